@@ -1,0 +1,39 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+#
+# kv_library(NAME [DEPS ...]) makes an object library of every .cpp in the
+# calling folder; all of them are linked together into the shared library
+# `zunar` by kv_link_zunar().
+set_property(GLOBAL PROPERTY KV_LIBRARIES "")
+
+function(kv_library name)
+  cmake_parse_arguments(KV "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Threads::Threads ${KV_DEPS})
+  set_property(GLOBAL APPEND PROPERTY KV_LIBRARIES ${name})
+endfunction()
+
+function(kv_link_zunar)
+  get_property(libs GLOBAL PROPERTY KV_LIBRARIES)
+  set(objects "")
+  foreach(lib IN LISTS libs)
+    list(APPEND objects $<TARGET_OBJECTS:${lib}>)
+  endforeach()
+  add_library(zunar SHARED ${objects})
+  target_link_libraries(zunar PUBLIC ${libs})
+  target_include_directories(zunar PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# kv_tests(NAME) makes one GoogleTest program of every .cpp in the calling
+# folder, linked against libzunar, and registers its tests with CTest.
+function(kv_tests name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE zunar GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "KV_SOURCE_DIR=${PROJECT_SOURCE_DIR};KV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

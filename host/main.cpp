@@ -1,0 +1,68 @@
+// korvane: the host program. It loads the receivables library, fixes the
+// clock when asked, and hands the command to the library's command registry.
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "platform/runtime/Commands.h"
+#include "platform/runtime/DateTime.h"
+
+namespace {
+
+void printUsage(std::ostream& out) {
+  out << "usage: korvane [--today YYYY-MM-DD] [--now HH:MM] COMMAND [ARGS]\n\ncommands:\n";
+  for (const kv::CommandInfo& c : kv::CommandRegistry::instance().all()) out << "  " << c.usage << '\n';
+}
+
+// --today and --now hold for the whole run, whatever the command.
+bool takeClockOptions(kv::CommandArgs& args) {
+  bool missing = false;
+  std::string today = kv::TakeOption(args, "--today", &missing);
+  std::string now = kv::TakeOption(args, "--now", &missing);
+  if (missing) {
+    std::cerr << "korvane: --today and --now need a value\n";
+    return false;
+  }
+  if (!today.empty()) {
+    auto date = kv::clock::parseIsoDate(today);
+    if (!date) {
+      std::cerr << "korvane: --today wants a date as YYYY-MM-DD, not '" << today << "'\n";
+      return false;
+    }
+    kv::clock::fixToday(*date);
+  }
+  if (!now.empty()) {
+    auto time = kv::clock::parseIsoTime(now);
+    if (!time) {
+      std::cerr << "korvane: --now wants a time as HH:MM, not '" << now << "'\n";
+      return false;
+    }
+    kv::clock::fixNow(*time);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kv::CommandArgs args(argv + 1, argv + argc);
+  if (!takeClockOptions(args)) return 2;
+  if (args.empty() || args.front() == "--help" || args.front() == "help") {
+    printUsage(args.empty() ? std::cerr : std::cout);
+    return args.empty() ? 2 : 0;
+  }
+  const kv::CommandInfo* command = kv::CommandRegistry::instance().find(args.front());
+  if (!command) {
+    std::cerr << "korvane: unknown command '" << args.front() << "'\n";
+    printUsage(std::cerr);
+    return 2;
+  }
+  args.erase(args.begin());
+  try {
+    return command->body(args);
+  } catch (const std::exception& e) {
+    std::cerr << "korvane " << command->name << ": " << e.what() << '\n';
+    return 1;
+  }
+}
