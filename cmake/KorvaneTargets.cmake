@@ -1,13 +1,20 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 #
 # kv_library(NAME [DEPS ...]) makes an object library of every .cpp in the
-# calling folder; all of them are linked together into the shared library
-# `zunar` by kv_link_zunar().
+# calling folder; kv_link_zunar() links all of them into the shared library
+# `zunar`, which the program and the tests load. A folder with no sources yet
+# makes an interface library, so that others may already name it.
 set_property(GLOBAL PROPERTY KV_LIBRARIES "")
 
 function(kv_library name)
   cmake_parse_arguments(KV "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE Threads::Threads ${KV_DEPS})
+    return()
+  endif()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Threads::Threads ${KV_DEPS})
@@ -29,8 +36,11 @@ endfunction()
 # folder, linked against libzunar, and registers its tests with CTest.
 function(kv_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zunar GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE zunar GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KV_BINARY_DIR="${PROJECT_BINARY_DIR}")
