@@ -59,9 +59,11 @@ std::tm localNow() {
   return tm;
 }
 
+// Digits only: from_chars alone would take "-1" and let "14:-1" through.
 bool readNumber(std::string_view text, int& value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  return ec == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-namespace kv {
+#include "platform/runtime/Types.h"
 
-using LONG = std::int32_t;
+namespace kv {
 
 // A date field. DATE(month, day, year) makes a serial the way the runtime's
 // DATE() does: a month past 12 rolls into later years, a month below 1 into

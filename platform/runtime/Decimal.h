@@ -36,12 +36,16 @@ public:
   Decimal(unsigned long value) : mantissa_(value) {}       // NOLINT(implicit)
   Decimal(unsigned long long value) : mantissa_(value) {}  // NOLINT(implicit)
 
-  // mantissa × 10^-scale; throws DecimalOverflow past 31 digits.
+  // mantissa × 10^-scale. Places that do not fit 31 digits are rounded off;
+  // a whole part past 31 digits throws DecimalOverflow.
   static Decimal fromScaled(Mantissa mantissa, int scale);
   // "123", "-0.75", "1234.50", "+3", ".5", leading/trailing blanks allowed.
   // No thousands separators, no exponent: nullopt for anything else.
   static std::optional<Decimal> parse(std::string_view text);
-  // The nearest decimal with `places` places, half away from zero.
+  // The nearest decimal with `places` places, half away from zero, read from
+  // the REAL's 15 significant digits; fewer places when the whole part leaves
+  // no room in 31 digits. Throws DecimalOverflow for infinity, NaN and a
+  // whole part past 31 digits.
   static Decimal fromDouble(double value, int places);
 
   Mantissa mantissa() const { return mantissa_; }
@@ -51,7 +55,9 @@ public:
   // Significant digits of the integer part plus the scale (at least 1).
   int digits() const;
 
-  // Half away from zero, as the runtime rounds; `places` may exceed scale().
+  // Half away from zero, as the runtime rounds; `places` may exceed scale()
+  // (up to MaxScale) and may be negative (tens, hundreds ...). The result has
+  // exactly that many places, or throws DecimalOverflow past 31 digits.
   Decimal rounded(int places) const;
   // Toward zero.
   Decimal truncated(int places) const;
@@ -67,6 +73,8 @@ public:
   std::string toString(int places) const;
 
   Decimal operator-() const;
+  // Exact while the result fits 31 digits; past that its last places are
+  // rounded off, and a whole part past 31 digits throws DecimalOverflow.
   friend Decimal operator+(const Decimal& a, const Decimal& b);
   friend Decimal operator-(const Decimal& a, const Decimal& b);
   // Exact: the scale is the sum of the scales (rounded back to fit 31 digits).
@@ -99,7 +107,8 @@ private:
 // Digits digits throws DecimalOverflow and leaves the field unchanged.
 template <int Digits, int Places>
 class DECIMAL {
-  static_assert(Digits >= 1 && Digits <= Decimal::MaxDigits && Places >= 0 && Places <= Digits);
+  static_assert(Digits >= 1 && Digits <= Decimal::MaxDigits && Places >= 0 && Places <= Digits &&
+                Places <= Decimal::MaxScale);
 
 public:
   static constexpr int digits = Digits;
@@ -142,7 +151,9 @@ using PDECIMAL = DECIMAL<D, P>;
 // half-byte reads as negative), `size` bytes hold 2 × size − 1 digits.
 namespace packed {
 // Writes `value` rounded to `places` into out[0..size); throws DecimalOverflow.
+// Sizes outside 1 ... 16 throw std::invalid_argument.
 void encode(const Decimal& value, int size, int places, unsigned char* out);
+// A digit half-byte above 9 (a damaged record) throws std::invalid_argument.
 Decimal decode(const unsigned char* in, int size, int places);
 }  // namespace packed
 

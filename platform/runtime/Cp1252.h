@@ -1,0 +1,22 @@
+// Conversion between the single-byte text of records and windows (code page
+// 1252, Western European) and the UTF-8 of files, terminals and PDF text.
+//
+// Every byte converts to a character and back unchanged: the five bytes the
+// code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
+// control characters of the same number, as Windows converts them, so that a
+// stored text survives a trip through UTF-8 byte for byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Code page 1252 bytes -> UTF-8.
+std::string toUtf8(std::string_view cp1252);
+// UTF-8 -> code page 1252. A character the code page lacks, and each
+// malformed sequence (stray continuation byte, truncated or overlong form,
+// surrogate, beyond U+10FFFF), becomes '?'.
+std::string fromUtf8(std::string_view utf8);
+
+}  // namespace kv
