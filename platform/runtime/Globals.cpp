@@ -1,0 +1,84 @@
+#include "platform/runtime/Globals.h"
+
+#include <string>
+
+#include "platform/runtime/PathMap.h"
+
+namespace kv {
+
+std::vector<FieldRef> TagQueueRow::kvFields() { return {fieldRef(ID)}; }
+
+std::vector<FieldRef> TextQueueRow::kvFields() { return {fieldRef(Line)}; }
+
+std::vector<FieldRef> GroupQueueRow::kvFields() {
+  return {fieldRef(Company), fieldRef(ContactName), fieldRef(Phone),
+          fieldRef(Email),   fieldRef(RecordID),    fieldRef(SourceFile)};
+}
+
+thread_local BYTE GLOBALREQUEST = 0;
+thread_local BYTE GLOBALRESPONSE = 0;
+thread_local LONG VCRREQUEST = 0;
+thread_local LONG GLOBALREPORTLIMIT = 0;
+thread_local BYTE CLOSEALL = 0;
+
+thread_local STRING<3000> REPORTFILTER;
+thread_local DECIMAL<11, 2> DECIMALVARIABLE;
+thread_local STRING<10> JOBFIELD;
+thread_local STRING<20> ACCOUNTFIELD;
+thread_local STRING<50> FULLNAME;
+thread_local STRING<250> PDFFILENAME;
+thread_local BYTE EXPORTME = 0;
+thread_local BYTE EMAILME = 0;
+thread_local STRING<10> CONFIRMATIONNO;
+thread_local BYTE POSTTYPE = 0;
+
+thread_local Queue<TagQueueRow> TAGQUE;
+thread_local Queue<TagQueueRow> TAGQUE2;
+thread_local Queue<GroupQueueRow> GLOGroupQue;
+thread_local Queue<TextQueueRow> RXQUEUE;
+
+thread_local MailGlobals MM;
+
+STRING<3> UserID;
+STRING<5> COMPANYID;
+STRING<40> CompanyName;
+USHORT CurrentFiscalPeriod = 0;
+STRING<250> DATAPATH;
+STRING<250> PDFPATH;
+STRING<250> INIPATH;
+STRING<250> CONTROLPATH;
+BYTE ARREADONLY = 0;
+
+namespace {
+SessionGlobals session;
+}  // namespace
+
+GloGlobals::GloGlobals()
+    : PRINTPREVIEW(session.PRINTPREVIEW),
+      PREVIEWZOOM(session.PREVIEWZOOM),
+      AUDIBLEBEEPS(session.AUDIBLEBEEPS),
+      CONFIRMCANCEL(session.CONFIRMCANCEL),
+      RECORDCOUNTS(session.RECORDCOUNTS),
+      LISTBOXGREENBAR(session.LISTBOXGREENBAR),
+      EASYAUTOENTRY(session.EASYAUTOENTRY),
+      LOGUSERACTIVITY(session.LOGUSERACTIVITY),
+      OWNER(session.OWNER) {}
+
+thread_local GloGlobals GLO;
+
+bool SetSessionFolders(const PathRoots& roots) {
+  const PathMap map(roots);
+  const PathRoots& normal = map.roots();
+  const std::filesystem::path current = normal.current.empty() ? std::filesystem::current_path() : normal.current;
+  const std::string data = (normal.data.empty() ? current : normal.data).string();
+  const std::string control = normal.control.string();
+  const std::string settings = normal.settings.string();
+  if (data.size() > DATAPATH.size || control.size() > CONTROLPATH.size || settings.size() > INIPATH.size)
+    return false;
+  DATAPATH = data;
+  CONTROLPATH = control;
+  INIPATH = settings;
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,244 @@
+#include "platform/runtime/Queue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/FixedString.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+namespace {
+
+struct InvoiceRow {
+  LONG ID = 0;
+  STRING<10> Customer;
+  DECIMAL<11, 2> Amount;
+  std::vector<FieldRef> kvFields() { return {fieldRef(ID), fieldRef(Customer)}; }
+};
+
+struct PlainRow {
+  LONG ID = 0;
+};
+
+// Adds rows (id, customer, amount in cents) in the order given.
+void fill(Queue<InvoiceRow>& q, const std::vector<std::tuple<LONG, const char*, long long>>& rows) {
+  for (const auto& [id, customer, cents] : rows) {
+    q.ID = id;
+    q.Customer = customer;
+    q.Amount = Decimal::fromScaled(cents, 2);
+    q.Add();
+  }
+}
+
+std::vector<LONG> ids(const Queue<InvoiceRow>& q) {
+  std::vector<LONG> out;
+  for (std::size_t i = 1; i <= q.records(); ++i) out.push_back(q.row(i).ID);
+  return out;
+}
+
+TEST(QueueTest, GetCopiesTheRowIntoTheBufferOrReportsEntryNotFound) {
+  struct Case {
+    long position;
+    bool found;
+    LONG id;  // buffer's ID afterwards
+  };
+  const Case cases[] = {{1, true, 10}, {3, true, 30}, {0, false, 99}, {-1, false, 99}, {4, false, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    Queue<InvoiceRow> q;
+    fill(q, {{10, "A", 100}, {20, "B", 200}, {30, "C", 300}});
+    q.ID = 99;
+    q.Get(c.position);
+    EXPECT_EQ(q.lastError(), c.found ? 0 : QueueError::EntryNotFound);
+    EXPECT_EQ(q.lastErrorText(), c.found ? "" : "Entry Not Found");
+    EXPECT_EQ(q.ID, c.id);
+    EXPECT_EQ(q.Pointer(), c.found ? c.position : 3);  // a failed Get keeps the last added row current
+  }
+}
+
+TEST(QueueTest, AddAtAPositionInsertsThereAndNeverLosesTheRow) {
+  struct Case {
+    long position;
+    std::vector<LONG> expected;
+    long pointer;
+  };
+  const Case cases[] = {
+      {1, {99, 10, 20, 30}, 1}, {2, {10, 99, 20, 30}, 2}, {4, {10, 20, 30, 99}, 4},
+      {9, {10, 20, 30, 99}, 4}, {0, {99, 10, 20, 30}, 1}, {-5, {99, 10, 20, 30}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    Queue<InvoiceRow> q;
+    fill(q, {{10, "A", 0}, {20, "B", 0}, {30, "C", 0}});
+    q.ID = 99;
+    q.Add(c.position);
+    EXPECT_EQ(ids(q), c.expected);
+    EXPECT_EQ(q.Pointer(), c.pointer);
+  }
+}
+
+TEST(QueueTest, SortIsStableOverSeveralKeysInEitherDirection) {
+  Queue<InvoiceRow> q;
+  fill(q, {{1, "B", 500}, {2, "A", 100}, {3, "B", -250}, {4, "A", 100}, {5, "A", 1200}, {6, "B", 500}});
+  q.Sort({ascending(&InvoiceRow::Customer), descending(&InvoiceRow::Amount)});
+  // A: 12.00, then the two 1.00 in the order they came; B: 5.00 twice in order, then -2.50.
+  EXPECT_EQ(ids(q), (std::vector<LONG>{5, 2, 4, 1, 6, 3}));
+  EXPECT_EQ(q.Pointer(), 0);
+}
+
+TEST(QueueTest, DecimalKeysSortByValueIncludingNegatives) {
+  Queue<InvoiceRow> q;
+  fill(q, {{1, "", 301}, {2, "", -500}, {3, "", 310}, {4, "", 0}, {5, "", -1}});
+  q.Sort({ascending(&InvoiceRow::Amount)});
+  EXPECT_EQ(ids(q), (std::vector<LONG>{2, 5, 4, 1, 3}));
+}
+
+TEST(QueueTest, TextKeysIgnoreTrailingBlanksButNotLetterCase) {
+  Queue<InvoiceRow> q;
+  fill(q, {{1, "abc", 0}, {2, "ABC", 0}, {3, "AB", 0}});
+  auto customerWithBlanks = ascending<InvoiceRow>([](const InvoiceRow& r) { return std::string(r.Customer.clip()) + "   "; });
+  q.Sort({customerWithBlanks});
+  EXPECT_EQ(ids(q), (std::vector<LONG>{3, 2, 1}));  // byte order: "AB" < "ABC" < "abc"
+
+  q.Customer = "ABC";
+  q.GetBy({customerWithBlanks});
+  EXPECT_EQ(q.lastError(), 0);
+  EXPECT_EQ(q.ID, 2);
+}
+
+TEST(QueueTest, GetByFindsTheFirstEqualRowWhetherSortedOrNot) {
+  for (bool sorted : {true, false}) {
+    SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+    Queue<InvoiceRow> q;
+    fill(q, {{7, "C", 1}, {3, "A", 2}, {7, "B", 3}, {5, "D", 4}, {7, "E", 5}});
+    if (sorted) q.Sort({ascending(&InvoiceRow::ID)});
+    q.ID = 7;
+    q.GetBy({ascending(&InvoiceRow::ID)});
+    EXPECT_EQ(q.lastError(), 0);
+    EXPECT_EQ(q.Customer, "C");  // the first 7 in queue order
+    EXPECT_EQ(q.Pointer(), sorted ? 3 : 1);
+
+    q.ID = 6;
+    q.Customer = "unchanged";
+    q.GetBy({ascending(&InvoiceRow::ID)});
+    EXPECT_EQ(q.lastError(), QueueError::EntryNotFound);
+    EXPECT_EQ(q.Customer, "unchanged");
+  }
+}
+
+// After a write that breaks the sorted order a binary search would miss
+// rows; GetBy must still find them.
+TEST(QueueTest, GetByStillFindsRowsAfterWritesThatBreakTheOrder) {
+  using Write = void (*)(Queue<InvoiceRow>&);
+  const Write writes[] = {
+      [](Queue<InvoiceRow>& q) { q.ID = 1; q.Customer = "new"; q.Add(); },
+      [](Queue<InvoiceRow>& q) { q.ID = 1; q.Customer = "new"; q.Add(3); },
+      [](Queue<InvoiceRow>& q) { q.Get(4); q.ID = 1; q.Customer = "new"; q.Put(); },
+  };
+  for (Write write : writes) {
+    Queue<InvoiceRow> q;
+    fill(q, {{40, "", 0}, {20, "", 0}, {50, "", 0}, {30, "", 0}, {10, "", 0}, {60, "", 0}});
+    q.Sort({ascending(&InvoiceRow::ID)});
+    write(q);
+    q.ID = 1;
+    q.Customer = "";
+    q.GetBy({ascending(&InvoiceRow::ID)});
+    EXPECT_EQ(q.lastError(), 0);
+    EXPECT_EQ(q.Customer, "new");
+  }
+}
+
+// Two capturing lambdas from one expression share a type but not a key; a
+// queue sorted by one is in no known order for the other.
+TEST(QueueTest, GetByWithACapturingKeyFunctionDoesNotTrustAnotherCapture) {
+  auto remainderKey = [](LONG divisor) {
+    return ascending<InvoiceRow>([divisor](const InvoiceRow& r) { return r.ID % divisor; });
+  };
+  Queue<InvoiceRow> q;
+  fill(q, {{1, "", 0}, {2, "", 0}, {3, "", 0}, {4, "", 0}, {5, "", 0}, {6, "", 0}, {7, "", 0}, {8, "", 0}});
+  q.Sort({remainderKey(2)});  // 2 4 6 8 1 3 5 7
+  q.ID = 6;                   // 6 % 5 == 1: the first such row in queue order is 6
+  q.GetBy({remainderKey(5)});
+  EXPECT_EQ(q.lastError(), 0);
+  EXPECT_EQ(q.ID, 6);
+}
+
+TEST(QueueTest, AddSortedPutsEqualKeysAfterTheOnesAlreadyThere) {
+  Queue<InvoiceRow> q;
+  const QueueOrder<InvoiceRow> byCustomer{ascending(&InvoiceRow::Customer)};
+  for (auto [id, customer] : {std::pair{1, "M"}, {2, "C"}, {3, "X"}, {4, "C"}, {5, "M"}, {6, "A"}}) {
+    q.ID = id;
+    q.Customer = customer;
+    q.AddSorted(byCustomer);
+    EXPECT_EQ(q.row(static_cast<std::size_t>(q.Pointer())).ID, id);
+  }
+  EXPECT_EQ(ids(q), (std::vector<LONG>{6, 2, 4, 1, 5, 3}));
+}
+
+TEST(QueueTest, AddSortedIntoAQueueInNoKnownOrderGoesBeforeTheFirstGreaterRow) {
+  Queue<InvoiceRow> q;
+  fill(q, {{30, "", 0}, {10, "", 0}, {50, "", 0}, {20, "", 0}});
+  q.ID = 40;
+  q.AddSorted({ascending(&InvoiceRow::ID)});
+  EXPECT_EQ(ids(q), (std::vector<LONG>{30, 10, 40, 50, 20}));
+}
+
+TEST(QueueTest, PutAndDeleteNeedACurrentRow) {
+  Queue<InvoiceRow> q;
+  q.Put();
+  EXPECT_EQ(q.lastError(), QueueError::EntryNotFound);
+  q.Delete();
+  EXPECT_EQ(q.lastError(), QueueError::EntryNotFound);
+
+  fill(q, {{10, "A", 0}, {20, "B", 0}, {30, "C", 0}});
+  q.Get(2);
+  q.Customer = "changed";
+  q.Put();
+  EXPECT_EQ(q.lastError(), 0);
+  EXPECT_EQ(q.row(2).Customer, "changed");
+
+  q.Delete();
+  EXPECT_EQ(q.lastError(), 0);
+  EXPECT_EQ(ids(q), (std::vector<LONG>{10, 30}));
+  EXPECT_EQ(q.Pointer(), 0);
+  q.Put();  // must not overwrite the row that moved up
+  EXPECT_EQ(q.lastError(), QueueError::EntryNotFound);
+  EXPECT_EQ(q.row(2).Customer, "C");
+}
+
+TEST(QueueTest, FreeEmptiesTheRowsAndKeepsTheBuffer) {
+  Queue<InvoiceRow> q;
+  fill(q, {{10, "A", 0}, {20, "B", 0}});
+  q.Sort({ascending(&InvoiceRow::ID)});
+  q.Free();
+  EXPECT_EQ(q.Records(), 0);
+  EXPECT_EQ(q.Pointer(), 0);
+  EXPECT_EQ(q.ID, 20);
+  // The old order is forgotten: rows added in any order are still found.
+  fill(q, {{5, "", 0}, {1, "x", 0}});
+  q.ID = 1;
+  q.GetBy({ascending(&InvoiceRow::ID)});
+  EXPECT_EQ(q.Customer, "x");
+}
+
+TEST(QueueTest, RowFieldsReachTheStoredRowNotTheBuffer) {
+  Queue<InvoiceRow> q;
+  fill(q, {{10, "first", 0}, {20, "second", 0}});
+  QueueBase& list = q;
+  std::vector<FieldRef> fields = list.rowFields(1);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[0].get().toInt64(), 10);
+  EXPECT_EQ(fields[1].get().toString(), "first");
+  EXPECT_TRUE(list.rowFields(0).empty());
+  EXPECT_TRUE(list.rowFields(3).empty());
+
+  Queue<PlainRow> plain;
+  plain.Add();
+  EXPECT_TRUE(static_cast<QueueBase&>(plain).rowFields(1).empty());
+}
+
+}  // namespace
+}  // namespace kv
