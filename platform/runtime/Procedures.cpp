@@ -15,10 +15,10 @@ std::mutex& noticeMutex() {
   return m;
 }
 
+void noticeOnStandardError(std::string_view name) { std::cerr << MissingProcedureText(name) << '\n'; }
+
 std::function<void(std::string_view)>& missingNotice() {
-  static std::function<void(std::string_view)> notice = [](std::string_view name) {
-    std::cerr << MissingProcedureText(name) << '\n';
-  };
+  static std::function<void(std::string_view)> notice = noticeOnStandardError;
   return notice;
 }
 
@@ -74,7 +74,7 @@ bool CallProcedure(std::string_view name) {
 
 void SetMissingProcedureNotice(std::function<void(std::string_view)> notice) {
   std::lock_guard lock(noticeMutex());
-  missingNotice() = std::move(notice);
+  missingNotice() = notice ? std::move(notice) : noticeOnStandardError;
 }
 
 std::string MissingProcedureText(std::string_view name) {

@@ -44,7 +44,8 @@ private:
 bool CallProcedure(std::string_view name);
 
 // Who tells the user that a procedure is not there. The default writes a line
-// to standard error; the window runtime replaces it with a message box.
+// to standard error; the window runtime replaces it with a message box; an
+// empty function puts the default back.
 void SetMissingProcedureNotice(std::function<void(std::string_view name)> notice);
 // The text of that notice: "<NAME> is not available in this version of the library."
 std::string MissingProcedureText(std::string_view name);
