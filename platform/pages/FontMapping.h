@@ -1,0 +1,24 @@
+// Which free font draws a Windows font.
+//
+// The common Windows faces have metric-compatible free fonts (same widths,
+// same ascent), so a report's columns and line breaks stay where they were
+// planned. Other faces are drawn with the free font of their kind (serif,
+// sans serif, fixed width), judged by the font's family bits and, when
+// those say nothing, by its name. The choice depends on nothing installed
+// besides these fonts, so pages look the same on every machine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv::pages {
+
+inline constexpr std::string_view FreeSans = "Liberation Sans";
+inline constexpr std::string_view FreeSerif = "Liberation Serif";
+inline constexpr std::string_view FreeMono = "Liberation Mono";
+
+// The family name to draw `face` with (face in code page 1252 as stored).
+std::string freeFontFamily(std::string_view face, std::uint8_t pitchAndFamily);
+
+}  // namespace kv::pages
