@@ -1,10 +1,14 @@
 // korvane: the host program. It loads the receivables library, fixes the
-// clock when asked, and hands the command to the library's command registry.
+// clock when asked, initialises the library (ZUNAR:INIT) and hands the
+// command to the library's command registry; when the command is done it
+// shuts the library down (ZUNAR:KILL) and unloads it.
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "frame/ZunarLibrary.h"
 #include "platform/runtime/Commands.h"
 #include "platform/runtime/DateTime.h"
 
@@ -43,10 +47,30 @@ bool takeClockOptions(kv::CommandArgs& args) {
   return true;
 }
 
+// The network trace switches ("/netall" ...) are the library's: it reads
+// them from the program's command line when it loads. They are no command.
+void dropNetworkTraceSwitches(kv::CommandArgs& args) {
+  args.erase(std::remove_if(args.begin(), args.end(), [](const std::string& a) { return kv::IsNetworkTraceSwitch(a); }),
+             args.end());
+}
+
+// ZUNAR:INIT for the length of one command, ZUNAR:KILL however it ends.
+// This host keeps no error or settings manager of its own, so the library
+// keeps its own.
+class InitialisedLibrary {
+public:
+  InitialisedLibrary() { kv::ZUNAR_INIT(nullptr, nullptr); }
+  ~InitialisedLibrary() { kv::ZUNAR_KILL(); }
+  InitialisedLibrary(const InitialisedLibrary&) = delete;
+  InitialisedLibrary& operator=(const InitialisedLibrary&) = delete;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  kv::LoadedLibrary library;
   kv::CommandArgs args(argv + 1, argv + argc);
+  dropNetworkTraceSwitches(args);
   if (!takeClockOptions(args)) return 2;
   if (args.empty() || args.front() == "--help" || args.front() == "help") {
     printUsage(args.empty() ? std::cerr : std::cout);
@@ -59,6 +83,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   args.erase(args.begin());
+  InitialisedLibrary initialised;
   try {
     return command->body(args);
   } catch (const std::exception& e) {

@@ -78,7 +78,8 @@ public:
 private:
   void assign(std::string_view text) {
     std::size_t n = std::min(text.size(), N);
-    std::memmove(data_, text.data(), n);
+    // An empty view may carry no pointer at all, which memmove must not see.
+    if (n > 0) std::memmove(data_, text.data(), n);
     std::memset(data_ + n, ' ', N - n);
   }
   char data_[N];
@@ -115,7 +116,7 @@ public:
 private:
   void assign(std::string_view text) {
     std::size_t n = std::min(text.size(), N - 1);
-    std::memmove(data_, text.data(), n);
+    if (n > 0) std::memmove(data_, text.data(), n);
     data_[n] = '\0';
   }
   char data_[N];

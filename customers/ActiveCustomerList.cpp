@@ -1,0 +1,72 @@
+#include "customers/ActiveCustomerList.h"
+
+#include "platform/data/ViewManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace {
+
+thread_local Queue<ActiveCustomerRow> activeCustomers;
+
+const QueueOrder<ActiveCustomerRow>& byUpperName() {
+  static const QueueOrder<ActiveCustomerRow> order{
+      ascending<ActiveCustomerRow>([](const ActiveCustomerRow& r) { return UPPER(r.Name.view()); })};
+  return order;
+}
+
+long rowOf(ULONG customerId) {
+  for (std::size_t row = 1; row <= activeCustomers.records(); ++row) {
+    if (activeCustomers.row(row).CustomerID == customerId) return static_cast<long>(row);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<FieldRef> ActiveCustomerRow::kvFields() { return {fieldRef(CustomerID), fieldRef(Name)}; }
+
+Queue<ActiveCustomerRow>& ActiveCustomers() { return activeCustomers; }
+
+long FillActiveCustomers() {
+  if (activeCustomers.Records() > 0) return activeCustomers.Records();
+  VIEWMANAGER view(ARCUSTALIAS);
+  view.AddSortOrder(ARCA.KEYCUSTOMERNAME);
+  view.SetFilter("UPPER(ARCA:CustomerName) NOT= '' and ARCA:Active=1");
+  if (view.Open() != Level::Benign) return 0;
+  while (view.Next() == Level::Benign) {
+    activeCustomers.CustomerID = ARCA.CustomerID;
+    activeCustomers.Name = ARCA.CustomerName;
+    activeCustomers.Add();
+  }
+  view.Close();
+  activeCustomers.Sort(byUpperName());
+  return activeCustomers.Records();
+}
+
+void KeepActiveCustomerCurrent(ULONG customerId, std::string_view name, bool active) {
+  if (activeCustomers.Records() == 0) return;
+  long row = rowOf(customerId);
+  bool belongs = active && !CLIP(name).empty();
+  if (!belongs) {
+    if (row) {
+      activeCustomers.Get(row);
+      activeCustomers.Delete();
+    }
+    return;
+  }
+  if (row) {
+    activeCustomers.Get(row);
+    if (activeCustomers.Name == name) return;
+    activeCustomers.Name = name;
+    activeCustomers.Put();
+  } else {
+    activeCustomers.CustomerID = customerId;
+    activeCustomers.Name = name;
+    activeCustomers.Add();
+  }
+  activeCustomers.Sort(byUpperName());
+}
+
+}  // namespace kv

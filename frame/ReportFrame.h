@@ -1,0 +1,170 @@
+// The road every report of the library runs: prompt texts, a progress
+// window driven by its timer over the report's primary file, pages printed
+// into page files, then preview or direct printing, the PDF, the mail and
+// the export, and the clean-up.
+//
+// A report procedure makes a ReportFrame (or a class derived from it), sets
+// what is its own, and runs it:
+//
+//   ReportFrame frame("PrintARCustList", "zunar$zunarrpt", 645);  // P645$REPORT
+//   frame.Primary = &ARCUST;
+//   frame.PdfName = "Customer List.pdf";
+//   frame.Names.bindVariable("LOC:Total", total);
+//   frame.Run();                                    // GLOBALRESPONSE is set
+//
+// Derived frames override the virtual operations: TakeRecord prints the
+// bands of one record, ValidateRecord leaves records out, OpenReport sets the
+// report up when the first record is found, Start ends a report before it
+// begins.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/LoadReportDisplayStrings.h"
+#include "platform/expression/Bindings.h"
+#include "platform/expression/Expression.h"
+#include "platform/runtime/FixedString.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+class File;
+struct Key;
+class RELATIONMANAGER;
+class Report;
+class Window;
+
+// The report frame's switches: the PDF request (set by the previewer's
+// "Generate PDF File" button or a run that must mail its output) and the
+// view-after-writing switch. They keep their values from run to run on a
+// thread, so that one run of a print chain can ask for the next one's PDF.
+extern thread_local BYTE ReportPdfRequest;
+extern thread_local BYTE ReportViewPdf;
+// 1: the run shows and prints nothing; its pages go only to the PDF, which
+// is written without asking, under the name the report gave.
+extern thread_local BYTE UNIVERSALREPORT;
+
+enum class PreviewChoice {
+  FollowSetting,  // GLO:PRINTPREVIEW decides
+  Always,
+  Never,
+  Ask,            // the preview question; Cancel ends the report
+};
+
+// Who a report mails its PDF to, when not the mail globals (MM).
+struct ReportMailTarget {
+  std::string address;
+  std::string name;
+  std::string subject;
+  std::string text;
+};
+
+class ReportFrame {
+public:
+  ReportFrame(std::string procedure, std::string module, int number);
+  virtual ~ReportFrame();
+  ReportFrame(const ReportFrame&) = delete;
+  ReportFrame& operator=(const ReportFrame&) = delete;
+
+  // ---- what the report sets before Run ----
+  std::string Procedure;         // "PrintARCustList": the error manager's name, the print job's
+  std::string Module;            // "zunar$zunarrpt"
+  int Number = 0;                // P<Number>$REPORT and P<Number>$PROGRESSWINDOW
+  File* Primary = nullptr;       // the file whose records drive the run
+  const Key* Order = nullptr;    // read in this key's order (record order when none)
+  std::string Filter;            // the view's filter, in the expression language
+  PreviewChoice Preview = PreviewChoice::FollowSetting;
+  int RecordsPerTick = 25;
+  bool CountRecords = false;     // the progress counts records instead of bytes
+  std::string PdfName = "Report.pdf";   // the default PDF: PDFPATH, "\", this
+  bool OffersExport = false;     // the previewer's export button and the export at the end
+  std::string ExportCaption = "Export This Report";
+  std::string ExportIcon = "export.ico";
+  bool NumbersPages = false;     // "?CP?" and "?PP?" replaced before the pages are shown or printed
+  bool MailsPerCustomer = false; // the PDF's name is freed first (statements)
+  std::optional<ReportMailTarget> MailTo;
+  std::vector<std::string> ParameterLines;  // the report's parameters, for the export
+  Bindings Names;                // the report's own variables, for its controls
+  Bindings* View = nullptr;      // names the filter sees besides the primary file's fields
+
+  // Adds a file the run opens through its relation manager and closes at
+  // the end (the primary file's is added by Run).
+  void AddFile(RELATIONMANAGER& file) { files_.push_back(&file); }
+
+  // The whole road; answers the response (1 printed or previewed, 2 not),
+  // which it also leaves in GLOBALRESPONSE.
+  int Run();
+
+  // ---- the run's state, for the operations ----
+  Report& report() { return *report_; }
+  Window& progressWindow() { return *progress_; }
+  bool previewing() const { return previewing_; }
+  int response() const { return response_; }
+  const ReportDisplayStrings& prompts() const { return prompts_; }
+
+protected:
+  // The report's own start check; false ends the report at once (response 2).
+  virtual bool Start() { return true; }
+  // Sets the primary file up for reading and compiles the filter: 0, or an
+  // error code (the run then goes on without its filter).
+  virtual int OpenView();
+  // Reads the next record of the view: 0 a record, 33 the end, or the error.
+  virtual int ReadNext();
+  // Whether the record just read belongs to the report (the filter's test).
+  virtual bool ValidateRecord();
+  // When the first record is found: the report opens.
+  virtual void OpenReport();
+  // Prints one record: by default, the report's first detail band.
+  virtual void TakeRecord();
+
+private:
+  bool decidePreview();
+  void openFiles();
+  void closeFiles();
+  void runProgress();
+  void onOpen();
+  void onTimer();
+  void onCancel();
+  bool readAccepted();
+  void showProgress();
+  void closeProgress();
+  void output();
+  void numberPages();
+  void preview();
+  void printDirectly();
+  void nothingToPrint();
+  void choosePdf();
+  void freePdfName();
+  bool writePdf();
+  void mailPdf();
+  void exportLines();
+  void cleanUp();
+  std::string pdfFileName() const;
+
+  ReportDisplayStrings prompts_;
+  std::unique_ptr<Report> report_;
+  std::unique_ptr<Window> progress_;
+  std::vector<RELATIONMANAGER*> files_;
+  std::vector<std::string> pages_;
+  std::optional<Expression> filter_;
+  bool previewing_ = false;
+  bool reportOpened_ = false;
+  bool partialPreview_ = false;
+  bool cancelled_ = false;
+  bool closing_ = false;
+  bool printFailed_ = false;
+  bool filesOpened_ = false;
+  int response_ = 2;
+  int perTick_ = 25;
+  long long read_ = 0;
+  long long total_ = 0;
+  int percent_ = -1;
+  LONG pctDone_ = 0;
+  STRING<60> pctText_;
+  STRING<60> userText_;
+};
+
+}  // namespace kv

@@ -1,0 +1,22 @@
+#include "frame/ZunarLibrary.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/siblings/SiblingLibrary.h"
+
+namespace kv {
+
+// The library's own managers, its easy auto-entry object and the current
+// references stay as they are: unloading clears them.
+void ZunarLibrary::kill() {
+  if (killDone_.exchange(true)) return;
+  for (SiblingLibrary* sibling : parts_.siblings) sibling->KILL();
+}
+
+void ZUNAR_KILL() { TheLibrary().kill(); }
+
+namespace {
+
+const ProcedureRegistration registration{"ZUNAR:KILL", ProcedureKind::Exported, &ZUNAR_KILL};
+
+}  // namespace
+
+}  // namespace kv

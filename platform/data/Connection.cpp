@@ -1,0 +1,162 @@
+#include "platform/data/Connection.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace {
+
+int codeOfCantOpen(int systemErrno) {
+  switch (systemErrno) {
+    case ENOENT: return ErrorCode::FileNotFound;
+    case ENOTDIR: return ErrorCode::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ErrorCode::AccessDenied;
+    default: return ErrorCode::DriverError;
+  }
+}
+
+int runtimeCode(int result, int systemErrno) {
+  switch (result & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorCode::FileLocked;
+    case SQLITE_CONSTRAINT:
+      return result == SQLITE_CONSTRAINT_UNIQUE || result == SQLITE_CONSTRAINT_PRIMARYKEY ? ErrorCode::DuplicateKey
+                                                                                            : ErrorCode::DriverError;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return ErrorCode::AccessDenied;
+    case SQLITE_CANTOPEN: return codeOfCantOpen(systemErrno);
+    case SQLITE_CORRUPT:
+      return result == SQLITE_CORRUPT_INDEX ? ErrorCode::KeysMustBeRebuilt : ErrorCode::DriverError;
+    default: return ErrorCode::DriverError;
+  }
+}
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+int SetSqliteError(sqlite3* db, int result, const File* file) {
+  int systemErrno = db ? sqlite3_system_errno(db) : 0;
+  int code = runtimeCode(result, systemErrno);
+  if (code == ErrorCode::DriverError) {
+    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+    SetDriverError(std::to_string(result), message ? message : sqlite3_errstr(result), file);
+  } else {
+    SetError(code, file);
+  }
+  return code;
+}
+
+std::string QuoteIdentifier(std::string_view name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+Connection* Connection::of(const std::string& folder, bool create, const File* file) {
+  auto& connections = ThreadFiles::current().connections;
+  auto it = connections.find(folder);
+  if (it != connections.end()) return it->second.get();
+  auto connection = std::make_unique<Connection>(folder);
+  if (!connection->open(create, file)) return nullptr;
+  return connections.emplace(folder, std::move(connection)).first->second.get();
+}
+
+Connection::Connection(std::string folder) : folder_(std::move(folder)) {}
+
+Connection::~Connection() {
+  // Statements still prepared on this connection belong to files of this
+  // thread that were never closed; close_v2 waits for them to be finalised.
+  if (db_) sqlite3_close_v2(db_);
+}
+
+bool Connection::open(bool create, const File* file) {
+  std::string path = DatabasePath(folder_);
+  if (!isDirectory(folder_)) {
+    SetError(exists(folder_) ? ErrorCode::AccessDenied : ErrorCode::PathNotFound, file);
+    return false;
+  }
+  if (!create && !exists(path)) {
+    SetError(ErrorCode::FileNotFound, file);
+    return false;
+  }
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int result = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (result != SQLITE_OK) {
+    SetSqliteError(db_, result, file);
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, lockWaitMs_);
+  // WAL lets readers go on while one process writes; a full sync at each
+  // commit keeps a committed transaction through a power loss.
+  return exec("PRAGMA journal_mode=WAL", file) && exec("PRAGMA synchronous=FULL", file);
+}
+
+sqlite3_stmt* Connection::prepare(const std::string& sql, const File* file) {
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                  &statement, nullptr);
+  if (result != SQLITE_OK) {
+    SetSqliteError(db_, result, file);
+    return nullptr;
+  }
+  return statement;
+}
+
+bool Connection::exec(const std::string& sql, const File* file) {
+  int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) {
+    SetSqliteError(db_, result, file);
+    return false;
+  }
+  return true;
+}
+
+void Connection::beforeWrite() {
+  if (!inTransaction()) suspendCursors();
+}
+
+void Connection::suspendCursors() {
+  for (CursorOwner* owner : cursorOwners_) owner->suspendCursor();
+}
+
+void Connection::addCursorOwner(CursorOwner* owner) {
+  if (std::find(cursorOwners_.begin(), cursorOwners_.end(), owner) == cursorOwners_.end())
+    cursorOwners_.push_back(owner);
+}
+
+void Connection::removeCursorOwner(CursorOwner* owner) {
+  cursorOwners_.erase(std::remove(cursorOwners_.begin(), cursorOwners_.end(), owner), cursorOwners_.end());
+}
+
+void Connection::setLockWait(int milliseconds) {
+  lockWaitMs_ = milliseconds;
+  sqlite3_busy_timeout(db_, milliseconds);
+}
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+// The calling thread's SQLite connections, one per data folder.
+//
+// Internal to the data layer. A connection runs in WAL mode, so that readers
+// never wait for a writer and several processes may work on one company; a
+// writer waits for another's lock up to the busy timeout and then gets the
+// runtime's lock error (32).
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace kv {
+
+class File;
+
+// Something that keeps a statement stepping over the database between calls
+// (the NEXT/PREVIOUS sequence of a file, an open view). A write outside a
+// transaction first suspends every such statement: a pending read would pin
+// an old snapshot, and the write could then not take the lock.
+class CursorOwner {
+public:
+  virtual void suspendCursor() = 0;
+
+protected:
+  ~CursorOwner() = default;
+};
+
+class Connection {
+public:
+  // Default wait for another process's lock, in milliseconds.
+  static constexpr int DefaultLockWaitMs = 5000;
+
+  // The calling thread's connection to the database of `folder`, opened
+  // when needed. Without `create`, a missing database is error 2. On
+  // failure sets the error state (naming `file`) and returns nullptr.
+  static Connection* of(const std::string& folder, bool create, const File* file);
+
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection();
+
+  sqlite3* handle() const { return db_; }
+  const std::string& folder() const { return folder_; }
+
+  // A statement kept for repeated use; nullptr (error state set) on failure.
+  sqlite3_stmt* prepare(const std::string& sql, const File* file);
+  // Runs SQL without results; false (error state set) on failure.
+  bool exec(const std::string& sql, const File* file);
+
+  // Before a write: suspends the stepping statements unless a transaction
+  // is open (inside one, they see the same snapshot as the write).
+  void beforeWrite();
+  void suspendCursors();
+  void addCursorOwner(CursorOwner* owner);
+  void removeCursorOwner(CursorOwner* owner);
+
+  bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+  void setLockWait(int milliseconds);
+  int lockWait() const { return lockWaitMs_; }
+
+  // Tables whose schema this connection has checked against the dictionary.
+  std::unordered_set<std::string>& checkedTables() { return checkedTables_; }
+
+  // Files and views open on this connection.
+  void addUser() { ++users_; }
+  void removeUser() { --users_; }
+  bool idle() const { return users_ == 0 && !inTransaction(); }
+
+  explicit Connection(std::string folder);  // use of()
+  bool open(bool create, const File* file);
+
+private:
+  std::string folder_;
+  sqlite3* db_ = nullptr;
+  int lockWaitMs_ = DefaultLockWaitMs;
+  int users_ = 0;
+  std::vector<CursorOwner*> cursorOwners_;
+  std::unordered_set<std::string> checkedTables_;
+};
+
+// Sets the runtime's error state from an SQLite result and returns the
+// runtime's code: busy 32, unique constraint 40, read-only or permission 5,
+// missing file 2, damaged index 46, anything else 90 with SQLite's own code
+// and message.
+int SetSqliteError(sqlite3* db, int result, const File* file);
+
+// "name" quoted as an SQL identifier.
+std::string QuoteIdentifier(std::string_view name);
+
+}  // namespace kv

@@ -1,0 +1,111 @@
+#include "platform/data/Dump.h"
+
+#include <iostream>
+
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/ViewManager.h"
+#include "platform/runtime/Cp1252.h"
+
+namespace kv {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void writeHeader(const File& file, std::ostream& out) {
+  bool first = true;
+  for (const FieldDecl& f : file.layout().fields()) {
+    if (f.type == FieldType::Bytes) continue;
+    out << (first ? "" : "\t") << f.name;
+    first = false;
+  }
+  out << '\n';
+}
+
+void writeRecord(const File& file, std::ostream& out) {
+  bool first = true;
+  for (const FieldDecl& f : file.layout().fields()) {
+    if (f.type == FieldType::Bytes) continue;
+    out << (first ? "" : "\t") << escaped(toUtf8(f.at(file.buffer()).display()));
+    first = false;
+  }
+  out << '\n';
+}
+
+// The file's primary key, else its first; -1 when it has none.
+int dumpKey(const File& file) {
+  const auto& keys = file.layout().keys();
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (keys[k].flags & KeyFlag::Primary) return static_cast<int>(k);
+  }
+  return keys.empty() ? -1 : 0;
+}
+
+int dumpUsage(std::ostream& err, const std::string& problem) {
+  err << "korvane dump: " << problem << "\nusage: korvane dump LABEL [--data DIR] [--where EXPR] [--order EXPR]\n";
+  return 2;
+}
+
+}  // namespace
+
+int DumpDataFile(const CommandArgs& given, std::ostream& out, std::ostream& err) {
+  CommandArgs args = given;
+  bool missing = false;
+  std::string folder = TakeOption(args, "--data", &missing);
+  std::string where = TakeOption(args, "--where", &missing);
+  std::string order = TakeOption(args, "--order", &missing);
+  if (missing) return dumpUsage(err, "an option lacks its value");
+  if (args.size() != 1) return dumpUsage(err, args.empty() ? "name a data file" : "unexpected '" + args[1] + "'");
+  File* file = File::find(args[0]);
+  if (!file) return dumpUsage(err, "no data file is labelled '" + args[0] + "'");
+  if (!folder.empty()) SetDataFolder(folder);
+
+  OPEN(*file, AccessMode::ReadOnly | AccessMode::DenyNone);
+  if (ERRORCODE() != 0) {
+    err << "korvane dump: " << file->name() << " cannot be opened in " << DataFolder() << ": " << ErrorDescription()
+        << '\n';
+    return 1;
+  }
+  VIEWMANAGER view(*file);
+  if (order.empty() && dumpKey(*file) >= 0) view.AddSortOrder(Key{file, static_cast<std::size_t>(dumpKey(*file))});
+  view.AppendOrder(order);
+  view.SetFilter(where);
+  int status = 0;
+  if (view.Open() != Level::Benign) {
+    err << "korvane dump: " << file->name() << ": " << ErrorDescription() << '\n';
+    status = 1;
+  } else {
+    writeHeader(*file, out);
+    while (view.Next() == Level::Benign) writeRecord(*file, out);
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
+      err << "korvane dump: " << file->name() << ": " << ErrorDescription() << '\n';
+      status = 1;
+    }
+  }
+  view.Close();
+  CLOSE(*file);
+  return status;
+}
+
+namespace {
+
+const CommandRegistration dumpCommand{"dump", "dump LABEL [--data DIR] [--where EXPR] [--order EXPR]",
+                                      [](const CommandArgs& args) { return DumpDataFile(args, std::cout, std::cerr); }};
+
+}  // namespace
+
+}  // namespace kv

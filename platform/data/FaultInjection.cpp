@@ -1,0 +1,71 @@
+#include "platform/data/FaultInjection.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "platform/data/File.h"
+#include "platform/data/FileErrors.h"
+
+namespace kv {
+
+namespace {
+
+struct Fault {
+  const File* file;  // nullptr: any file (commits)
+  FileOperation operation;
+  int code;
+  std::string driverCode;
+  std::string driverMessage;
+};
+
+std::mutex faultMutex;
+std::vector<Fault> faults;
+// Lets every file operation skip the lock while no fault is set.
+std::atomic<bool> anyFault{false};
+
+void add(Fault fault) {
+  std::lock_guard lock(faultMutex);
+  faults.push_back(std::move(fault));
+  anyFault = true;
+}
+
+}  // namespace
+
+void FailNext(const File& file, FileOperation operation, int code, const std::string& driverCode,
+              const std::string& driverMessage) {
+  add({&file, operation, code, driverCode, driverMessage});
+}
+
+void FailNextCommit(int code) { add({nullptr, FileOperation::Commit, code, {}, {}}); }
+
+void ClearFaults() {
+  std::lock_guard lock(faultMutex);
+  faults.clear();
+  anyFault = false;
+}
+
+bool TakeFault(const File* file, FileOperation operation) {
+  if (!anyFault.load(std::memory_order_relaxed)) return false;
+  Fault fault;
+  {
+    std::lock_guard lock(faultMutex);
+    auto it = std::find_if(faults.begin(), faults.end(), [&](const Fault& f) {
+      return f.operation == operation && (f.file == file || f.file == nullptr);
+    });
+    if (it == faults.end()) return false;
+    fault = std::move(*it);
+    faults.erase(it);
+    anyFault = !faults.empty();
+  }
+  if (fault.code == ErrorCode::DriverError) {
+    SetDriverError(fault.driverCode.empty() ? "0" : fault.driverCode,
+                   fault.driverMessage.empty() ? "injected driver fault" : fault.driverMessage, file);
+  } else {
+    SetError(fault.code, file);
+  }
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+// Fault injection for tests: make a file's next open, create, key rebuild,
+// read, write or commit fail with a given error code, so that every error
+// branch of every procedure can be shown.
+//
+// A fault is used up by the first matching operation of any thread; faults
+// for one file and operation are used in the order they were set.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+class File;
+
+enum class FileOperation {
+  Open,    // OPEN (and so FILEMANAGER::Open, OpenDataFile ...)
+  Create,  // CREATE
+  Build,   // BUILD: rebuilding the keys
+  Read,    // GET, NEXT, PREVIOUS, RECORDS
+  Write,   // ADD, PUT, DELETE, EMPTY, numbering a new record
+  Commit,  // COMMIT (set for any file: a transaction spans files)
+};
+
+// The next `operation` on `file` fails with `code`. For code 90 the driver's
+// own code and message may be given (FILEERRORCODE(), FILEERROR()).
+void FailNext(const File& file, FileOperation operation, int code, const std::string& driverCode = "",
+              const std::string& driverMessage = "");
+// The next COMMIT of any thread fails with `code` (the transaction is rolled back).
+void FailNextCommit(int code);
+// Forgets every fault not yet used.
+void ClearFaults();
+
+// For the data layer: when a fault is set for this operation, uses it up,
+// sets the error state and returns true.
+bool TakeFault(const File* file, FileOperation operation);
+
+}  // namespace kv

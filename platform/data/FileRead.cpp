@@ -1,0 +1,266 @@
+// SET, NEXT, PREVIOUS, GET, RECORDS, POSITION, CLEAR and NAME.
+#include <cstring>
+#include <limits>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace {
+
+constexpr sqlite3_int64 lowestPosition = std::numeric_limits<sqlite3_int64>::min();
+constexpr sqlite3_int64 highestPosition = std::numeric_limits<sqlite3_int64>::max();
+
+FileState* openState(const File& file) {
+  FileState& s = StateOf(file);
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return nullptr;
+  }
+  return &s;
+}
+
+// A key of `file` itself or of a file on the same layout (an alias).
+bool keyFits(const File& file, const Key& key) { return &key.file->layout() == &file.layout(); }
+
+unsigned char* bufferOf(const File& file) { return static_cast<unsigned char*>(file.buffer()); }
+
+// Binds the key's components, taken from `record`, to ?1..?k.
+void bindComponents(FileState& s, sqlite3_stmt* statement, std::size_t key, const unsigned char* record) {
+  const KeyDecl& k = s.file.layout().keys()[key];
+  if (s.scratch.size() < k.components.size()) s.scratch.resize(k.components.size());
+  for (std::size_t i = 0; i < k.components.size(); ++i)
+    BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field], record,
+              s.scratch[i]);
+}
+
+// Reads the row at the statement into the buffer; false (error 90 naming
+// the field) when a stored value does not fit its field.
+bool readRow(FileState& s, sqlite3_stmt* statement) {
+  const FieldDecl* bad = nullptr;
+  if (ReadRecord(statement, 1, s.file.layout().fields(), bufferOf(s.file), &bad)) return true;
+  SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &s.file);
+  return false;
+}
+
+void beginSequence(FileState& s, int key, Anchor anchor) {
+  s.suspendCursor();
+  s.sequenceSet = true;
+  s.key = key;
+  s.anchor = anchor;
+  s.anchorIsSaved = false;
+  s.anchorInclusive = true;
+}
+
+// Prepares the statement that reads on from the anchor; nullptr when the
+// sequence is already past its end in that direction, or on error.
+sqlite3_stmt* openCursor(FileState& s, bool forward) {
+  if ((forward && s.anchor == Anchor::Beyond) || (!forward && s.anchor == Anchor::Before)) return nullptr;
+  bool fromEnds = s.anchor != Anchor::Values;
+  sqlite3_stmt* statement = nullptr;
+  if (s.key < 0) {
+    statement = s.statement(fromEnds ? (forward ? Slot::FileForward : Slot::FileBackward)
+                                     : (forward ? Slot::FileForwardFrom : Slot::FileBackwardFrom));
+    if (!statement) return nullptr;
+    sqlite3_reset(statement);
+    if (!fromEnds) {
+      sqlite3_int64 from = s.anchorPosition;
+      if (s.anchorInclusive) from += forward ? -1 : 1;
+      sqlite3_bind_int64(statement, 1, from);
+    }
+  } else {
+    std::size_t key = static_cast<std::size_t>(s.key);
+    statement = s.statement(key, fromEnds ? (forward ? KeySlot::Forward : KeySlot::Backward)
+                                          : (forward ? KeySlot::ForwardFrom : KeySlot::BackwardFrom));
+    if (!statement) return nullptr;
+    sqlite3_reset(statement);
+    if (!fromEnds) {
+      bindComponents(s, statement, key, s.anchorBytes());
+      sqlite3_int64 from = s.anchorInclusive ? (forward ? lowestPosition : highestPosition) : s.anchorPosition;
+      sqlite3_bind_int64(statement, static_cast<int>(s.file.layout().keys()[key].components.size()) + 1, from);
+    }
+  }
+  s.cursor = statement;
+  s.cursorForward = forward;
+  s.connection->addCursorOwner(&s);
+  return statement;
+}
+
+void step(File& file, bool forward) {
+  FileState* s = openState(file);
+  if (!s) return;
+  ClearError();
+  if (TakeFault(&file, FileOperation::Read)) return;
+  if (!s->sequenceSet) beginSequence(*s, -1, Anchor::Ends);
+  sqlite3_stmt* cursor = s->cursor && s->cursorForward == forward ? s->cursor : nullptr;
+  if (!cursor) {
+    s->suspendCursor();
+    cursor = openCursor(*s, forward);
+  }
+  if (!cursor) {
+    if (ERRORCODE() == 0) SetError(ErrorCode::RecordNotAvailable, &file);
+    return;
+  }
+  int result = sqlite3_step(cursor);
+  if (result == SQLITE_ROW) {
+    if (!readRow(*s, cursor)) {
+      s->suspendCursor();
+      return;
+    }
+    // The record read is both the current record and where the sequence
+    // goes on from; one copy serves both until something else is read.
+    std::memcpy(s->saved.data(), bufferOf(file), s->saved.size());
+    s->position = sqlite3_column_int64(cursor, 0);
+    s->current = true;
+    s->anchor = Anchor::Values;
+    s->anchorIsSaved = true;
+    s->anchorInclusive = false;
+    s->anchorPosition = s->position;
+    return;
+  }
+  s->suspendCursor();
+  if (result == SQLITE_DONE) {
+    s->anchor = forward ? Anchor::Beyond : Anchor::Before;
+    s->anchorIsSaved = false;
+    SetError(ErrorCode::RecordNotAvailable, &file);
+  } else {
+    SetSqliteError(s->connection->handle(), result, &file);
+  }
+}
+
+// Runs a one-row statement and reads its row as the current record; 35
+// when there is none.
+void readOne(FileState& s, sqlite3_stmt* statement) {
+  int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) {
+    if (readRow(s, statement)) s.rememberCurrent(sqlite3_column_int64(statement, 0));
+  } else if (result == SQLITE_DONE) {
+    SetError(ErrorCode::RecordNotFound, &s.file);
+  } else {
+    SetSqliteError(s.connection->handle(), result, &s.file);
+  }
+  sqlite3_reset(statement);
+}
+
+}  // namespace
+
+void SET(File& file) {
+  ClearError();
+  beginSequence(StateOf(file), -1, Anchor::Ends);
+}
+
+void SET(File& file, std::int64_t position) {
+  ClearError();
+  FileState& s = StateOf(file);
+  beginSequence(s, -1, Anchor::Values);
+  s.anchorPosition = position;
+}
+
+void SET(const Key& key) {
+  ClearError();
+  beginSequence(StateOf(*key.file), static_cast<int>(key.index), Anchor::Ends);
+}
+
+void SET(const Key& key, const Key& sameKey) {
+  ClearError();
+  File& file = *key.file;
+  FileState& s = StateOf(file);
+  if (&sameKey != &key && (sameKey.file != key.file || sameKey.index != key.index)) {
+    // SET(key, key) names one key twice; two different keys are a program fault.
+    SetError(ErrorCode::InvalidRecordDeclaration, &file);
+    return;
+  }
+  beginSequence(s, static_cast<int>(key.index), Anchor::Values);
+  std::memcpy(s.anchorRecord.data(), file.buffer(), s.anchorRecord.size());
+}
+
+void NEXT(File& file) { step(file, true); }
+
+void PREVIOUS(File& file) { step(file, false); }
+
+void GET(File& file, const Key& key) {
+  FileState* s = openState(file);
+  if (!s) return;
+  ClearError();
+  if (!keyFits(file, key)) {
+    SetError(ErrorCode::InvalidRecordDeclaration, &file);
+    return;
+  }
+  if (TakeFault(&file, FileOperation::Read)) return;
+  sqlite3_stmt* statement = s->statement(key.index, KeySlot::ByKey);
+  if (!statement) return;
+  bindComponents(*s, statement, key.index, bufferOf(file));
+  readOne(*s, statement);
+}
+
+void GET(File& file, std::int64_t position) {
+  FileState* s = openState(file);
+  if (!s) return;
+  ClearError();
+  if (TakeFault(&file, FileOperation::Read)) return;
+  sqlite3_stmt* statement = s->statement(Slot::ByPosition);
+  if (!statement) return;
+  sqlite3_bind_int64(statement, 1, position);
+  readOne(*s, statement);
+}
+
+std::int64_t RECORDS(File& file) {
+  FileState* s = openState(file);
+  if (!s) return 0;
+  ClearError();
+  if (TakeFault(&file, FileOperation::Read)) return 0;
+  sqlite3_stmt* statement = s->statement(Slot::Count);
+  if (!statement) return 0;
+  std::int64_t n = 0;
+  int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) {
+    n = sqlite3_column_int64(statement, 0);
+  } else {
+    SetSqliteError(s->connection->handle(), result, &file);
+  }
+  sqlite3_reset(statement);
+  return n;
+}
+
+std::int64_t POSITION(File& file) {
+  FileState& s = StateOf(file);
+  return s.current ? s.position : 0;
+}
+
+void CLEAR(File& file) { ClearRecord(file.layout().fields(), bufferOf(file)); }
+
+std::string NAME(const File& file) { return file.name(); }
+
+const void* StoredRecord(const File& file) {
+  FileState& s = StateOf(file);
+  return s.current ? s.saved.data() : nullptr;
+}
+
+std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t components, const void* record) {
+  std::vector<std::int64_t> positions;
+  FileState* s = openState(*key.file);
+  if (!s) return positions;
+  ClearError();
+  if (TakeFault(key.file, FileOperation::Read)) return positions;
+  sqlite3_stmt* statement = s->connection->prepare(sql::positionsByLeadingComponents(*key.file, key.index, components), key.file);
+  if (!statement) return positions;
+  const KeyDecl& k = key.decl();
+  std::vector<std::string> texts(components);
+  for (std::size_t i = 0; i < components; ++i)
+    BindField(statement, static_cast<int>(i) + 1, key.file->layout().fields()[k.components[i].field],
+              static_cast<const unsigned char*>(record), texts[i]);
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(statement, 0));
+  if (result != SQLITE_DONE) SetSqliteError(s->connection->handle(), result, key.file);
+  sqlite3_finalize(statement);
+  return positions;
+}
+
+int DuplicateKeyIndex(const File& file) { return StateOf(file).duplicateKey; }
+
+}  // namespace kv

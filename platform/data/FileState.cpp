@@ -1,0 +1,97 @@
+#include "platform/data/FileState.h"
+
+#include <cstring>
+
+#include "platform/data/File.h"
+#include "platform/data/SqlText.h"
+
+namespace kv {
+
+namespace {
+
+std::string fixedSql(const File& file, Slot slot) {
+  switch (slot) {
+    case Slot::Insert: return sql::insert(file);
+    case Slot::UpdateUnchanged: return sql::updateUnchanged(file);
+    case Slot::UpdateAt: return sql::updateAt(file);
+    case Slot::Delete: return sql::deleteRow(file);
+    case Slot::ByPosition: return sql::rowByPosition(file);
+    case Slot::Count: return sql::count(file);
+    case Slot::FileForward: return sql::fileScan(file, true, false);
+    case Slot::FileBackward: return sql::fileScan(file, false, false);
+    case Slot::FileForwardFrom: return sql::fileScan(file, true, true);
+    case Slot::FileBackwardFrom: return sql::fileScan(file, false, true);
+    case Slot::Fixed: break;
+  }
+  return {};
+}
+
+std::string keySql(const File& file, std::size_t key, KeySlot slot) {
+  switch (slot) {
+    case KeySlot::ByKey: return sql::rowByKey(file, key);
+    case KeySlot::Forward: return sql::keyScan(file, key, true, false);
+    case KeySlot::Backward: return sql::keyScan(file, key, false, false);
+    case KeySlot::ForwardFrom: return sql::keyScan(file, key, true, true);
+    case KeySlot::BackwardFrom: return sql::keyScan(file, key, false, true);
+    case KeySlot::Highest: return sql::highestNumber(file, key);
+    case KeySlot::Other: return sql::otherWithKey(file, key);
+    case KeySlot::PerKey: break;
+  }
+  return {};
+}
+
+constexpr std::size_t fixedSlots = static_cast<std::size_t>(Slot::Fixed);
+constexpr std::size_t slotsPerKey = static_cast<std::size_t>(KeySlot::PerKey);
+
+}  // namespace
+
+FileState::FileState(const File& f)
+    : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
+      statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr) {}
+
+FileState::~FileState() { finalizeStatements(); }
+
+sqlite3_stmt* FileState::statement(Slot slot) {
+  sqlite3_stmt*& s = statements[static_cast<std::size_t>(slot)];
+  if (!s) s = connection->prepare(fixedSql(file, slot), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::statement(std::size_t key, KeySlot slot) {
+  sqlite3_stmt*& s = statements[fixedSlots + key * slotsPerKey + static_cast<std::size_t>(slot)];
+  if (!s) s = connection->prepare(keySql(file, key, slot), &file);
+  return s;
+}
+
+void FileState::finalizeStatements() {
+  dropCursor();
+  for (sqlite3_stmt*& s : statements) {
+    sqlite3_finalize(s);
+    s = nullptr;
+  }
+}
+
+void FileState::suspendCursor() {
+  if (cursor) sqlite3_reset(cursor);
+  cursor = nullptr;
+}
+
+void FileState::dropCursor() {
+  suspendCursor();
+  if (connection) connection->removeCursorOwner(this);
+}
+
+void FileState::rememberCurrent(sqlite3_int64 at) {
+  detachAnchor();
+  std::memcpy(saved.data(), file.buffer(), saved.size());
+  position = at;
+  current = true;
+}
+
+void FileState::detachAnchor() {
+  if (!anchorIsSaved) return;
+  anchorRecord = saved;
+  anchorIsSaved = false;
+}
+
+}  // namespace kv

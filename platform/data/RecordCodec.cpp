@@ -1,0 +1,227 @@
+#include "platform/data/RecordCodec.h"
+
+#include <cstring>
+#include <limits>
+
+#include "platform/runtime/Cp1252.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int MaxIntegerDigits = 18;
+
+bool isAscii(const unsigned char* text, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    if (word & 0x8080808080808080ULL) return false;
+  }
+  for (; i < n; ++i) {
+    if (text[i] & 0x80) return false;
+  }
+  return true;
+}
+
+std::size_t clippedLength(const unsigned char* text, std::size_t n) {
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return n;
+}
+
+void bindText(sqlite3_stmt* statement, int param, const unsigned char* text, std::size_t n, std::string& scratch) {
+  if (isAscii(text, n)) {
+    sqlite3_bind_text(statement, param, reinterpret_cast<const char*>(text), static_cast<int>(n), SQLITE_STATIC);
+    return;
+  }
+  scratch = toUtf8(std::string_view(reinterpret_cast<const char*>(text), n));
+  sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
+}
+
+// Copies UTF-8 column text as code page 1252 into at most `size` bytes, cut
+// to fit as the runtime cuts an assignment; the number of bytes copied.
+std::size_t readText(sqlite3_stmt* statement, int column, unsigned char* out, std::size_t size) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+  if (!text) return 0;
+  if (isAscii(text, n)) {
+    std::size_t copied = n < size ? n : size;
+    std::memcpy(out, text, copied);
+    return copied;
+  }
+  std::string converted = fromUtf8(std::string_view(reinterpret_cast<const char*>(text), n));
+  std::size_t copied = converted.size() < size ? converted.size() : size;
+  std::memcpy(out, converted.data(), copied);
+  return copied;
+}
+
+Decimal::Mantissa powerOfTen(int digits) {
+  Decimal::Mantissa p = 1;
+  for (int i = 0; i < digits; ++i) p *= 10;
+  return p;
+}
+
+bool fitsDigits(Decimal::Mantissa m, int digits) {
+  Decimal::Mantissa limit = powerOfTen(digits);
+  return m < limit && m > -limit;
+}
+
+template <class T>
+bool storeWhole(sqlite3_int64 value, unsigned char* at) {
+  if (value < static_cast<sqlite3_int64>(std::numeric_limits<T>::min()) ||
+      value > static_cast<sqlite3_int64>(std::numeric_limits<T>::max()))
+    return false;
+  T v = static_cast<T>(value);
+  std::memcpy(at, &v, sizeof v);
+  return true;
+}
+
+template <class T>
+sqlite3_int64 loadWhole(const unsigned char* at) {
+  T v;
+  std::memcpy(&v, at, sizeof v);
+  return static_cast<sqlite3_int64>(v);
+}
+
+bool allZero(const unsigned char* bytes, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (bytes[i]) return false;
+  }
+  return true;
+}
+
+void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* at,
+                 std::string& scratch) {
+  Decimal::Mantissa m;
+  std::memcpy(&m, at, sizeof m);
+  if (field.digits <= MaxIntegerDigits) {
+    sqlite3_bind_int64(statement, param, static_cast<sqlite3_int64>(m));
+    return;
+  }
+  scratch = Decimal::fromScaled(m, field.places).toString();
+  sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
+}
+
+bool readDecimal(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* at) {
+  Decimal::Mantissa m = 0;
+  if (field.digits <= MaxIntegerDigits) {
+    m = sqlite3_column_int64(statement, column);
+  } else {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    if (text) {
+      auto value = Decimal::parse(reinterpret_cast<const char*>(text));
+      if (!value) return false;
+      try {
+        m = value->rounded(field.places).mantissa();
+      } catch (const DecimalOverflow&) {
+        return false;
+      }
+    }
+  }
+  if (!fitsDigits(m, field.digits)) return false;
+  std::memcpy(at, &m, sizeof m);
+  return true;
+}
+
+}  // namespace
+
+void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
+               std::string& scratch) {
+  const unsigned char* at = record + field.offset;
+  switch (field.type) {
+    case FieldType::Byte: sqlite3_bind_int64(statement, param, loadWhole<BYTE>(at)); break;
+    case FieldType::Short: sqlite3_bind_int64(statement, param, loadWhole<SHORT>(at)); break;
+    case FieldType::UShort: sqlite3_bind_int64(statement, param, loadWhole<USHORT>(at)); break;
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: sqlite3_bind_int64(statement, param, loadWhole<LONG>(at)); break;
+    case FieldType::ULong: sqlite3_bind_int64(statement, param, loadWhole<ULONG>(at)); break;
+    case FieldType::Real: {
+      double v;
+      std::memcpy(&v, at, sizeof v);
+      sqlite3_bind_double(statement, param, v);
+      break;
+    }
+    case FieldType::Decimal: bindDecimal(statement, param, field, at, scratch); break;
+    case FieldType::String: bindText(statement, param, at, clippedLength(at, field.size), scratch); break;
+    case FieldType::CString:
+      bindText(statement, param, at, strnlen(reinterpret_cast<const char*>(at), field.size), scratch);
+      break;
+    case FieldType::Bytes:
+      if (allZero(at, field.size)) {
+        sqlite3_bind_null(statement, param);
+      } else {
+        sqlite3_bind_blob(statement, param, at, static_cast<int>(field.size), SQLITE_STATIC);
+      }
+      break;
+  }
+}
+
+void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, const unsigned char* record,
+                std::vector<std::string>& scratch) {
+  if (scratch.size() < fields.size()) scratch.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    BindField(statement, first + static_cast<int>(i), fields[i], record, scratch[i]);
+}
+
+bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* record) {
+  unsigned char* at = record + field.offset;
+  switch (field.type) {
+    case FieldType::Byte: return storeWhole<BYTE>(sqlite3_column_int64(statement, column), at);
+    case FieldType::Short: return storeWhole<SHORT>(sqlite3_column_int64(statement, column), at);
+    case FieldType::UShort: return storeWhole<USHORT>(sqlite3_column_int64(statement, column), at);
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: return storeWhole<LONG>(sqlite3_column_int64(statement, column), at);
+    case FieldType::ULong: return storeWhole<ULONG>(sqlite3_column_int64(statement, column), at);
+    case FieldType::Real: {
+      double v = sqlite3_column_double(statement, column);
+      std::memcpy(at, &v, sizeof v);
+      return true;
+    }
+    case FieldType::Decimal: return readDecimal(statement, column, field, at);
+    case FieldType::String: {
+      std::size_t n = readText(statement, column, at, field.size);
+      std::memset(at + n, ' ', field.size - n);
+      return true;
+    }
+    case FieldType::CString: {
+      std::size_t n = readText(statement, column, at, field.size - 1);
+      std::memset(at + n, 0, field.size - n);
+      return true;
+    }
+    case FieldType::Bytes: {
+      const void* blob = sqlite3_column_blob(statement, column);
+      std::size_t n = blob ? static_cast<std::size_t>(sqlite3_column_bytes(statement, column)) : 0;
+      if (n > field.size) n = field.size;
+      if (n) std::memcpy(at, blob, n);
+      std::memset(at + n, 0, field.size - n);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,
+                const FieldDecl** badField) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!ReadField(statement, first + static_cast<int>(i), fields[i], record)) {
+      if (badField) *badField = &fields[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+void ClearRecord(std::span<const FieldDecl> fields, unsigned char* record) {
+  for (const FieldDecl& field : fields) {
+    unsigned char* at = record + field.offset;
+    if (field.type == FieldType::String) {
+      std::memset(at, ' ', field.size);
+    } else {
+      std::memset(at, 0, field.storage);
+    }
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+// Moving records between their structs and SQLite statements, field by field
+// straight from and into the struct members. Internal to the data layer.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/data/Layout.h"
+
+namespace kv {
+
+// Binds the field of `record` to parameter `param`. Text is bound in place
+// when it is plain ASCII, else converted to UTF-8 into `scratch`, which must
+// live until the statement has run.
+void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
+               std::string& scratch);
+// Binds every field to parameters first, first+1 ...; `scratch` holds one
+// text per field.
+void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, const unsigned char* record,
+                std::vector<std::string>& scratch);
+
+// Reads column `column` into the field of `record`; false when the stored
+// value does not fit the field (a number out of its range).
+bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* record);
+// Reads columns first, first+1 ... into every field; false at the first
+// value that does not fit, naming it in `badField`.
+bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,
+                const FieldDecl** badField = nullptr);
+
+// The runtime's CLEAR: text blank, numbers, dates and times 0, reserved bytes 0.
+void ClearRecord(std::span<const FieldDecl> fields, unsigned char* record);
+
+}  // namespace kv

@@ -1,0 +1,236 @@
+#include "platform/data/SqlText.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/File.h"
+
+namespace kv {
+
+namespace {
+
+// The largest DECIMAL that still fits a 64-bit integer column.
+constexpr int MaxIntegerDigits = 18;
+
+bool isText(const FieldDecl& field) { return field.type == FieldType::String || field.type == FieldType::CString; }
+
+std::string column(const FieldDecl& field, const std::string& alias) { return alias + QuoteIdentifier(field.name); }
+
+std::string componentExpression(const File& file, const KeyDecl& key, const KeyComponent& c, const std::string& alias) {
+  const FieldDecl& field = file.layout().fields()[c.field];
+  std::string text = column(field, alias);
+  if (key.noCase() && isText(field)) text += " COLLATE NOCASE";
+  return text;
+}
+
+std::string defaultOf(const FieldDecl& field) {
+  switch (StorageOf(field)) {
+    case ColumnStorage::Integer: return " DEFAULT 0";
+    case ColumnStorage::Real: return " DEFAULT 0.0";
+    case ColumnStorage::Text: return " DEFAULT ''";
+    case ColumnStorage::DecimalText: return " DEFAULT '0'";
+    case ColumnStorage::Blob: return "";
+  }
+  return "";
+}
+
+std::string columnDefinition(const FieldDecl& field) {
+  return QuoteIdentifier(field.name) + " " + SqlTypeOf(field) + defaultOf(field);
+}
+
+std::string param(int n) { return "?" + std::to_string(n); }
+
+// "c1 = ?1 AND c2 = ?2 ..." over the first `count` components of a key.
+std::string componentsEqual(const File& file, std::size_t key, std::size_t count) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i) text += " AND ";
+    text += componentExpression(file, k, k.components[i], "") + " = " + param(static_cast<int>(i) + 1);
+  }
+  return text;
+}
+
+std::string from(const File& file) { return " FROM " + QuoteIdentifier(file.table()); }
+
+}  // namespace
+
+ColumnStorage StorageOf(const FieldDecl& field) {
+  switch (field.type) {
+    case FieldType::Real: return ColumnStorage::Real;
+    case FieldType::String:
+    case FieldType::CString: return ColumnStorage::Text;
+    case FieldType::Bytes: return ColumnStorage::Blob;
+    case FieldType::Decimal:
+      return field.digits > MaxIntegerDigits ? ColumnStorage::DecimalText : ColumnStorage::Integer;
+    default: return ColumnStorage::Integer;
+  }
+}
+
+const char* SqlTypeOf(const FieldDecl& field) {
+  switch (StorageOf(field)) {
+    case ColumnStorage::Integer: return "INTEGER";
+    case ColumnStorage::Real: return "REAL";
+    case ColumnStorage::Text:
+    case ColumnStorage::DecimalText: return "TEXT";
+    case ColumnStorage::Blob: return "BLOB";
+  }
+  return "BLOB";
+}
+
+std::vector<OrderColumn> KeyOrder(const File& file, std::size_t key, const std::string& alias) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::vector<OrderColumn> columns;
+  for (const KeyComponent& c : k.components) columns.push_back({componentExpression(file, k, c, alias), c.descending});
+  columns.push_back({alias + "rowid", false});
+  return columns;
+}
+
+std::string OrderByText(const std::vector<OrderColumn>& columns, bool forward) {
+  std::string text = " ORDER BY ";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i) text += ", ";
+    text += columns[i].expression;
+    text += columns[i].descending == forward ? " DESC" : " ASC";
+  }
+  return text;
+}
+
+std::string SeekCondition(const std::vector<OrderColumn>& columns, bool forward, int first) {
+  // (c1 > ?1) OR (c1 = ?1 AND ((c2 > ?2) OR (c2 = ?2 AND ...))), built from
+  // the last column outwards. The leading "c1 >= ?1" lets SQLite start its
+  // index range there instead of scanning from the beginning.
+  auto greater = [&](std::size_t i) { return (columns[i].descending == forward) ? " < " : " > "; };
+  std::string condition;
+  for (std::size_t i = columns.size(); i-- > 0;) {
+    std::string after = "(" + columns[i].expression + greater(i) + param(first + static_cast<int>(i)) + ")";
+    if (condition.empty()) {
+      condition = after;
+    } else {
+      condition = "(" + after + " OR (" + columns[i].expression + " = " + param(first + static_cast<int>(i)) +
+                  " AND " + condition + "))";
+    }
+  }
+  std::string leading = columns[0].expression + ((columns[0].descending == forward) ? " <= " : " >= ") + param(first);
+  return "(" + leading + " AND " + condition + ")";
+}
+
+namespace sql {
+
+std::string createTable(const File& file) {
+  std::string text = "CREATE TABLE IF NOT EXISTS " + QuoteIdentifier(file.table()) + " (";
+  bool firstColumn = true;
+  for (const FieldDecl& field : file.layout().fields()) {
+    if (!firstColumn) text += ", ";
+    firstColumn = false;
+    text += columnDefinition(field);
+  }
+  return text + ")";
+}
+
+std::string addColumn(const File& file, const FieldDecl& field) {
+  return "ALTER TABLE " + QuoteIdentifier(file.table()) + " ADD COLUMN " + columnDefinition(field);
+}
+
+std::string indexName(const File& file, std::size_t key) {
+  return file.table() + "_" + std::string(file.layout().keys()[key].name);
+}
+
+std::string createIndex(const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  std::string text = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX " +
+                     QuoteIdentifier(indexName(file, key)) + " ON " + QuoteIdentifier(file.table()) + " (";
+  for (std::size_t i = 0; i < k.components.size(); ++i) {
+    if (i) text += ", ";
+    text += componentExpression(file, k, k.components[i], "");
+    if (k.components[i].descending) text += " DESC";
+  }
+  return text + ")";
+}
+
+std::string selectList(const File& file, const std::string& alias) {
+  std::string text = alias + "rowid";
+  for (const FieldDecl& field : file.layout().fields()) text += ", " + column(field, alias);
+  return text;
+}
+
+std::string insert(const File& file) {
+  std::string names, values;
+  int n = 0;
+  for (const FieldDecl& field : file.layout().fields()) {
+    if (n) {
+      names += ", ";
+      values += ", ";
+    }
+    names += QuoteIdentifier(field.name);
+    values += param(++n);
+  }
+  return "INSERT INTO " + QuoteIdentifier(file.table()) + " (" + names + ") VALUES (" + values + ")";
+}
+
+std::string updateUnchanged(const File& file) {
+  auto fields = file.layout().fields();
+  int n = static_cast<int>(fields.size());
+  std::string sets, unchanged;
+  for (int i = 0; i < n; ++i) {
+    std::string name = QuoteIdentifier(fields[i].name);
+    if (i) sets += ", ";
+    sets += name + " = " + param(i + 1);
+    unchanged += " AND " + name + " IS " + param(n + 2 + i);
+  }
+  return "UPDATE " + QuoteIdentifier(file.table()) + " SET " + sets + " WHERE rowid = " + param(n + 1) + unchanged;
+}
+
+std::string updateAt(const File& file) {
+  auto fields = file.layout().fields();
+  int n = static_cast<int>(fields.size());
+  std::string sets;
+  for (int i = 0; i < n; ++i) {
+    if (i) sets += ", ";
+    sets += QuoteIdentifier(fields[i].name) + " = " + param(i + 1);
+  }
+  return "UPDATE " + QuoteIdentifier(file.table()) + " SET " + sets + " WHERE rowid = " + param(n + 1);
+}
+
+std::string deleteRow(const File& file) { return "DELETE" + from(file) + " WHERE rowid = ?1"; }
+
+std::string rowByPosition(const File& file) { return "SELECT " + selectList(file) + from(file) + " WHERE rowid = ?1"; }
+
+std::string rowByKey(const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(file, key, k.components.size()) +
+         OrderByText(KeyOrder(file, key), true) + " LIMIT 1";
+}
+
+std::string keyScan(const File& file, std::size_t key, bool forward, bool anchored) {
+  std::vector<OrderColumn> order = KeyOrder(file, key);
+  std::string where = anchored ? " WHERE " + SeekCondition(order, forward, 1) : "";
+  return "SELECT " + selectList(file) + from(file) + where + OrderByText(order, forward);
+}
+
+std::string fileScan(const File& file, bool forward, bool anchored) {
+  std::string where = anchored ? std::string(" WHERE rowid ") + (forward ? ">" : "<") + " ?1" : "";
+  return "SELECT " + selectList(file) + from(file) + where + " ORDER BY rowid" + (forward ? "" : " DESC");
+}
+
+std::string count(const File& file) { return "SELECT count(*)" + from(file); }
+
+std::string highestNumber(const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  const FieldDecl& last = file.layout().fields()[k.components.back().field];
+  std::string where = k.components.size() > 1 ? " WHERE " + componentsEqual(file, key, k.components.size() - 1) : "";
+  return "SELECT max(" + QuoteIdentifier(last.name) + ")" + from(file) + where;
+}
+
+std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
+  return "SELECT rowid" + from(file) + " WHERE " + componentsEqual(file, key, components) +
+         OrderByText(KeyOrder(file, key), true);
+}
+
+std::string otherWithKey(const File& file, std::size_t key) {
+  std::size_t n = file.layout().keys()[key].components.size();
+  return "SELECT 1" + from(file) + " WHERE " + componentsEqual(file, key, n) +
+         " AND rowid <> " + param(static_cast<int>(n) + 1) + " LIMIT 1";
+}
+
+}  // namespace sql
+
+}  // namespace kv

@@ -1,0 +1,74 @@
+// The SQL text of the data layer, made from the dictionary: tables named by
+// file label, columns by field name, an index per key. Internal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/Layout.h"
+
+namespace kv {
+
+class File;
+
+// How a field is kept in its column (docs/data.md has the table).
+enum class ColumnStorage {
+  Integer,      // whole numbers, dates, times, DECIMALs up to 18 digits (scaled)
+  Real,         // REAL
+  Text,         // STRING and CSTRING, UTF-8, trailing blanks off
+  DecimalText,  // DECIMALs over 18 digits, as plain decimal text
+  Blob,         // RESERVED; NULL when all its bytes are zero
+};
+
+ColumnStorage StorageOf(const FieldDecl& field);
+// The declared SQL type of a field's column: INTEGER, REAL, TEXT or BLOB.
+const char* SqlTypeOf(const FieldDecl& field);
+
+// A column of a sort order, and whether it runs descending.
+struct OrderColumn {
+  std::string expression;  // "\"CustomerName\" COLLATE NOCASE", "rowid", "p.rowid"
+  bool descending = false;
+};
+
+// The columns of a key's order, the record position last; `alias` prefixes
+// each column ("p." in views).
+std::vector<OrderColumn> KeyOrder(const File& file, std::size_t key, const std::string& alias = "");
+// "ORDER BY ..." for reading forward or backward.
+std::string OrderByText(const std::vector<OrderColumn>& columns, bool forward);
+// The condition "comes after (forward) / before (backward) the values bound
+// to ?first ... ?first+n-1", one parameter per column.
+std::string SeekCondition(const std::vector<OrderColumn>& columns, bool forward, int first);
+
+namespace sql {
+std::string createTable(const File& file);
+std::string addColumn(const File& file, const FieldDecl& field);
+std::string indexName(const File& file, std::size_t key);
+std::string createIndex(const File& file, std::size_t key);
+// "rowid, \"CustomerID\", ..." with `alias` before each column.
+std::string selectList(const File& file, const std::string& alias = "");
+std::string insert(const File& file);
+// Sets every column from ?1..?n where the row is ?n+1 and every column still
+// holds ?n+2..?2n+1: the record as it was read.
+std::string updateUnchanged(const File& file);
+// Sets every column from ?1..?n where the row is ?n+1.
+std::string updateAt(const File& file);
+std::string deleteRow(const File& file);
+std::string rowByPosition(const File& file);
+// The first record in key order whose components equal ?1..?k.
+std::string rowByKey(const File& file, std::size_t key);
+// Records in key order, optionally after/before the values ?1..?k+1.
+std::string keyScan(const File& file, std::size_t key, bool forward, bool anchored);
+// Records in file order, optionally after/before the position ?1.
+std::string fileScan(const File& file, bool forward, bool anchored);
+std::string count(const File& file);
+// The highest last component of an auto-numbered key among the records
+// whose leading components equal ?1..?k-1.
+std::string highestNumber(const File& file, std::size_t key);
+// The positions of the records whose first `components` components of the
+// key equal ?1..?n, in key order.
+std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// Whether another record (not at position ?k+1) has the key values ?1..?k.
+std::string otherWithKey(const File& file, std::size_t key);
+}  // namespace sql
+
+}  // namespace kv

@@ -1,0 +1,25 @@
+#include "platform/data/ThreadFiles.h"
+
+#include "platform/data/File.h"
+
+namespace kv {
+
+ThreadFiles::~ThreadFiles() {
+  files.clear();
+  connections.clear();
+}
+
+ThreadFiles& ThreadFiles::current() {
+  thread_local ThreadFiles threadFiles;
+  return threadFiles;
+}
+
+FileState& StateOf(const File& file) {
+  auto& files = ThreadFiles::current().files;
+  if (files.size() <= file.id()) files.resize(file.id() + 1);
+  std::unique_ptr<FileState>& state = files[file.id()];
+  if (!state) state = std::make_unique<FileState>(file);
+  return *state;
+}
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+// What the data layer keeps per thread: its connections and the state of
+// each file on this thread. Internal to the data layer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/Connection.h"
+#include "platform/data/FileState.h"
+
+namespace kv {
+
+struct ThreadFiles {
+  // File states go before the connections their statements belong to.
+  ~ThreadFiles();
+
+  static ThreadFiles& current();
+
+  std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
+  std::vector<std::unique_ptr<FileState>> files;  // by File::id()
+  Connection* transaction = nullptr;              // the connection of this thread's LOGOUT
+};
+
+// The calling thread's state of `file`.
+FileState& StateOf(const File& file);
+
+}  // namespace kv

@@ -1,0 +1,89 @@
+// LOGOUT, COMMIT and ROLLBACK.
+#include <cmath>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace {
+
+void rollBack(Connection& c) {
+  // Reads that step across a rollback would fail; they go on from their
+  // anchors afterwards.
+  c.suspendCursors();
+  sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Rolls back after a failed commit; the commit's error stays the thread's.
+void rollBackKeepingError(Connection& c) {
+  ErrorSnapshot error = SaveError();
+  if (c.inTransaction()) rollBack(c);
+  RestoreError(error);
+}
+
+}  // namespace
+
+void LOGOUT(double seconds, std::span<File* const> files) {
+  ClearError();
+  ThreadFiles& t = ThreadFiles::current();
+  if (t.transaction) {
+    SetError(ErrorCode::LogoutActive);
+    return;
+  }
+  Connection* c = nullptr;
+  const File* first = nullptr;
+  for (File* file : files) {
+    FileState& s = StateOf(*file);
+    if (!s.open) {
+      SetError(ErrorCode::FileNotOpen, file);
+      return;
+    }
+    if (c && s.connection != c) {
+      SetDriverError("0", "the files of one transaction must be in one data folder", file);
+      return;
+    }
+    c = s.connection;
+    if (!first) first = file;
+  }
+  if (!c) {
+    SetError(ErrorCode::FileNotOpen);
+    return;
+  }
+  c->suspendCursors();
+  int usual = c->lockWait();
+  c->setLockWait(static_cast<int>(std::lround(seconds * 1000)));
+  bool begun = c->exec("BEGIN IMMEDIATE", first);
+  c->setLockWait(usual);
+  if (begun) t.transaction = c;
+}
+
+void COMMIT() {
+  ClearError();
+  ThreadFiles& t = ThreadFiles::current();
+  Connection* c = t.transaction;
+  if (!c) {
+    SetError(ErrorCode::NoLogoutActive);
+    return;
+  }
+  t.transaction = nullptr;
+  if (TakeFault(nullptr, FileOperation::Commit) || !c->exec("COMMIT", nullptr)) rollBackKeepingError(*c);
+}
+
+void ROLLBACK() {
+  ClearError();
+  ThreadFiles& t = ThreadFiles::current();
+  Connection* c = t.transaction;
+  if (!c) {
+    SetError(ErrorCode::NoLogoutActive);
+    return;
+  }
+  t.transaction = nullptr;
+  rollBack(*c);
+}
+
+bool InTransaction() { return ThreadFiles::current().transaction != nullptr; }
+
+}  // namespace kv

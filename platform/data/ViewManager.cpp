@@ -1,0 +1,450 @@
+#include "platform/data/ViewManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/ThreadFiles.h"
+#include "platform/expression/Expression.h"
+#include "platform/expression/SqlFilter.h"
+#include "platform/runtime/Cp1252.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace {
+
+using ParameterBinder = std::function<void(sqlite3_stmt*, int)>;
+
+std::string aliasOf(std::size_t file) { return file == 0 ? "p." : "j" + std::to_string(file) + "."; }
+
+bool isText(const FieldDecl& f) { return f.type == FieldType::String || f.type == FieldType::CString; }
+
+// "PREFIX:NAME" of one of the view's files; the file's place and field.
+std::optional<std::pair<std::size_t, int>> fieldByName(const std::vector<File*>& files, std::string_view upperName) {
+  std::size_t colon = upperName.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string prefix = UPPER(upperName.substr(0, colon));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (UPPER(files[i]->prefix()) != prefix) continue;
+    int field = files[i]->layout().fieldIndex(upperName.substr(colon + 1));
+    if (field >= 0) return std::make_pair(i, field);
+  }
+  return std::nullopt;
+}
+
+ParameterBinder bindValue(const Value& value) {
+  if (value.isText()) {
+    std::string utf8 = toUtf8(value.toString());
+    return [utf8](sqlite3_stmt* s, int n) { sqlite3_bind_text(s, n, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT); };
+  }
+  long long whole = value.toInt64();
+  return [whole](sqlite3_stmt* s, int n) { sqlite3_bind_int64(s, n, whole); };
+}
+
+}  // namespace
+
+// What a view's query is made of, worked out at Open and Reset.
+struct VIEWMANAGER::Query {
+  std::vector<File*> files;           // the primary first, then the joined files
+  std::vector<int> firstColumn;       // the column of each file's position
+  std::string select;                 // select list, FROM and joins
+  std::string where;                  // ranges and the filter part SQL takes
+  std::vector<ParameterBinder> parameters;
+  std::vector<OrderColumn> order;     // SQL order, positions last
+  int firstOrderColumn = 0;
+  Bindings bindings;
+  std::optional<Expression> filter;   // the filter tested in C++
+  std::vector<OrderTerm> sortTerms;   // set when the rows are sorted in C++
+  sqlite3_stmt* statements[4] = {nullptr, nullptr, nullptr, nullptr};  // forward, backward, from, back from
+
+  ~Query() {
+    for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
+  }
+};
+
+VIEWMANAGER::VIEWMANAGER(File& primary) : primary_(primary) {}
+
+VIEWMANAGER::~VIEWMANAGER() { Close(); }
+
+void VIEWMANAGER::AddJoin(File& child, const Key& childKey, std::vector<std::pair<std::size_t, std::size_t>> links,
+                          bool inner, File* parent) {
+  joins_.push_back({&child, parent ? parent : &primary_, &childKey, std::move(links), inner});
+}
+
+void VIEWMANAGER::AddSortOrder(const Key& key) { key_ = static_cast<int>(key.index); }
+
+void VIEWMANAGER::AppendOrder(std::string_view order) {
+  if (order.empty()) return;
+  if (!order_.empty()) order_ += ",";
+  order_ += order;
+}
+
+void VIEWMANAGER::AddRange(std::string_view field, const Value& value) { AddRange(field, value, value); }
+
+void VIEWMANAGER::AddRange(std::string_view field, const Value& low, const Value& high) {
+  std::string_view name = field.substr(field.find(':') == std::string_view::npos ? 0 : field.find(':') + 1);
+  ranges_.push_back({primary_.layout().fieldIndex(name), low, high});
+}
+
+int VIEWMANAGER::fail(int code) {
+  SetError(code, &primary_);
+  return Level::Notify;
+}
+
+int VIEWMANAGER::Open() {
+  Close();
+  ClearError();
+  FileState& s = StateOf(primary_);
+  if (!s.open) return fail(ErrorCode::FileNotOpen);
+  for (const Join& j : joins_) {
+    FileState& js = StateOf(*j.child);
+    if (!js.open) return fail(ErrorCode::FileNotOpen);
+    if (js.connection != s.connection) return fail(ErrorCode::DriverError);
+  }
+  connection_ = s.connection;
+  connection_->addCursorOwner(this);
+  open_ = true;
+  int result = Reset();
+  if (result != Level::Benign) Close();
+  return result;
+}
+
+void VIEWMANAGER::Close() {
+  if (!open_) return;
+  suspendCursor();
+  connection_->removeCursorOwner(this);
+  forgetCurrentRow();
+  query_.reset();
+  sortedRows_.clear();
+  open_ = false;
+}
+
+int VIEWMANAGER::Reset() {
+  if (!open_) return fail(ErrorCode::FileNotOpen);
+  ClearError();
+  suspendCursor();
+  forgetCurrentRow();
+  sortedRows_.clear();
+  sortedIndex_ = -1;
+  place_ = Place::Start;
+  try {
+    if (!prepareQuery()) return Level::Notify;
+  } catch (const ExpressionError& e) {
+    query_.reset();
+    return fail(e.code());
+  }
+  if (query_->sortTerms.empty()) return Level::Benign;
+  // Rows sorted in C++: read them all now, in SQL order, then sort.
+  struct Sorted {
+    std::vector<Value> keys;
+    std::vector<unsigned char> row;
+  };
+  std::vector<Sorted> rows;
+  std::vector<std::int64_t> positions(query_->files.size());
+  while (step(true) == Level::Benign) {
+    Sorted r;
+    for (const OrderTerm& t : query_->sortTerms) r.keys.push_back(t.expression.evaluate(query_->bindings));
+    for (std::size_t f = 0; f < query_->files.size(); ++f) {
+      const File& file = *query_->files[f];
+      std::int64_t position = POSITION(const_cast<File&>(file));
+      const auto* bytes = static_cast<const unsigned char*>(file.buffer());
+      r.row.insert(r.row.end(), reinterpret_cast<unsigned char*>(&position),
+                   reinterpret_cast<unsigned char*>(&position) + sizeof position);
+      r.row.insert(r.row.end(), bytes, bytes + file.layout().recordSize());
+    }
+    rows.push_back(std::move(r));
+  }
+  if (ERRORCODE() != ErrorCode::RecordNotAvailable) return Level::Notify;
+  ClearError();
+  const auto& terms = query_->sortTerms;
+  std::stable_sort(rows.begin(), rows.end(), [&](const Sorted& a, const Sorted& b) {
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      int c = Value::compare(a.keys[i], b.keys[i]);
+      if (c != 0) return terms[i].descending ? c > 0 : c < 0;
+    }
+    return false;
+  });
+  for (Sorted& r : rows) sortedRows_.push_back(std::move(r.row));
+  forgetCurrentRow();
+  place_ = Place::Start;
+  return Level::Benign;
+}
+
+bool VIEWMANAGER::prepareQuery() {
+  auto q = std::make_unique<Query>();
+  q->files.push_back(&primary_);
+  for (const Join& j : joins_) q->files.push_back(j.child);
+
+  // The select list: each file's position and fields.
+  std::string list;
+  int column = 0;
+  for (std::size_t f = 0; f < q->files.size(); ++f) {
+    q->firstColumn.push_back(column);
+    if (f) list += ", ";
+    list += sql::selectList(*q->files[f], aliasOf(f));
+    column += 1 + static_cast<int>(q->files[f]->layout().fields().size());
+  }
+  std::string from = " FROM " + QuoteIdentifier(primary_.table()) + " AS p";
+  for (std::size_t j = 0; j < joins_.size(); ++j) {
+    const Join& join = joins_[j];
+    std::size_t parentIndex = std::find(q->files.begin(), q->files.end(), join.parent) - q->files.begin();
+    const KeyDecl& key = join.childKey->decl();
+    from += (join.inner ? " JOIN " : " LEFT JOIN ") + QuoteIdentifier(join.child->table()) + " AS j" +
+            std::to_string(j + 1) + " ON ";
+    for (std::size_t l = 0; l < join.links.size(); ++l) {
+      const FieldDecl& pf = join.parent->layout().fields()[join.parent->layout().fieldAtOffset(join.links[l].first)];
+      const FieldDecl& cf = join.child->layout().fields()[join.child->layout().fieldAtOffset(join.links[l].second)];
+      if (l) from += " AND ";
+      from += aliasOf(j + 1) + QuoteIdentifier(cf.name) + " = " + aliasOf(parentIndex) + QuoteIdentifier(pf.name);
+      if (key.noCase() && isText(cf)) from += " COLLATE NOCASE";
+    }
+  }
+
+  // The names of the filter and the order: the view's fields, and the
+  // thread's bindings for everything else.
+  for (File* f : q->files) {
+    std::vector<NamedField> fields = f->namedFields();
+    q->bindings.bindFields(f->prefix(), fields);
+  }
+  auto bindOuterNames = [&](const Expression& e) {
+    for (const std::string& name : e.names()) {
+      if (q->bindings.find(name)) continue;
+      if (!ThreadBindings().find(name)) throw ExpressionError(ExpressionErrorCode::UnboundName, "Unbound name: " + name);
+      q->bindings.bindGetter(name, [name] {
+        const Binding* b = ThreadBindings().find(name);
+        return b ? b->value() : Value();
+      });
+    }
+  };
+
+  // Ranges.
+  std::vector<std::string> conditions;
+  for (const Range& r : ranges_) {
+    if (r.field < 0) {
+      SetError(ErrorCode::InvalidRecordDeclaration, &primary_);
+      return false;
+    }
+    const FieldDecl& f = primary_.layout().fields()[r.field];
+    for (const Value* v : {&r.low, &r.high}) {
+      // The limit is put into a record of its own, so that it is bound
+      // exactly as the field's stored values are.
+      auto probe = std::make_shared<std::vector<unsigned char>>(primary_.layout().recordSize());
+      ClearRecord(primary_.layout().fields(), probe->data());
+      f.at(probe->data()).set(*v);
+      auto text = std::make_shared<std::string>();
+      const FieldDecl* field = &f;
+      q->parameters.push_back(
+          [probe, text, field](sqlite3_stmt* s, int n) { BindField(s, n, *field, probe->data(), *text); });
+    }
+    conditions.push_back("p." + QuoteIdentifier(f.name) + " BETWEEN ? AND ?");
+  }
+
+  // The filter: into SQL where it translates exactly.
+  if (!TRIM(filter_).empty()) {
+    Expression filter = Expression::compile(filter_);
+    bindOuterNames(filter);
+    SqlResolver resolver = [&](std::string_view upperName) -> std::optional<SqlOperand> {
+      auto found = fieldByName(q->files, upperName);
+      if (!found) {
+        const Binding* b = q->bindings.findUpper(upperName);
+        if (!b) return std::nullopt;
+        return SqlOperand(b->value());
+      }
+      if (found->first != 0) return std::nullopt;  // an outer-joined field may be missing
+      const FieldDecl& f = primary_.layout().fields()[found->second];
+      SqlColumn c;
+      c.sql = "p." + QuoteIdentifier(f.name);
+      switch (StorageOf(f)) {
+        case ColumnStorage::Integer:
+          c.type = SqlColumn::Type::Number;
+          c.scale = f.type == FieldType::Decimal ? f.places : 0;
+          c.digits = f.type == FieldType::Decimal ? f.digits : 18;
+          return SqlOperand(c);
+        case ColumnStorage::Text:
+          c.type = SqlColumn::Type::Text;
+          c.storedClipped = f.type == FieldType::String;
+          return SqlOperand(c);
+        default: return std::nullopt;
+      }
+    };
+    std::optional<SqlFilter> translated = ToSql(filter, resolver);
+    if (translated) {
+      conditions.push_back("(" + translated->where + ")");
+      for (const Value& v : translated->parameters) q->parameters.push_back(bindValue(v));
+    } else {
+      q->filter = std::move(filter);
+    }
+  }
+
+  // The order: key components, further terms, then the positions.
+  if (key_ >= 0) {
+    q->order = KeyOrder(primary_, static_cast<std::size_t>(key_), "p.");
+    q->order.pop_back();
+  }
+  for (OrderTerm& term : ParseOrder(order_)) {
+    bindOuterNames(term.expression);
+    const ExpressionNode& root = term.expression.root();
+    auto found = root.kind == ExpressionNode::Kind::Name ? fieldByName(q->files, root.upperName) : std::nullopt;
+    if (!found) {
+      q->sortTerms.push_back(term);
+      continue;
+    }
+    const FieldDecl& f = q->files[found->first]->layout().fields()[found->second];
+    std::string expression = aliasOf(found->first) + QuoteIdentifier(f.name);
+    if (found->first != 0) expression = "coalesce(" + expression + ", " + (isText(f) ? "''" : "0") + ")";
+    q->order.push_back({expression, term.descending});
+  }
+  if (!q->sortTerms.empty()) {
+    // A term SQL cannot sort by decides the whole order, in C++: every
+    // term takes part there, in its place.
+    q->sortTerms = ParseOrder(order_);
+    q->order.clear();
+  }
+  q->order.push_back({"p.rowid", false});
+  for (std::size_t j = 0; j < joins_.size(); ++j) q->order.push_back({"coalesce(" + aliasOf(j + 1) + "rowid, 0)", false});
+
+  q->firstOrderColumn = column;
+  for (const OrderColumn& c : q->order) list += ", " + c.expression;
+  q->select = "SELECT " + list + from;
+  for (std::size_t i = 0; i < conditions.size(); ++i) q->where += (i ? " AND " : "") + conditions[i];
+  query_ = std::move(q);
+  return true;
+}
+
+bool VIEWMANAGER::startStatement(bool forward) {
+  bool anchored = place_ == Place::Row && !lastOrderValues_.empty();
+  int slot = (forward ? 0 : 1) + (anchored ? 2 : 0);
+  sqlite3_stmt*& statement = query_->statements[slot];
+  if (!statement) {
+    std::string where = query_->where;
+    if (anchored) {
+      int first = static_cast<int>(query_->parameters.size()) + 1;
+      where += (where.empty() ? "" : " AND ") + SeekCondition(query_->order, forward, first);
+    }
+    statement = connection_->prepare(query_->select + (where.empty() ? "" : " WHERE " + where) +
+                                         OrderByText(query_->order, forward),
+                                     &primary_);
+    if (!statement) return false;
+  }
+  sqlite3_reset(statement);
+  int n = 1;
+  for (const ParameterBinder& bind : query_->parameters) bind(statement, n++);
+  if (anchored) {
+    for (sqlite3_value* v : lastOrderValues_) sqlite3_bind_value(statement, n++, v);
+  }
+  cursor_ = statement;
+  cursorForward_ = forward;
+  return true;
+}
+
+int VIEWMANAGER::Next() { return query_ && !query_->sortTerms.empty() ? stepInMemory(true) : step(true); }
+
+int VIEWMANAGER::Previous() { return query_ && !query_->sortTerms.empty() ? stepInMemory(false) : step(false); }
+
+int VIEWMANAGER::step(bool forward) {
+  if (!open_ || !query_) return fail(ErrorCode::FileNotOpen);
+  ClearError();
+  if ((forward && place_ == Place::PastEnd) || (!forward && place_ == Place::BeforeStart))
+    return fail(ErrorCode::RecordNotAvailable);
+  if (!cursor_ || cursorForward_ != forward) {
+    suspendCursor();
+    if (!startStatement(forward)) return Level::Notify;
+  }
+  for (;;) {
+    int result = sqlite3_step(cursor_);
+    if (result == SQLITE_ROW) {
+      if (!readRow(cursor_)) {
+        suspendCursor();
+        return Level::Notify;
+      }
+      keepCurrentRow(cursor_);
+      if (!passesFilter()) continue;
+      return Level::Benign;
+    }
+    suspendCursor();
+    if (result != SQLITE_DONE) {
+      SetSqliteError(connection_->handle(), result, &primary_);
+      return Level::Notify;
+    }
+    place_ = forward ? Place::PastEnd : Place::BeforeStart;
+    forgetCurrentRow();
+    return fail(ErrorCode::RecordNotAvailable);
+  }
+}
+
+int VIEWMANAGER::stepInMemory(bool forward) {
+  ClearError();
+  long next = sortedIndex_ + (forward ? 1 : -1);
+  if (place_ == Place::Start) next = forward ? 0 : static_cast<long>(sortedRows_.size()) - 1;
+  if (next < 0 || next >= static_cast<long>(sortedRows_.size())) {
+    place_ = forward ? Place::PastEnd : Place::BeforeStart;
+    sortedIndex_ = forward ? static_cast<long>(sortedRows_.size()) : -1;
+    return fail(ErrorCode::RecordNotAvailable);
+  }
+  sortedIndex_ = next;
+  place_ = Place::Row;
+  const unsigned char* at = sortedRows_[static_cast<std::size_t>(next)].data();
+  for (File* f : query_->files) {
+    std::int64_t position;
+    std::memcpy(&position, at, sizeof position);
+    at += sizeof position;
+    std::memcpy(f->buffer(), at, f->layout().recordSize());
+    at += f->layout().recordSize();
+    FileState& s = StateOf(*f);
+    if (position) {
+      s.rememberCurrent(position);
+    } else {
+      s.current = false;
+    }
+  }
+  return Level::Benign;
+}
+
+bool VIEWMANAGER::readRow(sqlite3_stmt* statement) {
+  for (std::size_t f = 0; f < query_->files.size(); ++f) {
+    File& file = *query_->files[f];
+    int first = query_->firstColumn[f];
+    auto* buffer = static_cast<unsigned char*>(file.buffer());
+    FileState& s = StateOf(file);
+    if (sqlite3_column_type(statement, first) == SQLITE_NULL) {
+      // An outer join without a matching record.
+      ClearRecord(file.layout().fields(), buffer);
+      s.current = false;
+      continue;
+    }
+    const FieldDecl* bad = nullptr;
+    if (!ReadRecord(statement, first + 1, file.layout().fields(), buffer, &bad)) {
+      SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &file);
+      return false;
+    }
+    s.rememberCurrent(sqlite3_column_int64(statement, first));
+  }
+  return true;
+}
+
+bool VIEWMANAGER::passesFilter() { return !query_->filter || query_->filter->test(query_->bindings); }
+
+void VIEWMANAGER::keepCurrentRow(sqlite3_stmt* statement) {
+  forgetCurrentRow();
+  for (std::size_t i = 0; i < query_->order.size(); ++i)
+    lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(statement, query_->firstOrderColumn + static_cast<int>(i))));
+  place_ = Place::Row;
+}
+
+void VIEWMANAGER::forgetCurrentRow() {
+  for (sqlite3_value* v : lastOrderValues_) sqlite3_value_free(v);
+  lastOrderValues_.clear();
+}
+
+void VIEWMANAGER::suspendCursor() {
+  if (cursor_) sqlite3_reset(cursor_);
+  cursor_ = nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,117 @@
+// VIEWMANAGER: the framework's view of a primary file with joined files,
+// limited by ranges on fields and by a filter in the expression language,
+// in a key's order with further order terms.
+//
+// A view is one SQL query. The filter goes into SQL where ToSql translates
+// it exactly; otherwise each row is tested in C++. Order terms that are
+// plain fields go into SQL; any other term (UPPER(...), arithmetic) makes the
+// view read its rows first and sort them in C++. Each row read fills the
+// buffers of the primary and joined files and becomes their current record
+// (a record of an outer-joined file that has no match is cleared).
+//
+// Names in the filter: the fields of the view's files under their prefixes
+// ("ARC:CustomerName"), and whatever the calling thread bound (BIND:
+// "LOC:HideVoids"), read when the view opens or is reset.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/data/Connection.h"
+#include "platform/data/File.h"
+#include "platform/data/Levels.h"
+#include "platform/runtime/Value.h"
+
+namespace kv {
+
+class VIEWMANAGER final : CursorOwner {
+public:
+  explicit VIEWMANAGER(File& primary);
+  ~VIEWMANAGER();
+  VIEWMANAGER(const VIEWMANAGER&) = delete;
+  VIEWMANAGER& operator=(const VIEWMANAGER&) = delete;
+
+  // Joins `child` to `parent` (the primary when null): for each parent
+  // record, the child records whose `childKey` begins with the linked values.
+  // An inner join leaves out parents without a child.
+  void AddJoin(File& child, const Key& childKey, std::vector<std::pair<std::size_t, std::size_t>> links,
+               bool inner = false, File* parent = nullptr);
+  // The order: a key of the primary file, then further terms
+  // ("-ARI:InvoiceDate,+ARI:InvoiceNo"). Without either, record order.
+  void AddSortOrder(const Key& key);
+  void AppendOrder(std::string_view order);
+  // Limits a field of the primary ("ARS:CUSTOMERID") to one value or to a
+  // range of values (both ends included).
+  void AddRange(std::string_view field, const Value& value);
+  void AddRange(std::string_view field, const Value& low, const Value& high);
+  void ClearRanges() { ranges_.clear(); }
+  // The filter; "" for none.
+  void SetFilter(std::string_view filter) { filter_ = filter; }
+  const std::string& Filter() const { return filter_; }
+
+  // Opens the files' view from the start. Level::Notify when the filter or
+  // the order cannot be understood or the query fails (the error state
+  // says why: 800 a malformed text, 801 a name nobody bound).
+  int Open();
+  // Starts again from the first row with the ranges and the filter as they
+  // are now.
+  int Reset();
+  // The next / previous row; Level::Notify with error 33 past the end.
+  int Next();
+  int Previous();
+  void Close();
+  bool IsOpen() const { return open_; }
+
+private:
+  struct Join {
+    File* child;
+    File* parent;
+    const Key* childKey;
+    std::vector<std::pair<std::size_t, std::size_t>> links;
+    bool inner;
+  };
+  struct Range {
+    int field;
+    Value low;
+    Value high;
+  };
+  struct Query;
+
+  void suspendCursor() override;
+  bool prepareQuery();
+  int step(bool forward);
+  int stepInMemory(bool forward);
+  bool readRow(sqlite3_stmt* statement);
+  bool passesFilter();
+  bool startStatement(bool forward);
+  void forgetCurrentRow();
+  void keepCurrentRow(sqlite3_stmt* statement);
+  int fail(int code);
+
+  File& primary_;
+  std::vector<Join> joins_;
+  int key_ = -1;
+  std::string order_;
+  std::vector<Range> ranges_;
+  std::string filter_;
+
+  bool open_ = false;
+  Connection* connection_ = nullptr;
+  std::unique_ptr<Query> query_;
+  sqlite3_stmt* cursor_ = nullptr;
+  bool cursorForward_ = true;
+  // Where the rows read so far end: the order values of the last row read
+  // (for reading on after a suspension or a turn), or past an end.
+  std::vector<sqlite3_value*> lastOrderValues_;
+  enum class Place { Start, Row, PastEnd, BeforeStart } place_ = Place::Start;
+  // Rows sorted in C++: the records of every file of the view, per row.
+  std::vector<std::vector<unsigned char>> sortedRows_;
+  long sortedIndex_ = -1;
+};
+
+}  // namespace kv

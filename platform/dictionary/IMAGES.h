@@ -1,0 +1,29 @@
+// IMAGES (prefix IMG): files attached to any record of any file, tied to
+// their owner by an owner kind ("ARCust") and the owner's number (or, for
+// owners with text identifiers, the owner's text). The attached file's
+// stored copy is kept by ZUNMISC under the record's number.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct IMAGESRecord {
+  ULONG RECORDID;
+  STRING<15> Type;             // the owner kind
+  ULONG NUMERICID;             // a numeric owner's number
+  STRING<20> STRINGID;         // a text owner's identifier; blank for numeric owners
+  STRING<50> CAPTION;
+  STRING<10> IMAGETYPE;        // "PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage", "Other"
+  STRING<250> FILENAME;        // the full path of the file as it was attached
+  DATE FILEDATE;
+  TIME FILETIME;
+
+  static const Key KEYRECORDID;       // primary, numbered one above the highest
+  static const Key KEYTYPENUMERICID;  // a numeric owner's attachments, duplicates
+  static const Key KEYTYPESTRINGID;   // a text owner's attachments, duplicates
+};
+
+KV_DECLARE_FILE(IMAGES, IMG, IMAGESRecord)
+
+}  // namespace kv

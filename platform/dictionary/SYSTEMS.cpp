@@ -1,0 +1,18 @@
+#include "platform/dictionary/SYSTEMS.h"
+
+namespace kv {
+
+namespace {
+
+RecordLayout systemsLayout{
+    std::type_identity<SYSTEMSRecord>{},
+    KV_RECORD_FIELDS(SYSTEMSRecord, CompanyName, DefaultDueTerms, DefaultDueType, DefaultDueDays,
+                     DefaultDiscountTerms, DefaultDiscountType, DefaultDiscountDays, DefaultDiscountRate,
+                     DefaultTaxRate, DefaultFinanceCharge, OrderFormTitle, CREDITCARDSYSTEM, CustomerChangeNotes,
+                     AttachmentFolder, KeepNextCustomerNo)};
+
+}  // namespace
+
+KV_DEFINE_FILE(SYSTEMS, SYS, SYSTEMSRecord, "Systems", systemsLayout)
+
+}  // namespace kv

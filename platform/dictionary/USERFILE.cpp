@@ -1,0 +1,18 @@
+#include "platform/dictionary/USERFILE.h"
+
+namespace kv {
+
+namespace {
+
+RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
+                            KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
+                                             CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE)};
+
+}  // namespace
+
+KV_DEFINE_FILE(USERFILE, USR, USERFILERecord, "UserFile", userfileLayout)
+
+const Key USERFILERecord::KEYUSERID =
+    USERFILE.key("KEYUSERID", KeyFlag::Primary | KeyFlag::NoCase, Asc(&USERFILERecord::USERID));
+
+}  // namespace kv

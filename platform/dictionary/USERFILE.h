@@ -1,0 +1,24 @@
+// USERFILE (prefix USR): a user of the application, with rights and
+// personal settings. Only the fields this library reads so far are
+// declared; later work adds the rest of the user record as it needs them.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct USERFILERecord {
+  LONG RECORDID;
+  STRING<3> USERID;               // sign-in ID
+  STRING<44> FULLNAME;            // name shown in user lists
+  BYTE CustomerRights;            // 0: may not add, change or delete customers
+  STRING<7> CustomerFormTabs;     // one character per page of the customer form: "0" hides it
+  STRING<500> EMAILMESSAGE;       // text sent with every report mailed as a PDF
+  STRING<20> EMAILSERVERTYPE;     // "None": mail goes through the outside e-mail client
+
+  static const Key KEYUSERID;  // one record per user ID, any letter case
+};
+
+KV_DECLARE_FILE(USERFILE, USR, USERFILERecord)
+
+}  // namespace kv

@@ -1,0 +1,17 @@
+#include "platform/reports/PreviewerKit.h"
+#include "platform/reports/PrintSpooler.h"
+#include "platform/ui/UiSession.h"
+
+namespace kv {
+
+bool HANDLECOPIES(std::span<const std::string> pages, int copies, const std::string& jobName, std::string& error) {
+  bool printed = SubmitPrintJob({pages, copies, jobName}, error);
+  CurrentUi().notify(TraceRecord("print")
+                         .add("job", jobName)
+                         .add("pages", static_cast<long long>(pages.size()))
+                         .add("copies", copies)
+                         .add("printed", printed));
+  return printed;
+}
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+#include "platform/reports/PreviewerKit.h"
+#include "platform/reports/Report.h"
+#include "platform/ui/UiSession.h"
+
+namespace kv {
+
+namespace {
+
+PreviewButton* buttonFor(PreviewCall& call, PreviewAnswer answer) {
+  for (PreviewButton& b : call.buttons) {
+    if (b.action == answer) return &b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int PRINTPREVIEW(PreviewCall& call) {
+  PreviewRequest request;
+  request.procedure = call.procedure;
+  request.title = call.report ? call.report->title : call.procedure;
+  request.pageFiles = call.pages;
+  request.canPdf = buttonFor(call, PreviewAnswer::Pdf) != nullptr;
+  request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
+  request.canExport = buttonFor(call, PreviewAnswer::Export) != nullptr;
+  PreviewAnswer answer = ShowPreview(request);
+  if (answer == PreviewAnswer::Print) return 1;
+  // A button the report does not offer cannot have been pressed: nothing is set.
+  if (PreviewButton* pressed = buttonFor(call, answer); pressed && pressed->flag) *pressed->flag = 1;
+  return 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,125 @@
+#include "platform/reports/PrintSpooler.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/pages/PageRenderer.h"
+#include "platform/reports/ReportFiles.h"
+
+extern char** environ;
+
+namespace kv {
+
+namespace {
+
+std::mutex settingsMutex;
+std::optional<PrinterSettings> programSettings;
+std::atomic<unsigned> jobCounter{0};
+
+PrinterSettings environmentSettings() {
+  PrinterSettings s;
+  if (const char* spool = std::getenv("KORVANE_PRINT_SPOOL")) s.spoolFolder = spool;
+  if (const char* printer = std::getenv("KORVANE_PRINTER")) s.printer = printer;
+  return s;
+}
+
+// A job name as a file name: letters, digits, blanks, "-" and "_" stay.
+std::string fileSafe(const std::string& name) {
+  std::string safe;
+  for (char c : name) {
+    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_';
+    safe += keep ? c : '_';
+  }
+  return safe.empty() ? "Report" : safe;
+}
+
+std::vector<std::filesystem::path> pathsOf(std::span<const std::string> pages) {
+  return {pages.begin(), pages.end()};
+}
+
+bool spoolJob(const PrintJob& job, const PrinterSettings& settings, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(settings.spoolFolder, ec);
+  std::vector<std::filesystem::path> pages = pathsOf(job.pages);
+  for (int copy = 1; copy <= std::max(job.copies, 1); ++copy) {
+    std::filesystem::path file = std::filesystem::path(settings.spoolFolder) /
+                                 (fileSafe(job.name) + "-" + std::to_string(++jobCounter) + "-" + std::to_string(copy) + ".pdf");
+    if (!pages::renderPdf(pages, file, error)) return false;
+    TellFileWritten(file.string());
+  }
+  return true;
+}
+
+bool runLp(const PrintJob& job, const PrinterSettings& settings, const std::string& pdf, std::string& error) {
+  std::vector<std::string> args{"lp", "-n", std::to_string(std::max(job.copies, 1)), "-t", job.name};
+  if (!settings.printer.empty()) {
+    args.push_back("-d");
+    args.push_back(settings.printer);
+  }
+  if (settings.landscape) {
+    args.push_back("-o");
+    args.push_back("landscape");
+  }
+  args.push_back("--");
+  args.push_back(pdf);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  int spawned = posix_spawnp(&child, "lp", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    error = "The printing program lp could not be started.";
+    return false;
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  error = "The printer did not take the job " + job.name + ".";
+  return false;
+}
+
+}  // namespace
+
+PrinterSettings CurrentPrinterSettings() {
+  std::lock_guard lock(settingsMutex);
+  return programSettings ? *programSettings : environmentSettings();
+}
+
+void SetPrinterSettings(const PrinterSettings& settings) {
+  std::lock_guard lock(settingsMutex);
+  programSettings = settings;
+}
+
+void ResetPrinterSettings() {
+  std::lock_guard lock(settingsMutex);
+  programSettings.reset();
+}
+
+bool PrinterMakesCopies() { return CurrentPrinterSettings().spoolFolder.empty(); }
+
+bool SubmitPrintJob(const PrintJob& job, std::string& error) {
+  if (job.pages.empty()) return true;
+  PrinterSettings settings = CurrentPrinterSettings();
+  if (!settings.spoolFolder.empty()) return spoolJob(job, settings, error);
+  std::string pdf = TemporaryFileName("kvprint", ".pdf");
+  if (pdf.empty()) {
+    error = "No temporary file could be made for the print job.";
+    return false;
+  }
+  bool done = pages::renderPdf(pathsOf(job.pages), pdf, error) && runLp(job, settings, pdf, error);
+  std::error_code ec;
+  std::filesystem::remove(pdf, ec);
+  return done;
+}
+
+}  // namespace kv

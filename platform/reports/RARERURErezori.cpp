@@ -1,0 +1,34 @@
+#include "platform/reports/PreviewerKit.h"
+#include "platform/reports/ReportMailer.h"
+#include "platform/runtime/PathMap.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+bool RARERURErezori(int mode, const std::string& pdfFile, std::span<const MailRecipient> recipients,
+                    const std::string& subject, const std::string& text, std::string& error) {
+  // Mode 2 (the only one the reports use) sends at once, with the kit's own
+  // progress; the mode changes nothing else here.
+  (void)mode;
+  MailMessage message;
+  for (const MailRecipient& r : recipients) {
+    if (!TRIM(r.address).empty()) message.to.push_back({TRIM(r.address), TRIM(r.name)});
+  }
+  if (message.to.empty()) {
+    error = "The report has no recipient to mail to.";
+    return false;
+  }
+  message.subject = TRIM(subject);
+  message.text = CLIP(text);
+  // The file is named as the workstations name it; it is found on this machine.
+  message.attachment = TRIM(pdfFile).empty() ? std::string() : MapPath(TRIM(pdfFile)).string();
+  return SendMail(message, error);
+}
+
+bool RARERURErezori(int mode, const std::string& pdfFile, const std::string& address, const std::string& name,
+                    const std::string& subject, const std::string& text, std::string& error) {
+  MailRecipient one{address, name};
+  return RARERURErezori(mode, pdfFile, std::span<const MailRecipient>(&one, 1), subject, text, error);
+}
+
+}  // namespace kv

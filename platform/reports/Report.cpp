@@ -1,0 +1,586 @@
+#include "platform/reports/Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/expression/Bindings.h"
+#include "platform/pages/PageImage.h"
+#include "platform/reports/ReportFiles.h"
+#include "platform/reports/ReportUnits.h"
+#include "platform/reports/TextMetrics.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/FieldNames.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int DefaultPoints = 10;
+constexpr double ScreenDotsPerInch = 96.0;
+
+std::string useKey(std::string_view use) {
+  if (!use.empty() && use.front() == '?') use.remove_prefix(1);
+  return UPPER(use);
+}
+
+const LayoutDefinition& reportLayout(std::string_view module, std::string_view label) {
+  const LayoutDefinition* found = LayoutLibrary::instance().find(module, label);
+  if (!found) throw std::runtime_error("There is no report " + std::string(label) + " in " + std::string(module));
+  return *found;
+}
+
+std::vector<std::string> splitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = text.find(',', start);
+    parts.push_back(TRIM(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (comma == std::string::npos) return parts;
+    start = comma + 1;
+  }
+}
+
+long numberOr(const std::string& text, long fallback) {
+  if (text.empty()) return fallback;
+  try {
+    std::size_t used = 0;
+    long value = std::stol(text, &used, 0);
+    return used == text.size() ? value : fallback;
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+// A control's font= property, "Face,size,colour,style,charset": what it
+// gives replaces the inherited font, an empty part keeps it.
+LayoutFont fontWith(LayoutFont inherited, const std::map<std::string, std::string>& properties) {
+  auto found = properties.find("font");
+  if (found == properties.end()) return inherited;
+  std::vector<std::string> parts = splitCommas(found->second);
+  parts.resize(5);
+  if (!parts[0].empty()) inherited.face = parts[0];
+  inherited.size = static_cast<int>(numberOr(parts[1], inherited.size));
+  inherited.color = numberOr(parts[2], inherited.color);
+  inherited.style = static_cast<int>(numberOr(parts[3], inherited.style));
+  inherited.charset = static_cast<int>(numberOr(parts[4], inherited.charset));
+  return inherited;
+}
+
+LayoutFont merged(LayoutFont base, const LayoutFont& own) {
+  if (!own.face.empty()) base.face = own.face;
+  if (own.size > 0) base.size = own.size;
+  if (own.color != -1) base.color = own.color;
+  if (own.style != -1) base.style = own.style;
+  if (own.charset != 0) base.charset = own.charset;
+  return base;
+}
+
+std::optional<int> pageBreak(const LayoutControl& layout, const char* name) {
+  if (auto value = layout.properties.find(name); value != layout.properties.end()) {
+    return static_cast<int>(numberOr(value->second, 0));
+  }
+  if (layout.has(name)) return 0;
+  return std::nullopt;
+}
+
+FieldType fieldTypeOf(int varType) {
+  switch (varType) {
+    case VarType::Byte: return FieldType::Byte;
+    case VarType::Short: return FieldType::Short;
+    case VarType::UShort: return FieldType::UShort;
+    case VarType::Date: return FieldType::Date;
+    case VarType::Time: return FieldType::Time;
+    case VarType::Long: return FieldType::Long;
+    case VarType::ULong: return FieldType::ULong;
+    case VarType::Real: return FieldType::Real;
+    case VarType::Decimal:
+    case VarType::PDecimal: return FieldType::Decimal;
+    case VarType::CString: return FieldType::CString;
+    default: return FieldType::String;
+  }
+}
+
+std::optional<FieldRef> namedVariable(const std::string& name, const Bindings* names) {
+  if (names) {
+    if (const Binding* b = names->find(name); b && b->field()) return *b->field();
+  }
+  return FindFieldByName(name);
+}
+
+}  // namespace
+
+std::string TemporaryPageFileName(int page) {
+  return TemporaryFileName("kvpage" + std::to_string(page), ".wmf");
+}
+
+Report::Report(std::string_view module, std::string_view label) : Report(reportLayout(module, label)) {}
+
+Report::Report(const LayoutDefinition& layout) : layout_(&layout), namer_(TemporaryPageFileName) {
+  if (layout.kind != "REPORT") throw std::runtime_error(layout.label + " is no report");
+  build();
+}
+
+Report::~Report() = default;
+
+void Report::build() {
+  const LayoutDefinition& d = *layout_;
+  title = d.title;
+  landscape = d.attributes.count("landscape") > 0;
+  PaperSize paper = PaperOf(d);
+  paperWidth = paper.width;
+  paperHeight = paper.height;
+  font = merged(LayoutFont{"Arial", DefaultPoints, 0, -1, FontStyle::Normal}, d.font);
+  ReportUnits units = UnitsOf(d, font);
+  area.x = units.across(d.x.value_or(0));
+  area.y = units.down(d.y.value_or(0));
+  area.width = d.width ? units.across(*d.width) : pageWidth() - area.x;
+  area.height = d.height ? units.down(*d.height) : pageHeight() - area.y;
+
+  for (const LayoutControl& lc : d.controls) {
+    if (lc.number <= 0) continue;
+    auto c = std::make_unique<ReportControl>(lc);
+    c->parent = lc.parent;
+    c->text = lc.text;
+    c->hidden = lc.has("hide");
+    c->x = units.across(lc.x.value_or(0));
+    c->y = units.down(lc.y.value_or(0));
+    if (lc.width) c->width = units.across(*lc.width);
+    if (lc.height) c->height = units.down(*lc.height);
+    c->fill = lc.fill;
+    c->lineColor = lc.color;
+    if (auto w = lc.properties.find("linewidth"); w != lc.properties.end()) {
+      c->lineWidth = units.across(numberOr(w->second, 0));
+    }
+    if (auto o = lc.properties.find("offset"); o != lc.properties.end()) c->offset = units.across(numberOr(o->second, 0));
+    if (lc.has("right")) c->align = ReportAlign::Right;
+    else if (lc.has("center")) c->align = ReportAlign::Center;
+    else if (lc.has("decimal")) c->align = ReportAlign::Decimal;
+    c->pageNumber = lc.has("pageno");
+    c->grows = lc.type == ControlType::Text && (lc.has("resize") || !lc.height);
+    c->absolute = lc.has("absolute");
+    c->pageBefore = pageBreak(lc, "pagebefore");
+    c->pageAfter = pageBreak(lc, "pageafter");
+    c->checked = lc.value == "1";
+    controls_.push_back(std::move(c));
+  }
+  // Fonts follow the nesting: report, band, control; a control's color= is
+  // its text colour.
+  for (auto& c : controls_) {
+    std::vector<const ReportControl*> chain;
+    for (const ReportControl* p = find(c->parent); p; p = find(p->parent)) chain.push_back(p);
+    LayoutFont f = font;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = fontWith(merged(f, (*it)->layout().font), (*it)->layout().properties);
+    f = fontWith(merged(f, c->layout().font), c->layout().properties);
+    if (!c->isBand() && c->type() != ControlType::Box && c->type() != ControlType::Line &&
+        c->type() != ControlType::Ellipse && c->layout().color != -1) {
+      f.color = c->layout().color;
+    }
+    c->font = f;
+  }
+  int highest = 0;
+  for (auto& c : controls_) highest = std::max(highest, c->number());
+  drawings_.resize(static_cast<std::size_t>(highest) + 1);
+  breaks_.resize(static_cast<std::size_t>(highest) + 1);
+}
+
+void Report::bindVariable(ReportControl& c, const Bindings* names) {
+  const LayoutControl& lc = c.layout();
+  if (!lc.boundToVariable()) return;
+  std::string name = lc.use.empty() || lc.use.front() != '?' ? lc.use : lc.use.substr(1);
+  if (auto known = namedVariable(name, names)) {
+    c.variable = known;
+    return;
+  }
+  // A name of the procedure's own that it did not bind: the report keeps
+  // the variable, of the layout's type, as windows do.
+  std::size_t bytes = static_cast<std::size_t>(std::max(lc.varSize, 1)) + (lc.varType == VarType::CString ? 1 : 0);
+  if (lc.varType == VarType::Real || lc.varType == VarType::Decimal || lc.varType == VarType::PDecimal) {
+    bytes = std::max<std::size_t>(bytes, 16);
+  }
+  auto storage = std::make_unique<unsigned char[]>(bytes);
+  FieldRef ref;
+  ref.type = fieldTypeOf(lc.varType);
+  ref.address = storage.get();
+  ref.size = static_cast<std::uint32_t>(bytes);
+  ref.digits = static_cast<std::uint8_t>(lc.varDigits);
+  ref.places = static_cast<std::uint8_t>(lc.varPlaces);
+  std::memset(storage.get(), ref.type == FieldType::String ? ' ' : 0, bytes);
+  ownVariables_.push_back(std::move(storage));
+  c.variable = ref;
+}
+
+void Report::open(const Bindings* names) {
+  if (open_) return;
+  for (auto& c : controls_) {
+    bindVariable(*c, names);
+    if (c->type() != ControlType::Break) continue;
+    auto by = c->layout().properties.find("by");
+    if (by == c->layout().properties.end()) throw std::runtime_error(layout_->label + ": the break " + c->use() + " names no variable (by=)");
+    c->breakVariable = namedVariable(by->second, names);
+    if (!c->breakVariable) throw std::runtime_error(layout_->label + ": no variable " + by->second + " for the break " + c->use());
+  }
+  for (BreakState& b : breaks_) b = {};
+  open_ = true;
+}
+
+const ReportControl* Report::find(int number) const {
+  for (const auto& c : controls_) {
+    if (c->number() == number) return c.get();
+  }
+  return nullptr;
+}
+
+ReportControl* Report::find(int number) {
+  return const_cast<ReportControl*>(static_cast<const Report*>(this)->find(number));
+}
+
+ReportControl* Report::find(std::string_view use) {
+  std::string wanted = useKey(use);
+  for (auto& c : controls_) {
+    if (!c->use().empty() && useKey(c->use()) == wanted) return c.get();
+  }
+  return nullptr;
+}
+
+ReportControl& Report::operator[](int number) {
+  if (ReportControl* c = find(number)) return *c;
+  throw std::out_of_range(layout_->label + " has no control " + std::to_string(number));
+}
+
+ReportControl& Report::operator[](std::string_view use) {
+  if (ReportControl* c = find(use)) return *c;
+  throw std::out_of_range(layout_->label + " has no control " + std::string(use));
+}
+
+ReportControl& Report::createString(int number, int bandNumber) {
+  if (find(number)) throw std::invalid_argument(layout_->label + " has a control " + std::to_string(number) + " already");
+  band(bandNumber, "a string's band");
+  // The made control's layout lives with the report's own storage.
+  auto layout = std::make_unique<LayoutControl>();
+  layout->number = number;
+  layout->type = ControlType::SString;
+  layout->parent = bandNumber;
+  auto c = std::make_unique<ReportControl>(*layout);
+  c->parent = bandNumber;
+  c->font = band(bandNumber, "a string's band").font;
+  madeLayouts_.push_back(std::move(layout));
+  controls_.push_back(std::move(c));
+  if (static_cast<std::size_t>(number) >= drawings_.size()) {
+    drawings_.resize(static_cast<std::size_t>(number) + 1);
+    breaks_.resize(static_cast<std::size_t>(number) + 1);
+  }
+  return *controls_.back();
+}
+
+ReportControl& Report::band(int number, const char* what) {
+  ReportControl* b = find(number);
+  if (!b || !b->isBand()) throw std::invalid_argument(layout_->label + ": " + std::to_string(number) + " is not " + what);
+  return *b;
+}
+
+void Report::drawText(int bandNumber, int x, int y, std::string_view text, const LayoutFont& f, TextAnchor anchor) {
+  band(bandNumber, "a band");
+  drawings_[static_cast<std::size_t>(bandNumber)].push_back({x, y, std::string(text), f, anchor});
+}
+
+int Report::bandOf(const ReportControl& control) const {
+  int parent = control.parent;
+  while (parent != 0) {
+    const ReportControl* p = find(parent);
+    if (!p) return 0;
+    if (p->isBand() && p->type() != ControlType::Break) return p->number();
+    parent = p->parent;
+  }
+  return 0;
+}
+
+bool Report::isPageBand(const ReportControl& b) const {
+  const ReportControl* parent = find(b.parent);
+  return b.type() == ControlType::Form ||
+         ((b.type() == ControlType::Header || b.type() == ControlType::Footer) &&
+          !(parent && parent->type() == ControlType::Break));
+}
+
+// ---- sizes ----
+
+int Report::controlWidth(const ReportControl& c) const {
+  if (c.width) return *c.width;
+  switch (c.type()) {
+    case ControlType::SString:
+    case ControlType::String:
+    case ControlType::Prompt:
+      return static_cast<int>(std::ceil(TextWidth(c.font, CLIP(c.displayText(pageNumber_)))));
+    case ControlType::Check:
+      return static_cast<int>(std::ceil(FontExtentOf(c.font).height() * 1.5 + TextWidth(c.font, c.text)));
+    default:
+      return 0;
+  }
+}
+
+int Report::controlHeight(const ReportControl& c) const {
+  switch (c.type()) {
+    case ControlType::SString:
+    case ControlType::String:
+    case ControlType::Prompt:
+    case ControlType::Check:
+      return c.height ? *c.height : static_cast<int>(std::ceil(FontExtentOf(c.font).height()));
+    case ControlType::Text: {
+      int given = c.height.value_or(0);
+      if (!c.grows) return given;
+      double lineHeight = FontExtentOf(c.font).height();
+      std::size_t lines = c.width ? WrapText(c.font, c.displayText(pageNumber_), *c.width).size() : 1;
+      return std::max(given, static_cast<int>(std::ceil(lineHeight * static_cast<double>(lines))));
+    }
+    case ControlType::Line:
+      return std::abs(c.height.value_or(0));
+    default:
+      return c.height.value_or(0);
+  }
+}
+
+int Report::bandHeight(const ReportControl& b) const {
+  int bottom = 0;
+  int growingBottom = 0;
+  for (const auto& c : controls_) {
+    if (c->isBand() || c->hidden || bandOf(*c) != b.number()) continue;
+    int end = c->y + controlHeight(*c);
+    bottom = std::max(bottom, end);
+    if (c->grows) growingBottom = std::max(growingBottom, end);
+  }
+  if (b.height) return std::max(*b.height, growingBottom);
+  return bottom;
+}
+
+// ---- drawing ----
+
+void Report::drawControl(const ReportControl& c, int originX, int originY) {
+  int x = originX + c.x;
+  int y = originY + c.y;
+  switch (c.type()) {
+    case ControlType::SString:
+    case ControlType::String:
+    case ControlType::Prompt: {
+      std::string text = CLIP(c.displayText(pageNumber_));
+      if (!c.width || c.align == ReportAlign::Left) canvas_->text(x, y, text, c.font, TextAnchor::TopLeft);
+      else if (c.align == ReportAlign::Center) canvas_->text(x + *c.width / 2, y, text, c.font, TextAnchor::TopCenter);
+      else canvas_->text(x + *c.width - c.offset, y, text, c.font, TextAnchor::TopRight);
+      break;
+    }
+    case ControlType::Text: {
+      double lineHeight = FontExtentOf(c.font).height();
+      std::vector<std::string> lines =
+          c.width ? WrapText(c.font, c.displayText(pageNumber_), *c.width) : std::vector<std::string>{CLIP(c.displayText(pageNumber_))};
+      int shown = static_cast<int>(lines.size());
+      if (!c.grows && c.height) shown = std::min(shown, static_cast<int>(*c.height / std::max(lineHeight, 1.0)));
+      for (int i = 0; i < shown; ++i) {
+        canvas_->text(x, y + static_cast<int>(std::lround(i * lineHeight)), lines[static_cast<std::size_t>(i)], c.font);
+      }
+      break;
+    }
+    case ControlType::Box:
+      // A filled box is framed only when its layout gives the frame a colour or a width.
+      canvas_->box(x, y, c.width.value_or(0), c.height.value_or(0), c.lineColor, c.lineWidth, c.fill,
+                   c.fill == -1 || c.lineColor != -1 || c.lineWidth > 0, c.layout().has("round"));
+      break;
+    case ControlType::Line:
+      canvas_->line(x, y, x + c.width.value_or(0), y + c.height.value_or(0), c.lineColor, c.lineWidth);
+      break;
+    case ControlType::Ellipse:
+      canvas_->ellipse(x, y, c.width.value_or(0), c.height.value_or(0), c.lineColor, c.lineWidth, c.fill);
+      break;
+    case ControlType::Image: {
+      if (TRIM(c.text).empty()) break;
+      std::string error;
+      int width = c.width.value_or(0);
+      int height = c.height.value_or(0);
+      if (width == 0 || height == 0) {
+        // A picture without a size takes its own, at the screen's resolution.
+        auto picture = pages::loadImageAsDib(TRIM(c.text), error);
+        if (!picture) {
+          faults_.push_back(error);
+          break;
+        }
+        if (width == 0) width = static_cast<int>(std::lround(picture->width * 1000 / ScreenDotsPerInch));
+        if (height == 0) height = static_cast<int>(std::lround(picture->height * 1000 / ScreenDotsPerInch));
+      }
+      if (!canvas_->image(x, y, width, height, TRIM(c.text), error)) faults_.push_back(error);
+      break;
+    }
+    case ControlType::Check: {
+      int side = static_cast<int>(std::lround(FontExtentOf(c.font).height() * 0.8));
+      canvas_->box(x, y, side, side, c.font.color, 0, -1, true, false);
+      bool on = c.variable ? c.variable->get().isTrue() : c.checked;
+      if (on) {
+        canvas_->line(x + side / 5, y + side / 2, x + side * 2 / 5, y + side * 4 / 5, c.font.color, side / 8);
+        canvas_->line(x + side * 2 / 5, y + side * 4 / 5, x + side * 4 / 5, y + side / 5, c.font.color, side / 8);
+      }
+      canvas_->text(x + side + side / 2, y, CLIP(c.text), c.font);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Report::drawBand(ReportControl& b, int originX, int originY) {
+  for (const auto& c : controls_) {
+    if (c->isBand() || c->hidden || bandOf(*c) != b.number()) continue;
+    drawControl(*c, originX, originY);
+  }
+  auto& drawn = drawings_[static_cast<std::size_t>(b.number())];
+  for (const BandText& t : drawn) canvas_->text(originX + t.x, originY + t.y, t.text, t.font, t.anchor);
+  drawn.clear();
+}
+
+void Report::drawPageBands(ControlType kind) {
+  for (auto& c : controls_) {
+    if (c->type() != kind || c->hidden || !isPageBand(*c)) continue;
+    drawBand(*c, c->x, c->y);
+  }
+}
+
+// ---- pages ----
+
+void Report::startPage() {
+  canvas_ = std::make_unique<PageCanvas>(pageWidth(), pageHeight());
+  pageNumber_ = nextPageNumber_;
+  flowStarted_ = false;
+  cursorY_ = area.y;
+  drawPageBands(ControlType::Form);
+  drawPageBands(ControlType::Header);
+}
+
+void Report::endPage() {
+  if (!canvas_) return;
+  drawPageBands(ControlType::Footer);
+  std::string file = namer_ ? namer_(static_cast<int>(pageFiles_.size()) + 1) : std::string();
+  std::string error;
+  if (file.empty()) {
+    faults_.push_back("No name could be made for the file of page " + std::to_string(pageFiles_.size() + 1));
+  } else if (!canvas_->save(file, error)) {
+    faults_.push_back(error);
+  } else {
+    pageFiles_.push_back(file);
+  }
+  canvas_.reset();
+  if (nextPageNumber_ == pageNumber_) nextPageNumber_ = pageNumber_ + 1;
+}
+
+std::vector<std::string> Report::takePageFiles() {
+  std::vector<std::string> files;
+  files.swap(pageFiles_);
+  return files;
+}
+
+// ---- printing ----
+
+std::vector<ReportControl*> Report::breakChain(const ReportControl& b) {
+  std::vector<ReportControl*> chain;
+  for (ReportControl* p = find(b.parent); p; p = find(p->parent)) {
+    if (p->type() == ControlType::Break) chain.insert(chain.begin(), p);
+  }
+  return chain;
+}
+
+// Before a detail of a break group prints: when a group's variable has
+// changed since its last detail, the footers of that group and the groups
+// inside it close what went before, and their headers open the new group.
+void Report::takeBreaks(ReportControl& detail) {
+  std::vector<ReportControl*> chain = breakChain(detail);
+  std::size_t changed = chain.size();
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    const BreakState& state = breaks_[static_cast<std::size_t>(chain[i]->number())];
+    if (!state.started || state.value != chain[i]->breakVariable->get().toString()) {
+      changed = i;
+      break;
+    }
+  }
+  if (changed == chain.size()) return;
+  for (std::size_t i = chain.size(); i-- > changed;) {
+    BreakState& state = breaks_[static_cast<std::size_t>(chain[i]->number())];
+    if (!state.started) continue;
+    for (auto& c : controls_) {
+      if (c->type() == ControlType::Footer && c->parent == chain[i]->number() && !c->hidden) printFlowing(*c);
+    }
+  }
+  for (std::size_t i = changed; i < chain.size(); ++i) {
+    breaks_[static_cast<std::size_t>(chain[i]->number())] = {true, chain[i]->breakVariable->get().toString()};
+    for (auto& c : controls_) {
+      if (c->type() == ControlType::Header && c->parent == chain[i]->number() && !c->hidden) printFlowing(*c);
+    }
+  }
+}
+
+void Report::printFlowing(ReportControl& b) {
+  if (b.pageBefore && canvas_ && flowStarted_) endPage();
+  if (b.pageBefore && *b.pageBefore > 0) nextPageNumber_ = *b.pageBefore;
+  if (!canvas_) startPage();
+  int height = bandHeight(b);
+  if (b.absolute) {
+    drawBand(b, b.x, b.y);
+  } else {
+    // A band that does not fit goes to the next page; one taller than the
+    // whole area prints anyway (cut off at the page's edge), so a run ends.
+    if (flowStarted_ && cursorY_ + height > area.y + area.height) {
+      endPage();
+      startPage();
+    }
+    drawBand(b, area.x + b.x, cursorY_);
+    cursorY_ += height;
+    flowStarted_ = true;
+  }
+  if (b.pageAfter) {
+    endPage();
+    if (*b.pageAfter > 0) nextPageNumber_ = *b.pageAfter;
+  }
+}
+
+void Report::print(int number) {
+  if (!open_) open();
+  ReportControl& b = band(number, "a band to print");
+  if (b.type() == ControlType::Break || b.type() == ControlType::Form || isPageBand(b)) {
+    throw std::invalid_argument(layout_->label + ": " + (b.use().empty() ? std::to_string(number) : b.use()) +
+                                " is printed by the report itself");
+  }
+  if (b.hidden) {
+    drawings_[static_cast<std::size_t>(number)].clear();
+    return;
+  }
+  if (b.type() == ControlType::Detail) takeBreaks(b);
+  printFlowing(b);
+}
+
+void Report::print(std::string_view use) {
+  ReportControl* b = find(use);
+  if (!b) throw std::invalid_argument(layout_->label + " has no band " + std::string(use));
+  print(b->number());
+}
+
+void Report::finish() {
+  if (!open_) return;
+  // The footers of open groups, innermost first.
+  std::vector<ReportControl*> groups;
+  for (auto& c : controls_) {
+    if (c->type() == ControlType::Break && breaks_[static_cast<std::size_t>(c->number())].started) groups.push_back(c.get());
+  }
+  std::sort(groups.begin(), groups.end(), [this](ReportControl* a, ReportControl* b) {
+    return breakChain(*a).size() > breakChain(*b).size();
+  });
+  for (ReportControl* g : groups) {
+    for (auto& c : controls_) {
+      if (c->type() == ControlType::Footer && c->parent == g->number() && !c->hidden) printFlowing(*c);
+    }
+    breaks_[static_cast<std::size_t>(g->number())] = {};
+  }
+  endPage();
+}
+
+void Report::close() {
+  finish();
+  open_ = false;
+}
+
+}  // namespace kv

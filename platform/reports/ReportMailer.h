@@ -1,0 +1,37 @@
+// How a report's PDF leaves by e-mail.
+//
+// The library hands each message to the mail sender. Until a program sets
+// its own (an SMTP client, the outside e-mail client), messages go to an
+// outbox folder as MIME files, one per message, ready for any mail program
+// to send: KORVANE_MAIL_OUTBOX names the folder, "korvane-outbox" in the
+// temporary folder otherwise. Header texts lose their line breaks, so that
+// no address or subject taken from data can add headers of its own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct MailMessage {
+  struct Recipient {
+    std::string address;
+    std::string name;
+  };
+  std::vector<Recipient> to;
+  std::string subject;
+  std::string text;
+  std::string attachment;  // a file to attach; empty for none
+};
+
+using MailSender = std::function<bool(const MailMessage& message, std::string& error)>;
+
+// Replaces the sender; an empty one brings the outbox back.
+void SetMailSender(MailSender sender);
+bool SendMail(const MailMessage& message, std::string& error);
+
+// The message as the outbox writes it (code page 1252 texts become UTF-8).
+std::string MimeMessage(const MailMessage& message, const std::string& attachmentBytes);
+
+}  // namespace kv

@@ -1,0 +1,149 @@
+#include "platform/reports/TextMetrics.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/pages/FontMapping.h"
+#include "platform/pages/PageFormat.h"
+#include "platform/runtime/Cp1252.h"
+
+namespace kv {
+
+namespace {
+
+struct GObjectUnref {
+  void operator()(void* o) const { g_object_unref(o); }
+};
+using ContextPtr = std::unique_ptr<PangoContext, GObjectUnref>;
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
+
+constexpr double DefaultPoints = 10.0;
+
+// One measuring context per thread: Pango contexts are not shared between
+// threads. Unhinted metrics, as the renderer draws, so widths do not depend
+// on the resolution.
+PangoContext* measuringContext() {
+  thread_local ContextPtr context = [] {
+    ContextPtr c(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(c.get(), options);
+    cairo_font_options_destroy(options);
+    return c;
+  }();
+  return context.get();
+}
+
+// The character height the page file will hold for a size, in thousandths.
+double emHeight(double points) {
+  return std::abs(static_cast<double>(pages::heightForPoints(points > 0 ? points : DefaultPoints)));
+}
+
+PangoFontDescription* describe(std::string_view face, double points, int style) {
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, pages::freeFontFamily(face, 0).c_str());
+  pango_font_description_set_weight(d, static_cast<PangoWeight>(std::clamp(FontWeightOf(style), 100, 1000)));
+  bool italic = style > 0 && (style & FontStyle::Italic) != 0;
+  pango_font_description_set_style(d, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_absolute_size(d, emHeight(points) * PANGO_SCALE);
+  return d;
+}
+
+LayoutPtr layoutOf(std::string_view face, double points, int style, std::string_view text) {
+  LayoutPtr layout(pango_layout_new(measuringContext()));
+  PangoFontDescription* d = describe(face, points, style);
+  pango_layout_set_font_description(layout.get(), d);
+  pango_font_description_free(d);
+  pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+  std::string utf8 = toUtf8(text);
+  pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  return layout;
+}
+
+std::string clipped(std::string_view s) {
+  std::size_t end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));
+}
+
+std::vector<std::string> paragraphsOf(std::string_view text) {
+  std::vector<std::string> paragraphs(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      paragraphs.emplace_back();
+    } else {
+      paragraphs.back() += c;
+    }
+  }
+  return paragraphs;
+}
+
+// Greedy breaking of one paragraph: as many words as fit, a word wider than
+// the line cut where it must.
+void wrapParagraph(const LayoutFont& font, const std::string& paragraph, double width, std::vector<std::string>& lines) {
+  std::string line;
+  std::size_t i = 0;
+  while (i < paragraph.size()) {
+    std::size_t wordEnd = paragraph.find(' ', i);
+    if (wordEnd == std::string::npos) wordEnd = paragraph.size();
+    std::size_t next = paragraph.find_first_not_of(' ', wordEnd);
+    if (next == std::string::npos) next = paragraph.size();
+    std::string candidate = line + paragraph.substr(i, wordEnd - i);
+    if (line.empty() || TextWidth(font, candidate) <= width) {
+      if (line.empty() && TextWidth(font, candidate) > width) {
+        // A word alone too wide: take the characters that fit, at least one.
+        std::size_t take = 1;
+        while (take < candidate.size() && TextWidth(font, candidate.substr(0, take + 1)) <= width) ++take;
+        lines.push_back(candidate.substr(0, take));
+        i += take;
+        continue;
+      }
+      line = candidate + paragraph.substr(wordEnd, next - wordEnd);
+      i = next;
+      continue;
+    }
+    lines.push_back(clipped(line));
+    line.clear();
+  }
+  lines.push_back(clipped(line));
+}
+
+}  // namespace
+
+int FontWeightOf(int style) {
+  if (style <= 0) return FontStyle::Normal;
+  int weight = style & FontStyle::WeightMask;
+  return weight == 0 ? FontStyle::Normal : weight;
+}
+
+double TextWidth(const LayoutFont& font, std::string_view text) {
+  if (text.empty()) return 0;
+  LayoutPtr layout = layoutOf(font.face, font.size, font.style, text);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+FontExtent FontExtentOf(const LayoutFont& font) { return FontExtentOf(font.face, font.size, font.style); }
+
+FontExtent FontExtentOf(std::string_view face, double points, int style) {
+  LayoutPtr layout = layoutOf(face, points, style, "Xg");
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  double baseline = static_cast<double>(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+  double height = static_cast<double>(logical.height) / PANGO_SCALE;
+  return {baseline, height - baseline};
+}
+
+std::vector<std::string> WrapText(const LayoutFont& font, std::string_view text, double width) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : paragraphsOf(text)) wrapParagraph(font, paragraph, width, lines);
+  return lines;
+}
+
+}  // namespace kv

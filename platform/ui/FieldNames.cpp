@@ -1,0 +1,115 @@
+#include "platform/ui/FieldNames.h"
+
+#include <functional>
+
+#include "platform/data/File.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/WindowGlobals.h"
+
+namespace kv {
+
+namespace {
+
+struct GlobalName {
+  const char* name;
+  // Reached through a function, so that a thread_local global answers with
+  // the calling thread's copy.
+  FieldRef (*reach)();
+};
+
+#define KV_GLOBAL(system, cpp) {system, [] { return fieldRef(cpp); }}
+
+const GlobalName globals[] = {
+    KV_GLOBAL("GLOBALREQUEST", GLOBALREQUEST),
+    KV_GLOBAL("GLOBALRESPONSE", GLOBALRESPONSE),
+    KV_GLOBAL("VCRREQUEST", VCRREQUEST),
+    KV_GLOBAL("GLOBALREPORTLIMIT", GLOBALREPORTLIMIT),
+    KV_GLOBAL("CLOSEALL", CLOSEALL),
+    KV_GLOBAL("REPORTFILTER", REPORTFILTER),
+    KV_GLOBAL("DECIMALVARIABLE", DECIMALVARIABLE),
+    KV_GLOBAL("JOBFIELD", JOBFIELD),
+    KV_GLOBAL("ACCOUNTFIELD", ACCOUNTFIELD),
+    KV_GLOBAL("FULLNAME", FULLNAME),
+    KV_GLOBAL("PDFFILENAME", PDFFILENAME),
+    KV_GLOBAL("EXPORTME", EXPORTME),
+    KV_GLOBAL("EMAILME", EMAILME),
+    KV_GLOBAL("CONFIRMATIONNO", CONFIRMATIONNO),
+    KV_GLOBAL("POSTTYPE", POSTTYPE),
+    KV_GLOBAL("UserID", UserID),
+    KV_GLOBAL("COMPANYID", COMPANYID),
+    KV_GLOBAL("CompanyName", CompanyName),
+    KV_GLOBAL("CurrentFiscalPeriod", CurrentFiscalPeriod),
+    KV_GLOBAL("DATAPATH", DATAPATH),
+    KV_GLOBAL("PDFPATH", PDFPATH),
+    KV_GLOBAL("INIPATH", INIPATH),
+    KV_GLOBAL("CONTROLPATH", CONTROLPATH),
+    KV_GLOBAL("ARREADONLY", ARREADONLY),
+    KV_GLOBAL("GLO:PRINTPREVIEW", GLO.PRINTPREVIEW),
+    KV_GLOBAL("GLO:PREVIEWZOOM", GLO.PREVIEWZOOM),
+    KV_GLOBAL("GLO:AUDIBLEBEEPS", GLO.AUDIBLEBEEPS),
+    KV_GLOBAL("GLO:CONFIRMCANCEL", GLO.CONFIRMCANCEL),
+    KV_GLOBAL("GLO:RECORDCOUNTS", GLO.RECORDCOUNTS),
+    KV_GLOBAL("GLO:LISTBOXGREENBAR", GLO.LISTBOXGREENBAR),
+    KV_GLOBAL("GLO:EASYAUTOENTRY", GLO.EASYAUTOENTRY),
+    KV_GLOBAL("GLO:LOGUSERACTIVITY", GLO.LOGUSERACTIVITY),
+    KV_GLOBAL("GLO:OWNER", GLO.OWNER),
+    KV_GLOBAL("GLO:CARDNUMBER", GLO.CARDNUMBER),
+    KV_GLOBAL("GLO:AuthCode", GLO.AuthCode),
+    KV_GLOBAL("GLO:REFNO", GLO.REFNO),
+    KV_GLOBAL("GLO:ACQREFDATA", GLO.ACQREFDATA),
+    KV_GLOBAL("GLO:AVSRESULT", GLO.AVSRESULT),
+    KV_GLOBAL("GLO:CVVRESULT", GLO.CVVRESULT),
+    KV_GLOBAL("GLO:MEMO", GLO.MEMO),
+    KV_GLOBAL("GLO:TEMPPATH", GLO.TEMPPATH),
+    KV_GLOBAL("MM:TOADDRESS", MM.TOADDRESS),
+    KV_GLOBAL("MM:TONAME", MM.TONAME),
+    KV_GLOBAL("MM:SUBJECT", MM.SUBJECT),
+    KV_GLOBAL("STARTX", STARTX),
+    KV_GLOBAL("STARTY", STARTY),
+    KV_GLOBAL("OPENMAX", OPENMAX),
+    KV_GLOBAL("MAXHEIGHT", MAXHEIGHT),
+    KV_GLOBAL("PRESERVEWINDOWLOCATIONS", PRESERVEWINDOWLOCATIONS),
+    KV_GLOBAL("HELPNAME", HELPNAME),
+    KV_GLOBAL("AnyFont:Disable", AnyFont.Disable),
+    KV_GLOBAL("AnyFont:Fontname", AnyFont.Fontname),
+    KV_GLOBAL("AnyFont:FontSize", AnyFont.FontSize),
+    KV_GLOBAL("AnyFont:FontColor", AnyFont.FontColor),
+    KV_GLOBAL("AnyFont:FontCharset", AnyFont.FontCharset),
+    KV_GLOBAL("AnyFont:FontStyle", AnyFont.FontStyle),
+    KV_GLOBAL("GCALCReturnField", GCALCReturnField),
+};
+
+#undef KV_GLOBAL
+
+}  // namespace
+
+std::optional<FieldRef> FindRecordField(std::string_view name) {
+  std::size_t colon = name.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string prefix = UPPER(name.substr(0, colon));
+  std::string field = UPPER(name.substr(colon + 1));
+  for (const File* file : File::all()) {
+    if (UPPER(file->prefix()) != prefix) continue;
+    for (const NamedField& f : file->namedFields()) {
+      if (UPPER(f.name) == field) return f.field;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<FieldRef> FindGlobal(std::string_view name) {
+  std::string wanted = UPPER(name);
+  for (const GlobalName& g : globals) {
+    if (UPPER(g.name) == wanted) return g.reach();
+  }
+  return std::nullopt;
+}
+
+std::optional<FieldRef> FindFieldByName(std::string_view name) {
+  if (auto global = FindGlobal(name)) return global;
+  return FindRecordField(name);
+}
+
+}  // namespace kv

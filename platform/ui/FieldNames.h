@@ -1,0 +1,21 @@
+// Fields and globals by name, as window controls, scripts and traces name
+// them: "ARS:Name" a field of the calling thread's ARSHIPTO buffer,
+// "GLOBALREPORTLIMIT" a global, "GLO:CONFIRMCANCEL" a member of GLO. Letter
+// case does not matter. The answer reaches the calling thread's instance.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/runtime/Field.h"
+
+namespace kv {
+
+// A field of one of the thread's record buffers: "PREFIX:Name".
+std::optional<FieldRef> FindRecordField(std::string_view name);
+// A global of the system.
+std::optional<FieldRef> FindGlobal(std::string_view name);
+// Either of them.
+std::optional<FieldRef> FindFieldByName(std::string_view name);
+
+}  // namespace kv

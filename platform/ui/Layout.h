@@ -1,0 +1,153 @@
+// Window and report layouts: what the user sees of a procedure's window and
+// how each control is bound, kept as data.
+//
+// Each source module has one layout file in layouts/ (see docs/layouts.md
+// for the format) built into the library; a procedure opens its window by
+// module and label: ("zunar$zunardb", "P23$QUICKWINDOW"). Labels repeat across
+// modules, never within one.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/ControlType.h"
+
+namespace kv {
+
+// Types of the variables that controls show, by the runtime's type codes.
+namespace VarType {
+constexpr int Byte = 1;
+constexpr int Short = 2;
+constexpr int UShort = 3;
+constexpr int Date = 4;
+constexpr int Time = 5;
+constexpr int Long = 6;
+constexpr int ULong = 7;
+constexpr int Real = 9;
+constexpr int Decimal = 10;
+constexpr int PDecimal = 11;
+constexpr int String = 18;
+constexpr int CString = 19;
+}  // namespace VarType
+
+struct LayoutFont {
+  std::string face;
+  int size = 0;       // points
+  int charset = 0;
+  long color = -1;    // 00BBGGRR; -1 the system colour
+  int style = -1;     // 400 normal, 700 bold; -1 the default
+  bool given() const { return !face.empty() || size != 0; }
+};
+
+struct LayoutColumn {
+  std::string heading;
+  int width = 0;
+  char align = 'L';         // L, R, C or D (decimal)
+  std::string picture;      // "@s40", "@n$-15.2"
+  std::string field;        // the queue field shown: "ARS:Name"
+  bool colored = false;     // takes the row's colours (green bar)
+  bool icon = false;        // shows an icon before the text
+};
+
+struct LayoutControl {
+  int number = 0;           // 1, 2, 3 ... in the order of the layout; menu items count -1, -2 ...
+  ControlType type = ControlType::Prompt;
+  std::string text;         // caption, or the picture of an entry or string
+  std::string use;          // "?ARS:Name", "?OK"; may be empty
+  int varType = 0;          // VarType of the bound variable; 0 when bound to none
+  int varSize = 0;          // its size in bytes (40 for STRING(40))
+  int varDigits = 0;        // DECIMAL only
+  int varPlaces = 0;        // DECIMAL only
+  std::optional<int> x, y, width, height;  // nullopt: not given (natural size)
+  int parent = 0;           // the sheet, tab, option, group or menu that holds it
+  std::string icon;
+  std::string tip;
+  std::string from;         // drop-list choices "Yes|#Y|No|#N", or the list's queue
+  std::string key;          // a key that presses a button ("F10")
+  std::string value;        // a radio's value; a check box's "true|false" values
+  std::string range;        // a spin box's "low,high"
+  LayoutFont font;
+  long color = -1;
+  long fill = -1;
+  std::set<std::string> flags;            // hide, disable, readonly, upper, cap, req, default, imm ...
+  std::vector<LayoutColumn> columns;      // lists
+  std::map<std::string, std::string> properties;  // further named properties, kept as written
+  int line = 0;             // line of the layout file, for messages
+
+  bool has(std::string_view flag) const { return flags.count(std::string(flag)) > 0; }
+  bool boundToVariable() const { return varType != 0; }
+};
+
+struct LayoutDefinition {
+  std::string module;       // "zunar$zunardb"
+  std::string label;        // "P23$QUICKWINDOW"
+  std::string kind;         // "WINDOW", "QUICKWINDOW", "REPORT", "PROGRESSWINDOW", ...: after the "$"
+  std::string title;
+  LayoutFont font;
+  std::string icon;
+  std::string help;
+  int typeCode = 25;
+  std::set<std::string> attributes;
+  std::optional<int> x, y, width, height;
+  int timer = 0;            // hundredths of a second
+  std::vector<LayoutControl> controls;    // numbered controls in order, then menu items
+  int line = 0;
+
+  // The control with this number or USE name (letter case not mattering,
+  // "?" optional), or nullptr.
+  const LayoutControl* find(int number) const;
+  const LayoutControl* find(std::string_view use) const;
+};
+
+struct LayoutModule {
+  std::string header;       // "zunar$zunardb"
+  std::string file;         // "zunardb.txt"
+  std::vector<LayoutDefinition> definitions;
+};
+
+// A layout file that cannot be read; what() names the file and line.
+class LayoutError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads one layout file's text; throws LayoutError.
+LayoutModule ParseLayout(std::string_view text, const std::string& fileName);
+
+// Every layout built into the library.
+class LayoutLibrary {
+public:
+  static LayoutLibrary& instance();
+  // Called by the generated registration of each layout file.
+  void addSource(std::string fileName, std::string_view text);
+  // Parses every file not parsed yet; throws LayoutError on the first fault.
+  // Lookups load everything first, so that what they return stays put.
+  void loadAll();
+  // The definition, or nullptr; module header and label match without regard
+  // to letter case.
+  const LayoutDefinition* find(std::string_view module, std::string_view label);
+  const std::vector<LayoutModule>& modules();
+
+private:
+  struct Source {
+    std::string fileName;
+    std::string_view text;
+  };
+  std::mutex mutex_;
+  std::vector<Source> pending_;
+  std::vector<LayoutModule> modules_;
+};
+
+struct LayoutRegistration {
+  LayoutRegistration(const char* fileName, std::string_view text) {
+    LayoutLibrary::instance().addSource(fileName, text);
+  }
+};
+
+}  // namespace kv

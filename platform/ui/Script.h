@@ -1,0 +1,70 @@
+// The script language of scripted runs (docs/scripts.md is its reference).
+//
+// One step a line; "#" starts a comment; texts stand in double quotes (a
+// quote inside as \" and a backslash as \\). Files are UTF-8; texts become
+// the system's code page 1252 when read.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+struct ScriptStep {
+  enum class Verb {
+    // What the user does.
+    Window, Type, Press, Select, Check, Uncheck, RightClick, Drop, Key, Header, Focus, Resize, Close, CloseDown,
+    // Answers to the dialogs that come.
+    ExpectMessage, Answer, Popup, File, Calendar, Calculator, Spell, Clipboard,
+    // Checks.
+    ExpectField, ExpectRow, ExpectRows, ExpectHidden, ExpectVisible, ExpectValue, ExpectClosed,
+    // Context set before the procedure starts.
+    Global, Fetch,
+  };
+
+  Verb verb = Verb::Close;
+  int line = 0;             // 1-based line of the script
+  std::string source;       // the line as written, for failure reports
+  std::string use;          // "?ARS:Name"
+  std::string text;         // the quoted text
+  bool hasText = false;     // whether a quoted text was given (answer, popup)
+  int number = 0;           // N of select, answer, popup, expect row/rows/closed
+  std::string name;         // NAME of global and expect value; LABEL of fetch
+  std::string key;          // KEY of fetch
+  std::vector<std::string> values;  // the key values of fetch
+  int keyCode = 0;          // key
+  int width = 0;            // resize
+  int height = 0;
+
+  bool isContext() const { return verb == Verb::Global || verb == Verb::Fetch; }
+  // Steps checked once the procedure has returned.
+  bool isAfterward() const { return verb == Verb::ExpectClosed || verb == Verb::ExpectValue; }
+};
+
+struct Script {
+  std::vector<ScriptStep> steps;
+};
+
+// A script that cannot be read, or a step that did not hold. what() names
+// the line: "script line 7: press ?OK: no control ?OK in the window ...".
+class ScriptFailure : public std::runtime_error {
+public:
+  ScriptFailure(int line, const std::string& source, const std::string& reason);
+  ScriptFailure(const ScriptStep& step, const std::string& reason) : ScriptFailure(step.line, step.source, reason) {}
+  // Not tied to a line (the script ran out, or the run itself failed).
+  explicit ScriptFailure(const std::string& reason);
+  int line() const { return line_; }
+  const std::string& reason() const { return reason_; }
+
+private:
+  int line_;
+  std::string reason_;
+};
+
+// Reads a script; throws ScriptFailure naming the first line it cannot read.
+Script ParseScript(std::string_view text);
+Script ReadScriptFile(const std::string& path);
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+// The driver of scripted runs: the user's actions and answers come from a
+// script (Script.h), and every step that does not hold stops the run with a
+// ScriptFailure naming its line.
+//
+// The context steps (global, fetch) are not the driver's: the runner applies
+// them before the procedure starts. The driver begins at the first other step.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Script.h"
+#include "platform/ui/UiDriver.h"
+
+namespace kv {
+
+class ScriptedDriver : public UiDriver {
+public:
+  // Reads a global or a record field of the calling thread by name, as
+  // display text; nullopt when there is no such name.
+  using ValueReader = std::function<std::optional<std::string>(std::string_view name)>;
+
+  ScriptedDriver(Script script, ValueReader readValue);
+
+  UserAction nextAction(const WindowView& window, int timer) override;
+  int message(const MessageRequest& request) override;
+  int popup(const PopupRequest& request) override;
+  std::vector<std::string> fileDialog(const FileDialogRequest& request) override;
+  std::optional<long> calendar(const CalendarRequest& request) override;
+  std::optional<std::string> calculator(const CalculatorRequest& request) override;
+  PreviewAnswer preview(const PreviewRequest& request) override;
+  SpellingAnswer spelling(const SpellingRequest& request) override;
+  std::string clipboard() override;
+  void setClipboard(const std::string& text) override;
+
+  // After the procedure has returned with its response: checks what is left
+  // (expect closed, expect value) and fails on any step never reached.
+  void finish(int response);
+
+private:
+  const ScriptStep* current() const;
+  void advance() { ++next_; }
+  // The next step, which must answer a dialog of this kind; fails otherwise.
+  const ScriptStep& dialogStep(ScriptStep::Verb verb, const std::string& dialog);
+  // Checks an expectation step against the window; false when it does not
+  // hold yet and the window's timer may still change it.
+  bool check(const ScriptStep& step, const WindowView& window, bool canWait);
+  void checkValue(const ScriptStep& step);
+  UserAction actionFor(const ScriptStep& step, const WindowView& window);
+
+  Script script_;
+  ValueReader readValue_;
+  std::size_t next_ = 0;
+  int askedAfterEnd_ = 0;
+  std::mutex clipboardMutex_;
+  std::string clipboard_;
+};
+
+}  // namespace kv

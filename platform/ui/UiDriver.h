@@ -1,0 +1,133 @@
+// The UI driver: whoever stands for the user.
+//
+// Procedures run on their own threads; every call here comes from the
+// procedure's thread and blocks until the user (a person at the desktop
+// front-end, a script, or the batch defaults) has answered. Windows are data:
+// the driver gets a WindowView copy of the window and answers with the user's
+// next action on it. What the user is shown is told to the thread's
+// observers by the runtime, not by the driver (see UiSession.h).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Message.h"
+#include "platform/ui/WindowView.h"
+
+namespace kv {
+
+// One thing the user did on a window.
+struct UserAction {
+  enum class Kind {
+    Timer,       // nothing was done before the window's timer ran out
+    Type,        // `text` entered into `control`, then the control accepted
+    Press,       // a button pressed, or a control accepted as it stands
+    Select,      // row, item or tab `row` of `control` chosen
+    Check,       // a check box set
+    Uncheck,     // a check box cleared
+    RightClick,  // the right mouse button on `control`
+    Drop,        // the file `text` dropped on `control`
+    Key,         // key `key` pressed on the control that has focus
+    Header,      // the heading of column `row` of the list `control` clicked
+    Focus,       // `control` given focus, nothing else
+    Resize,      // the window sized to `width` by `height`
+    Close,       // the window's close box
+    CloseDown,   // the application closes down
+  };
+  UserAction(Kind actionKind = Kind::Close, int actionControl = 0) : kind(actionKind), control(actionControl) {}
+
+  Kind kind;
+  int control;
+  std::string text;
+  int row = 0;
+  int key = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A popup menu in the runtime's notation: items separated by "|", "-" a
+// separator, "~" before an item greys it. The answer counts the items that are
+// not separators, from 1; 0 when nothing was chosen.
+struct PopupRequest {
+  std::string items;
+};
+
+struct PopupItem {
+  std::string text;   // as written, without "~"
+  bool greyed = false;
+};
+// The choosable items of a popup in answer order (separators left out).
+std::vector<PopupItem> PopupItems(std::string_view items);
+// "&Copy" -> "Copy".
+std::string WithoutAccelerator(std::string_view text);
+
+struct FileDialogRequest {
+  std::string title;
+  std::string fileName;   // the name or folder the dialog starts with
+  std::string mask;       // "PDF files|*.pdf|All files|*.*"
+  bool save = false;
+  bool multiple = false;
+  bool directory = false;
+};
+
+struct CalendarRequest {
+  std::string title;
+  long date = 0;          // day serial; 0 none
+};
+
+struct CalculatorRequest {
+  std::string title;
+  std::string value;      // the value of the control the calculator opens on
+};
+
+// A finished report shown in the previewer. The answer says what the user
+// chose there.
+struct PreviewRequest {
+  std::string procedure;
+  std::string title;
+  std::vector<std::string> pageFiles;
+  bool canPdf = false;
+  bool canEmail = false;
+  bool canExport = false;
+};
+enum class PreviewAnswer { Close = 0, Print = 1, Pdf = 2, Email = 3, Export = 4 };
+
+// A word the spell checker does not know, with its suggestions.
+struct SpellingRequest {
+  std::string word;
+  std::vector<std::string> suggestions;
+  std::string controlUse;
+};
+struct SpellingAnswer {
+  enum class Kind { Ignore, Replace, Stop } kind = Kind::Ignore;
+  std::string replacement;
+};
+
+class UiDriver {
+public:
+  virtual ~UiDriver() = default;
+
+  // A window opened or closed (the desktop front-end makes or drops its widgets).
+  virtual void opened(const WindowView& window) {}
+  virtual void closed(const WindowView& window) {}
+  // The user's next action on the window. `timer` is the window's timer in
+  // hundredths of a second (0: none); when it runs out first, the answer is a
+  // Timer action.
+  virtual UserAction nextAction(const WindowView& window, int timer) = 0;
+
+  virtual int message(const MessageRequest& request) = 0;
+  virtual int popup(const PopupRequest& request) = 0;
+  // The chosen files; empty when the dialog was cancelled.
+  virtual std::vector<std::string> fileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<long> calendar(const CalendarRequest& request) = 0;
+  virtual std::optional<std::string> calculator(const CalculatorRequest& request) = 0;
+  virtual PreviewAnswer preview(const PreviewRequest& request) = 0;
+  virtual SpellingAnswer spelling(const SpellingRequest& request) = 0;
+
+  // The clipboard's text.
+  virtual std::string clipboard() = 0;
+  virtual void setClipboard(const std::string& text) = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,592 @@
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/expression/Bindings.h"
+#include "platform/expression/Expression.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/FieldNames.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/UiSession.h"
+
+namespace kv {
+
+namespace {
+
+thread_local std::vector<Window*> openWindows;
+
+std::string variableName(std::string_view use) {
+  if (!use.empty() && use.front() == '?') use.remove_prefix(1);
+  return std::string(use);
+}
+
+std::string useKey(std::string_view use) { return UPPER(variableName(use)); }
+
+FieldType fieldTypeOf(int varType) {
+  switch (varType) {
+    case VarType::Byte: return FieldType::Byte;
+    case VarType::Short: return FieldType::Short;
+    case VarType::UShort: return FieldType::UShort;
+    case VarType::Date: return FieldType::Date;
+    case VarType::Time: return FieldType::Time;
+    case VarType::Long: return FieldType::Long;
+    case VarType::ULong: return FieldType::ULong;
+    case VarType::Real: return FieldType::Real;
+    case VarType::Decimal:
+    case VarType::PDecimal: return FieldType::Decimal;
+    case VarType::CString: return FieldType::CString;
+    default: return FieldType::String;
+  }
+}
+
+std::size_t storageBytes(const LayoutControl& c) {
+  switch (fieldTypeOf(c.varType)) {
+    case FieldType::Decimal: return sizeof(Decimal::Mantissa);
+    case FieldType::String:
+    case FieldType::CString: return static_cast<std::size_t>(c.varSize);
+    case FieldType::Real: return sizeof(double);
+    default: return sizeof(LONG);
+  }
+}
+
+bool takesTyping(ControlType type) {
+  switch (type) {
+    case ControlType::Entry:
+    case ControlType::Spin:
+    case ControlType::Combo:
+    case ControlType::DropCombo:
+    case ControlType::Text:
+    case ControlType::Rtf:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isTextBox(ControlType type) { return type == ControlType::Text || type == ControlType::Rtf; }
+
+}  // namespace
+
+Window* CurrentWindow() { return openWindows.empty() ? nullptr : openWindows.back(); }
+
+Window::Window(std::string_view module, std::string_view label)
+    : layout_(LayoutLibrary::instance().find(module, label)) {
+  if (!layout_) throw std::runtime_error("the module " + std::string(module) + " has no layout " + std::string(label));
+  title = layout_->title;
+  icon = layout_->icon;
+  font = layout_->font;
+  x = layout_->x.value_or(0);
+  y = layout_->y.value_or(0);
+  width = layout_->width.value_or(0);
+  height = layout_->height.value_or(0);
+  timer = layout_->timer;
+  controls_.reserve(layout_->controls.size());
+  for (const LayoutControl& c : layout_->controls) controls_.emplace_back(c);
+  for (const LayoutControl& c : layout_->controls) {
+    if (!c.key.empty()) {
+      if (auto key = ParseKeyName(c.key)) alerts_.insert(*key);
+    }
+  }
+}
+
+// A window still open when it goes is left while its procedure unwinds (a
+// failed script, an exception): its variables may be gone already, so it
+// is neither read nor shown again.
+Window::~Window() {
+  if (!open_) return;
+  open_ = false;
+  pending_.clear();
+  openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this), openWindows.end());
+  if (shown_) {
+    WindowView gone;
+    gone.module = layout_->module;
+    gone.label = layout_->label;
+    gone.title = title;
+    CurrentUi().driver().closed(gone);
+  }
+}
+
+// ---- opening and closing ----
+
+std::optional<FieldRef> Window::variableFor(const LayoutControl& control, const Bindings* names) {
+  std::string name = variableName(control.use);
+  for (const Bindings* bound : {names, static_cast<const Bindings*>(&ThreadBindings())}) {
+    if (!bound) continue;
+    if (const Binding* b = bound->find(name); b && b->field()) return *b->field();
+  }
+  if (auto known = FindFieldByName(name)) return known;
+  // A name of the procedure's own that it did not bind: the window keeps the
+  // variable, of the layout's type.
+  auto bytes = std::make_unique<unsigned char[]>(storageBytes(control));
+  FieldRef ref;
+  ref.type = fieldTypeOf(control.varType);
+  ref.address = bytes.get();
+  ref.size = static_cast<std::uint32_t>(storageBytes(control));
+  ref.digits = static_cast<std::uint8_t>(control.varDigits);
+  ref.places = static_cast<std::uint8_t>(control.varPlaces);
+  if (ref.type == FieldType::String) std::memset(bytes.get(), ' ', ref.size);
+  else std::memset(bytes.get(), 0, ref.size);
+  ownVariables_.push_back(std::move(bytes));
+  return ref;
+}
+
+void Window::bindControls(const Bindings* names) {
+  for (Control& c : controls_) {
+    if (c.layout().boundToVariable()) c.variable = variableFor(c.layout(), names);
+  }
+  // Radio buttons show the variable of their option.
+  for (Control& c : controls_) {
+    if (c.type() != ControlType::Radio || c.variable) continue;
+    if (Control* option = find(c.layout().parent); option && option->variable) c.variable = option->variable;
+  }
+}
+
+void Window::open(const Bindings* names) {
+  if (open_) return;
+  bindControls(names);
+  display();
+  focus_ = 0;
+  for (const Control& c : controls_) {
+    if (canFocus(c)) {
+      focus_ = c.number();
+      break;
+    }
+  }
+  open_ = true;
+  shown_ = false;
+  openWindows.push_back(this);
+  queue({Event::OpenWindow});
+}
+
+// The user sees a window once its procedure first waits for them, with the
+// title the procedure gave it by then.
+void Window::show() {
+  if (shown_) return;
+  shown_ = true;
+  UiSession& ui = CurrentUi();
+  ui.driver().opened(view());
+  ui.notify(TraceRecord("window").add("module", layout_->module).add("label", layout_->label).add("title", title));
+}
+
+void Window::close() {
+  if (!open_) return;
+  show();
+  open_ = false;
+  pending_.clear();
+  openWindows.erase(std::remove(openWindows.begin(), openWindows.end(), this), openWindows.end());
+  UiSession& ui = CurrentUi();
+  ui.driver().closed(view());
+  ui.notify(TraceRecord("close").add("module", layout_->module).add("label", layout_->label).add("response", response_));
+  // The window below takes the focus back.
+  if (Window* below = CurrentWindow()) below->queue({Event::GainFocus});
+}
+
+// ---- the event loop ----
+
+bool Window::accept() {
+  if (!open_) return false;
+  bool ends = current_.event == Event::CloseWindow || current_.event == Event::CloseDown;
+  if (ends && !cycled_) {
+    close();
+    return false;
+  }
+  cycled_ = false;
+  current_ = {};
+  while (open_) {
+    if (!pending_.empty()) {
+      PendingEvent next = std::move(pending_.front());
+      pending_.pop_front();
+      if (deliver(std::move(next))) return true;
+      continue;
+    }
+    show();
+    UserAction action = CurrentUi().driver().nextAction(view(), timer);
+    translate(action);
+  }
+  return false;
+}
+
+bool Window::deliver(PendingEvent e) {
+  Control* control = e.control ? find(e.control) : nullptr;
+  if (e.fromAcceptAll && control && requiredButEmpty(*control)) {
+    // A required field left empty stops "accept all" there.
+    stopAcceptAll();
+    select(control->number());
+    return false;
+  }
+  if (e.input && control) {
+    if (!control->takeInput(*e.input)) {
+      e.event = Event::Rejected;
+      e.text = *e.input;
+    }
+  }
+  if (e.event == Event::Completed) acceptAll_ = false;
+  current_ = std::move(e);
+  return true;
+}
+
+void Window::translate(const UserAction& a) {
+  using Kind = UserAction::Kind;
+  Control* control = a.control ? find(a.control) : nullptr;
+  switch (a.kind) {
+    case Kind::Timer: queue({Event::Timer}); return;
+    case Kind::Close: queue({Event::CloseWindow}); return;
+    case Kind::CloseDown: queue({Event::CloseDown}); return;
+    case Kind::Key: queueKey(a.key); return;
+    case Kind::Resize:
+      width = a.width;
+      height = a.height;
+      queue({Event::Sized});
+      return;
+    default: break;
+  }
+  if (!control) return;
+  queueFocus(control->number());
+  switch (a.kind) {
+    case Kind::Type: {
+      PendingEvent e{Event::Accepted, control->number()};
+      e.input = a.text;
+      queue(std::move(e));
+      break;
+    }
+    case Kind::Press:
+      if (control->type() == ControlType::Check) {
+        control->setChecked(!control->isChecked());
+      } else if (control->type() == ControlType::Radio) {
+        if (control->variable) control->variable->set(Value(control->radioValue));
+        queue({Event::Accepted, control->layout().parent ? control->layout().parent : control->number()});
+        break;
+      }
+      queue({Event::Accepted, control->number()});
+      break;
+    case Kind::Check:
+    case Kind::Uncheck:
+      control->setChecked(a.kind == Kind::Check);
+      queue({Event::Accepted, control->number()});
+      break;
+    case Kind::Select:
+      if (control->type() == ControlType::List) {
+        control->selected = a.row;
+        queue({Event::NewSelection, control->number()});
+      } else if (control->type() == ControlType::Sheet) {
+        queue({Event::TabChanging, control->number()});
+        control->selected = a.row;
+        queue({Event::NewSelection, control->number()});
+      } else if (control->type() == ControlType::Option) {
+        int place = 0;
+        for (Control& radio : controls_) {
+          if (radio.type() == ControlType::Radio && radio.layout().parent == control->number() && ++place == a.row) {
+            if (control->variable) control->variable->set(Value(radio.radioValue));
+          }
+        }
+        queue({Event::Accepted, control->number()});
+      } else if (control->choose(a.row)) {
+        queue({Event::Accepted, control->number()});
+      }
+      break;
+    case Kind::RightClick:
+      mouseX_ = control->x + control->width / 2;
+      mouseY_ = control->y + control->height / 2;
+      queueKey(KeyCode::MouseRight);
+      break;
+    case Kind::Drop: {
+      PendingEvent e{Event::Drop, control->number()};
+      e.text = a.text;
+      queue(std::move(e));
+      break;
+    }
+    case Kind::Header: {
+      PendingEvent e{Event::HeaderPressed, control->number(), a.key};
+      e.row = a.row;
+      queue(std::move(e));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Window::queueFocus(int control) {
+  Control* c = find(control);
+  if (!c || control == focus_ || !canFocus(*c)) return;
+  focus_ = control;
+  queue({Event::Selected, control});
+}
+
+// A key alerted on the focused control comes as that control's event; one
+// alerted on the window comes as a window event (FIELD() 0, FOCUS() the
+// control).
+void Window::queueKey(int key) {
+  Control* focused = find(focus_);
+  int owner = -1;
+  if (focused && focused->alerts.count(key)) owner = focus_;
+  else if (alerts_.count(key)) owner = 0;
+  if (owner < 0) return defaultKey(key);
+  queue({Event::PreAlertKey, owner, key});
+  queue({Event::AlertKey, owner, key});
+}
+
+// What a key does where nobody alerted it.
+void Window::defaultKey(int key) {
+  Control* focused = find(focus_);
+  switch (key) {
+    case KeyCode::Tab:
+    case KeyCode::ShiftTab: {
+      int next = nextInTabOrder(focus_, key == KeyCode::Tab ? 1 : -1);
+      if (next) queueFocus(next);
+      return;
+    }
+    case KeyCode::Esc:
+      queue({Event::CloseWindow});
+      return;
+    case KeyCode::Enter:
+      if (focused && (focused->type() == ControlType::Button || focused->type() == ControlType::List)) {
+        queue({Event::Accepted, focus_});
+        return;
+      }
+      for (Control& c : controls_) {
+        if (c.type() == ControlType::Button && c.layout().has("default") && canFocus(c)) {
+          queue({Event::Accepted, c.number()});
+          return;
+        }
+      }
+      return;
+    case KeyCode::ShiftEnter:
+      // A line break into a text box, at the caret (its end when none).
+      if (focused && isTextBox(focused->type()) && !focused->readOnly) {
+        std::string text = focused->screen;
+        std::size_t at = focused->selStart > 0 ? std::min<std::size_t>(focused->selStart - 1, text.size()) : CLIP(text).size();
+        text = CLIP(text.substr(0, at)) + "\r\n" + text.substr(at);
+        focused->takeInput(text);
+      }
+      return;
+    default:
+      // Key presses that are not alerted, and keys of buttons' own.
+      for (Control& c : controls_) {
+        if (!c.layout().key.empty() && ParseKeyName(c.layout().key) == key && canFocus(c)) {
+          queue({Event::Accepted, c.number()});
+          return;
+        }
+      }
+      return;
+  }
+}
+
+bool Window::canFocus(const Control& c) const {
+  switch (c.type()) {
+    case ControlType::Prompt:
+    case ControlType::String:
+    case ControlType::SString:
+    case ControlType::Image:
+    case ControlType::Box:
+    case ControlType::Line:
+    case ControlType::Ellipse:
+    case ControlType::Region:
+    case ControlType::Group:
+    case ControlType::Panel:
+    case ControlType::Progress:
+    case ControlType::Option:
+    case ControlType::Tab:
+    case ControlType::Menu:
+    case ControlType::Item:
+    case ControlType::Toolbar:
+      return false;
+    default:
+      break;
+  }
+  if (c.hidden || c.disabled) return false;
+  // A control on a tab that is not showing cannot take the focus.
+  for (int parent = c.layout().parent, depth = 0; parent && depth < 32; ++depth) {
+    const Control* p = nullptr;
+    for (const Control& candidate : controls_) {
+      if (candidate.number() == parent) p = &candidate;
+    }
+    if (!p || p->hidden) return !p;
+    parent = p->layout().parent;
+  }
+  return true;
+}
+
+int Window::nextInTabOrder(int from, int step) const {
+  int count = static_cast<int>(controls_.size());
+  int start = 0;
+  for (int i = 0; i < count; ++i) {
+    if (controls_[i].number() == from) start = i;
+  }
+  for (int n = 1; n <= count; ++n) {
+    const Control& c = controls_[((start + step * n) % count + count) % count];
+    if (c.number() > 0 && canFocus(c) && !c.layout().has("skip")) return c.number();
+  }
+  return 0;
+}
+
+// ---- the runtime's statements ----
+
+void Window::post(int event, int control) { queue({event, control}); }
+
+void Window::select(int control) {
+  if (acceptAll_) stopAcceptAll();
+  Control* c = find(control);
+  if (!c) return;
+  focus_ = control;
+  queue({Event::Selected, control});
+}
+
+void Window::pressKey(int key) { queueKey(key); }
+
+void Window::display() {
+  for (Control& c : controls_) c.display();
+}
+
+void Window::display(int control) {
+  if (Control* c = find(control)) c->display();
+}
+
+void Window::acceptAllFields() {
+  acceptAll_ = true;
+  for (const Control& c : controls_) {
+    if (c.number() > 0 && TakesInput(c.type()) && !c.hidden && !c.disabled) {
+      PendingEvent e{Event::Accepted, c.number()};
+      e.fromAcceptAll = true;
+      queue(std::move(e));
+    }
+  }
+  PendingEvent done{Event::Completed};
+  done.fromAcceptAll = true;
+  queue(std::move(done));
+}
+
+void Window::stopAcceptAll() {
+  acceptAll_ = false;
+  std::erase_if(pending_, [](const PendingEvent& e) { return e.fromAcceptAll; });
+}
+
+bool Window::requiredButEmpty(const Control& c) const {
+  if (!c.required || !c.variable) return false;
+  Value value = c.variable->get();
+  return value.isText() ? CLIP(value.toString()).empty() : value.toDecimal().isZero();
+}
+
+// ---- controls ----
+
+Control* Window::find(int number) {
+  for (Control& c : controls_) {
+    if (c.number() == number) return &c;
+  }
+  return nullptr;
+}
+
+Control* Window::find(std::string_view use) {
+  std::string wanted = useKey(use);
+  for (Control& c : controls_) {
+    if (!c.use().empty() && useKey(c.use()) == wanted) return &c;
+  }
+  return nullptr;
+}
+
+Control& Window::operator[](int number) {
+  if (Control* c = find(number)) return *c;
+  throw std::out_of_range("the window " + layout_->label + " has no control " + std::to_string(number));
+}
+
+Control& Window::operator[](std::string_view use) {
+  if (Control* c = find(use)) return *c;
+  throw std::out_of_range("the window " + layout_->label + " has no control " + std::string(use));
+}
+
+int Window::number(std::string_view use) const {
+  std::string wanted = useKey(use);
+  for (const Control& c : controls_) {
+    if (!c.use().empty() && useKey(c.use()) == wanted) return c.number();
+  }
+  return 0;
+}
+
+int Window::firstControl() const {
+  for (const Control& c : controls_) {
+    if (c.number() > 0) return c.number();
+  }
+  return 0;
+}
+
+int Window::lastControl() const {
+  int last = 0;
+  for (const Control& c : controls_) last = std::max(last, c.number());
+  return last;
+}
+
+// ---- what the user sees ----
+
+ControlView Window::viewOf(Control& c) {
+  ControlView v;
+  v.number = c.number();
+  v.type = c.type();
+  v.use = c.use();
+  v.picture = c.picture();
+  v.icon = c.icon;
+  v.tip = c.tip;
+  v.parent = c.layout().parent;
+  v.x = c.x;
+  v.y = c.y;
+  v.width = c.width;
+  v.height = c.height;
+  v.hidden = c.hidden;
+  v.disabled = c.disabled;
+  v.readOnly = c.readOnly;
+  v.required = c.required;
+  v.selected = c.selected;
+  bool showsVariable = c.variable && (takesTyping(c.type()) || c.type() == ControlType::String ||
+                                      c.type() == ControlType::DropList);
+  v.text = showsVariable ? c.screen : c.text;
+  if (c.type() == ControlType::Check || c.type() == ControlType::Radio) v.checked = c.isChecked();
+  v.choices = c.choices;
+  v.suggestions = c.suggestions;
+  if (c.type() == ControlType::List) {
+    v.headings = c.headings;
+    for (const LayoutColumn& column : c.layout().columns) v.columnWidths.push_back(column.width);
+    if (c.queue) {
+      std::size_t columns = c.layout().columns.size();
+      for (std::size_t row = 1; row <= c.queue->records(); ++row) {
+        std::vector<FieldRef> fields = c.queue->rowFields(row);
+        ListRowView r;
+        for (std::size_t col = 0; col < columns && col < fields.size(); ++col) {
+          const std::string& pic = c.layout().columns[col].picture;
+          Value value = fields[col].get();
+          r.cells.push_back(pic.empty() ? value.toString() : FORMAT(value, pic));
+          CellColors colors = c.cellColors ? c.cellColors(static_cast<int>(row), static_cast<int>(col + 1)) : CellColors{};
+          r.foreground.push_back(colors.foreground);
+          r.background.push_back(colors.background);
+        }
+        v.rows.push_back(std::move(r));
+      }
+    }
+  }
+  return v;
+}
+
+WindowView Window::view() {
+  display();
+  WindowView v;
+  v.module = layout_->module;
+  v.label = layout_->label;
+  v.title = title;
+  v.icon = icon;
+  v.fontFace = font.face;
+  v.fontSize = font.size;
+  v.x = x;
+  v.y = y;
+  v.width = width;
+  v.height = height;
+  v.focus = focus_;
+  v.timer = timer;
+  v.controls.reserve(controls_.size());
+  for (Control& c : controls_) v.controls.push_back(viewOf(c));
+  return v;
+}
+
+}  // namespace kv

@@ -1,0 +1,62 @@
+// A window as the user sees it at one moment: a copy that a driver may keep,
+// draw or search on any thread while the procedure goes on.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/ControlType.h"
+
+namespace kv {
+
+struct ListRowView {
+  std::vector<std::string> cells;        // each column as displayed
+  std::vector<long> foreground;          // per cell; -1 the default colour
+  std::vector<long> background;          // per cell; -1 the default colour
+};
+
+struct ControlView {
+  int number = 0;
+  ControlType type = ControlType::Prompt;
+  std::string use;          // "?ARS:Name"
+  std::string text;         // what it shows: a caption, or a value through its picture
+  std::string picture;
+  std::string icon;
+  std::string tip;
+  int parent = 0;           // the sheet, tab, option or menu that holds it
+  int x = 0, y = 0, width = 0, height = 0;
+  bool hidden = false;
+  bool disabled = false;
+  bool readOnly = false;
+  bool checked = false;     // check boxes and radio buttons
+  bool required = false;
+  std::vector<std::string> choices;   // drop lists and combo boxes
+  std::vector<std::string> suggestions;  // earlier entries the entry offers again
+  std::vector<std::string> headings;  // list columns
+  std::vector<int> columnWidths;
+  std::vector<ListRowView> rows;      // list rows as displayed
+  int selected = 0;         // 1-based row, item or tab; 0 none
+};
+
+struct WindowView {
+  std::string module;       // "zunar$zunardb"
+  std::string label;        // "P23$QUICKWINDOW"
+  std::string title;
+  std::string icon;
+  std::string fontFace;
+  int fontSize = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+  int focus = 0;            // the control number that has focus
+  int timer = 0;            // hundredths of a second; 0 none
+  std::vector<ControlView> controls;
+
+  // The control with this USE name (letter case not mattering, "?" optional)
+  // or number; nullptr when the window has none.
+  const ControlView* find(std::string_view use) const;
+  const ControlView* find(int number) const;
+  // Not hidden, and every container it sits in is shown.
+  bool visible(const ControlView& control) const;
+};
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+// A demo company in a folder of its own, and procedures run on it by script
+// as `korvane run` runs them, with what the user was shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/TraceRecord.h"
+
+namespace kv {
+
+class DemoCompanyTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  struct Run {
+    ProcedureRunResult result;
+    std::vector<TraceRecord> shown;
+    // The records of one kind, as JSON lines.
+    std::vector<std::string> of(const std::string& kind) const;
+  };
+  Run run(const std::string& procedure, int request, const std::string& script);
+  // "korvane dump LABEL" of the company, through the program.
+  std::string dump(const std::string& label) const;
+
+  std::string folder;
+};
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+// What follows the save of a customer, and what must not follow a save that
+// failed: the contact kept in step, the change note, the activity log.
+#include "customers/UpdateARCust.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/CMMASTER.h"
+#include "tests/customers/UpdateARCustTestSupport.h"
+
+namespace kv {
+void UpdateARCust();
+}
+
+namespace kv::testing {
+namespace {
+
+class UpdateARCustSaving : public CustomerFormTest {
+protected:
+  void SetUp() override {
+    CustomerFormTest::SetUp();
+    seed({1, 2, 4, 7});
+    use(CMMASTER);
+    CLEAR(CMMASTER);
+    CMM.RecordID = 1;
+    CMM.Type = "C";
+    CMM.EntityID = 4;
+    CMM.Name = "Customer 4";
+    CMM.Contact = "Old Contact";
+    add(CMMASTER);
+    CLOSE(CMMASTER);
+    CloseIdleConnections();
+  }
+
+  void TearDown() override {
+    ClearFaults();
+    CustomerFormTest::TearDown();
+  }
+};
+
+constexpr const char* changeContact = R"script(
+global GLO:LOGUSERACTIVITY "2"
+fetch ARCUST KEYCUSTOMERID "4"
+type ?ARC:CustomerName "Delgado Masonry"
+type ?ARC:City "San Antonio"
+type ?ARC:Contact "Mary Ann Lee Brown"
+press ?OK
+)script";
+
+TEST_F(UpdateARCustSaving, ASavedCustomerKeepsItsContactInStep) {
+  std::string failure = runHere(&UpdateARCust, ChangeRecord, std::string(changeContact) + "expect closed 1\n");
+  ASSERT_EQ(failure, "");
+  std::vector<DumpRow> contacts = dump("CMMASTER");
+  ASSERT_EQ(contacts.size(), 1u);
+  EXPECT_EQ(contacts[0]["Name"], "Delgado Masonry");
+  EXPECT_EQ(contacts[0]["City"], "San Antonio");
+  EXPECT_EQ(contacts[0]["Contact"], "Mary Ann Lee Brown");
+  EXPECT_EQ(contacts[0]["ContactFirstName"], "Mary");
+  EXPECT_EQ(contacts[0]["ContactMiddleName"], "A");
+  EXPECT_EQ(contacts[0]["ContactLastName"], "Brown");
+  EXPECT_EQ(dump("NOTES").size(), 1u);
+  EXPECT_EQ(column("USERLOG", "Action"), (std::vector<std::string>{"Changed customer (4) Delgado Masonry"}));
+}
+
+// The save fails: the customer stays as it was, and neither its contact, a
+// change note nor the log tells of a change that was not made.
+TEST_F(UpdateARCustSaving, ACustomerThatCouldNotBeSavedChangesNothingElse) {
+  FailNext(ARCUST, FileOperation::Write, 89);
+  std::string failure = runHere(&UpdateARCust, ChangeRecord, std::string(changeContact) + R"script(
+expect message "This record was changed by another station."
+answer 1
+close
+expect closed 2
+)script");
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(column("ARCUST", "CustomerName")[2], "Customer 4");
+  EXPECT_EQ(column("CMMASTER", "Contact"), (std::vector<std::string>{"Old Contact"}));
+  EXPECT_TRUE(dump("NOTES").empty());
+  EXPECT_TRUE(dump("USERLOG").empty());
+}
+
+TEST_F(UpdateARCustSaving, ANewCustomerWhoseNumberIsTakenIsNeitherSavedNorLogged) {
+  ProgramRun r = run("UpdateARCust", InsertRecord, R"script(
+global GLO:LOGUSERACTIVITY "2"
+select ?CUSTOMERPICKLIST 5
+expect visible ?ARC:CustomerID
+type ?ARC:CustomerID "4"
+type ?ARC:CustomerName "Harbor Electric Supply"
+press ?OK
+expect message "Adding this record creates a duplicate entry"
+answer 1
+close
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(column("ARCUST", "CustomerName"),
+            (std::vector<std::string>{"Customer 1", "Customer 2", "Customer 4", "Customer 7"}));
+  EXPECT_TRUE(dump("USERLOG").empty());
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,239 @@
+// A company of its own for each test of the customer forms, seeded in this
+// process, and the korvane program run on it as a user would run it:
+// `korvane run NAME --script FILE`, then `korvane dump LABEL`.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERDEF.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/Globals.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/UiSession.h"
+
+namespace kv::testing {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// One row of `korvane dump`: field name to value.
+using DumpRow = std::map<std::string, std::string>;
+
+class CustomerFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("kv-customers-" + std::to_string(::getpid()) + "-" +
+                                                     std::to_string(counter()++));
+    std::filesystem::remove_all(root);
+    data = root / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(root / "settings");
+    SetDataFolder(data.string());
+  }
+
+  void TearDown() override {
+    for (File* f : File::all()) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    CloseIdleConnections();
+    std::filesystem::remove_all(root);
+  }
+
+  // Opens the file in the test's folder, creating it when missing.
+  static void use(File& file) {
+    OPEN(file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(file);
+      OPEN(file);
+    }
+    ASSERT_EQ(ERRORCODE(), 0) << file.label() << ": " << ERROR();
+  }
+
+  static void add(File& file) {
+    ADD(file);
+    ASSERT_EQ(ERRORCODE(), 0) << file.label() << ": " << ERROR();
+  }
+
+  // Customers with these numbers ("Customer 4" ...), an A/R account
+  // "1200-00" and the set-up record with the change-note setting.
+  void seed(std::vector<ULONG> numbers, BYTE changeNotes = 1, BYTE keepNextNumber = 0) {
+    use(ARCUST);
+    for (ULONG n : numbers) {
+      CLEAR(ARCUST);
+      ARC.CustomerID = n;
+      ARC.CustomerName = "Customer " + std::to_string(n);
+      ARC.Type = "O";
+      ARC.Active = 1;
+      ARC.ARAccount = "1200-00";
+      add(ARCUST);
+    }
+    CLOSE(ARCUST);
+    use(SYSTEMS);
+    CLEAR(SYSTEMS);
+    SYS.CompanyName = "Test Supply";
+    SYS.DefaultDueTerms = "Net 30";
+    SYS.DefaultDueType = "N";
+    SYS.DefaultDueDays = 30;
+    SYS.CustomerChangeNotes = changeNotes;
+    SYS.KeepNextCustomerNo = keepNextNumber;
+    add(SYSTEMS);
+    CLOSE(SYSTEMS);
+    use(GLMASTER);
+    CLEAR(GLMASTER);
+    GLM.Account = "1200-00";
+    GLM.DesignationCode = "R";
+    add(GLMASTER);
+    CLEAR(GLMASTER);
+    GLM.Account = "4000-00";
+    GLM.DesignationCode = "I";
+    add(GLMASTER);
+    CLOSE(GLMASTER);
+    use(USERDEF);
+    CLEAR(USERDEF);
+    USD.File = "ARCust";
+    USD.U1 = "Account Manager";
+    add(USERDEF);
+    CLOSE(USERDEF);
+    CloseIdleConnections();
+  }
+
+  // korvane with these arguments, in the test's folder and settings.
+  ProgramRun korvane(const std::vector<std::string>& args) {
+    std::filesystem::path program = std::filesystem::path(KV_BINARY_DIR) / "host" / "korvane";
+    std::filesystem::path out = root / "out.txt";
+    std::filesystem::path err = root / "err.txt";
+    pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir(root.c_str()) != 0) ::_exit(126);
+      ::setenv("KORVANE_SETTINGS", (root / "settings").c_str(), 1);
+      ::setenv("KORVANE_DOCUMENT_OPENER", "record", 1);
+      int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(o, 1);
+      ::dup2(e, 2);
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+  }
+
+  // Runs the procedure with the script and answers whether every step held.
+  ProgramRun run(const std::string& procedure, int request, const std::string& script,
+                 const std::string& user = "ADM") {
+    std::filesystem::path file = root / "script.txt";
+    std::ofstream(file) << script;
+    return korvane({"run", procedure, "--data", data.string(), "--user", user, "--request", std::to_string(request),
+                    "--script", file.string(), "--trace", (root / "trace.jsonl").string()});
+  }
+
+  // Runs the procedure with the script in this process, on a thread of its
+  // own as korvane runs it, so that a test may set faults of the data layer
+  // first. The failure of a step that did not hold; "" when all held.
+  std::string runHere(void (*procedure)(), int request, const std::string& text) {
+    CloseIdleConnections();
+    Script script = ParseScript(text);
+    ScriptedDriver driver(script, ReadNamedValue);
+    UiSession session(driver);
+    std::string failure;
+    std::thread worker([&] {
+      ScopedUiSession scope(session);
+      try {
+        GLOBALREQUEST = static_cast<BYTE>(request);
+        ApplyScriptContext(script);
+        procedure();
+        driver.finish(GLOBALRESPONSE);
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
+      for (File* f : File::all()) {
+        while (IsOpen(*f)) CLOSE(*f);
+      }
+      CloseIdleConnections();
+    });
+    worker.join();
+    return failure;
+  }
+
+  // The records of a file as `korvane dump` shows them.
+  std::vector<DumpRow> dump(const std::string& label) {
+    ProgramRun shown = korvane({"dump", label, "--data", data.string()});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    std::vector<DumpRow> rows;
+    std::istringstream lines(shown.out);
+    std::string line;
+    std::vector<std::string> header;
+    while (std::getline(lines, line)) {
+      std::vector<std::string> cells = split(line);
+      if (header.empty()) {
+        header = cells;
+        continue;
+      }
+      DumpRow row;
+      for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // The values of one field over the dumped records.
+  std::vector<std::string> column(const std::string& label, const std::string& field) {
+    std::vector<std::string> values;
+    for (DumpRow& row : dump(label)) values.push_back(row[field]);
+    return values;
+  }
+
+  std::filesystem::path root;
+  std::filesystem::path data;
+
+private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  static std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    while (true) {
+      std::size_t tab = line.find('\t', start);
+      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) return cells;
+      start = tab + 1;
+    }
+  }
+};
+
+}  // namespace kv::testing

@@ -1,0 +1,83 @@
+// A company data folder of its own for each test, and a message presenter
+// that records what the data layer shows and answers as told.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataFolder.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/File.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/RelationManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/runtime/Message.h"
+
+namespace kv::testing {
+
+class RecordingPresenter : public MessagePresenter {
+public:
+  int present(const MessageRequest& request) override {
+    shown.push_back(request);
+    if (answers.empty()) return DefaultAnswer(request);
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::vector<MessageRequest> shown;
+  std::deque<int> answers;
+};
+
+// Gives each test an empty data folder and closes every file afterwards.
+class DataTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("kv-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    SetDataFolder(folder.string());
+    SetThreadMessagePresenter(&messages);
+    ClearFaults();
+  }
+
+  void TearDown() override {
+    if (InTransaction()) ROLLBACK();
+    for (File* f : File::all()) {
+      f->relate().Kill();
+      f->access().Kill();
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    CloseIdleConnections();
+    ClearFaults();
+    SetThreadMessagePresenter(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+
+  // Creates and opens the files.
+  template <class... F>
+  void openNew(F&... files) {
+    for (File* f : {&files...}) {
+      CREATE(*f);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      OPEN(*f);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR() << " " << FILEERROR();
+    }
+  }
+
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+
+  std::filesystem::path folder;
+  RecordingPresenter messages;
+};
+
+}  // namespace kv::testing

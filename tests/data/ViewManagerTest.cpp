@@ -1,0 +1,168 @@
+// VIEWMANAGER: joins, ranges, filters in SQL and in C++, orders, reading
+// backward and on after writes.
+#include <string>
+#include <vector>
+
+#include "platform/data/ViewManager.h"
+#include "platform/expression/Expression.h"
+#include "tests/data/DataFixture.h"
+#include "tests/data/TestFiles.h"
+
+namespace kv::testing {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class ViewManagerTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    openNew(TORDER, TLINE);
+    addOrder(1, "Harbor Electric");
+    addOrder(2, "cedar mechanical");
+    addOrder(3, "Birch Supply");  // no lines
+    addLine(1, 1, "A1", "10.00");
+    addLine(1, 2, "A2", "-2.50");
+    addLine(2, 1, "B1", "7.25");
+  }
+  void TearDown() override {
+    ThreadBindings().clear();
+    DataTest::TearDown();
+  }
+
+  static void addOrder(ULONG number, const char* customer) {
+    CLEAR(TORDER);
+    TOR.OrderNo = number;
+    TOR.Customer = customer;
+    ADD(TORDER);
+  }
+  static void addLine(ULONG order, ULONG line, const char* code, const char* amount) {
+    CLEAR(TLINE);
+    TLI.OrderNo = order;
+    TLI.LineNo = line;
+    TLI.Code = code;
+    TLI.Amount = *Decimal::parse(amount);
+    ADD(TLINE);
+  }
+
+  // "order/code" of each row, reading forward or backward.
+  static Rows rows(VIEWMANAGER& view, bool forward = true) {
+    Rows out;
+    while ((forward ? view.Next() : view.Previous()) == Level::Benign)
+      out.push_back(std::to_string(TOR.OrderNo) + "/" + TLI.Code.str());
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable);
+    return out;
+  }
+
+  static std::vector<std::pair<std::size_t, std::size_t>> lineLink() {
+    return {Link(&TORDERRecord::OrderNo, &TLINERecord::OrderNo)};
+  }
+};
+
+TEST_F(ViewManagerTest, OuterAndInnerJoins) {
+  struct Case {
+    bool inner;
+    Rows expected;
+  };
+  for (const Case& c : {Case{false, {"1/A1", "1/A2", "2/B1", "3/"}}, Case{true, {"1/A1", "1/A2", "2/B1"}}}) {
+    VIEWMANAGER view(TORDER);
+    view.AddJoin(TLINE, TLINERecord::KEYLINE, lineLink(), c.inner);
+    view.AddSortOrder(TORDERRecord::KEYORDERNO);
+    ASSERT_EQ(view.Open(), Level::Benign) << ERROR();
+    EXPECT_EQ(rows(view), c.expected);
+  }
+}
+
+TEST_F(ViewManagerTest, FiltersGiveTheSameRowsInSqlAndInCpp) {
+  // Each filter runs once as it stands and once joined to a condition that
+  // is always true but has no exact SQL form (a division), which makes the
+  // view test every row in C++.
+  DECIMAL<9, 2> limit = *Decimal::parse("5");
+  BIND("LOC:Limit", limit);
+  struct Case {
+    const char* filter;
+    Rows expected;
+  };
+  const Case cases[] = {
+      {"TLI:Amount > LOC:Limit", {"1/A1", "2/B1"}},
+      {"TOR:Customer = 'Harbor Electric'", {"1/A1", "1/A2"}},
+      {"UPPER(TOR:Customer) = 'CEDAR MECHANICAL'", {"2/B1"}},
+      {"TOR:OrderNo = 3 OR TLI:Code = 'A2'", {"1/A2", "3/"}},
+  };
+  for (const Case& c : cases) {
+    for (std::string filter : {std::string(c.filter), "(" + std::string(c.filter) + ") AND TOR:OrderNo / 1 = TOR:OrderNo"}) {
+      VIEWMANAGER view(TORDER);
+      view.AddJoin(TLINE, TLINERecord::KEYLINE, lineLink());
+      view.AddSortOrder(TORDERRecord::KEYORDERNO);
+      view.SetFilter(filter);
+      ASSERT_EQ(view.Open(), Level::Benign) << filter;
+      EXPECT_EQ(rows(view), c.expected) << filter;
+    }
+  }
+}
+
+TEST_F(ViewManagerTest, RangeLimitsThePrimaryAndPreviousReadsBackward) {
+  VIEWMANAGER view(TLINE);
+  view.AddSortOrder(TLINERecord::KEYLINE);
+  view.AddRange("TLI:OrderNo", Value(1));
+  ASSERT_EQ(view.Open(), Level::Benign);
+  Rows forward, backward;
+  while (view.Next() == Level::Benign) forward.push_back(TLI.Code.str());
+  while (view.Previous() == Level::Benign) backward.push_back(TLI.Code.str());
+  EXPECT_EQ(forward, (Rows{"A1", "A2"}));
+  EXPECT_EQ(backward, (Rows{"A2", "A1"}));
+}
+
+TEST_F(ViewManagerTest, OrderTermsInSqlAndInCpp) {
+  struct Case {
+    const char* order;
+    Rows expected;
+  };
+  const Case cases[] = {
+      {"-TLI:Amount", {"A1", "B1", "A2"}},
+      {"+TLI:Code", {"A1", "A2", "B1"}},
+      {"-ABS(TLI:Amount)", {"A1", "B1", "A2"}},  // sorted in C++
+      {"TLI:OrderNo, -TLI:LineNo", {"A2", "A1", "B1"}},
+  };
+  for (const Case& c : cases) {
+    VIEWMANAGER view(TLINE);
+    view.AppendOrder(c.order);
+    ASSERT_EQ(view.Open(), Level::Benign) << c.order;
+    Rows codes;
+    while (view.Next() == Level::Benign) codes.push_back(TLI.Code.str());
+    EXPECT_EQ(codes, c.expected) << c.order;
+  }
+}
+
+TEST_F(ViewManagerTest, RowsReadCanBeChangedAndTheViewGoesOn) {
+  VIEWMANAGER view(TLINE);
+  view.AddSortOrder(TLINERecord::KEYLINE);
+  ASSERT_EQ(view.Open(), Level::Benign);
+  int changed = 0;
+  while (view.Next() == Level::Benign) {
+    TLI.Note = "seen";
+    PUT(TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ++changed;
+  }
+  EXPECT_EQ(changed, 3);
+}
+
+TEST_F(ViewManagerTest, FilterThatCannotBeUnderstoodDoesNotOpen) {
+  struct Case {
+    const char* filter;
+    int error;
+  };
+  for (const Case& c : {Case{"TOR:Customer = ", ErrorCode::InvalidExpression},
+                        Case{"LOC:Nobody = 1", ErrorCode::UnknownName}}) {
+    VIEWMANAGER view(TORDER);
+    view.SetFilter(c.filter);
+    EXPECT_EQ(view.Open(), Level::Notify) << c.filter;
+    EXPECT_EQ(ERRORCODE(), c.error) << c.filter;
+    view.SetFilter("");
+    EXPECT_EQ(view.Open(), Level::Benign);
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing

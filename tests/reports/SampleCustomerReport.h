@@ -1,0 +1,33 @@
+// A small report of the tests, printed over the customer file, that uses
+// every band kind: the page form, page header and footer, a break group by
+// the name's first letter with its header, detail and footer, and a detail
+// band of its own with a growing text box; and every control kind: strings,
+// prompts, text, box, line, ellipse, image and check box.
+#pragma once
+
+#include <string>
+
+#include "frame/ReportFrame.h"
+#include "platform/runtime/Decimal.h"
+
+namespace kv::testing {
+
+class SampleCustomerReport : public ReportFrame {
+public:
+  SampleCustomerReport();
+  std::string logo;  // the picture of the page header; none when empty
+
+protected:
+  void OpenReport() override;
+  void TakeRecord() override;
+
+private:
+  STRING<1> initial_;
+  BYTE active_ = 0;
+  DECIMAL<15, 2> groupTotal_;
+  STRING<400> notes_;
+  LONG runDate_ = 0;
+  STRING<100> footerMessage_;
+};
+
+}  // namespace kv::testing

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Script.h"
+
+namespace kv {
+namespace {
+
+using Verb = ScriptStep::Verb;
+
+struct GoodStep {
+  const char* line;
+  Verb verb;
+  const char* use;
+  const char* text;
+  int number;
+  const char* name;
+};
+
+class ScriptSteps : public ::testing::TestWithParam<GoodStep> {};
+
+TEST_P(ScriptSteps, ReadAsWritten) {
+  const GoodStep& c = GetParam();
+  Script script = ParseScript(c.line);
+  ASSERT_EQ(script.steps.size(), 1u);
+  const ScriptStep& s = script.steps[0];
+  EXPECT_EQ(s.verb, c.verb);
+  EXPECT_EQ(s.use, c.use);
+  EXPECT_EQ(s.text, c.text);
+  EXPECT_EQ(s.number, c.number);
+  EXPECT_EQ(s.name, c.name);
+  EXPECT_EQ(s.line, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verbs, ScriptSteps,
+    ::testing::Values(
+        GoodStep{"window \"Ship To\"", Verb::Window, "", "Ship To", 0, ""},
+        GoodStep{"type ?ARS:Name \"Acme \\\"North\\\" Yard\"", Verb::Type, "?ARS:Name", "Acme \"North\" Yard", 0, ""},
+        GoodStep{"press ?OK   # the OK button", Verb::Press, "?OK", "", 0, ""},
+        GoodStep{"select ?BROWSE:1 2", Verb::Select, "?BROWSE:1", "", 2, ""},
+        GoodStep{"check ?LOC:HideVoids", Verb::Check, "?LOC:HideVoids", "", 0, ""},
+        GoodStep{"uncheck ?LOC:HideVoids", Verb::Uncheck, "?LOC:HideVoids", "", 0, ""},
+        GoodStep{"rightclick ?ARS:City", Verb::RightClick, "?ARS:City", "", 0, ""},
+        GoodStep{"drop ?IMAGE \"/tmp/a b.pdf\"", Verb::Drop, "?IMAGE", "/tmp/a b.pdf", 0, ""},
+        GoodStep{"expect message \"read only\"", Verb::ExpectMessage, "", "read only", 0, ""},
+        GoodStep{"answer 2", Verb::Answer, "", "", 2, ""},
+        GoodStep{"answer \"&Yes\"", Verb::Answer, "", "&Yes", 0, ""},
+        GoodStep{"popup \"Cu&t\"", Verb::Popup, "", "Cu&t", 0, ""},
+        GoodStep{"popup 3", Verb::Popup, "", "", 3, ""},
+        GoodStep{"file \"\"", Verb::File, "", "", 0, ""},
+        GoodStep{"close", Verb::Close, "", "", 0, ""},
+        GoodStep{"expect closed 1", Verb::ExpectClosed, "", "", 1, ""},
+        GoodStep{"global GLOBALREPORTLIMIT \"12\"", Verb::Global, "", "12", 0, "GLOBALREPORTLIMIT"},
+        GoodStep{"expect field ?TAXCODEDESC \"\"", Verb::ExpectField, "?TAXCODEDESC", "", 0, ""},
+        GoodStep{"expect value ARS:Name \"Acme\"", Verb::ExpectValue, "", "Acme", 0, "ARS:Name"},
+        GoodStep{"expect row ?BROWSE:1 2 \"Denver\"", Verb::ExpectRow, "?BROWSE:1", "Denver", 2, ""},
+        GoodStep{"header ?BROWSE:1 3", Verb::Header, "?BROWSE:1", "", 3, ""},
+        GoodStep{"spell \"receive\"", Verb::Spell, "", "receive", 0, ""}));
+
+TEST(Script, KeysAndFetchesKeepTheirParts) {
+  Script script = ParseScript("fetch ARCUST KEYCUSTOMERID \"1002\"\nkey Ctrl+'\n\n# done\nkey F7\n");
+  ASSERT_EQ(script.steps.size(), 3u);
+  EXPECT_EQ(script.steps[0].name, "ARCUST");
+  EXPECT_EQ(script.steps[0].key, "KEYCUSTOMERID");
+  EXPECT_EQ(script.steps[0].values, std::vector<std::string>{"1002"});
+  EXPECT_EQ(script.steps[1].keyCode, 734);
+  EXPECT_EQ(script.steps[2].keyCode, 118);
+  EXPECT_EQ(script.steps[2].line, 5);
+}
+
+// Scripts are UTF-8 files; the system's texts are code page 1252.
+TEST(Script, TextsBecomeTheSystemsCodePage) {
+  Script script = ParseScript("type ?ARS:Name \"Caf\xC3\xA9\"");
+  EXPECT_EQ(script.steps[0].text, "Caf\xE9");
+}
+
+struct BadScript {
+  const char* text;
+  int line;
+  const char* reason;
+};
+
+class BadScripts : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(BadScripts, NameTheLineAndWhy) {
+  const BadScript& c = GetParam();
+  try {
+    ParseScript(c.text);
+    FAIL() << "accepted: " << c.text;
+  } catch (const ScriptFailure& e) {
+    EXPECT_EQ(e.line(), c.line) << e.what();
+    EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadScripts,
+    ::testing::Values(BadScript{"press ?OK\nfrobnicate ?OK", 2, "unknown step 'frobnicate'"},
+                      BadScript{"type ?ARS:Name Acme", 1, "in double quotes"},
+                      BadScript{"type ARS:Name \"Acme\"", 1, "?USE"},
+                      BadScript{"window \"open", 1, "no closing quote"},
+                      BadScript{"select ?BROWSE:1 0", 1, "count from 1"},
+                      BadScript{"select ?BROWSE:1 two", 1, "a row, item or tab number"},
+                      BadScript{"key F13", 1, "unknown key 'F13'"},
+                      BadScript{"press ?OK extra", 1, "unexpected 'extra'"},
+                      BadScript{"expect nothing", 1, "expect what?"},
+                      BadScript{"fetch ARCUST KEYCUSTOMERID", 1, "needs the key's values"},
+                      BadScript{"press ?OK\nglobal GLOBALREQUEST \"1\"", 2, "put them first"},
+                      BadScript{"answer", 1, "missing a button number or caption"}));
+
+}  // namespace
+}  // namespace kv
