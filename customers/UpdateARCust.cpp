@@ -15,7 +15,6 @@
 #include "customers/UpdateARCust.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "customers/UpdateARCustAttachments.h"
 #include "platform/data/FileErrors.h"
@@ -147,6 +146,21 @@ int UpdateARCustWindow::Init() {
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
+  setUpWindowKits();
+  setUpPages();
+  readCaptions();
+  ReadCompanySetUp();
+  showSettings();
+  if (Request == ChangeRecord) OpenedWith = ARC;
+  SetUpNavigation(Navigation, {control("?OK")});
+  TAGQUE2.Free();
+  SELECT(control("?ARC:CustomerName"));
+  return Level::Benign;
+}
+
+// Remembered entries, resizing, the user's font, the keys the form takes,
+// help and the preview box of the attachments.
+void UpdateARCustWindow::setUpWindowKits() {
   RememberEntries({"?ARC:ARAccount", "?ARC:Address",   "?ARC:Address2",  "?ARC:City",        "?ARC:Contact",
                    "?ARC:CustomerName", "?ARC:DiscountTerms", "?ARC:DueTerms", "?ARC:Email",   "?ARC:Extension",
                    "?ARC:ExternalID", "?ARC:Fax",      "?ARC:IncomeAccount", "?ARC:NonTaxPermit", "?ARC:Phone",
@@ -164,14 +178,24 @@ int UpdateARCustWindow::Init() {
   AlertFrameKeys();
   QuickWindow.alert(KeyCode::Insert);
   QuickWindow.alert(KeyCode::Alt + 'I');
+  alertDateKeys(control("?ARC:NonTaxPermitExpires"));
+  alertDateKeys(control("?SEARCHDATE"));
+  for (const char* lookup : {"?ARC:TaxCode", "?ARC:IncomeAccount", "?ARC:ARAccount"}) {
+    QuickWindow[lookup].alerts.insert(KeyCode::F2);
+  }
+  QuickWindow["?COPYFROM"].alerts.insert(KeyCode::Enter);
   SetUpHelp("UpdateARCustomer");
   Help.SetTopic("html/AR_Customers.htm#ar_insert_or_change_a_customer_");
-  // The preview box of the attachments.
-  Control& image = QuickWindow["?IMAGE"];
+  const Control& image = QuickWindow["?IMAGE"];
   GLO.IMAGEX = static_cast<SHORT>(image.x);
   GLO.IMAGEY = static_cast<SHORT>(image.y);
   GLO.IMAGEWIDTH = static_cast<SHORT>(image.width);
   GLO.IMAGEHEIGHT = static_cast<SHORT>(image.height);
+}
+
+// The pages: their wizard titles, the display the user chose last, the
+// number entry by the request.
+void UpdateARCustWindow::setUpPages() {
   for (int page = 1; page <= WizardPages; ++page) {
     std::string text = QuickWindow[pageTabs_[page - 1]].text;
     if (std::size_t amp = text.find('&'); amp != std::string::npos) text.erase(amp, 1);
@@ -179,22 +203,25 @@ int UpdateARCustWindow::Init() {
   }
   EntryWizard = GETINI(setUpSection, wizardEntry, "1", SetUpIniFile()) == "0" ? 0 : 1;
   SetDisplay();
-  QuickWindow["?CURRENTTAB"].selected = 1;
   if (Request == ChangeRecord) {
     QuickWindow["?CUSTOMERPICKLIST"].hidden = true;
     QuickWindow["?ARC:CustomerID"].hidden = false;
     QuickWindow["?ARC:CustomerID"].disabled = true;
   }
-  readCaptions();
-  ReadCompanySetUp();
   QuickWindow["?TAB:7"].disabled = false;
   QuickWindow["?UDGROUP"].disabled = false;
   if (Request == InsertRecord) QuickWindow["?COPYFROM"].hidden = false;
   if (Request == ViewRecord) QuickWindow["?OK"].disabled = true;
   AcceptsFileDrops = false;
+  QuickWindow["?TAB:CASHREGISTER"].hidden = false;
+  applyUserTabs();
+}
+
+// What depends on the company's set-up, the customer and the user's
+// preferences.
+void UpdateARCustWindow::showSettings() {
   // The card list shows where cards are kept at the processor.
   QuickWindow["?CREDITCARDGROUP"].hidden = SYS.CREDITCARDSYSTEM != 5;
-  QuickWindow["?TAB:CASHREGISTER"].hidden = false;
   AlternateAddressSelector = ARC.QualifierField.empty() ? 0 : 1;
   AlternateAddressChosen = AlternateAddressSelector;
   ShowAlternateLogoCaption();
@@ -210,19 +237,7 @@ int UpdateARCustWindow::Init() {
                    control("?ARC:UD12"),          control("?ARC:UD13"),   control("?ARC:UD14"),
                    control("?ARC:UD15")},
                   "DEF");
-  if (Request == ChangeRecord) OpenedWith = ARC;
   showSalesOrderCaption();
-  applyUserTabs();
-  alertDateKeys(control("?ARC:NonTaxPermitExpires"));
-  alertDateKeys(control("?SEARCHDATE"));
-  for (const char* lookup : {"?ARC:TaxCode", "?ARC:IncomeAccount", "?ARC:ARAccount"}) {
-    QuickWindow[lookup].alerts.insert(KeyCode::F2);
-  }
-  QuickWindow["?COPYFROM"].alerts.insert(KeyCode::Enter);
-  SetUpNavigation(Navigation, {control("?OK")});
-  TAGQUE2.Free();
-  SELECT(control("?ARC:CustomerName"));
-  return Level::Benign;
 }
 
 // Every customer field with a control on the form comes back from the last

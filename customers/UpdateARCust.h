@@ -119,6 +119,9 @@ private:
   void closeFiles();
   bool readCustomerToChange();
   void setUpLists();
+  void setUpWindowKits();
+  void setUpPages();
+  void showSettings();
   void readCaptions();
   void applyUserTabs();
   void showSalesOrderCaption();
@@ -158,13 +161,10 @@ private:
   void addNote();
 
   // ---- display (UpdateARCustDisplay.cpp) ----
-public:
   void SetDisplay();
   void ShowAlternateLogoCaption();
   void WizardBack();
   void WizardNext();
-
-private:
   void showWizardStep();
   void setUpResizing();
   void showCaptionEntries();
@@ -181,7 +181,7 @@ private:
   // ---- form state ----
   BYTE HideVoids = 1;
   BYTE AlternateAddressSelector = 0;
-  BYTE AlternateAddressChosen = 0;  // the flag of the alternate-address choice
+  BYTE AlternateAddressChosen = 0;  // an alternate address was on file or has been looked up
   BYTE EntryWizard = 1;
   BYTE EditUserDefined = 0;
   int WizardStep = 1;
@@ -201,7 +201,7 @@ private:
   DATE SEARCHDATE;
   DECIMAL<15, 2> SEARCHAMOUNT;
   std::array<STRING<20>, 7> RecordCounts;
-  int InvoiceListResets = 0;
+  int InvoiceListResets = 0;  // raised to read the invoice history again
   bool AcceptsFileDrops = false;
 
   // ---- the customer's numbers, saved copies ----

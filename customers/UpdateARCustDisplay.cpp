@@ -75,7 +75,7 @@ void UpdateARCustWindow::SetDisplay() {
   }
   QuickWindow["?OK"].text = wizard ? "&Finish" : "&OK";
   WizardStep = 1;
-  TabTitle = wizard ? PageTitles[0].view() : std::string_view();
+  TabTitle = wizard ? PageTitles[0].str() : std::string();
   QuickWindow["?BACK"].disabled = true;
   QuickWindow["?NEXT"].disabled = false;
 }

@@ -2,7 +2,13 @@
 // them again.
 #include <fstream>
 
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/IMAGES.h"
 #include "tests/customers/UpdateARCustTestSupport.h"
+
+namespace kv {
+void UpdateARCust();
+}
 
 namespace kv::testing {
 namespace {
@@ -60,6 +66,34 @@ expect closed 1
   }
   // Saving the customer marks it as one with attachments.
   EXPECT_EQ(dump("ARCUST")[2]["ATTACHMENTS"], "1");
+}
+
+// A file whose attachment cannot be numbered is left out whole: no record,
+// no stored copy. The next file is attached as usual.
+TEST_F(CustomerAttachments, AFileThatCannotBeNumberedIsLeftOut) {
+  std::string refused = file("refused.pdf");
+  std::string next = file("next.pdf");
+  use(IMAGES);
+  CLOSE(IMAGES);
+  FailNext(IMAGES, FileOperation::Write, 90, "5", "database is locked");
+  std::string failure = runHere(&UpdateARCust, 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+select ?CURRENTTAB 7
+drop ?IMAGELIST ")script" + refused + R"script("
+answer "Yes"
+expect message "Autoincrementing Images"
+answer 1
+drop ?IMAGELIST ")script" + next + R"script("
+answer "Yes"
+expect rows ?IMAGELIST 1
+close
+)script");
+  ClearFaults();
+  ASSERT_EQ(failure, "");
+  std::vector<DumpRow> images = dump("IMAGES");
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0]["CAPTION"], "next.pdf");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "Attachments"), {}), 1);
 }
 
 TEST_F(CustomerAttachments, AnAnswerOfNoAttachesNothing) {
