@@ -109,10 +109,11 @@ int ReportFrame::Run() {
       output();
       choosePdf();
       if (MailsPerCustomer) freePdfName();
-      // A run whose pages were shown or printed counts as done, whatever the
-      // previewer answered; one that printed nothing, or was cancelled, does not.
-      if (!pages_.empty() && (!cancelled_ || partialPreview_)) response_ = 1;
       bool written = !pages_.empty() && ReportPdfRequest && writePdf();
+      // A run whose pages were shown, printed or written counts as done,
+      // whatever the previewer answered; one that printed nothing, was
+      // cancelled, or whose pages reached neither printer nor PDF does not.
+      if (!pages_.empty() && (!cancelled_ || partialPreview_) && (!printFailed_ || written)) response_ = 1;
       if (written && EMAILME == 1) mailPdf();
       report_->close();
       closeFiles();
@@ -363,7 +364,8 @@ void ReportFrame::preview() {
   PreviewCall call;
   call.procedure = Procedure;
   call.pages = pages_;
-  call.zoom = GLO.PREVIEWZOOM > 1 ? static_cast<int>(GLO.PREVIEWZOOM) : 100;
+  // A stored zoom of 2 is an old setting that means the whole width: 100.
+  call.zoom = GLO.PREVIEWZOOM > 2 ? static_cast<int>(GLO.PREVIEWZOOM) : 100;
   call.report = report_.get();
   call.flags = GLO.PREVIEWZOOM == 1 ? 16 : 8;
   call.copies = report_->copies;
@@ -442,14 +444,18 @@ void ReportFrame::freePdfName() {
 
 bool ReportFrame::writePdf() {
   PdfReportWriter writer;
-  writer.Init({.landscape = static_cast<BYTE>(report_->landscape ? 1 : 0), .fileName = CLIP(PDFFILENAME), .pdfaLevel = 0});
-  writer.SetPaper({.code = 0});
+  writer.Init({.landscape = static_cast<BYTE>(report_->landscape ? 1 : 0),
+               .fileName = CLIP(PDFFILENAME),
+               .folder = std::nullopt,
+               .pdfaLevel = 0});
+  // Paper code 0: each PDF page takes the size of its page file.
+  writer.SetPaper({.code = 0, .units = 0, .width = 0, .height = 0, .orientation = std::nullopt});
   writer.SetAuthor();
   writer.SetTitle();
   writer.SetSubject();
   writer.SetCreator();
   writer.SetKeywords();
-  writer.SetRunAfter({.run = ReportViewPdf});
+  writer.SetRunAfter({.run = ReportViewPdf, .program = std::nullopt});
   bool written = writer.Generate(pages_, 1, 0, 0) == 1;
   if (written) TellFileWritten(writer.FILENAME);
   writer.Kill();

@@ -246,13 +246,6 @@ void PdfDocument::setInfo(InfoEntry entry, std::string_view text) {
   }
 }
 
-std::string PdfDocument::info(InfoEntry entry) const {
-  QPDFObjectHandle info = impl_->qpdf->getTrailer().getKey("/Info");
-  if (!info.isDictionary()) return {};
-  QPDFObjectHandle value = info.getKey(infoKey(entry));
-  return value.isString() ? value.getUTF8Value() : std::string();
-}
-
 void PdfDocument::setMinimumVersion(std::string version) { impl_->minimumVersion = std::move(version); }
 
 void PdfDocument::setPageLayout(PageLayout layout) {

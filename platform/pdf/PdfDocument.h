@@ -123,8 +123,8 @@ public:
   // Copies pages first..last of the source before page `before` (-1: at the end).
   Status insertPages(const PdfDocument& source, int first, int last, int before);
 
+  // Sets an entry of the document information; an empty text removes it.
   void setInfo(InfoEntry entry, std::string_view text);
-  std::string info(InfoEntry entry) const;
   // The written file declares at least this version ("1.4"); features that
   // need a later one raise it.
   void setMinimumVersion(std::string version);

@@ -100,7 +100,6 @@ void PageCanvas::text(int x, int y, std::string_view text, const LayoutFont& fon
     case TextAnchor::TopLeft: setTextAlign(pages::TextAlign::Left | pages::TextAlign::Top); break;
     case TextAnchor::TopRight: setTextAlign(pages::TextAlign::Right | pages::TextAlign::Top); break;
     case TextAnchor::TopCenter: setTextAlign(pages::TextAlign::Center | pages::TextAlign::Top); break;
-    case TextAnchor::BaselineLeft: setTextAlign(pages::TextAlign::Left | pages::TextAlign::Baseline); break;
   }
   writer_.textOut({clamp16(x), clamp16(y)}, text);
 }

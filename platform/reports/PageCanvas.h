@@ -15,7 +15,7 @@
 
 namespace kv {
 
-enum class TextAnchor { TopLeft, TopRight, TopCenter, BaselineLeft };
+enum class TextAnchor { TopLeft, TopRight, TopCenter };
 
 class PageCanvas {
 public:

@@ -56,7 +56,7 @@ bool ASSGNPGOFPG(std::span<const std::string> pages, std::size_t index, std::str
 bool HANDLECOPIES(std::span<const std::string> pages, int copies, const std::string& jobName, std::string& error);
 
 // Report properties a printer may or may not handle itself.
-enum class PrinterProperty { Copies, Collate, Landscape };
+enum class PrinterProperty { Copies, Collate };
 // Whether the current printer handles the property itself; when it does not
 // handle copies, the report frame prints them one by one.
 bool SUPPORTED(PrinterProperty property);

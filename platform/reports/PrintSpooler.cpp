@@ -62,10 +62,6 @@ bool runLp(const PrintJob& job, const PrinterSettings& settings, const std::stri
     args.push_back("-d");
     args.push_back(settings.printer);
   }
-  if (settings.landscape) {
-    args.push_back("-o");
-    args.push_back("landscape");
-  }
   args.push_back("--");
   args.push_back(pdf);
   std::vector<char*> argv;

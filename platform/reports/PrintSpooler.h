@@ -9,7 +9,7 @@
 // set both instead (SetPrinterSettings), which then counts over the
 // environment.
 //
-// The printer's settings (its copies and orientation) are the runtime's
+// The printer's settings (its copies) are the runtime's
 // PRINTER: one for the process, which reports change while they print and
 // give back afterwards (SavedPrinterSettings).
 #pragma once
@@ -24,7 +24,6 @@ struct PrinterSettings {
   std::string printer;      // CUPS destination; empty the default printer
   std::string spoolFolder;  // non-empty: jobs go there as files instead
   int copies = 1;
-  bool landscape = false;
 };
 
 PrinterSettings CurrentPrinterSettings();

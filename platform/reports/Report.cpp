@@ -306,20 +306,6 @@ bool Report::isPageBand(const ReportControl& b) const {
 
 // ---- sizes ----
 
-int Report::controlWidth(const ReportControl& c) const {
-  if (c.width) return *c.width;
-  switch (c.type()) {
-    case ControlType::SString:
-    case ControlType::String:
-    case ControlType::Prompt:
-      return static_cast<int>(std::ceil(TextWidth(c.font, CLIP(c.displayText(pageNumber_)))));
-    case ControlType::Check:
-      return static_cast<int>(std::ceil(FontExtentOf(c.font).height() * 1.5 + TextWidth(c.font, c.text)));
-    default:
-      return 0;
-  }
-}
-
 int Report::controlHeight(const ReportControl& c) const {
   switch (c.type()) {
     case ControlType::SString:

@@ -155,7 +155,6 @@ private:
   void drawBand(ReportControl& band, int originX, int originY);
   void drawControl(const ReportControl& control, int originX, int originY);
   int controlHeight(const ReportControl& control) const;
-  int controlWidth(const ReportControl& control) const;
   bool isPageBand(const ReportControl& band) const;
 
   const LayoutDefinition* layout_;

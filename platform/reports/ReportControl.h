@@ -17,6 +17,8 @@
 
 namespace kv {
 
+// Decimal-aligned numbers print right-aligned: their pictures give them
+// their places, so their points line up.
 enum class ReportAlign { Left, Right, Center, Decimal };
 
 class ReportControl {
@@ -44,7 +46,6 @@ public:
   int offset = 0;              // a right-aligned text ends this far inside the right edge
   bool pageNumber = false;     // shows the page number through its picture
   bool grows = false;          // a text box that takes the height its text needs
-  bool transparent = true;
   bool checked = false;        // a check box without a variable
 
   // ---- bands ----

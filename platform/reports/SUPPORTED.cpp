@@ -8,8 +8,6 @@ bool SUPPORTED(PrinterProperty property) {
     case PrinterProperty::Copies:
     case PrinterProperty::Collate:
       return PrinterMakesCopies();
-    case PrinterProperty::Landscape:
-      return true;
   }
   return false;
 }

@@ -220,6 +220,14 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
       step.name = LOWER(r.word("ignore, stop or a replacement in quotes"));
       if (step.name != "ignore" && step.name != "stop") r.fail("spell takes ignore, stop or a replacement in quotes");
     }
+  } else if (verb == "preview") {
+    // The report previewer: print, or one of its buttons, or close.
+    step.verb = Verb::Preview;
+    step.name = LOWER(r.word("print, pdf, email, export or close"));
+    if (step.name != "print" && step.name != "pdf" && step.name != "email" && step.name != "export" &&
+        step.name != "close") {
+      r.fail("preview takes print, pdf, email, export or close");
+    }
   } else if (verb == "clipboard") {
     step.verb = Verb::Clipboard;
     step.text = r.quoted("the clipboard's text");

@@ -17,7 +17,7 @@ struct ScriptStep {
     // What the user does.
     Window, Type, Press, Select, Check, Uncheck, RightClick, Drop, Key, Header, Focus, Resize, Close, CloseDown,
     // Answers to the dialogs that come.
-    ExpectMessage, Answer, Popup, File, Calendar, Calculator, Spell, Clipboard,
+    ExpectMessage, Answer, Popup, File, Calendar, Calculator, Spell, Clipboard, Preview,
     // Checks.
     ExpectField, ExpectRow, ExpectRows, ExpectHidden, ExpectVisible, ExpectValue, ExpectClosed,
     // Context set before the procedure starts.

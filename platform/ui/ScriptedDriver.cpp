@@ -64,6 +64,7 @@ std::string dialogName(Verb verb) {
     case Verb::Calendar: return "the calendar";
     case Verb::Calculator: return "the calculator";
     case Verb::Spell: return "the spelling check";
+    case Verb::Preview: return "the report preview";
     default: return "";
   }
 }
@@ -265,7 +266,25 @@ std::optional<std::string> ScriptedDriver::calculator(const CalculatorRequest& r
 }
 
 PreviewAnswer ScriptedDriver::preview(const PreviewRequest& request) {
-  throw ScriptFailure("no step answers the report preview of " + request.procedure);
+  const ScriptStep& step = dialogStep(Verb::Preview, "the report preview of " + request.procedure);
+  struct Choice {
+    const char* name;
+    PreviewAnswer answer;
+    bool offered;
+  };
+  const Choice choices[] = {
+      {"print", PreviewAnswer::Print, true},
+      {"close", PreviewAnswer::Close, true},
+      {"pdf", PreviewAnswer::Pdf, request.canPdf},
+      {"email", PreviewAnswer::Email, request.canEmail},
+      {"export", PreviewAnswer::Export, request.canExport},
+  };
+  for (const Choice& c : choices) {
+    if (step.name != c.name) continue;
+    if (!c.offered) throw ScriptFailure(step, "the preview of " + request.procedure + " has no " + c.name + " button");
+    return c.answer;
+  }
+  throw ScriptFailure(step, "preview takes print, pdf, email, export or close");
 }
 
 SpellingAnswer ScriptedDriver::spelling(const SpellingRequest& request) {

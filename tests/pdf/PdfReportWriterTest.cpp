@@ -419,6 +419,46 @@ TEST_F(FileNameMarkers, StartANewFileWhereTheNameChanges) {
   EXPECT_TRUE(acme["outlines"].empty());
 }
 
+TEST_F(ReportWriter, MarkersPlaceAnnotationsAndWatermarksOnTheirPages) {
+  std::vector<std::string> pages = pageFiles(1);
+  pages::PageWriter marked(8500, 11000);
+  marked.textOut({1000, 500}, "Second page");
+  marked.marker({1000, 2000}, "@NOTE@");
+  marked.marker({1000, 3000}, "@WM@PAID");
+  std::string error;
+  ASSERT_TRUE(marked.save(folder / "marked.wmf", error));
+  pages.push_back(folder / "marked.wmf");
+
+  PdfReportWriter writer;
+  writer.Init({.fileName = folder / "Placed.pdf"});
+  writer.ANNOTATIONS.AddTextAnnotation(0, {0, 0, 100, 20}, {}, "Clerk", "Checked", 0);
+  PdfWatermarkRow duplicate;
+  duplicate.FONTNAME = "Helvetica";
+  duplicate.FONTSIZE = 30;
+  duplicate.PLACETYPE = 5;
+  duplicate.NAMETEXT = "DUPLICATE";
+  writer.WATERMARKS.WMQ.push_back(duplicate);
+  writer.WPAR.WMFMARKQ = {{.TYPE = WmfMarkerType::Annotation, .USER = 1, .MARKER = "@NOTE@"},
+                          {.TYPE = WmfMarkerType::Watermark, .USER = 1, .MARKER = "@WM@"}};
+  ASSERT_EQ(writer.Generate(pages, 1, 0, 0), 1);
+
+  std::string pdf = folder / "Placed.pdf";
+  EXPECT_TRUE(pdftest::checksClean(pdf));
+  std::vector<std::string> shown = texts(pdf);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].find("DUPLICATE"), std::string::npos);
+  EXPECT_NE(shown[1].find("DUPLICATE"), std::string::npos);
+  EXPECT_NE(shown[1].find("PAID"), std::string::npos);  // a watermark marker's value stays
+  EXPECT_EQ(shown[1].find("@"), std::string::npos);
+  std::vector<std::vector<nlohmann::json>> annotations = pdftest::pageAnnotations(pdf);
+  ASSERT_EQ(annotations.size(), 2u);
+  EXPECT_TRUE(annotations[0].empty());
+  ASSERT_EQ(annotations[1].size(), 1u);
+  // At the marker (1 inch in, 2 inches down), with the row's width and height.
+  EXPECT_EQ(annotations[1][0]["/Rect"], nlohmann::json::parse("[72, 628, 172, 648]"));
+  EXPECT_EQ(annotations[1][0]["/Contents"], "u:Checked");
+}
+
 TEST_F(ReportWriter, FinishesFilesWithWatermarksAndAnnotations) {
   PdfReportWriter writer;
   writer.Init({.fileName = folder / "Marked.pdf"});

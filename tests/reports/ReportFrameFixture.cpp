@@ -17,6 +17,7 @@ namespace kv::testing {
 
 UserAction AnsweringUser::nextAction(const WindowView& window, int timer) {
   if (timer <= 0) return {UserAction::Kind::Close};
+  if (const ControlView* percent = window.find("?LOC:PctText")) progressTexts.push_back(percent->text);
   if (cancelAfterTicks >= 0 && ticks == cancelAfterTicks) {
     ++ticks;
     for (const ControlView& c : window.controls) {
@@ -89,7 +90,7 @@ void ReportFrameTest::SetUp() {
   roots.temp = std::filesystem::temp_directory_path();  // where page files are made
   PathMap::setProcessRoots(roots);
   PDFPATH = pdfFolder.string();
-  SetPrinterSettings({.printer = "", .spoolFolder = spool.string(), .copies = 1, .landscape = false});
+  SetPrinterSettings({.printer = "", .spoolFolder = spool.string(), .copies = 1});
   ::setenv("KORVANE_MAIL_OUTBOX", outbox.c_str(), 1);
   session = std::make_unique<UiSession>(user);
   session->addObserver(shown);

@@ -41,6 +41,7 @@ public:
   std::vector<MessageRequest> messages;
   std::vector<FileDialogRequest> dialogs;
   std::vector<PreviewRequest> previews;
+  std::vector<std::string> progressTexts;  // the percentage text each time the progress window waited
   std::filesystem::path keepFolder;  // where the previewer keeps copies of the pages it shows
   std::vector<std::string> keptPages;
   int ticks = 0;

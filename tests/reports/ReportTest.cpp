@@ -151,6 +151,17 @@ TEST_F(ListingTest, OnePlaceholderIsReplacedOnTheOnePageAsked) {
   EXPECT_FALSE(ASSGNPGOFPG(files, 1, "?PP?", "x", error));
 }
 
+TEST_F(ListingTest, EndingAPageStartsTheNextBandOnANewPage) {
+  printLine("First", 1);
+  report().endPage();
+  report().endPage();  // nothing printed since: no empty page
+  printLine("Second", 2);
+  std::vector<pages::TextItem> items = finish();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(itemsNamed(items, "Second")[0].page, 2);
+  EXPECT_EQ(itemsNamed(items, "Second")[0].y, 1000);
+}
+
 TEST_F(ListingTest, NothingPrintedMakesNoPage) {
   report().finish();
   EXPECT_TRUE(report().pageFiles().empty());

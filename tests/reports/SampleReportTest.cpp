@@ -160,10 +160,15 @@ TEST_F(SampleReportTest, CancelMidRunAsksWhetherToStopAndWhetherToShowWhatWasMad
     EXPECT_EQ(user.previews.size(), c.previews);
     if (c.previews == 1) {
       std::size_t shown = namesShown().size();
-      if (c.allPrinted) EXPECT_EQ(shown, 80u);
-      else EXPECT_LT(shown, 80u);
+      if (c.allPrinted) {
+        EXPECT_EQ(shown, 80u);
+      } else {
+        EXPECT_LT(shown, 80u);
+      }
     }
-    if (!c.previewing) EXPECT_TRUE(filesIn(spool).empty());
+    if (!c.previewing) {
+      EXPECT_TRUE(filesIn(spool).empty());
+    }
   }
 }
 
