@@ -32,7 +32,6 @@ namespace {
 constexpr std::array<const char*, 12> months{"January", "February", "March",     "April",   "May",      "June",
                                              "July",    "August",   "September", "October", "November", "December"};
 constexpr int yearsOffered = 12;
-constexpr std::size_t tokenShownCharacters = 4;
 
 // Controls of the window "P114$WINDOW".
 constexpr int BrandList = 2;
@@ -211,11 +210,7 @@ std::string PackExpiry(std::string_view monthName, LONG year) {
   return twoDigits(monthNumber(monthName)) + "/" + twoDigits(year - 2000);
 }
 
-std::string MaskedToken(std::string_view token) {
-  std::string clipped = CLIP(token);
-  if (clipped.size() <= tokenShownCharacters) return std::string(clipped.size(), '*');
-  return std::string(clipped.size() - tokenShownCharacters, '*') + clipped.substr(clipped.size() - tokenShownCharacters);
-}
+std::string MaskedToken(std::string_view token) { return MaskSecret(token); }
 
 void UpdateARCCard() {
   Window QuickWindow("zunar$zunardb", "P114$WINDOW");

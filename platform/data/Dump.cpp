@@ -6,6 +6,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/ViewManager.h"
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/Strings.h"
 
 namespace kv {
 
@@ -40,7 +41,9 @@ void writeRecord(const File& file, std::ostream& out) {
   bool first = true;
   for (const FieldDecl& f : file.layout().fields()) {
     if (f.type == FieldType::Bytes) continue;
-    out << (first ? "" : "\t") << escaped(toUtf8(f.at(file.buffer()).display()));
+    std::string shown = f.at(file.buffer()).display();
+    if (f.secret) shown = MaskSecret(shown);
+    out << (first ? "" : "\t") << escaped(toUtf8(shown));
     first = false;
   }
   out << '\n';

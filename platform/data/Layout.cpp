@@ -15,6 +15,13 @@ int RecordLayout::fieldIndex(std::string_view name) const {
   return -1;
 }
 
+RecordLayout RecordLayout::keepSecret(std::string_view name) && {
+  int index = fieldIndex(name);
+  if (index < 0) throw std::logic_error("no field " + std::string(name) + " to keep secret");
+  fields_[static_cast<std::size_t>(index)].secret = true;
+  return std::move(*this);
+}
+
 int RecordLayout::fieldAtOffset(std::size_t offset) const {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (fields_[i].offset == offset) return static_cast<int>(i);

@@ -38,6 +38,7 @@ struct FieldDecl {
   std::uint32_t align = 1;    // alignof the member
   std::uint8_t digits = 0;    // DECIMAL only
   std::uint8_t places = 0;    // DECIMAL only
+  bool secret = false;        // shown masked wherever the system shows stored data
 
   // The field inside a record at `record`.
   FieldRef at(void* record) const {
@@ -211,6 +212,10 @@ public:
   int fieldIndex(std::string_view name) const;
   // Index of the field at a byte offset; -1 when none starts there.
   int fieldAtOffset(std::size_t offset) const;
+  // Marks a field as a secret (a payment token, a password): tools that show
+  // stored data, such as the dump, show it masked. Used while declaring:
+  // `RecordLayout layout = RecordLayout{...}.keepSecret("AccountToken");`
+  RecordLayout keepSecret(std::string_view name) &&;
 
   // Adds a key whose components are the members at the given offsets (and
   // descending where marked); answers its index.

@@ -7,9 +7,11 @@ namespace kv {
 
 namespace {
 
-RecordLayout arccardLayout{std::type_identity<ARCCARDRecord>{},
-                           KV_RECORD_FIELDS(ARCCARDRecord, RECORDID, CUSTOMERID, MaskedAccount, CARDTYPE, EXPIRYDATE,
-                                            AccountToken, Reserved7, BRAND)};
+// The processor's token pays with the card: it is shown masked, as on the form.
+RecordLayout arccardLayout = RecordLayout{std::type_identity<ARCCARDRecord>{},
+                                          KV_RECORD_FIELDS(ARCCARDRecord, RECORDID, CUSTOMERID, MaskedAccount,
+                                                           CARDTYPE, EXPIRYDATE, AccountToken, Reserved7, BRAND)}
+                                 .keepSecret("AccountToken");
 
 }  // namespace
 

@@ -49,6 +49,13 @@ std::string fitted(std::string text, std::size_t n) {
 
 std::string CLIP(std::string_view s) { return std::string(clipView(s)); }
 
+std::string MaskSecret(std::string_view secret) {
+  constexpr std::size_t shown = 4;
+  std::string_view clipped = clipView(secret);
+  if (clipped.size() <= shown) return std::string(clipped.size(), '*');
+  return std::string(clipped.size() - shown, '*') + std::string(clipped.substr(clipped.size() - shown));
+}
+
 std::string LEFT(std::string_view s) {
   std::size_t lead = leadingBlanks(s);
   return std::string(s.substr(lead)) + std::string(lead, ' ');

@@ -34,5 +34,9 @@ std::string ALL(std::string_view s, std::size_t n = 255);  // s repeated to n ch
 bool NUMERIC(std::string_view s);
 std::string LTRIM(std::string_view s);              // leading blanks off
 std::string TRIM(std::string_view s);               // both ends
+// A secret as it may be shown: every character of the clipped text but the
+// last four replaced by "*", so that two secrets can be told apart and
+// neither read ("tok_5678" gives "****5678"; four or fewer are all "*").
+std::string MaskSecret(std::string_view secret);
 
 }  // namespace kv

@@ -54,6 +54,7 @@ public:
   std::string falseValue = "0";
   std::string radioValue;                 // radio buttons
   int selected = 0;        // 1-based row of a list, item of a drop list, tab of a sheet
+  bool wizard = false;     // a sheet in wizard style: no tab headings, one tab shown at a time
   int selStart = 0;        // 1-based first selected character of an entry; 0 none
   int selEnd = 0;          // last selected character; 0 when nothing is selected
   std::set<int> alerts;    // keys alerted on this control

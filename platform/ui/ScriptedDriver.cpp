@@ -79,8 +79,10 @@ bool fits(Verb verb, const ControlView& c) {
     case Verb::Uncheck:
       return c.type == ControlType::Check;
     case Verb::Select:
+      // A sheet in wizard style shows no tab headings to click.
       return c.type == ControlType::List || c.type == ControlType::DropList || c.type == ControlType::Combo ||
-             c.type == ControlType::DropCombo || c.type == ControlType::Sheet || c.type == ControlType::Option;
+             c.type == ControlType::DropCombo || (c.type == ControlType::Sheet && !c.wizard) ||
+             c.type == ControlType::Option;
     case Verb::Header:
       return c.type == ControlType::List;
     default:
@@ -195,6 +197,7 @@ UserAction ScriptedDriver::actionFor(const ScriptStep& step, const WindowView& w
     const ControlView& control = *window.find(step.use);
     if (!fits(step.verb, control)) {
       throw ScriptFailure(step, std::string("the ") + (control.readOnly ? "read-only " : "") +
+                                    (control.wizard ? "wizard-style " : "") +
                                     std::string(ControlTypeName(control.type)) + " " + step.use + " does not take this step");
     }
     action.control = control.number;

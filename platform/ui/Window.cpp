@@ -540,6 +540,7 @@ ControlView Window::viewOf(Control& c) {
   v.readOnly = c.readOnly;
   v.required = c.required;
   v.selected = c.selected;
+  v.wizard = c.wizard;
   bool showsVariable = c.variable && (takesTyping(c.type()) || c.type() == ControlType::String ||
                                       c.type() == ControlType::DropList);
   v.text = showsVariable ? c.screen : c.text;

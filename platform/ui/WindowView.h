@@ -37,6 +37,7 @@ struct ControlView {
   std::vector<int> columnWidths;
   std::vector<ListRowView> rows;      // list rows as displayed
   int selected = 0;         // 1-based row, item or tab; 0 none
+  bool wizard = false;      // a sheet whose tab headings are not shown
 };
 
 struct WindowView {

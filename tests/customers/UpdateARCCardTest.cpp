@@ -1,6 +1,7 @@
 // The card-on-file form run as a user runs it.
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Strings.h"
 #include "tests/customers/UpdateARCustTestSupport.h"
 
 namespace kv::testing {
@@ -107,7 +108,14 @@ expect closed 1
   }
   DumpRow stored = dump("ARCCARD")[1];
   EXPECT_EQ(stored["MaskedAccount"], "5454");
-  EXPECT_EQ(stored["AccountToken"], token);
+  EXPECT_EQ(stored["AccountToken"], "*****************5b4a");  // the dump masks it too
+  use(ARCCARD);
+  CLEAR(ARCCARD);
+  ARCC.RECORDID = 2;
+  GET(ARCCARD, ARCCARDRecord::KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(CLIP(ARCC.AccountToken.view()), token);
+  CLOSE(ARCCARD);
 }
 
 TEST_F(UpdateARCCardScripts, ViewModeChangesNothing) {

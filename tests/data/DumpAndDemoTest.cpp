@@ -3,6 +3,7 @@
 
 #include "platform/data/Demo.h"
 #include "platform/data/Dump.h"
+#include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARCUST.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
@@ -85,6 +86,23 @@ TEST_F(DumpAndDemoTest, ValuesInDisplayFormFilteredAndOrdered) {
   EXPECT_EQ(lines(some.out), (std::vector<std::string>{"OrderNo\tLineNo\tCode\tDay\tAmount\tNote",
                                                        "3\t0\tC\t2025-01-02\t0.00\tback\\\\slash",
                                                        "2\t0\tB\t\t-0.75\tcafé"}));
+}
+
+TEST_F(DumpAndDemoTest, CardTokensAreShownMasked) {
+  openNew(ARCCARD);
+  CLEAR(ARCCARD);
+  ARCC.RECORDID = 1;
+  ARCC.CUSTOMERID = 7;
+  ARCC.MaskedAccount = "4242";
+  ARCC.AccountToken = "tok_1NqZ8s2eZvKYlo2C7a9b";
+  ADD(ARCCARD);
+  CLOSE(ARCCARD);
+
+  Run dumped = dump({"ARCCARD", "--data", folder.string()});
+  ASSERT_EQ(dumped.status, 0) << dumped.err;
+  EXPECT_EQ(dumped.out.find("tok_1NqZ"), std::string::npos) << dumped.out;
+  EXPECT_NE(dumped.out.find("\t********************7a9b\t"), std::string::npos) << dumped.out;
+  EXPECT_NE(dumped.out.find("\t4242\t"), std::string::npos) << dumped.out;
 }
 
 TEST_F(DumpAndDemoTest, WrongRequestsSayWhy) {

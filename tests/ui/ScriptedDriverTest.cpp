@@ -28,6 +28,8 @@ WindowView shipToForm() {
   add(23, ControlType::Button, "?CANCEL", "Cancel");
   add(30, ControlType::Button, "?HIDDEN", "Hidden");
   w.controls.back().hidden = true;
+  add(31, ControlType::Sheet, "?WIZARDSHEET", "");
+  w.controls.back().wizard = true;
   return w;
 }
 
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"expect field ?ARS:Name \"Acme\"", 1, "shows \"Acme Yard\""},
                       FailingCase{"answer 1", 1, "expected a message box"},
                       FailingCase{"expect closed 1", 1, "has not ended"},
-                      FailingCase{"expect value GLOBALRESPONSE \"1\"", 1, "no global or field named"}));
+                      FailingCase{"expect value GLOBALRESPONSE \"1\"", 1, "no global or field named"},
+                      FailingCase{"select ?WIZARDSHEET 2", 1, "wizard-style SHEET ?WIZARDSHEET does not take"}));
 
 TEST(ScriptedDriver, AnswersMessagesByButtonCodeCaptionOrPosition) {
   ScriptedDriver d = driverFor("expect message \"read only\"\nanswer \"yes\"\nanswer 4\nanswer \"&Undo\"");
