@@ -10,8 +10,11 @@
 // next one.
 //
 // This file holds the opening of the form; UpdateARCustEvents.cpp its
-// events, UpdateARCustSave.cpp saving, UpdateARCustNotes.cpp notes and
-// attachments, UpdateARCustDisplay.cpp the wizard display.
+// events, UpdateARCustActions.cpp its buttons, UpdateARCustSave.cpp saving,
+// UpdateARCustNotes.cpp notes and attachments, UpdateARCustLists.cpp the
+// phone, contact, ship-to and note lists, UpdateARCustHistory.cpp the
+// history lists, UpdateARCustSearch.cpp the history search and the items
+// purchased, UpdateARCustDisplay.cpp the wizard display.
 #include "customers/UpdateARCust.h"
 
 #include <algorithm>
@@ -19,7 +22,15 @@
 #include "customers/UpdateARCustAttachments.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RelationManager.h"
+#include "platform/expression/Expression.h"
+#include "platform/dictionary/APLIEN.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARZIPTAX.h"
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -120,6 +131,7 @@ void UpdateARCustWindow::bindNames() {
   Names.bindVariable("SEARCHTEXT", SEARCHTEXT);
   Names.bindVariable("SEARCHDATE", SEARCHDATE);
   Names.bindVariable("SEARCHAMOUNT", SEARCHAMOUNT);
+  Names.bindVariable("LOC:RECORDCOUNTDISPLAYITEMS", RecordCountItems);
   const char* counts[] = {"INVOICE", "RECEIPTS", "SO", "QUOTES", "LIEN", "CASHREG", "REFUNDS"};
   for (std::size_t i = 0; i < RecordCounts.size(); ++i) {
     Names.bindVariable(std::string("LOC:RECORDCOUNTDISPLAY") + counts[i], RecordCounts[i]);
@@ -146,6 +158,9 @@ int UpdateARCustWindow::Init() {
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
+  setUpHistoryLists();
+  computeCustomerTotalOpen();
+  showHistoryCaptions();
   setUpWindowKits();
   setUpPages();
   readCaptions();
@@ -185,7 +200,8 @@ void UpdateARCustWindow::setUpWindowKits() {
   }
   QuickWindow["?COPYFROM"].alerts.insert(KeyCode::Enter);
   SetUpHelp("UpdateARCustomer");
-  Help.SetTopic("html/AR_Customers.htm#ar_insert_or_change_a_customer_");
+  HelpTopic = "html/AR_Customers.htm#ar_insert_or_change_a_customer_";
+  Help.SetTopic(HelpTopic);
   const Control& image = QuickWindow["?IMAGE"];
   GLO.IMAGEX = static_cast<SHORT>(image.x);
   GLO.IMAGEY = static_cast<SHORT>(image.y);
@@ -225,7 +241,7 @@ void UpdateARCustWindow::showSettings() {
   AlternateAddressSelector = ARC.QualifierField.empty() ? 0 : 1;
   AlternateAddressChosen = AlternateAddressSelector;
   ShowAlternateLogoCaption();
-  for (const char* count : {"INVOICE", "RECEIPTS", "SO", "QUOTES", "LIEN", "CASHREG", "REFUNDS"}) {
+  for (const char* count : {"INVOICE", "RECEIPTS", "SO", "QUOTES", "LIEN", "CASHREG", "REFUNDS", "ITEMS"}) {
     QuickWindow[std::string("?LOC:RECORDCOUNTDISPLAY") + count].hidden = !GLO.RECORDCOUNTS;
   }
   SetUpLetterCase({control("?ARC:CustomerName"), control("?ARC:Address"), control("?ARC:Address2"),
@@ -254,9 +270,11 @@ void UpdateARCustWindow::registerHistoryFields() {
 void UpdateARCustWindow::openFiles() {
   RELATE::ARCUST.SETOPENRELATED();
   customerFileOpened_ = RELATE::ARCUST.Open() == Level::Benign;
-  for (RELATIONMANAGER* file : {&RELATE::ARCUSTALIAS, &RELATE::ARLIMITS, &RELATE::CMMASTER, &RELATE::GLMASTER,
-                                &RELATE::IMAGES, &RELATE::NOTES, &RELATE::SYSTEMS, &RELATE::USERDEF,
-                                &RELATE::USERFILE, &RELATE::USERLOG}) {
+  for (RELATIONMANAGER* file :
+       {&RELATE::APLIEN, &RELATE::ARCUSTALIAS, &RELATE::ARDETAIL, &RELATE::ARINV, &RELATE::ARINVALIAS,
+        &RELATE::ARINVREC, &RELATE::ARLIMITS, &RELATE::ARRCPT, &RELATE::ARTCODE, &RELATE::ARZIPTAX, &RELATE::CMMASTER,
+        &RELATE::CONTACT, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::PHONE, &RELATE::SYSTEMS,
+        &RELATE::USERDEF, &RELATE::USERFILE, &RELATE::USERLOG}) {
     if (file->Open() == Level::Benign) openedFiles_.push_back(file);
   }
 }
@@ -305,6 +323,7 @@ void UpdateARCustWindow::setUpLists() {
   CardBrowse.AddField(fieldRef(ARCC.EXPIRYDATE), fieldRef(CardRows.Expires));
   CardBrowse.AddField(fieldRef(ARCC.RECORDID), fieldRef(CardRows.RecordID));
   CardBrowse.AskProcedure = CardForm;
+  setUpOtherLists();
 }
 
 // The captions of the user-defined fields; a missing record is made.
@@ -364,6 +383,8 @@ int UpdateARCustWindow::Kill() {
     TAGQUE2.Free();
     closeFiles();
   }
+  if (historyNamesBound_) POPBIND();
+  historyNamesBound_ = false;
   // The caller finds the customer saved last in the buffer, not the next
   // one the form had primed.
   if (SavedCount > 0 && Request == InsertRecord) ARC = LastSaved;

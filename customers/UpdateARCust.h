@@ -1,19 +1,27 @@
 // The customer form UpdateARCust: its window manager, shared by the files
 // UpdateARCust*.cpp, each of which holds one concern of the form (opening,
-// events, saving, notes and attachments, display). Internal to the form.
+// events, buttons, saving, notes and attachments, the other lists, history,
+// search, display). Internal to the form, and the rules those files follow.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "customers/UpdateARCustNumbers.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/ViewManager.h"
+#include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARSHIPTO.h"
+#include "platform/dictionary/CONTACT.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/PHONE.h"
 #include "platform/expression/Bindings.h"
 #include "platform/ui/BROWSECLASS.h"
 
@@ -46,6 +54,89 @@ struct CustomerCardRow {
   STRING<5> Expires;
   ULONG RecordID = 0;
   std::vector<FieldRef> kvFields();
+};
+
+struct CustomerPhoneRow {
+  STRING<10> Type;
+  STRING<20> Number;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct CustomerContactRow {
+  STRING<50> Name;
+  STRING<60> Email;
+  STRING<20> Phone;
+  STRING<30> Title;
+  ULONG ContactID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct CustomerShipToRow {
+  STRING<40> Name;
+  STRING<40> Address;
+  STRING<25> City;
+  STRING<2> State;
+  STRING<10> Zip;
+  STRING<10> TaxCode;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct CustomerLienRow {
+  STRING<10> JobID;
+  STRING<30> LienStatus;
+  DATE CutoffDate;
+  DECIMAL<15, 2> Amount;
+  STRING<255> Comments;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+// Where a lien release stands: "Signed release received", "Release sent"
+// or "Not yet sent".
+std::string LienStatusText(LONG dateSent, LONG dateSigned);
+
+// What the send-to window gets of a list: its title, the folder it offers
+// and whether it adds totals.
+struct SendToTarget {
+  std::string title;
+  std::string folder;
+  bool totals = false;
+};
+// The target of a send-to button ("?SENDTO", "?SENDTO:2" ...) for the
+// customer; the folder lies under `dataFolder`, the application data folder.
+SendToTarget SendToTargetOf(std::string_view button, ULONG customer, std::string_view name,
+                            std::string_view dataFolder);
+
+// The note list marks the notes tagged in TAGQUE2 with "*".
+class CustomerNoteBrowse : public BROWSECLASS {
+public:
+  explicit CustomerNoteBrowse(Queue<CustomerNoteRow>& rows) : Rows(rows) {}
+  void SETQUEUERECORD() override;
+
+private:
+  Queue<CustomerNoteRow>& Rows;
+};
+
+// A history list that works out its computed columns while a row is filled
+// and its totals once it has been read.
+class CustomerHistoryBrowse : public BROWSECLASS {
+public:
+  std::function<void()> RowFilled;
+  std::function<void()> Loaded;
+  void SETQUEUERECORD() override;
+  void RESETFROMVIEW() override;
+};
+
+// The contact list shows the contact's whole name.
+class CustomerContactBrowse : public BROWSECLASS {
+public:
+  explicit CustomerContactBrowse(Queue<CustomerContactRow>& rows) : Rows(rows) {}
+  void SETQUEUERECORD() override;
+
+private:
+  Queue<CustomerContactRow>& Rows;
 };
 
 // The card list shows the number as "*" and the four digits on file.
@@ -82,6 +173,130 @@ Decimal TotalOpenAmount(const InvoiceTotals& totals);
 // (Back) or above (Next) `page` whose tab is shown; 0 when there is none.
 int WizardPageBefore(int page, const std::array<bool, 7>& shown);
 int WizardPageAfter(int page, const std::array<bool, 7>& shown);
+
+// ---- rules of the form's actions and lists ----
+
+// "1,204 Records", "1 Record", "0 Records".
+std::string RecordCountText(long records);
+// The help topic of a page of the form (1 to 7).
+std::string HelpTopicOfPage(int page);
+// Who a message to the customer goes to: "Email to Contact <address>", or
+// "Email to address" when there is no contact.
+std::string EmailRecipients(std::string_view contact, std::string_view email);
+// The key of a zip code in the zip tax file: a 10-character zip as it is,
+// any other the first five characters and "-0000".
+std::string ZipTaxKey(std::string_view zip);
+// A contact's name as the contact list shows it: "John Q. Smith".
+std::string LocalContactName(std::string_view first, std::string_view middle, std::string_view last);
+// The customer name copied from an employee's name parts.
+std::string EmployeeCustomerName(std::string_view part44, std::string_view part84, std::string_view part24,
+                                 std::string_view part64);
+
+// Where the picture of an attachment is shown: fitted into the preview box
+// (its place and size when the form opened), keeping its proportions.
+struct PreviewPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight);
+
+// The rows of a list visited after the highlighted one and then from the
+// top, each once; the first that matches, or 0.
+int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>& matches);
+
+// The entry a search type is typed into: "?SEARCHTEXT", "?SEARCHDATE" or
+// "?SEARCHAMOUNT".
+std::string_view SearchEntryOf(std::string_view searchType);
+
+// The original and open amount of an invoice row.
+struct InvoiceAmounts {
+  BYTE type = 0;
+  Decimal amount, tax[5], discountReconciled, amountReconciled, retention, retentionReconciled,
+      retentionBillingsApplied;
+};
+Decimal InvoiceOriginalAmount(const InvoiceAmounts& invoice);
+Decimal InvoiceOpenAmount(const InvoiceAmounts& invoice);
+
+// A row of the invoice history list, as the columns show it.
+struct CustomerInvoiceRow {
+  LONG VoidIcon = 0;
+  LONG AttachmentIcon = 0;
+  STRING<30> InvoiceNo;
+  DATE InvoiceDate;
+  DATE DueDate;
+  STRING<10> JobID;
+  DECIMAL<15, 2> OriginalAmount;
+  DECIMAL<15, 2> Retention;
+  DECIMAL<15, 2> AmountReconciled;
+  DECIMAL<15, 2> OpenAmount;
+  STRING<200> Description;
+  // Not shown: what the totals add up.
+  ULONG InvoiceID = 0;
+  DECIMAL<15, 2> StoredAmount;
+  DECIMAL<15, 2> DiscountReconciled;
+  DECIMAL<15, 2> RetentionReconciled;
+  DECIMAL<15, 2> RetentionBillingsApplied;
+  std::vector<FieldRef> kvFields();
+};
+
+// A row of the receipt history list.
+struct CustomerReceiptRow {
+  LONG VoidIcon = 0;
+  LONG AttachmentIcon = 0;
+  ULONG ReceiptNumber = 0;
+  DATE ReceiptDate;
+  STRING<15> CheckNumber;
+  STRING<12> GLAccount;
+  STRING<15> DepositRef;
+  DECIMAL<15, 2> Amount;  // with the card fee
+  DECIMAL<15, 2> CreditCardFee;
+  DECIMAL<15, 2> UnreconciledAmount;
+  // Not shown: what the totals add up.
+  BYTE MiscReceipt = 0;
+  DECIMAL<15, 2> StoredAmount;  // without the card fee
+  std::vector<FieldRef> kvFields();
+};
+
+// What the user searches the history lists for: the search type and the
+// value of the entry that type shows.
+struct HistorySearch {
+  std::string type;
+  std::string text;
+  LONG date = 0;
+  Decimal amount;
+};
+bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& search);
+bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search);
+bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search);
+
+// A row of the items purchased list: nine columns, the shading of the row,
+// the invoice or sale it came from and the order it was added in.
+struct ItemPurchasedRow {
+  STRING<30> ITEMID;
+  STRING<60> DESCRIPTION;
+  STRING<20> TYPE;
+  DATE Date;
+  STRING<20> INVOICENO;
+  DECIMAL<15, 2> QUANTITY;
+  STRING<8> UNITNAME;
+  DECIMAL<15, 2> UNITPRICE;
+  DECIMAL<15, 2> TOTAL;
+  LONG Background = -1;
+  ULONG RECORDID = 0;
+  ULONG QUEUERECORDID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+// The headings of the items purchased list, unmarked.
+const std::array<const char*, 9>& ItemHeadings();
+// Sorts the items by a click on a heading: a Shift+click puts them back
+// newest first and unmarks every heading; a click sorts by the column,
+// ascending unless it was marked ascending ("[+]") already, and marks only
+// that heading. The rows are shaded again after the sort.
+void SortItemsByHeading(Queue<ItemPurchasedRow>& items, std::vector<std::string>& headings, bool shiftClick,
+                        int column);
+// Even rows take the green-bar colour, odd rows none.
+void ShadeItemRows(Queue<ItemPurchasedRow>& items);
+bool ItemRowMatches(const ItemPurchasedRow& row, const HistorySearch& search);
 
 class UpdateARCustWindow : public FrameWindowManager {
 public:
@@ -171,6 +386,66 @@ private:
   void showCaptionTexts();
   void refreshCaptionTexts();
 
+  // ---- actions (UpdateARCustActions.cpp) ----
+  bool takeAction(int field);
+  bool takeListButton(int field);
+  void takeLookupAfterAccept(int field);
+  void mapAddress();
+  void copyNameAndAddress();
+  void copyFromVendor();
+  void copyFromContact();
+  void copyFromEmployee();
+  void formatZip();
+  void formatPhone();
+  void formatFax();
+  void taxCodeFromZip();
+  void sendEmail();
+  void printEnvelope();
+  void pickAlternateAddress();
+  void chooseAlternateAddress();
+  void pickPermitExpiry();
+  void recalculateBalance();
+  void insertCard();
+  void deleteCard();
+  void sendListContents();
+  void editUserDefined();
+  void reprintInvoices();
+  void printStatement();
+  void printRegisterReceipt();
+  void showHelpOfPage();
+  bool lookUpField(int field);
+  void lookUpByButton(int button);
+  void fillTaxRate();
+
+  // ---- history search and items (UpdateARCustSearch.cpp) ----
+  HistorySearch currentSearch() const;
+  void searchHistory();
+  void focusSearchEntry();
+  void chooseSearchType();
+  void pickSearchDate();
+  void sortItemList(bool shiftClick, int column);
+
+  // ---- history lists (UpdateARCustHistory.cpp) ----
+  void setUpHistoryLists();
+  void fillInvoiceRow();
+  void totalInvoices();
+  void fillReceiptRow();
+  void totalReceipts();
+  void chooseInvoiceFilter();
+  void computeCustomerTotalOpen();
+  void showHistoryCaptions();
+  bool customerHasItems();
+  void fillItemList();
+  void addInvoiceItems();
+  std::string itemDescription(std::string_view item);
+  void viewHighlightedDocument();
+
+  // ---- lists (UpdateARCustLists.cpp) ----
+  void setUpOtherLists();
+  void tagNote();
+  void tagAllNotes();
+  void fitAttachmentPreview();
+
   int control(std::string_view use) const;
   bool tabShown(int page) const;
 
@@ -223,9 +498,34 @@ private:
   VIEWMANAGER NoteView{NOTES};
   VIEWMANAGER AttachmentView{IMAGES};
   VIEWMANAGER CardView{ARCCARD};
-  BROWSECLASS NoteBrowse;
+  CustomerNoteBrowse NoteBrowse{NoteRows};
   BROWSECLASS AttachmentBrowse;
   CustomerCardBrowse CardBrowse{CardRows};
+  Queue<CustomerPhoneRow> PhoneRows;
+  Queue<CustomerContactRow> ContactRows;
+  Queue<CustomerShipToRow> ShipToRows;
+  Queue<CustomerLienRow> LienRows;
+  VIEWMANAGER LienView{APLIEN};
+  CustomerHistoryBrowse LienBrowse;
+  VIEWMANAGER PhoneView{PHONE};
+  VIEWMANAGER ContactView{CONTACT};
+  VIEWMANAGER ShipToView{ARSHIPTO};
+  BROWSECLASS PhoneBrowse;
+  CustomerContactBrowse ContactBrowse{ContactRows};
+  BROWSECLASS ShipToBrowse;
+  Queue<CustomerInvoiceRow> InvoiceRows;
+  Queue<CustomerReceiptRow> ReceiptRows;
+  Queue<ItemPurchasedRow> ItemRows;
+  VIEWMANAGER InvoiceView{ARINVALIAS};
+  VIEWMANAGER ReceiptView{ARRCPT};
+  CustomerHistoryBrowse InvoiceBrowse;
+  CustomerHistoryBrowse ReceiptBrowse;
+  std::vector<std::pair<std::string, std::string>> ItemDescriptions;  // looked up during one fill
+  bool historyNamesBound_ = false;
+  STRING<20> RecordCountItems;
+  bool ItemsLoaded = false;
+  SendToTarget SendTo;           // the last list sent
+  std::string HelpTopic;         // the form's own topic, for pages without one
 
   std::vector<RELATIONMANAGER*> openedFiles_;
   bool customerFileOpened_ = false;

@@ -69,6 +69,8 @@ bool UpdateARCustWindow::tabShown(int page) const { return !QuickWindow.find(pag
 
 void UpdateARCustWindow::SetDisplay() {
   bool wizard = EntryWizard != 0;
+  // The wizard shows one page at a time, without the tab headings.
+  QuickWindow["?CURRENTTAB"].wizard = wizard;
   QuickWindow["?CURRENTTAB"].selected = 1;
   for (const char* use : {"?TABTITLEPANEL", "?TABTITLE", "?BACK", "?NEXT", "?REQUIREDFIELDLEGEND", "?REQUIREDFIELD1"}) {
     QuickWindow[use].hidden = !wizard;

@@ -149,6 +149,7 @@ void UpdateARCustWindow::arrangeHistoryControls(int subTab) {
            {"?VIEWINVOICE", "?PRICEQUOTELIST", "?LOC:HIDEVOIDS", "?REFUNDLIST", "?LOC:RECORDCOUNTDISPLAYINVOICE"}};
       break;
     case 8:
+      if (!ItemsLoaded) fillItemList();
       a = {"Item ID", "&View Highlighted Sale", {"?VIEWINVOICE"},
            {"?PRICEQUOTELIST", "?REFUNDLIST", "?LOC:RECORDCOUNTDISPLAYINVOICE"}};
       break;
@@ -163,6 +164,7 @@ void UpdateARCustWindow::arrangeHistoryControls(int subTab) {
            {"?LOC:HIDEVOIDS", "?VIEWINVOICE", "?LOC:RECORDCOUNTDISPLAYINVOICE"},
            {"?RECEIPTLIST", "?REFUNDLIST"}};
       a.shown.insert(a.shown.end(), invoiceControls.begin(), invoiceControls.end());
+      chooseInvoiceFilter();
       ++InvoiceListResets;
       break;
   }
@@ -184,6 +186,7 @@ void UpdateARCustWindow::arrangeHistoryControls(int subTab) {
 void UpdateARCustWindow::showAttachmentPreview() {
   Control& image = QuickWindow["?IMAGE"];
   image.hidden = true;
+  QuickWindow["?ATTACHMENTCLICKREGION"].hidden = true;
   if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   std::string picture;
   for (const KindPicture& k : kindPictures) {
@@ -201,6 +204,7 @@ void UpdateARCustWindow::showAttachmentPreview() {
   }
   image.icon = picture;
   image.hidden = false;
+  fitAttachmentPreview();
 }
 
 // A row of the number pick list gives the new customer its number; the
@@ -242,10 +246,14 @@ int UpdateARCustWindow::TAKEFIELDEVENT() {
       return Level::Notify;
     if (field == control("?SEARCHDATE") && takeDateKey(field, SEARCHDATE, control("?POPCALENDAR:SEARCHDATE")))
       return Level::Notify;
-    if (field == control("?BROWSE:2") && key == KeyCode::MouseLeft2) {
+    if ((field == control("?BROWSE:2") || field == control("?ITEMLIST")) && key == KeyCode::MouseLeft2) {
       POST(Event::Accepted, control("?VIEWINVOICE"));
       return Level::Notify;
     }
+  }
+  if (EVENT() == Event::HeaderPressed && field == control("?ITEMLIST")) {
+    sortItemList((QuickWindow.keyCode() & KeyCode::Shift) != 0, QuickWindow.headerColumn());
+    return Level::Notify;
   }
   return FrameWindowManager::TAKEFIELDEVENT();
 }

@@ -47,23 +47,14 @@ int UpdateARCustWindow::TAKEACCEPTED() {
   if (field == OkControl) return takeOk();
   // Accepting all fields for a save presses no button.
   if (QuickWindow.acceptingAll()) return FrameWindowManager::TAKEACCEPTED();
-  if (field == control("?ENTRYWIZARD")) {
-    SetDisplay();
-  } else if (field == control("?BACK")) {
-    WizardBack();
-  } else if (field == control("?NEXT")) {
-    WizardNext();
-  } else if (field == control("?EDITUSERDEFINED")) {
-    if (EditUserDefined) showCaptionEntries();
-    else showCaptionTexts();
-    Reset();
-    SELECT(control(EditUserDefined ? "?USD:U1" : "?ARC:UD1"));
-  } else if (field == control("?CUSTOMERPICKLIST")) {
+  if (field == control("?CUSTOMERPICKLIST")) {
     takeNumberPick();
-  } else if (int level = takeNotesAndAttachments(field)) {
-    return level;
+  } else if (!takeAction(field)) {
+    if (int level = takeNotesAndAttachments(field)) return level;
   }
-  return FrameWindowManager::TAKEACCEPTED();
+  int level = FrameWindowManager::TAKEACCEPTED();
+  takeLookupAfterAccept(field);
+  return level;
 }
 
 // The checks of a new or changed customer; the framework then accepts the

@@ -2,6 +2,7 @@
 
 #include "frame/EditFieldClipboardPopup.h"
 #include "frame/LetterCase.h"
+#include "frame/ZunarLibrary.h"
 #include "platform/data/ErrorClass.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -19,7 +20,7 @@ namespace {
 // The option the help kit is opened with.
 constexpr int helpOptions = 123;
 
-ERRORCLASS& errorsOf(ERRORCLASS* errors) { return errors ? *errors : GlobalErrors(); }
+ERRORCLASS& errorsOf(ERRORCLASS* errors) { return errors ? *errors : CurrentErrors(); }
 
 std::string fieldNameOf(const Control& c) {
   std::string_view use = c.use();
@@ -32,7 +33,7 @@ std::string fieldNameOf(const Control& c) {
 // ---- the steps of Init ----
 
 int FrameWindowManager::InitFrame() {
-  Errors = &GlobalErrors();
+  Errors = &CurrentErrors();
   Errors->SETPROCEDURENAME(ProcedureName);
   Request = GLOBALREQUEST;
   if (int level = WINDOWMANAGER::Init()) return level;
@@ -56,6 +57,10 @@ int FrameWindowManager::OpenFrameWindow(Window& w, const Bindings* names) {
   }
   int level = Open(w, names);
   w.post(VisibleOnDesktopEvent);
+  if (Primary) {
+    RecordNavigation.Init(*this);
+    if (RecordNavigation.HasButtons()) AddItem(RecordNavigation);
+  }
   return level;
 }
 

@@ -9,7 +9,9 @@
 //                            GLOBALREQUEST and GLOBALRESPONSE cleared
 //   ... its buttons, files, form or browse set-up ...
 //   OpenFrameWindow(w)       the window opened (at STARTX, STARTY when it
-//                            uses the common start position)
+//                            uses the common start position); a form whose
+//                            window has the toolbar's navigation buttons
+//                            gets record navigation (RecordNavigation.h)
 //   RememberEntries(...)     easy auto-entry of the fields named
 //   SetUpResizer()           resizing, full height under OPENMAX, the
 //                            remembered position under PRESERVEWINDOWLOCATIONS
@@ -34,6 +36,7 @@
 #include "platform/ui/ANYFONT.h"
 #include "platform/ui/EASYAUTOENTRYCLASS.h"
 #include "platform/ui/JSPELL.h"
+#include "platform/ui/RecordNavigation.h"
 #include "platform/ui/WINDOWMANAGER.h"
 #include "platform/ui/WINDOWRESIZECLASS.h"
 #include "platform/ui/tagHTMLHelp.h"
@@ -58,6 +61,7 @@ public:
   tagHTMLHelp Help;
   EASYAUTOENTRYCLASS AutoEntry;
   WINDOWRESIZECLASS Resizer;
+  FormRecordNavigation RecordNavigation;
 
   // ---- the steps of Init ----
   int InitFrame();

@@ -336,6 +336,7 @@ void ReportFrame::numberPages() {
 void ReportFrame::output() {
   bool showable = !cancelled_ || partialPreview_;
   if (reportOpened_ && showable) {
+    if (!cancelled_) TakeEndOfData();
     report_->finish();
     pages_ = report_->takePageFiles();
     for (const std::string& fault : report_->faults()) MESSAGE(fault, Procedure, Icon::Exclamation);

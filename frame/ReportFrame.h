@@ -14,8 +14,8 @@
 //
 // Derived frames override the virtual operations: TakeRecord prints the
 // bands of one record, ValidateRecord leaves records out, OpenReport sets the
-// report up when the first record is found, Start ends a report before it
-// begins.
+// report up when the first record is found, TakeEndOfData prints what
+// follows the last record, Start ends a report before it begins.
 #pragma once
 
 #include <memory>
@@ -119,6 +119,9 @@ protected:
   virtual void OpenReport();
   // Prints one record: by default, the report's first detail band.
   virtual void TakeRecord();
+  // After the last record of a run that was not cancelled, before the last
+  // page ends: grand totals and closing bands.
+  virtual void TakeEndOfData() {}
 
 private:
   bool decidePreview();

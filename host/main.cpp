@@ -1,14 +1,18 @@
 // korvane: the host program. It loads the receivables library, fixes the
 // clock when asked, initialises the library (ZUNAR:INIT) and hands the
 // command to the library's command registry; when the command is done it
-// shuts the library down (ZUNAR:KILL) and unloads it.
+// shuts the library down (ZUNAR:KILL) and unloads it. With no command and a
+// display, it opens the desktop on the demo company.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "frame/ZunarLibrary.h"
+#include "platform/data/DataFolder.h"
 #include "platform/runtime/Commands.h"
 #include "platform/runtime/DateTime.h"
 
@@ -65,6 +69,38 @@ public:
   InitialisedLibrary& operator=(const InitialisedLibrary&) = delete;
 };
 
+bool hasDisplay() {
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+int runCommand(const kv::CommandInfo& command, const kv::CommandArgs& args) {
+  try {
+    return command.body(args);
+  } catch (const std::exception& e) {
+    std::cerr << "korvane " << command.name << ": " << e.what() << '\n';
+    return 1;
+  }
+}
+
+// The folder "korvane demo" makes the demo company in when given none.
+constexpr const char* demoFolder = "demo-data";
+
+// The program without a command is the desktop when it was built with one
+// and there is a screen to show it on.
+bool canOpenDesktop() { return kv::CommandRegistry::instance().find("desktop") && hasDisplay(); }
+
+// The desktop on the demo company, made first when it is missing, for the
+// company's first user.
+int openDesktopOnTheDemoCompany() {
+  const kv::CommandRegistry& commands = kv::CommandRegistry::instance();
+  InitialisedLibrary initialised;
+  if (!std::filesystem::exists(kv::DatabasePath(demoFolder))) {
+    if (int status = runCommand(*commands.find("demo"), {"--data", demoFolder}); status != 0) return status;
+  }
+  return runCommand(*commands.find("desktop"), {"--data", demoFolder});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +108,7 @@ int main(int argc, char** argv) {
   kv::CommandArgs args(argv + 1, argv + argc);
   dropNetworkTraceSwitches(args);
   if (!takeClockOptions(args)) return 2;
+  if (args.empty() && canOpenDesktop()) return openDesktopOnTheDemoCompany();
   if (args.empty() || args.front() == "--help" || args.front() == "help") {
     printUsage(args.empty() ? std::cerr : std::cout);
     return args.empty() ? 2 : 0;
@@ -84,10 +121,5 @@ int main(int argc, char** argv) {
   }
   args.erase(args.begin());
   InitialisedLibrary initialised;
-  try {
-    return command->body(args);
-  } catch (const std::exception& e) {
-    std::cerr << "korvane " << command->name << ": " << e.what() << '\n';
-    return 1;
-  }
+  return runCommand(*command, args);
 }

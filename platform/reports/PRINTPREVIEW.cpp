@@ -23,7 +23,8 @@ int PRINTPREVIEW(PreviewCall& call) {
   request.canPdf = buttonFor(call, PreviewAnswer::Pdf) != nullptr;
   request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
   request.canExport = buttonFor(call, PreviewAnswer::Export) != nullptr;
-  PreviewAnswer answer = ShowPreview(request);
+  request.copies = call.copies;
+  PreviewAnswer answer = ShowPreview(request, &call.copies);
   if (answer == PreviewAnswer::Print) return 1;
   // A button the report does not offer cannot have been pressed: nothing is set.
   if (PreviewButton* pressed = buttonFor(call, answer); pressed && pressed->flag) *pressed->flag = 1;

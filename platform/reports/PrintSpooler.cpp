@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -56,6 +58,18 @@ bool spoolJob(const PrintJob& job, const PrinterSettings& settings, std::string&
   return true;
 }
 
+// What lp said on its error output: its first line, without the program's
+// own "lp: " prefix.
+std::string readLpComplaint(int fd) {
+  std::string said;
+  char buffer[512];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) said.append(buffer, static_cast<std::size_t>(got));
+  said = said.substr(0, said.find('\n'));
+  if (said.rfind("lp: ", 0) == 0) said.erase(0, 4);
+  return said;
+}
+
 bool runLp(const PrintJob& job, const PrinterSettings& settings, const std::string& pdf, std::string& error) {
   std::vector<std::string> args{"lp", "-n", std::to_string(std::max(job.copies, 1)), "-t", job.name};
   if (!settings.printer.empty()) {
@@ -67,20 +81,32 @@ bool runLp(const PrintJob& job, const PrinterSettings& settings, const std::stri
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  int complaints[2];
+  if (pipe2(complaints, O_CLOEXEC) != 0) {
+    error = "The print job " + job.name + " could not be handed to the printer.";
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, complaints[1], 2);
   pid_t child = 0;
   int spawned = posix_spawnp(&child, "lp", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  close(complaints[1]);
   if (spawned != 0) {
-    error = "The printing program lp could not be started.";
+    close(complaints[0]);
+    error = "Printing needs the program lp of CUPS, which could not be started (" + std::string(std::strerror(spawned)) +
+            "). Install CUPS, or set KORVANE_PRINT_SPOOL to print into a folder.";
     return false;
   }
+  std::string complaint = readLpComplaint(complaints[0]);
+  close(complaints[0]);
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  error = "The printer did not take the job " + job.name + ".";
+  std::string printer = settings.printer.empty() ? "the default printer" : "the printer " + settings.printer;
+  error = "The print job " + job.name + " was not taken by " + printer + (complaint.empty() ? "." : ": " + complaint);
   return false;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "platform/expression/Bindings.h"
@@ -13,6 +13,7 @@
 #include "platform/reports/TextMetrics.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FieldNames.h"
+#include "platform/ui/LayoutVariables.h"
 
 namespace kv {
 
@@ -86,21 +87,12 @@ std::optional<int> pageBreak(const LayoutControl& layout, const char* name) {
   return std::nullopt;
 }
 
-FieldType fieldTypeOf(int varType) {
-  switch (varType) {
-    case VarType::Byte: return FieldType::Byte;
-    case VarType::Short: return FieldType::Short;
-    case VarType::UShort: return FieldType::UShort;
-    case VarType::Date: return FieldType::Date;
-    case VarType::Time: return FieldType::Time;
-    case VarType::Long: return FieldType::Long;
-    case VarType::ULong: return FieldType::ULong;
-    case VarType::Real: return FieldType::Real;
-    case VarType::Decimal:
-    case VarType::PDecimal: return FieldType::Decimal;
-    case VarType::CString: return FieldType::CString;
-    default: return FieldType::String;
-  }
+// Whether a string shows a number: amounts are never cut to fit a box, as a
+// cut amount reads as another amount.
+bool showsNumber(const ReportControl& c) {
+  if (c.pageNumber || c.total) return true;
+  std::string picture = UPPER(TRIM(c.text));
+  return c.variable && (picture.rfind("@N", 0) == 0 || picture.rfind("@E", 0) == 0);
 }
 
 std::optional<FieldRef> namedVariable(const std::string& name, const Bindings* names) {
@@ -180,10 +172,63 @@ void Report::build() {
     }
     c->font = f;
   }
+  for (auto& c : controls_) readTotal(*c);
   int highest = 0;
   for (auto& c : controls_) highest = std::max(highest, c->number());
   drawings_.resize(static_cast<std::size_t>(highest) + 1);
   breaks_.resize(static_cast<std::size_t>(highest) + 1);
+}
+
+// total=sum|cnt|ave|min|max makes a string a total; reset=?GROUP (a break)
+// or reset=page starts it again, tally=?BAND,... names the bands that count.
+void Report::readTotal(ReportControl& c) {
+  const auto& properties = c.layout().properties;
+  auto kind = properties.find("total");
+  if (kind == properties.end()) return;
+  static const std::map<std::string, TotalKind> kinds{{"SUM", TotalKind::Sum},
+                                                      {"CNT", TotalKind::Count},
+                                                      {"AVE", TotalKind::Average},
+                                                      {"MIN", TotalKind::Lowest},
+                                                      {"MAX", TotalKind::Highest}};
+  auto found = kinds.find(UPPER(kind->second));
+  if (found == kinds.end()) throw std::runtime_error(layout_->label + ": no total " + kind->second + " (sum, cnt, ave, min or max)");
+  ReportTotal total;
+  total.kind = found->second;
+  if (auto reset = properties.find("reset"); reset != properties.end()) {
+    if (UPPER(reset->second) == "PAGE") {
+      total.perPage = true;
+    } else {
+      const ReportControl* group = find(reset->second);
+      if (!group || group->type() != ControlType::Break) {
+        throw std::runtime_error(layout_->label + ": a total resets on " + reset->second + ", which is no break");
+      }
+      total.resetGroup = group->number();
+    }
+  }
+  if (auto tally = properties.find("tally"); tally != properties.end()) {
+    for (const std::string& use : splitCommas(tally->second)) {
+      const ReportControl* b = find(use);
+      if (!b || !b->isBand()) throw std::runtime_error(layout_->label + ": a total tallies " + use + ", which is no band");
+      total.tallyBands.push_back(b->number());
+    }
+  }
+  c.total = total;
+}
+
+void Report::tally(const ReportControl& b) {
+  for (auto& c : controls_) {
+    if (!c->total) continue;
+    const std::vector<int>& bands = c->total->tallyBands;
+    bool counts = bands.empty() ? b.type() == ControlType::Detail
+                                : std::find(bands.begin(), bands.end(), b.number()) != bands.end();
+    if (counts) c->total->add(c->variable ? c->variable->get().toDecimal() : Decimal());
+  }
+}
+
+void Report::clearTotals(int group, bool page) {
+  for (auto& c : controls_) {
+    if (c->total && ((group != 0 && c->total->resetGroup == group) || (page && c->total->perPage))) c->total->clear();
+  }
 }
 
 void Report::bindVariable(ReportControl& c, const Bindings* names) {
@@ -196,20 +241,7 @@ void Report::bindVariable(ReportControl& c, const Bindings* names) {
   }
   // A name of the procedure's own that it did not bind: the report keeps
   // the variable, of the layout's type, as windows do.
-  std::size_t bytes = static_cast<std::size_t>(std::max(lc.varSize, 1)) + (lc.varType == VarType::CString ? 1 : 0);
-  if (lc.varType == VarType::Real || lc.varType == VarType::Decimal || lc.varType == VarType::PDecimal) {
-    bytes = std::max<std::size_t>(bytes, 16);
-  }
-  auto storage = std::make_unique<unsigned char[]>(bytes);
-  FieldRef ref;
-  ref.type = fieldTypeOf(lc.varType);
-  ref.address = storage.get();
-  ref.size = static_cast<std::uint32_t>(bytes);
-  ref.digits = static_cast<std::uint8_t>(lc.varDigits);
-  ref.places = static_cast<std::uint8_t>(lc.varPlaces);
-  std::memset(storage.get(), ref.type == FieldType::String ? ' ' : 0, bytes);
-  ownVariables_.push_back(std::move(storage));
-  c.variable = ref;
+  c.variable = MakeOwnVariable(lc, ownVariables_);
 }
 
 void Report::open(const Bindings* names) {
@@ -223,6 +255,9 @@ void Report::open(const Bindings* names) {
     if (!c->breakVariable) throw std::runtime_error(layout_->label + ": no variable " + by->second + " for the break " + c->use());
   }
   for (BreakState& b : breaks_) b = {};
+  for (auto& c : controls_) {
+    if (c->total) c->total->clear();
+  }
   open_ = true;
 }
 
@@ -348,13 +383,9 @@ void Report::drawControl(const ReportControl& c, int originX, int originY) {
   switch (c.type()) {
     case ControlType::SString:
     case ControlType::String:
-    case ControlType::Prompt: {
-      std::string text = CLIP(c.displayText(pageNumber_));
-      if (!c.width || c.align == ReportAlign::Left) canvas_->text(x, y, text, c.font, TextAnchor::TopLeft);
-      else if (c.align == ReportAlign::Center) canvas_->text(x + *c.width / 2, y, text, c.font, TextAnchor::TopCenter);
-      else canvas_->text(x + *c.width - c.offset, y, text, c.font, TextAnchor::TopRight);
+    case ControlType::Prompt:
+      drawString(c, x, y);
       break;
-    }
     case ControlType::Text: {
       double lineHeight = FontExtentOf(c.font).height();
       std::vector<std::string> lines =
@@ -411,6 +442,40 @@ void Report::drawControl(const ReportControl& c, int originX, int originY) {
   }
 }
 
+// A string's text stays inside its box: what does not fit is cut off at the
+// edge it runs past (the right edge of left-aligned and centred text, the
+// left edge of right-aligned text). Numbers print whole. A decimal-aligned
+// number puts its point (or its end, when it has none) `offset` inside the
+// right edge, so that numbers of different places line up at the point.
+void Report::drawString(const ReportControl& c, int x, int y) {
+  std::string text = CLIP(c.displayText(pageNumber_));
+  if (!c.width) {
+    canvas_->text(x, y, text, c.font, TextAnchor::TopLeft);
+    return;
+  }
+  int width = *c.width;
+  bool cut = !showsNumber(c);
+  switch (c.align) {
+    case ReportAlign::Left:
+      canvas_->text(x, y, cut ? LeadingTextThatFits(c.font, text, width) : text, c.font, TextAnchor::TopLeft);
+      return;
+    case ReportAlign::Center:
+      canvas_->text(x + width / 2, y, cut ? LeadingTextThatFits(c.font, text, width) : text, c.font, TextAnchor::TopCenter);
+      return;
+    case ReportAlign::Right:
+      canvas_->text(x + width - c.offset, y, cut ? TrailingTextThatFits(c.font, text, width - c.offset) : text, c.font,
+                    TextAnchor::TopRight);
+      return;
+    case ReportAlign::Decimal: {
+      std::size_t point = text.rfind('.');
+      std::string whole = text.substr(0, point == std::string::npos ? text.size() : point);
+      int wholeWidth = static_cast<int>(std::lround(TextWidth(c.font, whole)));
+      canvas_->text(x + width - c.offset - wholeWidth, y, text, c.font, TextAnchor::TopLeft);
+      return;
+    }
+  }
+}
+
 void Report::drawBand(ReportControl& b, int originX, int originY) {
   for (const auto& c : controls_) {
     if (c->isBand() || c->hidden || bandOf(*c) != b.number()) continue;
@@ -434,6 +499,7 @@ void Report::startPage() {
   canvas_ = std::make_unique<PageCanvas>(pageWidth(), pageHeight());
   pageNumber_ = nextPageNumber_;
   flowStarted_ = false;
+  clearTotals(0, true);
   cursorY_ = area.y;
   drawPageBands(ControlType::Form);
   drawPageBands(ControlType::Header);
@@ -492,12 +558,30 @@ void Report::takeBreaks(ReportControl& detail) {
       if (c->type() == ControlType::Footer && c->parent == chain[i]->number() && !c->hidden) printFlowing(*c);
     }
   }
+  std::vector<ReportControl*> headers;
   for (std::size_t i = changed; i < chain.size(); ++i) {
     breaks_[static_cast<std::size_t>(chain[i]->number())] = {true, chain[i]->breakVariable->get().toString()};
+    clearTotals(chain[i]->number(), false);
     for (auto& c : controls_) {
-      if (c->type() == ControlType::Header && c->parent == chain[i]->number() && !c->hidden) printFlowing(*c);
+      if (c->type() == ControlType::Header && c->parent == chain[i]->number() && !c->hidden) headers.push_back(c.get());
     }
   }
+  keepWithDetail(headers, detail);
+  for (ReportControl* header : headers) printFlowing(*header);
+}
+
+// Group headers never stand alone at the foot of a page: when they and the
+// group's first detail do not fit below what the page holds, they start the
+// next page (unless they would not fit on a whole page either).
+void Report::keepWithDetail(const std::vector<ReportControl*>& headers, const ReportControl& detail) {
+  if (headers.empty() || !canvas_ || !flowStarted_) return;
+  int needed = detail.absolute ? 0 : bandHeight(detail);
+  for (const ReportControl* header : headers) {
+    if (header->pageBefore) return;  // the header breaks the page itself
+    if (!header->absolute) needed += bandHeight(*header);
+  }
+  int bottom = area.y + area.height;
+  if (cursorY_ + needed > bottom && area.y + needed <= bottom) endPage();
 }
 
 void Report::printFlowing(ReportControl& b) {
@@ -506,6 +590,7 @@ void Report::printFlowing(ReportControl& b) {
   if (!canvas_) startPage();
   int height = bandHeight(b);
   if (b.absolute) {
+    tally(b);
     drawBand(b, b.x, b.y);
   } else {
     // A band that does not fit goes to the next page; one taller than the
@@ -514,6 +599,8 @@ void Report::printFlowing(ReportControl& b) {
       endPage();
       startPage();
     }
+    // A band counts in its totals on the page it prints on.
+    tally(b);
     drawBand(b, area.x + b.x, cursorY_);
     cursorY_ += height;
     flowStarted_ = true;
@@ -547,6 +634,12 @@ void Report::print(std::string_view use) {
 
 void Report::finish() {
   if (!open_) return;
+  endGroups();
+  endPage();
+}
+
+void Report::endGroups() {
+  if (!open_) return;
   // The footers of open groups, innermost first.
   std::vector<ReportControl*> groups;
   for (auto& c : controls_) {
@@ -561,7 +654,6 @@ void Report::finish() {
     }
     breaks_[static_cast<std::size_t>(g->number())] = {};
   }
-  endPage();
 }
 
 void Report::close() {

@@ -21,6 +21,10 @@
 // no room in the flow. pagebefore / pageafter break the page around a band;
 // pagebefore=N / pageafter=N also number the next page N.
 //
+// Strings with total= show totals of their variables over the prints of
+// their tally bands, started again by a group or a page (reset=). Group
+// headers go to the next page together with their group's first detail.
+//
 // Units: the layout's numbers are in the report's unit (attribute thous, mm
 // or points; dialog units of the report font otherwise) and are turned into
 // thousandths of an inch when the report is made. Paper: attribute letter
@@ -90,8 +94,11 @@ public:
   void print(std::string_view use);
   // Ends the page being made (ENDPAGE): the next print starts a new page.
   void endPage();
-  // The end of the data: prints the footers of open break groups and ends
-  // the last page.
+  // Prints the footers of the open break groups, innermost first; the next
+  // detail of a group starts it anew. Bands printed after it (grand
+  // totals) follow the last group.
+  void endGroups();
+  // The end of the data: endGroups(), then the last page ends.
   void finish();
   // finish(), then the report is closed; page files stay on disk.
   void close();
@@ -149,11 +156,16 @@ private:
   int bandOf(const ReportControl& control) const;
   std::vector<ReportControl*> breakChain(const ReportControl& band);
   void takeBreaks(ReportControl& detail);
+  void keepWithDetail(const std::vector<ReportControl*>& headers, const ReportControl& detail);
+  void readTotal(ReportControl& control);
+  void tally(const ReportControl& band);
+  void clearTotals(int group, bool page);
   void printFlowing(ReportControl& band);
   void startPage();
   void drawPageBands(ControlType kind);
   void drawBand(ReportControl& band, int originX, int originY);
   void drawControl(const ReportControl& control, int originX, int originY);
+  void drawString(const ReportControl& control, int x, int y);
   int controlHeight(const ReportControl& control) const;
   bool isPageBand(const ReportControl& band) const;
 

@@ -11,15 +11,42 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Field.h"
 #include "platform/ui/Layout.h"
 
 namespace kv {
 
-// Decimal-aligned numbers print right-aligned: their pictures give them
-// their places, so their points line up.
+// Decimal-aligned numbers put their points (or their ends, when they have
+// none) at one place, so that numbers of different places line up.
 enum class ReportAlign { Left, Right, Center, Decimal };
+
+// A string that shows a total of its variable rather than its value: the
+// sum, the count, the average, the lowest or the highest of the values the
+// variable held each time one of its tally bands printed.
+enum class TotalKind { Sum, Count, Average, Lowest, Highest };
+
+class ReportTotal {
+public:
+  TotalKind kind = TotalKind::Sum;
+  int resetGroup = 0;            // a break group: its every new group starts the total again
+  bool perPage = false;          // every new page starts the total again
+  std::vector<int> tallyBands;   // the bands whose prints count; none: every detail band
+
+  // Takes one value of a tally band's print.
+  void add(const Decimal& value);
+  void clear();
+  // The total now; 0 before the first value.
+  Decimal value() const;
+
+private:
+  Decimal sum_;
+  long count_ = 0;
+  Decimal lowest_;
+  Decimal highest_;
+};
 
 class ReportControl {
 public:
@@ -57,9 +84,11 @@ public:
 
   // ---- the variable ----
   std::optional<FieldRef> variable;
+  std::optional<ReportTotal> total;  // a total string
 
   // What a string or text control shows now: its variable through its
-  // picture, or its literal text; a page-number string shows `page`.
+  // picture, or its literal text; a page-number string shows `page`, a
+  // total string its total.
   std::string displayText(int page) const;
 
 private:

@@ -6,17 +6,12 @@
 #include <cmath>
 
 #include "platform/pages/FontMapping.h"
+#include "platform/reports/PangoMeasure.h"
 #include "platform/runtime/Cp1252.h"
 
 namespace kv {
 
 namespace {
-
-struct GObjectUnref {
-  void operator()(void* o) const { g_object_unref(o); }
-};
-using ContextPtr = std::unique_ptr<PangoContext, GObjectUnref>;
-using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
 
 constexpr double TwipsPerInch = 1440.0;
 constexpr int DefaultTabTwips = 720;
@@ -24,19 +19,6 @@ constexpr double ScriptScale = 2.0 / 3.0;
 const char* const LineSeparator = "\xE2\x80\xA8";  // U+2028: a break inside the paragraph
 
 double pixelsOfTwips(int twips) { return twips * ScreenPixelsPerInch / TwipsPerInch; }
-
-PangoContext* layoutContext() {
-  thread_local ContextPtr context = [] {
-    ContextPtr c(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(c.get(), options);
-    cairo_font_options_destroy(options);
-    return c;
-  }();
-  return context.get();
-}
 
 // The font of a run at its screen size.
 PangoFontDescription* describe(const RtfCharFormat& f) {
@@ -55,7 +37,7 @@ struct Paragraph {
   std::string utf8;                      // the characters as Pango lays them out
   std::vector<int> byteOf;               // the byte of each character (and one past the last)
   std::vector<const RtfCharFormat*> formatOf;  // the format of each character
-  LayoutPtr layout;
+  PangoLayoutPtr layout;
   int firstLine = 0;                     // the control's number of its first line
   int firstChar = 0;                     // the control's number of its first character
   int characters = 0;                    // its characters, "\r" included when it has one
@@ -125,7 +107,7 @@ struct RichTextLayout::Impl {
     // A hanging first line starts left of the others: the layout starts
     // there and indents the lines after it instead.
     p.x = first < 0 ? left + first : left;
-    p.layout.reset(pango_layout_new(layoutContext()));
+    p.layout.reset(pango_layout_new(MeasuringContext()));
     PangoLayout* layout = p.layout.get();
     pango_layout_set_text(layout, p.utf8.c_str(), static_cast<int>(p.utf8.size()));
     pango_layout_set_width(layout, static_cast<int>(std::max(1.0, width - p.x - right) * PANGO_SCALE));

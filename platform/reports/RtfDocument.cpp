@@ -12,7 +12,7 @@ namespace {
 
 constexpr double DefaultPoints = 12;  // RTF's own default size, \fs24
 
-enum class Destination { Text, FontTable, ColorTable, Numbering, Skip };
+enum class Destination { Text, FontTable, ColorTable, Numbering, ListTable, ListOverrideTable, Skip };
 
 struct FontEntry {
   std::string name;
@@ -25,7 +25,22 @@ struct State {
   RtfParagraphFormat para;
   Destination destination = Destination::Text;
   int unicodeSkip = 1;  // \uc: characters that stand in for each \u character
+  int listOverride = 0;  // \ls: the paragraph's list, through the list override table; 0 none
+  int listLevel = 0;     // \ilvl
 };
+
+// A list level's number format (\levelnfc) as the paragraph's numbering.
+RtfNumbering numberingOfLevelFormat(long format) {
+  switch (format) {
+    case 0: return RtfNumbering::Arabic;
+    case 1: return RtfNumbering::UpperRoman;
+    case 2: return RtfNumbering::LowerRoman;
+    case 3: return RtfNumbering::UpperLetter;
+    case 4: return RtfNumbering::LowerLetter;
+    case 23: return RtfNumbering::Bullet;
+    default: return RtfNumbering::None;
+  }
+}
 
 std::string utf8Of(long codePoint) {
   std::string out;
@@ -160,7 +175,7 @@ private:
   static bool isDestination(const std::string& word) {
     static const char* const words[] = {"fonttbl", "colortbl", "pn", "stylesheet", "info", "pict", "header",
                                         "footer", "headerl", "headerr", "footerl", "footerr", "pntext",
-                                        "pntxta", "pntxtb", "listtable", "listoverridetable", "object",
+                                        "pntxta", "pntxtb", "listtext", "listtable", "listoverridetable", "object",
                                         "themedata", "colorschememapping", "latentstyles", "datastore",
                                         "xmlnstbl", "rsidtbl", "generator", "fldinst", "footnote", "filetbl",
                                         "revtbl", "bkmkstart", "bkmkend", "nonshppict", "shp"};
@@ -173,6 +188,8 @@ private:
   void destination(const std::string& word) {
     if (word == "fonttbl") state().destination = Destination::FontTable;
     else if (word == "colortbl") state().destination = Destination::ColorTable;
+    else if (word == "listtable") state().destination = Destination::ListTable;
+    else if (word == "listoverridetable") state().destination = Destination::ListOverrideTable;
     else if (word == "pn") {
       state().destination = Destination::Numbering;
       state().para.numbering = RtfNumbering::Arabic;
@@ -225,6 +242,8 @@ private:
       else if (w == "blue") blue_ = static_cast<int>(p);
       return;
     }
+    if (state().destination == Destination::ListTable) return listTableWord(w, p);
+    if (state().destination == Destination::ListOverrideTable) return listOverrideWord(w, p);
     if (state().destination == Destination::Numbering) {
       if (w == "pnlvlblt") para.numbering = RtfNumbering::Bullet;
       else if (w == "pndec") para.numbering = RtfNumbering::Arabic;
@@ -247,7 +266,11 @@ private:
     else if (w == "u") unicode(p);
     else if (w == "uc") state().unicodeSkip = static_cast<int>(std::max(0L, p));
     else if (w == "deff") defaultFont_ = static_cast<int>(p);
-    else if (w == "pard") para = RtfParagraphFormat{};
+    else if (w == "pard") {
+      para = RtfParagraphFormat{};
+      state().listOverride = state().listLevel = 0;
+    } else if (w == "ls") listParagraph(static_cast<int>(p), state().listLevel);
+    else if (w == "ilvl") listParagraph(state().listOverride, static_cast<int>(p));
     else if (w == "plain") {
       chr = RtfCharFormat{};
       chr.points = DefaultPoints;
@@ -284,6 +307,35 @@ private:
     else if (w == "sl") spacingTwips(para, static_cast<int>(p));
     else if (w == "slmult") spacingMultiple(para, p != 0);
     else if (w == "tx") para.tabs.push_back(static_cast<int>(p));
+  }
+
+  // The list table: each \list holds its levels in order, each with its
+  // number format; the list's \listid comes after its levels.
+  void listTableWord(const std::string& w, long p) {
+    if (w == "list") listLevels_.clear();
+    else if (w == "listlevel") listLevels_.push_back(RtfNumbering::Arabic);
+    else if ((w == "levelnfc" || w == "levelnfcn") && !listLevels_.empty()) listLevels_.back() = numberingOfLevelFormat(p);
+    else if (w == "listid") lists_[p] = listLevels_;
+  }
+
+  // The list override table maps the paragraphs' \ls numbers to the lists.
+  void listOverrideWord(const std::string& w, long p) {
+    if (w == "listid") overrideList_ = p;
+    else if (w == "ls") overrides_[p] = overrideList_;
+  }
+
+  // A paragraph in a list is numbered as the list's level says (a level the
+  // list lacks: not numbered); a list the tables do not describe leaves
+  // what a \pn group said.
+  void listParagraph(int override, int level) {
+    state().listOverride = override;
+    state().listLevel = level;
+    auto o = overrides_.find(override);
+    if (o == overrides_.end()) return;
+    auto l = lists_.find(o->second);
+    if (l == lists_.end()) return;
+    bool known = level >= 0 && static_cast<std::size_t>(level) < l->second.size();
+    state().para.numbering = known ? l->second[static_cast<std::size_t>(level)] : RtfNumbering::None;
   }
 
   // \sl alone is a height in twips (negative: exactly, positive: at least,
@@ -381,6 +433,10 @@ private:
   std::vector<long> colors_;
   int red_ = 0, green_ = 0, blue_ = 0;
   int spacingValue_ = 0;
+  std::vector<RtfNumbering> listLevels_;                // of the list being read
+  std::map<long, std::vector<RtfNumbering>> lists_;     // by \listid
+  std::map<long, long> overrides_;                      // \ls to \listid
+  long overrideList_ = 0;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/pages/FontMapping.h"
+#include "platform/reports/PangoMeasure.h"
 #include "platform/pages/PageFormat.h"
 #include "platform/runtime/Cp1252.h"
 
@@ -14,29 +15,7 @@ namespace kv {
 
 namespace {
 
-struct GObjectUnref {
-  void operator()(void* o) const { g_object_unref(o); }
-};
-using ContextPtr = std::unique_ptr<PangoContext, GObjectUnref>;
-using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
-
 constexpr double DefaultPoints = 10.0;
-
-// One measuring context per thread: Pango contexts are not shared between
-// threads. Unhinted metrics, as the renderer draws, so widths do not depend
-// on the resolution.
-PangoContext* measuringContext() {
-  thread_local ContextPtr context = [] {
-    ContextPtr c(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(c.get(), options);
-    cairo_font_options_destroy(options);
-    return c;
-  }();
-  return context.get();
-}
 
 // The character height the page file will hold for a size, in thousandths.
 double emHeight(double points) {
@@ -53,8 +32,8 @@ PangoFontDescription* describe(std::string_view face, double points, int style) 
   return d;
 }
 
-LayoutPtr layoutOf(std::string_view face, double points, int style, std::string_view text) {
-  LayoutPtr layout(pango_layout_new(measuringContext()));
+PangoLayoutPtr layoutOf(std::string_view face, double points, int style, std::string_view text) {
+  PangoLayoutPtr layout(pango_layout_new(MeasuringContext()));
   PangoFontDescription* d = describe(face, points, style);
   pango_layout_set_font_description(layout.get(), d);
   pango_font_description_free(d);
@@ -123,7 +102,7 @@ int FontWeightOf(int style) {
 
 double TextWidth(const LayoutFont& font, std::string_view text) {
   if (text.empty()) return 0;
-  LayoutPtr layout = layoutOf(font.face, font.size, font.style, text);
+  PangoLayoutPtr layout = layoutOf(font.face, font.size, font.style, text);
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
   return static_cast<double>(logical.width) / PANGO_SCALE;
@@ -132,7 +111,7 @@ double TextWidth(const LayoutFont& font, std::string_view text) {
 FontExtent FontExtentOf(const LayoutFont& font) { return FontExtentOf(font.face, font.size, font.style); }
 
 FontExtent FontExtentOf(std::string_view face, double points, int style) {
-  LayoutPtr layout = layoutOf(face, points, style, "Xg");
+  PangoLayoutPtr layout = layoutOf(face, points, style, "Xg");
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
   double baseline = static_cast<double>(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
@@ -144,6 +123,30 @@ std::vector<std::string> WrapText(const LayoutFont& font, std::string_view text,
   std::vector<std::string> lines;
   for (const std::string& paragraph : paragraphsOf(text)) wrapParagraph(font, paragraph, width, lines);
   return lines;
+}
+
+// Most texts fit whole; of one that does not, the longest part that fits is
+// found by halving, as widths grow with the characters taken.
+std::string LeadingTextThatFits(const LayoutFont& font, std::string_view text, double width) {
+  if (text.empty() || TextWidth(font, text) <= width) return std::string(text);
+  std::size_t low = 0, high = text.size() - 1;
+  while (low < high) {
+    std::size_t middle = (low + high + 1) / 2;
+    if (TextWidth(font, text.substr(0, middle)) <= width) low = middle;
+    else high = middle - 1;
+  }
+  return std::string(text.substr(0, low));
+}
+
+std::string TrailingTextThatFits(const LayoutFont& font, std::string_view text, double width) {
+  if (text.empty() || TextWidth(font, text) <= width) return std::string(text);
+  std::size_t low = 0, high = text.size() - 1;
+  while (low < high) {
+    std::size_t middle = (low + high + 1) / 2;
+    if (TextWidth(font, text.substr(text.size() - middle)) <= width) low = middle;
+    else high = middle - 1;
+  }
+  return std::string(text.substr(text.size() - low));
 }
 
 }  // namespace kv

@@ -43,5 +43,10 @@ FontExtent FontExtentOf(std::string_view face, double points, int style);
 // a word only when the word alone is wider; a line break in the text (CR LF,
 // LF or CR) always breaks. Lines lose their trailing blanks.
 std::vector<std::string> WrapText(const LayoutFont& font, std::string_view text, double width);
+// The longest start of a text that is at most `width` wide: the whole text
+// when it fits.
+std::string LeadingTextThatFits(const LayoutFont& font, std::string_view text, double width);
+// The longest end of a text that is at most `width` wide.
+std::string TrailingTextThatFits(const LayoutFont& font, std::string_view text, double width);
 
 }  // namespace kv

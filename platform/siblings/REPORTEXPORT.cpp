@@ -45,7 +45,7 @@ void REPORTEXPORT() {
     MESSAGE("The report lines could not be written to|" + *fileName, "Export Failed", Icon::Exclamation);
     return;
   }
-  CurrentUi().notify(TraceRecord("file").add("file", *fileName).add("lines", static_cast<long long>(RXQUEUE.records())));
+  CurrentUi().notify(TraceRecord("file").add("path", *fileName).add("lines", static_cast<long long>(RXQUEUE.records())));
 }
 
 }  // namespace kv

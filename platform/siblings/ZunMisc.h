@@ -91,11 +91,18 @@ LONG PLAYTRAINING(std::string_view window);
 // (never through a command line). A blank address does nothing.
 void SENDVIAEMAILCLIENT(std::string_view address, std::string_view name);
 
+// The owner kind of the attachments that are signature images: the pick
+// list BROWSESIGNATURES offers the IMAGES rows of this kind.
+inline constexpr const char* SignatureOwnerKind = "Signature";
+
 // The windows of ZUNMISC: the note, attachment, contact and phone forms,
 // the signature and envelope pick lists, notes printing and the viewers of
 // posted invoices and receipts. They run the procedure registered under
-// their name; until one is, the user is told that it is not available
-// (CallProcedure, Procedures.h).
+// their name (UpdateNotes, UpdateImages, UpdateContact, UpdatePhone,
+// BrowseSignatures, BrowseEnvelope, LimitPrintNotes, OVViewARInv,
+// OVViewARRcpt: one file each in this folder, where each tells its requests
+// and answers); a name that nothing registers tells the user that it is not
+// available (CallProcedure, Procedures.h).
 void UPDATENOTES();
 void UPDATEIMAGES();
 void UPDATECONTACT();

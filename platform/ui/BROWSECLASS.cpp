@@ -1,6 +1,7 @@
 #include "platform/ui/BROWSECLASS.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/RecordNavigation.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WINDOWMANAGER.h"
 
@@ -46,6 +48,10 @@ int BROWSECLASS::AddSortOrder(const Key& key) {
 
 void BROWSECLASS::AddLocator(LOCATORCLASS& locator) {
   if (!orders_.empty()) orders_.back().locator = &locator;
+}
+
+void BROWSECLASS::AddStep(STEPCLASS& step) {
+  if (!orders_.empty()) orders_.back().step = &step;
 }
 
 void BROWSECLASS::AddRange(std::string_view field, const FieldRef& limit) { AddRange(field, limit, limit); }
@@ -257,6 +263,60 @@ void BROWSECLASS::locate(const std::string& typed) {
   select(static_cast<int>(rows_.size()));
 }
 
+// ---- the scroll thumb ----
+
+STEPCLASS* BROWSECLASS::currentStep() const {
+  return order_ && headerSort_.empty() ? orders_[order_ - 1].step : nullptr;
+}
+
+const Value& BROWSECLASS::cell(int row, int column) const {
+  return rows_[static_cast<std::size_t>(row - 1)].values[static_cast<std::size_t>(column - 1)];
+}
+
+// The column that shows the sort order's first key field.
+int BROWSECLASS::stepColumn() const {
+  const Key& key = *orders_[order_ - 1].key;
+  const void* first = key.file->field(key.decl().components.front().field).address;
+  std::vector<FieldRef> buffer = bufferFields_();
+  for (const auto& [record, queue] : fields_) {
+    if (record.address != first) continue;
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+      if (buffer[i].address == queue.address) return static_cast<int>(i + 1);
+    }
+  }
+  return 0;
+}
+
+int BROWSECLASS::ThumbPosition() const {
+  int rows = static_cast<int>(rows_.size());
+  int choice = Choice();
+  if (rows < 2 || choice < 1) return 0;
+  STEPCLASS* step = currentStep();
+  int column = step ? stepColumn() : 0;
+  if (!column) return (choice - 1) * 100 / (rows - 1);
+  step->SetLimits(cell(1, column), cell(rows, column));
+  return step->GetPercentile(cell(choice, column));
+}
+
+void BROWSECLASS::ScrollTo(int percent) {
+  int rows = static_cast<int>(rows_.size());
+  if (rows == 0) return;
+  STEPCLASS* step = currentStep();
+  int column = step ? stepColumn() : 0;
+  if (!column) {
+    select(1 + std::clamp(percent, 0, 100) * (rows - 1) / 100);
+    return;
+  }
+  step->SetLimits(cell(1, column), cell(rows, column));
+  for (int row = 1; row <= rows; ++row) {
+    if (step->GetPercentile(cell(row, column)) >= percent) {
+      select(row);
+      return;
+    }
+  }
+  select(rows);
+}
+
 // ---- events ----
 
 void BROWSECLASS::SetAlerts() {
@@ -355,7 +415,44 @@ int BROWSECLASS::TakeEvent() {
   return Level::Benign;
 }
 
+// The form may leave a record-navigation request (RecordNavigation.h): the
+// list moves its highlight and opens the form again, until a form ends
+// without one or the highlight can go no further.
 int BROWSECLASS::Ask(int request) {
+  LONG* navigation = manager_->VCRRequest;
+  while (true) {
+    if (navigation) *navigation = VcrNone;
+    int response = askForm(request);
+    LONG move = navigation ? std::exchange(*navigation, VcrNone) : VcrNone;
+    if (move == VcrNone) return response;
+    if (move == VcrInsert) {
+      request = InsertRecord;
+      continue;
+    }
+    if (!moveHighlight(move)) return response;
+    if (request == InsertRecord) request = ChangeRecord;
+  }
+}
+
+bool BROWSECLASS::moveHighlight(LONG move) {
+  int last = static_cast<int>(rows_.size());
+  int choice = Choice();
+  int target = choice;
+  switch (move) {
+    case VcrForward: target = choice + 1; break;
+    case VcrBackward: target = choice - 1; break;
+    case VcrPageForward: target = std::min(choice + pageRows, last); break;
+    case VcrPageBackward: target = std::max(choice - pageRows, 1); break;
+    case VcrFirst: target = 1; break;
+    case VcrLast: target = last; break;
+    default: return false;
+  }
+  if (target < 1 || target > last || target == choice) return false;
+  select(target);
+  return true;
+}
+
+int BROWSECLASS::askForm(int request) {
   if (request != InsertRecord && !UpdateViewRecord()) return RequestCancelled;
   int response = RequestCancelled;
   if (AskProcedure) {

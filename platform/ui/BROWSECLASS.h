@@ -27,9 +27,11 @@
 
 #include "platform/data/File.h"
 #include "platform/runtime/Queue.h"
+#include "platform/runtime/Types.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/LOCATORCLASS.h"
+#include "platform/ui/STEPCLASS.h"
 #include "platform/ui/WindowComponent.h"
 
 namespace kv {
@@ -62,6 +64,9 @@ public:
   int AddSortOrder(const Key& key);
   // The locator of the last sort order.
   void AddLocator(LOCATORCLASS& locator);
+  // The step of the last sort order (STEPCLASS.h), on its key's first
+  // field, which the list must show in one of its columns.
+  void AddStep(STEPCLASS& step);
   // Limits the last sort order to records whose field ("ARS:CUSTOMERID")
   // equals the variable's value, or lies between two, when the list loads.
   void AddRange(std::string_view field, const FieldRef& limit);
@@ -111,8 +116,15 @@ public:
   // Reads the highlighted record into the buffers of the view's files.
   bool UpdateViewRecord();
   // Insert, change or delete through the form (or, without a form for
-  // delete, through the primary's relation manager).
+  // delete, through the primary's relation manager); a form that asks for
+  // record navigation (VCRREQUEST) is opened again on the row it asks for.
   int Ask(int request);
+  // Where the scroll thumb stands (0 to 100) for the highlighted row, by
+  // the sort order's step; by row count when the order has none.
+  int ThumbPosition() const;
+  // The thumb dragged to `percent`: the first row whose value lies at least
+  // that far along the step is highlighted.
+  void ScrollTo(int percent);
   // The headings as the sort header shows them.
   std::vector<std::string> Headings() const;
 
@@ -126,6 +138,7 @@ private:
     const Key* key;
     LOCATORCLASS* locator = nullptr;
     std::vector<Range> ranges;
+    STEPCLASS* step = nullptr;
   };
   struct CachedRow {
     std::int64_t position;
@@ -137,12 +150,18 @@ private:
   };
 
   void attach(int listControl, QueueBase& queue, VIEWMANAGER& view, WINDOWMANAGER& manager);
+  int askForm(int request);
+  bool moveHighlight(LONG move);
   void load();
   void arrange();
   void fillQueue(std::int64_t keepPosition, int keepRow);
   void select(int row);
   void locate(const std::string& typed);
   int locatorColumn() const;
+  int stepColumn() const;
+  STEPCLASS* currentStep() const;
+  // The value of a listed row's column (both 1-based).
+  const Value& cell(int row, int column) const;
   void takeHeader(int column, bool add);
   bool resetFieldsChanged();
   CellColors colorsOf(int row, int column) const;

@@ -24,9 +24,12 @@ bool isFilePrefix(std::string_view prefix) {
 }
 
 // Prefixes of the procedures' own variables, never data files.
+// Prefixes of a window's own variables and queues, which bind in the
+// procedure rather than in a data file (IPQ: the customer form's queue of
+// items purchased).
 bool isLocalPrefix(std::string_view prefix) {
   std::string upper = UPPER(prefix);
-  return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG";
+  return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ";
 }
 
 std::string typeName(int varType) {

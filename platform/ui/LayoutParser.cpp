@@ -36,6 +36,9 @@ const std::set<std::string>& knownProperties() {
       // Report bands and report controls: a break's variable, page breaks
       // that number the next page anew, line width, text offset from the edge.
       "by", "pagebefore", "pageafter", "linewidth", "offset",
+      // Report totals: their kind, the group or page that starts them again,
+      // the bands that count.
+      "total", "reset", "tally",
   };
   return properties;
 }

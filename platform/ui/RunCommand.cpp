@@ -1,6 +1,7 @@
 // "korvane run NAME ...": runs one procedure of the library, on its own
-// thread, driven by a script (--script), or by nobody (the null driver)
-// until the desktop front-end exists.
+// thread, driven by a script (--script), or by nobody (the null driver).
+// Screenshots (--screenshots DIR) are drawn by the desktop front-end.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -20,7 +21,8 @@ namespace kv {
 namespace {
 
 constexpr const char* usage =
-    "run NAME [--data DIR] [--user ID] [--today YYYY-MM-DD] [--request N] [--script FILE] [--trace FILE]";
+    "run NAME [--data DIR] [--user ID] [--today YYYY-MM-DD] [--request N] [--script FILE] [--trace FILE] "
+    "[--screenshots DIR]";
 
 struct RunOptions {
   std::string procedure;
@@ -55,7 +57,22 @@ std::string readOptions(const CommandArgs& given, RunOptions& options) {
   return {};
 }
 
+// The desktop front-end is a library of its own, kept out of this one so
+// that a machine without Qt builds everything else; when the program has it,
+// it has registered the "desktop" command, whose "run" draws the windows.
+int runWithScreenshots(const CommandArgs& args) {
+  const CommandInfo* desktop = CommandRegistry::instance().find("desktop");
+  if (!desktop) {
+    std::cerr << "korvane run: --screenshots needs the desktop front-end, which this program was built without (Qt 6)\n";
+    return 2;
+  }
+  CommandArgs desktopArgs{"run"};
+  desktopArgs.insert(desktopArgs.end(), args.begin(), args.end());
+  return desktop->body(desktopArgs);
+}
+
 int runCommand(const CommandArgs& args) {
+  if (std::find(args.begin(), args.end(), "--screenshots") != args.end()) return runWithScreenshots(args);
   RunOptions options;
   if (std::string error = readOptions(args, options); !error.empty()) {
     std::cerr << "korvane run: " << error << "\nusage: korvane " << usage << '\n';

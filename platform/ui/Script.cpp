@@ -228,6 +228,11 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
         step.name != "close") {
       r.fail("preview takes print, pdf, email, export or close");
     }
+    // "preview print N" sets the copies in the previewer before printing.
+    if (step.name == "print" && r.more()) {
+      step.number = r.number("a number of copies");
+      if (step.number < 1) r.fail("a number of copies is 1 or more");
+    }
   } else if (verb == "clipboard") {
     step.verb = Verb::Clipboard;
     step.text = r.quoted("the clipboard's text");

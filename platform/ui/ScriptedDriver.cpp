@@ -285,6 +285,7 @@ PreviewAnswer ScriptedDriver::preview(const PreviewRequest& request) {
   for (const Choice& c : choices) {
     if (step.name != c.name) continue;
     if (!c.offered) throw ScriptFailure(step, "the preview of " + request.procedure + " has no " + c.name + " button");
+    previewCopies_ = c.answer == PreviewAnswer::Print ? step.number : 0;
     return c.answer;
   }
   throw ScriptFailure(step, "preview takes print, pdf, email, export or close");

@@ -31,6 +31,7 @@ public:
   std::optional<long> calendar(const CalendarRequest& request) override;
   std::optional<std::string> calculator(const CalculatorRequest& request) override;
   PreviewAnswer preview(const PreviewRequest& request) override;
+  int previewCopies() override { return previewCopies_; }
   SpellingAnswer spelling(const SpellingRequest& request) override;
   std::string clipboard() override;
   void setClipboard(const std::string& text) override;
@@ -56,6 +57,7 @@ private:
   int askedAfterEnd_ = 0;
   std::mutex clipboardMutex_;
   std::string clipboard_;
+  int previewCopies_ = 0;  // the copies of the last "preview print N"; 0 as offered
 };
 
 }  // namespace kv

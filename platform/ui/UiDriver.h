@@ -90,6 +90,7 @@ struct PreviewRequest {
   bool canPdf = false;
   bool canEmail = false;
   bool canExport = false;
+  int copies = 1;  // the copies offered for printing: the report's own
 };
 enum class PreviewAnswer { Close = 0, Print = 1, Pdf = 2, Email = 3, Export = 4 };
 
@@ -123,6 +124,9 @@ public:
   virtual std::optional<long> calendar(const CalendarRequest& request) = 0;
   virtual std::optional<std::string> calculator(const CalculatorRequest& request) = 0;
   virtual PreviewAnswer preview(const PreviewRequest& request) = 0;
+  // The copies the user set in the preview he has just left with Print; 0
+  // when he kept the copies offered (a driver without a copies box).
+  virtual int previewCopies() { return 0; }
   virtual SpellingAnswer spelling(const SpellingRequest& request) = 0;
 
   // The clipboard's text.

@@ -129,13 +129,18 @@ std::optional<std::string> AskCalculator(const CalculatorRequest& request) {
   return result;
 }
 
-PreviewAnswer ShowPreview(const PreviewRequest& request) {
+PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies) {
   UiSession& ui = CurrentUi();
   PreviewAnswer answer = ui.driver().preview(request);
-  ui.notify(TraceRecord("preview")
-                .add("procedure", request.procedure)
-                .add("pages", static_cast<long long>(request.pageFiles.size()))
-                .add("answer", static_cast<int>(answer)));
+  int chosen = request.copies;
+  if (answer == PreviewAnswer::Print && ui.driver().previewCopies() > 0) chosen = ui.driver().previewCopies();
+  if (answer == PreviewAnswer::Print && copies) *copies = chosen;
+  TraceRecord shown("preview");
+  shown.add("procedure", request.procedure)
+      .add("pages", static_cast<long long>(request.pageFiles.size()))
+      .add("answer", static_cast<int>(answer));
+  if (answer == PreviewAnswer::Print) shown.add("copies", chosen);
+  ui.notify(shown);
   return answer;
 }
 

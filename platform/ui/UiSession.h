@@ -63,7 +63,9 @@ int POPUP(std::string_view items);
 std::vector<std::string> FILEDIALOG(const FileDialogRequest& request);
 std::optional<long> AskCalendar(const CalendarRequest& request);
 std::optional<std::string> AskCalculator(const CalculatorRequest& request);
-PreviewAnswer ShowPreview(const PreviewRequest& request);
+// Shows the previewer. When the user prints from it, `copies` (when given)
+// becomes the number of copies he chose there.
+PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies = nullptr);
 SpellingAnswer AskSpelling(const SpellingRequest& request);
 std::string CLIPBOARD();
 void SETCLIPBOARD(std::string_view text);

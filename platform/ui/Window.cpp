@@ -1,7 +1,6 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "platform/expression/Bindings.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/FieldNames.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LayoutVariables.h"
 #include "platform/ui/UiSession.h"
 
 namespace kv {
@@ -26,33 +26,6 @@ std::string variableName(std::string_view use) {
 }
 
 std::string useKey(std::string_view use) { return UPPER(variableName(use)); }
-
-FieldType fieldTypeOf(int varType) {
-  switch (varType) {
-    case VarType::Byte: return FieldType::Byte;
-    case VarType::Short: return FieldType::Short;
-    case VarType::UShort: return FieldType::UShort;
-    case VarType::Date: return FieldType::Date;
-    case VarType::Time: return FieldType::Time;
-    case VarType::Long: return FieldType::Long;
-    case VarType::ULong: return FieldType::ULong;
-    case VarType::Real: return FieldType::Real;
-    case VarType::Decimal:
-    case VarType::PDecimal: return FieldType::Decimal;
-    case VarType::CString: return FieldType::CString;
-    default: return FieldType::String;
-  }
-}
-
-std::size_t storageBytes(const LayoutControl& c) {
-  switch (fieldTypeOf(c.varType)) {
-    case FieldType::Decimal: return sizeof(Decimal::Mantissa);
-    case FieldType::String:
-    case FieldType::CString: return static_cast<std::size_t>(c.varSize);
-    case FieldType::Real: return sizeof(double);
-    default: return sizeof(LONG);
-  }
-}
 
 bool takesTyping(ControlType type) {
   switch (type) {
@@ -122,17 +95,7 @@ std::optional<FieldRef> Window::variableFor(const LayoutControl& control, const 
   if (auto known = FindFieldByName(name)) return known;
   // A name of the procedure's own that it did not bind: the window keeps the
   // variable, of the layout's type.
-  auto bytes = std::make_unique<unsigned char[]>(storageBytes(control));
-  FieldRef ref;
-  ref.type = fieldTypeOf(control.varType);
-  ref.address = bytes.get();
-  ref.size = static_cast<std::uint32_t>(storageBytes(control));
-  ref.digits = static_cast<std::uint8_t>(control.varDigits);
-  ref.places = static_cast<std::uint8_t>(control.varPlaces);
-  if (ref.type == FieldType::String) std::memset(bytes.get(), ' ', ref.size);
-  else std::memset(bytes.get(), 0, ref.size);
-  ownVariables_.push_back(std::move(bytes));
-  return ref;
+  return MakeOwnVariable(control, ownVariables_);
 }
 
 void Window::bindControls(const Bindings* names) {

@@ -15,6 +15,7 @@ window "Viewing a Customer"
 expect rows ?LIST:2 2
 expect rows ?IMAGELIST 1
 expect field ?USD:U4:2 "Bonding Company"
+uncheck ?ENTRYWIZARD
 select ?CURRENTTAB 7
 press ?OPENIMAGE
 key F10

@@ -152,8 +152,9 @@ TEST_F(ShipToForm, TheEnvelopeButtonNamesTheRecordForTheEnvelopes) {
 fetch ARSHIPTO KEYRECORDID "3"
 global REPORTFILTER "AR"
 press ?PRINTENVELOPE
-expect message "BROWSEENVELOPE is not available"
-answer 1
+window "Print Envelope/Label"
+expect field ?LOC:AddressName "Delgado - Westover Hills Site"
+press ?CANCEL
 expect value REPORTFILTER "ARShipTo  3"
 close
 )");

@@ -35,7 +35,8 @@ protected:
   }
 
   ProgramRun drop(const std::string& files, const std::string& afterwards) {
-    return run("UpdateARCust", 2, "fetch ARCUST KEYCUSTOMERID \"4\"\nselect ?CURRENTTAB 7\ndrop ?IMAGELIST \"" + files +
+    return run("UpdateARCust", 2,
+               "fetch ARCUST KEYCUSTOMERID \"4\"\nuncheck ?ENTRYWIZARD\nselect ?CURRENTTAB 7\ndrop ?IMAGELIST \"" + files +
                                       "\"\n" + afterwards);
   }
 };
@@ -78,6 +79,7 @@ TEST_F(CustomerAttachments, AFileThatCannotBeNumberedIsLeftOut) {
   FailNext(IMAGES, FileOperation::Write, 90, "5", "database is locked");
   std::string failure = runHere(&UpdateARCust, 2, R"script(
 fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
 select ?CURRENTTAB 7
 drop ?IMAGELIST ")script" + refused + R"script("
 answer "Yes"
@@ -116,7 +118,8 @@ TEST_F(CustomerAttachments, FilesAreTakenOnlyOnTheAttachmentsPage) {
 
 TEST_F(CustomerAttachments, AReadOnlyUserAttachesNothing) {
   ProgramRun r = run("UpdateARCust", 2, "global ARREADONLY \"1\"\nfetch ARCUST KEYCUSTOMERID \"4\"\n"
-                                        "select ?CURRENTTAB 7\ndrop ?IMAGELIST \"" + file("a.pdf") + "\"\n" +
+                                        "uncheck ?ENTRYWIZARD\nselect ?CURRENTTAB 7\n"
+                                        "drop ?IMAGELIST \"" + file("a.pdf") + "\"\n" +
                                         R"script(
 expect message "has read only privileges"
 answer 1

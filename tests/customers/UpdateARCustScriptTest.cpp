@@ -207,21 +207,24 @@ expect closed 1
 
 struct AccountCase {
   const char* account;
+  const char* lookUp;  // what the look-up of a typed account asks
   const char* message;
 };
 
 class ReceivablesAccount : public CustomerFormTest, public ::testing::WithParamInterface<AccountCase> {};
 
 // An account that is not a receivable one, or that the ledger does not
-// have, keeps the customer from being saved, and the user is told why.
+// have, keeps the customer from being saved, and the user is told why. An
+// account the ledger does not have is looked up in the account pick list
+// first.
 TEST_P(ReceivablesAccount, IsRefusedWithItsReason) {
   seed({1, 2, 4, 7});
   ProgramRun r = run("UpdateARCust", 2, std::string(R"script(
 fetch ARCUST KEYCUSTOMERID "4"
 type ?ARC:CustomerName "B"
-select ?CURRENTTAB 2
-type ?ARC:ARAccount ")script") + GetParam().account + R"script("
-select ?CURRENTTAB 1
+press ?NEXT
+type ?ARC:ARAccount ")script") + GetParam().account + "\"\n" + GetParam().lookUp + R"script(
+press ?BACK
 press ?OK
 expect message ")script" + GetParam().message + R"script("
 answer 1
@@ -236,8 +239,10 @@ expect closed 2
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, ReceivablesAccount,
-    ::testing::Values(AccountCase{"4000-00", "The A/R Account specified (4000-00) is not designated|as a Receivable"},
-                      AccountCase{"9999-00", "The A/R Account specified (9999-00) does not exist|in Account Setup."}));
+    ::testing::Values(AccountCase{"4000-00", "",
+                                  "The A/R Account specified (4000-00) is not designated|as a Receivable"},
+                      AccountCase{"9999-00", "expect message \"BROWSEGLMASTER is not available\"\nanswer 1\n",
+                                  "The A/R Account specified (9999-00) does not exist|in Account Setup."}));
 
 }  // namespace
 }  // namespace kv::testing
@@ -249,6 +254,7 @@ TEST_F(UpdateARCustScripts, EditedCaptionsAreKeptAndNameTheirFieldsInTheNote) {
   seed({1, 2, 4, 7});
   ProgramRun r = run("UpdateARCust", 2, R"script(
 fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
 select ?CURRENTTAB 4
 expect field ?USD:U1:2 "Account Manager"
 check ?EDITUSERDEFINED

@@ -55,12 +55,20 @@ protected:
 TEST_F(RoadTest, PromptTextsComeFromTheIniFileWithTheirDefaults) {
   LoadReportDisplayStrings();
   ReportDisplayStrings defaults = CurrentReportDisplayStrings();
-  EXPECT_EQ(defaults.ProgWinTitlePrvw, "Generating Report");
-  EXPECT_EQ(defaults.AskPrvwDialogText, "Do you wish to PREVIEW this Report?");
-  EXPECT_EQ(defaults.AskPrvwDialogTitle, "Preview");
-  EXPECT_EQ(defaults.ProgWinUsrText, "");
-  EXPECT_EQ(defaults.NothingToPrvwText, "Nothing to Preview.");
-  EXPECT_EQ(defaults.ButtonYesNoIgnore, "&Yes|&No|&Ignore");
+  const std::pair<std::string, const char*> builtIn[] = {
+      {defaults.ProgWinTitlePrvw, "Generating Report"},
+      {defaults.AskPrvwDialogText, "Do you wish to PREVIEW this Report?"},
+      {defaults.AskPrvwDialogTitle, "Preview"},
+      {defaults.ProgWinUsrText, ""},
+      {defaults.PrinterDlgTitle, "Report Destination"},
+      {defaults.NoDfltPrtrTitle, "WARNING!"},
+      {defaults.NothingToPrvwTitle, "NOTE..."},
+      {defaults.NothingToPrvwText, "Nothing to Preview."},
+      {defaults.NothingToPrntText, "Nothing to Print."},
+      {defaults.ButtonYes, "&Yes"},
+      {defaults.ButtonYesNoIgnore, "&Yes|&No|&Ignore"},
+  };
+  for (const auto& [text, expected] : builtIn) EXPECT_EQ(text, expected);
 
   std::string longText(80, 'x');
   ASSERT_TRUE(PUTINI("DISPLAY STRINGS 2.0", "ProgWinTitlePrvw", "Report in the Making", "CPCSRPTS.INI"));
@@ -161,18 +169,26 @@ protected:
   }
 };
 
-TEST_F(RoadTest, PrintingDirectlySendsTheReportsCopiesAsOneJobNamedAfterTheProcedure) {
+TEST_F(RoadTest, PrintingDirectlyOrFromThePreviewSendsTheReportsCopiesAsOneJobNamedAfterTheProcedure) {
   addNumberedCustomers(3);
-  GLO.PRINTPREVIEW = 0;
-  SetPrinterSettings({.printer = "", .spoolFolder = spool.string(), .copies = 2});
-  TwoCopies report;
-  EXPECT_EQ(report.Run(), 1);
-  EXPECT_TRUE(user.previews.empty());
-  std::vector<std::filesystem::path> jobs = filesIn(spool);
-  ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_EQ(jobs[0].filename().string().rfind("PrintSampleCustomers-", 0), 0u);
-  EXPECT_EQ(CurrentPrinterSettings().copies, 2);  // the printer's settings are back as they were
-  ASSERT_EQ(shown.ofKind("print").size(), 1u);
+  for (bool previewing : {false, true}) {
+    SCOPED_TRACE(previewing ? "printed from the preview" : "printed directly");
+    for (const auto& f : filesIn(spool)) std::filesystem::remove(f);
+    user.previews.clear();
+    GLO.PRINTPREVIEW = previewing ? 1 : 0;
+    user.previewAnswer = PreviewAnswer::Print;
+    SetPrinterSettings({.printer = "", .spoolFolder = spool.string(), .copies = 3});
+    TwoCopies report;
+    EXPECT_EQ(report.Run(), 1);
+    EXPECT_EQ(user.previews.size(), previewing ? 1u : 0u);
+    std::vector<std::filesystem::path> jobs = filesIn(spool);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].filename().string().rfind("PrintSampleCustomers-", 0), 0u);
+    EXPECT_EQ(CurrentPrinterSettings().copies, 3);  // the printer's settings are back as they were
+    ASSERT_FALSE(shown.ofKind("print").empty());
+    EXPECT_EQ(shown.ofKind("print").back().toJson(),
+              R"({"kind":"print","job":"PrintSampleCustomers","pages":1,"copies":2,"printed":true})");
+  }
 }
 
 // ---- PDF, mail, export ----
@@ -238,6 +254,8 @@ TEST_F(RoadTest, TheExportButtonAddsTheParameterLinesAndExportsTheRows) {
   ASSERT_TRUE(std::filesystem::exists(exported));
   EXPECT_EQ(readFile(exported),
             "Name\tBalance\r\nAdams\t123.45\r\nBaker\t1.00\r\n\r\nReport Parameters:\r\nSample of every band\r\nAll customers\r\n");
+  // The trace names the written file by its path, as every writer of files does.
+  EXPECT_EQ(recorded("file", "path"), std::vector<std::string>{exported.string()});
 }
 
 // A report that must become a PDF as well as print (as statement runs do).

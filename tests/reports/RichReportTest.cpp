@@ -88,27 +88,46 @@ protected:
 
 constexpr const char* numbered = R"({\pntext\f0 1)\tab}{\*\pn\pnlvlbody\pnf0\pnindent0\pnstart1\pndec{\pntxta )}})";
 
+// The same letter written both ways editors number paragraphs: a \pn group
+// in each numbered paragraph, or a list table that the paragraphs name.
+constexpr const char* listTables =
+    R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelnfcn0\levelstartat1{\leveltext\'02\'00);}{\levelnumbers\'01;}}{\listlevel\levelnfc4\levelstartat1{\leveltext\'02\'01);}{\levelnumbers\'01;}}{\listname ;}\listid7})"
+    R"(}{\*\listoverridetable{\listoverride\listid7\listoverridecount0\ls1}})";
+
 TEST_F(LetterTest, NumberedParagraphsCountOnAndStartAgainAfterAPlainOne) {
-  std::string rtf = std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\pard)") + numbered +
-                    R"(\fi-360\li360\f0\fs20 Alpha\par Beta\par Gamma\par\pard Plain text\par)" + numbered +
-                    R"(\fi-360\li360 Again\par})";
-  std::vector<PrintedLine> lines = print(rtf);
-  ASSERT_EQ(lines.size(), 5u);
-  const std::pair<const char*, const char*> expected[] = {
-      {"1)", "Alpha"}, {"2)", "Beta"}, {"3)", "Gamma"}, {"", "Plaintext"}, {"1)", "Again"},
+  const std::pair<const char*, std::string> letters[] = {
+      {"numbering groups",
+       std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}\pard)") + numbered +
+           R"(\fi-360\li360\f0\fs20 Alpha\par Beta\par Gamma\par\pard Plain text\par)" + numbered +
+           R"(\fi-360\li360 Again\par})"},
+      {"list table",
+       std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}})") + listTables +
+           R"(\pard{\listtext 1)\tab}\fi-360\li360\ls1\ilvl0\f0\fs20 Alpha\par{\listtext 2)\tab}Beta\par)"
+           R"({\listtext 3)\tab}Gamma\par\pard Plain text\par\pard{\listtext 1)\tab}\ls1\fi-360\li360 Again\par})"},
   };
-  for (std::size_t i = 0; i < 5; ++i) {
-    std::string number = expected[i].first;
-    std::string text = lines[i].text();
-    if (number.empty()) {
-      EXPECT_EQ(text, expected[i].second) << i;
-      continue;
+  for (const auto& [name, rtf] : letters) {
+    SCOPED_TRACE(name);
+    TearDown();
+    heights.clear();
+    Report fresh(module.definitions.front());
+    std::vector<PrintedLine> lines = printLetter(fresh, rtf, files, heights);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::pair<const char*, const char*> expected[] = {
+        {"1)", "Alpha"}, {"2)", "Beta"}, {"3)", "Gamma"}, {"", "Plaintext"}, {"1)", "Again"},
+    };
+    for (std::size_t i = 0; i < 5; ++i) {
+      std::string number = expected[i].first;
+      std::string text = lines[i].text();
+      if (number.empty()) {
+        EXPECT_EQ(text, expected[i].second) << i;
+        continue;
+      }
+      EXPECT_EQ(lines[i].items.front().text, number) << i;
+      EXPECT_EQ(text, number + expected[i].second) << i;
+      // The number stands left of the text, which starts at the left indent.
+      EXPECT_LT(lines[i].items.front().x, lines[i].items[1].x);
+      EXPECT_NEAR(lines[i].items[1].x, 500 + 500 + 250, 12) << i;
     }
-    EXPECT_EQ(lines[i].items.front().text, number) << i;
-    EXPECT_EQ(text, number + expected[i].second) << i;
-    // The number stands left of the text, which starts at the left indent.
-    EXPECT_LT(lines[i].items.front().x, lines[i].items[1].x);
-    EXPECT_NEAR(lines[i].items[1].x, 500 + 500 + 250, 12) << i;
   }
 }
 

@@ -100,6 +100,35 @@ TEST(RtfDocument, ParagraphFormatsHoldAlignmentIndentsSpacingAndNumbering) {
   EXPECT_TRUE(doc.paragraphs[3].ended);
 }
 
+TEST(RtfDocument, ListParagraphsTakeTheNumberFormatOfTheirListsLevel) {
+  // Two lists: 3 has a bullet level then an upper-roman one, 5 lower letters;
+  // the override table names them 1 and 2.
+  const std::string tables =
+      R"({\*\listtable{\list{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}}{\listlevel\levelnfc1{\leveltext\'02\'01.;}}\listid3})"
+      R"({\list{\listlevel\levelnfc4\levelnfcn4{\leveltext\'02\'00);}{\levelnumbers\'01;}}\listid5}})"
+      R"({\*\listoverridetable{\listoverride\listid3\ls1}{\listoverride\listid5\ls2}})";
+  struct Case {
+    const char* paragraph;
+    RtfNumbering numbering;
+  };
+  const Case cases[] = {
+      {R"(\pard\ls1 {\listtext\'b7\tab}Item)", RtfNumbering::Bullet},
+      {R"(\pard\ls1\ilvl1 {\listtext I.\tab}Item)", RtfNumbering::UpperRoman},
+      {R"(\pard\ilvl1\ls1 {\listtext II.\tab}Item)", RtfNumbering::UpperRoman},
+      {R"(\pard\ls2 {\listtext a)\tab}Item)", RtfNumbering::LowerLetter},
+      {R"(\pard\ls9 Item)", RtfNumbering::None},          // a list the tables do not have
+      {R"(\pard\ls2\ilvl4 Item)", RtfNumbering::None},    // a level the list does not have
+      {R"(\pard\ls2\pard Item)", RtfNumbering::None},     // \pard ends the list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paragraph);
+    RtfDocument doc = parsed(R"({\rtf1)" + tables + c.paragraph + R"(\par})");
+    ASSERT_EQ(doc.paragraphs.size(), 1u);
+    EXPECT_EQ(doc.paragraphs[0].format.numbering, c.numbering);
+    EXPECT_EQ(paragraphText(doc.paragraphs[0]), "Item");  // the list text is the printer's to make
+  }
+}
+
 TEST(RtfDocument, TextThatIsNotRtfIsRefusedAndPlainTextSplitsAtLineEnds) {
   EXPECT_FALSE(ParseRtf("Dear customer,").has_value());
   EXPECT_FALSE(ParseRtf("").has_value());

@@ -52,7 +52,7 @@ report "P900$REPORT"
   control 19 STRING "@n-15.2" use=?ARC:CurrentBalance var=DECIMAL(15,2) parent=16 at=5500,0,1900,_ right
   control 20 FOOTER parent=12 at=0,0,7500,300
   control 21 PROMPT "Total:" parent=20 at=4500,50,_,_
-  control 22 STRING "@n-15.2" use=?LOC:GroupTotal var=DECIMAL(15,2) parent=20 at=5500,50,1900,_ right
+  control 22 STRING "@n-15.2" use=?ARC:CurrentBalance var=DECIMAL(15,2) parent=20 at=5500,50,1900,_ right total=sum reset=?INITIALBREAK tally=?DETAIL
   control 23 DETAIL use=?NOTES at=0,0,7500,_
   control 24 TEXT use=?LOC:Notes var=STRING(400) parent=23 at=400,0,7000,_ resize
   control 25 FOOTER at=500,9800,7500,700
@@ -60,6 +60,9 @@ report "P900$REPORT"
   control 27 STRING "@n3" use=?REPORTPAGENO parent=25 at=3700,0,300,_ right pageno
   control 28 PROMPT "of ?PP?" parent=25 at=4050,0,_,_
   control 29 STRING "@s100" use=?REPORTFOOTERMESSAGE var=STRING(100) parent=25 at=4479,300,3010,_ right
+  control 30 DETAIL use=?GRANDTOTAL at=0,0,7500,300
+  control 31 PROMPT "Grand total:" parent=30 at=4500,50,_,_
+  control 32 STRING "@n-15.2" use=?ARC:CurrentBalance var=DECIMAL(15,2) parent=30 at=5500,50,1900,_ right total=sum tally=?DETAIL
 end
 )";
 
@@ -76,7 +79,6 @@ SampleCustomerReport::SampleCustomerReport() : ReportFrame("PrintSampleCustomers
   ParameterLines = {"Sample of every band", "", "All customers"};
   Names.bindVariable("LOC:Initial", initial_);
   Names.bindVariable("LOC:Active", active_);
-  Names.bindVariable("LOC:GroupTotal", groupTotal_);
   Names.bindVariable("LOC:Notes", notes_);
   Names.bindVariable("REPORTRUNDATE", runDate_);
   Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
@@ -94,18 +96,20 @@ void SampleCustomerReport::OpenReport() {
 }
 
 void SampleCustomerReport::TakeRecord() {
-  std::string first = SUB(ARC.CustomerName.view(), 1, 1);
-  bool newGroup = first != CLIP(initial_.view());
-  initial_ = first;
+  initial_ = SUB(ARC.CustomerName.view(), 1, 1);
   active_ = ARC.Active;
   report().print("?DETAIL");
-  groupTotal_ = newGroup ? Decimal(ARC.CurrentBalance) : Decimal(groupTotal_) + Decimal(ARC.CurrentBalance);
   if (!TRIM(ARC.Comment1.view()).empty()) {
     notes_ = CLIP(ARC.Comment1.view()) + " " + CLIP(ARC.Comment2.view());
     report().print("?NOTES");
   }
   RXQUEUE.Line = CLIP(ARC.CustomerName.view()) + "\t" + Decimal(ARC.CurrentBalance).toString();
   RXQUEUE.Add();
+}
+
+void SampleCustomerReport::TakeEndOfData() {
+  report().endGroups();
+  report().print("?GRANDTOTAL");
 }
 
 }  // namespace kv::testing

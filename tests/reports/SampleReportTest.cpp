@@ -61,6 +61,9 @@ TEST_F(SampleReportTest, APreviewedRunPrintsItsPagesWhereTheLayoutPutsEveryBand)
       {"Baker", 900, 2800, 8},
       {"1,000.00", 7900, 2800, 8},
       {"-25.00", 7900, 3000, 8},
+      {"975.00", 7900, 3250, 8},              // the B group's own total
+      {"Grand total:", 5000, 4350, 8},        // after the last group's footer
+      {"1,103.45", 7900, 4350, 8},
       {"Page:", 3833, 9800, 8},               // page footer, markers replaced
       {"1", 4500, 9800, 8},
       {"of 1", 4550, 9800, 8},
@@ -76,6 +79,28 @@ TEST_F(SampleReportTest, APreviewedRunPrintsItsPagesWhereTheLayoutPutsEveryBand)
   EXPECT_TRUE(itemsNamed(items, "of ?PP?").empty());
   // Printed from the previewer: one job of one copy.
   EXPECT_EQ(filesIn(spool).size(), 1u);
+}
+
+// Groups of one customer take 800 of the detail area's 8000, groups of two
+// 1000: after A and B alone and C to H in pairs, I's header would fit at the
+// foot of the first page but its first customer would not.
+TEST_F(SampleReportTest, AGroupHeaderGoesToTheNextPageWithItsFirstCustomer) {
+  std::vector<std::pair<std::string, long>> customers{{"Abbot", 100}, {"Baird", 100}};
+  for (char initial = 'C'; initial <= 'H'; ++initial) {
+    customers.push_back({std::string(1, initial) + "ole", 100});
+    customers.push_back({std::string(1, initial) + "ray", 100});
+  }
+  customers.push_back({"Irwin", 100});
+  addCustomers(customers);
+  ASSERT_EQ(run(), 1);
+  ASSERT_EQ(user.keptPages.size(), 2u);
+  std::vector<pages::TextItem> items = textOf(user.keptPages);
+  std::vector<pages::TextItem> header = itemsNamed(items, "I");
+  ASSERT_EQ(header.size(), 1u);
+  EXPECT_EQ(header[0].page, 2);
+  EXPECT_NEAR(header[0].y, 1560, 14);  // at the top of the detail area
+  EXPECT_EQ(itemsNamed(items, "Irwin")[0].page, 2);
+  EXPECT_EQ(itemsNamed(items, "Hray")[0].page, 1);
 }
 
 TEST_F(SampleReportTest, ThePageRendersWithItsShadingFrameAndLines) {

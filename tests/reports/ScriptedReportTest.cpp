@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/reports/PrintSpooler.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "tests/reports/ReportFrameFixture.h"
@@ -38,6 +39,19 @@ TEST_F(ScriptedReportTest, AScriptAnswersThePreviewAndTheDialogsAfterIt) {
   EXPECT_EQ(shown.ofKind("report")[0].toJson(), R"({"kind":"report","label":"P900$REPORT","pages":1})");
   ASSERT_EQ(shown.ofKind("file").size(), 1u);
   EXPECT_EQ(shown.ofKind("file")[0].toJson(), R"({"kind":"file","path":")" + pdf.string() + R"("})");
+}
+
+TEST_F(ScriptedReportTest, TheCopiesSetInThePreviewAreTheCopiesPrinted) {
+  addNumberedCustomers(2);
+  SetPrinterSettings({.printer = "", .spoolFolder = spool.string(), .copies = 1});
+  EXPECT_EQ(runScript("preview print 3\nexpect closed 1\n"), 1);
+  ASSERT_EQ(shown.ofKind("preview").size(), 1u);
+  EXPECT_NE(shown.ofKind("preview")[0].toJson().find(R"("answer":1,"copies":3)"), std::string::npos);
+  ASSERT_EQ(shown.ofKind("print").size(), 1u);
+  EXPECT_NE(shown.ofKind("print")[0].toJson().find(R"("copies":3,"printed":true)"), std::string::npos)
+      << shown.ofKind("print")[0].toJson();
+  EXPECT_THROW(ParseScript("preview print 0\n"), ScriptFailure);
+  EXPECT_THROW(ParseScript("preview close 2\n"), ScriptFailure);
 }
 
 TEST_F(ScriptedReportTest, APreviewButtonTheReportDoesNotOfferFailsTheScriptAtItsLine) {

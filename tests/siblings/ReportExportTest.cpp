@@ -35,7 +35,7 @@ TEST_F(ReportExportTest, WritesEveryRowToTheChosenFile) {
   ASSERT_EQ(driver.asked.size(), 1u);
   EXPECT_EQ(driver.asked[0].fileName, "ARInvPrt.txt");
   EXPECT_TRUE(driver.asked[0].save);
-  EXPECT_EQ(shown.texts("file", "file"), std::vector<std::string>{driver.fileAnswer});
+  EXPECT_EQ(shown.texts("file", "path"), std::vector<std::string>{driver.fileAnswer});
 }
 
 TEST_F(ReportExportTest, CancellingTheDialogWritesNothing) {

@@ -1,0 +1,285 @@
+// The customer list on a large customer file, against the same work done
+// straight in SQL in the same run:
+//
+//   open    the first page of the list in name order (what opening the
+//           window reads)
+//   locate  a locator keystroke: the page that starts at the first name at
+//           or after the typed text
+//   search  the customer search: every listed customer's external ID, name
+//           and address read in name order, and the ones whose address
+//           holds a text kept
+//
+// "open" and "locate" run on 100,000 customers and on a tenth of them: a
+// page-loaded list takes as long on either. Each line ends with the ratio of
+// the SQL time to ours (1.00 is as fast as plain SQL).
+//
+// KV_BENCH_RECORDS sets another number of customers.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "customers/BrowseARCustList.h"
+#include "customers/SearchARCust.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/runtime/Queue.h"
+#include "platform/ui/WINDOWMANAGER.h"
+
+namespace {
+
+using namespace kv;
+
+constexpr int PageRows = 22;
+constexpr int Keystrokes = 200;
+
+std::size_t recordCount() {
+  const char* n = std::getenv("KV_BENCH_RECORDS");
+  return n ? std::strtoul(n, nullptr, 10) : 100000;
+}
+
+std::filesystem::path folderFor(std::size_t records) {
+  return std::filesystem::temp_directory_path() /
+         ("kv-bench-customers-" + std::to_string(::getpid()) + "-" + std::to_string(records));
+}
+
+// Milliseconds per operation, by name ("open ours 100000").
+std::map<std::string, double> milliseconds;
+
+const char* const words[] = {"Abbott", "Bayside", "Cascade", "Delgado", "Eastside", "Frontier", "Granite", "Harbor",
+                             "Ironwood", "Keystone", "Lakeview", "Magnolia", "Northern", "Oakridge", "Pacific",
+                             "Riverside", "Summit", "Tri-County", "Valley", "Westgate"};
+const char* const trades[] = {"Plumbing", "Electric", "Roofing", "Paving", "Supply", "Mechanical", "Glass", "Steel"};
+
+void makeCustomers(std::size_t records) {
+  std::mt19937 random(42);
+  LOGOUT(5, ARCUST);
+  for (std::size_t i = 0; i < records; ++i) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = static_cast<ULONG>(i + 1);
+    ARC.CustomerName = std::string(words[random() % 20]) + " " + std::to_string(random() % 100000) + " " + trades[i % 8];
+    ARC.Address = std::to_string(100 + random() % 9000) + " " + words[random() % 20] + " Rd";
+    ARC.City = "Dayton";
+    ARC.State = "OH";
+    ARC.Zip = std::to_string(45000 + i % 999);
+    ARC.Active = i % 10 == 0 ? 0 : 1;
+    ARC.Type = "O";
+    ADD(ARCUST);
+  }
+  COMMIT();
+}
+
+std::vector<std::string> typedTexts() {
+  std::mt19937 random(7);
+  std::vector<std::string> texts;
+  for (int i = 0; i < Keystrokes; ++i) texts.push_back(std::string(words[random() % 20]).substr(0, 1 + random() % 4));
+  return texts;
+}
+
+struct Row {
+  ULONG CustomerID = 0;
+  STRING<50> CustomerName;
+  STRING<50> Address;
+  BYTE Active = 0;
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(CustomerID), fieldRef(CustomerName), fieldRef(Address), fieldRef(Active)};
+  }
+};
+
+// The list as BrowseARCust sets it up: name order, both boxes ticked.
+struct List {
+  WINDOWMANAGER manager;
+  Queue<Row> queue;
+  PageLoadedBrowse browse;
+  List() {
+    browse.Init(1, queue, ARCUST, manager);
+    browse.AddField(fieldRef(ARC.CustomerID), fieldRef(queue.CustomerID));
+    browse.AddField(fieldRef(ARC.CustomerName), fieldRef(queue.CustomerName));
+    browse.AddField(fieldRef(ARC.Address), fieldRef(queue.Address));
+    browse.AddField(fieldRef(ARC.Active), fieldRef(queue.Active));
+    browse.SetFilter([] { return ARC.Active == 1 || ARC.Active == 0; });
+    browse.SetOrder({&ARCUSTRecord::KEYCUSTOMERNAME, fieldRef(ARC.CustomerName), true}, false);
+    browse.SetPageRows(PageRows);
+  }
+};
+
+// ---- plain SQL ----
+
+struct Sql {
+  sqlite3* db = nullptr;
+  explicit Sql(std::size_t records) {
+    sqlite3_open_v2(DatabasePath(folderFor(records).string()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  }
+  ~Sql() { sqlite3_close(db); }
+  sqlite3_stmt* prepare(const char* sql) const {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    return s;
+  }
+  // Steps the statement to its end, touching what a list row shows.
+  static std::size_t rows(sqlite3_stmt* s) {
+    std::size_t n = 0;
+    std::size_t bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      ++n;
+      for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(s, c));
+    }
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_reset(s);
+    return n;
+  }
+};
+
+constexpr const char* PageQuery =
+    "SELECT rowid, CustomerID, CustomerName, Address, Active FROM ARCUST WHERE Active = 1 OR Active = 0 "
+    "ORDER BY CustomerName COLLATE NOCASE, rowid LIMIT 22";
+constexpr const char* LocateQuery =
+    "SELECT rowid, CustomerID, CustomerName, Address, Active FROM ARCUST WHERE CustomerName >= ?1 COLLATE NOCASE "
+    "AND (Active = 1 OR Active = 0) ORDER BY CustomerName COLLATE NOCASE, rowid LIMIT 22";
+constexpr const char* SearchQuery =
+    "SELECT CustomerID, ExternalID, CustomerName, Address, Address2, City, State, Zip FROM ARCUST "
+    "WHERE CustomerID <> 0 AND (ExternalID || ' ' || CustomerName || ' ' || Address || ', ' || City || ', ' || "
+    "State || ' ' || Zip) LIKE '%' || ?1 || '%' ORDER BY CustomerName COLLATE NOCASE";
+
+template <class Body>
+void timed(benchmark::State& state, const std::string& name, int operations, Body body) {
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    body();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(s);
+    milliseconds[name] = s * 1000 / operations;
+  }
+}
+
+void useFolder(std::size_t records) {
+  CloseIdleConnections();
+  SetDataFolder(folderFor(records).string());
+  OPEN(ARCUST);
+}
+
+void OpenOurs(benchmark::State& state) {
+  std::size_t records = static_cast<std::size_t>(state.range(0));
+  useFolder(records);
+  timed(state, "open ours " + std::to_string(records), 1, [] {
+    List list;
+    list.browse.ReadFirstPage();
+    if (list.browse.Records() != PageRows) std::abort();
+  });
+  CLOSE(ARCUST);
+}
+
+void OpenSql(benchmark::State& state) {
+  std::size_t records = static_cast<std::size_t>(state.range(0));
+  Sql sql(records);
+  sqlite3_stmt* page = sql.prepare(PageQuery);
+  timed(state, "open sql " + std::to_string(records), 1, [&] {
+    if (Sql::rows(page) != PageRows) std::abort();
+  });
+  sqlite3_finalize(page);
+}
+
+void LocateOurs(benchmark::State& state) {
+  std::size_t records = static_cast<std::size_t>(state.range(0));
+  useFolder(records);
+  std::vector<std::string> texts = typedTexts();
+  List list;
+  list.browse.ReadFirstPage();
+  timed(state, "locate ours " + std::to_string(records), Keystrokes, [&] {
+    for (const std::string& typed : texts) list.browse.Locate(typed);
+  });
+  CLOSE(ARCUST);
+}
+
+void LocateSql(benchmark::State& state) {
+  std::size_t records = static_cast<std::size_t>(state.range(0));
+  Sql sql(records);
+  sqlite3_stmt* locate = sql.prepare(LocateQuery);
+  std::vector<std::string> texts = typedTexts();
+  timed(state, "locate sql " + std::to_string(records), Keystrokes, [&] {
+    for (const std::string& typed : texts) {
+      sqlite3_bind_text(locate, 1, typed.c_str(), -1, SQLITE_TRANSIENT);
+      Sql::rows(locate);
+    }
+  });
+  sqlite3_finalize(locate);
+}
+
+void SearchOurs(benchmark::State& state) {
+  useFolder(recordCount());
+  std::size_t found = 0;
+  timed(state, "search ours", 1, [&] {
+    found = 0;
+    for (const CustomerSearchCandidate& c : ReadCustomerSearchCandidates(1, 1)) found += CustomerSearchMatches(c, "harbor rd");
+  });
+  state.counters["found"] = static_cast<double>(found);
+  CLOSE(ARCUST);
+}
+
+void SearchSqlOnly(benchmark::State& state) {
+  Sql sql(recordCount());
+  sqlite3_stmt* search = sql.prepare(SearchQuery);
+  std::size_t found = 0;
+  timed(state, "search sql", 1, [&] {
+    sqlite3_bind_text(search, 1, "harbor rd", -1, SQLITE_STATIC);
+    found = Sql::rows(search);
+  });
+  state.counters["found"] = static_cast<double>(found);
+  sqlite3_finalize(search);
+}
+
+void prepare(std::size_t records) {
+  std::filesystem::remove_all(folderFor(records));
+  std::filesystem::create_directories(folderFor(records));
+  SetDataFolder(folderFor(records).string());
+  CREATE(ARCUST);
+  OPEN(ARCUST);
+  makeCustomers(records);
+  CLOSE(ARCUST);
+  CloseIdleConnections();
+}
+
+void printRatio(const std::string& phase, const std::string& ours, const std::string& sql) {
+  double o = milliseconds[ours];
+  double s = milliseconds[sql];
+  std::printf("%-26s ours=%.3f ms sql=%.3f ms ratio=%.2f\n", phase.c_str(), o, s, o > 0 ? s / o : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::size_t records = recordCount();
+  std::size_t tenth = std::max<std::size_t>(records / 10, 1000);
+  for (auto* b : {benchmark::RegisterBenchmark("OpenOurs", OpenOurs), benchmark::RegisterBenchmark("OpenSql", OpenSql),
+                  benchmark::RegisterBenchmark("LocateOurs", LocateOurs),
+                  benchmark::RegisterBenchmark("LocateSql", LocateSql)}) {
+    b->Arg(static_cast<long>(tenth))->Arg(static_cast<long>(records))->Iterations(5)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("SearchOurs", SearchOurs)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SearchSql", SearchSqlOnly)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  prepare(tenth);
+  prepare(records);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  CloseIdleConnections();
+  for (std::size_t n : {tenth, records}) {
+    std::string count = std::to_string(n);
+    printRatio("open (" + count + ")", "open ours " + count, "open sql " + count);
+    printRatio("locate keystroke (" + count + ")", "locate ours " + count, "locate sql " + count);
+  }
+  printRatio("search (" + std::to_string(records) + ")", "search ours", "search sql");
+  std::filesystem::remove_all(folderFor(tenth));
+  std::filesystem::remove_all(folderFor(records));
+  return 0;
+}

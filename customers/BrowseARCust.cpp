@@ -1,0 +1,570 @@
+// BrowseARCust: "Customer Entry", the customer list, and with request 4
+// "Select a Customer", the customer pick list of the other subsystems.
+//
+// The customers are listed in name order through the filter of the Show
+// Active and Show Inactive boxes, a page at a time (BrowseARCustList.h).
+// Select ends the window with GLOBALRESPONSE 1 and the chosen customer in
+// the ARCUST buffer; Close answers 2 in select mode and 1 otherwise. Add,
+// Change and Delete go through the customer form UpdateARCust; a user
+// without the customer-file right changes nothing, and neither recalculates
+// balances nor deactivates customers.
+#include <algorithm>
+
+#include "customers/BrowseARCust.h"
+#include "customers/BrowseARCustList.h"
+#include "customers/RecalculateARBalances.h"
+#include "customers/SearchARCust.h"
+#include "customers/UpdateARCust.h"
+#include "frame/FrameWindowManager.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/siblings/ZunMisc.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/LOCATORCLASS.h"
+#include "platform/ui/POPUPCLASS.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace {
+
+// The customer form, the one procedure the list's actions call.
+constexpr int CustomerForm = 1;
+// What GLOBALREPORTLIMIT holds when a caller asks the list to answer 1 there.
+constexpr LONG ListProbe = 1492;
+// Text colour of an inactive customer's row.
+constexpr long InactiveText = 0x008000;
+constexpr int AltI = KeyCode::Alt + 'I';
+// Rows of a list page for each unit of the list's height.
+constexpr int RowHeight = 8;
+
+struct CustomerListRow {
+  LONG AttachmentIcon = 0;  // 1 "~attach.ico", 2 "~checkoff.ico"
+  ULONG CustomerID = 0;
+  STRING<50> CustomerName;
+  STRING<50> Address;
+  STRING<20> ExternalID;
+  DECIMAL<15, 2> CurrentBalance;
+  STRING<20> Phone;
+  STRING<40> Contact;
+  STRING<60> Email;
+  BYTE Active = 0;  // carried, not shown
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(AttachmentIcon), fieldRef(CustomerID), fieldRef(CustomerName), fieldRef(Address),
+            fieldRef(ExternalID),     fieldRef(CurrentBalance), fieldRef(Phone),    fieldRef(Contact),
+            fieldRef(Email),          fieldRef(Active)};
+  }
+};
+
+// Columns of the list (1-based) and the column of the carried active flag.
+constexpr int IdColumn = 2;
+constexpr int NameColumn = 3;
+constexpr int ExternalIdColumn = 5;
+constexpr std::size_t ActiveValue = 9;
+constexpr int ListColumns = 9;
+
+class ThisWindow : public FrameWindowManager {
+public:
+  ThisWindow(Window& window, Queue<CustomerListRow>& queue)
+      : FrameWindowManager("BrowseARCust"), QuickWindow(window), Rows(queue) {
+    RemembersPosition = true;
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    Settings = ReadCustomerListSettings();
+    bindNames();
+    openFiles();
+    setUpList();
+    OpenFrameWindow(QuickWindow, &Names);
+    findControls();
+    AddItem(closeButton, Request == SelectRecord ? RequestCancelled : RequestCompleted);
+    if (Request == SelectRecord) QuickWindow.title = "Select a Customer";
+    else (*window)[selectButton].hidden = true;
+    if (Request == ViewRecord) {
+      for (int button : {insertButton, changeButton, deleteButton}) (*window)[button].disabled = true;
+    }
+    RememberEntries({"?CustomerLocator"});
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    if (GLO.RECORDCOUNTS) (*window)[countDisplay].hidden = false;
+    SetUpHelp("html/AR_Customers.htm");
+    readUserRights();
+    if (GLOBALREPORTLIMIT == ListProbe) GLOBALREPORTLIMIT = 1;
+    alertListKeys();
+    for (int key : {KeyCode::F2, KeyCode::F10, AltI}) window->alert(key);
+    FirstField = list;
+    Browse.SetPageRows(std::max(1, (*window)[list].height / RowHeight));
+    Browse.ReadFirstPage();
+    afterRefill();
+    SELECT(list);
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    WriteCustomerListSettings(Settings);
+    Browse.Kill();
+    int level = FrameWindowManager::Kill();
+    if (customerFilesOpened_) RELATE::ARCUST.Close();
+    if (userFileOpened_) ACCESS::USERFILE.Close();
+    return level;
+  }
+
+  using FrameWindowManager::Run;
+  int Run(int number, int request) override {
+    if (number != CustomerForm || Request == ViewRecord) return RequestCancelled;
+    GLOBALREQUEST = static_cast<BYTE>(request);
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("UpdateARCust");
+    return GLOBALRESPONSE;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    int field = ACCEPTED();
+    if (field == list) {
+      // Enter or a double click: the choice in select mode, else a change.
+      if (Request == SelectRecord) POST(Event::Accepted, selectButton);
+      else changeCustomer();
+    } else if (field == locatorEntry) {
+      Locators.Typed = CLIP((*window)[locatorEntry].screen);
+      Browse.Locate(Locators.Typed);
+      SELECT(list);
+    } else if (field == searchButton) {
+      searchCustomers();
+    } else if (field == sendToButton) {
+      sendTo();
+    } else if (field == envelopeButton) {
+      printEnvelope();
+    } else if (field == emailButton) {
+      sendEmail();
+    } else if (field == selectButton) {
+      if (Browse.UpdateViewRecord()) SETRESPONSE(RequestCompleted);
+    } else if (field == insertButton) {
+      addCustomer();
+    } else if (field == changeButton) {
+      changeCustomer();
+    } else if (field == deleteButton) {
+      deleteCustomer();
+    } else if (field == activeBox || field == inactiveBox) {
+      Browse.Refresh();
+      afterRefill();
+    } else if (field == trainingButton) {
+      PLAYTRAINING("ARCust");
+      PRESSKEY(KeyCode::Tab);
+    } else if (field == helpButton) {
+      PRESSKEY(KeyCode::F1);
+    } else if (field == recalculateButton) {
+      recalculateBalances();
+    } else if (field == deactivateButton) {
+      deactivateCustomers();
+    }
+    return Level::Benign;
+  }
+
+  int TAKESELECTED() override {
+    // The locator only shows what was typed on the list.
+    if (FIELD() == locatorEntry) {
+      SELECT(list);
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKESELECTED();
+  }
+
+  int TAKEWINDOWEVENT() override {
+    if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
+    return FrameWindowManager::TAKEWINDOWEVENT();
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (FIELD() == list && EVENT() == Event::HeaderPressed) {
+      sortByHeader(window->headerColumn());
+      return Level::Notify;
+    }
+    if (FIELD() == list && EVENT() == Event::AlertKey && takeListKey(KEYCODE())) return Level::Notify;
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  // ---- set-up ----
+
+  void bindNames() {
+    Names.bindVariable("SHOWACTIVE", Settings.ShowActive);
+    Names.bindVariable("SHOWINACTIVE", Settings.ShowInactive);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
+    Names.bindVariable("CUSTOMERLOCATOR", LocatorText);
+    Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
+  }
+
+  void openFiles() {
+    RELATE::ARCUST.SETOPENRELATED();
+    customerFilesOpened_ = RELATE::ARCUST.Open() == Level::Benign;
+    userFileOpened_ = ACCESS::USERFILE.Open() == Level::Benign;
+  }
+
+  void setUpList() {
+    Browse.Init(listNumber(), Rows, ARCUST, *this);
+    Browse.AddField(fieldRef(ARC.CustomerID), fieldRef(Rows.CustomerID));
+    Browse.AddField(fieldRef(ARC.CustomerName), fieldRef(Rows.CustomerName));
+    Browse.AddField(fieldRef(ARC.Address), fieldRef(Rows.Address));
+    Browse.AddField(fieldRef(ARC.ExternalID), fieldRef(Rows.ExternalID));
+    Browse.AddField(fieldRef(ARC.CurrentBalance), fieldRef(Rows.CurrentBalance));
+    Browse.AddField(fieldRef(ARC.Phone), fieldRef(Rows.Phone));
+    Browse.AddField(fieldRef(ARC.Contact), fieldRef(Rows.Contact));
+    Browse.AddField(fieldRef(ARC.Email), fieldRef(Rows.Email));
+    Browse.AddField(fieldRef(ARC.Active), fieldRef(Rows.Active));
+    Browse.SetQueueRecord([this] { Rows.AttachmentIcon = ARC.ATTACHMENTS == 1 ? 1 : 2; });
+    Browse.SetFilter([this] { return CustomerListed(Settings, ARC.Active); });
+    Browse.SetColors([this](int row, int column) { return rowColors(row, column); });
+    Browse.SetOrder(nameOrder(), false);
+  }
+
+  int listNumber() const { return QuickWindow.number("?BROWSE:1"); }
+
+  void findControls() {
+    list = window->number("?BROWSE:1");
+    locatorEntry = window->number("?CUSTOMERLOCATOR");
+    searchButton = window->number("?SEARCH");
+    countDisplay = window->number("?LOC:RECORDCOUNTDISPLAY");
+    sendToButton = window->number("?SENDTO");
+    envelopeButton = window->number("?PRINTENVELOPE");
+    emailButton = window->number("?SENDEMAIL");
+    selectButton = window->number("?SELECT");
+    insertButton = window->number("?INSERT");
+    changeButton = window->number("?CHANGE");
+    deleteButton = window->number("?DELETE");
+    activeBox = window->number("?SHOWACTIVE");
+    inactiveBox = window->number("?SHOWINACTIVE");
+    trainingButton = window->number("?TRAINING");
+    closeButton = window->number("?CLOSE");
+    helpButton = window->number("?HELP");
+    recalculateButton = window->number("?RECALCULATE");
+    progressBar = window->number("?PERCENTCOMPLETE");
+    deactivateButton = window->number("?DEACTIVATE");
+  }
+
+  void alertListKeys() {
+    Control& rows = (*window)[list];
+    for (int key : {KeyCode::Insert, KeyCode::Delete, KeyCode::Enter, KeyCode::MouseLeft2, KeyCode::MouseRight,
+                    KeyCode::Up, KeyCode::Down, KeyCode::PgUp, KeyCode::PgDn, KeyCode::Home, KeyCode::End,
+                    KeyCode::Space, KeyCode::Backspace}) {
+      rows.alerts.insert(key);
+    }
+    for (int key = 'A'; key <= 'Z'; ++key) {
+      rows.alerts.insert(key);
+      rows.alerts.insert(key + KeyCode::Shift);
+    }
+    for (int key = '0'; key <= '9'; ++key) rows.alerts.insert(key);
+  }
+
+  // The user's right to change the customer file, read once.
+  void readUserRights() {
+    CLEAR(USERFILE);
+    USR.USERID = UserID.view();
+    GET(USERFILE, USR.KEYUSERID);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Getting User Record");
+      CLEAR(USERFILE);
+    }
+    MayChangeCustomers = USR.CustomerRights != 0;
+  }
+
+  // ---- the list ----
+
+  static PageLoadedBrowse::Order nameOrder() {
+    return {&ARCUSTRecord::KEYCUSTOMERNAME, fieldRef(ARC.CustomerName), true};
+  }
+
+  CellColors rowColors(int row, int column) const {
+    CellColors colors;
+    if (row >= 1 && row <= Browse.Records()) {
+      const Value& active = Browse.RowValues(row)[ActiveValue];
+      if (active.toInt64() == 0) colors.foreground = InactiveText;
+    }
+    if (row % 2 == 1 && column >= 1 && column <= ListColumns) colors.background = GLO.LISTBOXGREENBAR;
+    return colors;
+  }
+
+  // After the list was read again: the row count and the send-to button.
+  void afterRefill() {
+    (*window)[sendToButton].disabled = Browse.Records() == 0;
+    if (GLO.RECORDCOUNTS != 1) return;
+    long count = Browse.CountRows();
+    if (count >= 0) RecordCountDisplay = RecordCountText(count);
+    DISPLAY(countDisplay);
+  }
+
+  // F2 searches, Alt+I adds, F10 closes.
+  bool takeWindowKey(int key) {
+    int button = key == KeyCode::F2 ? searchButton : key == KeyCode::F10 ? closeButton : key == AltI ? insertButton : 0;
+    if (button) POST(Event::Accepted, button);
+    return button != 0;
+  }
+
+  bool takeListKey(int key) {
+    switch (key) {
+      case KeyCode::Up: Browse.Move(-1); return true;
+      case KeyCode::Down: Browse.Move(1); return true;
+      case KeyCode::PgUp: Browse.Move(-Browse.Records()); return true;
+      case KeyCode::PgDn: Browse.Move(static_cast<int>(Browse.Records())); return true;
+      case KeyCode::Home: Browse.ReadFirstPage(); return true;
+      case KeyCode::End: Browse.ReadLastPage(); return true;
+      case KeyCode::Insert: POST(Event::Accepted, insertButton); return true;
+      case KeyCode::Delete: POST(Event::Accepted, deleteButton); return true;
+      case KeyCode::Enter:
+      case KeyCode::MouseLeft2: POST(Event::Accepted, list); return true;
+      case KeyCode::MouseRight: listPopup(); return true;
+      default: break;
+    }
+    if (Locators.TakeKey(key)) {
+      LocatorText = Locators.Typed;
+      DISPLAY(locatorEntry);
+      Browse.Locate(Locators.Typed);
+      return true;
+    }
+    return false;
+  }
+
+  void listPopup() {
+    POPUPCLASS popup;
+    popup.AddItem("SendTo", "SendTo");
+    if (popup.Ask() == "SendTo") sendTo();
+  }
+
+  // A click on a heading: ascending, then descending, then back to name
+  // order. Columns with a key of their own stay page-loaded.
+  void sortByHeader(int column) {
+    if (column < 1 || column > ListColumns) return;
+    if (HeaderColumn == column && !HeaderDescending) {
+      HeaderDescending = true;
+    } else if (HeaderColumn == column) {
+      HeaderColumn = 0;
+    } else {
+      HeaderColumn = column;
+      HeaderDescending = false;
+    }
+    Locators.Reset();
+    LocatorText = "";
+    DISPLAY(locatorEntry);
+    std::optional<PageLoadedBrowse::Order> keyed = keyedOrder(HeaderColumn ? HeaderColumn : NameColumn);
+    if (keyed && !SendToUsed) {
+      Browse.SetOrder(*keyed, HeaderDescending && HeaderColumn);
+      Browse.PageAgain();
+    } else {
+      int index = (HeaderColumn ? HeaderColumn : NameColumn) - 1;
+      bool descending = HeaderColumn && HeaderDescending;
+      Browse.SetOrder(keyed ? *keyed : nameOrder(), keyed && descending);
+      Browse.HoldAllRows([index, descending](const std::vector<Value>& a, const std::vector<Value>& b) {
+        int c = Value::compare(a[static_cast<std::size_t>(index)], b[static_cast<std::size_t>(index)]);
+        return descending ? c > 0 : c < 0;
+      });
+    }
+    showHeadings();
+    afterRefill();
+  }
+
+  static std::optional<PageLoadedBrowse::Order> keyedOrder(int column) {
+    switch (column) {
+      case IdColumn: return PageLoadedBrowse::Order{&ARCUSTRecord::KEYCUSTOMERID, fieldRef(ARC.CustomerID), false};
+      case NameColumn: return nameOrder();
+      case ExternalIdColumn:
+        return PageLoadedBrowse::Order{&ARCUSTRecord::KEYEXTERNALID, fieldRef(ARC.ExternalID), true};
+      default: return std::nullopt;
+    }
+  }
+
+  void showHeadings() {
+    Control& rows = (*window)[list];
+    rows.headings.clear();
+    const auto& columns = rows.layout().columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      std::string heading = columns[i].heading;
+      if (HeaderColumn == static_cast<int>(i + 1)) heading += HeaderDescending ? "[-]" : "[+]";
+      rows.headings.push_back(heading);
+    }
+  }
+
+  // ---- buttons ----
+
+  void searchCustomers() {
+    ULONG chosen = SearchARCust(Settings.ShowActive, Settings.ShowInactive);
+    if (!chosen) return;
+    CLEAR(ARCUST);
+    ARC.CustomerID = chosen;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() != 0) return;
+    Browse.ShowRecord(POSITION(ARCUST));
+  }
+
+  // The send-to window takes the list's contents: from the first hand-off
+  // on, the list holds every row.
+  void sendTo() {
+    if (!SendToUsed) {
+      SendToUsed = true;
+      Browse.HoldAllRows();
+      afterRefill();
+    }
+    CallProcedure("SENDTO_WINDOW");
+  }
+
+  void printEnvelope() {
+    Update();
+    if (!Browse.UpdateViewRecord()) return;
+    REPORTFILTER = "ARCust    " + std::to_string(ARC.CustomerID);
+    BROWSEENVELOPE();
+  }
+
+  void sendEmail() {
+    if (!Browse.UpdateViewRecord()) return;
+    if (ARC.Email.view().find('@') == std::string_view::npos) {
+      MESSAGE("Please enter a valid email address.", "Unable to Send Email", Icon::Asterisk);
+      return;
+    }
+    REPORTFILTER = EmailRecipientFilter(ARC.Contact.view(), ARC.Email.view());
+    CLEAR(USERFILE);
+    USR.USERID = UserID.view();
+    GET(USERFILE, USR.KEYUSERID);
+    if (CLIP(USR.EMAILSERVERTYPE.view()) != "None") CallProcedure("SendMessage");
+    else SENDVIAEMAILCLIENT(ARC.Email.view(), ARC.Contact.view());
+  }
+
+  bool refusedReadOnly() const { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
+
+  bool refusedNoRights(std::string_view separator) const {
+    if (MayChangeCustomers) return false;
+    TellNoCustomerRights(separator);
+    return true;
+  }
+
+  void addCustomer() {
+    if (Request == ViewRecord || refusedReadOnly() || refusedNoRights("")) return;
+    // A customer record numbered 0 is left alone: it may be a real record
+    // that another station is saving, and a new customer never takes 0.
+    if (Run(CustomerForm, InsertRecord) != RequestCompleted) return;
+    showCustomer(ARC.CustomerID);
+  }
+
+  void changeCustomer() {
+    if (Request == ViewRecord || refusedNoRights(" ")) return;
+    if (!Browse.UpdateViewRecord()) return;
+    ULONG customer = ARC.CustomerID;
+    if (Run(CustomerForm, ChangeRecord) != RequestCompleted) return;
+    showCustomer(customer);
+  }
+
+  void deleteCustomer() {
+    if (Request == ViewRecord || refusedReadOnly() || refusedNoRights(" ")) return;
+    if (!Browse.UpdateViewRecord()) return;
+    ULONG customer = ARC.CustomerID;
+    CustomerDeleteRefusal refusal = CheckCustomerDelete(customer);
+    if (refusal != CustomerDeleteRefusal::None) {
+      TellDeleteRefusal(refusal);
+      return;
+    }
+    if (MESSAGE("Are you sure you want to delete this record?", "Confirm Delete", Icon::Question, "&Yes|&No") != 1) {
+      return;
+    }
+    // The customer is read again: the checks above used other buffers only,
+    // but the form deletes what the buffer holds.
+    Browse.UpdateViewRecord();
+    if (Run(CustomerForm, DeleteRecord) == RequestCompleted && !customerExists(customer)) {
+      RemoveCustomerBelongings(customer);
+    }
+    Browse.Refresh();
+    afterRefill();
+  }
+
+  static bool customerExists(ULONG customer) {
+    CLEAR(ARCUSTALIAS);
+    ARCA.CustomerID = customer;
+    GET(ARCUSTALIAS, ARCA.KEYCUSTOMERID);
+    return ERRORCODE() == 0;
+  }
+
+  void showCustomer(ULONG customer) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() != 0 || !Browse.ShowRecord(POSITION(ARCUST))) Browse.Refresh();
+    afterRefill();
+  }
+
+  void recalculateBalances() {
+    if (refusedReadOnly() || refusedNoRights(" ")) return;
+    if (MESSAGE("This process will recalculate the current balance for|all customers. It will also reset the date "
+                "and amount|of the last payment received.|Do you wish to proceed?",
+                "Confirm Recalculation", Icon::Question, "&Yes|&No") != 1) {
+      return;
+    }
+    PercentComplete = 0;
+    (*window)[progressBar].hidden = false;
+    DISPLAY(progressBar);
+    BalanceRecalculation result = RecalculateARBalances([this](int percent) {
+      PercentComplete = percent;
+      DISPLAY(progressBar);
+    });
+    Browse.Refresh();
+    afterRefill();
+    if (result.completed) {
+      MESSAGE("The recalculation process has been completed.", "Finished", Icon::Success);
+    } else {
+      MESSAGE(result.failure, "Recalculate Balances", Icon::Exclamation);
+    }
+    (*window)[progressBar].hidden = true;
+  }
+
+  void deactivateCustomers() {
+    if (refusedReadOnly() || refusedNoRights(" ")) return;
+    CallProcedure("DeactivateCustomers");
+    Browse.Refresh();
+    afterRefill();
+  }
+
+  Window& QuickWindow;
+  Queue<CustomerListRow>& Rows;
+  Bindings Names;
+  PageLoadedBrowse Browse;
+  IncrementalLocatorClass Locators;
+  CustomerListSettings Settings;
+  STRING<20> RecordCountDisplay;
+  STRING<20> LocatorText;
+  LONG PercentComplete = 0;
+  bool MayChangeCustomers = false;
+  bool SendToUsed = false;
+  int HeaderColumn = 0;  // 0: the list's own name order
+  bool HeaderDescending = false;
+  bool customerFilesOpened_ = false;
+  bool userFileOpened_ = false;
+
+  int list = 0, locatorEntry = 0, searchButton = 0, countDisplay = 0, sendToButton = 0, envelopeButton = 0,
+      emailButton = 0, selectButton = 0, insertButton = 0, changeButton = 0, deleteButton = 0, activeBox = 0,
+      inactiveBox = 0, trainingButton = 0, closeButton = 0, helpButton = 0, recalculateButton = 0, progressBar = 0,
+      deactivateButton = 0;
+};
+
+}  // namespace
+
+void BrowseARCust() {
+  Queue<CustomerListRow> queue;
+  Window QuickWindow("zunar$zunardb", "P1$QUICKWINDOW");
+  ThisWindow manager(QuickWindow, queue);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(BrowseARCust);
+
+}  // namespace kv

@@ -1,0 +1,345 @@
+// DeactivateCustomers: the window lists the idle customers (none at first
+// but those that never had activity: the date starts at 0), lets the user
+// tag them and marks the tagged ones inactive.
+//
+// The change-note question is asked before the customers are locked, and
+// the transaction always ends, whatever the rows hold.
+#include "customers/DeactivateCustomers.h"
+
+#include <algorithm>
+
+#include "customers/UpdateARCust.h"
+#include "frame/FrameWindowManager.h"
+#include "frame/NextTabStopClass.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/siblings/ZunMisc.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace {
+
+// Change notes of customers (SYS:CustomerChangeNotes): 0 none, 2 ask, any
+// other value always.
+constexpr BYTE NoNotes = 0;
+constexpr BYTE AskForNotes = 2;
+constexpr LONG UntaggedIcon = 1;
+constexpr LONG TaggedIcon = 2;
+
+struct IdleRow {
+  LONG Icon = UntaggedIcon;
+  ULONG CustomerID = 0;
+  STRING<60> CustomerName;
+  STRING<11> LastActivityText;
+  BYTE Tag = 0;            // carried, not shown
+  LONG LastActivity = 0;
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(Icon), fieldRef(CustomerID), fieldRef(CustomerName), fieldRef(LastActivityText), fieldRef(Tag),
+            fieldRef(LastActivity)};
+  }
+};
+
+// Looks at one customer's posted documents: the latest date among them,
+// and whether any lies after `date`.
+struct Activity {
+  LONG last = 0;
+  bool recent = false;
+  void take(LONG day, LONG date) {
+    if (day > date) recent = true;
+    last = std::max(last, day);
+  }
+};
+
+Activity activityOf(ULONG customer, LONG date) {
+  Activity activity;
+  CLEAR(ARINV);
+  ARI.CustomerID = customer;
+  for (std::int64_t position : PositionsMatching(ARI.KEYCUSTOMERID, 1, &ARI)) {
+    GET(ARINV, position);
+    if (ERRORCODE() != 0) continue;
+    activity.take(ARI.InvoiceDate, date);
+    activity.take(ARI.PaidDate, date);
+  }
+  CLEAR(ARRCPT);
+  ARR.CustomerID = customer;
+  for (std::int64_t position : PositionsMatching(ARR.KEYCUSTOMERID, 1, &ARR)) {
+    GET(ARRCPT, position);
+    if (ERRORCODE() != 0) continue;
+    activity.take(ARR.ReceiptDate, date);
+  }
+  return activity;
+}
+
+BYTE companyChangeNotes() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  return ERRORCODE() == 0 ? SYS.CustomerChangeNotes : NoNotes;
+}
+
+bool addChangeNote(ULONG customer) {
+  if (ACCESS::NOTES.PrimeRecord() != Level::Benign) return false;
+  NOTE.Filename = "ARCust";
+  NOTE.EntityID = std::to_string(customer);
+  NOTE.Date = TODAY();
+  NOTE.USERID = UserID.view();
+  NOTE.HEADING = "Change to Customer";
+  NOTE.NOTE = "Customer marked Inactive";
+  return ACCESS::NOTES.Insert() == Level::Benign;
+}
+
+class ThisWindow : public FrameWindowManager {
+public:
+  ThisWindow(Window& window, Queue<IdleRow>& rows) : FrameWindowManager("DeactivateCustomers"), Form(window), Rows(rows) {
+    RemembersPosition = true;
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    Names.bindVariable("LOC:DATE", Date);
+    openFiles();
+    OpenFrameWindow(Form, &Names);
+    dateEntry = window->number("?LOC:DATE");
+    proceedButton = window->number("?PROCEED");
+    calendarButton = window->number("?CALENDAR");
+    list = window->number("?LIST1");
+    tagButton = window->number("?TAG");
+    tagAllButton = window->number("?TAGALL");
+    untagAllButton = window->number("?UNTAGALL");
+    AddItem(window->number("?CLOSE"), RequestCancelled);
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    Control& date = (*window)[dateEntry];
+    date.alerts.insert(KeyCode::F2);
+    for (int key : DateKeys()) date.alerts.insert(key);
+    (*window)[list].alerts.insert(KeyCode::Space);
+    SetUpHelp("");
+    SetUpNavigation(Navigation, {});
+    fillList();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    for (FILEMANAGER* f : opened_) f->Close();
+    if (customersOpened_) RELATE::ARCUST.Close();
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    int field = ACCEPTED();
+    if (field == dateEntry) {
+      fillList();
+    } else if (field == calendarButton) {
+      pickDate();
+    } else if (field == tagButton) {
+      flipTag((*window)[list].selected);
+    } else if (field == tagAllButton || field == untagAllButton) {
+      tagAll(field == tagAllButton);
+    } else if (field == proceedButton) {
+      proceed();
+    }
+    return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey && FIELD() == dateEntry) {
+      if (KEYCODE() == KeyCode::F2) {
+        POST(Event::Accepted, calendarButton);
+      } else {
+        Update();
+        Date = EDITDATE(Date, KEYCODE());
+        DISPLAY(dateEntry);
+      }
+      return Level::Notify;
+    }
+    if (EVENT() == Event::AlertKey && FIELD() == list && KEYCODE() == KeyCode::Space) {
+      int row = (*window)[list].selected;
+      flipTag(row);
+      if (row >= 1 && row < Rows.Records()) (*window)[list].selected = row + 1;
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  void openFiles() {
+    RELATE::ARCUST.SETOPENRELATED();
+    customersOpened_ = RELATE::ARCUST.Open() == Level::Benign;
+    for (FILEMANAGER* f : {&ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::NOTES, &ACCESS::SYSTEMS}) {
+      if (f->Open() == Level::Benign) opened_.push_back(f);
+    }
+  }
+
+  void fillList() {
+    Update();
+    Rows.Free();
+    for (const IdleCustomer& c : FindIdleCustomers(Date)) {
+      Rows.Icon = UntaggedIcon;
+      Rows.Tag = 0;
+      Rows.CustomerID = c.CustomerID;
+      Rows.CustomerName = c.CustomerName;
+      Rows.LastActivity = c.LastActivity;
+      Rows.LastActivityText = LastActivityText(c.LastActivity);
+      Rows.Add();
+    }
+    Control& rows = (*window)[list];
+    rows.queue = &Rows;
+    rows.selected = Rows.Records() > 0 ? 1 : 0;
+    rows.cellColors = [](int row, int) {
+      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
+    };
+  }
+
+  void pickDate() {
+    Update();
+    POST(Event::Accepted, dateEntry);
+    CALENDARCLASS calendar;
+    calendar.Ask("Select a Date", Date);
+    if (calendar.Response == RequestCompleted) Date = static_cast<LONG>(calendar.SelectedDate);
+    DISPLAY(dateEntry);
+  }
+
+  void flipTag(int row) {
+    if (row < 1 || row > Rows.Records()) return;
+    Rows.Get(row);
+    Rows.Tag = Rows.Tag ? 0 : 1;
+    Rows.Icon = Rows.Tag ? TaggedIcon : UntaggedIcon;
+    Rows.Put();
+  }
+
+  void tagAll(bool tag) {
+    for (long row = 1; row <= Rows.Records(); ++row) {
+      Rows.Get(row);
+      Rows.Tag = tag ? 1 : 0;
+      Rows.Icon = tag ? TaggedIcon : UntaggedIcon;
+      Rows.Put();
+    }
+  }
+
+  void proceed() {
+    std::vector<ULONG> tagged;
+    for (long row = 1; row <= Rows.Records(); ++row) {
+      if (Rows.row(static_cast<std::size_t>(row)).Tag) tagged.push_back(Rows.row(static_cast<std::size_t>(row)).CustomerID);
+    }
+    if (tagged.empty()) {
+      MESSAGE("No customers have been tagged.", "Nothing To Do", Icon::Asterisk);
+      return;
+    }
+    bool withNotes = wantNotes(tagged.size());
+    DeactivationResult result = DeactivateTagged(tagged, withNotes);
+    if (result.changed == 0) {
+      // Every tagged customer went meanwhile: show what is left.
+      fillList();
+      return;
+    }
+    MESSAGE(result.changed == 1 ? "Customer has been deactivated." : "Customers have been deactivated.",
+            "Process Complete", Icon::Success);
+    SETRESPONSE(RequestCompleted);
+  }
+
+  // Asked before any customer is locked.
+  static bool wantNotes(std::size_t tagged) {
+    BYTE setting = companyChangeNotes();
+    if (setting == NoNotes) return false;
+    if (setting != AskForNotes) return true;
+    int answer = tagged == 1 ? MESSAGE("Add a note describing the change to this Customer?", "Add Note?",
+                                       Icon::Question, "&Yes|&No")
+                             : MESSAGE("Add notes describing changes to these Customers?", "Add Notes?",
+                                       Icon::Question, "&Yes|&No");
+    return answer == 1;
+  }
+
+  Window& Form;
+  Queue<IdleRow>& Rows;
+  Bindings Names;
+  NextTabStopClass Navigation;
+  LONG Date = 0;
+  std::vector<FILEMANAGER*> opened_;
+  bool customersOpened_ = false;
+  int dateEntry = 0, proceedButton = 0, calendarButton = 0, list = 0, tagButton = 0, tagAllButton = 0,
+      untagAllButton = 0;
+};
+
+}  // namespace
+
+std::vector<IdleCustomer> FindIdleCustomers(LONG date) {
+  std::vector<IdleCustomer> idle;
+  SET(ARCUST);
+  while (true) {
+    NEXT(ARCUST);
+    if (ERRORCODE() != 0) break;
+    if (ARC.Active == 0) continue;
+    IdleCustomer customer{ARC.CustomerID, CLIP(ARC.CustomerName.view()), 0};
+    Activity activity = activityOf(customer.CustomerID, date);
+    if (activity.recent) continue;
+    customer.LastActivity = activity.last;
+    idle.push_back(std::move(customer));
+  }
+  std::stable_sort(idle.begin(), idle.end(), [](const IdleCustomer& a, const IdleCustomer& b) {
+    return UPPER(a.CustomerName) < UPPER(b.CustomerName);
+  });
+  return idle;
+}
+
+std::string LastActivityText(LONG date) { return date == 0 ? "No Activity" : FORMAT(Value(date), "@d01"); }
+
+DeactivationResult DeactivateTagged(const std::vector<ULONG>& customers, bool withNotes) {
+  DeactivationResult result;
+  LOGOUT(5, ARCUST, NOTES);
+  // Without the transaction each write takes effect at once.
+  bool began = ERRORCODE() == 0;
+  std::vector<ULONG> changed;
+  for (ULONG customer : customers) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() != 0) continue;
+    ARC.Active = 0;
+    PUT(ARCUST);
+    if (ERRORCODE() == 0) changed.push_back(customer);
+  }
+  result.changed = static_cast<long>(changed.size());
+  if (withNotes) {
+    for (ULONG customer : changed) result.notes += addChangeNote(customer) ? 1 : 0;
+  }
+  if (began) {
+    if (result.changed > 0) COMMIT();
+    else ROLLBACK();
+    result.committed = result.changed > 0 && ERRORCODE() == 0;
+  }
+  return result;
+}
+
+void DeactivateCustomers() {
+  Queue<IdleRow> rows;
+  Window Form("zunar$zunardb", "P211$WINDOW");
+  ThisWindow manager(Form, rows);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(DeactivateCustomers);
+
+}  // namespace kv

@@ -1,0 +1,287 @@
+// SearchARCust: the window opens with every customer the customer list
+// shows, in name order; Go keeps those whose external ID, name or address
+// contains the search text. OK (F10, a double click, or the focus arriving
+// on OK) answers the highlighted customer; Cancel answers 0.
+#include "customers/SearchARCust.h"
+
+#include <algorithm>
+
+#include "frame/FrameWindowManager.h"
+#include "frame/NextTabStopClass.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::size_t AddressLength = 200;
+constexpr std::size_t SearchTextLength = 280;
+
+struct MatchRow {
+  ULONG CustomerID = 0;
+  STRING<20> ExternalID;
+  STRING<60> CustomerName;
+  STRING<200> Address;
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(CustomerID), fieldRef(ExternalID), fieldRef(CustomerName), fieldRef(Address)};
+  }
+};
+
+struct ColumnCaption {
+  CustomerSearchColumn column;
+  const char* caption;
+};
+const ColumnCaption captions[] = {{CustomerSearchColumn::CustomerID, "Customer ID"},
+                                  {CustomerSearchColumn::ExternalID, "External ID"},
+                                  {CustomerSearchColumn::CustomerName, "Customer Name"},
+                                  {CustomerSearchColumn::Address, "Address"}};
+
+int compareText(const std::string& a, const std::string& b) { return UPPER(a).compare(UPPER(b)); }
+
+int compareBy(const CustomerSearchCandidate& a, const CustomerSearchCandidate& b, CustomerSearchColumn column) {
+  switch (column) {
+    case CustomerSearchColumn::CustomerID: return a.CustomerID < b.CustomerID ? -1 : (a.CustomerID > b.CustomerID);
+    case CustomerSearchColumn::ExternalID: return compareText(a.ExternalID, b.ExternalID);
+    case CustomerSearchColumn::CustomerName: return compareText(a.CustomerName, b.CustomerName);
+    case CustomerSearchColumn::Address: return compareText(a.Address, b.Address);
+  }
+  return 0;
+}
+
+class ThisWindow : public FrameWindowManager {
+public:
+  ThisWindow(Window& window, Queue<MatchRow>& rows, BYTE showActive, BYTE showInactive)
+      : FrameWindowManager("SearchARCust"), SearchWindow(window), Rows(rows), ShowActive(showActive),
+        ShowInactive(showInactive) {
+    RemembersPosition = true;
+  }
+
+  ULONG Answer = 0;
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    Names.bindVariable("SEARCHTEXT", SearchText);
+    RELATE::ARCUST.SETOPENRELATED();
+    filesOpened_ = RELATE::ARCUST.Open() == Level::Benign;
+    Candidates = ReadCustomerSearchCandidates(ShowActive, ShowInactive);
+    OpenFrameWindow(SearchWindow, &Names);
+    list = window->number("?LIST1");
+    okButton = window->number("?OK");
+    goButton = window->number("?SEARCH");
+    textEntry = window->number("?SEARCHTEXT");
+    AddItem(window->number("?CANCEL"), RequestCancelled);
+    RememberEntries({"?SearchText"});
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    window->alert(KeyCode::F10);
+    (*window)[list].alerts.insert(KeyCode::MouseLeft2);
+    SetUpHelp("");
+    SetUpNavigation(Navigation, {okButton});
+    Matches = Candidates;
+    showMatches(0);
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    if (filesOpened_) RELATE::ARCUST.Close();
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    int field = ACCEPTED();
+    if (field == goButton || field == textEntry) go();
+    else if (field == okButton) choose();
+    return Level::Benign;
+  }
+
+  int TAKESELECTED() override {
+    if (FIELD() == okButton) {
+      choose();
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKESELECTED();
+  }
+
+  int TAKEWINDOWEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
+      POST(Event::Accepted, okButton);
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEWINDOWEVENT();
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (FIELD() == list && EVENT() == Event::HeaderPressed) {
+      sortByHeading(window->headerColumn(), (window->keyCode() & KeyCode::Shift) != 0);
+      return Level::Notify;
+    }
+    if (FIELD() == list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
+      POST(Event::Accepted, okButton);
+      return Level::Notify;
+    }
+    if (FIELD() == okButton && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
+      POST(Event::Accepted, okButton);
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  void go() {
+    Update();
+    Matches.clear();
+    for (const CustomerSearchCandidate& c : Candidates) {
+      if (CustomerSearchMatches(c, SearchText.view())) Matches.push_back(c);
+    }
+    sortMatches();
+    showMatches(0);
+  }
+
+  void sortMatches() {
+    if (SortColumn == 0) SortCustomerMatches(Matches, CustomerSearchColumn::CustomerName, false);
+    else SortCustomerMatches(Matches, static_cast<CustomerSearchColumn>(SortColumn), SortDescending);
+  }
+
+  void sortByHeading(int column, bool shift) {
+    if (column < 1 || column > 4) return;
+    ULONG remembered = highlightedCustomer();
+    if (shift) {
+      SortColumn = 0;
+    } else if (SortColumn == column && !SortDescending) {
+      SortDescending = true;
+    } else {
+      SortColumn = column;
+      SortDescending = false;
+    }
+    sortMatches();
+    showMatches(remembered);
+  }
+
+  ULONG highlightedCustomer() const {
+    int row = (*window)[list].selected;
+    if (row < 1 || row > static_cast<int>(Matches.size())) return 0;
+    return Matches[static_cast<std::size_t>(row - 1)].CustomerID;
+  }
+
+  void showMatches(ULONG highlight) {
+    Rows.Free();
+    int chosen = Matches.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < Matches.size(); ++i) {
+      const CustomerSearchCandidate& m = Matches[i];
+      Rows.CustomerID = m.CustomerID;
+      Rows.ExternalID = m.ExternalID;
+      Rows.CustomerName = m.CustomerName;
+      Rows.Address = m.Address;
+      Rows.Add();
+      if (highlight && m.CustomerID == highlight) chosen = static_cast<int>(i + 1);
+    }
+    Control& rows = (*window)[list];
+    rows.queue = &Rows;
+    rows.selected = chosen;
+    rows.cellColors = [](int row, int) {
+      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
+    };
+    rows.headings.clear();
+    for (const ColumnCaption& c : captions) {
+      std::string heading = c.caption;
+      if (SortColumn == static_cast<int>(c.column)) heading += SortDescending ? "[-]" : "[+]";
+      rows.headings.push_back(heading);
+    }
+  }
+
+  void choose() {
+    Answer = highlightedCustomer();
+    SETRESPONSE(RequestCompleted);
+  }
+
+  Window& SearchWindow;
+  Queue<MatchRow>& Rows;
+  BYTE ShowActive;
+  BYTE ShowInactive;
+  Bindings Names;
+  NextTabStopClass Navigation;
+  STRING<20> SearchText;
+  std::vector<CustomerSearchCandidate> Candidates;
+  std::vector<CustomerSearchCandidate> Matches;
+  int SortColumn = 0;  // 0: no heading marked, name order
+  bool SortDescending = false;
+  bool filesOpened_ = false;
+  int list = 0, okButton = 0, goButton = 0, textEntry = 0;
+};
+
+}  // namespace
+
+std::string CustomerSearchAddress(std::string_view address, std::string_view address2, std::string_view city,
+                                  std::string_view state, std::string_view zip) {
+  std::string text = CLIP(address);
+  for (std::string_view part : {address2, city, state}) {
+    if (CLIP(part).empty()) continue;
+    text = CLIP(text) + ", " + CLIP(part);
+  }
+  text = CLIP(text) + " " + CLIP(zip);
+  return text.substr(0, AddressLength);
+}
+
+CustomerSearchCandidate CustomerSearchCandidateOf() {
+  CustomerSearchCandidate c;
+  c.CustomerID = ARC.CustomerID;
+  c.ExternalID = CLIP(ARC.ExternalID.view());
+  c.CustomerName = CLIP(ARC.CustomerName.view());
+  c.Address = CustomerSearchAddress(ARC.Address.view(), ARC.Address2.view(), ARC.City.view(), ARC.State.view(),
+                                    ARC.Zip.view());
+  c.SearchText = (c.ExternalID + " " + c.CustomerName + " " + CLIP(c.Address)).substr(0, SearchTextLength);
+  return c;
+}
+
+std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActive, BYTE showInactive) {
+  std::vector<CustomerSearchCandidate> candidates;
+  SET(ARCUSTRecord::KEYCUSTOMERNAME);
+  while (true) {
+    NEXT(ARCUST);
+    if (ERRORCODE() != 0) break;
+    if (showActive == 0 && ARC.Active != 0) continue;
+    if (showInactive == 0 && ARC.Active == 0) continue;
+    if (ARC.CustomerID == 0) continue;
+    candidates.push_back(CustomerSearchCandidateOf());
+  }
+  return candidates;
+}
+
+bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string_view typed) {
+  std::string wanted = UPPER(CLIP(typed));
+  if (wanted.empty()) return true;
+  return UPPER(candidate.SearchText).find(wanted) != std::string::npos;
+}
+
+void SortCustomerMatches(std::vector<CustomerSearchCandidate>& matches, CustomerSearchColumn column,
+                         bool descending) {
+  std::stable_sort(matches.begin(), matches.end(), [&](const CustomerSearchCandidate& a, const CustomerSearchCandidate& b) {
+    int c = compareBy(a, b, column);
+    return descending ? c > 0 : c < 0;
+  });
+}
+
+ULONG SearchARCust(BYTE showActive, BYTE showInactive) {
+  Queue<MatchRow> rows;
+  Window SearchWindow("zunar$zunardb", "P42$WINDOW");
+  ThisWindow manager(SearchWindow, rows, showActive, showInactive);
+  manager.Run();
+  return manager.Answer;
+}
+
+}  // namespace kv

@@ -1,0 +1,273 @@
+// The search box under the customer's history lists and the sorting of the
+// items purchased list by its headings.
+//
+// Every history list holds all of its rows, so a search scans the rows the
+// list shows: from the row after the highlighted one to the end, then from
+// the top. What the user typed is compared with the rows' values and never
+// becomes part of a filter, so any text, quotes included, is searched for
+// as it stands.
+#include <algorithm>
+
+#include "customers/UpdateARCust.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int ReceiptsTab = 3;
+constexpr int OrdersTab = 4;
+constexpr int QuotesTab = 5;
+constexpr int LiensTab = 6;
+constexpr int RegisterSalesTab = 7;
+constexpr int ItemsTab = 8;
+constexpr int RefundsTab = 9;
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) { return UPPER(CLIP(a)) == UPPER(CLIP(b)); }
+
+// Amounts are searched for by their size: a typed -25.00 finds 25.00.
+bool sameAmount(const Decimal& value, const Decimal& typed) {
+  return !typed.isZero() && value == (typed < Decimal() ? -typed : typed);
+}
+
+bool sameDate(LONG value, LONG typed) { return typed != 0 && value == typed; }
+
+bool hasText(const HistorySearch& search) { return !CLIP(search.text).empty(); }
+
+}  // namespace
+
+// ---- rules ----
+
+int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>& matches) {
+  if (rows <= 0) return 0;
+  int start = std::clamp(highlighted, 0, rows);
+  for (int step = 1; step <= rows; ++step) {
+    int row = (start + step - 1) % rows + 1;
+    if (matches(row)) return row;
+  }
+  return 0;
+}
+
+std::string_view SearchEntryOf(std::string_view searchType) {
+  static const char* const textTypes[] = {"Invoice #",         "Job ID",       "Description",  "Check Number",
+                                          "Deposit Reference", "Order Number", "Quote Number", "Item ID"};
+  static const char* const dateTypes[] = {"Invoice Date", "Due Date", "Date", "Order Date", "Quote Date"};
+  std::string type = CLIP(searchType);
+  for (const char* t : textTypes) {
+    if (type == t) return "?SEARCHTEXT";
+  }
+  for (const char* t : dateTypes) {
+    if (type == t) return "?SEARCHDATE";
+  }
+  return "?SEARCHAMOUNT";
+}
+
+bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& search) {
+  const std::string& type = search.type;
+  if (type == "Invoice #") {
+    std::string text = UPPER(CLIP(search.text));
+    return !text.empty() && UPPER(row.InvoiceNo.view().substr(0, text.size())) == text;
+  }
+  if (type == "Invoice Date") return sameDate(row.InvoiceDate, search.date);
+  if (type == "Due Date") return sameDate(row.DueDate, search.date);
+  if (type == "Job ID") return hasText(search) && sameIgnoringCase(row.JobID.view(), search.text);
+  if (type == "Original Amount") return sameAmount(row.OriginalAmount, search.amount);
+  if (type == "Original Retention") return sameAmount(row.Retention, search.amount);
+  if (type == "Amount Paid") return sameAmount(row.AmountReconciled, search.amount);
+  if (type == "Open Amount") return sameAmount(row.OpenAmount, search.amount);
+  if (type == "Description") {
+    std::string text = UPPER(TRIM(search.text));
+    return !text.empty() && UPPER(TRIM(row.Description.view())).find(text) != std::string::npos;
+  }
+  return false;
+}
+
+// The receipt number is typed into the amount entry, the entry its search
+// type shows.
+bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search) {
+  const std::string& type = search.type;
+  if (type == "Receipt Number") return sameAmount(Decimal(static_cast<long long>(row.ReceiptNumber)), search.amount);
+  if (type == "Date") return sameDate(row.ReceiptDate, search.date);
+  if (type == "Amount") return sameAmount(row.Amount, search.amount);
+  if (type == "Check Number") return hasText(search) && CLIP(row.CheckNumber.view()) == CLIP(search.text);
+  if (type == "Deposit Reference") return hasText(search) && CLIP(row.DepositRef.view()) == CLIP(search.text);
+  if (type == "Unreconciled Amount") return sameAmount(row.UnreconciledAmount, search.amount);
+  return false;
+}
+
+bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search) {
+  const std::string& type = search.type;
+  if (type == "Job ID") return hasText(search) && sameIgnoringCase(row.JobID.view(), search.text);
+  if (type == "Date") return sameDate(row.CutoffDate, search.date);
+  if (type == "Amount") return sameAmount(row.Amount, search.amount);
+  return false;
+}
+
+bool ItemRowMatches(const ItemPurchasedRow& row, const HistorySearch& search) {
+  return search.type == "Item ID" && hasText(search) && sameIgnoringCase(row.ITEMID.view(), search.text);
+}
+
+std::vector<FieldRef> ItemPurchasedRow::kvFields() {
+  return {fieldRef(ITEMID),   fieldRef(DESCRIPTION), fieldRef(TYPE),      fieldRef(Date),
+          fieldRef(INVOICENO), fieldRef(QUANTITY),   fieldRef(UNITNAME),  fieldRef(UNITPRICE),
+          fieldRef(TOTAL),    fieldRef(RECORDID),    fieldRef(QUEUERECORDID)};
+}
+
+const std::array<const char*, 9>& ItemHeadings() {
+  static const std::array<const char*, 9> headings{"Item ID", "Description", "Type",      "Date",  "Invoice No",
+                                                   "Quantity", "Unit",       "Unit Price", "Total"};
+  return headings;
+}
+
+void ShadeItemRows(Queue<ItemPurchasedRow>& items) {
+  for (long row = 1; row <= items.Records(); ++row) {
+    items.Get(row);
+    items.Background = row % 2 == 0 ? GLO.LISTBOXGREENBAR : -1;
+    items.Put();
+  }
+}
+
+namespace {
+
+QueueKey<ItemPurchasedRow> itemKey(int column, bool descending) {
+  using R = ItemPurchasedRow;
+  switch (column) {
+    case 1: return descending ? kv::descending(&R::ITEMID) : kv::ascending(&R::ITEMID);
+    case 2: return descending ? kv::descending(&R::DESCRIPTION) : kv::ascending(&R::DESCRIPTION);
+    case 3: return descending ? kv::descending(&R::TYPE) : kv::ascending(&R::TYPE);
+    case 5: return descending ? kv::descending(&R::INVOICENO) : kv::ascending(&R::INVOICENO);
+    case 6: return descending ? kv::descending(&R::QUANTITY) : kv::ascending(&R::QUANTITY);
+    case 7: return descending ? kv::descending(&R::UNITNAME) : kv::ascending(&R::UNITNAME);
+    case 8: return descending ? kv::descending(&R::UNITPRICE) : kv::ascending(&R::UNITPRICE);
+    case 9: return descending ? kv::descending(&R::TOTAL) : kv::ascending(&R::TOTAL);
+    default: return descending ? kv::descending(&R::Date) : kv::ascending(&R::Date);
+  }
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+void SortItemsByHeading(Queue<ItemPurchasedRow>& items, std::vector<std::string>& headings, bool shiftClick,
+                        int column) {
+  const auto& plain = ItemHeadings();
+  if (shiftClick) {
+    headings.assign(plain.begin(), plain.end());
+    items.Sort({itemKey(4, true)});
+  } else if (column >= 1 && column <= static_cast<int>(plain.size())) {
+    std::size_t at = static_cast<std::size_t>(column - 1);
+    bool ascendingNow = at < headings.size() && endsWith(headings[at], "[+]");
+    headings.assign(plain.begin(), plain.end());
+    headings[at] += ascendingNow ? "[-]" : "[+]";
+    items.Sort({itemKey(column, ascendingNow)});
+  }
+  ShadeItemRows(items);
+}
+
+// ---- the search box ----
+
+HistorySearch UpdateARCustWindow::currentSearch() const {
+  return {CLIP(SEARCHTYPE.view()), std::string(SEARCHTEXT.view()), SEARCHDATE, SEARCHAMOUNT};
+}
+
+// Finds the next row of the shown history list that matches and
+// highlights it; says so when none does.
+void UpdateARCustWindow::searchHistory() {
+  HistorySearch search = currentSearch();
+  int tab = QuickWindow["?SHEET2"].selected;
+  std::string listUse;
+  std::function<bool(int)> matches = [](int) { return false; };
+  std::size_t rows = 0;
+  std::string notFound;
+  switch (tab) {
+    case ReceiptsTab:
+      listUse = "?RECEIPTLIST";
+      rows = ReceiptRows.records();
+      matches = [&](int row) { return ReceiptRowMatches(ReceiptRows.row(static_cast<std::size_t>(row)), search); };
+      notFound = "No receipts found within selected search criteria.";
+      break;
+    case OrdersTab: notFound = "No sales orders found within selected search criteria."; break;
+    case QuotesTab: notFound = "No price quotes found within selected search criteria."; break;
+    case LiensTab:
+      listUse = "?LIST:LIEN";
+      rows = LienRows.records();
+      matches = [&](int row) { return LienRowMatches(LienRows.row(static_cast<std::size_t>(row)), search); };
+      notFound = "No Lien Releases found within selected search criteria.";
+      break;
+    case RegisterSalesTab:
+    case RefundsTab:
+      focusSearchEntry();
+      return;
+    case ItemsTab:
+      listUse = "?ITEMLIST";
+      rows = ItemRows.records();
+      matches = [&](int row) { return ItemRowMatches(ItemRows.row(static_cast<std::size_t>(row)), search); };
+      notFound = "Item \"" + TRIM(search.text) + "\" not found within selected |search criteria.";
+      break;
+    default:
+      listUse = "?BROWSE:2";
+      rows = InvoiceRows.records();
+      matches = [&](int row) { return InvoiceRowMatches(InvoiceRows.row(static_cast<std::size_t>(row)), search); };
+      notFound = "No invoices found within selected search criteria.";
+      break;
+  }
+  int found = 0;
+  if (!listUse.empty()) {
+    Control& list = QuickWindow[listUse];
+    found = WrapAroundScan(static_cast<int>(rows), list.selected, matches);
+    if (found) {
+      list.selected = found;
+      POST(Event::NewSelection, list.number());
+    }
+  }
+  if (!found) MESSAGE(notFound, "Search Unsuccessful", Icon::Asterisk);
+  focusSearchEntry();
+}
+
+void UpdateARCustWindow::focusSearchEntry() { SELECT(control(SearchEntryOf(SEARCHTYPE.view()))); }
+
+// Only the entry that fits the type shows.
+void UpdateARCustWindow::chooseSearchType() {
+  std::string_view entry = SearchEntryOf(SEARCHTYPE.view());
+  QuickWindow["?SEARCHTEXT"].hidden = entry != "?SEARCHTEXT";
+  QuickWindow["?SEARCHDATE"].hidden = entry != "?SEARCHDATE";
+  QuickWindow["?POPCALENDAR:SEARCHDATE"].hidden = entry != "?SEARCHDATE";
+  QuickWindow["?SEARCHAMOUNT"].hidden = entry != "?SEARCHAMOUNT";
+}
+
+void UpdateARCustWindow::pickSearchDate() {
+  Update();
+  CALENDARCLASS calendar;
+  if (calendar.Ask("Select a Date", SEARCHDATE) == RequestCompleted) {
+    SEARCHDATE = calendar.SelectedDate;
+    DISPLAY(control("?SEARCHDATE"));
+  }
+  Reset();
+}
+
+// ---- sorting the items by their headings ----
+
+void UpdateARCustWindow::sortItemList(bool shiftClick, int column) {
+  Control& list = QuickWindow["?ITEMLIST"];
+  ULONG remembered = 0;
+  if (list.selected >= 1 && static_cast<std::size_t>(list.selected) <= ItemRows.records()) {
+    remembered = ItemRows.row(static_cast<std::size_t>(list.selected)).QUEUERECORDID;
+  }
+  SortItemsByHeading(ItemRows, list.headings, shiftClick, column);
+  list.selected = ItemRows.records() > 0 ? 1 : 0;
+  for (std::size_t row = 1; row <= ItemRows.records(); ++row) {
+    if (remembered && ItemRows.row(row).QUEUERECORDID == remembered) list.selected = static_cast<int>(row);
+  }
+  RecordCountItems = RecordCountText(static_cast<long>(ItemRows.records()));
+}
+
+}  // namespace kv

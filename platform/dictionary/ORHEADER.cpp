@@ -1,0 +1,28 @@
+#include "platform/dictionary/ORHEADER.h"
+
+namespace kv {
+
+namespace {
+
+RecordLayout orheaderLayout{
+    std::type_identity<ORHEADERRecord>{},
+    KV_RECORD_FIELDS(ORHEADERRecord, ORDERID, OrderNumber, CUSTOMERID, CustName, CustAdd1, CustAdd2, CustCity,
+                     CustState, CustZip, Reserved10, CustPhone, CustFax, CustEmail, SHIPTOSAME, ShipToName, ShipToAdd1,
+                     ShipToAdd2, ShipToCity, ShipToState, ShipToZip, Reserved22, ShipToContact, ShipToPhone, TYPE,
+                     Status, Billed, OrderDate, ORDERREQUIREDDATE, ORDERRELEASEDATE, Description, Probability, ShipVia,
+                     FOB, Terms, SalesRep, PurchaseOrder, ORDERSUBTOTAL, TAXABLE, TAXPERCENT, TaxCode, TAX, SHIPPING,
+                     OTHER, AMOUNT, PickTicketCount, OrderFormCount, PackSlipCount, PONumber, NOTES, Reserved52)};
+
+}  // namespace
+
+KV_DEFINE_FILE(ORHEADER, ORH, ORHEADERRecord, "ORHeader", orheaderLayout)
+
+const Key ORHEADERRecord::KEYORDERID =
+    ORHEADER.key("KEYORDERID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&ORHEADERRecord::ORDERID));
+const Key ORHEADERRecord::KEYORDERNUMBER =
+    ORHEADER.key("KEYORDERNUMBER", KeyFlag::NoCase, Asc(&ORHEADERRecord::OrderNumber));
+const Key ORHEADERRecord::KEYCUSTOMERID = ORHEADER.key("KEYCUSTOMERID", 0, Asc(&ORHEADERRecord::CUSTOMERID));
+const Key ORHEADERRecord::KEYCUSTOMERNAME =
+    ORHEADER.key("KEYCUSTOMERNAME", KeyFlag::NoCase, Asc(&ORHEADERRecord::CustName));
+
+}  // namespace kv

@@ -1,0 +1,228 @@
+#include "platform/qt/Icons.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/runtime/Strings.h"
+
+namespace kv::desktop {
+
+namespace {
+
+constexpr int canvas = 32;
+using Drawing = std::function<void(QPainter&)>;
+
+// "~Lookup.ico" -> "LOOKUP".
+std::string stemOf(std::string_view name) {
+  std::string text = UPPER(TRIM(name));
+  if (!text.empty() && text.front() == '~') text.erase(0, 1);
+  std::size_t slash = text.find_last_of("\\/");
+  if (slash != std::string::npos) text.erase(0, slash + 1);
+  std::size_t dot = text.rfind('.');
+  if (dot != std::string::npos) text.erase(dot);
+  return text;
+}
+
+void magnifier(QPainter& p) {
+  p.setPen(QPen(QColor(40, 70, 120), 3.5));
+  p.drawEllipse(QRectF(5, 4, 16, 16));
+  p.setPen(QPen(QColor(90, 60, 30), 5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(19, 19), QPointF(27, 27));
+}
+
+void mapPin(QPainter& p) {
+  QPainterPath pin;
+  pin.moveTo(16, 30);
+  pin.cubicTo(4, 17, 6, 3, 16, 3);
+  pin.cubicTo(26, 3, 28, 17, 16, 30);
+  p.setPen(QPen(QColor(120, 20, 20), 1.5));
+  p.setBrush(QColor(215, 50, 45));
+  p.drawPath(pin);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(12, 9, 8, 8));
+}
+
+void envelope(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 90), 2));
+  p.setBrush(QColor(250, 245, 225));
+  p.drawRect(QRectF(3, 8, 26, 18));
+  p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(16, 19), QPointF(29, 8)}));
+}
+
+void document(QPainter& p, const QColor& band, const QString& label) {
+  p.setPen(QPen(QColor(80, 80, 80), 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6, 2, 20, 28));
+  p.setBrush(band);
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(3, 15, 26, 11));
+  QFont font = p.font();
+  font.setPixelSize(9);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(3, 15, 26, 11), Qt::AlignCenter, label);
+}
+
+void printer(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 60), 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9, 3, 14, 10));
+  p.setBrush(QColor(150, 150, 160));
+  p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9, 20, 14, 9));
+}
+
+void exportArrow(QPainter& p) {
+  p.setPen(QPen(QColor(80, 80, 80), 2));
+  p.setBrush(QColor(235, 235, 235));
+  p.drawRect(QRectF(3, 10, 18, 19));
+  p.setPen(QPen(QColor(30, 120, 50), 3.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(12, 19), QPointF(27, 5));
+  p.drawLine(QPointF(27, 5), QPointF(19, 5));
+  p.drawLine(QPointF(27, 5), QPointF(27, 13));
+}
+
+void paperclip(QPainter& p) {
+  p.setPen(QPen(QColor(90, 90, 110), 2.5, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath clip;
+  clip.moveTo(20, 10);
+  clip.lineTo(20, 24);
+  clip.arcTo(QRectF(12, 20, 8, 8), 0, -180);
+  clip.lineTo(12, 7);
+  clip.arcTo(QRectF(12, 3, 12, 8), 180, -180);
+  clip.lineTo(24, 22);
+  p.drawPath(clip);
+}
+
+void box(QPainter& p, bool ticked) {
+  p.setPen(QPen(QColor(90, 90, 90), 2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6, 6, 20, 20));
+  if (!ticked) return;
+  p.setPen(QPen(QColor(20, 130, 40), 3.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawPolyline(QPolygonF({QPointF(10, 16), QPointF(15, 21), QPointF(23, 10)}));
+}
+
+void calendarPage(QPainter& p) {
+  p.setPen(QPen(QColor(80, 80, 80), 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4, 6, 24, 23));
+  p.setBrush(QColor(200, 40, 40));
+  p.drawRect(QRectF(4, 6, 24, 7));
+  p.setPen(QPen(QColor(80, 80, 80), 1));
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 4; ++col) p.drawRect(QRectF(7 + col * 5.5, 15 + row * 4.5, 3, 3));
+  }
+}
+
+void calculator(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 60), 1.5));
+  p.setBrush(QColor(225, 225, 230));
+  p.drawRoundedRect(QRectF(7, 3, 18, 26), 2, 2);
+  p.setBrush(QColor(190, 220, 190));
+  p.drawRect(QRectF(10, 6, 12, 6));
+  p.setBrush(QColor(120, 120, 130));
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) p.drawRect(QRectF(10 + col * 4.5, 15 + row * 4.5, 3, 3));
+  }
+}
+
+void playButton(QPainter& p) {
+  p.setPen(QPen(QColor(30, 80, 150), 2));
+  p.setBrush(QColor(60, 130, 210));
+  p.drawEllipse(QRectF(3, 3, 26, 26));
+  p.setBrush(Qt::white);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({QPointF(13, 9), QPointF(23, 16), QPointF(13, 23)}));
+}
+
+void badge(QPainter& p, const QString& letters) {
+  p.setPen(QPen(QColor(20, 60, 110), 1.5));
+  p.setBrush(QColor(45, 105, 170));
+  p.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+  QFont font = p.font();
+  font.setPixelSize(letters.size() > 2 ? 10 : 13);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, letters);
+}
+
+void successMark(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 150, 60));
+  p.drawEllipse(QRectF(1, 1, 30, 30));
+  p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(9, 16), QPointF(14, 22), QPointF(24, 10)}));
+}
+
+const std::map<std::string, Drawing>& drawings() {
+  static const std::map<std::string, Drawing> known{
+      {"LOOKUP", magnifier},
+      {"SEARCH", magnifier},
+      {"FIND", magnifier},
+      {"MAP", mapPin},
+      {"EML", envelope},
+      {"EMAIL", envelope},
+      {"MAIL", envelope},
+      {"PDF", [](QPainter& p) { document(p, QColor(200, 30, 30), QStringLiteral("PDF")); }},
+      {"EXCEL", [](QPainter& p) { document(p, QColor(30, 120, 60), QStringLiteral("XLS")); }},
+      {"PRINT", printer},
+      {"PRINTER", printer},
+      {"EXPORT", exportArrow},
+      {"SENDTO", exportArrow},
+      {"ATTACH", paperclip},
+      {"CHECKOFF", [](QPainter& p) { box(p, false); }},
+      {"CHECKON", [](QPainter& p) { box(p, true); }},
+      {"CHECK", [](QPainter& p) { box(p, true); }},
+      {"CALENDAR", calendarPage},
+      {"CALC", calculator},
+      {"CALCULATOR", calculator},
+      {"VIDEO", playButton},
+      {"TRAINING", playButton},
+  };
+  return known;
+}
+
+QPixmap draw(const Drawing& drawing) {
+  QPixmap pixmap(canvas, canvas);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  drawing(painter);
+  return pixmap;
+}
+
+}  // namespace
+
+QIcon iconFor(std::string_view name) {
+  std::string stem = stemOf(name);
+  if (stem.empty()) return {};
+  auto known = drawings().find(stem);
+  if (known != drawings().end()) return QIcon(draw(known->second));
+  QString letters = QString::fromStdString(stem.substr(0, 3));
+  return QIcon(draw([&](QPainter& p) { badge(p, letters); }));
+}
+
+QPixmap messageIcon(std::string_view name, int size) {
+  std::string wanted = UPPER(TRIM(name));
+  if (wanted == "SUCCESS") return draw(successMark).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QStyle::StandardPixmap standard;
+  if (wanted == "QUESTION") standard = QStyle::SP_MessageBoxQuestion;
+  else if (wanted == "EXCLAMATION") standard = QStyle::SP_MessageBoxWarning;
+  else if (wanted == "HAND") standard = QStyle::SP_MessageBoxCritical;
+  else if (wanted == "ASTERISK") standard = QStyle::SP_MessageBoxInformation;
+  else return {};
+  return QApplication::style()->standardIcon(standard).pixmap(size, size);
+}
+
+}  // namespace kv::desktop

@@ -1,0 +1,397 @@
+// The customer balance calculation and the recalculation of every
+// customer's balance from it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "customers/CALCARVALUES.h"
+#include "customers/RecalculateARBalances.h"
+#include "platform/data/Demo.h"
+#include "platform/data/FileErrors.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "tests/data/DataFixture.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr ULONG Customer = 7;
+
+struct Invoice {
+  ULONG id;
+  LONG date;
+  const char* amount;
+  BYTE type = 0;
+  const char* tax1 = "0";
+  const char* retentionBilled = "0";
+  ULONG voided = 0;
+  ULONG customer = Customer;
+};
+
+struct Receipt {
+  ULONG number;
+  LONG date;
+  const char* amount;
+  BYTE misc = 0;
+  ULONG voidId = 0;
+  const char* refund = "0";
+  const char* refundRetention = "0";
+  LONG refundDone = 0;
+  ULONG customer = Customer;
+};
+
+struct Application {
+  ULONG receipt;
+  ULONG invoice;
+  const char* amount;
+  const char* discount = "0";
+  USHORT period = 1;
+};
+
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+class CalcArValuesTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    for (FILEMANAGER* m : {&ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARRCPT})
+      ASSERT_EQ(m->Open(), Level::Benign) << m->Name();
+  }
+
+  void add(const Invoice& i) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = i.id;
+    ARI.CustomerID = i.customer;
+    ARI.InvoiceDate = i.date;
+    ARI.Amount = amount(i.amount);
+    ARI.Type = i.type;
+    ARI.Tax1 = amount(i.tax1);
+    ARI.RetentionBillingsApplied = amount(i.retentionBilled);
+    ARI.Voided = i.voided;
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void add(const Receipt& r) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = r.number;
+    ARR.CustomerID = r.customer;
+    ARR.ReceiptDate = r.date;
+    ARR.Amount = amount(r.amount);
+    ARR.MiscReceipt = r.misc;
+    ARR.VoidID = r.voidId;
+    ARR.REFUNDAMOUNT = amount(r.refund);
+    ARR.REFUNDRETENTION = amount(r.refundRetention);
+    ARR.REFUNDDONE = r.refundDone;
+    ADD(ARRCPT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void add(const Application& a) {
+    CLEAR(ARINVREC);
+    ARIR.ReceiptNumber = a.receipt;
+    ARIR.InvoiceID = a.invoice;
+    ARIR.AmountReceived = amount(a.amount);
+    ARIR.DiscountTaken = amount(a.discount);
+    ARIR.FiscalPeriod = a.period;
+    ADD(ARINVREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  template <class T>
+  void addAll(const std::vector<T>& records) {
+    for (const T& r : records) add(r);
+  }
+
+  void addCustomer(ULONG id, const char* balance) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = "Customer " + std::to_string(id);
+    ARC.CurrentBalance = amount(balance);
+    ARC.AmountLastPayment = amount("1.00");
+    ARC.DateLastPayment = 1;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  // Balance, date and amount of last payment, as stored.
+  std::string stored(ULONG id) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    return Decimal(ARC.CurrentBalance).toString() + " " + std::to_string(ARC.DateLastPayment) + " " +
+           Decimal(ARC.AmountLastPayment).toString();
+  }
+};
+
+struct Case {
+  const char* name;
+  std::vector<Invoice> invoices;
+  std::vector<Receipt> receipts;
+  std::vector<Application> applications;
+  USHORT periodLimit;
+  const char* expected;  // balance, last invoice date and amount, last receipt date and amount
+};
+
+const Case cases[] = {
+    {"no posted history", {}, {}, {}, 0, "0.00,0,0.00,0,0.00"},
+    {"a voided invoice and a voided receipt change nothing, though the latest",
+     {{1, 100, "500.00"}, {2, 200, "999.00", 0, "0", "0", 3}},
+     {{10, 150, "100.00"}, {11, 300, "50.00", 0, 12}},
+     {{10, 1, "100.00"}},
+     0,
+     "400.00,100,500.00,150,100.00"},
+    {"a progress billing adds its taxes", {{1, 100, "1000.00", 2, "80.00"}}, {}, {}, 0, "1080.00,100,1000.00,0,0.00"},
+    {"a trade invoice's taxes are in its amount", {{1, 100, "1000.00", 0, "80.00"}}, {}, {}, 0,
+     "1000.00,100,1000.00,0,0.00"},
+    {"retention billed later and a discount lower the invoice",
+     {{1, 100, "1000.00", 0, "0", "200.00"}},
+     {{10, 120, "500.00"}},
+     {{10, 1, "500.00", "10.00"}},
+     0,
+     "290.00,100,1000.00,120,500.00"},
+    {"the unapplied part of a receipt is a payment on account",
+     {{1, 100, "500.00"}},
+     {{10, 120, "600.00"}},
+     {{10, 1, "500.00"}},
+     0,
+     "-100.00,100,500.00,120,600.00"},
+    {"a refund made takes the unapplied part back",
+     {{1, 100, "500.00"}},
+     {{10, 120, "600.00", 0, 0, "100.00", "0", 4711}},
+     {{10, 1, "500.00"}},
+     0,
+     "0.00,100,500.00,120,600.00"},
+    {"a refund not made yet counts for nothing",
+     {{1, 100, "500.00"}},
+     {{10, 120, "600.00", 0, 0, "100.00", "0", 0}},
+     {{10, 1, "500.00"}},
+     0,
+     "-100.00,100,500.00,120,600.00"},
+    {"the retention share of a refund stays out",
+     {{1, 100, "500.00"}},
+     {{10, 120, "600.00", 0, 0, "100.00", "30.00", 4711}},
+     {{10, 1, "500.00"}},
+     0,
+     "-30.00,100,500.00,120,600.00"},
+    {"a later miscellaneous receipt is the last receipt and pays nothing owed",
+     {{1, 100, "500.00"}},
+     {{10, 120, "200.00"}, {11, 130, "75.00", 1}},
+     {{10, 1, "200.00"}},
+     0,
+     "300.00,100,500.00,130,75.00"},
+    {"of two invoices on the latest date the first in key order is the last",
+     {{1, 90, "10.00"}, {3, 100, "30.00"}, {2, 100, "20.00"}},
+     {},
+     {},
+     0,
+     "60.00,100,30.00,0,0.00"},
+    {"an undated invoice is never the last invoice", {{1, 0, "10.00"}}, {}, {}, 0, "10.00,0,0.00,0,0.00"},
+    {"the last invoice amount of a progress billing leaves out its taxes",
+     {{1, 100, "10.00"}, {2, 110, "1000.00", 2, "80.00"}},
+     {},
+     {},
+     0,
+     "1090.00,110,1000.00,0,0.00"},
+    {"applications after the limiting period count on neither side",
+     {{1, 100, "1000.00"}},
+     {{10, 120, "300.00"}},
+     {{10, 1, "300.00", "5.00", 7}},
+     1,
+     "700.00,100,1000.00,120,300.00"},
+    {"without the limit the same applications count",
+     {{1, 100, "1000.00"}},
+     {{10, 120, "300.00"}},
+     {{10, 1, "300.00", "5.00", 7}},
+     0,
+     "695.00,100,1000.00,120,300.00"},
+    {"each invoice and each receipt counts its own applications",
+     {{1, 100, "300.00"}, {2, 110, "200.00"}},
+     {{10, 120, "150.00"}, {11, 130, "25.00"}},
+     {{10, 1, "100.00"}, {10, 2, "50.00"}, {11, 2, "25.00"}},
+     0,
+     "325.00,110,200.00,130,25.00"},
+    {"other customers' records are left out",
+     {{1, 100, "100.00"},
+      {2, 200, "999.00", 0, "0", "0", 0, Customer + 1},
+      {3, 300, "999.00", 0, "0", "0", 0, Customer - 1}},
+     {{10, 300, "999.00", 0, 0, "0", "0", 0, Customer - 1}, {11, 400, "999.00", 0, 0, "0", "0", 0, Customer + 1}},
+     {},
+     0,
+     "100.00,100,100.00,0,0.00"},
+};
+
+class CalcArValuesCases : public CalcArValuesTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CalcArValuesCases, GivesTheFiguresOfThePostedHistory) {
+  const Case& c = GetParam();
+  addAll(c.invoices);
+  addAll(c.receipts);
+  addAll(c.applications);
+  ARL.HISTORICALFP = 6;
+  EXPECT_EQ(CALCARVALUES(Customer, c.periodLimit), c.expected) << c.name;
+  // The files stay open for the caller that had them open, and only for it.
+  EXPECT_EQ(ACCESS::ARINV.OpenCount(), 1);
+  EXPECT_EQ(ACCESS::ARRCPT.OpenCount(), 1);
+  EXPECT_EQ(ACCESS::ARINVREC.OpenCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CalcArValuesCases, ::testing::ValuesIn(cases));
+
+struct UnreadableFile {
+  File* file;
+  const char* name;
+};
+
+class CalcArValuesFailure : public CalcArValuesTest, public ::testing::WithParamInterface<UnreadableFile> {};
+
+// Silent zeros would pass for a settled account and be written into it.
+TEST_P(CalcArValuesFailure, AnUnreadableFileGivesNoFiguresAndSaysWhich) {
+  add(Invoice{1, 100, "500.00"});
+  add(Receipt{10, 120, "100.00"});
+  add(Application{10, 1, "100.00"});
+  FailNext(*GetParam().file, FileOperation::Read, ErrorCode::DriverError, "26", "file is not a database");
+
+  EXPECT_EQ(CalcARValues(Customer, 0), std::nullopt);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
+  EXPECT_EQ(ERRORFILE(), GetParam().name);
+
+  // The next call reads again and gives the figures.
+  EXPECT_EQ(CALCARVALUES(Customer, 0), "400.00,100,500.00,120,100.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, CalcArValuesFailure,
+                         ::testing::Values(UnreadableFile{&ARINV, "ARInv"}, UnreadableFile{&ARINVREC, "ARInvRec"},
+                                           UnreadableFile{&ARRCPT, "ARRcpt"}));
+
+TEST_F(CalcArValuesTest, TheTextIsEmptyWhenThereAreNoFigures) {
+  add(Invoice{1, 100, "500.00"});
+  FailNext(ARINV, FileOperation::Read, ErrorCode::DriverError);
+  EXPECT_EQ(CALCARVALUES(Customer, 0), "");
+  EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
+}
+
+using RecalculateBalancesTest = CalcArValuesTest;
+
+TEST_F(RecalculateBalancesTest, StoresBalanceAndLastPaymentOfEveryCustomer) {
+  addCustomer(Customer, "99.99");
+  addCustomer(Customer + 1, "5.00");
+  add(Invoice{1, 100, "500.00"});
+  add(Invoice{2, 140, "80.00"});
+  add(Receipt{10, 120, "100.00"});
+  add(Application{10, 1, "100.00"});
+  std::vector<int> shown;
+
+  BalanceRecalculation result = RecalculateARBalances([&](int percent) { shown.push_back(percent); });
+
+  EXPECT_TRUE(result.completed) << result.failure;
+  EXPECT_EQ(result.written, 2u);
+  // The last invoice (140, 80.00) is not stored anywhere.
+  EXPECT_EQ(stored(Customer), "480.00 120 100.00");
+  EXPECT_EQ(stored(Customer + 1), "0.00 0 0.00");
+  EXPECT_EQ(shown, (std::vector<int>{50, 100}));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+class RecalculateWithUnreadableFile : public CalcArValuesTest, public ::testing::WithParamInterface<UnreadableFile> {
+};
+
+// The first customer has no invoices, so an unreadable file of applications
+// fails only with the second, after the first customer's figures were made.
+TEST_P(RecalculateWithUnreadableFile, ChangesNoCustomer) {
+  addCustomer(Customer - 1, "12.00");
+  addCustomer(Customer, "99.99");
+  add(Invoice{1, 100, "500.00"});
+  FailNext(*GetParam().file, FileOperation::Read, ErrorCode::DriverError, "26", "file is not a database");
+
+  BalanceRecalculation result = RecalculateARBalances();
+
+  EXPECT_FALSE(result.completed);
+  EXPECT_EQ(result.written, 0u);
+  EXPECT_NE(result.failure.find("no customer was changed"), std::string::npos) << result.failure;
+  EXPECT_NE(result.failure.find(GetParam().name), std::string::npos) << result.failure;
+  EXPECT_EQ(stored(Customer - 1), "12.00 1 1.00");
+  EXPECT_EQ(stored(Customer), "99.99 1 1.00");
+  EXPECT_FALSE(InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(InvoicesOrApplications, RecalculateWithUnreadableFile,
+                         ::testing::Values(UnreadableFile{&ARINV, "ARInv"}, UnreadableFile{&ARINVREC, "ARInvRec"}));
+
+TEST_F(RecalculateBalancesTest, AFailedCommitChangesNoCustomer) {
+  addCustomer(Customer, "99.99");
+  add(Invoice{1, 100, "500.00"});
+  FailNextCommit(ErrorCode::DriverError);
+
+  BalanceRecalculation result = RecalculateARBalances();
+
+  EXPECT_FALSE(result.completed);
+  EXPECT_EQ(result.written, 0u);
+  EXPECT_EQ(stored(Customer), "99.99 1 1.00");
+}
+
+TEST_F(RecalculateBalancesTest, ACustomerThatCannotBeWrittenIsToldAndTheRestAreWritten) {
+  addCustomer(Customer, "99.99");
+  addCustomer(Customer + 1, "5.00");
+  add(Invoice{1, 100, "500.00"});
+  FailNext(ARCUST, FileOperation::Write, ErrorCode::AccessDenied);
+
+  BalanceRecalculation result = RecalculateARBalances();
+
+  EXPECT_TRUE(result.completed) << result.failure;
+  EXPECT_EQ(result.written, 1u);
+  EXPECT_EQ(result.failedWrites, 1u);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Access Denied Saving ARCust");
+  EXPECT_EQ(messages.shown[0].caption, "");
+  EXPECT_EQ(stored(Customer), "99.99 1 1.00");
+  EXPECT_EQ(stored(Customer + 1), "0.00 0 0.00");
+}
+
+TEST_F(RecalculateBalancesTest, AnEmptyCustomerFileIsDoneAtOnce) {
+  bool progressShown = false;
+  BalanceRecalculation result = RecalculateARBalances([&](int) { progressShown = true; });
+  EXPECT_TRUE(result.completed);
+  EXPECT_EQ(result.written, 0u);
+  EXPECT_FALSE(progressShown);
+}
+
+// The demo company's customers show what their posted history adds up to,
+// and its history holds what other tests look for.
+TEST_F(RecalculateBalancesTest, TheDemoCompanysBalancesAgreeWithItsHistory) {
+  for (File* f : File::all()) f->access().Kill();
+  std::ostringstream out, err;
+  ASSERT_EQ(RunDemo({"--data", folder.string()}, out, err), 0) << out.str() << err.str();
+  SetDataFolder(folder.string());
+  ASSERT_EQ(ACCESS::ARCUST.Open(), Level::Benign);
+
+  struct Expected {
+    ULONG customer;
+    const char* balance;
+  };
+  for (Expected e : {Expected{1, "12840.55"}, Expected{2, "4375.00"}, Expected{3, "1170.00"},
+                     Expected{4, "27310.00"}, Expected{5, "8920.40"}}) {
+    std::optional<ARValues> values = CalcARValues(e.customer, 0);
+    ASSERT_TRUE(values.has_value()) << e.customer;
+    EXPECT_EQ(values->balance.toString(2), e.balance) << e.customer;
+    EXPECT_EQ(stored(e.customer).substr(0, stored(e.customer).find(' ')), e.balance) << e.customer;
+  }
+
+  ASSERT_EQ(ACCESS::ARINV.Open(), Level::Benign);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 1234;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0);
+  EXPECT_NE(ARI.JobID.view().find_first_not_of(' '), std::string_view::npos);
+  CLEAR(ARINV);
+  ARI.CustomerID = 1;
+  ARI.InvoiceNo = "1005";
+  GET(ARINV, ARI.KEYCUSTOMERINVOICENO);
+  EXPECT_EQ(ERRORCODE(), 0);
+}
+
+}  // namespace
+}  // namespace kv::testing

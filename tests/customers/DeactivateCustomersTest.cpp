@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "CustomerListFixture.h"
+#include "customers/DeactivateCustomers.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/runtime/DateTime.h"
+
+namespace kv::testing {
+namespace {
+
+// Customers 1 to 5 are active and idle, 6 is inactive.
+const std::vector<ListedCustomer> company = {{1, "Abbott Mechanical", 1}, {2, "Bayside Electric", 1},
+                                             {3, "Cascade Plumbing", 1},  {4, "Delgado Concrete", 1},
+                                             {5, "Eastside Glass", 1},    {6, "Frontier Steel", 0}};
+
+class Deactivation : public CustomerListTest {
+protected:
+  void SetUpWith(BYTE changeNotes) { seedList(company, changeNotes); }
+
+  std::vector<std::string> activeFlags() { return column("ARCUST", "Active"); }
+};
+
+TEST_F(Deactivation, ThreeTaggedCustomersBecomeInactiveWithANoteEach) {
+  SetUpWith(2);
+  ProgramRun r = run("DeactivateCustomers", 0, R"(
+window "Deactivate Customers"
+expect rows ?LIST1 5
+expect row ?LIST1 1 "No Activity"
+select ?LIST1 1
+press ?TAG
+select ?LIST1 2
+press ?TAG
+select ?LIST1 4
+press ?TAG
+press ?PROCEED
+expect message "Add notes describing changes to these Customers?"
+answer "Yes"
+expect message "Customers have been deactivated."
+answer 1
+expect closed 1
+)");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"0", "0", "1", "0", "1", "0"}));
+  EXPECT_EQ(column("NOTES", "EntityID"), (std::vector<std::string>{"1", "2", "4"}));
+  EXPECT_EQ(column("NOTES", "NOTE"), std::vector<std::string>(3, "Customer marked Inactive"));
+  EXPECT_EQ(column("NOTES", "HEADING"), std::vector<std::string>(3, "Change to Customer"));
+  // The question came before the customers were locked: asked first, told after.
+  std::string trace = readTrace();
+  EXPECT_LT(trace.find("Add Notes?"), trace.find("Process Complete"));
+}
+
+struct NoteCase {
+  BYTE setting;
+  const char* answers;  // the script's steps between Deactivate and the end
+  std::vector<std::string> notes;
+};
+
+class DeactivationNotes : public Deactivation, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(DeactivationNotes, FollowTheCompanysChangeNoteSetting) {
+  SetUpWith(GetParam().setting);
+  ProgramRun r = run("DeactivateCustomers", 0,
+                     std::string("select ?LIST1 3\nkey Space\npress ?PROCEED\n") + GetParam().answers +
+                         "expect message \"Customer has been deactivated.\"\nanswer 1\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "0", "1", "1", "0"}));
+  EXPECT_EQ(column("NOTES", "EntityID"), GetParam().notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DeactivationNotes,
+    ::testing::Values(NoteCase{2, "expect message \"Add a note describing the change to this Customer?\"\nanswer \"No\"\n", {}},
+                      NoteCase{2, "expect message \"Add a note\"\nanswer \"Yes\"\n", {"3"}},
+                      NoteCase{0, "", {}},
+                      NoteCase{1, "", {"3"}}));
+
+// Nothing tagged: nothing written, and the window goes on working.
+TEST_F(Deactivation, NothingTaggedIsNothingToDo) {
+  SetUpWith(0);
+  ProgramRun r = run("DeactivateCustomers", 0, R"(
+press ?PROCEED
+expect message "No customers have been tagged."
+answer 1
+press ?TAGALL
+press ?PROCEED
+expect message "Customers have been deactivated."
+answer 1
+expect closed 1
+)");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(activeFlags(), std::vector<std::string>(6, "0"));
+}
+
+// Activity on the date itself keeps a customer listed; a day later, or a
+// payment after the date, keeps it off. Tags go with a new date.
+TEST_F(Deactivation, ListsTheCustomersIdleSinceTheDate) {
+  SetUpWith(0);
+  LONG onDate = DATE(3, 15, 2026);
+  postedInvoice(10, 1, "P", onDate, 0);
+  postedInvoice(11, 2, "P", onDate + 1, 0);
+  postedInvoice(12, 3, "P", onDate - 30, onDate + 2);
+  postedReceipt(20, 4, "10.00", 0, onDate);
+  ProgramRun r = run("DeactivateCustomers", 0, R"(
+expect rows ?LIST1 1
+expect row ?LIST1 1 "Eastside Glass	No Activity"
+select ?LIST1 1
+press ?TAG
+type ?LOC:Date "03/15/26"
+expect rows ?LIST1 3
+expect row ?LIST1 1 "Abbott Mechanical	03/15/26"
+expect row ?LIST1 2 "Delgado Concrete	03/15/26"
+expect row ?LIST1 3 "Eastside Glass	No Activity"
+press ?PROCEED
+expect message "No customers have been tagged."
+answer 1
+close
+)");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Customers that went meanwhile are left out, and the transaction ends
+// whatever happened: nothing stays locked.
+TEST_F(Deactivation, TaggedCustomersThatWentAreSkippedAndTheTransactionEnds) {
+  SetUpWith(1);
+  use(ARCUST);
+  use(NOTES);
+  DeactivationResult gone = DeactivateTagged({98, 99}, true);
+  EXPECT_EQ(gone.changed, 0);
+  EXPECT_FALSE(InTransaction());
+  DeactivationResult some = DeactivateTagged({99, 5}, true);
+  EXPECT_EQ(some.changed, 1);
+  EXPECT_EQ(some.notes, 1);
+  EXPECT_TRUE(some.committed);
+  EXPECT_FALSE(InTransaction());
+  CLOSE(NOTES);
+  CLOSE(ARCUST);
+  CloseIdleConnections();
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "0", "0"}));
+  EXPECT_EQ(column("NOTES", "EntityID"), std::vector<std::string>{"5"});
+}
+
+TEST(LastActivityText, ShowsTheDateOrNoActivity) {
+  EXPECT_EQ(LastActivityText(0), "No Activity");
+  EXPECT_EQ(LastActivityText(DATE(3, 5, 2026)), "03/05/26");
+}
+
+}  // namespace
+}  // namespace kv::testing

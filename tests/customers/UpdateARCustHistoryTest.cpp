@@ -1,0 +1,169 @@
+// The customer's history on the form: the invoice and receipt lists, their
+// computed columns and totals, and the customer's total open amount.
+#include <gtest/gtest.h>
+
+#include "customers/UpdateARCust.h"
+#include "tests/customers/UpdateARCustHistoryFixture.h"
+
+namespace kv {
+namespace {
+
+Decimal money(const char* text) { return *Decimal::parse(text); }
+
+struct AmountsCase {
+  const char* name;
+  InvoiceAmounts invoice;
+  const char* original;
+  const char* open;
+};
+
+void PrintTo(const AmountsCase& c, std::ostream* os) { *os << c.name; }
+
+class InvoiceRowAmounts : public ::testing::TestWithParam<AmountsCase> {};
+
+TEST_P(InvoiceRowAmounts, AddProgressTaxesAndTakeOffWhatIsPaidAndHeldBack) {
+  EXPECT_EQ(InvoiceOriginalAmount(GetParam().invoice), money(GetParam().original));
+  EXPECT_EQ(InvoiceOpenAmount(GetParam().invoice), money(GetParam().open));
+}
+
+InvoiceAmounts invoice(BYTE type, const char* amount, const char* tax1, const char* discount, const char* paid,
+                       const char* retention) {
+  InvoiceAmounts a;
+  a.type = type;
+  a.amount = money(amount);
+  a.tax[0] = money(tax1);
+  a.discountReconciled = money(discount);
+  a.amountReconciled = money(paid);
+  a.retention = money(retention);
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invoices, InvoiceRowAmounts,
+    ::testing::Values(
+        AmountsCase{"ProgressBillingWithTax", invoice(2, "100.00", "8.00", "0", "0", "0"), "108.00", "108.00"},
+        AmountsCase{"TradeInvoiceLeavesItsTax", invoice(0, "100.00", "8.00", "0", "0", "0"), "100.00", "100.00"},
+        AmountsCase{"OpenOnlyForRetention", invoice(0, "1000.00", "0", "0", "900.00", "100.00"), "1000.00", "0"},
+        AmountsCase{"PaidLessADiscount", invoice(0, "500.00", "0", "10.00", "490.00", "0"), "500.00", "0"}));
+
+TEST(RecordCounts, AreWrittenWithThousandsAndTheRightWord) {
+  EXPECT_EQ(RecordCountText(0), "0 Records");
+  EXPECT_EQ(RecordCountText(1), "1 Record");
+  EXPECT_EQ(RecordCountText(999), "999 Records");
+  EXPECT_EQ(RecordCountText(1204), "1,204 Records");
+  EXPECT_EQ(RecordCountText(1234567), "1,234,567 Records");
+}
+
+TEST(LienReleases, ShowWhereTheyStand) {
+  EXPECT_EQ(LienStatusText(82000, 82010), "Signed release received");
+  EXPECT_EQ(LienStatusText(0, 82010), "Signed release received");
+  EXPECT_EQ(LienStatusText(82000, 0), "Release sent");
+  EXPECT_EQ(LienStatusText(0, 0), "Not yet sent");
+}
+
+}  // namespace
+
+namespace testing {
+namespace {
+
+const DATE march1 = DATE(3, 1, 2026);
+const DATE march9 = DATE(3, 9, 2026);
+const DATE april2 = DATE(4, 2, 2026);
+
+// Two open invoices: 1,500.00 billed, 300.00 paid with a 10.00 discount,
+// 100.00 retention of which 40.00 is paid and 20.00 billed again.
+TEST_F(CustomerHistoryTest, TheOpenTotalIsWhatTheListedInvoicesOweLessTheirRetention) {
+  seed({1, 2, 4, 7});
+  invoices(4, {{.id = 11, .number = "1001", .date = march1, .amount = "1000.00", .reconciled = "300.00",
+                .discount = "10.00", .retention = "100.00", .retentionReconciled = "40.00", .retentionBilled = "20.00"},
+               {.id = 12, .number = "1002", .date = march9, .amount = "500.00"}});
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+expect rows ?BROWSE:2 2
+expect row ?BROWSE:2 1 "1002"
+expect row ?BROWSE:2 2 "1001"
+expect field ?TOTALAMOUNT "1,500.00"
+expect field ?TOTALOPENAMOUNT "1,150.00"
+close
+expect closed 2
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// The customer's total open amount agrees with the balance calculation: a
+// voided invoice and a voided receipt count for nothing, a progress billing
+// counts with its tax, and an invoice still holding retention counts for
+// the retention it holds.
+class CustomerTotalOpen : public CustomerHistoryTest {
+protected:
+  void SetUp() override {
+    CustomerHistoryTest::SetUp();
+    seed({1, 2, 4, 7});
+    invoices(4, {{.id = 21, .number = "2001", .date = march1, .amount = "1000.00", .type = 2, .tax1 = "80.00"},
+                 {.id = 22, .number = "2002", .date = march9, .amount = "1000.00", .reconciled = "900.00",
+                  .retention = "100.00"},
+                 {.id = 23, .number = "2003", .date = april2, .amount = "500.00", .voided = 24},
+                 {.id = 25, .number = "2004", .date = april2, .amount = "200.00", .reconciled = "200.00"}});
+    receipts(4, {{.number = 301, .date = march9, .amount = "900.00", .fee = "10.00"},
+                 {.number = 302, .date = april2, .amount = "300.00", .voidId = 9},
+                 {.number = 303, .date = april2, .amount = "200.00"},
+                 {.number = 304, .date = april2, .amount = "50.00", .misc = 1}},
+             {{301, 22, "900.00"}, {303, 25, "200.00"}});
+  }
+};
+
+TEST_F(CustomerTotalOpen, IsTheCustomersBalance) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+expect field ?CUSTOMERTOTALOPEN "1,180.00"
+close
+expect closed 2
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(CustomerTotalOpen, OpenAndAllInvoicesListWhatTheyShouldAndHideVoidsHides) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+expect rows ?BROWSE:2 2
+expect row ?BROWSE:2 1 "2002"
+expect row ?BROWSE:2 1 "1,000.00"
+expect row ?BROWSE:2 2 "1,080.00"
+select ?SHEET2 2
+expect rows ?BROWSE:2 3
+uncheck ?LOC:HIDEVOIDS
+expect rows ?BROWSE:2 4
+close
+expect closed 2
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(CustomerTotalOpen, ReceiptsShowTheirFeeAndWhatIsLeftToApply) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+select ?SHEET2 3
+expect rows ?RECEIPTLIST 3
+expect row ?RECEIPTLIST 3 "910.00"
+expect field ?TOTALRECEIPTS "1,150.00"
+expect field ?TOTALOPENRECEIPTS "0.00"
+uncheck ?LOC:HIDEVOIDS
+expect rows ?RECEIPTLIST 4
+expect field ?TOTALOPENRECEIPTS "300.00"
+close
+expect closed 2
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace kv

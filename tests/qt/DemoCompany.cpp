@@ -1,0 +1,47 @@
+#include "DemoCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "platform/data/Demo.h"
+#include "platform/runtime/Globals.h"
+#include "platform/ui/DocumentOpener.h"
+
+namespace kv::desktop {
+
+DemoCompany::DemoCompany() {
+  char pattern[] = "/tmp/kv-desktop-XXXXXX";
+  if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
+  folder_ = pattern;
+  std::ostringstream out, err;
+  if (RunDemo({"--data", folder_}, out, err) != 0) ADD_FAILURE() << "the demo company: " << err.str();
+  // The session is the process's: every test starts from the company's user with
+  // the usual preferences.
+  ARREADONLY = 0;
+  GLO.CONFIRMCANCEL = 0;
+  GLO.LISTBOXGREENBAR = 0xE6FFE6;
+  UserID = "ADM";
+  SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+}
+
+DemoCompany::~DemoCompany() {
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
+
+std::string DemoCompany::dump(const std::string& label) const {
+  std::string command = std::string(KV_BINARY_DIR) + "/host/korvane dump " + label + " --data " + folder_;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  std::array<char, 4096> chunk;
+  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
+  return text;
+}
+
+}  // namespace kv::desktop

@@ -1,0 +1,18 @@
+// The test program of the desktop front-end: GoogleTest on a QApplication,
+// drawn offscreen unless a platform is chosen.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// The font libraries keep caches for the life of the process; the leak
+// checker of sanitized builds is told so here, wherever the tests run.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libpango\nleak:libcairo\n";
+}
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
