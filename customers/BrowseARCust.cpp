@@ -479,20 +479,11 @@ private:
       return;
     }
     // The customer is read again: the checks above used other buffers only,
-    // but the form deletes what the buffer holds.
+    // but the form deletes what the buffer holds, and its belongings with it.
     Browse.UpdateViewRecord();
-    if (Run(CustomerForm, DeleteRecord) == RequestCompleted && !customerExists(customer)) {
-      RemoveCustomerBelongings(customer);
-    }
+    Run(CustomerForm, DeleteRecord);
     Browse.Refresh();
     afterRefill();
-  }
-
-  static bool customerExists(ULONG customer) {
-    CLEAR(ARCUSTALIAS);
-    ARCA.CustomerID = customer;
-    GET(ARCUSTALIAS, ARCA.KEYCUSTOMERID);
-    return ERRORCODE() == 0;
   }
 
   void showCustomer(ULONG customer) {

@@ -2,10 +2,17 @@
 // own, shared by the files BrowseARCust*.cpp. Internal to the list.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Types.h"
+
+namespace kv {
+class File;
+class FILEMANAGER;
+}  // namespace kv
 
 namespace kv {
 
@@ -43,11 +50,35 @@ enum class CustomerDeleteRefusal {
 CustomerDeleteRefusal CheckCustomerDelete(ULONG customer);
 // Tells the user why (with the message of each refusal); nothing for None.
 void TellDeleteRefusal(CustomerDeleteRefusal refusal);
-// Removes what belongs to a customer that has just been deleted: its
-// ship-to addresses, cards on file, notes, contacts, lien releases and
-// attachments, in one transaction, and then the attachments' stored copies.
-// False (the user told) when the transaction failed; nothing is removed then.
-bool RemoveCustomerBelongings(ULONG customer);
+// What belongs to a customer besides its record: its ship-to addresses,
+// cards on file, notes, contacts, lien releases and attachments. They are
+// removed in the transaction that deletes the customer, so that the customer
+// and its belongings go together or not at all.
+class CustomerBelongings {
+public:
+  // Opens the files they are kept in (closed again when this goes).
+  CustomerBelongings();
+  ~CustomerBelongings();
+  CustomerBelongings(const CustomerBelongings&) = delete;
+  CustomerBelongings& operator=(const CustomerBelongings&) = delete;
+
+  // Whether every file they are kept in could be opened.
+  bool opened() const { return opened_.size() == files().size(); }
+  // The files they are kept in, for the transaction that removes them.
+  std::vector<File*> files() const;
+  // Finds the customer's belongings and deletes them, inside the running
+  // transaction; false at the first failure.
+  bool remove(ULONG customer);
+  // Removes the attachments' stored copies; only once the transaction that
+  // removed their rows has been committed.
+  void removeStoredCopies() const;
+
+private:
+  bool findStoredCopies(const std::vector<std::int64_t>& attachments);
+
+  std::vector<FILEMANAGER*> opened_;
+  std::vector<ULONG> storedCopies_;
+};
 
 // ---- e-mail ----
 

@@ -185,60 +185,58 @@ void TellDeleteRefusal(CustomerDeleteRefusal refusal) {
   }
 }
 
-bool RemoveCustomerBelongings(ULONG customer) {
-  OpenForCheck shipTos(ACCESS::ARSHIPTO), cards(ACCESS::ARCCARD), notes(ACCESS::NOTES), contacts(ACCESS::CONTACT),
-      liens(ACCESS::APLIEN), images(ACCESS::IMAGES);
-  if (!shipTos.opened() || !cards.opened() || !notes.opened() || !contacts.opened() || !liens.opened() ||
-      !images.opened()) {
-    return false;
+CustomerBelongings::CustomerBelongings() {
+  for (FILEMANAGER* manager : {&ACCESS::ARSHIPTO, &ACCESS::ARCCARD, &ACCESS::NOTES, &ACCESS::CONTACT, &ACCESS::APLIEN,
+                               &ACCESS::IMAGES}) {
+    if (manager->Open() != Level::Benign) return;
+    opened_.push_back(manager);
   }
+}
+
+CustomerBelongings::~CustomerBelongings() {
+  for (FILEMANAGER* manager : opened_) manager->Close();
+}
+
+std::vector<File*> CustomerBelongings::files() const {
+  return {&ARSHIPTO, &ARCCARD, &NOTES, &CONTACT, &APLIEN, &IMAGES};
+}
+
+bool CustomerBelongings::remove(ULONG customer) {
+  if (!opened()) return false;
   std::string entity = std::to_string(customer);
-  std::vector<std::int64_t> shipToRows =
-      owned(ARS.KEYCUSTOMERID, 1, &ARS, ARSHIPTO, [&] { ARS.CUSTOMERID = customer; });
-  std::vector<std::int64_t> cardRows = owned(ARCC.KEYCUSTOMERID, 1, &ARCC, ARCCARD, [&] { ARCC.CUSTOMERID = customer; });
-  std::vector<std::int64_t> noteRows = owned(NOTE.KEYENTITYID, 2, &NOTE, NOTES, [&] {
-    NOTE.Filename = CustomerOwner;
-    NOTE.EntityID = entity;
-  });
-  std::vector<std::int64_t> contactRows =
-      owned(CON.KEYCUSTOMERID, 1, &CON, CONTACT, [&] { CON.CUSTOMERID = customer; });
-  std::vector<std::int64_t> lienRows = owned(APLW.KEYCUSTOMERID, 1, &APLW, APLIEN, [&] { APLW.CUSTOMERID = customer; });
-  std::vector<std::int64_t> imageRows = owned(IMG.KEYTYPENUMERICID, 2, &IMG, IMAGES, [&] {
+  std::vector<std::int64_t> attachments = owned(IMG.KEYTYPENUMERICID, 2, &IMG, IMAGES, [&] {
     IMG.Type = CustomerOwner;
     IMG.NUMERICID = customer;
   });
-  // The stored copies go only once the rows are gone for good.
-  std::vector<ULONG> storedCopies;
-  for (std::int64_t position : imageRows) {
-    GET(IMAGES, position);
-    if (ERRORCODE() == 0) storedCopies.push_back(IMG.RECORDID);
-  }
+  return findStoredCopies(attachments) &&
+         deleteAll(ARSHIPTO, owned(ARS.KEYCUSTOMERID, 1, &ARS, ARSHIPTO, [&] { ARS.CUSTOMERID = customer; })) &&
+         deleteAll(ARCCARD, owned(ARCC.KEYCUSTOMERID, 1, &ARCC, ARCCARD, [&] { ARCC.CUSTOMERID = customer; })) &&
+         deleteAll(NOTES, owned(NOTE.KEYENTITYID, 2, &NOTE, NOTES,
+                                [&] {
+                                  NOTE.Filename = CustomerOwner;
+                                  NOTE.EntityID = entity;
+                                })) &&
+         deleteAll(CONTACT, owned(CON.KEYCUSTOMERID, 1, &CON, CONTACT, [&] { CON.CUSTOMERID = customer; })) &&
+         deleteAll(APLIEN, owned(APLW.KEYCUSTOMERID, 1, &APLW, APLIEN, [&] { APLW.CUSTOMERID = customer; })) &&
+         deleteAll(IMAGES, attachments);
+}
 
-  LOGOUT(5, ARSHIPTO, ARCCARD, NOTES, CONTACT, APLIEN, IMAGES);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Removing the customer's addresses, notes and attachments", "", Icon::Exclamation);
-    return false;
+bool CustomerBelongings::findStoredCopies(const std::vector<std::int64_t>& attachments) {
+  storedCopies_.clear();
+  for (std::int64_t position : attachments) {
+    GET(IMAGES, position);
+    if (ERRORCODE() != 0) return false;
+    storedCopies_.push_back(IMG.RECORDID);
   }
-  bool done = deleteAll(ARSHIPTO, shipToRows) && deleteAll(ARCCARD, cardRows) && deleteAll(NOTES, noteRows) &&
-              deleteAll(CONTACT, contactRows) && deleteAll(APLIEN, lienRows) && deleteAll(IMAGES, imageRows);
-  if (done) {
-    COMMIT();
-    done = ERRORCODE() == 0;
-  } else {
-    ErrorSnapshot error = SaveError();
-    ROLLBACK();
-    RestoreError(error);
-  }
-  if (!done) {
-    MESSAGE(ERROR() + " Removing the customer's addresses, notes and attachments", "", Icon::Exclamation);
-    return false;
-  }
-  for (ULONG record : storedCopies) {
+  return true;
+}
+
+void CustomerBelongings::removeStoredCopies() const {
+  for (ULONG record : storedCopies_) {
     CLEAR(IMAGES);
     IMG.RECORDID = record;
     REMOVEIMAGEFILE();
   }
-  return true;
 }
 
 }  // namespace kv

@@ -312,6 +312,7 @@ public:
   int Run(int number, int request) override;
   int INSERTACTION() override;
   int CHANGEACTION() override;
+  int DELETEACTION() override;
   void SETRESPONSE(int response) override;
   void Reset(bool force = false) override;
   void Update() override;

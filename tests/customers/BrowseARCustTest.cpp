@@ -2,6 +2,7 @@
 
 #include "CustomerListFixture.h"
 #include "customers/BrowseARCust.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARINVB.h"
@@ -12,6 +13,10 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
+
+namespace kv {
+void UpdateARCust();
+}
 
 namespace kv::testing {
 namespace {
@@ -370,6 +375,26 @@ press ?CANCEL
 close
 )");
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(column("ARCUST", "CustomerID"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  expectBelongingsOf({"1", "4"});
+}
+
+// The customer and its records go in one transaction: when one of them
+// cannot be removed, the customer stays with all of them.
+TEST_F(CustomerDelete, AFailureOnTheWayKeepsTheCustomerAndEverythingItOwns) {
+  addBelongings();
+  FailNext(IMAGES, FileOperation::Write, 90, "5", "database is locked");
+  std::string failure = runHere(&UpdateARCust, 3, R"(
+fetch ARCUST KEYCUSTOMERID "4"
+press ?OK
+expect message "delete the highlighted record"
+answer "OK"
+expect message "Deleting the customer and its records"
+answer 1
+close
+)");
+  ClearFaults();
+  ASSERT_EQ(failure, "");
   EXPECT_EQ(column("ARCUST", "CustomerID"), (std::vector<std::string>{"1", "2", "3", "4"}));
   expectBelongingsOf({"1", "4"});
 }
