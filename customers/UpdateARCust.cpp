@@ -26,6 +26,7 @@
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
@@ -273,7 +274,7 @@ void UpdateARCustWindow::openFiles() {
   for (RELATIONMANAGER* file :
        {&RELATE::APLIEN, &RELATE::ARCUSTALIAS, &RELATE::ARDETAIL, &RELATE::ARINV, &RELATE::ARINVALIAS,
         &RELATE::ARINVREC, &RELATE::ARLIMITS, &RELATE::ARRCPT, &RELATE::ARTCODE, &RELATE::ARZIPTAX, &RELATE::CMMASTER,
-        &RELATE::CONTACT, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::PHONE, &RELATE::SYSTEMS,
+        &RELATE::CONTACT, &RELATE::CSDETAIL, &RELATE::CSHEADER, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::ORHEADER, &RELATE::ORQHEAD, &RELATE::PHONE, &RELATE::SYSTEMS,
         &RELATE::USERDEF, &RELATE::USERFILE, &RELATE::USERLOG}) {
     if (file->Open() == Level::Benign) openedFiles_.push_back(file);
   }

@@ -19,8 +19,11 @@
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARSHIPTO.h"
 #include "platform/dictionary/CONTACT.h"
+#include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/ORQHEAD.h"
 #include "platform/dictionary/PHONE.h"
 #include "platform/expression/Bindings.h"
 #include "platform/ui/BROWSECLASS.h"
@@ -268,6 +271,50 @@ bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& searc
 bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search);
 bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search);
 
+// A row of the sales order list or of the price quote list: the two lists
+// show the same columns of their own file.
+struct CustomerOrderRow {
+  STRING<20> Number;
+  DATE Date;
+  STRING<200> Description;
+  DECIMAL<15, 2> Amount;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields();
+};
+// "Order Number" and "Quote Number" search the number, "Order Date" and
+// "Quote Date" the date.
+bool OrderRowMatches(const CustomerOrderRow& row, const HistorySearch& search);
+
+// A row of the refund list: a refund check and the receipt it refunded.
+struct CustomerRefundRow {
+  DATE Date;
+  STRING<20> CheckNo;
+  DECIMAL<15, 2> Amount;
+  ULONG ReceiptNo = 0;
+  DATE ReceiptDate;
+  DECIMAL<15, 2> ReceiptAmount;
+  LONG Background = -1;
+  std::vector<FieldRef> kvFields();
+};
+
+// "Receipt Number", typed into the amount entry, is the refunded receipt.
+bool RefundRowMatches(const CustomerRefundRow& row, const HistorySearch& search);
+
+// A row of the register sale list.
+struct CustomerRegisterSaleRow {
+  ULONG RecordID = 0;
+  DATE Date;
+  TIME Time;
+  ULONG BatchID = 0;
+  DECIMAL<15, 2> TaxableTotal;
+  STRING<10> TaxCode;
+  DECIMAL<15, 2> Tax;
+  DECIMAL<15, 2> Total;
+  std::vector<FieldRef> kvFields();
+};
+// "Sale Number" is typed into the amount entry, "Amount" is the sale's total.
+bool RegisterSaleRowMatches(const CustomerRegisterSaleRow& row, const HistorySearch& search);
+
 // A row of the items purchased list: nine columns, the shading of the row,
 // the invoice or sale it came from and the order it was added in.
 struct ItemPurchasedRow {
@@ -438,6 +485,13 @@ private:
   bool customerHasItems();
   void fillItemList();
   void addInvoiceItems();
+  void addRegisterSaleItems();
+  bool customerHasRegisterSaleItems();
+  void setUpOrderLists();
+  void setUpRegisterSaleList();
+  void shadeRegisterSales();
+  bool fetchHighlightedSale();
+  void fillRefundList();
   std::string itemDescription(std::string_view item);
   void viewHighlightedDocument();
 
@@ -521,6 +575,17 @@ private:
   VIEWMANAGER ReceiptView{ARRCPT};
   CustomerHistoryBrowse InvoiceBrowse;
   CustomerHistoryBrowse ReceiptBrowse;
+  Queue<CustomerOrderRow> OrderRows;
+  Queue<CustomerOrderRow> QuoteRows;
+  Queue<CustomerRegisterSaleRow> SaleRows;
+  Queue<CustomerRefundRow> RefundRows;
+  bool RefundsLoaded = false;
+  VIEWMANAGER OrderView{ORHEADER};
+  VIEWMANAGER QuoteView{ORQHEAD};
+  VIEWMANAGER SaleView{CSHEADER};
+  CustomerHistoryBrowse OrderBrowse;
+  CustomerHistoryBrowse QuoteBrowse;
+  CustomerHistoryBrowse SaleBrowse;
   std::vector<std::pair<std::string, std::string>> ItemDescriptions;  // looked up during one fill
   bool historyNamesBound_ = false;
   STRING<20> RecordCountItems;

@@ -186,9 +186,7 @@ bool UpdateARCustWindow::takeListButton(int field) {
       {"?INSERTLIEN", &LienBrowse, InsertRecord, nullptr},
       {"?CHANGELIEN", &LienBrowse, ChangeRecord, nullptr},
       {"?DELETELIEN", &LienBrowse, DeleteRecord, nullptr},
-      // The register sales have no list on this form until their file is
-      // declared: there is never a sale to view.
-      {"?CHANGE:CSHEADER", nullptr, ChangeRecord, nullptr},
+      {"?CHANGE:CSHEADER", &SaleBrowse, ChangeRecord, nullptr},
   };
   for (const ListButton& button : buttons) {
     if (field != control(button.use)) continue;
@@ -468,8 +466,7 @@ void UpdateARCustWindow::printStatement() {
 }
 
 void UpdateARCustWindow::printRegisterReceipt() {
-  const Control& sales = QuickWindow["?LIST:4"];
-  if (!sales.queue || sales.queue->records() == 0) return;
+  if (SaleRows.records() == 0 || !fetchHighlightedSale()) return;
   REPORTFILTER = "PrintReceiptFromCustomerWindow";
   CallProcedure("PrintCashRegisterReceipt");
 }

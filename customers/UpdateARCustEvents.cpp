@@ -154,6 +154,7 @@ void UpdateARCustWindow::arrangeHistoryControls(int subTab) {
            {"?PRICEQUOTELIST", "?REFUNDLIST", "?LOC:RECORDCOUNTDISPLAYINVOICE"}};
       break;
     case 9:
+      if (!RefundsLoaded) fillRefundList();
       a = {"Receipt Number", "", {"?REFUNDLIST", "?LOC:RECORDCOUNTDISPLAYREFUNDS"},
            {"?VIEWINVOICE", "?PRICEQUOTELIST", "?LOC:HIDEVOIDS", "?LOC:RECORDCOUNTDISPLAYINVOICE"}};
       break;

@@ -1,13 +1,15 @@
 // The customer's history on the form: the posted invoices (open ones or
-// all) with their totals, the posted receipts with theirs, the customer's
-// total open amount, the items purchased, and viewing the highlighted
-// document.
+// all) with their totals, the posted receipts with theirs, the sales orders,
+// price quotes and posted register sales, the customer's total open amount,
+// the items purchased, and viewing the highlighted document.
 #include "customers/CALCARVALUES.h"
 #include "customers/UpdateARCust.h"
 #include "frame/FileByLabel.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/CSDETAIL.h"
+#include "platform/dictionary/GLTGRPP.h"
 #include "platform/expression/Expression.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -23,8 +25,14 @@ namespace {
 
 constexpr int AllInvoicesTab = 2;
 constexpr int ReceiptsTab = 3;
+constexpr int OrdersTab = 4;
+constexpr int QuotesTab = 5;
 constexpr int ItemsTab = 8;
 constexpr int LienForm = 8;
+constexpr int RegisterSaleForm = 10;
+
+// Odd rows of the register sale list take the system's button-face colour.
+constexpr long buttonFaceColour = 0x8000000F;
 
 constexpr const char* allInvoicesFilter = "(LOC:HideVoids=0 OR ARI1:Voided=0)";
 constexpr const char* openInvoicesFilter =
@@ -120,6 +128,20 @@ std::vector<FieldRef> CustomerLienRow::kvFields() {
           fieldRef(RecordID)};
 }
 
+std::vector<FieldRef> CustomerOrderRow::kvFields() {
+  return {fieldRef(Number), fieldRef(Date), fieldRef(Description), fieldRef(Amount), fieldRef(RecordID)};
+}
+
+std::vector<FieldRef> CustomerRegisterSaleRow::kvFields() {
+  return {fieldRef(RecordID), fieldRef(Date),    fieldRef(Time),  fieldRef(BatchID),
+          fieldRef(TaxableTotal), fieldRef(TaxCode), fieldRef(Tax), fieldRef(Total)};
+}
+
+std::vector<FieldRef> CustomerRefundRow::kvFields() {
+  return {fieldRef(Date),      fieldRef(CheckNo),     fieldRef(Amount),       fieldRef(ReceiptNo),
+          fieldRef(ReceiptDate), fieldRef(ReceiptAmount), fieldRef(Background)};
+}
+
 // ---- setting the lists up ----
 
 void UpdateARCustWindow::setUpHistoryLists() {
@@ -182,12 +204,82 @@ void UpdateARCustWindow::setUpHistoryLists() {
   LienBrowse.RowFilled = [this] { LienRows.LienStatus = LienStatusText(APLW.DATESENT, APLW.DATESIGNED); };
   LienBrowse.Loaded = [this] { RecordCounts[4] = RecordCountText(static_cast<long>(LienRows.records())); };
 
+  setUpOrderLists();
+  setUpRegisterSaleList();
+
+  Control& refunds = QuickWindow["?REFUNDLIST"];
+  refunds.queue = &RefundRows;
+  refunds.cellColors = [this](int row, int) {
+    if (row < 1 || static_cast<std::size_t>(row) > RefundRows.records()) return CellColors{};
+    return CellColors{-1, static_cast<long>(RefundRows.row(static_cast<std::size_t>(row)).Background)};
+  };
+
   Control& items = QuickWindow["?ITEMLIST"];
   items.queue = &ItemRows;
   items.headings.assign(ItemHeadings().begin(), ItemHeadings().end());
   items.cellColors = [this](int row, int) {
     if (row < 1 || static_cast<std::size_t>(row) > ItemRows.records()) return CellColors{};
     return CellColors{-1, static_cast<long>(ItemRows.row(static_cast<std::size_t>(row)).Background)};
+  };
+}
+
+// The customer's sales orders and price quotes, newest first.
+void UpdateARCustWindow::setUpOrderLists() {
+  OrderBrowse.Init(control("?SALESORDERLIST"), OrderRows, OrderView, *this);
+  OrderBrowse.AddSortOrder(ORH.KEYCUSTOMERID);
+  OrderBrowse.AddRange("ORH:CUSTOMERID", fieldRef(ARC.CustomerID));
+  OrderBrowse.AddResetField(fieldRef(ARC.CustomerID));
+  OrderView.AppendOrder("-ORH:OrderDate");
+  OrderBrowse.AddField(fieldRef(ORH.OrderNumber), fieldRef(OrderRows.Number));
+  OrderBrowse.AddField(fieldRef(ORH.OrderDate), fieldRef(OrderRows.Date));
+  OrderBrowse.AddField(fieldRef(ORH.Description), fieldRef(OrderRows.Description));
+  OrderBrowse.AddField(fieldRef(ORH.AMOUNT), fieldRef(OrderRows.Amount));
+  OrderBrowse.AddField(fieldRef(ORH.ORDERID), fieldRef(OrderRows.RecordID));
+  OrderBrowse.Loaded = [this] { RecordCounts[2] = RecordCountText(static_cast<long>(OrderRows.records())); };
+
+  QuoteBrowse.Init(control("?PRICEQUOTELIST"), QuoteRows, QuoteView, *this);
+  QuoteBrowse.AddSortOrder(ORQH.KEYCUSTOMERID);
+  QuoteBrowse.AddRange("ORQH:CUSTOMERID", fieldRef(ARC.CustomerID));
+  QuoteBrowse.AddResetField(fieldRef(ARC.CustomerID));
+  QuoteView.AppendOrder("-ORQH:QuoteDate");
+  QuoteBrowse.AddField(fieldRef(ORQH.QuoteNumber), fieldRef(QuoteRows.Number));
+  QuoteBrowse.AddField(fieldRef(ORQH.QuoteDate), fieldRef(QuoteRows.Date));
+  QuoteBrowse.AddField(fieldRef(ORQH.Description), fieldRef(QuoteRows.Description));
+  QuoteBrowse.AddField(fieldRef(ORQH.AMOUNT), fieldRef(QuoteRows.Amount));
+  QuoteBrowse.AddField(fieldRef(ORQH.QUOTEID), fieldRef(QuoteRows.RecordID));
+  QuoteBrowse.Loaded = [this] { RecordCounts[3] = RecordCountText(static_cast<long>(QuoteRows.records())); };
+}
+
+// The customer's posted register sales, newest first; "&View Register Sale"
+// shows the highlighted one.
+void UpdateARCustWindow::setUpRegisterSaleList() {
+  SaleBrowse.Init(control("?LIST:4"), SaleRows, SaleView, *this);
+  SaleBrowse.AddSortOrder(CSH.KEYCUSTOMERID);
+  SaleBrowse.AddRange("CSH:CUSTOMERID", fieldRef(ARC.CustomerID));
+  SaleBrowse.AddResetField(fieldRef(ARC.CustomerID));
+  SaleView.AppendOrder("-CSH:Date,-CSH:Time");
+  SaleBrowse.AddField(fieldRef(CSH.RECORDID), fieldRef(SaleRows.RecordID));
+  SaleBrowse.AddField(fieldRef(CSH.Date), fieldRef(SaleRows.Date));
+  SaleBrowse.AddField(fieldRef(CSH.Time), fieldRef(SaleRows.Time));
+  SaleBrowse.AddField(fieldRef(CSH.BATCHID), fieldRef(SaleRows.BatchID));
+  SaleBrowse.AddField(fieldRef(CSH.TAXABLETOTAL), fieldRef(SaleRows.TaxableTotal));
+  SaleBrowse.AddField(fieldRef(CSH.TaxCode), fieldRef(SaleRows.TaxCode));
+  SaleBrowse.AddField(fieldRef(CSH.TAX), fieldRef(SaleRows.Tax));
+  SaleBrowse.AddField(fieldRef(CSH.TOTAL), fieldRef(SaleRows.Total));
+  if (Request != ViewRecord) SaleBrowse.ChangeControl = control("?CHANGE:CSHEADER");
+  SaleBrowse.AskProcedure = RegisterSaleForm;
+  SaleBrowse.Loaded = [this] {
+    RecordCounts[5] = RecordCountText(static_cast<long>(SaleRows.records()));
+    shadeRegisterSales();
+  };
+}
+
+// The register sale list shades its odd rows in the button-face colour
+// instead of the green bar of the other lists.
+void UpdateARCustWindow::shadeRegisterSales() {
+  QuickWindow["?LIST:4"].cellColors = [this](int row, int) {
+    if (row < 1 || static_cast<std::size_t>(row) > SaleRows.records()) return CellColors{};
+    return CellColors{-1, row % 2 == 1 ? buttonFaceColour : -1L};
   };
 }
 
@@ -249,6 +341,40 @@ void UpdateARCustWindow::totalReceipts() {
   RecordCounts[1] = RecordCountText(static_cast<long>(ReceiptRows.records()));
 }
 
+// ---- refunds ----
+
+// The refund checks written to the customer, newest first, each with the
+// receipt it refunded; a receipt no longer on file shows blank. The list is
+// read once, the first time its tab is chosen.
+void UpdateARCustWindow::fillRefundList() {
+  RefundsLoaded = true;
+  RefundRows.Free();
+  ULONG customer = ARC.CustomerID;
+  OPEN(GLTGRPP);
+  SET(GLTGRPP);
+  for (NEXT(GLTGRPP); ERRORCODE() == 0; NEXT(GLTGRPP)) {
+    if (GLTP.RefundCheck == 0 || GLTP.CustomerID != customer || GLTP.ReceiptNumber == 0) continue;
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = GLTP.ReceiptNumber;
+    if (ACCESS::ARRCPT.TryFetch(ARR.KEYRECEIPTNUMBER) != Level::Benign) CLEAR(ARRCPT);
+    RefundRows.Date = GLTP.Date;
+    RefundRows.CheckNo = GLTP.CheckNumber;
+    RefundRows.Amount = GLTP.CheckAmount.value();
+    RefundRows.ReceiptNo = GLTP.ReceiptNumber;
+    RefundRows.ReceiptDate = ARR.ReceiptDate;
+    RefundRows.ReceiptAmount = ARR.Amount.value();
+    RefundRows.Add();
+  }
+  CLOSE(GLTGRPP);
+  RefundRows.Sort({descending(&CustomerRefundRow::Date)});
+  for (long row = 1; row <= RefundRows.Records(); ++row) {
+    RefundRows.Get(row);
+    RefundRows.Background = row % 2 == 0 ? GLO.LISTBOXGREENBAR : -1;
+    RefundRows.Put();
+  }
+  RecordCounts[6] = RecordCountText(static_cast<long>(RefundRows.records()));
+}
+
 // The customer's total open amount is the balance the balance calculation
 // works out, so that the form, the statements and the customer list agree:
 // voided invoices and receipts are left out, progress billings count with
@@ -283,10 +409,26 @@ void UpdateARCustWindow::showHistoryCaptions() {
   SET(APLW.KEYCUSTOMERID, APLW.KEYCUSTOMERID);
   NEXT(APLIEN);
   bool anyRelease = ERRORCODE() == 0 && APLW.CUSTOMERID == customer;
+  CLEAR(ORHEADER);
+  ORH.CUSTOMERID = customer;
+  SET(ORH.KEYCUSTOMERID, ORH.KEYCUSTOMERID);
+  NEXT(ORHEADER);
+  bool anyOrder = ERRORCODE() == 0 && ORH.CUSTOMERID == customer;
+  CLEAR(ORQHEAD);
+  ORQH.CUSTOMERID = customer;
+  SET(ORQH.KEYCUSTOMERID, ORQH.KEYCUSTOMERID);
+  NEXT(ORQHEAD);
+  bool anyQuote = ERRORCODE() == 0 && ORQH.CUSTOMERID == customer;
+  CLEAR(CSHEADER);
+  CSH.CUSTOMERID = customer;
+  SET(CSH.KEYCUSTOMERID, CSH.KEYCUSTOMERID);
+  NEXT(CSHEADER);
+  bool anySale = ERRORCODE() == 0 && CSH.CUSTOMERID == customer;
   bool anyItem = customerHasItems();
-  const std::pair<const char*, bool> tabs[] = {{"?TAB:8", openInvoice},    {"?TAB:9", anyInvoice},
-                                               {"?TAB:10", anyReceipt},    {"?TAB:LIEN", anyRelease},
-                                               {"?TAB:ITEMSPURCHASED", anyItem}};
+  const std::pair<const char*, bool> tabs[] = {
+      {"?TAB:8", openInvoice}, {"?TAB:9", anyInvoice},          {"?TAB:10", anyReceipt},
+      {"?TAB:11", anyOrder},   {"?TAB:12", anyQuote},           {"?TAB:LIEN", anyRelease},
+      {"?TAB:CASHREGISTER", anySale}, {"?TAB:ITEMSPURCHASED", anyItem}};
   bool any = false;
   for (const auto& [use, bold] : tabs) {
     QuickWindow[use].font.style = bold ? boldWeight : normalWeight;
@@ -309,17 +451,35 @@ bool UpdateARCustWindow::customerHasItems() {
       if (!ARD.ItemID.empty()) return true;
     }
   }
+  return customerHasRegisterSaleItems();
+}
+
+bool UpdateARCustWindow::customerHasRegisterSaleItems() {
+  ULONG customer = ARC.CustomerID;
+  CLEAR(CSHEADER);
+  CSH.CUSTOMERID = customer;
+  SET(CSH.KEYCUSTOMERID, CSH.KEYCUSTOMERID);
+  for (NEXT(CSHEADER); ERRORCODE() == 0 && CSH.CUSTOMERID == customer; NEXT(CSHEADER)) {
+    ULONG sale = CSH.RECORDID;
+    CLEAR(CSDETAIL);
+    CSD.HEADERID = sale;
+    SET(CSD.KEYHEADERID, CSD.KEYHEADERID);
+    for (NEXT(CSDETAIL); ERRORCODE() == 0 && CSD.HEADERID == sale; NEXT(CSDETAIL)) {
+      if (!CSD.ITEMID.empty()) return true;
+    }
+  }
   return false;
 }
 
 // ---- items purchased ----
 
-// The lines of the customer's invoices (voided ones too) that name an item,
-// newest first.
+// The lines of the customer's invoices (voided ones too) and register sales
+// that name an item, newest first.
 void UpdateARCustWindow::fillItemList() {
   ItemRows.Free();
   ItemDescriptions.clear();
   addInvoiceItems();
+  addRegisterSaleItems();
   ItemRows.Sort({descending(&ItemPurchasedRow::Date)});
   ItemsLoaded = true;
   ShadeItemRows(ItemRows);
@@ -361,6 +521,36 @@ void UpdateARCustWindow::addInvoiceItems() {
   }
 }
 
+// Register sales keep quantities and prices as floating-point numbers: the
+// list shows them rounded to cents.
+void UpdateARCustWindow::addRegisterSaleItems() {
+  ULONG customer = ARC.CustomerID;
+  CLEAR(CSHEADER);
+  CSH.CUSTOMERID = customer;
+  SET(CSH.KEYCUSTOMERID, CSH.KEYCUSTOMERID);
+  for (NEXT(CSHEADER); ERRORCODE() == 0 && CSH.CUSTOMERID == customer; NEXT(CSHEADER)) {
+    ULONG sale = CSH.RECORDID;
+    CLEAR(CSDETAIL);
+    CSD.HEADERID = sale;
+    SET(CSD.KEYHEADERID, CSD.KEYHEADERID);
+    for (NEXT(CSDETAIL); ERRORCODE() == 0 && CSD.HEADERID == sale; NEXT(CSDETAIL)) {
+      if (CSD.ITEMID.empty()) continue;
+      ItemRows.ITEMID = CSD.ITEMID.view();
+      ItemRows.DESCRIPTION = itemDescription(CSD.ITEMID.view());
+      ItemRows.TYPE = "Cash Register";
+      ItemRows.Date = CSH.Date;
+      ItemRows.INVOICENO = CSH.INVOICENO.view().substr(0, 20);
+      ItemRows.QUANTITY = Decimal::fromDouble(CSD.QUANTITY, 2);
+      ItemRows.UNITNAME = CSD.UNIT;
+      ItemRows.UNITPRICE = Decimal::fromDouble(CSD.UNITPRICE, 2);
+      ItemRows.TOTAL = CSD.AMOUNT.value();
+      ItemRows.RECORDID = sale;
+      ItemRows.QUEUERECORDID = static_cast<ULONG>(ItemRows.records() + 1);
+      ItemRows.Add();
+    }
+  }
+}
+
 // Each item's description is read once a fill; an item the inventory does
 // not have reads "Not Found".
 std::string UpdateARCustWindow::itemDescription(std::string_view item) {
@@ -380,6 +570,11 @@ std::string UpdateARCustWindow::itemDescription(std::string_view item) {
 
 // ---- viewing the highlighted document ----
 
+// The highlighted register sale into the CSHEADER buffer.
+bool UpdateARCustWindow::fetchHighlightedSale() {
+  return SaleBrowse.Choice() != 0 && SaleBrowse.UpdateViewRecord();
+}
+
 void UpdateARCustWindow::viewHighlightedDocument() {
   int tab = QuickWindow["?SHEET2"].selected;
   if (tab == ReceiptsTab) {
@@ -387,13 +582,20 @@ void UpdateARCustWindow::viewHighlightedDocument() {
     CLOSEALL = 9;
     GLOBALREQUEST = 2;
     OVVIEWARRCPT();
+  } else if (tab == OrdersTab || tab == QuotesTab) {
+    CustomerHistoryBrowse& list = tab == OrdersTab ? OrderBrowse : QuoteBrowse;
+    if (list.Choice() == 0 || !list.UpdateViewRecord()) return;
+    GLOBALREQUEST = ViewRecord;
+    CallProcedure(tab == OrdersTab ? "UpdateOrder" : "UpdateQuote");
   } else if (tab == ItemsTab) {
     int row = QuickWindow["?ITEMLIST"].selected;
     if (row < 1 || static_cast<std::size_t>(row) > ItemRows.records()) return;
     const ItemPurchasedRow& item = ItemRows.row(static_cast<std::size_t>(row));
     GLOBALREQUEST = 2;
     if (CLIP(item.TYPE.view()) != "AR Invoice") {
-      CallProcedure("ViewCSHeader");
+      CLEAR(CSHEADER);
+      CSH.RECORDID = item.RECORDID;
+      if (ACCESS::CSHEADER.TryFetch(CSH.KEYRECORDID) == Level::Benign) CallProcedure("ViewCSHeader");
       return;
     }
     CLEAR(ARINV);

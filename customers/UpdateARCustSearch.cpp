@@ -110,6 +110,29 @@ bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search) {
   return false;
 }
 
+bool OrderRowMatches(const CustomerOrderRow& row, const HistorySearch& search) {
+  const std::string& type = search.type;
+  if (type == "Order Number" || type == "Quote Number") {
+    return hasText(search) && CLIP(row.Number.view()) == CLIP(search.text);
+  }
+  if (type == "Order Date" || type == "Quote Date") return sameDate(row.Date, search.date);
+  if (type == "Description") return hasText(search) && CLIP(row.Description.view()) == CLIP(search.text);
+  if (type == "Amount") return sameAmount(row.Amount, search.amount);
+  return false;
+}
+
+bool RegisterSaleRowMatches(const CustomerRegisterSaleRow& row, const HistorySearch& search) {
+  const std::string& type = search.type;
+  if (type == "Sale Number") return sameAmount(Decimal(static_cast<long long>(row.RecordID)), search.amount);
+  if (type == "Date") return sameDate(row.Date, search.date);
+  if (type == "Amount") return sameAmount(row.Total, search.amount);
+  return false;
+}
+
+bool RefundRowMatches(const CustomerRefundRow& row, const HistorySearch& search) {
+  return search.type == "Receipt Number" && sameAmount(Decimal(static_cast<long long>(row.ReceiptNo)), search.amount);
+}
+
 bool ItemRowMatches(const ItemPurchasedRow& row, const HistorySearch& search) {
   return search.type == "Item ID" && hasText(search) && sameIgnoringCase(row.ITEMID.view(), search.text);
 }
@@ -195,8 +218,16 @@ void UpdateARCustWindow::searchHistory() {
       matches = [&](int row) { return ReceiptRowMatches(ReceiptRows.row(static_cast<std::size_t>(row)), search); };
       notFound = "No receipts found within selected search criteria.";
       break;
-    case OrdersTab: notFound = "No sales orders found within selected search criteria."; break;
-    case QuotesTab: notFound = "No price quotes found within selected search criteria."; break;
+    case OrdersTab:
+    case QuotesTab: {
+      const Queue<CustomerOrderRow>& orders = tab == OrdersTab ? OrderRows : QuoteRows;
+      listUse = tab == OrdersTab ? "?SALESORDERLIST" : "?PRICEQUOTELIST";
+      rows = orders.records();
+      matches = [&](int row) { return OrderRowMatches(orders.row(static_cast<std::size_t>(row)), search); };
+      notFound = tab == OrdersTab ? "No sales orders found within selected search criteria."
+                                  : "No price quotes found within selected search criteria.";
+      break;
+    }
     case LiensTab:
       listUse = "?LIST:LIEN";
       rows = LienRows.records();
@@ -204,9 +235,17 @@ void UpdateARCustWindow::searchHistory() {
       notFound = "No Lien Releases found within selected search criteria.";
       break;
     case RegisterSalesTab:
+      listUse = "?LIST:4";
+      rows = SaleRows.records();
+      matches = [&](int row) { return RegisterSaleRowMatches(SaleRows.row(static_cast<std::size_t>(row)), search); };
+      notFound = "No register sales found within selected search criteria.";
+      break;
     case RefundsTab:
-      focusSearchEntry();
-      return;
+      listUse = "?REFUNDLIST";
+      rows = RefundRows.records();
+      matches = [&](int row) { return RefundRowMatches(RefundRows.row(static_cast<std::size_t>(row)), search); };
+      notFound = "No refunds found within selected search criteria.";
+      break;
     case ItemsTab:
       listUse = "?ITEMLIST";
       rows = ItemRows.records();

@@ -278,9 +278,18 @@ std::optional<std::string> DesktopDriver::calculator(const CalculatorRequest& re
 }
 
 PreviewAnswer DesktopDriver::preview(const PreviewRequest& request) {
-  return ask<PreviewAnswer>(
-      [request](QWidget* parent, std::function<void(PreviewAnswer)> answer) { return openPreview(request, parent, answer); },
-      PreviewAnswer::Close);
+  PreviewChoice choice = ask<PreviewChoice>(
+      [request](QWidget* parent, std::function<void(PreviewChoice)> answer) { return openPreview(request, parent, answer); },
+      PreviewChoice{});
+  std::lock_guard lock(mutex_);
+  previewCopies_[std::this_thread::get_id()] = choice.copies;
+  return choice.answer;
+}
+
+int DesktopDriver::previewCopies() {
+  std::lock_guard lock(mutex_);
+  auto found = previewCopies_.find(std::this_thread::get_id());
+  return found == previewCopies_.end() ? 0 : found->second;
 }
 
 SpellingAnswer DesktopDriver::spelling(const SpellingRequest& request) {

@@ -48,6 +48,8 @@ public:
   std::optional<long> calendar(const CalendarRequest& request) override;
   std::optional<std::string> calculator(const CalculatorRequest& request) override;
   PreviewAnswer preview(const PreviewRequest& request) override;
+  // The copies set in the calling thread's last preview left with Print.
+  int previewCopies() override;
   SpellingAnswer spelling(const SpellingRequest& request) override;
   std::string clipboard() override;
   void setClipboard(const std::string& text) override;
@@ -81,6 +83,8 @@ private:
   std::unique_ptr<QObject> context_;  // what the GUI thread does for this driver lives as long as it
   mutable std::mutex mutex_;
   std::map<std::thread::id, std::vector<std::shared_ptr<Slot>>> stacks_;
+  // Each procedure thread reads back the copies of its own preview.
+  std::map<std::thread::id, int> previewCopies_;
   std::vector<std::shared_ptr<Dialog>> dialogs_;
   bool closingDown_ = false;
   // GUI thread only: the windows shown, in the order they opened.

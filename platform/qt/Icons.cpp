@@ -112,6 +112,18 @@ void box(QPainter& p, bool ticked) {
   p.drawPolyline(QPolygonF({QPointF(10, 16), QPointF(15, 21), QPointF(23, 10)}));
 }
 
+void bell(QPainter& p) {
+  QPainterPath shape;
+  shape.moveTo(6, 24);
+  shape.cubicTo(10, 20, 8, 6, 16, 5);
+  shape.cubicTo(24, 6, 22, 20, 26, 24);
+  shape.closeSubpath();
+  p.setPen(QPen(QColor(150, 110, 10), 1.5));
+  p.setBrush(QColor(240, 190, 40));
+  p.drawPath(shape);
+  p.drawEllipse(QRectF(13, 24, 6, 5));
+}
+
 void calendarPage(QPainter& p) {
   p.setPen(QPen(QColor(80, 80, 80), 1.5));
   p.setBrush(Qt::white);
@@ -184,6 +196,7 @@ const std::map<std::string, Drawing>& drawings() {
       {"CHECKOFF", [](QPainter& p) { box(p, false); }},
       {"CHECKON", [](QPainter& p) { box(p, true); }},
       {"CHECK", [](QPainter& p) { box(p, true); }},
+      {"BELL", bell},
       {"CALENDAR", calendarPage},
       {"CALC", calculator},
       {"CALCULATOR", calculator},

@@ -9,7 +9,7 @@ namespace kv::desktop {
 namespace {
 
 bool sameRow(const ListRowView& a, const ListRowView& b) {
-  return a.cells == b.cells && a.foreground == b.foreground && a.background == b.background;
+  return a.cells == b.cells && a.icons == b.icons && a.foreground == b.foreground && a.background == b.background;
 }
 
 // An icon column holds the icon's file name.
@@ -20,6 +20,10 @@ bool namesIcon(const std::string& cell) {
 
 // Backgrounds darker than this take light text.
 constexpr int darkBackground = 110;
+
+std::string iconAt(const ListRowView& row, int column) {
+  return column < static_cast<int>(row.icons.size()) ? row.icons[column] : std::string();
+}
 
 long colourAt(const std::vector<long>& colours, int column) {
   return column < static_cast<int>(colours.size()) ? colours[column] : -1;
@@ -73,10 +77,14 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
   const ListRowView& row = rows_[index.row()];
   int column = index.column();
   const std::string cell = column < static_cast<int>(row.cells.size()) ? row.cells[column] : std::string();
-  bool icon = columns_[column].icon && namesIcon(cell);
+  // A column of icons= shows its values as icons only; a column marked icon
+  // shows the icon its cell names.
+  bool valuesAsIcons = !columns_[column].icons.empty();
+  std::string icon = valuesAsIcons ? iconAt(row, column) : columns_[column].icon && namesIcon(cell) ? cell : std::string();
   switch (role) {
-    case Qt::DisplayRole: return icon ? QVariant() : QVariant(fromSystemText(TRIM(cell)));
-    case Qt::DecorationRole: return icon ? QVariant(iconFor(cell)) : QVariant();
+    case Qt::DisplayRole:
+      return valuesAsIcons || !icon.empty() ? QVariant() : QVariant(fromSystemText(TRIM(cell)));
+    case Qt::DecorationRole: return icon.empty() ? QVariant() : QVariant(iconFor(icon));
     case Qt::TextAlignmentRole: return QVariant(columnAlignment(columns_[column].align));
     case Qt::ForegroundRole: {
       QColor colour = fromWindowsColor(colourAt(row.foreground, column));

@@ -1,5 +1,6 @@
 // The rows of a window's list as Qt's views read them: the cells as the
-// runtime formatted them, each with its own text and background colour.
+// runtime formatted them, each with its own text and background colour, and
+// the icons that columns of icons= show for their values.
 #pragma once
 
 #include <QAbstractTableModel>

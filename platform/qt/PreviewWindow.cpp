@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double screenDotsPerInch = 96.0;
 constexpr int zooms[] = {50, 75, 100, 125, 150, 200, 300};
+constexpr int mostCopies = 999;
 
 QImage drawPageFile(const std::string& file, int zoom, QString& error) {
   pages::PageReadResult read = pages::readPageFile(file);
@@ -92,6 +94,12 @@ PreviewWindow::PreviewWindow(const PreviewRequest& request, QWidget* parent)
     bar->addWidget(button);
   };
   addButton(QStringLiteral("Print"), "print.ico", PreviewAnswer::Print);
+  copies_ = new QSpinBox(this);
+  copies_->setObjectName(QStringLiteral("copies"));
+  copies_->setRange(1, mostCopies);
+  copies_->setValue(std::clamp(request.copies, 1, mostCopies));
+  copies_->setToolTip(QStringLiteral("Copies"));
+  bar->addWidget(copies_);
   if (request.canPdf) addButton(QStringLiteral("Generate PDF File"), "pdf.ico", PreviewAnswer::Pdf);
   if (request.canEmail) addButton(QStringLiteral("Email Report (pdf)"), "eml.ico", PreviewAnswer::Email);
   if (request.canExport) addButton(QStringLiteral("Export report"), "export.ico", PreviewAnswer::Export);
@@ -112,6 +120,8 @@ PreviewWindow::PreviewWindow(const PreviewRequest& request, QWidget* parent)
   }
   draw();
 }
+
+int PreviewWindow::copies() const { return copies_->value(); }
 
 void PreviewWindow::showPage(int page) {
   int clamped = std::clamp(page, 1, std::max(1, pageCount()));
@@ -161,10 +171,12 @@ void PreviewWindow::choose(PreviewAnswer answer) {
   accept();
 }
 
-QWidget* openPreview(const PreviewRequest& request, QWidget* parent, std::function<void(PreviewAnswer)> answer) {
+QWidget* openPreview(const PreviewRequest& request, QWidget* parent, std::function<void(PreviewChoice)> answer) {
   auto* window = new PreviewWindow(request, parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(window, &QDialog::finished, window, [window, answer](int) { answer(window->answer()); });
+  QObject::connect(window, &QDialog::finished, window, [window, answer](int) {
+    answer({window->answer(), window->answer() == PreviewAnswer::Print ? window->copies() : 0});
+  });
   window->open();
   return window;
 }

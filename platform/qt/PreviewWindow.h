@@ -2,7 +2,8 @@
 // and at the zoom the user picks, with the buttons of the previewer
 // contract: Print (after the print dialog, which picks the printer), and
 // where the report offers them "Generate PDF File", "Email Report (pdf)" and
-// "Export report". Close answers Close.
+// "Export report". Close answers Close. A copies box next to Print starts
+// at the copies the report offers.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class QSpinBox;
 
 namespace kv::desktop {
 
@@ -26,6 +28,7 @@ public:
   PreviewWindow(const PreviewRequest& request, QWidget* parent = nullptr);
 
   PreviewAnswer answer() const { return answer_; }
+  int copies() const;                          // as the copies box shows them
   int page() const { return page_; }           // 1-based
   int pageCount() const { return static_cast<int>(pages_.size()); }
   int zoom() const { return zoom_; }           // percent
@@ -47,8 +50,15 @@ private:
   QLabel* paper_ = nullptr;
   QLabel* place_ = nullptr;
   QComboBox* zoomChoice_ = nullptr;
+  QSpinBox* copies_ = nullptr;
 };
 
-QWidget* openPreview(const PreviewRequest& request, QWidget* parent, std::function<void(PreviewAnswer)> answer);
+// How the user left the previewer: his answer, and the copies he set.
+struct PreviewChoice {
+  PreviewAnswer answer = PreviewAnswer::Close;
+  int copies = 0;
+};
+
+QWidget* openPreview(const PreviewRequest& request, QWidget* parent, std::function<void(PreviewChoice)> answer);
 
 }  // namespace kv::desktop

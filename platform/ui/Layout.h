@@ -53,6 +53,13 @@ struct LayoutColumn {
   std::string field;        // the queue field shown: "ARS:Name"
   bool colored = false;     // takes the row's colours (green bar)
   bool icon = false;        // shows an icon before the text
+  // Icons standing for the column's values (icons="~attach.ico|~checkoff.ico").
+  // An entry "text=file" shows its icon when the cell reads that text; a
+  // plain entry is counted from 1 and shows when the value is its number.
+  std::vector<std::string> icons;
+
+  // The icon file for a cell as displayed; empty for none.
+  std::string iconOf(std::string_view cell) const;
 };
 
 struct LayoutControl {

@@ -268,6 +268,24 @@ void readControlTokens(LineReader& r, LayoutControl& c) {
   }
 }
 
+// The entries of a column's icons=, kept as written; an entry without a file
+// name would leave a value silently without its icon.
+std::vector<std::string> iconList(LineReader& r, const std::string& text) {
+  std::vector<std::string> icons;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t bar = text.find('|', start);
+    std::string entry = TRIM(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    std::size_t equals = entry.find('=');
+    if (TRIM(equals == std::string::npos ? entry : entry.substr(equals + 1)).empty()) {
+      r.fail("icons= names an icon file for every entry");
+    }
+    icons.push_back(entry);
+    if (bar == std::string::npos) return icons;
+    start = bar + 1;
+  }
+}
+
 void readColumn(LineReader& r, LayoutControl& list) {
   if (list.type != ControlType::List && list.type != ControlType::DropList && list.type != ControlType::Combo &&
       list.type != ControlType::DropCombo) {
@@ -280,13 +298,14 @@ void readColumn(LineReader& r, LayoutControl& list) {
     if (t.pair && t.name == "width") column.width = static_cast<int>(r.toNumber(t.text, "a width"));
     else if (t.pair && t.name == "picture") column.picture = t.text;
     else if (t.pair && t.name == "field") column.field = t.text;
+    else if (t.pair && t.name == "icons") column.icons = iconList(r, t.text);
     else if (!t.pair && word == "left") column.align = 'L';
     else if (!t.pair && word == "right") column.align = 'R';
     else if (!t.pair && word == "center") column.align = 'C';
     else if (!t.pair && word == "decimal") column.align = 'D';
     else if (!t.pair && word == "colored") column.colored = true;
     else if (!t.pair && word == "icon") column.icon = true;
-    else r.fail("a column takes width=, picture=, field=, left, right, center, decimal, colored and icon");
+    else r.fail("a column takes width=, picture=, field=, icons=, left, right, center, decimal, colored and icon");
   }
   if (column.field.empty()) r.fail("a column needs field=");
   list.columns.push_back(std::move(column));
@@ -427,6 +446,21 @@ const LayoutControl* LayoutDefinition::find(std::string_view use) const {
     if (!c.use.empty() && useKey(c.use) == wanted) return &c;
   }
   return nullptr;
+}
+
+std::string LayoutColumn::iconOf(std::string_view cell) const {
+  std::string shown = TRIM(cell);
+  for (const std::string& entry : icons) {
+    std::size_t equals = entry.find('=');
+    if (equals != std::string::npos && TRIM(entry.substr(0, equals)) == shown) return TRIM(entry.substr(equals + 1));
+  }
+  int number = 0;
+  auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), number);
+  if (error != std::errc() || end != shown.data() + shown.size() || number < 1) return {};
+  for (const std::string& entry : icons) {
+    if (entry.find('=') == std::string::npos && --number == 0) return entry;
+  }
+  return {};
 }
 
 LayoutModule ParseLayout(std::string_view text, const std::string& fileName) {

@@ -519,9 +519,10 @@ ControlView Window::viewOf(Control& c) {
         std::vector<FieldRef> fields = c.queue->rowFields(row);
         ListRowView r;
         for (std::size_t col = 0; col < columns && col < fields.size(); ++col) {
-          const std::string& pic = c.layout().columns[col].picture;
+          const LayoutColumn& column = c.layout().columns[col];
           Value value = fields[col].get();
-          r.cells.push_back(pic.empty() ? value.toString() : FORMAT(value, pic));
+          r.cells.push_back(column.picture.empty() ? value.toString() : FORMAT(value, column.picture));
+          r.icons.push_back(column.iconOf(r.cells.back()));
           CellColors colors = c.cellColors ? c.cellColors(static_cast<int>(row), static_cast<int>(col + 1)) : CellColors{};
           r.foreground.push_back(colors.foreground);
           r.background.push_back(colors.background);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <filesystem>
@@ -133,6 +134,36 @@ TEST_F(DesktopPreview, PrintAsksForThePrinterAndSetsItBeforeAnswering) {
   ASSERT_TRUE(waitFor([this] { return finished(); }));
   EXPECT_EQ(answer, PreviewAnswer::Print);
   EXPECT_EQ(CurrentPrinterSettings().spoolFolder, "") << "the default printer was chosen";
+}
+
+TEST_F(DesktopPreview, TheCopiesSetNextToPrintReachTheProcedureOnlyWhenItPrints) {
+  PageFiles pages(1);
+  SavedPrinterSettings restore;
+  SetPrinterSettings({"", "/tmp/kv-spool-test", 1});
+  struct Case {
+    const char* button;
+    int copies;  // what the procedure is told; -1 untouched
+  };
+  for (Case c : {Case{"Print", 5}, Case{"Close", -1}}) {
+    int copies = -1;
+    PreviewRequest request = reportOf(pages);
+    request.copies = 3;
+    start([&] { ShowPreview(request, &copies); });
+    PreviewWindow* preview = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (preview = shownWidget<PreviewWindow>("preview")) != nullptr; }));
+    auto* box = preview->findChild<QSpinBox*>(QStringLiteral("copies"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value(), 3) << "the box starts at the copies the report offers";
+    box->setValue(5);
+    QTest::mouseClick(preview->findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
+    if (c.copies > 0) {
+      PrintDialog* print = nullptr;
+      ASSERT_TRUE(waitFor([&] { return (print = preview->findChild<PrintDialog*>()) != nullptr && print->isVisible(); }));
+      print->accept();
+    }
+    ASSERT_TRUE(waitFor([this] { return finished(); }));
+    EXPECT_EQ(copies, c.copies) << c.button;
+  }
 }
 
 TEST_F(DesktopPreview, TheCalendarAnswersTheChosenDay) {

@@ -1,0 +1,16 @@
+#include "platform/dictionary/GLTGRPP.h"
+
+namespace kv {
+
+namespace {
+
+RecordLayout gltgrppLayout{
+    std::type_identity<GLTGRPPRecord>{},
+    KV_RECORD_FIELDS(GLTGRPPRecord, Reserved1, Date, Reserved3, RefundCheck, CheckNumber, CheckAmount, Reserved7,
+                     CustomerID, Reserved9, ReceiptNumber)};
+
+}  // namespace
+
+KV_DEFINE_FILE(GLTGRPP, GLTP, GLTGRPPRecord, "GLTGrpP", gltgrppLayout)
+
+}  // namespace kv
