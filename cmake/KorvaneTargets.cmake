@@ -40,10 +40,8 @@ function(kv_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zunar GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE zunar kv_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KV_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # One environment entry only: gtest_discover_tests splits a list value and
   # would keep just its first entry. The folders reach the tests compiled in.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

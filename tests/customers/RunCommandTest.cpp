@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ShipToFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv {
 namespace {
@@ -23,7 +24,7 @@ TEST_P(RunCommand, ExitsWithItsStatus) {
   std::ofstream(folder + "/bad.txt") << "frobnicate ?OK\n";
   std::string arguments = GetParam().arguments;
   for (std::size_t at; (at = arguments.find('@')) != std::string::npos;) arguments.replace(at, 1, folder);
-  std::string command = std::string(KV_BINARY_DIR) + "/host/korvane run " + arguments + " 2>" + folder + "/err.txt";
+  std::string command = kv::testsupport::korvaneProgram().string() + " run " + arguments + " 2>" + folder + "/err.txt";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), GetParam().status);

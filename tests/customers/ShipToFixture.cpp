@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv {
 
@@ -68,7 +69,7 @@ DemoCompanyTest::Run DemoCompanyTest::run(const std::string& procedure, int requ
 }
 
 std::string DemoCompanyTest::dump(const std::string& label) const {
-  std::string command = std::string(KV_BINARY_DIR) + "/host/korvane dump " + label + " --data " + folder;
+  std::string command = kv::testsupport::korvaneProgram().string() + " dump " + label + " --data " + folder;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string text;
   std::array<char, 4096> chunk;

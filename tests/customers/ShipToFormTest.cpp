@@ -11,6 +11,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv {
 
@@ -36,7 +37,7 @@ type ?ARS:Phone "515 233 0101"
 press ?OK
 expect closed 1
 )";
-  std::string command = std::string(KV_BINARY_DIR) + "/host/korvane run UpdateARShipTo --data " + folder +
+  std::string command = kv::testsupport::korvaneProgram().string() + " run UpdateARShipTo --data " + folder +
                         " --request 1 --script " + scriptFile + " --trace " + folder + "/trace.txt";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
@@ -50,7 +51,7 @@ expect closed 1
 TEST_F(ShipToForm, TheProgramExitsNonZeroNamingTheFailingLine) {
   std::string scriptFile = folder + "/wrong.txt";
   std::ofstream(scriptFile) << "global REPORTFILTER \"AR\"\nwindow \"Changing\"\n";
-  std::string command = std::string(KV_BINARY_DIR) + "/host/korvane run UpdateARShipTo --data " + folder +
+  std::string command = kv::testsupport::korvaneProgram().string() + " run UpdateARShipTo --data " + folder +
                         " --request 1 --script " + scriptFile + " 2>" + folder + "/err.txt";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

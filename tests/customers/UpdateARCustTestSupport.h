@@ -30,6 +30,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 
@@ -122,7 +123,7 @@ protected:
 
   // korvane with these arguments, in the test's folder and settings.
   ProgramRun korvane(const std::vector<std::string>& args) {
-    std::filesystem::path program = std::filesystem::path(KV_BINARY_DIR) / "host" / "korvane";
+    std::filesystem::path program = kv::testsupport::korvaneProgram();
     std::filesystem::path out = root / "out.txt";
     std::filesystem::path err = root / "err.txt";
     pid_t child = ::fork();

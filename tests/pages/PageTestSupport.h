@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/pages/PageFormat.h"
 #include "platform/pages/PageImage.h"
 #include "platform/pages/PageWriter.h"
+#include "tests/support/OutsidePrograms.h"
 
 namespace kv::pages::testing {
 
@@ -36,6 +39,10 @@ private:
 // Standard output of a command line the test builds from its own paths.
 inline std::string commandOutput(const std::string& command) {
   std::string output;
+  if (std::string missing = kv::testsupport::missingProgramMessage(command); !missing.empty()) {
+    ADD_FAILURE() << missing;
+    return output;
+  }
   if (FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
     char buffer[4096];
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);

@@ -267,8 +267,10 @@ TEST(PageWriter, AnotherMetafileReaderReadsOurPage) {
   page.rectangle({1000, 2000, 3000, 3000});
   std::string error;
   ASSERT_TRUE(page.save(folder / "page.wmf", error)) << error;
+  // The reader's own complaints go into the failure, so that a missing font
+  // package (fonts-urw-base35) names itself.
   std::string command = "wmf2svg -o " + testing::quoted(folder / "page.svg") + " " +
-                        testing::quoted(folder / "page.wmf") + " && cat " + testing::quoted(folder / "page.svg");
+                        testing::quoted(folder / "page.wmf") + " 2>&1 && cat " + testing::quoted(folder / "page.svg");
   std::string svg = testing::commandOutput(command);
   EXPECT_NE(svg.find("Invoice 1001"), std::string::npos) << svg;
 }

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/pages/PageRenderer.h"
 #include "platform/pages/PageWriter.h"
+#include "tests/support/OutsidePrograms.h"
 
 namespace kv::pdftest {
 
@@ -47,6 +49,10 @@ struct CommandResult {
 // Runs a command line the test builds from its own paths; output and exit code.
 inline CommandResult run(const std::string& command) {
   CommandResult result;
+  if (std::string missing = kv::testsupport::missingProgramMessage(command); !missing.empty()) {
+    ADD_FAILURE() << missing;
+    return result;
+  }
   if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
     char buffer[4096];
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);

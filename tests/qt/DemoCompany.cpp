@@ -12,6 +12,7 @@
 #include "platform/data/Demo.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::desktop {
 
@@ -36,7 +37,7 @@ DemoCompany::~DemoCompany() {
 }
 
 std::string DemoCompany::dump(const std::string& label) const {
-  std::string command = std::string(KV_BINARY_DIR) + "/host/korvane dump " + label + " --data " + folder_;
+  std::string command = kv::testsupport::korvaneProgram().string() + " dump " + label + " --data " + folder_;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string text;
   std::array<char, 4096> chunk;

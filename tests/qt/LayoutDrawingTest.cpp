@@ -13,6 +13,7 @@
 #include "platform/qt/WindowPicture.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/ui/Window.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::desktop {
 namespace {
@@ -96,7 +97,7 @@ void checkDrawing(const WindowView& view, WindowWidget& widget, const std::strin
 
 TEST(LayoutDrawing, EveryWindowShowsEachControlInsideItOverNoOtherAndLegible) {
   LayoutLibrary::instance().loadAll();
-  QDir pictures(QStringLiteral(KV_BINARY_DIR "/qt-layouts"));
+  QDir pictures(QString::fromStdString((kv::testsupport::binaryDir() / "qt-layouts").string()));
   pictures.mkpath(QStringLiteral("."));
   int windows = 0;
   for (const LayoutModule& module : LayoutLibrary::instance().modules()) {

@@ -14,6 +14,7 @@
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::desktop {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(Screenshots, TheProgramsRunSavesThePicturesAndTellsHowTheScriptWent) {
     std::filesystem::remove_all(shots);
     std::string scriptFile = folder + "/run.script";
     std::ofstream(scriptFile) << c.script;
-    std::string command = std::string(KV_BINARY_DIR) + "/host/korvane run UpdateARShipTo --request 1 --data " +
+    std::string command = kv::testsupport::korvaneProgram().string() + " run UpdateARShipTo --request 1 --data " +
                           company.folder() + " --script " + scriptFile + " --screenshots " + shots.string() + " 2>&1";
     std::string said;
     FILE* pipe = popen(command.c_str(), "r");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestEnvironment.h"
+
 // The font libraries keep caches for the life of the process; the leak
 // checker of sanitized builds is told so here, wherever the tests run.
 extern "C" const char* __lsan_default_suppressions() {
@@ -12,6 +14,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  kv::testsupport::ScratchSettings settings;
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

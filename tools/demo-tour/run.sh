@@ -24,7 +24,10 @@ export LSAN_OPTIONS="suppressions=$HERE/../lsan.supp:print_suppressions=0"
 shopt -u patsub_replacement 2>/dev/null || true
 
 rm -rf "$tour"
-mkdir -p "$tour/scripts"
+mkdir -p "$tour/scripts" "$tour/settings"
+# The tour keeps settings of its own: it neither reads nor changes the
+# user's, and plays the same on a machine that has none yet.
+export KORVANE_SETTINGS="$tour/settings"
 
 has_desktop() { "$exe" help | grep -q '^  desktop'; }
 has_procedure() { "$exe" procedures | grep -qx "$1"; }
