@@ -70,7 +70,6 @@ void AddReceiptToFigures(ARValues& values, const ARRCPTRecord& receipt, const De
     values.lastReceiptDate = receipt.ReceiptDate;
     values.lastReceiptAmount = receipt.Amount;
   }
-  if (!ReceiptAppliesToInvoices(receipt)) return;
   values.balance = values.balance - ReceiptOnAccountAmount(receipt, applied);
 }
 

@@ -50,6 +50,7 @@ Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& appli
 }
 
 Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied) {
+  if (!ReceiptAppliesToInvoices(receipt)) return Decimal();
   Decimal accounted = applied;
   if (receipt.REFUNDDONE != 0) accounted = accounted + receipt.REFUNDAMOUNT - receipt.REFUNDRETENTION;
   return Decimal(receipt.Amount) - accounted;

@@ -49,7 +49,8 @@ Decimal ReceiptAmountWithFee(const ARRCPTRecord& receipt);
 Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& applied);
 // What of the receipt the customer's balance takes as paid on account: the
 // amount less what it applied, and, once the refund check went out, less
-// the refund (its retention part excepted).
+// the refund (its retention part excepted). A miscellaneous receipt pays
+// nothing owed: nothing.
 Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied);
 // Whether a receipt is fully accounted for by its applications, amount and
 // retention alike (refunds do not count).
