@@ -1,5 +1,5 @@
 // The money of a posted receipt (ARRCPT) and of its applications to
-// invoices: the links in ARINVREC, each the part of one receipt that paid
+// invoices: the links in ARINVREC, each the share of one receipt that paid
 // one invoice.
 //
 // An application's AmountReceived is money received (retention included);
@@ -21,7 +21,7 @@ namespace kv {
 struct Applications {
   Decimal amount;     // received
   Decimal discount;   // taken
-  Decimal retention;  // the retention part of `amount`
+  Decimal retention;  // the retention within `amount`
 };
 void AddApplication(Applications& applications, const ARINVRECRecord& link);
 // What the applications took off the invoices they paid: the money
@@ -48,9 +48,9 @@ Decimal ReceiptAmountWithFee(const ARRCPTRecord& receipt);
 // out or not). A miscellaneous receipt pays no invoice: nothing.
 Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& applied);
 // What of the receipt the customer's balance takes as paid on account: the
-// amount less what it applied, and, once the refund check went out, less
-// the refund (its retention part excepted). A miscellaneous receipt pays
-// nothing owed: nothing.
+// amount less what it applied and, once the refund check went out, less
+// what the refund paid back other than retention (REFUNDRETENTION). A
+// miscellaneous receipt pays nothing owed: nothing.
 Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied);
 // Whether a receipt is fully accounted for by its applications, amount and
 // retention alike (refunds do not count).

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BalanceCase{"NoDocuments", {}, {}, "0", 0, "0", 0, "0"},
         BalanceCase{"OneUnpaidInvoice", {{.date = 100, .amount = "1000.00"}}, {}, "1000.00", 100, "1000.00", 0, "0"},
-        BalanceCase{"PartlyPaid",
+        BalanceCase{"SomePaid",
                     {{.date = 100, .amount = "1000.00", .settled = "600.00"}},
                     {{.date = 110, .amount = "600.00", .applied = "600.00"}},
                     "400.00", 100, "1000.00", 110, "600.00"},
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{.date = 100, .amount = "100.00", .settled = "100.00"}},
                     {{.date = 110, .amount = "150.00", .applied = "100.00", .refund = "50.00"}},
                     "-50.00", 100, "100.00", 110, "150.00"},
-        BalanceCase{"RefundsRetentionPartStaysOnAccount",
+        BalanceCase{"RefundedRetentionStaysOnAccount",
                     {{.date = 100, .amount = "100.00", .settled = "100.00"}},
                     {{.date = 110,
                       .amount = "150.00",

@@ -70,7 +70,7 @@ const AmountsCase cases[] = {
     {"RetentionBilledAgainIsOwedOnTheInvoice",
      {.amount = "1000.00", .paid = "900.00", .retention = "100.00", .retentionBilled = "100.00"},
      "1000.00", "100.00", true, true},
-    {"RetentionPartlyPaidPartlyBilled",
+    {"RetentionSomePaidSomeBilled",
      {.amount = "1000.00", .paid = "940.00", .retention = "100.00", .retentionPaid = "40.00",
       .retentionBilled = "20.00"},
      "1000.00", "20.00", true, true},

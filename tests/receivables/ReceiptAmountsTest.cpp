@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Receipts, ReceiptAmountsCases,
     ::testing::Values(
         ReceiptCase{"FullyApplied", {.amount = "100.00"}, "100.00", "100.00", "0", "0"},
-        ReceiptCase{"PartlyApplied", {.amount = "100.00"}, "60.00", "100.00", "40.00", "40.00"},
+        ReceiptCase{"NotWhollyApplied", {.amount = "100.00"}, "60.00", "100.00", "40.00", "40.00"},
         ReceiptCase{"CardFeeIsShownWithTheAmountOnly", {.amount = "100.00", .fee = "3.50"}, "100.00", "103.50", "0",
                     "0"},
         ReceiptCase{"OverpaymentKeptOnAccount", {.amount = "150.00"}, "100.00", "150.00", "50.00", "50.00"},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The list takes the refund off before its check went out; the balance only after.
         ReceiptCase{"RefundCheckNotYetWritten", {.amount = "150.00", .refund = "50.00"}, "100.00", "150.00", "0",
                     "50.00"},
-        ReceiptCase{"RefundWithARetentionPart",
+        ReceiptCase{"RefundIncludingRetention",
                     {.amount = "150.00", .refund = "50.00", .refundRetention = "20.00", .refundDone = 1}, "100.00",
                     "150.00", "0", "20.00"},
         ReceiptCase{"MiscellaneousReceiptPaysNothingOwed", {.amount = "25.00", .misc = 1}, "0", "25.00", "0", "0"},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Receipts, ReceiptReconciliation,
     ::testing::Values(
         ReconcileCase{"WhollyApplied", {.amount = "100.00"}, {money("100.00"), {}, {}}, true},
-        ReconcileCase{"PartlyApplied", {.amount = "100.00"}, {money("60.00"), {}, {}}, false},
+        ReconcileCase{"NotWhollyApplied", {.amount = "100.00"}, {money("60.00"), {}, {}}, false},
         ReconcileCase{"DiscountsDoNotCount", {.amount = "100.00"}, {money("100.00"), money("5.00"), {}}, true},
         ReconcileCase{"RetentionNotApplied", {.amount = "100.00", .retentionPaid = "10.00"}, {money("100.00"), {}, {}},
                       false},
