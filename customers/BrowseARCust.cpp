@@ -470,9 +470,9 @@ private:
     if (Request == ViewRecord || refusedReadOnly() || refusedNoRights(" ")) return;
     if (!Browse.UpdateViewRecord()) return;
     ULONG customer = ARC.CustomerID;
-    CustomerDeleteRefusal refusal = CheckCustomerDelete(customer);
-    if (refusal != CustomerDeleteRefusal::None) {
-      TellDeleteRefusal(refusal);
+    CustomerDeleteCheck check = CheckCustomerDelete(customer);
+    if (check.refusal != CustomerDeleteRefusal::None) {
+      TellDeleteRefusal(check);
       return;
     }
     if (MESSAGE("Are you sure you want to delete this record?", "Confirm Delete", Icon::Question, "&Yes|&No") != 1) {

@@ -2,12 +2,12 @@
 // own, shared by the files BrowseARCust*.cpp. Internal to the list.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/runtime/Types.h"
+#include "receivables/CustomerDeleteChecks.h"
 
 namespace kv {
 class File;
@@ -34,22 +34,11 @@ bool CustomerListed(const CustomerListSettings& settings, BYTE active);
 
 // ---- deleting a customer ----
 
-// Why a customer may not be deleted yet, in the order the list tests it.
-enum class CustomerDeleteRefusal {
-  None,
-  OpenInvoices,          // a posted invoice is still open
-  PostedInvoices,        // posted invoices must be purged first
-  UnreconciledReceipts,  // a posted receipt is not wholly applied
-  PostedReceipts,        // posted receipts must be purged first
-  UnpostedInvoices,      // an invoice batch holds an invoice of the customer
-  UnpostedReceipts,      // a receipt batch holds a receipt of the customer
-  Orders,                // a sales order is made out to the customer
-  Quotes,                // a price quote is made out to the customer
-};
-// Reads the customer's documents; opens and closes the files it needs.
-CustomerDeleteRefusal CheckCustomerDelete(ULONG customer);
-// Tells the user why (with the message of each refusal); nothing for None.
-void TellDeleteRefusal(CustomerDeleteRefusal refusal);
+// Whether the customer may go is CheckCustomerDelete's to say
+// (receivables/CustomerDeleteChecks.h). This tells the user why not, with
+// the message of each refusal (and the file error of an Unreadable one);
+// nothing for None.
+void TellDeleteRefusal(const CustomerDeleteCheck& check);
 // What belongs to a customer besides its record: its ship-to addresses,
 // cards on file, notes, contacts, lien releases and attachments. They are
 // removed in the transaction that deletes the customer, so that the customer
@@ -74,7 +63,7 @@ public:
   void removeStoredCopies() const;
 
 private:
-  bool findStoredCopies(const std::vector<std::int64_t>& attachments);
+  bool findStoredCopies(ULONG customer);
 
   std::vector<FILEMANAGER*> opened_;
   std::vector<ULONG> storedCopies_;

@@ -1,10 +1,6 @@
-// Deleting a customer from the customer list: what must be gone before a
-// customer may go, and what goes with it.
-//
-// Besides the posted invoices and receipts, a customer stays while an
-// invoice or receipt batch, a sales order or a price quote still names it:
-// deleting it would leave those documents without their customer.
-#include <cstdint>
+// Deleting a customer from the customer list: why a customer may not go yet
+// (the checks themselves are receivables/CustomerDeleteChecks), and what
+// goes with it.
 #include <string>
 #include <vector>
 
@@ -12,19 +8,13 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCCARD.h"
-#include "platform/dictionary/ARINV.h"
-#include "platform/dictionary/ARINVB.h"
-#include "platform/dictionary/ARINVREC.h"
-#include "platform/dictionary/ARRCPT.h"
-#include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARSHIPTO.h"
 #include "platform/dictionary/CONTACT.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
-#include "platform/dictionary/ORHEADER.h"
-#include "platform/dictionary/ORQHEAD.h"
 #include "platform/runtime/Message.h"
 #include "platform/siblings/ZunMisc.h"
 
@@ -35,119 +25,37 @@ namespace {
 // The owner kind of a customer's notes and attachments.
 constexpr std::string_view CustomerOwner = "ARCust";
 
-// Opens a file for the length of one check and closes it again.
-class OpenForCheck {
-public:
-  explicit OpenForCheck(FILEMANAGER& manager) : manager_(manager) { opened_ = manager_.Open() == Level::Benign; }
-  ~OpenForCheck() {
-    if (opened_) manager_.Close();
-  }
-  OpenForCheck(const OpenForCheck&) = delete;
-  OpenForCheck& operator=(const OpenForCheck&) = delete;
-  bool opened() const { return opened_; }
-
-private:
-  FILEMANAGER& manager_;
-  bool opened_ = false;
-};
-
-// Whether any record's first key component equals the value that `prime`
-// puts into the buffer.
+// Deletes the records of `key` whose first `components` components equal
+// those `prime` puts into the cleared buffer; false at the first failure,
+// a listing or a read that fails included.
 template <class Prime>
-bool anyMatching(FILEMANAGER& manager, const Key& key, void* buffer, Prime prime) {
-  OpenForCheck open(manager);
-  if (!open.opened()) return false;
-  CLEAR(manager.file());
-  prime();
-  return !PositionsMatching(key, 1, buffer).empty();
-}
-
-CustomerDeleteRefusal checkPostedInvoices(ULONG customer) {
-  OpenForCheck open(ACCESS::ARINV);
-  if (!open.opened()) return CustomerDeleteRefusal::None;
-  CLEAR(ARINV);
-  ARI.CustomerID = customer;
-  std::vector<std::int64_t> invoices = PositionsMatching(ARI.KEYCUSTOMERID, 1, &ARI);
-  for (std::int64_t position : invoices) {
-    GET(ARINV, position);
-    if (ERRORCODE() == 0 && ARI.PayStatusFlag.view() == "O") return CustomerDeleteRefusal::OpenInvoices;
-  }
-  return invoices.empty() ? CustomerDeleteRefusal::None : CustomerDeleteRefusal::PostedInvoices;
-}
-
-// What of a receipt no link to an invoice accounts for.
-bool receiptUnreconciled() {
-  Decimal amount = ARR.Amount;
-  Decimal retention = ARR.RetentionPaid;
-  CLEAR(ARINVREC);
-  ARIR.ReceiptNumber = ARR.ReceiptNumber;
-  for (std::int64_t position : PositionsMatching(ARIR.KEYRECEIPTNUMBER, 1, &ARIR)) {
-    GET(ARINVREC, position);
-    if (ERRORCODE() != 0) continue;
-    amount = amount - ARIR.AmountReceived;
-    retention = retention - ARIR.RetentionReceived;
-  }
-  return !amount.isZero() || !retention.isZero();
-}
-
-CustomerDeleteRefusal checkPostedReceipts(ULONG customer) {
-  OpenForCheck receipts(ACCESS::ARRCPT);
-  OpenForCheck links(ACCESS::ARINVREC);
-  if (!receipts.opened() || !links.opened()) return CustomerDeleteRefusal::None;
-  CLEAR(ARRCPT);
-  ARR.CustomerID = customer;
-  std::vector<std::int64_t> found = PositionsMatching(ARR.KEYCUSTOMERID, 1, &ARR);
-  for (std::int64_t position : found) {
-    GET(ARRCPT, position);
-    if (ERRORCODE() != 0 || ARR.MiscReceipt == 1) continue;
-    if (receiptUnreconciled()) return CustomerDeleteRefusal::UnreconciledReceipts;
-  }
-  return found.empty() ? CustomerDeleteRefusal::None : CustomerDeleteRefusal::PostedReceipts;
-}
-
-// The positions of the records of `key` whose leading components equal
-// those primed in `buffer`.
-template <class Prime>
-std::vector<std::int64_t> owned(const Key& key, std::size_t components, void* buffer, File& file, Prime prime) {
+bool deleteOwned(const Key& key, std::size_t components, Prime prime) {
+  File& file = *key.file;
   CLEAR(file);
   prime();
-  return PositionsMatching(key, components, buffer);
+  ScanResult scan = ScanMatching(key, components, [&file] {
+    DELETE(file);
+    return ERRORCODE() == ErrorCode::NoError ? ScanStep::Next : ScanStep::Fail;
+  });
+  return !scan.failed();
 }
 
-bool deleteAll(File& file, const std::vector<std::int64_t>& positions) {
-  for (std::int64_t position : positions) {
-    GET(file, position);
-    if (ERRORCODE() != 0) return false;
-    DELETE(file);
-    if (ERRORCODE() != 0) return false;
-  }
-  return true;
+void primeAttachments(ULONG customer) {
+  IMG.Type = CustomerOwner;
+  IMG.NUMERICID = customer;
 }
 
 }  // namespace
 
-CustomerDeleteRefusal CheckCustomerDelete(ULONG customer) {
-  CustomerDeleteRefusal refusal = checkPostedInvoices(customer);
-  if (refusal == CustomerDeleteRefusal::None) refusal = checkPostedReceipts(customer);
-  if (refusal != CustomerDeleteRefusal::None) return refusal;
-  if (anyMatching(ACCESS::ARINVB, ARIB.KEYCUSTOMERID, &ARIB, [&] { ARIB.CustomerID = customer; })) {
-    return CustomerDeleteRefusal::UnpostedInvoices;
-  }
-  if (anyMatching(ACCESS::ARRCPTB, ARRB.KEYCUSTOMERID, &ARRB, [&] { ARRB.CUSTOMERID = customer; })) {
-    return CustomerDeleteRefusal::UnpostedReceipts;
-  }
-  if (anyMatching(ACCESS::ORHEADER, ORH.KEYCUSTOMERID, &ORH, [&] { ORH.CUSTOMERID = customer; })) {
-    return CustomerDeleteRefusal::Orders;
-  }
-  if (anyMatching(ACCESS::ORQHEAD, ORQH.KEYCUSTOMERID, &ORQH, [&] { ORQH.CUSTOMERID = customer; })) {
-    return CustomerDeleteRefusal::Quotes;
-  }
-  return CustomerDeleteRefusal::None;
-}
-
-void TellDeleteRefusal(CustomerDeleteRefusal refusal) {
-  switch (refusal) {
+void TellDeleteRefusal(const CustomerDeleteCheck& check) {
+  switch (check.refusal) {
     case CustomerDeleteRefusal::None: return;
+    case CustomerDeleteRefusal::Unreadable:
+      RestoreError(check.failure);
+      MESSAGE("This customer cannot be deleted at this time: its documents could not be read.|" +
+                  ErrorDescription() + " reading " + ERRORFILE() + ".",
+              "Access Denied", Icon::Exclamation);
+      return;
     case CustomerDeleteRefusal::OpenInvoices:
       MESSAGE("This customer has open invoices in the invoice |file, and cannot be deleted at this time.",
               "Access Denied", Icon::Exclamation);
@@ -204,31 +112,26 @@ std::vector<File*> CustomerBelongings::files() const {
 bool CustomerBelongings::remove(ULONG customer) {
   if (!opened()) return false;
   std::string entity = std::to_string(customer);
-  std::vector<std::int64_t> attachments = owned(IMG.KEYTYPENUMERICID, 2, &IMG, IMAGES, [&] {
-    IMG.Type = CustomerOwner;
-    IMG.NUMERICID = customer;
-  });
-  return findStoredCopies(attachments) &&
-         deleteAll(ARSHIPTO, owned(ARS.KEYCUSTOMERID, 1, &ARS, ARSHIPTO, [&] { ARS.CUSTOMERID = customer; })) &&
-         deleteAll(ARCCARD, owned(ARCC.KEYCUSTOMERID, 1, &ARCC, ARCCARD, [&] { ARCC.CUSTOMERID = customer; })) &&
-         deleteAll(NOTES, owned(NOTE.KEYENTITYID, 2, &NOTE, NOTES,
-                                [&] {
-                                  NOTE.Filename = CustomerOwner;
-                                  NOTE.EntityID = entity;
-                                })) &&
-         deleteAll(CONTACT, owned(CON.KEYCUSTOMERID, 1, &CON, CONTACT, [&] { CON.CUSTOMERID = customer; })) &&
-         deleteAll(APLIEN, owned(APLW.KEYCUSTOMERID, 1, &APLW, APLIEN, [&] { APLW.CUSTOMERID = customer; })) &&
-         deleteAll(IMAGES, attachments);
+  return findStoredCopies(customer) &&
+         deleteOwned(ARS.KEYCUSTOMERID, 1, [&] { ARS.CUSTOMERID = customer; }) &&
+         deleteOwned(ARCC.KEYCUSTOMERID, 1, [&] { ARCC.CUSTOMERID = customer; }) &&
+         deleteOwned(NOTE.KEYENTITYID, 2,
+                     [&] {
+                       NOTE.Filename = CustomerOwner;
+                       NOTE.EntityID = entity;
+                     }) &&
+         deleteOwned(CON.KEYCUSTOMERID, 1, [&] { CON.CUSTOMERID = customer; }) &&
+         deleteOwned(APLW.KEYCUSTOMERID, 1, [&] { APLW.CUSTOMERID = customer; }) &&
+         deleteOwned(IMG.KEYTYPENUMERICID, 2, [&] { primeAttachments(customer); });
 }
 
-bool CustomerBelongings::findStoredCopies(const std::vector<std::int64_t>& attachments) {
+// The attachments' stored copies are found before their rows go, and
+// removed only once the deletion is committed.
+bool CustomerBelongings::findStoredCopies(ULONG customer) {
   storedCopies_.clear();
-  for (std::int64_t position : attachments) {
-    GET(IMAGES, position);
-    if (ERRORCODE() != 0) return false;
-    storedCopies_.push_back(IMG.RECORDID);
-  }
-  return true;
+  CLEAR(IMAGES);
+  primeAttachments(customer);
+  return !ScanMatching(IMG.KEYTYPENUMERICID, 2, [this] { storedCopies_.push_back(IMG.RECORDID); }).failed();
 }
 
 void CustomerBelongings::removeStoredCopies() const {

@@ -7,6 +7,7 @@
 #include "customers/DeactivateCustomers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "customers/UpdateARCust.h"
 #include "frame/FrameWindowManager.h"
@@ -15,6 +16,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARRCPT.h"
@@ -70,23 +72,21 @@ struct Activity {
   }
 };
 
-Activity activityOf(ULONG customer, LONG date) {
+// None when the documents cannot be read (the error state says why): a
+// customer whose documents cannot be read must not pass for an idle one.
+std::optional<Activity> activityOf(ULONG customer, LONG date) {
   Activity activity;
   CLEAR(ARINV);
   ARI.CustomerID = customer;
-  for (std::int64_t position : PositionsMatching(ARI.KEYCUSTOMERID, 1, &ARI)) {
-    GET(ARINV, position);
-    if (ERRORCODE() != 0) continue;
+  ScanResult invoices = ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
     activity.take(ARI.InvoiceDate, date);
     activity.take(ARI.PaidDate, date);
-  }
+  });
+  if (invoices.failed()) return std::nullopt;
   CLEAR(ARRCPT);
   ARR.CustomerID = customer;
-  for (std::int64_t position : PositionsMatching(ARR.KEYCUSTOMERID, 1, &ARR)) {
-    GET(ARRCPT, position);
-    if (ERRORCODE() != 0) continue;
-    activity.take(ARR.ReceiptDate, date);
-  }
+  ScanResult receipts = ScanMatching(ARR.KEYCUSTOMERID, 1, [&] { activity.take(ARR.ReceiptDate, date); });
+  if (receipts.failed()) return std::nullopt;
   return activity;
 }
 
@@ -196,7 +196,14 @@ private:
   void fillList() {
     Update();
     Rows.Free();
-    for (const IdleCustomer& c : FindIdleCustomers(Date)) {
+    std::optional<std::vector<IdleCustomer>> idle = FindIdleCustomers(Date);
+    if (!idle) {
+      MESSAGE("The idle customers could not be listed, and none can be deactivated.|" + ErrorDescription() +
+                  " reading " + ERRORFILE() + ".",
+              "Deactivate Customers", Icon::Exclamation);
+      idle.emplace();
+    }
+    for (const IdleCustomer& c : *idle) {
       Rows.Icon = UntaggedIcon;
       Rows.Tag = 0;
       Rows.CustomerID = c.CustomerID;
@@ -285,19 +292,19 @@ private:
 
 }  // namespace
 
-std::vector<IdleCustomer> FindIdleCustomers(LONG date) {
+std::optional<std::vector<IdleCustomer>> FindIdleCustomers(LONG date) {
   std::vector<IdleCustomer> idle;
-  SET(ARCUST);
-  while (true) {
-    NEXT(ARCUST);
-    if (ERRORCODE() != 0) break;
-    if (ARC.Active == 0) continue;
+  ScanResult customers = ScanFile(ARCUST, [&] {
+    if (ARC.Active == 0) return ScanStep::Next;
     IdleCustomer customer{ARC.CustomerID, CLIP(ARC.CustomerName.view()), 0};
-    Activity activity = activityOf(customer.CustomerID, date);
-    if (activity.recent) continue;
-    customer.LastActivity = activity.last;
+    std::optional<Activity> activity = activityOf(customer.CustomerID, date);
+    if (!activity) return ScanStep::Fail;
+    if (activity->recent) return ScanStep::Next;
+    customer.LastActivity = activity->last;
     idle.push_back(std::move(customer));
-  }
+    return ScanStep::Next;
+  });
+  if (customers.failed()) return std::nullopt;
   std::stable_sort(idle.begin(), idle.end(), [](const IdleCustomer& a, const IdleCustomer& b) {
     return UPPER(a.CustomerName) < UPPER(b.CustomerName);
   });

@@ -4,6 +4,7 @@
 // company keeps change notes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct IdleCustomer {
 
 // The active customers whose posted invoices (invoice and paid dates) and
 // posted receipts all lie on or before `date`, in name order. Reads ARCUST,
-// ARINV and ARRCPT, which must be open.
-std::vector<IdleCustomer> FindIdleCustomers(LONG date);
+// ARINV and ARRCPT, which must be open. None when one of them cannot be
+// read (the error state says which and why): a customer whose documents
+// cannot be read is never listed as idle.
+std::optional<std::vector<IdleCustomer>> FindIdleCustomers(LONG date);
 // "mm/dd/yy", or "No Activity" for 0.
 std::string LastActivityText(LONG date);
 

@@ -29,6 +29,7 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/DateTime.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
@@ -183,8 +184,8 @@ void settleInvoice() {
     ARI.RetentionReconciled += amount(a.retention);
     lastPaid = std::max(lastPaid, daysAgo(receiptOf(a.receipt)->daysAgo));
   }
-  Decimal total = ARI.Type == 2 ? Decimal(ARI.Amount) + ARI.Tax1 : Decimal(ARI.Amount);
-  Decimal open = total - ARI.AmountReconciled - ARI.DiscountReconciled - ARI.RetentionBillingsApplied;
+  Decimal open = InvoiceOriginalAmount(InvoiceAmountsOf(ARI)) - ARI.AmountReconciled - ARI.DiscountReconciled -
+                 ARI.RetentionBillingsApplied;
   bool paid = open.isZero() || ARI.Voided != 0;
   ARI.PayStatusFlag = paid ? "P" : "O";
   ARI.PartialPayment = !paid && lastPaid != 0;

@@ -5,8 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "customers/CALCARVALUES.h"
+#include "receivables/CustomerBalance.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -51,17 +52,15 @@ std::optional<std::vector<CustomerFigures>> workOutFigures(const RecalculationPr
                                                            std::string& failure) {
   ProgressSteps steps(progress, RECORDS(ARCUST));
   std::vector<CustomerFigures> figures;
-  SET(ARCUST);
-  for (;;) {
-    NEXT(ARCUST);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return figures;
-    if (ERRORCODE() != ErrorCode::NoError) break;
+  ScanResult scan = ScanFile(ARCUST, [&] {
     steps.advance();
     std::int64_t position = POSITION(ARCUST);
     std::optional<ARValues> values = CalcARValues(ARC.CustomerID, 0);
-    if (!values) break;
+    if (!values) return ScanStep::Fail;
     figures.push_back({position, *values});
-  }
+    return ScanStep::Next;
+  });
+  if (!scan.failed()) return figures;
   failure = readFailure();
   return std::nullopt;
 }

@@ -27,6 +27,7 @@
 #include "platform/dictionary/PHONE.h"
 #include "platform/expression/Bindings.h"
 #include "platform/ui/BROWSECLASS.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
@@ -165,13 +166,6 @@ std::string SalesOrderTabCaption(std::string_view orderName);
 // The keys that move the date of a date field.
 const std::vector<int>& DateKeys();
 
-// The open-invoice total of the history list: what the listed invoices
-// still owe, less the retention they still hold back.
-struct InvoiceTotals {
-  Decimal amount, reconciled, retentionReconciled, retentionBillingsApplied, retention, discountReconciled;
-};
-Decimal TotalOpenAmount(const InvoiceTotals& totals);
-
 // The wizard's page from which Back or Next goes on: the nearest page below
 // (Back) or above (Next) `page` whose tab is shown; 0 when there is none.
 int WizardPageBefore(int page, const std::array<bool, 7>& shown);
@@ -209,15 +203,6 @@ int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>
 // The entry a search type is typed into: "?SEARCHTEXT", "?SEARCHDATE" or
 // "?SEARCHAMOUNT".
 std::string_view SearchEntryOf(std::string_view searchType);
-
-// The original and open amount of an invoice row.
-struct InvoiceAmounts {
-  BYTE type = 0;
-  Decimal amount, tax[5], discountReconciled, amountReconciled, retention, retentionReconciled,
-      retentionBillingsApplied;
-};
-Decimal InvoiceOriginalAmount(const InvoiceAmounts& invoice);
-Decimal InvoiceOpenAmount(const InvoiceAmounts& invoice);
 
 // A row of the invoice history list, as the columns show it.
 struct CustomerInvoiceRow {

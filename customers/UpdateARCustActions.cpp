@@ -8,7 +8,7 @@
 // form changes nothing.
 #include <cstdlib>
 
-#include "customers/CALCARVALUES.h"
+#include "receivables/CustomerBalance.h"
 #include "customers/UpdateARCust.h"
 #include "frame/FileByLabel.h"
 #include "frame/ReadOnlyRefusal.h"

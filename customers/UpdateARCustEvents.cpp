@@ -1,6 +1,6 @@
 // The customer form's events: keys, dropped files, moving between pages and
 // between the history lists, the attachment preview, the number pick list,
-// date keys, and the total open amount of the listed invoices.
+// date keys, and the display of the total open amount of the listed invoices.
 #include <algorithm>
 #include <filesystem>
 
@@ -42,11 +42,6 @@ const std::vector<const char*> invoiceControls{"?VOIDICON", "?VOIDPROMPT", "?TOT
                                                "?TOTALAMOUNT", "?TOTALOPENAMOUNT", "?BROWSE:2"};
 
 }  // namespace
-
-Decimal TotalOpenAmount(const InvoiceTotals& t) {
-  return (t.amount - t.reconciled - t.discountReconciled) -
-         (t.retention - t.retentionReconciled - t.retentionBillingsApplied);
-}
 
 // ---- window events ----
 

@@ -2,12 +2,10 @@
 // all) with their totals, the posted receipts with theirs, the sales orders,
 // price quotes and posted register sales, the customer's total open amount,
 // the items purchased, and viewing the highlighted document.
-#include "customers/CALCARVALUES.h"
 #include "customers/UpdateARCust.h"
 #include "frame/FileByLabel.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETAIL.h"
-#include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/GLTGRPP.h"
 #include "platform/expression/Expression.h"
@@ -18,6 +16,9 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/CustomerBalance.h"
+#include "receivables/InvoiceAmounts.h"
+#include "receivables/ReceiptAmounts.h"
 
 namespace kv {
 
@@ -35,11 +36,10 @@ constexpr int RegisterSaleForm = 10;
 constexpr long buttonFaceColour = 0x8000000F;
 
 constexpr const char* allInvoicesFilter = "(LOC:HideVoids=0 OR ARI1:Voided=0)";
-constexpr const char* openInvoicesFilter =
-    "(((ARI1:Type=2 AND ARI1:Amount+ARI1:Tax1+ARI1:Tax2+ARI1:Tax3+ARI1:Tax4+ARI1:Tax5-ARI1:AmountReconciled NOT= 0) "
-    "OR (ARI1:Type NOT=2 AND ARI1:Amount-ARI1:AmountReconciled NOT= 0) "
-    "OR ARI1:Retention-(ARI1:RetentionBillingsApplied+ARI1:RetentionReconciled) NOT=0) "
-    "AND (LOC:HideVoids=0 OR ARI1:Voided=0))";
+
+std::string openInvoicesFilter() {
+  return "(" + InvoiceListedAsOpenCondition("ARI1") + " AND (LOC:HideVoids=0 OR ARI1:Voided=0))";
+}
 
 constexpr int boldWeight = 700;
 constexpr int normalWeight = 400;
@@ -48,51 +48,18 @@ constexpr LONG voidIcon = 3;
 constexpr LONG attachmentIcon = 1;
 constexpr LONG noIcon = 2;
 
-// What the receipt's applications to invoices add up to.
-Decimal appliedOfReceipt(ULONG receipt) {
-  Decimal applied;
-  CLEAR(ARINVREC);
-  ARIR.ReceiptNumber = receipt;
-  SET(ARIR.KEYRECEIPTNUMBER, ARIR.KEYRECEIPTNUMBER);
-  for (NEXT(ARINVREC); ERRORCODE() == 0 && ARIR.ReceiptNumber == receipt; NEXT(ARINVREC)) {
-    applied = applied + ARIR.AmountReceived.value();
-  }
-  return applied;
-}
-
-InvoiceAmounts amountsOf(const ARINVRecord& invoice) {
-  InvoiceAmounts a;
-  a.type = invoice.Type;
-  a.amount = invoice.Amount;
-  a.tax[0] = invoice.Tax1;
-  a.tax[1] = invoice.Tax2;
-  a.tax[2] = invoice.Tax3;
-  a.tax[3] = invoice.Tax4;
-  a.tax[4] = invoice.Tax5;
-  a.discountReconciled = invoice.DiscountReconciled;
-  a.amountReconciled = invoice.AmountReconciled;
-  a.retention = invoice.Retention;
-  a.retentionReconciled = invoice.RetentionReconciled;
-  a.retentionBillingsApplied = invoice.RetentionBillingsApplied;
-  return a;
+// What the receipt in ARR has not applied, as its row shows it. When its
+// applications cannot be read the row shows none, as the customer's total
+// open amount shows none when the files cannot be read: never a figure made
+// of the applications that happened to be read.
+Decimal unappliedOfReceipt() {
+  if (!ReceiptAppliesToInvoices(ARR)) return Decimal();
+  Applications applied;
+  if (ReadApplicationsOfReceipt(ARR.ReceiptNumber, std::nullopt, applied).failed()) return Decimal();
+  return ReceiptUnappliedAmount(ARR, applied.amount);
 }
 
 }  // namespace
-
-// ---- rules ----
-
-Decimal InvoiceOriginalAmount(const InvoiceAmounts& invoice) {
-  Decimal original = invoice.amount;
-  if (invoice.type == 2) {
-    for (const Decimal& tax : invoice.tax) original = original + tax;
-  }
-  return original;
-}
-
-Decimal InvoiceOpenAmount(const InvoiceAmounts& invoice) {
-  return InvoiceOriginalAmount(invoice) - invoice.discountReconciled - invoice.amountReconciled -
-         (invoice.retention - invoice.retentionReconciled - invoice.retentionBillingsApplied);
-}
 
 std::vector<FieldRef> CustomerInvoiceRow::kvFields() {
   return {fieldRef(VoidIcon),     fieldRef(AttachmentIcon),     fieldRef(InvoiceNo),         fieldRef(InvoiceDate),
@@ -286,13 +253,13 @@ void UpdateARCustWindow::shadeRegisterSales() {
 // "All Invoices" lists every invoice; every other tab the open ones.
 void UpdateARCustWindow::chooseInvoiceFilter() {
   bool all = QuickWindow["?SHEET2"].selected == AllInvoicesTab;
-  InvoiceBrowse.SetFilter(all ? allInvoicesFilter : openInvoicesFilter);
+  InvoiceBrowse.SetFilter(all ? std::string(allInvoicesFilter) : openInvoicesFilter());
 }
 
 // ---- invoices ----
 
 void UpdateARCustWindow::fillInvoiceRow() {
-  InvoiceAmounts amounts = amountsOf(ARI1);
+  InvoiceAmounts amounts = InvoiceAmountsOf(ARI1);
   InvoiceRows.OriginalAmount = InvoiceOriginalAmount(amounts);
   InvoiceRows.OpenAmount = InvoiceOpenAmount(amounts);
   InvoiceRows.VoidIcon = ARI1.Voided > 0 ? voidIcon : noIcon;
@@ -320,10 +287,8 @@ void UpdateARCustWindow::totalInvoices() {
 // ---- receipts ----
 
 void UpdateARCustWindow::fillReceiptRow() {
-  ReceiptRows.Amount = ARR.Amount.value() + ARR.CreditCardFee.value();
-  ReceiptRows.UnreconciledAmount =
-      ARR.MiscReceipt != 0 ? Decimal()
-                           : ARR.Amount.value() - appliedOfReceipt(ARR.ReceiptNumber) - ARR.REFUNDAMOUNT.value();
+  ReceiptRows.Amount = ReceiptAmountWithFee(ARR);
+  ReceiptRows.UnreconciledAmount = unappliedOfReceipt();
   ReceiptRows.VoidIcon = ARR.VoidID > 0 ? voidIcon : noIcon;
   ReceiptRows.AttachmentIcon = ARR.ATTACHMENTS == 1 ? attachmentIcon : noIcon;
 }
@@ -396,8 +361,7 @@ void UpdateARCustWindow::showHistoryCaptions() {
   SET(ARI1.KEYCUSTOMERID, ARI1.KEYCUSTOMERID);
   for (NEXT(ARINVALIAS); ERRORCODE() == 0 && ARI1.CustomerID == customer && !openInvoice; NEXT(ARINVALIAS)) {
     anyInvoice = true;
-    openInvoice = ARI1.Amount.value() != ARI1.AmountReconciled.value() ||
-                  ARI1.Retention.value() != ARI1.RetentionBillingsApplied.value() + ARI1.RetentionReconciled.value();
+    openInvoice = InvoiceAmountOrRetentionUnsettled(InvoiceAmountsOf(ARI1));
   }
   CLEAR(ARRCPT);
   ARR.CustomerID = customer;

@@ -3,6 +3,7 @@
 #include "CustomerListFixture.h"
 #include "customers/BrowseARCust.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/runtime/Globals.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARINVB.h"
@@ -15,6 +16,7 @@
 #include "platform/dictionary/ORQHEAD.h"
 
 namespace kv {
+void BrowseARCust();
 void UpdateARCust();
 }
 
@@ -290,6 +292,53 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SalesOrder", addOrder, "has sales orders", "Access Denied"},
         RefusalCase{"PriceQuote", addQuote, "has price quotes", "Access Denied"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableCase {
+  const char* name;
+  File* file;
+  FileOperation operation;
+  bool withInvoice;  // without it, nothing but the fault keeps the customer
+};
+
+class CustomerDeleteUnreadable : public CustomerList, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Customer 4 has a ship-to address, and a paid posted invoice or nothing
+// else. When a file the checks read cannot be opened or read, the delete
+// is refused with the file's error, and the customer and its records stay.
+// (The list opens the posted invoices with the customers, so it is the
+// files the checks open themselves whose open can fail here.)
+TEST_P(CustomerDeleteUnreadable, RefusesWithTheErrorAndKeepsEverything) {
+  if (GetParam().withInvoice) postedInvoice(1234, 4, "P");
+  CustomerListTest::useFile(ARSHIPTO);
+  CLEAR(ARSHIPTO);
+  ARS.RECORDID = 1;
+  ARS.CUSTOMERID = 4;
+  ADD(ARSHIPTO);
+  CLOSE(ARSHIPTO);
+  CloseIdleConnections();
+  FailNext(*GetParam().file, GetParam().operation, 90, "5", "database is locked");
+  UserID = "ADM";
+  std::string failure = runHere(&BrowseARCust, 0, R"(
+select ?BROWSE:1 4
+press ?DELETE
+expect message "cannot be deleted at this time: its documents could not be read.|database is locked (5) reading"
+answer 1
+close
+)");
+  ClearFaults();
+  UserID = "";
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(column("ARCUST", "CustomerID"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  if (GetParam().withInvoice) EXPECT_EQ(column("ARINV", "CustomerID"), (std::vector<std::string>{"4"}));
+  EXPECT_EQ(column("ARSHIPTO", "CUSTOMERID"), (std::vector<std::string>{"4"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CustomerDeleteUnreadable,
+                         ::testing::Values(UnreadableCase{"InvoicesCannotBeRead", &ARINV, FileOperation::Read, true},
+                                           UnreadableCase{"OrdersCannotBeOpened", &ORHEADER, FileOperation::Open, false},
+                                           UnreadableCase{"QuotesCannotBeOpened", &ORQHEAD, FileOperation::Open, false},
+                                           UnreadableCase{"QuotesCannotBeRead", &ORQHEAD, FileOperation::Read, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What belongs to customer 4 (and, to show that nothing else goes, to 1).
 void addBelongings() {

@@ -2,8 +2,10 @@
 
 #include "CustomerListFixture.h"
 #include "customers/DeactivateCustomers.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
 
 namespace kv::testing {
 namespace {
@@ -138,6 +140,33 @@ TEST_F(Deactivation, TaggedCustomersThatWentAreSkippedAndTheTransactionEnds) {
   EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "0", "0"}));
   EXPECT_EQ(column("NOTES", "EntityID"), std::vector<std::string>{"5"});
 }
+
+class DeactivationUnreadable : public Deactivation, public ::testing::WithParamInterface<File*> {};
+
+// A customer whose invoices or receipts cannot be read is not listed as
+// idle: the window lists none, tells why, and nothing can be deactivated.
+TEST_P(DeactivationUnreadable, ListsNoCustomerAndTellsWhy) {
+  SetUpWith(0);
+  FailNext(*GetParam(), FileOperation::Read, ErrorCode::DriverError, "11", "database disk image is malformed");
+  UserID = "ADM";
+  std::string failure = runHere(&DeactivateCustomers, 0, R"(
+expect message "could not be listed, and none can be deactivated.|database disk image is malformed (11) reading"
+answer 1
+expect rows ?LIST1 0
+press ?TAGALL
+press ?PROCEED
+expect message "No customers have been tagged."
+answer 1
+close
+)");
+  ClearFaults();
+  UserID = "";
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "1", "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DeactivationUnreadable, ::testing::Values(&ARINV, &ARRCPT),
+                         [](const auto& info) { return info.param->label(); });
 
 TEST(LastActivityText, ShowsTheDateOrNoActivity) {
   EXPECT_EQ(LastActivityText(0), "No Activity");

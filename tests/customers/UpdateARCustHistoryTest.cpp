@@ -8,44 +8,6 @@
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
-
-struct AmountsCase {
-  const char* name;
-  InvoiceAmounts invoice;
-  const char* original;
-  const char* open;
-};
-
-void PrintTo(const AmountsCase& c, std::ostream* os) { *os << c.name; }
-
-class InvoiceRowAmounts : public ::testing::TestWithParam<AmountsCase> {};
-
-TEST_P(InvoiceRowAmounts, AddProgressTaxesAndTakeOffWhatIsPaidAndHeldBack) {
-  EXPECT_EQ(InvoiceOriginalAmount(GetParam().invoice), money(GetParam().original));
-  EXPECT_EQ(InvoiceOpenAmount(GetParam().invoice), money(GetParam().open));
-}
-
-InvoiceAmounts invoice(BYTE type, const char* amount, const char* tax1, const char* discount, const char* paid,
-                       const char* retention) {
-  InvoiceAmounts a;
-  a.type = type;
-  a.amount = money(amount);
-  a.tax[0] = money(tax1);
-  a.discountReconciled = money(discount);
-  a.amountReconciled = money(paid);
-  a.retention = money(retention);
-  return a;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Invoices, InvoiceRowAmounts,
-    ::testing::Values(
-        AmountsCase{"ProgressBillingWithTax", invoice(2, "100.00", "8.00", "0", "0", "0"), "108.00", "108.00"},
-        AmountsCase{"TradeInvoiceLeavesItsTax", invoice(0, "100.00", "8.00", "0", "0", "0"), "100.00", "100.00"},
-        AmountsCase{"OpenOnlyForRetention", invoice(0, "1000.00", "0", "0", "900.00", "100.00"), "1000.00", "0"},
-        AmountsCase{"PaidLessADiscount", invoice(0, "500.00", "0", "10.00", "490.00", "0"), "500.00", "0"}));
-
 TEST(RecordCounts, AreWrittenWithThousandsAndTheRightWord) {
   EXPECT_EQ(RecordCountText(0), "0 Records");
   EXPECT_EQ(RecordCountText(1), "1 Record");

@@ -1,6 +1,6 @@
 // The smaller rules of the customer form and the card form: contact names,
 // attachment kinds and captions, dropped files, the sales-order caption,
-// the open total, the wizard's pages and the card's expiry and token.
+// the wizard's pages and the card's expiry and token.
 #include <gtest/gtest.h>
 
 #include "customers/UpdateARCCard.h"
@@ -86,12 +86,6 @@ TEST(SalesOrderCaption, TakesThePluralOfTheCompanysWord) {
   EXPECT_EQ(SalesOrderTabCaption("Jobs"), "Jobs");
   EXPECT_EQ(SalesOrderTabCaption("TICKETS  "), "TICKETS");
   EXPECT_EQ(SalesOrderTabCaption("   "), "");
-}
-
-TEST(InvoiceTotal, IsWhatTheInvoicesOweLessTheRetentionTheyHoldBack) {
-  InvoiceTotals totals{*Decimal::parse("1500.00"), *Decimal::parse("300.00"), *Decimal::parse("40.00"),
-                       *Decimal::parse("20.00"),   *Decimal::parse("100.00"), *Decimal::parse("10.00")};
-  EXPECT_EQ(TotalOpenAmount(totals), *Decimal::parse("1150.00"));
 }
 
 TEST(WizardPages, SkipHiddenPagesAndStopAtTheEnds) {

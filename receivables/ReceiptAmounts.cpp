@@ -1,0 +1,65 @@
+#include "receivables/ReceiptAmounts.h"
+
+#include "platform/data/FileStatements.h"
+
+namespace kv {
+
+namespace {
+
+// Adds up the applications of the key's first component, now primed in
+// this thread's ARINVREC buffer.
+ScanResult readApplications(const Key& key, PeriodLimit throughPeriod, Applications& applications) {
+  return ScanMatching(key, 1, [&] {
+    if (ApplicationCounts(ARIR, throughPeriod)) AddApplication(applications, ARIR);
+  });
+}
+
+}  // namespace
+
+void AddApplication(Applications& applications, const ARINVRECRecord& link) {
+  applications.amount = applications.amount + link.AmountReceived;
+  applications.discount = applications.discount + link.DiscountTaken;
+  applications.retention = applications.retention + link.RetentionReceived;
+}
+
+Decimal SettledAmount(const Applications& applications) { return applications.amount + applications.discount; }
+
+bool ApplicationCounts(const ARINVRECRecord& link, PeriodLimit throughPeriod) {
+  return !throughPeriod || link.FiscalPeriod <= *throughPeriod;
+}
+
+ScanResult ReadApplicationsOfReceipt(ULONG receiptNumber, PeriodLimit throughPeriod, Applications& applications) {
+  CLEAR(ARINVREC);
+  ARIR.ReceiptNumber = receiptNumber;
+  return readApplications(ARIR.KEYRECEIPTNUMBER, throughPeriod, applications);
+}
+
+ScanResult ReadApplicationsToInvoice(ULONG invoiceId, PeriodLimit throughPeriod, Applications& applications) {
+  CLEAR(ARINVREC);
+  ARIR.InvoiceID = invoiceId;
+  return readApplications(ARIR.KEYINVOICEID, throughPeriod, applications);
+}
+
+Decimal ReceiptAmountWithFee(const ARRCPTRecord& receipt) {
+  return Decimal(receipt.Amount) + receipt.CreditCardFee;
+}
+
+Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& applied) {
+  if (!ReceiptAppliesToInvoices(receipt)) return Decimal();
+  return Decimal(receipt.Amount) - applied - receipt.REFUNDAMOUNT;
+}
+
+Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied) {
+  if (!ReceiptAppliesToInvoices(receipt)) return Decimal();
+  Decimal accounted = applied;
+  if (receipt.REFUNDDONE != 0) accounted = accounted + receipt.REFUNDAMOUNT - receipt.REFUNDRETENTION;
+  return Decimal(receipt.Amount) - accounted;
+}
+
+bool ReceiptReconciled(const ARRCPTRecord& receipt, const Applications& applications) {
+  return Decimal(receipt.Amount) == applications.amount && Decimal(receipt.RetentionPaid) == applications.retention;
+}
+
+bool ReceiptAppliesToInvoices(const ARRCPTRecord& receipt) { return receipt.MiscReceipt == 0; }
+
+}  // namespace kv

@@ -1,0 +1,164 @@
+// Scans: every matching record visited in key order, and a file that cannot
+// be opened, listed or read ends the scan as failed, never as a file
+// without records.
+#include "platform/data/Scan.h"
+#include "tests/data/DataFixture.h"
+#include "tests/data/TestFiles.h"
+
+namespace kv::testing {
+namespace {
+
+class ScanTest : public DataTest {
+protected:
+  // Order 1 has lines 1 to 3, order 2 lines 1 and 2.
+  void SetUp() override {
+    DataTest::SetUp();
+    openNew(TLINE);
+    for (auto [order, lines] : {std::pair{1u, 3u}, {2u, 2u}}) {
+      for (ULONG line = 1; line <= lines; ++line) {
+        CLEAR(TLINE);
+        TLI.OrderNo = order;
+        TLI.LineNo = line;
+        TLI.Code = std::to_string(order * 10 + line);
+        ADD(TLINE);
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      }
+    }
+  }
+
+  static void primeOrder(ULONG order) {
+    CLEAR(TLINE);
+    TLI.OrderNo = order;
+  }
+
+  std::vector<std::string> codes;
+  void takeCode() { codes.push_back(std::string(TLI.Code.view().substr(0, 2))); }
+};
+
+TEST_F(ScanTest, VisitsTheMatchingRecordsInKeyOrderAndLeavesNoError) {
+  primeOrder(1);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] { takeCode(); });
+  EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+  EXPECT_EQ(scan.visited, 3u);
+  EXPECT_EQ(codes, (std::vector<std::string>{"11", "12", "13"}));
+  EXPECT_EQ(ERRORCODE(), 0);
+}
+
+TEST_F(ScanTest, NoMatchingRecordIsAnEndNotAFailure) {
+  primeOrder(7);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] { takeCode(); });
+  EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+  EXPECT_EQ(scan.visited, 0u);
+}
+
+TEST_F(ScanTest, StopsWhereTheVisitorSays) {
+  primeOrder(1);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+    takeCode();
+    return codes.size() == 2 ? ScanStep::Stop : ScanStep::Next;
+  });
+  EXPECT_TRUE(scan.stopped());
+  EXPECT_FALSE(scan.failed());
+  EXPECT_EQ(scan.visited, 2u);
+  EXPECT_EQ(codes, (std::vector<std::string>{"11", "12"}));
+}
+
+struct ReadFault {
+  const char* name;
+  std::size_t failAfter;  // records read before the read that fails; 0 is the listing
+  int code;
+};
+
+void PrintTo(const ReadFault& f, std::ostream* os) { *os << f.name; }
+
+class ScanReadFaults : public ScanTest, public ::testing::WithParamInterface<ReadFault> {};
+
+// Whether the listing or a later read fails, the scan says so with the
+// error, and the thread's error state still tells it.
+TEST_P(ScanReadFaults, EndTheScanAsFailedWithTheError) {
+  const ReadFault& fault = GetParam();
+  if (fault.failAfter == 0) FailNext(TLINE, FileOperation::Read, fault.code, "11", "database disk image is malformed");
+  primeOrder(1);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+    takeCode();
+    if (codes.size() == fault.failAfter) FailNext(TLINE, FileOperation::Read, fault.code);
+  });
+  EXPECT_TRUE(scan.failed());
+  EXPECT_EQ(scan.visited, fault.failAfter);
+  EXPECT_EQ(scan.error.code, fault.code);
+  EXPECT_EQ(scan.error.file, &TLINE);
+  EXPECT_EQ(ERRORCODE(), fault.code);
+  EXPECT_EQ(ERRORFILE(), "TLine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, ScanReadFaults,
+                         ::testing::Values(ReadFault{"Listing", 0, ErrorCode::DriverError},
+                                           ReadFault{"SecondRecord", 1, ErrorCode::AccessDenied},
+                                           ReadFault{"LastRecord", 2, ErrorCode::FileLocked}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScanTest, AFileThatIsNotOpenFailsAndIsNeverTakenForAnEmptyOne) {
+  CLOSE(TLINE);
+  primeOrder(1);
+  ScanResult matching = ScanMatching(TLINERecord::KEYLINE, 1, [&] { takeCode(); });
+  EXPECT_TRUE(matching.failed());
+  EXPECT_EQ(matching.error.code, ErrorCode::FileNotOpen);
+  ScanResult whole = ScanFile(TLINE, [&] { takeCode(); });
+  EXPECT_TRUE(whole.failed());
+  EXPECT_EQ(whole.error.code, ErrorCode::FileNotOpen);
+  EXPECT_TRUE(codes.empty());
+}
+
+// A visitor whose own reading failed passes that failure on.
+TEST_F(ScanTest, AFailureInsideTheVisitorFailsTheScanWithItsError) {
+  openNew(TORDER);
+  primeOrder(2);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+    FailNext(TORDER, FileOperation::Read, ErrorCode::AccessDenied);
+    ScanResult inner = ScanFile(TORDER, [] {});
+    return inner.failed() ? ScanStep::Fail : ScanStep::Next;
+  });
+  EXPECT_TRUE(scan.failed());
+  EXPECT_EQ(scan.visited, 1u);
+  EXPECT_EQ(scan.error.code, ErrorCode::AccessDenied);
+  EXPECT_EQ(scan.error.file, &TORDER);
+}
+
+// The visitor may delete the record it was handed; a record deleted after
+// the scan listed it is passed over, not taken for a failed read.
+TEST_F(ScanTest, RecordsDeletedOnTheWayArePassedOver) {
+  primeOrder(1);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+    takeCode();
+    DELETE(TLINE);
+    if (codes.size() == 1) {
+      primeOrder(1);
+      TLI.LineNo = 2;
+      GET(TLINE, TLINERecord::KEYLINE);
+      DELETE(TLINE);
+    }
+  });
+  EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+  EXPECT_EQ(codes, (std::vector<std::string>{"11", "13"}));
+  primeOrder(1);
+  EXPECT_TRUE(PositionsMatching(TLINERecord::KEYLINE, 1, &TLI).empty());
+}
+
+TEST_F(ScanTest, AWholeFileIsReadInRecordOrderUntilAReadFails) {
+  ScanResult all = ScanFile(TLINE, [&] { takeCode(); });
+  EXPECT_EQ(all.end, ScanResult::End::AllRead);
+  EXPECT_EQ(codes, (std::vector<std::string>{"11", "12", "13", "21", "22"}));
+  EXPECT_EQ(ERRORCODE(), 0);
+
+  codes.clear();
+  ScanResult broken = ScanFile(TLINE, [&] {
+    takeCode();
+    if (codes.size() == 4) FailNext(TLINE, FileOperation::Read, ErrorCode::DriverError, "11", "malformed");
+  });
+  EXPECT_TRUE(broken.failed());
+  EXPECT_EQ(broken.visited, 4u);
+  EXPECT_EQ(broken.error.driverMessage, "malformed");
+}
+
+}  // namespace
+}  // namespace kv::testing
