@@ -26,7 +26,7 @@
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
 #include "platform/runtime/Message.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 
 namespace kv {
 
