@@ -6,8 +6,62 @@
 # makes an interface library, so that others may already name it.
 set_property(GLOBAL PROPERTY KV_LIBRARIES "")
 
+# The layer table (cmake/Layers.txt): for each library, its folder and the
+# libraries of the layers it may include. A row names layers, so its names
+# become libraries here once every row is read.
+set(KV_LAYER_TABLE "${CMAKE_CURRENT_LIST_DIR}/Layers.txt")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KV_LAYER_TABLE}")
+file(STRINGS "${KV_LAYER_TABLE}" kv_layer_rows)
+foreach(row IN LISTS kv_layer_rows)
+  string(REGEX REPLACE "#.*" "" row "${row}")
+  string(REGEX MATCHALL "[^ \t]+" words "${row}")
+  list(LENGTH words count)
+  if(count LESS 4)
+    continue()
+  endif()
+  list(GET words 0 layer)
+  list(GET words 1 folder)
+  list(GET words 2 library)
+  list(SUBLIST words 3 -1 allowed)
+  if(library STREQUAL "-")
+    continue()  # tests and benchmarks make no library of their own
+  endif()
+  set_property(GLOBAL PROPERTY KV_LAYER_LIBRARY_${layer} ${library})
+  set_property(GLOBAL PROPERTY KV_LAYER_FOLDER_${library} ${folder})
+  set_property(GLOBAL PROPERTY KV_LAYER_NAMES_${library} ${allowed})
+  set_property(GLOBAL APPEND PROPERTY KV_LAYER_LIBRARIES ${library})
+endforeach()
+
+# Refuses a library that has no row in the layer table, made in another
+# folder than its row says, or depending on a library its layer may not
+# include: so no DEPS can point up a layer.
+function(kv_check_layer name deps)
+  get_property(folder GLOBAL PROPERTY KV_LAYER_FOLDER_${name})
+  file(RELATIVE_PATH here "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(NOT folder)
+    message(FATAL_ERROR "${here}: ${name} has no row in cmake/Layers.txt; give it its layer there")
+  endif()
+  if(NOT folder STREQUAL here)
+    message(FATAL_ERROR "${here}: cmake/Layers.txt puts ${name} in ${folder}")
+  endif()
+  get_property(layers GLOBAL PROPERTY KV_LAYER_LIBRARIES)
+  get_property(names GLOBAL PROPERTY KV_LAYER_NAMES_${name})
+  set(allowed "")
+  foreach(layer IN LISTS names)
+    get_property(library GLOBAL PROPERTY KV_LAYER_LIBRARY_${layer})
+    list(APPEND allowed ${library})
+  endforeach()
+  list(JOIN allowed ", " allowedText)
+  foreach(dep IN LISTS deps)
+    if(dep IN_LIST layers AND NOT dep IN_LIST allowed)
+      message(FATAL_ERROR "${here}: ${name} may not depend on ${dep}: cmake/Layers.txt lets it use only ${allowedText}")
+    endif()
+  endforeach()
+endfunction()
+
 function(kv_library name)
   cmake_parse_arguments(KV "" "" "DEPS" ${ARGN})
+  kv_check_layer(${name} "${KV_DEPS}")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     add_library(${name} INTERFACE)

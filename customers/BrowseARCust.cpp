@@ -28,7 +28,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/LOCATORCLASS.h"

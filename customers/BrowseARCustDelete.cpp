@@ -16,7 +16,7 @@
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/Message.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 
 namespace kv {
 

@@ -16,7 +16,7 @@
 #include "platform/dictionary/USERDEF.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 
 namespace kv {
 

@@ -28,7 +28,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"

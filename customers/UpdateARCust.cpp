@@ -43,7 +43,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"
 

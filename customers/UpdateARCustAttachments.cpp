@@ -13,7 +13,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 
 namespace kv {
 

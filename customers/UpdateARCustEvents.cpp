@@ -9,7 +9,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"

@@ -12,7 +12,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"

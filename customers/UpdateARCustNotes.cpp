@@ -11,7 +11,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"

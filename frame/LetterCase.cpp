@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/UiSession.h"
 

@@ -1,5 +1,5 @@
 #include "frame/ZunarLibrary.h"
-#include "platform/siblings/NetworkKit.h"
+#include "platform/kits/NetworkKit.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include "frame/ZunarLibrary.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/NetworkKit.h"
+#include "platform/kits/NetworkKit.h"
 
 namespace kv {
 

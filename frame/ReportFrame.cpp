@@ -20,7 +20,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/UiSession.h"

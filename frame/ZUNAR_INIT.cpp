@@ -3,7 +3,7 @@
 #include "platform/data/File.h"
 #include "platform/data/FileManager.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/siblings/SiblingLibrary.h"
+#include "platform/kits/SiblingLibrary.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 #include "frame/ZunarLibrary.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/siblings/SiblingLibrary.h"
+#include "platform/kits/SiblingLibrary.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "platform/data/ErrorClass.h"
-#include "platform/siblings/NetworkKit.h"
-#include "platform/siblings/SiblingLibrary.h"
+#include "platform/kits/NetworkKit.h"
+#include "platform/kits/SiblingLibrary.h"
 
 namespace kv {
 

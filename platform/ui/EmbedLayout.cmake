@@ -1,18 +1,28 @@
-# Turns one layout file into a C++ source that registers its text with the
-# layout library, so that the layouts are part of libzunar.
-#   cmake -DINPUT=layouts/zunardb.txt -DOUTPUT=.../layout_zunardb.cpp -P EmbedLayout.cmake
-file(READ "${INPUT}" text)
-get_filename_component(name "${INPUT}" NAME)
-# The raw string's delimiter must not occur in the text.
-string(FIND "${text}" ")kvlayout\"" clash)
-if(NOT clash EQUAL -1)
-  message(FATAL_ERROR "${INPUT} holds the text )kvlayout\" and cannot be embedded")
-endif()
-file(WRITE "${OUTPUT}.tmp"
-  "// Generated from layouts/${name} by platform/ui/EmbedLayout.cmake; edit the layout file.\n"
+# Turns the layout files of one module folder into a C++ source that
+# registers their texts with the layout library, so that the layouts are part
+# of libzunar.
+#   cmake -DFOLDER=layouts/zunardb -DOUTPUT=.../layouts_zunardb.cpp -P EmbedLayout.cmake
+# Each text is registered as layouts/<module>/<file>, the name its messages give.
+file(GLOB files RELATIVE "${FOLDER}" "${FOLDER}/*.txt")
+list(SORT files)
+get_filename_component(module "${FOLDER}" NAME)
+string(CONCAT source
+  "// Generated from layouts/${module}/*.txt by platform/ui/EmbedLayout.cmake; edit the layout files.\n"
   "#include \"platform/ui/Layout.h\"\n\n"
-  "namespace {\n"
-  "const kv::LayoutRegistration registration{\"${name}\", R\"kvlayout(${text})kvlayout\"};\n"
-  "}  // namespace\n")
+  "namespace {\n")
+set(number 0)
+foreach(name IN LISTS files)
+  file(READ "${FOLDER}/${name}" text)
+  # The raw string's delimiter must not occur in the text.
+  string(FIND "${text}" ")kvlayout\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${FOLDER}/${name} holds the text )kvlayout\" and cannot be embedded")
+  endif()
+  string(APPEND source
+    "const kv::LayoutRegistration layout${number}{\"layouts/${module}/${name}\", R\"kvlayout(${text})kvlayout\"};\n")
+  math(EXPR number "${number} + 1")
+endforeach()
+string(APPEND source "}  // namespace\n")
+file(WRITE "${OUTPUT}.tmp" "${source}")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

@@ -1,8 +1,9 @@
 // Window and report layouts: what the user sees of a procedure's window and
 // how each control is bound, kept as data.
 //
-// Each source module has one layout file in layouts/ (see docs/layouts.md
-// for the format) built into the library; a procedure opens its window by
+// Each source module has a folder in layouts/ with one file per window or
+// report, named after the procedure that opens it (see docs/layouts.md for
+// the format), built into the library; a procedure opens its window by
 // module and label: ("zunar$zunardb", "P23$QUICKWINDOW"). Labels repeat across
 // modules, never within one.
 #pragma once
@@ -112,9 +113,11 @@ struct LayoutDefinition {
   const LayoutControl* find(std::string_view use) const;
 };
 
+// The windows and reports of one layout file and the module they belong to;
+// the files of one module each make one of these.
 struct LayoutModule {
   std::string header;       // "zunar$zunardb"
-  std::string file;         // "zunardb.txt"
+  std::string file;         // "layouts/zunardb/UpdateARShipTo.txt"
   std::vector<LayoutDefinition> definitions;
 };
 
@@ -134,14 +137,20 @@ public:
   // Called by the generated registration of each layout file.
   void addSource(std::string fileName, std::string_view text);
   // Parses every file not parsed yet; throws LayoutError on the first fault.
-  // Lookups load everything first, so that what they return stays put.
+  // The files of one module lie in one folder that holds no other module,
+  // and no label repeats among them. Lookups load everything first, so that
+  // what they return stays put.
   void loadAll();
   // The definition, or nullptr; module header and label match without regard
   // to letter case.
   const LayoutDefinition* find(std::string_view module, std::string_view label);
+  // One entry per layout file; a module's files come one after another in
+  // no particular order.
   const std::vector<LayoutModule>& modules();
 
 private:
+  void admit(LayoutModule module);
+
   struct Source {
     std::string fileName;
     std::string_view text;

@@ -1,4 +1,4 @@
-// Reads the layout files of layouts/ (the format is told in docs/layouts.md).
+// Reads the layout files of layouts/<module>/ (the format is told in docs/layouts.md).
 #include <charconv>
 
 #include "platform/runtime/Cp1252.h"
@@ -354,6 +354,7 @@ private:
     if (current_) r.fail("the window or report before has no end");
     LayoutDefinition d;
     d.module = module_.header;
+    d.line = line_;
     d.label = r.quoted("the label");
     d.kind = kindOfLabel(d.label);
     r.end();

@@ -20,8 +20,8 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/siblings/NetworkKit.h"
-#include "platform/siblings/SiblingLibrary.h"
+#include "platform/kits/NetworkKit.h"
+#include "platform/kits/SiblingLibrary.h"
 
 namespace kv {
 namespace {

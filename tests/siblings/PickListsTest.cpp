@@ -2,7 +2,7 @@
 
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/IMAGES.h"
-#include "platform/siblings/ZunMisc.h"
+#include "platform/kits/ZunMisc.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {

@@ -4,7 +4,7 @@
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/PHONE.h"
 #include "platform/runtime/Strings.h"
-#include "platform/siblings/SiblingStore.h"
+#include "platform/kits/SiblingStore.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {

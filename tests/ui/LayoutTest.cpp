@@ -1,10 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutCheck.h"
 
 namespace kv {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The source file of a procedure ("UpdateARShipTo.cpp") in one of the
+// library's folders; empty when there is none.
+fs::path procedureSource(const std::string& procedure) {
+  fs::path root(KV_SOURCE_DIR);
+  for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
+    std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || name == "build" || name == "tests" || name.starts_with(".")) continue;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+      if (entry.path().filename() == procedure + ".cpp") return entry.path();
+    }
+  }
+  return {};
+}
 
 // The layouts built into the library: each file reads, and every control
 // binds to what its USE name says.
@@ -21,6 +47,95 @@ TEST(Layouts, EveryLayoutLoadsAndEveryControlBinds) {
   EXPECT_GT(windows, 0u);
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
+
+// What is in layouts/ is what the library has: no file left out of the
+// build, none built in that is not there.
+TEST(Layouts, EveryLayoutFileOfTheTreeIsBuiltIn) {
+  std::set<std::string> inTree;
+  for (const fs::directory_entry& folder : fs::directory_iterator(fs::path(KV_SOURCE_DIR) / "layouts")) {
+    if (!folder.is_directory()) continue;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+      if (file.path().extension() == ".txt") {
+        inTree.insert("layouts/" + folder.path().filename().string() + "/" + file.path().filename().string());
+      }
+    }
+  }
+  std::set<std::string> builtIn;
+  for (const LayoutModule& module : LayoutLibrary::instance().modules()) {
+    if (module.file.starts_with("layouts/")) builtIn.insert(module.file);
+  }
+  EXPECT_GT(inTree.size(), 20u);
+  EXPECT_EQ(builtIn, inTree);
+}
+
+// A window is found by its procedure's name: each file holds one window or
+// report, and is named after the procedure that opens it ("BrowseEnvelope"
+// for BrowseEnvelope.txt and BrowseEnvelope-Label.txt), whose source names
+// the module and, for a window, its label.
+TEST(Layouts, EachFileHoldsOneWindowNamedAfterTheProcedureThatOpensIt) {
+  for (const LayoutModule& module : LayoutLibrary::instance().modules()) {
+    if (!module.file.starts_with("layouts/")) continue;  // a test's own layout
+    SCOPED_TRACE(module.file);
+    ASSERT_EQ(module.definitions.size(), 1u);
+    const LayoutDefinition& definition = module.definitions.front();
+    std::string stem = fs::path(module.file).stem().string();
+    fs::path source = procedureSource(stem.substr(0, stem.find('-')));
+    ASSERT_FALSE(source.empty()) << "no source of the procedure " << stem.substr(0, stem.find('-'));
+    std::string text = readText(source);
+    EXPECT_NE(text.find("\"" + module.header + "\""), std::string::npos) << source << " does not name " << module.header;
+    if (definition.kind == "WINDOW" || definition.kind == "QUICKWINDOW") {
+      EXPECT_NE(text.find("\"" + definition.label + "\""), std::string::npos) << source << " does not open " << definition.label;
+    }
+  }
+}
+
+struct LayoutFiles {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> files;  // name, text
+  const char* fault;  // empty: the files load
+};
+
+void PrintTo(const LayoutFiles& files, std::ostream* out) { *out << files.name; }
+
+class LibraryRules : public ::testing::TestWithParam<LayoutFiles> {};
+
+TEST_P(LibraryRules, KeepEachModuleInOneFolderWithoutRepeatedLabels) {
+  LayoutLibrary library;
+  for (const auto& [name, text] : GetParam().files) library.addSource(name, text);
+  std::string fault;
+  try {
+    library.loadAll();
+  } catch (const LayoutError& e) {
+    fault = e.what();
+  }
+  if (std::string(GetParam().fault).empty()) {
+    EXPECT_EQ(fault, "");
+    EXPECT_NE(library.find("M$A", "p2$window"), nullptr);
+    EXPECT_NE(library.find("m$a", "P1$WINDOW"), nullptr);
+  } else {
+    EXPECT_NE(fault.find(GetParam().fault), std::string::npos) << fault;
+  }
+}
+
+const char* const windowOne = "module \"m$a\"\nwindow \"P1$WINDOW\"\nend\n";
+const char* const windowTwo = "module \"m$a\"\n\nwindow \"P2$WINDOW\"\nend\n";
+const char* const twoAgain = "# the same label again\nmodule \"M$A\"\nwindow \"p2$window\"\nend\n";
+const char* const otherModule = "module \"m$b\"\nwindow \"P1$WINDOW\"\nend\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LibraryRules,
+    ::testing::Values(
+        LayoutFiles{"OneModuleInManyFiles", {{"layouts/a/One.txt", windowOne}, {"layouts/a/Two.txt", windowTwo}}, ""},
+        LayoutFiles{"ALabelInTwoFilesOfAModule",
+                    {{"layouts/a/One.txt", windowOne}, {"layouts/a/Two.txt", windowTwo}, {"layouts/a/Again.txt", twoAgain}},
+                    "layouts/a/Two.txt:3: P2$WINDOW of m$a is in layouts/a/Again.txt already"},
+        LayoutFiles{"AModuleInTwoFolders",
+                    {{"layouts/a/One.txt", windowOne}, {"layouts/b/Two.txt", windowTwo}},
+                    "the module m$a has its files in layouts/b (layouts/b/Two.txt)"},
+        LayoutFiles{"TwoModulesInOneFolder",
+                    {{"layouts/a/One.txt", windowOne}, {"layouts/a/Other.txt", otherModule}},
+                    "layouts/a holds the module m$b (layouts/a/Other.txt); a folder holds one module"}),
+    [](const ::testing::TestParamInfo<LayoutFiles>& info) { return std::string(info.param.name); });
 
 TEST(Layouts, AWindowIsFoundByModuleAndLabelInAnyLetterCase) {
   const LayoutDefinition* form = LayoutLibrary::instance().find("ZUNAR$ZUNARDB", "p23$quickwindow");

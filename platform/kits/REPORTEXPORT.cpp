@@ -1,0 +1,51 @@
+#include <fstream>
+
+#include "platform/runtime/Cp1252.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/ui/UiSession.h"
+
+namespace kv {
+
+namespace {
+
+std::string suggestedName() {
+  std::string kind = CLIP(REPORTFILTER.view());
+  return (kind.empty() ? std::string("Report") : kind) + ".txt";
+}
+
+std::optional<std::string> chooseExportFile() {
+  FileDialogRequest request;
+  request.title = "Export Report Lines";
+  request.fileName = suggestedName();
+  request.mask = "Text Files|*.txt|All Files|*.*";
+  request.save = true;
+  std::vector<std::string> chosen = FILEDIALOG(request);
+  if (chosen.empty() || chosen.front().empty()) return std::nullopt;
+  return chosen.front();
+}
+
+bool writeLines(const std::string& fileName) {
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  for (std::size_t row = 1; out && row <= RXQUEUE.records(); ++row) {
+    out << toUtf8(CLIP(RXQUEUE.row(row).Line.view())) << "\r\n";
+  }
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+void REPORTEXPORT() {
+  std::optional<std::string> fileName = chooseExportFile();
+  if (!fileName) return;
+  if (!writeLines(*fileName)) {
+    MESSAGE("The report lines could not be written to|" + *fileName, "Export Failed", Icon::Exclamation);
+    return;
+  }
+  CurrentUi().notify(TraceRecord("file").add("path", *fileName).add("lines", static_cast<long long>(RXQUEUE.records())));
+}
+
+}  // namespace kv

@@ -1,0 +1,87 @@
+// UpdateNotes: the form of one note of any record (NOTES).
+//
+// GLOBALREQUEST: 1 add, 2 change, 3 delete, 6 view; the note to change,
+// delete or view is in the NOTES buffer (the caller's list fetched it). A
+// new note belongs to the owner kind in JOBFIELD ("ARCust") and the owner's
+// identifier in REPORTFILTER (a customer's number in plain digits); it is
+// dated today and written by the signed-in user. GLOBALRESPONSE answers 1
+// when the request was carried out, 2 when it was cancelled or viewed.
+#include "frame/FrameWindowManager.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "siblings/SiblingForms.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace {
+
+// Controls of the window "P1$QUICKWINDOW".
+constexpr int DateEntry = 2;
+constexpr int SubjectEntry = 6;
+constexpr int NoteText = 8;
+constexpr int ReminderCheck = 9;
+constexpr int OkButton = 10;
+constexpr int CancelButton = 11;
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("UpdateNotes"), QuickWindow(window) { F10AcceptsOk = true; }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    FirstField = DateEntry;
+    AddItem(CancelButton, RequestCancelled);
+    filesOpened_ = RELATE::NOTES.Open() == Level::Benign;
+    if (!filesOpened_) return Level::Notify;
+    AddUpdateFile(RELATE::NOTES);
+    OkControl = OkButton;
+    if (!PrimeForm(*this)) return Level::Notify;
+    OpenFrameWindow(QuickWindow);
+    if (Request == DeleteRecord || Request == ViewRecord) {
+      ShowReadOnly(QuickWindow, {DateEntry, SubjectEntry, NoteText, ReminderCheck});
+    }
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    SetUpHelp("UpdateNotes");
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    if (int level = FrameWindowManager::Kill()) return level;
+    if (filesOpened_) RELATE::NOTES.Close();
+    return Level::Benign;
+  }
+
+  int Ask() override {
+    QuickWindow.title = FormTitle(Request, "a Note");
+    return FrameWindowManager::Ask();
+  }
+
+  void PRIMEFIELDS() override {
+    NOTE.Filename = CLIP(JOBFIELD.view());
+    NOTE.EntityID = TRIM(REPORTFILTER.view());
+    NOTE.Date = TODAY();
+    NOTE.USERID = UserID.view();
+  }
+
+private:
+  Window& QuickWindow;
+  bool filesOpened_ = false;
+};
+
+}  // namespace
+
+void UpdateNotes() {
+  Window QuickWindow("zunmisc$zunmisc", "P1$QUICKWINDOW");
+  ThisWindow manager(QuickWindow);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_INTERNAL_PROCEDURE(UpdateNotes);
+
+}  // namespace kv

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The layer check refuses what breaks the layers and lets the rest pass.
+
+Run by CTest; by hand: python3 tests/layers/check_layers_test.py
+"""
+
+import os
+import sys
+import tempfile
+import unittest
+
+SOURCE_DIR = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
+
+import check_layers  # noqa: E402
+
+
+def real_layers():
+    with open(os.path.join(SOURCE_DIR, check_layers.TABLE), encoding="utf-8") as table:
+        return check_layers.read_table(table.read())
+
+
+class IncludesOfTheRealTable(unittest.TestCase):
+    # (source, include, a text the fault must hold; None: the include is allowed)
+    CASES = [
+        ("platform/kits/GETCASE.cpp", '"customers/UpdateARCust.h"', "of customers (customers): kits (platform/kits) may include only"),
+        ("platform/ui/Window.cpp", '"frame/FrameWindowManager.h"', "of frame (frame): ui (platform/ui)"),
+        ("platform/runtime/Value.cpp", '"platform/data/File.h"', "runtime (platform/runtime) may include no other layer"),
+        ("platform/data/File.cpp", '"platform/dictionary/ARCUST.h"', "of dictionary"),
+        ("platform/dictionary/ARINV.cpp", '"receivables/InvoiceAmounts.h"', "of receivables (receivables)"),
+        ("platform/ui/BROWSECLASS.cpp", '"receivables/InvoiceAmounts.h"', "of receivables"),
+        ("receivables/InvoiceAmounts.cpp", '"platform/ui/Window.h"', "of ui (platform/ui): receivables (receivables)"),
+        ("platform/pages/PageWriter.cpp", '"platform/ui/Window.h"', "of ui"),
+        ("platform/pdf/PdfCanvas.cpp", '"platform/reports/Report.h"', "of reports"),
+        ("platform/reports/Report.cpp", '"platform/kits/ZunMisc.h"', "of kits"),
+        ("platform/qt/HostWindow.cpp", '"frame/ZunarLibrary.h"', "of frame"),
+        ("frame/LetterCase.cpp", '"siblings/SiblingForms.h"', "of siblings (siblings): frame (frame)"),
+        ("siblings/UpdateNotes.cpp", '"customers/UpdateARCust.h"', "of customers"),
+        ("frame/ReportFrame.cpp", '"host/main.cpp"', "of host"),
+        ("platform/kits/GETCASE.cpp", '"tests/kits/SiblingTestSupport.h"', "of tests (tests)"),
+        ("platform/kits/GETCASE.cpp", "<customers/UpdateARCust.h>", "of customers"),
+        ("platform/ui/Window.cpp", '"platform/widgets/Button.h"', "which is in no layer of cmake/Layers.txt"),
+        ("customers/UpdateARCust.cpp", '"frame/FrameWindowManager.h"', None),
+        ("customers/CALCARVALUES.cpp", '"receivables/InvoiceAmounts.h"', None),
+        ("customers/UpdateARCust.cpp", '"platform/kits/ZunMisc.h"', None),
+        ("siblings/UpdateNotes.cpp", '"frame/FrameWindowManager.h"', None),
+        ("frame/LetterCase.cpp", '"platform/kits/ZunMisc.h"', None),
+        ("platform/kits/GETCASE.cpp", '"platform/kits/SiblingStore.h"', None),
+        ("platform/reports/Report.cpp", '"platform/pages/PageWriter.h"', None),
+        ("receivables/InvoiceAmounts.cpp", '"platform/dictionary/ARINV.h"', None),
+        ("tests/customers/UpdateARCustTest.cpp", '"customers/UpdateARCust.h"', None),
+        ("bench/bench_customers.cpp", '"customers/SearchARCust.h"', None),
+        ("host/main.cpp", '"frame/ZunarLibrary.h"', None),
+        ("platform/pdf/PdfDocument.cpp", '"qpdf/QPDF.hh"', None),
+        ("platform/ui/JSPELL.cpp", "<hunspell/hunspell.hxx>", None),
+    ]
+
+    def test_each_include_is_judged_by_its_layers(self):
+        layers = real_layers()
+        for source, include, fault in self.CASES:
+            with self.subTest(source=source, include=include):
+                faults, _ = check_layers.check_source(source, f"// {source}\n\n#include {include}\n", layers)
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(f'{source}:3: includes "{include.strip(chr(34) + "<>")}"', faults[0])
+                    self.assertIn(fault, faults[0])
+                    self.assertIn("cmake/Layers.txt", faults[0])
+
+    def test_an_include_in_a_comment_or_a_string_is_no_include(self):
+        text = '// see #include "customers/UpdateARCust.h"\nconst char* t = "#include \\"frame/X.h\\"";\n'
+        faults, used = check_layers.check_source("platform/kits/GETCASE.cpp", text, real_layers())
+        self.assertEqual(faults, [])
+        self.assertEqual(used, set())
+
+    def test_a_source_outside_every_layer_is_refused_once(self):
+        text = '#include "platform/runtime/Value.h"\n#include "platform/ui/Window.h"\n'
+        faults, _ = check_layers.check_source("widgets/Button.cpp", text, real_layers())
+        self.assertEqual(faults, ["widgets/Button.cpp: in no layer of cmake/Layers.txt; give its folder a row there"])
+
+    def test_the_real_table_points_no_arrow_upward(self):
+        seen = set()
+        for layer in real_layers():
+            self.assertLessEqual(layer.may_include, seen, layer.name)
+            seen.add(layer.name)
+
+
+class TheTable(unittest.TestCase):
+    BAD_TABLES = [
+        ("low  a/low  kv_low  -\nhigh a/high kv_high low top\ntop a/top kv_top high\n", "Layers.txt:2: high names top, which is no layer above it"),
+        ("low  a/low  kv_low  low\n", "Layers.txt:1: low names low"),
+        ("low  a/low  kv_low  -\nlow  a/two  kv_two  -\n", "Layers.txt:2: the layer low is there already"),
+        ("low  a/low  kv_low  -\ntwo  a/low  kv_two  -\n", "Layers.txt:2: the folder a/low is there already"),
+        ("low  a/low  kv_low\n", "Layers.txt:1: a row is"),
+    ]
+
+    def test_a_wrong_table_is_refused_naming_its_line(self):
+        for text, fault in self.BAD_TABLES:
+            with self.subTest(table=text):
+                with self.assertRaises(check_layers.TableError) as raised:
+                    check_layers.read_table(text)
+                self.assertIn(fault, str(raised.exception))
+
+    def test_comments_and_blank_lines_are_skipped(self):
+        layers = check_layers.read_table("# name folder library may-include\n\nlow a/low kv_low - # the bottom\n")
+        self.assertEqual([(layer.name, layer.folder, layer.library, layer.line) for layer in layers],
+                         [("low", "a/low", "kv_low", 3)])
+
+
+class Deps(unittest.TestCase):
+    TABLE = "run  lib/run  kv_run  -\ndata lib/data kv_data run\nui   lib/ui   kv_ui   run data\n"
+
+    # (folder's layer, its CMakeLists.txt, layers its sources include, the faults)
+    CASES = [
+        ("ui", "kv_library(kv_ui DEPS kv_run kv_data PkgConfig::X)", {"run", "data"}, []),
+        ("ui", "kv_library(kv_ui DEPS kv_run)", {"run", "data"},
+         ["lib/ui/CMakeLists.txt: lib/ui includes lib/data, but DEPS does not list kv_data"]),
+        ("ui", "kv_library(kv_ui DEPS kv_run kv_data)", {"run"},
+         ["lib/ui/CMakeLists.txt: DEPS kv_data, but nothing in lib/ui includes lib/data"]),
+        ("data", "kv_library(kv_data DEPS kv_run kv_ui)", {"run"},
+         ["lib/data/CMakeLists.txt: DEPS kv_ui: data (lib/data) may include only run (cmake/Layers.txt:2)"]),
+        ("data", "# kv_library(kv_data DEPS kv_ui)\nkv_library(kv_data DEPS kv_run)", {"run"}, []),
+        ("data", "kv_library(kv_stuff DEPS kv_run)", {"run"},
+         ["lib/data/CMakeLists.txt: makes kv_stuff, but cmake/Layers.txt:2 names kv_data for lib/data"]),
+        ("data", "add_library(data SHARED x.cpp)", {"run"}, []),
+    ]
+
+    def test_deps_are_what_the_sources_include(self):
+        layers = check_layers.read_table(self.TABLE)
+        by_name = {layer.name: layer for layer in layers}
+        for name, cmake, used, faults in self.CASES:
+            with self.subTest(cmake=cmake, used=sorted(used)):
+                self.assertEqual(check_layers.check_deps(by_name[name], cmake, used, layers), faults)
+
+
+class Tree(unittest.TestCase):
+    def write(self, root, path, text):
+        os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def test_a_tree_is_read_whole_and_a_missing_layer_folder_is_no_fault(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "cmake/Layers.txt",
+                       "run lib/run kv_run -\nmoney money kv_money run\nbiz biz kv_biz run money\n")
+            self.write(root, "lib/run/Value.h", "#pragma once\n")
+            self.write(root, "lib/run/CMakeLists.txt", "kv_library(kv_run)\n")
+            self.write(root, "biz/Sale.cpp", '#include "lib/run/Value.h"\n')
+            self.write(root, "biz/CMakeLists.txt", "kv_library(kv_biz DEPS kv_run)\n")
+            self.write(root, "build/dev/gen/layout.cpp", '#include "biz/Sale.h"\n')
+            self.assertEqual(check_layers.check_tree(root), [])
+
+            self.write(root, "lib/run/Bad.cpp", '#include <string>\n#include "biz/Sale.h"\n')
+            self.write(root, "tools/Helper.cpp", "int main() {}\n")
+            self.assertEqual(check_layers.check_tree(root), [
+                'lib/run/Bad.cpp:2: includes "biz/Sale.h" of biz (biz): run (lib/run) may include no other layer '
+                "(cmake/Layers.txt:1)",
+                "tools/Helper.cpp: in no layer of cmake/Layers.txt; give its folder a row there",
+            ])
+
+    def test_the_program_fails_on_a_fault_and_on_a_wrong_table(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "cmake/Layers.txt", "run lib/run kv_run -\nbiz biz kv_biz run\n")
+            self.write(root, "lib/run/Value.cpp", '#include "biz/Sale.h"\n')
+            self.assertEqual(check_layers.main(["check_layers.py", root]), 1)
+            self.write(root, "cmake/Layers.txt", "run lib/run kv_run biz\nbiz biz kv_biz run\n")
+            self.assertEqual(check_layers.main(["check_layers.py", root]), 2)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

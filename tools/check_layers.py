@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Checks that every source keeps to its layer (cmake/Layers.txt).
+
+    python3 tools/check_layers.py [SOURCE_DIR]
+
+Reads the layer table, then every C++ source under the folders it lists,
+and names each #include of a folder that the source's layer may not
+include, with the file, the line and the rule. It also refuses a source in
+a folder that no row lists, and a folder library whose DEPS (its
+CMakeLists.txt) differ from the layers its sources really include.
+Exits 1 when it found a fault, 2 when the table itself is wrong.
+"""
+
+import os
+import re
+import sys
+from dataclasses import dataclass, field
+
+TABLE = "cmake/Layers.txt"
+SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
+KV_LIBRARY = re.compile(r"kv_library\s*\(([^)]*)\)")
+
+
+class TableError(Exception):
+    """The layer table cannot be read; the message names its line."""
+
+
+@dataclass
+class Layer:
+    name: str
+    folder: str
+    library: str
+    may_include: set = field(default_factory=set)
+    any_folder: bool = False
+    line: int = 0
+
+    def allows(self, other):
+        return other is self or self.any_folder or other.name in self.may_include
+
+    def rule(self):
+        if not self.may_include:
+            return f"{self.name} ({self.folder}) may include no other layer"
+        return f"{self.name} ({self.folder}) may include only " + ", ".join(sorted(self.may_include))
+
+
+def read_table(text):
+    """The rows of the layer table, low to high; a row may name only rows above it."""
+    layers = []
+    by_name = {}
+    for number, raw in enumerate(text.splitlines(), 1):
+        words = raw.split("#", 1)[0].split()
+        if not words:
+            continue
+        if len(words) < 4:
+            raise TableError(f"{TABLE}:{number}: a row is: name folder library may-include...")
+        name, folder, library, allowed = words[0], words[1].rstrip("/"), words[2], words[3:]
+        if name in by_name:
+            raise TableError(f"{TABLE}:{number}: the layer {name} is there already")
+        if any(folder == other.folder for other in layers):
+            raise TableError(f"{TABLE}:{number}: the folder {folder} is there already")
+        layer = Layer(name, folder, library, line=number)
+        if allowed == ["*"]:
+            layer.any_folder = True
+        elif allowed != ["-"]:
+            for other in allowed:
+                if other not in by_name:
+                    raise TableError(f"{TABLE}:{number}: {name} names {other}, which is no layer above it")
+                layer.may_include.add(other)
+        layers.append(layer)
+        by_name[name] = layer
+    return layers
+
+
+def layer_of(path, layers):
+    """The layer whose folder holds the path (the longest folder that does), or None."""
+    best = None
+    for layer in layers:
+        if path.startswith(layer.folder + "/") and (best is None or len(layer.folder) > len(best.folder)):
+            best = layer
+    return best
+
+
+def project_roots(layers):
+    """The first folder names of the project's paths: an include starting with one is ours."""
+    return {layer.folder.split("/", 1)[0] for layer in layers}
+
+
+def check_source(path, text, layers):
+    """The faults of one source (its path relative to the project) and the layers it includes."""
+    own = layer_of(path, layers)
+    if own is None:
+        return [f"{path}: in no layer of {TABLE}; give its folder a row there"], set()
+    roots = project_roots(layers)
+    faults = []
+    used = set()
+    for number, line in enumerate(text.splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        target = match.group(1)
+        if target.split("/", 1)[0] not in roots:
+            continue  # a system or third-party header
+        included = layer_of(target, layers)
+        where = f'{path}:{number}: includes "{target}"'
+        if included is None:
+            faults.append(f"{where}, which is in no layer of {TABLE}")
+        elif not own.allows(included):
+            faults.append(f"{where} of {included.name} ({included.folder}): {own.rule()} ({TABLE}:{own.line})")
+        else:
+            used.add(included.name)
+    used.discard(own.name)
+    return faults, used
+
+
+def declared_deps(cmake_text):
+    """The library and DEPS of a folder's kv_library call, or None when it makes none."""
+    text = "\n".join(line.split("#", 1)[0] for line in cmake_text.splitlines())
+    match = KV_LIBRARY.search(text)
+    if not match:
+        return None
+    words = match.group(1).split()
+    deps = words[words.index("DEPS") + 1:] if "DEPS" in words else []
+    return words[0], deps
+
+
+def check_deps(layer, cmake_text, used, layers):
+    """A folder library's DEPS must be what its sources include: no more, no less, none above it."""
+    declared = declared_deps(cmake_text)
+    if declared is None:
+        return []
+    where = f"{layer.folder}/CMakeLists.txt"
+    library, deps = declared
+    if library != layer.library:
+        return [f"{where}: makes {library}, but {TABLE}:{layer.line} names {layer.library} for {layer.folder}"]
+    by_library = {other.library: other for other in layers}
+    faults = []
+    listed = set()
+    for dep in deps:
+        other = by_library.get(dep)
+        if other is None:
+            continue  # a package, not a layer
+        listed.add(other.name)
+        if not layer.allows(other):
+            faults.append(f"{where}: DEPS {dep}: {layer.rule()} ({TABLE}:{layer.line})")
+        elif other.name not in used:
+            faults.append(f"{where}: DEPS {dep}, but nothing in {layer.folder} includes {other.folder}")
+    by_name = {other.name: other for other in layers}
+    for name in sorted(used - listed):
+        faults.append(f"{where}: {layer.folder} includes {by_name[name].folder}, but DEPS does not list {by_name[name].library}")
+    return faults
+
+
+def source_files(root):
+    """Every C++ source of the project, relative to root; build trees and hidden folders left out."""
+    for folder, subfolders, files in os.walk(root):
+        relative = os.path.relpath(folder, root)
+        keep = []
+        for sub in subfolders:
+            inner = os.path.join(folder, sub)
+            if sub.startswith(".") or (relative == "." and sub == "build"):
+                continue
+            if os.path.exists(os.path.join(inner, "CMakeCache.txt")):
+                continue
+            keep.append(sub)
+        subfolders[:] = sorted(keep)
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+
+
+def check_tree(root):
+    with open(os.path.join(root, TABLE), encoding="utf-8") as table:
+        layers = read_table(table.read())
+    faults = []
+    used = {layer.name: set() for layer in layers}
+    for path in source_files(root):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+            found, included = check_source(path, source.read(), layers)
+        faults += found
+        own = layer_of(path, layers)
+        if own is not None:
+            used[own.name] |= included
+    for layer in layers:
+        cmake = os.path.join(root, layer.folder, "CMakeLists.txt")
+        if os.path.exists(cmake):
+            with open(cmake, encoding="utf-8") as text:
+                faults += check_deps(layer, text.read(), used[layer.name], layers)
+    return faults
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    try:
+        faults = check_tree(root)
+    except (TableError, OSError) as error:
+        print(error, file=sys.stderr)
+        return 2
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) or DEPS break the layers of {TABLE}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
