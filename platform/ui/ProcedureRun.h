@@ -13,8 +13,8 @@ class ScriptedDriver;
 class UiSession;
 
 struct ProcedureRunResult {
-  int status = 0;        // 0 when the procedure ran and every check held
-  std::string failure;   // why not, naming the script's line where there is one
+  int status = 0;        // 0 when the procedure ran, every check held and every write held
+  std::string failure;   // why not, naming the script's line where there is one, then each failed write
   int response = 0;      // GLOBALRESPONSE when the procedure returned
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/SessionSignOn.h"
 #include "platform/ui/TraceWriter.h"
 #include "platform/ui/UiSession.h"
 
@@ -87,7 +88,7 @@ int runCommand(const CommandArgs& args) {
     SetDataFolder(options.data);
     DATAPATH = options.data;
   }
-  if (!options.user.empty()) UserID = options.user;
+  SessionSignOn signOn(options.user);
 
   std::unique_ptr<Script> script;
   std::unique_ptr<UiDriver> driver;
