@@ -187,7 +187,7 @@ int runOne(const Options& options) {
   if (screenshots) {
     std::cout << screenshots->pictures().size() << " screenshots in " << options.screenshots << '\n';
   }
-  if (result.status != 0) std::cerr << runPrefix << result.failure << '\n';
+  if (result.status != 0) std::cerr << FailureLines(result, runPrefix);
   return result.status;
 }
 

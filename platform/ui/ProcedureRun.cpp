@@ -46,6 +46,18 @@ void failOnWriteFailures(ProcedureRunResult& result, std::size_t before) {
 
 }  // namespace
 
+std::string FailureLines(const ProcedureRunResult& result, std::string_view prefix) {
+  std::string lines;
+  std::size_t start = 0;
+  while (start <= result.failure.size()) {
+    std::size_t end = result.failure.find('\n', start);
+    if (end == std::string::npos) end = result.failure.size();
+    lines += std::string(prefix) + result.failure.substr(start, end - start) + '\n';
+    start = end + 1;
+  }
+  return lines;
+}
+
 ProcedureRunResult RunProcedureOnThread(const ProcedureInfo& procedure, int request, UiSession& session,
                                         const Script* script, ScriptedDriver* scripted) {
   ProcedureRunResult result;

@@ -115,7 +115,7 @@ int runCommand(const CommandArgs& args) {
     session.addObserver(*trace);
   }
   ProcedureRunResult result = RunProcedureOnThread(*procedure, options.request, session, script.get(), scripted);
-  if (result.status != 0) std::cerr << "korvane run: " << result.failure << '\n';
+  if (result.status != 0) std::cerr << FailureLines(result, "korvane run: ");
   return result.status;
 }
 

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A PDF that cannot be written is told, names its file and why,
         // and the run fails even though the user answered the message.
         ProgramCase{"PdfIntoAMissingFolder", "run UpdateARCust --data @ --request 2 --script @/pdf-missing.txt", 1,
-                    "a write failed: The PDF file @/missing-folder/x.pdf could not be written: the folder "
+                    "korvane run: a write failed: The PDF file @/missing-folder/x.pdf could not be written: the folder "
                     "@/missing-folder does not exist"},
         ProgramCase{"PdfWritten", "run UpdateARCust --data @ --request 2 --script @/pdf.txt", 0, ""},
         // Secrets neither filter nor sort a dump: either would give their values away.
