@@ -59,6 +59,14 @@ function(kv_check_layer name deps)
   endforeach()
 endfunction()
 
+# kv_leak_suppressions: an object library that every program links, holding
+# the leak checker's suppressions read from tools/lsan.supp. The checker looks
+# for them in the program itself, not in the libraries it loads.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/lsan.supp)
+file(READ ${PROJECT_SOURCE_DIR}/tools/lsan.supp KV_LSAN_SUPPRESSIONS)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp.in ${PROJECT_BINARY_DIR}/LeakSuppressions.cpp @ONLY)
+add_library(kv_leak_suppressions OBJECT ${PROJECT_BINARY_DIR}/LeakSuppressions.cpp)
+
 function(kv_library name)
   cmake_parse_arguments(KV "" "" "DEPS" ${ARGN})
   kv_check_layer(${name} "${KV_DEPS}")
@@ -94,10 +102,8 @@ function(kv_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zunar kv_test_main GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE zunar kv_test_main kv_leak_suppressions GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  # One environment entry only: gtest_discover_tests splits a list value and
-  # would keep just its first entry. The folders reach the tests compiled in.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  # The leak suppressions are the program's own: no environment needed.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

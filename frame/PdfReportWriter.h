@@ -174,6 +174,8 @@ public:
   std::vector<std::string> GENFILENAMELIST;
   WmfMarkerParser WPAR;
   BYTE EMBEDFILENAMES = 0;
+  // 1 when the user stopped the last Generate: nothing failed then.
+  BYTE CANCELLED = 0;
 
 private:
   struct Run;

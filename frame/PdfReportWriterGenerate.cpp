@@ -98,6 +98,7 @@ struct PdfReportWriter::Run {
 
 BYTE PdfReportWriter::Generate(const std::vector<std::string>& pageFiles, BYTE showStatus, LONG pagesPerPart,
                                LONG pagesPerFile) {
+  CANCELLED = 0;
   // A writer that is not prepared has no output name and writes nothing.
   if (DONEINIT != 1 || pageFiles.empty()) return 0;
   Run run(pageFiles, showStatus, pagesPerPart, pagesPerFile);
@@ -115,6 +116,7 @@ BYTE PdfReportWriter::Generate(const std::vector<std::string>& pageFiles, BYTE s
     for (LONG counter = 1; counter <= rows && !stopped; ++counter) {
       if (window->cancelPressed() && askCancel()) {
         run.result = 0;
+        CANCELLED = 1;
         stopped = true;
         break;
       }

@@ -18,6 +18,7 @@
 #include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/kits/ZunMisc.h"
@@ -458,7 +459,14 @@ bool ReportFrame::writePdf() {
   writer.SetKeywords();
   writer.SetRunAfter({.run = ReportViewPdf, .program = std::nullopt});
   bool written = writer.Generate(pages_, 1, 0, 0) == 1;
-  if (written) TellFileWritten(writer.FILENAME);
+  // The writer names the file as the system does; the user is told the
+  // file's real path.
+  std::string path = MapPath(CLIP(writer.FILENAME)).string();
+  if (written) {
+    TellFileWritten(path);
+  } else if (writer.CANCELLED == 0) {
+    TellFileNotWritten("The PDF file", path);
+  }
   writer.Kill();
   return written;
 }

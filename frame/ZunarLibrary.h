@@ -65,7 +65,9 @@ struct LibraryParts {
 
 class ZunarLibrary {
 public:
-  static constexpr std::string_view SettingsFile = ".\\zunar.INI";
+  // In the settings folder (KORVANE_SETTINGS), never the folder the program
+  // runs in: a run must not change whatever folder it was started from.
+  static constexpr std::string_view SettingsFile = "\\zunar.INI";
   static constexpr std::string_view SpellLanguage = "en_US";
   static constexpr std::string_view NetworkKitVersion = "12.63";
   static constexpr int RuntimeVersion = 10000;

@@ -1,9 +1,11 @@
 #include "platform/data/Connection.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <unordered_map>
 
@@ -46,6 +48,22 @@ int runtimeCode(int result, int systemErrno) {
 bool exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
+}
+
+// A path as the path of a "file:" URI: the characters a URI gives meaning
+// to are written as %XX.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c <= ' ') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
 }
 
 bool isDirectory(const std::string& path) {
@@ -104,14 +122,21 @@ bool Connection::open(bool create, const File* file) {
     SetError(ErrorCode::FileNotFound, file);
     return false;
   }
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-  int result = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  // A folder the user may not write in still lets him read: SQLite could not
+  // make its journal's side files there, so the database opens read-only as
+  // it stands, and a write then fails as a read-only one (error 5).
+  bool readOnly = !create && access(folder_.c_str(), W_OK) != 0;
+  int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI |
+              (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+  std::string name = readOnly ? "file:" + uriPath(path) + "?immutable=1" : path;
+  int result = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (result != SQLITE_OK) {
     SetSqliteError(db_, result, file);
     return false;
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, lockWaitMs_);
+  if (readOnly) return true;
   // WAL lets readers go on while one process writes; a full sync at each
   // commit keeps a committed transaction through a power loss.
   return exec("PRAGMA journal_mode=WAL", file) && exec("PRAGMA synchronous=FULL", file);

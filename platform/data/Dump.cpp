@@ -5,6 +5,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/ViewManager.h"
+#include "platform/expression/Expression.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Strings.h"
 
@@ -58,6 +59,33 @@ int dumpKey(const File& file) {
   return keys.empty() ? -1 : 0;
 }
 
+// The file's secret fields that an expression names ("ARCC:AccountToken"):
+// a filter or an order on a secret would let its value be found out, a part
+// at a time, from which records come and in what order. A text that does not
+// compile names none here; the view says what is wrong with it.
+std::vector<std::string> secretFieldsNamed(const File& file, std::string_view text, bool order) {
+  std::vector<std::string> named;
+  try {
+    std::vector<std::string> names;
+    if (order) {
+      for (const OrderTerm& term : ParseOrder(text)) {
+        std::vector<std::string> termNames = term.expression.names();
+        names.insert(names.end(), termNames.begin(), termNames.end());
+      }
+    } else if (!TRIM(text).empty()) {
+      names = Expression::compile(text).names();
+    }
+    std::string prefix = UPPER(file.prefix()) + ":";
+    for (const std::string& name : names) {
+      if (UPPER(name).rfind(prefix, 0) != 0) continue;
+      int field = file.layout().fieldIndex(std::string_view(name).substr(prefix.size()));
+      if (field >= 0 && file.layout().fields()[field].secret) named.push_back(name);
+    }
+  } catch (const ExpressionError&) {
+  }
+  return named;
+}
+
 int dumpUsage(std::ostream& err, const std::string& problem) {
   err << "korvane dump: " << problem << "\nusage: korvane dump LABEL [--data DIR] [--where EXPR] [--order EXPR]\n";
   return 2;
@@ -76,6 +104,14 @@ int DumpDataFile(const CommandArgs& given, std::ostream& out, std::ostream& err)
   File* file = File::find(args[0]);
   if (!file) return dumpUsage(err, "no data file is labelled '" + args[0] + "'");
   if (!folder.empty()) SetDataFolder(folder);
+  for (auto [option, text] : {std::pair{"--where", where}, std::pair{"--order", order}}) {
+    std::vector<std::string> secrets = secretFieldsNamed(*file, text, std::string_view(option) == "--order");
+    if (!secrets.empty()) {
+      err << "korvane dump: " << option << " cannot name " << secrets.front()
+          << ": it is a secret field, which the dump shows masked and neither filters nor sorts by\n";
+      return 2;
+    }
+  }
 
   OPEN(*file, AccessMode::ReadOnly | AccessMode::DenyNone);
   if (ERRORCODE() != 0) {

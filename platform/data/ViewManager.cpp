@@ -38,6 +38,14 @@ std::optional<std::pair<std::size_t, int>> fieldByName(const std::vector<File*>&
   return std::nullopt;
 }
 
+// Whether the connection can compile the statement at all.
+bool sqliteTakes(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+  sqlite3_finalize(statement);
+  return result == SQLITE_OK;
+}
+
 ParameterBinder bindValue(const Value& value) {
   if (value.isText()) {
     std::string utf8 = toUtf8(value.toString());
@@ -274,6 +282,12 @@ bool VIEWMANAGER::prepareQuery() {
       }
     };
     std::optional<SqlFilter> translated = ToSql(filter, resolver);
+    if (translated && !sqliteTakes(connection_->handle(), "SELECT 1 FROM " + QuoteIdentifier(primary_.table()) + " AS p WHERE " +
+                                   translated->where)) {
+      // SQLite's parser has a fixed depth (a hundred ANDed terms reach it):
+      // what it cannot take is tested row by row, as any filter may be.
+      translated.reset();
+    }
     if (translated) {
       conditions.push_back("(" + translated->where + ")");
       for (const Value& v : translated->parameters) q->parameters.push_back(bindValue(v));

@@ -13,6 +13,7 @@ bool makeCompany(DemoContext& demo) {
   if (!RefreshDemoFile(SYSTEMS, demo)) return false;
   CLEAR(SYSTEMS);
   SYS.CompanyName = "Redstone Builders Supply";
+  SYS.COMPANYID = "RBS";
   SYS.DefaultDueTerms = "Net 30";
   SYS.DefaultDueType = "N";
   SYS.DefaultDueDays = 30;

@@ -24,6 +24,7 @@ struct SYSTEMSRecord {
   BYTE CustomerChangeNotes;        // 0 none, 1 always, 2 ask
   STRING<250> AttachmentFolder;    // where the attach-file dialog opens
   BYTE KeepNextCustomerNo;         // a new customer keeps the next number, not the lowest free one
+  STRING<5> COMPANYID;             // the company's short name: the session's COMPANYID
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

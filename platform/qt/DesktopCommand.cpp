@@ -18,8 +18,6 @@
 #include <thread>
 
 #include "platform/data/DataFolder.h"
-#include "platform/data/FileStatements.h"
-#include "platform/dictionary/USERFILE.h"
 #include "platform/qt/DesktopDriver.h"
 #include "platform/qt/GuiThread.h"
 #include "platform/qt/HostWindow.h"
@@ -31,6 +29,7 @@
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/SessionSignOn.h"
 #include "platform/ui/TraceWriter.h"
 
 namespace kv::desktop {
@@ -83,28 +82,19 @@ bool hasDisplay() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// The user a session signs on when none is named: the company's first.
-std::string firstUserOfCompany() {
-  OPEN(USERFILE);
-  if (ERRORCODE() != 0) return {};
-  SET(USERFILE);
-  NEXT(USERFILE);
-  std::string user = ERRORCODE() == 0 ? std::string(USR.USERID.clip()) : std::string();
-  CLOSE(USERFILE);
-  return user;
-}
-
 // The shade of every other list row is the host's preference; left at 0 it
 // would be black.
 constexpr LONG lightGreenBar = 0xE6FFE6;
 
-void startSession(const Options& options) {
+// The session on the company of the data folder, signed on as the user
+// named or the company's first.
+std::unique_ptr<SessionSignOn> startSession(const Options& options) {
   if (GLO.LISTBOXGREENBAR == 0) GLO.LISTBOXGREENBAR = lightGreenBar;
   if (!options.data.empty()) {
     SetDataFolder(options.data);
     DATAPATH = options.data;
   }
-  if (!options.user.empty()) UserID = options.user;
+  return std::make_unique<SessionSignOn>(options.user);
 }
 
 // Qt keeps the arguments it is given for the application's life.
@@ -117,8 +107,7 @@ int runHost(const Options& options) {
     std::cerr << "korvane desktop: there is no display ($DISPLAY and $WAYLAND_DISPLAY are unset)\n";
     return noDisplayStatus;
   }
-  startSession(options);
-  if (options.user.empty()) UserID = firstUserOfCompany();
+  std::unique_ptr<SessionSignOn> signOn = startSession(options);
   // The program has started the library for the command and ends it after.
   QApplication app(qtArgumentCount, qtArguments);
   HostWindow host(DataFolder(), std::string(UserID.clip()));
@@ -163,7 +152,7 @@ int runOne(const Options& options) {
     }
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
   }
-  startSession(options);
+  std::unique_ptr<SessionSignOn> signOn = startSession(options);
   QApplication app(qtArgumentCount, qtArguments);
   std::unique_ptr<ScriptedDriver> scriptedDriver;
   std::unique_ptr<DesktopDriver> desktopDriver;
@@ -198,7 +187,7 @@ int runOne(const Options& options) {
   if (screenshots) {
     std::cout << screenshots->pictures().size() << " screenshots in " << options.screenshots << '\n';
   }
-  if (result.status != 0) std::cerr << runPrefix << result.failure << '\n';
+  if (result.status != 0) std::cerr << FailureLines(result, runPrefix);
   return result.status;
 }
 

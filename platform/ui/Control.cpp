@@ -157,6 +157,7 @@ bool Control::takeInput(const std::string& typed) {
     screen = text;
     return true;
   }
+  if (lengthRefused(text)) return false;
   std::string pic = picture();
   std::optional<Value> value = pic.empty() ? std::optional<Value>(Value(text)) : ParseEntry(text, pic);
   if (!value) return false;
@@ -167,6 +168,13 @@ bool Control::takeInput(const std::string& typed) {
   }
   display();
   return true;
+}
+
+std::optional<std::size_t> Control::lengthRefused(const std::string& typed) const {
+  if (!variable || (variable->type != FieldType::String && variable->type != FieldType::CString)) return std::nullopt;
+  std::size_t length = CLIP(typed).size();
+  if (length <= variable->size) return std::nullopt;
+  return variable->size;
 }
 
 bool Control::isChecked() const {

@@ -73,8 +73,12 @@ public:
   void display();
   // Takes what the user typed: letter case as the control says, read by the
   // picture and stored in the variable. False, changing nothing, when the
-  // text does not fit the picture.
+  // text does not fit the picture, or is longer than its text field (a
+  // note's TEXT control would otherwise keep only its first part).
   bool takeInput(const std::string& typed);
+  // The most characters the control's text field takes when `typed` is
+  // longer than that; nullopt when it fits (or the control holds no text).
+  std::optional<std::size_t> lengthRefused(const std::string& typed) const;
   // A check box's, drop list's or radio's state from its variable.
   bool isChecked() const;
   // Sets the variable to a check box's true or false value.

@@ -99,6 +99,18 @@ std::optional<FieldRef> FindRecordField(std::string_view name) {
   return std::nullopt;
 }
 
+bool IsSecretField(std::string_view name) {
+  std::size_t colon = name.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string prefix = UPPER(name.substr(0, colon));
+  for (const File* file : File::all()) {
+    if (UPPER(file->prefix()) != prefix) continue;
+    int field = file->layout().fieldIndex(name.substr(colon + 1));
+    return field >= 0 && file->layout().fields()[field].secret;
+  }
+  return false;
+}
+
 std::optional<FieldRef> FindGlobal(std::string_view name) {
   std::string wanted = UPPER(name);
   for (const GlobalName& g : globals) {

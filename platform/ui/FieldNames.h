@@ -17,5 +17,8 @@ std::optional<FieldRef> FindRecordField(std::string_view name);
 std::optional<FieldRef> FindGlobal(std::string_view name);
 // Either of them.
 std::optional<FieldRef> FindFieldByName(std::string_view name);
+// Whether the name is a record field that the dictionary keeps secret (a
+// payment token): its value is shown masked in every message.
+bool IsSecretField(std::string_view name);
 
 }  // namespace kv

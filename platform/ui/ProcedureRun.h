@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -13,10 +14,14 @@ class ScriptedDriver;
 class UiSession;
 
 struct ProcedureRunResult {
-  int status = 0;        // 0 when the procedure ran and every check held
-  std::string failure;   // why not, naming the script's line where there is one
+  int status = 0;        // 0 when the procedure ran, every check held and every write held
+  std::string failure;   // why not, naming the script's line where there is one, then each failed write
   int response = 0;      // GLOBALRESPONSE when the procedure returned
 };
+
+// The failure's lines, each after `prefix` and ending in a newline, as the
+// commands that run procedures print them ("korvane run: ...").
+std::string FailureLines(const ProcedureRunResult& result, std::string_view prefix);
 
 // `script` and `scripted` may be null (a run without a script).
 ProcedureRunResult RunProcedureOnThread(const ProcedureInfo& procedure, int request, UiSession& session,

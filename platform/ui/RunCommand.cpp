@@ -14,6 +14,7 @@
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/SessionSignOn.h"
 #include "platform/ui/TraceWriter.h"
 #include "platform/ui/UiSession.h"
 
@@ -87,7 +88,7 @@ int runCommand(const CommandArgs& args) {
     SetDataFolder(options.data);
     DATAPATH = options.data;
   }
-  if (!options.user.empty()) UserID = options.user;
+  SessionSignOn signOn(options.user);
 
   std::unique_ptr<Script> script;
   std::unique_ptr<UiDriver> driver;
@@ -114,7 +115,7 @@ int runCommand(const CommandArgs& args) {
     session.addObserver(*trace);
   }
   ProcedureRunResult result = RunProcedureOnThread(*procedure, options.request, session, script.get(), scripted);
-  if (result.status != 0) std::cerr << "korvane run: " << result.failure << '\n';
+  if (result.status != 0) std::cerr << FailureLines(result, "korvane run: ");
   return result.status;
 }
 

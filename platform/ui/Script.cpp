@@ -1,6 +1,7 @@
 #include "platform/ui/Script.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -254,8 +255,20 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
 
 }  // namespace
 
+namespace {
+
+// The line as a failure shows it: a NUL would end the text of the failure
+// where it stands, and what follows would be lost.
+std::string shownSource(std::string_view source) {
+  std::string shown;
+  for (char c : source) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return shown;
+}
+
+}  // namespace
+
 ScriptFailure::ScriptFailure(int line, const std::string& source, const std::string& reason)
-    : std::runtime_error("script line " + std::to_string(line) + ": " + source + ": " + reason),
+    : std::runtime_error("script line " + std::to_string(line) + ": " + shownSource(source) + ": " + reason),
       line_(line),
       reason_(reason) {}
 
@@ -270,6 +283,9 @@ Script ParseScript(std::string_view text) {
     std::size_t newline = text.find('\n', start);
     std::string_view line = text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
     ++lineNo;
+    if (line.find('\0') != std::string_view::npos) {
+      throw ScriptFailure(lineNo, trimmed(line), "a script line cannot hold a NUL character (shown as \\0)");
+    }
     std::vector<Token> tokens = tokenize(line, lineNo);
     if (!tokens.empty()) {
       ScriptStep step;
@@ -294,10 +310,14 @@ Script ParseScript(std::string_view text) {
 }
 
 Script ReadScriptFile(const std::string& path) {
+  std::error_code error;
+  // A folder opens as a stream that reads nothing: it would run as an empty script.
+  if (std::filesystem::is_directory(path, error)) throw ScriptFailure("the script file " + path + " is a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptFailure("cannot read the script file " + path);
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw ScriptFailure("cannot read the script file " + path);
   return ParseScript(text.str());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/FieldNames.h"
 #include "platform/ui/MessageButtons.h"
 
 namespace kv {
@@ -187,7 +188,14 @@ bool ScriptedDriver::check(const ScriptStep& step, const WindowView& window, boo
 void ScriptedDriver::checkValue(const ScriptStep& step) {
   std::optional<std::string> value = readValue_ ? readValue_(step.name) : std::nullopt;
   if (!value) throw ScriptFailure(step, "there is no global or field named " + step.name);
-  if (CLIP(*value) != CLIP(step.text)) throw ScriptFailure(step, step.name + " holds \"" + CLIP(*value) + "\"");
+  if (CLIP(*value) == CLIP(step.text)) return;
+  // A secret field's value, and the value the script expected of it, are
+  // shown masked: failures end up in logs.
+  if (IsSecretField(step.name)) {
+    throw ScriptFailure(step.line, "expect value " + step.name + " \"" + MaskSecret(step.text) + "\"",
+                        step.name + " holds \"" + MaskSecret(*value) + "\" (a secret field, shown masked)");
+  }
+  throw ScriptFailure(step, step.name + " holds \"" + CLIP(*value) + "\"");
 }
 
 UserAction ScriptedDriver::actionFor(const ScriptStep& step, const WindowView& window) {

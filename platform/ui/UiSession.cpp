@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/MessageButtons.h"
 #include "platform/ui/NullDriver.h"
 
@@ -39,6 +40,14 @@ const struct MissingProcedureNotice {
     SetMissingProcedureNotice([](std::string_view name) { MESSAGE(MissingProcedureText(name), "", Icon::Exclamation); });
   }
 } missingProcedureNotice;
+
+// A write that failed is a record of the thread's trace of its own, so that
+// it is there even when nobody answers its message box.
+const struct WriteFailureNotice {
+  WriteFailureNotice() {
+    SetWriteFailureNotice([](const std::string& text) { CurrentUi().notify(TraceRecord("failure").add("text", text)); });
+  }
+} writeFailureNotice;
 
 std::vector<std::string> popupTexts(std::string_view items) {
   std::vector<std::string> texts;

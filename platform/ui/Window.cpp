@@ -5,6 +5,7 @@
 
 #include "platform/expression/Bindings.h"
 #include "platform/expression/Expression.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
@@ -183,6 +184,13 @@ bool Window::deliver(PendingEvent e) {
     return false;
   }
   if (e.input && control) {
+    if (std::optional<std::size_t> most = control->lengthRefused(*e.input)) {
+      // Text that does not fit is refused whole, and the user is told so:
+      // cutting it would lose the rest without a word.
+      MESSAGE("The text typed is " + std::to_string(CLIP(*e.input).size()) + " characters long; this field takes at most " +
+                  std::to_string(*most) + ".",
+              "Text Too Long", Icon::Exclamation);
+    }
     if (!control->takeInput(*e.input)) {
       e.event = Event::Rejected;
       e.text = *e.input;

@@ -116,7 +116,7 @@ TEST_F(LibraryTest, LoadingMakesTheLibrarysOwnManagersCurrent) {
 
   EXPECT_EQ(zunar.currentErrors(), &zunar.ownErrors());
   EXPECT_EQ(zunar.currentSettings(), &zunar.ownSettings());
-  EXPECT_EQ(zunar.ownSettings().FileName(), ".\\zunar.INI");
+  EXPECT_EQ(zunar.ownSettings().FileName(), "\\zunar.INI");
   EXPECT_EQ(zunar.spellLanguage(), "en_US");
   EXPECT_TRUE(calls.calls().empty()) << "loading initialises no sibling";
 }
@@ -238,7 +238,7 @@ TEST_F(LibraryTest, KillLeavesTheLibrarysStateAsItWas) {
 
   EXPECT_EQ(zunar.currentErrors(), &hostErrors);
   EXPECT_EQ(zunar.currentSettings(), &hostSettings);
-  EXPECT_EQ(zunar.ownSettings().FileName(), ".\\zunar.INI");
+  EXPECT_EQ(zunar.ownSettings().FileName(), "\\zunar.INI");
 }
 
 TEST_F(LibraryTest, UnloadingClearsTheReferencesAndClosesTheKits) {

@@ -6,12 +6,6 @@
 
 #include "tests/support/TestEnvironment.h"
 
-// The font libraries keep caches for the life of the process; the leak
-// checker of sanitized builds is told so here, wherever the tests run.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libpango\nleak:libcairo\n";
-}
-
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   kv::testsupport::ScratchSettings settings;

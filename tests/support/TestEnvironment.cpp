@@ -11,6 +11,8 @@ namespace kv::testsupport {
 
 // Only this file knows where the build is, so that the compiler cache serves
 // every other test source to a clone of the sources in another folder.
+std::filesystem::path sourceDir() { return KV_SOURCE_DIR; }
+
 std::filesystem::path binaryDir() { return KV_BINARY_DIR; }
 
 std::filesystem::path korvaneProgram() { return binaryDir() / "host" / "korvane"; }

@@ -6,6 +6,9 @@
 
 namespace kv::testsupport {
 
+// The source tree the test programs were built from.
+std::filesystem::path sourceDir();
+
 // The build folder the test programs were built in (build/dev): where the
 // korvane program is, for tests that run it.
 std::filesystem::path binaryDir();

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutCheck.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv {
 namespace {
@@ -21,7 +22,7 @@ std::string readText(const fs::path& path) {
 // The source file of a procedure ("UpdateARShipTo.cpp") in one of the
 // library's folders; empty when there is none.
 fs::path procedureSource(const std::string& procedure) {
-  fs::path root(KV_SOURCE_DIR);
+  fs::path root(kv::testsupport::sourceDir());
   for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
     std::string name = folder.path().filename().string();
     if (!folder.is_directory() || name == "build" || name == "tests" || name.starts_with(".")) continue;
@@ -52,7 +53,7 @@ TEST(Layouts, EveryLayoutLoadsAndEveryControlBinds) {
 // build, none built in that is not there.
 TEST(Layouts, EveryLayoutFileOfTheTreeIsBuiltIn) {
   std::set<std::string> inTree;
-  for (const fs::directory_entry& folder : fs::directory_iterator(fs::path(KV_SOURCE_DIR) / "layouts")) {
+  for (const fs::directory_entry& folder : fs::directory_iterator(kv::testsupport::sourceDir() / "layouts")) {
     if (!folder.is_directory()) continue;
     for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
       if (file.path().extension() == ".txt") {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/ui/Script.h"
 
 namespace kv {
@@ -107,6 +109,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"fetch ARCUST KEYCUSTOMERID", 1, "needs the key's values"},
                       BadScript{"press ?OK\nglobal GLOBALREQUEST \"1\"", 2, "put them first"},
                       BadScript{"answer", 1, "missing a button number or caption"}));
+
+TEST(Script, ALineHoldingNulIsRefusedAndShownWhole) {
+  using namespace std::string_literals;
+  std::string text = "press ?OK\nwindow \"Cust\0omers\" later"s;
+  try {
+    ParseScript(text);
+    FAIL() << "a NUL was accepted";
+  } catch (const ScriptFailure& e) {
+    std::string what = e.what();
+    EXPECT_EQ(e.line(), 2);
+    // Nothing after the NUL is lost from the failure's text.
+    EXPECT_NE(what.find("window \"Cust\\0omers\" later: a script line cannot hold a NUL character"), std::string::npos)
+        << what;
+  }
+}
+
+TEST(Script, AFolderIsNoScript) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path();
+  try {
+    ReadScriptFile(folder.string());
+    FAIL() << "a folder was read as a script";
+  } catch (const ScriptFailure& e) {
+    EXPECT_NE(std::string(e.what()).find(folder.string() + " is a folder"), std::string::npos) << e.what();
+  }
+}
 
 }  // namespace
 }  // namespace kv

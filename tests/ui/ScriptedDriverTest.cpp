@@ -169,5 +169,19 @@ TEST(ScriptedDriver, ChecksTheResponseAndValuesOnceTheProcedureHasReturned) {
   EXPECT_EQ(failingLine([&] { unused.finish(2); }), 2);
 }
 
+TEST(ScriptedDriver, AFailingExpectValueShowsASecretFieldMasked) {
+  // The card file's token is a secret of the dictionary; a plain field is not.
+  ScriptedDriver d = driverFor("expect value ARCC:AccountToken \"tok_guess12345\"",
+                               {{"ARCC:AccountToken", "tok_live98765"}});
+  std::string reason;
+  EXPECT_EQ(failingLine([&] { d.finish(1); }, &reason), 1);
+  EXPECT_EQ(reason.find("tok_"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("*********8765"), std::string::npos) << reason;
+
+  ScriptedDriver plain = driverFor("expect value ARS:Name \"Acme\"", {{"ARS:Name", "Acme Yard"}});
+  EXPECT_EQ(failingLine([&] { plain.finish(1); }, &reason), 1);
+  EXPECT_NE(reason.find("holds \"Acme Yard\""), std::string::npos) << reason;
+}
+
 }  // namespace
 }  // namespace kv

@@ -194,5 +194,33 @@ TEST(Window, AMissingLayoutIsAnError) {
   EXPECT_THROW(Window("test$window", "P2$WINDOW"), std::runtime_error);
 }
 
+const LayoutRegistration noteLayout{"window-note-test.txt", R"(
+module "test$note"
+window "P1$WINDOW"
+  title "Note"
+  control 1 TEXT "" use=?LOC:Note var=STRING(10)
+  control 2 BUTTON "OK" use=?OK default
+end
+)"};
+
+TEST(Window, TextLongerThanItsFieldIsRefusedWholeWithAMessage) {
+  ScriptedDriver driver(ParseScript("type ?LOC:Note \"short\"\n"
+                                    "type ?LOC:Note \"far too long for it\"\n"
+                                    "expect message \"19 characters long; this field takes at most 10\"\n"
+                                    "answer 1"),
+                        [](std::string_view) { return std::nullopt; });
+  UiSession session(driver);
+  ScopedUiSession scope(session);
+  STRING<10> note;
+  Bindings names;
+  names.bindVariable("LOC:Note", note);
+  Window w("test$note", "P1$WINDOW");
+  w.open(&names);
+  Events events;
+  while (w.accept()) events.push_back(std::string(EventName(w.event())) + (w.field() ? " " + std::to_string(w.field()) : ""));
+  EXPECT_EQ(events, (Events{"OpenWindow", "Accepted 1", "Rejected 1", "CloseWindow"}));
+  EXPECT_EQ(note.clip(), "short");
+}
+
 }  // namespace
 }  // namespace kv

@@ -18,9 +18,6 @@ tour="$data/tour"
 # The demo company's user.
 user="ADM"
 
-# Leak reports of the font libraries' caches would only clutter the output of
-# a program built with the sanitizers.
-export LSAN_OPTIONS="suppressions=$HERE/../lsan.supp:print_suppressions=0"
 shopt -u patsub_replacement 2>/dev/null || true
 
 rm -rf "$tour"
@@ -50,8 +47,9 @@ step() {
   local options=(--data "$data" --user "$user" --script "$(played_script "$name")" --trace "$tour/$name.trace")
   if has_desktop; then options+=(--screenshots "$tour/screenshots/$name"); fi
   echo "== $title ($procedure)"
-  # The library writes its settings file in the folder it runs in.
-  (cd "$tour" && "$exe" run "$procedure" "${options[@]}" "$@" >/dev/null)
+  # The settings the library writes (window positions) go to the tour's own
+  # settings folder, whatever folder it runs in.
+  "$exe" run "$procedure" "${options[@]}" "$@" >/dev/null
 }
 
 step "Entering a new customer" enter-customer UpdateARCust --request 1

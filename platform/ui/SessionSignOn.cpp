@@ -1,0 +1,69 @@
+#include "platform/ui/SessionSignOn.h"
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace {
+
+// The company's first user, or "" when it has none (or no user file).
+std::string firstUserOfCompany() {
+  OPEN(USERFILE);
+  if (ERRORCODE() != 0) return {};
+  SET(USERFILE);
+  NEXT(USERFILE);
+  std::string user = ERRORCODE() == 0 ? std::string(USR.USERID.clip()) : std::string();
+  CLOSE(USERFILE);
+  return user;
+}
+
+// The company's name and ID from its set-up record; blank without one.
+void readCompany() {
+  CompanyName = "";
+  COMPANYID = "";
+  OPEN(SYSTEMS);
+  if (ERRORCODE() != 0) return;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == 0) {
+    CompanyName = SYS.CompanyName.clip();
+    COMPANYID = SYS.COMPANYID.clip();
+  }
+  CLOSE(SYSTEMS);
+}
+
+// A new folder for the session's PDF files; empty when none can be made or
+// its name does not fit PDFPATH.
+std::filesystem::path makePdfFolder() {
+  std::error_code error;
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "korvane-pdf-XXXXXX").string();
+  if (error || pattern.size() > PDFPATH.size || !mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
+SessionSignOn::SessionSignOn(std::string_view user) {
+  UserID = user.empty() ? firstUserOfCompany() : std::string(user);
+  readCompany();
+  if (TRIM(PDFPATH.view()).empty()) {
+    pdfFolder_ = makePdfFolder();
+    PDFPATH = pdfFolder_.string();
+  }
+}
+
+SessionSignOn::~SessionSignOn() {
+  if (pdfFolder_.empty()) return;
+  std::error_code error;
+  if (std::filesystem::is_empty(pdfFolder_, error)) std::filesystem::remove(pdfFolder_, error);
+}
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+// Signing a session on to the company of the data folder, as the desktop
+// does at sign-on, so that a run starts where a person at the desktop starts:
+//
+// - the user: the one named, else the company's first user (USERFILE);
+// - the company: CompanyName and COMPANYID from its set-up record (SYSTEMS),
+//   which report headers, envelopes and the posting alert print;
+// - PDFPATH, when blank: a folder of the session's own in the temporary
+//   folder ("korvane-pdf-XXXXXX"), so that an unset output folder never
+//   sends files into the settings folder. The folder goes again with the
+//   session when nothing was written into it.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kv {
+
+class SessionSignOn {
+public:
+  explicit SessionSignOn(std::string_view user);
+  ~SessionSignOn();
+  SessionSignOn(const SessionSignOn&) = delete;
+  SessionSignOn& operator=(const SessionSignOn&) = delete;
+
+private:
+  std::filesystem::path pdfFolder_;  // the folder made for PDFPATH, if any
+};
+
+}  // namespace kv
