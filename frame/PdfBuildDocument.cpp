@@ -83,7 +83,7 @@ LONG PdfBuildDocument::AddImageFile(std::string_view fileName) {
   IMAGECOUNT = 0;
   if (!canvas_) return answer(Failed);
   std::vector<std::shared_ptr<const pdf::CanvasPicture>> pictures;
-  LONG status = pdf::LoadPictures(MapPath(unicodeOf(TRIM(fileName))).string(), pictures);
+  LONG status = pdf::LoadPictures(MapPath(fileNameOf(TRIM(fileName))).string(), pictures);
   if (status != 0) return answer(status);
   images_ = std::move(pictures);
   IMAGECOUNT = static_cast<LONG>(images_.size());
@@ -149,7 +149,7 @@ LONG PdfBuildDocument::WriteFile(std::optional<std::string> fileName, LONG flags
   std::string name = fileName ? TRIM(*fileName) : FILENAME;
   if (!canvas_ || name.empty()) return answer(Failed);
   if (pageOpen_) EndPage();
-  return answer(canvas_->write(MapPath(unicodeOf(name)).string()));
+  return answer(canvas_->write(MapPath(fileNameOf(name)).string()));
 }
 
 void PdfBuildDocument::Release() {

@@ -159,6 +159,10 @@ std::string PdfEditDocument::unicodeOf(std::string_view text) const {
   return UNICODE == 1 ? std::string(text) : toUtf8(text);
 }
 
+std::string PdfEditDocument::fileNameOf(std::string_view name) const {
+  return UNICODE == 1 ? std::string(name) : FileSystemName(name);
+}
+
 LONG PdfEditDocument::Init(std::optional<std::string> fileName, BYTE unicode) {
   if (document_) return answer(Failed);
   document_ = std::make_unique<pdf::PdfDocument>();
@@ -174,7 +178,7 @@ LONG PdfEditDocument::ReadFile(std::optional<std::string> fileName, std::optiona
   auto read = std::make_unique<pdf::PdfDocument>();
   std::optional<std::string> unicodePassword;
   if (password) unicodePassword = unicodeOf(*password);
-  LONG status = read->read(machinePath(unicodeOf(FILENAME)), unicodePassword);
+  LONG status = read->read(machinePath(fileNameOf(FILENAME)), unicodePassword);
   if (status == 0) document_ = std::move(read);
   return answer(status);
 }
@@ -183,7 +187,7 @@ LONG PdfEditDocument::WriteFile(const WriteRequest& request) {
   if (!document_) return answer(Failed);
   std::string name = request.fileName ? TRIM(*request.fileName) : FILENAME;
   if (name.empty()) return answer(Failed);
-  LONG status = document_->write(machinePath(unicodeOf(name)));
+  LONG status = document_->write(machinePath(fileNameOf(name)));
   if (status != 0) return answer(status);
   // The file is opened while the document is still held: opening needs it,
   // and a document let go first would report a written file as a failure.
@@ -288,7 +292,7 @@ LONG PdfEditDocument::OpenInViewer(std::optional<std::string> fileName, std::opt
   std::string file = fileName ? TRIM(*fileName) : FILENAME;
   if (file.empty()) return answer(Failed);
   if (showMode < 0) return answer(0);
-  std::string path = machinePath(unicodeOf(file));
+  std::string path = machinePath(fileNameOf(file));
   std::string programText = program ? TRIM(*program) : std::string();
   OpenResult opened = programText.empty() ? OpenDocument(path) : OpenFileWithProgram(unicodeOf(programText), path);
   return answer(opened == OpenResult::Opened ? 0 : Failed);
@@ -473,7 +477,7 @@ LONG PdfEditDocument::AddGotoAction(LONG page, const PdfRect& rect, LONG targetP
 LONG PdfEditDocument::Add3DAnnotation(LONG page, const PdfRect& rect, const ThreeD& model,
                                       const PdfAppearance& appearance) {
   if (!document_) return answer(Failed);
-  std::optional<std::string> data = pdf::ReadWholeFile(machinePath(unicodeOf(TRIM(model.fileName))));
+  std::optional<std::string> data = pdf::ReadWholeFile(machinePath(fileNameOf(TRIM(model.fileName))));
   if (!data) return answer(Failed);
   std::string kind = UPPER(TRIM(model.extensionName));
   pdf::ThreeDView view{.cameraToWorld = model.cameraToWorld,
@@ -499,7 +503,7 @@ LONG PdfEditDocument::PlaceOverlay(std::string_view fileName, std::optional<std:
   pdf::PdfDocument overlay;
   std::optional<std::string> unicodePassword;
   if (password) unicodePassword = unicodeOf(*password);
-  LONG read = overlay.read(machinePath(unicodeOf(TRIM(fileName))), unicodePassword);
+  LONG read = overlay.read(machinePath(fileNameOf(TRIM(fileName))), unicodePassword);
   if (read != 0) return answer(read);
   int overlayPages = overlay.pageCount();
   if (overlayPages < 1) return answer(Failed);

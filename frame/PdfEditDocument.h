@@ -207,6 +207,9 @@ protected:
   LONG answer(LONG status);
   // The text as UTF-8, converting from code page 1252 unless UNICODE is 1.
   std::string unicodeOf(std::string_view text) const;
+  // A file name as the file system spells it: kept as given when it is UTF-8,
+  // so that a name beyond code page 1252 reaches the disk whole.
+  std::string fileNameOf(std::string_view name) const;
 
 private:
   LONG applyWatermark(const PdfWatermarkRecord& record, int page);

@@ -97,7 +97,6 @@ struct FileState final : CursorOwner {
   int duplicateKey = -1;
 
   std::vector<std::string> scratch;
-  std::vector<std::string> scratchOld;
   std::vector<sqlite3_stmt*> statements;
 };
 

@@ -1,5 +1,7 @@
 // ADD, PUT, DELETE and the numbering of new records.
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
@@ -89,6 +91,89 @@ bool overwrite(FileState& s, sqlite3_int64 position) {
   return true;
 }
 
+// The values of a stored row exactly as SQLite holds them, whatever their
+// type, length or characters.
+struct StoredRow {
+  StoredRow() = default;
+  StoredRow(const StoredRow&) = delete;
+  StoredRow& operator=(const StoredRow&) = delete;
+  ~StoredRow() {
+    for (sqlite3_value* v : values) sqlite3_value_free(v);
+  }
+  std::vector<sqlite3_value*> values;
+};
+
+// Whether `decoded` holds, field by field, what `read` holds.
+bool sameRecord(std::span<const FieldDecl> fields, const unsigned char* decoded, const unsigned char* read) {
+  for (const FieldDecl& field : fields) {
+    if (!SameStoredValue(field, decoded, read)) return false;
+  }
+  return true;
+}
+
+// Copies the values of the row the statement stands on.
+bool copyValues(sqlite3_stmt* statement, int first, std::size_t count, StoredRow& row) {
+  for (std::size_t i = 0; i < count; ++i) {
+    sqlite3_value* v = sqlite3_value_dup(sqlite3_column_value(statement, first + static_cast<int>(i)));
+    if (!v) return false;
+    row.values.push_back(v);
+  }
+  return true;
+}
+
+// Reads the current record's row again. Its stored form is compared after
+// decoding, as the record was decoded when it was read: a value that does
+// not come back byte for byte (text beyond the code page or its field,
+// trailing blanks, a number stored as text, as another program may leave
+// them) is not a change, while any change that the record would show is.
+// True with the row's values as stored; false with 89 when another station
+// changed or deleted the record since it was read, or another error.
+bool readStoredRowUnchanged(FileState& s, StoredRow& row) {
+  sqlite3_stmt* statement = s.statement(Slot::ByPosition);
+  if (!statement) return false;
+  auto fields = s.file.layout().fields();
+  sqlite3_bind_int64(statement, 1, s.position);
+  int result = sqlite3_step(statement);
+  bool unchanged = false;
+  bool copied = true;
+  if (result == SQLITE_ROW) {
+    std::vector<unsigned char> decoded(s.saved.size());
+    unchanged = ReadRecord(statement, 1, fields, decoded.data()) && sameRecord(fields, decoded.data(), s.saved.data());
+    if (unchanged) copied = copyValues(statement, 1, fields.size(), row);
+  }
+  sqlite3_reset(statement);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) {
+    SetSqliteError(s.connection->handle(), result, &s.file);
+    return false;
+  }
+  if (!copied) {
+    SetSqliteError(s.connection->handle(), SQLITE_NOMEM, &s.file);
+    return false;
+  }
+  if (!unchanged) {
+    SetError(ErrorCode::RecordChanged, &s.file);
+    return false;
+  }
+  return true;
+}
+
+// Binds the new values of PUT: a field the program changed as the buffer
+// holds it, any other as it is stored, so that a save loses nothing of what
+// it did not change.
+void bindChangedFields(FileState& s, sqlite3_stmt* statement, const StoredRow& stored) {
+  auto fields = s.file.layout().fields();
+  const unsigned char* buffer = bufferOf(s.file);
+  if (s.scratch.size() < fields.size()) s.scratch.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    int param = static_cast<int>(i) + 1;
+    if (SameStoredValue(fields[i], buffer, s.saved.data())) {
+      sqlite3_bind_value(statement, param, stored.values[i]);
+    } else {
+      BindField(statement, param, fields[i], buffer, s.scratch[i]);
+    }
+  }
+}
+
 int autoNumberedKey(const File& file) {
   const auto& keys = file.layout().keys();
   for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -151,17 +236,19 @@ void PUT(File& file) {
     SetError(ErrorCode::RecordNotAvailable, &file);
     return;
   }
+  StoredRow stored;
+  if (!readStoredRowUnchanged(*s, stored)) return;
   sqlite3_stmt* statement = s->statement(Slot::UpdateUnchanged);
   if (!statement) return;
   auto fields = file.layout().fields();
   int n = static_cast<int>(fields.size());
-  BindRecord(statement, 1, fields, bufferOf(file), s->scratch);
+  bindChangedFields(*s, statement, stored);
   sqlite3_bind_int64(statement, n + 1, s->position);
-  BindRecord(statement, n + 2, fields, s->saved.data(), s->scratchOld);
+  for (int i = 0; i < n; ++i) sqlite3_bind_value(statement, n + 2 + i, stored.values[i]);
   if (!runWrite(*s, statement, s->position)) return;
   if (sqlite3_changes(s->connection->handle()) == 0) {
-    // No row is both at the position and as it was read: another station
-    // changed or deleted the record since.
+    // The row changed between reading it again and writing: another
+    // station wrote in between.
     SetError(ErrorCode::RecordChanged, &file);
     return;
   }

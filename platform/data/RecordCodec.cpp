@@ -213,6 +213,25 @@ bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> f
   return true;
 }
 
+bool SameStoredValue(const FieldDecl& field, const unsigned char* a, const unsigned char* b) {
+  const unsigned char* x = a + field.offset;
+  const unsigned char* y = b + field.offset;
+  switch (field.type) {
+    case FieldType::CString: {
+      std::size_t n = strnlen(reinterpret_cast<const char*>(x), field.size);
+      return n == strnlen(reinterpret_cast<const char*>(y), field.size) && std::memcmp(x, y, n) == 0;
+    }
+    case FieldType::Real: {
+      // SQLite keeps a whole REAL as an integer, so that -0.0 comes back 0.0.
+      double u, v;
+      std::memcpy(&u, x, sizeof u);
+      std::memcpy(&v, y, sizeof v);
+      return u == v || std::memcmp(x, y, sizeof u) == 0;
+    }
+    default: return std::memcmp(x, y, field.storage) == 0;
+  }
+}
+
 void ClearRecord(std::span<const FieldDecl> fields, unsigned char* record) {
   for (const FieldDecl& field : fields) {
     unsigned char* at = record + field.offset;

@@ -30,6 +30,10 @@ bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsi
 bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,
                 const FieldDecl** badField = nullptr);
 
+// Whether the field of records `a` and `b` would be stored alike: text as
+// far as its terminator, numbers by value, anything else byte for byte.
+bool SameStoredValue(const FieldDecl& field, const unsigned char* a, const unsigned char* b);
+
 // The runtime's CLEAR: text blank, numbers, dates and times 0, reserved bytes 0.
 void ClearRecord(std::span<const FieldDecl> fields, unsigned char* record);
 

@@ -34,7 +34,7 @@ QWidget* openFileDialog(const FileDialogRequest& request, QWidget* parent,
     dialog->setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }
   if (!request.mask.empty()) dialog->setNameFilter(qtFileFilter(request.mask));
-  QString start = fromSystemText(request.fileName).trimmed();
+  QString start = fromFileName(request.fileName).trimmed();
   if (!start.isEmpty()) {
     QFileInfo info(start);
     if (info.isDir()) {
@@ -47,7 +47,7 @@ QWidget* openFileDialog(const FileDialogRequest& request, QWidget* parent,
   QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
     std::vector<std::string> files;
     if (result == QDialog::Accepted) {
-      for (const QString& file : dialog->selectedFiles()) files.push_back(toSystemText(file));
+      for (const QString& file : dialog->selectedFiles()) files.push_back(toFileName(file));
     }
     answer(std::move(files));
   });

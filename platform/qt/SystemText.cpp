@@ -8,6 +8,10 @@ QString fromSystemText(std::string_view cp1252) { return QString::fromStdString(
 
 std::string toSystemText(const QString& text) { return fromUtf8(text.toStdString()); }
 
+QString fromFileName(std::string_view name) { return QString::fromStdString(FileSystemName(name)); }
+
+std::string toFileName(const QString& name) { return name.toStdString(); }
+
 QString withLineBreaks(std::string_view cp1252) {
   QString text = fromSystemText(cp1252);
   text.replace(QLatin1Char('|'), QLatin1Char('\n'));

@@ -104,11 +104,15 @@ QString multiLine(const std::string& text) {
   return shown;
 }
 
-std::string systemLines(const QString& text) {
+QString withCarriageReturns(const QString& text) {
   QString lines = text;
   lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return toSystemText(lines);
+  return lines;
 }
+
+std::string systemLines(const QString& text) { return toSystemText(withCarriageReturns(text)); }
+
+std::string typedLines(const QString& text) { return withCarriageReturns(text).toStdString(); }
 
 QLineEdit* lineEditOf(QWidget* widget) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
@@ -734,12 +738,13 @@ void WindowWidget::commitTyping(int control) {
   if (!typingChanged(control)) return;
   QWidget* widget = controlWidget(control);
   UserAction type{UserAction::Kind::Type, control};
+  // Typed text goes as UTF-8: the window refuses what code page 1252 cannot hold.
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-    type.text = systemLines(box->toPlainText());
+    type.text = typedLines(box->toPlainText());
     box->document()->setModified(false);
   } else {
     QLineEdit* edit = lineEditOf(widget);
-    type.text = toSystemText(edit->text());
+    type.text = edit->text().toStdString();
     edit->setModified(false);
   }
   items_.at(control).textKnown = false;

@@ -1,7 +1,9 @@
 #include "platform/runtime/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace kv {
 
@@ -43,6 +45,10 @@ char byteOf(char32_t cp) {
   }
   return kReplacement;
 }
+
+// Whether the code page has the character: byteOf gives the replacement for
+// every character it lacks, and for the replacement character itself.
+bool inCodePage(char32_t cp) { return cp == static_cast<char32_t>(kReplacement) || byteOf(cp) != kReplacement; }
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -93,6 +99,34 @@ std::string fromUtf8(std::string_view utf8) {
     out += readCodePoint(utf8, pos, cp) ? byteOf(cp) : kReplacement;
   }
   return out;
+}
+
+std::string FileSystemName(std::string_view name) {
+  std::size_t pos = 0;
+  char32_t cp = 0;
+  while (pos < name.size()) {
+    if (!readCodePoint(name, pos, cp)) return toUtf8(name);
+  }
+  return std::string(name);
+}
+
+std::vector<std::string> CharactersOutsideCodePage(std::string_view utf8) {
+  std::vector<std::string> names;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    char32_t cp = 0;
+    char name[16];
+    if (!readCodePoint(utf8, pos, cp)) {
+      std::snprintf(name, sizeof name, "byte 0x%02X", static_cast<unsigned>(static_cast<unsigned char>(utf8[start])));
+    } else if (!inCodePage(cp)) {
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    } else {
+      continue;
+    }
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+  }
+  return names;
 }
 
 }  // namespace kv

@@ -46,7 +46,6 @@ std::vector<Token> tokenize(std::string_view line, int lineNo) {
         }
       }
       if (!closed) throw ScriptFailure(lineNo, trimmed(line), "the text has no closing quote");
-      t.text = fromUtf8(t.text);
       tokens.push_back(std::move(t));
     } else {
       std::size_t end = i;
@@ -72,7 +71,11 @@ public:
     if (u.size() < 2 || u.front() != '?') fail("expected a control written ?USE, not '" + u + "'");
     return u;
   }
-  std::string quoted(const char* what) {
+  // A quoted text in the system's code page.
+  std::string quoted(const char* what) { return fromUtf8(asWritten(what)); }
+  // A quoted text as the script spells it (UTF-8): what the user types, which
+  // the window itself checks, and file paths, which the file system spells so.
+  std::string asWritten(const char* what) {
     const Token& t = next(what);
     if (!t.quoted) fail(std::string("expected ") + what + " in double quotes, not '" + t.text + "'");
     return t.text;
@@ -155,7 +158,7 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
     step.text = r.quoted("the window's title or label");
   } else if (verb == "type") {
     useOnly(Verb::Type);
-    step.text = r.quoted("the value to type");
+    step.text = r.asWritten("the value to type");
   } else if (verb == "press") {
     useOnly(Verb::Press);
   } else if (verb == "select") {
@@ -172,7 +175,7 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
     useOnly(Verb::Focus);
   } else if (verb == "drop") {
     useOnly(Verb::Drop);
-    step.text = r.quoted("the path of the file");
+    step.text = r.asWritten("the path of the file");
   } else if (verb == "header") {
     useOnly(Verb::Header);
     step.number = r.number("a column number");
@@ -205,7 +208,7 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
     r.numberOrText("an item number or text");
   } else if (verb == "file") {
     step.verb = Verb::File;
-    step.text = r.quoted("the path (\"\" cancels)");
+    step.text = r.asWritten("the path (\"\" cancels)");
   } else if (verb == "calendar") {
     step.verb = Verb::Calendar;
     step.text = r.quoted("a date as YYYY-MM-DD (\"\" cancels)");

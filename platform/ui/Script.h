@@ -2,7 +2,9 @@
 //
 // One step a line; "#" starts a comment; texts stand in double quotes (a
 // quote inside as \" and a backslash as \\). Files are UTF-8; texts become
-// the system's code page 1252 when read.
+// the system's code page 1252 when read, except what `type` enters (the
+// window checks that the code page holds it) and the paths of `file` and
+// `drop` (the file system spells them in UTF-8).
 #pragma once
 
 #include <stdexcept>
@@ -28,7 +30,7 @@ struct ScriptStep {
   int line = 0;             // 1-based line of the script
   std::string source;       // the line as written, for failure reports
   std::string use;          // "?ARS:Name"
-  std::string text;         // the quoted text
+  std::string text;         // the quoted text (UTF-8 for type, file and drop)
   bool hasText = false;     // whether a quoted text was given (answer, popup)
   int number = 0;           // N of select, answer, popup, expect row/rows/closed
   std::string name;         // NAME of global and expect value; LABEL of fetch

@@ -21,13 +21,13 @@ namespace kv {
 struct UserAction {
   enum class Kind {
     Timer,       // nothing was done before the window's timer ran out
-    Type,        // `text` entered into `control`, then the control accepted
+    Type,        // `text` (UTF-8, as typed) entered into `control`, then the control accepted
     Press,       // a button pressed, or a control accepted as it stands
     Select,      // row, item or tab `row` of `control` chosen
     Check,       // a check box set
     Uncheck,     // a check box cleared
     RightClick,  // the right mouse button on `control`
-    Drop,        // the file `text` dropped on `control`
+    Drop,        // the file `text` (its path as the file system spells it) dropped on `control`
     Key,         // key `key` pressed on the control that has focus
     Header,      // the heading of column `row` of the list `control` clicked
     Focus,       // `control` given focus, nothing else

@@ -23,6 +23,14 @@ std::vector<unsigned char> copyOfRecord(File& file) {
 
 // ---- the road of a call ----
 
+// A window that ends by failure (a script step that does not hold, an
+// exception, a halt) leaves its event loop without reaching Kill. It gives
+// back what it took as a cancel does: the number an insert primed, whose
+// blank placeholder would otherwise stay in the file.
+WINDOWMANAGER::~WINDOWMANAGER() {
+  if (!Dead && Response != RequestCompleted) undoCancelledRequest();
+}
+
 int WINDOWMANAGER::Init() {
   Dead = false;
   Response = 0;

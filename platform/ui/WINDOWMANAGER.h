@@ -31,7 +31,8 @@ class RELATIONMANAGER;
 class WINDOWMANAGER {
 public:
   WINDOWMANAGER() = default;
-  virtual ~WINDOWMANAGER() = default;
+  // A window that ends by failure keeps nothing it had not saved.
+  virtual ~WINDOWMANAGER();
   WINDOWMANAGER(const WINDOWMANAGER&) = delete;
   WINDOWMANAGER& operator=(const WINDOWMANAGER&) = delete;
 

@@ -5,6 +5,7 @@
 
 #include "platform/expression/Bindings.h"
 #include "platform/expression/Expression.h"
+#include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Queue.h"
@@ -219,12 +220,7 @@ void Window::translate(const UserAction& a) {
   if (!control) return;
   queueFocus(control->number());
   switch (a.kind) {
-    case Kind::Type: {
-      PendingEvent e{Event::Accepted, control->number()};
-      e.input = a.text;
-      queue(std::move(e));
-      break;
-    }
+    case Kind::Type: queueTyping(*control, a.text); break;
     case Kind::Press:
       if (control->type() == ControlType::Check) {
         control->setChecked(!control->isChecked());
@@ -280,6 +276,23 @@ void Window::translate(const UserAction& a) {
     default:
       break;
   }
+}
+
+// Typed text comes as UTF-8 and the control keeps code page 1252. Text the
+// code page cannot hold is refused whole, with a message naming what cannot
+// be kept, rather than stored with question marks in place of letters.
+void Window::queueTyping(Control& control, const std::string& typed) {
+  std::vector<std::string> outside = CharactersOutsideCodePage(typed);
+  if (!outside.empty()) {
+    std::string named;
+    for (const std::string& c : outside) named += (named.empty() ? "" : ", ") + c;
+    MESSAGE("The text typed has characters that cannot be kept: " + named + ".|The field is left as it was.",
+            "Characters Not Kept", Icon::Exclamation);
+    return;
+  }
+  PendingEvent e{Event::Accepted, control.number()};
+  e.input = fromUtf8(typed);
+  queue(std::move(e));
 }
 
 void Window::queueFocus(int control) {

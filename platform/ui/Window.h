@@ -123,6 +123,7 @@ private:
   std::optional<FieldRef> variableFor(const LayoutControl& control, const Bindings* names);
   bool deliver(PendingEvent event);
   void translate(const UserAction& action);
+  void queueTyping(Control& control, const std::string& typed);
   void queue(PendingEvent event) { pending_.push_back(std::move(event)); }
   void queueFocus(int control);
   void queueKey(int key);

@@ -1,5 +1,7 @@
 // What follows the save of a customer, and what must not follow a save that
 // failed: the contact kept in step, the change note, the activity log.
+#include <sqlite3.h>
+
 #include "customers/UpdateARCust.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/dictionary/CMMASTER.h"
@@ -93,6 +95,35 @@ expect closed 2
   EXPECT_EQ(column("ARCUST", "CustomerName"),
             (std::vector<std::string>{"Customer 1", "Customer 2", "Customer 4", "Customer 7"}));
   EXPECT_TRUE(dump("USERLOG").empty());
+}
+
+// A customer that another program left with a trailing blank in its contact
+// and its credit limit as text opens, takes a change and saves: neither form
+// is taken for a change by another station, and both stay as they were.
+TEST_F(UpdateARCustSaving, ACustomerStoredInFormsThisSystemWouldNotWriteSaves) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(DatabasePath(data.string()).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE ARCUST SET Contact = 'Ann Lee ', CreditLimit = '12.5' WHERE CustomerID = 4",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ProgramRun r = run("UpdateARCust", ChangeRecord, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+type ?ARC:City "San Antonio"
+press ?OK
+expect closed 1
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(column("ARCUST", "City")[2], "San Antonio");
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT Contact, typeof(CreditLimit), CreditLimit FROM ARCUST WHERE CustomerID = 4",
+                               -1, &s, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "Ann Lee ");
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), "real");
+  EXPECT_EQ(sqlite3_column_double(s, 2), 12.5);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A form and its list driven through real widgets: typing, Tab, check
 // boxes, drop lists, list rows and buttons reach the procedure as the
 // runtime's events, and what the procedure shows comes back on screen.
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -167,6 +169,33 @@ TEST_F(DesktopForm, AnEntryThatItsPictureCannotReadIsRejectedAndShowsTheOldValue
   QTest::mouseClick(field<QPushButton>("?OK"), Qt::LeftButton);
   ASSERT_TRUE(waitFor([this] { return finished(); }));
   EXPECT_EQ(run.Amount.value(), Decimal::parse("12.5"));
+}
+
+// Letters the code page lacks are not kept as question marks: the typing is
+// refused with a message that names them, and the field shows what it held.
+TEST_F(DesktopForm, TypingTheCodePageCannotHoldIsRefusedWithAMessage) {
+  startForm();
+  auto* name = field<QLineEdit>("?LOC:Name");
+  // Letters that no key of the test's keyboard gives, as a keyboard of
+  // another language types them.
+  for (QChar letter : QStringLiteral("\u0141\u00F3d\u017A")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+    QApplication::sendEvent(name, &press);
+  }
+  QTest::keyClick(name, Qt::Key_Tab);
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (box = shownWidget<QMessageBox>("message")) != nullptr; }));
+  EXPECT_TRUE(box->text().contains(QStringLiteral("U+0141"))) << box->text().toStdString();
+  EXPECT_FALSE(box->text().contains(QStringLiteral("U+00D3"))) << "the code page has \u00D3";
+  ASSERT_EQ(box->buttons().size(), 1);
+  box->buttons().front()->click();
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(name->text(), QString()) << "the field shows what it held";
+  name->setFocus();
+  QTest::keyClicks(name, "north");
+  QTest::mouseClick(field<QPushButton>("?OK"), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([this] { return finished(); }));
+  EXPECT_EQ(run.Name.clip(), "NORTH");
 }
 
 TEST_F(DesktopForm, EnterInAnEntryPressesTheDefaultButtonAfterTakingTheTyping) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Cp1252.h"
 
@@ -85,6 +86,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"beyondUnicode", "\xF4\x90\x80\x80", "?"},
                       Utf8Case{"invalidLeadBytes", "\xFE\xFF", "??"},
                       Utf8Case{"empty", "", ""}));
+
+struct OutsideCase {
+  const char* name;
+  std::string utf8;
+  std::vector<std::string> named;
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+
+class CharactersOutside : public ::testing::TestWithParam<OutsideCase> {};
+
+// What typing must refuse: exactly the characters fromUtf8 would turn into
+// '?', each named once.
+TEST_P(CharactersOutside, AreNamedOnce) {
+  const OutsideCase& c = GetParam();
+  EXPECT_EQ(CharactersOutsideCodePage(c.utf8), c.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CharactersOutside,
+    ::testing::Values(OutsideCase{"polishCity", "\xC5\x81\xC3\xB3" "d\xC5\xBA", {"U+0141", "U+017A"}},
+                      OutsideCase{"japanese", "\xE6\x97\xA5\xE6\x9C\xAC", {"U+65E5", "U+672C"}},
+                      OutsideCase{"emoji", "ok \xF0\x9F\x98\x80", {"U+1F600"}},
+                      OutsideCase{"repeated", "\xE6\x97\xA5-\xE6\x97\xA5", {"U+65E5"}},
+                      OutsideCase{"invalidUtf8", "a\xFF" "b\x80", {"byte 0xFF", "byte 0x80"}},
+                      OutsideCase{"c1ControlWithoutAByte", "\xC2\x80", {"U+0080"}},
+                      OutsideCase{"codePageLetters", "Caf\xC3\xA9 \xE2\x82\xAC \xC5\xA0 \xE2\x84\xA2", {}},
+                      OutsideCase{"questionMark", "why?", {}},
+                      OutsideCase{"empty", "", {}}));
+
+// File names reach the disk as given when they are UTF-8; a name built from
+// code page 1252 text is converted.
+TEST(Cp1252, FileSystemNamesKeepUtf8AndConvertTheCodePage) {
+  EXPECT_EQ(FileSystemName("/tmp/\xE6\x97\xA5\xE6\x9C\xAC.pdf"), "/tmp/\xE6\x97\xA5\xE6\x9C\xAC.pdf");
+  EXPECT_EQ(FileSystemName("Z\xC3\xBCrich.pdf"), "Z\xC3\xBCrich.pdf");
+  EXPECT_EQ(FileSystemName("Z\xFCrich.pdf"), "Z\xC3\xBCrich.pdf");
+  EXPECT_EQ(FileSystemName("C:\\Reports\\Statement.pdf"), "C:\\Reports\\Statement.pdf");
+}
 
 }  // namespace
 }  // namespace kv

@@ -72,8 +72,21 @@ TEST(Script, KeysAndFetchesKeepTheirParts) {
 
 // Scripts are UTF-8 files; the system's texts are code page 1252.
 TEST(Script, TextsBecomeTheSystemsCodePage) {
-  Script script = ParseScript("type ?ARS:Name \"Caf\xC3\xA9\"");
+  Script script = ParseScript("expect field ?ARS:Name \"Caf\xC3\xA9\"\nanswer \"Caf\xC3\xA9\"");
   EXPECT_EQ(script.steps[0].text, "Caf\xE9");
+  EXPECT_EQ(script.steps[1].text, "Caf\xE9");
+}
+
+// What is typed reaches the window as written, which refuses what the code
+// page cannot hold; paths stay as the file system spells them.
+TEST(Script, TypedTextsAndPathsStayAsWritten) {
+  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC";
+  Script script = ParseScript("type ?ARC:City \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"\nfile \"/tmp/" + japanese +
+                              ".pdf\"\ndrop ?IMAGELIST \"/tmp/Caf\xC3\xA9.txt\"");
+  ASSERT_EQ(script.steps.size(), 3u);
+  EXPECT_EQ(script.steps[0].text, "\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  EXPECT_EQ(script.steps[1].text, "/tmp/" + japanese + ".pdf");
+  EXPECT_EQ(script.steps[2].text, "/tmp/Caf\xC3\xA9.txt");
 }
 
 struct BadScript {
