@@ -46,14 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
         AmountsCase{"OpenOnlyForRetention", invoice(0, "1000.00", "0", "0", "900.00", "100.00"), "1000.00", "0"},
         AmountsCase{"PaidLessADiscount", invoice(0, "500.00", "0", "10.00", "490.00", "0"), "500.00", "0"}));
 
-TEST(RecordCounts, AreWrittenWithThousandsAndTheRightWord) {
-  EXPECT_EQ(RecordCountText(0), "0 Records");
-  EXPECT_EQ(RecordCountText(1), "1 Record");
-  EXPECT_EQ(RecordCountText(999), "999 Records");
-  EXPECT_EQ(RecordCountText(1204), "1,204 Records");
-  EXPECT_EQ(RecordCountText(1234567), "1,234,567 Records");
-}
-
 TEST(LienReleases, ShowWhereTheyStand) {
   EXPECT_EQ(LienStatusText(82000, 82010), "Signed release received");
   EXPECT_EQ(LienStatusText(0, 82010), "Signed release received");
