@@ -140,14 +140,16 @@ bool BROWSECLASS::openView() {
 
 bool BROWSECLASS::viewReady() { return (loaded_ && order_ && view_->IsOpen()) || openView(); }
 
-BROWSECLASS::CachedRow BROWSECLASS::currentRow() {
+BROWSECLASS::CachedRow BROWSECLASS::currentRow(bool forPaging) {
   SETQUEUERECORD();
   File& file = primary();
   CachedRow row;
   row.position = POSITION(file);
   for (const FieldRef& f : bufferFields_()) row.values.push_back(f.get());
-  const auto* bytes = static_cast<const unsigned char*>(file.buffer());
-  row.record.assign(bytes, bytes + file.layout().recordSize());
+  if (forPaging) {
+    const auto* bytes = static_cast<const unsigned char*>(file.buffer());
+    row.record.assign(bytes, bytes + file.layout().recordSize());
+  }
   return row;
 }
 
@@ -158,7 +160,7 @@ void BROWSECLASS::load() {
   while ((reverse_ ? view_->Previous() : view_->Next()) == Level::Benign) {
     ++rowsRead_;
     if (VALIDATERECORD() != RecordOK) continue;
-    rows_.push_back(currentRow());
+    rows_.push_back(currentRow(false));
   }
   view_->Close();
 }
@@ -686,7 +688,7 @@ std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readRows(bool downward, std::si
   while (rows.size() < count && (forward ? view_->Next() : view_->Previous()) == Level::Benign) {
     ++rowsRead_;
     if (VALIDATERECORD() != RecordOK) continue;
-    rows.push_back(currentRow());
+    rows.push_back(currentRow(true));
   }
   return rows;
 }

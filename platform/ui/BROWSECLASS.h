@@ -218,7 +218,9 @@ private:
   File& primary() const;
   bool openView();
   bool viewReady();
-  CachedRow currentRow();
+  // The row of the record just read; a page's rows keep the record itself,
+  // to read on from it.
+  CachedRow currentRow(bool forPaging);
   // Rows read on from where the view stands, down the list or up.
   std::vector<CachedRow> readRows(bool downward, std::size_t count);
   std::vector<CachedRow> readFromEnd(bool listTop, std::size_t count);
