@@ -61,7 +61,8 @@ struct VIEWMANAGER::Query {
   Bindings bindings;
   std::optional<Expression> filter;   // the filter tested in C++
   std::vector<OrderTerm> sortTerms;   // set when the rows are sorted in C++
-  sqlite3_stmt* statements[4] = {nullptr, nullptr, nullptr, nullptr};  // forward, backward, from, back from
+  // forward, backward, from, back from, and the order values of a seek
+  sqlite3_stmt* statements[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
   ~Query() {
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
@@ -180,6 +181,16 @@ int VIEWMANAGER::Reset() {
   return Level::Benign;
 }
 
+int VIEWMANAGER::Rewind() {
+  if (!open_ || !query_) return fail(ErrorCode::FileNotOpen);
+  ClearError();
+  suspendCursor();
+  forgetCurrentRow();
+  sortedIndex_ = -1;
+  place_ = Place::Start;
+  return Level::Benign;
+}
+
 int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   if (!open_ || !query_) return fail(ErrorCode::FileNotOpen);
   ClearError();
@@ -191,10 +202,13 @@ int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   forgetCurrentRow();
   // The order values are made as the query makes them, by SQLite from the
   // bound fields, so that the seek compares like with like.
-  std::string select = "SELECT ?1";
-  for (std::size_t i = 1; i <= components; ++i) select += ", ?" + std::to_string(i + 1);
-  sqlite3_stmt* values = connection_->prepare(select, &primary_);
-  if (!values) return Level::Notify;
+  sqlite3_stmt*& values = query_->statements[4];
+  if (!values) {
+    std::string select = "SELECT ?1";
+    for (std::size_t i = 1; i <= components; ++i) select += ", ?" + std::to_string(i + 1);
+    values = connection_->prepare(select, &primary_);
+    if (!values) return Level::Notify;
+  }
   std::vector<std::string> texts(components);
   const auto* bytes = static_cast<const unsigned char*>(record);
   for (std::size_t i = 0; i < components; ++i) {
@@ -205,12 +219,12 @@ int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   int result = sqlite3_step(values);
   if (result != SQLITE_ROW) {
     SetSqliteError(connection_->handle(), result, &primary_);
-    sqlite3_finalize(values);
+    sqlite3_reset(values);
     return Level::Notify;
   }
   for (std::size_t i = 0; i <= components; ++i)
     lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(values, static_cast<int>(i))));
-  sqlite3_finalize(values);
+  sqlite3_reset(values);
   place_ = Place::Row;
   return Level::Benign;
 }
@@ -247,9 +261,12 @@ bool VIEWMANAGER::prepareQuery() {
 
   // The names of the filter and the order: the view's fields, and the
   // thread's bindings for everything else.
-  for (File* f : q->files) {
-    std::vector<NamedField> fields = f->namedFields();
-    q->bindings.bindFields(f->prefix(), fields);
+  // A view without either needs no names, and is opened the sooner.
+  if (!TRIM(filter_).empty() || !order_.empty()) {
+    for (File* f : q->files) {
+      std::vector<NamedField> fields = f->namedFields();
+      q->bindings.bindFields(f->prefix(), fields);
+    }
   }
   auto bindOuterNames = [&](const Expression& e) {
     for (const std::string& name : e.names()) {

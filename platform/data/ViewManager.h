@@ -67,6 +67,9 @@ public:
   // Starts again from the first row with the ranges and the filter as they
   // are now.
   int Reset();
+  // Starts again from either end (Next() the first row, Previous() the
+  // last) with the ranges and the filter as they were at Open or Reset.
+  int Rewind();
   // Places the view among its rows at the key values of `record` (a record
   // of the primary's layout) and the record position `position`: Next()
   // then reads the rows that come after that place in the view's order,

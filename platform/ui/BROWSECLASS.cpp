@@ -379,13 +379,26 @@ bool BROWSECLASS::locateByKey(const Value& wanted) {
   const auto* bytes = static_cast<const unsigned char*>(file.buffer());
   probe.record.assign(bytes, bytes + file.layout().recordSize());
   probe.position = reverse_ ? afterEqualKeys : beforeEqualKeys;
-  std::vector<CachedRow> found = readBeyond(probe, true, 1);
+  std::vector<CachedRow> found = readBeyond(probe, true, static_cast<std::size_t>(pageRows_));
   if (found.empty()) {
     ReadLastPage();
     return false;
   }
-  placeFrom(found.front(), true, found.front().position, 1);
+  showFound(std::move(found));
   return true;
+}
+
+// A page read down from the row found, which heads it; near the end of the
+// list the page is completed upward.
+void BROWSECLASS::showFound(std::vector<CachedRow> found) {
+  if (found.size() < static_cast<std::size_t>(pageRows_)) {
+    CachedRow first = found.front();
+    placeFrom(first, true, first.position, 1);
+    return;
+  }
+  rows_ = std::move(found);
+  paged_ = true;
+  show(1);
 }
 
 // ---- the scroll thumb ----
@@ -694,7 +707,7 @@ std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readRows(bool downward, std::si
 }
 
 std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readFromEnd(bool listTop, std::size_t count) {
-  if (!viewReady() || view_->Reset() != Level::Benign) return {};
+  if (!viewReady() || view_->Rewind() != Level::Benign) return {};
   return readRows(listTop, count);
 }
 
@@ -821,14 +834,14 @@ bool BROWSECLASS::ShowRecord(std::int64_t position) {
   probe.record.assign(bytes, bytes + file.layout().recordSize());
   probe.position = position;
   // The record is listed when the view, read on from it, gives it first.
-  std::vector<CachedRow> found = readBeyond(probe, true, 1, true);
+  std::vector<CachedRow> found = readBeyond(probe, true, static_cast<std::size_t>(pageRows_), true);
   if (found.empty() || found.front().position != position) return false;
-  placeFrom(found.front(), true, position, 1);
+  showFound(std::move(found));
   return true;
 }
 
 long BROWSECLASS::RecordCount() {
-  if (!viewReady() || view_->Reset() != Level::Benign) return -1;
+  if (!viewReady() || view_->Rewind() != Level::Benign) return -1;
   long count = 0;
   while (view_->Next() == Level::Benign) {
     if (VALIDATERECORD() == RecordOK) ++count;

@@ -231,6 +231,7 @@ private:
   // rows follow; highlights the row at `highlightPosition`, or row `highlightRow`.
   void placeFrom(const CachedRow& first, bool inclusive, std::int64_t highlightPosition, int highlightRow);
   void refreshPage(std::int64_t keepPosition, int keepRow);
+  void showFound(std::vector<CachedRow> found);
   void show(int highlight);
   bool locateByKey(const Value& wanted);
   // The record field the locator or ScrollTo puts a value in: the locator's,
