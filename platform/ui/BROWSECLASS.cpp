@@ -452,8 +452,9 @@ void BROWSECLASS::ScrollTo(int percent) {
   STEPCLASS* step = currentStep();
   int column = step ? stepColumn() : 0;
   if (paged_) {
-    if (percent <= 0 || !column) return ReadFirstPage();
+    // Without a step only the ends can be told apart.
     if (percent >= 100) return ReadLastPage();
+    if (percent <= 0 || !column) return ReadFirstPage();
     std::vector<CachedRow> first = readFromEnd(true, 1);
     std::vector<CachedRow> last = readFromEnd(false, 1);
     if (first.empty() || last.empty()) return;
@@ -528,7 +529,7 @@ int BROWSECLASS::TAKEKEY() {
   }
   LOCATORCLASS* locator = order_ ? orders_[order_ - 1].locator : nullptr;
   if (locator && locator->TakeKey(key)) {
-    locate(locator->Typed);
+    Locate(locator->Typed);
     return Level::Notify;
   }
   if (!locator && sortHeader_ && !headerSort_.empty()) {
@@ -567,7 +568,7 @@ int BROWSECLASS::TakeEvent() {
   LOCATORCLASS* locator = order_ ? orders_[order_ - 1].locator : nullptr;
   if (locator && locator->Control == field) {
     Control& entry = (*window())[field];
-    if (locator->TakeAccepted(TRIM(entry.screen))) locate(locator->Typed);
+    if (locator->TakeAccepted(TRIM(entry.screen))) Locate(locator->Typed);
     return Level::Benign;
   }
   if (field == SelectControl) {
