@@ -15,6 +15,7 @@
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/expression/Bindings.h"
+#include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Queue.h"
@@ -75,6 +76,16 @@ std::string containsPattern(std::string_view wanted) {
     pattern += c;
   }
   return pattern + "%";
+}
+
+// A customer name as KEYCUSTOMERNAME orders it in the database: its UTF-8
+// bytes, ASCII letters without regard to case (the NOCASE collation).
+std::string nameKeyOrder(const std::string& name) {
+  std::string key = toUtf8(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
 }
 
 int compareText(const std::string& a, const std::string& b) { return UPPER(a).compare(UPPER(b)); }
@@ -300,8 +311,10 @@ bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string
 
 std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed) {
   std::vector<CustomerSearchCandidate> found;
+  // Read in record order: a scan of the file finds the few that match
+  // sooner than a walk down the name key, and they are put in name order
+  // after (record order stands between equal names, as in the key).
   VIEWMANAGER view(ARCUST);
-  view.AddSortOrder(ARCUSTRecord::KEYCUSTOMERNAME);
   view.AddCondition("p.\"CustomerID\" <> 0", {});
   if (showActive == 0) view.AddCondition("p.\"Active\" = 0", {});
   if (showInactive == 0) view.AddCondition("p.\"Active\" <> 0", {});
@@ -310,12 +323,15 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
     view.AddCondition(std::string(StoredSearchText) + " LIKE ? ESCAPE '\\'", {Value(containsPattern(wanted))});
   }
   if (view.Open() != Level::Benign) return found;
+  std::vector<std::pair<std::string, CustomerSearchCandidate>> keyed;
   while (view.Next() == Level::Benign) {
     CustomerSearchCandidate c = CustomerSearchCandidateOf();
-    if (CustomerSearchMatches(c, wanted)) found.push_back(std::move(c));
+    if (CustomerSearchMatches(c, wanted)) keyed.emplace_back(nameKeyOrder(c.CustomerName), std::move(c));
   }
   if (ERRORCODE() == ErrorCode::RecordNotAvailable) ClearError();
   view.Close();
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [key, c] : keyed) found.push_back(std::move(c));
   return found;
 }
 

@@ -64,7 +64,8 @@ TEST(SortCustomerMatches, SortsByTheColumnEitherWay) {
 
 // Customers whose text tests the database's choice: letters of code page
 // 1252 in both cases, LIKE's wildcards and escape in the stored text, blank
-// parts of the address, a customer numbered 0 and an inactive one.
+// parts of the address, a customer numbered 0, an inactive one, and names
+// the name key finds equal.
 class CustomerSearchByDatabase : public CustomerFormTest {
 protected:
   struct Stored {
@@ -95,6 +96,8 @@ protected:
         {10, "", "  Leading Blanks", "", "", "Dayton", "", "45414"},
         {11, "", "Stra\xDF" "e \xFF" "Haus", "", "", "", "", ""},
         {12, "", "\x9F" "HAUS", "", "", "", "", ""},
+        // The same name as customer 2 in the name key: record order decides.
+        {7, "", "cafe elan", "12 Rue Dupre", "", "Quebec", "QC", "H2X"},
     };
     for (const Stored& c : customers) {
       CLEAR(ARCUST);
@@ -156,6 +159,7 @@ TEST_F(CustomerSearchByDatabase, TakesWildcardsAsTextAndFoldsTheCodePage) {
   EXPECT_EQ(found(1, 0, "CAF\xC9"), (std::vector<ULONG>{1}));
   EXPECT_EQ(found(1, 1, "\xFF"), (std::vector<ULONG>{11, 12}));
   EXPECT_EQ(found(1, 1, "zero"), (std::vector<ULONG>{}));
+  EXPECT_EQ(found(1, 1, "cafe elan"), (std::vector<ULONG>{2, 7}));
 }
 
 class CustomerSearchWindow : public CustomerListTest {
