@@ -5,9 +5,8 @@
 //           window reads)
 //   locate  a locator keystroke: the page that starts at the first name at
 //           or after the typed text
-//   search  the customer search: every listed customer's external ID, name
-//           and address read in name order, and the ones whose address
-//           holds a text kept
+//   search  the customer search: the listed customers whose external ID,
+//           name or address holds a text, in name order
 //
 // "open" and "locate" run on 100,000 customers and on a tenth of them: a
 // page-loaded list takes as long on either. Each line ends with the ratio of
@@ -27,12 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "customers/BrowseARCustList.h"
 #include "customers/SearchARCust.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Queue.h"
+#include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
 
 namespace {
@@ -95,19 +95,26 @@ struct Row {
   }
 };
 
-// The list as BrowseARCust sets it up: name order, both boxes ticked.
+// The customer list's browse with both boxes ticked: each row it reads is
+// tested in C++ as the list tests it.
+class BothKinds : public BROWSECLASS {
+public:
+  int VALIDATERECORD() override { return ARC.Active == 1 || ARC.Active == 0 ? RecordOK : RecordFiltered; }
+};
+
+// The list as BrowseARCust sets it up: name order, a page at a time.
 struct List {
   WINDOWMANAGER manager;
   Queue<Row> queue;
-  PageLoadedBrowse browse;
+  VIEWMANAGER view{ARCUST};
+  BothKinds browse;
   List() {
-    browse.Init(1, queue, ARCUST, manager);
+    browse.Init(1, queue, view, manager);
+    browse.AddSortOrder(ARCUSTRecord::KEYCUSTOMERNAME);
     browse.AddField(fieldRef(ARC.CustomerID), fieldRef(queue.CustomerID));
     browse.AddField(fieldRef(ARC.CustomerName), fieldRef(queue.CustomerName));
     browse.AddField(fieldRef(ARC.Address), fieldRef(queue.Address));
     browse.AddField(fieldRef(ARC.Active), fieldRef(queue.Active));
-    browse.SetFilter([] { return ARC.Active == 1 || ARC.Active == 0; });
-    browse.SetOrder({&ARCUSTRecord::KEYCUSTOMERNAME, fieldRef(ARC.CustomerName), true}, false);
     browse.SetPageRows(PageRows);
   }
 };
@@ -219,7 +226,7 @@ void SearchOurs(benchmark::State& state) {
   std::size_t found = 0;
   timed(state, "search ours", 1, [&] {
     found = 0;
-    for (const CustomerSearchCandidate& c : ReadCustomerSearchCandidates(1, 1)) found += CustomerSearchMatches(c, "harbor rd");
+    found = FindCustomers(1, 1, "harbor rd").size();
   });
   state.counters["found"] = static_cast<double>(found);
   CLOSE(ARCUST);

@@ -2,7 +2,10 @@
 // "Select a Customer", the customer pick list of the other subsystems.
 //
 // The customers are listed in name order through the filter of the Show
-// Active and Show Inactive boxes, a page at a time (BrowseARCustList.h).
+// Active and Show Inactive boxes, a page at a time: the browse pages by key
+// (BROWSECLASS), so its work grows with the rows shown, never with the
+// customers on file. Sorting by a column that no key orders, and handing the
+// list's contents on (send-to), hold every row.
 // Select ends the window with GLOBALRESPONSE 1 and the chosen customer in
 // the ARCUST buffer; Close answers 2 in select mode and 1 otherwise. Add,
 // Change and Delete go through the customer form UpdateARCust; a user
@@ -11,7 +14,6 @@
 #include <algorithm>
 
 #include "customers/BrowseARCust.h"
-#include "customers/BrowseARCustList.h"
 #include "customers/RecalculateARBalances.h"
 #include "customers/SearchARCust.h"
 #include "customers/UpdateARCust.h"
@@ -20,6 +22,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/expression/Bindings.h"
@@ -30,7 +33,9 @@
 #include "platform/runtime/Strings.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
 #include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/WindowRuntime.h"
@@ -46,8 +51,6 @@ constexpr LONG ListProbe = 1492;
 // Text colour of an inactive customer's row.
 constexpr long InactiveText = 0x008000;
 constexpr int AltI = KeyCode::Alt + 'I';
-// Rows of a list page for each unit of the list's height.
-constexpr int RowHeight = 8;
 
 struct CustomerListRow {
   LONG AttachmentIcon = 0;  // 1 "~attach.ico", 2 "~checkoff.ico"
@@ -74,6 +77,37 @@ constexpr int NameColumn = 3;
 constexpr int ExternalIdColumn = 5;
 constexpr std::size_t ActiveValue = 9;
 constexpr int ListColumns = 9;
+
+// The sort orders of the browse, by the keys of ARCUST.
+constexpr int NameOrder = 1;
+constexpr int IdOrder = 2;
+constexpr int ExternalIdOrder = 3;
+
+// The list's browse: the Show boxes choose the customers, a row shows
+// whether the customer has attachments, and an inactive customer's row is
+// written in green.
+class CustomerBrowse : public BROWSECLASS {
+public:
+  CustomerBrowse(const CustomerListSettings& settings, CustomerListRow& row) : settings_(settings), row_(row) {}
+
+  int VALIDATERECORD() override { return CustomerListed(settings_, ARC.Active) ? RecordOK : RecordFiltered; }
+
+  void SETQUEUERECORD() override {
+    BROWSECLASS::SETQUEUERECORD();
+    row_.AttachmentIcon = ARC.ATTACHMENTS == 1 ? 1 : 2;
+  }
+
+  CellColors ROWCOLORS(int row, int column) const override {
+    CellColors colors;
+    if (row >= 1 && row <= Records() && RowValues(row)[ActiveValue].toInt64() == 0) colors.foreground = InactiveText;
+    if (row % 2 == 1 && column >= 1 && column <= ListColumns) colors.background = GLO.LISTBOXGREENBAR;
+    return colors;
+  }
+
+private:
+  const CustomerListSettings& settings_;
+  CustomerListRow& row_;
+};
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -107,7 +141,7 @@ public:
     alertListKeys();
     for (int key : {KeyCode::F2, KeyCode::F10, AltI}) window->alert(key);
     FirstField = list;
-    Browse.SetPageRows(std::max(1, (*window)[list].height / RowHeight));
+    Browse.PageByKey();
     Browse.ReadFirstPage();
     afterRefill();
     SELECT(list);
@@ -116,7 +150,6 @@ public:
 
   int Kill() override {
     WriteCustomerListSettings(Settings);
-    Browse.Kill();
     int level = FrameWindowManager::Kill();
     if (customerFilesOpened_) RELATE::ARCUST.Close();
     if (userFileOpened_) ACCESS::USERFILE.Close();
@@ -161,7 +194,7 @@ public:
     } else if (field == deleteButton) {
       deleteCustomer();
     } else if (field == activeBox || field == inactiveBox) {
-      Browse.Refresh();
+      Browse.FETCH();
       afterRefill();
     } else if (field == trainingButton) {
       PLAYTRAINING("ARCust");
@@ -217,7 +250,10 @@ private:
   }
 
   void setUpList() {
-    Browse.Init(listNumber(), Rows, ARCUST, *this);
+    Browse.Init(listNumber(), Rows, View, *this);
+    Browse.AddSortOrder(ARCUSTRecord::KEYCUSTOMERNAME);
+    Browse.AddSortOrder(ARCUSTRecord::KEYCUSTOMERID);
+    Browse.AddSortOrder(ARCUSTRecord::KEYEXTERNALID);
     Browse.AddField(fieldRef(ARC.CustomerID), fieldRef(Rows.CustomerID));
     Browse.AddField(fieldRef(ARC.CustomerName), fieldRef(Rows.CustomerName));
     Browse.AddField(fieldRef(ARC.Address), fieldRef(Rows.Address));
@@ -227,10 +263,6 @@ private:
     Browse.AddField(fieldRef(ARC.Contact), fieldRef(Rows.Contact));
     Browse.AddField(fieldRef(ARC.Email), fieldRef(Rows.Email));
     Browse.AddField(fieldRef(ARC.Active), fieldRef(Rows.Active));
-    Browse.SetQueueRecord([this] { Rows.AttachmentIcon = ARC.ATTACHMENTS == 1 ? 1 : 2; });
-    Browse.SetFilter([this] { return CustomerListed(Settings, ARC.Active); });
-    Browse.SetColors([this](int row, int column) { return rowColors(row, column); });
-    Browse.SetOrder(nameOrder(), false);
   }
 
   int listNumber() const { return QuickWindow.number("?BROWSE:1"); }
@@ -285,25 +317,11 @@ private:
 
   // ---- the list ----
 
-  static PageLoadedBrowse::Order nameOrder() {
-    return {&ARCUSTRecord::KEYCUSTOMERNAME, fieldRef(ARC.CustomerName), true};
-  }
-
-  CellColors rowColors(int row, int column) const {
-    CellColors colors;
-    if (row >= 1 && row <= Browse.Records()) {
-      const Value& active = Browse.RowValues(row)[ActiveValue];
-      if (active.toInt64() == 0) colors.foreground = InactiveText;
-    }
-    if (row % 2 == 1 && column >= 1 && column <= ListColumns) colors.background = GLO.LISTBOXGREENBAR;
-    return colors;
-  }
-
   // After the list was read again: the row count and the send-to button.
   void afterRefill() {
     (*window)[sendToButton].disabled = Browse.Records() == 0;
     if (GLO.RECORDCOUNTS != 1) return;
-    long count = Browse.CountRows();
+    long count = Browse.RecordCount();
     if (count >= 0) RecordCountDisplay = RecordCountText(count);
     DISPLAY(countDisplay);
   }
@@ -315,14 +333,10 @@ private:
     return button != 0;
   }
 
+  // The browse moves through the list; the rest of the list's keys are the
+  // window's.
   bool takeListKey(int key) {
     switch (key) {
-      case KeyCode::Up: Browse.Move(-1); return true;
-      case KeyCode::Down: Browse.Move(1); return true;
-      case KeyCode::PgUp: Browse.Move(-Browse.Records()); return true;
-      case KeyCode::PgDn: Browse.Move(static_cast<int>(Browse.Records())); return true;
-      case KeyCode::Home: Browse.ReadFirstPage(); return true;
-      case KeyCode::End: Browse.ReadLastPage(); return true;
       case KeyCode::Insert: POST(Event::Accepted, insertButton); return true;
       case KeyCode::Delete: POST(Event::Accepted, deleteButton); return true;
       case KeyCode::Enter:
@@ -360,30 +374,31 @@ private:
     Locators.Reset();
     LocatorText = "";
     DISPLAY(locatorEntry);
-    std::optional<PageLoadedBrowse::Order> keyed = keyedOrder(HeaderColumn ? HeaderColumn : NameColumn);
-    if (keyed && !SendToUsed) {
-      Browse.SetOrder(*keyed, HeaderDescending && HeaderColumn);
-      Browse.PageAgain();
+    int shown = HeaderColumn ? HeaderColumn : NameColumn;
+    bool descending = HeaderColumn && HeaderDescending;
+    int keyed = keyedOrder(shown);
+    if (keyed) {
+      Browse.SetColumnSort(0, false);
+      Browse.SetReverse(descending);
+      Browse.SETSORT(keyed, true);
     } else {
-      int index = (HeaderColumn ? HeaderColumn : NameColumn) - 1;
-      bool descending = HeaderColumn && HeaderDescending;
-      Browse.SetOrder(keyed ? *keyed : nameOrder(), keyed && descending);
-      Browse.HoldAllRows([index, descending](const std::vector<Value>& a, const std::vector<Value>& b) {
-        int c = Value::compare(a[static_cast<std::size_t>(index)], b[static_cast<std::size_t>(index)]);
-        return descending ? c > 0 : c < 0;
-      });
+      // The rows in name order, then sorted by the column.
+      Browse.SetReverse(false);
+      Browse.SETSORT(NameOrder);
+      Browse.SetColumnSort(shown, descending);
+      Browse.FETCH();
     }
     showHeadings();
     afterRefill();
   }
 
-  static std::optional<PageLoadedBrowse::Order> keyedOrder(int column) {
+  // The sort order of the key that orders a column; 0 when no key does.
+  static int keyedOrder(int column) {
     switch (column) {
-      case IdColumn: return PageLoadedBrowse::Order{&ARCUSTRecord::KEYCUSTOMERID, fieldRef(ARC.CustomerID), false};
-      case NameColumn: return nameOrder();
-      case ExternalIdColumn:
-        return PageLoadedBrowse::Order{&ARCUSTRecord::KEYEXTERNALID, fieldRef(ARC.ExternalID), true};
-      default: return std::nullopt;
+      case IdColumn: return IdOrder;
+      case NameColumn: return NameOrder;
+      case ExternalIdColumn: return ExternalIdOrder;
+      default: return 0;
     }
   }
 
@@ -415,7 +430,8 @@ private:
   void sendTo() {
     if (!SendToUsed) {
       SendToUsed = true;
-      Browse.HoldAllRows();
+      Browse.SetPageRows(0);
+      Browse.FETCH();
       afterRefill();
     }
     CallProcedure("SENDTO_WINDOW");
@@ -482,7 +498,7 @@ private:
     // but the form deletes what the buffer holds, and its belongings with it.
     Browse.UpdateViewRecord();
     Run(CustomerForm, DeleteRecord);
-    Browse.Refresh();
+    Browse.FETCH();
     afterRefill();
   }
 
@@ -490,7 +506,7 @@ private:
     CLEAR(ARCUST);
     ARC.CustomerID = customer;
     GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() != 0 || !Browse.ShowRecord(POSITION(ARCUST))) Browse.Refresh();
+    if (ERRORCODE() != 0 || !Browse.ShowRecord(POSITION(ARCUST))) Browse.FETCH();
     afterRefill();
   }
 
@@ -508,7 +524,7 @@ private:
       PercentComplete = percent;
       DISPLAY(progressBar);
     });
-    Browse.Refresh();
+    Browse.FETCH();
     afterRefill();
     if (result.completed) {
       MESSAGE("The recalculation process has been completed.", "Finished", Icon::Success);
@@ -521,16 +537,17 @@ private:
   void deactivateCustomers() {
     if (refusedReadOnly() || refusedNoRights(" ")) return;
     CallProcedure("DeactivateCustomers");
-    Browse.Refresh();
+    Browse.FETCH();
     afterRefill();
   }
 
   Window& QuickWindow;
   Queue<CustomerListRow>& Rows;
   Bindings Names;
-  PageLoadedBrowse Browse;
-  IncrementalLocatorClass Locators;
   CustomerListSettings Settings;
+  VIEWMANAGER View{ARCUST};
+  CustomerBrowse Browse{Settings, Rows};
+  IncrementalLocatorClass Locators;
   STRING<20> RecordCountDisplay;
   STRING<20> LocatorText;
   LONG PercentComplete = 0;

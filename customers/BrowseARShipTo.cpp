@@ -5,7 +5,8 @@
 // invoice in the ARINVB buffer) and stays as the caller set it. With
 // GLOBALREQUEST 4 the list selects: Select ends with GLOBALRESPONSE 1 and the
 // chosen address in the ARSHIPTO buffer, Close with 2. Called with any other
-// request the Select button is hidden and Close answers 1.
+// request the Select button is hidden and Close answers 1. The list pages by
+// key, reading only the rows it shows.
 #include "frame/FileByLabel.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/ViewManager.h"
@@ -80,6 +81,7 @@ public:
     AlertFrameKeys();
     SetUpHelp("BrowseARShipTo");
     Browse.InitSortHeader();
+    Browse.PageByKey();
     return Level::Benign;
   }
 

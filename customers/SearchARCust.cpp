@@ -1,6 +1,7 @@
 // SearchARCust: the window opens with every customer the customer list
 // shows, in name order; Go keeps those whose external ID, name or address
-// contains the search text. OK (F10, a double click, or the focus arriving
+// contains the search text. The database picks the customers (FindCustomers),
+// so that a search of a large file reads only what it finds. OK (F10, a double click, or the focus arriving
 // on OK) answers the highlighted customer; Cancel answers 0.
 #include "customers/SearchARCust.h"
 
@@ -11,9 +12,12 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/expression/Bindings.h"
+#include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
@@ -47,6 +51,43 @@ const ColumnCaption captions[] = {{CustomerSearchColumn::CustomerID, "Customer I
                                   {CustomerSearchColumn::CustomerName, "Customer Name"},
                                   {CustomerSearchColumn::Address, "Address"}};
 
+// The stored columns joined as CustomerSearchCandidateOf joins them, before
+// the address and the whole are cut to their lengths: what the search text
+// begins with, so whatever the search text holds this holds too.
+constexpr const char* StoredSearchText =
+    "p.\"ExternalID\" || ' ' || p.\"CustomerName\" || ' ' || p.\"Address\""
+    " || CASE WHEN p.\"Address2\" <> '' THEN ', ' || p.\"Address2\" ELSE '' END"
+    " || CASE WHEN p.\"City\" <> '' THEN ', ' || p.\"City\" ELSE '' END"
+    " || CASE WHEN p.\"State\" <> '' THEN ', ' || p.\"State\" ELSE '' END"
+    " || ' ' || p.\"Zip\"";
+
+// A LIKE pattern that finds the typed text anywhere. LIKE folds ASCII
+// letters only, as UPPER folds them; any other character matches any one
+// character, so that the database keeps every customer whose letters of
+// code page 1252 might match and the exact test settles them.
+std::string containsPattern(std::string_view wanted) {
+  std::string pattern = "%";
+  for (char c : wanted) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      pattern += '_';
+      continue;
+    }
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
+// A customer name as KEYCUSTOMERNAME orders it in the database: its UTF-8
+// bytes, ASCII letters without regard to case (the NOCASE collation).
+std::string nameKeyOrder(const std::string& name) {
+  std::string key = toUtf8(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
 int compareText(const std::string& a, const std::string& b) { return UPPER(a).compare(UPPER(b)); }
 
 int compareBy(const CustomerSearchCandidate& a, const CustomerSearchCandidate& b, CustomerSearchColumn column) {
@@ -74,7 +115,6 @@ public:
     Names.bindVariable("SEARCHTEXT", SearchText);
     RELATE::ARCUST.SETOPENRELATED();
     filesOpened_ = RELATE::ARCUST.Open() == Level::Benign;
-    Candidates = ReadCustomerSearchCandidates(ShowActive, ShowInactive);
     OpenFrameWindow(SearchWindow, &Names);
     list = window->number("?LIST1");
     okButton = window->number("?OK");
@@ -89,7 +129,7 @@ public:
     (*window)[list].alerts.insert(KeyCode::MouseLeft2);
     SetUpHelp("");
     SetUpNavigation(Navigation, {okButton});
-    Matches = Candidates;
+    find("");
     showMatches(0);
     return Level::Benign;
   }
@@ -144,12 +184,14 @@ public:
 private:
   void go() {
     Update();
-    Matches.clear();
-    for (const CustomerSearchCandidate& c : Candidates) {
-      if (CustomerSearchMatches(c, SearchText.view())) Matches.push_back(c);
-    }
+    find(SearchText.view());
     sortMatches();
     showMatches(0);
+  }
+
+  void find(std::string_view typed) {
+    Matches = FindCustomers(ShowActive, ShowInactive, typed);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Searching the Customer File");
   }
 
   void sortMatches() {
@@ -216,7 +258,6 @@ private:
   Bindings Names;
   NextTabStopClass Navigation;
   STRING<20> SearchText;
-  std::vector<CustomerSearchCandidate> Candidates;
   std::vector<CustomerSearchCandidate> Matches;
   int SortColumn = 0;  // 0: no heading marked, name order
   bool SortDescending = false;
@@ -266,6 +307,32 @@ bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string
   std::string wanted = UPPER(CLIP(typed));
   if (wanted.empty()) return true;
   return UPPER(candidate.SearchText).find(wanted) != std::string::npos;
+}
+
+std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed) {
+  std::vector<CustomerSearchCandidate> found;
+  // Read in record order: a scan of the file finds the few that match
+  // sooner than a walk down the name key, and they are put in name order
+  // after (record order stands between equal names, as in the key).
+  VIEWMANAGER view(ARCUST);
+  view.AddCondition("p.\"CustomerID\" <> 0", {});
+  if (showActive == 0) view.AddCondition("p.\"Active\" = 0", {});
+  if (showInactive == 0) view.AddCondition("p.\"Active\" <> 0", {});
+  std::string wanted = CLIP(typed);
+  if (!wanted.empty()) {
+    view.AddCondition(std::string(StoredSearchText) + " LIKE ? ESCAPE '\\'", {Value(containsPattern(wanted))});
+  }
+  if (view.Open() != Level::Benign) return found;
+  std::vector<std::pair<std::string, CustomerSearchCandidate>> keyed;
+  while (view.Next() == Level::Benign) {
+    CustomerSearchCandidate c = CustomerSearchCandidateOf();
+    if (CustomerSearchMatches(c, wanted)) keyed.emplace_back(nameKeyOrder(c.CustomerName), std::move(c));
+  }
+  if (ERRORCODE() == ErrorCode::RecordNotAvailable) ClearError();
+  view.Close();
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [key, c] : keyed) found.push_back(std::move(c));
+  return found;
 }
 
 void SortCustomerMatches(std::vector<CustomerSearchCandidate>& matches, CustomerSearchColumn column,

@@ -26,11 +26,16 @@ std::string CustomerSearchAddress(std::string_view address, std::string_view add
 // A candidate from the customer in the ARCUST buffer.
 CustomerSearchCandidate CustomerSearchCandidateOf();
 // Every customer the customer list shows with these boxes, in name order,
-// leaving out a record numbered 0. ARCUST must be open.
+// leaving out a record numbered 0, read one by one. ARCUST must be open.
 std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActive, BYTE showInactive);
 // Whether the typed text (trailing blanks off, any letter case) occurs in the
 // candidate's search text; a blank text matches every candidate.
 bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string_view typed);
+// The candidates of ReadCustomerSearchCandidates that CustomerSearchMatches
+// keeps, in the same order, with the database choosing them: only the
+// customers whose stored text can hold the typed text are read. ARCUST must
+// be open; an empty list with the error state set when the query fails.
+std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed);
 
 // The columns the matches sort by, and how.
 enum class CustomerSearchColumn { CustomerID = 1, ExternalID, CustomerName, Address };

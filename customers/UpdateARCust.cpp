@@ -357,20 +357,6 @@ void UpdateARCustWindow::showSalesOrderCaption() {
   if (!caption.empty()) QuickWindow["?TAB:11"].text = caption;
 }
 
-const std::vector<int>& DateKeys() {
-  static const std::vector<int> keys = [] {
-    // "+", "-" (and their keypad keys), "'", ";", "[", "]" and the letters
-    // that move a date (ZUNMISC's EDITDATE tells what each does).
-    std::vector<int> k{187, 187 + KeyCode::Shift, 107, 189, 189 + KeyCode::Shift, 109, KeyCode::Quote, 186, 219, 221};
-    for (char letter : std::string_view("TDMHWKY")) {
-      k.push_back(letter);
-      k.push_back(letter + KeyCode::Shift);
-    }
-    return k;
-  }();
-  return keys;
-}
-
 void UpdateARCustWindow::alertDateKeys(int field) {
   Control& date = QuickWindow[field];
   date.alerts.insert(KeyCode::F2);

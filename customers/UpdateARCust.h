@@ -27,6 +27,7 @@
 #include "platform/dictionary/PHONE.h"
 #include "platform/expression/Bindings.h"
 #include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/ListHelpers.h"
 #include "receivables/InvoiceAmounts.h"
 
 namespace kv {
@@ -163,8 +164,6 @@ void ReadCompanySetUp();
 // "Jobs" stays; "" when the company has no name of its own.
 std::string SalesOrderTabCaption(std::string_view orderName);
 
-// The keys that move the date of a date field.
-const std::vector<int>& DateKeys();
 
 // The wizard's page from which Back or Next goes on: the nearest page below
 // (Back) or above (Next) `page` whose tab is shown; 0 when there is none.
@@ -173,8 +172,6 @@ int WizardPageAfter(int page, const std::array<bool, 7>& shown);
 
 // ---- rules of the form's actions and lists ----
 
-// "1,204 Records", "1 Record", "0 Records".
-std::string RecordCountText(long records);
 // The help topic of a page of the form (1 to 7).
 std::string HelpTopicOfPage(int page);
 // Who a message to the customer goes to: "Email to Contact <address>", or
@@ -195,10 +192,6 @@ struct PreviewPlace {
   int x = 0, y = 0, width = 0, height = 0;
 };
 PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight);
-
-// The rows of a list visited after the highlighted one and then from the
-// top, each once; the first that matches, or 0.
-int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>& matches);
 
 // The entry a search type is typed into: "?SEARCHTEXT", "?SEARCHDATE" or
 // "?SEARCHAMOUNT".

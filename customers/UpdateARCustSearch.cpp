@@ -45,16 +45,6 @@ bool hasText(const HistorySearch& search) { return !CLIP(search.text).empty(); }
 
 // ---- rules ----
 
-int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>& matches) {
-  if (rows <= 0) return 0;
-  int start = std::clamp(highlighted, 0, rows);
-  for (int step = 1; step <= rows; ++step) {
-    int row = (start + step - 1) % rows + 1;
-    if (matches(row)) return row;
-  }
-  return 0;
-}
-
 std::string_view SearchEntryOf(std::string_view searchType) {
   static const char* const textTypes[] = {"Invoice #",         "Job ID",       "Description",  "Check Number",
                                           "Deposit Reference", "Order Number", "Quote Number", "Item ID"};

@@ -57,6 +57,7 @@ public:
     AlertFrameKeys();
     SetUpHelp("BrowseTaxCodes");
     Browse.InitSortHeader();
+    Browse.PageByKey();
     return Level::Benign;
   }
 

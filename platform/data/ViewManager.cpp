@@ -69,7 +69,8 @@ struct VIEWMANAGER::Query {
   Bindings bindings;
   std::optional<Expression> filter;   // the filter tested in C++
   std::vector<OrderTerm> sortTerms;   // set when the rows are sorted in C++
-  sqlite3_stmt* statements[4] = {nullptr, nullptr, nullptr, nullptr};  // forward, backward, from, back from
+  // forward, backward, from, back from, and the order values of a seek
+  sqlite3_stmt* statements[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
   ~Query() {
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
@@ -98,6 +99,10 @@ void VIEWMANAGER::AddRange(std::string_view field, const Value& value) { AddRang
 void VIEWMANAGER::AddRange(std::string_view field, const Value& low, const Value& high) {
   std::string_view name = field.substr(field.find(':') == std::string_view::npos ? 0 : field.find(':') + 1);
   ranges_.push_back({primary_.layout().fieldIndex(name), low, high});
+}
+
+void VIEWMANAGER::AddCondition(std::string_view where, std::vector<Value> parameters) {
+  conditions_.push_back({std::string(where), std::move(parameters)});
 }
 
 int VIEWMANAGER::fail(int code) {
@@ -184,6 +189,54 @@ int VIEWMANAGER::Reset() {
   return Level::Benign;
 }
 
+int VIEWMANAGER::Rewind() {
+  if (!open_ || !query_) return fail(ErrorCode::FileNotOpen);
+  ClearError();
+  suspendCursor();
+  forgetCurrentRow();
+  sortedIndex_ = -1;
+  place_ = Place::Start;
+  return Level::Benign;
+}
+
+int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
+  if (!open_ || !query_) return fail(ErrorCode::FileNotOpen);
+  ClearError();
+  std::size_t components = key_ >= 0 ? primary_.layout().keys()[static_cast<std::size_t>(key_)].components.size() : 0;
+  if (!joins_.empty() || !query_->sortTerms.empty() || query_->order.size() != components + 1) {
+    return fail(ErrorCode::InvalidRecordDeclaration);
+  }
+  suspendCursor();
+  forgetCurrentRow();
+  // The order values are made as the query makes them, by SQLite from the
+  // bound fields, so that the seek compares like with like.
+  sqlite3_stmt*& values = query_->statements[4];
+  if (!values) {
+    std::string select = "SELECT ?1";
+    for (std::size_t i = 1; i <= components; ++i) select += ", ?" + std::to_string(i + 1);
+    values = connection_->prepare(select, &primary_);
+    if (!values) return Level::Notify;
+  }
+  std::vector<std::string> texts(components);
+  const auto* bytes = static_cast<const unsigned char*>(record);
+  for (std::size_t i = 0; i < components; ++i) {
+    const KeyComponent& c = primary_.layout().keys()[static_cast<std::size_t>(key_)].components[i];
+    BindField(values, static_cast<int>(i) + 1, primary_.layout().fields()[c.field], bytes, texts[i]);
+  }
+  sqlite3_bind_int64(values, static_cast<int>(components) + 1, position);
+  int result = sqlite3_step(values);
+  if (result != SQLITE_ROW) {
+    SetSqliteError(connection_->handle(), result, &primary_);
+    sqlite3_reset(values);
+    return Level::Notify;
+  }
+  for (std::size_t i = 0; i <= components; ++i)
+    lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(values, static_cast<int>(i))));
+  sqlite3_reset(values);
+  place_ = Place::Row;
+  return Level::Benign;
+}
+
 bool VIEWMANAGER::prepareQuery() {
   auto q = std::make_unique<Query>();
   q->files.push_back(&primary_);
@@ -216,9 +269,12 @@ bool VIEWMANAGER::prepareQuery() {
 
   // The names of the filter and the order: the view's fields, and the
   // thread's bindings for everything else.
-  for (File* f : q->files) {
-    std::vector<NamedField> fields = f->namedFields();
-    q->bindings.bindFields(f->prefix(), fields);
+  // A view without either needs no names, and is opened the sooner.
+  if (!TRIM(filter_).empty() || !order_.empty()) {
+    for (File* f : q->files) {
+      std::vector<NamedField> fields = f->namedFields();
+      q->bindings.bindFields(f->prefix(), fields);
+    }
   }
   auto bindOuterNames = [&](const Expression& e) {
     for (const std::string& name : e.names()) {
@@ -251,6 +307,11 @@ bool VIEWMANAGER::prepareQuery() {
           [probe, text, field](sqlite3_stmt* s, int n) { BindField(s, n, *field, probe->data(), *text); });
     }
     conditions.push_back("p." + QuoteIdentifier(f.name) + " BETWEEN ? AND ?");
+  }
+
+  for (const Condition& c : conditions_) {
+    conditions.push_back("(" + c.where + ")");
+    for (const Value& v : c.parameters) q->parameters.push_back(bindValue(v));
   }
 
   // The filter: into SQL where it translates exactly.

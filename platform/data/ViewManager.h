@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,11 @@ public:
   void AddRange(std::string_view field, const Value& value);
   void AddRange(std::string_view field, const Value& low, const Value& high);
   void ClearRanges() { ranges_.clear(); }
+  // A condition in SQL on the primary's columns, named p."Field", with one
+  // parameter per '?' (texts in code page 1252, as in memory), for a test
+  // the filter language cannot put into SQL. Values never enter the text.
+  void AddCondition(std::string_view where, std::vector<Value> parameters);
+  void ClearConditions() { conditions_.clear(); }
   // The filter; "" for none.
   void SetFilter(std::string_view filter) { filter_ = filter; }
   const std::string& Filter() const { return filter_; }
@@ -61,6 +67,17 @@ public:
   // Starts again from the first row with the ranges and the filter as they
   // are now.
   int Reset();
+  // Starts again from either end (Next() the first row, Previous() the
+  // last) with the ranges and the filter as they were at Open or Reset.
+  int Rewind();
+  // Places the view among its rows at the key values of `record` (a record
+  // of the primary's layout) and the record position `position`: Next()
+  // then reads the rows that come after that place in the view's order,
+  // Previous() the rows before it. A position below every record's stands
+  // before the rows of equal key values, one above every record's after them.
+  // For an open view in a key's order (or record order) without joins or
+  // further order terms; Level::Notify (error 47) for any other.
+  int Seek(const void* record, std::int64_t position);
   // The next / previous row; Level::Notify with error 33 past the end.
   int Next();
   int Previous();
@@ -80,6 +97,10 @@ private:
     Value low;
     Value high;
   };
+  struct Condition {
+    std::string where;
+    std::vector<Value> parameters;
+  };
   struct Query;
 
   void suspendCursor() override;
@@ -98,6 +119,7 @@ private:
   int key_ = -1;
   std::string order_;
   std::vector<Range> ranges_;
+  std::vector<Condition> conditions_;
   std::string filter_;
 
   bool open_ = false;

@@ -1,6 +1,8 @@
 #include "platform/ui/BROWSECLASS.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/data/FileErrors.h"
@@ -19,8 +21,22 @@ namespace kv {
 
 namespace {
 
-// Rows a page key (PgUp, PgDn) moves the highlight by.
+// Rows a page key (PgUp, PgDn) moves the highlight by in a list held whole.
 constexpr int pageRows = 10;
+// The height of a list's row in the layout's units.
+constexpr int rowHeight = 8;
+
+// Positions that stand before and after every record of equal key values.
+constexpr std::int64_t beforeEqualKeys = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t afterEqualKeys = std::numeric_limits<std::int64_t>::max();
+
+bool isText(const FieldRef& field) { return field.type == FieldType::String || field.type == FieldType::CString; }
+
+// The field of the primary that a range names ("ARS:CUSTOMERID"); -1 when none.
+int rangeField(const File& file, const std::string& name) {
+  std::size_t colon = name.find(':');
+  return file.layout().fieldIndex(colon == std::string::npos ? name : name.substr(colon + 1));
+}
 
 int compareForLocator(const Value& value, const std::string& typed) {
   if (value.isNumeric()) return Value::compare(value, Value(typed));
@@ -78,6 +94,7 @@ int BROWSECLASS::SETSORT(int order, bool force) {
     // Another sort order starts without the sort header's columns.
     headerSort_.clear();
     if (LOCATORCLASS* locator = orders_[order - 1].locator) locator->Reset();
+    firstPageNext_ = true;
   }
   order_ = order;
   FETCH();
@@ -94,31 +111,56 @@ void BROWSECLASS::SETQUEUERECORD() {
 }
 
 void BROWSECLASS::FETCH() {
-  std::int64_t keep = positionOf(Choice());
+  std::int64_t keep = PositionOf(Choice());
   int keepRow = Choice();
-  load();
-  arrange();
-  fillQueue(keep, keepRow);
+  if (Paging()) {
+    refreshPage(keep, keepRow);
+  } else {
+    load();
+    arrange();
+    fillQueue(keep, keepRow);
+  }
   RESETFROMVIEW();
 }
 
-void BROWSECLASS::load() {
-  rows_.clear();
+File& BROWSECLASS::primary() const { return *orders_[order_ - 1].key->file; }
+
+// Opens the view on the sort order with its ranges and the filter as they
+// are now.
+bool BROWSECLASS::openView() {
   loaded_ = true;
   if (order_ == 0 && !orders_.empty()) order_ = 1;
-  if (order_ == 0) return;
+  if (order_ == 0) return false;
   view_->Close();
   view_->AddSortOrder(*orders_[order_ - 1].key);
   APPLYRANGE();
   view_->SetFilter(filter_);
-  if (view_->Open() != Level::Benign) return;
-  File& primary = orders_[order_ - 1].key->file ? *orders_[order_ - 1].key->file : manager_->Primary->Me.file();
-  while (view_->Next() == Level::Benign) {
+  return view_->Open() == Level::Benign;
+}
+
+bool BROWSECLASS::viewReady() { return (loaded_ && order_ && view_->IsOpen()) || openView(); }
+
+BROWSECLASS::CachedRow BROWSECLASS::currentRow(bool forPaging) {
+  SETQUEUERECORD();
+  File& file = primary();
+  CachedRow row;
+  row.position = POSITION(file);
+  for (const FieldRef& f : bufferFields_()) row.values.push_back(f.get());
+  if (forPaging) {
+    const auto* bytes = static_cast<const unsigned char*>(file.buffer());
+    row.record.assign(bytes, bytes + file.layout().recordSize());
+  }
+  return row;
+}
+
+void BROWSECLASS::load() {
+  rows_.clear();
+  paged_ = false;
+  if (!openView()) return;
+  while ((reverse_ ? view_->Previous() : view_->Next()) == Level::Benign) {
+    ++rowsRead_;
     if (VALIDATERECORD() != RecordOK) continue;
-    SETQUEUERECORD();
-    CachedRow row{POSITION(primary), {}};
-    for (const FieldRef& f : bufferFields_()) row.values.push_back(f.get());
-    rows_.push_back(std::move(row));
+    rows_.push_back(currentRow(false));
   }
   view_->Close();
 }
@@ -139,25 +181,32 @@ void BROWSECLASS::arrange() {
 }
 
 void BROWSECLASS::fillQueue(std::int64_t keepPosition, int keepRow) {
-  freeRows_();
-  std::vector<FieldRef> buffer = bufferFields_();
   int chosen = 0;
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    for (std::size_t i = 0; i < buffer.size() && i < rows_[r].values.size(); ++i) buffer[i].set(rows_[r].values[i]);
-    addRow_();
-    if (keepPosition && rows_[r].position == keepPosition) chosen = static_cast<int>(r + 1);
+  for (std::size_t r = 0; keepPosition && r < rows_.size(); ++r) {
+    if (rows_[r].position == keepPosition) chosen = static_cast<int>(r + 1);
   }
-  if (!chosen && !rows_.empty()) chosen = std::clamp(keepRow, 1, static_cast<int>(rows_.size()));
-  if (window()) {
-    Control& list = (*window())[list_];
-    list.queue = queue_;
-    list.selected = chosen;
-    list.cellColors = [this](int row, int column) { return colorsOf(row, column); };
-    list.headings = Headings();
-  }
+  show(chosen ? chosen : keepRow);
 }
 
-CellColors BROWSECLASS::colorsOf(int row, int column) const {
+// Puts the rows held into the queue and the list, highlighting `highlight`
+// (kept within the rows).
+void BROWSECLASS::show(int highlight) {
+  freeRows_();
+  std::vector<FieldRef> buffer = bufferFields_();
+  for (const CachedRow& row : rows_) {
+    for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
+    addRow_();
+  }
+  highlight_ = rows_.empty() ? 0 : std::clamp(highlight, 1, static_cast<int>(rows_.size()));
+  if (!window()) return;
+  Control& list = (*window())[list_];
+  list.queue = queue_;
+  list.selected = highlight_;
+  list.cellColors = [this](int row, int column) { return ROWCOLORS(row, column); };
+  if (sortHeader_) list.headings = Headings();
+}
+
+CellColors BROWSECLASS::ROWCOLORS(int row, int column) const {
   if (!window()) return {};
   const Control* list = window()->find(list_);
   if (!list) return {};
@@ -167,27 +216,29 @@ CellColors BROWSECLASS::colorsOf(int row, int column) const {
   return {-1, static_cast<long>(GLO.LISTBOXGREENBAR)};
 }
 
-std::int64_t BROWSECLASS::positionOf(int row) const {
+std::int64_t BROWSECLASS::PositionOf(int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size())) return 0;
-  return rows_[row - 1].position;
+  return rows_[static_cast<std::size_t>(row - 1)].position;
 }
 
 int BROWSECLASS::Choice() const {
-  const Control* list = window() ? window()->find(list_) : nullptr;
+  if (!window()) return highlight_;
+  const Control* list = window()->find(list_);
   return list ? list->selected : 0;
 }
 
 void BROWSECLASS::select(int row) {
-  if (!window() || rows_.empty()) return;
+  if (rows_.empty()) return;
   row = std::clamp(row, 1, static_cast<int>(rows_.size()));
-  Control& list = (*window())[list_];
-  if (list.selected == row) return;
-  list.selected = row;
+  if (Choice() == row) return;
+  highlight_ = row;
+  if (!window()) return;
+  (*window())[list_].selected = row;
   window()->post(Event::NewSelection, list_);
 }
 
 bool BROWSECLASS::UpdateViewRecord() {
-  std::int64_t position = positionOf(Choice());
+  std::int64_t position = PositionOf(Choice());
   if (!position || order_ == 0) return false;
   File& primary = *orders_[order_ - 1].key->file;
   GET(primary, position);
@@ -222,24 +273,54 @@ void BROWSECLASS::takeHeader(int column, bool add) {
   if (it == headerSort_.end()) headerSort_.push_back({column, false});
   else if (!it->descending) it->descending = true;
   else headerSort_.erase(it);
-  std::int64_t keep = positionOf(Choice());
+  sortRows(Choice());
+}
+
+void BROWSECLASS::SetColumnSort(int column, bool descending) {
+  headerSort_.clear();
+  if (column > 0) headerSort_.push_back({column, descending});
+}
+
+// The rows in the sort header's order now: every row, read again when the
+// list held a page or held them in the sort order's.
+void BROWSECLASS::sortRows(int keepRow) {
+  std::int64_t keep = PositionOf(keepRow);
   if (headerSort_.empty()) {
     // Back to the sort order: read as the order gives the rows.
+    if (Paging()) {
+      refreshPage(keep, keepRow);
+      return;
+    }
     load();
+  } else if (paged_ || !loaded_) {
+    load();
+    arrange();
   } else {
     arrange();
   }
-  fillQueue(keep, Choice());
+  fillQueue(keep, keepRow);
+}
+
+FieldRef BROWSECLASS::locatorField() const {
+  if (order_ == 0) return {};
+  if (const LOCATORCLASS* locator = orders_[order_ - 1].locator) return locator->Field;
+  const Key& key = *orders_[order_ - 1].key;
+  const auto& components = key.decl().components;
+  for (const KeyComponent& c : components) {
+    bool fixed = false;
+    for (const Range& r : orders_[order_ - 1].ranges) fixed = fixed || rangeField(*key.file, r.field) == static_cast<int>(c.field);
+    if (!fixed) return key.file->field(c.field);
+  }
+  return key.file->field(components.front().field);
 }
 
 int BROWSECLASS::locatorColumn() const {
   if (!headerSort_.empty()) return headerSort_.front().column;
-  if (order_ == 0) return 0;
-  const LOCATORCLASS* locator = orders_[order_ - 1].locator;
-  if (!locator) return 0;
+  FieldRef field = locatorField();
+  if (!field.address) return 0;
   std::vector<FieldRef> buffer = bufferFields_();
   for (const auto& [record, queue] : fields_) {
-    if (record.address != locator->Field.address) continue;
+    if (record.address != field.address) continue;
     for (std::size_t i = 0; i < buffer.size(); ++i) {
       if (buffer[i].address == queue.address) return static_cast<int>(i + 1);
     }
@@ -247,20 +328,77 @@ int BROWSECLASS::locatorColumn() const {
   return 0;
 }
 
-// Highlights the first row at or after what was typed.
-void BROWSECLASS::locate(const std::string& typed) {
+// Highlights the first row held at or after what was typed.
+bool BROWSECLASS::locate(const std::string& typed) {
   int column = locatorColumn();
-  if (!column || typed.empty()) return;
-  bool descending = !headerSort_.empty() && headerSort_.front().descending;
+  if (!column || typed.empty()) return false;
+  bool descending = headerSort_.empty() ? reverse_ : headerSort_.front().descending;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const Value& value = rows_[r].values[static_cast<std::size_t>(column - 1)];
     int c = compareForLocator(value, typed);
     if (descending ? c <= 0 : c >= 0) {
       select(static_cast<int>(r + 1));
-      return;
+      return true;
     }
   }
   select(static_cast<int>(rows_.size()));
+  return false;
+}
+
+bool BROWSECLASS::Locate(const std::string& typed) {
+  if (!loaded_) FETCH();
+  if (!Paging()) return locate(typed);
+  FieldRef field = locatorField();
+  if (!field.address || typed.empty()) return false;
+  if (reverse_ && isText(field)) {
+    // Backwards, the last of the rows that begin with the text comes first:
+    // pad it with the highest character the field can hold.
+    std::string padded = typed;
+    padded.resize(std::max<std::size_t>(typed.size(), field.size), '\xFF');
+    return locateByKey(Value(padded));
+  }
+  return locateByKey(Value(typed));
+}
+
+// Reads the page that begins with the first row at or after `wanted` in the
+// locator's field, the fields that ranges fix at their limits.
+bool BROWSECLASS::locateByKey(const Value& wanted) {
+  if (!viewReady()) return false;
+  File& file = primary();
+  CLEAR(file);
+  for (const Range& r : orders_[order_ - 1].ranges) {
+    int field = rangeField(file, r.field);
+    if (field >= 0) file.field(static_cast<std::size_t>(field)).set(reverse_ ? r.high.get() : r.low.get());
+  }
+  try {
+    locatorField().set(wanted);
+  } catch (const DecimalOverflow&) {
+    // A number too large for the field: the field keeps the lowest value.
+  }
+  CachedRow probe;
+  const auto* bytes = static_cast<const unsigned char*>(file.buffer());
+  probe.record.assign(bytes, bytes + file.layout().recordSize());
+  probe.position = reverse_ ? afterEqualKeys : beforeEqualKeys;
+  std::vector<CachedRow> found = readBeyond(probe, true, static_cast<std::size_t>(pageRows_));
+  if (found.empty()) {
+    ReadLastPage();
+    return false;
+  }
+  showFound(std::move(found));
+  return true;
+}
+
+// A page read down from the row found, which heads it; near the end of the
+// list the page is completed upward.
+void BROWSECLASS::showFound(std::vector<CachedRow> found) {
+  if (found.size() < static_cast<std::size_t>(pageRows_)) {
+    CachedRow first = found.front();
+    placeFrom(first, true, first.position, 1);
+    return;
+  }
+  rows_ = std::move(found);
+  paged_ = true;
+  show(1);
 }
 
 // ---- the scroll thumb ----
@@ -287,12 +425,22 @@ int BROWSECLASS::stepColumn() const {
   return 0;
 }
 
-int BROWSECLASS::ThumbPosition() const {
+int BROWSECLASS::ThumbPosition() {
   int rows = static_cast<int>(rows_.size());
   int choice = Choice();
-  if (rows < 2 || choice < 1) return 0;
+  if (rows < 1 || choice < 1) return 0;
   STEPCLASS* step = currentStep();
   int column = step ? stepColumn() : 0;
+  if (column && paged_) {
+    // The step runs from the list's first row to its last, off the page.
+    std::vector<CachedRow> first = readFromEnd(true, 1);
+    std::vector<CachedRow> last = readFromEnd(false, 1);
+    if (first.empty() || last.empty()) return 0;
+    std::size_t i = static_cast<std::size_t>(column - 1);
+    step->SetLimits(first.front().values[i], last.front().values[i]);
+    return step->GetPercentile(cell(choice, column));
+  }
+  if (rows < 2) return 0;
   if (!column) return (choice - 1) * 100 / (rows - 1);
   step->SetLimits(cell(1, column), cell(rows, column));
   return step->GetPercentile(cell(choice, column));
@@ -303,6 +451,18 @@ void BROWSECLASS::ScrollTo(int percent) {
   if (rows == 0) return;
   STEPCLASS* step = currentStep();
   int column = step ? stepColumn() : 0;
+  if (paged_) {
+    // Without a step only the ends can be told apart.
+    if (percent >= 100) return ReadLastPage();
+    if (percent <= 0 || !column) return ReadFirstPage();
+    std::vector<CachedRow> first = readFromEnd(true, 1);
+    std::vector<CachedRow> last = readFromEnd(false, 1);
+    if (first.empty() || last.empty()) return;
+    std::size_t i = static_cast<std::size_t>(column - 1);
+    step->SetLimits(first.front().values[i], last.front().values[i]);
+    locateByKey(step->GetValue(percent));
+    return;
+  }
   if (!column) {
     select(1 + std::clamp(percent, 0, 100) * (rows - 1) / 100);
     return;
@@ -345,34 +505,38 @@ void BROWSECLASS::SetAlerts() {
 
 int BROWSECLASS::TAKEKEY() {
   int key = window()->keyCode();
-  int choice = Choice();
   switch (key) {
+    // Without a button for them, Insert and Delete are the procedure's.
     case KeyCode::Insert:
-      if (InsertControl) Ask(InsertRecord);
+      if (!InsertControl) return Level::Benign;
+      Ask(InsertRecord);
       return Level::Notify;
     case KeyCode::Delete:
-      if (DeleteControl) Ask(DeleteRecord);
+      if (!DeleteControl) return Level::Benign;
+      Ask(DeleteRecord);
       return Level::Notify;
     case KeyCode::Enter:
     case KeyCode::MouseLeft2:
       window()->post(Event::Accepted, list_);
       return Level::Notify;
-    case KeyCode::Up: select(choice - 1); return Level::Notify;
-    case KeyCode::Down: select(choice + 1); return Level::Notify;
-    case KeyCode::PgUp: select(choice - pageRows); return Level::Notify;
-    case KeyCode::PgDn: select(choice + pageRows); return Level::Notify;
-    case KeyCode::Home: select(1); return Level::Notify;
-    case KeyCode::End: select(static_cast<int>(rows_.size())); return Level::Notify;
+    case KeyCode::Up: Move(-1); return Level::Notify;
+    case KeyCode::Down: Move(1); return Level::Notify;
+    case KeyCode::PgUp: Move(-pageMove()); return Level::Notify;
+    case KeyCode::PgDn: Move(pageMove()); return Level::Notify;
+    case KeyCode::Home: ReadFirstPage(); return Level::Notify;
+    case KeyCode::End: ReadLastPage(); return Level::Notify;
     default: break;
   }
   LOCATORCLASS* locator = order_ ? orders_[order_ - 1].locator : nullptr;
   if (locator && locator->TakeKey(key)) {
-    locate(locator->Typed);
+    Locate(locator->Typed);
     return Level::Notify;
   }
-  if (!locator && !headerSort_.empty()) {
-    if (char c = TypedCharacter(key)) locate(std::string(1, c));
-    return Level::Notify;
+  if (!locator && sortHeader_ && !headerSort_.empty()) {
+    if (char c = TypedCharacter(key)) {
+      locate(std::string(1, c));
+      return Level::Notify;
+    }
   }
   return Level::Benign;
 }
@@ -390,9 +554,11 @@ int BROWSECLASS::TakeEvent() {
         takeHeader(window()->headerColumn(), window()->keyCode() & KeyCode::Ctrl);
         return Level::Notify;
       case Event::Accepted:
-        // A double click or Enter: the choice in select mode, else a change.
+        // A double click or Enter: the choice in select mode, else a change;
+        // the procedure's when the browse has neither button.
         if (Selecting() && SelectControl) window()->post(Event::Accepted, SelectControl);
         else if (ChangeControl) Ask(ChangeRecord);
+        else return Level::Benign;
         return Level::Notify;
       default:
         return Level::Benign;
@@ -402,7 +568,7 @@ int BROWSECLASS::TakeEvent() {
   LOCATORCLASS* locator = order_ ? orders_[order_ - 1].locator : nullptr;
   if (locator && locator->Control == field) {
     Control& entry = (*window())[field];
-    if (locator->TakeAccepted(TRIM(entry.screen))) locate(locator->Typed);
+    if (locator->TakeAccepted(TRIM(entry.screen))) Locate(locator->Typed);
     return Level::Benign;
   }
   if (field == SelectControl) {
@@ -435,6 +601,21 @@ int BROWSECLASS::Ask(int request) {
 }
 
 bool BROWSECLASS::moveHighlight(LONG move) {
+  if (paged_) {
+    // The page moves with the highlight: the request is done when the
+    // highlighted record changed.
+    std::int64_t before = PositionOf(Choice());
+    switch (move) {
+      case VcrForward: Move(1); break;
+      case VcrBackward: Move(-1); break;
+      case VcrPageForward: Move(pageMove()); break;
+      case VcrPageBackward: Move(-pageMove()); break;
+      case VcrFirst: ReadFirstPage(); break;
+      case VcrLast: ReadLastPage(); break;
+      default: return false;
+    }
+    return PositionOf(Choice()) != before;
+  }
   int last = static_cast<int>(rows_.size());
   int choice = Choice();
   int target = choice;
@@ -461,12 +642,15 @@ int BROWSECLASS::askForm(int request) {
     response = manager_->Primary->Delete(true) == Level::Benign ? RequestCompleted : RequestCancelled;
   }
   if (response == RequestCompleted) {
-    File& primary = *orders_[order_ - 1].key->file;
-    std::int64_t keep = request == DeleteRecord ? 0 : POSITION(primary);
+    std::int64_t keep = request == DeleteRecord ? 0 : POSITION(primary());
     int keepRow = Choice();
-    load();
-    arrange();
-    fillQueue(keep, keepRow);
+    if (!Paging()) {
+      load();
+      arrange();
+      fillQueue(keep, keepRow);
+    } else if (!keep || !ShowRecord(keep)) {
+      refreshPage(0, keepRow);
+    }
     RESETFROMVIEW();
   }
   return response;
@@ -499,7 +683,173 @@ BROWSECLASS::~BROWSECLASS() {
 void BROWSECLASS::Kill() {
   if (view_) view_->Close();
   rows_.clear();
+  paged_ = false;
   if (freeRows_) freeRows_();
+}
+
+// ---- paging by key ----
+
+void BROWSECLASS::PageByKey() {
+  const Control* list = window() ? window()->find(list_) : nullptr;
+  SetPageRows(list ? std::max(1, list->height / rowHeight) : pageRows);
+}
+
+int BROWSECLASS::pageMove() const { return Paging() ? pageRows_ : pageRows; }
+
+std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readRows(bool downward, std::size_t count) {
+  bool forward = downward != reverse_;
+  std::vector<CachedRow> rows;
+  while (rows.size() < count && (forward ? view_->Next() : view_->Previous()) == Level::Benign) {
+    ++rowsRead_;
+    if (VALIDATERECORD() != RecordOK) continue;
+    rows.push_back(currentRow(true));
+  }
+  return rows;
+}
+
+std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readFromEnd(bool listTop, std::size_t count) {
+  if (!viewReady() || view_->Rewind() != Level::Benign) return {};
+  return readRows(listTop, count);
+}
+
+std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readBeyond(const CachedRow& row, bool downward, std::size_t count,
+                                                            bool inclusive) {
+  if (!viewReady()) return {};
+  bool forward = downward != reverse_;
+  std::int64_t from = row.position;
+  // Within equal key values rows come in record order: one position short
+  // of the row lets the row itself come first.
+  if (inclusive) from += forward ? -1 : 1;
+  if (view_->Seek(row.record.data(), from) != Level::Benign) return {};
+  return readRows(downward, count);
+}
+
+void BROWSECLASS::placeFrom(const CachedRow& first, bool inclusive, std::int64_t highlightPosition,
+                            int highlightRow) {
+  std::size_t page = static_cast<std::size_t>(pageRows_);
+  std::vector<CachedRow> below = readBeyond(first, true, page, inclusive);
+  if (below.size() < page) {
+    const CachedRow& from = below.empty() ? first : below.front();
+    bool fromIncluded = below.empty() && !inclusive;
+    std::vector<CachedRow> above = readBeyond(from, false, page - below.size(), fromIncluded);
+    std::reverse(above.begin(), above.end());
+    highlightRow += static_cast<int>(above.size());
+    above.insert(above.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
+    below = std::move(above);
+  }
+  rows_ = std::move(below);
+  paged_ = true;
+  for (std::size_t r = 0; highlightPosition && r < rows_.size(); ++r) {
+    if (rows_[r].position == highlightPosition) highlightRow = static_cast<int>(r + 1);
+  }
+  show(highlightRow);
+}
+
+// Reads the page again from its first row, keeping the record at
+// `keepPosition` highlighted when it is still there; the first page when
+// the list held no page of this order.
+void BROWSECLASS::refreshPage(std::int64_t keepPosition, int keepRow) {
+  if (!openView()) {
+    rows_.clear();
+    show(0);
+    return;
+  }
+  if (!paged_ || rows_.empty() || firstPageNext_) {
+    firstPageNext_ = false;
+    rows_ = readFromEnd(true, static_cast<std::size_t>(pageRows_));
+    paged_ = true;
+    fillQueue(keepPosition, 1);
+    return;
+  }
+  CachedRow first = rows_.front();
+  placeFrom(first, true, keepPosition, keepRow);
+}
+
+void BROWSECLASS::ReadFirstPage() {
+  if (!Paging()) {
+    if (!loaded_) FETCH();
+    select(1);
+    return;
+  }
+  firstPageNext_ = false;
+  rows_ = readFromEnd(true, static_cast<std::size_t>(pageRows_));
+  paged_ = true;
+  show(1);
+}
+
+void BROWSECLASS::ReadLastPage() {
+  if (!Paging()) {
+    if (!loaded_) FETCH();
+    select(static_cast<int>(rows_.size()));
+    return;
+  }
+  firstPageNext_ = false;
+  rows_ = readFromEnd(false, static_cast<std::size_t>(pageRows_));
+  std::reverse(rows_.begin(), rows_.end());
+  paged_ = true;
+  show(static_cast<int>(rows_.size()));
+}
+
+void BROWSECLASS::Move(int rows) {
+  if (!loaded_) FETCH();
+  if (rows_.empty()) return;
+  int size = static_cast<int>(rows_.size());
+  int target = Choice() + rows;
+  if (!paged_ || (target >= 1 && target <= size)) {
+    if (paged_) show(target);
+    else select(target);
+    return;
+  }
+  std::size_t page = static_cast<std::size_t>(pageRows_);
+  if (target > size) {
+    std::vector<CachedRow> more = readBeyond(rows_.back(), true, static_cast<std::size_t>(target - size));
+    rows_.insert(rows_.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    int excess = rows_.size() > page ? static_cast<int>(rows_.size() - page) : 0;
+    rows_.erase(rows_.begin(), rows_.begin() + excess);
+    show(std::min(target - excess, static_cast<int>(rows_.size())));
+    return;
+  }
+  std::vector<CachedRow> more = readBeyond(rows_.front(), false, static_cast<std::size_t>(1 - target));
+  std::reverse(more.begin(), more.end());
+  int added = static_cast<int>(more.size());
+  rows_.insert(rows_.begin(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  if (rows_.size() > page) rows_.resize(page);
+  show(std::max(1, target + added));
+}
+
+bool BROWSECLASS::ShowRecord(std::int64_t position) {
+  if (!loaded_) FETCH();
+  if (!paged_) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      if (rows_[r].position != position) continue;
+      select(static_cast<int>(r + 1));
+      return true;
+    }
+    return false;
+  }
+  File& file = primary();
+  GET(file, position);
+  if (ERRORCODE() != 0) return false;
+  CachedRow probe;
+  const auto* bytes = static_cast<const unsigned char*>(file.buffer());
+  probe.record.assign(bytes, bytes + file.layout().recordSize());
+  probe.position = position;
+  // The record is listed when the view, read on from it, gives it first.
+  std::vector<CachedRow> found = readBeyond(probe, true, static_cast<std::size_t>(pageRows_), true);
+  if (found.empty() || found.front().position != position) return false;
+  showFound(std::move(found));
+  return true;
+}
+
+long BROWSECLASS::RecordCount() {
+  if (!viewReady() || view_->Rewind() != Level::Benign) return -1;
+  long count = 0;
+  while (view_->Next() == Level::Benign) {
+    if (VALIDATERECORD() == RecordOK) ++count;
+  }
+  if (ERRORCODE() != ErrorCode::RecordNotAvailable) return -1;
+  ClearError();
+  return count;
 }
 
 }  // namespace kv

@@ -5,10 +5,19 @@
 // primary file), limited by that order's ranges and by the filter, into the
 // list's queue: for each record the procedure's VALIDATERECORD may leave it
 // out (RecordFiltered), the fields named by AddField are copied into the
-// queue's buffer and SETQUEUERECORD adds what the procedure computes. The
-// browse holds the whole of the limited list, so any row can be chosen and
-// found again. Rows in odd places take the green-bar colour
-// (GLO:LISTBOXGREENBAR) in the columns the layout colours.
+// queue's buffer and SETQUEUERECORD adds what the procedure computes. Rows
+// in odd places take the green-bar colour (GLO:LISTBOXGREENBAR) in the
+// columns the layout colours.
+//
+// By default the browse holds the whole of the limited list, so any row can
+// be chosen and found again. With SetPageRows it pages by key instead: it
+// holds only the rows it shows, read through the sort order's key from
+// where the user is (from the top, from the end, past either end of the
+// page, or around a record the locator or the procedure asks for). Ranges
+// fix the leading components of the key to values and the list pages by the
+// rest, so its work grows with the rows shown, never with the file. Sorting
+// by the sort header's columns, which no key orders, holds every row again
+// while a column is sorted.
 //
 // Its buttons: Select (select mode, request SelectRecord: the highlighted
 // record goes into the buffers and the window ends with RequestCompleted),
@@ -77,6 +86,20 @@ public:
   // A record field copied into a field of the queue's buffer.
   void AddField(const FieldRef& record, const FieldRef& queue) { fields_.push_back({record, queue}); }
   void InitSortHeader() { sortHeader_ = true; }
+  // Pages by key, `rows` rows to a page; 0 holds the whole list again. Takes
+  // effect when the list is next read (FETCH, SETSORT, ReadFirstPage).
+  void SetPageRows(int rows) { pageRows_ = rows > 0 ? rows : 0; }
+  // Pages by key, a page being as many rows as the list shows: call it once
+  // the window is open.
+  void PageByKey();
+  int PageRows() const { return pageRows_; }
+  bool Paging() const { return pageRows_ > 0 && headerSort_.empty(); }
+  // Lists the sort order from its end backwards (when the list is next read).
+  void SetReverse(bool reverse) {
+    firstPageNext_ = firstPageNext_ || reverse != reverse_;
+    reverse_ = reverse;
+  }
+  bool Reverse() const { return reverse_; }
 
   int SelectControl = 0;
   int InsertControl = 0;
@@ -109,10 +132,40 @@ public:
 
   // ---- for the procedure ----
   bool Selecting() const;
-  // The number of rows listed.
+  // The number of rows listed (on the page, when paging).
   long Records() const { return static_cast<long>(rows_.size()); }
   // The highlighted row (1-based; 0 none).
   int Choice() const;
+  // The record position and the queue values of a listed row (1-based).
+  std::int64_t PositionOf(int row) const;
+  const std::vector<Value>& RowValues(int row) const { return rows_.at(static_cast<std::size_t>(row - 1)).values; }
+  // The first rows of the list, the first highlighted.
+  void ReadFirstPage();
+  // The last rows of the list, the last highlighted.
+  void ReadLastPage();
+  // Moves the highlight by `rows` (down when positive), reading on past
+  // either end of the page.
+  void Move(int rows);
+  // Highlights the first row at or after `typed` in the list's order (text:
+  // the rows that begin with it, any letter case), in the locator's column,
+  // or the key's first free one; the last row when nothing comes after.
+  // Answers whether such a row was found.
+  bool Locate(const std::string& typed);
+  // Highlights the record at `position`, reading the page around it; false
+  // (nothing changed) when the list does not hold that record.
+  bool ShowRecord(std::int64_t position);
+  // Sorts the rows by a column of the list (1-based; 0 back to the sort
+  // order), as the sort header does, holding every row while it does; when
+  // the list is next read (FETCH).
+  void SetColumnSort(int column, bool descending);
+  // The rows the list holds when it holds them all: those of the view that
+  // VALIDATERECORD keeps, reading every one; -1 when the reading failed.
+  long RecordCount();
+  // How many records the browse has read from its view for its rows, so
+  // far: what paging saves.
+  long RowsRead() const { return rowsRead_; }
+  // The colours of a cell: the green bar, in the columns the layout colours.
+  virtual CellColors ROWCOLORS(int row, int column) const;
   // Reads the highlighted record into the buffers of the view's files.
   bool UpdateViewRecord();
   // Insert, change or delete through the form (or, without a form for
@@ -120,8 +173,9 @@ public:
   // record navigation (VCRREQUEST) is opened again on the row it asks for.
   int Ask(int request);
   // Where the scroll thumb stands (0 to 100) for the highlighted row, by
-  // the sort order's step; by row count when the order has none.
-  int ThumbPosition() const;
+  // the sort order's step; by row count when the order has none (on the
+  // page, when paging).
+  int ThumbPosition();
   // The thumb dragged to `percent`: the first row whose value lies at least
   // that far along the step is highlighted.
   void ScrollTo(int percent);
@@ -141,8 +195,9 @@ private:
     STEPCLASS* step = nullptr;
   };
   struct CachedRow {
-    std::int64_t position;
+    std::int64_t position = 0;
     std::vector<Value> values;
+    std::vector<unsigned char> record;  // the primary's record, for reading on from it
   };
   struct HeaderSort {
     int column;       // 1-based column of the list
@@ -156,7 +211,32 @@ private:
   void arrange();
   void fillQueue(std::int64_t keepPosition, int keepRow);
   void select(int row);
-  void locate(const std::string& typed);
+  bool locate(const std::string& typed);
+  void sortRows(int keepRow);
+  int pageMove() const;
+  // ---- paging by key ----
+  File& primary() const;
+  bool openView();
+  bool viewReady();
+  // The row of the record just read; a page's rows keep the record itself,
+  // to read on from it.
+  CachedRow currentRow(bool forPaging);
+  // Rows read on from where the view stands, down the list or up.
+  std::vector<CachedRow> readRows(bool downward, std::size_t count);
+  std::vector<CachedRow> readFromEnd(bool listTop, std::size_t count);
+  // Rows below (downward) or above `row` in the list, nearest first; with
+  // `inclusive` the row itself comes first when it is still listed.
+  std::vector<CachedRow> readBeyond(const CachedRow& row, bool downward, std::size_t count, bool inclusive = false);
+  // Fills a page that starts at `first` and completes it upward when fewer
+  // rows follow; highlights the row at `highlightPosition`, or row `highlightRow`.
+  void placeFrom(const CachedRow& first, bool inclusive, std::int64_t highlightPosition, int highlightRow);
+  void refreshPage(std::int64_t keepPosition, int keepRow);
+  void showFound(std::vector<CachedRow> found);
+  void show(int highlight);
+  bool locateByKey(const Value& wanted);
+  // The record field the locator or ScrollTo puts a value in: the locator's,
+  // else the sort order's first key field that no range fixes.
+  FieldRef locatorField() const;
   int locatorColumn() const;
   int stepColumn() const;
   STEPCLASS* currentStep() const;
@@ -164,8 +244,6 @@ private:
   const Value& cell(int row, int column) const;
   void takeHeader(int column, bool add);
   bool resetFieldsChanged();
-  CellColors colorsOf(int row, int column) const;
-  std::int64_t positionOf(int row) const;
   // The manager's window, once it has opened it.
   Window* window() const;
 
@@ -187,6 +265,12 @@ private:
   std::vector<HeaderSort> headerSort_;
   std::vector<CachedRow> rows_;  // in the order listed
   bool loaded_ = false;
+  int pageRows_ = 0;  // 0: the whole list
+  bool reverse_ = false;
+  bool paged_ = false;  // rows_ is a page (read by key), not the whole list
+  bool firstPageNext_ = false;  // the sort order changed: paging starts again at the top
+  int highlight_ = 0;   // the highlighted row when there is no window
+  long rowsRead_ = 0;
 };
 
 }  // namespace kv

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ShipToFixture.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARSHIPTO.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
@@ -73,6 +77,40 @@ expect row ?BROWSE:1 2 "20935"
 close
 )");
   EXPECT_EQ(seen.back().find("?BROWSE:1")->selected, 2);
+}
+
+// Customer 9 with forty more addresses than a page holds: the list reads a
+// page of them, and End reads the page at the end.
+TEST_F(BrowseClass, AListLongerThanItsWindowIsReadAPageAtATime) {
+  SetDataFolder(folder);
+  OPEN(ARSHIPTO);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (int i = 0; i < 40; ++i) {
+    CLEAR(ARSHIPTO);
+    ARS.CUSTOMERID = 9;
+    ARS.RECORDID = static_cast<ULONG>(5000 + i);
+    ARS.Name = "Yard " + std::to_string(10 + i);
+    ADD(ARSHIPTO);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ARSHIPTO);
+  CloseIdleConnections();
+  std::vector<WindowView> seen = watch(R"(
+global GLOBALREPORTLIMIT "9"
+key Down
+key End
+close
+)");
+  ASSERT_EQ(seen.size(), 3u);
+  const ControlView* first = seen[1].find("?BROWSE:1");
+  const ControlView* last = seen[2].find("?BROWSE:1");
+  // The list is 152 units high, eight to a row.
+  EXPECT_EQ(first->rows.size(), 19u);
+  EXPECT_EQ(first->selected, 2);
+  ASSERT_EQ(last->rows.size(), 19u);
+  EXPECT_EQ(CLIP(last->rows.back().cells[0]), "Yard 49");
+  EXPECT_EQ(CLIP(last->rows.front().cells[0]), "Yard 31");
+  EXPECT_EQ(last->selected, 19);
 }
 
 }  // namespace

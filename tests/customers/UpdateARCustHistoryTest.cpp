@@ -8,14 +8,6 @@
 namespace kv {
 namespace {
 
-TEST(RecordCounts, AreWrittenWithThousandsAndTheRightWord) {
-  EXPECT_EQ(RecordCountText(0), "0 Records");
-  EXPECT_EQ(RecordCountText(1), "1 Record");
-  EXPECT_EQ(RecordCountText(999), "999 Records");
-  EXPECT_EQ(RecordCountText(1204), "1,204 Records");
-  EXPECT_EQ(RecordCountText(1234567), "1,234,567 Records");
-}
-
 TEST(LienReleases, ShowWhereTheyStand) {
   EXPECT_EQ(LienStatusText(82000, 82010), "Signed release received");
   EXPECT_EQ(LienStatusText(0, 82010), "Signed release received");

@@ -12,17 +12,6 @@ namespace {
 
 Decimal money(const char* text) { return *Decimal::parse(text); }
 
-TEST(WrapAroundScan, GoesOnAfterTheHighlightedRowThenFromTheTop) {
-  auto rows2and4 = [](int row) { return row == 2 || row == 4; };
-  EXPECT_EQ(WrapAroundScan(5, 3, rows2and4), 4);
-  EXPECT_EQ(WrapAroundScan(5, 4, rows2and4), 2);
-  EXPECT_EQ(WrapAroundScan(5, 0, rows2and4), 2);
-  // The highlighted row itself comes last.
-  EXPECT_EQ(WrapAroundScan(5, 2, [](int row) { return row == 2; }), 2);
-  EXPECT_EQ(WrapAroundScan(5, 3, [](int) { return false; }), 0);
-  EXPECT_EQ(WrapAroundScan(0, 0, [](int) { return true; }), 0);
-}
-
 CustomerInvoiceRow invoiceRow(const char* number, const char* job, const char* open, const char* description) {
   CustomerInvoiceRow row;
   row.InvoiceNo = number;

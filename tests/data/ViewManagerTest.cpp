@@ -1,5 +1,6 @@
 // VIEWMANAGER: joins, ranges, filters in SQL and in C++, orders, reading
 // backward and on after writes.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ protected:
     TLI.Code = code;
     TLI.Amount = *Decimal::parse(amount);
     ADD(TLINE);
+  }
+
+  // The line codes of a view of TLINE, reading forward or backward.
+  static Rows codes(VIEWMANAGER& view, bool forward = true) {
+    Rows out;
+    while ((forward ? view.Next() : view.Previous()) == Level::Benign) out.push_back(TLI.Code.str());
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable);
+    return out;
   }
 
   // "order/code" of each row, reading forward or backward.
@@ -111,6 +120,55 @@ TEST_F(ViewManagerTest, RangeLimitsThePrimaryAndPreviousReadsBackward) {
   while (view.Previous() == Level::Benign) backward.push_back(TLI.Code.str());
   EXPECT_EQ(forward, (Rows{"A1", "A2"}));
   EXPECT_EQ(backward, (Rows{"A2", "A1"}));
+}
+
+// A seek places the view between rows: Next reads on after the place,
+// Previous before it, and a rewind goes back to the ends.
+TEST_F(ViewManagerTest, SeekReadsOnFromAPlaceInTheKeyAndRewindFromTheEnds) {
+  VIEWMANAGER view(TLINE);
+  view.AddSortOrder(TLINERecord::KEYORDERCODE);
+  ASSERT_EQ(view.Open(), Level::Benign);
+  auto codeAfterSeek = [&](ULONG order, const char* code, std::int64_t position, bool forward) {
+    TLINERecord place{};
+    CLEAR(TLINE);
+    TLI.OrderNo = order;
+    TLI.Code = code;
+    place = TLI;
+    EXPECT_EQ(view.Seek(&place, position), Level::Benign);
+    if ((forward ? view.Next() : view.Previous()) != Level::Benign) return std::string("none");
+    return TLI.Code.str();
+  };
+  constexpr std::int64_t before = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t after = std::numeric_limits<std::int64_t>::max();
+  // The key's text compares in any letter case, as the key does.
+  EXPECT_EQ(codeAfterSeek(1, "a2", before, true), "A2");
+  EXPECT_EQ(codeAfterSeek(1, "a2", after, true), "B1");
+  EXPECT_EQ(codeAfterSeek(1, "a2", before, false), "A1");
+  EXPECT_EQ(codeAfterSeek(2, "B1", after, true), "none");
+  ASSERT_EQ(view.Rewind(), Level::Benign);
+  EXPECT_EQ(codes(view, false), (Rows{"B1", "A2", "A1"}));
+}
+
+TEST_F(ViewManagerTest, ConditionsInSqlTakeTheirValuesAsParameters) {
+  VIEWMANAGER view(TLINE);
+  view.AddSortOrder(TLINERecord::KEYLINE);
+  view.AddCondition("p.\"Code\" LIKE ?", {Value("a%")});
+  ASSERT_EQ(view.Open(), Level::Benign);
+  EXPECT_EQ(codes(view), (Rows{"A1", "A2"}));
+  // A text that looks like SQL is only a value.
+  view.ClearConditions();
+  view.AddCondition("p.\"Code\" = ?", {Value("A1' OR '1'='1")});
+  ASSERT_EQ(view.Reset(), Level::Benign);
+  EXPECT_EQ(codes(view), Rows{});
+}
+
+TEST_F(ViewManagerTest, SeekRefusesAViewWithJoins) {
+  VIEWMANAGER view(TORDER);
+  view.AddSortOrder(TORDERRecord::KEYORDERNO);
+  view.AddJoin(TLINE, TLINERecord::KEYLINE, lineLink());
+  ASSERT_EQ(view.Open(), Level::Benign);
+  EXPECT_EQ(view.Seek(TORDER.buffer(), 0), Level::Notify);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::InvalidRecordDeclaration);
 }
 
 TEST_F(ViewManagerTest, OrderTermsInSqlAndInCpp) {
