@@ -100,7 +100,8 @@ constexpr const char* nothingChanged = "The customers could not be deactivated, 
 
 std::string lockFailure() {
   std::string failure = nothingChanged + ErrorDescription() + " beginning the transaction on ARCust and Notes.";
-  if (ERRORCODE() == ErrorCode::FileLocked) failure += "|Another station is changing customers; try again when it is done.";
+  if (ERRORCODE() == ErrorCode::FileLocked)
+    failure += "|Another station is changing customers; try again when it is done.";
   return failure;
 }
 
@@ -340,8 +341,8 @@ DeactivationResult DeactivateTagged(const std::vector<ULONG>& customers, bool wi
     ARC.Active = 0;
     PUT(ARCUST);
     if (ERRORCODE() != ErrorCode::NoError) {
-      result.failure = std::string(nothingChanged) + "Customer " + std::to_string(customer) + " could not be written: " +
-                       ErrorDescription() + " saving ARCust.";
+      result.failure = std::string(nothingChanged) + "Customer " + std::to_string(customer) +
+                       " could not be written: " + ErrorDescription() + " saving ARCust.";
       ROLLBACK();
       return result;
     }

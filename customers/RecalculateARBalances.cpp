@@ -48,7 +48,8 @@ std::string readFailure() { return nothingChanged + ErrorDescription() + " readi
 
 std::string lockFailure() {
   std::string failure = nothingChanged + ErrorDescription() + " beginning the transaction on ARCust.";
-  if (ERRORCODE() == ErrorCode::FileLocked) failure += "|Another station is changing customers; try again when it is done.";
+  if (ERRORCODE() == ErrorCode::FileLocked)
+    failure += "|Another station is changing customers; try again when it is done.";
   return failure;
 }
 

@@ -98,7 +98,8 @@ void emptyFile(File& file) {
 
 void EMPTY(File& file) {
   emptyFile(file);
-  if (ERRORCODE() != ErrorCode::NoError) NoteFailedWrite("The records of " + std::string(file.name()) + " could not be removed");
+  if (ERRORCODE() != ErrorCode::NoError)
+    NoteFailedWrite("The records of " + std::string(file.name()) + " could not be removed");
 }
 
 std::string SEND(File& file, std::string_view command) {

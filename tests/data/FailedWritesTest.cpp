@@ -125,7 +125,8 @@ const FailureCase writes[] = {
        COMMIT();
      },
      "The transaction on TOrder, TLine could not be committed; its writes were undone: injected driver fault (0)."},
-    {"CommitWithoutATransaction", [] { COMMIT(); }, "A commit without a transaction was refused: No Logout Active (91)."},
+    {"CommitWithoutATransaction", [] { COMMIT(); },
+     "A commit without a transaction was refused: No Logout Active (91)."},
     {"RepeatedKey", [] { addOrder(1); }, nullptr},
     {"RecordChangedByAnotherStation",
      [] {
