@@ -19,9 +19,9 @@ const std::vector<ListedCustomer> company = {{1, "Abbott Mechanical", 1}, {2, "B
                                              {3, "Cascade Plumbing", 1},  {4, "Delgado Concrete", 1},
                                              {5, "Eastside Glass", 0}};
 
-std::size_t count(const std::string& text, const std::string& part) {
+std::size_t count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
   return n;
 }
 
