@@ -529,7 +529,7 @@ private:
     if (result.completed) {
       MESSAGE("The recalculation process has been completed.", "Finished", Icon::Success);
     } else {
-      MESSAGE(result.failure, "Recalculate Balances", Icon::Exclamation);
+      MESSAGE(result.failure, "Recalculate Balances", Icon::Hand);
     }
     (*window)[progressBar].hidden = true;
   }

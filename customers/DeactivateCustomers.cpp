@@ -3,13 +3,16 @@
 // tag them and marks the tagged ones inactive.
 //
 // The change-note question is asked before the customers are locked, and
-// the transaction always ends, whatever the rows hold.
+// the transaction always ends, whatever the rows hold. Nothing is written
+// unless the transaction holds: a lock, a write or a commit that fails is
+// told, and no customer changes.
 #include "customers/DeactivateCustomers.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "customers/UpdateARCust.h"
+#include "customers/UpdateARCustChangeNote.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/NextTabStopClass.h"
 #include "platform/data/FileErrors.h"
@@ -40,10 +43,6 @@ namespace kv {
 
 namespace {
 
-// Change notes of customers (SYS:CustomerChangeNotes): 0 none, 2 ask, any
-// other value always.
-constexpr BYTE NoNotes = 0;
-constexpr BYTE AskForNotes = 2;
 constexpr LONG UntaggedIcon = 1;
 constexpr LONG TaggedIcon = 2;
 
@@ -90,10 +89,20 @@ std::optional<Activity> activityOf(ULONG customer, LONG date) {
   return activity;
 }
 
-BYTE companyChangeNotes() {
+// The company's change-note setting; without a set-up record, no notes.
+ChangeNotePolicy companyChangeNotes() {
   SET(SYSTEMS);
   NEXT(SYSTEMS);
-  return ERRORCODE() == 0 ? SYS.CustomerChangeNotes : NoNotes;
+  return ERRORCODE() == 0 ? CustomerChangeNotePolicy(SYS.CustomerChangeNotes) : ChangeNotePolicy::Never;
+}
+
+constexpr const char* nothingChanged = "The customers could not be deactivated, and no customer was changed.|";
+
+std::string lockFailure() {
+  std::string failure = nothingChanged + ErrorDescription() + " beginning the transaction on ARCust and Notes.";
+  if (ERRORCODE() == ErrorCode::FileLocked)
+    failure += "|Another station is changing customers; try again when it is done.";
+  return failure;
 }
 
 bool addChangeNote(ULONG customer) {
@@ -257,6 +266,10 @@ private:
     }
     bool withNotes = wantNotes(tagged.size());
     DeactivationResult result = DeactivateTagged(tagged, withNotes);
+    if (!result.failure.empty()) {
+      MESSAGE(result.failure, "Deactivate Customers", Icon::Hand);
+      return;
+    }
     if (result.changed == 0) {
       // Every tagged customer went meanwhile: show what is left.
       fillList();
@@ -269,9 +282,8 @@ private:
 
   // Asked before any customer is locked.
   static bool wantNotes(std::size_t tagged) {
-    BYTE setting = companyChangeNotes();
-    if (setting == NoNotes) return false;
-    if (setting != AskForNotes) return true;
+    ChangeNotePolicy policy = companyChangeNotes();
+    if (policy != ChangeNotePolicy::Ask) return policy == ChangeNotePolicy::Always;
     int answer = tagged == 1 ? MESSAGE("Add a note describing the change to this Customer?", "Add Note?",
                                        Icon::Question, "&Yes|&No")
                              : MESSAGE("Add notes describing changes to these Customers?", "Add Notes?",
@@ -316,27 +328,42 @@ std::string LastActivityText(LONG date) { return date == 0 ? "No Activity" : FOR
 DeactivationResult DeactivateTagged(const std::vector<ULONG>& customers, bool withNotes) {
   DeactivationResult result;
   LOGOUT(5, ARCUST, NOTES);
-  // Without the transaction each write takes effect at once.
-  bool began = ERRORCODE() == 0;
+  if (ERRORCODE() != ErrorCode::NoError) {
+    result.failure = lockFailure();
+    return result;
+  }
   std::vector<ULONG> changed;
   for (ULONG customer : customers) {
     CLEAR(ARCUST);
     ARC.CustomerID = customer;
     GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() != 0) continue;
+    if (ERRORCODE() != ErrorCode::NoError) continue;
     ARC.Active = 0;
     PUT(ARCUST);
-    if (ERRORCODE() == 0) changed.push_back(customer);
+    if (ERRORCODE() != ErrorCode::NoError) {
+      result.failure = std::string(nothingChanged) + "Customer " + std::to_string(customer) +
+                       " could not be written: " + ErrorDescription() + " saving ARCust.";
+      ROLLBACK();
+      return result;
+    }
+    changed.push_back(customer);
+  }
+  if (changed.empty()) {
+    ROLLBACK();
+    return result;
+  }
+  long notes = 0;
+  if (withNotes) {
+    for (ULONG customer : changed) notes += addChangeNote(customer) ? 1 : 0;
+  }
+  COMMIT();
+  if (ERRORCODE() != ErrorCode::NoError) {
+    result.failure = nothingChanged + ErrorDescription() + " saving ARCust and Notes.";
+    return result;
   }
   result.changed = static_cast<long>(changed.size());
-  if (withNotes) {
-    for (ULONG customer : changed) result.notes += addChangeNote(customer) ? 1 : 0;
-  }
-  if (began) {
-    if (result.changed > 0) COMMIT();
-    else ROLLBACK();
-    result.committed = result.changed > 0 && ERRORCODE() == 0;
-  }
+  result.notes = notes;
+  result.committed = true;
   return result;
 }
 

@@ -30,13 +30,21 @@ std::string LastActivityText(LONG date);
 
 // What a run of "Deactivate Tagged Customers" did.
 struct DeactivationResult {
-  long changed = 0;      // customers marked inactive
+  long changed = 0;      // customers marked inactive and committed
   long notes = 0;        // change notes written
   bool committed = false;
+  // Why no customer was changed: the transaction could not begin (another
+  // station holds the customers), a customer could not be written (named),
+  // or the commit failed. Empty otherwise.
+  std::string failure;
 };
 // Marks the customers inactive in one transaction on ARCUST and NOTES,
 // with a change note each when `withNotes`. A customer that can no longer
-// be read is left out. The transaction always ends.
+// be read is left out. Every customer is changed, or none: nothing is
+// written when the transaction cannot begin within 5 seconds, and a
+// customer that cannot be written undoes the others. A note that cannot be
+// written is told by the file manager of NOTES and the run goes on. The
+// transaction always ends. Shows no message of its own.
 DeactivationResult DeactivateTagged(const std::vector<ULONG>& customers, bool withNotes);
 
 void DeactivateCustomers();

@@ -330,9 +330,8 @@ bool makeHistory(DemoContext& demo) {
 
 bool recalculateBalances(DemoContext& demo) {
   BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed || result.failedWrites != 0) {
-    demo.out << "balances: " << (result.failure.empty() ? "some customers could not be written" : result.failure)
-             << '\n';
+  if (!result.completed) {
+    demo.out << "balances: " << result.failure << '\n';
     return false;
   }
   demo.out << "  balances recalculated: " << result.written << " customers\n";
@@ -340,7 +339,8 @@ bool recalculateBalances(DemoContext& demo) {
 }
 
 const DemoStep historyStep{230, "posted invoices and receipts", makeHistory};
-const DemoStep balanceStep{231, "customer balances", recalculateBalances};
+// After every step that adds posted history (the former customers' too).
+const DemoStep balanceStep{235, "customer balances", recalculateBalances};
 
 }  // namespace
 

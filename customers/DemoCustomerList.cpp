@@ -1,6 +1,7 @@
 // The demo company's former customers: two inactive customers, so that the
 // customer list's Show Inactive box has something to show, one of them with
-// its last invoice paid and not yet purged (the list refuses to delete it).
+// its last invoice paid and not yet purged (the list refuses to delete it),
+// with the receipt that paid it, so that its balance comes to nothing.
 #include <iomanip>
 
 #include "platform/data/Demo.h"
@@ -8,6 +9,8 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv {
@@ -57,30 +60,71 @@ bool addFormerCustomers(DemoContext& demo) {
   return added;
 }
 
-// After the posted history, which it would otherwise be emptied with.
-bool addPaidInvoice(DemoContext& demo) {
-  OPEN(ARINV);
-  if (ERRORCODE() != 0) {
-    demo.out << "  cannot open the invoice file: " << ERROR() << '\n';
-    return false;
-  }
+constexpr ULONG PaidInvoice = 3801;
+constexpr ULONG PayingReceipt = 53801;
+constexpr ULONG FormerCustomer = 38;
+
+Decimal paidAmount() { return *Decimal::parse("1850.00"); }
+
+bool addInvoicePaid(DemoContext& demo) {
   CLEAR(ARINV);
-  ARI.InvoiceID = 3801;
-  ARI.CustomerID = 38;
-  ARI.InvoiceNo = "3801";
+  ARI.InvoiceID = PaidInvoice;
+  ARI.CustomerID = FormerCustomer;
+  ARI.InvoiceNo = std::to_string(PaidInvoice);
+  ARI.Posted = 1;
   ARI.InvoiceDate = DATE(6, 14, 2024);
   ARI.PaidDate = DATE(7, 10, 2024);
   ARI.PayStatusFlag = "P";
-  ARI.Amount = *Decimal::parse("1850.00");
+  ARI.Amount = paidAmount();
   ARI.PreTaxAmount = ARI.Amount;
-  bool added = AddDemoRecord(ARINV, demo);
-  if (added) demo.out << "  invoice 3801  customer 38, paid\n";
-  CLOSE(ARINV);
+  ARI.AmountReconciled = ARI.Amount;
+  return AddDemoRecord(ARINV, demo);
+}
+
+bool addPayingReceipt(DemoContext& demo) {
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = PayingReceipt;
+  ARR.CustomerID = FormerCustomer;
+  ARR.ReceiptDate = DATE(7, 10, 2024);
+  ARR.Amount = paidAmount();
+  ARR.CheckNumber = "1187";
+  ARR.DepositRef = "D" + std::to_string(PayingReceipt);
+  ARR.Posted = 1;
+  ARR.GLAccount = "1000-00";
+  ARR.BATCHID = 1;
+  ARR.ARAccount = "1200-00";
+  ARR.DESCRIPTION = "Payment of invoice 3801";
+  if (!AddDemoRecord(ARRCPT, demo)) return false;
+  CLEAR(ARINVREC);
+  ARIR.RECORDID = PayingReceipt;
+  ARIR.ReceiptNumber = PayingReceipt;
+  ARIR.InvoiceID = PaidInvoice;
+  ARIR.CustomerID = FormerCustomer;
+  ARIR.AmountReceived = paidAmount();
+  ARIR.OrigAmountReceived = paidAmount();
+  return AddDemoRecord(ARINVREC, demo);
+}
+
+// After the posted history, which it would otherwise be emptied with, and
+// before the balances are recalculated from it.
+bool addPaidInvoice(DemoContext& demo) {
+  File* files[] = {&ARINV, &ARRCPT, &ARINVREC};
+  bool opened = true;
+  for (File* f : files) {
+    OPEN(*f);
+    if (ERRORCODE() != 0) {
+      demo.out << "  cannot open " << f->name() << ": " << ERROR() << '\n';
+      opened = false;
+    }
+  }
+  bool added = opened && addInvoicePaid(demo) && addPayingReceipt(demo);
+  if (added) demo.out << "  invoice 3801  customer 38, paid by receipt 53801\n";
+  for (File* f : files) CLOSE(*f);
   return added;
 }
 
 const DemoStep formerCustomerStep{205, "inactive customers", addFormerCustomers};
-const DemoStep paidInvoiceStep{232, "a former customer's paid invoice", addPaidInvoice};
+const DemoStep paidInvoiceStep{232, "a former customer's paid invoice and its receipt", addPaidInvoice};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "receivables/CustomerBalance.h"
@@ -12,7 +13,6 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
-#include "platform/runtime/Message.h"
 
 namespace kv {
 
@@ -20,6 +20,7 @@ namespace {
 
 struct CustomerFigures {
   std::int64_t position;
+  ULONG customer;
   ARValues values;
 };
 
@@ -41,9 +42,20 @@ private:
   int shown_ = 0;
 };
 
-std::string readFailure() {
-  return "Customer balances were not recalculated, and no customer was changed.|" + ErrorDescription() +
-         " reading " + ERRORFILE() + ".";
+constexpr const char* nothingChanged = "Customer balances were not recalculated, and no customer was changed.|";
+
+std::string readFailure() { return nothingChanged + ErrorDescription() + " reading " + ERRORFILE() + "."; }
+
+std::string lockFailure() {
+  std::string failure = nothingChanged + ErrorDescription() + " beginning the transaction on ARCust.";
+  if (ERRORCODE() == ErrorCode::FileLocked)
+    failure += "|Another station is changing customers; try again when it is done.";
+  return failure;
+}
+
+std::string writeFailure(const CustomerFigures& customer) {
+  return std::string(nothingChanged) + "Customer " + std::to_string(customer.customer) + " could not be written: " +
+         ErrorDescription() + " saving ARCust.";
 }
 
 // Every customer, in the file's own order, with its figures; nullopt (and
@@ -55,9 +67,10 @@ std::optional<std::vector<CustomerFigures>> workOutFigures(const RecalculationPr
   ScanResult scan = ScanFile(ARCUST, [&] {
     steps.advance();
     std::int64_t position = POSITION(ARCUST);
-    std::optional<ARValues> values = CalcARValues(ARC.CustomerID, 0);
+    ULONG customer = ARC.CustomerID;
+    std::optional<ARValues> values = CalcARValues(customer, 0);
     if (!values) return ScanStep::Fail;
-    figures.push_back({position, *values});
+    figures.push_back({position, customer, *values});
     return ScanStep::Next;
   });
   if (!scan.failed()) return figures;
@@ -65,43 +78,44 @@ std::optional<std::vector<CustomerFigures>> workOutFigures(const RecalculationPr
   return std::nullopt;
 }
 
+// False with the error state saying why.
 bool writeFigures(const CustomerFigures& customer) {
   GET(ARCUST, customer.position);
-  if (ERRORCODE() == ErrorCode::NoError) {
-    ARC.CurrentBalance = customer.values.balance;
-    ARC.DateLastPayment = customer.values.lastReceiptDate;
-    ARC.AmountLastPayment = customer.values.lastReceiptAmount;
-    if (ACCESS::ARCUST.TryUpdate() == Level::Benign) return true;
-  }
-  MESSAGE(ERROR() + " Saving ARCust");
-  return false;
+  if (ERRORCODE() != ErrorCode::NoError) return false;
+  ARC.CurrentBalance = customer.values.balance;
+  ARC.DateLastPayment = customer.values.lastReceiptDate;
+  ARC.AmountLastPayment = customer.values.lastReceiptAmount;
+  return ACCESS::ARCUST.TryUpdate() == Level::Benign;
 }
 
+// Writes inside the transaction only: written one by one, a customer that
+// another station holds would keep its old balance while the rest changed.
+// The first customer that cannot be written undoes the others.
 void recalculate(BalanceRecalculation& result, const RecalculationProgress& progress) {
   LOGOUT(5, ARCUST);
-  const bool inTransaction = ERRORCODE() == ErrorCode::NoError;
-
+  if (ERRORCODE() != ErrorCode::NoError) {
+    result.failure = lockFailure();
+    return;
+  }
   std::optional<std::vector<CustomerFigures>> figures = workOutFigures(progress, result.failure);
   if (!figures) {
-    if (inTransaction) ROLLBACK();
+    ROLLBACK();
     return;
   }
   result.customers = figures->size();
   for (const CustomerFigures& customer : *figures) {
-    if (writeFigures(customer))
-      ++result.written;
-    else
-      ++result.failedWrites;
-  }
-  if (inTransaction) {
-    COMMIT();
-    if (ERRORCODE() != ErrorCode::NoError) {
-      result.failure = "Customer balances were not recalculated, and no customer was changed.|" +
-                       ErrorDescription() + " saving ARCust.";
-      result.written = 0;
+    if (!writeFigures(customer)) {
+      result.failure = writeFailure(customer);
+      ROLLBACK();
       return;
     }
   }
+  COMMIT();
+  if (ERRORCODE() != ErrorCode::NoError) {
+    result.failure = nothingChanged + ErrorDescription() + " saving ARCust.";
+    return;
+  }
+  result.written = figures->size();
   result.completed = true;
 }
 

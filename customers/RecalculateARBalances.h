@@ -11,13 +11,14 @@
 namespace kv {
 
 struct BalanceRecalculation {
-  // False when the figures could not be worked out for every customer (a
-  // file could not be read) or could not be committed: then no customer was
-  // changed, and `failure` says why.
+  // False when the transaction could not begin (another station holds the
+  // customers), when the figures could not be worked out for every customer
+  // (a file could not be read), or when a customer could not be written or
+  // the whole not committed: then no customer was changed, and `failure`
+  // says why and, for a write, which customer.
   bool completed = false;
-  std::size_t customers = 0;     // customers read
-  std::size_t written = 0;       // customers written
-  std::size_t failedWrites = 0;  // customers that could not be written (each told as it happened)
+  std::size_t customers = 0;  // customers read
+  std::size_t written = 0;    // customers written and committed
   std::string failure;
 };
 
@@ -27,10 +28,10 @@ using RecalculationProgress = std::function<void(int percent)>;
 // Works out every customer's figures first, inside one transaction on
 // ARCUST, and writes them only when all could be worked out: an unreadable
 // invoice or receipt file changes no customer, instead of writing a zero
-// balance into each. A customer that cannot be written is told with the
-// runtime's error text followed by " Saving ARCust", and the run goes on.
-// When the transaction cannot begin within 5 seconds, each customer is
-// written on its own.
+// balance into each. Every customer is written, or none: when the
+// transaction cannot begin within 5 seconds nothing is written, and a
+// customer that cannot be written undoes the customers written before it.
+// Shows no message: the caller tells the failure.
 BalanceRecalculation RecalculateARBalances(const RecalculationProgress& progress = {});
 
 }  // namespace kv

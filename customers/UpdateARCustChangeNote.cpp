@@ -198,6 +198,11 @@ std::string cutToNote(std::string text) {
 
 }  // namespace
 
+ChangeNotePolicy CustomerChangeNotePolicy(BYTE setting) {
+  if (setting == 0) return ChangeNotePolicy::Never;
+  return setting == 1 ? ChangeNotePolicy::Always : ChangeNotePolicy::Ask;
+}
+
 bool CustomerFieldsChanged(const ARCUSTRecord& before, const ARCUSTRecord& after) {
   for (const ComparedField& field : comparedFields()) {
     if (field.differs(before, after)) return true;

@@ -1,13 +1,22 @@
-// The note that lists what a user changed in a customer: which fields are
-// compared, and the wording of each change in the note's text.
+// The note that lists what a user changed in a customer: when one is
+// written, which fields are compared, and the wording of each change in the
+// note's text.
 #pragma once
 
 #include <string>
 
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/USERDEF.h"
+#include "platform/runtime/Types.h"
 
 namespace kv {
+
+// What the company's change-note setting (SYS:CustomerChangeNotes) asks
+// for when customers change: 0 no note, 1 a note without asking, and any
+// other value asks the user first, so that a setting this library does not
+// know never writes notes unasked.
+enum class ChangeNotePolicy { Never, Always, Ask };
+ChangeNotePolicy CustomerChangeNotePolicy(BYTE setting);
 
 struct CustomerChanges {
   int count = 0;      // the fields that changed

@@ -134,10 +134,9 @@ void UpdateARCustWindow::writeCaptions() { ACCESS::USERDEF.TryUpdate(); }
 
 void UpdateARCustWindow::writeChangeNote() {
   ReadCompanySetUp();
-  BYTE mode = SYS.CustomerChangeNotes;
-  if (mode == 0 || !CustomerFieldsChanged(OpenedWith, ARC)) return;
-  // A setting other than 0 or 1 asks each time.
-  if (mode != 1 && MESSAGE("Add a note describing changes to this Customer?", "Add Note?", Icon::Question,
+  ChangeNotePolicy policy = CustomerChangeNotePolicy(SYS.CustomerChangeNotes);
+  if (policy == ChangeNotePolicy::Never || !CustomerFieldsChanged(OpenedWith, ARC)) return;
+  if (policy == ChangeNotePolicy::Ask && MESSAGE("Add a note describing changes to this Customer?", "Add Note?", Icon::Question,
                            Button::YES | Button::NO, Button::YES) != Button::YES) {
     return;
   }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
@@ -16,6 +18,17 @@
 namespace kv {
 
 namespace {
+
+// The wait in force for one asked for: KORVANE_LOCK_WAIT caps it. The
+// setting is read each time, so that a test may set it for one run.
+int lockWaitInForce(int askedMs) {
+  const char* setting = std::getenv("KORVANE_LOCK_WAIT");
+  if (!setting || !*setting) return askedMs;
+  char* end = nullptr;
+  double seconds = std::strtod(setting, &end);
+  if (*end != '\0' || !(seconds >= 0)) return askedMs;
+  return static_cast<int>(std::min<double>(askedMs, std::lround(seconds * 1000)));
+}
 
 int codeOfCantOpen(int systemErrno) {
   switch (systemErrno) {
@@ -135,7 +148,7 @@ bool Connection::open(bool create, const File* file) {
     return false;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, lockWaitMs_);
+  sqlite3_busy_timeout(db_, lockWaitInForce(lockWaitMs_));
   if (readOnly) return true;
   // WAL lets readers go on while one process writes; a full sync at each
   // commit keeps a committed transaction through a power loss.
@@ -181,7 +194,7 @@ void Connection::removeCursorOwner(CursorOwner* owner) {
 
 void Connection::setLockWait(int milliseconds) {
   lockWaitMs_ = milliseconds;
-  sqlite3_busy_timeout(db_, milliseconds);
+  sqlite3_busy_timeout(db_, lockWaitInForce(milliseconds));
 }
 
 }  // namespace kv

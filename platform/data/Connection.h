@@ -4,6 +4,10 @@
 // never wait for a writer and several processes may work on one company; a
 // writer waits for another's lock up to the busy timeout and then gets the
 // runtime's lock error (32).
+//
+// KORVANE_LOCK_WAIT (seconds, as "0.5") caps every such wait, whatever the
+// caller asked for: a machine or a test that must not stand waiting for a
+// lock sets it short.
 #pragma once
 
 #include <sqlite3.h>
@@ -59,6 +63,7 @@ public:
   void removeCursorOwner(CursorOwner* owner);
 
   bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+  // The wait asked for; the wait in force is at most KORVANE_LOCK_WAIT.
   void setLockWait(int milliseconds);
   int lockWait() const { return lockWaitMs_; }
 

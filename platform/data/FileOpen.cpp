@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/data/DataFolder.h"
+#include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -75,7 +76,9 @@ void BUILD(File& file) {
   RebuildIndexes(*c, file);
 }
 
-void EMPTY(File& file) {
+namespace {
+
+void emptyFile(File& file) {
   FileState& s = StateOf(file);
   ClearError();
   if (!s.open) {
@@ -89,6 +92,14 @@ void EMPTY(File& file) {
   if (TakeFault(&file, FileOperation::Write)) return;
   s.connection->beforeWrite();
   if (s.connection->exec("DELETE FROM " + QuoteIdentifier(file.table()), &file)) s.current = false;
+}
+
+}  // namespace
+
+void EMPTY(File& file) {
+  emptyFile(file);
+  if (ERRORCODE() != ErrorCode::NoError)
+    NoteFailedWrite("The records of " + std::string(file.name()) + " could not be removed");
 }
 
 std::string SEND(File& file, std::string_view command) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -210,9 +211,7 @@ bool primeNextNumber(FileState& s, std::size_t key) {
   return true;
 }
 
-}  // namespace
-
-void ADD(File& file) {
+void addRecord(File& file) {
   FileState* s = writableState(file);
   if (!s) return;
   if (s->numberReserved) {
@@ -229,7 +228,7 @@ void ADD(File& file) {
   insertBuffer(*s);
 }
 
-void PUT(File& file) {
+void putRecord(File& file) {
   FileState* s = writableState(file);
   if (!s) return;
   if (!s->current) {
@@ -255,7 +254,7 @@ void PUT(File& file) {
   s->rememberCurrent(s->position);
 }
 
-void DELETE(File& file) {
+void deleteRecord(File& file) {
   FileState* s = writableState(file);
   if (!s) return;
   if (!s->current) {
@@ -272,7 +271,7 @@ void DELETE(File& file) {
   if (!deleted) SetError(ErrorCode::RecordNotAvailable, &file);
 }
 
-bool ReserveAutoNumber(File& file) {
+bool reserveNumber(File& file) {
   FileState* s = writableState(file);
   if (!s) return false;
   int key = autoNumberedKey(file);
@@ -300,6 +299,36 @@ bool ReserveAutoNumber(File& file) {
   return reserved;
 }
 
+// Keeps the write's failure, if it had one (FailedWrites.h); the text is
+// made only then, as writes are many.
+template <class Text>
+void noteFailure(Text text) {
+  if (ERRORCODE() != ErrorCode::NoError) NoteFailedWrite(text());
+}
+
+}  // namespace
+
+void ADD(File& file) {
+  addRecord(file);
+  noteFailure([&] { return "A record could not be added to " + std::string(file.name()); });
+}
+
+void PUT(File& file) {
+  putRecord(file);
+  noteFailure([&] { return "A record of " + std::string(file.name()) + " could not be changed"; });
+}
+
+void DELETE(File& file) {
+  deleteRecord(file);
+  noteFailure([&] { return "A record of " + std::string(file.name()) + " could not be deleted"; });
+}
+
+bool ReserveAutoNumber(File& file) {
+  bool reserved = reserveNumber(file);
+  if (!reserved) noteFailure([&] { return "A new record of " + std::string(file.name()) + " could not be numbered"; });
+  return reserved;
+}
+
 void ReleaseAutoNumber(File& file) {
   FileState& s = StateOf(file);
   if (!s.numberReserved) return;
@@ -309,7 +338,8 @@ void ReleaseAutoNumber(File& file) {
   if (!statement) return;
   s.connection->beforeWrite();
   sqlite3_bind_int64(statement, 1, s.reservedPosition);
-  runWrite(s, statement, s.reservedPosition);
+  if (!runWrite(s, statement, s.reservedPosition))
+    NoteFailedWrite("The unused number of a new record of " + std::string(file.name()) + " could not be given back");
   if (s.current && s.position == s.reservedPosition) s.current = false;
 }
 

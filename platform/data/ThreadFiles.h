@@ -21,6 +21,7 @@ struct ThreadFiles {
   std::unordered_map<std::string, std::unique_ptr<Connection>> connections;
   std::vector<std::unique_ptr<FileState>> files;  // by File::id()
   Connection* transaction = nullptr;              // the connection of this thread's LOGOUT
+  std::string transactionFiles;                   // its files' names, "ARCust, Notes", for messages
 };
 
 // The calling thread's state of `file`.

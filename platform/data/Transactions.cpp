@@ -1,6 +1,8 @@
 // LOGOUT, COMMIT and ROLLBACK.
 #include <cmath>
+#include <string>
 
+#include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -24,9 +26,13 @@ void rollBackKeepingError(Connection& c) {
   RestoreError(error);
 }
 
-}  // namespace
+std::string namesOf(std::span<File* const> files) {
+  std::string names;
+  for (const File* file : files) names += (names.empty() ? "" : ", ") + std::string(file->name());
+  return names;
+}
 
-void LOGOUT(double seconds, std::span<File* const> files) {
+void beginTransaction(double seconds, std::span<File* const> files) {
   ClearError();
   ThreadFiles& t = ThreadFiles::current();
   if (t.transaction) {
@@ -57,12 +63,14 @@ void LOGOUT(double seconds, std::span<File* const> files) {
   c->setLockWait(static_cast<int>(std::lround(seconds * 1000)));
   bool begun = c->exec("BEGIN IMMEDIATE", first);
   c->setLockWait(usual);
-  if (begun) t.transaction = c;
+  if (begun) {
+    t.transaction = c;
+    t.transactionFiles = namesOf(files);
+  }
 }
 
-void COMMIT() {
+void commitTransaction(ThreadFiles& t) {
   ClearError();
-  ThreadFiles& t = ThreadFiles::current();
   Connection* c = t.transaction;
   if (!c) {
     SetError(ErrorCode::NoLogoutActive);
@@ -70,6 +78,24 @@ void COMMIT() {
   }
   t.transaction = nullptr;
   if (TakeFault(nullptr, FileOperation::Commit) || !c->exec("COMMIT", nullptr)) rollBackKeepingError(*c);
+}
+
+}  // namespace
+
+// A transaction that cannot begin and a commit that fails are kept among
+// the write failures: the writes the caller meant to make did not hold.
+void LOGOUT(double seconds, std::span<File* const> files) {
+  beginTransaction(seconds, files);
+  if (ERRORCODE() != ErrorCode::NoError) NoteFailedWrite("A transaction on " + namesOf(files) + " could not begin");
+}
+
+void COMMIT() {
+  ThreadFiles& t = ThreadFiles::current();
+  std::string files = t.transaction ? t.transactionFiles : std::string();
+  commitTransaction(t);
+  if (ERRORCODE() == ErrorCode::NoError) return;
+  NoteFailedWrite(files.empty() ? std::string("A commit without a transaction was refused")
+                                : "The transaction on " + files + " could not be committed; its writes were undone");
 }
 
 void ROLLBACK() {

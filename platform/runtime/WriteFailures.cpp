@@ -15,16 +15,20 @@ std::function<void(const std::string&)> failureNotice;
 }  // namespace
 
 void TellWriteFailure(std::string_view text, std::string_view caption) {
+  // The note comes first: a message box that nobody answers ends a scripted
+  // run, and the failure must still reach the trace.
+  NoteWriteFailure(text);
+  MESSAGE(text, caption, Icon::Hand);
+}
+
+void NoteWriteFailure(std::string_view text) {
   std::function<void(const std::string&)> notice;
   {
     std::lock_guard lock(failuresMutex);
     failures.emplace_back(text);
     notice = failureNotice;
   }
-  // The note comes first: a message box that nobody answers ends a scripted
-  // run, and the failure must still reach the trace.
   if (notice) notice(std::string(text));
-  MESSAGE(text, caption, Icon::Hand);
 }
 
 std::vector<std::string> WriteFailures() {

@@ -20,6 +20,11 @@ namespace kv {
 // message box shows `caption`.
 void TellWriteFailure(std::string_view text, std::string_view caption);
 
+// Keeps a failure and gives it to whoever records what the user is shown,
+// without a message box: for a failure whose caller shows its own message
+// (the data layer's writes, whose callers tell what they were doing).
+void NoteWriteFailure(std::string_view text);
+
 // The failures told so far in this process, oldest first.
 std::vector<std::string> WriteFailures();
 std::size_t WriteFailureCount();

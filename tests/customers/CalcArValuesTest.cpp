@@ -2,6 +2,7 @@
 // customer's balance from it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,7 +17,10 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/WriteFailures.h"
 #include "tests/data/DataFixture.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv::testing {
 namespace {
@@ -333,22 +337,54 @@ TEST_F(RecalculateBalancesTest, AFailedCommitChangesNoCustomer) {
   EXPECT_EQ(stored(Customer), "99.99 1 1.00");
 }
 
-TEST_F(RecalculateBalancesTest, ACustomerThatCannotBeWrittenIsToldAndTheRestAreWritten) {
+// The second customer cannot be written: the first, written already, goes
+// back to what it was, and the failure names the customer.
+TEST_F(RecalculateBalancesTest, ACustomerThatCannotBeWrittenUndoesTheOthers) {
   addCustomer(Customer, "99.99");
   addCustomer(Customer + 1, "5.00");
   add(Invoice{1, 100, "500.00"});
-  FailNext(ARCUST, FileOperation::Write, ErrorCode::AccessDenied);
+  OtherStation other(folder);
+  other.refuseChanges(ARCUST.table(), "CustomerID", std::to_string(Customer + 1), "customer is being audited");
+  std::size_t failuresBefore = WriteFailureCount();
 
   BalanceRecalculation result = RecalculateARBalances();
 
-  EXPECT_TRUE(result.completed) << result.failure;
-  EXPECT_EQ(result.written, 1u);
-  EXPECT_EQ(result.failedWrites, 1u);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Access Denied Saving ARCust");
-  EXPECT_EQ(messages.shown[0].caption, "");
+  EXPECT_FALSE(result.completed);
+  EXPECT_EQ(result.written, 0u);
+  EXPECT_EQ(result.failure,
+            "Customer balances were not recalculated, and no customer was changed.|Customer 8 could not be written: "
+            "customer is being audited (1811) saving ARCust.");
+  EXPECT_TRUE(messages.shown.empty()) << "the caller tells the failure";
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1);
+  EXPECT_FALSE(InTransaction());
   EXPECT_EQ(stored(Customer), "99.99 1 1.00");
-  EXPECT_EQ(stored(Customer + 1), "0.00 0 0.00");
+  EXPECT_EQ(stored(Customer + 1), "5.00 1 1.00");
+}
+
+// Another station holds the customers: nothing is written, one by one or
+// otherwise, and the failure shows the lock.
+TEST_F(RecalculateBalancesTest, UnderAnotherStationsLockNoCustomerIsWritten) {
+  addCustomer(Customer, "99.99");
+  addCustomer(Customer + 1, "5.00");
+  add(Invoice{1, 100, "500.00"});
+  ::setenv("KORVANE_LOCK_WAIT", "0.2", 1);
+  OtherStation other(folder);
+  other.lock();
+  std::size_t failuresBefore = WriteFailureCount();
+
+  BalanceRecalculation result = RecalculateARBalances();
+
+  other.release();
+  ::unsetenv("KORVANE_LOCK_WAIT");
+  EXPECT_FALSE(result.completed);
+  EXPECT_EQ(result.written, 0u);
+  EXPECT_EQ(result.failure,
+            "Customer balances were not recalculated, and no customer was changed.|File Is Already Locked (32) "
+            "beginning the transaction on ARCust.|Another station is changing customers; try again when it is "
+            "done.");
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1);
+  EXPECT_EQ(stored(Customer), "99.99 1 1.00");
+  EXPECT_EQ(stored(Customer + 1), "5.00 1 1.00");
 }
 
 TEST_F(RecalculateBalancesTest, AnEmptyCustomerFileIsDoneAtOnce) {
@@ -379,6 +415,22 @@ TEST_F(RecalculateBalancesTest, TheDemoCompanysBalancesAgreeWithItsHistory) {
     EXPECT_EQ(values->balance.toString(2), e.balance) << e.customer;
     EXPECT_EQ(stored(e.customer).substr(0, stored(e.customer).find(' ')), e.balance) << e.customer;
   }
+
+  // Every customer's stored figures are what the balance rule makes of its
+  // history: balance, and date and amount of the last payment.
+  std::vector<ULONG> customers;
+  SET(ARCUST);
+  for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) customers.push_back(ARC.CustomerID);
+  ASSERT_GT(customers.size(), 5u);
+  for (ULONG customer : customers) {
+    std::optional<ARValues> values = CalcARValues(customer, 0);
+    ASSERT_TRUE(values.has_value()) << customer;
+    EXPECT_EQ(stored(customer), values->balance.toString(2) + " " + std::to_string(values->lastReceiptDate) + " " +
+                                    values->lastReceiptAmount.toString(2))
+        << "customer " << customer;
+  }
+  EXPECT_EQ(stored(38), "0.00 " + std::to_string(DATE(7, 10, 2024)) + " 1850.00")
+      << "its paid invoice 3801 has the receipt that paid it";
 
   ASSERT_EQ(ACCESS::ARINV.Open(), Level::Benign);
   CLEAR(ARINV);

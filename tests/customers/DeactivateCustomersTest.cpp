@@ -6,6 +6,8 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/WriteFailures.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv::testing {
 namespace {
@@ -74,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoteCase{2, "expect message \"Add a note describing the change to this Customer?\"\nanswer \"No\"\n", {}},
                       NoteCase{2, "expect message \"Add a note\"\nanswer \"Yes\"\n", {"3"}},
                       NoteCase{0, "", {}},
-                      NoteCase{1, "", {"3"}}));
+                      NoteCase{1, "", {"3"}},
+                      // A setting this library does not know asks, as the customer form does.
+                      NoteCase{3, "expect message \"Add a note\"\nanswer \"No\"\n", {}},
+                      NoteCase{255, "expect message \"Add a note\"\nanswer \"Yes\"\n", {"3"}}));
 
 // Nothing tagged: nothing written, and the window goes on working.
 TEST_F(Deactivation, NothingTaggedIsNothingToDo) {
@@ -139,6 +144,53 @@ TEST_F(Deactivation, TaggedCustomersThatWentAreSkippedAndTheTransactionEnds) {
   CloseIdleConnections();
   EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "0", "0"}));
   EXPECT_EQ(column("NOTES", "EntityID"), std::vector<std::string>{"5"});
+}
+
+// A commit that fails is told, and no customer is deactivated: the window
+// stays open, and the run counts as failed.
+TEST_F(Deactivation, AFailedCommitIsToldAndChangesNothing) {
+  SetUpWith(1);
+  FailNextCommit(ErrorCode::DriverError);
+  UserID = "ADM";
+  std::size_t failuresBefore = WriteFailureCount();
+  std::string failure = runHere(&DeactivateCustomers, 0, R"(
+select ?LIST1 2
+press ?TAG
+press ?PROCEED
+expect message "The customers could not be deactivated, and no customer was changed.|injected driver fault (0) saving ARCust and Notes."
+answer 1
+expect rows ?LIST1 5
+close
+)");
+  ClearFaults();
+  UserID = "";
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1);
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "1", "0"}));
+  EXPECT_TRUE(dump("NOTES").empty());
+}
+
+// The second tagged customer cannot be written: the first goes back to
+// active, no note stays, and the failure names the customer.
+TEST_F(Deactivation, ACustomerThatCannotBeWrittenUndoesTheOthers) {
+  SetUpWith(1);
+  use(NOTES);
+  CLOSE(NOTES);
+  CloseIdleConnections();
+  OtherStation(data).refuseChanges(ARCUST.table(), "CustomerID", "4", "customer is being audited");
+  use(ARCUST);
+  use(NOTES);
+  DeactivationResult result = DeactivateTagged({2, 4}, true);
+  EXPECT_EQ(result.changed, 0);
+  EXPECT_FALSE(result.committed);
+  EXPECT_EQ(result.failure, "The customers could not be deactivated, and no customer was changed.|Customer 4 could "
+                            "not be written: customer is being audited (1811) saving ARCust.");
+  EXPECT_FALSE(InTransaction());
+  CLOSE(NOTES);
+  CLOSE(ARCUST);
+  CloseIdleConnections();
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "1", "0"}));
+  EXPECT_TRUE(dump("NOTES").empty());
 }
 
 class DeactivationUnreadable : public Deactivation, public ::testing::WithParamInterface<File*> {};

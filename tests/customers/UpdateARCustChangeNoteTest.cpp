@@ -143,5 +143,17 @@ TEST(CustomerChangeNote, ALongNoteIsCutAtAThousandCharactersAndKeepsItsHeader) {
   EXPECT_EQ(changes.text.rfind("The following 15 changes were made to this customer record:\r\n", 0), 0u);
 }
 
+// 0 and 1 are the settings this library knows besides asking; any other
+// value asks, so that no note is written unasked under a setting it does not know.
+TEST(CustomerChangeNotePolicy, FollowsTheCompanysSetting) {
+  struct Case {
+    BYTE setting;
+    ChangeNotePolicy policy;
+  };
+  for (Case c : {Case{0, ChangeNotePolicy::Never}, Case{1, ChangeNotePolicy::Always}, Case{2, ChangeNotePolicy::Ask},
+                 Case{3, ChangeNotePolicy::Ask}, Case{255, ChangeNotePolicy::Ask}})
+    EXPECT_EQ(CustomerChangeNotePolicy(c.setting), c.policy) << static_cast<int>(c.setting);
+}
+
 }  // namespace
 }  // namespace kv
