@@ -6,11 +6,12 @@
 #include "platform/runtime/Strings.h"
 #include "tests/customers/UpdateARCustHistoryFixture.h"
 #include "tests/customers/UpdateARCustWatchedForm.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
+using testsupport::money;
 
 TEST(WrapAroundScan, GoesOnAfterTheHighlightedRowThenFromTheTop) {
   auto rows2and4 = [](int row) { return row == 2 || row == 4; };
