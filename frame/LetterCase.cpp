@@ -10,12 +10,12 @@ namespace kv {
 
 namespace {
 
-struct Choice {
+struct LetterCaseChoice {
   const char* setting;
   const char* text;
 };
 
-constexpr std::array<Choice, 3> choices{{{"DEF", "small text"}, {"CAP", "Capitalized Text"}, {"UPR", "ALL CAPS"}}};
+constexpr std::array<LetterCaseChoice, 3> choices{{{"DEF", "small text"}, {"CAP", "Capitalized Text"}, {"UPR", "ALL CAPS"}}};
 
 // The bullet of code page 1252 and a blank mark the current choice; the
 // others are indented to line up with it.
@@ -39,7 +39,7 @@ void ApplyLetterCase(Control& control, std::string_view setting) {
 
 std::string AskLetterCase(std::string_view current) {
   std::string menu;
-  for (const Choice& c : choices) {
+  for (const LetterCaseChoice& c : choices) {
     if (!menu.empty()) menu += '|';
     menu += (current == c.setting ? marked : unmarked);
     menu += c.text;

@@ -8,7 +8,7 @@ namespace kv {
 
 namespace {
 
-constexpr LONG Failed = -1;
+constexpr LONG BuildFailed = -1;
 
 // A size in points, or nothing for a unit code other than the three.
 std::optional<REAL> inPoints(LONG unit, REAL value) {
@@ -37,7 +37,7 @@ bool PdfBuildDocument::hasHandle() const { return canvas_ != nullptr; }
 
 LONG PdfBuildDocument::Init(std::optional<std::string> fileName, LONG option) {
   (void)option;
-  if (canvas_) return answer(Failed);
+  if (canvas_) return answer(BuildFailed);
   canvas_ = std::make_unique<pdf::PdfCanvas>();
   canvas_->setLinkLook(defaultLinkLook());
   FILENAME = fileName ? std::string(*fileName) : std::string();
@@ -49,7 +49,7 @@ LONG PdfBuildDocument::Init(std::optional<std::string> fileName, LONG option) {
 LONG PdfBuildDocument::SetPageFormat(BYTE orientation, LONG unit, REAL width, REAL height, REAL leftRightMargin,
                                      REAL topBottomMargin) {
   if (orientation > 1 || width <= 0 || height <= 0 || leftRightMargin < 0 || topBottomMargin < 0) {
-    return answer(Failed);
+    return answer(BuildFailed);
   }
   if (inPoints(unit, 0)) {
     PAGEWIDTH = *inPoints(unit, width);
@@ -63,7 +63,7 @@ LONG PdfBuildDocument::SetPageFormat(BYTE orientation, LONG unit, REAL width, RE
 }
 
 LONG PdfBuildDocument::AddPage() {
-  if (!canvas_ || PAGEINIT != 1) return answer(Failed);
+  if (!canvas_ || PAGEINIT != 1) return answer(BuildFailed);
   bool landscape = PAGEORIENTATION == 1;
   LONG status = canvas_->beginPage(landscape ? PAGEHEIGHT : PAGEWIDTH, landscape ? PAGEWIDTH : PAGEHEIGHT);
   if (status != 0) return answer(status);
@@ -81,7 +81,7 @@ LONG PdfBuildDocument::NewPage(BYTE orientation, LONG unit, REAL width, REAL hei
 LONG PdfBuildDocument::AddImageFile(std::string_view fileName) {
   images_.clear();
   IMAGECOUNT = 0;
-  if (!canvas_) return answer(Failed);
+  if (!canvas_) return answer(BuildFailed);
   std::vector<std::shared_ptr<const pdf::CanvasPicture>> pictures;
   LONG status = pdf::LoadPictures(MapPath(fileNameOf(TRIM(fileName))).string(), pictures);
   if (status != 0) return answer(status);
@@ -90,10 +90,10 @@ LONG PdfBuildDocument::AddImageFile(std::string_view fileName) {
   return answer(0);
 }
 
-LONG PdfBuildDocument::GetImageId(LONG n) const { return n >= 1 && n <= IMAGECOUNT ? n : Failed; }
+LONG PdfBuildDocument::GetImageId(LONG n) const { return n >= 1 && n <= IMAGECOUNT ? n : BuildFailed; }
 
 LONG PdfBuildDocument::PlaceImage(LONG n, REAL x, REAL y, REAL width, REAL height) {
-  if (!canvas_ || !pageOpen_ || x < 0 || y < 0 || n < 1 || n > IMAGECOUNT) return answer(Failed);
+  if (!canvas_ || !pageOpen_ || x < 0 || y < 0 || n < 1 || n > IMAGECOUNT) return answer(BuildFailed);
   REAL pageHeight = PAGEORIENTATION == 1 ? PAGEWIDTH : PAGEHEIGHT;
   // The canvas measures from the top edge, as WINCOMPATY 1 does.
   REAL top = WINCOMPATY == 1 ? y : pageHeight - y;
@@ -101,7 +101,7 @@ LONG PdfBuildDocument::PlaceImage(LONG n, REAL x, REAL y, REAL width, REAL heigh
 }
 
 LONG PdfBuildDocument::EndPage() {
-  if (!canvas_ || PAGEINIT != 1 || !pageOpen_) return answer(Failed);
+  if (!canvas_ || PAGEINIT != 1 || !pageOpen_) return answer(BuildFailed);
   pageOpen_ = false;
   return answer(canvas_->endPage());
 }
@@ -109,30 +109,30 @@ LONG PdfBuildDocument::EndPage() {
 LONG PdfBuildDocument::SetCompression(LONG apply, LONG text, LONG ascii, LONG colour, LONG jpegQuality, LONG indexed,
                                       LONG mono) {
   (void)apply, (void)text, (void)ascii, (void)colour, (void)jpegQuality, (void)indexed, (void)mono;
-  return answer(canvas_ ? 0 : Failed);
+  return answer(canvas_ ? 0 : BuildFailed);
 }
 
 LONG PdfBuildDocument::EnableLinkAnalyzer(LONG on) {
-  if (!canvas_) return answer(Failed);
+  if (!canvas_) return answer(BuildFailed);
   findLinks_ = on != 0;
   return answer(0);
 }
 
 LONG PdfBuildDocument::SetEmbeddingOptions(BYTE allow, BYTE force, BYTE third) {
-  if (!canvas_ || allow > 1 || force > 1 || third > 1) return answer(Failed);
+  if (!canvas_ || allow > 1 || force > 1 || third > 1) return answer(BuildFailed);
   return answer(0);
 }
 
-LONG PdfBuildDocument::ClearNoEmbedList() { return answer(canvas_ ? 0 : Failed); }
+LONG PdfBuildDocument::ClearNoEmbedList() { return answer(canvas_ ? 0 : BuildFailed); }
 
 LONG PdfBuildDocument::SetFontEmbedding(std::string_view fontName, LONG mode) {
-  if (!canvas_ || TRIM(fontName).empty() || (mode != 1 && mode != 2)) return answer(Failed);
+  if (!canvas_ || TRIM(fontName).empty() || (mode != 1 && mode != 2)) return answer(BuildFailed);
   return answer(0);
 }
 
 LONG PdfBuildDocument::SetAnnotationStyle(LONG opacity, LONG color, LONG flags, REAL borderWidth, LONG borderType,
                                           LONG dashCount, const std::vector<LONG>& dashArray) {
-  if (!canvas_) return answer(Failed);
+  if (!canvas_) return answer(BuildFailed);
   pdf::AnnotationLook look;
   look.opacity = opacity / 255.0;
   look.color = static_cast<std::uint32_t>(color);
@@ -147,7 +147,7 @@ LONG PdfBuildDocument::SetAnnotationStyle(LONG opacity, LONG color, LONG flags, 
 LONG PdfBuildDocument::WriteFile(std::optional<std::string> fileName, LONG flags, LONG option) {
   (void)flags, (void)option;
   std::string name = fileName ? TRIM(*fileName) : FILENAME;
-  if (!canvas_ || name.empty()) return answer(Failed);
+  if (!canvas_ || name.empty()) return answer(BuildFailed);
   if (pageOpen_) EndPage();
   return answer(canvas_->write(MapPath(fileNameOf(name)).string()));
 }

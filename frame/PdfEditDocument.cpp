@@ -21,7 +21,7 @@ namespace kv {
 
 namespace {
 
-constexpr LONG Failed = -1;
+constexpr LONG EditFailed = -1;
 constexpr std::size_t PasswordLimit = 255;
 
 pdf::Fit fitOf(LONG code) {
@@ -152,7 +152,7 @@ PdfEditDocument::~PdfEditDocument() { PdfEditDocument::Kill(); }
 
 LONG PdfEditDocument::answer(LONG status) {
   LASTERRORCODE = status;
-  return status == 0 ? 0 : Failed;
+  return status == 0 ? 0 : EditFailed;
 }
 
 std::string PdfEditDocument::unicodeOf(std::string_view text) const {
@@ -164,7 +164,7 @@ std::string PdfEditDocument::fileNameOf(std::string_view name) const {
 }
 
 LONG PdfEditDocument::Init(std::optional<std::string> fileName, BYTE unicode) {
-  if (document_) return answer(Failed);
+  if (document_) return answer(EditFailed);
   document_ = std::make_unique<pdf::PdfDocument>();
   UNICODE = unicode;
   FILENAME = fileName ? TRIM(*fileName) : std::string();
@@ -172,9 +172,9 @@ LONG PdfEditDocument::Init(std::optional<std::string> fileName, BYTE unicode) {
 }
 
 LONG PdfEditDocument::ReadFile(std::optional<std::string> fileName, std::optional<std::string> password) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   if (fileName) FILENAME = TRIM(*fileName);
-  if (FILENAME.empty()) return answer(Failed);
+  if (FILENAME.empty()) return answer(EditFailed);
   auto read = std::make_unique<pdf::PdfDocument>();
   std::optional<std::string> unicodePassword;
   if (password) unicodePassword = unicodeOf(*password);
@@ -184,9 +184,9 @@ LONG PdfEditDocument::ReadFile(std::optional<std::string> fileName, std::optiona
 }
 
 LONG PdfEditDocument::WriteFile(const WriteRequest& request) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   std::string name = request.fileName ? TRIM(*request.fileName) : FILENAME;
-  if (name.empty()) return answer(Failed);
+  if (name.empty()) return answer(EditFailed);
   LONG status = document_->write(machinePath(fileNameOf(name)));
   if (status != 0) return answer(status);
   // The file is opened while the document is still held: opening needs it,
@@ -197,19 +197,19 @@ LONG PdfEditDocument::WriteFile(const WriteRequest& request) {
 }
 
 LONG PdfEditDocument::GetPageCount() {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   LASTERRORCODE = 0;
   return document_->pageCount();
 }
 
 LONG PdfEditDocument::KeepPages(std::string_view pageList, bool keepNothing) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   LONG pageCount = document_->pageCount();
-  if (TRIM(pageList).empty() && !keepNothing) return answer(Failed);
+  if (TRIM(pageList).empty() && !keepNothing) return answer(EditFailed);
   std::set<LONG> kept;
   if (!TRIM(pageList).empty()) {
     std::optional<std::set<LONG>> listed = pagesOf(pageList, pageCount);
-    if (!listed) return answer(Failed);
+    if (!listed) return answer(EditFailed);
     kept = *listed;
   }
   for (LONG page = pageCount; page >= 1; --page) {
@@ -221,24 +221,24 @@ LONG PdfEditDocument::KeepPages(std::string_view pageList, bool keepNothing) {
 }
 
 LONG PdfEditDocument::RemovePage(LONG page) {
-  if (!document_ || page < 1 || page > document_->pageCount()) return answer(Failed);
+  if (!document_ || page < 1 || page > document_->pageCount()) return answer(EditFailed);
   return answer(document_->removePage(page - 1));
 }
 
 LONG PdfEditDocument::InsertPagesFrom(PdfEditDocument& source, const PageRange& range) {
-  if (!document_ || !source.document_ || range.firstPage <= 0) return answer(Failed);
+  if (!document_ || !source.document_ || range.firstPage <= 0) return answer(EditFailed);
   LONG sourcePages = source.document_->pageCount();
   LONG last = range.lastPage == -1 ? sourcePages : range.lastPage;
-  if (last > sourcePages || last < range.firstPage) return answer(Failed);
+  if (last > sourcePages || last < range.firstPage) return answer(EditFailed);
   if (range.insertBefore != -1 && (range.insertBefore < 1 || range.insertBefore > document_->pageCount())) {
-    return answer(Failed);
+    return answer(EditFailed);
   }
   int before = range.insertBefore == -1 ? -1 : range.insertBefore - 1;
   return answer(document_->insertPages(*source.document_, range.firstPage - 1, last - 1, before));
 }
 
 LONG PdfEditDocument::Optimize(BYTE fonts, BYTE namedDestinations, BYTE streamCompression) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   // Fonts need nothing: every page drawn here embeds its fonts as subsets.
   (void)fonts;
   if (namedDestinations == 1) {
@@ -252,7 +252,7 @@ LONG PdfEditDocument::Optimize(BYTE fonts, BYTE namedDestinations, BYTE streamCo
 LONG PdfEditDocument::SetDocumentInfo(LONG entry, std::string_view text) {
   static const pdf::InfoEntry entries[] = {pdf::InfoEntry::Title, pdf::InfoEntry::Subject, pdf::InfoEntry::Author,
                                            pdf::InfoEntry::Keywords, pdf::InfoEntry::Creator};
-  if (!document_ || entry < 0 || entry > 4) return answer(Failed);
+  if (!document_ || entry < 0 || entry > 4) return answer(EditFailed);
   document_->setInfo(entries[entry], unicodeOf(TRIM(text)));
   return answer(0);
 }
@@ -262,40 +262,40 @@ LONG PdfEditDocument::SetSpecVersion(LONG version, LONG compatibility) {
   LONG major = version >> 4;
   LONG minor = version & 0x0F;
   bool known = (major == 1 && minor <= 7) || (major == 2 && minor == 0);
-  if (!document_ || !known) return answer(Failed);
+  if (!document_ || !known) return answer(EditFailed);
   document_->setMinimumVersion(std::to_string(major) + "." + std::to_string(minor));
   return answer(0);
 }
 
 LONG PdfEditDocument::SetPageLayout(LONG layout) {
-  if (!document_ || layout < 0 || layout > 6) return answer(Failed);
+  if (!document_ || layout < 0 || layout > 6) return answer(EditFailed);
   document_->setPageLayout(static_cast<pdf::PageLayout>(layout));
   return answer(0);
 }
 
 LONG PdfEditDocument::SetPageMode(LONG mode) {
-  if (!document_ || mode < 0 || mode > 6) return answer(Failed);
+  if (!document_ || mode < 0 || mode > 6) return answer(EditFailed);
   document_->setPageMode(static_cast<pdf::PageMode>(mode));
   return answer(0);
 }
 
 LONG PdfEditDocument::SetViewerPreferences(LONG flags) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   document_->setViewerPreferences(static_cast<std::uint32_t>(flags) & 63u);
   return answer(0);
 }
 
 LONG PdfEditDocument::OpenInViewer(std::optional<std::string> fileName, std::optional<std::string> program,
                                    LONG showMode) {
-  if (!hasHandle()) return answer(Failed);
+  if (!hasHandle()) return answer(EditFailed);
   if (showMode == -1) return answer(0);
   std::string file = fileName ? TRIM(*fileName) : FILENAME;
-  if (file.empty()) return answer(Failed);
+  if (file.empty()) return answer(EditFailed);
   if (showMode < 0) return answer(0);
   std::string path = machinePath(fileNameOf(file));
   std::string programText = program ? TRIM(*program) : std::string();
   OpenResult opened = programText.empty() ? OpenDocument(path) : OpenFileWithProgram(unicodeOf(programText), path);
-  return answer(opened == OpenResult::Opened ? 0 : Failed);
+  return answer(opened == OpenResult::Opened ? 0 : EditFailed);
 }
 
 void PdfEditDocument::Release() {
@@ -311,10 +311,10 @@ void PdfEditDocument::ClearHandle() {
   LASTERRORCODE = 0;
 }
 
-LONG PdfEditDocument::GetImageCount() const { return hasHandle() ? IMAGECOUNT : Failed; }
+LONG PdfEditDocument::GetImageCount() const { return hasHandle() ? IMAGECOUNT : EditFailed; }
 
 LONG PdfEditDocument::SetBookmarks(const PdfBookmarkList& bookmarks) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   if (bookmarks.BOOKMARKSQ.empty()) return answer(0);
   std::vector<pdf::OutlineItem> items;
   for (const PdfBookmarkRow& row : bookmarks.BOOKMARKSQ) {
@@ -369,7 +369,7 @@ LONG PdfEditDocument::applyWatermark(const PdfWatermarkRecord& record, int page)
 }
 
 LONG PdfEditDocument::AddWatermark(const PdfWatermarkRecord& record) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   for (int page : watermarkPages(record, document_->pageCount())) {
     LONG status = applyWatermark(record, page);
     if (status != 0) return answer(status);
@@ -419,13 +419,13 @@ LONG PdfEditDocument::AddImageWatermark(const ImageWatermark& watermark) {
 
 LONG PdfEditDocument::AddTextAnnotation(LONG page, const PdfRect& rect, std::string_view title,
                                         std::string_view contents, LONG iconType, const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   return answer(document_->addTextNote(page - 1, boxOf(rect), unicodeOf(title), unicodeOf(contents), iconType,
                                        lookOf(isBlank(appearance) ? annotsInfo_ : appearance)));
 }
 
 LONG PdfEditDocument::AddLink(LONG page, const PdfRect& rect, std::string_view url, const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   return answer(document_->addLink(page - 1, boxOf(rect), unicodeOf(url),
                                    lookOf(isBlank(appearance) ? annotsInfo_ : appearance)));
 }
@@ -433,7 +433,7 @@ LONG PdfEditDocument::AddLink(LONG page, const PdfRect& rect, std::string_view u
 LONG PdfEditDocument::AddLineAnnotation(LONG page, const PdfRect& rect, std::string_view title,
                                         std::string_view contents, const LineEnds& line,
                                         const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   std::optional<std::uint32_t> interior;
   if (line.CINTERIOR >= 0) interior = static_cast<std::uint32_t>(line.CINTERIOR);
   return answer(document_->addLine(page - 1, boxOf(rect), unicodeOf(title), unicodeOf(contents), line.PSTARTX,
@@ -444,14 +444,14 @@ LONG PdfEditDocument::AddLineAnnotation(LONG page, const PdfRect& rect, std::str
 
 LONG PdfEditDocument::AddLaunchAction(LONG page, const PdfRect& rect, std::string_view file,
                                       std::string_view parameters, LONG operation, const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   return answer(document_->addLaunch(page - 1, boxOf(rect), unicodeOf(file), unicodeOf(parameters), operation,
                                      lookOf(isBlank(appearance) ? annotsInfo_ : appearance)));
 }
 
 LONG PdfEditDocument::AddGotoAction(LONG page, const PdfRect& rect, LONG targetPage, LONG mode, REAL v1, REAL v2,
                                     REAL v3, REAL v4, const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   pdf::Destination target{.page = targetPage - 1, .fit = fitOf(mode)};
   switch (target.fit) {
     case pdf::Fit::XYZ:
@@ -476,9 +476,15 @@ LONG PdfEditDocument::AddGotoAction(LONG page, const PdfRect& rect, LONG targetP
 
 LONG PdfEditDocument::Add3DAnnotation(LONG page, const PdfRect& rect, const ThreeD& model,
                                       const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+<<<<<<< HEAD
+  if (!document_) return answer(EditFailed);
   std::optional<std::string> data = pdf::ReadWholeFile(machinePath(fileNameOf(TRIM(model.fileName))));
-  if (!data) return answer(Failed);
+  if (!data) return answer(EditFailed);
+=======
+  if (!document_) return answer(EditFailed);
+  std::optional<std::string> data = pdf::ReadWholeFile(machinePath(unicodeOf(TRIM(model.fileName))));
+  if (!data) return answer(EditFailed);
+>>>>>>> unity
   std::string kind = UPPER(TRIM(model.extensionName));
   pdf::ThreeDView view{.cameraToWorld = model.cameraToWorld,
                        .centreOfOrbit = model.centreOfOrbit,
@@ -490,25 +496,25 @@ LONG PdfEditDocument::Add3DAnnotation(LONG page, const PdfRect& rect, const Thre
 }
 
 LONG PdfEditDocument::SetAnnotsInfo(const PdfAppearance& appearance) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   annotsInfo_ = appearance;
   return answer(0);
 }
 
 LONG PdfEditDocument::PlaceOverlay(std::string_view fileName, std::optional<std::string> password, LONG pattern,
                                    LONG alignment) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   int documentPages = document_->pageCount();
-  if (documentPages < 1) return answer(Failed);
+  if (documentPages < 1) return answer(EditFailed);
   pdf::PdfDocument overlay;
   std::optional<std::string> unicodePassword;
   if (password) unicodePassword = unicodeOf(*password);
   LONG read = overlay.read(machinePath(fileNameOf(TRIM(fileName))), unicodePassword);
   if (read != 0) return answer(read);
   int overlayPages = overlay.pageCount();
-  if (overlayPages < 1) return answer(Failed);
+  if (overlayPages < 1) return answer(EditFailed);
   std::optional<std::vector<std::pair<int, int>>> pairs = overlayPairs(documentPages, overlayPages, pattern);
-  if (!pairs) return answer(Failed);
+  if (!pairs) return answer(EditFailed);
   for (auto [page, overlayPage] : *pairs) {
     pdf::Box size = overlay.pageBox(overlayPage);
     pdf::Box where = alignedBox(document_->pageBox(page), size.width(), size.height(), alignment);
@@ -521,7 +527,7 @@ LONG PdfEditDocument::PlaceOverlay(std::string_view fileName, std::optional<std:
 LONG PdfEditDocument::SetSecurity(std::string_view userPassword, std::string_view ownerPassword, LONG type,
                                   LONG keyLength, LONG permissions) {
   (void)keyLength;  // every type is written with the key length of its cipher
-  if (!document_ || type < 0 || type > 3) return answer(Failed);
+  if (!document_ || type < 0 || type > 3) return answer(EditFailed);
   if (type == 0) {
     document_->clearProtection();
     return answer(0);
@@ -536,7 +542,7 @@ LONG PdfEditDocument::SetSecurity(std::string_view userPassword, std::string_vie
 }
 
 LONG PdfEditDocument::SignWithCertificate(LONG certificate, const SignatureLook& look) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   std::shared_ptr<const pdf::SigningCertificate> installed = pdf::InstalledCertificate(certificate);
   if (!installed) return answer(pdf::status::CertificateFailed);
   return signWith(installed, look);
@@ -546,7 +552,7 @@ LONG PdfEditDocument::signWith(std::shared_ptr<const pdf::SigningCertificate> ce
                                const SignatureLook& look) {
   LONG pageCount = document_->pageCount();
   LONG page = look.page == -1 ? pageCount : look.page;
-  if (page < 1 || page > pageCount) return answer(Failed);
+  if (page < 1 || page > pageCount) return answer(EditFailed);
   auto text = [&](const std::string& value) { return pdf::ToUtf8(value, CODEPAGE).value_or(std::string()); };
   pdf::SignatureRequest request;
   request.certificate = std::move(certificate);
@@ -562,10 +568,10 @@ LONG PdfEditDocument::signWith(std::shared_ptr<const pdf::SigningCertificate> ce
 
 LONG PdfEditDocument::SignWithPfx(std::string_view certificateFile, std::string_view password,
                                   const SignatureLook& look) {
-  if (!document_) return answer(Failed);
+  if (!document_) return answer(EditFailed);
   std::optional<std::string> file = pdf::ToUtf8(TRIM(certificateFile), CODEPAGE);
   std::optional<std::string> unicodePassword = pdf::ToUtf8(password, CODEPAGE);
-  if (!file || !unicodePassword) return answer(Failed);
+  if (!file || !unicodePassword) return answer(EditFailed);
   std::shared_ptr<const pdf::SigningCertificate> certificate;
   LONG loaded = pdf::SigningCertificate::load(machinePath(*file), *unicodePassword, certificate);
   if (loaded != 0) return answer(loaded);

@@ -13,7 +13,7 @@ constexpr SHORT OwnSize = 256;
 constexpr LONG Millimetres = 31772;
 constexpr LONG ThousandthsOfAnInch = 31773;
 constexpr LONG Points = 31774;
-constexpr std::size_t FileNameLimit = 260;
+constexpr std::size_t PdfFileNameLimit = 260;
 constexpr std::size_t TextLimit = 261;
 constexpr std::size_t KeywordsLimit = 1024;
 
@@ -238,7 +238,7 @@ bool PdfReportWriter::SetFileName(std::string_view fileName) {
     if (!name.HasDirectory()) name.DIRECTORY = folder.HasDirectory() ? folder.DIRECTORY : current.DIRECTORY;
   }
   if (!name.HasExtension()) name.SetExtension(".pdf");
-  FILENAME = SUB(TRIM(name.GetPath()), 1, FileNameLimit);
+  FILENAME = SUB(TRIM(name.GetPath()), 1, PdfFileNameLimit);
   return true;
 }
 

@@ -14,7 +14,7 @@ namespace kv {
 namespace {
 
 constexpr std::size_t PrefixLimit = 20;
-constexpr std::size_t FileNameLimit = 270;
+constexpr std::size_t MarkerFileNameLimit = 270;
 
 struct PlaceableHeader {
   std::int16_t left = 0;
@@ -87,7 +87,7 @@ LONG WmfMarkerParser::ParseFile(std::string_view pageFile, LONG pageNumber, REAL
     std::string prefix = definition->MARKER.substr(0, PrefixLimit);
     std::string value = TRIM(text->text.substr(prefix.size()));
     if (definition->TYPE == WmfMarkerType::OutputFileName) {
-      LASTFILENAME = value.substr(0, FileNameLimit);
+      LASTFILENAME = value.substr(0, MarkerFileNameLimit);
     } else {
       WmfFoundMarker found;
       found.OBJTYPE = definition->TYPE;

@@ -33,7 +33,7 @@ void ZUNAR_INIT(ERRORCLASS* errors, INICLASS* settings) { TheLibrary().init(erro
 namespace {
 
 // Run by name (a host menu, a script), it has no managers to hand over.
-const ProcedureRegistration registration{"ZUNAR:INIT", ProcedureKind::Exported, [] { ZUNAR_INIT(nullptr, nullptr); }};
+const ProcedureRegistration initRegistration{"ZUNAR:INIT", ProcedureKind::Exported, [] { ZUNAR_INIT(nullptr, nullptr); }};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ void ZUNAR_KILL() { TheLibrary().kill(); }
 
 namespace {
 
-const ProcedureRegistration registration{"ZUNAR:KILL", ProcedureKind::Exported, &ZUNAR_KILL};
+const ProcedureRegistration killRegistration{"ZUNAR:KILL", ProcedureKind::Exported, &ZUNAR_KILL};
 
 }  // namespace
 

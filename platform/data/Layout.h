@@ -29,6 +29,10 @@
 namespace kv {
 
 // One member of a record struct.
+// The largest DECIMAL that is stored in a 64-bit integer column; larger ones
+// are stored as text, so that no digit is lost.
+constexpr int MaxIntegerColumnDigits = 18;
+
 struct FieldDecl {
   std::string_view name;      // as the owning layout spells it: "CustomerID"
   FieldType type = FieldType::Long;
@@ -39,6 +43,8 @@ struct FieldDecl {
   std::uint8_t digits = 0;    // DECIMAL only
   std::uint8_t places = 0;    // DECIMAL only
   bool secret = false;        // shown masked wherever the system shows stored data
+
+  bool isText() const { return type == FieldType::String || type == FieldType::CString; }
 
   // The field inside a record at `record`.
   FieldRef at(void* record) const {

@@ -9,8 +9,6 @@ namespace kv {
 
 namespace {
 
-constexpr int MaxIntegerDigits = 18;
-
 bool isAscii(const unsigned char* text, std::size_t n) {
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -94,7 +92,7 @@ void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, con
                  std::string& scratch) {
   Decimal::Mantissa m;
   std::memcpy(&m, at, sizeof m);
-  if (field.digits <= MaxIntegerDigits) {
+  if (field.digits <= MaxIntegerColumnDigits) {
     sqlite3_bind_int64(statement, param, static_cast<sqlite3_int64>(m));
     return;
   }
@@ -104,7 +102,7 @@ void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, con
 
 bool readDecimal(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* at) {
   Decimal::Mantissa m = 0;
-  if (field.digits <= MaxIntegerDigits) {
+  if (field.digits <= MaxIntegerColumnDigits) {
     m = sqlite3_column_int64(statement, column);
   } else {
     const unsigned char* text = sqlite3_column_text(statement, column);

@@ -7,17 +7,12 @@ namespace kv {
 
 namespace {
 
-// The largest DECIMAL that still fits a 64-bit integer column.
-constexpr int MaxIntegerDigits = 18;
-
-bool isText(const FieldDecl& field) { return field.type == FieldType::String || field.type == FieldType::CString; }
-
 std::string column(const FieldDecl& field, const std::string& alias) { return alias + QuoteIdentifier(field.name); }
 
 std::string componentExpression(const File& file, const KeyDecl& key, const KeyComponent& c, const std::string& alias) {
   const FieldDecl& field = file.layout().fields()[c.field];
   std::string text = column(field, alias);
-  if (key.noCase() && isText(field)) text += " COLLATE NOCASE";
+  if (key.noCase() && field.isText()) text += " COLLATE NOCASE";
   return text;
 }
 
@@ -60,7 +55,7 @@ ColumnStorage StorageOf(const FieldDecl& field) {
     case FieldType::CString: return ColumnStorage::Text;
     case FieldType::Bytes: return ColumnStorage::Blob;
     case FieldType::Decimal:
-      return field.digits > MaxIntegerDigits ? ColumnStorage::DecimalText : ColumnStorage::Integer;
+      return field.digits > MaxIntegerColumnDigits ? ColumnStorage::DecimalText : ColumnStorage::Integer;
     default: return ColumnStorage::Integer;
   }
 }

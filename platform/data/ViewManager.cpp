@@ -23,7 +23,6 @@ using ParameterBinder = std::function<void(sqlite3_stmt*, int)>;
 
 std::string aliasOf(std::size_t file) { return file == 0 ? "p." : "j" + std::to_string(file) + "."; }
 
-bool isText(const FieldDecl& f) { return f.type == FieldType::String || f.type == FieldType::CString; }
 
 // "PREFIX:NAME" of one of the view's files; the file's place and field.
 std::optional<std::pair<std::size_t, int>> fieldByName(const std::vector<File*>& files, std::string_view upperName) {
@@ -263,7 +262,7 @@ bool VIEWMANAGER::prepareQuery() {
       const FieldDecl& cf = join.child->layout().fields()[join.child->layout().fieldAtOffset(join.links[l].second)];
       if (l) from += " AND ";
       from += aliasOf(j + 1) + QuoteIdentifier(cf.name) + " = " + aliasOf(parentIndex) + QuoteIdentifier(pf.name);
-      if (key.noCase() && isText(cf)) from += " COLLATE NOCASE";
+      if (key.noCase() && cf.isText()) from += " COLLATE NOCASE";
     }
   }
 
@@ -372,7 +371,7 @@ bool VIEWMANAGER::prepareQuery() {
     }
     const FieldDecl& f = q->files[found->first]->layout().fields()[found->second];
     std::string expression = aliasOf(found->first) + QuoteIdentifier(f.name);
-    if (found->first != 0) expression = "coalesce(" + expression + ", " + (isText(f) ? "''" : "0") + ")";
+    if (found->first != 0) expression = "coalesce(" + expression + ", " + (f.isText() ? "''" : "0") + ")";
     q->order.push_back({expression, term.descending});
   }
   if (!q->sortTerms.empty()) {

@@ -25,30 +25,30 @@ RecordLayout arinvLayout{
                      Reserved90, Voided, VoidNote, Reserved93, ShipVia, FOB, ARAccount, SalesRep, Profit,
                      Attachments)};
 
-using R = ARINVRecord;
+using Inv = ARINVRecord;
 
 }  // namespace
 
 KV_DEFINE_FILE(ARINV, ARI, ARINVRecord, "ARInv", arinvLayout)
 KV_DEFINE_ALIAS(ARINVALIAS, ARI1, ARINVALIASRecord, ARINV)
 
-const Key R::KEYINVOICEID = ARINV.key("KEYINVOICEID", KeyFlag::Primary, Asc(&R::InvoiceID));
-const Key R::KEYINVOICENO = ARINV.key("KEYINVOICENO", 0, Asc(&R::InvoiceNo));
-const Key R::KEYCUSTOMERID = ARINV.key("KEYCUSTOMERID", 0, Asc(&R::CustomerID));
-const Key R::KEYCUSTOMERDATE = ARINV.key("KEYCUSTOMERDATE", 0, Asc(&R::CustomerID), Asc(&R::InvoiceDate));
-const Key R::KEYCUSTOMERINVOICENO =
-    ARINV.key("KEYCUSTOMERINVOICENO", 0, Asc(&R::CustomerID), Asc(&R::InvoiceNo));
-const Key R::KEYINVOICEDATE = ARINV.key("KEYINVOICEDATE", 0, Asc(&R::InvoiceDate));
-const Key R::KEYJOBID = ARINV.key("KEYJOBID", 0, Asc(&R::JobID));
-const Key R::KEYJOBINVOICEID = ARINV.key("KEYJOBINVOICEID", 0, Asc(&R::JobID), Asc(&R::InvoiceID));
-const Key R::KEYFPPOSTED = ARINV.key("KEYFPPOSTED", 0, Asc(&R::FPPosted));
-const Key R::KEYPAYSTATUSFLAG = ARINV.key("KEYPAYSTATUSFLAG", 0, Asc(&R::PayStatusFlag));
-const Key R::KEYTAXCODE = ARINV.key("KEYTAXCODE", 0, Asc(&R::TaxCode));
+const Key Inv::KEYINVOICEID = ARINV.key("KEYINVOICEID", KeyFlag::Primary, Asc(&Inv::InvoiceID));
+const Key Inv::KEYINVOICENO = ARINV.key("KEYINVOICENO", 0, Asc(&Inv::InvoiceNo));
+const Key Inv::KEYCUSTOMERID = ARINV.key("KEYCUSTOMERID", 0, Asc(&Inv::CustomerID));
+const Key Inv::KEYCUSTOMERDATE = ARINV.key("KEYCUSTOMERDATE", 0, Asc(&Inv::CustomerID), Asc(&Inv::InvoiceDate));
+const Key Inv::KEYCUSTOMERINVOICENO =
+    ARINV.key("KEYCUSTOMERINVOICENO", 0, Asc(&Inv::CustomerID), Asc(&Inv::InvoiceNo));
+const Key Inv::KEYINVOICEDATE = ARINV.key("KEYINVOICEDATE", 0, Asc(&Inv::InvoiceDate));
+const Key Inv::KEYJOBID = ARINV.key("KEYJOBID", 0, Asc(&Inv::JobID));
+const Key Inv::KEYJOBINVOICEID = ARINV.key("KEYJOBINVOICEID", 0, Asc(&Inv::JobID), Asc(&Inv::InvoiceID));
+const Key Inv::KEYFPPOSTED = ARINV.key("KEYFPPOSTED", 0, Asc(&Inv::FPPosted));
+const Key Inv::KEYPAYSTATUSFLAG = ARINV.key("KEYPAYSTATUSFLAG", 0, Asc(&Inv::PayStatusFlag));
+const Key Inv::KEYTAXCODE = ARINV.key("KEYTAXCODE", 0, Asc(&Inv::TaxCode));
 
-const Key ARINVALIASRecord::KEYINVOICEID = ARINVALIAS.keyOf(R::KEYINVOICEID);
-const Key ARINVALIASRecord::KEYCUSTOMERID = ARINVALIAS.keyOf(R::KEYCUSTOMERID);
-const Key ARINVALIASRecord::KEYCUSTOMERINVOICENO = ARINVALIAS.keyOf(R::KEYCUSTOMERINVOICENO);
-const Key ARINVALIASRecord::KEYJOBID = ARINVALIAS.keyOf(R::KEYJOBID);
+const Key ARINVALIASRecord::KEYINVOICEID = ARINVALIAS.keyOf(Inv::KEYINVOICEID);
+const Key ARINVALIASRecord::KEYCUSTOMERID = ARINVALIAS.keyOf(Inv::KEYCUSTOMERID);
+const Key ARINVALIASRecord::KEYCUSTOMERINVOICENO = ARINVALIAS.keyOf(Inv::KEYCUSTOMERINVOICENO);
+const Key ARINVALIASRecord::KEYJOBID = ARINVALIAS.keyOf(Inv::KEYJOBID);
 
 namespace {
 
@@ -56,8 +56,8 @@ namespace {
 // has them can be neither deleted nor renumbered.
 const RelationDeclaration customerPostedInvoices{ARCUST,
                                                  ARINV,
-                                                 R::KEYCUSTOMERID,
-                                                 {Link(&ARCUSTRecord::CustomerID, &R::CustomerID)},
+                                                 Inv::KEYCUSTOMERID,
+                                                 {Link(&ARCUSTRecord::CustomerID, &Inv::CustomerID)},
                                                  RelationAction::Restrict,
                                                  RelationAction::Restrict};
 

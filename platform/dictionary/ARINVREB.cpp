@@ -13,16 +13,16 @@ RecordLayout arinvrebLayout{
                      RetentionReceived, OrigAmountReceived, OrigDiscountTaken, OrigRetentionReceived, InvPurged,
                      RecPurged, FiscalPeriod, Reserved14, JobID)};
 
-using R = ARINVREBRecord;
+using InvRecB = ARINVREBRecord;
 
 }  // namespace
 
 KV_DEFINE_FILE(ARINVREB, ARIRB, ARINVREBRecord, "ARInvReB", arinvrebLayout)
 
-const Key R::KEYRECORDID = ARINVREB.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&R::RECORDID));
-const Key R::KEYINVOICERECEIPT =
-    ARINVREB.key("KEYINVOICERECEIPT", KeyFlag::Unique, Asc(&R::InvoiceID), Asc(&R::ReceiptNumber));
-const Key R::KEYRECEIPTNUMBER = ARINVREB.key("KEYRECEIPTNUMBER", 0, Asc(&R::ReceiptNumber));
+const Key InvRecB::KEYRECORDID = ARINVREB.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&InvRecB::RECORDID));
+const Key InvRecB::KEYINVOICERECEIPT =
+    ARINVREB.key("KEYINVOICERECEIPT", KeyFlag::Unique, Asc(&InvRecB::InvoiceID), Asc(&InvRecB::ReceiptNumber));
+const Key InvRecB::KEYRECEIPTNUMBER = ARINVREB.key("KEYRECEIPTNUMBER", 0, Asc(&InvRecB::ReceiptNumber));
 
 namespace {
 
@@ -30,8 +30,8 @@ namespace {
 // when it is deleted.
 const RelationDeclaration unpostedReceiptLinks{ARRCPTB,
                                                ARINVREB,
-                                               R::KEYRECEIPTNUMBER,
-                                               {Link(&ARRCPTBRecord::ReceiptNumber, &R::ReceiptNumber)},
+                                               InvRecB::KEYRECEIPTNUMBER,
+                                               {Link(&ARRCPTBRecord::ReceiptNumber, &InvRecB::ReceiptNumber)},
                                                RelationAction::Cascade,
                                                RelationAction::Cascade};
 

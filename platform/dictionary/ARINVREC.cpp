@@ -10,14 +10,14 @@ RecordLayout arinvrecLayout{
                      RetentionReceived, OrigAmountReceived, OrigDiscountTaken, OrigRetentionReceived, InvPurged,
                      RecPurged, FiscalPeriod, Reserved14, JobID)};
 
-using R = ARINVRECRecord;
+using InvRec = ARINVRECRecord;
 
 }  // namespace
 
 KV_DEFINE_FILE(ARINVREC, ARIR, ARINVRECRecord, "ARInvRec", arinvrecLayout)
 
-const Key R::KEYINVOICERECEIPT = ARINVREC.key("KEYINVOICERECEIPT", 0, Asc(&R::InvoiceID), Asc(&R::ReceiptNumber));
-const Key R::KEYRECEIPTNUMBER = ARINVREC.key("KEYRECEIPTNUMBER", 0, Asc(&R::ReceiptNumber));
-const Key R::KEYINVOICEID = ARINVREC.key("KEYINVOICEID", 0, Asc(&R::InvoiceID));
+const Key InvRec::KEYINVOICERECEIPT = ARINVREC.key("KEYINVOICERECEIPT", 0, Asc(&InvRec::InvoiceID), Asc(&InvRec::ReceiptNumber));
+const Key InvRec::KEYRECEIPTNUMBER = ARINVREC.key("KEYRECEIPTNUMBER", 0, Asc(&InvRec::ReceiptNumber));
+const Key InvRec::KEYINVOICEID = ARINVREC.key("KEYINVOICEID", 0, Asc(&InvRec::InvoiceID));
 
 }  // namespace kv

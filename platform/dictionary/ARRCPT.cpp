@@ -15,17 +15,17 @@ RecordLayout arrcptLayout{
                      BATCHID, Reserved22, VoidID, VOIDNOTE, REFUNDAMOUNT, REFUNDRETENTION, REFUNDGLBATCH, REFUNDDONE,
                      ARAccount, DESCRIPTION, ATTACHMENTS, CreditCardFee)};
 
-using R = ARRCPTRecord;
+using Rcpt = ARRCPTRecord;
 
 }  // namespace
 
 KV_DEFINE_FILE(ARRCPT, ARR, ARRCPTRecord, "ARRcpt", arrcptLayout)
 
-const Key R::KEYRECEIPTNUMBER = ARRCPT.key("KEYRECEIPTNUMBER", KeyFlag::Primary, Asc(&R::ReceiptNumber));
-const Key R::KEYCUSTOMERID = ARRCPT.key("KEYCUSTOMERID", 0, Asc(&R::CustomerID));
-const Key R::KEYCUSTOMERDATE = ARRCPT.key("KEYCUSTOMERDATE", 0, Asc(&R::CustomerID), Asc(&R::ReceiptDate));
-const Key R::KEYJOBID = ARRCPT.key("KEYJOBID", 0, Asc(&R::JobID));
-const Key R::KEYFPPOSTED = ARRCPT.key("KEYFPPOSTED", 0, Asc(&R::FPPosted));
+const Key Rcpt::KEYRECEIPTNUMBER = ARRCPT.key("KEYRECEIPTNUMBER", KeyFlag::Primary, Asc(&Rcpt::ReceiptNumber));
+const Key Rcpt::KEYCUSTOMERID = ARRCPT.key("KEYCUSTOMERID", 0, Asc(&Rcpt::CustomerID));
+const Key Rcpt::KEYCUSTOMERDATE = ARRCPT.key("KEYCUSTOMERDATE", 0, Asc(&Rcpt::CustomerID), Asc(&Rcpt::ReceiptDate));
+const Key Rcpt::KEYJOBID = ARRCPT.key("KEYJOBID", 0, Asc(&Rcpt::JobID));
+const Key Rcpt::KEYFPPOSTED = ARRCPT.key("KEYFPPOSTED", 0, Asc(&Rcpt::FPPosted));
 
 namespace {
 
@@ -33,8 +33,8 @@ namespace {
 // has them can be neither deleted nor renumbered.
 const RelationDeclaration customerPostedReceipts{ARCUST,
                                                  ARRCPT,
-                                                 R::KEYCUSTOMERID,
-                                                 {Link(&ARCUSTRecord::CustomerID, &R::CustomerID)},
+                                                 Rcpt::KEYCUSTOMERID,
+                                                 {Link(&ARCUSTRecord::CustomerID, &Rcpt::CustomerID)},
                                                  RelationAction::Restrict,
                                                  RelationAction::Restrict};
 

@@ -20,6 +20,9 @@
 
 namespace kv::pages {
 
+// The bytes of a font record's face name, its terminator included.
+constexpr std::size_t FaceBytes = 32;
+
 // The function numbers of the records this layer writes and interprets.
 namespace Function {
 constexpr std::uint16_t EndOfFile = 0x0000;

@@ -7,7 +7,6 @@ namespace kv::pages {
 namespace {
 
 constexpr std::size_t RecordHeaderBytes = 6;
-constexpr std::size_t FaceBytes = 32;
 
 // Little-endian input that never reads past its span: a read beyond the end
 // marks the source failed and gives 0.
@@ -139,7 +138,7 @@ std::vector<Point> decodePoints(ByteSource& in) {
   return points;
 }
 
-StretchDib decodeDib(ByteSource& in) {
+StretchDib decodeDibRecord(ByteSource& in) {
   StretchDib d;
   d.rasterOperation = in.u32();
   d.colorUsage = in.u16();
@@ -211,7 +210,7 @@ std::optional<PageRecord> decodeRecord(std::uint16_t function, std::span<const s
     }
     case Function::Polygon: record = Polygon{decodePoints(in)}; break;
     case Function::Polyline: record = Polyline{decodePoints(in)}; break;
-    case Function::StretchDib: record = decodeDib(in); break;
+    case Function::StretchDib: record = decodeDibRecord(in); break;
     case Function::Escape: record = decodeEscape(in); break;
     default: record = OtherRecord{function, toVector(parameters)}; break;
   }

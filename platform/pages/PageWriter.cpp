@@ -9,7 +9,6 @@
 namespace kv::pages {
 namespace {
 
-constexpr std::size_t FaceBytes = 32;  // face name field, terminator included
 constexpr std::uint16_t MetafileVersion = 0x0300;
 constexpr std::uint16_t MemoryMetafile = 1;
 constexpr std::uint16_t MetafileHeaderWords = MetafileHeaderBytes / 2;

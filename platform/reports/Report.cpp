@@ -19,7 +19,7 @@ namespace kv {
 
 namespace {
 
-constexpr int DefaultPoints = 10;
+constexpr int DefaultReportFontPoints = 10;
 constexpr double ScreenDotsPerInch = 96.0;
 
 std::string useKey(std::string_view use) {
@@ -124,7 +124,7 @@ void Report::build() {
   PaperSize paper = PaperOf(d);
   paperWidth = paper.width;
   paperHeight = paper.height;
-  font = merged(LayoutFont{"Arial", DefaultPoints, 0, -1, FontStyle::Normal}, d.font);
+  font = merged(LayoutFont{"Arial", DefaultReportFontPoints, 0, -1, FontStyle::Normal}, d.font);
   ReportUnits units = UnitsOf(d, font);
   area.x = units.across(d.x.value_or(0));
   area.y = units.down(d.y.value_or(0));

@@ -15,11 +15,11 @@ namespace kv {
 
 namespace {
 
-constexpr double DefaultPoints = 10.0;
+constexpr double DefaultTextPoints = 10.0;
 
 // The character height the page file will hold for a size, in thousandths.
 double emHeight(double points) {
-  return std::abs(static_cast<double>(pages::heightForPoints(points > 0 ? points : DefaultPoints)));
+  return std::abs(static_cast<double>(pages::heightForPoints(points > 0 ? points : DefaultTextPoints)));
 }
 
 PangoFontDescription* describe(std::string_view face, double points, int style) {

@@ -4,6 +4,8 @@
 // half over it.
 #include "platform/runtime/Decimal.h"
 
+#include "platform/runtime/Strings.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -232,13 +234,7 @@ Decimal rescaled(const Decimal& d, int places, bool roundHalfAway) {
   return fitted(e);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 // Digits beyond this many significant ones cannot change a result rounded
 // half away from zero to 31 digits: only the first dropped digit decides.
@@ -269,7 +265,7 @@ Decimal Decimal::fromScaled(Mantissa mantissa, int scale) {
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
-  text = trimBlanks(text);
+  text = TrimmedView(text);
   Exact e;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     e.negative = text.front() == '-';
@@ -284,7 +280,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
       seenPoint = true;
       continue;
     }
-    if (!isDigit(c)) return std::nullopt;
+    if (!IsDigit(c)) return std::nullopt;
     seenDigit = true;
     if (significant == 0 && c == '0') {
       if (seenPoint) ++e.scale;
@@ -319,7 +315,7 @@ Decimal Decimal::fromDouble(double value, int places) {
   Exact e;
   for (char c : text.substr(0, exponentAt)) {
     if (c == '-') e.negative = true;
-    if (isDigit(c)) e.magnitude = add(multiply(e.magnitude, 10), Wide{0, static_cast<U128>(c - '0')});
+    if (IsDigit(c)) e.magnitude = add(multiply(e.magnitude, 10), Wide{0, static_cast<U128>(c - '0')});
   }
   e.scale = 14 - exponent;
   places = std::clamp(places, 0, MaxScale);

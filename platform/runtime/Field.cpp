@@ -1,5 +1,7 @@
 #include "platform/runtime/Field.h"
 
+#include "platform/runtime/Strings.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -120,15 +122,10 @@ bool setBytesFromHex(const FieldRef& f, std::string_view hex) {
   return true;
 }
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 template <class T>
 bool parseWhole(std::string_view text, T& out) {
-  text = trimBlanks(text);
+  text = TrimmedView(text);
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
@@ -167,7 +164,7 @@ bool setTextFromDisplay(const FieldRef& f, std::string_view text) {
 // Dates and times display as "" when there is none, so "" reads back as 0.
 bool setClockFromDisplay(const FieldRef& f, std::string_view text,
                          std::optional<LONG> (*parse)(std::string_view)) {
-  text = trimBlanks(text);
+  text = TrimmedView(text);
   std::optional<LONG> value = text.empty() ? std::optional<LONG>(0) : parse(text);
   if (!value) return false;
   store<LONG>(f, *value);

@@ -65,7 +65,7 @@ std::string joinIniText(const IniText& text) {
   return out;
 }
 
-std::string_view trimBlanks(std::string_view s) {
+std::string_view trimBlanksAndTabs(std::string_view s) {
   std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   std::size_t last = s.find_last_not_of(" \t");
@@ -73,15 +73,15 @@ std::string_view trimBlanks(std::string_view s) {
 }
 
 bool sameName(std::string_view a, std::string_view b) {
-  return UPPER(trimBlanks(a)) == UPPER(trimBlanks(b));
+  return UPPER(trimBlanksAndTabs(a)) == UPPER(trimBlanksAndTabs(b));
 }
 
 // "[name]" gives name; a header without its closing bracket names the rest of the line.
 std::optional<std::string_view> sectionNameOf(std::string_view line) {
-  std::string_view t = trimBlanks(line);
+  std::string_view t = trimBlanksAndTabs(line);
   if (t.empty() || t.front() != '[') return std::nullopt;
   t.remove_prefix(1);
-  return trimBlanks(t.substr(0, t.find(']')));
+  return trimBlanksAndTabs(t.substr(0, t.find(']')));
 }
 
 struct EntryLine {
@@ -90,11 +90,11 @@ struct EntryLine {
 };
 
 std::optional<EntryLine> entryOf(std::string_view line) {
-  std::string_view t = trimBlanks(line);
+  std::string_view t = trimBlanksAndTabs(line);
   if (t.empty() || t.front() == ';' || t.front() == '[') return std::nullopt;
   std::size_t equals = t.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
-  return EntryLine{trimBlanks(t.substr(0, equals)), trimBlanks(t.substr(equals + 1))};
+  return EntryLine{trimBlanksAndTabs(t.substr(0, equals)), trimBlanksAndTabs(t.substr(equals + 1))};
 }
 
 std::string unquoted(std::string_view value) {
@@ -141,13 +141,13 @@ std::size_t newEntryLine(const std::vector<std::string>& lines, SectionSpan span
 }
 
 std::string sectionRefusal(std::string_view section) {
-  if (trimBlanks(section).empty()) return "a section name is needed";
+  if (trimBlanksAndTabs(section).empty()) return "a section name is needed";
   if (section.find_first_of("]\r\n") != std::string_view::npos) return "the section name may not hold ] or a line break";
   return "";
 }
 
 std::string entryRefusal(std::string_view entry) {
-  std::string_view t = trimBlanks(entry);
+  std::string_view t = trimBlanksAndTabs(entry);
   if (t.empty()) return "an entry name is needed";
   if (entry.find_first_of("=\r\n") != std::string_view::npos) return "the entry name may not hold = or a line break";
   if (t.front() == '[' || t.front() == ';') return "the entry name may not begin with [ or ;";
@@ -305,9 +305,9 @@ bool IniFile::put(std::string_view section, std::string_view entry, std::string_
   return rewrite(path_, MissingFolder::Make, error_, [&](IniText& text) {
     auto span = findSection(text.lines, section);
     if (!span) {
-      if (!text.lines.empty() && !trimBlanks(text.lines.back()).empty()) text.lines.emplace_back();
-      text.lines.push_back("[" + std::string(trimBlanks(section)) + "]");
-      text.lines.push_back(std::string(trimBlanks(entry)) + "=" + newValue);
+      if (!text.lines.empty() && !trimBlanksAndTabs(text.lines.back()).empty()) text.lines.emplace_back();
+      text.lines.push_back("[" + std::string(trimBlanksAndTabs(section)) + "]");
+      text.lines.push_back(std::string(trimBlanksAndTabs(entry)) + "=" + newValue);
       text.endsWithLineEnd = true;
       return true;
     }
@@ -320,7 +320,7 @@ bool IniFile::put(std::string_view section, std::string_view entry, std::string_
     std::size_t at = newEntryLine(text.lines, *span);
     if (at == text.lines.size()) text.endsWithLineEnd = true;
     text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                      std::string(trimBlanks(entry)) + "=" + newValue);
+                      std::string(trimBlanksAndTabs(entry)) + "=" + newValue);
     return true;
   });
 }

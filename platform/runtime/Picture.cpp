@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Strings.h"
 
 namespace kv {
 
@@ -58,14 +59,8 @@ using ParsedPicture =
 constexpr int kMaxWidth = 4096;
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -92,7 +87,7 @@ public:
   // A run of digits, when one stands here.
   std::optional<int> number() {
     std::size_t end = pos_;
-    while (end < text_.size() && isDigit(text_[end])) ++end;
+    while (end < text_.size() && IsDigit(text_[end])) ++end;
     int value = 0;
     auto [ptr, ec] = std::from_chars(text_.data() + pos_, text_.data() + end, value);
     if (end == pos_ || ec != std::errc()) return std::nullopt;
@@ -120,7 +115,7 @@ bool validWidth(int width) { return width >= 1 && width <= kMaxWidth; }
 // Fill, width, separator and places of a number picture.
 bool readNumberCore(PictureReader& r, NumberPicture& p) {
   if (r.take('_')) p.fill = '_';
-  if (r.peek() == '0' && isDigit(r.peek(1))) {
+  if (r.peek() == '0' && IsDigit(r.peek(1))) {
     r.take('0');
     p.fill = '0';
   }
@@ -169,7 +164,7 @@ std::optional<NumberPicture> readNumberPicture(PictureReader& r) {
 
 std::optional<CalendarPicture> readCalendarPicture(PictureReader& r, int lastLayout) {
   CalendarPicture p;
-  if (r.peek() == '0' && isDigit(r.peek(1))) {
+  if (r.peek() == '0' && IsDigit(r.peek(1))) {
     r.take('0');
     p.leadingZero = true;
   }
@@ -213,7 +208,7 @@ constexpr int kTimeLayouts = 8;
 
 // Pictures often come from fixed-length text fields, blank-padded.
 ParsedPicture parsePicture(std::string_view text) {
-  text = trimBlanks(text);
+  text = TrimmedView(text);
   if (!text.empty() && text.front() == '@') text.remove_prefix(1);
   if (text.empty()) return {};
   PictureReader r(text.substr(1));
@@ -306,19 +301,19 @@ struct TypedNumber {
 
 // Currency texts match without their blanks: "~EUR ~" takes "EUR1.00" too.
 bool stripPrefix(std::string_view& s, std::string_view prefix) {
-  prefix = trimBlanks(prefix);
+  prefix = TrimmedView(prefix);
   if (prefix.empty() || s.size() < prefix.size() || !equalsIgnoringCase(s.substr(0, prefix.size()), prefix)) return false;
   s.remove_prefix(prefix.size());
-  s = trimBlanks(s);
+  s = TrimmedView(s);
   return true;
 }
 
 bool stripSuffix(std::string_view& s, std::string_view suffix) {
-  suffix = trimBlanks(suffix);
+  suffix = TrimmedView(suffix);
   if (suffix.empty() || s.size() < suffix.size() || !equalsIgnoringCase(s.substr(s.size() - suffix.size()), suffix))
     return false;
   s.remove_suffix(suffix.size());
-  s = trimBlanks(s);
+  s = TrimmedView(s);
   return true;
 }
 
@@ -326,15 +321,15 @@ bool stripSuffix(std::string_view& s, std::string_view suffix) {
 // minus makes the typing invalid.
 bool stripSignMark(std::string_view& s, bool& negative, bool& valid) {
   if (!s.empty() && s.front() == '+') {
-    s = trimBlanks(s.substr(1));
+    s = TrimmedView(s.substr(1));
     return true;
   }
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
-    s = trimBlanks(s.substr(1, s.size() - 2));
+    s = TrimmedView(s.substr(1, s.size() - 2));
   } else if (!s.empty() && s.front() == '-') {
-    s = trimBlanks(s.substr(1));
+    s = TrimmedView(s.substr(1));
   } else if (!s.empty() && s.back() == '-') {
-    s = trimBlanks(s.substr(0, s.size() - 1));
+    s = TrimmedView(s.substr(0, s.size() - 1));
   } else {
     return false;
   }
@@ -352,7 +347,7 @@ bool readWholeDigits(std::string_view s, std::string_view separators, std::strin
     if (i == s.size() || separators.find(s[i]) != std::string_view::npos) {
       groups.push_back(s.substr(start, i - start));
       start = i + 1;
-    } else if (!isDigit(s[i])) {
+    } else if (!IsDigit(s[i])) {
       return false;
     }
   }
@@ -367,7 +362,7 @@ bool readWholeDigits(std::string_view s, std::string_view separators, std::strin
 
 std::optional<TypedNumber> readTypedNumber(std::string_view typed, const NumberPicture& p) {
   TypedNumber t;
-  std::string_view s = trimBlanks(typed);
+  std::string_view s = TrimmedView(typed);
   bool valid = true;
   // Currency and sign marks may stand in either order: "-$5", "$-5", "($5)".
   bool stripped = true;
@@ -382,7 +377,7 @@ std::optional<TypedNumber> readTypedNumber(std::string_view typed, const NumberP
   std::string_view wholeText = s.substr(0, point);
   if (point != std::string_view::npos) {
     for (char c : s.substr(point + 1)) {
-      if (!isDigit(c)) return std::nullopt;
+      if (!IsDigit(c)) return std::nullopt;
       t.fraction += c;
     }
   }
@@ -392,7 +387,7 @@ std::optional<TypedNumber> readTypedNumber(std::string_view typed, const NumberP
 }
 
 std::optional<Value> parseNumberEntry(std::string_view typed, const NumberPicture& p) {
-  if (trimBlanks(typed).empty()) return Value(Decimal(0).rounded(p.places));
+  if (TrimmedView(typed).empty()) return Value(Decimal(0).rounded(p.places));
   std::optional<TypedNumber> t = readTypedNumber(typed, p);
   if (!t || (t->negative && !p.hasSign())) return std::nullopt;
   while (static_cast<int>(t->fraction.size()) > p.places && t->fraction.back() == '0') t->fraction.pop_back();
@@ -416,7 +411,7 @@ std::optional<Value> parseNumberEntry(std::string_view typed, const NumberPictur
 // A minus between digits ("555-1234", "INV-00042") is no sign.
 std::string deformatNumber(std::string_view text, char point, std::string_view currencyBefore,
                            std::string_view currencyAfter) {
-  std::string_view s = trimBlanks(text);
+  std::string_view s = TrimmedView(text);
   while (stripPrefix(s, currencyBefore) || stripSuffix(s, currencyAfter)) {
   }
   const std::size_t first = s.find_first_of("0123456789");
@@ -433,7 +428,7 @@ std::string deformatNumber(std::string_view text, char point, std::string_view c
   std::string out = minus ? "-" : "";
   bool pointSeen = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (isDigit(s[i])) {
+    if (IsDigit(s[i])) {
       out += s[i];
     } else if (s[i] == point && !pointSeen && i < last) {
       pointSeen = true;
@@ -577,7 +572,7 @@ struct TypedRun {
 std::vector<TypedRun> runsOf(std::string_view typed) {
   std::vector<TypedRun> runs;
   for (char c : typed) {
-    const bool digit = isDigit(c);
+    const bool digit = IsDigit(c);
     if (!digit && !isLetter(c)) {
       if (!runs.empty() && !runs.back().text.empty()) runs.push_back({"", false});
       continue;
@@ -670,7 +665,7 @@ std::optional<TypedDate> readTypedDate(std::string_view typed, std::string_view 
 }
 
 std::optional<LONG> parseDateEntry(std::string_view typed, const DatePicture& p) {
-  if (trimBlanks(typed).empty()) return 0;
+  if (TrimmedView(typed).empty()) return 0;
   const std::optional<TypedDate> date = readTypedDate(typed, dateFieldOrder(kDateLayoutText[p.layout]));
   if (!date || date->year.empty() || date->year.size() == 3) return std::nullopt;
   const int year = date->year.size() <= 2 ? windowYear(std::stoi(date->year)) : std::stoi(date->year);
@@ -715,7 +710,7 @@ std::optional<std::array<int, 3>> readTimeFields(const std::vector<TypedRun>& ru
 }
 
 std::optional<LONG> parseTimeEntry(std::string_view typed) {
-  if (trimBlanks(typed).empty()) return 0;
+  if (TrimmedView(typed).empty()) return 0;
   std::vector<TypedRun> runs = runsOf(typed);
   bool valid = true;
   const char meridiem = stripMeridiem(runs, valid);
@@ -735,7 +730,7 @@ std::optional<LONG> parseTimeEntry(std::string_view typed) {
 
 bool fitsPlace(char place, char c) {
   if (place == '@') return isLetter(c);
-  return isDigit(c);
+  return IsDigit(c);
 }
 
 // The characters a value puts into the places: a number's whole digits, a
@@ -748,7 +743,7 @@ std::string patternCharacters(const Value& value) {
     return chars == "0" ? "" : chars;
   }
   for (char c : value.toString()) {
-    if (isDigit(c) || isLetter(c)) chars += c;
+    if (IsDigit(c) || isLetter(c)) chars += c;
   }
   return chars;
 }
@@ -806,11 +801,11 @@ std::optional<std::string> readPatternInLayout(std::string_view typed, std::stri
 std::optional<std::string> readPatternLoosely(std::string_view typed, std::string_view layout) {
   std::string slots;
   for (char c : layout) {
-    if (isPlace(c) || isDigit(c) || isLetter(c)) slots += c;
+    if (isPlace(c) || IsDigit(c) || isLetter(c)) slots += c;
   }
   std::string typedChars;
   for (char c : typed) {
-    if (isDigit(c) || isLetter(c)) {
+    if (IsDigit(c) || isLetter(c)) {
       typedChars += c;
     } else if (c != ' ' && c != '-' && c != '(' && c != ')' && c != '.' && c != '/') {
       return std::nullopt;
@@ -832,9 +827,9 @@ std::optional<std::string> readPatternLoosely(std::string_view typed, std::strin
 }
 
 std::optional<std::string> readPattern(std::string_view typed, const PatternPicture& p) {
-  if (trimBlanks(typed).empty()) return std::string();  // a blank entry: nothing typed yet
+  if (TrimmedView(typed).empty()) return std::string();  // a blank entry: nothing typed yet
   if (auto exact = readPatternInLayout(typed, p.layout)) return exact;
-  return readPatternLoosely(trimBlanks(typed), p.layout);
+  return readPatternLoosely(TrimmedView(typed), p.layout);
 }
 
 // ---------------------------------------------------------------------------
@@ -891,11 +886,11 @@ std::string DEFORMAT(std::string_view text, std::string_view picture) {
     if (auto chars = readPattern(text, *p)) return *chars;
     std::string chars;
     for (char c : text) {
-      if (isDigit(c) || isLetter(c)) chars += c;
+      if (IsDigit(c) || isLetter(c)) chars += c;
     }
     return chars;
   }
-  if (trimBlanks(picture).empty()) return deformatNumber(text, '.', "", "");
+  if (TrimmedView(picture).empty()) return deformatNumber(text, '.', "", "");
   return std::string(text);
 }
 

@@ -152,4 +152,10 @@ std::string LTRIM(std::string_view s) { return std::string(s.substr(leadingBlank
 
 std::string TRIM(std::string_view s) { return std::string(clipView(s.substr(leadingBlanks(s)))); }
 
+std::string_view TrimmedView(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 }  // namespace kv

@@ -34,6 +34,10 @@ std::string ALL(std::string_view s, std::size_t n = 255);  // s repeated to n ch
 bool NUMERIC(std::string_view s);
 std::string LTRIM(std::string_view s);              // leading blanks off
 std::string TRIM(std::string_view s);               // both ends
+// The text without the blanks at either end, as a view: for parsers that
+// must not copy.
+std::string_view TrimmedView(std::string_view s);
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A secret as it may be shown: every character of the clipped text but the
 // last four replaced by "*", so that two secrets can be told apart and
 // neither read ("tok_5678" gives "****5678"; four or fewer are all "*").

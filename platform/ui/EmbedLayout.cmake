@@ -6,10 +6,14 @@
 file(GLOB files RELATIVE "${FOLDER}" "${FOLDER}/*.txt")
 list(SORT files)
 get_filename_component(module "${FOLDER}" NAME)
+# The texts of each module in a namespace of their own, so that the modules
+# can share a unit of a unity build.
+string(MAKE_C_IDENTIFIER "${module}" module_id)
 string(CONCAT source
   "// Generated from layouts/${module}/*.txt by platform/ui/EmbedLayout.cmake; edit the layout files.\n"
   "#include \"platform/ui/Layout.h\"\n\n"
-  "namespace {\n")
+  "namespace kv::embedded_layouts::${module_id} {
+")
 set(number 0)
 foreach(name IN LISTS files)
   file(READ "${FOLDER}/${name}" text)
@@ -22,7 +26,8 @@ foreach(name IN LISTS files)
     "const kv::LayoutRegistration layout${number}{\"layouts/${module}/${name}\", R\"kvlayout(${text})kvlayout\"};\n")
   math(EXPR number "${number} + 1")
 endforeach()
-string(APPEND source "}  // namespace\n")
+string(APPEND source "}  // namespace kv::embedded_layouts::${module_id}
+")
 file(WRITE "${OUTPUT}.tmp" "${source}")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.tmp")

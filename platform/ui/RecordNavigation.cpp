@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, LONG>, 7> buttons{{
+constexpr std::array<std::pair<std::string_view, LONG>, 7> navigationButtons{{
     {"?TOOLBAR:DOWN", VcrForward},
     {"?TOOLBAR:UP", VcrBackward},
     {"?TOOLBAR:PAGEDOWN", VcrPageForward},
@@ -28,7 +28,7 @@ constexpr std::array<std::pair<std::string_view, LONG>, 7> buttons{{
 
 LONG VcrRequestOf(std::string_view use) {
   std::string name = UPPER(use);
-  for (const auto& [button, request] : buttons) {
+  for (const auto& [button, request] : navigationButtons) {
     if (name == button) return request;
   }
   return VcrNone;
@@ -36,7 +36,7 @@ LONG VcrRequestOf(std::string_view use) {
 
 bool FormRecordNavigation::HasButtons() const {
   if (!form_ || !form_->window) return false;
-  for (const auto& [button, request] : buttons) {
+  for (const auto& [button, request] : navigationButtons) {
     if (form_->window->find(button)) return true;
   }
   return false;

@@ -13,7 +13,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 11> buttons{{
+constexpr std::array<std::pair<std::string_view, int>, 11> toolbarButtons{{
     {"?TOOLBAR:TOP", KeyCode::Home},
     {"?TOOLBAR:PAGEUP", KeyCode::PgUp},
     {"?TOOLBAR:UP", KeyCode::Up},
@@ -34,7 +34,7 @@ int TOOLBARCLASS::TakeEvent() {
   const Control* button = window_->find(window_->field());
   if (!button) return Level::Benign;
   std::string use = UPPER(button->use());
-  for (const auto& [name, key] : buttons) {
+  for (const auto& [name, key] : toolbarButtons) {
     if (use != name) continue;
     // Help belongs to the window; the others to the list the toolbar drives.
     if (key != KeyCode::F1) {

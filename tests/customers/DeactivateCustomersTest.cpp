@@ -13,13 +13,13 @@ namespace kv::testing {
 namespace {
 
 // Customers 1 to 5 are active and idle, 6 is inactive.
-const std::vector<ListedCustomer> company = {{1, "Abbott Mechanical", 1}, {2, "Bayside Electric", 1},
+const std::vector<ListedCustomer> idleCompany = {{1, "Abbott Mechanical", 1}, {2, "Bayside Electric", 1},
                                              {3, "Cascade Plumbing", 1},  {4, "Delgado Concrete", 1},
                                              {5, "Eastside Glass", 1},    {6, "Frontier Steel", 0}};
 
 class Deactivation : public CustomerListTest {
 protected:
-  void SetUpWith(BYTE changeNotes) { seedList(company, changeNotes); }
+  void SetUpWith(BYTE changeNotes) { seedList(idleCompany, changeNotes); }
 
   std::vector<std::string> activeFlags() { return column("ARCUST", "Active"); }
 };

@@ -11,11 +11,12 @@
 #include "platform/dictionary/ORQHEAD.h"
 #include "platform/runtime/Strings.h"
 #include "tests/customers/UpdateARCustHistoryFixture.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
+using testsupport::money;
 
 struct MatchCase {
   const char* name;
@@ -281,29 +282,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The buttons beside the lists hand the highlighted row to the procedure
 // that shows it; none of those procedures is part of this library yet.
-struct ButtonCase {
+struct SalesButtonCase {
   const char* name;
   int tab;
   const char* button;
   const char* procedure;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SalesButtonCase& c, std::ostream* os) { *os << c.name; }
 
-class SalesButtons : public CustomerSalesTest, public ::testing::WithParamInterface<ButtonCase> {};
+class SalesButtons : public CustomerSalesTest, public ::testing::WithParamInterface<SalesButtonCase> {};
 
 TEST_P(SalesButtons, CallTheProcedureThatShowsTheRow) {
-  const ButtonCase& c = GetParam();
+  const SalesButtonCase& c = GetParam();
   std::string failure = onHistory("select ?SHEET2 " + std::to_string(c.tab) + "\npress " + c.button +
                                   "\nexpect message \"" + c.procedure + " is not available\"\nanswer 1\n");
   EXPECT_EQ(failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SalesButtons,
-                         ::testing::Values(ButtonCase{"ViewOrder", 4, "?VIEWINVOICE", "UpdateOrder"},
-                                           ButtonCase{"ViewQuote", 5, "?VIEWINVOICE", "UpdateQuote"},
-                                           ButtonCase{"ViewSale", 7, "?CHANGE:CSHEADER", "ViewCSHeader"},
-                                           ButtonCase{"ReprintReceipt", 7, "?PRINTCASHREGISTERRECEIPT",
+                         ::testing::Values(SalesButtonCase{"ViewOrder", 4, "?VIEWINVOICE", "UpdateOrder"},
+                                           SalesButtonCase{"ViewQuote", 5, "?VIEWINVOICE", "UpdateQuote"},
+                                           SalesButtonCase{"ViewSale", 7, "?CHANGE:CSHEADER", "ViewCSHeader"},
+                                           SalesButtonCase{"ReprintReceipt", 7, "?PRINTCASHREGISTERRECEIPT",
                                                       "PrintCashRegisterReceipt"}));
 
 TEST_F(CustomerSalesTest, ItemsPurchasedHoldTheRegisterSaleLinesThatNameAnItem) {

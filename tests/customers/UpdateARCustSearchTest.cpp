@@ -6,11 +6,12 @@
 #include "platform/runtime/Strings.h"
 #include "tests/customers/UpdateARCustHistoryFixture.h"
 #include "tests/customers/UpdateARCustWatchedForm.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
+using testsupport::money;
 
 CustomerInvoiceRow invoiceRow(const char* number, const char* job, const char* open, const char* description) {
   CustomerInvoiceRow row;

@@ -44,7 +44,7 @@ public:
   Window& window_;
 };
 
-class Recorder : public UiObserver {
+class WindowRecorder : public UiObserver {
 public:
   void shown(const TraceRecord& r) override { records.push_back(r.toJson()); }
   std::vector<std::string> records;
@@ -72,7 +72,7 @@ Outcome runFrame(const std::string& script, int startX = 10) {
   Script parsed = ParseScript(script);
   ScriptedDriver driver(parsed, ReadNamedValue);
   UiSession session(driver);
-  Recorder recorder;
+  WindowRecorder recorder;
   session.addObserver(recorder);
   out.result = RunProcedureOnThread(procedure, 0, session, &parsed, &driver);
   out.shown = recorder.records;

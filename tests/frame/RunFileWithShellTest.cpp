@@ -12,7 +12,7 @@
 namespace kv {
 namespace {
 
-class Recorder : public UiObserver {
+class OpenedRecorder : public UiObserver {
 public:
   void shown(const TraceRecord& r) override { records.push_back(r.toJson()); }
   std::vector<std::string> records;
@@ -43,7 +43,7 @@ TEST_P(OpeningDocuments, OpensOrTellsWhyNot) {
 
   ScriptedDriver driver(ParseScript(script), [](std::string_view) { return std::nullopt; });
   UiSession session(driver);
-  Recorder recorder;
+  OpenedRecorder recorder;
   session.addObserver(recorder);
   {
     ScopedUiSession scope(session);

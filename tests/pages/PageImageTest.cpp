@@ -16,10 +16,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint32_t Red = 0xFFFF0000;
 constexpr std::uint32_t Green = 0xFF00FF00;
 constexpr std::uint32_t Blue = 0xFF0000FF;
-constexpr std::uint32_t White = 0xFFFFFFFF;
 
 // A picture of four 8-pixel quadrants: red, green above blue, white.
 void writeQuadrants(const std::filesystem::path& file, const char* type) {

@@ -14,7 +14,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t FirstRecordAt = PlaceableHeaderBytes + MetafileHeaderBytes + 10 + 10;
 
 TEST(PageReader, EveryCutOffPageIsAnErrorNeverACrash) {
   Bytes whole = testing::pageWithEveryRecord().bytes();

@@ -20,8 +20,6 @@
 namespace kv::pages {
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFFFF;
-constexpr std::uint32_t Red = 0xFFFF0000;
 constexpr std::uint32_t Black = 0xFF000000;
 
 PageRaster drawn(const PageWriter& page, double dotsPerInch) {

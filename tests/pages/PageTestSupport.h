@@ -15,6 +15,18 @@
 #include "platform/pages/PageWriter.h"
 #include "tests/support/OutsidePrograms.h"
 
+namespace kv::pages {
+
+// Pixels as the renderer writes them (ARGB).
+constexpr std::uint32_t White = 0xFFFFFFFF;
+constexpr std::uint32_t Red = 0xFFFF0000;
+
+// Where the first record of a page file starts: after the placeable and the
+// metafile headers and the two records every page begins with.
+constexpr std::size_t FirstRecordAt = PlaceableHeaderBytes + MetafileHeaderBytes + 10 + 10;
+
+}  // namespace kv::pages
+
 namespace kv::pages::testing {
 
 class ScratchFolder {

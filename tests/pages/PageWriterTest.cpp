@@ -12,7 +12,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Where the first record after the writer's own window records starts.
-constexpr std::size_t FirstRecordAt = PlaceableHeaderBytes + MetafileHeaderBytes + 10 + 10;
 
 TEST(PageWriter, EmptyLetterPageIsByteExact) {
   PageWriter page(8500, 11000);

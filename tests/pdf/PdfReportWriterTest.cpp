@@ -337,7 +337,7 @@ TEST_P(Cancel, AsksAndStopsOnlyWhenTheUserSaysYes) {
 INSTANTIATE_TEST_SUITE_P(Answers, Cancel,
                          testing::Values(CancelCase{Button::YES, 0, false}, CancelCase{Button::NO, 1, true}));
 
-class RecordingObserver : public UiObserver {
+class OpenedFileObserver : public UiObserver {
 public:
   void shown(const TraceRecord& record) override {
     if (record.kind == "open") opened.push_back(std::get<std::string>(*record.find("file")));
@@ -348,7 +348,7 @@ public:
 TEST_F(ReportWriter, OpensTheFileAfterwardsOnlyWhenThisRunWroteIt) {
   NullDriver driver;
   UiSession session(driver);
-  RecordingObserver observer;
+  OpenedFileObserver observer;
   session.addObserver(observer);
   ScopedUiSession bound(session);
   SetThreadMessagePresenter(&presenter);

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "receivables/CustomerBalance.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
+using testsupport::money;
 
 struct Invoice {
   LONG date;

@@ -8,11 +8,12 @@
 
 #include "platform/expression/Expression.h"
 #include "receivables/InvoiceAmounts.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
+using testsupport::money;
 
 struct InvoiceRow {
   BYTE type = 0;

@@ -5,11 +5,12 @@
 
 #include "receivables/ReceiptAmounts.h"
 #include "tests/data/DataFixture.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal money(const char* text) { return *Decimal::parse(text); }
+using testsupport::money;
 
 struct ReceiptRow {
   const char* amount = "0";

@@ -5,15 +5,12 @@
 #include <string>
 
 #include "platform/runtime/Decimal.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal D(const char* text) {
-  std::optional<Decimal> d = Decimal::parse(text);
-  if (!d) throw std::invalid_argument(std::string("test value does not parse: ") + text);
-  return *d;
-}
+using testsupport::money;
 
 const char* const ThirtyOneNines = "9999999999999999999999999999999";
 
@@ -43,14 +40,14 @@ TEST(Decimal, RoundsHalfAwayFromZeroAndTruncatesTowardZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " to " + std::to_string(c.places));
-    EXPECT_EQ(D(c.value).rounded(c.places).toString(), c.rounded);
-    EXPECT_EQ(D(c.value).truncated(c.places).toString(), c.truncated);
+    EXPECT_EQ(money(c.value).rounded(c.places).toString(), c.rounded);
+    EXPECT_EQ(money(c.value).truncated(c.places).toString(), c.truncated);
   }
 }
 
 TEST(Decimal, RoundingPastThirtyOneDigitsThrows) {
-  EXPECT_THROW(D(ThirtyOneNines).rounded(1), DecimalOverflow);
-  EXPECT_THROW(D("999999999999999999999999999999.9").rounded(2), DecimalOverflow);
+  EXPECT_THROW(money(ThirtyOneNines).rounded(1), DecimalOverflow);
+  EXPECT_THROW(money("999999999999999999999999999999.9").rounded(2), DecimalOverflow);
 }
 
 struct ArithmeticCase {
@@ -96,7 +93,7 @@ TEST(Decimal, ArithmeticIsExactAndKeepsItsScale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " " + c.op + " " + c.b);
-    EXPECT_EQ(apply(D(c.a), c.op, D(c.b)).toString(), c.result);
+    EXPECT_EQ(apply(money(c.a), c.op, money(c.b)).toString(), c.result);
   }
 }
 
@@ -119,7 +116,7 @@ TEST(Decimal, DivisionKeepsFifteenPlacesBeyondTheOperandsAndRoundsHalfAway) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " " + c.op + " " + c.b);
-    EXPECT_EQ(apply(D(c.a), c.op, D(c.b)).toString(), c.result);
+    EXPECT_EQ(apply(money(c.a), c.op, money(c.b)).toString(), c.result);
   }
 }
 
@@ -133,10 +130,10 @@ TEST(Decimal, ResultsPastThirtyOneWholeDigitsThrow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " " + c.op + " " + c.b);
-    EXPECT_THROW(apply(D(c.a), c.op, D(c.b)), DecimalOverflow);
+    EXPECT_THROW(apply(money(c.a), c.op, money(c.b)), DecimalOverflow);
   }
-  EXPECT_EQ((D(ThirtyOneNines) - D("1")).toString(), "9999999999999999999999999999998");
-  EXPECT_THROW(Decimal::fromScaled(D(ThirtyOneNines).mantissa() * 10, 0), DecimalOverflow);
+  EXPECT_EQ((money(ThirtyOneNines) - money("1")).toString(), "9999999999999999999999999999998");
+  EXPECT_THROW(Decimal::fromScaled(money(ThirtyOneNines).mantissa() * 10, 0), DecimalOverflow);
 }
 
 TEST(Decimal, ParsesPlainNumbersOnly) {
@@ -183,19 +180,19 @@ TEST(Decimal, ComparesByValueNotByScale) {
   };
   for (const auto& [a, b, expected] : cases) {
     SCOPED_TRACE(std::string(a) + " vs " + b);
-    auto order = D(a) <=> D(b);
+    auto order = money(a) <=> money(b);
     EXPECT_EQ(order < 0 ? -1 : (order > 0 ? 1 : 0), expected);
-    EXPECT_EQ(D(a) == D(b), expected == 0);
+    EXPECT_EQ(money(a) == money(b), expected == 0);
   }
 }
 
 TEST(Decimal, ConvertsToWholeNumbersTowardZero) {
-  EXPECT_EQ(D("12.9").toInt64(), 12);
-  EXPECT_EQ(D("-12.9").toInt64(), -12);
-  EXPECT_EQ(D("-9223372036854775808").toInt64(), std::numeric_limits<long long>::min());
-  EXPECT_EQ(D("9223372036854775807.99").toInt64(), std::numeric_limits<long long>::max());
-  EXPECT_THROW(D("9223372036854775808").toInt64(), DecimalOverflow);
-  EXPECT_THROW(D("-9223372036854775809").toInt64(), DecimalOverflow);
+  EXPECT_EQ(money("12.9").toInt64(), 12);
+  EXPECT_EQ(money("-12.9").toInt64(), -12);
+  EXPECT_EQ(money("-9223372036854775808").toInt64(), std::numeric_limits<long long>::min());
+  EXPECT_EQ(money("9223372036854775807.99").toInt64(), std::numeric_limits<long long>::max());
+  EXPECT_THROW(money("9223372036854775808").toInt64(), DecimalOverflow);
+  EXPECT_THROW(money("-9223372036854775809").toInt64(), DecimalOverflow);
 }
 
 TEST(Decimal, ReadsARealAtItsFifteenSignificantDigits) {
@@ -217,19 +214,19 @@ TEST(Decimal, ReadsARealAtItsFifteenSignificantDigits) {
   EXPECT_THROW(Decimal::fromDouble(1e40, 0), DecimalOverflow);
   EXPECT_THROW(Decimal::fromDouble(std::nan(""), 2), DecimalOverflow);
   EXPECT_THROW(Decimal::fromDouble(std::numeric_limits<double>::infinity(), 2), DecimalOverflow);
-  EXPECT_EQ(D("0.1").toDouble(), 0.1);
-  EXPECT_EQ(D("-1234.5").toDouble(), -1234.5);
+  EXPECT_EQ(money("0.1").toDouble(), 0.1);
+  EXPECT_EQ(money("-1234.5").toDouble(), -1234.5);
 }
 
 TEST(Decimal, CountsDigitsAndDropsTrailingZeroPlaces) {
-  EXPECT_EQ(D("0").digits(), 1);
-  EXPECT_EQ(D("0.05").digits(), 2);
-  EXPECT_EQ(D("-123.45").digits(), 5);
-  EXPECT_EQ(D("1.500").normalized().toString(), "1.5");
-  EXPECT_EQ(D("-0.000").normalized().toString(), "0");
-  EXPECT_EQ(D("100").normalized().toString(), "100");
-  EXPECT_EQ(D("1234.5").toString(2), "1234.50");
-  EXPECT_EQ(D("-0.005").toString(2), "-0.01");
+  EXPECT_EQ(money("0").digits(), 1);
+  EXPECT_EQ(money("0.05").digits(), 2);
+  EXPECT_EQ(money("-123.45").digits(), 5);
+  EXPECT_EQ(money("1.500").normalized().toString(), "1.5");
+  EXPECT_EQ(money("-0.000").normalized().toString(), "0");
+  EXPECT_EQ(money("100").normalized().toString(), "100");
+  EXPECT_EQ(money("1234.5").toString(2), "1234.50");
+  EXPECT_EQ(money("-0.005").toString(2), "-0.01");
 }
 
 TEST(DecimalField, AssignmentRoundsToTheDeclaredPlaces) {
@@ -242,24 +239,24 @@ TEST(DecimalField, AssignmentRoundsToTheDeclaredPlaces) {
   };
   for (const auto& [assigned, held] : cases) {
     SCOPED_TRACE(assigned);
-    DECIMAL<5, 2> field = D(assigned);
+    DECIMAL<5, 2> field = money(assigned);
     EXPECT_EQ(field.value().toString(), held);
     EXPECT_EQ(field.value().scale(), 2);
   }
 }
 
 TEST(DecimalField, AValueTooLargeThrowsAndLeavesTheFieldUnchanged) {
-  DECIMAL<5, 2> field = D("12.34");
+  DECIMAL<5, 2> field = money("12.34");
   const char* const tooLarge[] = {"999.995", "1000", "-1000.00", ThirtyOneNines};
   for (const char* text : tooLarge) {
     SCOPED_TRACE(text);
-    EXPECT_THROW(field = D(text), DecimalOverflow);
+    EXPECT_THROW(field = money(text), DecimalOverflow);
     EXPECT_EQ(field.value().toString(), "12.34");
   }
-  DECIMAL<15, 2> total = D("9999999999999.00");
-  EXPECT_THROW(total += D("1"), DecimalOverflow);
+  DECIMAL<15, 2> total = money("9999999999999.00");
+  EXPECT_THROW(total += money("1"), DecimalOverflow);
   EXPECT_EQ(total.value().toString(), "9999999999999.00");
-  total -= D("0.005");
+  total -= money("0.005");
   EXPECT_EQ(total.value().toString(), "9999999999999.00");  // 9999999999998.995 rounds back up
 }
 

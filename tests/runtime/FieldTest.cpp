@@ -5,11 +5,12 @@
 #include <string>
 
 #include "platform/runtime/Field.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal D(const char* text) { return Decimal::parse(text).value(); }
+using testsupport::money;
 
 struct Record {
   BYTE count;
@@ -136,14 +137,14 @@ TEST_F(FieldTest, AssignmentConvertsAsTheRuntimeDoes) {
   const SetCase cases[] = {
       {"count", &FieldTest::count, Value(12.9), "12"},
       {"id", &FieldTest::id, Value("42abc"), "42"},
-      {"id", &FieldTest::id, Value(D("-7.99")), "-7"},
+      {"id", &FieldTest::id, Value(money("-7.99")), "-7"},
       {"total", &FieldTest::total, Value(4294967295LL), "4294967295"},
       {"amount", &FieldTest::amount, Value("1234.505"), "1234.51"},
-      {"amount", &FieldTest::amount, Value(D("-0.755")), "-0.76"},
+      {"amount", &FieldTest::amount, Value(money("-0.755")), "-0.76"},
       {"amount", &FieldTest::amount, Value(0.1 + 0.2), "0.30"},
-      {"rate", &FieldTest::rate, Value(D("0.1")), "0.1"},
+      {"rate", &FieldTest::rate, Value(money("0.1")), "0.1"},
       {"name", &FieldTest::name, Value("abcdefg"), "abcde"},
-      {"name", &FieldTest::name, Value(D("12.50")), "12.5"},
+      {"name", &FieldTest::name, Value(money("12.50")), "12.5"},
       {"code", &FieldTest::code, Value("abcdefg"), "abcd"},
       {"reserved", &FieldTest::reserved, Value(std::string_view("\x01\xff", 2)), "01ff00"},
   };
@@ -155,7 +156,7 @@ TEST_F(FieldTest, AssignmentConvertsAsTheRuntimeDoes) {
 }
 
 TEST_F(FieldTest, AssignmentOutOfRangeThrowsAndChangesNothing) {
-  amount.set(Value(D("12.34")));
+  amount.set(Value(money("12.34")));
   const SetCase cases[] = {
       {"count", &FieldTest::count, Value(256), ""},
       {"count", &FieldTest::count, Value(-1), ""},
@@ -165,7 +166,7 @@ TEST_F(FieldTest, AssignmentOutOfRangeThrowsAndChangesNothing) {
       {"total", &FieldTest::total, Value(-1), ""},
       {"amount", &FieldTest::amount, Value(100000), ""},
       {"amount", &FieldTest::amount, Value("99999.995"), ""},
-      {"amount", &FieldTest::amount, Value(D("9999999999999999999999999999999")), ""},
+      {"amount", &FieldTest::amount, Value(money("9999999999999999999999999999999")), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.value.toString());
@@ -177,9 +178,9 @@ TEST_F(FieldTest, AssignmentOutOfRangeThrowsAndChangesNothing) {
 
 TEST_F(FieldTest, ReachesTheMemberItself) {
   amount.set(Value("1234.5"));
-  EXPECT_EQ(record.amount.value(), D("1234.50"));
-  record.amount = D("-0.25");
-  EXPECT_EQ(amount.get().toDecimal(), D("-0.25"));
+  EXPECT_EQ(record.amount.value(), money("1234.50"));
+  record.amount = money("-0.25");
+  EXPECT_EQ(amount.get().toDecimal(), money("-0.25"));
 
   name.set(Value("ab"));
   EXPECT_EQ(record.name.view(), "ab   ");

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal D(const char* text) { return Decimal::parse(text).value(); }
+using testsupport::money;
 
 std::string hex(const std::vector<unsigned char>& bytes) {
   static constexpr char digits[] = "0123456789ABCDEF";
@@ -51,7 +52,7 @@ TEST(PackedDecimal, WritesTheSignHalfByteThenTheDigits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     std::vector<unsigned char> out(static_cast<std::size_t>(c.size), 0xEE);
-    packed::encode(D(c.value), c.size, c.places, out.data());
+    packed::encode(money(c.value), c.size, c.places, out.data());
     EXPECT_EQ(hex(out), c.bytes);
     Decimal back = packed::decode(out.data(), c.size, c.places);
     EXPECT_EQ(back.toString(), c.reads);
@@ -77,7 +78,7 @@ TEST(PackedDecimal, RoundTripsEverySize) {
   const char* const values[] = {"0", "1", "-1", "0.01", "-0.09", "12.34", "-98765.43"};
   for (int size = 1; size <= 16; ++size) {
     for (const char* text : values) {
-      Decimal value = D(text).rounded(1);
+      Decimal value = money(text).rounded(1);
       if (value.digits() > 2 * size - 1) continue;
       SCOPED_TRACE(std::string(text) + " in " + std::to_string(size) + " bytes");
       std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
@@ -97,7 +98,7 @@ TEST(PackedDecimal, RefusesWhatDoesNotFitAndLeavesTheBytesAlone) {
   for (const auto& [value, size, places] : cases) {
     SCOPED_TRACE(value);
     std::vector<unsigned char> out(static_cast<std::size_t>(size), 0x42);
-    EXPECT_THROW(packed::encode(D(value), size, places, out.data()), DecimalOverflow);
+    EXPECT_THROW(packed::encode(money(value), size, places, out.data()), DecimalOverflow);
     EXPECT_EQ(out, std::vector<unsigned char>(static_cast<std::size_t>(size), 0x42));
   }
 }
@@ -106,8 +107,8 @@ TEST(PackedDecimal, RefusesBytesThatAreNotDigitsAndImpossibleSizes) {
   std::vector<unsigned char> damaged = bytesOf("01A345");
   EXPECT_THROW(packed::decode(damaged.data(), 3, 2), std::invalid_argument);
   unsigned char out[17] = {};
-  EXPECT_THROW(packed::encode(D("1"), 0, 0, out), std::invalid_argument);
-  EXPECT_THROW(packed::encode(D("1"), 17, 0, out), std::invalid_argument);
+  EXPECT_THROW(packed::encode(money("1"), 0, 0, out), std::invalid_argument);
+  EXPECT_THROW(packed::encode(money("1"), 17, 0, out), std::invalid_argument);
 }
 
 }  // namespace

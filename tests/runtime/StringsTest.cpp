@@ -31,37 +31,37 @@ TEST(FixedString, CStringKeepsRoomForItsTerminator) {
   EXPECT_EQ(std::string(c.c_str()), "abc");
 }
 
-struct TextCase {
+struct StringCase {
   const char* name;
   std::string got;
   std::string expected;
 };
 
-class StringFunctions : public ::testing::TestWithParam<TextCase> {};
+class StringFunctions : public ::testing::TestWithParam<StringCase> {};
 
 TEST_P(StringFunctions, GiveTheRuntimesText) { EXPECT_EQ(GetParam().got, GetParam().expected) << GetParam().name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StringFunctions,
-    ::testing::Values(TextCase{"CLIP drops trailing blanks only", CLIP("  ab  "), "  ab"},
-                      TextCase{"LEFT moves leading blanks to the end", LEFT("  ab"), "ab  "},
-                      TextCase{"LEFT with a length pads", LEFT(" ab", 5), "ab   "},
-                      TextCase{"LEFT with a length cuts", LEFT("abcdef", 3), "abc"},
-                      TextCase{"RIGHT moves trailing blanks to the front", RIGHT("ab  "), "  ab"},
-                      TextCase{"RIGHT with a length keeps the end", RIGHT("abcdef", 3), "def"},
-                      TextCase{"RIGHT with a length pads", RIGHT("ab", 4), "  ab"},
-                      TextCase{"CENTER", CENTER("ab", 6), "  ab  "},
-                      TextCase{"CENTER of an odd gap puts the extra blank after", CENTER("ab", 5), " ab  "},
-                      TextCase{"SUB in the middle", SUB("abcdef", 2, 3), "bcd"},
-                      TextCase{"SUB past the end gives what is there", SUB("abc", 2, 10), "bc"},
-                      TextCase{"SUB starting past the end is empty", SUB("abc", 5, 2), ""},
-                      TextCase{"SUB below position 1 counts from 1", SUB("abcdef", 0, 3), "ab"},
-                      TextCase{"SUB with a negative start counts from the end", SUB("abcdef", -2, 2), "ef"},
-                      TextCase{"UPPER of code page 1252 letters", UPPER("caf\xe9 \xff"), "CAF\xc9 \x9f"},
-                      TextCase{"LOWER of code page 1252 letters", LOWER("CAF\xc9 \x8a"), "caf\xe9 \x9a"},
-                      TextCase{"UPPER leaves the multiplication sign", UPPER("\xf7"), "\xf7"},
-                      TextCase{"ALL repeats to the length", ALL("ab", 5), "ababa"},
-                      TextCase{"TRIM both ends", TRIM("  a b  "), "a b"}),
+    ::testing::Values(StringCase{"CLIP drops trailing blanks only", CLIP("  ab  "), "  ab"},
+                      StringCase{"LEFT moves leading blanks to the end", LEFT("  ab"), "ab  "},
+                      StringCase{"LEFT with a length pads", LEFT(" ab", 5), "ab   "},
+                      StringCase{"LEFT with a length cuts", LEFT("abcdef", 3), "abc"},
+                      StringCase{"RIGHT moves trailing blanks to the front", RIGHT("ab  "), "  ab"},
+                      StringCase{"RIGHT with a length keeps the end", RIGHT("abcdef", 3), "def"},
+                      StringCase{"RIGHT with a length pads", RIGHT("ab", 4), "  ab"},
+                      StringCase{"CENTER", CENTER("ab", 6), "  ab  "},
+                      StringCase{"CENTER of an odd gap puts the extra blank after", CENTER("ab", 5), " ab  "},
+                      StringCase{"SUB in the middle", SUB("abcdef", 2, 3), "bcd"},
+                      StringCase{"SUB past the end gives what is there", SUB("abc", 2, 10), "bc"},
+                      StringCase{"SUB starting past the end is empty", SUB("abc", 5, 2), ""},
+                      StringCase{"SUB below position 1 counts from 1", SUB("abcdef", 0, 3), "ab"},
+                      StringCase{"SUB with a negative start counts from the end", SUB("abcdef", -2, 2), "ef"},
+                      StringCase{"UPPER of code page 1252 letters", UPPER("caf\xe9 \xff"), "CAF\xc9 \x9f"},
+                      StringCase{"LOWER of code page 1252 letters", LOWER("CAF\xc9 \x8a"), "caf\xe9 \x9a"},
+                      StringCase{"UPPER leaves the multiplication sign", UPPER("\xf7"), "\xf7"},
+                      StringCase{"ALL repeats to the length", ALL("ab", 5), "ababa"},
+                      StringCase{"TRIM both ends", TRIM("  a b  "), "a b"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(StringFunctions, InstringFindsFromTheStartWithTheStep) {

@@ -4,17 +4,18 @@
 #include <string>
 
 #include "platform/runtime/Value.h"
+#include "tests/support/Money.h"
 
 namespace kv {
 namespace {
 
-Decimal D(const char* text) { return Decimal::parse(text).value(); }
+using testsupport::money;
 
 TEST(Value, ShowsNumbersAsPlainTextWithoutTrailingZeroPlaces) {
   const std::pair<Value, const char*> cases[] = {
-      {Value(D("12.50")), "12.5"},
-      {Value(D("-3.000")), "-3"},
-      {Value(D("0.00")), "0"},
+      {Value(money("12.50")), "12.5"},
+      {Value(money("-3.000")), "-3"},
+      {Value(money("0.00")), "0"},
       {Value(-3), "-3"},
       {Value(0.1), "0.1"},
       {Value(0.1 + 0.2), "0.3"},
@@ -46,19 +47,19 @@ TEST(Value, ReadsTextForTheNumberItStartsWith) {
   };
   for (const auto& [text, number] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(Value(text).toDecimal(), D(number));
+    EXPECT_EQ(Value(text).toDecimal(), money(number));
   }
   EXPECT_THROW(Value("12345678901234567890123456789012").toDecimal(), DecimalOverflow);
 }
 
 TEST(Value, ConvertsBetweenKinds) {
-  EXPECT_EQ(Value(0.1).toDecimal(), D("0.1"));
-  EXPECT_EQ(Value(2.675).toDecimal().rounded(2), D("2.68"));
-  EXPECT_EQ(Value(D("0.1")).toDouble(), 0.1);
+  EXPECT_EQ(Value(0.1).toDecimal(), money("0.1"));
+  EXPECT_EQ(Value(2.675).toDecimal().rounded(2), money("2.68"));
+  EXPECT_EQ(Value(money("0.1")).toDouble(), 0.1);
   EXPECT_EQ(Value("2.5 hours").toDouble(), 2.5);
   EXPECT_EQ(Value("12.9").toInt64(), 12);
   EXPECT_EQ(Value(-12.9).toInt64(), -12);
-  EXPECT_EQ(Value(D("-7.99")).toInt64(), -7);
+  EXPECT_EQ(Value(money("-7.99")).toInt64(), -7);
   EXPECT_THROW(Value(1e19).toInt64(), DecimalOverflow);
   EXPECT_THROW(Value(std::nan("")).toInt64(), DecimalOverflow);
 }
@@ -66,7 +67,7 @@ TEST(Value, ConvertsBetweenKinds) {
 TEST(Value, IsTrueForNonZeroNumbersAndNonBlankText) {
   const std::pair<Value, bool> cases[] = {
       {Value(""), false},      {Value("   "), false},     {Value(" a"), true},     {Value("0"), true},
-      {Value(0), false},       {Value(D("0.00")), false},  {Value(D("-0.01")), true}, {Value(0.0), false},
+      {Value(0), false},       {Value(money("0.00")), false},  {Value(money("-0.01")), true}, {Value(0.0), false},
       {Value(0.5), true},
   };
   for (const auto& [value, truth] : cases) {
@@ -90,13 +91,13 @@ TEST(Value, ComparesTextAsBlankPaddedAndNumbersByValue) {
       {"10", "9", -1},      // two texts: text order
       {Value(10), "9", 1},  // a number on one side: numeric order
       {"9", Value(10), -1},
-      {Value(D("1.50")), "1.5", 0},
-      {Value(D("1.50")), Value(D("1.5")), 0},
-      {Value(D("-2")), Value(D("-1.5")), -1},
+      {Value(money("1.50")), "1.5", 0},
+      {Value(money("1.50")), Value(money("1.5")), 0},
+      {Value(money("-2")), Value(money("-1.5")), -1},
       {"", Value(0), 0},
       {"abc", Value(0), 0},
       {Value(2), Value(0.5), 1},
-      {Value(0.25), Value(D("0.25")), 0},
+      {Value(0.25), Value(money("0.25")), 0},
       {Value(-1.5), "-1.5", 0},
       {Value(1e40), Value(1), 1},  // a REAL past any decimal still compares
   };
