@@ -476,15 +476,9 @@ LONG PdfEditDocument::AddGotoAction(LONG page, const PdfRect& rect, LONG targetP
 
 LONG PdfEditDocument::Add3DAnnotation(LONG page, const PdfRect& rect, const ThreeD& model,
                                       const PdfAppearance& appearance) {
-<<<<<<< HEAD
   if (!document_) return answer(EditFailed);
   std::optional<std::string> data = pdf::ReadWholeFile(machinePath(fileNameOf(TRIM(model.fileName))));
   if (!data) return answer(EditFailed);
-=======
-  if (!document_) return answer(EditFailed);
-  std::optional<std::string> data = pdf::ReadWholeFile(machinePath(unicodeOf(TRIM(model.fileName))));
-  if (!data) return answer(EditFailed);
->>>>>>> unity
   std::string kind = UPPER(TRIM(model.extensionName));
   pdf::ThreeDView view{.cameraToWorld = model.cameraToWorld,
                        .centreOfOrbit = model.centreOfOrbit,
