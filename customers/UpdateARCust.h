@@ -204,6 +204,11 @@ int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>
 // "?SEARCHAMOUNT".
 std::string_view SearchEntryOf(std::string_view searchType);
 
+// The columns of the invoice history list that the unbranded product
+// leaves out.
+constexpr int InvoiceJobColumn = 6;
+constexpr int InvoiceRetentionColumn = 8;
+
 // A row of the invoice history list, as the columns show it.
 struct CustomerInvoiceRow {
   LONG VoidIcon = 0;
@@ -373,6 +378,7 @@ private:
   void readCaptions();
   void applyUserTabs();
   void showSalesOrderCaption();
+  void leaveOutJobsAndRetention();
   void offerCustomerNumbers();
   void readNumbersInUse(std::vector<ULONG>& inUse);
   void keepPrimedCopy();
