@@ -255,6 +255,19 @@ void UpdateARCustWindow::showSettings() {
                    control("?ARC:UD15")},
                   "DEF");
   showSalesOrderCaption();
+  if (Generic) leaveOutJobsAndRetention();
+}
+
+// The unbranded product knows no jobs and no retention: the invoice list
+// gives its "Job ID" and "Orig. Ret." columns no width, the totals move
+// left into the room they leave, and the lien releases are not offered.
+void UpdateARCustWindow::leaveOutJobsAndRetention() {
+  Control& invoices = QuickWindow["?BROWSE:2"];
+  invoices.columnWidths[InvoiceJobColumn - 1] = 0;
+  invoices.columnWidths[InvoiceRetentionColumn - 1] = 0;
+  QuickWindow["?TOTALAMOUNT"].x = 148;
+  QuickWindow["?TOTALOPENAMOUNT"].x = 250;
+  QuickWindow["?TAB:LIEN"].hidden = true;
 }
 
 // Every customer field with a control on the form comes back from the last

@@ -197,6 +197,11 @@ PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWi
 // "?SEARCHAMOUNT".
 std::string_view SearchEntryOf(std::string_view searchType);
 
+// The columns of the invoice history list that the unbranded product
+// leaves out.
+constexpr int InvoiceJobColumn = 6;
+constexpr int InvoiceRetentionColumn = 8;
+
 // A row of the invoice history list, as the columns show it.
 struct CustomerInvoiceRow {
   LONG VoidIcon = 0;
@@ -366,6 +371,7 @@ private:
   void readCaptions();
   void applyUserTabs();
   void showSalesOrderCaption();
+  void leaveOutJobsAndRetention();
   void offerCustomerNumbers();
   void readNumbersInUse(std::vector<ULONG>& inUse);
   void keepPrimedCopy();

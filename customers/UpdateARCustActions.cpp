@@ -10,7 +10,6 @@
 
 #include "receivables/CustomerBalance.h"
 #include "customers/UpdateARCust.h"
-#include "frame/FileByLabel.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RelationManager.h"
@@ -20,6 +19,7 @@
 #include "platform/dictionary/ARZIPTAX.h"
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
@@ -269,21 +269,21 @@ void UpdateARCustWindow::copyFromEmployee() {
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (!CallProcedure("BROWSEPREMP") || GLOBALRESPONSE != RequestCompleted) return;
-  FileByLabel employee("PREMP");
-  employee.Open();
-  if (employee.TryFetch("KEYEMPLOYEEID") != Level::Benign) return;
-  ARC.CustomerName = EmployeeCustomerName(employee.Get("LastName").toString(), employee.Get("Suffix").toString(),
-                                          employee.Get("FirstName").toString(),
-                                          employee.Get("MiddleName").toString());
-  ARC.Address = employee.Get("Address1").toString();
-  ARC.Address2 = employee.Get("Address2").toString();
-  ARC.City = employee.Get("City").toString();
-  ARC.State = employee.Get("State").toString();
-  ARC.Zip = employee.Get("Zip").toString();
-  ARC.Phone = employee.Get("Phone").toString();
-  ARC.Fax = employee.Get("Phone2").toString();
-  ARC.Email = employee.Get("Email").toString();
-  DISPLAY();
+  bool opened = RELATE::PREMP.Open() == Level::Benign;
+  if (ACCESS::PREMP.TryFetch(PRE.KEYEMPLOYEEID) == Level::Benign) {
+    ARC.CustomerName =
+        EmployeeCustomerName(PRE.LastName.view(), PRE.Suffix.view(), PRE.FirstName.view(), PRE.MiddleName.view());
+    ARC.Address = PRE.Address1;
+    ARC.Address2 = PRE.Address2;
+    ARC.City = PRE.City;
+    ARC.State = PRE.State;
+    ARC.Zip = PRE.Zip;
+    ARC.Phone = PRE.Phone;
+    ARC.Fax = PRE.Phone2;
+    ARC.Email = PRE.Email;
+    DISPLAY();
+  }
+  if (opened) RELATE::PREMP.Close();
 }
 
 // ---- phone, zip and tax code ----

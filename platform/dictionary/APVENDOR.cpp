@@ -15,5 +15,7 @@ KV_DEFINE_FILE(APVENDOR, APV, APVENDORRecord, "APVendor", apvendorLayout)
 
 const Key APVENDORRecord::KEYVENDORID =
     APVENDOR.key("KEYVENDORID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&APVENDORRecord::VendorID));
+const Key APVENDORRecord::KEYVENDORNAME =
+    APVENDOR.key("KEYVENDORNAME", KeyFlag::NoCase, Asc(&APVENDORRecord::VendorName), Asc(&APVENDORRecord::VendorID));
 
 }  // namespace kv

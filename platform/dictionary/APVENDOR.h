@@ -29,7 +29,8 @@ struct APVENDORRecord {
   STRING<12> APAccount;        // blank = the company's control account
   STRING<12> SubcontractAccount;
 
-  static const Key KEYVENDORID;  // primary, numbered one above the highest
+  static const Key KEYVENDORID;    // primary, numbered one above the highest
+  static const Key KEYVENDORNAME;  // by name
 };
 
 KV_DECLARE_FILE(APVENDOR, APV, APVENDORRecord)

@@ -169,6 +169,14 @@ void badge(QPainter& p, const QString& letters) {
   p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, letters);
 }
 
+// A red circle with a bar across: a voided document.
+void voidMark(QPainter& p) {
+  p.setPen(QPen(QColor(190, 30, 30), 3.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(4, 4, 24, 24));
+  p.drawLine(QPointF(8.5, 23.5), QPointF(23.5, 8.5));
+}
+
 void successMark(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 150, 60));
@@ -197,6 +205,7 @@ const std::map<std::string, Drawing>& drawings() {
       {"CHECKON", [](QPainter& p) { box(p, true); }},
       {"CHECK", [](QPainter& p) { box(p, true); }},
       {"BELL", bell},
+      {"VOID", voidMark},
       {"CALENDAR", calendarPage},
       {"CALC", calculator},
       {"CALCULATOR", calculator},

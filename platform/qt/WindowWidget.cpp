@@ -139,6 +139,21 @@ bool isEditingShortcut(int key) {
 
 bool sizeGiven(const LayoutControl& control) { return control.width.has_value(); }
 
+// The widths the procedure gives a list's columns: a width of 0 hides the
+// column. Applied only when the procedure changed them, so that a column
+// the user widened keeps its width.
+void applyColumnWidths(QTreeView* list, const std::vector<int>& widths, const WindowUnits& units) {
+  QVariantList wanted;
+  for (int width : widths) wanted << width;
+  if (list->property("kvColumnWidths").toList() == wanted) return;
+  list->setProperty("kvColumnWidths", wanted);
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    int column = static_cast<int>(i);
+    list->header()->setSectionHidden(column, widths[i] == 0);
+    if (widths[i] > 0) list->header()->resizeSection(column, units.x(widths[i]));
+  }
+}
+
 }  // namespace
 
 WindowWidget::WindowWidget(const LayoutDefinition& layout, QWidget* parent)
@@ -603,6 +618,7 @@ void WindowWidget::applyControl(Item& item, const ControlView& view, bool visibl
     case ControlType::List: {
       auto* list = static_cast<QTreeView*>(widget);
       static_cast<ListModel*>(list->model())->show(view.headings, view.rows);
+      applyColumnWidths(list, view.columnWidths, units_);
       int wanted = view.selected - 1;
       if (wanted >= 0 && wanted < list->model()->rowCount() && list->currentIndex().row() != wanted) {
         list->setCurrentIndex(list->model()->index(wanted, 0));

@@ -48,6 +48,7 @@ STRING<250> PDFPATH;
 STRING<250> INIPATH;
 STRING<250> CONTROLPATH;
 BYTE ARREADONLY = 0;
+BYTE Generic = 0;
 
 namespace {
 SessionGlobals session;

@@ -106,7 +106,10 @@ Control::Control(const LayoutControl& layout) : layout_(&layout) {
     falseValue = bar == std::string::npos ? std::string() : layout.value.substr(bar + 1);
   }
   if (layout.type == ControlType::Radio) radioValue = layout.value.empty() ? WithoutAccelerator(layout.text) : layout.value;
-  for (const LayoutColumn& column : layout.columns) headings.push_back(column.heading);
+  for (const LayoutColumn& column : layout.columns) {
+    headings.push_back(column.heading);
+    columnWidths.push_back(column.width);
+  }
 }
 
 std::string Control::picture() const {

@@ -62,6 +62,7 @@ public:
 
   // ---- lists ----
   std::vector<std::string> headings;      // as shown (the sort header marks them)
+  std::vector<int> columnWidths;          // as shown; 0 hides the column
   QueueBase* queue = nullptr;             // the rows shown, column i from the row's field i
   std::function<CellColors(int row, int column)> cellColors;
 

@@ -29,11 +29,14 @@ std::string plainItem(std::string_view item) {
   return UPPER(text);
 }
 
+// A row as a script reads it: its cells as shown, joined by tabs; a cell
+// that shows an icon reads as the icon's file name ("~void.ico").
 std::string rowText(const ListRowView& row) {
   std::string text;
-  for (const std::string& cell : row.cells) {
-    if (!text.empty()) text += '\t';
-    text += TRIM(cell);
+  for (std::size_t column = 0; column < row.cells.size(); ++column) {
+    if (column > 0) text += '\t';
+    bool icon = column < row.icons.size() && !row.icons[column].empty();
+    text += icon ? row.icons[column] : TRIM(row.cells[column]);
   }
   return text;
 }

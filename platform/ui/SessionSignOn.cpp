@@ -8,6 +8,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
@@ -40,6 +41,13 @@ void readCompany() {
   CLOSE(SYSTEMS);
 }
 
+// The installation's variant: "Generic" in the section "Blenmar Korvane" of
+// "Korvane.ini" in the settings folder; 1 is the unbranded product.
+void readVariant() {
+  std::string file = CLIP(INIPATH.view()) + "\\Korvane.ini";
+  Generic = GETINI("Blenmar Korvane", "Generic", "0", file) == "1" ? 1 : 0;
+}
+
 // A new folder for the session's PDF files; empty when none can be made or
 // its name does not fit PDFPATH.
 std::filesystem::path makePdfFolder() {
@@ -54,6 +62,7 @@ std::filesystem::path makePdfFolder() {
 SessionSignOn::SessionSignOn(std::string_view user) {
   UserID = user.empty() ? firstUserOfCompany() : std::string(user);
   readCompany();
+  readVariant();
   if (TRIM(PDFPATH.view()).empty()) {
     pdfFolder_ = makePdfFolder();
     PDFPATH = pdfFolder_.string();

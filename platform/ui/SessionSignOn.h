@@ -4,6 +4,8 @@
 // - the user: the one named, else the company's first user (USERFILE);
 // - the company: CompanyName and COMPANYID from its set-up record (SYSTEMS),
 //   which report headers, envelopes and the posting alert print;
+// - the product's variant: Generic from the installation's "Korvane.ini"
+//   (section "Blenmar Korvane", entry "Generic"; 1 the unbranded product);
 // - PDFPATH, when blank: a folder of the session's own in the temporary
 //   folder ("korvane-pdf-XXXXXX"), so that an unset output folder never
 //   sends files into the settings folder. The folder goes again with the

@@ -533,7 +533,7 @@ ControlView Window::viewOf(Control& c) {
   v.suggestions = c.suggestions;
   if (c.type() == ControlType::List) {
     v.headings = c.headings;
-    for (const LayoutColumn& column : c.layout().columns) v.columnWidths.push_back(column.width);
+    v.columnWidths = c.columnWidths;
     if (c.queue) {
       std::size_t columns = c.layout().columns.size();
       for (std::size_t row = 1; row <= c.queue->records(); ++row) {

@@ -35,7 +35,7 @@ struct ControlView {
   std::vector<std::string> choices;   // drop lists and combo boxes
   std::vector<std::string> suggestions;  // earlier entries the entry offers again
   std::vector<std::string> headings;  // list columns
-  std::vector<int> columnWidths;
+  std::vector<int> columnWidths;      // list columns; 0 a hidden column
   std::vector<ListRowView> rows;      // list rows as displayed
   int selected = 0;         // 1-based row, item or tab; 0 none
   bool wizard = false;      // a sheet whose tab headings are not shown

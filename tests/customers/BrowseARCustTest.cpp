@@ -106,8 +106,8 @@ TEST_F(CustomerList, RowsShowTheAttachmentIconAndTheCount) {
   CloseIdleConnections();
   ProgramRun r = run("BrowseARCust", 0, R"(
 global GLO:RECORDCOUNTS "1"
-expect row ?BROWSE:1 2 "2	2	Bayside Electric"
-expect row ?BROWSE:1 3 "1	3	Cascade Plumbing"
+expect row ?BROWSE:1 2 "~checkoff.ico	2	Bayside Electric"
+expect row ?BROWSE:1 3 "~attach.ico	3	Cascade Plumbing"
 expect visible ?LOC:RECORDCOUNTDISPLAY
 expect field ?LOC:RECORDCOUNTDISPLAY "4 Records"
 uncheck ?ShowActive

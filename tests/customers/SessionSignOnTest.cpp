@@ -6,6 +6,8 @@
 #include "ShipToFixture.h"
 #include "platform/data/DataFolder.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/SessionSignOn.h"
 
 namespace kv {
@@ -29,6 +31,17 @@ TEST_F(SessionSignOnTest, WithoutAUserTheCompanysFirstSignsOnToTheCompanyOfItsSe
   EXPECT_EQ(UserID.clip(), "ADM");
   EXPECT_EQ(CompanyName.clip(), "Redstone Builders Supply");
   EXPECT_EQ(COMPANYID.clip(), "RBS");
+}
+
+// The product's variant is the installation's: "Generic" in Korvane.ini.
+TEST_F(SessionSignOnTest, TheUnbrandedVariantComesFromTheInstallationsSettings) {
+  std::string settings = CLIP(INIPATH.view()) + "\\Korvane.ini";
+  for (const char* value : {"1", "0"}) {
+    ASSERT_TRUE(PUTINI("Blenmar Korvane", "Generic", value, settings));
+    SessionSignOn signOn("");
+    EXPECT_EQ(Generic, value[0] == '1' ? 1 : 0) << "Generic=" << value;
+  }
+  Generic = 0;
 }
 
 TEST_F(SessionSignOnTest, TheUserNamedSignsOn) {

@@ -97,7 +97,8 @@ std::string missing(const char* procedure) {
 const std::string statement = missing("PRINTARSTATEMENTSERVER");
 const std::string reprint = missing("LimitReprintInvoices");
 const std::string sendTo = missing("SENDTO_WINDOW");
-const std::string alternate = missing("BROWSEALTERNATELOGOS");
+// The alternate addresses offered and none chosen.
+const std::string alternate = "window \"Select an Alternate Return Address\"\nclose\n";
 const std::string sendMessage = missing("SendMessage");
 const std::string readOnly = "expect message \"User ADM has read only privileges\"\nanswer 1\n";
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "customers/UpdateARCust.h"
+#include "platform/runtime/Globals.h"
 #include "tests/customers/UpdateARCustHistoryFixture.h"
+#include "tests/customers/UpdateARCustWatchedForm.h"
 
 namespace kv {
 namespace {
@@ -19,6 +21,52 @@ TEST(LienReleases, ShowWhereTheyStand) {
 
 namespace testing {
 namespace {
+
+struct VariantCase {
+  const char* name;
+  BYTE generic;
+  bool lienTabHidden;
+  std::vector<int> widths;
+  int totalAmountX, totalOpenAmountX;
+};
+
+void PrintTo(const VariantCase& c, std::ostream* out) { *out << c.name; }
+
+class ProductVariant : public CustomerHistoryTest, public ::testing::WithParamInterface<VariantCase> {
+protected:
+  void TearDown() override {
+    Generic = 0;
+    CustomerHistoryTest::TearDown();
+  }
+};
+
+// The unbranded product gives the invoices' "Job ID" and "Orig. Ret." no
+// width, moves the totals left and offers no lien releases; the branded one
+// shows the list as laid out.
+TEST_P(ProductVariant, DecidesTheJobAndRetentionColumnsAndTheLienTab) {
+  seed({1, 2, 4, 7});
+  Generic = GetParam().generic;
+  std::string failure = runHere(&WatchedCustomerForm, ChangeRecord, std::string(R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+close
+expect closed 2
+)script"));
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(shown.invoiceColumnWidths, GetParam().widths);
+  EXPECT_EQ(shown.totalAmountX, GetParam().totalAmountX);
+  EXPECT_EQ(shown.totalOpenAmountX, GetParam().totalOpenAmountX);
+  EXPECT_EQ(shown.lienTabHidden, GetParam().lienTabHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ProductVariant,
+    ::testing::Values(VariantCase{"Branded", 0, false,
+                                  {12, 12, 60, 44, 44, 44, 60, 56, 56, 60, 120}, 360, 430},
+                      VariantCase{"Unbranded", 1, true,
+                                  {12, 12, 60, 44, 44, 0, 60, 0, 56, 60, 120}, 148, 250}),
+    [](const ::testing::TestParamInfo<VariantCase>& info) { return std::string(info.param.name); });
 
 const DATE march1 = DATE(3, 1, 2026);
 const DATE march9 = DATE(3, 9, 2026);

@@ -74,7 +74,7 @@ select ?CURRENTTAB 4
 expect rows ?LIST:2 3
 select ?LIST:2 2
 press ?DASTAG
-expect row ?LIST:2 2 "*"
+expect row ?LIST:2 2 "~Checkon.ico"
 press ?DASTAG
 select ?LIST:2 3
 press ?DASTAG
@@ -93,8 +93,8 @@ select ?CURRENTTAB 4
 select ?LIST:2 2
 press ?DASTAG
 press ?DASTAGALL
-expect row ?LIST:2 1 "*"
-expect row ?LIST:2 3 "*"
+expect row ?LIST:2 1 "~Checkon.ico"
+expect row ?LIST:2 3 "~Checkon.ico"
 close
 expect closed 2
 )script");

@@ -241,8 +241,70 @@ INSTANTIATE_TEST_SUITE_P(
     Accounts, ReceivablesAccount,
     ::testing::Values(AccountCase{"4000-00", "",
                                   "The A/R Account specified (4000-00) is not designated|as a Receivable"},
-                      AccountCase{"9999-00", "expect message \"BROWSEGLMASTER is not available\"\nanswer 1\n",
+                      AccountCase{"9999-00", "window \"Select a General Ledger Account\"\nclose\n",
                                   "The A/R Account specified (9999-00) does not exist|in Account Setup."}));
+
+class ReceivablesAccountPick : public CustomerFormTest {
+protected:
+  void SetUp() override {
+    CustomerFormTest::SetUp();
+    seed({1, 2, 4, 7});
+    use(GLMASTER);
+    CLEAR(GLMASTER);
+    GLM.Account = "1210-00";
+    GLM.Description = "Retention Receivable";
+    GLM.DesignationCode = "R";
+    add(GLMASTER);
+    CLOSE(GLMASTER);
+  }
+};
+
+// An account the ledger does not have opens the account list on the first
+// account at or after it; the account chosen there is the customer's.
+TEST_F(ReceivablesAccountPick, ATypedAccountNotOnFileIsPickedFromTheLedgerList) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 2
+type ?ARC:ARAccount "1205"
+window "Select a General Ledger Account"
+expect field ?LOC:LOCATEACCOUNT "1205"
+expect rows ?BROWSE:1 3
+press ?SELECT:2
+expect field ?ARC:ARAccount "1210-00"
+press ?OK
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dump("ARCUST")[2]["ARAccount"], "1210-00");
+}
+
+// The look-up button opens the list on the account the field holds, and a
+// closed list leaves the field as it was.
+TEST_F(ReceivablesAccountPick, TheLookUpButtonOpensTheListOnTheFieldsAccount) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 2
+type ?ARC:ARAccount "1200-00"
+press ?CALLLOOKUP:3
+window "Select a General Ledger Account"
+close
+expect field ?ARC:ARAccount "1200-00"
+press ?CALLLOOKUP:3
+select ?BROWSE:1 2
+press ?SELECT:2
+expect field ?ARC:ARAccount "1210-00"
+press ?CALLLOOKUP:2
+expect rows ?BROWSE:1 1
+expect row ?BROWSE:1 1 "4000-00"
+close
+press ?OK
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dump("ARCUST")[2]["ARAccount"], "1210-00");
+}
 
 }  // namespace
 }  // namespace kv::testing

@@ -16,8 +16,9 @@ namespace kv::testing {
 
 // What the form showed when it closed: whether the pages showed as a
 // wizard, the tagged notes, which history
-// captions were bold, the highlighted invoice, and the item list's headings
-// and first item.
+// captions were bold, the highlighted invoice, the item list's headings
+// and first item, the widths of the invoice list's columns, where its
+// totals stood and whether the lien releases were offered.
 struct Shown {
   bool wizardSheet = false;
   std::vector<LONG> taggedNotes;
@@ -25,6 +26,10 @@ struct Shown {
   std::string invoice;
   std::vector<std::string> itemHeadings;
   std::string firstItem;
+  std::vector<int> invoiceColumnWidths;
+  int totalAmountX = 0;
+  int totalOpenAmountX = 0;
+  bool lienTabHidden = false;
 };
 inline Shown shown;
 
@@ -39,6 +44,10 @@ public:
     shown.wizardSheet = w["?CURRENTTAB"].wizard;
     Control& items = w["?ITEMLIST"];
     shown.itemHeadings = items.headings;
+    shown.invoiceColumnWidths = invoices.columnWidths;
+    shown.totalAmountX = w["?TOTALAMOUNT"].x;
+    shown.totalOpenAmountX = w["?TOTALOPENAMOUNT"].x;
+    shown.lienTabHidden = w["?TAB:LIEN"].hidden;
     for (long t = 1; t <= TAGQUE2.Records(); ++t) {
       shown.taggedNotes.push_back(TAGQUE2.row(static_cast<std::size_t>(t)).ID);
     }

@@ -2,6 +2,7 @@
 // widgets: locate a customer by typing, change the name in the form, answer
 // the form's question through its button, and find the change in the list
 // and in the data file.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,6 +97,47 @@ TEST_F(CustomerDesktop, TheListLocatesByTypingAndShowsTheChangeMadeInTheForm) {
   ASSERT_TRUE(waitFor([this] { return finished(); }));
   EXPECT_NE(company.dump("ARCUST").find("Delgado Builders Inc"), std::string::npos);
 }
+
+struct VariantCase {
+  const char* name;
+  const char* context;
+  bool columnsHidden;
+};
+
+void PrintTo(const VariantCase& c, std::ostream* out) { *out << c.name; }
+
+class ProductVariantDesktop : public CustomerDesktop, public ::testing::WithParamInterface<VariantCase> {
+protected:
+  void TearDown() override {
+    Generic = 0;
+    CustomerDesktop::TearDown();
+  }
+};
+
+// The invoice list draws its marks as icons; the unbranded product hides
+// its "Job ID" and "Orig. Ret." columns, the branded one shows them.
+TEST_P(ProductVariantDesktop, TheInvoiceListShowsItsColumnsByTheVariant) {
+  startProcedure("UpdateARCust", 2, GetParam().context);
+  WindowWidget* form = windowFor("P113$QUICKWINDOW");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(settle());
+  auto* invoices = qobject_cast<QTreeView*>(form->controlWidget("?BROWSE:2"));
+  ASSERT_NE(invoices, nullptr);
+  ASSERT_GT(invoices->model()->rowCount(), 0);
+  EXPECT_FALSE(invoices->model()->index(0, 0).data(Qt::DecorationRole).isNull()) << "the void column's icon";
+  EXPECT_TRUE(invoices->model()->index(0, 0).data(Qt::DisplayRole).isNull()) << "not its number";
+  EXPECT_EQ(invoices->header()->isSectionHidden(5), GetParam().columnsHidden) << "Job ID";
+  EXPECT_EQ(invoices->header()->isSectionHidden(7), GetParam().columnsHidden) << "Orig. Ret.";
+  EXPECT_FALSE(invoices->header()->isSectionHidden(6)) << "Orig. Amt.";
+  QTest::mouseClick(control<QPushButton>("P113$QUICKWINDOW", "?CANCEL"), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([this] { return finished(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ProductVariantDesktop,
+                         ::testing::Values(VariantCase{"Branded", "fetch ARCUST KEYCUSTOMERID \"2\"", false},
+                                           VariantCase{"Unbranded",
+                                                       "global Generic \"1\"\nfetch ARCUST KEYCUSTOMERID \"2\"", true}),
+                         [](const ::testing::TestParamInfo<VariantCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kv::desktop

@@ -7,6 +7,7 @@
 
 #include "DemoCompany.h"
 #include "DesktopFixture.h"
+#include "platform/qt/Icons.h"
 #include "platform/qt/ListModel.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Globals.h"
@@ -51,6 +52,15 @@ TEST(ListIcons, ARowWhoseIconAloneChangedIsRedrawn) {
   model.show({}, {rowOf("1", "~checkoff.ico", "Acme")});
   EXPECT_EQ(changed.count(), 1);
   EXPECT_FALSE(model.index(0, 0).data(Qt::DecorationRole).isNull());
+}
+
+// The void mark of the invoice and receipt lists is drawn as a mark of its
+// own, not as the letters an unknown icon gets.
+TEST(ListIcons, TheVoidMarkIsDrawnAsAMarkOfItsOwn) {
+  QImage voidMark = iconFor("~void.ico").pixmap(32, 32).toImage();
+  ASSERT_FALSE(voidMark.isNull());
+  EXPECT_EQ(voidMark, iconFor("void.ico").pixmap(32, 32).toImage()) << "the same mark as the legend";
+  EXPECT_NE(voidMark, iconFor("voi.ico").pixmap(32, 32).toImage()) << "not the letter badge";
 }
 
 class CustomerListIcons : public DesktopTest {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/kits/ZunMisc.h"
@@ -35,6 +36,12 @@ protected:
       IMG.IMAGETYPE = "Bitmap";
       add(IMAGES);
     }
+    // A saved report format beside the demo's two alternate addresses.
+    CLEAR(ARLIMITS);
+    ARL.LimitID = 3;
+    ARL.REPORT = "Customer Statements";
+    ARL.ReportTitle = "Monthly statements";
+    add(ARLIMITS);
   }
 };
 
@@ -50,7 +57,8 @@ void PrintTo(const PickCase& c, std::ostream* out) { *out << c.name; }
 class PickListAnswers : public PickLists, public ::testing::WithParamInterface<PickCase> {};
 
 // Select answers 1 with the highlighted row in the buffer; Close answers 2
-// in select mode and 1 otherwise; a signature list shows signatures only.
+// in select mode and 1 otherwise; a signature list shows signatures only,
+// an account list the kind of account its caller asks for.
 TEST_P(PickListAnswers, AnswerAsTheRequestProtocolSays) {
   const PickCase& c = GetParam();
   Run r = run(c.procedure, c.request, c.script);
@@ -84,6 +92,80 @@ press ?SELECT:2
 window "Select a Signature"
 close
 expect closed 2
+)"},
+                      // The demo ledger: 1000-00 cash, 1200-00 and 1210-00
+                      // receivable, 4000-00 and 4100-00 income.
+                      PickCase{"AccountChosen", "BrowseGLMaster", 4, R"(window "Select a General Ledger Account"
+expect rows ?BROWSE:1 5
+expect row ?BROWSE:1 2 "1200-00	Accounts Receivable	R"
+select ?BROWSE:1 3
+press ?SELECT:2
+expect closed 1
+expect value GLM:Account "1210-00"
+expect value GLM:Description "Retention Receivable"
+)"},
+                      PickCase{"ReceivableAccountsOnly", "BrowseGLMaster", 4, R"(global REPORTFILTER "Receivable Accounts"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 1 "1200-00"
+expect row ?BROWSE:1 2 "1210-00"
+close
+expect closed 2
+expect value REPORTFILTER ""
+)"},
+                      PickCase{"IncomeAccountsOnly", "BrowseGLMaster", 4, R"(global REPORTFILTER "Income Accounts"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 1 "4000-00"
+close
+)"},
+                      PickCase{"CheckingAccountsOnly", "BrowseGLMaster", 4, R"(global REPORTFILTER "Checking Accounts"
+expect rows ?BROWSE:1 1
+expect row ?BROWSE:1 1 "1000-00"
+close
+)"},
+                      PickCase{"OpensOnTheCallersAccount", "BrowseGLMaster", 4, R"(fetch GLMASTER KEYACCOUNT "4000-00"
+expect field ?LOC:LOCATEACCOUNT "4000-00"
+press ?SELECT:2
+expect closed 1
+expect value GLM:Account "4000-00"
+)"},
+                      PickCase{"LocatesByNumber", "BrowseGLMaster", 4, R"(type ?LOC:LOCATEACCOUNT "1201"
+press ?SELECT:2
+expect closed 1
+expect value GLM:Account "1210-00"
+)"},
+                      PickCase{"AccountsBrowsed", "BrowseGLMaster", 0, R"(expect hidden ?SELECT:2
+press ?CLOSE
+expect closed 1
+)"},
+                      PickCase{"VendorChosen", "BrowseAPVendor", 4, R"(window "Select a Vendor"
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 3 "Hill Country Rentals	3	Dripping Springs	TX"
+select ?BROWSE:1 3
+press ?SELECT:2
+expect closed 1
+expect value APV:VendorID "3"
+)"},
+                      PickCase{"VendorClosed", "BrowseAPVendor", 4, R"(close
+expect closed 2
+)"},
+                      PickCase{"EmployeeChosen", "BrowsePREmp", 4, R"(window "Select an Employee"
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 2 "Pruitt, Karen	3	New Braunfels"
+select ?BROWSE:1 2
+press ?SELECT:2
+expect closed 1
+expect value PRE:EmployeeID "3"
+)"},
+                      PickCase{"EmployeesBrowsed", "BrowsePREmp", 0, R"(press ?CLOSE
+expect closed 1
+)"},
+                      PickCase{"LogoChosen", "BrowseAlternateLogos", 4, R"(window "Select an Alternate Return Address"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 1 "Redstone Builders Supply - Austin	1"
+select ?BROWSE:1 2
+press ?SELECT:2
+expect closed 1
+expect value ARL:LimitID "2"
 )"}),
     [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 
