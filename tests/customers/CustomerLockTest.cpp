@@ -15,7 +15,7 @@
 namespace kv::testing {
 namespace {
 
-const std::vector<ListedCustomer> company = {{1, "Abbott Mechanical", 1}, {2, "Bayside Electric", 1},
+const std::vector<ListedCustomer> lockedCompany = {{1, "Abbott Mechanical", 1}, {2, "Bayside Electric", 1},
                                              {3, "Cascade Plumbing", 1},  {4, "Delgado Concrete", 1},
                                              {5, "Eastside Glass", 0}};
 
@@ -30,7 +30,7 @@ protected:
   void SetUp() override {
     CustomerListTest::SetUp();
     // Change notes always: no question stands between the button and the lock.
-    seedList(company, 1);
+    seedList(lockedCompany, 1);
     // An invoice that recalculation would put on customer 2.
     postedInvoice(10, 2, "O");
     // Every file the procedures open exists before the lock is taken: a
