@@ -6,7 +6,7 @@
 
 namespace kv {
 
-namespace {
+namespace ActiveCustomerListInternal {
 
 thread_local Queue<ActiveCustomerRow> activeCustomers;
 
@@ -23,13 +23,14 @@ long rowOf(ULONG customerId) {
   return 0;
 }
 
-}  // namespace
+}  // namespace ActiveCustomerListInternal
 
 std::vector<FieldRef> ActiveCustomerRow::kvFields() { return {fieldRef(CustomerID), fieldRef(Name)}; }
 
-Queue<ActiveCustomerRow>& ActiveCustomers() { return activeCustomers; }
+Queue<ActiveCustomerRow>& ActiveCustomers() { return ActiveCustomerListInternal::activeCustomers; }
 
 long FillActiveCustomers() {
+  using namespace ActiveCustomerListInternal;
   if (activeCustomers.Records() > 0) return activeCustomers.Records();
   VIEWMANAGER view(ARCUSTALIAS);
   view.AddSortOrder(ARCA.KEYCUSTOMERNAME);
@@ -46,6 +47,7 @@ long FillActiveCustomers() {
 }
 
 void KeepActiveCustomerCurrent(ULONG customerId, std::string_view name, bool active) {
+  using namespace ActiveCustomerListInternal;
   if (activeCustomers.Records() == 0) return;
   long row = rowOf(customerId);
   bool belongs = active && !CLIP(name).empty();

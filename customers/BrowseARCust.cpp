@@ -42,7 +42,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseARCustInternal {
 
 // The customer form, the one procedure the list's actions call.
 constexpr int CustomerForm = 1;
@@ -564,9 +564,10 @@ private:
       deactivateButton = 0;
 };
 
-}  // namespace
+}  // namespace BrowseARCustInternal
 
 void BrowseARCust() {
+  using namespace BrowseARCustInternal;
   Queue<CustomerListRow> queue;
   Window QuickWindow("zunar$zunardb", "P1$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -20,7 +20,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseARCustDeleteInternal {
 
 // The owner kind of a customer's notes and attachments.
 constexpr std::string_view CustomerOwner = "ARCust";
@@ -45,9 +45,10 @@ void primeAttachments(ULONG customer) {
   IMG.NUMERICID = customer;
 }
 
-}  // namespace
+}  // namespace BrowseARCustDeleteInternal
 
 void TellDeleteRefusal(const CustomerDeleteCheck& check) {
+  using namespace BrowseARCustDeleteInternal;
   switch (check.refusal) {
     case CustomerDeleteRefusal::None: return;
     case CustomerDeleteRefusal::Unreadable:
@@ -94,6 +95,7 @@ void TellDeleteRefusal(const CustomerDeleteCheck& check) {
 }
 
 CustomerBelongings::CustomerBelongings() {
+  using namespace BrowseARCustDeleteInternal;
   for (FILEMANAGER* manager : {&ACCESS::ARSHIPTO, &ACCESS::ARCCARD, &ACCESS::NOTES, &ACCESS::CONTACT, &ACCESS::APLIEN,
                                &ACCESS::IMAGES}) {
     if (manager->Open() != Level::Benign) return;
@@ -102,14 +104,17 @@ CustomerBelongings::CustomerBelongings() {
 }
 
 CustomerBelongings::~CustomerBelongings() {
+  using namespace BrowseARCustDeleteInternal;
   for (FILEMANAGER* manager : opened_) manager->Close();
 }
 
 std::vector<File*> CustomerBelongings::files() const {
+  using namespace BrowseARCustDeleteInternal;
   return {&ARSHIPTO, &ARCCARD, &NOTES, &CONTACT, &APLIEN, &IMAGES};
 }
 
 bool CustomerBelongings::remove(ULONG customer) {
+  using namespace BrowseARCustDeleteInternal;
   if (!opened()) return false;
   std::string entity = std::to_string(customer);
   return findStoredCopies(customer) &&
@@ -128,6 +133,7 @@ bool CustomerBelongings::remove(ULONG customer) {
 // The attachments' stored copies are found before their rows go, and
 // removed only once the deletion is committed.
 bool CustomerBelongings::findStoredCopies(ULONG customer) {
+  using namespace BrowseARCustDeleteInternal;
   storedCopies_.clear();
   CLEAR(IMAGES);
   primeAttachments(customer);
@@ -135,6 +141,7 @@ bool CustomerBelongings::findStoredCopies(ULONG customer) {
 }
 
 void CustomerBelongings::removeStoredCopies() const {
+  using namespace BrowseARCustDeleteInternal;
   for (ULONG record : storedCopies_) {
     CLEAR(IMAGES);
     IMG.RECORDID = record;

@@ -18,7 +18,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseARShipToInternal {
 
 // Controls of the window "P498$QUICKWINDOW".
 constexpr int BrowseList = 1;
@@ -110,9 +110,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowseARShipToInternal
 
 void BrowseARShipTo() {
+  using namespace BrowseARShipToInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zunar$zunarinv", "P498$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

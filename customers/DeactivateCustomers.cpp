@@ -41,7 +41,7 @@
 
 namespace kv {
 
-namespace {
+namespace DeactivateCustomersInternal {
 
 constexpr LONG UntaggedIcon = 1;
 constexpr LONG TaggedIcon = 2;
@@ -302,9 +302,10 @@ private:
       untagAllButton = 0;
 };
 
-}  // namespace
+}  // namespace DeactivateCustomersInternal
 
 std::optional<std::vector<IdleCustomer>> FindIdleCustomers(LONG date) {
+  using namespace DeactivateCustomersInternal;
   std::vector<IdleCustomer> idle;
   ScanResult customers = ScanFile(ARCUST, [&] {
     if (ARC.Active == 0) return ScanStep::Next;
@@ -326,6 +327,7 @@ std::optional<std::vector<IdleCustomer>> FindIdleCustomers(LONG date) {
 std::string LastActivityText(LONG date) { return date == 0 ? "No Activity" : FORMAT(Value(date), "@d01"); }
 
 DeactivationResult DeactivateTagged(const std::vector<ULONG>& customers, bool withNotes) {
+  using namespace DeactivateCustomersInternal;
   DeactivationResult result;
   LOGOUT(5, ARCUST, NOTES);
   if (ERRORCODE() != ErrorCode::NoError) {
@@ -368,6 +370,7 @@ DeactivationResult DeactivateTagged(const std::vector<ULONG>& customers, bool wi
 }
 
 void DeactivateCustomers() {
+  using namespace DeactivateCustomersInternal;
   Queue<IdleRow> rows;
   Window Form("zunar$zunardb", "P211$WINDOW");
   ThisWindow manager(Form, rows);

@@ -33,7 +33,7 @@
 
 namespace kv {
 
-namespace {
+namespace DemoCustomerHistoryInternal {
 
 struct DemoInvoice {
   ULONG id;
@@ -342,6 +342,6 @@ const DemoStep historyStep{230, "posted invoices and receipts", makeHistory};
 // After every step that adds posted history (the former customers' too).
 const DemoStep balanceStep{235, "customer balances", recalculateBalances};
 
-}  // namespace
+}  // namespace DemoCustomerHistoryInternal
 
 }  // namespace kv

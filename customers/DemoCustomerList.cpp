@@ -15,7 +15,7 @@
 
 namespace kv {
 
-namespace {
+namespace DemoCustomerListInternal {
 
 struct FormerCustomer {
   ULONG number;
@@ -126,6 +126,6 @@ bool addPaidInvoice(DemoContext& demo) {
 const DemoStep formerCustomerStep{205, "inactive customers", addFormerCustomers};
 const DemoStep paidInvoiceStep{232, "a former customer's paid invoice and its receipt", addPaidInvoice};
 
-}  // namespace
+}  // namespace DemoCustomerListInternal
 
 }  // namespace kv

@@ -20,7 +20,7 @@
 
 namespace kv {
 
-namespace {
+namespace DemoCustomerRecordsInternal {
 
 struct DemoAccount {
   const char* account;
@@ -181,6 +181,6 @@ const DemoStep cardStep{222, "card on file", makeCard};
 const DemoStep contactStep{223, "customer contact", makeContact};
 const DemoStep captionStep{224, "more user-defined captions", addCaptions};
 
-}  // namespace
+}  // namespace DemoCustomerRecordsInternal
 
 }  // namespace kv

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-namespace {
+namespace DemoCustomerSalesInternal {
 
 constexpr ULONG demoCustomer = 1;
 constexpr ULONG demoSale = 1001;
@@ -114,6 +114,6 @@ bool makeSales(DemoContext& demo) {
 
 const DemoStep salesStep{238, "customer sales orders, quotes and register sales", makeSales};
 
-}  // namespace
+}  // namespace DemoCustomerSalesInternal
 
 }  // namespace kv

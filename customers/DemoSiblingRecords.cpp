@@ -11,7 +11,7 @@
 
 namespace kv {
 
-namespace {
+namespace DemoSiblingRecordsInternal {
 
 struct DemoVendor {
   ULONG id;
@@ -139,6 +139,6 @@ const DemoStep vendorStep{191, "vendors", makeVendors};
 const DemoStep employeeStep{192, "employees", makeEmployees};
 const DemoStep logoStep{193, "alternate return addresses", makeLogos};
 
-}  // namespace
+}  // namespace DemoSiblingRecordsInternal
 
 }  // namespace kv

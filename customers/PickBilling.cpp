@@ -26,7 +26,7 @@
 
 namespace kv {
 
-namespace {
+namespace PickBillingInternal {
 
 constexpr LONG UnpostedIcon = 1;
 constexpr LONG PostedIcon = 2;
@@ -164,9 +164,10 @@ private:
   int list = 0, selectButton = 0;
 };
 
-}  // namespace
+}  // namespace PickBillingInternal
 
 void PickBilling() {
+  using namespace PickBillingInternal;
   Queue<BillingRow> rows;
   Window Form("zunar$zunardb", "P80$WINDOW");
   ThisWindow manager(Form, rows);

@@ -16,7 +16,7 @@
 
 namespace kv {
 
-namespace {
+namespace RecalculateARBalancesInternal {
 
 struct CustomerFigures {
   std::int64_t position;
@@ -119,9 +119,10 @@ void recalculate(BalanceRecalculation& result, const RecalculationProgress& prog
   result.completed = true;
 }
 
-}  // namespace
+}  // namespace RecalculateARBalancesInternal
 
 BalanceRecalculation RecalculateARBalances(const RecalculationProgress& progress) {
+  using namespace RecalculateARBalancesInternal;
   // The history files stay open for the whole run rather than being opened
   // and closed again for each customer.
   const std::array<FILEMANAGER*, 4> managers{&ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARRCPT};

@@ -26,7 +26,7 @@
 
 namespace kv {
 
-namespace {
+namespace SearchARCustInternal {
 
 constexpr std::size_t AddressLength = 200;
 constexpr std::size_t SearchTextLength = 280;
@@ -265,7 +265,7 @@ private:
   int list = 0, okButton = 0, goButton = 0, textEntry = 0;
 };
 
-}  // namespace
+}  // namespace SearchARCustInternal
 
 std::string CustomerSearchAddress(std::string_view address, std::string_view address2, std::string_view city,
                                   std::string_view state, std::string_view zip) {
@@ -275,10 +275,11 @@ std::string CustomerSearchAddress(std::string_view address, std::string_view add
     text = CLIP(text) + ", " + CLIP(part);
   }
   text = CLIP(text) + " " + CLIP(zip);
-  return text.substr(0, AddressLength);
+  return text.substr(0, SearchARCustInternal::AddressLength);
 }
 
 CustomerSearchCandidate CustomerSearchCandidateOf() {
+  using namespace SearchARCustInternal;
   CustomerSearchCandidate c;
   c.CustomerID = ARC.CustomerID;
   c.ExternalID = CLIP(ARC.ExternalID.view());
@@ -290,6 +291,7 @@ CustomerSearchCandidate CustomerSearchCandidateOf() {
 }
 
 std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActive, BYTE showInactive) {
+  using namespace SearchARCustInternal;
   std::vector<CustomerSearchCandidate> candidates;
   SET(ARCUSTRecord::KEYCUSTOMERNAME);
   while (true) {
@@ -304,12 +306,14 @@ std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActiv
 }
 
 bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string_view typed) {
+  using namespace SearchARCustInternal;
   std::string wanted = UPPER(CLIP(typed));
   if (wanted.empty()) return true;
   return UPPER(candidate.SearchText).find(wanted) != std::string::npos;
 }
 
 std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed) {
+  using namespace SearchARCustInternal;
   std::vector<CustomerSearchCandidate> found;
   // Read in record order: a scan of the file finds the few that match
   // sooner than a walk down the name key, and they are put in name order
@@ -338,12 +342,13 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
 void SortCustomerMatches(std::vector<CustomerSearchCandidate>& matches, CustomerSearchColumn column,
                          bool descending) {
   std::stable_sort(matches.begin(), matches.end(), [&](const CustomerSearchCandidate& a, const CustomerSearchCandidate& b) {
-    int c = compareBy(a, b, column);
+    int c = SearchARCustInternal::compareBy(a, b, column);
     return descending ? c > 0 : c < 0;
   });
 }
 
 ULONG SearchARCust(BYTE showActive, BYTE showInactive) {
+  using namespace SearchARCustInternal;
   Queue<MatchRow> rows;
   Window SearchWindow("zunar$zunardb", "P42$WINDOW");
   ThisWindow manager(SearchWindow, rows, showActive, showInactive);

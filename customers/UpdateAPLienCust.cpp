@@ -36,7 +36,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateAPLienCustInternal {
 
 // Controls of the window "P62$QUICKWINDOW".
 constexpr int JobEntry = 3;
@@ -335,9 +335,10 @@ private:
   bool releasesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace UpdateAPLienCustInternal
 
 std::optional<BilledInvoice> ReadPickedInvoice(const Decimal& picked) {
+  using namespace UpdateAPLienCustInternal;
   if (picked.isZero()) return std::nullopt;
   ULONG invoice = static_cast<ULONG>(picked.truncated(0).toInt64());
   if (!(picked % Decimal(1)).isZero()) {
@@ -355,6 +356,7 @@ std::optional<BilledInvoice> ReadPickedInvoice(const Decimal& picked) {
 }
 
 void UpdateAPLienCust() {
+  using namespace UpdateAPLienCustInternal;
   NextTabStopClass navigation;
   Window QuickWindow("zunar$zunardb", "P62$QUICKWINDOW");
   ThisWindow manager(QuickWindow, navigation);

@@ -27,7 +27,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCCardInternal {
 
 constexpr std::array<const char*, 12> months{"January", "February", "March",     "April",   "May",      "June",
                                              "July",    "August",   "September", "October", "November", "December"};
@@ -188,9 +188,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace UpdateARCCardInternal
 
 std::string ExpiryMonthName(std::string_view expiry) {
+  using namespace UpdateARCCardInternal;
   std::string_view digits = expiry.substr(0, 2);
   int month = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), month);
@@ -199,6 +200,7 @@ std::string ExpiryMonthName(std::string_view expiry) {
 }
 
 LONG ExpiryYear(std::string_view expiry) {
+  using namespace UpdateARCCardInternal;
   if (CLIP(expiry).empty()) return 0;
   std::string_view digits = expiry.size() >= 5 ? expiry.substr(3, 2) : std::string_view();
   int year = 0;
@@ -207,12 +209,14 @@ LONG ExpiryYear(std::string_view expiry) {
 }
 
 std::string PackExpiry(std::string_view monthName, LONG year) {
+  using namespace UpdateARCCardInternal;
   return twoDigits(monthNumber(monthName)) + "/" + twoDigits(year - 2000);
 }
 
 std::string MaskedToken(std::string_view token) { return MaskSecret(token); }
 
 void UpdateARCCard() {
+  using namespace UpdateARCCardInternal;
   Window QuickWindow("zunar$zunardb", "P114$WINDOW");
   ThisWindow manager(QuickWindow);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());

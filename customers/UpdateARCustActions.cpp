@@ -34,7 +34,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustActionsInternal {
 
 constexpr int TaxCodePickList = 1;
 constexpr int IncomeAccountPickList = 2;
@@ -53,11 +53,12 @@ std::string applicationDataFolder() {
   return ".";
 }
 
-}  // namespace
+}  // namespace UpdateARCustActionsInternal
 
 // ---- rules ----
 
 std::string HelpTopicOfPage(int page) {
+  using namespace UpdateARCustActionsInternal;
   static const char* const topics[] = {
       "html/AR_Customers.htm#ar_customer_general_information", "html/AR_Customers.htm#ar_terms_and_miscellaneous_tab",
       "html/AR_Customers.htm#ar_terms_and_miscellaneous_tab",  "html/AR_Customers.htm#ar_user_defined_tab",
@@ -67,12 +68,14 @@ std::string HelpTopicOfPage(int page) {
 }
 
 std::string EmailRecipients(std::string_view contact, std::string_view email) {
+  using namespace UpdateARCustActionsInternal;
   std::string to = CLIP(email);
   std::string name = CLIP(contact);
   return name.empty() ? "Email to " + to : "Email to " + name + " <" + to + ">";
 }
 
 std::string ZipTaxKey(std::string_view zip) {
+  using namespace UpdateARCustActionsInternal;
   std::string code = CLIP(zip);
   if (code.size() == 10) return code;
   return code.substr(0, 5) + "-0000";
@@ -107,6 +110,7 @@ SendToTarget SendToTargetOf(std::string_view button, ULONG customer, std::string
 // Whether the control is one of the form's own buttons or fields that act
 // when accepted; the framework takes the control afterwards as any other.
 bool UpdateARCustWindow::takeAction(int field) {
+  using namespace UpdateARCustActionsInternal;
   struct Action {
     const char* use;
     bool refusedWhenReadOnly;
@@ -166,6 +170,7 @@ bool UpdateARCustWindow::takeAction(int field) {
 // lists: refused when read-only, otherwise the list's own action through
 // its form. Change and delete need a highlighted row.
 bool UpdateARCustWindow::takeListButton(int field) {
+  using namespace UpdateARCustActionsInternal;
   struct ListButton {
     const char* use;
     BROWSECLASS* list;
@@ -200,6 +205,7 @@ bool UpdateARCustWindow::takeListButton(int field) {
 }
 
 void UpdateARCustWindow::mapAddress() {
+  using namespace UpdateARCustActionsInternal;
   if (!ARC.Address.empty()) {
     JOBFIELD = "Customer";
     DISPLAYMAP();
@@ -210,6 +216,7 @@ void UpdateARCustWindow::mapAddress() {
 // ---- copying a name and address ----
 
 void UpdateARCustWindow::copyNameAndAddress() {
+  using namespace UpdateARCustActionsInternal;
   int source = MESSAGE("Copy name and address information from which file?", "Select File", Icon::Question,
                        "Vendor|Contact|Employee|Cancel", 1);
   switch (source) {
@@ -221,6 +228,7 @@ void UpdateARCustWindow::copyNameAndAddress() {
 }
 
 void UpdateARCustWindow::copyFromVendor() {
+  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (!CallProcedure("BROWSEAPVENDOR") || GLOBALRESPONSE != RequestCompleted) return;
@@ -244,6 +252,7 @@ void UpdateARCustWindow::copyFromVendor() {
 }
 
 void UpdateARCustWindow::copyFromContact() {
+  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   REPORTFILTER = "Called From APVendor";
@@ -266,6 +275,7 @@ void UpdateARCustWindow::copyFromContact() {
 }
 
 void UpdateARCustWindow::copyFromEmployee() {
+  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (!CallProcedure("BROWSEPREMP") || GLOBALRESPONSE != RequestCompleted) return;
@@ -289,23 +299,27 @@ void UpdateARCustWindow::copyFromEmployee() {
 // ---- phone, zip and tax code ----
 
 void UpdateARCustWindow::formatZip() {
+  using namespace UpdateARCustActionsInternal;
   ARC.Zip = EDITZIPCODE(ARC.Zip.view());
   DISPLAY(control("?ARC:Zip"));
   taxCodeFromZip();
 }
 
 void UpdateARCustWindow::formatPhone() {
+  using namespace UpdateARCustActionsInternal;
   ARC.Phone = EDITPHONENUM(ARC.Phone.view());
   DISPLAY(control("?ARC:Phone"));
 }
 
 void UpdateARCustWindow::formatFax() {
+  using namespace UpdateARCustActionsInternal;
   ARC.Fax = EDITPHONENUM(ARC.Fax.view());
   DISPLAY(control("?ARC:Fax"));
 }
 
 // A zip or tax code that is not on file changes nothing.
 void UpdateARCustWindow::taxCodeFromZip() {
+  using namespace UpdateARCustActionsInternal;
   CLEAR(ARZIPTAX);
   ARZ.ZIPCODE = ZipTaxKey(ARC.Zip.view());
   if (ACCESS::ARZIPTAX.TryFetch(ARZ.KEYZIPCODE) != Level::Benign) return;
@@ -320,6 +334,7 @@ void UpdateARCustWindow::taxCodeFromZip() {
 // ---- e-mail and envelope ----
 
 void UpdateARCustWindow::sendEmail() {
+  using namespace UpdateARCustActionsInternal;
   if (ARC.Email.view().find('@') == std::string_view::npos) {
     MESSAGE("Please enter a valid email address.", "Unable to Send Email", Icon::Asterisk);
     return;
@@ -336,6 +351,7 @@ void UpdateARCustWindow::sendEmail() {
 }
 
 void UpdateARCustWindow::printEnvelope() {
+  using namespace UpdateARCustActionsInternal;
   Update();
   REPORTFILTER = "ARCust    " + customerNumber();
   BROWSEENVELOPE();
@@ -344,6 +360,7 @@ void UpdateARCustWindow::printEnvelope() {
 // ---- the alternate return address ----
 
 void UpdateARCustWindow::pickAlternateAddress() {
+  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (CallProcedure("BROWSEALTERNATELOGOS") && GLOBALRESPONSE == RequestCompleted) {
@@ -358,11 +375,13 @@ void UpdateARCustWindow::pickAlternateAddress() {
 
 // "None" forgets the address unless one was on file or has been chosen.
 void UpdateARCustWindow::chooseAlternateAddress() {
+  using namespace UpdateARCustActionsInternal;
   if (!AlternateAddressChosen) ARC.QualifierField = "";
   ShowAlternateLogoCaption();
 }
 
 void UpdateARCustWindow::pickPermitExpiry() {
+  using namespace UpdateARCustActionsInternal;
   Update();
   CALENDARCLASS calendar;
   if (calendar.Ask("Select a Date", ARC.NonTaxPermitExpires) == RequestCompleted) {
@@ -378,6 +397,7 @@ void UpdateARCustWindow::pickPermitExpiry() {
 // when the customer is saved. Figures that could not be worked out change
 // nothing.
 void UpdateARCustWindow::recalculateBalance() {
+  using namespace UpdateARCustActionsInternal;
   if (MESSAGE("This process will recalculate the current balance for|this customer. It will also reset the date "
               "and amount|of the last payment received.|Do you wish to proceed?",
               "Confirm Recalculation", Icon::Question, Button::YES | Button::NO, Button::YES) != Button::YES) {
@@ -398,6 +418,7 @@ void UpdateARCustWindow::recalculateBalance() {
 // ---- cards ----
 
 void UpdateARCustWindow::insertCard() {
+  using namespace UpdateARCustActionsInternal;
   ReadCompanySetUp();
   switch (SYS.CREDITCARDSYSTEM) {
     case 0:
@@ -421,6 +442,7 @@ void UpdateARCustWindow::insertCard() {
 // With the processor that keeps cards, the processor forgets the card first;
 // while it cannot be told, the card stays on file.
 void UpdateARCustWindow::deleteCard() {
+  using namespace UpdateARCustActionsInternal;
   if (CardBrowse.Choice() == 0) return;
   if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
               Button::YES | Button::NO, Button::YES) != Button::YES) {
@@ -436,12 +458,14 @@ void UpdateARCustWindow::deleteCard() {
 // ---- lists, statements, reprints ----
 
 void UpdateARCustWindow::sendListContents() {
+  using namespace UpdateARCustActionsInternal;
   const Control& button = QuickWindow[ACCEPTED()];
   SendTo = SendToTargetOf(button.use(), ARC.CustomerID, ARC.CustomerName.view(), applicationDataFolder());
   CallProcedure("SENDTO_WINDOW");
 }
 
 void UpdateARCustWindow::editUserDefined() {
+  using namespace UpdateARCustActionsInternal;
   if (EditUserDefined) {
     showCaptionEntries();
   } else {
@@ -455,6 +479,7 @@ void UpdateARCustWindow::reprintInvoices() { CallProcedure("LimitReprintInvoices
 
 // The statement of this one customer, in the first saved statement format.
 void UpdateARCustWindow::printStatement() {
+  using namespace UpdateARCustActionsInternal;
   Update();
   DECIMALVARIABLE = Decimal(static_cast<long long>(ARC.CustomerID));
   CLEAR(ARLIMITS);
@@ -466,12 +491,14 @@ void UpdateARCustWindow::printStatement() {
 }
 
 void UpdateARCustWindow::printRegisterReceipt() {
+  using namespace UpdateARCustActionsInternal;
   if (SaleRows.records() == 0 || !fetchHighlightedSale()) return;
   REPORTFILTER = "PrintReceiptFromCustomerWindow";
   CallProcedure("PrintCashRegisterReceipt");
 }
 
 void UpdateARCustWindow::showHelpOfPage() {
+  using namespace UpdateARCustActionsInternal;
   std::string topic = HelpTopicOfPage(QuickWindow["?CURRENTTAB"].selected);
   Help.SetTopic(topic.empty() ? HelpTopic : topic);
   Help.ShowTopic();
@@ -482,6 +509,7 @@ void UpdateARCustWindow::showHelpOfPage() {
 // After the framework has taken the field: a typed tax code or account must
 // be on file, else its pick list offers one.
 void UpdateARCustWindow::takeLookupAfterAccept(int field) {
+  using namespace UpdateARCustActionsInternal;
   if (field != control("?ARC:TaxCode") && field != control("?ARC:IncomeAccount") &&
       field != control("?ARC:ARAccount")) {
     return;
@@ -493,6 +521,7 @@ void UpdateARCustWindow::takeLookupAfterAccept(int field) {
 
 // False when the user cancelled the pick list: the field keeps the focus.
 bool UpdateARCustWindow::lookUpField(int field) {
+  using namespace UpdateARCustActionsInternal;
   Control& entry = QuickWindow[field];
   if (field == control("?ARC:TaxCode")) {
     if (ARC.TaxCode.empty() && !entry.required) return true;
@@ -520,6 +549,7 @@ bool UpdateARCustWindow::lookUpField(int field) {
 }
 
 void UpdateARCustWindow::lookUpByButton(int button) {
+  using namespace UpdateARCustActionsInternal;
   Update();
   int chosen = RequestCancelled;
   if (button == control("?CALLLOOKUP")) {
@@ -539,6 +569,7 @@ void UpdateARCustWindow::lookUpByButton(int button) {
 }
 
 void UpdateARCustWindow::fillTaxRate() {
+  using namespace UpdateARCustActionsInternal;
   if (ARC.TaxCode.empty()) return;
   CLEAR(ARTCODE);
   ART.TAXCODE = ARC.TaxCode;

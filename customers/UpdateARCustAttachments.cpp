@@ -17,7 +17,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustAttachmentsInternal {
 
 constexpr std::size_t captionSize = 50;
 constexpr std::size_t extensionSize = 10;
@@ -90,14 +90,16 @@ bool attachOne(const std::string& path, const std::string& mode) {
   return true;
 }
 
-}  // namespace
+}  // namespace UpdateARCustAttachmentsInternal
 
 std::string AttachedFileName(std::string_view path) {
+  using namespace UpdateARCustAttachmentsInternal;
   std::size_t cut = path.find_last_of("\\/");
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
 std::string AttachmentKind(std::string_view path) {
+  using namespace UpdateARCustAttachmentsInternal;
   std::string extension = extensionOf(path);
   for (const KindByPrefix& k : kinds) {
     if (extension.rfind(k.prefix, 0) == 0) return k.kind;
@@ -109,10 +111,11 @@ std::string AttachmentCaption(std::string_view path, std::string_view captionMod
                               std::string_view customerName) {
   std::string caption = captionMode == "F" ? AttachedFileName(path)
                                            : "Customer (" + std::to_string(customerId) + ") " + CLIP(customerName);
-  return caption.substr(0, captionSize);
+  return caption.substr(0, UpdateARCustAttachmentsInternal::captionSize);
 }
 
 std::vector<std::string> DroppedFiles(std::string_view dropId) {
+  using namespace UpdateARCustAttachmentsInternal;
   std::vector<std::string> files;
   std::size_t start = 0;
   while (start <= dropId.size()) {
@@ -127,6 +130,7 @@ std::vector<std::string> DroppedFiles(std::string_view dropId) {
 }
 
 bool OpensWithoutAsking(std::string_view path) {
+  using namespace UpdateARCustAttachmentsInternal;
   std::string kind = AttachmentKind(path);
   for (const char* document : documentKinds) {
     if (kind == document) return true;
@@ -135,6 +139,7 @@ bool OpensWithoutAsking(std::string_view path) {
 }
 
 int AttachFilesToCustomer(const std::vector<std::string>& files) {
+  using namespace UpdateARCustAttachmentsInternal;
   std::string mode = captionMode();
   int attached = 0;
   for (const std::string& path : files) attached += attachOne(path, mode) ? 1 : 0;

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustChangeNoteInternal {
 
 constexpr std::size_t noteSize = 1000;
 constexpr const char* lineEnd = "\r\n";
@@ -196,14 +196,16 @@ std::string cutToNote(std::string text) {
   return text;
 }
 
-}  // namespace
+}  // namespace UpdateARCustChangeNoteInternal
 
 ChangeNotePolicy CustomerChangeNotePolicy(BYTE setting) {
+  using namespace UpdateARCustChangeNoteInternal;
   if (setting == 0) return ChangeNotePolicy::Never;
   return setting == 1 ? ChangeNotePolicy::Always : ChangeNotePolicy::Ask;
 }
 
 bool CustomerFieldsChanged(const ARCUSTRecord& before, const ARCUSTRecord& after) {
+  using namespace UpdateARCustChangeNoteInternal;
   for (const ComparedField& field : comparedFields()) {
     if (field.differs(before, after)) return true;
   }
@@ -212,6 +214,7 @@ bool CustomerFieldsChanged(const ARCUSTRecord& before, const ARCUSTRecord& after
 
 CustomerChanges DescribeCustomerChanges(const ARCUSTRecord& before, const ARCUSTRecord& after,
                                         const USERDEFRecord& captions) {
+  using namespace UpdateARCustChangeNoteInternal;
   CustomerChanges changes;
   std::string lines;
   const Change change{before, after, captions};

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustContactInternal {
 
 constexpr std::size_t partSize = 20;
 
@@ -40,9 +40,10 @@ void copyCustomerToContact() {
   CMM.ContactLastName = parts.last;
 }
 
-}  // namespace
+}  // namespace UpdateARCustContactInternal
 
 ContactNameParts SplitContactName(std::string_view contact) {
+  using namespace UpdateARCustContactInternal;
   std::string name = CLIP(contact);
   std::size_t first = name.find(' ');
   if (first == std::string::npos) return {part(name), "", ""};
@@ -53,6 +54,7 @@ ContactNameParts SplitContactName(std::string_view contact) {
 }
 
 bool SyncCustomerContact() {
+  using namespace UpdateARCustContactInternal;
   CLEAR(CMMASTER);
   CMM.Type = "C";
   CMM.EntityID = ARC.CustomerID;

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustDeleteInternal {
 
 // Undoes the transaction and tells the user why, keeping the error that
 // stopped it for the caller.
@@ -24,9 +24,10 @@ void undoDelete(bool alreadyTold) {
   if (!alreadyTold) MESSAGE(ERROR() + " Deleting the customer and its records", "", Icon::Exclamation);
 }
 
-}  // namespace
+}  // namespace UpdateARCustDeleteInternal
 
 int UpdateARCustWindow::DELETEACTION() {
+  using namespace UpdateARCustDeleteInternal;
   RELATIONMANAGER& customers = *Primary;
   // Asked before anything is locked: nobody waits on a question.
   if (customers.Me.Errors().Message(Msg::ConfirmDelete, customers.Me.Name()) != Button::OK) return Level::Cancel;

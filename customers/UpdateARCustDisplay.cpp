@@ -12,7 +12,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustDisplayInternal {
 
 constexpr const char* selectAddressText = "Push Lookup Button to Select ...";
 
@@ -47,9 +47,10 @@ const char* const fixed[] = {
     // The click region lies over the preview, which places it.
     "?ATTACHMENTCLICKREGION"};
 
-}  // namespace
+}  // namespace UpdateARCustDisplayInternal
 
 int WizardPageBefore(int page, const std::array<bool, 7>& shown) {
+  using namespace UpdateARCustDisplayInternal;
   for (int p = page - 1; p >= 1; --p) {
     if (shown[static_cast<std::size_t>(p - 1)]) return p;
   }
@@ -57,6 +58,7 @@ int WizardPageBefore(int page, const std::array<bool, 7>& shown) {
 }
 
 int WizardPageAfter(int page, const std::array<bool, 7>& shown) {
+  using namespace UpdateARCustDisplayInternal;
   for (int p = page + 1; p <= static_cast<int>(shown.size()); ++p) {
     if (shown[static_cast<std::size_t>(p - 1)]) return p;
   }
@@ -68,6 +70,7 @@ bool UpdateARCustWindow::tabShown(int page) const { return !QuickWindow.find(pag
 // ---- the entry wizard ----
 
 void UpdateARCustWindow::SetDisplay() {
+  using namespace UpdateARCustDisplayInternal;
   bool wizard = EntryWizard != 0;
   // The wizard shows one page at a time, without the tab headings.
   QuickWindow["?CURRENTTAB"].wizard = wizard;
@@ -83,6 +86,7 @@ void UpdateARCustWindow::SetDisplay() {
 }
 
 void UpdateARCustWindow::WizardBack() {
+  using namespace UpdateARCustDisplayInternal;
   int page = WizardPageBefore(WizardStep, {tabShown(1), tabShown(2), tabShown(3), tabShown(4), tabShown(5),
                                            tabShown(6), tabShown(7)});
   if (!page) {
@@ -94,6 +98,7 @@ void UpdateARCustWindow::WizardBack() {
 }
 
 void UpdateARCustWindow::WizardNext() {
+  using namespace UpdateARCustDisplayInternal;
   int page = WizardPageAfter(WizardStep, {tabShown(1), tabShown(2), tabShown(3), tabShown(4), tabShown(5),
                                           tabShown(6), tabShown(7)});
   if (!page) {
@@ -105,6 +110,7 @@ void UpdateARCustWindow::WizardNext() {
 }
 
 void UpdateARCustWindow::showWizardStep() {
+  using namespace UpdateARCustDisplayInternal;
   TabTitle = PageTitles[static_cast<std::size_t>(WizardStep - 1)];
   QuickWindow["?BACK"].disabled = WizardStep == 1;
   QuickWindow["?NEXT"].disabled = WizardStep == WizardPages;
@@ -116,6 +122,7 @@ void UpdateARCustWindow::showWizardStep() {
 // ---- the alternate return address ----
 
 void UpdateARCustWindow::ShowAlternateLogoCaption() {
+  using namespace UpdateARCustDisplayInternal;
   Control& choice = QuickWindow["?LOC:ALTERNATEADDRESSSELECTOR:RADIO2"];
   choice.text = selectAddressText;
   std::string chosen = TRIM(ARC.QualifierField.view());
@@ -130,11 +137,13 @@ void UpdateARCustWindow::ShowAlternateLogoCaption() {
 // ---- the user-defined captions ----
 
 void UpdateARCustWindow::showCaptionEntries() {
+  using namespace UpdateARCustDisplayInternal;
   for (const char* use : captionEntries) QuickWindow[use].hidden = false;
   for (const char* use : captionTexts) QuickWindow[use].hidden = true;
 }
 
 void UpdateARCustWindow::showCaptionTexts() {
+  using namespace UpdateARCustDisplayInternal;
   for (const char* use : captionEntries) QuickWindow[use].hidden = true;
   for (const char* use : captionTexts) QuickWindow[use].hidden = false;
   refreshCaptionTexts();
@@ -142,6 +151,7 @@ void UpdateARCustWindow::showCaptionTexts() {
 
 // The caption texts show the captions as they are now, edited or not.
 void UpdateARCustWindow::refreshCaptionTexts() {
+  using namespace UpdateARCustDisplayInternal;
   const STRING<40>* captions[] = {&USD.U1, &USD.U2, &USD.U3,  &USD.U4,  &USD.U5,  &USD.U6,  &USD.U7, &USD.U8,
                                   &USD.U9, &USD.U10, &USD.U11, &USD.U12, &USD.U13, &USD.U14, &USD.U15};
   for (std::size_t i = 0; i < std::size(captionTexts); ++i) QuickWindow[captionTexts[i]].text = CLIP(captions[i]->view());
@@ -150,6 +160,7 @@ void UpdateARCustWindow::refreshCaptionTexts() {
 // ---- resizing ----
 
 void UpdateARCustWindow::setUpResizing() {
+  using namespace UpdateARCustDisplayInternal;
   using Position = WINDOWRESIZECLASS::Position;
   using Sizing = WINDOWRESIZECLASS::Sizing;
   SetUpResizer();

@@ -16,7 +16,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustEventsInternal {
 
 constexpr int AttachmentsPage = 7;
 
@@ -41,11 +41,12 @@ struct HistoryArrangement {
 const std::vector<const char*> invoiceControls{"?VOIDICON", "?VOIDPROMPT", "?TOTALSPROMPT", "?SENDTO:2",
                                                "?TOTALAMOUNT", "?TOTALOPENAMOUNT", "?BROWSE:2"};
 
-}  // namespace
+}  // namespace UpdateARCustEventsInternal
 
 // ---- window events ----
 
 int UpdateARCustWindow::TAKEWINDOWEVENT() {
+  using namespace UpdateARCustEventsInternal;
   switch (EVENT()) {
     case Event::AlertKey:
       if (KEYCODE() == KeyCode::Insert || KEYCODE() == KeyCode::Alt + 'I') pressInsertOfCurrentTab();
@@ -63,6 +64,7 @@ int UpdateARCustWindow::TAKEWINDOWEVENT() {
 }
 
 void UpdateARCustWindow::pressInsertOfCurrentTab() {
+  using namespace UpdateARCustEventsInternal;
   static const char* const insertButtons[] = {"?INSERTPHONE", nullptr,         nullptr,       "?INSERTNOTE",
                                               nullptr,        "?INSERTSHIPTO", "?INSERTIMAGE"};
   int page = QuickWindow["?CURRENTTAB"].selected;
@@ -72,12 +74,14 @@ void UpdateARCustWindow::pressInsertOfCurrentTab() {
 
 // The switch keeps its last state from one use of the form to the next.
 void UpdateARCustWindow::storeWizardSwitch() {
+  using namespace UpdateARCustEventsInternal;
   PUTINI("Blenmar Korvane", "ARCustomerEntryWizard", EntryWizard ? "1" : "0", SetUpIniFile());
 }
 
 // ---- every event ----
 
 int UpdateARCustWindow::TAKEEVENT() {
+  using namespace UpdateARCustEventsInternal;
   if (EVENT() == Event::Drop) {
     // Files are taken only while the Attachments page shows.
     if (AcceptsFileDrops && QuickWindow["?CURRENTTAB"].selected == AttachmentsPage && !DROPID().empty()) {
@@ -96,6 +100,7 @@ int UpdateARCustWindow::TAKEEVENT() {
 // ---- a control gets the focus ----
 
 int UpdateARCustWindow::TAKESELECTED() {
+  using namespace UpdateARCustEventsInternal;
   // The account pick list then offers income accounts.
   if (SELECTED() == control("?ARC:IncomeAccount")) REPORTFILTER = "Income Accounts";
   return FrameWindowManager::TAKESELECTED();
@@ -104,6 +109,7 @@ int UpdateARCustWindow::TAKESELECTED() {
 // ---- new selections ----
 
 int UpdateARCustWindow::TAKENEWSELECTION() {
+  using namespace UpdateARCustEventsInternal;
   int level = FrameWindowManager::TAKENEWSELECTION();
   int field = FIELD();
   if (field == control("?CURRENTTAB")) {
@@ -119,6 +125,7 @@ int UpdateARCustWindow::TAKENEWSELECTION() {
 }
 
 void UpdateARCustWindow::arrangeHistoryControls(int subTab) {
+  using namespace UpdateARCustEventsInternal;
   std::string orderName = CLIP(SYS.OrderFormTitle.view());
   static const std::vector<const char*> none;
   std::vector<const char*> listsAway{"?LOC:HIDEVOIDS", "?REFUNDLIST", "?LOC:RECORDCOUNTDISPLAYINVOICE"};
@@ -180,6 +187,7 @@ void UpdateARCustWindow::arrangeHistoryControls(int subTab) {
 // The highlighted attachment's picture: a document's kind shows a picture
 // of its own; a picture shows itself.
 void UpdateARCustWindow::showAttachmentPreview() {
+  using namespace UpdateARCustEventsInternal;
   Control& image = QuickWindow["?IMAGE"];
   image.hidden = true;
   QuickWindow["?ATTACHMENTCLICKREGION"].hidden = true;
@@ -206,6 +214,7 @@ void UpdateARCustWindow::showAttachmentPreview() {
 // A row of the number pick list gives the new customer its number; the
 // row "Higher" lets the user type one.
 void UpdateARCustWindow::takeNumberPick() {
+  using namespace UpdateARCustEventsInternal;
   if (QuickWindow.acceptingAll()) return;
   Control& pick = QuickWindow["?CUSTOMERPICKLIST"];
   if (pick.selected < 1 || static_cast<std::size_t>(pick.selected) > NumberPick.records()) return;
@@ -222,6 +231,7 @@ void UpdateARCustWindow::takeNumberPick() {
 // ---- field events ----
 
 int UpdateARCustWindow::TAKEFIELDEVENT() {
+  using namespace UpdateARCustEventsInternal;
   int field = FIELD();
   if (EVENT() == Event::AlertKey) {
     int key = KEYCODE();
@@ -256,6 +266,7 @@ int UpdateARCustWindow::TAKEFIELDEVENT() {
 
 // F2 opens the field's calendar; the other date keys move the date.
 bool UpdateARCustWindow::takeDateKey(int field, DATE& date, int calendarButton) {
+  using namespace UpdateARCustEventsInternal;
   int key = KEYCODE();
   if (key == KeyCode::F2) {
     POST(Event::Accepted, calendarButton);
@@ -271,6 +282,7 @@ bool UpdateARCustWindow::takeDateKey(int field, DATE& date, int calendarButton) 
 // ---- the display ----
 
 void UpdateARCustWindow::Update() {
+  using namespace UpdateARCustEventsInternal;
   FrameWindowManager::Update();
   TOTALOPENAMOUNT = TotalOpenAmount(Totals);
 }

@@ -22,7 +22,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustHistoryInternal {
 
 constexpr int AllInvoicesTab = 2;
 constexpr int ReceiptsTab = 3;
@@ -59,9 +59,10 @@ Decimal unappliedOfReceipt() {
   return ReceiptUnappliedAmount(ARR, applied.amount);
 }
 
-}  // namespace
+}  // namespace UpdateARCustHistoryInternal
 
 std::vector<FieldRef> CustomerInvoiceRow::kvFields() {
+  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(VoidIcon),     fieldRef(AttachmentIcon),     fieldRef(InvoiceNo),         fieldRef(InvoiceDate),
           fieldRef(DueDate),      fieldRef(JobID),              fieldRef(OriginalAmount),    fieldRef(Retention),
           fieldRef(AmountReconciled), fieldRef(OpenAmount),     fieldRef(Description),       fieldRef(InvoiceID),
@@ -70,41 +71,49 @@ std::vector<FieldRef> CustomerInvoiceRow::kvFields() {
 }
 
 std::vector<FieldRef> CustomerReceiptRow::kvFields() {
+  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(VoidIcon),   fieldRef(AttachmentIcon), fieldRef(ReceiptNumber), fieldRef(ReceiptDate),
           fieldRef(CheckNumber), fieldRef(GLAccount),     fieldRef(DepositRef),    fieldRef(Amount),
           fieldRef(CreditCardFee), fieldRef(UnreconciledAmount), fieldRef(MiscReceipt), fieldRef(StoredAmount)};
 }
 
 void CustomerHistoryBrowse::SETQUEUERECORD() {
+  using namespace UpdateARCustHistoryInternal;
   BROWSECLASS::SETQUEUERECORD();
   if (RowFilled) RowFilled();
 }
 
 void CustomerHistoryBrowse::RESETFROMVIEW() {
+  using namespace UpdateARCustHistoryInternal;
   if (Loaded) Loaded();
 }
 
 std::string LienStatusText(LONG dateSent, LONG dateSigned) {
+  using namespace UpdateARCustHistoryInternal;
   if (dateSigned != 0) return "Signed release received";
   if (dateSent != 0) return "Release sent";
   return "Not yet sent";
 }
 
 std::vector<FieldRef> CustomerLienRow::kvFields() {
+  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(JobID), fieldRef(LienStatus), fieldRef(CutoffDate), fieldRef(Amount), fieldRef(Comments),
           fieldRef(RecordID)};
 }
 
 std::vector<FieldRef> CustomerOrderRow::kvFields() {
+  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(Number), fieldRef(Date), fieldRef(Description), fieldRef(Amount), fieldRef(RecordID)};
 }
 
 std::vector<FieldRef> CustomerRegisterSaleRow::kvFields() {
+  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(RecordID), fieldRef(Date),    fieldRef(Time),  fieldRef(BatchID),
           fieldRef(TaxableTotal), fieldRef(TaxCode), fieldRef(Tax), fieldRef(Total)};
 }
 
 std::vector<FieldRef> CustomerRefundRow::kvFields() {
+  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(Date),      fieldRef(CheckNo),     fieldRef(Amount),       fieldRef(ReceiptNo),
           fieldRef(ReceiptDate), fieldRef(ReceiptAmount), fieldRef(Background)};
 }
@@ -112,6 +121,7 @@ std::vector<FieldRef> CustomerRefundRow::kvFields() {
 // ---- setting the lists up ----
 
 void UpdateARCustWindow::setUpHistoryLists() {
+  using namespace UpdateARCustHistoryInternal;
   // The lists' filters read the hide-voids switch by name.
   PUSHBIND();
   BIND("LOC:HideVoids", HideVoids);
@@ -192,6 +202,7 @@ void UpdateARCustWindow::setUpHistoryLists() {
 
 // The customer's sales orders and price quotes, newest first.
 void UpdateARCustWindow::setUpOrderLists() {
+  using namespace UpdateARCustHistoryInternal;
   OrderBrowse.Init(control("?SALESORDERLIST"), OrderRows, OrderView, *this);
   OrderBrowse.AddSortOrder(ORH.KEYCUSTOMERID);
   OrderBrowse.AddRange("ORH:CUSTOMERID", fieldRef(ARC.CustomerID));
@@ -220,6 +231,7 @@ void UpdateARCustWindow::setUpOrderLists() {
 // The customer's posted register sales, newest first; "&View Register Sale"
 // shows the highlighted one.
 void UpdateARCustWindow::setUpRegisterSaleList() {
+  using namespace UpdateARCustHistoryInternal;
   SaleBrowse.Init(control("?LIST:4"), SaleRows, SaleView, *this);
   SaleBrowse.AddSortOrder(CSH.KEYCUSTOMERID);
   SaleBrowse.AddRange("CSH:CUSTOMERID", fieldRef(ARC.CustomerID));
@@ -244,6 +256,7 @@ void UpdateARCustWindow::setUpRegisterSaleList() {
 // The register sale list shades its odd rows in the button-face colour
 // instead of the green bar of the other lists.
 void UpdateARCustWindow::shadeRegisterSales() {
+  using namespace UpdateARCustHistoryInternal;
   QuickWindow["?LIST:4"].cellColors = [this](int row, int) {
     if (row < 1 || static_cast<std::size_t>(row) > SaleRows.records()) return CellColors{};
     return CellColors{-1, row % 2 == 1 ? buttonFaceColour : -1L};
@@ -252,6 +265,7 @@ void UpdateARCustWindow::shadeRegisterSales() {
 
 // "All Invoices" lists every invoice; every other tab the open ones.
 void UpdateARCustWindow::chooseInvoiceFilter() {
+  using namespace UpdateARCustHistoryInternal;
   bool all = QuickWindow["?SHEET2"].selected == AllInvoicesTab;
   InvoiceBrowse.SetFilter(all ? std::string(allInvoicesFilter) : openInvoicesFilter());
 }
@@ -259,6 +273,7 @@ void UpdateARCustWindow::chooseInvoiceFilter() {
 // ---- invoices ----
 
 void UpdateARCustWindow::fillInvoiceRow() {
+  using namespace UpdateARCustHistoryInternal;
   InvoiceAmounts amounts = InvoiceAmountsOf(ARI1);
   InvoiceRows.OriginalAmount = InvoiceOriginalAmount(amounts);
   InvoiceRows.OpenAmount = InvoiceOpenAmount(amounts);
@@ -269,6 +284,7 @@ void UpdateARCustWindow::fillInvoiceRow() {
 // The totals add the stored amounts of the listed invoices: the taxes of
 // progress billings, which the rows show, are not in them.
 void UpdateARCustWindow::totalInvoices() {
+  using namespace UpdateARCustHistoryInternal;
   Totals = {};
   for (std::size_t r = 1; r <= InvoiceRows.records(); ++r) {
     const CustomerInvoiceRow& row = InvoiceRows.row(r);
@@ -287,6 +303,7 @@ void UpdateARCustWindow::totalInvoices() {
 // ---- receipts ----
 
 void UpdateARCustWindow::fillReceiptRow() {
+  using namespace UpdateARCustHistoryInternal;
   ReceiptRows.Amount = ReceiptAmountWithFee(ARR);
   ReceiptRows.UnreconciledAmount = unappliedOfReceipt();
   ReceiptRows.VoidIcon = ARR.VoidID > 0 ? voidIcon : noIcon;
@@ -294,6 +311,7 @@ void UpdateARCustWindow::fillReceiptRow() {
 }
 
 void UpdateARCustWindow::totalReceipts() {
+  using namespace UpdateARCustHistoryInternal;
   Decimal received;
   Decimal open;
   for (std::size_t r = 1; r <= ReceiptRows.records(); ++r) {
@@ -312,6 +330,7 @@ void UpdateARCustWindow::totalReceipts() {
 // receipt it refunded; a receipt no longer on file shows blank. The list is
 // read once, the first time its tab is chosen.
 void UpdateARCustWindow::fillRefundList() {
+  using namespace UpdateARCustHistoryInternal;
   RefundsLoaded = true;
   RefundRows.Free();
   ULONG customer = ARC.CustomerID;
@@ -346,6 +365,7 @@ void UpdateARCustWindow::fillRefundList() {
 // their taxes, and retention still held counts as owed. When the files
 // cannot be read the total shows 0.
 void UpdateARCustWindow::computeCustomerTotalOpen() {
+  using namespace UpdateARCustHistoryInternal;
   std::optional<ARValues> figures = CalcARValues(ARC.CustomerID, 0);
   CUSTOMERTOTALOPEN = figures ? figures->balance : Decimal();
 }
@@ -353,6 +373,7 @@ void UpdateARCustWindow::computeCustomerTotalOpen() {
 // The history tabs for which the customer has records show their caption
 // bold, and so does the History page when any of them does.
 void UpdateARCustWindow::showHistoryCaptions() {
+  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   bool anyInvoice = false;
   bool openInvoice = false;
@@ -402,6 +423,7 @@ void UpdateARCustWindow::showHistoryCaptions() {
 }
 
 bool UpdateARCustWindow::customerHasItems() {
+  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(ARINV);
   ARI.CustomerID = customer;
@@ -419,6 +441,7 @@ bool UpdateARCustWindow::customerHasItems() {
 }
 
 bool UpdateARCustWindow::customerHasRegisterSaleItems() {
+  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(CSHEADER);
   CSH.CUSTOMERID = customer;
@@ -440,6 +463,7 @@ bool UpdateARCustWindow::customerHasRegisterSaleItems() {
 // The lines of the customer's invoices (voided ones too) and register sales
 // that name an item, newest first.
 void UpdateARCustWindow::fillItemList() {
+  using namespace UpdateARCustHistoryInternal;
   ItemRows.Free();
   ItemDescriptions.clear();
   addInvoiceItems();
@@ -458,6 +482,7 @@ void UpdateARCustWindow::fillItemList() {
 }
 
 void UpdateARCustWindow::addInvoiceItems() {
+  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(ARINV);
   ARI.CustomerID = customer;
@@ -488,6 +513,7 @@ void UpdateARCustWindow::addInvoiceItems() {
 // Register sales keep quantities and prices as floating-point numbers: the
 // list shows them rounded to cents.
 void UpdateARCustWindow::addRegisterSaleItems() {
+  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(CSHEADER);
   CSH.CUSTOMERID = customer;
@@ -518,6 +544,7 @@ void UpdateARCustWindow::addRegisterSaleItems() {
 // Each item's description is read once a fill; an item the inventory does
 // not have reads "Not Found".
 std::string UpdateARCustWindow::itemDescription(std::string_view item) {
+  using namespace UpdateARCustHistoryInternal;
   std::string key = CLIP(item);
   for (const auto& [id, description] : ItemDescriptions) {
     if (id == key) return description;
@@ -536,10 +563,12 @@ std::string UpdateARCustWindow::itemDescription(std::string_view item) {
 
 // The highlighted register sale into the CSHEADER buffer.
 bool UpdateARCustWindow::fetchHighlightedSale() {
+  using namespace UpdateARCustHistoryInternal;
   return SaleBrowse.Choice() != 0 && SaleBrowse.UpdateViewRecord();
 }
 
 void UpdateARCustWindow::viewHighlightedDocument() {
+  using namespace UpdateARCustHistoryInternal;
   int tab = QuickWindow["?SHEET2"].selected;
   if (tab == ReceiptsTab) {
     if (ReceiptBrowse.Choice() == 0 || !ReceiptBrowse.UpdateViewRecord()) return;

@@ -11,7 +11,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustListsInternal {
 
 constexpr int ContactForm = 4;
 constexpr int ShipToForm = 6;
@@ -28,11 +28,12 @@ bool noteTagged(ULONG record) {
   return TAGQUE2.lastError() == 0;
 }
 
-}  // namespace
+}  // namespace UpdateARCustListsInternal
 
 // ---- rules ----
 
 std::string LocalContactName(std::string_view first, std::string_view middle, std::string_view last) {
+  using namespace UpdateARCustListsInternal;
   std::string name = TRIM(first) + " ";
   if (!CLIP(middle).empty()) name += CLIP(middle) + ". ";
   name += CLIP(last);
@@ -40,6 +41,7 @@ std::string LocalContactName(std::string_view first, std::string_view middle, st
 }
 
 PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight) {
+  using namespace UpdateARCustListsInternal;
   PreviewPlace fitted{0, 0, pictureWidth, pictureHeight};
   if (pictureWidth <= 0 || pictureHeight <= 0) return {box.x, box.y, 0, 0};
   int maxHeight = windowHeight - 250 + box.height;
@@ -60,20 +62,24 @@ PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWi
 std::vector<FieldRef> CustomerPhoneRow::kvFields() { return {fieldRef(Type), fieldRef(Number), fieldRef(RecordID)}; }
 
 std::vector<FieldRef> CustomerContactRow::kvFields() {
+  using namespace UpdateARCustListsInternal;
   return {fieldRef(Name), fieldRef(Email), fieldRef(Phone), fieldRef(Title), fieldRef(ContactID)};
 }
 
 std::vector<FieldRef> CustomerShipToRow::kvFields() {
+  using namespace UpdateARCustListsInternal;
   return {fieldRef(Name), fieldRef(Address), fieldRef(City),    fieldRef(State),
           fieldRef(Zip),  fieldRef(TaxCode), fieldRef(RecordID)};
 }
 
 void CustomerContactBrowse::SETQUEUERECORD() {
+  using namespace UpdateARCustListsInternal;
   BROWSECLASS::SETQUEUERECORD();
   Rows.Name = LocalContactName(CON.FirstName.view(), CON.MiddleInitial.view(), CON.LastName.view());
 }
 
 void CustomerNoteBrowse::SETQUEUERECORD() {
+  using namespace UpdateARCustListsInternal;
   BROWSECLASS::SETQUEUERECORD();
   Rows.TagStr = noteTagged(NOTE.RECORDID) ? "*" : "";
 }
@@ -81,6 +87,7 @@ void CustomerNoteBrowse::SETQUEUERECORD() {
 // ---- the lists ----
 
 void UpdateARCustWindow::setUpOtherLists() {
+  using namespace UpdateARCustListsInternal;
   PhoneBrowse.Init(control("?BROWSE:6"), PhoneRows, PhoneView, *this);
   PhoneBrowse.AddSortOrder(PHO.KEYCUSTOMERID);
   PhoneBrowse.AddRange("PHO:CUSTOMERID", fieldRef(ARC.CustomerID));
@@ -117,6 +124,7 @@ void UpdateARCustWindow::setUpOtherLists() {
 // ---- note tags ----
 
 void UpdateARCustWindow::tagNote() {
+  using namespace UpdateARCustListsInternal;
   Update();
   if (NoteBrowse.Choice() == 0 || !NoteBrowse.UpdateViewRecord()) return;
   if (noteTagged(NOTE.RECORDID)) {
@@ -130,6 +138,7 @@ void UpdateARCustWindow::tagNote() {
 
 // Exactly the customer's notes end up tagged, each once.
 void UpdateARCustWindow::tagAllNotes() {
+  using namespace UpdateARCustListsInternal;
   Update();
   TAGQUE2.Free();
   NOTESRecord kept = NOTE;
@@ -152,6 +161,7 @@ void UpdateARCustWindow::tagAllNotes() {
 // ---- the attachment preview ----
 
 void UpdateARCustWindow::fitAttachmentPreview() {
+  using namespace UpdateARCustListsInternal;
   Control& image = QuickWindow["?IMAGE"];
   Control& region = QuickWindow["?ATTACHMENTCLICKREGION"];
   PreviewPlace box{GLO.IMAGEX, GLO.IMAGEY, GLO.IMAGEWIDTH, GLO.IMAGEHEIGHT};

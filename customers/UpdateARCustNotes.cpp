@@ -18,7 +18,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustNotesInternal {
 
 constexpr const char* attachFilter =
     "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
@@ -26,11 +26,12 @@ constexpr const char* attachFilter =
 
 bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
 
-}  // namespace
+}  // namespace UpdateARCustNotesInternal
 
 // Level::Notify when the control was one of the notes' or attachments'
 // buttons and has been handled.
 int UpdateARCustWindow::takeNotesAndAttachments(int field) {
+  using namespace UpdateARCustNotesInternal;
   if (field == control("?INSERTIMAGE")) {
     if (!readOnly()) attachChosenFiles();
   } else if (field == control("?DELETEIMAGE")) {
@@ -55,6 +56,7 @@ int UpdateARCustWindow::takeNotesAndAttachments(int field) {
 }
 
 void UpdateARCustWindow::addNote() {
+  using namespace UpdateARCustNotesInternal;
   JOBFIELD = CustomerOwnerKind;
   REPORTFILTER = std::to_string(ARC.CustomerID);
   NoteBrowse.Ask(InsertRecord);
@@ -63,6 +65,7 @@ void UpdateARCustWindow::addNote() {
 // ---- attaching ----
 
 void UpdateARCustWindow::attachDroppedFiles(const std::string& dropId) {
+  using namespace UpdateARCustNotesInternal;
   std::vector<std::string> files = DroppedFiles(dropId);
   if (files.empty() || readOnly()) return;
   std::string what = files.size() > 1 ? "these files" : "this file";
@@ -75,6 +78,7 @@ void UpdateARCustWindow::attachDroppedFiles(const std::string& dropId) {
 
 // The dialog opens in the company's attachment folder when it has one.
 void UpdateARCustWindow::attachChosenFiles() {
+  using namespace UpdateARCustNotesInternal;
   if (SYS.CompanyName.empty()) ReadCompanySetUp();
   FileDialogRequest dialog;
   dialog.title = "Select one or more files to Attach";
@@ -86,6 +90,7 @@ void UpdateARCustWindow::attachChosenFiles() {
 }
 
 void UpdateARCustWindow::addAttachments(const std::vector<std::string>& files) {
+  using namespace UpdateARCustNotesInternal;
   if (files.empty()) return;
   RXQUEUE.Free();
   for (const std::string& file : files) {
@@ -103,6 +108,7 @@ void UpdateARCustWindow::addAttachments(const std::vector<std::string>& files) {
 // be removed is only a spare file, while a record without its copy would
 // be an attachment that cannot be opened.
 void UpdateARCustWindow::deleteAttachment() {
+  using namespace UpdateARCustNotesInternal;
   if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   if (MESSAGE("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
               Button::YES | Button::NO, Button::YES) != Button::YES) {
@@ -117,6 +123,7 @@ void UpdateARCustWindow::deleteAttachment() {
 // Documents open in the desktop's program for them; any other file (a
 // program, a script, a web page) only when the user says so.
 void UpdateARCustWindow::openAttachment() {
+  using namespace UpdateARCustNotesInternal;
   if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   EXTRACTIMAGEFILE();
   std::string file = CLIP(PDFFILENAME.view());

@@ -27,7 +27,7 @@ std::vector<ULONG> FreeCustomerNumbers(std::vector<ULONG> inUse, ULONG next) {
 
 std::string CustomerNumberText(ULONG number) { return FORMAT(Value(static_cast<long long>(number)), "n_8b"); }
 
-namespace {
+namespace UpdateARCustNumbersInternal {
 
 void addRow(Queue<CustomerNumberRow>& pick, ULONG number) {
   pick.Text = CustomerNumberText(number);
@@ -41,15 +41,17 @@ void addHigher(Queue<CustomerNumberRow>& pick) {
   pick.Add();
 }
 
-}  // namespace
+}  // namespace UpdateARCustNumbersInternal
 
 void FillCustomerNumberPick(Queue<CustomerNumberRow>& pick, const std::vector<ULONG>& numbers) {
+  using namespace UpdateARCustNumbersInternal;
   pick.Free();
   for (ULONG n : numbers) addRow(pick, n);
   addHigher(pick);
 }
 
 std::size_t CustomerNumberRowOf(Queue<CustomerNumberRow>& pick, ULONG number) {
+  using namespace UpdateARCustNumbersInternal;
   for (std::size_t row = 1; row <= pick.records(); ++row) {
     const CustomerNumberRow& r = pick.row(row);
     if (r.Number == number && !(r.Text == "Higher")) return row;
@@ -58,6 +60,7 @@ std::size_t CustomerNumberRowOf(Queue<CustomerNumberRow>& pick, ULONG number) {
 }
 
 void RefreshCustomerNumberPick(Queue<CustomerNumberRow>& pick, ULONG used, ULONG next) {
+  using namespace UpdateARCustNumbersInternal;
   if (std::size_t row = CustomerNumberRowOf(pick, used)) {
     pick.Get(static_cast<long>(row));
     pick.Delete();

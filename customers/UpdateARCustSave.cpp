@@ -25,7 +25,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustSaveInternal {
 
 constexpr const char* moduleTitle = "AR Customers";
 constexpr int GeneralPage = 2;        // Back from here shows the General Information page
@@ -38,11 +38,12 @@ std::string customerText(const ARCUSTRecord& customer) {
   return "(" + std::to_string(customer.CustomerID) + ") " + CLIP(customer.CustomerName.view());
 }
 
-}  // namespace
+}  // namespace UpdateARCustSaveInternal
 
 // ---- OK and the other buttons ----
 
 int UpdateARCustWindow::TAKEACCEPTED() {
+  using namespace UpdateARCustSaveInternal;
   int field = ACCEPTED();
   if (field == OkControl) return takeOk();
   // Accepting all fields for a save presses no button.
@@ -60,6 +61,7 @@ int UpdateARCustWindow::TAKEACCEPTED() {
 // The checks of a new or changed customer; the framework then accepts the
 // fields and saves.
 int UpdateARCustWindow::takeOk() {
+  using namespace UpdateARCustSaveInternal;
   if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return Level::Notify;
   if (Request == InsertRecord || Request == ChangeRecord) {
     if (ARC.CustomerName.empty()) {
@@ -81,6 +83,7 @@ int UpdateARCustWindow::takeOk() {
 // ledger. An account the ledger does not have is refused with a message
 // too, so that the user knows why the customer is not saved.
 bool UpdateARCustWindow::receivablesAccountAccepted() {
+  using namespace UpdateARCustSaveInternal;
   if (ARC.ARAccount.empty()) return true;
   std::string account = CLIP(ARC.ARAccount.view());
   CLEAR(GLMASTER);
@@ -97,6 +100,7 @@ bool UpdateARCustWindow::receivablesAccountAccepted() {
 }
 
 void UpdateARCustWindow::showWizardPage(int pageBeforeBack) {
+  using namespace UpdateARCustSaveInternal;
   WizardStep = pageBeforeBack;
   WizardBack();
 }
@@ -104,6 +108,7 @@ void UpdateARCustWindow::showWizardPage(int pageBeforeBack) {
 // ---- the save and what follows it ----
 
 int UpdateARCustWindow::INSERTACTION() {
+  using namespace UpdateARCustSaveInternal;
   markOwnedRecords();
   int level = FrameWindowManager::INSERTACTION();
   if (level == Level::Benign) afterCustomerSaved();
@@ -111,6 +116,7 @@ int UpdateARCustWindow::INSERTACTION() {
 }
 
 int UpdateARCustWindow::CHANGEACTION() {
+  using namespace UpdateARCustSaveInternal;
   markOwnedRecords();
   int level = FrameWindowManager::CHANGEACTION();
   if (level == Level::Benign) afterCustomerSaved();
@@ -120,6 +126,7 @@ int UpdateARCustWindow::CHANGEACTION() {
 void UpdateARCustWindow::markOwnedRecords() { ARC.ATTACHMENTS = AttachmentRows.records() > 0 ? 1 : 0; }
 
 void UpdateARCustWindow::afterCustomerSaved() {
+  using namespace UpdateARCustSaveInternal;
   ++SavedCount;
   writeCaptions();
   SyncCustomerContact();
@@ -133,6 +140,7 @@ void UpdateARCustWindow::afterCustomerSaved() {
 void UpdateARCustWindow::writeCaptions() { ACCESS::USERDEF.TryUpdate(); }
 
 void UpdateARCustWindow::writeChangeNote() {
+  using namespace UpdateARCustSaveInternal;
   ReadCompanySetUp();
   ChangeNotePolicy policy = CustomerChangeNotePolicy(SYS.CustomerChangeNotes);
   if (policy == ChangeNotePolicy::Never || !CustomerFieldsChanged(OpenedWith, ARC)) return;
@@ -160,6 +168,7 @@ void UpdateARCustWindow::writeChangeNote() {
 }
 
 void UpdateARCustWindow::logCustomerSaved() {
+  using namespace UpdateARCustSaveInternal;
   if (Request == InsertRecord) {
     LogUserActivity(moduleTitle, "Added customer " + customerText(ARC));
   } else if (Request == ChangeRecord && std::memcmp(&ARC, &OpenedWith, sizeof ARC) != 0) {
@@ -169,6 +178,7 @@ void UpdateARCustWindow::logCustomerSaved() {
 
 // A new customer saved: the form stays for the next one.
 void UpdateARCustWindow::SETRESPONSE(int response) {
+  using namespace UpdateARCustSaveInternal;
   if (response == RequestCompleted && Request == InsertRecord) {
     primeNextCustomer();
     return;
@@ -183,6 +193,7 @@ void UpdateARCustWindow::SETRESPONSE(int response) {
 }
 
 void UpdateARCustWindow::primeNextCustomer() {
+  using namespace UpdateARCustSaveInternal;
   LastSavedNumber = ARC.CustomerID;
   LastSaved = ARC;
   if (EntryWizard) showWizardPage(GeneralPage);
@@ -203,11 +214,13 @@ void UpdateARCustWindow::primeNextCustomer() {
 // Cancelling asks first, when the user wants it, once the customer differs
 // from what the form primed or read.
 bool UpdateARCustWindow::cancelNeedsQuestion() const {
+  using namespace UpdateARCustSaveInternal;
   if (Request == ViewRecord || !GLO.CONFIRMCANCEL || primedCopy_.size() != sizeof ARC) return false;
   return std::memcmp(&ARC, primedCopy_.data(), sizeof ARC) != 0;
 }
 
 int UpdateARCustWindow::TAKECLOSEEVENT() {
+  using namespace UpdateARCustSaveInternal;
   if (Response == 0 && cancelNeedsQuestion() &&
       MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
               Button::NO) != Button::YES) {
@@ -220,6 +233,7 @@ int UpdateARCustWindow::TAKECLOSEEVENT() {
 // ---- the window brought up to date ----
 
 void UpdateARCustWindow::Reset(bool force) {
+  using namespace UpdateARCustSaveInternal;
   NoteOwner = std::to_string(ARC.CustomerID);
   if (QuickWindow.acceptingAll()) return;
   TOTALOPENAMOUNT = TotalOpenAmount(Totals);
@@ -233,6 +247,7 @@ void UpdateARCustWindow::Reset(bool force) {
 // Whether the customer has a ship-to address. The buffer is left as it was,
 // as the ship-to buffer may hold a record the user works on.
 bool UpdateARCustWindow::customerHasShipTo() {
+  using namespace UpdateARCustSaveInternal;
   ARSHIPTORecord kept = ARS;
   ARS.CUSTOMERID = ARC.CustomerID;
   SET(ARS.KEYCUSTOMERID, ARS.KEYCUSTOMERID);

@@ -20,7 +20,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARCustSearchInternal {
 
 constexpr int ReceiptsTab = 3;
 constexpr int OrdersTab = 4;
@@ -41,11 +41,12 @@ bool sameDate(LONG value, LONG typed) { return typed != 0 && value == typed; }
 
 bool hasText(const HistorySearch& search) { return !CLIP(search.text).empty(); }
 
-}  // namespace
+}  // namespace UpdateARCustSearchInternal
 
 // ---- rules ----
 
 std::string_view SearchEntryOf(std::string_view searchType) {
+  using namespace UpdateARCustSearchInternal;
   static const char* const textTypes[] = {"Invoice #",         "Job ID",       "Description",  "Check Number",
                                           "Deposit Reference", "Order Number", "Quote Number", "Item ID"};
   static const char* const dateTypes[] = {"Invoice Date", "Due Date", "Date", "Order Date", "Quote Date"};
@@ -60,6 +61,7 @@ std::string_view SearchEntryOf(std::string_view searchType) {
 }
 
 bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   const std::string& type = search.type;
   if (type == "Invoice #") {
     std::string text = UPPER(CLIP(search.text));
@@ -82,6 +84,7 @@ bool InvoiceRowMatches(const CustomerInvoiceRow& row, const HistorySearch& searc
 // The receipt number is typed into the amount entry, the entry its search
 // type shows.
 bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   const std::string& type = search.type;
   if (type == "Receipt Number") return sameAmount(Decimal(static_cast<long long>(row.ReceiptNumber)), search.amount);
   if (type == "Date") return sameDate(row.ReceiptDate, search.date);
@@ -93,6 +96,7 @@ bool ReceiptRowMatches(const CustomerReceiptRow& row, const HistorySearch& searc
 }
 
 bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   const std::string& type = search.type;
   if (type == "Job ID") return hasText(search) && sameIgnoringCase(row.JobID.view(), search.text);
   if (type == "Date") return sameDate(row.CutoffDate, search.date);
@@ -101,6 +105,7 @@ bool LienRowMatches(const CustomerLienRow& row, const HistorySearch& search) {
 }
 
 bool OrderRowMatches(const CustomerOrderRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   const std::string& type = search.type;
   if (type == "Order Number" || type == "Quote Number") {
     return hasText(search) && CLIP(row.Number.view()) == CLIP(search.text);
@@ -112,6 +117,7 @@ bool OrderRowMatches(const CustomerOrderRow& row, const HistorySearch& search) {
 }
 
 bool RegisterSaleRowMatches(const CustomerRegisterSaleRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   const std::string& type = search.type;
   if (type == "Sale Number") return sameAmount(Decimal(static_cast<long long>(row.RecordID)), search.amount);
   if (type == "Date") return sameDate(row.Date, search.date);
@@ -120,26 +126,31 @@ bool RegisterSaleRowMatches(const CustomerRegisterSaleRow& row, const HistorySea
 }
 
 bool RefundRowMatches(const CustomerRefundRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   return search.type == "Receipt Number" && sameAmount(Decimal(static_cast<long long>(row.ReceiptNo)), search.amount);
 }
 
 bool ItemRowMatches(const ItemPurchasedRow& row, const HistorySearch& search) {
+  using namespace UpdateARCustSearchInternal;
   return search.type == "Item ID" && hasText(search) && sameIgnoringCase(row.ITEMID.view(), search.text);
 }
 
 std::vector<FieldRef> ItemPurchasedRow::kvFields() {
+  using namespace UpdateARCustSearchInternal;
   return {fieldRef(ITEMID),   fieldRef(DESCRIPTION), fieldRef(TYPE),      fieldRef(Date),
           fieldRef(INVOICENO), fieldRef(QUANTITY),   fieldRef(UNITNAME),  fieldRef(UNITPRICE),
           fieldRef(TOTAL),    fieldRef(RECORDID),    fieldRef(QUEUERECORDID)};
 }
 
 const std::array<const char*, 9>& ItemHeadings() {
+  using namespace UpdateARCustSearchInternal;
   static const std::array<const char*, 9> headings{"Item ID", "Description", "Type",      "Date",  "Invoice No",
                                                    "Quantity", "Unit",       "Unit Price", "Total"};
   return headings;
 }
 
 void ShadeItemRows(Queue<ItemPurchasedRow>& items) {
+  using namespace UpdateARCustSearchInternal;
   for (long row = 1; row <= items.Records(); ++row) {
     items.Get(row);
     items.Background = row % 2 == 0 ? GLO.LISTBOXGREENBAR : -1;
@@ -147,7 +158,7 @@ void ShadeItemRows(Queue<ItemPurchasedRow>& items) {
   }
 }
 
-namespace {
+namespace UpdateARCustSearchInternal {
 
 QueueKey<ItemPurchasedRow> itemKey(int column, bool descending) {
   using R = ItemPurchasedRow;
@@ -168,10 +179,11 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-}  // namespace
+}  // namespace UpdateARCustSearchInternal
 
 void SortItemsByHeading(Queue<ItemPurchasedRow>& items, std::vector<std::string>& headings, bool shiftClick,
                         int column) {
+  using namespace UpdateARCustSearchInternal;
   const auto& plain = ItemHeadings();
   if (shiftClick) {
     headings.assign(plain.begin(), plain.end());
@@ -189,12 +201,14 @@ void SortItemsByHeading(Queue<ItemPurchasedRow>& items, std::vector<std::string>
 // ---- the search box ----
 
 HistorySearch UpdateARCustWindow::currentSearch() const {
+  using namespace UpdateARCustSearchInternal;
   return {CLIP(SEARCHTYPE.view()), std::string(SEARCHTEXT.view()), SEARCHDATE, SEARCHAMOUNT};
 }
 
 // Finds the next row of the shown history list that matches and
 // highlights it; says so when none does.
 void UpdateARCustWindow::searchHistory() {
+  using namespace UpdateARCustSearchInternal;
   HistorySearch search = currentSearch();
   int tab = QuickWindow["?SHEET2"].selected;
   std::string listUse;
@@ -266,6 +280,7 @@ void UpdateARCustWindow::focusSearchEntry() { SELECT(control(SearchEntryOf(SEARC
 
 // Only the entry that fits the type shows.
 void UpdateARCustWindow::chooseSearchType() {
+  using namespace UpdateARCustSearchInternal;
   std::string_view entry = SearchEntryOf(SEARCHTYPE.view());
   QuickWindow["?SEARCHTEXT"].hidden = entry != "?SEARCHTEXT";
   QuickWindow["?SEARCHDATE"].hidden = entry != "?SEARCHDATE";
@@ -274,6 +289,7 @@ void UpdateARCustWindow::chooseSearchType() {
 }
 
 void UpdateARCustWindow::pickSearchDate() {
+  using namespace UpdateARCustSearchInternal;
   Update();
   CALENDARCLASS calendar;
   if (calendar.Ask("Select a Date", SEARCHDATE) == RequestCompleted) {
@@ -286,6 +302,7 @@ void UpdateARCustWindow::pickSearchDate() {
 // ---- sorting the items by their headings ----
 
 void UpdateARCustWindow::sortItemList(bool shiftClick, int column) {
+  using namespace UpdateARCustSearchInternal;
   Control& list = QuickWindow["?ITEMLIST"];
   ULONG remembered = 0;
   if (list.selected >= 1 && static_cast<std::size_t>(list.selected) <= ItemRows.records()) {

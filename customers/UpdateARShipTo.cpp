@@ -26,7 +26,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateARShipToInternal {
 
 // Controls of the window "P23$QUICKWINDOW".
 constexpr int NamePrompt = 1;
@@ -243,9 +243,10 @@ private:
   bool customerFileOpenedHere_ = false;
 };
 
-}  // namespace
+}  // namespace UpdateARShipToInternal
 
 void UpdateARShipTo() {
+  using namespace UpdateARShipToInternal;
   NextTabStopClass navigation;
   Window QuickWindow("zunar$zunardb", "P23$QUICKWINDOW");
   ThisWindow manager(QuickWindow, navigation);

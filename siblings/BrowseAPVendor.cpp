@@ -15,7 +15,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseAPVendorInternal {
 
 // Controls of the window "P1$QUICKWINDOW".
 constexpr int BrowseList = 1;
@@ -81,9 +81,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowseAPVendorInternal
 
 void BrowseAPVendor() {
+  using namespace BrowseAPVendorInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zunap$zunap", "P1$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -16,7 +16,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseAlternateLogosInternal {
 
 // Controls of the window "P2$QUICKWINDOW".
 constexpr int BrowseList = 1;
@@ -76,9 +76,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowseAlternateLogosInternal
 
 void BrowseAlternateLogos() {
+  using namespace BrowseAlternateLogosInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zunm2$zunm2", "P2$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -33,7 +33,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseEnvelopeInternal {
 
 // Controls of the window "P6$QUICKWINDOW".
 constexpr int FormOption = 2;
@@ -201,9 +201,10 @@ private:
   BYTE form_ = EnvelopeForm;
 };
 
-}  // namespace
+}  // namespace BrowseEnvelopeInternal
 
 void BrowseEnvelope() {
+  using namespace BrowseEnvelopeInternal;
   std::optional<Address> address = namedAddress();
   if (!address || address->lines.empty()) {
     MESSAGE("There is no address to print.", "Print Envelope/Label", Icon::Exclamation);

@@ -30,7 +30,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseGLMasterInternal {
 
 // Controls of the window "P1$QUICKWINDOW".
 constexpr int LocatorEntry = 2;
@@ -121,9 +121,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowseGLMasterInternal
 
 void BrowseGLMaster() {
+  using namespace BrowseGLMasterInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zungl$zungl", "P1$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -15,7 +15,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowsePREmpInternal {
 
 // Controls of the window "P1$QUICKWINDOW".
 constexpr int BrowseList = 1;
@@ -77,9 +77,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowsePREmpInternal
 
 void BrowsePREmp() {
+  using namespace BrowsePREmpInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zunpr$zunpr", "P1$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

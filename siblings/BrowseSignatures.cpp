@@ -17,7 +17,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseSignaturesInternal {
 
 // Controls of the window "P5$QUICKWINDOW".
 constexpr int BrowseList = 1;
@@ -77,9 +77,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowseSignaturesInternal
 
 void BrowseSignatures() {
+  using namespace BrowseSignaturesInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zunmisc$zunmisc", "P5$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -15,7 +15,7 @@
 
 namespace kv {
 
-namespace {
+namespace BrowseTaxCodesInternal {
 
 // Controls of the window "P1$QUICKWINDOW".
 constexpr int BrowseList = 1;
@@ -76,9 +76,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace BrowseTaxCodesInternal
 
 void BrowseTaxCodes() {
+  using namespace BrowseTaxCodesInternal;
   Queue<BrowseRow> queue;
   Window QuickWindow("zunm2$zunm2", "P1$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -25,7 +25,7 @@
 
 namespace kv {
 
-namespace {
+namespace LimitPrintNotesInternal {
 
 struct OwnerKind {
   const char* given;  // as the caller names it (any letter case)
@@ -110,9 +110,10 @@ std::string ownerText(const OwnerKind* known, const std::string& kind, const std
   return text;
 }
 
-}  // namespace
+}  // namespace LimitPrintNotesInternal
 
 void LimitPrintNotes() {
+  using namespace LimitPrintNotesInternal;
   std::string given = TRIM(JOBFIELD.view());
   std::string id = TRIM(REPORTFILTER.view());
   const OwnerKind* known = knownKind(given);

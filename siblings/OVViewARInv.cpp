@@ -15,7 +15,7 @@
 
 namespace kv {
 
-namespace {
+namespace OVViewARInvInternal {
 
 // Controls of the window "P10$QUICKWINDOW".
 constexpr int LinesList = 20;
@@ -97,9 +97,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace OVViewARInvInternal
 
 void OVViewARInv() {
+  using namespace OVViewARInvInternal;
   Queue<LineRow> queue;
   Window QuickWindow("zunmisc$zunmisc", "P10$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -13,7 +13,7 @@
 
 namespace kv {
 
-namespace {
+namespace OVViewARRcptInternal {
 
 // Controls of the window "P11$QUICKWINDOW".
 constexpr int PaidList = 20;
@@ -73,9 +73,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace OVViewARRcptInternal
 
 void OVViewARRcpt() {
+  using namespace OVViewARRcptInternal;
   Queue<PaidRow> queue;
   Window QuickWindow("zunmisc$zunmisc", "P11$QUICKWINDOW");
   ThisWindow manager(QuickWindow, queue);

@@ -20,7 +20,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateContactInternal {
 
 // Controls of the window "P3$QUICKWINDOW".
 constexpr int FirstNameEntry = 2;
@@ -102,9 +102,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace UpdateContactInternal
 
 void UpdateContact() {
+  using namespace UpdateContactInternal;
   Window QuickWindow("zunmisc$zunmisc", "P3$QUICKWINDOW");
   ThisWindow manager(QuickWindow);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());

@@ -18,7 +18,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateImagesInternal {
 
 // Controls of the window "P2$QUICKWINDOW".
 constexpr int CaptionEntry = 2;
@@ -78,9 +78,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace UpdateImagesInternal
 
 void UpdateImages() {
+  using namespace UpdateImagesInternal;
   Window QuickWindow("zunmisc$zunmisc", "P2$QUICKWINDOW");
   ThisWindow manager(QuickWindow);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());

@@ -17,7 +17,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdateNotesInternal {
 
 // Controls of the window "P1$QUICKWINDOW".
 constexpr int DateEntry = 2;
@@ -74,9 +74,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace UpdateNotesInternal
 
 void UpdateNotes() {
+  using namespace UpdateNotesInternal;
   Window QuickWindow("zunmisc$zunmisc", "P1$QUICKWINDOW");
   ThisWindow manager(QuickWindow);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());

@@ -17,7 +17,7 @@
 
 namespace kv {
 
-namespace {
+namespace UpdatePhoneInternal {
 
 // Controls of the window "P4$QUICKWINDOW".
 constexpr int TypeEntry = 2;
@@ -82,9 +82,10 @@ private:
   bool filesOpened_ = false;
 };
 
-}  // namespace
+}  // namespace UpdatePhoneInternal
 
 void UpdatePhone() {
+  using namespace UpdatePhoneInternal;
   Window QuickWindow("zunmisc$zunmisc", "P4$QUICKWINDOW");
   ThisWindow manager(QuickWindow);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
