@@ -8,22 +8,14 @@
 // request the Select button is hidden and Close answers 1. The list pages by
 // key, reading only the rows it shows.
 #include "frame/FileByLabel.h"
-#include "frame/FrameWindowManager.h"
-#include "platform/data/ViewManager.h"
+#include "frame/PickListWindow.h"
 #include "platform/dictionary/ARSHIPTO.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/Queue.h"
-#include "platform/ui/BROWSECLASS.h"
 
 namespace kv {
 
 namespace BrowseARShipToInternal {
-
-// Controls of the window "P498$QUICKWINDOW".
-constexpr int BrowseList = 1;
-constexpr int SelectButton = 2;
-constexpr int CloseButton = 3;
 
 struct BrowseRow {
   STRING<40> Name;
@@ -43,23 +35,26 @@ struct BrowseRow {
   }
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public PickList<BrowseRow> {
 public:
-  ThisWindow(Window& window, Queue<BrowseRow>& queue)
-      : FrameWindowManager("BrowseARShipTo"), QuickWindow(window), Queue(queue) {
-    RemembersPosition = true;
-    UsesStartPosition = true;
+  explicit ThisWindow(Window& window) : PickList("BrowseARShipTo", window, ARSHIPTO) { UsesStartPosition = true; }
+
+private:
+  void OpenFiles() override {
+    ARINVB.Open(true);
+    ListFile.relate().SETOPENRELATED();
+    PickList::OpenFiles();
   }
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    FirstField = BrowseList;
-    AddItem(CloseButton, Request == SelectRecord ? RequestCancelled : RequestCompleted);
-    openFiles();
+  void CloseFiles() override {
+    PickList::CloseFiles();
+    ARINVB.Close();
+  }
+
+  void SetUpList() override {
     // The customer whose addresses are offered.
     CustomerLimit = GLOBALREPORTLIMIT != 0 ? static_cast<ULONG>(GLOBALREPORTLIMIT)
                                            : static_cast<ULONG>(ARINVB.Get("CustomerID").toInt64());
-    Browse.Init(BrowseList, Queue, View, *this);
     Browse.AddSortOrder(ARSHIPTORecord::KEYCUSTOMERID);
     Browse.AddRange("ARS:CUSTOMERID", fieldRef(CustomerLimit));
     Locator.Init(fieldRef(ARS.CUSTOMERID));
@@ -73,51 +68,20 @@ public:
     Browse.AddField(fieldRef(ARS.Address2), fieldRef(Queue.Address2));
     Browse.AddField(fieldRef(ARS.RECORDID), fieldRef(Queue.RECORDID));
     Browse.AddField(fieldRef(ARS.CUSTOMERID), fieldRef(Queue.CUSTOMERID));
-    Browse.SelectControl = SelectButton;
-    Browse.HideSelect = true;
-    OpenFrameWindow(QuickWindow);
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("BrowseARShipTo");
-    Browse.InitSortHeader();
-    Browse.PageByKey();
-    return Level::Benign;
   }
 
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    if (level) return level;
-    if (filesOpened_) RELATE::ARSHIPTO.Close();
-    ARINVB.Close();
-    return Level::Benign;
-  }
+  void WindowOpened() override { Browse.PageByKey(); }
 
-private:
-  void openFiles() {
-    ARINVB.Open(true);
-    RELATE::ARSHIPTO.SETOPENRELATED();
-    filesOpened_ = RELATE::ARSHIPTO.Open() == Level::Benign;
-  }
-
-  Window& QuickWindow;
-  ::kv::Queue<BrowseRow>& Queue;
-  VIEWMANAGER View{ARSHIPTO};
-  BROWSECLASS Browse;
   StepLocatorClass Locator;
   ULONG CustomerLimit = 0;
   FileByLabel ARINVB{"ARINVB"};
-  bool filesOpened_ = false;
 };
 
 }  // namespace BrowseARShipToInternal
 
 void BrowseARShipTo() {
   using namespace BrowseARShipToInternal;
-  Queue<BrowseRow> queue;
-  Window QuickWindow("zunar$zunarinv", "P498$QUICKWINDOW");
-  ThisWindow manager(QuickWindow, queue);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunPickList<ThisWindow>("zunar$zunarinv", "P498$QUICKWINDOW");
 }
 
 KV_EXPORTED_PROCEDURE(BrowseARShipTo);

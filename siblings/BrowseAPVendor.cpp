@@ -5,22 +5,13 @@
 // and the chosen vendor in the APVENDOR buffer, Close with 2. Called with
 // any other request the Select button is hidden and Close answers 1. Keys
 // typed on the list find a vendor by its name.
-#include "frame/FrameWindowManager.h"
-#include "platform/data/ViewManager.h"
+#include "frame/PickListWindow.h"
 #include "platform/dictionary/APVENDOR.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/Queue.h"
-#include "platform/ui/BROWSECLASS.h"
 
 namespace kv {
 
 namespace BrowseAPVendorInternal {
-
-// Controls of the window "P1$QUICKWINDOW".
-constexpr int BrowseList = 1;
-constexpr int SelectButton = 2;
-constexpr int CloseButton = 3;
 
 struct BrowseRow {
   STRING<50> VENDORNAME;
@@ -34,19 +25,12 @@ struct BrowseRow {
   }
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public PickList<BrowseRow> {
 public:
-  ThisWindow(Window& window, Queue<BrowseRow>& queue)
-      : FrameWindowManager("BrowseAPVendor"), QuickWindow(window), Queue(queue) {
-    RemembersPosition = true;
-  }
+  explicit ThisWindow(Window& window) : PickList("BrowseAPVendor", window, APVENDOR) {}
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    FirstField = BrowseList;
-    AddItem(CloseButton, Request == SelectRecord ? RequestCancelled : RequestCompleted);
-    filesOpened_ = RELATE::APVENDOR.Open() == Level::Benign;
-    Browse.Init(BrowseList, Queue, View, *this);
+private:
+  void SetUpList() override {
     Browse.AddSortOrder(APVENDORRecord::KEYVENDORNAME);
     Locator.Init(fieldRef(APV.VendorName));
     Browse.AddLocator(Locator);
@@ -55,40 +39,16 @@ public:
     Browse.AddField(fieldRef(APV.City), fieldRef(Queue.CITY));
     Browse.AddField(fieldRef(APV.State), fieldRef(Queue.STATE));
     Browse.AddField(fieldRef(APV.Phone), fieldRef(Queue.PHONE));
-    Browse.SelectControl = SelectButton;
-    Browse.HideSelect = true;
-    OpenFrameWindow(QuickWindow);
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("BrowseAPVendor");
-    Browse.InitSortHeader();
-    return Level::Benign;
   }
 
-  int Kill() override {
-    if (int level = FrameWindowManager::Kill()) return level;
-    if (filesOpened_) RELATE::APVENDOR.Close();
-    return Level::Benign;
-  }
-
-private:
-  Window& QuickWindow;
-  ::kv::Queue<BrowseRow>& Queue;
-  VIEWMANAGER View{APVENDOR};
-  BROWSECLASS Browse;
   IncrementalLocatorClass Locator;
-  bool filesOpened_ = false;
 };
 
 }  // namespace BrowseAPVendorInternal
 
 void BrowseAPVendor() {
   using namespace BrowseAPVendorInternal;
-  Queue<BrowseRow> queue;
-  Window QuickWindow("zunap$zunap", "P1$QUICKWINDOW");
-  ThisWindow manager(QuickWindow, queue);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunPickList<ThisWindow>("zunap$zunap", "P1$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(BrowseAPVendor);

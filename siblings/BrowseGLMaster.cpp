@@ -16,15 +16,12 @@
 // account at or after it.
 #include <string>
 
-#include "frame/FrameWindowManager.h"
-#include "platform/data/ViewManager.h"
+#include "frame/PickListWindow.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -34,9 +31,7 @@ namespace BrowseGLMasterInternal {
 
 // Controls of the window "P1$QUICKWINDOW".
 constexpr int LocatorEntry = 2;
-constexpr int BrowseList = 3;
-constexpr int SelectButton = 4;
-constexpr int CloseButton = 5;
+constexpr PickListControls AccountListControls{.list = 3, .select = 4, .close = 5};
 
 struct BrowseRow {
   STRING<12> ACCOUNT;
@@ -66,23 +61,18 @@ std::string DesignationAsked(std::string_view request) {
   return {};
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public PickList<BrowseRow> {
 public:
-  ThisWindow(Window& window, Queue<BrowseRow>& queue)
-      : FrameWindowManager("BrowseGLMaster"), QuickWindow(window), Queue(queue) {
-    RemembersPosition = true;
+  explicit ThisWindow(Window& window) : PickList("BrowseGLMaster", window, GLMASTER, AccountListControls) {
     Names.bindVariable("LOC:LOCATEACCOUNT", LocateAccount);
+    WindowNames = &Names;
   }
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    FirstField = BrowseList;
-    AddItem(CloseButton, Request == SelectRecord ? RequestCancelled : RequestCompleted);
+private:
+  void SetUpList() override {
     Designation = DesignationAsked(REPORTFILTER.view());
     REPORTFILTER = "";
     LocateAccount = GLM.Account;
-    filesOpened_ = RELATE::GLMASTER.Open() == Level::Benign;
-    Browse.Init(BrowseList, Queue, View, *this);
     Browse.AddSortOrder(GLMASTERRecord::KEYACCOUNT);
     Locator.Init(fieldRef(GLM.Account), LocatorEntry);
     Browse.AddLocator(Locator);
@@ -90,45 +80,24 @@ public:
     Browse.AddField(fieldRef(GLM.Account), fieldRef(Queue.ACCOUNT));
     Browse.AddField(fieldRef(GLM.Description), fieldRef(Queue.DESCRIPTION));
     Browse.AddField(fieldRef(GLM.DesignationCode), fieldRef(Queue.DESIGNATION));
-    Browse.SelectControl = SelectButton;
-    Browse.HideSelect = true;
-    OpenFrameWindow(QuickWindow, &Names);
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("BrowseGLMaster");
-    Browse.InitSortHeader();
-    // A pick list opens on the account the caller's field holds.
+  }
+
+  // A pick list opens on the account the caller's field holds.
+  void WindowOpened() override {
     if (!LocateAccount.empty()) POST(Event::Accepted, LocatorEntry);
-    return Level::Benign;
   }
 
-  int Kill() override {
-    if (int level = FrameWindowManager::Kill()) return level;
-    if (filesOpened_) RELATE::GLMASTER.Close();
-    return Level::Benign;
-  }
-
-private:
-  Window& QuickWindow;
-  ::kv::Queue<BrowseRow>& Queue;
   Bindings Names;
   STRING<12> LocateAccount;
   STRING<1> Designation;
-  VIEWMANAGER View{GLMASTER};
-  BROWSECLASS Browse;
   EntryLocatorClass Locator;
-  bool filesOpened_ = false;
 };
 
 }  // namespace BrowseGLMasterInternal
 
 void BrowseGLMaster() {
   using namespace BrowseGLMasterInternal;
-  Queue<BrowseRow> queue;
-  Window QuickWindow("zungl$zungl", "P1$QUICKWINDOW");
-  ThisWindow manager(QuickWindow, queue);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunPickList<ThisWindow>("zungl$zungl", "P1$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(BrowseGLMaster);
