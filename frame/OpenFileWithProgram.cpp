@@ -17,7 +17,7 @@ OpenResult OpenFileWithProgram(const std::string& program, const std::string& fi
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return OpenResult::FileNotFound;
   if (CurrentDocumentOpener() == DocumentOpenerKind::Record) {
-    CurrentUi().notify(TraceRecord("open").add("file", file).add("program", program));
+    CurrentUi().notify(TraceRecord("open").addFileName("file", file).add("program", program));
     return OpenResult::Opened;
   }
   std::string programText = program;

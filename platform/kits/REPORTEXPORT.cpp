@@ -4,6 +4,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/UiSession.h"
 
@@ -42,10 +43,11 @@ void REPORTEXPORT() {
   std::optional<std::string> fileName = chooseExportFile();
   if (!fileName) return;
   if (!writeLines(*fileName)) {
-    MESSAGE("The report lines could not be written to|" + *fileName, "Export Failed", Icon::Exclamation);
+    TellWriteFailure("The report lines could not be written to|" + *fileName, "Export Failed");
     return;
   }
-  CurrentUi().notify(TraceRecord("file").add("path", *fileName).add("lines", static_cast<long long>(RXQUEUE.records())));
+  CurrentUi().notify(
+      TraceRecord("file").addFileName("path", *fileName).add("lines", static_cast<long long>(RXQUEUE.records())));
 }
 
 }  // namespace kv

@@ -32,7 +32,7 @@ void TellFileWritten(const std::string& path) {
     TellFileNotWritten("The file", path);
     return;
   }
-  CurrentUi().notify(TraceRecord("file").add("path", path));
+  CurrentUi().notify(TraceRecord("file").addFileName("path", path));
 }
 
 std::string WhyNotWritable(const std::string& path) {

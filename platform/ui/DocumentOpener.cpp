@@ -81,7 +81,7 @@ DocumentOpenerKind CurrentDocumentOpener() {
 OpenResult OpenDocument(const std::string& target) {
   if (!isAddress(target) && !std::filesystem::exists(target)) return missingFile(target);
   if (CurrentDocumentOpener() == DocumentOpenerKind::Record) {
-    CurrentUi().notify(TraceRecord("open").add("file", target));
+    CurrentUi().notify(TraceRecord("open").addFileName("file", target));
     return OpenResult::Opened;
   }
   return runXdgOpen(target);

@@ -1,5 +1,6 @@
 #include "platform/ui/TraceRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/runtime/Cp1252.h"
@@ -8,9 +9,9 @@ namespace kv {
 
 namespace {
 
-void appendJsonString(std::string& out, std::string_view cp1252) {
+void appendJsonUtf8(std::string& out, std::string_view utf8) {
   out += '"';
-  for (unsigned char c : toUtf8(cp1252)) {
+  for (unsigned char c : utf8) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -30,9 +31,14 @@ void appendJsonString(std::string& out, std::string_view cp1252) {
   out += '"';
 }
 
-void appendJsonValue(std::string& out, const TraceValue& value) {
+void appendJsonString(std::string& out, std::string_view cp1252) { appendJsonUtf8(out, toUtf8(cp1252)); }
+
+void appendJsonFileName(std::string& out, std::string_view name) { appendJsonUtf8(out, FileSystemName(name)); }
+
+void appendJsonValue(std::string& out, const TraceValue& value, bool fileNames) {
+  auto appendText = fileNames ? appendJsonFileName : appendJsonString;
   if (const auto* text = std::get_if<std::string>(&value)) {
-    appendJsonString(out, *text);
+    appendText(out, *text);
   } else if (const auto* number = std::get_if<long long>(&value)) {
     out += std::to_string(*number);
   } else if (const auto* flag = std::get_if<bool>(&value)) {
@@ -43,7 +49,7 @@ void appendJsonValue(std::string& out, const TraceValue& value) {
     for (const std::string& item : std::get<std::vector<std::string>>(value)) {
       if (!first) out += ',';
       first = false;
-      appendJsonString(out, item);
+      appendText(out, item);
     }
     out += ']';
   }
@@ -65,7 +71,8 @@ std::string TraceRecord::toJson() const {
     out += ',';
     appendJsonString(out, name);
     out += ':';
-    appendJsonValue(out, value);
+    bool fileNames = std::find(fileNameFields.begin(), fileNameFields.end(), name) != fileNameFields.end();
+    appendJsonValue(out, value, fileNames);
   }
   out += '}';
   return out;

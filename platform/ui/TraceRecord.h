@@ -2,7 +2,9 @@
 //
 // A record has a kind ("window", "message", "popup", "close", ...) and named
 // values in order. Texts are the system's own single-byte (code page 1252)
-// texts; toJson() writes them as UTF-8.
+// texts; toJson() writes them as UTF-8. File names are the exception: added
+// with addFileName, they are written as the file system spells them (日本.pdf
+// stays 日本.pdf).
 #pragma once
 
 #include <string>
@@ -27,6 +29,15 @@ struct TraceRecord {
   TraceRecord& add(std::string name, bool flag) { return add(std::move(name), TraceValue(flag)); }
   TraceRecord& add(std::string name, long long number) { return add(std::move(name), TraceValue(number)); }
   TraceRecord& add(std::string name, int number) { return add(std::move(name), TraceValue(static_cast<long long>(number))); }
+  // A file's name, or a list of them, as the file system or a file dialog
+  // gives it (or code page 1252 text a procedure built it from).
+  TraceRecord& addFileName(std::string name, TraceValue names) {
+    fileNameFields.push_back(name);
+    return add(std::move(name), std::move(names));
+  }
+
+  // The names of the values added with addFileName.
+  std::vector<std::string> fileNameFields;
 
   // The value named, or nullptr.
   const TraceValue* find(std::string_view name) const;

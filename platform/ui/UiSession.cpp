@@ -117,7 +117,7 @@ int POPUP(std::string_view items) {
 std::vector<std::string> FILEDIALOG(const FileDialogRequest& request) {
   UiSession& ui = CurrentUi();
   std::vector<std::string> chosen = ui.driver().fileDialog(request);
-  ui.notify(TraceRecord("filedialog").add("title", request.title).add("save", request.save).add("answer", chosen));
+  ui.notify(TraceRecord("filedialog").add("title", request.title).add("save", request.save).addFileName("answer", chosen));
   return chosen;
 }
 

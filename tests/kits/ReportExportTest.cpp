@@ -1,6 +1,7 @@
 #include "tests/kits/SiblingTestSupport.h"
 
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/kits/ZunMisc.h"
 
 namespace kv::testing {
@@ -45,14 +46,18 @@ TEST_F(ReportExportTest, CancellingTheDialogWritesNothing) {
   EXPECT_TRUE(shown.ofKind("message").empty());
 }
 
+// The failure is told and kept, so that the run it belongs to does not end
+// as completed.
 TEST_F(ReportExportTest, AFileThatCannotBeWrittenIsReported) {
   driver.fileAnswer = (root / "no such folder" / "x.txt").string();
+  std::size_t failuresBefore = WriteFailureCount();
 
   REPORTEXPORT();
 
   EXPECT_TRUE(shown.ofKind("file").empty());
   ASSERT_EQ(shown.ofKind("message").size(), 1u);
   EXPECT_NE(shown.texts("message", "text")[0].find("x.txt"), std::string::npos);
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1);
 }
 
 }  // namespace

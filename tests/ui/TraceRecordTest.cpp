@@ -26,5 +26,20 @@ TEST(TraceRecord, ConvertsTheCodePageAndEscapesControlCharacters) {
   EXPECT_EQ(r.toJson(), "{\"kind\":\"popup\",\"item\":\"\xE2\x80\xA2 small text\\r\\n\\\\x\\u0001\"}");
 }
 
+// File names are written as the file system spells them: a name beyond the
+// code page stays whole, and one a procedure built from code page 1252 text
+// reads as the file on disk is named.
+TEST(TraceRecord, WritesFileNamesAsTheFileSystemSpellsThem) {
+  TraceRecord r("filedialog");
+  r.add("title", "Caf\xE9")
+      .addFileName("path", "/tmp/\xE6\x97\xA5\xE6\x9C\xAC.pdf")
+      .addFileName("built", "/tmp/Caf\xE9.pdf")
+      .addFileName("answer", std::vector<std::string>{"/tmp/\xC5\x81\xC3\xB3" "d\xC5\xBA.pdf"});
+  EXPECT_EQ(r.toJson(),
+            "{\"kind\":\"filedialog\",\"title\":\"Caf\xC3\xA9\","
+            "\"path\":\"/tmp/\xE6\x97\xA5\xE6\x9C\xAC.pdf\",\"built\":\"/tmp/Caf\xC3\xA9.pdf\","
+            "\"answer\":[\"/tmp/\xC5\x81\xC3\xB3" "d\xC5\xBA.pdf\"]}");
+}
+
 }  // namespace
 }  // namespace kv
