@@ -48,7 +48,6 @@ void primeAttachments(ULONG customer) {
 }  // namespace BrowseARCustDeleteInternal
 
 void TellDeleteRefusal(const CustomerDeleteCheck& check) {
-  using namespace BrowseARCustDeleteInternal;
   switch (check.refusal) {
     case CustomerDeleteRefusal::None: return;
     case CustomerDeleteRefusal::Unreadable:
@@ -95,7 +94,6 @@ void TellDeleteRefusal(const CustomerDeleteCheck& check) {
 }
 
 CustomerBelongings::CustomerBelongings() {
-  using namespace BrowseARCustDeleteInternal;
   for (FILEMANAGER* manager : {&ACCESS::ARSHIPTO, &ACCESS::ARCCARD, &ACCESS::NOTES, &ACCESS::CONTACT, &ACCESS::APLIEN,
                                &ACCESS::IMAGES}) {
     if (manager->Open() != Level::Benign) return;
@@ -104,12 +102,10 @@ CustomerBelongings::CustomerBelongings() {
 }
 
 CustomerBelongings::~CustomerBelongings() {
-  using namespace BrowseARCustDeleteInternal;
   for (FILEMANAGER* manager : opened_) manager->Close();
 }
 
 std::vector<File*> CustomerBelongings::files() const {
-  using namespace BrowseARCustDeleteInternal;
   return {&ARSHIPTO, &ARCCARD, &NOTES, &CONTACT, &APLIEN, &IMAGES};
 }
 
@@ -141,7 +137,6 @@ bool CustomerBelongings::findStoredCopies(ULONG customer) {
 }
 
 void CustomerBelongings::removeStoredCopies() const {
-  using namespace BrowseARCustDeleteInternal;
   for (ULONG record : storedCopies_) {
     CLEAR(IMAGES);
     IMG.RECORDID = record;

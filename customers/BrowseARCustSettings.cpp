@@ -30,7 +30,6 @@ CustomerListSettings ParseCustomerListSettings(std::string_view entry) {
 }
 
 std::string CustomerListSettingsText(const CustomerListSettings& settings) {
-  using namespace BrowseARCustSettingsInternal;
   return std::to_string(settings.ShowActive % 10) + std::to_string(settings.ShowInactive % 10);
 }
 
@@ -45,19 +44,16 @@ void WriteCustomerListSettings(const CustomerListSettings& settings) {
 }
 
 bool CustomerListed(const CustomerListSettings& settings, BYTE active) {
-  using namespace BrowseARCustSettingsInternal;
   return (settings.ShowActive == 1 && active == 1) || (settings.ShowInactive == 1 && active == 0);
 }
 
 std::string EmailRecipientFilter(std::string_view contact, std::string_view email) {
-  using namespace BrowseARCustSettingsInternal;
   std::string address = TRIM(email);
   if (TRIM(contact).empty()) return "Email to " + address;
   return "Email to " + TRIM(contact) + " <" + address + ">";
 }
 
 void TellNoCustomerRights(std::string_view separator) {
-  using namespace BrowseARCustSettingsInternal;
   MESSAGE("Your user access level is insufficient" + std::string(separator) + "|to make changes to the Customer File.",
           "Access Denied", Icon::Exclamation);
 }

@@ -291,7 +291,6 @@ CustomerSearchCandidate CustomerSearchCandidateOf() {
 }
 
 std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActive, BYTE showInactive) {
-  using namespace SearchARCustInternal;
   std::vector<CustomerSearchCandidate> candidates;
   SET(ARCUSTRecord::KEYCUSTOMERNAME);
   while (true) {
@@ -306,7 +305,6 @@ std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActiv
 }
 
 bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string_view typed) {
-  using namespace SearchARCustInternal;
   std::string wanted = UPPER(CLIP(typed));
   if (wanted.empty()) return true;
   return UPPER(candidate.SearchText).find(wanted) != std::string::npos;

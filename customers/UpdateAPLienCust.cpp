@@ -338,7 +338,6 @@ private:
 }  // namespace UpdateAPLienCustInternal
 
 std::optional<BilledInvoice> ReadPickedInvoice(const Decimal& picked) {
-  using namespace UpdateAPLienCustInternal;
   if (picked.isZero()) return std::nullopt;
   ULONG invoice = static_cast<ULONG>(picked.truncated(0).toInt64());
   if (!(picked % Decimal(1)).isZero()) {

@@ -200,7 +200,6 @@ std::string ExpiryMonthName(std::string_view expiry) {
 }
 
 LONG ExpiryYear(std::string_view expiry) {
-  using namespace UpdateARCCardInternal;
   if (CLIP(expiry).empty()) return 0;
   std::string_view digits = expiry.size() >= 5 ? expiry.substr(3, 2) : std::string_view();
   int year = 0;

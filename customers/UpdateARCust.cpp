@@ -74,14 +74,12 @@ constexpr const char* wizardEntry = "ARCustomerEntryWizard";
 std::string SetUpIniFile() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
 
 void ReadCompanySetUp() {
-  using namespace UpdateARCustInternal;
   SET(SYSTEMS);
   NEXT(SYSTEMS);
   if (ERRORCODE() != 0) CLEAR(SYSTEMS);
 }
 
 std::string SalesOrderTabCaption(std::string_view orderName) {
-  using namespace UpdateARCustInternal;
   std::string name = CLIP(orderName);
   if (name.empty()) return {};
   if (UPPER(name.substr(name.size() - 1)) == "S") return name;
@@ -90,22 +88,18 @@ std::string SalesOrderTabCaption(std::string_view orderName) {
 }
 
 std::vector<FieldRef> CustomerNoteRow::kvFields() {
-  using namespace UpdateARCustInternal;
   return {fieldRef(TagStr), fieldRef(Reminder), fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(RecordID)};
 }
 
 std::vector<FieldRef> CustomerAttachmentRow::kvFields() {
-  using namespace UpdateARCustInternal;
   return {fieldRef(Caption), fieldRef(FileDate), fieldRef(Kind), fieldRef(RecordID)};
 }
 
 std::vector<FieldRef> CustomerCardRow::kvFields() {
-  using namespace UpdateARCustInternal;
   return {fieldRef(Brand), fieldRef(Number), fieldRef(Expires), fieldRef(RecordID)};
 }
 
 void CustomerCardBrowse::SETQUEUERECORD() {
-  using namespace UpdateARCustInternal;
   BROWSECLASS::SETQUEUERECORD();
   Rows.Number = "*" + CLIP(ARCC.MaskedAccount.view());
 }
@@ -124,7 +118,6 @@ UpdateARCustWindow::UpdateARCustWindow(Window& window, NextTabStopClass& navigat
 int UpdateARCustWindow::control(std::string_view use) const { return QuickWindow.number(use); }
 
 void UpdateARCustWindow::bindNames() {
-  using namespace UpdateARCustInternal;
   Names.bindVariable("LOC:HIDEVOIDS", HideVoids);
   Names.bindVariable("LOC:ALTERNATEADDRESSSELECTOR", AlternateAddressSelector);
   Names.bindVariable("ENTRYWIZARD", EntryWizard);
@@ -185,7 +178,6 @@ int UpdateARCustWindow::Init() {
 // Remembered entries, resizing, the user's font, the keys the form takes,
 // help and the preview box of the attachments.
 void UpdateARCustWindow::setUpWindowKits() {
-  using namespace UpdateARCustInternal;
   RememberEntries({"?ARC:ARAccount", "?ARC:Address",   "?ARC:Address2",  "?ARC:City",        "?ARC:Contact",
                    "?ARC:CustomerName", "?ARC:DiscountTerms", "?ARC:DueTerms", "?ARC:Email",   "?ARC:Extension",
                    "?ARC:ExternalID", "?ARC:Fax",      "?ARC:IncomeAccount", "?ARC:NonTaxPermit", "?ARC:Phone",
@@ -247,7 +239,6 @@ void UpdateARCustWindow::setUpPages() {
 // What depends on the company's set-up, the customer and the user's
 // preferences.
 void UpdateARCustWindow::showSettings() {
-  using namespace UpdateARCustInternal;
   // The card list shows where cards are kept at the processor.
   QuickWindow["?CREDITCARDGROUP"].hidden = SYS.CREDITCARDSYSTEM != 5;
   AlternateAddressSelector = ARC.QualifierField.empty() ? 0 : 1;
@@ -273,7 +264,6 @@ void UpdateARCustWindow::showSettings() {
 // gives its "Job ID" and "Orig. Ret." columns no width, the totals move
 // left into the room they leave, and the lien releases are not offered.
 void UpdateARCustWindow::leaveOutJobsAndRetention() {
-  using namespace UpdateARCustInternal;
   Control& invoices = QuickWindow["?BROWSE:2"];
   invoices.columnWidths[InvoiceJobColumn - 1] = 0;
   invoices.columnWidths[InvoiceRetentionColumn - 1] = 0;
@@ -285,7 +275,6 @@ void UpdateARCustWindow::leaveOutJobsAndRetention() {
 // Every customer field with a control on the form comes back from the last
 // saved customer with the history key.
 void UpdateARCustWindow::registerHistoryFields() {
-  using namespace UpdateARCustInternal;
   const RecordLayout& layout = ARCUST.layout();
   for (const LayoutControl& c : QuickWindow.layout().controls) {
     if (!c.boundToVariable() || UPPER(c.use).rfind("?ARC:", 0) != 0) continue;
@@ -295,7 +284,6 @@ void UpdateARCustWindow::registerHistoryFields() {
 }
 
 void UpdateARCustWindow::openFiles() {
-  using namespace UpdateARCustInternal;
   RELATE::ARCUST.SETOPENRELATED();
   customerFileOpened_ = RELATE::ARCUST.Open() == Level::Benign;
   for (RELATIONMANAGER* file :
@@ -308,7 +296,6 @@ void UpdateARCustWindow::openFiles() {
 }
 
 void UpdateARCustWindow::closeFiles() {
-  using namespace UpdateARCustInternal;
   for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
   openedFiles_.clear();
   if (customerFileOpened_) RELATE::ARCUST.Close();
@@ -358,7 +345,6 @@ void UpdateARCustWindow::setUpLists() {
 
 // The captions of the user-defined fields; a missing record is made.
 void UpdateARCustWindow::readCaptions() {
-  using namespace UpdateARCustInternal;
   CLEAR(USERDEF);
   USD.File = CustomerOwnerKind;
   if (ACCESS::USERDEF.TryFetch(USD.KEYFILE) == Level::Benign) return;
@@ -376,7 +362,6 @@ void UpdateARCustWindow::readCaptions() {
 
 // The user's record holds one character per page: "0" hides that page.
 void UpdateARCustWindow::applyUserTabs() {
-  using namespace UpdateARCustInternal;
   std::string_view tabs = USR.CustomerFormTabs.view();
   for (int page = 1; page <= WizardPages; ++page) {
     if (tabs[static_cast<std::size_t>(page - 1)] == '0') QuickWindow[pageTabs_[page - 1]].hidden = true;
@@ -384,20 +369,17 @@ void UpdateARCustWindow::applyUserTabs() {
 }
 
 void UpdateARCustWindow::showSalesOrderCaption() {
-  using namespace UpdateARCustInternal;
   std::string caption = SalesOrderTabCaption(SYS.OrderFormTitle.view());
   if (!caption.empty()) QuickWindow["?TAB:11"].text = caption;
 }
 
 void UpdateARCustWindow::alertDateKeys(int field) {
-  using namespace UpdateARCustInternal;
   Control& date = QuickWindow[field];
   date.alerts.insert(KeyCode::F2);
   for (int key : DateKeys()) date.alerts.insert(key);
 }
 
 int UpdateARCustWindow::Kill() {
-  using namespace UpdateARCustInternal;
   bool opened = !openedFiles_.empty() || customerFileOpened_;
   if (int level = FrameWindowManager::Kill()) return level;
   if (opened) {
@@ -415,7 +397,6 @@ int UpdateARCustWindow::Kill() {
 // ---- the title ----
 
 int UpdateARCustWindow::Ask() {
-  using namespace UpdateARCustInternal;
   switch (Request) {
     case ViewRecord: QuickWindow.title = "Viewing a Customer"; break;
     case InsertRecord: QuickWindow.title = "Adding a Customer  (New)"; break;
@@ -429,7 +410,6 @@ int UpdateARCustWindow::Ask() {
 // ---- a new customer ----
 
 void UpdateARCustWindow::PRIMEFIELDS() {
-  using namespace UpdateARCustInternal;
   ReadCompanySetUp();
   ARC.Type = "O";
   ARC.Active = 1;
@@ -448,7 +428,6 @@ void UpdateARCustWindow::PRIMEFIELDS() {
 }
 
 int UpdateARCustWindow::PRIMEUPDATE() {
-  using namespace UpdateARCustInternal;
   int level = FrameWindowManager::PRIMEUPDATE();
   if (level != Level::Benign || Request != InsertRecord) {
     keepPrimedCopy();
@@ -460,13 +439,11 @@ int UpdateARCustWindow::PRIMEUPDATE() {
 }
 
 void UpdateARCustWindow::keepPrimedCopy() {
-  using namespace UpdateARCustInternal;
   const auto* bytes = reinterpret_cast<const unsigned char*>(&ARC);
   primedCopy_.assign(bytes, bytes + sizeof(ARC));
 }
 
 void UpdateARCustWindow::readNumbersInUse(std::vector<ULONG>& inUse) {
-  using namespace UpdateARCustInternal;
   SET(ARCA.KEYCUSTOMERID);
   for (NEXT(ARCUSTALIAS); ERRORCODE() == 0; NEXT(ARCUSTALIAS)) inUse.push_back(ARCA.CustomerID);
 }
@@ -474,7 +451,6 @@ void UpdateARCustWindow::readNumbersInUse(std::vector<ULONG>& inUse) {
 // The primed number is one above the highest; unless the company keeps
 // that, the lowest free number is taken.
 void UpdateARCustWindow::offerCustomerNumbers() {
-  using namespace UpdateARCustInternal;
   ULONG primed = ARC.CustomerID;
   if (!numbersOffered_) {
     std::vector<ULONG> inUse;
@@ -517,7 +493,6 @@ int UpdateARCustWindow::Run(int number, int request) {
 // ---- the procedure ----
 
 void UpdateARCust() {
-  using namespace UpdateARCustInternal;
   NextTabStopClass navigation;
   Window QuickWindow("zunar$zunardb", "P113$QUICKWINDOW");
   UpdateARCustWindow manager(QuickWindow, navigation);

@@ -58,7 +58,6 @@ std::string applicationDataFolder() {
 // ---- rules ----
 
 std::string HelpTopicOfPage(int page) {
-  using namespace UpdateARCustActionsInternal;
   static const char* const topics[] = {
       "html/AR_Customers.htm#ar_customer_general_information", "html/AR_Customers.htm#ar_terms_and_miscellaneous_tab",
       "html/AR_Customers.htm#ar_terms_and_miscellaneous_tab",  "html/AR_Customers.htm#ar_user_defined_tab",
@@ -68,14 +67,12 @@ std::string HelpTopicOfPage(int page) {
 }
 
 std::string EmailRecipients(std::string_view contact, std::string_view email) {
-  using namespace UpdateARCustActionsInternal;
   std::string to = CLIP(email);
   std::string name = CLIP(contact);
   return name.empty() ? "Email to " + to : "Email to " + name + " <" + to + ">";
 }
 
 std::string ZipTaxKey(std::string_view zip) {
-  using namespace UpdateARCustActionsInternal;
   std::string code = CLIP(zip);
   if (code.size() == 10) return code;
   return code.substr(0, 5) + "-0000";
@@ -205,7 +202,6 @@ bool UpdateARCustWindow::takeListButton(int field) {
 }
 
 void UpdateARCustWindow::mapAddress() {
-  using namespace UpdateARCustActionsInternal;
   if (!ARC.Address.empty()) {
     JOBFIELD = "Customer";
     DISPLAYMAP();
@@ -228,7 +224,6 @@ void UpdateARCustWindow::copyNameAndAddress() {
 }
 
 void UpdateARCustWindow::copyFromVendor() {
-  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (!CallProcedure("BROWSEAPVENDOR") || GLOBALRESPONSE != RequestCompleted) return;
@@ -252,7 +247,6 @@ void UpdateARCustWindow::copyFromVendor() {
 }
 
 void UpdateARCustWindow::copyFromContact() {
-  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   REPORTFILTER = "Called From APVendor";
@@ -275,7 +269,6 @@ void UpdateARCustWindow::copyFromContact() {
 }
 
 void UpdateARCustWindow::copyFromEmployee() {
-  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (!CallProcedure("BROWSEPREMP") || GLOBALRESPONSE != RequestCompleted) return;
@@ -299,27 +292,23 @@ void UpdateARCustWindow::copyFromEmployee() {
 // ---- phone, zip and tax code ----
 
 void UpdateARCustWindow::formatZip() {
-  using namespace UpdateARCustActionsInternal;
   ARC.Zip = EDITZIPCODE(ARC.Zip.view());
   DISPLAY(control("?ARC:Zip"));
   taxCodeFromZip();
 }
 
 void UpdateARCustWindow::formatPhone() {
-  using namespace UpdateARCustActionsInternal;
   ARC.Phone = EDITPHONENUM(ARC.Phone.view());
   DISPLAY(control("?ARC:Phone"));
 }
 
 void UpdateARCustWindow::formatFax() {
-  using namespace UpdateARCustActionsInternal;
   ARC.Fax = EDITPHONENUM(ARC.Fax.view());
   DISPLAY(control("?ARC:Fax"));
 }
 
 // A zip or tax code that is not on file changes nothing.
 void UpdateARCustWindow::taxCodeFromZip() {
-  using namespace UpdateARCustActionsInternal;
   CLEAR(ARZIPTAX);
   ARZ.ZIPCODE = ZipTaxKey(ARC.Zip.view());
   if (ACCESS::ARZIPTAX.TryFetch(ARZ.KEYZIPCODE) != Level::Benign) return;
@@ -334,7 +323,6 @@ void UpdateARCustWindow::taxCodeFromZip() {
 // ---- e-mail and envelope ----
 
 void UpdateARCustWindow::sendEmail() {
-  using namespace UpdateARCustActionsInternal;
   if (ARC.Email.view().find('@') == std::string_view::npos) {
     MESSAGE("Please enter a valid email address.", "Unable to Send Email", Icon::Asterisk);
     return;
@@ -360,7 +348,6 @@ void UpdateARCustWindow::printEnvelope() {
 // ---- the alternate return address ----
 
 void UpdateARCustWindow::pickAlternateAddress() {
-  using namespace UpdateARCustActionsInternal;
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   if (CallProcedure("BROWSEALTERNATELOGOS") && GLOBALRESPONSE == RequestCompleted) {
@@ -375,13 +362,11 @@ void UpdateARCustWindow::pickAlternateAddress() {
 
 // "None" forgets the address unless one was on file or has been chosen.
 void UpdateARCustWindow::chooseAlternateAddress() {
-  using namespace UpdateARCustActionsInternal;
   if (!AlternateAddressChosen) ARC.QualifierField = "";
   ShowAlternateLogoCaption();
 }
 
 void UpdateARCustWindow::pickPermitExpiry() {
-  using namespace UpdateARCustActionsInternal;
   Update();
   CALENDARCLASS calendar;
   if (calendar.Ask("Select a Date", ARC.NonTaxPermitExpires) == RequestCompleted) {
@@ -397,7 +382,6 @@ void UpdateARCustWindow::pickPermitExpiry() {
 // when the customer is saved. Figures that could not be worked out change
 // nothing.
 void UpdateARCustWindow::recalculateBalance() {
-  using namespace UpdateARCustActionsInternal;
   if (MESSAGE("This process will recalculate the current balance for|this customer. It will also reset the date "
               "and amount|of the last payment received.|Do you wish to proceed?",
               "Confirm Recalculation", Icon::Question, Button::YES | Button::NO, Button::YES) != Button::YES) {
@@ -418,7 +402,6 @@ void UpdateARCustWindow::recalculateBalance() {
 // ---- cards ----
 
 void UpdateARCustWindow::insertCard() {
-  using namespace UpdateARCustActionsInternal;
   ReadCompanySetUp();
   switch (SYS.CREDITCARDSYSTEM) {
     case 0:
@@ -442,7 +425,6 @@ void UpdateARCustWindow::insertCard() {
 // With the processor that keeps cards, the processor forgets the card first;
 // while it cannot be told, the card stays on file.
 void UpdateARCustWindow::deleteCard() {
-  using namespace UpdateARCustActionsInternal;
   if (CardBrowse.Choice() == 0) return;
   if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
               Button::YES | Button::NO, Button::YES) != Button::YES) {
@@ -465,7 +447,6 @@ void UpdateARCustWindow::sendListContents() {
 }
 
 void UpdateARCustWindow::editUserDefined() {
-  using namespace UpdateARCustActionsInternal;
   if (EditUserDefined) {
     showCaptionEntries();
   } else {
@@ -479,7 +460,6 @@ void UpdateARCustWindow::reprintInvoices() { CallProcedure("LimitReprintInvoices
 
 // The statement of this one customer, in the first saved statement format.
 void UpdateARCustWindow::printStatement() {
-  using namespace UpdateARCustActionsInternal;
   Update();
   DECIMALVARIABLE = Decimal(static_cast<long long>(ARC.CustomerID));
   CLEAR(ARLIMITS);
@@ -491,14 +471,12 @@ void UpdateARCustWindow::printStatement() {
 }
 
 void UpdateARCustWindow::printRegisterReceipt() {
-  using namespace UpdateARCustActionsInternal;
   if (SaleRows.records() == 0 || !fetchHighlightedSale()) return;
   REPORTFILTER = "PrintReceiptFromCustomerWindow";
   CallProcedure("PrintCashRegisterReceipt");
 }
 
 void UpdateARCustWindow::showHelpOfPage() {
-  using namespace UpdateARCustActionsInternal;
   std::string topic = HelpTopicOfPage(QuickWindow["?CURRENTTAB"].selected);
   Help.SetTopic(topic.empty() ? HelpTopic : topic);
   Help.ShowTopic();
@@ -509,7 +487,6 @@ void UpdateARCustWindow::showHelpOfPage() {
 // After the framework has taken the field: a typed tax code or account must
 // be on file, else its pick list offers one.
 void UpdateARCustWindow::takeLookupAfterAccept(int field) {
-  using namespace UpdateARCustActionsInternal;
   if (field != control("?ARC:TaxCode") && field != control("?ARC:IncomeAccount") &&
       field != control("?ARC:ARAccount")) {
     return;
@@ -569,7 +546,6 @@ void UpdateARCustWindow::lookUpByButton(int button) {
 }
 
 void UpdateARCustWindow::fillTaxRate() {
-  using namespace UpdateARCustActionsInternal;
   if (ARC.TaxCode.empty()) return;
   CLEAR(ARTCODE);
   ART.TAXCODE = ARC.TaxCode;

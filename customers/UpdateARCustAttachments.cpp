@@ -93,7 +93,6 @@ bool attachOne(const std::string& path, const std::string& mode) {
 }  // namespace UpdateARCustAttachmentsInternal
 
 std::string AttachedFileName(std::string_view path) {
-  using namespace UpdateARCustAttachmentsInternal;
   std::size_t cut = path.find_last_of("\\/");
   return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
@@ -115,7 +114,6 @@ std::string AttachmentCaption(std::string_view path, std::string_view captionMod
 }
 
 std::vector<std::string> DroppedFiles(std::string_view dropId) {
-  using namespace UpdateARCustAttachmentsInternal;
   std::vector<std::string> files;
   std::size_t start = 0;
   while (start <= dropId.size()) {

@@ -199,7 +199,6 @@ std::string cutToNote(std::string text) {
 }  // namespace UpdateARCustChangeNoteInternal
 
 ChangeNotePolicy CustomerChangeNotePolicy(BYTE setting) {
-  using namespace UpdateARCustChangeNoteInternal;
   if (setting == 0) return ChangeNotePolicy::Never;
   return setting == 1 ? ChangeNotePolicy::Always : ChangeNotePolicy::Ask;
 }

@@ -50,7 +50,6 @@ const char* const fixed[] = {
 }  // namespace UpdateARCustDisplayInternal
 
 int WizardPageBefore(int page, const std::array<bool, 7>& shown) {
-  using namespace UpdateARCustDisplayInternal;
   for (int p = page - 1; p >= 1; --p) {
     if (shown[static_cast<std::size_t>(p - 1)]) return p;
   }
@@ -58,7 +57,6 @@ int WizardPageBefore(int page, const std::array<bool, 7>& shown) {
 }
 
 int WizardPageAfter(int page, const std::array<bool, 7>& shown) {
-  using namespace UpdateARCustDisplayInternal;
   for (int p = page + 1; p <= static_cast<int>(shown.size()); ++p) {
     if (shown[static_cast<std::size_t>(p - 1)]) return p;
   }
@@ -70,7 +68,6 @@ bool UpdateARCustWindow::tabShown(int page) const { return !QuickWindow.find(pag
 // ---- the entry wizard ----
 
 void UpdateARCustWindow::SetDisplay() {
-  using namespace UpdateARCustDisplayInternal;
   bool wizard = EntryWizard != 0;
   // The wizard shows one page at a time, without the tab headings.
   QuickWindow["?CURRENTTAB"].wizard = wizard;
@@ -86,7 +83,6 @@ void UpdateARCustWindow::SetDisplay() {
 }
 
 void UpdateARCustWindow::WizardBack() {
-  using namespace UpdateARCustDisplayInternal;
   int page = WizardPageBefore(WizardStep, {tabShown(1), tabShown(2), tabShown(3), tabShown(4), tabShown(5),
                                            tabShown(6), tabShown(7)});
   if (!page) {
@@ -98,7 +94,6 @@ void UpdateARCustWindow::WizardBack() {
 }
 
 void UpdateARCustWindow::WizardNext() {
-  using namespace UpdateARCustDisplayInternal;
   int page = WizardPageAfter(WizardStep, {tabShown(1), tabShown(2), tabShown(3), tabShown(4), tabShown(5),
                                           tabShown(6), tabShown(7)});
   if (!page) {
@@ -110,7 +105,6 @@ void UpdateARCustWindow::WizardNext() {
 }
 
 void UpdateARCustWindow::showWizardStep() {
-  using namespace UpdateARCustDisplayInternal;
   TabTitle = PageTitles[static_cast<std::size_t>(WizardStep - 1)];
   QuickWindow["?BACK"].disabled = WizardStep == 1;
   QuickWindow["?NEXT"].disabled = WizardStep == WizardPages;

@@ -46,7 +46,6 @@ const std::vector<const char*> invoiceControls{"?VOIDICON", "?VOIDPROMPT", "?TOT
 // ---- window events ----
 
 int UpdateARCustWindow::TAKEWINDOWEVENT() {
-  using namespace UpdateARCustEventsInternal;
   switch (EVENT()) {
     case Event::AlertKey:
       if (KEYCODE() == KeyCode::Insert || KEYCODE() == KeyCode::Alt + 'I') pressInsertOfCurrentTab();
@@ -64,7 +63,6 @@ int UpdateARCustWindow::TAKEWINDOWEVENT() {
 }
 
 void UpdateARCustWindow::pressInsertOfCurrentTab() {
-  using namespace UpdateARCustEventsInternal;
   static const char* const insertButtons[] = {"?INSERTPHONE", nullptr,         nullptr,       "?INSERTNOTE",
                                               nullptr,        "?INSERTSHIPTO", "?INSERTIMAGE"};
   int page = QuickWindow["?CURRENTTAB"].selected;
@@ -74,7 +72,6 @@ void UpdateARCustWindow::pressInsertOfCurrentTab() {
 
 // The switch keeps its last state from one use of the form to the next.
 void UpdateARCustWindow::storeWizardSwitch() {
-  using namespace UpdateARCustEventsInternal;
   PUTINI("Blenmar Korvane", "ARCustomerEntryWizard", EntryWizard ? "1" : "0", SetUpIniFile());
 }
 
@@ -100,7 +97,6 @@ int UpdateARCustWindow::TAKEEVENT() {
 // ---- a control gets the focus ----
 
 int UpdateARCustWindow::TAKESELECTED() {
-  using namespace UpdateARCustEventsInternal;
   // The account pick list then offers income accounts.
   if (SELECTED() == control("?ARC:IncomeAccount")) REPORTFILTER = "Income Accounts";
   return FrameWindowManager::TAKESELECTED();
@@ -214,7 +210,6 @@ void UpdateARCustWindow::showAttachmentPreview() {
 // A row of the number pick list gives the new customer its number; the
 // row "Higher" lets the user type one.
 void UpdateARCustWindow::takeNumberPick() {
-  using namespace UpdateARCustEventsInternal;
   if (QuickWindow.acceptingAll()) return;
   Control& pick = QuickWindow["?CUSTOMERPICKLIST"];
   if (pick.selected < 1 || static_cast<std::size_t>(pick.selected) > NumberPick.records()) return;
@@ -231,7 +226,6 @@ void UpdateARCustWindow::takeNumberPick() {
 // ---- field events ----
 
 int UpdateARCustWindow::TAKEFIELDEVENT() {
-  using namespace UpdateARCustEventsInternal;
   int field = FIELD();
   if (EVENT() == Event::AlertKey) {
     int key = KEYCODE();
@@ -266,7 +260,6 @@ int UpdateARCustWindow::TAKEFIELDEVENT() {
 
 // F2 opens the field's calendar; the other date keys move the date.
 bool UpdateARCustWindow::takeDateKey(int field, DATE& date, int calendarButton) {
-  using namespace UpdateARCustEventsInternal;
   int key = KEYCODE();
   if (key == KeyCode::F2) {
     POST(Event::Accepted, calendarButton);
@@ -282,7 +275,6 @@ bool UpdateARCustWindow::takeDateKey(int field, DATE& date, int calendarButton) 
 // ---- the display ----
 
 void UpdateARCustWindow::Update() {
-  using namespace UpdateARCustEventsInternal;
   FrameWindowManager::Update();
   TOTALOPENAMOUNT = TotalOpenAmount(Totals);
 }

@@ -62,7 +62,6 @@ Decimal unappliedOfReceipt() {
 }  // namespace UpdateARCustHistoryInternal
 
 std::vector<FieldRef> CustomerInvoiceRow::kvFields() {
-  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(VoidIcon),     fieldRef(AttachmentIcon),     fieldRef(InvoiceNo),         fieldRef(InvoiceDate),
           fieldRef(DueDate),      fieldRef(JobID),              fieldRef(OriginalAmount),    fieldRef(Retention),
           fieldRef(AmountReconciled), fieldRef(OpenAmount),     fieldRef(Description),       fieldRef(InvoiceID),
@@ -71,49 +70,41 @@ std::vector<FieldRef> CustomerInvoiceRow::kvFields() {
 }
 
 std::vector<FieldRef> CustomerReceiptRow::kvFields() {
-  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(VoidIcon),   fieldRef(AttachmentIcon), fieldRef(ReceiptNumber), fieldRef(ReceiptDate),
           fieldRef(CheckNumber), fieldRef(GLAccount),     fieldRef(DepositRef),    fieldRef(Amount),
           fieldRef(CreditCardFee), fieldRef(UnreconciledAmount), fieldRef(MiscReceipt), fieldRef(StoredAmount)};
 }
 
 void CustomerHistoryBrowse::SETQUEUERECORD() {
-  using namespace UpdateARCustHistoryInternal;
   BROWSECLASS::SETQUEUERECORD();
   if (RowFilled) RowFilled();
 }
 
 void CustomerHistoryBrowse::RESETFROMVIEW() {
-  using namespace UpdateARCustHistoryInternal;
   if (Loaded) Loaded();
 }
 
 std::string LienStatusText(LONG dateSent, LONG dateSigned) {
-  using namespace UpdateARCustHistoryInternal;
   if (dateSigned != 0) return "Signed release received";
   if (dateSent != 0) return "Release sent";
   return "Not yet sent";
 }
 
 std::vector<FieldRef> CustomerLienRow::kvFields() {
-  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(JobID), fieldRef(LienStatus), fieldRef(CutoffDate), fieldRef(Amount), fieldRef(Comments),
           fieldRef(RecordID)};
 }
 
 std::vector<FieldRef> CustomerOrderRow::kvFields() {
-  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(Number), fieldRef(Date), fieldRef(Description), fieldRef(Amount), fieldRef(RecordID)};
 }
 
 std::vector<FieldRef> CustomerRegisterSaleRow::kvFields() {
-  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(RecordID), fieldRef(Date),    fieldRef(Time),  fieldRef(BatchID),
           fieldRef(TaxableTotal), fieldRef(TaxCode), fieldRef(Tax), fieldRef(Total)};
 }
 
 std::vector<FieldRef> CustomerRefundRow::kvFields() {
-  using namespace UpdateARCustHistoryInternal;
   return {fieldRef(Date),      fieldRef(CheckNo),     fieldRef(Amount),       fieldRef(ReceiptNo),
           fieldRef(ReceiptDate), fieldRef(ReceiptAmount), fieldRef(Background)};
 }
@@ -202,7 +193,6 @@ void UpdateARCustWindow::setUpHistoryLists() {
 
 // The customer's sales orders and price quotes, newest first.
 void UpdateARCustWindow::setUpOrderLists() {
-  using namespace UpdateARCustHistoryInternal;
   OrderBrowse.Init(control("?SALESORDERLIST"), OrderRows, OrderView, *this);
   OrderBrowse.AddSortOrder(ORH.KEYCUSTOMERID);
   OrderBrowse.AddRange("ORH:CUSTOMERID", fieldRef(ARC.CustomerID));
@@ -284,7 +274,6 @@ void UpdateARCustWindow::fillInvoiceRow() {
 // The totals add the stored amounts of the listed invoices: the taxes of
 // progress billings, which the rows show, are not in them.
 void UpdateARCustWindow::totalInvoices() {
-  using namespace UpdateARCustHistoryInternal;
   Totals = {};
   for (std::size_t r = 1; r <= InvoiceRows.records(); ++r) {
     const CustomerInvoiceRow& row = InvoiceRows.row(r);
@@ -311,7 +300,6 @@ void UpdateARCustWindow::fillReceiptRow() {
 }
 
 void UpdateARCustWindow::totalReceipts() {
-  using namespace UpdateARCustHistoryInternal;
   Decimal received;
   Decimal open;
   for (std::size_t r = 1; r <= ReceiptRows.records(); ++r) {
@@ -330,7 +318,6 @@ void UpdateARCustWindow::totalReceipts() {
 // receipt it refunded; a receipt no longer on file shows blank. The list is
 // read once, the first time its tab is chosen.
 void UpdateARCustWindow::fillRefundList() {
-  using namespace UpdateARCustHistoryInternal;
   RefundsLoaded = true;
   RefundRows.Free();
   ULONG customer = ARC.CustomerID;
@@ -365,7 +352,6 @@ void UpdateARCustWindow::fillRefundList() {
 // their taxes, and retention still held counts as owed. When the files
 // cannot be read the total shows 0.
 void UpdateARCustWindow::computeCustomerTotalOpen() {
-  using namespace UpdateARCustHistoryInternal;
   std::optional<ARValues> figures = CalcARValues(ARC.CustomerID, 0);
   CUSTOMERTOTALOPEN = figures ? figures->balance : Decimal();
 }
@@ -423,7 +409,6 @@ void UpdateARCustWindow::showHistoryCaptions() {
 }
 
 bool UpdateARCustWindow::customerHasItems() {
-  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(ARINV);
   ARI.CustomerID = customer;
@@ -441,7 +426,6 @@ bool UpdateARCustWindow::customerHasItems() {
 }
 
 bool UpdateARCustWindow::customerHasRegisterSaleItems() {
-  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(CSHEADER);
   CSH.CUSTOMERID = customer;
@@ -463,7 +447,6 @@ bool UpdateARCustWindow::customerHasRegisterSaleItems() {
 // The lines of the customer's invoices (voided ones too) and register sales
 // that name an item, newest first.
 void UpdateARCustWindow::fillItemList() {
-  using namespace UpdateARCustHistoryInternal;
   ItemRows.Free();
   ItemDescriptions.clear();
   addInvoiceItems();
@@ -482,7 +465,6 @@ void UpdateARCustWindow::fillItemList() {
 }
 
 void UpdateARCustWindow::addInvoiceItems() {
-  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(ARINV);
   ARI.CustomerID = customer;
@@ -513,7 +495,6 @@ void UpdateARCustWindow::addInvoiceItems() {
 // Register sales keep quantities and prices as floating-point numbers: the
 // list shows them rounded to cents.
 void UpdateARCustWindow::addRegisterSaleItems() {
-  using namespace UpdateARCustHistoryInternal;
   ULONG customer = ARC.CustomerID;
   CLEAR(CSHEADER);
   CSH.CUSTOMERID = customer;
@@ -544,7 +525,6 @@ void UpdateARCustWindow::addRegisterSaleItems() {
 // Each item's description is read once a fill; an item the inventory does
 // not have reads "Not Found".
 std::string UpdateARCustWindow::itemDescription(std::string_view item) {
-  using namespace UpdateARCustHistoryInternal;
   std::string key = CLIP(item);
   for (const auto& [id, description] : ItemDescriptions) {
     if (id == key) return description;
@@ -563,7 +543,6 @@ std::string UpdateARCustWindow::itemDescription(std::string_view item) {
 
 // The highlighted register sale into the CSHEADER buffer.
 bool UpdateARCustWindow::fetchHighlightedSale() {
-  using namespace UpdateARCustHistoryInternal;
   return SaleBrowse.Choice() != 0 && SaleBrowse.UpdateViewRecord();
 }
 

@@ -33,7 +33,6 @@ bool noteTagged(ULONG record) {
 // ---- rules ----
 
 std::string LocalContactName(std::string_view first, std::string_view middle, std::string_view last) {
-  using namespace UpdateARCustListsInternal;
   std::string name = TRIM(first) + " ";
   if (!CLIP(middle).empty()) name += CLIP(middle) + ". ";
   name += CLIP(last);
@@ -41,7 +40,6 @@ std::string LocalContactName(std::string_view first, std::string_view middle, st
 }
 
 PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight) {
-  using namespace UpdateARCustListsInternal;
   PreviewPlace fitted{0, 0, pictureWidth, pictureHeight};
   if (pictureWidth <= 0 || pictureHeight <= 0) return {box.x, box.y, 0, 0};
   int maxHeight = windowHeight - 250 + box.height;
@@ -62,18 +60,15 @@ PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWi
 std::vector<FieldRef> CustomerPhoneRow::kvFields() { return {fieldRef(Type), fieldRef(Number), fieldRef(RecordID)}; }
 
 std::vector<FieldRef> CustomerContactRow::kvFields() {
-  using namespace UpdateARCustListsInternal;
   return {fieldRef(Name), fieldRef(Email), fieldRef(Phone), fieldRef(Title), fieldRef(ContactID)};
 }
 
 std::vector<FieldRef> CustomerShipToRow::kvFields() {
-  using namespace UpdateARCustListsInternal;
   return {fieldRef(Name), fieldRef(Address), fieldRef(City),    fieldRef(State),
           fieldRef(Zip),  fieldRef(TaxCode), fieldRef(RecordID)};
 }
 
 void CustomerContactBrowse::SETQUEUERECORD() {
-  using namespace UpdateARCustListsInternal;
   BROWSECLASS::SETQUEUERECORD();
   Rows.Name = LocalContactName(CON.FirstName.view(), CON.MiddleInitial.view(), CON.LastName.view());
 }
@@ -161,7 +156,6 @@ void UpdateARCustWindow::tagAllNotes() {
 // ---- the attachment preview ----
 
 void UpdateARCustWindow::fitAttachmentPreview() {
-  using namespace UpdateARCustListsInternal;
   Control& image = QuickWindow["?IMAGE"];
   Control& region = QuickWindow["?ATTACHMENTCLICKREGION"];
   PreviewPlace box{GLO.IMAGEX, GLO.IMAGEY, GLO.IMAGEWIDTH, GLO.IMAGEHEIGHT};

@@ -56,7 +56,6 @@ int UpdateARCustWindow::takeNotesAndAttachments(int field) {
 }
 
 void UpdateARCustWindow::addNote() {
-  using namespace UpdateARCustNotesInternal;
   JOBFIELD = CustomerOwnerKind;
   REPORTFILTER = std::to_string(ARC.CustomerID);
   NoteBrowse.Ask(InsertRecord);
@@ -90,7 +89,6 @@ void UpdateARCustWindow::attachChosenFiles() {
 }
 
 void UpdateARCustWindow::addAttachments(const std::vector<std::string>& files) {
-  using namespace UpdateARCustNotesInternal;
   if (files.empty()) return;
   RXQUEUE.Free();
   for (const std::string& file : files) {
@@ -108,7 +106,6 @@ void UpdateARCustWindow::addAttachments(const std::vector<std::string>& files) {
 // be removed is only a spare file, while a record without its copy would
 // be an attachment that cannot be opened.
 void UpdateARCustWindow::deleteAttachment() {
-  using namespace UpdateARCustNotesInternal;
   if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   if (MESSAGE("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
               Button::YES | Button::NO, Button::YES) != Button::YES) {
@@ -123,7 +120,6 @@ void UpdateARCustWindow::deleteAttachment() {
 // Documents open in the desktop's program for them; any other file (a
 // program, a script, a web page) only when the user says so.
 void UpdateARCustWindow::openAttachment() {
-  using namespace UpdateARCustNotesInternal;
   if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   EXTRACTIMAGEFILE();
   std::string file = CLIP(PDFFILENAME.view());

@@ -51,7 +51,6 @@ void FillCustomerNumberPick(Queue<CustomerNumberRow>& pick, const std::vector<UL
 }
 
 std::size_t CustomerNumberRowOf(Queue<CustomerNumberRow>& pick, ULONG number) {
-  using namespace UpdateARCustNumbersInternal;
   for (std::size_t row = 1; row <= pick.records(); ++row) {
     const CustomerNumberRow& r = pick.row(row);
     if (r.Number == number && !(r.Text == "Higher")) return row;

@@ -43,7 +43,6 @@ std::string customerText(const ARCUSTRecord& customer) {
 // ---- OK and the other buttons ----
 
 int UpdateARCustWindow::TAKEACCEPTED() {
-  using namespace UpdateARCustSaveInternal;
   int field = ACCEPTED();
   if (field == OkControl) return takeOk();
   // Accepting all fields for a save presses no button.
@@ -83,7 +82,6 @@ int UpdateARCustWindow::takeOk() {
 // ledger. An account the ledger does not have is refused with a message
 // too, so that the user knows why the customer is not saved.
 bool UpdateARCustWindow::receivablesAccountAccepted() {
-  using namespace UpdateARCustSaveInternal;
   if (ARC.ARAccount.empty()) return true;
   std::string account = CLIP(ARC.ARAccount.view());
   CLEAR(GLMASTER);
@@ -100,7 +98,6 @@ bool UpdateARCustWindow::receivablesAccountAccepted() {
 }
 
 void UpdateARCustWindow::showWizardPage(int pageBeforeBack) {
-  using namespace UpdateARCustSaveInternal;
   WizardStep = pageBeforeBack;
   WizardBack();
 }
@@ -108,7 +105,6 @@ void UpdateARCustWindow::showWizardPage(int pageBeforeBack) {
 // ---- the save and what follows it ----
 
 int UpdateARCustWindow::INSERTACTION() {
-  using namespace UpdateARCustSaveInternal;
   markOwnedRecords();
   int level = FrameWindowManager::INSERTACTION();
   if (level == Level::Benign) afterCustomerSaved();
@@ -116,7 +112,6 @@ int UpdateARCustWindow::INSERTACTION() {
 }
 
 int UpdateARCustWindow::CHANGEACTION() {
-  using namespace UpdateARCustSaveInternal;
   markOwnedRecords();
   int level = FrameWindowManager::CHANGEACTION();
   if (level == Level::Benign) afterCustomerSaved();
@@ -126,7 +121,6 @@ int UpdateARCustWindow::CHANGEACTION() {
 void UpdateARCustWindow::markOwnedRecords() { ARC.ATTACHMENTS = AttachmentRows.records() > 0 ? 1 : 0; }
 
 void UpdateARCustWindow::afterCustomerSaved() {
-  using namespace UpdateARCustSaveInternal;
   ++SavedCount;
   writeCaptions();
   SyncCustomerContact();
@@ -140,7 +134,6 @@ void UpdateARCustWindow::afterCustomerSaved() {
 void UpdateARCustWindow::writeCaptions() { ACCESS::USERDEF.TryUpdate(); }
 
 void UpdateARCustWindow::writeChangeNote() {
-  using namespace UpdateARCustSaveInternal;
   ReadCompanySetUp();
   ChangeNotePolicy policy = CustomerChangeNotePolicy(SYS.CustomerChangeNotes);
   if (policy == ChangeNotePolicy::Never || !CustomerFieldsChanged(OpenedWith, ARC)) return;
@@ -178,7 +171,6 @@ void UpdateARCustWindow::logCustomerSaved() {
 
 // A new customer saved: the form stays for the next one.
 void UpdateARCustWindow::SETRESPONSE(int response) {
-  using namespace UpdateARCustSaveInternal;
   if (response == RequestCompleted && Request == InsertRecord) {
     primeNextCustomer();
     return;
@@ -214,13 +206,11 @@ void UpdateARCustWindow::primeNextCustomer() {
 // Cancelling asks first, when the user wants it, once the customer differs
 // from what the form primed or read.
 bool UpdateARCustWindow::cancelNeedsQuestion() const {
-  using namespace UpdateARCustSaveInternal;
   if (Request == ViewRecord || !GLO.CONFIRMCANCEL || primedCopy_.size() != sizeof ARC) return false;
   return std::memcmp(&ARC, primedCopy_.data(), sizeof ARC) != 0;
 }
 
 int UpdateARCustWindow::TAKECLOSEEVENT() {
-  using namespace UpdateARCustSaveInternal;
   if (Response == 0 && cancelNeedsQuestion() &&
       MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
               Button::NO) != Button::YES) {
@@ -247,7 +237,6 @@ void UpdateARCustWindow::Reset(bool force) {
 // Whether the customer has a ship-to address. The buffer is left as it was,
 // as the ship-to buffer may hold a record the user works on.
 bool UpdateARCustWindow::customerHasShipTo() {
-  using namespace UpdateARCustSaveInternal;
   ARSHIPTORecord kept = ARS;
   ARS.CUSTOMERID = ARC.CustomerID;
   SET(ARS.KEYCUSTOMERID, ARS.KEYCUSTOMERID);

@@ -46,7 +46,6 @@ bool hasText(const HistorySearch& search) { return !CLIP(search.text).empty(); }
 // ---- rules ----
 
 std::string_view SearchEntryOf(std::string_view searchType) {
-  using namespace UpdateARCustSearchInternal;
   static const char* const textTypes[] = {"Invoice #",         "Job ID",       "Description",  "Check Number",
                                           "Deposit Reference", "Order Number", "Quote Number", "Item ID"};
   static const char* const dateTypes[] = {"Invoice Date", "Due Date", "Date", "Order Date", "Quote Date"};
@@ -136,21 +135,18 @@ bool ItemRowMatches(const ItemPurchasedRow& row, const HistorySearch& search) {
 }
 
 std::vector<FieldRef> ItemPurchasedRow::kvFields() {
-  using namespace UpdateARCustSearchInternal;
   return {fieldRef(ITEMID),   fieldRef(DESCRIPTION), fieldRef(TYPE),      fieldRef(Date),
           fieldRef(INVOICENO), fieldRef(QUANTITY),   fieldRef(UNITNAME),  fieldRef(UNITPRICE),
           fieldRef(TOTAL),    fieldRef(RECORDID),    fieldRef(QUEUERECORDID)};
 }
 
 const std::array<const char*, 9>& ItemHeadings() {
-  using namespace UpdateARCustSearchInternal;
   static const std::array<const char*, 9> headings{"Item ID", "Description", "Type",      "Date",  "Invoice No",
                                                    "Quantity", "Unit",       "Unit Price", "Total"};
   return headings;
 }
 
 void ShadeItemRows(Queue<ItemPurchasedRow>& items) {
-  using namespace UpdateARCustSearchInternal;
   for (long row = 1; row <= items.Records(); ++row) {
     items.Get(row);
     items.Background = row % 2 == 0 ? GLO.LISTBOXGREENBAR : -1;
@@ -201,7 +197,6 @@ void SortItemsByHeading(Queue<ItemPurchasedRow>& items, std::vector<std::string>
 // ---- the search box ----
 
 HistorySearch UpdateARCustWindow::currentSearch() const {
-  using namespace UpdateARCustSearchInternal;
   return {CLIP(SEARCHTYPE.view()), std::string(SEARCHTEXT.view()), SEARCHDATE, SEARCHAMOUNT};
 }
 
@@ -280,7 +275,6 @@ void UpdateARCustWindow::focusSearchEntry() { SELECT(control(SearchEntryOf(SEARC
 
 // Only the entry that fits the type shows.
 void UpdateARCustWindow::chooseSearchType() {
-  using namespace UpdateARCustSearchInternal;
   std::string_view entry = SearchEntryOf(SEARCHTYPE.view());
   QuickWindow["?SEARCHTEXT"].hidden = entry != "?SEARCHTEXT";
   QuickWindow["?SEARCHDATE"].hidden = entry != "?SEARCHDATE";
@@ -289,7 +283,6 @@ void UpdateARCustWindow::chooseSearchType() {
 }
 
 void UpdateARCustWindow::pickSearchDate() {
-  using namespace UpdateARCustSearchInternal;
   Update();
   CALENDARCLASS calendar;
   if (calendar.Ask("Select a Date", SEARCHDATE) == RequestCompleted) {
@@ -302,7 +295,6 @@ void UpdateARCustWindow::pickSearchDate() {
 // ---- sorting the items by their headings ----
 
 void UpdateARCustWindow::sortItemList(bool shiftClick, int column) {
-  using namespace UpdateARCustSearchInternal;
   Control& list = QuickWindow["?ITEMLIST"];
   ULONG remembered = 0;
   if (list.selected >= 1 && static_cast<std::size_t>(list.selected) <= ItemRows.records()) {

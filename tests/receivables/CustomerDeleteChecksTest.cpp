@@ -14,9 +14,12 @@
 #include "platform/dictionary/ORQHEAD.h"
 #include "receivables/CustomerDeleteChecks.h"
 #include "tests/data/DataFixture.h"
+#include "tests/support/Money.h"
 
 namespace kv::testing {
 namespace {
+
+using testsupport::money;
 
 constexpr ULONG customer = 4;
 constexpr ULONG otherCustomer = 1;
@@ -54,8 +57,8 @@ void receipt(ULONG number, ULONG owner, const char* amount, BYTE misc = 0, const
   CLEAR(ARRCPT);
   ARR.ReceiptNumber = number;
   ARR.CustomerID = owner;
-  ARR.Amount = *Decimal::parse(amount);
-  ARR.RetentionPaid = *Decimal::parse(retention);
+  ARR.Amount = money(amount);
+  ARR.RetentionPaid = money(retention);
   ARR.MiscReceipt = misc;
   ADD(ARRCPT);
 }
@@ -65,8 +68,8 @@ void link(ULONG id, ULONG receiptNumber, const char* amount, const char* retenti
   ARIR.RECORDID = id;
   ARIR.ReceiptNumber = receiptNumber;
   ARIR.InvoiceID = 90 + id;
-  ARIR.AmountReceived = *Decimal::parse(amount);
-  ARIR.RetentionReceived = *Decimal::parse(retention);
+  ARIR.AmountReceived = money(amount);
+  ARIR.RetentionReceived = money(retention);
   ADD(ARINVREC);
 }
 

@@ -149,8 +149,8 @@ protected:
       ARIR.ReceiptNumber = l.receipt;
       ARIR.InvoiceID = l.invoice;
       ARIR.FiscalPeriod = l.period;
-      ARIR.AmountReceived = *Decimal::parse(l.amount);
-      ARIR.DiscountTaken = *Decimal::parse(l.discount);
+      ARIR.AmountReceived = testsupport::money(l.amount);
+      ARIR.DiscountTaken = testsupport::money(l.discount);
       ADD(ARINVREC);
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     }
@@ -176,8 +176,8 @@ TEST_P(ApplicationsRead, AddUpTheLinksOfTheDocumentInThePeriods) {
   ScanResult scan = c.byReceipt ? ReadApplicationsOfReceipt(c.number, c.throughPeriod, applied)
                                 : ReadApplicationsToInvoice(c.number, c.throughPeriod, applied);
   ASSERT_FALSE(scan.failed()) << ERROR();
-  EXPECT_EQ(applied.amount, *Decimal::parse(c.amount));
-  EXPECT_EQ(applied.discount, *Decimal::parse(c.discount));
+  EXPECT_EQ(applied.amount, testsupport::money(c.amount));
+  EXPECT_EQ(applied.discount, testsupport::money(c.discount));
 }
 
 INSTANTIATE_TEST_SUITE_P(
