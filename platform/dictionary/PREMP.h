@@ -22,6 +22,7 @@ struct PREMPRecord {
   STRING<20> Phone;
   STRING<20> Phone2;
   STRING<60> Email;
+  BYTE ProjectManager;          // 1: the employee manages projects (jobs)
 
   static const Key KEYEMPLOYEEID;    // primary, numbered one above the highest
   static const Key KEYEMPLOYEENAME;  // by the whole name

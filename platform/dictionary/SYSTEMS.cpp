@@ -12,7 +12,8 @@ RecordLayout systemsLayout{
                      AttachmentFolder, KeepNextCustomerNo, COMPANYID, UseNextInvoiceNo, NextInvoiceNo,
                      WarnDuplicateInvoiceNo, AskForJob, DEFAULTARMEMO, DefaultIncomeAccount, CashAccount,
                      DefaultARAccount, VATRate, JobNumberDigits, ShowIncomeAccountOnJobLines, AIABillType,
-                     MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling)};
+                     MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling, AgingDays1, AgingDays2, AgingDays3,
+                     AgingDays4, StatementFormat)};
 
 }  // namespace
 

@@ -41,6 +41,15 @@ struct SYSTEMSRecord {
   DECIMAL<7, 2> MinimumFinanceCharge;
   STRING<12> FinanceChargeAccount;
   BYTE CostCodeBilling;            // 1: invoice lines may bill job cost codes
+  // Aging: the last day of each of the first four buckets, in days past due
+  // (d1 to d4, one byte each, one after the other).
+  BYTE AgingDays1;
+  BYTE AgingDays2;
+  BYTE AgingDays3;
+  BYTE AgingDays4;
+  // Statements: "Quillet" prints them on the user-designed form, anything
+  // else (blank included) on the standard statement.
+  STRING<10> StatementFormat;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -1,0 +1,98 @@
+// The kinds of saved report format and what each kind's fields mean.
+//
+// Every kind keeps its options in the one ARLIMITS layout, where several
+// fields carry the name of one report's option and hold another's:
+// ARL:TRADEINVOICES is "include trade invoices" in an aging format and
+// "Send via Email" in a statement format. Code that means an option goes
+// through the kind's accessors below, which name it as the kind means it.
+#pragma once
+
+#include "platform/dictionary/ARLIMITS.h"
+
+namespace kv {
+
+// The kind texts of ARL:REPORT (stored blank-padded to 30 characters).
+inline constexpr const char* AgingHistoryKind = "Posted Invoice Analysis";
+inline constexpr const char* AsOfKind = "As Of Invoice Analysis";
+inline constexpr const char* StatementKind = "Statement";
+
+// The light green of readability bars (red 215, green 255, blue 215).
+inline constexpr LONG DefaultBarColor = 14155735;
+
+// A format of any kind: the frame's own fields.
+class FormatRecord {
+public:
+  explicit FormatRecord(ARLIMITSRecord& record) : r(record) {}
+  ULONG& Id() { return r.LimitID; }
+  STRING<10>& Owner() { return r.USERID; }
+  STRING<30>& Kind() { return r.REPORT; }
+  STRING<40>& Title() { return r.ReportTitle; }
+  BYTE& Locked() { return r.LOCKED; }
+  DATE& ModifyDate() { return r.MODIFYDATE; }
+  STRING<1>& ReportType() { return r.REPORTTYPE; }
+  // 1 once this system's forms have saved the format.
+  BYTE& SavedByForms() { return r.SAVEDBYFORMS; }
+
+protected:
+  ARLIMITSRecord& r;
+};
+
+// An aging and history format ("Posted Invoice Analysis").
+class AgingFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  BYTE& OmitVoids() { return r.NONJOB; }
+  BYTE& MiscellaneousReceipts() { return r.INCLUDERECONCILEDITEMS; }
+  BYTE& CustomersWithNoInvoices() { return r.CUSTOMERSWITHNOINVOICES; }
+  BYTE& IncludeReconciliation() { return r.RETENTIONINAGING; }
+  BYTE& InvoiceNumberLimit() { return r.RETENTIONINAPPROVEDAMOUNT; }
+  STRING<100>& FirstInvoiceNo() { return r.CustomerList; }
+  STRING<50>& LastInvoiceNo() { return r.NameTo; }
+  BYTE& RetentionInvoices() { return r.SELECTEDINVOICES; }
+  BYTE& NewPageForEachCustomer() { return r.PAYSTATUSUNPOSTED; }
+  BYTE& TradeInvoices() { return r.TRADEINVOICES; }
+  BYTE& TimeAndMaterialBillings() { return r.TMBILLINGS; }
+  BYTE& ProgressBillings() { return r.PROGRESSBILLINGS; }
+  BYTE& TradeInvoiceReceipts() { return r.INVOICERECEIPTS; }
+  BYTE& ProgressBillingReceipts() { return r.PROGRESSBILLINGRECEIPTS; }
+  BYTE& EmployeeCommissions() { return r.CHANGEORDERS; }
+  // "User" (the From and To dates apply) or a range text such as "31-60".
+  STRING<10>& AgingRange() { return r.LABELFORMAT; }
+  STRING<50>& ProjectManagerName() { return r.NameFrom; }
+  // The low 16 bits of the project manager's employee number; 0 all.
+  USHORT& ProjectManager() { return r.HISTORICALFP; }
+  // The state's FIPS number; 0 all states.
+  BYTE& State() { return r.HISTORICALAGING; }
+  STRING<1000>& SalesRep() { return r.MemoField; }
+};
+
+// An open-as-of format ("As Of Invoice Analysis").
+class AsOfFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  USHORT& Period() { return r.HISTORICALFP; }
+  DATE& AsOfDate() { return r.HISTORICALDATE; }
+};
+
+// A statement format ("Statement").
+class StatementFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // "U" open items only, "R" with items reconciled since the last
+  // statement, "H" complete history, "C" clear reconciled items.
+  STRING<1>& Process() { return r.STATEMENTPROCESS; }
+  // 0 all open invoices, 1 to 5 the aging buckets, 9 all past due.
+  BYTE& AgingRange() { return r.HISTORICALAGING; }
+  BYTE& FullStatementsInAgingRange() { return r.CHANGEORDERS; }
+  BYTE& PrintJobName() { return r.SEPARATEBYJOB; }
+  BYTE& ExcludeRetentionOnlyInvoices() { return r.RETENTIONINAGING; }
+  BYTE& ItemizeMultiJobReceipts() { return r.PROGRESSBILLINGRECEIPTS; }
+  BYTE& SendViaEmail() { return r.TRADEINVOICES; }
+  BYTE& ExcludeVoidedItems() { return r.TMRECEIPTS; }
+  BYTE& PastDueStamp() { return r.PAYSTATUSUNPOSTED; }
+  USHORT& PastDueDays() { return r.HISTORICALFP; }
+  BYTE& DefaultMemo() { return r.SELECTEDINVOICES; }
+  BYTE& SortDetailByJob() { return r.SORTDETAILBYJOB; }
+};
+
+}  // namespace kv
