@@ -85,8 +85,8 @@ protected:
     if (!period) return false;
     LONG date = format.AsOfDate();
     if (date != 0 && date >= period->first && date <= period->last) return true;
-    MESSAGE("Please choose a historical date between|" + FORMAT(period->first, "@d1") + " and " +
-                FORMAT(period->last, "@d1"),
+    MESSAGE("Please choose a historical date between|" + FORMAT(period->first, "@d01") + " and " +
+                FORMAT(period->last, "@d01"),
             "AR Historically Open (As Of a Prior Period)", Icon::Asterisk);
     SELECT(Use("?ARL:HISTORICALDATE"));
     return false;

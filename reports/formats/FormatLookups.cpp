@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
+#include "siblings/JobSearch.h"
 
 namespace kv {
 
@@ -45,7 +46,7 @@ bool accountOnFile(const DECIMAL<15, 2>& account) {
 }
 
 std::vector<JobSearchJob> jobsToSearch() {
-  if (JOBSEARCHQ.Records() == 0) CallProcedure("FillJobSearchQ");
+  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
   std::vector<JobSearchJob> jobs;
   for (long i = 1; i <= JOBSEARCHQ.Records(); ++i) {
     const JobSearchRow& row = JOBSEARCHQ.row(static_cast<std::size_t>(i));
@@ -69,7 +70,7 @@ std::string searchJob(std::string_view typed, Window& window, int entry, bool& m
   const Control& at = window[entry];
   GLO.INCREMENT = (window.x + at.x + 5) + (window.y + at.y + 30) / 1000.0;
   RXQUEUE.Line = "";
-  CallProcedure("SelectJobByName");
+  SELECTJOBBYNAME();
   return CLIP(RXQUEUE.Line.view());
 }
 

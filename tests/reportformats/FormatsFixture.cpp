@@ -1,0 +1,175 @@
+#include "FormatsFixture.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "platform/data/Demo.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/LIMLIST.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/UiSession.h"
+#include "reports/formats/FormatKinds.h"
+#include "reports/formats/ViewMode.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace kv {
+
+namespace {
+
+class Recorder : public UiObserver {
+public:
+  void shown(const TraceRecord& record) override { records.push_back(record); }
+  std::vector<TraceRecord> records;
+};
+
+// The highest number in a file's first key component, for new records.
+template <class Record, class Number>
+Number highest(File& file, const Key& key, Record& buffer, Number Record::*field) {
+  Number top = 0;
+  SET(key);
+  for (NEXT(file); ERRORCODE() == 0; NEXT(file)) top = std::max(top, buffer.*field);
+  return top;
+}
+
+}  // namespace
+
+void FormatsCompanyTest::SetUp() {
+  char pattern[] = "/tmp/kv-formats-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  folder = pattern;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunDemo({"--data", folder}, out, err), 0) << err.str();
+  ARREADONLY = 0;
+  GLO.CONFIRMCANCEL = 0;
+  GLO.PRINTPREVIEW = 1;
+  AgingHistoryViewMode = ViewMode::Print;
+  UserID = "JD";
+  SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+}
+
+void FormatsCompanyTest::TearDown() {
+  CloseIdleConnections();
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+
+std::vector<std::string> FormatsCompanyTest::Run::of(const std::string& kind) const {
+  std::vector<std::string> lines;
+  for (const TraceRecord& r : shown) {
+    if (r.kind == kind) lines.push_back(r.toJson());
+  }
+  return lines;
+}
+
+FormatsCompanyTest::Run FormatsCompanyTest::run(const std::string& procedure, int request, const std::string& script) {
+  const ProcedureInfo* info = ProcedureRegistry::instance().find(procedure);
+  EXPECT_NE(info, nullptr) << procedure;
+  Script parsed = ParseScript(script);
+  ScriptedDriver driver(parsed, ReadNamedValue);
+  UiSession session(driver);
+  Recorder recorder;
+  session.addObserver(recorder);
+  Run run;
+  run.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
+  run.shown = recorder.records;
+  return run;
+}
+
+std::string FormatsCompanyTest::dump(const std::string& label, const std::string& where) const {
+  std::string command = kv::testsupport::korvaneProgram().string() + " dump " + label + " --data " + folder;
+  if (!where.empty()) command += " --where '" + where + "'";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  std::array<char, 4096> chunk;
+  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
+  return text;
+}
+
+ULONG FormatsCompanyTest::addAgingFormat(const std::string& title, const std::string& owner, BYTE locked,
+                                         const std::vector<ULONG>& customers) {
+  OPEN(ARLIMITS);
+  ULONG id = highest(ARLIMITS, ARL.KEYLIMITID, ARL, &ARLIMITSRecord::LimitID) + 1;
+  CLEAR(ARLIMITS);
+  AgingFormat format(ARL);
+  format.Id() = id;
+  format.Kind() = AgingHistoryKind;
+  format.Title() = title;
+  format.Owner() = owner;
+  format.Locked() = locked;
+  format.ReportType() = "A";
+  format.SavedByForms() = 1;
+  format.ModifyDate() = DATE(1, 5, 2026);
+  ARL.SELECTEDCUSTOMERS = customers.empty() ? 0 : 2;
+  ARL.ORIENTATION = "P";
+  ARL.BarColor = DefaultBarColor;
+  ARL.SORTDETAILBYJOB = 1;
+  ADD(ARLIMITS);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARLIMITS);
+  OPEN(LIMLIST);
+  ULONG row = highest(LIMLIST, LL.KEYRECORDID, LL, &LIMLISTRecord::RecordID);
+  for (ULONG customer : customers) {
+    CLEAR(LIMLIST);
+    LL.RecordID = ++row;
+    LL.Source = ARLimitsSource;
+    LL.LimitID = id;
+    LL.ListName = "CustomerID";
+    LL.NumericValue = customer;
+    ADD(LIMLIST);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(LIMLIST);
+  return id;
+}
+
+void FormatsCompanyTest::changeFormat(ULONG limitId, BYTE state, USHORT projectManager, BYTE savedByForms) {
+  OPEN(ARLIMITS);
+  CLEAR(ARLIMITS);
+  ARL.LimitID = limitId;
+  GET(ARLIMITS, ARL.KEYLIMITID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARL.HISTORICALAGING = state;
+  ARL.HISTORICALFP = projectManager;
+  ARL.SAVEDBYFORMS = savedByForms;
+  PUT(ARLIMITS);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARLIMITS);
+}
+
+void FormatsCompanyTest::setAgingDays(BYTE d1, BYTE d2, BYTE d3, BYTE d4) {
+  OPEN(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  SYS.AgingDays1 = d1;
+  SYS.AgingDays2 = d2;
+  SYS.AgingDays3 = d3;
+  SYS.AgingDays4 = d4;
+  PUT(SYSTEMS);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(SYSTEMS);
+}
+
+void FormatsCompanyTest::setStatementForm(const std::string& form) {
+  OPEN(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  SYS.StatementFormat = form;
+  PUT(SYSTEMS);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(SYSTEMS);
+}
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+// A demo company in a folder of its own for the saved report formats, the
+// procedures run on it by script, and the records the tests put in place
+// beforehand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Types.h"
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/TraceRecord.h"
+
+namespace kv {
+
+class FormatsCompanyTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  struct Run {
+    ProcedureRunResult result;
+    std::vector<TraceRecord> shown;
+    // The records of one kind, as JSON lines.
+    std::vector<std::string> of(const std::string& kind) const;
+  };
+  Run run(const std::string& procedure, int request, const std::string& script);
+  // "korvane dump LABEL" of the company, through the program; `where`
+  // filters the records.
+  std::string dump(const std::string& label, const std::string& where = "") const;
+
+  // An aging and history format of the owner, with a customer list when
+  // customers are given (its rows "CustomerID"); answers its ID.
+  ULONG addAgingFormat(const std::string& title, const std::string& owner, BYTE locked,
+                       const std::vector<ULONG>& customers = {});
+  // Sets the fields of a stored format that the test names.
+  void changeFormat(ULONG limitId, BYTE state, USHORT projectManager, BYTE savedByForms);
+  void setAgingDays(BYTE d1, BYTE d2, BYTE d3, BYTE d4);
+  void setStatementForm(const std::string& form);
+
+  std::string folder;
+};
+
+}  // namespace kv
