@@ -133,7 +133,7 @@ private:
     rows.queue = &Rows;
     rows.selected = Rows.Records() > 0 ? 1 : 0;
     for (long i = 1; i <= Rows.Records() && !REPORTFILTER.empty(); ++i) {
-      if (Rows.row(static_cast<std::size_t>(i)).Name.view() == CLIP(REPORTFILTER.view())) {
+      if (Rows.row(static_cast<std::size_t>(i)).Name == CLIP(REPORTFILTER.view())) {
         rows.selected = static_cast<int>(i);
         break;
       }

@@ -146,7 +146,7 @@ private:
     CLEAR(SYSTEMS);
     SET(SYSTEMS);
     NEXT(SYSTEMS);
-    return ERRORCODE() == 0 && SYS.StatementFormat.view() == std::string_view("Quillet");
+    return ERRORCODE() == 0 && SYS.StatementFormat == "Quillet";
   }
 
   // By ID the ID range shows, by name the name range; within each, the
