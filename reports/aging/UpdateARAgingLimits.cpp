@@ -71,6 +71,9 @@ public:
 protected:
   std::string InsertTitle() const override { return "Adding an AR Aging Report"; }
   std::string ChangeTitle() const override { return "Changing an AR Aging Report"; }
+  std::string HelpTopic() const override {
+    return "html/AR_Aging_and_History_Reports.htm#ar_ahr_insert_or_change_an_aging_report";
+  }
   void PrimeKindDefaults() override { primeAgingDefaults(); }
 
   void OpenOwnFiles() override {
@@ -98,9 +101,16 @@ protected:
     LookupKey("?ARL:MemoField", "?LookupSalesRep");
     enableByCheckBoxes();
     applyReportType();
+    RememberEntries({"?ARL:ReportTitle", "?ARL:CustomerList", "?ARL:NameTo", "?ARL:JobFrom", "?ARL:JobTo",
+                     "?ARL:MemoField"});
   }
 
+  // The state and project manager lists keep their choice, which OK
+  // stores again.
+  void LoadingDefaults() override { StateChoice = AgingFormat(ARL).State(); }
+
   void DefaultsLoaded() override {
+    AgingFormat(ARL).State() = StateChoice;
     showPeriodDescriptions();
     ShowBarColor();
     enableByCheckBoxes();
@@ -261,6 +271,7 @@ private:
 
   std::vector<ProjectManagerRow> Managers;
   LONG ProjectManager = 0;
+  BYTE StateChoice = 0;
   STRING<15> PeriodFromDescription;
   STRING<15> PeriodToDescription;
 };

@@ -60,6 +60,9 @@ public:
 protected:
   std::string InsertTitle() const override { return "Adding an AR AS OF Report"; }
   std::string ChangeTitle() const override { return "Changing an AR AS OF Report"; }
+  std::string HelpTopic() const override {
+    return "html/AR_As_Of_Invoice_Analysis.htm#ar_aoia_inserting_or_changing_an_report";
+  }
   void PrimeKindDefaults() override { primeAsOfDefaults(); }
   void OpenOwnFiles() override { ACCESS::GLFISCAL.Open(); }
   void CloseOwnFiles() override { ACCESS::GLFISCAL.Close(); }

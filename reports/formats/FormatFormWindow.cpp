@@ -93,6 +93,7 @@ int FormatFormWindow::Init() {
   ShowJobRange();
   EnableAccounts();
   FormOpened();
+  SetUpHelp(HelpTopic());
   applyLock();
   SetUpNavigation(navigation_, {OkControl});
   DISPLAY();
@@ -232,6 +233,7 @@ void FormatFormWindow::LoadDefaults() {
   }
   ULONG limitId = ARL.LimitID;
   STRING<40> title = ARL.ReportTitle;
+  LoadingDefaults();
   CLEAR(ARLIMITS);
   ARL.LimitID = limitId;
   ARL.ReportTitle = title;

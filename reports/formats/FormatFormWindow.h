@@ -56,6 +56,8 @@ protected:
   // "Adding an AR Aging Report", "Changing an AR Aging Report".
   virtual std::string InsertTitle() const = 0;
   virtual std::string ChangeTitle() const = 0;
+  // The form's help topic.
+  virtual std::string HelpTopic() const = 0;
   // The defaults of a new format of the kind (the kind text included), on a
   // cleared record.
   virtual void PrimeKindDefaults() = 0;
@@ -81,6 +83,9 @@ protected:
   virtual void CloseOwnFiles() {}
   // The form's own rules once its window is open, and after Load Defaults.
   virtual void FormOpened() {}
+  // Load Defaults: what the form keeps across the cleared record is taken
+  // before and put back after.
+  virtual void LoadingDefaults() {}
   virtual void DefaultsLoaded() {}
   // The form's own controls' events; Level::Notify when handled.
   virtual int OwnAccepted(int control) { return Level::Benign; }

@@ -67,6 +67,9 @@ public:
 protected:
   std::string InsertTitle() const override { return "Adding a Statement Report"; }
   std::string ChangeTitle() const override { return "Changing a Statement Report"; }
+  std::string HelpTopic() const override {
+    return "html/AR_Customer_Statements.htm#ar_insert_or_change_a_customer_statement_report_screen";
+  }
   void PrimeKindDefaults() override { primeStatementDefaults(); }
   void OpenOwnFiles() override { ACCESS::SYSTEMS.Open(); }
   void CloseOwnFiles() override { ACCESS::SYSTEMS.Close(); }

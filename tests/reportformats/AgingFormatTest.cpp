@@ -176,3 +176,33 @@ expect value ARL:LimitID "33"
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// Load Defaults clears the format but its title and number, deletes its
+// list rows, and keeps the state the form shows.
+TEST_F(AgingFormatForm, LoadDefaultsKeepsTitleAndStateAndDeletesTheListRows) {
+  changeFormat(13, 48, 0, 1);
+  UserID = "ADM";
+  Run r = run("UpdateARAgingLimits", 2, R"S(
+fetch ARLIMITS KEYLIMITID "13"
+press ?LoadDefaults
+expect message "Are you sure you want to replace the displayed|limits with default limits?"
+answer "Yes"
+expect field ?ARL:ReportTitle "Aging - Key Accounts (Locked)"
+expect field ?ARL:HISTORICALAGING "Texas"
+press ?OK
+expect closed 1
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(dump("LIMLIST", "LL:LimitID=13").find('\n'), dump("LIMLIST", "LL:LimitID=13").size() - 1)
+      << "only the heading is left";
+  std::string stored = dump("ARLIMITS", "ARL:LimitID=13");
+  EXPECT_NE(stored.find("13\tADM\tPosted Invoice Analysis\tAging - Key Accounts (Locked)\t"), std::string::npos);
+  // Unlocked, all customers, the state kept.
+  EXPECT_NE(stored.find("\t48\t0\t\t0\t"), std::string::npos) << stored;
+}
+
+}  // namespace
+}  // namespace kv
