@@ -33,7 +33,14 @@ bool readRangeCustomer() {
 }
 
 bool checkOneCustomer() {
-  if (!oneCustomerRange() || !readRangeCustomer() || ARC.PRINTSTATEMENTS != 0) return true;
+  if (!oneCustomerRange()) return true;
+  if (!readRangeCustomer()) {
+    if (ERRORCODE() == ErrorCode::RecordNotFound) return true;
+    // Unread, the customer may be one without statements: nothing is saved.
+    MESSAGE(CLIP(ERROR()) + " Reading ARCust");
+    return false;
+  }
+  if (ARC.PRINTSTATEMENTS != 0) return true;
   MESSAGE("No statement will be printed for the selected customer, |since the 'Print Statements' flag has been "
           "unchecked in  |their customer record.",
           "No Statement for Selected Customr.", Icon::Asterisk);
@@ -58,7 +65,10 @@ bool listCustomersWithoutStatements(std::vector<NoStatementCustomer>& customers)
     }
     CLEAR(ARCUST);
     ARC.CustomerID = LL.NumericValue;
-    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) continue;
+    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) {
+      if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+      return false;
+    }
     if (ARC.PRINTSTATEMENTS == 0) customers.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view())});
   }
 }
@@ -67,7 +77,7 @@ bool checkCustomerList() {
   std::vector<NoStatementCustomer> customers;
   if (!listCustomersWithoutStatements(customers)) {
     // Without the whole list the check cannot say who would be left out.
-    MESSAGE(CLIP(ERROR()) + " Reading LimList");
+    MESSAGE(CLIP(ERROR()) + " Reading the customer list");
     return false;
   }
   std::string lines = NoStatementLines(customers);

@@ -8,7 +8,9 @@
 
 #include "FormatsFixture.h"
 #include "platform/data/Declare.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Globals.h"
 #include "reports/statements/StatementFlagCheck.h"
 #include "reports/statements/StatementWorkRows.h"
@@ -168,6 +170,30 @@ TEST(NoStatementLines, EachCustomerOnALineCutAtAThousandCharacters) {
             "      (3) Bayside Electrical Services|      (10) Eastside Glass|");
   std::vector<NoStatementCustomer> many(40, {12345, std::string(30, 'x')});
   EXPECT_EQ(NoStatementLines(many).size(), 1000u);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// A customer list that cannot be read keeps the format from being saved:
+// the check cannot tell who would get no statement.
+TEST_F(StatementForm, AnUnreadableCustomerListSavesNothing) {
+  std::string before = dump("ARLIMITS", "ARL:LimitID=32");
+  FailNext(ARCUST, FileOperation::Read, 90);
+  Run r = run("UpdateARStatementLimits", 2, R"S(
+fetch ARLIMITS KEYLIMITID "32"
+press ?OK
+expect message "Reading the customer list"
+answer 1
+press ?Cancel
+expect closed 2
+)S");
+  ClearFaults();
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(dump("ARLIMITS", "ARL:LimitID=32"), before);
 }
 
 }  // namespace
