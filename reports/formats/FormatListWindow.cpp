@@ -29,18 +29,6 @@ namespace {
 // The family's form, the one procedure the list's actions call by number.
 constexpr int FormatForm = 1;
 constexpr int AltI = KeyCode::Alt + 'I';
-constexpr int ListColumns = 3;
-
-// Shades the odd rows of the page in the three columns shown.
-class FormatBrowse : public BROWSECLASS {
-public:
-  CellColors ROWCOLORS(int row, int column) const override {
-    CellColors colors;
-    if (row % 2 == 1 && column >= 1 && column <= ListColumns) colors.background = GLO.LISTBOXGREENBAR;
-    return colors;
-  }
-};
-
 }  // namespace
 
 FormatListWindow::FormatListWindow(const FormatFamily& family, Window& window)
