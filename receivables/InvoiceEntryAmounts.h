@@ -1,0 +1,113 @@
+// The money of an invoice being entered (ARINVB): its subtotal and taxable
+// amount, sales tax by tax code (the state's rate, up to four local tax
+// items, and the company's GST with tax on tax in Quebec and Prince Edward
+// Island), tax typed by rate or amount or taken from the sales-tax service,
+// freight, charges, profit, discount, retention and the net amount. The trade
+// form and the billing form share the tax-code computation and differ in the
+// tax base (the taxable amount of the lines, or the amount billed) and in
+// their totals.
+//
+// These routines compute and store; the forms decide when they run (none of
+// them while a form re-accepts its fields before a save, except the trade
+// totals and the taxable switch), and show or hide their controls.
+//
+// Arithmetic. Sums and differences of amounts are exact decimals. A
+// percentage of an amount is taken in floating point (amount × rate / 100.0),
+// because the rates are REALs, and stored into its 2-place field by one rule
+// for every such store (PercentOfAmount): the double is written as the
+// shortest decimal text that reads back as the same double, and that text is
+// rounded half away from zero to 2 places. So 100.00 × 6.25 % is 6.25, and a
+// product that prints as 2.675 is 2.68, whatever binary digits lie behind it.
+// Where a rate is worked out from amounts, the quotient is an exact decimal
+// held in a REAL. A division by zero gives 0.
+#pragma once
+
+#include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// The window values of an invoice form that its amounts are worked out with.
+struct InvoiceWindowAmounts {
+  DECIMAL<15, 2> TAXABLE;          // the taxable amount (trade)
+  DECIMAL<15, 2> TOTALTAX;
+  REAL TOTALTAXRATE = 0;
+  DECIMAL<15, 2> NETINVOICEAMOUNT;
+  DECIMAL<5, 2> PERCENTPROFIT;     // LOC:PERCENTPROFIT
+  bool serviceTax = false;         // the tax came from the sales-tax service
+  DECIMAL<15, 2> serviceTaxAmount;
+};
+
+enum class InvoiceForm { Trade, Billing };
+
+// amount × rate / 100.0, brought to 2 places by the rule above.
+Decimal PercentOfAmount(const Decimal& amount, REAL rate);
+// The rule alone: a REAL to 2 places, half away from zero from its shortest
+// decimal text.
+Decimal AmountFromReal(REAL value);
+
+// The subtotal (every line's amount) and the taxable amount (the lines whose
+// taxable code is 1 or 3) of an invoice's ARDETB lines. Opens ARDETB for the
+// sum; a file that cannot be read is told by its manager and sums what was
+// read.
+struct InvoiceLineSums {
+  Decimal subtotal, taxable;
+};
+InvoiceLineSums SumInvoiceLines(ULONG invoiceID);
+
+// Trade: AMOUNT := subtotal + tax + freight + charges, plus the profit of the
+// profit percent when that is not 0 (a profit stored with a percent of 0 is
+// kept but not added); then the net (AMOUNT − RETENTION).
+void TradeTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+// Billing: the retention rate from the retention and the amount billed, and
+// the net, which adds the tax to the amount billed.
+void BillingTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+
+// The tax of the invoice's tax code on the form's base, ending with the
+// form's totals. Reads ARTCODE, PRSTATE, ARTITEM and (for GST) SYSTEMS. On the
+// trade form a service tax, once taken, stays (TaxFromService). A blank code
+// taxes nothing from a code: the trade form's rate becomes 0 (no code's rate
+// outlives its code), the billing form applies the rate typed in the window.
+// A code that does not exist is blanked, and the tax and rate keep their
+// values.
+void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form);
+// Trade: the tax is the service's amount, the rate follows from the taxable
+// amount; the whole tax goes into TAX1.
+void TaxFromService(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+// Trade: the user typed the total rate, or the total tax. The whole tax goes
+// into TAX1, the local items become 0, the trade totals follow.
+void TaxRateTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+void TaxAmountTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+
+// Trade: the recompute of every refresh of the form ('D' discount or 'R'
+// retention in use, anything else neither), without re-reading the customer:
+// the discount on the total less its tax, or the retention on the subtotal;
+// the tax of the code (or of the typed rate when there is no code) on the
+// taxable amount, or none when that is 0; then the trade totals.
+void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention);
+
+// Trade: the amounts half of making the invoice not taxable (the caller has
+// set TAXABLE to 0): no code, no taxable amount, no tax, subtotal 0 until the
+// line list is summed again; then the trade totals.
+void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+// The lines half of the taxable switch: taxable marks every line of the
+// invoice that is not taxable (0) taxable (1); not taxable unmarks every line
+// marked 1 and sets its total amount to its amount. A line that cannot be
+// written is told ("... saving ARDetB") and the walk goes on; false when any
+// line could not be written or the lines could not be read.
+bool SetInvoiceLinesTaxable(ULONG invoiceID, bool taxable);
+
+// The totals panel's fields: a typed discount or retention rate gives the
+// amount, a typed amount gives the rate (of the whole invoice amount, so the
+// two are not exact inverses); the retention rate is ignored on a draw
+// invoice. A typed profit percent gives the profit, a typed profit the
+// percent; both then set the amount and the net.
+void DiscountFromRate(ARINVBRecord& inv, const InvoiceWindowAmounts& w);
+void RateFromDiscount(ARINVBRecord& inv);
+void RetentionFromRate(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+void RateFromRetention(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+void ProfitFromPercent(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+void PercentFromProfit(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+
+}  // namespace kv
