@@ -9,7 +9,7 @@ RecordLayout systemsLayout{
     KV_RECORD_FIELDS(SYSTEMSRecord, CompanyName, DefaultDueTerms, DefaultDueType, DefaultDueDays,
                      DefaultDiscountTerms, DefaultDiscountType, DefaultDiscountDays, DefaultDiscountRate,
                      DefaultTaxRate, DefaultFinanceCharge, OrderFormTitle, CREDITCARDSYSTEM, CustomerChangeNotes,
-                     AttachmentFolder, KeepNextCustomerNo, COMPANYID)};
+                     AttachmentFolder, KeepNextCustomerNo, COMPANYID, VATRate)};
 
 }  // namespace
 

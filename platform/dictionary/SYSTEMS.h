@@ -25,6 +25,7 @@ struct SYSTEMSRecord {
   STRING<250> AttachmentFolder;    // where the attach-file dialog opens
   BYTE KeepNextCustomerNo;         // a new customer keeps the next number, not the lowest free one
   STRING<5> COMPANYID;             // the company's short name: the session's COMPANYID
+  REAL VATRate;                    // the company's GST rate in percent
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

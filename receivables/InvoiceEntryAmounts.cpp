@@ -1,0 +1,355 @@
+#include "receivables/InvoiceEntryAmounts.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace InvoiceEntryAmountsInternal {
+
+// Opens a file for one computation and closes it again; a file that cannot
+// be opened has been reported by its manager.
+class OpenedFor {
+public:
+  explicit OpenedFor(FILEMANAGER& manager) : manager_(manager), opened_(manager.Open() == Level::Benign) {}
+  ~OpenedFor() {
+    if (opened_) manager_.Close();
+  }
+  OpenedFor(const OpenedFor&) = delete;
+  OpenedFor& operator=(const OpenedFor&) = delete;
+  bool opened() const { return opened_; }
+
+private:
+  FILEMANAGER& manager_;
+  bool opened_;
+};
+
+// a / b × 100 as an exact decimal held in a REAL; 0 when b is 0.
+REAL percentOf(const Decimal& a, const Decimal& b) { return (a / b * Decimal(100)).toDouble(); }
+
+// The total of the invoice before profit: subtotal, tax, freight, charges.
+Decimal amountBeforeProfit(const ARINVBRecord& inv, const InvoiceWindowAmounts& w) {
+  return Decimal(inv.PRETAXAMOUNT) + w.TOTALTAX + inv.FREIGHT + inv.MISCCHARGE;
+}
+
+void setNet(const ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  w.NETINVOICEAMOUNT = Decimal(inv.AMOUNT) - inv.RETENTION;
+}
+
+// Every tax field and rate of the record to 0, the company's GST with them:
+// a GST left from an earlier code would otherwise stay in the total of a code
+// without GST and on the printed invoice.
+void clearTaxes(ARINVBRecord& inv) {
+  for (DECIMAL<15, 2>* tax : {&inv.TAX1, &inv.Tax2, &inv.Tax3, &inv.Tax4, &inv.Tax5, &inv.GST}) *tax = 0;
+  inv.TAXRATE1 = inv.TaxRate2 = inv.TaxRate3 = inv.GSTRate = 0.0;
+}
+
+// The whole tax in TAX1 at the whole rate, as a tax without a code is kept.
+void setWholeTax(ARINVBRecord& inv, const InvoiceWindowAmounts& w) {
+  clearTaxes(inv);
+  inv.TAX1 = w.TOTALTAX;
+  inv.TAXRATE1 = w.TOTALTAXRATE;
+}
+
+// The company's GST rate from its set-up record; 0 when there is none.
+REAL companyGSTRate() {
+  OpenedFor systems(ACCESS::SYSTEMS);
+  if (!systems.opened()) return 0.0;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  return ERRORCODE() == ErrorCode::NoError ? SYS.VATRate : 0.0;
+}
+
+// The state tax of the code in the ARTCODE buffer; in Quebec and Prince
+// Edward Island the state tax is taken on the base with its GST.
+void addStateTax(ARINVBRecord& inv, const Decimal& base, bool gst) {
+  OpenedFor states(ACCESS::PRSTATE);
+  if (!states.opened()) return;
+  CLEAR(PRSTATE);
+  PRS.STATEID = ART.STATEID;
+  if (ACCESS::PRSTATE.TryFetch(PRS.KEYSTATEID) != Level::Benign) return;
+  const std::string state = UPPER(ART.STATEID.str());
+  const bool taxOnTax = gst && (state == "QC" || state == "PE");
+  inv.TAX1 = PercentOfAmount(taxOnTax ? base + inv.GST : base, PRS.SALESTAXRATE);
+  inv.TAXRATE1 = PRS.SALESTAXRATE;
+}
+
+// The four local items of the code in the ARTCODE buffer, into Tax2 ... Tax5;
+// only the first two keep their rates. An item that is blank or not found
+// adds nothing.
+void addLocalTaxes(ARINVBRecord& inv, const Decimal& base) {
+  OpenedFor items(ACCESS::ARTITEM);
+  if (!items.opened()) return;
+  const std::string ids[] = {ART.LOCAL1.str(), ART.LOCAL2.str(), ART.LOCAL3.str(), ART.LOCAL4.str()};
+  DECIMAL<15, 2>* taxes[] = {&inv.Tax2, &inv.Tax3, &inv.Tax4, &inv.Tax5};
+  REAL* rates[] = {&inv.TaxRate2, &inv.TaxRate3, nullptr, nullptr};
+  for (int i = 0; i < 4; ++i) {
+    if (ids[i].empty()) continue;
+    CLEAR(ARTITEM);
+    ARTI.LOCALID = ids[i];
+    if (ACCESS::ARTITEM.TryFetch(ARTI.KEYLOCALID) != Level::Benign) continue;
+    *taxes[i] = PercentOfAmount(base, ARTI.RATE);
+    if (rates[i]) *rates[i] = ARTI.RATE;
+  }
+}
+
+// The taxes of the invoice's code on `base`, without the form's totals. A
+// code that does not exist is blanked and leaves the window's tax and rate.
+void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base) {
+  OpenedFor codes(ACCESS::ARTCODE);
+  if (!codes.opened()) return;
+  CLEAR(ARTCODE);
+  ART.TAXCODE = inv.TaxCode;
+  if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
+    inv.TaxCode = "";
+    return;
+  }
+  const bool gst = ART.CompanyTaxFlag == 1;
+  if (gst) {
+    const REAL rate = companyGSTRate();
+    inv.GST = PercentOfAmount(base, rate);
+    inv.GSTRate = rate;
+  }
+  addStateTax(inv, base, gst);
+  addLocalTaxes(inv, base);
+  w.TOTALTAX = Decimal(inv.TAX1) + inv.Tax2 + inv.Tax3 + inv.Tax4 + inv.Tax5 + inv.GST;
+  // The code's own total rate, as stored, not the sum of its parts.
+  w.TOTALTAXRATE = ART.TOTALRATE;
+}
+
+bool blankCode(const ARINVBRecord& inv) { return inv.TaxCode.empty(); }
+
+void formTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form) {
+  if (form == InvoiceForm::Trade) {
+    TradeTotals(inv, w);
+  } else {
+    BillingTotals(inv, w);
+  }
+}
+
+// Writes the line in the ARDETB buffer; a failure is told and the walk goes on.
+bool writeLine() {
+  PUT(ARDETB);
+  if (ERRORCODE() == ErrorCode::NoError) return true;
+  MESSAGE(ErrorDescription() + " saving ARDetB", "Invoice Lines", Icon::Hand);
+  return false;
+}
+
+}  // namespace InvoiceEntryAmountsInternal
+
+Decimal AmountFromReal(REAL value) {
+  // The shortest text that reads back as the same double: what the number
+  // "is" to the person who computed it, not its binary expansion.
+  char buffer[400];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string_view text(buffer, ec == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
+  // The third place decides the rounding; the places after it cannot change it.
+  std::size_t point = text.find('.');
+  if (point != std::string_view::npos && text.size() > point + 4) text = text.substr(0, point + 4);
+  std::optional<Decimal> decimal = Decimal::parse(text);
+  if (!decimal) throw DecimalOverflow("the REAL " + std::string(text) + " has no amount");
+  return decimal->rounded(2);
+}
+
+Decimal PercentOfAmount(const Decimal& amount, REAL rate) { return AmountFromReal(amount.toDouble() * rate / 100.0); }
+
+InvoiceLineSums SumInvoiceLines(ULONG invoiceID) {
+  using namespace InvoiceEntryAmountsInternal;
+  InvoiceLineSums sums;
+  OpenedFor lines(ACCESS::ARDETB);
+  if (!lines.opened()) return sums;
+  CLEAR(ARDETB);
+  ARDB.INVOICEID = invoiceID;
+  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
+    sums.subtotal += ARDB.AMOUNT;
+    if (ARDB.TAXABLE == 1 || ARDB.TAXABLE == 3) sums.taxable += ARDB.AMOUNT;
+  });
+  if (scan.failed()) MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
+  return sums;
+}
+
+void TradeTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  inv.AMOUNT = amountBeforeProfit(inv, w);
+  // A profit stored with a percent of 0 stays in the record but out of the total.
+  if (!Decimal(w.PERCENTPROFIT).isZero()) {
+    inv.PROFIT = Decimal(inv.AMOUNT) * w.PERCENTPROFIT / Decimal(100);
+    inv.AMOUNT += inv.PROFIT;
+  }
+  setNet(inv, w);
+}
+
+void BillingTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  inv.RETENTIONRATE = percentOf(inv.RETENTION, inv.AMOUNT);
+  w.NETINVOICEAMOUNT = Decimal(inv.AMOUNT) - inv.RETENTION + w.TOTALTAX;
+}
+
+void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form) {
+  using namespace InvoiceEntryAmountsInternal;
+  if (form == InvoiceForm::Trade && w.serviceTax) {
+    TaxFromService(inv, w);
+    return;
+  }
+  const Decimal base = form == InvoiceForm::Trade ? Decimal(w.TAXABLE) : Decimal(inv.AMOUNT);
+  clearTaxes(inv);
+  if (!blankCode(inv)) {
+    taxesOfCode(inv, w, base);
+  } else if (form == InvoiceForm::Trade) {
+    // No code, no tax: the rate of a code read earlier must not stay behind
+    // and tax the invoice at the next refresh. A rate typed later applies.
+    w.TOTALTAX = 0;
+    w.TOTALTAXRATE = 0.0;
+  } else {
+    w.TOTALTAX = PercentOfAmount(base, w.TOTALTAXRATE);
+    setWholeTax(inv, w);
+  }
+  formTotals(inv, w, form);
+}
+
+void TaxFromService(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  w.serviceTax = true;
+  w.TOTALTAX = w.serviceTaxAmount;
+  w.TOTALTAXRATE = percentOf(w.TOTALTAX, w.TAXABLE);
+  setWholeTax(inv, w);
+  TradeTotals(inv, w);
+}
+
+void TaxRateTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  w.TOTALTAX = PercentOfAmount(w.TAXABLE, w.TOTALTAXRATE);
+  setWholeTax(inv, w);
+  TradeTotals(inv, w);
+}
+
+void TaxAmountTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  w.TOTALTAXRATE = percentOf(w.TOTALTAX, w.TAXABLE);
+  setWholeTax(inv, w);
+  TradeTotals(inv, w);
+}
+
+void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention) {
+  using namespace InvoiceEntryAmountsInternal;
+  if (discountOrRetention == 'D') DiscountFromRate(inv, w);
+  if (discountOrRetention == 'R') inv.RETENTION = PercentOfAmount(inv.PRETAXAMOUNT, inv.RETENTIONRATE);
+  if (Decimal(w.TAXABLE).isZero()) {
+    w.TOTALTAX = 0;
+    inv.TAX1 = 0;
+  } else if (blankCode(inv)) {
+    // The rate typed by the user, or the one the sales-tax service's amount gave.
+    w.TOTALTAX = PercentOfAmount(w.TAXABLE, w.TOTALTAXRATE);
+    setWholeTax(inv, w);
+  } else {
+    clearTaxes(inv);
+    taxesOfCode(inv, w, w.TAXABLE);
+  }
+  TradeTotals(inv, w);
+}
+
+void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  inv.TAXABLE = 0;
+  inv.TaxCode = "";
+  clearTaxes(inv);
+  w.TAXABLE = 0;
+  w.TOTALTAXRATE = 0.0;
+  w.TOTALTAX = 0;
+  // The line list's next sum puts the subtotal back.
+  inv.PRETAXAMOUNT = 0;
+  TradeTotals(inv, w);
+}
+
+bool SetInvoiceLinesTaxable(ULONG invoiceID, bool taxable) {
+  using namespace InvoiceEntryAmountsInternal;
+  OpenedFor lines(ACCESS::ARDETB);
+  if (!lines.opened()) return false;
+  bool allWritten = true;
+  CLEAR(ARDETB);
+  ARDB.INVOICEID = invoiceID;
+  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
+    if (taxable && ARDB.TAXABLE == 0) {
+      ARDB.TAXABLE = 1;
+      allWritten = writeLine() && allWritten;
+    } else if (!taxable && ARDB.TAXABLE == 1) {
+      ARDB.TAXABLE = 0;
+      ARDB.TOTALAMOUNT = ARDB.AMOUNT;
+      allWritten = writeLine() && allWritten;
+    }
+  });
+  if (scan.failed()) {
+    MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
+    return false;
+  }
+  return allWritten;
+}
+
+void DiscountFromRate(ARINVBRecord& inv, const InvoiceWindowAmounts& w) {
+  inv.DISCOUNT = PercentOfAmount(Decimal(inv.AMOUNT) - w.TOTALTAX, inv.DISCOUNTRATE);
+}
+
+void RateFromDiscount(ARINVBRecord& inv) {
+  using namespace InvoiceEntryAmountsInternal;
+  inv.DISCOUNTRATE = percentOf(inv.DISCOUNT, inv.AMOUNT);
+}
+
+void RetentionFromRate(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  // A draw invoice's retention is the draw's own, not a rate of the subtotal.
+  if (inv.AIADRAW == 0) inv.RETENTION = PercentOfAmount(inv.PRETAXAMOUNT, inv.RETENTIONRATE);
+  setNet(inv, w);
+}
+
+void RateFromRetention(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  inv.RETENTIONRATE = percentOf(inv.RETENTION, inv.AMOUNT);
+  setNet(inv, w);
+}
+
+void ProfitFromPercent(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  const Decimal amount = amountBeforeProfit(inv, w);
+  inv.AMOUNT = amount;
+  if (!Decimal(w.PERCENTPROFIT).isZero()) {
+    inv.PROFIT = amount.isZero() ? Decimal(0) : amount * w.PERCENTPROFIT / Decimal(100);
+    inv.AMOUNT = amount + inv.PROFIT;
+  }
+  setNet(inv, w);
+}
+
+void PercentFromProfit(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+  using namespace InvoiceEntryAmountsInternal;
+  const Decimal amount = amountBeforeProfit(inv, w);
+  inv.AMOUNT = amount;
+  if (!Decimal(inv.PROFIT).isZero()) {
+    if (amount.isZero()) {
+      w.PERCENTPROFIT = 0;
+    } else {
+      try {
+        w.PERCENTPROFIT = Decimal(inv.PROFIT) / amount * Decimal(100);
+      } catch (const DecimalOverflow&) {
+        // A mark-up of 1,000 % or more has no percent the field can show.
+        w.PERCENTPROFIT = 0;
+      }
+      inv.AMOUNT = amount + inv.PROFIT;
+    }
+  }
+  setNet(inv, w);
+}
+
+}  // namespace kv
