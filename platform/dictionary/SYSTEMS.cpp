@@ -9,7 +9,10 @@ RecordLayout systemsLayout{
     KV_RECORD_FIELDS(SYSTEMSRecord, CompanyName, DefaultDueTerms, DefaultDueType, DefaultDueDays,
                      DefaultDiscountTerms, DefaultDiscountType, DefaultDiscountDays, DefaultDiscountRate,
                      DefaultTaxRate, DefaultFinanceCharge, OrderFormTitle, CREDITCARDSYSTEM, CustomerChangeNotes,
-                     AttachmentFolder, KeepNextCustomerNo, COMPANYID, VATRate)};
+                     AttachmentFolder, KeepNextCustomerNo, COMPANYID, UseNextInvoiceNo, NextInvoiceNo,
+                     WarnDuplicateInvoiceNo, AskForJob, DEFAULTARMEMO, DefaultIncomeAccount, CashAccount,
+                     DefaultARAccount, VATRate, JobNumberDigits, ShowIncomeAccountOnJobLines, AIABillType,
+                     MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling)};
 
 }  // namespace
 

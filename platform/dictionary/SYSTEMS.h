@@ -25,7 +25,22 @@ struct SYSTEMSRecord {
   STRING<250> AttachmentFolder;    // where the attach-file dialog opens
   BYTE KeepNextCustomerNo;         // a new customer keeps the next number, not the lowest free one
   STRING<5> COMPANYID;             // the company's short name: the session's COMPANYID
-  REAL VATRate;                    // the company's GST rate in percent
+  // Invoice entry.
+  BYTE UseNextInvoiceNo;           // 1: new invoices are numbered from NextInvoiceNo
+  ULONG NextInvoiceNo;
+  BYTE WarnDuplicateInvoiceNo;     // 1: a number another invoice of the customer has is questioned
+  BYTE AskForJob;                  // 1: saving an invoice without a job asks first
+  STRING<250> DEFAULTARMEMO;       // the memo new invoices start with
+  STRING<12> DefaultIncomeAccount;
+  STRING<12> CashAccount;          // where a pre-paid invoice's payment goes by default
+  STRING<12> DefaultARAccount;
+  REAL VATRate;                    // the company's own goods and services tax, in percent
+  BYTE JobNumberDigits;            // the length of a whole job ID; 0 is read as 10
+  BYTE ShowIncomeAccountOnJobLines;
+  BYTE AIABillType;                // 1: contractor draws are billed through receivable invoices
+  DECIMAL<7, 2> MinimumFinanceCharge;
+  STRING<12> FinanceChargeAccount;
+  BYTE CostCodeBilling;            // 1: invoice lines may bill job cost codes
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

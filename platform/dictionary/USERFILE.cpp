@@ -6,7 +6,7 @@ namespace {
 
 RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
                             KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
-                                             CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE)};
+                                             CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed)};
 
 }  // namespace
 

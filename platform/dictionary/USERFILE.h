@@ -15,6 +15,7 @@ struct USERFILERecord {
   STRING<7> CustomerFormTabs;     // one character per page of the customer form: "0" hides it
   STRING<500> EMAILMESSAGE;       // text sent with every report mailed as a PDF
   STRING<20> EMAILSERVERTYPE;     // "None": mail goes through the outside e-mail client
+  BYTE AttachmentsAllowed;        // 1: the user may see attachments
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

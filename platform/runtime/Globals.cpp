@@ -10,6 +10,8 @@ std::vector<FieldRef> TagQueueRow::kvFields() { return {fieldRef(ID)}; }
 
 std::vector<FieldRef> TextQueueRow::kvFields() { return {fieldRef(Line)}; }
 
+std::vector<FieldRef> JobSearchRow::kvFields() { return {fieldRef(JobID), fieldRef(JobName)}; }
+
 std::vector<FieldRef> GroupQueueRow::kvFields() {
   return {fieldRef(Company), fieldRef(ContactName), fieldRef(Phone),
           fieldRef(Email),   fieldRef(RecordID),    fieldRef(SourceFile)};
@@ -36,6 +38,7 @@ thread_local Queue<TagQueueRow> TAGQUE;
 thread_local Queue<TagQueueRow> TAGQUE2;
 thread_local Queue<GroupQueueRow> GLOGroupQue;
 thread_local Queue<TextQueueRow> RXQUEUE;
+thread_local Queue<JobSearchRow> JOBSEARCHQ;
 
 thread_local MailGlobals MM;
 
@@ -49,6 +52,7 @@ STRING<250> INIPATH;
 STRING<250> CONTROLPATH;
 BYTE ARREADONLY = 0;
 BYTE Generic = 0;
+BYTE JOBIDLEN = 10;
 
 namespace {
 SessionGlobals session;

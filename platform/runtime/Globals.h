@@ -68,6 +68,13 @@ struct GroupQueueRow {
   std::vector<FieldRef> kvFields();
 };
 
+// One job of the job search: its ID and name.
+struct JobSearchRow {
+  STRING<10> JobID;
+  STRING<60> JobName;
+  std::vector<FieldRef> kvFields();
+};
+
 // ---- once per thread ----
 
 extern thread_local BYTE GLOBALREQUEST;   // 1 insert, 2 change, 3 delete, 4 select, 6 view
@@ -91,6 +98,7 @@ extern thread_local Queue<TagQueueRow> TAGQUE;    // tagged record IDs of a list
 extern thread_local Queue<TagQueueRow> TAGQUE2;   // tagged notes
 extern thread_local Queue<GroupQueueRow> GLOGroupQue;  // mail recipients
 extern thread_local Queue<TextQueueRow> RXQUEUE;  // export lines and other text lists
+extern thread_local Queue<JobSearchRow> JOBSEARCHQ;  // every job, for the search by ID or name
 
 struct MailGlobals {
   STRING<255> TOADDRESS;
@@ -113,6 +121,9 @@ extern BYTE ARREADONLY;          // the user may only read the receivables modul
 // The unbranded variant of the product: windows and printouts leave jobs and
 // retention out. The installation's setting, read when the session signs on.
 extern BYTE Generic;
+// The length of a whole job ID: a shorter typed ID is filled with "0" to it.
+// The company's set-up gives it when the session signs on.
+extern BYTE JOBIDLEN;
 
 // The session's preferences: the members of GLO that exist once per process.
 struct SessionGlobals {

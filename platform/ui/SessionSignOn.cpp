@@ -26,10 +26,15 @@ std::string firstUserOfCompany() {
   return user;
 }
 
-// The company's name and ID from its set-up record; blank without one.
+// A company that never chose its job-number length has IDs of 10.
+BYTE jobIdLength(BYTE digits) { return digits == 0 ? 10 : digits; }
+
+// The company's name, ID and job-number length from its set-up record;
+// blank (and 10) without one.
 void readCompany() {
   CompanyName = "";
   COMPANYID = "";
+  JOBIDLEN = jobIdLength(0);
   OPEN(SYSTEMS);
   if (ERRORCODE() != 0) return;
   SET(SYSTEMS);
@@ -37,6 +42,7 @@ void readCompany() {
   if (ERRORCODE() == 0) {
     CompanyName = SYS.CompanyName.clip();
     COMPANYID = SYS.COMPANYID.clip();
+    JOBIDLEN = jobIdLength(SYS.JobNumberDigits);
   }
   CLOSE(SYSTEMS);
 }

@@ -2,7 +2,8 @@
 // does at sign-on, so that a run starts where a person at the desktop starts:
 //
 // - the user: the one named, else the company's first user (USERFILE);
-// - the company: CompanyName and COMPANYID from its set-up record (SYSTEMS),
+// - the company: CompanyName, COMPANYID and the job-number length JOBIDLEN
+//   (10 when the company chose none) from its set-up record (SYSTEMS),
 //   which report headers, envelopes and the posting alert print;
 // - the product's variant: Generic from the installation's "Korvane.ini"
 //   (section "Blenmar Korvane", entry "Generic"; 1 the unbranded product);

@@ -3,7 +3,6 @@
 // by place), and their reserved bytes survive a write and a read.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "platform/dictionary/ARBATCHR.h"
@@ -15,31 +14,11 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
+#include "tests/customers/RecordPlaces.h"
 #include "tests/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {
-
-// Bytes a field takes in the stored record: a DECIMAL of d digits is packed
-// two digits a byte with the sign, a DATE is four bytes.
-std::uint32_t storedBytes(const FieldDecl& f) {
-  switch (f.type) {
-    case FieldType::Decimal: return (f.digits + 1u) / 2u;
-    case FieldType::Date:
-    case FieldType::Time: return 4;
-    default: return f.size;
-  }
-}
-
-// The byte place of a field (or the record's length for "").
-long place(const File& file, std::string_view field) {
-  std::uint32_t at = 0;
-  for (const FieldDecl& f : file.layout().fields()) {
-    if (f.name == field) return at;
-    at += storedBytes(f);
-  }
-  return field.empty() ? static_cast<long>(at) : -1;
-}
 
 struct Place {
   const File* file;

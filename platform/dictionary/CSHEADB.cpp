@@ -1,0 +1,21 @@
+#include "platform/dictionary/CSHEADB.h"
+
+namespace kv {
+
+namespace CSHEADBInternal {
+
+RecordLayout csheadbLayout{std::type_identity<CSHEADBRecord>{},
+                           KV_RECORD_FIELDS(CSHEADBRecord, RECORDID, BATCHID, SoldBy, CUSTOMERID, TOTAL, Date, Time)};
+
+}  // namespace CSHEADBInternal
+
+KV_DEFINE_FILE(CSHEADB, CSHB, CSHEADBRecord, "CSHeadB", CSHEADBInternal::csheadbLayout)
+KV_DEFINE_ALIAS(CSHEADBALIAS, CSHA, CSHEADBALIASRecord, CSHEADB)
+
+const Key CSHEADBRecord::KEYRECORDID =
+    CSHEADB.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CSHEADBRecord::RECORDID));
+const Key CSHEADBRecord::KEYBATCHID = CSHEADB.key("KEYBATCHID", 0, Asc(&CSHEADBRecord::BATCHID));
+const Key CSHEADBALIASRecord::KEYRECORDID = CSHEADBALIAS.keyOf(CSHEADBRecord::KEYRECORDID);
+const Key CSHEADBALIASRecord::KEYBATCHID = CSHEADBALIAS.keyOf(CSHEADBRecord::KEYBATCHID);
+
+}  // namespace kv

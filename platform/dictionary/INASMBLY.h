@@ -1,0 +1,19 @@
+// INASMBLY (prefix INA): one component of a bundle item, kept by the
+// inventory library. Only the fields the invoice procedures read.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct INASMBLYRecord {
+  STRING<25> ItemID;                     // the bundle
+  STRING<25> ComponentID;                // the component item
+  DECIMAL<15, 4> Quantity;               // of the component per bundle
+
+  static const Key KEYITEMID;  // primary: bundle, then component
+};
+
+KV_DECLARE_FILE(INASMBLY, INA, INASMBLYRecord)
+
+}  // namespace kv

@@ -1,0 +1,22 @@
+#include "platform/dictionary/INMASTER.h"
+
+namespace kv {
+
+namespace INMASTERInternal {
+
+RecordLayout inmasterLayout{std::type_identity<INMASTERRecord>{},
+                            KV_RECORD_FIELDS(INMASTERRecord, ItemID, Description, ItemType, UnitName,
+                                             InventoryAccount, IncomeAccount, DefaultCostCode, StandardCost,
+                                             QuantityOnHand, QuantityCommitted, ModifyDate, ModifyTime, Serialized,
+                                             NonStock, TAXABLE, Active, DefaultLocationID, DefaultBinID)};
+
+}  // namespace INMASTERInternal
+
+KV_DEFINE_FILE(INMASTER, INM, INMASTERRecord, "INMaster", INMASTERInternal::inmasterLayout)
+KV_DEFINE_ALIAS(INMASTERALIAS, INMA, INMASTERALIASRecord, INMASTER)
+
+const Key INMASTERRecord::KEYITEMID =
+    INMASTER.key("KEYITEMID", KeyFlag::Primary | KeyFlag::NoCase, Asc(&INMASTERRecord::ItemID));
+const Key INMASTERALIASRecord::KEYITEMID = INMASTERALIAS.keyOf(INMASTERRecord::KEYITEMID);
+
+}  // namespace kv

@@ -1,0 +1,42 @@
+// INMASTER (prefix INM): an inventory item, kept by the inventory library.
+// Only the fields the invoice procedures read or write are declared: what
+// an invoice line takes from the item, and the item's committed quantity,
+// which unposted invoice lines raise. The alias INMASTERALIAS (prefix INMA)
+// is a second buffer on the same records (a bundle's component items).
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct INMASTERRecord {
+  STRING<25> ItemID;
+  STRING<60> Description;
+  STRING<1> ItemType;                    // "B": a bundle of the items in INASMBLY
+  STRING<8> UnitName;
+  STRING<12> InventoryAccount;
+  STRING<12> IncomeAccount;
+  STRING<14> DefaultCostCode;
+  DECIMAL<15, 4> StandardCost;
+  DECIMAL<15, 4> QuantityOnHand;
+  DECIMAL<15, 4> QuantityCommitted;      // held by unposted invoice lines
+  DATE ModifyDate;                        // when the quantities last changed
+  TIME ModifyTime;
+  BYTE Serialized;                       // 1: each unit has its serial number (INPURCH)
+  BYTE NonStock;                         // 1: not stocked, nothing to relieve
+  BYTE TAXABLE;                          // the taxable code a line of the item takes
+  BYTE Active;
+  STRING<10> DefaultLocationID;
+  STRING<10> DefaultBinID;
+
+  static const Key KEYITEMID;  // primary, any letter case
+};
+
+struct INMASTERALIASRecord : INMASTERRecord {
+  static const Key KEYITEMID;
+};
+
+KV_DECLARE_FILE(INMASTER, INM, INMASTERRecord)
+KV_DECLARE_FILE(INMASTERALIAS, INMA, INMASTERALIASRecord)
+
+}  // namespace kv

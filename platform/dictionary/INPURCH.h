@@ -1,0 +1,28 @@
+// INPURCH (prefix INPU): one unit of a serialised item as it was bought,
+// kept by the inventory library. An unposted invoice line reserves a unit
+// by marking it "I" with the line's detail ID. Only the fields the invoice
+// procedures read or write are declared.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct INPURCHRecord {
+  ULONG RecordID;
+  STRING<25> ItemID;
+  STRING<10> LocationID;
+  STRING<10> BinID;
+  STRING<40> SerialNo;
+  DECIMAL<15, 4> Quantity;                // 1 while an unposted invoice line holds the unit
+  STRING<1> Status;                       // "I": reserved by an unposted invoice line; blank: free
+  ULONG DetailID;                         // the line (ARDB:DETAILID) that holds it
+
+  static const Key KEYRECORDID;  // primary, numbered one above the highest
+  static const Key KEYITEMID;    // an item's units in serial number order
+  static const Key KEYSERIALNO;  // by serial number alone
+};
+
+KV_DECLARE_FILE(INPURCH, INPU, INPURCHRecord)
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+// JCCOST (prefix JCC): one cost line of a job (a phase or cost code with
+// its cost type), kept by the job-cost library. Only the fields the
+// receivables procedures read are declared: what a cost-code billing line
+// takes from it, its budget and its cost to date.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct JCCOSTRecord {
+  STRING<24> RecordID;            // job (10), cost code (10) and cost type (4) run together
+  STRING<10> JobID;
+  STRING<14> CostCode;            // the phase or cost code
+  STRING<4> CostType;
+  STRING<100> Description;
+  STRING<8> UnitName;
+  STRING<12> GLAccount;           // the account a billing line of the code goes to
+  DECIMAL<15, 4> UnitCost;        // the price a billing line of the code starts with
+  DECIMAL<15, 2> Budget;
+  DECIMAL<15, 2> CostToDate;      // the actual cost so far
+
+  static const Key KEYRECORDID;     // primary
+  static const Key KEYJOBID;        // a job's cost lines
+  static const Key KEYJOBCODETYPE;  // by job, cost code and cost type
+};
+
+KV_DECLARE_FILE(JCCOST, JCC, JCCOSTRecord)
+
+}  // namespace kv

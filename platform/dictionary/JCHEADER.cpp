@@ -1,0 +1,30 @@
+#include "platform/dictionary/JCHEADER.h"
+
+namespace kv {
+
+namespace JCHEADERInternal {
+
+RecordLayout jcheaderLayout{
+    std::type_identity<JCHEADERRecord>{},
+    KV_RECORD_FIELDS(JCHEADERRecord, RecordID, IncludeTaxInBilledToDate, JobID, JobName, OriginalContract, Reserved6,
+                     CurrentContract, Reserved8, Billed, Reserved10, Received, Reserved12, Retained, Reserved14,
+                     LastAppDate, PrevAppDate, AppNo, Reserved18, Active, Closed, Reserved21, CustomerID, CustomerID2,
+                     IncomeControl, Address, Address2, City, State, Zip, Province, Country, Reserved32, Salesman,
+                     Reserved34, BeginConstDate, Reserved36, SquareFootage3, Reserved38, ContractNo, Reserved40,
+                     DefaultAIARetainage, Reserved42, RetentionReconciled, TotalCostToDate, Reserved45,
+                     DefaultPONumber, Reserved47, BillingType, TaxCode, Reserved50, TaxExempt, WorkOrderNo)};
+
+}  // namespace JCHEADERInternal
+
+KV_DEFINE_FILE(JCHEADER, JCH, JCHEADERRecord, "JCHeader", JCHEADERInternal::jcheaderLayout)
+
+const Key JCHEADERRecord::KEYRECORDID =
+    JCHEADER.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&JCHEADERRecord::RecordID));
+const Key JCHEADERRecord::KEYJOBID =
+    JCHEADER.key("KEYJOBID", KeyFlag::Unique | KeyFlag::NoCase, Asc(&JCHEADERRecord::JobID));
+const Key JCHEADERRecord::KEYCUSTOMERID =
+    JCHEADER.key("KEYCUSTOMERID", KeyFlag::NoCase, Asc(&JCHEADERRecord::CustomerID), Asc(&JCHEADERRecord::JobID));
+const Key JCHEADERRecord::KEYBILLINGTYPE = JCHEADER.key("KEYBILLINGTYPE", KeyFlag::NoCase,
+                                                        Asc(&JCHEADERRecord::BillingType), Asc(&JCHEADERRecord::JobID));
+
+}  // namespace kv

@@ -1,0 +1,73 @@
+// JCHEADER (prefix JCH): a job, kept by the job-cost library. The record is
+// that library's; only the fields the receivables procedures read or write
+// are declared, each at its byte place in the shared layout, with the bytes
+// between them carried unchanged.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct JCHEADERRecord {
+  ULONG RecordID;                       // @0
+  BYTE IncludeTaxInBilledToDate;        // @4
+  STRING<10> JobID;                     // @5
+  STRING<50> JobName;                   // @15
+  DECIMAL<15, 2> OriginalContract;      // @65: the contract at signing
+  RESERVED<8> Reserved6;
+  DECIMAL<15, 2> CurrentContract;       // @81: with the approved change orders
+  RESERVED<24> Reserved8;
+  DECIMAL<15, 2> Billed;                // @113: billed to date
+  RESERVED<8> Reserved10;
+  DECIMAL<15, 2> Received;              // @129
+  RESERVED<8> Reserved12;
+  DECIMAL<15, 2> Retained;              // @145: retention withheld on the job
+  RESERVED<656> Reserved14;
+  DATE LastAppDate;                     // @809: the last posted draw
+  DATE PrevAppDate;                     // @813
+  STRING<6> AppNo;                      // @817: the draw being prepared, as digits
+  RESERVED<46> Reserved18;
+  BYTE Active;                          // @869: 1 active
+  BYTE Closed;                          // @870: 1 closed to new transactions
+  RESERVED<1> Reserved21;
+  ULONG CustomerID;                     // @872: 0 none
+  ULONG CustomerID2;                    // @876: a second customer, 0 none
+  STRING<12> IncomeControl;             // @880: the job's income account
+  STRING<50> Address;                   // @892: the job's location
+  STRING<50> Address2;
+  STRING<30> City;
+  STRING<2> State;
+  STRING<10> Zip;
+  STRING<30> Province;
+  STRING<30> Country;
+  RESERVED<110> Reserved32;
+  STRING<30> Salesman;                  // @1204
+  RESERVED<70> Reserved34;
+  DATE BeginConstDate;                  // @1304: the job's date
+  RESERVED<428> Reserved36;
+  DECIMAL<9, 2> SquareFootage3;         // @1736: read as the job's price level
+  RESERVED<9> Reserved38;
+  STRING<30> ContractNo;                // @1750
+  RESERVED<846> Reserved40;
+  REAL DefaultAIARetainage;             // @2626: retainage percent
+  RESERVED<787> Reserved42;
+  DECIMAL<15, 2> RetentionReconciled;   // @3421: retention of the job already reconciled
+  DECIMAL<15, 2> TotalCostToDate;       // @3429
+  RESERVED<113> Reserved45;
+  STRING<15> DefaultPONumber;           // @3550
+  RESERVED<1> Reserved47;
+  STRING<1> BillingType;                // @3566: "A" draws, "B" automatic billing, "U" unit price
+  STRING<10> TaxCode;                   // @3567
+  RESERVED<2663> Reserved50;
+  BYTE TaxExempt;                       // @6240: 1 exempt from sales tax
+  STRING<20> WorkOrderNo;               // @6241
+
+  static const Key KEYRECORDID;     // primary, numbered one above the highest
+  static const Key KEYJOBID;        // unique, any letter case
+  static const Key KEYCUSTOMERID;   // a customer's jobs in job order
+  static const Key KEYBILLINGTYPE;  // by billing type, then job
+};
+
+KV_DECLARE_FILE(JCHEADER, JCH, JCHEADERRecord)
+
+}  // namespace kv

@@ -1,0 +1,114 @@
+// The records the invoice forms read besides the invoices keep the byte
+// places that the shared database's layouts give them (the batch, the
+// commission row and the job's fields that other libraries read by place),
+// and a job written and read back keeps the bytes this library does not use.
+#include <gtest/gtest.h>
+
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "tests/customers/RecordPlaces.h"
+#include "tests/data/DataFixture.h"
+
+namespace kv::testing {
+namespace InvoiceEntryRecordsTestInternal {
+
+struct EntryPlace {
+  const File* file;
+  const char* field;  // "" for the record's length
+  long expected;
+};
+
+const EntryPlace entryPlaces[] = {
+    {&ARBATCH, "", 586},
+    {&ARBATCH, "UserID", 4},
+    {&ARBATCH, "Description", 14},
+    {&ARBATCH, "SECURE", 39},
+    {&ARBATCH, "InUseBy", 40},
+    {&ARBATCH, "REPEATING", 44},
+    {&ARBATCH, "FREQUENCY", 45},
+    {&ARBATCH, "DATELASTPOSTING", 47},
+    {&ARBATCH, "DEFAULTINVOICETYPE", 51},
+    {&ARBATCH, "FREQUENCYTYPE", 52},
+    {&ARBATCH, "FREQUENCY2", 53},
+    {&ARBATCH, "WARNPREPAID", 55},
+    {&ARBATCH, "SortID", 56},
+    {&ARBATCH, "ARAccount", 60},
+    {&ARBATCH, "REINSERT", 72},
+    {&ARBATCH, "ASSIGNNEWINVOICENUMBERS", 74},
+    {&ARBATCH, "ARInvFilename", 85},
+    {&ARBATCH, "ARBillFilename", 335},
+    {&ARBATCH, "BILLCOSTCODE", 585},
+    {&ARINVC, "EmployeeID", 4},
+    {&ARINVC, "INVOICEID", 8},
+    {&ARINVC, "InvoicePosted", 12},
+    {&ARINVC, "COMMISSIONABLE", 13},
+    {&ARINVC, "COMMISSIONPERCENT", 24},
+    {&ARINVC, "COMMISSIONAMOUNT", 28},
+    {&JCHEADER, "JobID", 5},
+    {&JCHEADER, "JobName", 15},
+    {&JCHEADER, "OriginalContract", 65},
+    {&JCHEADER, "CurrentContract", 81},
+    {&JCHEADER, "Billed", 113},
+    {&JCHEADER, "LastAppDate", 809},
+    {&JCHEADER, "PrevAppDate", 813},
+    {&JCHEADER, "AppNo", 817},
+    {&JCHEADER, "Active", 869},
+    {&JCHEADER, "Closed", 870},
+    {&JCHEADER, "CustomerID", 872},
+    {&JCHEADER, "CustomerID2", 876},
+    {&JCHEADER, "DefaultAIARetainage", 2626},
+    {&JCHEADER, "TotalCostToDate", 3429},
+    {&JCHEADER, "BillingType", 3566},
+};
+
+}  // namespace InvoiceEntryRecordsTestInternal
+
+TEST(InvoiceEntryRecords, FieldsStandAtTheirBytePlaces) {
+  using namespace InvoiceEntryRecordsTestInternal;
+  for (const EntryPlace& p : entryPlaces)
+    EXPECT_EQ(place(*p.file, p.field), p.expected) << p.file->label() << " " << (*p.field ? p.field : "length");
+}
+
+using InvoiceEntryRecordsStored = DataTest;
+
+TEST_F(InvoiceEntryRecordsStored, AJobKeepsTheBytesBetweenItsDeclaredFields) {
+  openNew(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.RecordID = 7;
+  JCH.JobID = "000100";
+  JCH.Reserved14.bytes[0] = 0x41;
+  JCH.Reserved50.bytes[2662] = 0xFE;
+  JCH.CurrentContract = *Decimal::parse("-1234567890123.45");
+  ADD(JCHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+
+  CLEAR(JCHEADER);
+  JCH.JobID = "000100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(JCH.RecordID, 7u);
+  EXPECT_EQ(JCH.Reserved14.bytes[0], 0x41);
+  EXPECT_EQ(JCH.Reserved50.bytes[2662], 0xFE);
+  EXPECT_EQ(Decimal(JCH.CurrentContract).toString(), "-1234567890123.45");
+}
+
+TEST_F(InvoiceEntryRecordsStored, AJobIDIsOneJobWhateverItsLetterCase) {
+  openNew(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.RecordID = 1;
+  JCH.JobID = "ABC100";
+  ADD(JCHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(JCHEADER);
+  JCH.RecordID = 2;
+  JCH.JobID = "abc100";
+  ADD(JCHEADER);
+  EXPECT_EQ(ERRORCODE(), 40);
+  GET(JCHEADER, JCH.KEYJOBID);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(JCH.JobID.clip(), "ABC100");
+  EXPECT_EQ(JCH.RecordID, 1u);
+}
+
+}  // namespace kv::testing
