@@ -28,8 +28,6 @@ FileState* openState(const File& file) {
 // A key of `file` itself or of a file on the same layout (an alias).
 bool keyFits(const File& file, const Key& key) { return &key.file->layout() == &file.layout(); }
 
-unsigned char* bufferOf(const File& file) { return static_cast<unsigned char*>(file.buffer()); }
-
 // Binds the key's components, taken from `record`, to ?1..?k.
 void bindComponents(FileState& s, sqlite3_stmt* statement, std::size_t key, const unsigned char* record) {
   const KeyDecl& k = s.file.layout().keys()[key];

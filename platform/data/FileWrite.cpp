@@ -14,8 +14,6 @@ namespace kv {
 
 namespace {
 
-unsigned char* bufferOf(const File& file) { return static_cast<unsigned char*>(file.buffer()); }
-
 // The file's state when it is open for writing; nullptr with the error set.
 FileState* writableState(const File& file) {
   FileState& s = StateOf(file);

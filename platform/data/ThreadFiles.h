@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/data/Connection.h"
+#include "platform/data/File.h"
 #include "platform/data/FileState.h"
 
 namespace kv {
@@ -26,5 +27,9 @@ struct ThreadFiles {
 
 // The calling thread's state of `file`.
 FileState& StateOf(const File& file);
+
+// The calling thread's record buffer of the file, as the record codec reads
+// and writes it.
+inline unsigned char* bufferOf(const File& file) { return static_cast<unsigned char*>(file.buffer()); }
 
 }  // namespace kv

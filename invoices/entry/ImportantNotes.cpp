@@ -1,0 +1,83 @@
+#include "invoices/entry/ImportantNotes.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/FileErrorWarning.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace ImportantNotesInternal {
+
+constexpr std::size_t WrapWidth = 50;
+
+struct ImportantNote {
+  std::string heading;
+  std::string text;
+};
+
+// The owner's notes whose reminder letters (NOTE:OPTIONS) hold the letter,
+// in key order. They are read before any is shown, so that no read stays
+// open while the user reads a message. Nothing (told) when the notes
+// cannot be read.
+std::vector<ImportantNote> importantNotes(std::string_view ownerKind, std::string_view owner, char letter) {
+  std::vector<ImportantNote> notes;
+  if (ACCESS::NOTES.Open() != Level::Benign) return notes;
+  CLEAR(NOTES);
+  NOTE.Filename = ownerKind;
+  NOTE.EntityID = owner;
+  ScanResult scan = ScanMatching(NOTE.KEYENTITYID, 2, [&notes, letter] {
+    if (NOTE.OPTIONS.view().find(letter) != std::string_view::npos) {
+      notes.push_back({CLIP(NOTE.HEADING.view()), WrapNoteText(NOTE.NOTE.view())});
+    }
+  });
+  if (scan.failed()) {
+    FileErrorWarningText(35, NAME(NOTES));
+    notes.clear();
+  }
+  ACCESS::NOTES.Close();
+  return notes;
+}
+
+void showImportantNotes(std::string_view ownerKind, std::string_view owner, char letter, std::string_view title) {
+  for (const ImportantNote& note : importantNotes(ownerKind, owner, letter)) {
+    MESSAGE(note.heading + "|" + note.text, title, "~bell.ico");
+  }
+}
+
+}  // namespace ImportantNotesInternal
+
+std::string WrapNoteText(std::string_view text) {
+  using namespace ImportantNotesInternal;
+  std::string wrapped = CLIP(text);
+  std::size_t at = WrapWidth - 1;  // the 50th character
+  while (at < wrapped.size()) {
+    if (wrapped[at] == ' ') {
+      wrapped[at] = '|';
+      at += WrapWidth;
+    } else {
+      ++at;
+    }
+  }
+  return wrapped;
+}
+
+void ShowImportantCustomerNotes(ULONG customerID, char reminderType) {
+  using namespace ImportantNotesInternal;
+  if (customerID == 0) return;
+  showImportantNotes("ARCust", std::to_string(customerID), reminderType, "Important Customer Note");
+}
+
+void ShowImportantJobNotes(std::string_view jobID) {
+  using namespace ImportantNotesInternal;
+  if (CLIP(jobID).empty()) return;
+  showImportantNotes("JCHeader", jobID, 'B', "Important Job Note");
+}
+
+}  // namespace kv
