@@ -325,6 +325,90 @@ private:
   std::unique_ptr<VIEWMANAGER> CommissionView;
 
   std::vector<RELATIONMANAGER*> openedFiles_;
+
+  // ---- inv-fields ----
+  // The handler of an accepted control: Level::Benign, or Level::Notify
+  // when it ended the event (the focus went back to a field).
+  using FieldHandler = int (UpdateARInvWindow::*)();
+  struct FieldAction {
+    const char* use;
+    FieldHandler handler;
+  };
+  static int runFieldAction(UpdateARInvWindow& form, const FieldAction* actions, std::size_t count, int field);
+  // Customer, job and header fields (UpdateARInvFields.cpp).
+  int enteredCustomerAccepted();
+  int customerIDAccepted();
+  int customerLookupPressed();
+  int customerNameChosen();
+  void afterCustomerSet();
+  int showCustomerDetails();
+  int printEnvelope();
+  int jobIDAccepted();
+  int jobLookupPressed();
+  int afterJobLookedUp();
+  bool searchJob(STRING<10>& jobID, int field);
+  std::string chooseJobLine(const std::vector<std::string>& lines, int field);
+  bool lookUpJob(STRING<10>& jobID, int field, int pickList);
+  void linkJobAndCustomer();
+  bool jobMayBeUsed();
+  void takeJobDefaults();
+  void showRetentionChoice();
+  // The customer routine (UpdateARInvCustomer.cpp).
+  void takeCustomerDefaults();
+  void takeCustomerTaxCode();
+  int incomeAccountAccepted();
+  int receivablesAccountAccepted();
+  int cashAccountAccepted();
+  int incomeAccountLookupPressed();
+  int receivablesAccountLookupPressed();
+  int cashAccountLookupPressed();
+  bool lookUpAccount(STRING<12>& account, int field, int pickList);
+  int accountLookupPressed(STRING<12>& account, int pickList, const char* accounts);
+  void giveLinesIncomeAccount();
+  int prepaidAccepted();
+  int invoiceDateAccepted();
+  void datesFromTerms();
+  int invoiceDateCalendar();
+  int paidDateCalendar();
+  int dueDateCalendar();
+  int discountExpiryCalendar();
+  bool pickDate(int entry, LONG& date);
+  int shipToJobAccepted();
+  int shipToJobLookupPressed();
+  int shipToVendorAccepted();
+  int shipToVendorLookupPressed();
+  int shipToCustomerAccepted();
+  int shipToCustomerLookupPressed();
+  int alternateShipToPressed();
+  int entryWizardSwitched();
+  int wizardBack();
+  int wizardNext();
+  int helpPressed();
+  int printLienWaiver();
+  // Totals panel and sales tax (UpdateARInvTotals.cpp).
+  int discountRateAccepted();
+  int discountAccepted();
+  int retentionRateAccepted();
+  int retentionAccepted();
+  int chargesAccepted();
+  int percentProfitAccepted();
+  int profitAccepted();
+  int taxRateAccepted();
+  int totalTaxAccepted();
+  int taxCodeAccepted();
+  int taxCodeLookupPressed();
+  int taxExemptSwitched();
+  int taxBreakdownClicked();
+  int salesTaxPressed();
+  void taxByCode();
+  void showTaxControlsOfCode();
+  void showTaxControlsOfService();
+  void enableTaxControls(bool enabled);
+  // Shared by the handlers.
+  int pickList(int number);           // the pick list's answer; cancelled in view mode
+  bool viewOnly() const;              // request 6: nothing is written
+  void readInvoiceCustomer();         // ARC := the invoice's customer (cleared when none)
+  void showControls(std::initializer_list<const char*> uses, bool shown);
 };
 
 }  // namespace kv
