@@ -19,17 +19,35 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
+#include "platform/dictionary/APLIEN.h"
+#include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARSHIPTO.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/ARZIPTAX.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/INASMBLY.h"
+#include "platform/dictionary/INBIN.h"
 #include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INLOC.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LBFMT.h"
 #include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/dictionary/USERLOG.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
@@ -389,8 +407,7 @@ void UpdateARInvWindow::showTaxOfCode() {
 // without a save puts the lines back). One transaction: all or nothing.
 bool UpdateARInvWindow::takeBackCommittedQuantities() {
   LineSnapshot.clear();
-  File* files[] = {&INITEM, &INMASTER, &ARDETB};
-  LOGOUT(5, files);
+  LOGOUT(5, INITEM, INMASTER, ARDETB);
   if (ERRORCODE() != 0) {
     MESSAGE(ERROR() + " Saving INItem|The invoice cannot be changed now.", "Invoice Not Opened", Icon::Hand);
     return false;
@@ -442,6 +459,7 @@ int UpdateARInvWindow::Ask() {
 
 void UpdateARInvWindow::PRIMEFIELDS() {
   ARIB.TYPE = 0;
+  ARIB.EnterDate = TODAY();
   ARIB.DISCOUNTEXPIRES = TODAY();
   ARIB.INVOICEDATE = TODAY();
   ARIB.DUEDATE = DATE();

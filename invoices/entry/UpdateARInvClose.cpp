@@ -82,8 +82,7 @@ bool UpdateARInvWindow::cardAllowsClose() {
 void UpdateARInvWindow::putInvoiceBack() {
   using namespace UpdateARInvCloseInternal;
   if (Request == ViewRecord) return;
-  File* files[] = {&INPURCH, &ARDETB, &INITEM, &INMASTER, &IMAGES};
-  LOGOUT(putBackLockWait, files);
+  LOGOUT(putBackLockWait, INPURCH, ARDETB, INITEM, INMASTER, IMAGES);
   if (ERRORCODE() != 0) {
     tellNotPutBack(ERROR());
     return;

@@ -317,7 +317,8 @@ bool UpdateARInvWindow::scanInvoiceLines() {
 void UpdateARInvWindow::followCommissionableAmount(const Decimal& oldSubtotal) {
   if (LineSubtotal == oldSubtotal || Decimal(ARIB.COMMISSIONABLEAMOUNT) != oldSubtotal) return;
   ARIB.COMMISSIONABLEAMOUNT = LineSubtotal;
-  CallProcedure("AdjustInvoiceCommissions");
+  // Only an invoice with commissions has any to adjust.
+  if (CommissionRows.records() > 0) CallProcedure("AdjustInvoiceCommissions");
   DISPLAY(control("?ARIB:COMMISSIONABLEAMOUNT"));
 }
 

@@ -109,7 +109,6 @@ bool UpdateARInvWindow::checksBeforeSave() {
     return false;
   }
   if (Decimal(ARIB.AMOUNT) == Decimal(0)) {
-    if (GLO.AUDIBLEBEEPS) BEEP();
     if (MESSAGE("The invoice amount is zero.  Are you sure you wish to save this invoice?", "Confirm Saving Zero Invoice",
                 Icon::Question, "&Yes|&No", 2) != 1) {
       wizardToStep(3);
@@ -264,8 +263,7 @@ int UpdateARInvWindow::saveInvoice(bool insert) {
   using namespace UpdateARInvSaveInternal;
   ARINVBRecord before = ARIB;
   bool reserved = HasReservedNumber(ARINVB);
-  File* files[] = {&ARINVB, &ARDETB, &INITEM, &INMASTER, &SYSTEMS, &ARBATCH};
-  LOGOUT(saveLockWait, files);
+  LOGOUT(saveLockWait, ARINVB, ARDETB, INITEM, INMASTER, SYSTEMS, ARBATCH);
   if (ERRORCODE() != 0) {
     MESSAGE(ERROR() + " Saving ARInvB|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
     return Level::Notify;
