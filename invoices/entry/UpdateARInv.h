@@ -124,10 +124,6 @@ std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal
 std::string ListColumnFormat(const Control& list);
 void ApplyListColumnFormat(Control& list, std::string_view format);
 
-// Whether a typed customer text counts as a customer number: each of its 10
-// characters is a blank, a NUL or a digit.
-bool CustomerTextIsNumber(std::string_view text);
-
 // "Viewing a Trade Invoice in Batch (12) Weekly", "Adding ...", "Changing ...".
 std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batchDescription);
 

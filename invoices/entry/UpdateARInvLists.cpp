@@ -288,7 +288,8 @@ bool UpdateARInvWindow::scanInvoiceLines() {
   Decimal subtotal;
   Decimal taxable;
   Decimal group;
-  bool autoBilled = ARIB.AUTOBILLPOSITION != 0;
+  // A view writes nothing, not even the group subtotals.
+  bool autoBilled = ARIB.AUTOBILLPOSITION != 0 && Request != ViewRecord;
   CLEAR(ARDETB);
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
