@@ -26,8 +26,10 @@
 #include <vector>
 
 #include "platform/data/DataFolder.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/ScriptContext.h"
@@ -150,6 +152,16 @@ protected:
   static void open(File& file) {
     OPEN(file);
     ASSERT_EQ(ERRORCODE(), 0) << file.label() << ": " << ERROR();
+  }
+  // Makes the file's table when the company has none yet.
+  static void ensure(File& file) {
+    OPEN(file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(file);
+      OPEN(file);
+    }
+    ASSERT_EQ(ERRORCODE(), 0) << file.label() << ": " << ERROR();
+    close(file);
   }
   static void close(File& file) {
     CLOSE(file);
