@@ -90,10 +90,11 @@ protected:
   }
 
   // Runs the procedure in this process on a thread of its own, as korvane
-  // runs it; `before` runs on that thread first (the values a caller sets).
-  // The failure of a step that did not hold; "" when all held.
+  // runs it; `before` runs on that thread first (the values a caller sets),
+  // `after` once the procedure has returned (what it left in them). The
+  // failure of a step that did not hold; "" when all held.
   std::string runHere(void (*procedure)(), int request, const std::string& text,
-                      const std::function<void()>& before = {}) {
+                      const std::function<void()>& before = {}, const std::function<void()>& after = {}) {
     CloseIdleConnections();
     Script script = ParseScript(text);
     ScriptedDriver driver(script, ReadNamedValue);
@@ -107,6 +108,7 @@ protected:
         ApplyScriptContext(script);
         procedure();
         driver.finish(GLOBALRESPONSE);
+        if (after) after();
       } catch (const std::exception& e) {
         failure = e.what();
       }
