@@ -239,13 +239,13 @@ void UpdateARInvWindow::applyColumnFormat() {
     QuickWindow["?RESETLIST"].hidden = true;
     return;
   }
-  DesignedColumnFormat = ListColumnFormat(lines);
+  DesignedColumnFormat = ListColumnFormat(lines.columnWidths);
   CLEAR(LBFMT);
   LBF.UserID = UserID;
   LBF.ListName = "UpdateARInv";
   if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) != Level::Benign) return;
   std::string stored = CLIP(LBF.Format.view());
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(lines, stored);
+  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(lines.columnWidths, stored);
 }
 
 // What the form shows of the invoice, the company and the user.

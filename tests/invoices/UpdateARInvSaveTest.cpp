@@ -13,6 +13,22 @@ namespace {
 
 constexpr ULONG NewInvoice = 4;
 
+// How many records of `table` in the backup database answer `where`; -1
+// when the backup cannot be read.
+int backedUp(const std::filesystem::path& backup, const std::string& table, const std::string& where) {
+  sqlite3* db = nullptr;
+  int count = -1;
+  if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    std::string text = "SELECT COUNT(*) FROM \"" + table + "\" WHERE " + where;
+    if (sqlite3_prepare_v2(db, text.c_str(), -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+      count = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+  }
+  sqlite3_close_v2(db);
+  return count;
+}
+
 // Customer 9 (Texas, "Net 30", tax code TX-BEXA: the state's 6.25 % and the
 // local items 1.00 % and 0.75 %): two taxable lines of 50.00, a text line and
 // a line of 20.00 that is not taxable.
@@ -57,6 +73,9 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
   EXPECT_EQ(newInvoiceField("InvoiceNo"), "3204");
   EXPECT_EQ(newInvoiceField("TYPE"), "0");
   EXPECT_EQ(nextNumber(), "3205");
+  // The unposted files are copied beside the company's data with the invoice.
+  EXPECT_EQ(backedUp(data / "ARInvBBak.tps", "ARINVB", "InvoiceID = 4 AND AMOUNT = 13800"), 1);
+  EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = 4"), 3);
 }
 
 TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
