@@ -171,7 +171,7 @@ int UpdateARInvWindow::enteredCustomerAccepted() {
     if (ARC.Active != 1) continue;
     if (++matches == 1) first = ARC.CustomerID;
   }
-  if (matches == 0) return customerLookupPressed();
+  if (matches == 0) return pickCustomerForField();
   CLEAR(ARCUST);
   ARC.CustomerID = first;
   ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID);
@@ -191,15 +191,25 @@ int UpdateARInvWindow::customerIDAccepted() {
   if (ARIB.CustomerID != 0) {
     CLEAR(ARCUST);
     ARC.CustomerID = ARIB.CustomerID;
-    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) {
-      if (pickList(CustomerPickList) != RequestCompleted) {
-        SELECT(control("?ENTEREDCUSTOMER"));
-        return Level::Notify;
-      }
-      ARIB.CustomerID = ARC.CustomerID;
-    }
+    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) return pickCustomerForField();
     Reset();
   }
+  afterCustomerSet();
+  return Level::Benign;
+}
+
+// The customer typed is not on file: the pick list offers one; cancelled,
+// the customer field has the focus again and the invoice keeps its customer.
+int UpdateARInvWindow::pickCustomerForField() {
+  using namespace UpdateARInvFieldsInternal;
+  CLEAR(ARCUST);
+  if (pickList(CustomerPickList) != RequestCompleted) {
+    readInvoiceCustomer();
+    SELECT(control("?ENTEREDCUSTOMER"));
+    return Level::Notify;
+  }
+  ARIB.CustomerID = ARC.CustomerID;
+  Reset();
   afterCustomerSet();
   return Level::Benign;
 }
@@ -229,7 +239,7 @@ int UpdateARInvWindow::customerNameChosen() {
   using namespace UpdateARInvFieldsInternal;
   if (inAcceptAllPass()) return Level::Benign;
   Queue<CustomerNameRow>& names = CustomerNameList();
-  int row = CHOICE(control("?LOCALCUSTOMERNAME"));
+  int row = QuickWindow["?LOCALCUSTOMERNAME"].selected;
   if (row < 1 || row > names.Records()) return Level::Benign;
   ULONG chosen = names.row(static_cast<std::size_t>(row)).CustomerID;
   ENTEREDCUSTOMER = numberText(chosen);
@@ -237,9 +247,24 @@ int UpdateARInvWindow::customerNameChosen() {
   return enteredCustomerAccepted();
 }
 
+// The drop list shows the customer-name list, on the invoice's customer.
+void UpdateARInvWindow::showCustomerNames() {
+  FillCustomerNameList();
+  Queue<CustomerNameRow>& list = CustomerNameList();
+  Control& names = QuickWindow["?LOCALCUSTOMERNAME"];
+  names.choices.clear();
+  names.choiceValues.clear();
+  for (std::size_t r = 1; r <= list.records(); ++r) {
+    names.choices.push_back(list.row(r).CustomerName.str());
+    names.choiceValues.push_back(list.row(r).CustomerName.str());
+  }
+  names.selected = static_cast<int>(CustomerNameRowOf(ARIB.CustomerID));
+}
+
 // The name search when the name list gains the focus while the typed
 // customer is not the invoice's.
 void UpdateARInvWindow::selectCustomerNameList() {
+  showCustomerNames();
   std::string typed = CLIP(ENTEREDCUSTOMER.view());
   bool numberDiffers = IsCustomerNumberText(ENTEREDCUSTOMER.view())
                            ? CustomerNumberOfText(ENTEREDCUSTOMER.view()) != ARIB.CustomerID
