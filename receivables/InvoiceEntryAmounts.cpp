@@ -65,15 +65,6 @@ void setWholeTax(ARINVBRecord& inv, const InvoiceWindowAmounts& w) {
   inv.TAXRATE1 = w.TOTALTAXRATE;
 }
 
-// The company's GST rate from its set-up record; 0 when there is none.
-REAL companyGSTRate() {
-  OpenedFor systems(ACCESS::SYSTEMS);
-  if (!systems.opened()) return 0.0;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  return ERRORCODE() == ErrorCode::NoError ? SYS.VATRate : 0.0;
-}
-
 // The state tax of the code in the ARTCODE buffer; in Quebec and Prince
 // Edward Island the state tax is taken on the base with its GST.
 void addStateTax(ARINVBRecord& inv, const Decimal& base, bool gst) {
@@ -120,7 +111,7 @@ void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base
   }
   const bool gst = ART.CompanyTaxFlag == 1;
   if (gst) {
-    const REAL rate = companyGSTRate();
+    const REAL rate = CompanyGSTRate();
     inv.GST = PercentOfAmount(base, rate);
     inv.GSTRate = rate;
   }
@@ -163,6 +154,15 @@ Decimal AmountFromReal(REAL value) {
   std::optional<Decimal> decimal = Decimal::parse(text);
   if (!decimal) throw DecimalOverflow("the REAL " + std::string(text) + " has no amount");
   return decimal->rounded(2);
+}
+
+REAL CompanyGSTRate() {
+  using namespace InvoiceEntryAmountsInternal;
+  OpenedFor systems(ACCESS::SYSTEMS);
+  if (!systems.opened()) return 0.0;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  return ERRORCODE() == ErrorCode::NoError ? SYS.VATRate : 0.0;
 }
 
 Decimal PercentOfAmount(const Decimal& amount, REAL rate) { return AmountFromReal(amount.toDouble() * rate / 100.0); }

@@ -47,6 +47,10 @@ Decimal PercentOfAmount(const Decimal& amount, REAL rate);
 // decimal text.
 Decimal AmountFromReal(REAL value);
 
+// The company's GST rate in percent, from its set-up record (SYSTEMS); 0
+// when there is none.
+REAL CompanyGSTRate();
+
 // The subtotal (every line's amount) and the taxable amount (the lines whose
 // taxable code is 1 or 3) of an invoice's ARDETB lines. Opens ARDETB for the
 // sum; a file that cannot be read is told by its manager and sums what was

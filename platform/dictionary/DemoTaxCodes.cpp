@@ -1,30 +1,103 @@
-// The demo company's sales-tax codes: one for every tax code its customers
-// carry, at the state's rate, and the ZIP codes of its customers' addresses
-// leading to their codes, so that the tax-code look-ups of the forms find
-// what the demo customers hold.
+// The demo company's sales-tax set-up: the states of its customers with
+// their names and sales-tax rates, the local tax items of San Antonio, a
+// sales-tax code for every tax code its customers carry (at the state's
+// rate; Bexar County's adds the city's items), and the ZIP codes of its
+// customers' addresses leading to their codes, so that the tax-code look-ups
+// and the invoice's tax find what the demo customers hold.
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/data/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/ARZIPTAX.h"
+#include "platform/dictionary/PRSTATE.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
 
-namespace {
+namespace DemoTaxCodesInternal {
 
-// State sales-tax rates in percent (the demo's own figures).
-const std::map<std::string, double> stateRates{
-    {"AK", 0.0},  {"AL", 4.0},  {"AZ", 5.6},  {"CA", 7.25}, {"CO", 2.9},  {"FL", 6.0}, {"GA", 4.0},
-    {"IA", 6.0},  {"KY", 6.0},  {"MS", 7.0},  {"MT", 0.0},  {"NC", 4.75}, {"NE", 5.5}, {"NH", 0.0},
-    {"NJ", 6.625}, {"NV", 6.85}, {"OH", 5.75}, {"OK", 4.5}, {"OR", 0.0},  {"PA", 6.0}, {"SC", 6.0},
-    {"TN", 7.0},  {"TX", 6.25}, {"VA", 5.3},  {"VT", 6.0},  {"WA", 6.5},  {"WI", 5.0},
+struct DemoState {
+  const char* name;
+  double rate;  // sales-tax rate in percent (the demo's own figures)
 };
+
+const std::map<std::string, DemoState> demoStates{
+    {"AK", {"Alaska", 0.0}},        {"AL", {"Alabama", 4.0}},      {"AZ", {"Arizona", 5.6}},
+    {"CA", {"California", 7.25}},   {"CO", {"Colorado", 2.9}},     {"FL", {"Florida", 6.0}},
+    {"GA", {"Georgia", 4.0}},       {"IA", {"Iowa", 6.0}},         {"KY", {"Kentucky", 6.0}},
+    {"MS", {"Mississippi", 7.0}},   {"MT", {"Montana", 0.0}},      {"NC", {"North Carolina", 4.75}},
+    {"NE", {"Nebraska", 5.5}},      {"NH", {"New Hampshire", 0.0}}, {"NJ", {"New Jersey", 6.625}},
+    {"NV", {"Nevada", 6.85}},       {"OH", {"Ohio", 5.75}},        {"OK", {"Oklahoma", 4.5}},
+    {"OR", {"Oregon", 0.0}},        {"PA", {"Pennsylvania", 6.0}}, {"SC", {"South Carolina", 6.0}},
+    {"TN", {"Tennessee", 7.0}},     {"TX", {"Texas", 6.25}},       {"VA", {"Virginia", 5.3}},
+    {"VT", {"Vermont", 6.0}},       {"WA", {"Washington", 6.5}},   {"WI", {"Wisconsin", 5.0}},
+};
+
+struct DemoLocalTax {
+  const char* id;
+  const char* description;
+  double rate;
+};
+
+const std::vector<DemoLocalTax> demoLocalTaxes{
+    {"SACITY", "City of San Antonio", 1.0},
+    {"SATRANS", "San Antonio Transit", 0.75},
+};
+
+// Codes made of more than their state's tax: the local items and the total
+// rate the code stores.
+struct DemoCodeParts {
+  std::vector<std::string> locals;
+  double totalRate;
+};
+
+const std::map<std::string, DemoCodeParts> demoCodeParts{
+    {"TX-BEXA", {{"SACITY", "SATRANS"}, 8.0}},
+};
+
+bool makeStates(DemoContext& demo) {
+  if (!RefreshDemoFile(PRSTATE, demo)) return false;
+  bool added = true;
+  for (const auto& [id, state] : demoStates) {
+    CLEAR(PRSTATE);
+    PRS.STATEID = id;
+    PRS.STATENAME = state.name;
+    PRS.SALESTAXRATE = state.rate;
+    if (!(added = AddDemoRecord(PRSTATE, demo))) break;
+  }
+  CLOSE(PRSTATE);
+  if (!added || !RefreshDemoFile(ARTITEM, demo)) return false;
+  for (const DemoLocalTax& item : demoLocalTaxes) {
+    CLEAR(ARTITEM);
+    ARTI.LOCALID = item.id;
+    ARTI.DESCRIPTION = item.description;
+    ARTI.RATE = item.rate;
+    if (!(added = AddDemoRecord(ARTITEM, demo))) break;
+  }
+  CLOSE(ARTITEM);
+  if (added) demo.out << "  states: " << demoStates.size() << ", local tax items: " << demoLocalTaxes.size() << '\n';
+  return added;
+}
+
+// The code's local items and stored total rate, or the state's rate alone.
+void fillCodeRates(const std::string& code, const std::string& state) {
+  auto parts = demoCodeParts.find(code);
+  if (parts != demoCodeParts.end()) {
+    STRING<8>* locals[] = {&ART.LOCAL1, &ART.LOCAL2, &ART.LOCAL3, &ART.LOCAL4};
+    for (std::size_t i = 0; i < parts->second.locals.size(); ++i) *locals[i] = parts->second.locals[i];
+    ART.TOTALRATE = parts->second.totalRate;
+    return;
+  }
+  auto known = demoStates.find(state);
+  ART.TOTALRATE = known == demoStates.end() ? 0.0 : known->second.rate;
+}
 
 struct CustomerTax {
   std::map<std::string, std::string> codes;  // code -> state
@@ -54,9 +127,8 @@ bool makeTaxCodes(DemoContext& demo) {
     CLEAR(ARTCODE);
     ART.TAXCODE = code;
     ART.DESCRIPTION = state + " sales tax, " + code.substr(code.find('-') + 1);
-    auto rate = stateRates.find(state);
-    ART.TOTALRATE = rate == stateRates.end() ? 0.0 : rate->second;
     ART.STATEID = state;
+    fillCodeRates(code, state);
     if (!(added = AddDemoRecord(ARTCODE, demo))) break;
   }
   CLOSE(ARTCODE);
@@ -74,9 +146,11 @@ bool makeTaxCodes(DemoContext& demo) {
   return added;
 }
 
+// The states and local items before the codes made of them.
+const DemoStep stateStep{205, "states and local tax items", makeStates};
 // After the customers, whose codes it reads.
 const DemoStep taxCodeStep{206, "tax codes", makeTaxCodes};
 
-}  // namespace
+}  // namespace DemoTaxCodesInternal
 
 }  // namespace kv

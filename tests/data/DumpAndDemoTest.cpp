@@ -5,6 +5,9 @@
 #include "platform/data/Dump.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/PRSTATE.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
 
@@ -52,6 +55,56 @@ TEST_F(DumpAndDemoTest, DemoCustomersDumpUnderTheirFieldNames) {
   ASSERT_EQ(demo().status, 0);
   EXPECT_EQ(lines(dump({"ARCUST", "--data", folder.string()}).out).size(), rows.size());
   EXPECT_GT(lines(dump({"ARSHIPTO", "--data", folder.string()}).out).size(), 5u);
+}
+
+// Every demo tax code stands on real rows: its state with a rate, its local
+// items; Bexar County's code adds the city's two items to the state's rate.
+TEST_F(DumpAndDemoTest, DemoTaxCodesNameStatesAndLocalItemsThatExist) {
+  Run made = demo();
+  ASSERT_EQ(made.status, 0) << made.err;
+  for (File* f : {&ARTCODE, &ARTITEM, &PRSTATE}) OPEN(*f);
+  std::size_t codes = 0;
+  SET(ARTCODE);
+  for (NEXT(ARTCODE); ERRORCODE() == 0; NEXT(ARTCODE), ++codes) {
+    PRS.STATEID = ART.STATEID;
+    GET(PRSTATE, PRS.KEYSTATEID);
+    EXPECT_EQ(ERRORCODE(), 0) << ART.TAXCODE.str() << " names state " << ART.STATEID.str();
+    for (const STRING<8>* local : {&ART.LOCAL1, &ART.LOCAL2, &ART.LOCAL3, &ART.LOCAL4}) {
+      if (local->empty()) continue;
+      ARTI.LOCALID = *local;
+      GET(ARTITEM, ARTI.KEYLOCALID);
+      EXPECT_EQ(ERRORCODE(), 0) << ART.TAXCODE.str() << " names item " << local->str();
+    }
+  }
+  EXPECT_GT(codes, 20u);
+
+  struct StateRate {
+    const char* state;
+    double rate;
+  };
+  for (StateRate s : {StateRate{"TX", 6.25}, StateRate{"CA", 7.25}}) {
+    PRS.STATEID = s.state;
+    GET(PRSTATE, PRS.KEYSTATEID);
+    ASSERT_EQ(ERRORCODE(), 0) << s.state;
+    EXPECT_DOUBLE_EQ(PRS.SALESTAXRATE, s.rate) << s.state;
+  }
+
+  ART.TAXCODE = "TX-BEXA";
+  GET(ARTCODE, ART.KEYTAXCODE);
+  ASSERT_EQ(ERRORCODE(), 0);
+  EXPECT_DOUBLE_EQ(ART.TOTALRATE, 8.0);
+  EXPECT_EQ(ART.STATEID.str(), "TX");
+  double itemRates[2] = {};
+  const STRING<8>* items[2] = {&ART.LOCAL1, &ART.LOCAL2};
+  for (int i = 0; i < 2; ++i) {
+    ARTI.LOCALID = *items[i];
+    GET(ARTITEM, ARTI.KEYLOCALID);
+    ASSERT_EQ(ERRORCODE(), 0) << items[i]->str();
+    itemRates[i] = ARTI.RATE;
+  }
+  EXPECT_DOUBLE_EQ(itemRates[0], 1.0);
+  EXPECT_DOUBLE_EQ(itemRates[1], 0.75);
+  EXPECT_TRUE(ART.LOCAL3.empty() && ART.LOCAL4.empty());
 }
 
 TEST_F(DumpAndDemoTest, ValuesInDisplayFormFilteredAndOrdered) {

@@ -1,0 +1,575 @@
+// The money of an invoice being entered: how a percentage is stored, the
+// sales tax of a code (state, local items, GST with tax on tax), the blank
+// code that taxes nothing, typed and service tax, the totals of both forms,
+// discount, retention and profit, the sums of the lines and the taxable
+// switch on the lines, and a whole trade invoice from its lines to its total.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "receivables/InvoiceEntryAmounts.h"
+#include "tests/data/DataFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+// ---- the store rule -------------------------------------------------------
+
+struct StoreCase {
+  const char* name;
+  const char* amount;
+  double rate;
+  const char* stored;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+class PercentStore : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(PercentStore, TakesThePercentInFloatingPointAndRoundsItsShortestTextHalfAwayFromZero) {
+  const StoreCase& c = GetParam();
+  EXPECT_EQ(PercentOfAmount(money(c.amount), c.rate), money(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentStore,
+    ::testing::Values(StoreCase{"StateRateOnAHundred", "100.00", 6.25, "6.25"},
+                      StoreCase{"HalfCentRoundsUp", "107.00", 2.5, "2.68"},         // 2.675
+                      StoreCase{"NegativeHalfCentRoundsAway", "-107.00", 2.5, "-2.68"},
+                      StoreCase{"QuebecTaxOnTax", "105.00", 9.975, "10.47"},       // 10.47375
+                      StoreCase{"ThirdPlaceBelowHalf", "1000.00", 0.0004, "0.00"},
+                      StoreCase{"RateOfZero", "1234.56", 0.0, "0.00"},
+                      StoreCase{"AmountOfZero", "0.00", 8.25, "0.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AmountFromReal, RoundsOnceFromTheShortestTextNotFromFifteenDigits) {
+  // 1234567890.1244999 prints shortest as ...1244998: 2 places give .12. Read
+  // to 15 digits first it would become ...1245 and round again to .13.
+  EXPECT_EQ(AmountFromReal(1234567890.1244999), money("1234567890.12"));
+  EXPECT_EQ(AmountFromReal(0.285), money("0.29"));
+  EXPECT_EQ(AmountFromReal(-0.0), money("0"));
+  EXPECT_THROW(AmountFromReal(1.0 / 0.0), DecimalOverflow);
+}
+
+// ---- tax by code ----------------------------------------------------------
+
+struct TaxCodeRow {
+  const char* code;
+  double totalRate;
+  const char* state;
+  std::vector<const char*> locals;
+  BYTE gst = 0;
+};
+
+// The tax tables the code computations read, made and closed before each
+// test: the computations open them themselves.
+class TaxTables : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    openNew(ARTCODE, ARTITEM, PRSTATE, SYSTEMS);
+    for (const auto& [id, name, rate] : std::vector<std::tuple<const char*, const char*, double>>{
+             {"TX", "Texas", 6.25}, {"QC", "Quebec", 9.975}, {"PE", "Prince Edward Island", 10.0},
+             {"ON", "Ontario", 8.0}}) {
+      CLEAR(PRSTATE);
+      PRS.STATEID = id;
+      PRS.STATENAME = name;
+      PRS.SALESTAXRATE = rate;
+      ADD(PRSTATE);
+    }
+    for (const auto& [id, rate] : std::vector<std::pair<const char*, double>>{
+             {"SATX", 1.0}, {"SATRANS", 0.75}, {"COUNTY", 0.5}, {"DISTRICT", 0.25}}) {
+      CLEAR(ARTITEM);
+      ARTI.LOCALID = id;
+      ARTI.DESCRIPTION = std::string(id) + " tax";
+      ARTI.RATE = rate;
+      ADD(ARTITEM);
+    }
+    for (const TaxCodeRow& row : std::vector<TaxCodeRow>{
+             {"TX-BEXA", 8.0, "TX", {"SATX", "SATRANS"}},
+             {"TX-STATE", 6.25, "TX", {}},
+             {"TX-ODD", 9.0, "TX", {"SATX", "SATRANS"}},                          // stored ≠ sum of parts
+             {"TX-GAP", 8.5, "TX", {"SATX", "SATRANS", "NOSUCH", "DISTRICT"}},    // third item missing
+             {"TX-BLANK3", 8.5, "TX", {"SATX", "SATRANS", "", "DISTRICT"}},
+             {"ZZ-LOCAL", 1.0, "ZZ", {"SATX"}},                                    // state not on file
+             {"QC-GST", 14.975, "QC", {}, 1},
+             {"PE-GST", 15.0, "PE", {}, 1},
+             {"ON-GST", 13.0, "ON", {}, 1},
+             {"QC-NOGST", 9.975, "QC", {}, 0}}) {
+      CLEAR(ARTCODE);
+      ART.TAXCODE = row.code;
+      ART.DESCRIPTION = std::string(row.code) + " tax";
+      ART.TOTALRATE = row.totalRate;
+      ART.STATEID = row.state;
+      STRING<8>* locals[] = {&ART.LOCAL1, &ART.LOCAL2, &ART.LOCAL3, &ART.LOCAL4};
+      for (std::size_t i = 0; i < row.locals.size(); ++i) *locals[i] = row.locals[i];
+      ART.CompanyTaxFlag = row.gst;
+      ADD(ARTCODE);
+    }
+    CLEAR(SYSTEMS);
+    SYS.VATRate = 5.0;
+    ADD(SYSTEMS);
+    for (File* f : {&ARTCODE, &ARTITEM, &PRSTATE, &SYSTEMS}) CLOSE(*f);
+  }
+};
+
+struct CodeCase {
+  const char* name;
+  const char* code;
+  const char* gst, *tax1, *tax2, *tax3, *tax4, *tax5;
+  const char* totalTax;
+  double totalRate;
+  double rate1 = 0, rate2 = 0, rate3 = 0;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+
+class TaxOfCode : public TaxTables, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(TaxOfCode, SplitsTheTaxOfTheTaxableAmountIntoStateLocalItemsAndGST) {
+  const CodeCase& c = GetParam();
+  ARINVBRecord inv{};
+  inv.TaxCode = c.code;
+  inv.PRETAXAMOUNT = money("100.00");
+  inv.Tax4 = money("99.99");  // from an earlier code: every tax is worked out again
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("100.00");
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  EXPECT_EQ(Decimal(inv.GST), money(c.gst));
+  EXPECT_EQ(Decimal(inv.TAX1), money(c.tax1));
+  EXPECT_EQ(Decimal(inv.Tax2), money(c.tax2));
+  EXPECT_EQ(Decimal(inv.Tax3), money(c.tax3));
+  EXPECT_EQ(Decimal(inv.Tax4), money(c.tax4));
+  EXPECT_EQ(Decimal(inv.Tax5), money(c.tax5));
+  EXPECT_EQ(Decimal(w.TOTALTAX), money(c.totalTax));
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, c.totalRate);
+  EXPECT_DOUBLE_EQ(inv.TAXRATE1, c.rate1);
+  EXPECT_DOUBLE_EQ(inv.TaxRate2, c.rate2);
+  EXPECT_DOUBLE_EQ(inv.TaxRate3, c.rate3);
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("100.00") + money(c.totalTax)) << "the trade totals follow";
+  EXPECT_EQ(inv.TaxCode.str(), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TaxOfCode,
+    ::testing::Values(
+        CodeCase{"StateAndTwoLocalItems", "TX-BEXA", "0", "6.25", "1.00", "0.75", "0", "0", "8.00", 8.0, 6.25, 1.0, 0.75},
+        CodeCase{"StateOnly", "TX-STATE", "0", "6.25", "0", "0", "0", "0", "6.25", 6.25, 6.25},
+        CodeCase{"StoredTotalRateShownNotTheSumOfParts", "TX-ODD", "0", "6.25", "1.00", "0.75", "0", "0", "8.00", 9.0,
+                 6.25, 1.0, 0.75},
+        CodeCase{"ThirdItemNotOnFileAddsNothing", "TX-GAP", "0", "6.25", "1.00", "0.75", "0", "0.25", "8.25", 8.5,
+                 6.25, 1.0, 0.75},
+        CodeCase{"BlankThirdItemAddsNothing", "TX-BLANK3", "0", "6.25", "1.00", "0.75", "0", "0.25", "8.25", 8.5,
+                 6.25, 1.0, 0.75},
+        CodeCase{"StateNotOnFileAddsNoStateTax", "ZZ-LOCAL", "0", "0", "1.00", "0", "0", "0", "1.00", 1.0, 0, 1.0},
+        CodeCase{"QuebecTaxesTheGSTToo", "QC-GST", "5.00", "10.47", "0", "0", "0", "0", "15.47", 14.975, 9.975},
+        CodeCase{"PrinceEdwardIslandTaxesTheGSTToo", "PE-GST", "5.00", "10.50", "0", "0", "0", "0", "15.50", 15.0,
+                 10.0},
+        CodeCase{"OntarioTaxesTheBaseAlone", "ON-GST", "5.00", "8.00", "0", "0", "0", "0", "13.00", 13.0, 8.0},
+        CodeCase{"QuebecWithoutGSTTaxesTheBaseAlone", "QC-NOGST", "0", "9.98", "0", "0", "0", "0", "9.98", 9.975,
+                 9.975}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TaxTables, AnUnknownCodeIsBlankedAndTheWindowKeepsItsTaxAndRate) {
+  ARINVBRecord inv{};
+  inv.TaxCode = "NOSUCH";
+  inv.TAX1 = money("3.00");
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("100.00");
+  w.TOTALTAX = money("3.00");
+  w.TOTALTAXRATE = 3.0;
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  EXPECT_TRUE(inv.TaxCode.empty());
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("3.00"));
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 3.0);
+  EXPECT_EQ(Decimal(inv.TAX1), money("0"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TaxTables, ABlankCodeAfterACodeTaxesNothingAtTheNextRefresh) {
+  ARINVBRecord inv{};
+  inv.TaxCode = "TX-BEXA";
+  inv.PRETAXAMOUNT = money("100.00");
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("100.00");
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  ASSERT_EQ(Decimal(w.TOTALTAX), money("8.00"));
+
+  inv.TaxCode = "";
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("0"));
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 0.0) << "the last code's rate must not stay behind";
+  RecomputeTradeAmounts(inv, w, 'D');
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("0"));
+  EXPECT_EQ(Decimal(inv.TAX1), money("0"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("100.00"));
+
+  // A rate the user types afterwards is the invoice's rate from then on.
+  w.TOTALTAXRATE = 5.0;
+  TaxRateTyped(inv, w);
+  RecomputeTradeAmounts(inv, w, 'D');
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("5.00"));
+  EXPECT_EQ(Decimal(inv.TAX1), money("5.00"));
+  EXPECT_DOUBLE_EQ(inv.TAXRATE1, 5.0);
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("105.00"));
+}
+
+TEST_F(TaxTables, TheBillingFormTaxesTheAmountBilledAndAddsTheTaxToTheNet) {
+  ARINVBRecord inv{};
+  inv.AMOUNT = money("1000.00");
+  inv.RETENTION = money("100.00");
+  InvoiceWindowAmounts w;
+  inv.TaxCode = "TX-BEXA";
+  TaxByCode(inv, w, InvoiceForm::Billing);
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("80.00"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("1000.00")) << "a billing's amount is before tax";
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("980.00"));
+  EXPECT_DOUBLE_EQ(inv.RETENTIONRATE, 10.0);
+
+  // No code: the rate typed in the window.
+  inv.TaxCode = "";
+  inv.RETENTION = 0;
+  w.TOTALTAXRATE = 8.25;
+  TaxByCode(inv, w, InvoiceForm::Billing);
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("82.50"));
+  EXPECT_EQ(Decimal(inv.TAX1), money("82.50"));
+  EXPECT_DOUBLE_EQ(inv.TAXRATE1, 8.25);
+  EXPECT_EQ(Decimal(inv.Tax2), money("0"));
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("1082.50"));
+}
+
+TEST_F(TaxTables, OnceTheServiceGaveTheTaxTheCodeNoLongerDecidesIt) {
+  ARINVBRecord inv{};
+  inv.TaxCode = "TX-BEXA";
+  inv.PRETAXAMOUNT = money("200.00");
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("150.00");
+  w.serviceTax = true;
+  w.serviceTaxAmount = money("12.00");
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("12.00"));
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 8.0);
+  EXPECT_EQ(Decimal(inv.TAX1), money("12.00"));
+  EXPECT_EQ(Decimal(inv.Tax2), money("0"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("212.00"));
+
+  // The taxable amount became 0: the rate is 0, not a division fault.
+  w.TAXABLE = 0;
+  TaxFromService(inv, w);
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 0.0);
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("12.00"));
+}
+
+// ---- typed tax, totals, discount, retention, profit -----------------------
+
+TEST(TypedTax, PutsTheWholeTaxIntoTheFirstFieldAndClearsTheLocalItems) {
+  ARINVBRecord inv{};
+  inv.PRETAXAMOUNT = money("250.00");
+  inv.Tax2 = money("1.00");
+  inv.Tax5 = money("2.00");
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("200.00");
+  w.TOTALTAXRATE = 7.5;
+  TaxRateTyped(inv, w);
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("15.00"));
+  EXPECT_EQ(Decimal(inv.TAX1), money("15.00"));
+  EXPECT_EQ(Decimal(inv.Tax2) + inv.Tax5, money("0"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("265.00"));
+
+  w.TOTALTAX = money("10.00");
+  TaxAmountTyped(inv, w);
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 5.0);
+  EXPECT_EQ(Decimal(inv.TAX1), money("10.00"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("260.00"));
+}
+
+struct ProfitCase {
+  const char* name;
+  const char* percent;
+  const char* storedProfit;
+  const char* profit;
+  const char* amount;
+};
+
+void PrintTo(const ProfitCase& c, std::ostream* os) { *os << c.name; }
+
+class TradeTotalsProfit : public ::testing::TestWithParam<ProfitCase> {};
+
+TEST_P(TradeTotalsProfit, AddsTheProfitOfItsPercentOnlyWhenThePercentIsNotZero) {
+  const ProfitCase& c = GetParam();
+  ARINVBRecord inv{};
+  inv.PRETAXAMOUNT = money("100.00");
+  inv.FREIGHT = money("10.00");
+  inv.MISCCHARGE = money("5.00");
+  inv.RETENTION = money("15.00");
+  inv.PROFIT = money(c.storedProfit);
+  InvoiceWindowAmounts w;
+  w.TOTALTAX = money("8.00");
+  w.PERCENTPROFIT = money(c.percent);
+  TradeTotals(inv, w);
+  EXPECT_EQ(Decimal(inv.PROFIT), money(c.profit));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money(c.amount));
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money(c.amount) - money("15.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TradeTotalsProfit,
+                         ::testing::Values(ProfitCase{"NoProfit", "0", "0", "0", "123.00"},
+                                           ProfitCase{"TenPercent", "10", "0", "12.30", "135.30"},
+                                           ProfitCase{"ProfitOfZeroPercentStaysOutOfTheTotal", "0", "7.00", "7.00",
+                                                      "123.00"},
+                                           ProfitCase{"HalfCentRoundsUp", "2.50", "0", "3.08", "126.08"}),  // 3.075
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TotalsPanel, DiscountRateAndAmountAreWorkedOutFromEachOther) {
+  ARINVBRecord inv{};
+  inv.AMOUNT = money("1080.00");
+  InvoiceWindowAmounts w;
+  w.TOTALTAX = money("80.00");
+  inv.DISCOUNTRATE = 2.0;
+  DiscountFromRate(inv, w);
+  EXPECT_EQ(Decimal(inv.DISCOUNT), money("20.00"));
+  RateFromDiscount(inv);
+  EXPECT_EQ(Decimal::fromDouble(inv.DISCOUNTRATE, 2), money("1.85")) << "of the whole amount: not the inverse";
+
+  inv.AMOUNT = 0;
+  RateFromDiscount(inv);
+  EXPECT_DOUBLE_EQ(inv.DISCOUNTRATE, 0.0);
+}
+
+TEST(TotalsPanel, RetentionRateIsIgnoredOnADrawButATypedRetentionSetsRateAndNet) {
+  ARINVBRecord inv{};
+  inv.PRETAXAMOUNT = money("500.00");
+  inv.AMOUNT = money("540.00");
+  InvoiceWindowAmounts w;
+  inv.RETENTIONRATE = 10.0;
+  RetentionFromRate(inv, w);
+  EXPECT_EQ(Decimal(inv.RETENTION), money("50.00")) << "a rate of the subtotal";
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("490.00"));
+
+  inv.AIADRAW = 1;
+  inv.RETENTIONRATE = 20.0;
+  RetentionFromRate(inv, w);
+  EXPECT_EQ(Decimal(inv.RETENTION), money("50.00"));
+
+  inv.RETENTION = money("27.00");
+  RateFromRetention(inv, w);
+  EXPECT_DOUBLE_EQ(inv.RETENTIONRATE, 5.0) << "a rate of the whole amount";
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("513.00"));
+}
+
+TEST(TotalsPanel, ProfitAndItsPercentAreWorkedOutFromTheAmountBeforeProfit) {
+  ARINVBRecord inv{};
+  inv.PRETAXAMOUNT = money("180.00");
+  inv.FREIGHT = money("20.00");
+  inv.PROFIT = money("99.00");
+  InvoiceWindowAmounts w;
+  w.PERCENTPROFIT = money("10");
+  ProfitFromPercent(inv, w);
+  EXPECT_EQ(Decimal(inv.PROFIT), money("20.00"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("220.00"));
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("220.00"));
+
+  inv.PROFIT = money("30.00");
+  PercentFromProfit(inv, w);
+  EXPECT_EQ(Decimal(w.PERCENTPROFIT), money("15.00"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("230.00"));
+
+  // A profit of 0 keeps the percent; the amount is then without profit.
+  inv.PROFIT = 0;
+  PercentFromProfit(inv, w);
+  EXPECT_EQ(Decimal(w.PERCENTPROFIT), money("15.00"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("200.00"));
+
+  // Nothing to mark up: no profit, no percent.
+  ARINVBRecord empty{};
+  empty.PROFIT = money("5.00");
+  ProfitFromPercent(empty, w);
+  EXPECT_EQ(Decimal(empty.PROFIT), money("0"));
+  empty.PROFIT = money("5.00");
+  PercentFromProfit(empty, w);
+  EXPECT_EQ(Decimal(w.PERCENTPROFIT), money("0"));
+}
+
+TEST(TotalsPanel, RefreshTakesTheDiscountOnTheTotalLessTaxAndTheRetentionOnTheSubtotal) {
+  ARINVBRecord inv{};
+  inv.PRETAXAMOUNT = money("100.00");
+  inv.AMOUNT = money("118.00");
+  inv.FREIGHT = money("10.00");
+  inv.DISCOUNTRATE = 10.0;
+  inv.RETENTIONRATE = 10.0;
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("100.00");
+  w.TOTALTAXRATE = 8.0;
+  w.TOTALTAX = money("8.00");
+  RecomputeTradeAmounts(inv, w, 'D');
+  EXPECT_EQ(Decimal(inv.DISCOUNT), money("11.00")) << "freight is discounted, tax is not";
+  EXPECT_EQ(Decimal(inv.RETENTION), money("0"));
+  RecomputeTradeAmounts(inv, w, 'R');
+  EXPECT_EQ(Decimal(inv.RETENTION), money("10.00"));
+  EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("108.00"));
+
+  w.TAXABLE = 0;
+  RecomputeTradeAmounts(inv, w, 'R');
+  EXPECT_EQ(Decimal(w.TOTALTAX), money("0"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("110.00"));
+}
+
+TEST(TaxableSwitch, NotTaxableClearsCodeTaxesAndSubtotalAndTotalsAgain) {
+  ARINVBRecord inv{};
+  inv.TAXABLE = 1;
+  inv.TaxCode = "TX-BEXA";
+  inv.PRETAXAMOUNT = money("100.00");
+  inv.TAX1 = money("6.25");
+  inv.Tax3 = money("0.75");
+  inv.FREIGHT = money("10.00");
+  InvoiceWindowAmounts w;
+  w.TAXABLE = money("100.00");
+  w.TOTALTAX = money("8.00");
+  w.TOTALTAXRATE = 8.0;
+  MakeInvoiceNotTaxable(inv, w);
+  EXPECT_EQ(inv.TAXABLE, 0);
+  EXPECT_TRUE(inv.TaxCode.empty());
+  EXPECT_EQ(Decimal(inv.TAX1) + inv.Tax3, money("0"));
+  EXPECT_EQ(Decimal(w.TAXABLE) + w.TOTALTAX, money("0"));
+  EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 0.0);
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("10.00")) << "the subtotal comes back with the next sum of the lines";
+}
+
+// ---- the lines ------------------------------------------------------------
+
+struct Line {
+  ULONG invoice;
+  const char* amount;
+  BYTE taxable;
+  BYTE text = 0;
+};
+
+class InvoiceLines : public TaxTables {
+protected:
+  static constexpr ULONG invoice = 41;
+
+  void SetUp() override {
+    TaxTables::SetUp();
+    openNew(ARDETB);
+    // The invoice of the form's acceptance: 2 × 50.00 taxable, a text line,
+    // 1 × 20.00 not taxable; another invoice's line, and a line of code 3.
+    addLines({{invoice, "100.00", 1}, {invoice, "0", 0, 1}, {invoice, "20.00", 0}, {invoice + 1, "500.00", 1}});
+    CLOSE(ARDETB);
+  }
+
+  static void addLines(const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+      CLEAR(ARDETB);
+      ARDB.DETAILID = static_cast<ULONG>(RECORDS(ARDETB) + 1);
+      ARDB.INVOICEID = line.invoice;
+      ARDB.SEQUENCENO = ARDB.DETAILID;
+      ARDB.AMOUNT = money(line.amount);
+      ARDB.TOTALAMOUNT = money(line.amount) + money("9.00");
+      ARDB.TAXABLE = line.taxable;
+      ARDB.TEXTFLAG = line.text;
+      ADD(ARDETB);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+  }
+
+  struct Stored {
+    BYTE taxable;
+    Decimal total;
+  };
+  static std::vector<Stored> storedLines() {
+    std::vector<Stored> lines;
+    OPEN(ARDETB);
+    for (ULONG id = 1; id <= 5; ++id) {
+      CLEAR(ARDETB);
+      ARDB.DETAILID = id;
+      GET(ARDETB, ARDB.KEYDETAILID);
+      if (ERRORCODE() == 0) lines.push_back({ARDB.TAXABLE, ARDB.TOTALAMOUNT});
+    }
+    CLOSE(ARDETB);
+    return lines;
+  }
+};
+
+TEST_F(InvoiceLines, TheAcceptanceInvoiceAddsUpWithAndWithoutItsTaxCode) {
+  InvoiceLineSums sums = SumInvoiceLines(invoice);
+  EXPECT_EQ(sums.subtotal, money("120.00"));
+  EXPECT_EQ(sums.taxable, money("100.00"));
+
+  ARINVBRecord inv{};
+  inv.TAXABLE = 1;
+  inv.TaxCode = "TX-BEXA";
+  inv.PRETAXAMOUNT = sums.subtotal;
+  inv.FREIGHT = money("10.00");
+  InvoiceWindowAmounts w;
+  w.TAXABLE = sums.taxable;
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  RecomputeTradeAmounts(inv, w, 'D');
+  EXPECT_EQ(Decimal(inv.PRETAXAMOUNT), money("120.00"));
+  EXPECT_EQ(Decimal(inv.TAX1), money("6.25"));
+  EXPECT_EQ(Decimal(inv.Tax2), money("1.00"));
+  EXPECT_EQ(Decimal(inv.Tax3), money("0.75"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("138.00"));
+
+  inv.TaxCode = "";
+  TaxByCode(inv, w, InvoiceForm::Trade);
+  RecomputeTradeAmounts(inv, w, 'D');
+  EXPECT_EQ(Decimal(inv.TAX1) + inv.Tax2 + inv.Tax3 + inv.Tax4 + inv.Tax5, money("0"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("130.00"));
+}
+
+TEST_F(InvoiceLines, LinesOfTaxableCodeThreeCountAsTaxable) {
+  OPEN(ARDETB);
+  addLines({{invoice, "7.50", 3}, {invoice, "2.50", 2}});
+  CLOSE(ARDETB);
+  InvoiceLineSums sums = SumInvoiceLines(invoice);
+  EXPECT_EQ(sums.subtotal, money("130.00"));
+  EXPECT_EQ(sums.taxable, money("107.50"));
+}
+
+TEST_F(InvoiceLines, NotTaxableUnmarksTaxableLinesAndTaxableMarksEveryLine) {
+  OPEN(ARDETB);
+  addLines({{invoice, "7.50", 3}});
+  CLOSE(ARDETB);
+  ASSERT_TRUE(SetInvoiceLinesTaxable(invoice, false));
+  std::vector<Stored> lines = storedLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0].taxable, 0);
+  EXPECT_EQ(lines[0].total, money("100.00")) << "the total of an unmarked line is its amount";
+  EXPECT_EQ(lines[2].total, money("29.00")) << "a line already not taxable is left alone";
+  EXPECT_EQ(lines[3].taxable, 1) << "another invoice's line";
+  EXPECT_EQ(lines[4].taxable, 3);
+
+  ASSERT_TRUE(SetInvoiceLinesTaxable(invoice, true));
+  lines = storedLines();
+  EXPECT_EQ(lines[0].taxable, 1);
+  EXPECT_EQ(lines[1].taxable, 1);
+  EXPECT_EQ(lines[2].taxable, 1) << "lines not taxable before the switch too";
+  EXPECT_EQ(lines[4].taxable, 3);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(InvoiceLines, ALineThatCannotBeWrittenIsToldAndTheOthersAreStillWritten) {
+  FailNext(ARDETB, FileOperation::Write, 5);
+  EXPECT_FALSE(SetInvoiceLinesTaxable(invoice, true));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find(" saving ARDetB"), std::string::npos) << messages.shown[0].text;
+  EXPECT_NE(messages.shown[0].text.find("Access Denied"), std::string::npos) << messages.shown[0].text;
+  std::vector<Stored> lines = storedLines();
+  EXPECT_EQ(lines[1].taxable, 0) << "the first line to write failed";
+  EXPECT_EQ(lines[2].taxable, 1) << "the walk went on";
+}
+
+}  // namespace
+}  // namespace kv::testing
