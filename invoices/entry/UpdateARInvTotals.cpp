@@ -8,6 +8,7 @@
 // save, so that a save never recomputes an amount; the "Tax Exempt" box and
 // the tax code still act then (the tax computation itself waits).
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/TaxBreakout.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -43,6 +44,7 @@ int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
       {"?ARIB:TAXCODE", &UpdateARInvWindow::taxCodeAccepted},
       {"?CALLLOOKUP:6", &UpdateARInvWindow::taxCodeLookupPressed},
       {"?ARIB:TAXABLE", &UpdateARInvWindow::taxExemptSwitched},
+      {"?VIEWTAXREGION", &UpdateARInvWindow::taxBreakdownClicked},
       {"?AVALARA", &UpdateARInvWindow::salesTaxPressed},
   };
   return runFieldAction(*this, actions, std::size(actions), field);
@@ -155,6 +157,11 @@ int UpdateARInvWindow::taxExemptSwitched() {
     QuickWindow[use].disabled = exempt;
   }
   Reset();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::taxBreakdownClicked() {
+  ShowTaxBreakdown(ARIB);
   return Level::Benign;
 }
 
