@@ -118,6 +118,12 @@ std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescript
 // ("Labor Total: $0.00") gets the group's subtotal; nullopt for any other text.
 std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal& subtotal);
 
+// A list's column format as the user's LBFMT record keeps it: the widths of
+// its columns as shown, joined by "|"; and that format given to a list (a
+// text that is not such a format changes nothing).
+std::string ListColumnFormat(const Control& list);
+void ApplyListColumnFormat(Control& list, std::string_view format);
+
 // Whether a typed customer text counts as a customer number: each of its 10
 // characters is a blank, a NUL or a digit.
 bool CustomerTextIsNumber(std::string_view text);
@@ -148,6 +154,9 @@ public:
   int TAKENEWSELECTION() override;
   int TAKESELECTED() override;
   int TAKEWINDOWEVENT() override;
+
+  // Whether an invoice was saved while the window was open.
+  bool SavedAnInvoice() const { return SavedCount > 0; }
 
   // ---- customer, job and header fields (UpdateARInvFields.cpp) ----
   int takeHeaderFieldAccepted(int control);  // -1 when the control is not one of these, else the result TAKEACCEPTED returns
@@ -219,30 +228,29 @@ private:
 
   // ---- lists (UpdateARInvLists.cpp) ----
   void setUpLists();
+  void pageLists();
   void fillLineRow();
   void sumLines();
-  void fillDrawLineRow();
   void sumDrawLines();
+  bool scanInvoiceLines();
   void fillCommissionRow();
   void totalCommissions();
-  void writeSubtotalLines();
   void followCommissionableAmount(const Decimal& oldSubtotal);
   void showTabCaptions();
-  bool invoiceHasCommissions();
-  bool invoiceHasNotes();
   void tagNote();
 
   // ---- events (UpdateARInvEvents.cpp) ----
   void afterEvent();
   void askSerialNumberLine();
   void insertBundleLines();
+  Decimal bundlePrice(std::string_view item);
+  void deriveDueDate();
   void showDiscountControls(bool discount);
   void chooseShipToType();
   void chooseTab();
   void showAttachmentPicture();
   void alertDateKeys(int field);
   bool takeDateKey(int field);
-  void takeLookupKey(int field);
   void printPopup();
   int takeListButton(int field);
 
@@ -250,13 +258,17 @@ private:
   int takeOk();
   bool checksBeforeSave();
   bool accountChecksPass();
+  bool invoiceHasLines();
   bool jobChecksPass();
   bool creditLimitAccepted();
   bool numberQuestionsPass();
   int saveInvoice(bool insert);
+  void forgetRestoredPlaceholder();
   bool writeJobAccounts();
   bool commitLineQuantities();
+  bool lineScanEnded(std::string_view file);
   bool takeNextInvoiceNumber();
+  bool writeBatchWarning();
   void afterSave();
   void logInvoiceSaved();
   void backUpInvoiceFiles();
@@ -265,9 +277,10 @@ private:
   // ---- close (UpdateARInvClose.cpp) ----
   bool cardAllowsClose();
   void putInvoiceBack();
-  bool releaseSerialNumbersOfNewInvoice();
-  bool removeAttachmentsOfNewInvoice();
-  bool restoreLinesFromSnapshot();
+  bool releaseSerialNumbersOfNewInvoice(std::string& failure);
+  bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
+  bool removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>& removed, std::string& failure);
+  bool restoreLinesFromSnapshot(std::string& failure);
   void storeColumnFormat();
   void showProcessingReminder();
 
@@ -278,14 +291,17 @@ private:
   // ---- the save ----
   enum class NextNumberAnswer { None, Advance, SetFromTyped };
   NextNumberAnswer NextNumber = NextNumberAnswer::None;
+  bool WarnPrepaidOff = false;         // "&Don't Ask" on the pre-paid question, written with the invoice
   ULONG NumberTakenFor = 0;            // the invoice a number was taken for: a second save takes none
   std::string NumberChangedFrom;        // told after the save when another user took the assigned number
   std::string NumberChangedTo;
   std::vector<unsigned char> LoadedRecord;  // the header as the form loaded it, for the activity log
   bool PutBack = false;                // the close has put the invoice back
+  int SavedCount = 0;
 
   // ---- lists ----
   bool HasAttachments = false;
+  bool AcceptsFileDrops = false;
   bool TicketDescriptions = false;
   Decimal LineSubtotal;
   Decimal LineTaxable;

@@ -25,6 +25,16 @@ bool makeCompany(DemoContext& demo) {
   SYS.DefaultFinanceCharge = *Decimal::parse("18.00");
   SYS.OrderFormTitle = "Sales Order";
   SYS.CustomerChangeNotes = 2;
+  // Invoice entry: numbered on from the last posted invoice, duplicates
+  // questioned, the ledger's accounts as defaults, jobs of eight characters.
+  SYS.UseNextInvoiceNo = 1;
+  SYS.NextInvoiceNo = 3204;
+  SYS.WarnDuplicateInvoiceNo = 1;
+  SYS.DEFAULTARMEMO = "Thank you for your business.";
+  SYS.DefaultIncomeAccount = "4000-00";
+  SYS.CashAccount = "1000-00";
+  SYS.DefaultARAccount = "1200-00";
+  SYS.JobNumberDigits = 8;
   bool added = AddDemoRecord(SYSTEMS, demo);
   CLOSE(SYSTEMS);
   if (!added) return false;
@@ -40,6 +50,7 @@ bool makeUser(DemoContext& demo) {
   USR.FULLNAME = "Dana Whitfield";
   USR.CustomerRights = 1;
   USR.CustomerFormTabs = "1111111";
+  USR.AttachmentsAllowed = 1;
   USR.EMAILSERVERTYPE = "None";
   USR.EMAILMESSAGE = "Please find the attached document. Thank you for your business.";
   bool added = AddDemoRecord(USERFILE, demo);
