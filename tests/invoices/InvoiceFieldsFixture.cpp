@@ -76,9 +76,9 @@ void InvoiceFieldsTest::SetUp() {
   ARREADONLY = 0;
   GLO.CONFIRMCANCEL = 0;
   GLO.AUDIBLEBEEPS = 0;
-  UserID = "JD";
+  UserID = "ADM";
   savedJobIdLength = JOBIDLEN;
-  JOBIDLEN = 10;
+  JOBIDLEN = 4;  // the jobs of the tests have 4-digit IDs
   SetDocumentOpenerDefault(DocumentOpenerKind::Record);
   clock::fixToday(DATE(1, 15, 2026));
   seed();
@@ -99,10 +99,14 @@ void InvoiceFieldsTest::seed() {
   use(ARBATCH);
   CLEAR(ARBATCH);
   ARB.BatchID = 1;
-  ARB.Description = "Weekly";
-  ARB.UserID = "JD";
-  ARB.DEFAULTINVOICETYPE = "T";
-  add(ARBATCH);
+  if (ACCESS::ARBATCH.TryFetch(ARB.KEYBATCHID) != Level::Benign) {
+    CLEAR(ARBATCH);
+    ARB.BatchID = 1;
+    ARB.Description = "Weekly";
+    ARB.UserID = "JD";
+    ARB.DEFAULTINVOICETYPE = "T";
+    add(ARBATCH);
+  }
   CLOSE(ARBATCH);
   use(GLMASTER);
   for (const char* account : {"1010-00", "1020-00", "1200-00", "4000-00", "4100-00"}) {
