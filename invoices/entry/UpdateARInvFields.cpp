@@ -293,6 +293,7 @@ int UpdateARInvWindow::printEnvelope() {
   Update();
   REPORTFILTER = "ARCust    " + numberText(ARC.CustomerID);
   BROWSEENVELOPE();
+  REPORTFILTER = "";
   return Level::Benign;
 }
 
@@ -514,6 +515,8 @@ int UpdateARInvWindow::accountLookupPressed(STRING<12>& account, int number, con
   CLEAR(GLMASTER);
   GLM.Account = account;
   if (pickList(number) == RequestCompleted) account = GLM.Account;
+  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
+  REPORTFILTER = "";
   Reset();
   return Level::Benign;
 }

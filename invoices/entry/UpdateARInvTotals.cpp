@@ -189,6 +189,8 @@ int UpdateARInvWindow::salesTaxPressed() {
   shared.ServiceTaxReturned = false;
   REPORTFILTER = "ARInvB";
   CallProcedure("AvalaraInterface");
+  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
+  REPORTFILTER = "";
   if (shared.ServiceTaxAmount.isZero()) {
     MESSAGE("Avalara did not return a tax amount for this transaction.|Perhaps Avalara has not been set up to "
             "calculate taxes in|this Customer's state.",

@@ -28,7 +28,9 @@ constexpr ULONG SmithsonTile = 103;      // inactive
 constexpr ULONG ExemptChurch = 104;      // tax exempt
 constexpr ULONG FailedSearchNumber = 65532;  // a real customer with the number of a failed name search
 constexpr ULONG SanAntonioCustomer = 9;
-constexpr ULONG JobCustomer = 17;
+
+// The first step of every script: the form's window is the active one.
+inline constexpr const char* FormWindow = "window \"Trade Invoice\"\n";
 
 class InvoiceFieldsTest : public ::testing::Test {
 protected:

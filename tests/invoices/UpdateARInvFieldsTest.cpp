@@ -9,8 +9,6 @@
 namespace kv::invoicefields {
 namespace {
 
-constexpr const char* formWindow = "window \"Trade Invoice\"\n";
-
 struct TypedCustomer {
   const char* typed;
   ULONG chosen;        // the invoice's customer afterwards; 0 none
@@ -23,7 +21,7 @@ class CustomerTyped : public InvoiceFieldsTest, public ::testing::WithParamInter
 // the real customer 65532 is never taken for a failed search.
 TEST_P(CustomerTyped, FindsTheNumberOrTheFirstActiveName) {
   const TypedCustomer& c = GetParam();
-  std::string script = std::string(formWindow) + "type ?ENTEREDCUSTOMER \"" + c.typed + "\"\n";
+  std::string script = std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"" + c.typed + "\"\n";
   if (c.pickListOpens) script += "window \"Select a Customer\"\nclose\n";
   script += "expect field ?ARIB:CUSTOMERID \"" + (c.chosen ? std::to_string(c.chosen) : std::string()) + "\"\n";
   script += "close\n";
@@ -43,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CustomerTyped,
                                            TypedCustomer{"65532", FailedSearchNumber, false}));
 
 TEST_F(InvoiceFieldsTest, SeveralMatchingNamesOpenTheNameListOnTheFirst) {
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "smi"
 expect field ?ENTEREDCUSTOMER "101"
 expect field ?LOCALCUSTOMERNAME "Smith Electric"
@@ -55,7 +53,7 @@ close
 TEST_F(InvoiceFieldsTest, AShortJobIDThatNamesNoJobIsFilledWithZeros) {
   jobNumberLength(3);
   addJob("500", "City Hall Roof", 0);
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ARIB:JOBID "12"
 expect message "not available"
 answer 1
@@ -67,7 +65,7 @@ close
 
 TEST_F(InvoiceFieldsTest, AJobWithoutCustomerMayTakeTheInvoicesCustomer) {
   addJob("1001", "Oak Street Clinic", 0);
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1001"
 expect message "Currently, |there is no customer is connected to this job."
@@ -81,7 +79,7 @@ close
 
 TEST_F(InvoiceFieldsTest, AnotherCustomersJobKeepsItsCustomerWhenTheUserSaysNo) {
   addJob("1002", "Riverside Warehouse", SmithersPlumbing);
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1002"
 expect message "customer 102 is connected to"
@@ -94,7 +92,7 @@ close
 
 TEST_F(InvoiceFieldsTest, AJobOnAnInvoiceWithoutCustomerBringsItsCustomer) {
   addJob("1002", "Riverside Warehouse", SmithElectric);
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ARIB:JOBID "1002"
 expect field ?ENTEREDCUSTOMER "101"
 expect field ?ARIB:TERMS "Net 30"
@@ -108,7 +106,7 @@ close
 TEST_F(InvoiceFieldsTest, AClosedJobIsRefused) {
   addJob("1003", "Finished Job", SmithElectric);
   changeJob("1003", [](JCHEADERRecord& j) { j.Closed = 1; });
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1003"
 expect message "Job 1003 is closed to new transactions"
@@ -121,7 +119,7 @@ close
 
 // The company's cash account replaces one typed before.
 TEST_F(InvoiceFieldsTest, PrePaidTakesTheInvoiceDateAndTheCompanysCashAccount) {
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ARIB:INVOICEDATE "03/15/26"
 type ?ARIB:CHECKINGACCOUNT "1020-00"
 check ?ARIB:PREPAID
@@ -140,7 +138,7 @@ close
 TEST_F(InvoiceFieldsTest, ClearingTheJobZeroesTheRetention) {
   addJob("1002", "Riverside Warehouse", SmithElectric);
   addLine(nextInvoiceID(), "500.00", 1);
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1002"
 select ?SHEET1 2
@@ -162,7 +160,7 @@ TEST_F(InvoiceFieldsTest, TheJobsIncomeAccountGoesToTheLines) {
   ULONG id = nextInvoiceID();
   addLine(id, "100.00", 1);
   addLine(id, "50.00", 0);
-  Run r = run(InsertRecord, std::string(formWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1002"
 close
