@@ -256,6 +256,17 @@ ULONG InvoiceFieldsTest::addInvoice(ULONG customer, const std::string& jobID) {
   return id;
 }
 
+void InvoiceFieldsTest::changeInvoice(ULONG invoiceID, const std::function<void(ARINVBRecord&)>& change) {
+  use(ARINVB);
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = invoiceID;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << "invoice " << invoiceID << ": " << ERROR();
+  change(ARIB);
+  put(ARINVB);
+  CLOSE(ARINVB);
+}
+
 void InvoiceFieldsTest::jobNumberLength(int digits) { JOBIDLEN = static_cast<BYTE>(digits); }
 
 ARINVBRecord InvoiceFieldsTest::invoice(ULONG invoiceID) {

@@ -64,6 +64,7 @@ protected:
   ULONG nextInvoiceID();
   // A stored invoice of batch 1, to be changed (request 2).
   ULONG addInvoice(ULONG customer, const std::string& jobID);
+  void changeInvoice(ULONG invoiceID, const std::function<void(ARINVBRecord&)>& change);
   // The company's job-number length (JOBIDLEN).
   void jobNumberLength(int digits);
 
