@@ -326,8 +326,10 @@ bool UpdateARInvWindow::searchJob(STRING<10>& jobID, int field) {
 }
 
 // The job list of several matches opens just below the field; the chosen
-// line, or a blank one, comes back in the RXQUEUE buffer.
+// line, or a blank one, comes back in the RXQUEUE buffer. View mode opens
+// no list.
 std::string UpdateARInvWindow::chooseJobLine(const std::vector<std::string>& lines, int field) {
+  if (viewOnly()) return {};
   RXQUEUE.Free();
   for (const std::string& line : lines) {
     RXQUEUE.Line = line;

@@ -195,6 +195,7 @@ void InvoiceFieldsTest::changeCustomer(ULONG id, const std::function<void(ARCUST
 void InvoiceFieldsTest::addJob(const std::string& id, const std::string& name, ULONG customer) {
   use(JCHEADER);
   CLEAR(JCHEADER);
+  ASSERT_TRUE(ReserveAutoNumber(JCHEADER)) << ERROR();
   JCH.JobID = id;
   JCH.JobName = name;
   JCH.CustomerID = customer;

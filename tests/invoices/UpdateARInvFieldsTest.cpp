@@ -63,6 +63,35 @@ close
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+struct JobNameSearch {
+  const char* choice;  // the steps in the job list
+  const char* jobID;   // the job field afterwards
+};
+
+class JobNameSearched : public InvoiceFieldsTest, public ::testing::WithParamInterface<JobNameSearch> {};
+
+// Part of a name that two jobs contain lists both below the field; closing
+// the list leaves the field blank with the focus.
+TEST_P(JobNameSearched, OffersEveryJobWhoseNameContainsTheText) {
+  addJob("2001", "Harbor Warehouse Addition", SmithElectric);
+  addJob("2002", "Riverside Warehouse", SmithElectric);
+  addJob("2003", "City Hall Roof", SmithElectric);
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "101"
+type ?ARIB:JOBID "warehouse"
+window "Select a Job"
+expect rows ?JOBLIST 2
+expect row ?JOBLIST 1 "2001 - Harbor Warehouse Addition"
+expect row ?JOBLIST 2 "2002 - Riverside Warehouse"
+)script" + std::string(GetParam().choice) +
+                                "expect field ?ARIB:JOBID \"" + GetParam().jobID + "\"\nclose\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, JobNameSearched,
+                         ::testing::Values(JobNameSearch{"close\n", ""},
+                                           JobNameSearch{"select ?JOBLIST 2\npress ?SELECT\n", "2002"}));
+
 TEST_F(InvoiceFieldsTest, AJobWithoutCustomerMayTakeTheInvoicesCustomer) {
   addJob("1001", "Oak Street Clinic", 0);
   Run r = run(InsertRecord, std::string(FormWindow) + R"script(
