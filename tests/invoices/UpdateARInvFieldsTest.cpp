@@ -3,6 +3,8 @@
 // job's customer, the pre-paid switch and the retention of a job's invoice.
 #include "tests/invoices/InvoiceFieldsFixture.h"
 
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Requests.h"
 
@@ -197,6 +199,36 @@ close
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   for (const ARDETBRecord& line : lines(id)) EXPECT_EQ(line.IncomeAccount.str(), "4100-00");
 }
+
+struct FailedWrite {
+  const char* jobCustomer;  // "0": the job has none, and the user gives it the invoice's
+  const char* file;         // the file whose write fails
+  const char* steps;        // answers before the failure's message
+  const char* told;         // the failure's message
+};
+
+class WriteFailing : public InvoiceFieldsTest, public ::testing::WithParamInterface<FailedWrite> {};
+
+// A write that fails is told with the file's name, and the run fails.
+TEST_P(WriteFailing, IsToldAndCounted) {
+  addJob("1001", "Oak Street Clinic", std::stoul(GetParam().jobCustomer));
+  addLine(nextInvoiceID(), "100.00", 1);
+  File* file = std::string(GetParam().file) == "JCHEADER" ? static_cast<File*>(&JCHEADER) : &ARDETB;
+  FailNext(*file, FileOperation::Write, ErrorCode::AccessDenied);
+  Run r = run(InsertRecord, std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"101\"\ntype ?ARIB:JOBID \"1001\"\n" +
+                                GetParam().steps + "expect message \"" + GetParam().told + "\"\nanswer 1\nclose\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_NE(r.result.failure.find("could not"), std::string::npos) << r.result.failure;
+  std::vector<std::string> messages = r.messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find(GetParam().told), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WriteFailing,
+                         ::testing::Values(FailedWrite{"0", "JCHEADER", "expect message \"is not currently\"\nanswer 1\n",
+                                                       "Access Denied Saving JCHeader"},
+                                           FailedWrite{"101", "ARDETB", "", "Access Denied Saving ARDetB"}));
 
 TEST_F(InvoiceFieldsTest, ViewModeWritesNoJobAndNoLine) {
   addJob("1001", "Oak Street Clinic", 0);
