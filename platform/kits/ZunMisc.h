@@ -54,6 +54,12 @@ std::string EDITPHONENUM(std::string_view text);
 // other text is kept as typed, without outer blanks.
 std::string EDITZIPCODE(std::string_view text);
 
+// A ledger account number as the forms keep it: the typed text without its
+// outer blanks, in capitals ("  4000-00a " becomes "4000-00A"), so that an
+// account typed in either case finds the ledger's. Nothing else is changed:
+// the ledger's own account masks are its library's business.
+std::string EDITACCOUNTNUM(std::string_view text);
+
 // Shows on a map the address of the record that JOBFIELD names: "Customer"
 // the ARCUST buffer, "ShipTo" the ARSHIPTO buffer. The map is a web page
 // opened through the document opener (DocumentOpener.h). A blank address,

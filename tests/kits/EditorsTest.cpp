@@ -88,5 +88,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, EditZipTest,
                                            TextCase{"SW1A 1AA", "SW1A 1AA"}, TextCase{"4540", "4540"},
                                            TextCase{"", ""}));
 
+class EditAccountTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(EditAccountTest, TrimsAndCapitalises) { EXPECT_EQ(EDITACCOUNTNUM(GetParam().typed), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(Accounts, EditAccountTest,
+                         ::testing::Values(TextCase{"4000-00", "4000-00"}, TextCase{"  1200-00  ", "1200-00"},
+                                           TextCase{"sales-tx", "SALES-TX"}, TextCase{" 4000 00a", "4000 00A"},
+                                           TextCase{"", ""}));
+
 }  // namespace
 }  // namespace kv

@@ -94,9 +94,10 @@ close
 expect closed 2
 )"},
                       // The demo ledger: 1000-00 cash, 1200-00 and 1210-00
-                      // receivable, 4000-00 and 4100-00 income.
+                      // receivable, 1300-00 inventory, 4000-00, 4100-00 and
+                      // 4900-00 income.
                       PickCase{"AccountChosen", "BrowseGLMaster", 4, R"(window "Select a General Ledger Account"
-expect rows ?BROWSE:1 5
+expect rows ?BROWSE:1 7
 expect row ?BROWSE:1 2 "1200-00	Accounts Receivable	R"
 select ?BROWSE:1 3
 press ?SELECT:2
@@ -113,7 +114,7 @@ expect closed 2
 expect value REPORTFILTER ""
 )"},
                       PickCase{"IncomeAccountsOnly", "BrowseGLMaster", 4, R"(global REPORTFILTER "Income Accounts"
-expect rows ?BROWSE:1 2
+expect rows ?BROWSE:1 3
 expect row ?BROWSE:1 1 "4000-00"
 close
 )"},
@@ -144,6 +145,25 @@ select ?BROWSE:1 3
 press ?SELECT:2
 expect closed 1
 expect value APV:VendorID "3"
+)"},
+                      // The demo jobs, 100100 to 100700 in job order.
+                      PickCase{"JobChosen", "BrowseJCHeader", 4, R"(window "Select a Job"
+expect rows ?BROWSE:1 7
+expect row ?BROWSE:1 3 "100300	Clinton Middle School Addition	26	Clinton	TN"
+select ?BROWSE:1 3
+press ?SELECT:2
+expect closed 1
+expect value JCH:JobID "100300"
+expect value JCH:CustomerID "26"
+expect value JCH:TaxExempt "1"
+)"},
+                      PickCase{"JobClosed", "BrowseJCHeader", 4, R"(select ?BROWSE:1 2
+close
+expect closed 2
+)"},
+                      PickCase{"JobsBrowsed", "BrowseJCHeader", 0, R"(expect hidden ?SELECT:2
+press ?CLOSE
+expect closed 1
 )"},
                       PickCase{"VendorClosed", "BrowseAPVendor", 4, R"(close
 expect closed 2
