@@ -5,6 +5,7 @@
 #include "platform/data/FaultInjection.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv::testing {
@@ -73,6 +74,34 @@ expect field ?JOBDESCRIPTION "Job Not Found"
 press ?OK
 expect closed 1
 expect value APLW:AMOUNT "500.00"
+)");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A job ID that names no job opens the job pick list, whose choice fills it.
+TEST_F(LienReleaseForm, AnUnknownJobIsChosenFromTheJobPickList) {
+  use(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.RecordID = 1;
+  JCH.JobID = "J-500";
+  JCH.JobName = "Hwy 30 Site Work";
+  JCH.CustomerID = 4;
+  add(JCHEADER);
+  CLOSE(JCHEADER);
+  CloseIdleConnections();
+  ProgramRun r = run("UpdateAPLienCust", 1, R"(
+fetch ARCUST KEYCUSTOMERID "4"
+window "Adding a Lien Release"
+type ?APLW:JobID "J-9"
+window "Select a Job"
+expect rows ?BROWSE:1 1
+press ?SELECT:2
+window "Adding a Lien Release"
+expect field ?APLW:JobID "J-500"
+expect value JCH:JobName "Hwy 30 Site Work"
+close
+answer "Yes"
+expect closed 2
 )");
   EXPECT_EQ(r.status, 0) << r.err;
 }
