@@ -39,7 +39,7 @@ public:
     AddItem(window->number("?CANCEL"), RequestCancelled);
     (*window)[list].alerts.insert(KeyCode::MouseLeft2);
     Control& rows = (*window)[list];
-    rows.queue = &Lines;
+    rows.queue = &RXQUEUE;
     rows.selected = RXQUEUE.Records() > 0 ? 1 : 0;
     AlertFrameKeys();
     return Level::Benign;
@@ -69,7 +69,6 @@ private:
   }
 
   Window& Form;
-  Queue<TextQueueRow>& Lines = RXQUEUE;
   int list = 0, selectButton = 0;
 };
 
