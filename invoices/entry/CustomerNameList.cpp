@@ -27,6 +27,8 @@ void FillCustomerNameList() {
   using namespace CustomerNameListInternal;
   Queue<CustomerNameRow>& list = CustomerNameList();
   if (list.Records() != 0) return;
+  // The caller's customer stays in the buffer.
+  ARCUSTRecord kept = ARC;
   bool opened = ACCESS::ARCUST.Open() == Level::Benign;
   CLEAR(ARCUST);
   SET(ARC.KEYCUSTOMERNAME);
@@ -38,6 +40,7 @@ void FillCustomerNameList() {
   }
   sortByName(list);
   if (opened) ACCESS::ARCUST.Close();
+  ARC = kept;
 }
 
 long CustomerNameRowOf(ULONG customerID) {

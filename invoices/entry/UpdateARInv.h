@@ -334,9 +334,11 @@ private:
   // Customer, job and header fields (UpdateARInvFields.cpp).
   int enteredCustomerAccepted();
   int customerIDAccepted();
+  int pickCustomerForField();
   int customerLookupPressed();
   int customerNameChosen();
   void afterCustomerSet();
+  void showCustomerNames();
   int showCustomerDetails();
   int printEnvelope();
   int jobIDAccepted();

@@ -52,6 +52,7 @@ void UpdateARInvWindow::customerChosen() {
     }
   }
   RememberCustomerName(ARC.CustomerID, ARC.CustomerName.view());
+  showCustomerNames();
   LOCALCUSTOMERNAME = ARC.CustomerName;
   if (ARC.Active == 0) {
     MESSAGE(CLIP(ARC.CustomerName.view()) + " has been marked inactive!", "Inactive Customer Selected");

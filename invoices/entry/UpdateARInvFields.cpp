@@ -171,7 +171,7 @@ int UpdateARInvWindow::enteredCustomerAccepted() {
     if (ARC.Active != 1) continue;
     if (++matches == 1) first = ARC.CustomerID;
   }
-  if (matches == 0) return customerLookupPressed();
+  if (matches == 0) return pickCustomerForField();
   CLEAR(ARCUST);
   ARC.CustomerID = first;
   ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID);
@@ -191,15 +191,25 @@ int UpdateARInvWindow::customerIDAccepted() {
   if (ARIB.CustomerID != 0) {
     CLEAR(ARCUST);
     ARC.CustomerID = ARIB.CustomerID;
-    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) {
-      if (pickList(CustomerPickList) != RequestCompleted) {
-        SELECT(control("?ENTEREDCUSTOMER"));
-        return Level::Notify;
-      }
-      ARIB.CustomerID = ARC.CustomerID;
-    }
+    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) return pickCustomerForField();
     Reset();
   }
+  afterCustomerSet();
+  return Level::Benign;
+}
+
+// The customer typed is not on file: the pick list offers one; cancelled,
+// the customer field has the focus again and the invoice keeps its customer.
+int UpdateARInvWindow::pickCustomerForField() {
+  using namespace UpdateARInvFieldsInternal;
+  CLEAR(ARCUST);
+  if (pickList(CustomerPickList) != RequestCompleted) {
+    readInvoiceCustomer();
+    SELECT(control("?ENTEREDCUSTOMER"));
+    return Level::Notify;
+  }
+  ARIB.CustomerID = ARC.CustomerID;
+  Reset();
   afterCustomerSet();
   return Level::Benign;
 }
@@ -229,7 +239,7 @@ int UpdateARInvWindow::customerNameChosen() {
   using namespace UpdateARInvFieldsInternal;
   if (inAcceptAllPass()) return Level::Benign;
   Queue<CustomerNameRow>& names = CustomerNameList();
-  int row = CHOICE(control("?LOCALCUSTOMERNAME"));
+  int row = QuickWindow["?LOCALCUSTOMERNAME"].selected;
   if (row < 1 || row > names.Records()) return Level::Benign;
   ULONG chosen = names.row(static_cast<std::size_t>(row)).CustomerID;
   ENTEREDCUSTOMER = numberText(chosen);
@@ -237,9 +247,24 @@ int UpdateARInvWindow::customerNameChosen() {
   return enteredCustomerAccepted();
 }
 
+// The drop list shows the customer-name list, on the invoice's customer.
+void UpdateARInvWindow::showCustomerNames() {
+  FillCustomerNameList();
+  Queue<CustomerNameRow>& list = CustomerNameList();
+  Control& names = QuickWindow["?LOCALCUSTOMERNAME"];
+  names.choices.clear();
+  names.choiceValues.clear();
+  for (std::size_t r = 1; r <= list.records(); ++r) {
+    names.choices.push_back(list.row(r).CustomerName.str());
+    names.choiceValues.push_back(list.row(r).CustomerName.str());
+  }
+  names.selected = static_cast<int>(CustomerNameRowOf(ARIB.CustomerID));
+}
+
 // The name search when the name list gains the focus while the typed
 // customer is not the invoice's.
 void UpdateARInvWindow::selectCustomerNameList() {
+  showCustomerNames();
   std::string typed = CLIP(ENTEREDCUSTOMER.view());
   bool numberDiffers = IsCustomerNumberText(ENTEREDCUSTOMER.view())
                            ? CustomerNumberOfText(ENTEREDCUSTOMER.view()) != ARIB.CustomerID
@@ -268,6 +293,7 @@ int UpdateARInvWindow::printEnvelope() {
   Update();
   REPORTFILTER = "ARCust    " + numberText(ARC.CustomerID);
   BROWSEENVELOPE();
+  REPORTFILTER = "";
   return Level::Benign;
 }
 
@@ -300,8 +326,10 @@ bool UpdateARInvWindow::searchJob(STRING<10>& jobID, int field) {
 }
 
 // The job list of several matches opens just below the field; the chosen
-// line, or a blank one, comes back in the RXQUEUE buffer.
+// line, or a blank one, comes back in the RXQUEUE buffer. View mode opens
+// no list.
 std::string UpdateARInvWindow::chooseJobLine(const std::vector<std::string>& lines, int field) {
+  if (viewOnly()) return {};
   RXQUEUE.Free();
   for (const std::string& line : lines) {
     RXQUEUE.Line = line;
@@ -489,6 +517,8 @@ int UpdateARInvWindow::accountLookupPressed(STRING<12>& account, int number, con
   CLEAR(GLMASTER);
   GLM.Account = account;
   if (pickList(number) == RequestCompleted) account = GLM.Account;
+  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
+  REPORTFILTER = "";
   Reset();
   return Level::Benign;
 }

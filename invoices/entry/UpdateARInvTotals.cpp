@@ -8,6 +8,7 @@
 // save, so that a save never recomputes an amount; the "Tax Exempt" box and
 // the tax code still act then (the tax computation itself waits).
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/TaxBreakout.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -43,6 +44,7 @@ int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
       {"?ARIB:TAXCODE", &UpdateARInvWindow::taxCodeAccepted},
       {"?CALLLOOKUP:6", &UpdateARInvWindow::taxCodeLookupPressed},
       {"?ARIB:TAXABLE", &UpdateARInvWindow::taxExemptSwitched},
+      {"?VIEWTAXREGION", &UpdateARInvWindow::taxBreakdownClicked},
       {"?AVALARA", &UpdateARInvWindow::salesTaxPressed},
   };
   return runFieldAction(*this, actions, std::size(actions), field);
@@ -158,6 +160,11 @@ int UpdateARInvWindow::taxExemptSwitched() {
   return Level::Benign;
 }
 
+int UpdateARInvWindow::taxBreakdownClicked() {
+  ShowTaxBreakdown(ARIB);
+  return Level::Benign;
+}
+
 // The tax asked of the outside sales-tax service; from then on the form
 // keeps the service's amount.
 int UpdateARInvWindow::salesTaxPressed() {
@@ -182,6 +189,8 @@ int UpdateARInvWindow::salesTaxPressed() {
   shared.ServiceTaxReturned = false;
   REPORTFILTER = "ARInvB";
   CallProcedure("AvalaraInterface");
+  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
+  REPORTFILTER = "";
   if (shared.ServiceTaxAmount.isZero()) {
     MESSAGE("Avalara did not return a tax amount for this transaction.|Perhaps Avalara has not been set up to "
             "calculate taxes in|this Customer's state.",
