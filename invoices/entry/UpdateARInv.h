@@ -248,6 +248,7 @@ private:
   void alertDateKeys(int field);
   bool takeDateKey(int field);
   void printPopup();
+  void pressInsertOfCurrentTab();
   int takeListButton(int field);
 
   // ---- save (UpdateARInvSave.cpp) ----

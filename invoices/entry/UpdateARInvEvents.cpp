@@ -334,11 +334,26 @@ void UpdateARInvWindow::printPopup() {
 
 int UpdateARInvWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::OpenWindow && Request != InsertRecord) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
+  if (EVENT() == Event::AlertKey && (KEYCODE() == KeyCode::Insert || KEYCODE() == KeyCode::Alt + 'I')) {
+    pressInsertOfCurrentTab();
+    return Level::Notify;
+  }
   if (EVENT() == Event::Drop && AcceptsFileDrops) {
     POST(Event::Accepted, control("?INSERTIMAGE"));
     return Level::Notify;
   }
   return FrameWindowManager::TAKEWINDOWEVENT();
+}
+
+// Insert (or Alt+I) adds to the list of the tab shown: a line (or a draw
+// line) on the line items, a note on the notes; a view adds nothing.
+void UpdateARInvWindow::pressInsertOfCurrentTab() {
+  if (Request == ViewRecord) return;
+  int tab = QuickWindow["?SHEET1"].selected;
+  const char* button = nullptr;
+  if (tab == 1) button = QuickWindow["?INSERT:ARDETB"].hidden ? "?INSERT:ARDETB:DRAW" : "?INSERT:ARDETB";
+  if (tab == 6) button = "?INSERT:3";
+  if (button && !QuickWindow[button].hidden && !QuickWindow[button].disabled) POST(Event::Accepted, control(button));
 }
 
 // ---- after every event ----
