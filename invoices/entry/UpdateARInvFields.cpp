@@ -35,6 +35,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/TermsDates.h"
+#include "siblings/JobSearch.h"
 
 namespace kv {
 
@@ -52,11 +53,15 @@ constexpr int ShipToCustomerPickList = 8;
 
 std::string numberText(ULONG number) { return std::to_string(number); }
 
-// The jobs the search looks among: every job's ID and name.
+// The jobs the search looks among: the job-cost library's list of every
+// job, filled when it is empty.
 std::vector<JobSearchEntry> jobSearchEntries() {
+  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
   std::vector<JobSearchEntry> jobs;
-  ScanResult scan = ScanFile(JCHEADER, [&] { jobs.push_back({JCH.JobID.str(), JCH.JobName.str()}); });
-  if (scan.failed()) MESSAGE(ErrorDescription() + " reading JCHeader", "Job Search", Icon::Hand);
+  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
+    const JobSearchRow& row = JOBSEARCHQ.row(r);
+    jobs.push_back({row.JobID.str(), row.JobName.str()});
+  }
   return jobs;
 }
 
@@ -339,8 +344,7 @@ std::string UpdateARInvWindow::chooseJobLine(const std::vector<std::string>& lin
   double x = QuickWindow.x + entry.x + 5;
   double y = QuickWindow.y + entry.y + 30;
   GLO.INCREMENT = x + y / 1000;
-  RXQUEUE.Line = "";
-  CallProcedure("SELECTJOBBYNAME");
+  SELECTJOBBYNAME();
   return RXQUEUE.Line.str();
 }
 
@@ -490,6 +494,7 @@ void UpdateARInvWindow::giveLinesIncomeAccount() {
 
 int UpdateARInvWindow::incomeAccountAccepted() {
   using namespace UpdateARInvFieldsInternal;
+  ARIB.IncomeAccount = EDITACCOUNTNUM(ARIB.IncomeAccount.view());
   if (!lookUpAccount(ARIB.IncomeAccount, control("?ARIB:INCOMEACCOUNT"), IncomeAccountPickList)) {
     return Level::Notify;
   }
@@ -499,6 +504,7 @@ int UpdateARInvWindow::incomeAccountAccepted() {
 
 int UpdateARInvWindow::receivablesAccountAccepted() {
   using namespace UpdateARInvFieldsInternal;
+  ARIB.ARAccount = EDITACCOUNTNUM(ARIB.ARAccount.view());
   bool kept = lookUpAccount(ARIB.ARAccount, control("?ARIB:ARACCOUNT"), ReceivablesAccountPickList);
   return kept ? Level::Benign : Level::Notify;
 }

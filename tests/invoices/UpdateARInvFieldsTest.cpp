@@ -57,8 +57,8 @@ TEST_F(InvoiceFieldsTest, AShortJobIDThatNamesNoJobIsFilledWithZeros) {
   addJob("500", "City Hall Roof", 0);
   Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ARIB:JOBID "12"
-expect message "not available"
-answer 1
+window "Select a Job"
+close
 expect field ?ARIB:JOBID "120"
 close
 )script");
