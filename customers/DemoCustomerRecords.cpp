@@ -25,7 +25,7 @@ namespace DemoCustomerRecordsInternal {
 struct DemoAccount {
   const char* account;
   const char* description;
-  const char* designation;  // "R" a receivable account
+  const char* designation;  // "R" receivable, "C" cash, "N" inventory, "I" income
 };
 
 const DemoAccount accounts[] = {
@@ -34,6 +34,8 @@ const DemoAccount accounts[] = {
     {"1210-00", "Retention Receivable", "R"},
     {"4000-00", "Sales - Materials", "I"},
     {"4100-00", "Sales - Labor", "I"},
+    {"1300-00", "Inventory", "N"},
+    {"4900-00", "Finance Charge Income", "I"},
 };
 
 struct DemoNote {

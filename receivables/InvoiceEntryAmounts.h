@@ -52,9 +52,9 @@ Decimal AmountFromReal(REAL value);
 REAL CompanyGSTRate();
 
 // The subtotal (every line's amount) and the taxable amount (the lines whose
-// taxable code is 1 or 3) of an invoice's ARDETB lines. Opens ARDETB for the
-// sum; a file that cannot be read is told by its manager and sums what was
-// read.
+// taxable code is 1 or 3) of an invoice's ARDETB lines, read through this
+// thread's ARDETB buffer. A read that fails is told and the sums are those
+// of the lines read before it.
 struct InvoiceLineSums {
   Decimal subtotal, taxable;
 };
@@ -99,7 +99,8 @@ void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 // invoice that is not taxable (0) taxable (1); not taxable unmarks every line
 // marked 1 and sets its total amount to its amount. A line that cannot be
 // written is told ("... saving ARDetB") and the walk goes on; false when any
-// line could not be written or the lines could not be read.
+// line could not be written or the lines could not be read. Uses this
+// thread's ARDETB buffer.
 bool SetInvoiceLinesTaxable(ULONG invoiceID, bool taxable);
 
 // The totals panel's fields: a typed discount or retention rate gives the

@@ -95,14 +95,6 @@ std::string cityStateZip(std::string_view city, std::string_view state, std::str
 
 }  // namespace UpdateARInvInternal
 
-bool CustomerTextIsNumber(std::string_view text) {
-  for (std::size_t i = 0; i < 10; ++i) {
-    char c = i < text.size() ? text[i] : ' ';
-    if (c != ' ' && c != '\0' && (c < '0' || c > '9')) return false;
-  }
-  return true;
-}
-
 std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batchDescription) {
   std::string title = request == ViewRecord     ? "Viewing a Trade Invoice"
                       : request == InsertRecord ? "Adding a Trade Invoice"
@@ -247,13 +239,13 @@ void UpdateARInvWindow::applyColumnFormat() {
     QuickWindow["?RESETLIST"].hidden = true;
     return;
   }
-  DesignedColumnFormat = ListColumnFormat(lines);
+  DesignedColumnFormat = ListColumnFormat(lines.columnWidths);
   CLEAR(LBFMT);
   LBF.UserID = UserID;
   LBF.ListName = "UpdateARInv";
   if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) != Level::Benign) return;
   std::string stored = CLIP(LBF.Format.view());
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(lines, stored);
+  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(lines.columnWidths, stored);
 }
 
 // What the form shows of the invoice, the company and the user.

@@ -121,12 +121,8 @@ std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal
 // A list's column format as the user's LBFMT record keeps it: the widths of
 // its columns as shown, joined by "|"; and that format given to a list (a
 // text that is not such a format changes nothing).
-std::string ListColumnFormat(const Control& list);
-void ApplyListColumnFormat(Control& list, std::string_view format);
-
-// Whether a typed customer text counts as a customer number: each of its 10
-// characters is a blank, a NUL or a digit.
-bool CustomerTextIsNumber(std::string_view text);
+std::string ListColumnFormat(const std::vector<int>& columnWidths);
+void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format);
 
 // "Viewing a Trade Invoice in Batch (12) Weekly", "Adding ...", "Changing ...".
 std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batchDescription);

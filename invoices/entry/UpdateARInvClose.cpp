@@ -236,7 +236,7 @@ void UpdateARInvWindow::storeColumnFormat() {
   LBF.UserID = UserID;
   LBF.ListName = "UpdateARInv";
   bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
-  LBF.Format = ListColumnFormat(QuickWindow["?LINEITEMLIST"]);
+  LBF.Format = ListColumnFormat(QuickWindow["?LINEITEMLIST"].columnWidths);
   if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
     MESSAGE(ERROR() + " Saving LBFmt", "Column Widths Not Kept", Icon::Hand);
   }

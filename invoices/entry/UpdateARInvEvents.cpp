@@ -119,7 +119,7 @@ int UpdateARInvWindow::TAKEACCEPTED() {
 // The buttons of the lists that the form handles itself.
 int UpdateARInvWindow::takeListButton(int field) {
   if (field == control("?RESETLIST")) {
-    ApplyListColumnFormat(QuickWindow["?LINEITEMLIST"], DesignedColumnFormat);
+    ApplyListColumnFormat(QuickWindow["?LINEITEMLIST"].columnWidths, DesignedColumnFormat);
     return Level::Notify;
   }
   if (field == control("?TAGNOTE")) {
@@ -333,7 +333,7 @@ void UpdateARInvWindow::printPopup() {
 }
 
 int UpdateARInvWindow::TAKEWINDOWEVENT() {
-  if (EVENT() == Event::OpenWindow && Request != InsertRecord) ShowImportantCustomerNotes(ARIB.CustomerID, 'I');
+  if (EVENT() == Event::OpenWindow && Request != InsertRecord) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
   if (EVENT() == Event::Drop && AcceptsFileDrops) {
     POST(Event::Accepted, control("?INSERTIMAGE"));
     return Level::Notify;

@@ -59,8 +59,8 @@ std::string leftAligned(std::string_view text) { return TRIM(text); }
 
 std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescriptions) {
   using namespace UpdateARInvListsInternal;
-  if (line.TEXTFLAG) return std::string(line.TEXT.view().substr(0, 100));
-  std::string description(line.Description.view().substr(0, 100));
+  if (line.TEXTFLAG) return CLIP(line.TEXT.view().substr(0, 100));
+  std::string description = CLIP(line.Description.view().substr(0, 100));
   if (!ticketDescriptions) return description;
   std::string text;
   if (line.DATE != ::kv::DATE()) text = FORMAT(Value(line.DATE), "@d01") + " -";
@@ -77,15 +77,13 @@ std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal
   return kept + TRIM(FORMAT(Value(subtotal), "@n$-19.2b"));
 }
 
-std::string ListColumnFormat(const Control& list) {
+std::string ListColumnFormat(const std::vector<int>& columnWidths) {
   std::string format;
-  for (std::size_t i = 0; i < list.columnWidths.size(); ++i) {
-    format += (i ? "|" : "") + std::to_string(list.columnWidths[i]);
-  }
+  for (std::size_t i = 0; i < columnWidths.size(); ++i) format += (i ? "|" : "") + std::to_string(columnWidths[i]);
   return format;
 }
 
-void ApplyListColumnFormat(Control& list, std::string_view format) {
+void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format) {
   std::vector<int> widths;
   for (std::string_view rest = format; !rest.empty();) {
     std::size_t bar = rest.find('|');
@@ -94,8 +92,8 @@ void ApplyListColumnFormat(Control& list, std::string_view format) {
     widths.push_back(std::stoi(width));
     rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
   }
-  if (widths.size() != list.columnWidths.size()) return;
-  list.columnWidths = widths;
+  if (widths.size() != columnWidths.size()) return;
+  columnWidths = widths;
 }
 
 std::vector<FieldRef> InvoiceLineRow::kvFields() {
@@ -288,7 +286,8 @@ bool UpdateARInvWindow::scanInvoiceLines() {
   Decimal subtotal;
   Decimal taxable;
   Decimal group;
-  bool autoBilled = ARIB.AUTOBILLPOSITION != 0;
+  // A view writes nothing, not even the group subtotals.
+  bool autoBilled = ARIB.AUTOBILLPOSITION != 0 && Request != ViewRecord;
   CLEAR(ARDETB);
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);

@@ -29,8 +29,10 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -439,12 +441,15 @@ void UpdateARInvWindow::logInvoiceSaved() {
   LogUserActivity(moduleTitle, action.substr(0, 100));
 }
 
-// Copies of the unposted invoice files beside them; a copy that cannot be
-// made does not hold up the user, and the backup copy says why in the trace.
+// Copies of the unposted invoice files beside them. A copy that cannot be
+// made does not hold up the user, who is not asked about it; the trace
+// says which copy failed and why.
 void UpdateARInvWindow::backUpInvoiceFiles() {
   std::string folder = CLIP(DATAPATH.view());
-  BackUpTable(ARINVB, folder + "\\ARInvBBak.tps");
-  BackUpTable(ARDETB, folder + "\\ARDetBBak.tps");
+  for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
+    std::string backup = MapPath(folder + "\\" + name).string();
+    if (!BackUpTable(*file, backup)) NoteWriteFailure("The backup copy " + backup + " could not be written: " + ERROR());
+  }
 }
 
 // The controls as a fresh invoice has them, undoing a card payment's lock.

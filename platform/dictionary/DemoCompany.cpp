@@ -1,6 +1,10 @@
-// The demo company's set-up record, its user and the captions of the
-// customers' user-defined fields.
+// The demo company's set-up record, its user, the captions of the
+// customers' user-defined fields and the invoice batch new invoices go into.
 #include "platform/data/Demo.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERDEF.h"
 #include "platform/dictionary/USERFILE.h"
@@ -25,16 +29,17 @@ bool makeCompany(DemoContext& demo) {
   SYS.DefaultFinanceCharge = *Decimal::parse("18.00");
   SYS.OrderFormTitle = "Sales Order";
   SYS.CustomerChangeNotes = 2;
-  // Invoice entry: numbered on from the last posted invoice, duplicates
-  // questioned, the ledger's accounts as defaults, jobs of eight characters.
+  // Invoices are numbered on from the last posted one ("1005").
   SYS.UseNextInvoiceNo = 1;
-  SYS.NextInvoiceNo = 3204;
+  SYS.NextInvoiceNo = 1006;
   SYS.WarnDuplicateInvoiceNo = 1;
-  SYS.DEFAULTARMEMO = "Thank you for your business.";
+  SYS.DEFAULTARMEMO = "Thank you for your business. Payment is due per the terms above.";
   SYS.DefaultIncomeAccount = "4000-00";
   SYS.CashAccount = "1000-00";
   SYS.DefaultARAccount = "1200-00";
-  SYS.JobNumberDigits = 8;
+  SYS.JobNumberDigits = 6;
+  SYS.MinimumFinanceCharge = *Decimal::parse("2.00");
+  SYS.FinanceChargeAccount = "4900-00";
   bool added = AddDemoRecord(SYSTEMS, demo);
   CLOSE(SYSTEMS);
   if (!added) return false;
@@ -74,9 +79,34 @@ bool makeCaptions(DemoContext& demo) {
   return true;
 }
 
+// The batch starts empty: its invoice files are there, with no invoice yet.
+bool makeInvoiceBatch(DemoContext& demo) {
+  for (File* file : {&ARINVB, &ARDETB, &ARINVC}) {
+    if (!RefreshDemoFile(*file, demo)) return false;
+    CLOSE(*file);
+  }
+  if (!RefreshDemoFile(ARBATCH, demo)) return false;
+  CLEAR(ARBATCH);
+  ARB.BatchID = 1;
+  ARB.UserID = "ADM";
+  ARB.Description = "Trade invoices";
+  ARB.DEFAULTINVOICETYPE = "T";
+  ARB.WARNPREPAID = 1;
+  ARB.REINSERT = 1;
+  ARB.BILLCOSTCODE = 1;
+  ARB.SortID = 1;
+  ARB.ARAccount = "1200-00";
+  bool added = AddDemoRecord(ARBATCH, demo);
+  CLOSE(ARBATCH);
+  if (!added) return false;
+  demo.out << "  invoice batch: " << ARB.BatchID << " (" << ARB.Description.str() << ")\n";
+  return true;
+}
+
 const DemoStep company{100, "company set-up", makeCompany};
 const DemoStep user{110, "user", makeUser};
 const DemoStep captions{120, "user-defined captions", makeCaptions};
+const DemoStep invoiceBatch{130, "invoice batch", makeInvoiceBatch};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include "ShipToFixture.h"
 #include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
@@ -42,6 +44,28 @@ TEST_F(SessionSignOnTest, TheUnbrandedVariantComesFromTheInstallationsSettings) 
     EXPECT_EQ(Generic, value[0] == '1' ? 1 : 0) << "Generic=" << value;
   }
   Generic = 0;
+}
+
+// A whole job ID is as long as the company's set-up says; a company that
+// never said has IDs of 10.
+TEST_F(SessionSignOnTest, TheJobIDLengthIsTheCompanysOrTenWhenItChoseNone) {
+  struct Case {
+    BYTE digits;
+    BYTE length;
+  };
+  for (Case c : {Case{0, 10}, Case{6, 6}, Case{8, 8}}) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    SYS.JobNumberDigits = c.digits;
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(SYSTEMS);
+    JOBIDLEN = 0;
+    SessionSignOn signOn("");
+    EXPECT_EQ(JOBIDLEN, c.length) << "digits " << int(c.digits);
+  }
 }
 
 TEST_F(SessionSignOnTest, TheUserNamedSignsOn) {

@@ -1,0 +1,141 @@
+// Opening and closing the trade invoice form on the demo company: the
+// quantities a changed invoice's relieving lines commit (taken back while
+// the form has the invoice, committed again by the save or the close), the
+// lines put back when a changed invoice is cancelled, a view that writes
+// nothing, and a cancelled new invoice giving back what its lines reserved.
+#include "tests/invoices/InvoiceFormFixture.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr const char* openInvoice2 = R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "2"
+window "Changing a Trade Invoice in Batch (1) Weekly trade invoices"
+)script";
+
+class InvoiceClose : public InvoiceFormTest {
+protected:
+  // The pipe's committed quantity at MAIN/A1 and as a whole.
+  std::string committed() {
+    return field("INITEM", "INI:ItemID='PVC-200-40'", "QuantityCommitted") + " " +
+           field("INMASTER", "INM:ItemID='PVC-200-40'", "QuantityCommitted");
+  }
+};
+
+// Invoice 2's line relieves 30 units: whether the user saves or cancels,
+// the line commits them once.
+struct CloseCase {
+  const char* name;
+  const char* close;
+  int response;
+};
+
+class RelievingLineClosed : public InvoiceClose, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(RelievingLineClosed, CommitsItsQuantityOnce) {
+  ASSERT_EQ(committed(), "30.0000 30.0000");
+  FormRun r = run(2, std::string(openInvoice2) + GetParam().close + "\nexpect closed " +
+                         std::to_string(GetParam().response) + "\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(committed(), "30.0000 30.0000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RelievingLineClosed,
+                         ::testing::Values(CloseCase{"Saved", "press ?OK", 1}, CloseCase{"Cancelled", "press ?CANCEL", 2},
+                                           CloseCase{"ClosedByTheBox", "close", 2}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+// A line changed while the form has the invoice (20.00 to 30.00) goes back
+// to what it was when the form is cancelled, with its own detail ID, and the
+// invoice's header and committed quantities stay as they were. The change
+// that the line form would make is made by the database as the form takes
+// the relieving line's quantity back.
+TEST_F(InvoiceClose, CancellingAChangedInvoicePutsItsLinesBack) {
+  addLines(2, 60, {{"Couplings", "1", "20.00", 0}});
+  sql("UPDATE ARDETB SET SEQUENCENO = 0 WHERE DETAILID = 60");
+  sql("CREATE TRIGGER line_form AFTER UPDATE ON INITEM WHEN NEW.QuantityCommitted < OLD.QuantityCommitted "
+      "BEGIN UPDATE ARDETB SET AMOUNT = 3000, UNITPRICE = '30.000000000000000' WHERE DETAILID = 60; END");
+  std::string lines = dumpText("ARDETB");
+  std::string invoices = dumpText("ARINVB");
+  FormRun r = run(2, std::string(openInvoice2) + R"script(
+expect row ?LINEITEMLIST 1 "30.00"
+press ?CANCEL
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(dumpText("ARDETB"), lines);
+  EXPECT_EQ(dumpText("ARINVB"), invoices);
+  EXPECT_EQ(committed(), "30.0000 30.0000");
+}
+
+// Putting the lines back is all or nothing: when a line cannot be added
+// again, the lines stay as the form left them, the user is told, and the
+// run ends in failure.
+TEST_F(InvoiceClose, LinesThatCannotBePutBackStayAsTheyWereAndTheFailureIsTold) {
+  std::string lines = dumpText("ARDETB");
+  sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON ARDETB BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  FormRun r = run(2, std::string(openInvoice2) + R"script(
+press ?CANCEL
+expect message "Inserting ARDetB|The invoice could not be put back as it was"
+answer 1
+expect closed 2
+)script");
+  EXPECT_NE(r.status, 0) << r.trace;
+  EXPECT_NE(r.trace.find("\"kind\":\"failure\""), std::string::npos) << r.trace;
+  EXPECT_EQ(dumpText("ARDETB"), lines);
+}
+
+// A view writes nothing: every write to the files the form might touch
+// fails, and the view still opens and closes cleanly.
+TEST_F(InvoiceClose, AViewWritesNothing) {
+  ensure(INPURCH);
+  for (const char* table : {"ARDETB", "ARINVB", "INITEM", "INMASTER", "SYSTEMS", "INPURCH"}) {
+    for (const char* what : {"INSERT", "UPDATE", "DELETE"}) {
+      sql(std::string("CREATE TRIGGER \"no_") + what + "_" + table + "\" BEFORE " + what + " ON \"" + table +
+          "\" BEGIN SELECT RAISE(ABORT, 'a view wrote'); END");
+    }
+  }
+  FormRun r = run(6, R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "2"
+window "Viewing a Trade Invoice in Batch (1) Weekly trade invoices"
+expect hidden ?OK
+expect rows ?LINEITEMLIST 1
+close
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
+// A new invoice cancelled gives back the serial numbers its lines reserved
+// and its attachments; its header goes too.
+TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
+  addLines(4, 50, {{"Serialised pump", "1", "400.00", 1}});
+  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'PVC-200-40', LocationID = 'MAIN', BinID = 'A1' "
+      "WHERE DETAILID = 50");
+  sql("UPDATE INMASTER SET Serialized = 1 WHERE ItemID = 'PVC-200-40'");
+  ensure(INPURCH);
+  sql("INSERT INTO INPURCH (RecordID, ItemID, SerialNo, Quantity, Status, DetailID) VALUES "
+      "(1, 'PVC-200-40', 'SN-1001', 10000, 'I', 50), (2, 'PVC-200-40', 'SN-1002', 10000, 'I', 7)");
+  sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', 4, 'Signed delivery ticket'), "
+      "(901, 'ARInvB', 3, 'Another invoice''s photo')");
+  FormRun r = run(1, R"script(
+fetch ARBATCH KEYBATCHID "1"
+type ?ENTEREDCUSTOMER "9"
+press ?CANCEL
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<DumpRow> units = dump("INPURCH");
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(units[0]["Status"] + "|" + units[0]["DetailID"] + "|" + units[0]["Quantity"], "|0|0.0000");
+  EXPECT_EQ(units[1]["Status"] + "|" + units[1]["DetailID"] + "|" + units[1]["Quantity"], "I|7|1.0000");
+  std::vector<DumpRow> attachments = dump("IMAGES", "IMG:Type='ARInvB'");
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0]["NUMERICID"], "3");
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+}
+
+}  // namespace
+}  // namespace kv::testing
