@@ -72,8 +72,10 @@ std::string jobIDOfLine(std::string_view line, int jobIdLength) {
 }
 
 // Every line of the invoice whose income account differs gets the account.
-// A line that cannot be written is told and the others go on.
+// A line that cannot be written is told and the others go on. The line
+// buffer is the form's and is given back as it was.
 void giveLinesAccount(ULONG invoiceID, const STRING<12>& account) {
+  ARDETBRecord kept = ARDB;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
   ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
@@ -82,6 +84,7 @@ void giveLinesAccount(ULONG invoiceID, const STRING<12>& account) {
     if (ACCESS::ARDETB.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving ARDetB", "", Icon::Hand);
   });
   if (scan.failed()) MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
+  ARDB = kept;
 }
 
 }  // namespace UpdateARInvFieldsInternal
