@@ -1,16 +1,13 @@
-// The demo company's invoice entry: a job of Delgado Concrete, an
-// inventory item stocked in the main yard, and an unposted batch of three
-// trade invoices: one billing the job (taxed by its Bexar County code), one
-// relieving pipe from inventory (its quantity committed), one plain service
-// call with a text line.
+// The demo company's unposted trade invoices, in its trade batch 1: one
+// billing job 100200 of Delgado Concrete (taxed by its Bexar County code,
+// with the rebar it relieves from the yard), one of copper tube and line
+// sets relieved from the main warehouse, and a plain service call with a
+// text line. Their relieving lines hold the quantities the demo's stock
+// shows committed.
 #include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
-#include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
-#include "platform/dictionary/INITEM.h"
-#include "platform/dictionary/INMASTER.h"
-#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv {
@@ -18,8 +15,6 @@ namespace kv {
 namespace DemoInvoiceBatchInternal {
 
 constexpr USHORT BatchID = 1;
-constexpr const char* JobID = "DEL-0315";
-constexpr const char* PipeItem = "PVC-200-40";
 
 Decimal amount(const char* text) { return *Decimal::parse(text); }
 
@@ -28,7 +23,9 @@ struct DemoLine {
   const char* quantity;
   const char* price;
   BYTE taxable;
-  bool relieves;
+  const char* item;         // a line that relieves inventory: its item, location and area
+  const char* location;
+  const char* bin;
 };
 
 struct DemoTradeInvoice {
@@ -42,71 +39,23 @@ struct DemoTradeInvoice {
   const char* tax2;
   const char* tax3;
   REAL rate1, rate2, rate3;
+  const char* income;
   const char* description;
   std::vector<DemoLine> lines;
 };
 
 const DemoTradeInvoice invoices[] = {
-    {1, 9, "3201", 5, JobID, "TX-BEXA", "96.00", "15.36", "11.52", 6.25, 1.0, 0.75, "Stone Oak foundations - pour 1",
-     {{"Ready-mix concrete, 3000 PSI (cubic yards)", "12", "128.00", 1, false},
-      {"Pump truck, half day", "1", "450.00", 0, false}}},
-    {2, 6, "3202", 3, "", "", "0.00", "0.00", "0.00", 0, 0, 0, "Pipe for the Airport Way shop",
-     {{"2\" PVC pipe, schedule 40, 20 ft", "30", "6.50", 0, true}}},
-    {3, 1, "3203", 1, "", "", "0.00", "0.00", "0.00", 0, 0, 0, "Service call",
-     {{"Service call, rooftop unit", "1", "95.00", 0, false},
-      {"Replaced the condenser fan relay; unit tested and running.", nullptr, nullptr, 0, false}}},
+    {1, 9, "996", 5, "100200", "TX-BEXA", "285.94", "45.75", "34.31", 6.25, 1.0, 0.75, "4100-00",
+     "Stone Oak Medical Office - foundations",
+     {{"Rebar #4 Grade 60 x 20 ft", "300", "15.25", 1, "REB-4-20", "YARD", "R-01"},
+      {"Concrete placing and finishing (hours)", "16", "58.00", 0, "", "", ""}}},
+    {2, 1, "997", 3, "", "", "0.00", "0.00", "0.00", 0, 0, 0, "4000-00", "Copper and line sets for the Fairborn yard",
+     {{"Copper Tube Type L 3/4 in x 20 ft", "40", "61.50", 0, "CU-L-075", "MAIN", "A-01"},
+      {"Line Set 3/8 x 3/4 in x 50 ft Insulated", "2", "149.00", 0, "LS-3875-50", "MAIN", "A-02"}}},
+    {3, 4, "998", 1, "", "", "0.00", "0.00", "0.00", 0, 0, 0, "4100-00", "Service call",
+     {{"Service call, pump controls", "1", "95.00", 0, "", "", ""},
+      {"Replaced the float switch; pump tested and running.", nullptr, nullptr, 0, "", "", ""}}},
 };
-
-bool makeJob(DemoContext& demo) {
-  if (!RefreshDemoFile(JCHEADER, demo)) return false;
-  CLEAR(JCHEADER);
-  JCH.RecordID = 1;
-  JCH.JobID = JobID;
-  JCH.JobName = "Stone Oak Project - Foundations";
-  JCH.CustomerID = 9;
-  JCH.Active = 1;
-  JCH.IncomeControl = "4100-00";
-  JCH.Address = "21000 Stone Oak Pkwy";
-  JCH.City = "San Antonio";
-  JCH.State = "TX";
-  JCH.Zip = "78258";
-  JCH.TaxCode = "TX-BEXA";
-  JCH.OriginalContract = amount("185000.00");
-  JCH.CurrentContract = amount("185000.00");
-  bool added = AddDemoRecord(JCHEADER, demo);
-  CLOSE(JCHEADER);
-  if (added) demo.out << "  job " << JobID << " of customer 9\n";
-  return added;
-}
-
-// The item's committed quantity is what the unposted pipe invoice holds.
-bool makeItem(DemoContext& demo) {
-  if (!RefreshDemoFile(INMASTER, demo) || !RefreshDemoFile(INITEM, demo)) return false;
-  CLEAR(INMASTER);
-  INM.ItemID = PipeItem;
-  INM.Description = "2\" PVC pipe, schedule 40, 20 ft";
-  INM.UnitName = "EA";
-  INM.InventoryAccount = "1300-00";
-  INM.IncomeAccount = "4000-00";
-  INM.QuantityOnHand = amount("400");
-  INM.QuantityCommitted = amount("30");
-  INM.TAXABLE = 1;
-  INM.Active = 1;
-  INM.DefaultLocationID = "MAIN";
-  INM.DefaultBinID = "A1";
-  bool added = AddDemoRecord(INMASTER, demo);
-  CLEAR(INITEM);
-  INI.ItemID = PipeItem;
-  INI.LocationID = "MAIN";
-  INI.BinID = "A1";
-  INI.QuantityOnHand = amount("400");
-  INI.QuantityCommitted = amount("30");
-  added = added && AddDemoRecord(INITEM, demo);
-  CLOSE(INMASTER);
-  CLOSE(INITEM);
-  if (added) demo.out << "  inventory item " << PipeItem << " at MAIN/A1\n";
-  return added;
-}
 
 bool addLines(const DemoTradeInvoice& inv, ULONG& detail, Decimal& subtotal, DemoContext& demo) {
   for (const DemoLine& l : inv.lines) {
@@ -126,14 +75,14 @@ bool addLines(const DemoTradeInvoice& inv, ULONG& detail, Decimal& subtotal, Dem
       ARDB.AMOUNT = lineAmount;
       ARDB.TOTALAMOUNT = lineAmount;
       ARDB.TAXABLE = l.taxable;
-      ARDB.GLAccount = *inv.job ? "4100-00" : "4000-00";
-      ARDB.IncomeAccount = ARDB.GLAccount;
+      ARDB.GLAccount = inv.income;
+      ARDB.IncomeAccount = inv.income;
       subtotal += lineAmount;
-      if (l.relieves) {
-        ARDB.ItemID = PipeItem;
+      if (*l.item) {
+        ARDB.ItemID = l.item;
         ARDB.RELIEVEINVENTORY = 1;
-        ARDB.LocationID = "MAIN";
-        ARDB.BinID = "A1";
+        ARDB.LocationID = l.location;
+        ARDB.BinID = l.bin;
         ARDB.GLAccount = "1300-00";
       }
     }
@@ -142,20 +91,14 @@ bool addLines(const DemoTradeInvoice& inv, ULONG& detail, Decimal& subtotal, Dem
   return true;
 }
 
-bool makeBatch(DemoContext& demo) {
-  if (!RefreshDemoFile(ARBATCH, demo) || !RefreshDemoFile(ARINVB, demo) || !RefreshDemoFile(ARDETB, demo)) return false;
-  CLEAR(ARBATCH);
-  ARB.BatchID = BatchID;
-  ARB.UserID = "ADM";
-  ARB.Description = "Weekly trade invoices";
-  ARB.DEFAULTINVOICETYPE = "T";
-  ARB.SortID = 1;
-  bool added = AddDemoRecord(ARBATCH, demo);
+bool makeInvoices(DemoContext& demo) {
+  if (!RefreshDemoFile(ARINVB, demo) || !RefreshDemoFile(ARDETB, demo)) return false;
+  bool added = true;
   ULONG detail = 0;
   for (const DemoTradeInvoice& inv : invoices) {
-    if (!added) break;
     Decimal subtotal;
     added = addLines(inv, detail, subtotal, demo);
+    if (!added) break;
     Decimal tax = amount(inv.tax1) + amount(inv.tax2) + amount(inv.tax3);
     LONG day = TODAY() - inv.daysAgo;
     CLEAR(ARINVB);
@@ -183,23 +126,20 @@ bool makeBatch(DemoContext& demo) {
     ARIB.Description = inv.description;
     ARIB.PRETAXAMOUNT = subtotal;
     ARIB.AMOUNT = subtotal + tax;
-    ARIB.IncomeAccount = *inv.job ? "4100-00" : "4000-00";
+    ARIB.IncomeAccount = inv.income;
     ARIB.CheckingAccount = "1000-00";
     ARIB.ARAccount = "1200-00";
     ARIB.SalesRep = "Dana Whitfield";
     ARIB.TAXABLE = 1;
-    added = added && AddDemoRecord(ARINVB, demo);
+    if (!(added = AddDemoRecord(ARINVB, demo))) break;
   }
-  CLOSE(ARBATCH);
   CLOSE(ARINVB);
   CLOSE(ARDETB);
-  if (added) demo.out << "  unposted invoice batch " << BatchID << " with " << std::size(invoices) << " trade invoices\n";
+  if (added) demo.out << "  " << std::size(invoices) << " unposted trade invoices in batch " << BatchID << '\n';
   return added;
 }
 
-const DemoStep jobStep{240, "jobs", makeJob};
-const DemoStep itemStep{241, "inventory items", makeItem};
-const DemoStep batchStep{242, "unposted trade invoices", makeBatch};
+const DemoStep invoiceStep{250, "unposted trade invoices", makeInvoices};
 
 }  // namespace DemoInvoiceBatchInternal
 

@@ -4,10 +4,10 @@
 // dump LABEL`), and the form run in this process when a test has to set a
 // thread's values or a fault of the data layer first.
 //
-// The demo's unposted batch 1 holds invoice 1 (customer 9, job DEL-0315,
+// The demo's unposted batch 1 holds invoice 1 (customer 9, job 100200,
 // lines 1 and 2), invoice 2 (customer 6, line 3 relieving 30 units of
 // PVC-200-40 at MAIN/A1) and invoice 3 (customer 1, a service call and a
-// text line); the company numbers new invoices from 3204.
+// text line); the company numbers new invoices from 1006.
 #pragma once
 
 #include <gtest/gtest.h>

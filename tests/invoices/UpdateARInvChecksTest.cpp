@@ -43,7 +43,7 @@ TEST_P(SaveChecks, RefuseTheSaveWithTheirMessageAndWriteNothing) {
                          "\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "3204");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1006");
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, SaveChecks, ::testing::ValuesIn(saveChecks),
@@ -58,6 +58,7 @@ type ?ENTEREDCUSTOMER "9"
 press ?OK
 expect message "The invoice amount is zero."
 answer "Yes"
+close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
@@ -84,7 +85,7 @@ TEST_P(CreditLimit, AsksOnlyWhenTheInvoicePushesTheCustomerOver) {
   std::string question = GetParam().asks ? "expect message \"will push the customer over their \"\nanswer \"Yes\"\n" : "";
   std::string chosen = GetParam().overWhenChosen ? "expect message \"above their credit limit\"\nanswer \"Yes\"\n" : "";
   FormRun r = run(1, "fetch ARBATCH KEYBATCHID \"1\"\ntype ?ENTEREDCUSTOMER \"9\"\n" + chosen + "press ?OK\n" + question +
-                         "expect closed 1\n");
+                         "close\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "AMOUNT"), GetParam().amount);
 }

@@ -11,20 +11,20 @@ namespace {
 constexpr const char* openInvoice2 = R"script(
 fetch ARBATCH KEYBATCHID "1"
 fetch ARINVB KEYINVOICEID "2"
-window "Changing a Trade Invoice in Batch (1) Weekly trade invoices"
+window "Changing a Trade Invoice in Batch (1) Trade invoices"
 )script";
 
 class InvoiceClose : public InvoiceFormTest {
 protected:
-  // The pipe's committed quantity at MAIN/A1 and as a whole.
+  // The copper tube's committed quantity at MAIN/A-01 and as a whole.
   std::string committed() {
-    return field("INITEM", "INI:ItemID='PVC-200-40'", "QuantityCommitted") + " " +
-           field("INMASTER", "INM:ItemID='PVC-200-40'", "QuantityCommitted");
+    return field("INITEM", "INI:ItemID='CU-L-075' AND INI:LocationID='MAIN'", "QuantityCommitted") + " " +
+           field("INMASTER", "INM:ItemID='CU-L-075'", "QuantityCommitted");
   }
 };
 
-// Invoice 2's line relieves 30 units: whether the user saves or cancels,
-// the line commits them once.
+// Invoice 2's first line relieves 40 units: whether the user saves or
+// cancels, the line commits them once.
 struct CloseCase {
   const char* name;
   const char* close;
@@ -34,11 +34,11 @@ struct CloseCase {
 class RelievingLineClosed : public InvoiceClose, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(RelievingLineClosed, CommitsItsQuantityOnce) {
-  ASSERT_EQ(committed(), "30.0000 30.0000");
+  ASSERT_EQ(committed(), "40.0000 40.0000");
   FormRun r = run(2, std::string(openInvoice2) + GetParam().close + "\nexpect closed " +
                          std::to_string(GetParam().response) + "\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(committed(), "30.0000 30.0000");
+  EXPECT_EQ(committed(), "40.0000 40.0000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Closes, RelievingLineClosed,
@@ -66,7 +66,7 @@ expect closed 2
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(dumpText("ARDETB"), lines);
   EXPECT_EQ(dumpText("ARINVB"), invoices);
-  EXPECT_EQ(committed(), "30.0000 30.0000");
+  EXPECT_EQ(committed(), "40.0000 40.0000");
 }
 
 // Putting the lines back is all or nothing: when a line cannot be added
@@ -99,9 +99,9 @@ TEST_F(InvoiceClose, AViewWritesNothing) {
   FormRun r = run(6, R"script(
 fetch ARBATCH KEYBATCHID "1"
 fetch ARINVB KEYINVOICEID "2"
-window "Viewing a Trade Invoice in Batch (1) Weekly trade invoices"
+window "Viewing a Trade Invoice in Batch (1) Trade invoices"
 expect hidden ?OK
-expect rows ?LINEITEMLIST 1
+expect rows ?LINEITEMLIST 2
 close
 expect closed 2
 )script");
@@ -111,13 +111,11 @@ expect closed 2
 // A new invoice cancelled gives back the serial numbers its lines reserved
 // and its attachments; its header goes too.
 TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
-  addLines(4, 50, {{"Serialised pump", "1", "400.00", 1}});
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'PVC-200-40', LocationID = 'MAIN', BinID = 'A1' "
+  addLines(4, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
+  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'HP-3T-16', LocationID = 'MAIN', BinID = 'B-01' "
       "WHERE DETAILID = 50");
-  sql("UPDATE INMASTER SET Serialized = 1 WHERE ItemID = 'PVC-200-40'");
-  ensure(INPURCH);
   sql("INSERT INTO INPURCH (RecordID, ItemID, SerialNo, Quantity, Status, DetailID) VALUES "
-      "(1, 'PVC-200-40', 'SN-1001', 10000, 'I', 50), (2, 'PVC-200-40', 'SN-1002', 10000, 'I', 7)");
+      "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', 50), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
   sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', 4, 'Signed delivery ticket'), "
       "(901, 'ARInvB', 3, 'Another invoice''s photo')");
   FormRun r = run(1, R"script(
@@ -127,7 +125,7 @@ press ?CANCEL
 expect closed 2
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  std::vector<DumpRow> units = dump("INPURCH");
+  std::vector<DumpRow> units = dump("INPURCH", "INPU:RecordID > 900");
   ASSERT_EQ(units.size(), 2u);
   EXPECT_EQ(units[0]["Status"] + "|" + units[0]["DetailID"] + "|" + units[0]["Quantity"], "|0|0.0000");
   EXPECT_EQ(units[1]["Status"] + "|" + units[1]["DetailID"] + "|" + units[1]["Quantity"], "I|7|1.0000");

@@ -21,7 +21,7 @@ struct TaxableCode {
 class LineListTaxable : public InvoiceFormTest, public ::testing::WithParamInterface<TaxableCode> {};
 
 TEST_P(LineListTaxable, CountsCodesOneAndThree) {
-  sql("UPDATE ARDETB SET TAXABLE = " + std::to_string(GetParam().code) + " WHERE DETAILID = 4");
+  sql("UPDATE ARDETB SET TAXABLE = " + std::to_string(GetParam().code) + " WHERE DETAILID = 5");
   FormRun r = run(6, std::string(openInvoice3) + "expect field ?ARIB:PRETAXAMOUNT \"95.00\"\nexpect field ?TAXABLE \"" +
                          GetParam().taxable + "\"\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;

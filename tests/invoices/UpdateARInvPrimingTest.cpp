@@ -24,7 +24,7 @@ TEST_P(TimeAndMaterialRequest, PrimesTheJobAndItsCustomerAndALineOnlyForAnAmount
   std::string failure = runHere(
       UpdateARInv, 1,
       "fetch ARBATCH KEYBATCHID \"1\"\n"
-      "expect field ?ARIB:JobID \"DEL-0315\"\n"
+      "expect field ?ARIB:JobID \"100200\"\n"
       "expect field ?ENTEREDCUSTOMER \"9\"\n"
       "expect field ?ARIB:IncomeAccount \"4100-00\"\n"
       "expect rows ?LINEITEMLIST " + std::to_string(GetParam().lines) + "\n"
@@ -32,7 +32,7 @@ TEST_P(TimeAndMaterialRequest, PrimesTheJobAndItsCustomerAndALineOnlyForAnAmount
       "expect closed 2\n",
       [&] {
         SharedInvoiceEntry() = InvoiceEntryShared{};
-        SharedInvoiceEntry().TimeAndMaterialJobID = "DEL-0315";
+        SharedInvoiceEntry().TimeAndMaterialJobID = "100200";
         SharedInvoiceEntry().TimeAndMaterialAmount = *Decimal::parse(GetParam().amount);
       },
       [&] { state = SharedInvoiceEntry().TimeAndMaterialState; });
@@ -65,14 +65,14 @@ TEST_F(InvoiceFormTest, ATimeAndMaterialInvoiceSavedClosesTheFormWithItsReminder
       "expect closed 1\n",
       [] {
         SharedInvoiceEntry() = InvoiceEntryShared{};
-        SharedInvoiceEntry().TimeAndMaterialJobID = "DEL-0315";
+        SharedInvoiceEntry().TimeAndMaterialJobID = "100200";
         SharedInvoiceEntry().TimeAndMaterialAmount = *Decimal::parse("250.00");
         SharedInvoiceEntry().TimeAndMaterialBatchDescription = "Time billing";
       },
       [&] { state = SharedInvoiceEntry().TimeAndMaterialState; });
   EXPECT_EQ(failure, "");
   EXPECT_EQ(state, 0);
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "JobID"), "DEL-0315");
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "JobID"), "100200");
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=5").empty());
 }
 
@@ -88,7 +88,7 @@ type ?ENTEREDCUSTOMER "9"
 press ?OK
 window "Adding a Trade Invoice"
 expect field ?ENTEREDCUSTOMER ""
-expect field ?ARIB:InvoiceNo "3205"
+expect field ?ARIB:InvoiceNo "1007"
 type ?ENTEREDCUSTOMER "9"
 press ?OK
 close
@@ -96,11 +96,11 @@ expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "AMOUNT"), "100.00");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "InvoiceNo"), "3204");
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "InvoiceNo"), "1006");
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=5", "AMOUNT"), "20.00");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=5", "InvoiceNo"), "3205");
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=5", "InvoiceNo"), "1007");
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=6").empty());
-  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "3206");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1008");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::vector<TestLine> acceptanceLines() {
 
 constexpr const char* newInvoiceForCustomer9 = R"script(
 fetch ARBATCH KEYBATCHID "1"
-window "Adding a Trade Invoice in Batch (1) Weekly trade invoices"
+window "Adding a Trade Invoice in Batch (1) Trade invoices"
 type ?ENTEREDCUSTOMER "9"
 type ?ARIB:FREIGHT "10.00"
 )script";
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysNextNumber) {
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + "press ?OK\nexpect closed 1\n");
+  FormRun r = run(1, std::string(newInvoiceForCustomer9) + "press ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(newInvoiceField("PRETAXAMOUNT"), "120.00");
   EXPECT_EQ(newInvoiceField("TAX1"), "6.25");
@@ -70,16 +70,16 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
   EXPECT_EQ(newInvoiceField("Tax3"), "0.75");
   EXPECT_EQ(newInvoiceField("AMOUNT"), "138.00");
   EXPECT_EQ(newInvoiceField("DUEDATE"), "2026-02-14");
-  EXPECT_EQ(newInvoiceField("InvoiceNo"), "3204");
+  EXPECT_EQ(newInvoiceField("InvoiceNo"), "1006");
   EXPECT_EQ(newInvoiceField("TYPE"), "0");
-  EXPECT_EQ(nextNumber(), "3205");
+  EXPECT_EQ(nextNumber(), "1007");
   // The unposted files are copied beside the company's data with the invoice.
   EXPECT_EQ(backedUp(data / "ARInvBBak.tps", "ARINVB", "InvoiceID = 4 AND AMOUNT = 13800"), 1);
   EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = 4"), 3);
 }
 
 TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + "type ?ARIB:TaxCode \"\"\npress ?OK\nexpect closed 1\n");
+  FormRun r = run(1, std::string(newInvoiceForCustomer9) + "type ?ARIB:TaxCode \"\"\npress ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   for (const char* tax : {"TAX1", "Tax2", "Tax3", "Tax4", "Tax5"}) EXPECT_EQ(newInvoiceField(tax), "0.00") << tax;
   EXPECT_EQ(newInvoiceField("AMOUNT"), "130.00");
@@ -90,12 +90,12 @@ TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
 // their accounts, the inventory's committed quantities and the company's
 // next number as they were.
 TEST_F(TradeInvoiceSave, DecliningADuplicateNumberWritesNothing) {
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'PVC-200-40', LocationID = 'MAIN', BinID = 'A1' "
+  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01' "
       "WHERE DETAILID = 50");
   std::vector<std::string> accountsBefore = lineAccounts();
   std::string itemsBefore = dumpText("INITEM") + dumpText("INMASTER");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
-type ?ARIB:JobID "DEL-0315"
+type ?ARIB:JobID "100200"
 type ?ARIB:InvoiceNo "1005"
 press ?OK
 expect message "Do you want to set the next available invoice number to 1006?"
@@ -110,17 +110,18 @@ expect closed 2
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
   EXPECT_EQ(lineAccounts(), accountsBefore);
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), itemsBefore);
-  EXPECT_EQ(nextNumber(), "3204");
+  EXPECT_EQ(nextNumber(), "1006");
 }
 
 // The same job invoice kept: its ordinary lines go to the job's income
 // account, the relieving line keeps its own, its quantity is committed.
 TEST_F(TradeInvoiceSave, AJobInvoiceMovesItsOrdinaryLinesToTheJobsAccountAndCommitsItsRelievingLine) {
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'PVC-200-40', LocationID = 'MAIN', BinID = 'A1', "
+  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01', "
       "QUANTITY = 20000 WHERE DETAILID = 50");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
-type ?ARIB:JobID "DEL-0315"
+type ?ARIB:JobID "100200"
 press ?OK
+close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
@@ -128,8 +129,8 @@ expect closed 1
   EXPECT_EQ(newInvoiceField("CostCode"), "0000000000");
   EXPECT_EQ(field("ARDETB", "ARDB:DETAILID=50", "GLAccount"), "4000-00");
   EXPECT_EQ(field("ARDETB", "ARDB:DETAILID=52", "GLAccount"), "4100-00");
-  EXPECT_EQ(field("INITEM", "INI:ItemID='PVC-200-40'", "QuantityCommitted"), "32.0000");
-  EXPECT_EQ(field("INMASTER", "INM:ItemID='PVC-200-40'", "QuantityCommitted"), "32.0000");
+  EXPECT_EQ(field("INITEM", "INI:ItemID='REB-4-20'", "QuantityCommitted"), "302.0000");
+  EXPECT_EQ(field("INMASTER", "INM:ItemID='REB-4-20'", "QuantityCommitted"), "302.0000");
 }
 
 // OK refused by a question and pressed again takes one number; so does a
@@ -143,10 +144,11 @@ answer "Yes"
 press ?OK
 expect message "Do you want to enter a Job ID?"
 answer "No"
+close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(nextNumber(), "3205");
+  EXPECT_EQ(nextNumber(), "1007");
   std::string before = dumpText("ARINVB") + dumpText("ARDETB") + dumpText("SYSTEMS");
   r = run(6, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"4\"\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
@@ -156,33 +158,34 @@ expect closed 1
 // Another user took the number this form assigned: the invoice takes the
 // company's current number, which moves on by one, and the user is told.
 // The other user's save is stood for by a trigger that moves the number on
-// as this form numbers its new header, after it has assigned 3204.
+// as this form numbers its new header, after it has assigned 1006.
 TEST_F(TradeInvoiceSave, ANumberTakenMeanwhileGivesWayToTheCompanysCurrentNumber) {
-  sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 3210; END");
+  sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB WHEN NEW.InvoiceID = 4 BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 1010; END");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
-expect field ?ARIB:InvoiceNo "3204"
+expect field ?ARIB:InvoiceNo "1006"
 press ?OK
-expect message "The automatically assigned Invoice Number will be changed |from 3204 to 3210."
+expect message "The automatically assigned Invoice Number will be changed |from 1006 to 1010."
 answer 1
+close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(newInvoiceField("InvoiceNo"), "3210");
-  EXPECT_EQ(nextNumber(), "3211");
+  EXPECT_EQ(newInvoiceField("InvoiceNo"), "1010");
+  EXPECT_EQ(nextNumber(), "1011");
 }
 
 // A save whose writes fail keeps nothing of itself: the line accounts and
 // the committed quantities written before the failed write are rolled back,
 // the user is told, and the run ends in failure.
 TEST_F(TradeInvoiceSave, ASaveThatCannotWriteTheNextNumberKeepsNothing) {
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'PVC-200-40', LocationID = 'MAIN', BinID = 'A1' "
+  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01' "
       "WHERE DETAILID = 50");
-  OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "3204", "disk full");
+  OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "1006", "disk full");
   std::string beforeInvoices = dumpText("ARINVB");
   std::vector<std::string> accountsBefore = lineAccounts();
   std::string beforeItems = dumpText("INITEM") + dumpText("INMASTER");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
-type ?ARIB:JobID "DEL-0315"
+type ?ARIB:JobID "100200"
 press ?OK
 expect message "Saving Systems|The invoice was not saved."
 answer 1
@@ -194,7 +197,7 @@ expect closed 2
   EXPECT_EQ(dumpText("ARINVB"), beforeInvoices);
   EXPECT_EQ(lineAccounts(), accountsBefore);
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), beforeItems);
-  EXPECT_EQ(nextNumber(), "3204");
+  EXPECT_EQ(nextNumber(), "1006");
 }
 
 }  // namespace
