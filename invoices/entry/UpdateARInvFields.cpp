@@ -35,6 +35,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/TermsDates.h"
+#include "siblings/JobSearch.h"
 
 namespace kv {
 
@@ -52,11 +53,15 @@ constexpr int ShipToCustomerPickList = 8;
 
 std::string numberText(ULONG number) { return std::to_string(number); }
 
-// The jobs the search looks among: every job's ID and name.
+// The jobs the search looks among: the job-cost library's list of every
+// job, filled when it is empty.
 std::vector<JobSearchEntry> jobSearchEntries() {
+  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
   std::vector<JobSearchEntry> jobs;
-  ScanResult scan = ScanFile(JCHEADER, [&] { jobs.push_back({JCH.JobID.str(), JCH.JobName.str()}); });
-  if (scan.failed()) MESSAGE(ErrorDescription() + " reading JCHeader", "Job Search", Icon::Hand);
+  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
+    const JobSearchRow& row = JOBSEARCHQ.row(r);
+    jobs.push_back({row.JobID.str(), row.JobName.str()});
+  }
   return jobs;
 }
 
@@ -67,8 +72,10 @@ std::string jobIDOfLine(std::string_view line, int jobIdLength) {
 }
 
 // Every line of the invoice whose income account differs gets the account.
-// A line that cannot be written is told and the others go on.
+// A line that cannot be written is told and the others go on. The line
+// buffer is the form's and is given back as it was.
 void giveLinesAccount(ULONG invoiceID, const STRING<12>& account) {
+  ARDETBRecord kept = ARDB;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
   ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
@@ -77,6 +84,7 @@ void giveLinesAccount(ULONG invoiceID, const STRING<12>& account) {
     if (ACCESS::ARDETB.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving ARDetB", "", Icon::Hand);
   });
   if (scan.failed()) MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
+  ARDB = kept;
 }
 
 }  // namespace UpdateARInvFieldsInternal
@@ -339,8 +347,7 @@ std::string UpdateARInvWindow::chooseJobLine(const std::vector<std::string>& lin
   double x = QuickWindow.x + entry.x + 5;
   double y = QuickWindow.y + entry.y + 30;
   GLO.INCREMENT = x + y / 1000;
-  RXQUEUE.Line = "";
-  CallProcedure("SELECTJOBBYNAME");
+  SELECTJOBBYNAME();
   return RXQUEUE.Line.str();
 }
 
@@ -490,6 +497,7 @@ void UpdateARInvWindow::giveLinesIncomeAccount() {
 
 int UpdateARInvWindow::incomeAccountAccepted() {
   using namespace UpdateARInvFieldsInternal;
+  ARIB.IncomeAccount = EDITACCOUNTNUM(ARIB.IncomeAccount.view());
   if (!lookUpAccount(ARIB.IncomeAccount, control("?ARIB:INCOMEACCOUNT"), IncomeAccountPickList)) {
     return Level::Notify;
   }
@@ -499,6 +507,7 @@ int UpdateARInvWindow::incomeAccountAccepted() {
 
 int UpdateARInvWindow::receivablesAccountAccepted() {
   using namespace UpdateARInvFieldsInternal;
+  ARIB.ARAccount = EDITACCOUNTNUM(ARIB.ARAccount.view());
   bool kept = lookUpAccount(ARIB.ARAccount, control("?ARIB:ARACCOUNT"), ReceivablesAccountPickList);
   return kept ? Level::Benign : Level::Notify;
 }

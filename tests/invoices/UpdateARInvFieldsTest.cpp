@@ -3,7 +3,9 @@
 // job's customer, the pre-paid switch and the retention of a job's invoice.
 #include "tests/invoices/InvoiceFieldsFixture.h"
 
+#include "invoices/entry/CustomerNameList.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileStatements.h"
 #include "platform/data/FileErrors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Requests.h"
@@ -52,13 +54,32 @@ close
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// The drop list shows the customer-name list; a name chosen there is the
+// invoice's customer.
+TEST_F(InvoiceFieldsTest, ANameChosenFromTheNameListIsTheInvoicesCustomer) {
+  OPEN(ARCUST);
+  CustomerNameList().Free();
+  FillCustomerNameList();
+  long row = CustomerNameRowOf(SmithersPlumbing);
+  CLOSE(ARCUST);
+  ASSERT_GT(row, 0);
+  Run r = run(InsertRecord, std::string(FormWindow) + "focus ?LOCALCUSTOMERNAME\nselect ?LOCALCUSTOMERNAME " +
+                                std::to_string(row) + R"script(
+expect field ?ENTEREDCUSTOMER "102"
+expect field ?LOCALCUSTOMERNAME "SMITHERS PLUMBING"
+expect field ?ARIB:TERMS "Net 30"
+close
+)script");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(InvoiceFieldsTest, AShortJobIDThatNamesNoJobIsFilledWithZeros) {
   jobNumberLength(3);
   addJob("500", "City Hall Roof", 0);
   Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ARIB:JOBID "12"
-expect message "not available"
-answer 1
+window "Select a Job"
+close
 expect field ?ARIB:JOBID "120"
 close
 )script");
