@@ -131,10 +131,6 @@ void InvoiceFormBrowse::RESETFROMVIEW() {
   if (Loaded) Loaded();
 }
 
-}  // namespace kv
-
-namespace kv {
-
 // ---- the lists ----
 
 void UpdateARInvWindow::setUpLists() {
@@ -258,7 +254,6 @@ void UpdateARInvWindow::fillLineRow() {
 // group subtotals of an automatically billed invoice, and the commissionable
 // amount that followed the subtotal.
 void UpdateARInvWindow::sumLines() {
-  using namespace UpdateARInvListsInternal;
   Decimal oldSubtotal = ARIB.PRETAXAMOUNT;
   if (!scanInvoiceLines()) return;
   ARIB.PRETAXAMOUNT = LineSubtotal;
@@ -266,8 +261,8 @@ void UpdateARInvWindow::sumLines() {
   followCommissionableAmount(oldSubtotal);
 }
 
+// A draw invoice's retention follows its subtotal at the retention rate.
 void UpdateARInvWindow::sumDrawLines() {
-  Decimal oldSubtotal = ARIB.PRETAXAMOUNT;
   if (!scanInvoiceLines()) return;
   ARIB.PRETAXAMOUNT = LineSubtotal;
   Amounts.TAXABLE = LineTaxable;
@@ -275,7 +270,6 @@ void UpdateARInvWindow::sumDrawLines() {
   if (ARIB.AIADRAW == 1 && SYS.AIABillType == 1 && LineSubtotal != Decimal(0) && ARIB.RETENTIONRATE != 0) {
     ARIB.RETENTION = PercentOfAmount(LineSubtotal, ARIB.RETENTIONRATE);
   }
-  (void)oldSubtotal;
 }
 
 // Reads the invoice's lines in their order; false, storing no sum, when the
