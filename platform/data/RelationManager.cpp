@@ -230,9 +230,11 @@ int RELATIONMANAGER::Update() {
   std::vector<File*> files;
   descendants(&file, files);
   std::vector<File*> opened = openAll(files);
+  // Inside the caller's transaction the write takes part in it; an error
+  // left from the caller's own work is not this write's.
   bool own = !InTransaction();
   if (own) LOGOUT(LockWait, std::span<File* const>(files));
-  if (ERRORCODE() != 0) {
+  if (own && ERRORCODE() != 0) {
     int level = Me.Errors().ThrowFile(Msg::LogoutFailed, Me.Name());
     closeAll(opened);
     return level;
@@ -269,9 +271,11 @@ int RELATIONMANAGER::Delete(bool ask) {
   std::vector<File*> files;
   descendants(&file, files);
   std::vector<File*> opened = openAll(files);
+  // Inside the caller's transaction the write takes part in it; an error
+  // left from the caller's own work is not this write's.
   bool own = !InTransaction();
   if (own) LOGOUT(LockWait, std::span<File* const>(files));
-  if (ERRORCODE() != 0) {
+  if (own && ERRORCODE() != 0) {
     int level = Me.Errors().ThrowFile(Msg::LogoutFailed, Me.Name());
     closeAll(opened);
     return level;

@@ -91,6 +91,12 @@ std::optional<FieldRef> FindRecordField(std::string_view name) {
   if (colon == std::string_view::npos) return std::nullopt;
   std::string prefix = UPPER(name.substr(0, colon));
   std::string field = UPPER(name.substr(colon + 1));
+  // A second control on one field is told apart by a number after it
+  // ("ARIB:RETENTION:2"); it shows the same field.
+  if (std::size_t second = field.find(':'); second != std::string::npos && second + 1 < field.size() &&
+      field.find_first_not_of("0123456789", second + 1) == std::string::npos) {
+    field.resize(second);
+  }
   for (const File* file : File::all()) {
     if (UPPER(file->prefix()) != prefix) continue;
     for (const NamedField& f : file->namedFields()) {

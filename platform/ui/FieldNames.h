@@ -11,7 +11,8 @@
 
 namespace kv {
 
-// A field of one of the thread's record buffers: "PREFIX:Name".
+// A field of one of the thread's record buffers: "PREFIX:Name", or
+// "PREFIX:Name:2" for a second control on the same field.
 std::optional<FieldRef> FindRecordField(std::string_view name);
 // A global of the system.
 std::optional<FieldRef> FindGlobal(std::string_view name);

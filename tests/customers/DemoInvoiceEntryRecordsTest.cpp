@@ -1,5 +1,5 @@
 // The demo company gives the invoice forms something real to work on: the
-// numbering and default accounts of its set-up, an empty invoice batch, jobs
+// numbering and default accounts of its set-up, an invoice batch, jobs
 // of every kind the job field treats apart, and stocked items whose
 // committed quantities add up.
 #include <algorithm>
@@ -50,7 +50,10 @@ TEST_F(DemoInvoiceEntryRecords, InvoicesAreNumberedOnWithTheCompanysAccountsInto
   EXPECT_EQ(batches[0]["BatchID"], "1");
   EXPECT_EQ(batches[0]["Description"], "Trade invoices");
   EXPECT_EQ(designationOf(batches[0]["ARAccount"]), "R");
-  EXPECT_TRUE(dump("ARINVB").empty());
+  // The unposted trade invoices of the demo stand in that batch.
+  std::vector<DumpRow> unposted = dump("ARINVB");
+  EXPECT_FALSE(unposted.empty());
+  for (DumpRow& invoice : unposted) EXPECT_EQ(invoice["BatchNo"], "1") << invoice["InvoiceID"];
   EXPECT_EQ(dump("USERFILE")[0]["AttachmentsAllowed"], "1");
 }
 

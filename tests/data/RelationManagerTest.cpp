@@ -110,6 +110,33 @@ TEST_F(RelationManagerTest, NewOrderNumberMovesTheLinesAndClearsThePayments) {
   EXPECT_EQ(TPA.OrderNo, 0u);
 }
 
+// Inside the caller's transaction an update and a delete take part in it:
+// a read that ran off the end of a file before them is no failure of
+// theirs, and the caller's rollback undoes them with its own writes.
+TEST_F(RelationManagerTest, UpdateAndDeleteTakePartInTheCallersTransaction) {
+  RELATE::TORDER.SETOPENRELATED();
+  ASSERT_EQ(RELATE::TORDER.Open(), Level::Benign);
+  LOGOUT(1, TORDER, TLINE, TPAY);
+  ASSERT_EQ(ERRORCODE(), 0);
+  addPayment(2);
+  fetchOrder(1);
+  TOR.OrderNo = 5;
+  SET(TLINERecord::KEYLINE);
+  while (ERRORCODE() == 0) NEXT(TLINE);
+  ASSERT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable);
+  EXPECT_EQ(RELATE::TORDER.Update(), Level::Benign);
+  EXPECT_EQ(linesOf(5), 2);
+  fetchOrder(5);
+  NEXT(TLINE);
+  EXPECT_EQ(RELATE::TORDER.Delete(false), Level::Benign);
+  EXPECT_EQ(RECORDS(TORDER), 1);
+  ROLLBACK();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(RECORDS(TORDER), 2);
+  EXPECT_EQ(linesOf(1), 2);
+  EXPECT_EQ(RECORDS(TPAY), 0);
+}
+
 TEST_F(RelationManagerTest, RelatedFilesNotOpenAreOpenedForTheWorkAndClosedAgain) {
   ASSERT_EQ(RELATE::TORDER.Open(), Level::Benign);  // without its related files
   fetchOrder(2);

@@ -1,0 +1,23 @@
+// The quantity that unposted invoice lines hold of an item: at the item's
+// location and area (INITEM) and for the item as a whole (INMASTER). A line
+// that relieves inventory commits its quantity while its invoice is saved
+// and unposted; the trade form takes the quantities back while it has the
+// invoice open and commits them again when it saves or puts the invoice
+// back.
+#pragma once
+
+#include <string>
+
+#include "platform/dictionary/ARDETB.h"
+#include "platform/runtime/Decimal.h"
+
+namespace kv {
+
+// Adds `quantity` (negative to take it back) to the committed quantity of
+// the line's item at its location and area and to the item's, and dates the
+// item's change. A record that does not exist is left alone. False when a
+// write failed, with `failure` saying which ("<error> Saving INItem"); the
+// record buffers of INITEM and INMASTER are kept as they were.
+bool MoveCommittedQuantity(const ARDETBRecord& line, const Decimal& quantity, std::string& failure);
+
+}  // namespace kv

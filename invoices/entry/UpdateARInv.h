@@ -1,0 +1,413 @@
+// The trade invoice form UpdateARInv: its window manager, shared by the files
+// UpdateARInv*.cpp, each of which holds one concern of the form: the opening
+// and the procedures it calls (UpdateARInv.cpp), its lists
+// (UpdateARInvLists.cpp), its events (UpdateARInvEvents.cpp), the save
+// (UpdateARInvSave.cpp), the close without a save (UpdateARInvClose.cpp),
+// the customer, job and header fields (UpdateARInvFields.cpp), the totals
+// panel and sales tax (UpdateARInvTotals.cpp), the customer routine
+// (UpdateARInvCustomer.cpp) and the ship-to fill (UpdateARInvShipTo.cpp).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "platform/data/ViewManager.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/Queue.h"
+#include "platform/ui/BROWSECLASS.h"
+#include "receivables/InvoiceEntryAmounts.h"
+
+namespace kv {
+
+class RELATIONMANAGER;
+
+// ---- the rows of the form's lists ----
+
+struct InvoiceLineRow {
+  STRING<100> LineDescription;  // the description, the text of a text line, or the ticket description
+  DECIMAL<17, 4> QUANTITY;
+  DECIMAL<31, 15> UNITPRICE;
+  DECIMAL<15, 2> AMOUNT;
+  STRING<1> TaxFlag;            // "T" for a taxable line
+  // Not shown.
+  STRING<150> Description;
+  STRING<1000> TEXT;
+  BYTE TEXTFLAG = 0;
+  ULONG DETAILID = 0;
+  ULONG INVOICEID = 0;
+  ULONG SEQUENCENO = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct InvoiceDrawLineRow {
+  STRING<150> Description;
+  DECIMAL<15, 2> CONTRACTAMOUNT;
+  DECIMAL<5, 2> CURRENTPERCENT;
+  DECIMAL<5, 2> PRIORPERCENT;
+  DECIMAL<5, 2> PERCENTCOMPLETE;
+  DECIMAL<15, 2> TOTALAMOUNT;
+  // Not shown.
+  STRING<1000> TEXT;
+  BYTE TEXTFLAG = 0;
+  ULONG DETAILID = 0;
+  ULONG INVOICEID = 0;
+  ULONG SEQUENCENO = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct InvoiceCommissionRow {
+  STRING<50> EmployeeNumberName;  // "(7) Jane Smith", or "(7) Not Found"
+  DECIMAL<15, 2> COMMISSIONAMOUNT;
+  // Not shown.
+  BYTE InvoicePosted = 0;
+  ULONG EmployeeID = 0;
+  ULONG RecordID = 0;
+  ULONG INVOICEID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct InvoiceAttachmentRow {
+  STRING<50> Caption;
+  DATE FileDate;
+  STRING<10> Kind;
+  // Not shown.
+  STRING<15> Type;
+  ULONG NumericID = 0;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct InvoiceNoteRow {
+  STRING<1> TagStr;  // "*" for a note tagged in TAGQUE2
+  DATE Date;
+  STRING<20> Heading;
+  STRING<255> Note;
+  // Not shown.
+  STRING<20> EntityID;
+  ULONG RecordID = 0;
+  STRING<10> Filename;
+  std::vector<FieldRef> kvFields();
+};
+
+// A list of the form that works out its computed columns while a row is
+// filled, and its sums once it has been read.
+class InvoiceFormBrowse : public BROWSECLASS {
+public:
+  std::function<void()> RowFilled;
+  std::function<void()> Loaded;
+  void SETQUEUERECORD() override;
+  void RESETFROMVIEW() override;
+};
+
+// The first 100 characters of what a line shows in the description column:
+// the text of a text line; otherwise the description, or with ticket
+// descriptions on "03/03/26 - 4711 - Gravel" (date, ticket number and job
+// location where the line has them).
+std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescriptions);
+
+// A text line of an automatically billed invoice that ends a group of lines
+// ("Labor Total: $0.00") gets the group's subtotal; nullopt for any other text.
+std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal& subtotal);
+
+// A list's column format as the user's LBFMT record keeps it: the widths of
+// its columns as shown, joined by "|"; and that format given to a list (a
+// text that is not such a format changes nothing).
+std::string ListColumnFormat(const std::vector<int>& columnWidths);
+void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format);
+
+// "Viewing a Trade Invoice in Batch (12) Weekly", "Adding ...", "Changing ...".
+std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batchDescription);
+
+class UpdateARInvWindow : public FrameWindowManager {
+public:
+  using FrameWindowManager::Run;
+
+  UpdateARInvWindow(Window& window, NextTabStopClass& navigation);
+
+  int Init() override;
+  int Kill() override;
+  int Ask() override;
+  void PRIMEFIELDS() override;
+  int PRIMEUPDATE() override;
+  int Run(int number, int request) override;
+  int INSERTACTION() override;
+  int CHANGEACTION() override;
+  void SETRESPONSE(int response) override;
+  void Reset(bool force = false) override;
+  int TAKEACCEPTED() override;
+  int TAKECLOSEEVENT() override;
+  int TAKEEVENT() override;
+  int TAKEFIELDEVENT() override;
+  int TAKENEWSELECTION() override;
+  int TAKESELECTED() override;
+  int TAKEWINDOWEVENT() override;
+
+  // Whether an invoice was saved while the window was open.
+  bool SavedAnInvoice() const { return SavedCount > 0; }
+
+  // ---- customer, job and header fields (UpdateARInvFields.cpp) ----
+  int takeHeaderFieldAccepted(int control);  // -1 when the control is not one of these, else the result TAKEACCEPTED returns
+  void selectCustomerNameList();             // focus gained by ?LOCALCUSTOMERNAME (the name search)
+  // ---- totals panel and sales tax (UpdateARInvTotals.cpp) ----
+  int takeTotalsFieldAccepted(int control);  // as above
+  void recomputeAmounts();                   // the refresh recompute with its control states
+  // ---- the trade customer routine (UpdateARInvCustomer.cpp) ----
+  void customerChosen();
+  void taxableSwitch();
+  // ---- ship-to fill (UpdateARInvShipTo.cpp) ----
+  void fillShipToFromJob();
+  void fillShipToFromVendor();
+  void fillShipToFromCustomer();
+  void fillShipToFromShipTo();
+
+  // ---- what the field handlers share with the form ----
+  // The control of a USE name ("?ARIB:JOBID").
+  int control(std::string_view use) const;
+  // The window is re-accepting every field for a save: handlers and
+  // recomputations do nothing then.
+  bool inAcceptAllPass() const;
+  // With the entry wizard on, shows its step (1 customer, 2 invoice header,
+  // 3 line items); with it off, nothing.
+  void wizardToStep(int step);
+  // The lists and the form read again (the framework's forced reset).
+  void refreshForm() { Reset(true); }
+
+  // ---- window values ----
+  STRING<10> ENTEREDCUSTOMER;
+  STRING<50> LOCALCUSTOMERNAME;
+  STRING<60> CUSTOMERCITYSTATEZIP;
+  STRING<1> DISCOUNTRETENTIONSELECTION;  // "D" (the initial value) or "R"
+  InvoiceWindowAmounts Amounts;
+  DECIMAL<15, 2> TOTALCOMMISSIONS;       // LOC:TOTALCOMMISSIONS
+  BYTE EntryWizard = 0;
+  int WizardStep = 1;
+  BYTE SeveralMatches = 0;               // a typed name matched more than one customer
+  BYTE ChecksPassed = 0;                 // the OK checks have passed
+  BYTE CardApproved = 0;                 // a card was approved on an existing invoice while the form is open
+  BYTE NumberAccepted = 0;               // the duplicate-number check accepted the number
+  DECIMAL<15, 2> AmountAtOpening;        // of a draw invoice
+  ULONG AssignedInvoiceNo = 0;           // the number the form put into a new invoice
+  bool CardLocked = false;               // the invoice had a card authorisation when the form opened
+  // Every line of the invoice as it was when the form opened it.
+  std::vector<ARDETBRecord> LineSnapshot;
+  std::string DesignedColumnFormat;      // of ?LINEITEMLIST, for "Reset column widths"
+
+private:
+  // ---- opening (UpdateARInv.cpp) ----
+  void bindNames();
+  void registerHistoryFields();
+  void openFiles();
+  void closeFiles();
+  void setUpWindowKits();
+  void applyColumnFormat();
+  void showInvoiceControls();
+  void readCustomerOfInvoice();
+  void showShipToControlsOf(std::string_view type);
+  void lockForCard();
+  void showDrawList();
+  void readUserSettings();
+  void applyTaxPercentDigits();
+  void showTaxOfCode();
+  void primeTimeAndMaterial();
+  void insertTimeAndMaterialLine(const Decimal& amount);
+  void primeNumbersAndAccounts();
+  bool takeBackCommittedQuantities();
+
+  // ---- lists (UpdateARInvLists.cpp) ----
+  void setUpLists();
+  void pageLists();
+  void fillLineRow();
+  void sumLines();
+  void sumDrawLines();
+  bool scanInvoiceLines();
+  void fillCommissionRow();
+  void totalCommissions();
+  void followCommissionableAmount(const Decimal& oldSubtotal);
+  void showTabCaptions();
+  void tagNote();
+
+  // ---- events (UpdateARInvEvents.cpp) ----
+  void afterEvent();
+  void askSerialNumberLine();
+  void insertBundleLines();
+  Decimal bundlePrice(std::string_view item);
+  void deriveDueDate();
+  void showDiscountControls(bool discount);
+  void chooseShipToType();
+  void chooseTab();
+  void showAttachmentPicture();
+  void alertDateKeys(int field);
+  bool takeDateKey(int field);
+  void printPopup();
+  void pressInsertOfCurrentTab();
+  int takeListButton(int field);
+
+  // ---- save (UpdateARInvSave.cpp) ----
+  int takeOk();
+  bool checksBeforeSave();
+  bool accountChecksPass();
+  bool invoiceHasLines();
+  bool jobChecksPass();
+  bool creditLimitAccepted();
+  bool numberQuestionsPass();
+  int saveInvoice(bool insert);
+  void forgetRestoredPlaceholder();
+  bool writeJobAccounts();
+  bool commitLineQuantities();
+  bool lineScanEnded(std::string_view file);
+  bool takeNextInvoiceNumber();
+  bool writeBatchWarning();
+  void afterSave();
+  void logInvoiceSaved();
+  void backUpInvoiceFiles();
+  void restoreControlsForNextInvoice();
+
+  // ---- close (UpdateARInvClose.cpp) ----
+  bool cardAllowsClose();
+  void putInvoiceBack();
+  bool releaseSerialNumbersOfNewInvoice(std::string& failure);
+  bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
+  bool removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>& removed, std::string& failure);
+  bool restoreLinesFromSnapshot(std::string& failure);
+  void storeColumnFormat();
+  void showProcessingReminder();
+
+  Window& QuickWindow;
+  NextTabStopClass& Navigation;
+  Bindings Names;
+
+  // ---- the save ----
+  enum class NextNumberAnswer { None, Advance, SetFromTyped };
+  NextNumberAnswer NextNumber = NextNumberAnswer::None;
+  bool WarnPrepaidOff = false;         // "&Don't Ask" on the pre-paid question, written with the invoice
+  ULONG NumberTakenFor = 0;            // the invoice a number was taken for: a second save takes none
+  std::string NumberChangedFrom;        // told after the save when another user took the assigned number
+  std::string NumberChangedTo;
+  std::vector<unsigned char> LoadedRecord;  // the header as the form loaded it, for the activity log
+  bool PutBack = false;                // the close has put the invoice back
+  int SavedCount = 0;
+
+  // ---- lists ----
+  bool HasAttachments = false;
+  bool AcceptsFileDrops = false;
+  bool TicketDescriptions = false;
+  Decimal LineSubtotal;
+  Decimal LineTaxable;
+  STRING<15> AttachmentOwnerKind;
+  STRING<10> NoteOwnerKind;
+  STRING<20> NoteOwner;
+  Queue<InvoiceLineRow> LineRows;
+  Queue<InvoiceDrawLineRow> DrawRows;
+  Queue<InvoiceCommissionRow> CommissionRows;
+  Queue<InvoiceAttachmentRow> AttachmentRows;
+  Queue<InvoiceNoteRow> NoteRows;
+  VIEWMANAGER LineView{ARDETB};
+  VIEWMANAGER DrawView{ARDETB};
+  VIEWMANAGER AttachmentView{IMAGES};
+  VIEWMANAGER NoteView{NOTES};
+  InvoiceFormBrowse LineBrowse;
+  InvoiceFormBrowse DrawBrowse;
+  InvoiceFormBrowse CommissionBrowse;
+  BROWSECLASS AttachmentBrowse;
+  InvoiceFormBrowse NoteBrowse;
+  std::unique_ptr<VIEWMANAGER> CommissionView;
+
+  std::vector<RELATIONMANAGER*> openedFiles_;
+
+  // ---- inv-fields ----
+  // The handler of an accepted control: Level::Benign, or Level::Notify
+  // when it ended the event (the focus went back to a field).
+  using FieldHandler = int (UpdateARInvWindow::*)();
+  struct FieldAction {
+    const char* use;
+    FieldHandler handler;
+  };
+  static int runFieldAction(UpdateARInvWindow& form, const FieldAction* actions, std::size_t count, int field);
+  // Customer, job and header fields (UpdateARInvFields.cpp).
+  int enteredCustomerAccepted();
+  int customerIDAccepted();
+  int pickCustomerForField();
+  int customerLookupPressed();
+  int customerNameChosen();
+  void afterCustomerSet();
+  void showCustomerNames();
+  int showCustomerDetails();
+  int printEnvelope();
+  int jobIDAccepted();
+  int jobLookupPressed();
+  int afterJobLookedUp();
+  bool searchJob(STRING<10>& jobID, int field);
+  std::string chooseJobLine(const std::vector<std::string>& lines, int field);
+  bool lookUpJob(STRING<10>& jobID, int field, int pickList);
+  void linkJobAndCustomer();
+  bool jobMayBeUsed();
+  void takeJobDefaults();
+  void showRetentionChoice();
+  // The customer routine (UpdateARInvCustomer.cpp).
+  void takeCustomerDefaults();
+  void takeCustomerTaxCode();
+  int incomeAccountAccepted();
+  int receivablesAccountAccepted();
+  int cashAccountAccepted();
+  int incomeAccountLookupPressed();
+  int receivablesAccountLookupPressed();
+  int cashAccountLookupPressed();
+  bool lookUpAccount(STRING<12>& account, int field, int pickList);
+  int accountLookupPressed(STRING<12>& account, int pickList, const char* accounts);
+  void giveLinesIncomeAccount();
+  int prepaidAccepted();
+  int invoiceDateAccepted();
+  void datesFromTerms();
+  int invoiceDateCalendar();
+  int paidDateCalendar();
+  int dueDateCalendar();
+  int discountExpiryCalendar();
+  bool pickDate(int entry, LONG& date);
+  int shipToJobAccepted();
+  int shipToJobLookupPressed();
+  int shipToVendorAccepted();
+  int shipToVendorLookupPressed();
+  int shipToCustomerAccepted();
+  int shipToCustomerLookupPressed();
+  int alternateShipToPressed();
+  int entryWizardSwitched();
+  int wizardBack();
+  int wizardNext();
+  int helpPressed();
+  int printLienWaiver();
+  // Totals panel and sales tax (UpdateARInvTotals.cpp).
+  int discountRateAccepted();
+  int discountAccepted();
+  int retentionRateAccepted();
+  int retentionAccepted();
+  int chargesAccepted();
+  int percentProfitAccepted();
+  int profitAccepted();
+  int taxRateAccepted();
+  int totalTaxAccepted();
+  int taxCodeAccepted();
+  int taxCodeLookupPressed();
+  int taxExemptSwitched();
+  int taxBreakdownClicked();
+  int salesTaxPressed();
+  void taxByCode();
+  void showTaxControlsOfCode();
+  void showTaxControlsOfService();
+  void enableTaxControls(bool enabled);
+  // Shared by the handlers.
+  int pickList(int number);           // the pick list's answer; cancelled in view mode
+  bool viewOnly() const;              // request 6: nothing is written
+  void readInvoiceCustomer();         // ARC := the invoice's customer (cleared when none)
+  void showControls(std::initializer_list<const char*> uses, bool shown);
+};
+
+}  // namespace kv

@@ -1,0 +1,124 @@
+// The customer routine of the trade invoice form: when a customer is chosen,
+// the permit and credit warnings, then the customer's defaults (terms,
+// taxable or not, tax code and rate, dates, discount or retention, accounts
+// and sales rep); and the taxable switch that the customer or the job
+// decides.
+#include "invoices/entry/CustomerNameList.h"
+#include "invoices/entry/UpdateARInv.h"
+#include "invoices/entry/UpdateARInvFieldRules.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace UpdateARInvCustomerInternal {
+
+// Whether the invoice's job (read when the job buffer holds another) is
+// marked tax exempt; false without a job or when it is not on file.
+bool invoiceJobTaxExempt() {
+  if (ARIB.JobID.empty()) return false;
+  if (!(JCH.JobID == ARIB.JobID)) {
+    CLEAR(JCHEADER);
+    JCH.JobID = ARIB.JobID;
+    if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) return false;
+  }
+  return JCH.TaxExempt == 1;
+}
+
+}  // namespace UpdateARInvCustomerInternal
+
+void UpdateARInvWindow::customerChosen() {
+  if (inAcceptAllPass() || ARIB.CustomerID == 0) return;
+  readInvoiceCustomer();
+  CUSTOMERCITYSTATEZIP = CustomerCityLine(ARC.City.view(), ARC.State.view(), ARC.Zip.view());
+  if (std::optional<CustomerWarning> permit =
+          PermitWarning(ARC.WARNINVOICE != 0, ARC.WARNADVANCE != 0, ARC.NonTaxPermitExpires, TODAY())) {
+    MESSAGE(permit->text, permit->caption, Icon::None, Button::OK);
+  }
+  // A No to a credit question leaves the customer on the invoice without
+  // its defaults.
+  if (std::optional<CustomerWarning> credit =
+          CreditQuestion(ARC.CREDITHOLD == 1, ARC.CreditLimit, ARC.CurrentBalance)) {
+    if (MESSAGE(credit->text, credit->caption, Icon::Question, "&Yes|&No", 2) != 1) {
+      DISPLAY();
+      return;
+    }
+  }
+  RememberCustomerName(ARC.CustomerID, ARC.CustomerName.view());
+  showCustomerNames();
+  LOCALCUSTOMERNAME = ARC.CustomerName;
+  if (ARC.Active == 0) {
+    MESSAGE(CLIP(ARC.CustomerName.view()) + " has been marked inactive!", "Inactive Customer Selected");
+  }
+  takeCustomerDefaults();
+  DISPLAY();
+}
+
+void UpdateARInvWindow::takeCustomerDefaults() {
+  using namespace UpdateARInvCustomerInternal;
+  ARIB.Terms = ARC.DueTerms;
+  if (ARC.TAXEXEMPT == 1 || invoiceJobTaxExempt()) {
+    if (ARIB.TAXABLE == 1) {
+      ARIB.TAXABLE = 0;
+      taxableSwitch();
+    }
+  } else {
+    if (ARIB.TAXABLE == 0) {
+      ARIB.TAXABLE = 1;
+      taxableSwitch();
+    }
+    takeCustomerTaxCode();
+  }
+  if (!Decimal(Amounts.TAXABLE).isZero()) taxByCode();
+  if (ARIB.INVOICEDATE != 0) datesFromTerms();
+  if (DISCOUNTRETENTIONSELECTION == "R") {
+    RetentionFromRate(ARIB, Amounts);
+  } else {
+    ARIB.DiscTerms = ARC.DiscountTerms;
+    ARIB.DISCOUNTRATE = Decimal(ARC.DiscountRate).toDouble();
+    DiscountFromRate(ARIB, Amounts);
+  }
+  if (ARIB.JobID.empty() && !ARC.IncomeAccount.empty()) ARIB.IncomeAccount = ARC.IncomeAccount;
+  ARIB.SalesRep = ARC.SalesRep;
+  if (!ARC.ARAccount.empty() && !(ARC.ARAccount == ARIB.ARAccount)) ARIB.ARAccount = ARC.ARAccount;
+}
+
+// The customer's tax code when it is on file; without a code, the rate the
+// customer's record gives, to be typed over.
+void UpdateARInvWindow::takeCustomerTaxCode() {
+  if (!ARC.TaxCode.empty()) {
+    QuickWindow["?TAXGROUP"].disabled = true;
+    CLEAR(ARTCODE);
+    ART.TAXCODE = ARC.TaxCode;
+    if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) == Level::Benign) {
+      ARIB.TaxCode = ART.TAXCODE;
+      Amounts.TOTALTAXRATE = ART.TOTALRATE;
+    }
+  }
+  if (ARIB.TaxCode.empty()) {
+    QuickWindow["?TAXGROUP"].disabled = false;
+    Amounts.TOTALTAXRATE = ARC.TaxRate;
+    ARIB.TAXRATE1 = ARC.TaxRate;
+  }
+}
+
+// The caller has set ARIB:TAXABLE. The lines follow the invoice (every line
+// taxable, or none), except in view mode, which writes nothing; the line
+// list is then summed again.
+void UpdateARInvWindow::taxableSwitch() {
+  bool taxable = ARIB.TAXABLE == 1;
+  enableTaxControls(taxable);
+  if (!taxable) MakeInvoiceNotTaxable(ARIB, Amounts);
+  if (!viewOnly()) SetInvoiceLinesTaxable(ARIB.InvoiceID, taxable);
+  refreshForm();
+  DISPLAY();
+}
+
+}  // namespace kv

@@ -1,0 +1,792 @@
+// The customer, job and header fields of the trade invoice form: the customer
+// by number or by the start of its name, the customer details and envelope,
+// the job with its search, its customer and its defaults, the ledger
+// accounts, the pre-paid switch, the dates, the ship-to sources, the wizard
+// buttons, help and the lien waiver.
+//
+// Look-ups, questions and defaults wait while the framework re-accepts every
+// field before a save; in view mode no pick list opens and nothing is
+// written.
+#include <algorithm>
+
+#include "invoices/entry/CustomerNameList.h"
+#include "invoices/entry/ImportantNotes.h"
+#include "invoices/entry/UpdateARInv.h"
+#include "invoices/entry/UpdateARInvFieldRules.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/APLIEN.h"
+#include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receivables/TermsDates.h"
+#include "siblings/JobSearch.h"
+
+namespace kv {
+
+namespace UpdateARInvFieldsInternal {
+
+// The form's pick lists by number.
+constexpr int CustomerPickList = 1;
+constexpr int JobPickList = 2;
+constexpr int IncomeAccountPickList = 3;
+constexpr int ReceivablesAccountPickList = 4;
+constexpr int CashAccountPickList = 5;
+constexpr int ShipToJobPickList = 6;
+constexpr int VendorPickList = 7;
+constexpr int ShipToCustomerPickList = 8;
+
+std::string numberText(ULONG number) { return std::to_string(number); }
+
+// The jobs the search looks among: the job-cost library's list of every
+// job, filled when it is empty.
+std::vector<JobSearchEntry> jobSearchEntries() {
+  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
+  std::vector<JobSearchEntry> jobs;
+  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
+    const JobSearchRow& row = JOBSEARCHQ.row(r);
+    jobs.push_back({row.JobID.str(), row.JobName.str()});
+  }
+  return jobs;
+}
+
+// The job ID of a search line "ID - Name", at most a job ID long.
+std::string jobIDOfLine(std::string_view line, int jobIdLength) {
+  std::string_view id = line.substr(0, line.find(" - "));
+  return CLIP(id.substr(0, static_cast<std::size_t>(std::max(jobIdLength, 0))));
+}
+
+// Every line of the invoice whose income account differs gets the account.
+// A line that cannot be written is told and the others go on. The line
+// buffer is the form's and is given back as it was.
+void giveLinesAccount(ULONG invoiceID, const STRING<12>& account) {
+  ARDETBRecord kept = ARDB;
+  CLEAR(ARDETB);
+  ARDB.INVOICEID = invoiceID;
+  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
+    if (ARDB.IncomeAccount == account) return;
+    ARDB.IncomeAccount = account;
+    if (ACCESS::ARDETB.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving ARDetB", "", Icon::Hand);
+  });
+  if (scan.failed()) MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
+  ARDB = kept;
+}
+
+}  // namespace UpdateARInvFieldsInternal
+
+// ---- the handlers ----
+
+int UpdateARInvWindow::runFieldAction(UpdateARInvWindow& form, const FieldAction* actions, std::size_t count,
+                                      int field) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (field == form.control(actions[i].use)) return (form.*actions[i].handler)();
+  }
+  return -1;
+}
+
+int UpdateARInvWindow::takeHeaderFieldAccepted(int field) {
+  static const FieldAction actions[] = {
+      {"?ENTEREDCUSTOMER", &UpdateARInvWindow::enteredCustomerAccepted},
+      {"?ARIB:CUSTOMERID", &UpdateARInvWindow::customerIDAccepted},
+      {"?CALLLOOKUP", &UpdateARInvWindow::customerLookupPressed},
+      {"?LOCALCUSTOMERNAME", &UpdateARInvWindow::customerNameChosen},
+      {"?MOREBUTTON", &UpdateARInvWindow::showCustomerDetails},
+      {"?PRINTENVELOPE", &UpdateARInvWindow::printEnvelope},
+      {"?ARIB:JOBID", &UpdateARInvWindow::jobIDAccepted},
+      {"?CALLLOOKUP:2", &UpdateARInvWindow::jobLookupPressed},
+      {"?ARIB:INCOMEACCOUNT", &UpdateARInvWindow::incomeAccountAccepted},
+      {"?ARIB:ARACCOUNT", &UpdateARInvWindow::receivablesAccountAccepted},
+      {"?ARIB:CHECKINGACCOUNT", &UpdateARInvWindow::cashAccountAccepted},
+      {"?CALLLOOKUP:7", &UpdateARInvWindow::incomeAccountLookupPressed},
+      {"?CALLLOOKUP:9", &UpdateARInvWindow::receivablesAccountLookupPressed},
+      {"?CALLLOOKUP:8", &UpdateARInvWindow::cashAccountLookupPressed},
+      {"?ARIB:PREPAID", &UpdateARInvWindow::prepaidAccepted},
+      {"?ARIB:INVOICEDATE", &UpdateARInvWindow::invoiceDateAccepted},
+      {"?POPCALENDAR", &UpdateARInvWindow::invoiceDateCalendar},
+      {"?POPCALENDAR:3", &UpdateARInvWindow::paidDateCalendar},
+      {"?POPCALENDAR:2", &UpdateARInvWindow::dueDateCalendar},
+      {"?POPCALENDAR:4", &UpdateARInvWindow::discountExpiryCalendar},
+      {"?ARIB:SHIPTOJOB", &UpdateARInvWindow::shipToJobAccepted},
+      {"?CALLLOOKUP:3", &UpdateARInvWindow::shipToJobLookupPressed},
+      {"?ARIB:SHIPTOVENDOR", &UpdateARInvWindow::shipToVendorAccepted},
+      {"?CALLLOOKUP:4", &UpdateARInvWindow::shipToVendorLookupPressed},
+      {"?ARIB:SHIPTOCUSTOMER", &UpdateARInvWindow::shipToCustomerAccepted},
+      {"?CALLLOOKUP:5", &UpdateARInvWindow::shipToCustomerLookupPressed},
+      {"?ALTERNATE", &UpdateARInvWindow::alternateShipToPressed},
+      {"?ENTRYWIZARD", &UpdateARInvWindow::entryWizardSwitched},
+      {"?BACK", &UpdateARInvWindow::wizardBack},
+      {"?NEXT", &UpdateARInvWindow::wizardNext},
+      {"?HELP", &UpdateARInvWindow::helpPressed},
+      {"?PRINTLIENWAIVER", &UpdateARInvWindow::printLienWaiver},
+  };
+  return runFieldAction(*this, actions, std::size(actions), field);
+}
+
+// ---- what the handlers share ----
+
+int UpdateARInvWindow::pickList(int number) {
+  if (viewOnly()) return RequestCancelled;
+  return Run(number, SelectRecord);
+}
+
+bool UpdateARInvWindow::viewOnly() const { return OriginalRequest == ViewRecord; }
+
+void UpdateARInvWindow::readInvoiceCustomer() {
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIB.CustomerID;
+  if (ARIB.CustomerID == 0 || ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) CLEAR(ARCUST);
+}
+
+void UpdateARInvWindow::showControls(std::initializer_list<const char*> uses, bool shown) {
+  for (const char* use : uses) QuickWindow[use].hidden = !shown;
+}
+
+// ---- the customer ----
+
+// A number is the customer's number. The start of a name finds the active
+// customers whose names start so: one is taken, several open the name list
+// on the first; none opens the customer pick list at once, so that no
+// customer is chosen by a number the user never typed.
+int UpdateARInvWindow::enteredCustomerAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  if (inAcceptAllPass()) return Level::Benign;
+  if (IsCustomerNumberText(ENTEREDCUSTOMER.view())) {
+    ARIB.CustomerID = CustomerNumberOfText(ENTEREDCUSTOMER.view());
+    return customerIDAccepted();
+  }
+  std::string typed = CLIP(ENTEREDCUSTOMER.view());
+  std::size_t matches = 0;
+  ULONG first = 0;
+  CLEAR(ARCUST);
+  ARC.CustomerName = typed;
+  SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
+  for (NEXT(ARCUST); ERRORCODE() == 0 && NameStartsWith(ARC.CustomerName.view(), typed); NEXT(ARCUST)) {
+    if (ARC.Active != 1) continue;
+    if (++matches == 1) first = ARC.CustomerID;
+  }
+  if (matches == 0) return pickCustomerForField();
+  CLEAR(ARCUST);
+  ARC.CustomerID = first;
+  ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID);
+  ARIB.CustomerID = first;
+  ENTEREDCUSTOMER = numberText(first);
+  LOCALCUSTOMERNAME = ARC.CustomerName;
+  if (matches == 1) return customerIDAccepted();
+  SeveralMatches = 1;
+  DISPLAY();
+  SELECT(control("?LOCALCUSTOMERNAME"));
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::customerIDAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  if (inAcceptAllPass()) return Level::Benign;
+  if (ARIB.CustomerID != 0) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = ARIB.CustomerID;
+    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) return pickCustomerForField();
+    Reset();
+  }
+  afterCustomerSet();
+  return Level::Benign;
+}
+
+// The customer typed is not on file: the pick list offers one; cancelled,
+// the customer field has the focus again and the invoice keeps its customer.
+int UpdateARInvWindow::pickCustomerForField() {
+  using namespace UpdateARInvFieldsInternal;
+  CLEAR(ARCUST);
+  if (pickList(CustomerPickList) != RequestCompleted) {
+    readInvoiceCustomer();
+    SELECT(control("?ENTEREDCUSTOMER"));
+    return Level::Notify;
+  }
+  ARIB.CustomerID = ARC.CustomerID;
+  Reset();
+  afterCustomerSet();
+  return Level::Benign;
+}
+
+// The pick list's customer, or the one the invoice had when it is cancelled;
+// the customer routine runs either way.
+int UpdateARInvWindow::customerLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  Update();
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIB.CustomerID;
+  if (pickList(CustomerPickList) == RequestCompleted) ARIB.CustomerID = ARC.CustomerID;
+  Reset();
+  afterCustomerSet();
+  return Level::Benign;
+}
+
+void UpdateARInvWindow::afterCustomerSet() {
+  using namespace UpdateARInvFieldsInternal;
+  ENTEREDCUSTOMER = numberText(ARIB.CustomerID);
+  DISPLAY();
+  customerChosen();
+  if (ARIB.CustomerID != 0) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
+}
+
+int UpdateARInvWindow::customerNameChosen() {
+  using namespace UpdateARInvFieldsInternal;
+  if (inAcceptAllPass()) return Level::Benign;
+  Queue<CustomerNameRow>& names = CustomerNameList();
+  int row = QuickWindow["?LOCALCUSTOMERNAME"].selected;
+  if (row < 1 || row > names.Records()) return Level::Benign;
+  ULONG chosen = names.row(static_cast<std::size_t>(row)).CustomerID;
+  ENTEREDCUSTOMER = numberText(chosen);
+  ARIB.CustomerID = chosen;
+  return enteredCustomerAccepted();
+}
+
+// The drop list shows the customer-name list, on the invoice's customer.
+void UpdateARInvWindow::showCustomerNames() {
+  FillCustomerNameList();
+  Queue<CustomerNameRow>& list = CustomerNameList();
+  Control& names = QuickWindow["?LOCALCUSTOMERNAME"];
+  names.choices.clear();
+  names.choiceValues.clear();
+  for (std::size_t r = 1; r <= list.records(); ++r) {
+    names.choices.push_back(list.row(r).CustomerName.str());
+    names.choiceValues.push_back(list.row(r).CustomerName.str());
+  }
+  names.selected = static_cast<int>(CustomerNameRowOf(ARIB.CustomerID));
+}
+
+// The name search when the name list gains the focus while the typed
+// customer is not the invoice's.
+void UpdateARInvWindow::selectCustomerNameList() {
+  showCustomerNames();
+  std::string typed = CLIP(ENTEREDCUSTOMER.view());
+  bool numberDiffers = IsCustomerNumberText(ENTEREDCUSTOMER.view())
+                           ? CustomerNumberOfText(ENTEREDCUSTOMER.view()) != ARIB.CustomerID
+                           : true;
+  bool stale = ARIB.CustomerID == 0 ? !typed.empty() : numberDiffers;
+  if (!stale) return;
+  enteredCustomerAccepted();
+  DISPLAY();
+  if (SeveralMatches) {
+    SeveralMatches = 0;
+    PRESSKEY(KeyCode::Down);
+  }
+}
+
+int UpdateARInvWindow::showCustomerDetails() {
+  if (inAcceptAllPass()) return Level::Benign;
+  MESSAGE(AdditionalCustomerInformation({ARC.CustomerName.view(), ARC.Address.view(), ARC.Address2.view(),
+                                         ARC.City.view(), ARC.State.view(), ARC.Zip.view(), ARC.Phone.view(),
+                                         ARC.Fax.view()}),
+          "Additional Customer Information", Icon::None, Button::OK);
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::printEnvelope() {
+  using namespace UpdateARInvFieldsInternal;
+  Update();
+  REPORTFILTER = "ARCust    " + numberText(ARC.CustomerID);
+  BROWSEENVELOPE();
+  REPORTFILTER = "";
+  return Level::Benign;
+}
+
+// ---- the job ----
+
+// A typed job ID that names no job is searched as the start of job IDs,
+// then within job names; several matches are offered below the field. The
+// ID is then filled with zeros to the company's job-number length. False
+// when the user chose none of the matches: the field has the focus again.
+bool UpdateARInvWindow::searchJob(STRING<10>& jobID, int field) {
+  using namespace UpdateARInvFieldsInternal;
+  if (inAcceptAllPass() || jobID.empty()) return true;
+  CLEAR(JCHEADER);
+  JCH.JobID = jobID;
+  if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) {
+    std::vector<std::string> lines = JobSearchLines(jobSearchEntries(), jobID.view());
+    if (!lines.empty()) {
+      std::string chosen = lines.size() == 1 ? lines.front() : chooseJobLine(lines, field);
+      // The line's ID alone: a job ID shorter than the job-number length
+      // must not take the start of the name with it.
+      jobID = jobIDOfLine(chosen, JOBIDLEN);
+      if (jobID.empty()) {
+        SELECT(field);
+        return false;
+      }
+    }
+  }
+  jobID = PaddedJobID(jobID.view(), JOBIDLEN);
+  return true;
+}
+
+// The job list of several matches opens just below the field; the chosen
+// line, or a blank one, comes back in the RXQUEUE buffer. View mode opens
+// no list.
+std::string UpdateARInvWindow::chooseJobLine(const std::vector<std::string>& lines, int field) {
+  if (viewOnly()) return {};
+  RXQUEUE.Free();
+  for (const std::string& line : lines) {
+    RXQUEUE.Line = line;
+    RXQUEUE.Add();
+  }
+  const Control& entry = QuickWindow[field];
+  double x = QuickWindow.x + entry.x + 5;
+  double y = QuickWindow.y + entry.y + 30;
+  GLO.INCREMENT = x + y / 1000;
+  SELECTJOBBYNAME();
+  return RXQUEUE.Line.str();
+}
+
+// The standard look-up of a job field: false when the pick list was
+// cancelled (the field has the focus again).
+bool UpdateARInvWindow::lookUpJob(STRING<10>& jobID, int field, int number) {
+  if (inAcceptAllPass() || jobID.empty()) return true;
+  CLEAR(JCHEADER);
+  JCH.JobID = jobID;
+  if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) == Level::Benign) return true;
+  if (pickList(number) == RequestCompleted) {
+    jobID = JCH.JobID;
+    Reset();
+    return true;
+  }
+  SELECT(field);
+  return false;
+}
+
+int UpdateARInvWindow::jobIDAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  int field = control("?ARIB:JOBID");
+  if (!searchJob(ARIB.JobID, field) || !lookUpJob(ARIB.JobID, field, JobPickList)) return Level::Notify;
+  return afterJobLookedUp();
+}
+
+int UpdateARInvWindow::jobLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  Update();
+  CLEAR(JCHEADER);
+  JCH.JobID = ARIB.JobID;
+  if (pickList(JobPickList) != RequestCompleted) {
+    SELECT(control("?ARIB:JOBID"));
+    return Level::Notify;
+  }
+  ARIB.JobID = JCH.JobID;
+  Reset();
+  return jobIDAccepted();
+}
+
+int UpdateARInvWindow::afterJobLookedUp() {
+  bool customerFromJob = false;
+  if (!ARIB.JobID.empty() && !inAcceptAllPass()) {
+    if (ARIB.CustomerID == 0 && JCH.CustomerID != 0) {
+      ARIB.CustomerID = JCH.CustomerID;
+      customerFromJob = true;
+    } else if (ARIB.CustomerID != JCH.CustomerID) {
+      linkJobAndCustomer();
+    }
+    if (!jobMayBeUsed()) {
+      ARIB.JobID = "";
+      showRetentionChoice();
+      DISPLAY();
+      SELECT(control("?ARIB:JOBID"));
+      return Level::Notify;
+    }
+    ARIB.GLAccount = JCH.IncomeControl;
+    ARIB.CostCode = "0000000000";
+    if (JCH.TaxExempt && ARIB.TAXABLE == 1) {
+      ARIB.TAXABLE = 0;
+      taxableSwitch();
+    }
+  }
+  if (!inAcceptAllPass()) takeJobDefaults();
+  showRetentionChoice();
+  if (!inAcceptAllPass() && !ARIB.JobID.empty()) ShowImportantJobNotes(ARIB.JobID.view());
+  DISPLAY();
+  if (customerFromJob) customerIDAccepted();
+  return Level::Benign;
+}
+
+// The invoice's customer is not the job's: the user may make it the job's
+// customer for good. Nothing is asked in view mode, where nothing is
+// written.
+void UpdateARInvWindow::linkJobAndCustomer() {
+  if (viewOnly()) return;
+  int answer = MESSAGE(CustomerConflictText(ARIB.CustomerID, JCH.JobID.view(), JCH.CustomerID),
+                       "Customer Conflict...", Icon::Exclamation, "&Yes|&No");
+  if (answer != 1) return;
+  JCH.CustomerID = ARIB.CustomerID;
+  if (ACCESS::JCHEADER.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCHeader", "", Icon::Hand);
+  ShowImportantCustomerNotes(JCH.CustomerID, 'C');
+}
+
+// A closed job is refused; an inactive one only when the user says so.
+bool UpdateARInvWindow::jobMayBeUsed() {
+  if (JCH.Closed == 1) {
+    MESSAGE(ClosedJobText(JCH.JobID.view()), "Job is Closed", Icon::Exclamation);
+    return false;
+  }
+  if (JCH.Active == 0) {
+    return MESSAGE(InactiveJobText(JCH.JobID.view()), "Assign to Inactive Job?", Icon::Question, "&Yes|&No") == 1;
+  }
+  return true;
+}
+
+// The job's PO, work order and salesman where it has them, its income
+// account for the invoice and every line, and its tax code. A cleared job
+// leaves what the last job gave.
+void UpdateARInvWindow::takeJobDefaults() {
+  if (ARIB.JobID.empty()) return;
+  CLEAR(JCHEADER);
+  JCH.JobID = ARIB.JobID;
+  if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) return;
+  if (!JCH.DefaultPONumber.empty()) ARIB.PurchaseOrderID = JCH.DefaultPONumber;
+  if (!JCH.WorkOrderNo.empty()) ARIB.WorkOrder = JCH.WorkOrderNo;
+  if (!JCH.Salesman.empty()) ARIB.SalesRep = JCH.Salesman;
+  ARIB.IncomeAccount = JCH.IncomeControl;
+  giveLinesIncomeAccount();
+  if (!JCH.TaxCode.empty()) {
+    ARIB.TaxCode = JCH.TaxCode;
+    taxByCode();
+  }
+}
+
+// Retention is kept only on a job's invoices.
+void UpdateARInvWindow::showRetentionChoice() {
+  bool job = !ARIB.JobID.empty();
+  QuickWindow["?DISCOUNTRETENTIONSELECTION:RADIO2"].disabled = !job;
+  if (!job) {
+    ARIB.RETENTION = 0;
+    ARIB.RETENTIONRATE = 0;
+  }
+}
+
+// ---- the accounts ----
+
+bool UpdateARInvWindow::lookUpAccount(STRING<12>& account, int field, int number) {
+  if (inAcceptAllPass() || (account.empty() && !QuickWindow[field].required)) return true;
+  CLEAR(GLMASTER);
+  GLM.Account = account;
+  if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) == Level::Benign) return true;
+  if (pickList(number) == RequestCompleted) {
+    account = GLM.Account;
+    Reset();
+    return true;
+  }
+  SELECT(field);
+  return false;
+}
+
+void UpdateARInvWindow::giveLinesIncomeAccount() {
+  using namespace UpdateARInvFieldsInternal;
+  if (viewOnly()) return;
+  giveLinesAccount(ARIB.InvoiceID, ARIB.IncomeAccount);
+}
+
+int UpdateARInvWindow::incomeAccountAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  ARIB.IncomeAccount = EDITACCOUNTNUM(ARIB.IncomeAccount.view());
+  if (!lookUpAccount(ARIB.IncomeAccount, control("?ARIB:INCOMEACCOUNT"), IncomeAccountPickList)) {
+    return Level::Notify;
+  }
+  if (!inAcceptAllPass()) giveLinesIncomeAccount();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::receivablesAccountAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  ARIB.ARAccount = EDITACCOUNTNUM(ARIB.ARAccount.view());
+  bool kept = lookUpAccount(ARIB.ARAccount, control("?ARIB:ARACCOUNT"), ReceivablesAccountPickList);
+  return kept ? Level::Benign : Level::Notify;
+}
+
+int UpdateARInvWindow::cashAccountAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  bool kept = lookUpAccount(ARIB.CheckingAccount, control("?ARIB:CHECKINGACCOUNT"), CashAccountPickList);
+  return kept ? Level::Benign : Level::Notify;
+}
+
+// `accounts` narrows the ledger's list ("Receivable Accounts"); nullptr
+// leaves it whole.
+int UpdateARInvWindow::accountLookupPressed(STRING<12>& account, int number, const char* accounts) {
+  Update();
+  if (accounts) REPORTFILTER = accounts;
+  CLEAR(GLMASTER);
+  GLM.Account = account;
+  if (pickList(number) == RequestCompleted) account = GLM.Account;
+  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
+  REPORTFILTER = "";
+  Reset();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::incomeAccountLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  accountLookupPressed(ARIB.IncomeAccount, IncomeAccountPickList, nullptr);
+  return incomeAccountAccepted();
+}
+
+int UpdateARInvWindow::receivablesAccountLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  return accountLookupPressed(ARIB.ARAccount, ReceivablesAccountPickList, "Receivable Accounts");
+}
+
+int UpdateARInvWindow::cashAccountLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  return accountLookupPressed(ARIB.CheckingAccount, CashAccountPickList, "Checking Accounts");
+}
+
+// ---- pre-paid and the dates ----
+
+// A pre-paid invoice shows its payment (paid date, check, cash account,
+// deposit) in place of its due date and receivable account, and takes the
+// company's cash account.
+int UpdateARInvWindow::prepaidAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  bool prepaid = ARIB.PREPAID != 0;
+  showControls({"?ARIB:DUEDATE", "?ARIB:DUEDATE:PROMPT", "?POPCALENDAR:2", "?ARIB:ARACCOUNT",
+                "?ARIB:ARACCOUNT:PROMPT", "?CALLLOOKUP:9"},
+               !prepaid);
+  showControls({"?ARIB:PAIDDATE", "?ARIB:PAIDDATE:PROMPT", "?POPCALENDAR:3", "?ARIB:CHECKNO",
+                "?ARIB:CHECKNO:PROMPT", "?ARIB:CHECKINGACCOUNT", "?ARIB:CHECKINGACCOUNT:PROMPT", "?CALLLOOKUP:8",
+                "?ARIB:DEPOSITREF", "?ARIB:DEPOSITREF:PROMPT", "?CREDITCARD"},
+               prepaid);
+  if (prepaid) {
+    if (ARIB.PAIDDATE == 0) ARIB.PAIDDATE = ARIB.INVOICEDATE;
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ARIB.CheckingAccount = SYS.CashAccount;
+  } else {
+    ARIB.PAIDDATE = 0;
+  }
+  Reset();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::invoiceDateAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  datesFromTerms();
+  DISPLAY();
+  return Level::Benign;
+}
+
+// The discount expiry, then the due date, from the customer's terms.
+void UpdateARInvWindow::datesFromTerms() {
+  readInvoiceCustomer();
+  auto typeOf = [](const STRING<1>& type) { return type.view()[0]; };
+  if (std::optional<LONG> expires = DiscountExpiryFromTerms(ARIB.INVOICEDATE, typeOf(ARC.DiscountType),
+                                                            ARC.DiscountDays)) {
+    ARIB.DISCOUNTEXPIRES = *expires;
+  }
+  if (std::optional<LONG> due = DueDateFromTerms(ARIB.INVOICEDATE, typeOf(ARC.DueType), ARC.DueDays)) {
+    ARIB.DUEDATE = *due;
+  }
+}
+
+// The calendar on the field's date; true when a date was chosen.
+bool UpdateARInvWindow::pickDate(int entry, LONG& date) {
+  Update();
+  CALENDARCLASS calendar;
+  bool chosen = calendar.Ask("Select a Date", date) == RequestCompleted;
+  if (chosen) {
+    date = static_cast<LONG>(calendar.SelectedDate);
+    DISPLAY(entry);
+  }
+  Reset();
+  return chosen;
+}
+
+int UpdateARInvWindow::invoiceDateCalendar() {
+  LONG date = ARIB.INVOICEDATE;
+  if (pickDate(control("?ARIB:INVOICEDATE"), date)) ARIB.INVOICEDATE = date;
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::paidDateCalendar() {
+  LONG date = ARIB.PAIDDATE;
+  if (pickDate(control("?ARIB:PAIDDATE"), date)) ARIB.PAIDDATE = date;
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::dueDateCalendar() {
+  LONG date = ARIB.DUEDATE;
+  if (pickDate(control("?ARIB:DUEDATE"), date)) ARIB.DUEDATE = date;
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::discountExpiryCalendar() {
+  LONG date = ARIB.DISCOUNTEXPIRES;
+  if (pickDate(control("?ARIB:DISCOUNTEXPIRES"), date)) ARIB.DISCOUNTEXPIRES = date;
+  DISPLAY();
+  return Level::Benign;
+}
+
+// ---- the ship-to sources ----
+
+int UpdateARInvWindow::shipToJobAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  int field = control("?ARIB:SHIPTOJOB");
+  if (!searchJob(ARIB.ShipToJob, field) || !lookUpJob(ARIB.ShipToJob, field, ShipToJobPickList)) {
+    return Level::Notify;
+  }
+  if (!inAcceptAllPass()) fillShipToFromJob();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::shipToJobLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  Update();
+  CLEAR(JCHEADER);
+  JCH.JobID = ARIB.ShipToJob;
+  if (pickList(ShipToJobPickList) == RequestCompleted) ARIB.ShipToJob = JCH.JobID;
+  Reset();
+  fillShipToFromJob();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::shipToVendorAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  if (inAcceptAllPass()) return Level::Benign;
+  if (ARIB.SHIPTOVENDOR != 0) {
+    CLEAR(APVENDOR);
+    APV.VendorID = ARIB.SHIPTOVENDOR;
+    if (ACCESS::APVENDOR.TryFetch(APV.KEYVENDORID) != Level::Benign) {
+      if (pickList(VendorPickList) != RequestCompleted) {
+        SELECT(control("?ARIB:SHIPTOVENDOR"));
+        return Level::Notify;
+      }
+      ARIB.SHIPTOVENDOR = APV.VendorID;
+      Reset();
+    }
+  }
+  fillShipToFromVendor();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::shipToVendorLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  Update();
+  CLEAR(APVENDOR);
+  APV.VendorID = ARIB.SHIPTOVENDOR;
+  if (pickList(VendorPickList) == RequestCompleted) ARIB.SHIPTOVENDOR = APV.VendorID;
+  Reset();
+  fillShipToFromVendor();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::shipToCustomerAccepted() {
+  using namespace UpdateARInvFieldsInternal;
+  if (inAcceptAllPass()) return Level::Benign;
+  if (ARIB.SHIPTOCUSTOMER != 0) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = ARIB.SHIPTOCUSTOMER;
+    if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) {
+      if (pickList(ShipToCustomerPickList) != RequestCompleted) {
+        readInvoiceCustomer();
+        SELECT(control("?ARIB:SHIPTOCUSTOMER"));
+        return Level::Notify;
+      }
+      ARIB.SHIPTOCUSTOMER = ARC.CustomerID;
+      Reset();
+    }
+  }
+  fillShipToFromCustomer();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::shipToCustomerLookupPressed() {
+  using namespace UpdateARInvFieldsInternal;
+  Update();
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIB.SHIPTOCUSTOMER;
+  if (pickList(ShipToCustomerPickList) == RequestCompleted) ARIB.SHIPTOCUSTOMER = ARC.CustomerID;
+  Reset();
+  fillShipToFromCustomer();
+  return Level::Benign;
+}
+
+// The customer's own ship-to addresses; the list takes the invoice's
+// customer.
+int UpdateARInvWindow::alternateShipToPressed() {
+  if (viewOnly()) return Level::Benign;
+  GLOBALREPORTLIMIT = 0;
+  GLOBALREQUEST = SelectRecord;
+  GLOBALRESPONSE = RequestCancelled;
+  if (CallProcedure("BrowseARShipTo") && GLOBALRESPONSE == RequestCompleted) fillShipToFromShipTo();
+  return Level::Benign;
+}
+
+// ---- wizard, help and lien waiver ----
+
+int UpdateARInvWindow::entryWizardSwitched() {
+  wizardToStep(WizardStep);
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::wizardBack() {
+  wizardToStep(WizardStep - 1);
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::wizardNext() {
+  wizardToStep(WizardStep + 1);
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::helpPressed() {
+  Help.ShowTopic();
+  return Level::Benign;
+}
+
+// The lien release is made only to be printed: the record is written for
+// the release form and deleted when it returns. View mode writes nothing.
+int UpdateARInvWindow::printLienWaiver() {
+  if (viewOnly()) return Level::Benign;
+  bool opened = RELATE::APLIEN.Open() == Level::Benign;
+  CLEAR(APLIEN);
+  if (ACCESS::APLIEN.TryPrimeAutoInc() != Level::Benign) {
+    MESSAGE(ERROR() + " Autoincrementing APLien", "", Icon::Hand);
+  } else {
+    ULONG release = APLW.RECORDID;
+    APLW.CUSTOMERID = ARIB.CustomerID;
+    APLW.CheckNumber = ARIB.CheckNo;
+    APLW.AMOUNT = ARIB.AMOUNT;
+    APLW.CheckDate = ARIB.PAIDDATE;
+    APLW.CUTOFFDATE = ARIB.INVOICEDATE;
+    APLW.JobID = ARIB.JobID;
+    APLW.DATESENT = TODAY();
+    if (ACCESS::APLIEN.TryInsert() != Level::Benign) {
+      MESSAGE(ERROR() + " Inserting APLien", "", Icon::Hand);
+      ACCESS::APLIEN.CancelAutoInc();
+    } else {
+      GLOBALREQUEST = ChangeRecord;
+      CallProcedure("UpdateAPLienCust");
+      CLEAR(APLIEN);
+      APLW.RECORDID = release;
+      if (ACCESS::APLIEN.TryFetch(APLW.KEYRECORDID) == Level::Benign && ACCESS::APLIEN.TryDelete() != Level::Benign) {
+        MESSAGE(ERROR() + " Deleting APLien", "", Icon::Hand);
+      }
+    }
+  }
+  if (opened) RELATE::APLIEN.Close();
+  return Level::Benign;
+}
+
+}  // namespace kv

@@ -1,0 +1,257 @@
+// The totals panel and the sales tax of the trade invoice form: discount,
+// retention, freight, charges and profit; the tax by rate, by amount, by
+// code or from the sales-tax service; the "Tax Exempt" box; the tax
+// breakdown; and the recompute of every refresh, with the states of the tax
+// controls.
+//
+// The handlers wait while the framework re-accepts every field before a
+// save, so that a save never recomputes an amount; the "Tax Exempt" box and
+// the tax code still act then (the tax computation itself waits).
+#include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/TaxBreakout.h"
+#include "invoices/entry/UpdateARInv.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace UpdateARInvTotalsInternal {
+
+constexpr int TaxCodePickList = 9;
+// The width of the tax beside the breakdown icon, and without it.
+constexpr int TaxWidthBesideIcon = 43;
+constexpr int TaxWidthAlone = 56;
+
+}  // namespace UpdateARInvTotalsInternal
+
+int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
+  static const FieldAction actions[] = {
+      {"?ARIB:DISCOUNTRATE", &UpdateARInvWindow::discountRateAccepted},
+      {"?ARIB:DISCOUNT", &UpdateARInvWindow::discountAccepted},
+      {"?ARIB:RETENTIONRATE", &UpdateARInvWindow::retentionRateAccepted},
+      {"?ARIB:RETENTION", &UpdateARInvWindow::retentionAccepted},
+      {"?ARIB:FREIGHT", &UpdateARInvWindow::chargesAccepted},
+      {"?ARIB:MISCCHARGE", &UpdateARInvWindow::chargesAccepted},
+      {"?LOC:PERCENTPROFIT", &UpdateARInvWindow::percentProfitAccepted},
+      {"?ARIB:PROFIT", &UpdateARInvWindow::profitAccepted},
+      {"?TOTALTAXRATE", &UpdateARInvWindow::taxRateAccepted},
+      {"?TOTALTAX", &UpdateARInvWindow::totalTaxAccepted},
+      {"?ARIB:TAXCODE", &UpdateARInvWindow::taxCodeAccepted},
+      {"?CALLLOOKUP:6", &UpdateARInvWindow::taxCodeLookupPressed},
+      {"?ARIB:TAXABLE", &UpdateARInvWindow::taxExemptSwitched},
+      {"?VIEWTAXREGION", &UpdateARInvWindow::taxBreakdownClicked},
+      {"?AVALARA", &UpdateARInvWindow::salesTaxPressed},
+  };
+  return runFieldAction(*this, actions, std::size(actions), field);
+}
+
+// ---- discount, retention, charges and profit ----
+
+int UpdateARInvWindow::discountRateAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  DiscountFromRate(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::discountAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  RateFromDiscount(ARIB);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::retentionRateAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  RetentionFromRate(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::retentionAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  RateFromRetention(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::chargesAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  TradeTotals(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::percentProfitAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  ProfitFromPercent(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::profitAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  PercentFromProfit(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+// ---- the tax ----
+
+int UpdateARInvWindow::taxRateAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  TaxRateTyped(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::totalTaxAccepted() {
+  if (inAcceptAllPass()) return Level::Benign;
+  TaxAmountTyped(ARIB, Amounts);
+  DISPLAY();
+  return Level::Benign;
+}
+
+// The tax of the code as typed (a code not on file is blanked there); a
+// code that still cannot be found opens the tax-code pick list.
+int UpdateARInvWindow::taxCodeAccepted() {
+  using namespace UpdateARInvTotalsInternal;
+  taxByCode();
+  if (inAcceptAllPass()) return Level::Benign;
+  if (!ARIB.TaxCode.empty()) {
+    CLEAR(ARTCODE);
+    ART.TAXCODE = ARIB.TaxCode;
+    if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
+      if (pickList(TaxCodePickList) != RequestCompleted) {
+        SELECT(control("?ARIB:TAXCODE"));
+        return Level::Notify;
+      }
+      ARIB.TaxCode = ART.TAXCODE;
+    }
+  }
+  Reset();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::taxCodeLookupPressed() {
+  using namespace UpdateARInvTotalsInternal;
+  Update();
+  CLEAR(ARTCODE);
+  ART.TAXCODE = ARIB.TaxCode;
+  if (pickList(TaxCodePickList) == RequestCompleted) ARIB.TaxCode = ART.TAXCODE;
+  Reset();
+  return taxCodeAccepted();
+}
+
+// The box shows "not taxable": ticked, the tax controls give way; the lines
+// keep their own taxable marks.
+int UpdateARInvWindow::taxExemptSwitched() {
+  bool exempt = ARIB.TAXABLE == 0;
+  for (const char* use : {"?ARIB:TAXCODE", "?ARIB:TAXCODE:PROMPT", "?CALLLOOKUP:6", "?TOTALTAXRATE:PROMPT", "?TAXGROUP",
+                          "?VIEWTAXIMAGE", "?VIEWTAXREGION", "?TAXABLE", "?TAXABLE:PROMPT"}) {
+    QuickWindow[use].disabled = exempt;
+  }
+  Reset();
+  return Level::Benign;
+}
+
+int UpdateARInvWindow::taxBreakdownClicked() {
+  ShowTaxBreakdown(ARIB);
+  return Level::Benign;
+}
+
+// The tax asked of the outside sales-tax service; from then on the form
+// keeps the service's amount.
+int UpdateARInvWindow::salesTaxPressed() {
+  Update();
+  if (Decimal(Amounts.TAXABLE).isZero()) {
+    MESSAGE("No taxable line items have been entered.|Please enter at least one taxable line item|or mark an "
+            "existing line item as taxabale|in order to interface with Avalara.",
+            "No Taxable Line Items", Icon::Asterisk);
+    return Level::Notify;
+  }
+  Amounts.serviceTax = true;
+  ARIB.TAX1 = 0;
+  ARIB.Tax2 = 0;
+  ARIB.Tax3 = 0;
+  ARIB.Tax4 = 0;
+  ARIB.Tax5 = 0;
+  ARIB.TAXRATE1 = 0.0;
+  ARIB.TaxRate2 = 0.0;
+  ARIB.TaxRate3 = 0.0;
+  InvoiceEntryShared& shared = SharedInvoiceEntry();
+  shared.ServiceTaxAmount = Decimal();
+  shared.ServiceTaxReturned = false;
+  REPORTFILTER = "ARInvB";
+  CallProcedure("AvalaraInterface");
+  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
+  REPORTFILTER = "";
+  if (shared.ServiceTaxAmount.isZero()) {
+    MESSAGE("Avalara did not return a tax amount for this transaction.|Perhaps Avalara has not been set up to "
+            "calculate taxes in|this Customer's state.",
+            "No Tax Calculated", Icon::Asterisk);
+  } else {
+    ARIB.TAX1 = shared.ServiceTaxAmount;
+    Amounts.serviceTaxAmount = shared.ServiceTaxAmount;
+    taxByCode();
+  }
+  DISPLAY();
+  return Level::Benign;
+}
+
+// ---- the computations and the states of the tax controls ----
+
+void UpdateARInvWindow::taxByCode() {
+  if (inAcceptAllPass()) return;
+  if (!ARIB.TaxCode.empty() && !Amounts.serviceTax) showTaxControlsOfCode();
+  TaxByCode(ARIB, Amounts, InvoiceForm::Trade);
+  if (Amounts.serviceTax) showTaxControlsOfService();
+  DISPLAY();
+}
+
+// A tax code's tax is its own: the rate group gives way to the breakdown
+// icon.
+void UpdateARInvWindow::showTaxControlsOfCode() {
+  using namespace UpdateARInvTotalsInternal;
+  showControls({"?VIEWTAXIMAGE", "?VIEWTAXREGION"}, true);
+  QuickWindow["?TOTALTAX"].width = TaxWidthBesideIcon;
+  QuickWindow["?TAXGROUP"].disabled = true;
+}
+
+void UpdateARInvWindow::showTaxControlsOfService() {
+  using namespace UpdateARInvTotalsInternal;
+  showControls({"?VIEWTAXIMAGE", "?VIEWTAXREGION"}, false);
+  QuickWindow["?TOTALTAX"].width = TaxWidthAlone;
+  QuickWindow["?TAXGROUP"].disabled = false;
+}
+
+// The tax code and rate controls of a taxable invoice; the rate group only
+// while no tax code sets the rate.
+void UpdateARInvWindow::enableTaxControls(bool enabled) {
+  for (const char* use : {"?ARIB:TAXCODE", "?ARIB:TAXCODE:PROMPT", "?CALLLOOKUP:6", "?TOTALTAXRATE:PROMPT",
+                          "?VIEWTAXIMAGE", "?VIEWTAXREGION"}) {
+    QuickWindow[use].disabled = !enabled;
+  }
+  QuickWindow["?TAXGROUP"].disabled = !enabled || !ARIB.TaxCode.empty();
+}
+
+void UpdateARInvWindow::recomputeAmounts() {
+  if (inAcceptAllPass()) return;
+  readInvoiceCustomer();
+  RecomputeTradeAmounts(ARIB, Amounts, DISCOUNTRETENTIONSELECTION.view()[0]);
+  if (ARIB.TAXABLE == 1 && !Decimal(Amounts.TAXABLE).isZero()) {
+    if (ARIB.TaxCode.empty()) {
+      QuickWindow["?TAXGROUP"].disabled = false;
+    } else {
+      showTaxControlsOfCode();
+    }
+  }
+  DISPLAY();
+}
+
+}  // namespace kv

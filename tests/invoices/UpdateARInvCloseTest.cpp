@@ -1,0 +1,146 @@
+// Opening and closing the trade invoice form on the demo company: the
+// quantities a changed invoice's relieving lines commit (taken back while
+// the form has the invoice, committed again by the save or the close), the
+// lines put back when a changed invoice is cancelled, a view that writes
+// nothing, and a cancelled new invoice giving back what its lines reserved.
+#include "platform/kits/SiblingStore.h"
+#include "tests/invoices/InvoiceFormFixture.h"
+
+namespace kv::testing {
+namespace {
+
+constexpr const char* openInvoice2 = R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "2"
+window "Changing a Trade Invoice in Batch (1) Trade invoices"
+)script";
+
+class InvoiceClose : public InvoiceFormTest {
+protected:
+  // The copper tube's committed quantity at MAIN/A-01 and as a whole.
+  std::string committed() {
+    return field("INITEM", "INI:ItemID='CU-L-075' AND INI:LocationID='MAIN'", "QuantityCommitted") + " " +
+           field("INMASTER", "INM:ItemID='CU-L-075'", "QuantityCommitted");
+  }
+};
+
+// Invoice 2's first line relieves 40 units: whether the user saves or
+// cancels, the line commits them once.
+struct CloseCase {
+  const char* name;
+  const char* close;
+  int response;
+};
+
+class RelievingLineClosed : public InvoiceClose, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(RelievingLineClosed, CommitsItsQuantityOnce) {
+  ASSERT_EQ(committed(), "40.0000 40.0000");
+  FormRun r = run(2, std::string(openInvoice2) + GetParam().close + "\nexpect closed " +
+                         std::to_string(GetParam().response) + "\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(committed(), "40.0000 40.0000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RelievingLineClosed,
+                         ::testing::Values(CloseCase{"Saved", "press ?OK", 1}, CloseCase{"Cancelled", "press ?CANCEL", 2},
+                                           CloseCase{"ClosedByTheBox", "close", 2}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+// A line changed while the form has the invoice (20.00 to 30.00) goes back
+// to what it was when the form is cancelled, with its own detail ID, and the
+// invoice's header and committed quantities stay as they were. The change
+// that the line form would make is made by the database as the form takes
+// the relieving line's quantity back.
+TEST_F(InvoiceClose, CancellingAChangedInvoicePutsItsLinesBack) {
+  addLines(2, 60, {{"Couplings", "1", "20.00", 0}});
+  sql("UPDATE ARDETB SET SEQUENCENO = 0 WHERE DETAILID = 60");
+  sql("CREATE TRIGGER line_form AFTER UPDATE ON INITEM WHEN NEW.QuantityCommitted < OLD.QuantityCommitted "
+      "BEGIN UPDATE ARDETB SET AMOUNT = 3000, UNITPRICE = '30.000000000000000' WHERE DETAILID = 60; END");
+  std::string lines = dumpText("ARDETB");
+  std::string invoices = dumpText("ARINVB");
+  FormRun r = run(2, std::string(openInvoice2) + R"script(
+expect row ?LINEITEMLIST 1 "30.00"
+press ?CANCEL
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(dumpText("ARDETB"), lines);
+  EXPECT_EQ(dumpText("ARINVB"), invoices);
+  EXPECT_EQ(committed(), "40.0000 40.0000");
+}
+
+// Putting the lines back is all or nothing: when a line cannot be added
+// again, the lines stay as the form left them, the user is told, and the
+// run ends in failure.
+TEST_F(InvoiceClose, LinesThatCannotBePutBackStayAsTheyWereAndTheFailureIsTold) {
+  std::string lines = dumpText("ARDETB");
+  sql("CREATE TRIGGER refuse_lines BEFORE INSERT ON ARDETB BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  FormRun r = run(2, std::string(openInvoice2) + R"script(
+press ?CANCEL
+expect message "Inserting ARDetB|The invoice could not be put back as it was"
+answer 1
+expect closed 2
+)script");
+  EXPECT_NE(r.status, 0) << r.trace;
+  EXPECT_NE(r.trace.find("\"kind\":\"failure\""), std::string::npos) << r.trace;
+  EXPECT_EQ(dumpText("ARDETB"), lines);
+}
+
+// A view writes nothing: every write to the files the form might touch
+// fails, and the view still opens and closes cleanly.
+TEST_F(InvoiceClose, AViewWritesNothing) {
+  ensure(INPURCH);
+  for (const char* table : {"ARDETB", "ARINVB", "INITEM", "INMASTER", "SYSTEMS", "INPURCH"}) {
+    for (const char* what : {"INSERT", "UPDATE", "DELETE"}) {
+      sql(std::string("CREATE TRIGGER \"no_") + what + "_" + table + "\" BEFORE " + what + " ON \"" + table +
+          "\" BEGIN SELECT RAISE(ABORT, 'a view wrote'); END");
+    }
+  }
+  FormRun r = run(6, R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "2"
+window "Viewing a Trade Invoice in Batch (1) Trade invoices"
+expect hidden ?OK
+expect rows ?LINEITEMLIST 2
+close
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
+// A new invoice cancelled gives back the serial numbers its lines reserved
+// and its attachments with their stored copies; its header goes too.
+TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
+  addLines(4, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
+  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'HP-3T-16', LocationID = 'MAIN', BinID = 'B-01' "
+      "WHERE DETAILID = 50");
+  sql("INSERT INTO INPURCH (RecordID, ItemID, SerialNo, Quantity, Status, DetailID) VALUES "
+      "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', 50), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
+  sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', 4, 'Signed delivery ticket'), "
+      "(901, 'ARInvB', 3, 'Another invoice''s photo')");
+  for (ULONG record : {900u, 901u}) {
+    std::filesystem::create_directories(StoredAttachment(record).parent_path());
+    std::ofstream(StoredAttachment(record)) << "stored copy";
+  }
+  FormRun r = run(1, R"script(
+fetch ARBATCH KEYBATCHID "1"
+type ?ENTEREDCUSTOMER "9"
+press ?CANCEL
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<DumpRow> units = dump("INPURCH", "INPU:RecordID > 900");
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(units[0]["Status"] + "|" + units[0]["DetailID"] + "|" + units[0]["Quantity"], "|0|0.0000");
+  EXPECT_EQ(units[1]["Status"] + "|" + units[1]["DetailID"] + "|" + units[1]["Quantity"], "I|7|1.0000");
+  std::vector<DumpRow> attachments = dump("IMAGES", "IMG:Type='ARInvB'");
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0]["NUMERICID"], "3");
+  EXPECT_FALSE(std::filesystem::exists(StoredAttachment(900)));
+  EXPECT_TRUE(std::filesystem::exists(StoredAttachment(901)));
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,116 @@
+// The trade invoice form's customer routine run as a user runs the form:
+// the permit and credit warnings, and the taxable switch that a tax-exempt
+// customer throws.
+#include "platform/runtime/DateTime.h"
+#include "platform/ui/Requests.h"
+#include "tests/invoices/InvoiceFieldsFixture.h"
+
+namespace kv::invoicefields {
+namespace {
+
+struct PermitDays {
+  int daysToExpiry;     // from the run's day, 2026-01-15
+  const char* warning;  // the message's beginning; "" none
+};
+
+class PermitWarned : public InvoiceFieldsTest, public ::testing::WithParamInterface<PermitDays> {};
+
+TEST_P(PermitWarned, WhenExpiredOrWithinThirtyDays) {
+  LONG expires = DATE(1, 15, 2026) + GetParam().daysToExpiry;
+  changeCustomer(SmithElectric, [&](ARCUSTRecord& c) {
+    c.WARNINVOICE = 1;
+    c.WARNADVANCE = 1;
+    c.NonTaxPermitExpires = expires;
+  });
+  std::string script = std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"101\"\n";
+  if (*GetParam().warning) script += "expect message \"" + std::string(GetParam().warning) + "\"\nanswer 1\n";
+  script += "expect field ?ARIB:TERMS \"Net 30\"\nclose\n";
+  Run r = run(InsertRecord, script);
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(r.messages().size(), *GetParam().warning ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, PermitWarned,
+                         ::testing::Values(PermitDays{30, "Permit |will expire on 02/14/26."},
+                                           PermitDays{31, ""},
+                                           PermitDays{0, "Permit |expired on 01/15/26."}));
+
+// No to the credit question leaves the customer on the invoice without its
+// defaults; a customer on hold is not asked about its limit as well.
+TEST_F(InvoiceFieldsTest, ACustomerOnCreditHoldIsAskedOnceAndNoLeavesItsDefaults) {
+  changeCustomer(SmithElectric, [](ARCUSTRecord& c) {
+    c.CREDITHOLD = 1;
+    c.CreditLimit = Decimal(100);
+    c.CurrentBalance = Decimal(5000);
+  });
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "101"
+expect message "placed on credit hold"
+answer 2
+expect field ?ENTEREDCUSTOMER "101"
+expect field ?ARIB:TERMS ""
+close
+)script");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(r.messages().size(), 1u);
+}
+
+TEST_F(InvoiceFieldsTest, ABalanceOverTheLimitIsAskedAboutAndYesFillsTheDefaults) {
+  changeCustomer(SmithElectric, [](ARCUSTRecord& c) {
+    c.CreditLimit = Decimal(100);
+    c.CurrentBalance = Decimal(5000);
+  });
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "101"
+expect message "outstanding balance of $5,000.00|which is above their credit limit of $100.00."
+answer 1
+expect field ?ARIB:TERMS "Net 30"
+close
+)script");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+TEST_F(InvoiceFieldsTest, AnInactiveCustomerIsTakenWithAWarning) {
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "103"
+expect message "Smithson Tile has been marked inactive!"
+answer 1
+expect field ?LOCALCUSTOMERNAME "Smithson Tile"
+close
+)script");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The lines follow the invoice: a taxable customer after an exempt one
+// marks every line taxable, also one that was not taxable before. The tax
+// of 150.00 is 9.38 + 1.50 + 1.13, each item rounded.
+TEST_F(InvoiceFieldsTest, ATaxExemptCustomerMakesTheInvoiceAndItsLinesNotTaxableAndATaxableOneBack) {
+  ULONG id = nextInvoiceID();
+  addLine(id, "100.00", 1);
+  addLine(id, "50.00", 0);
+  Run exempt = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "104"
+expect field ?ARIB:TAXCODE ""
+expect field ?TOTALTAX "0.00"
+close
+)script");
+  EXPECT_EQ(exempt.result.status, 0) << exempt.result.failure;
+  std::vector<ARDETBRecord> marked = lines(id);
+  ASSERT_EQ(marked.size(), 2u);
+  EXPECT_EQ(marked[0].TAXABLE, 0);
+  EXPECT_EQ(Decimal(marked[0].TOTALAMOUNT), Decimal(100));
+  EXPECT_EQ(marked[1].TAXABLE, 0);
+
+  Run back = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "104"
+type ?ENTEREDCUSTOMER "9"
+expect field ?ARIB:TAXCODE "TX-BEXA"
+expect field ?TOTALTAX "12.01"
+close
+)script");
+  EXPECT_EQ(back.result.status, 0) << back.result.failure;
+  for (const ARDETBRecord& line : lines(id)) EXPECT_EQ(line.TAXABLE, 1);
+}
+
+}  // namespace
+}  // namespace kv::invoicefields

@@ -1,0 +1,75 @@
+// Events of the trade invoice form on the demo company: the Insert key on
+// the line items, and the close of an invoice paid by card.
+#include "platform/dictionary/CSAUTHB.h"
+#include "tests/invoices/InvoiceFormFixture.h"
+
+namespace kv::testing {
+namespace {
+
+// The line form is a form of its own: until the library has it, pressing
+// "&Add" of the line list tells the user so, which shows that it was pressed.
+TEST_F(InvoiceFormTest, TheInsertKeyOnTheLineItemsPressesAdd) {
+  FormRun r = run(2, R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 1
+key Insert
+expect message "UPDATEARDETAIL is not available in this version of the library."
+answer 1
+press ?CANCEL
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
+class CardPaidInvoice : public InvoiceFormTest {
+protected:
+  void payByCard(ULONG invoice) {
+    ensure(CSAUTHB);
+    sql("INSERT INTO CSAUTHB (RECORDID, INVOICEID, CARDTYPE, AMOUNT) VALUES (1, " + std::to_string(invoice) +
+        ", 'Credit', 275800)");
+  }
+};
+
+// A changed invoice whose card was authorised before the form opened is
+// locked, and closing it saves it rather than putting it back.
+TEST_F(CardPaidInvoice, ClosingAChangedInvoicePaidBeforeSavesIt) {
+  payByCard(2);
+  FormRun r = run(2, R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "2"
+expect hidden ?INSERT:ARDETB
+expect field ?CREDITCARD "&Void"
+type ?ARIB:Description "Copper for the Fairborn yard, paid"
+press ?CANCEL
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=2", "Description"), "Copper for the Fairborn yard, paid");
+}
+
+// A new invoice already authorised asks before it is cancelled: "&No" keeps
+// the window, "&Yes" voids the card and cancels.
+TEST_F(CardPaidInvoice, CancellingANewInvoiceWithACardAsksFirst) {
+  addLines(4, 50, {{"Anchor bolts", "2", "50.00", 0}});
+  payByCard(4);
+  FormRun r = run(1, R"script(
+fetch ARBATCH KEYBATCHID "1"
+type ?ENTEREDCUSTOMER "9"
+press ?CANCEL
+expect message "A card transaction has already been authorized|for this invoice."
+answer "No"
+window "Adding a Trade Invoice"
+press ?CANCEL
+expect message "A card transaction has already been authorized|for this invoice."
+answer "Yes"
+expect message "is not available in this version of the library."
+answer 1
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+}
+
+}  // namespace
+}  // namespace kv::testing
