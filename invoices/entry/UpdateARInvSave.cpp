@@ -441,14 +441,16 @@ void UpdateARInvWindow::logInvoiceSaved() {
   LogUserActivity(moduleTitle, action.substr(0, 100));
 }
 
-// Copies of the unposted invoice files beside them. A copy that cannot be
-// made does not hold up the user, who is not asked about it; the trace
-// says which copy failed and why.
+// Copies of the unposted invoice files beside them, for recovery when the
+// unposted files are damaged. The invoice is saved by then; a copy that
+// cannot be made is told, so that nobody counts on a stale copy.
 void UpdateARInvWindow::backUpInvoiceFiles() {
   std::string folder = CLIP(DATAPATH.view());
   for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
     std::string backup = MapPath(folder + "\\" + name).string();
-    if (!BackUpTable(*file, backup)) NoteWriteFailure("The backup copy " + backup + " could not be written: " + ERROR());
+    if (!BackUpTable(*file, backup)) {
+      TellWriteFailure("The backup copy " + backup + " could not be written: " + ERROR(), "Backup Copy Not Made");
+    }
   }
 }
 

@@ -78,6 +78,20 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
   EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = 4"), 3);
 }
 
+// A copy of the unposted files that cannot be made (a folder stands where
+// it goes) is told to the user and fails the run; the invoice itself is
+// saved by then and stays saved.
+TEST_F(TradeInvoiceSave, ABackupCopyThatCannotBeMadeIsToldAndTheInvoiceStays) {
+  std::filesystem::create_directories(data / "ARInvBBak.tps" / "in-the-way");
+  FormRun r = run(1, std::string(newInvoiceForCustomer9) +
+                         "press ?OK\nexpect message \"could not be written\"\nanswer 1\nclose\nexpect closed 1\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("a write failed: The backup copy"), std::string::npos) << r.err;
+  EXPECT_NE(r.trace.find("\"caption\":\"Backup Copy Not Made\""), std::string::npos) << r.trace;
+  EXPECT_EQ(newInvoiceField("AMOUNT"), "138.00");
+  EXPECT_EQ(nextNumber(), "1007");
+}
+
 TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + "type ?ARIB:TaxCode \"\"\npress ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
