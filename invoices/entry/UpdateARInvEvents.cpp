@@ -107,9 +107,9 @@ int UpdateARInvWindow::TAKEEVENT() {
 
 int UpdateARInvWindow::TAKEACCEPTED() {
   int field = ACCEPTED();
-  if (field == OkControl) return takeOk();
   // Accepting all fields for a save presses no button and asks nothing.
   if (inAcceptAllPass()) return FrameWindowManager::TAKEACCEPTED();
+  if (field == OkControl) return takeOk();
   if (int level = takeHeaderFieldAccepted(field); level >= 0) return level;
   if (int level = takeTotalsFieldAccepted(field); level >= 0) return level;
   if (int level = takeListButton(field); level >= 0) return level;

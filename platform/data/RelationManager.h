@@ -7,7 +7,8 @@
 // linking fields or a delete is refused while children exist; where it
 // cascades, the children follow (their links change, or they are deleted
 // too); where it clears, their linking fields are cleared. Each runs as one
-// transaction.
+// transaction, or as part of the caller's when the caller has one running
+// (a form that writes its record together with other files).
 #pragma once
 
 #include <vector>

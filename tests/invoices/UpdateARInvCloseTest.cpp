@@ -3,6 +3,7 @@
 // the form has the invoice, committed again by the save or the close), the
 // lines put back when a changed invoice is cancelled, a view that writes
 // nothing, and a cancelled new invoice giving back what its lines reserved.
+#include "platform/kits/SiblingStore.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -109,7 +110,7 @@ expect closed 2
 }
 
 // A new invoice cancelled gives back the serial numbers its lines reserved
-// and its attachments; its header goes too.
+// and its attachments with their stored copies; its header goes too.
 TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
   addLines(4, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
   sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'HP-3T-16', LocationID = 'MAIN', BinID = 'B-01' "
@@ -118,6 +119,10 @@ TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachment
       "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', 50), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
   sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', 4, 'Signed delivery ticket'), "
       "(901, 'ARInvB', 3, 'Another invoice''s photo')");
+  for (ULONG record : {900u, 901u}) {
+    std::filesystem::create_directories(StoredAttachment(record).parent_path());
+    std::ofstream(StoredAttachment(record)) << "stored copy";
+  }
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
@@ -132,6 +137,8 @@ expect closed 2
   std::vector<DumpRow> attachments = dump("IMAGES", "IMG:Type='ARInvB'");
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0]["NUMERICID"], "3");
+  EXPECT_FALSE(std::filesystem::exists(StoredAttachment(900)));
+  EXPECT_TRUE(std::filesystem::exists(StoredAttachment(901)));
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
 }
 
