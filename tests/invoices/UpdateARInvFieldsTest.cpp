@@ -6,6 +6,7 @@
 #include "invoices/entry/CustomerNameList.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/APLIEN.h"
 #include "platform/data/FileErrors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Requests.h"
@@ -250,6 +251,36 @@ INSTANTIATE_TEST_SUITE_P(Files, WriteFailing,
                          ::testing::Values(FailedWrite{"0", "JCHEADER", "expect message \"is not currently\"\nanswer 1\n",
                                                        "Access Denied Saving JCHeader"},
                                            FailedWrite{"101", "ARDETB", "", "Access Denied Saving ARDetB"}));
+
+// The lien release is printed from the invoice's values and not kept.
+TEST_F(InvoiceFieldsTest, TheLienWaiverShowsTheInvoicesReleaseAndKeepsNone) {
+  addJob("1002", "Riverside Warehouse", SmithElectric);
+  addLine(nextInvoiceID(), "100.00", 0);
+  auto releases = [] {
+    OPEN(APLIEN);
+    std::int64_t count = RECORDS(APLIEN);
+    CLOSE(APLIEN);
+    return count;
+  };
+  std::int64_t before = releases();
+  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+type ?ENTEREDCUSTOMER "101"
+type ?ARIB:JOBID "1002"
+press ?PRINTLIENWAIVER
+window "Changing a Lien Release"
+expect field ?APLW:JobID "1002"
+expect field ?APLW:AMOUNT "100.00"
+expect field ?APLW:CUTOFFDATE "01/15/26"
+expect field ?APLW:DATESENT "01/15/26"
+close
+expect message "Are you sure you want to cancel?"
+answer "Yes"
+window "Trade Invoice"
+close
+)script");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(releases(), before);
+}
 
 TEST_F(InvoiceFieldsTest, ViewModeWritesNoJobAndNoLine) {
   addJob("1001", "Oak Street Clinic", 0);
