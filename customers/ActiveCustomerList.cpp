@@ -1,5 +1,6 @@
 #include "customers/ActiveCustomerList.h"
 
+#include "platform/data/FileManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Strings.h"
@@ -32,16 +33,21 @@ Queue<ActiveCustomerRow>& ActiveCustomers() { return ActiveCustomerListInternal:
 long FillActiveCustomers() {
   using namespace ActiveCustomerListInternal;
   if (activeCustomers.Records() > 0) return activeCustomers.Records();
+  // The caller need not have the customer file open: the list opens it for
+  // as long as it reads.
+  bool opened = ACCESS::ARCUSTALIAS.Open() == Level::Benign;
   VIEWMANAGER view(ARCUSTALIAS);
   view.AddSortOrder(ARCA.KEYCUSTOMERNAME);
   view.SetFilter("UPPER(ARCA:CustomerName) NOT= '' and ARCA:Active=1");
-  if (view.Open() != Level::Benign) return 0;
-  while (view.Next() == Level::Benign) {
-    activeCustomers.CustomerID = ARCA.CustomerID;
-    activeCustomers.Name = ARCA.CustomerName;
-    activeCustomers.Add();
+  if (view.Open() == Level::Benign) {
+    while (view.Next() == Level::Benign) {
+      activeCustomers.CustomerID = ARCA.CustomerID;
+      activeCustomers.Name = ARCA.CustomerName;
+      activeCustomers.Add();
+    }
+    view.Close();
   }
-  view.Close();
+  if (opened) ACCESS::ARCUSTALIAS.Close();
   activeCustomers.Sort(byUpperName());
   return activeCustomers.Records();
 }
@@ -58,6 +64,14 @@ void KeepActiveCustomerCurrent(ULONG customerId, std::string_view name, bool act
     }
     return;
   }
+  KeepChosenCustomer(customerId, name);
+}
+
+long ActiveCustomerRowOf(ULONG customerId) { return ActiveCustomerListInternal::rowOf(customerId); }
+
+void KeepChosenCustomer(ULONG customerId, std::string_view name) {
+  using namespace ActiveCustomerListInternal;
+  long row = rowOf(customerId);
   if (row) {
     activeCustomers.Get(row);
     if (activeCustomers.Name == name) return;

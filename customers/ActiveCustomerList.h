@@ -25,5 +25,11 @@ long FillActiveCustomers();
 // has its name brought up to date; an inactive or nameless one leaves it.
 // A list that was never filled stays empty, to be filled on its first use.
 void KeepActiveCustomerCurrent(ULONG customerId, std::string_view name, bool active);
+// The customer's row in this thread's list (from 1); 0 when it has none.
+long ActiveCustomerRowOf(ULONG customerId);
+// A customer chosen on an invoice form joins the list, or has its name
+// brought up to date, active or not: the form's drop list shows the name
+// of the invoice's customer. The list stays in name order.
+void KeepChosenCustomer(ULONG customerId, std::string_view name);
 
 }  // namespace kv

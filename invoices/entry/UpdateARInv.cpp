@@ -170,6 +170,7 @@ int UpdateARInvWindow::Init() {
   ChecksPassed = 0;
   SharedInvoiceEntry().SerialNumberMode = 1;
   showInvoiceControls();
+  showCustomerNames();
   SetUpNavigation(Navigation, {control("?OK")});
   TAGQUE2.Free();
   if (Request == ChangeRecord && !takeBackCommittedQuantities()) return Level::Notify;

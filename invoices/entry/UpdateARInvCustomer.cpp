@@ -3,7 +3,7 @@
 // taxable or not, tax code and rate, dates, discount or retention, accounts
 // and sales rep); and the taxable switch that the customer or the job
 // decides.
-#include "invoices/entry/CustomerNameList.h"
+#include "customers/ActiveCustomerList.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileManager.h"
@@ -51,7 +51,7 @@ void UpdateARInvWindow::customerChosen() {
       return;
     }
   }
-  RememberCustomerName(ARC.CustomerID, ARC.CustomerName.view());
+  KeepChosenCustomer(ARC.CustomerID, ARC.CustomerName.view());
   showCustomerNames();
   LOCALCUSTOMERNAME = ARC.CustomerName;
   if (ARC.Active == 0) {

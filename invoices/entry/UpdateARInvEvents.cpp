@@ -110,6 +110,8 @@ int UpdateARInvWindow::TAKEACCEPTED() {
   // Accepting all fields for a save presses no button and asks nothing.
   if (inAcceptAllPass()) return FrameWindowManager::TAKEACCEPTED();
   if (field == OkControl) return takeOk();
+  // A drop list tells a choice by accepting it.
+  if (field == control("?ARIB:SHIPTOTYPE")) chooseShipToType();
   if (int level = takeHeaderFieldAccepted(field); level >= 0) return level;
   if (int level = takeTotalsFieldAccepted(field); level >= 0) return level;
   if (int level = takeListButton(field); level >= 0) return level;
@@ -191,9 +193,7 @@ void UpdateARInvWindow::showDiscountControls(bool discount) {
 
 int UpdateARInvWindow::TAKENEWSELECTION() {
   int field = FIELD();
-  if (field == control("?ARIB:SHIPTOTYPE")) {
-    chooseShipToType();
-  } else if (field == control("?SHEET1")) {
+  if (field == control("?SHEET1")) {
     chooseTab();
   } else if (field == control("?IMAGELIST")) {
     showAttachmentPicture();

@@ -9,7 +9,7 @@
 // written.
 #include <algorithm>
 
-#include "invoices/entry/CustomerNameList.h"
+#include "customers/ActiveCustomerList.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
@@ -246,7 +246,7 @@ void UpdateARInvWindow::afterCustomerSet() {
 int UpdateARInvWindow::customerNameChosen() {
   using namespace UpdateARInvFieldsInternal;
   if (inAcceptAllPass()) return Level::Benign;
-  Queue<CustomerNameRow>& names = CustomerNameList();
+  Queue<ActiveCustomerRow>& names = ActiveCustomers();
   int row = QuickWindow["?LOCALCUSTOMERNAME"].selected;
   if (row < 1 || row > names.Records()) return Level::Benign;
   ULONG chosen = names.row(static_cast<std::size_t>(row)).CustomerID;
@@ -257,16 +257,16 @@ int UpdateARInvWindow::customerNameChosen() {
 
 // The drop list shows the customer-name list, on the invoice's customer.
 void UpdateARInvWindow::showCustomerNames() {
-  FillCustomerNameList();
-  Queue<CustomerNameRow>& list = CustomerNameList();
+  FillActiveCustomers();
+  Queue<ActiveCustomerRow>& list = ActiveCustomers();
   Control& names = QuickWindow["?LOCALCUSTOMERNAME"];
   names.choices.clear();
   names.choiceValues.clear();
   for (std::size_t r = 1; r <= list.records(); ++r) {
-    names.choices.push_back(list.row(r).CustomerName.str());
-    names.choiceValues.push_back(list.row(r).CustomerName.str());
+    names.choices.push_back(list.row(r).Name.str());
+    names.choiceValues.push_back(list.row(r).Name.str());
   }
-  names.selected = static_cast<int>(CustomerNameRowOf(ARIB.CustomerID));
+  names.selected = static_cast<int>(ActiveCustomerRowOf(ARIB.CustomerID));
 }
 
 // The name search when the name list gains the focus while the typed

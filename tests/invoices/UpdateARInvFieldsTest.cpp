@@ -3,7 +3,7 @@
 // job's customer, the pre-paid switch and the retention of a job's invoice.
 #include "tests/invoices/InvoiceFieldsFixture.h"
 
-#include "invoices/entry/CustomerNameList.h"
+#include "customers/ActiveCustomerList.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/APLIEN.h"
@@ -59,9 +59,9 @@ close
 // invoice's customer.
 TEST_F(InvoiceFieldsTest, ANameChosenFromTheNameListIsTheInvoicesCustomer) {
   OPEN(ARCUST);
-  CustomerNameList().Free();
-  FillCustomerNameList();
-  long row = CustomerNameRowOf(SmithersPlumbing);
+  ActiveCustomers().Free();
+  FillActiveCustomers();
+  long row = ActiveCustomerRowOf(SmithersPlumbing);
   CLOSE(ARCUST);
   ASSERT_GT(row, 0);
   Run r = run(InsertRecord, std::string(FormWindow) + "focus ?LOCALCUSTOMERNAME\nselect ?LOCALCUSTOMERNAME " +

@@ -49,6 +49,36 @@ expect field ?ARIB:SHIPTOZIP "78702"
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// Choosing "Job" in the drop list shows the job source, starts a blank
+// address and takes the invoice's own job, whose address fills it.
+TEST_F(ShipToFill, ChoosingJobTakesTheInvoicesJobAndItsAddress) {
+  addJob("3002", "Elm Street Offices", SmithElectric);
+  changeJob("3002", [](JCHEADERRecord& j) {
+    j.Address = "12 Elm St";
+    j.City = "Austin";
+    j.State = "TX";
+    j.Zip = "78701";
+  });
+  invoiceID = addInvoice(SmithElectric, "");
+  changeInvoice(invoiceID, [](ARINVBRecord& inv) {
+    inv.JobID = "3002";
+    inv.SHIPTOTYPE = "None";
+    inv.ShipToName = "Left over";
+  });
+  Run r = run(ChangeRecord, "fetch ARINVB KEYINVOICEID \"" + std::to_string(invoiceID) + "\"\n" + FormWindow +
+                                R"script(select ?SHEET1 3
+expect hidden ?ARIB:SHIPTOJOB
+select ?ARIB:SHIPTOTYPE 2
+expect visible ?ARIB:SHIPTOJOB
+expect hidden ?ARIB:SHIPTOVENDOR
+expect field ?ARIB:SHIPTOJOB "3002"
+expect field ?ARIB:SHIPTONAME "Elm Street Offices"
+expect field ?ARIB:SHIPTOADDRESS1 "12 Elm St"
+close
+)script");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(ShipToFill, ACustomersLongAddressIsCutToTheInvoicesField) {
   std::string name(50, 'N');
   std::string address = "1234 Extraordinarily Long Industrial Parkway North";

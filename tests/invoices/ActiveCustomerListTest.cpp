@@ -1,7 +1,7 @@
-// The invoice forms' customer-name list: the active customers with a name,
+// The customer-name list as the invoice forms use it: the active customers with a name,
 // in order of the name in any letter case; a chosen customer joins it or
 // renames its row.
-#include "invoices/entry/CustomerNameList.h"
+#include "customers/ActiveCustomerList.h"
 
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -11,11 +11,11 @@ namespace kv::invoicefields {
 namespace {
 
 std::vector<std::string> namesAround(ULONG customer) {
-  Queue<CustomerNameRow>& list = CustomerNameList();
-  long row = CustomerNameRowOf(customer);
+  Queue<ActiveCustomerRow>& list = ActiveCustomers();
+  long row = ActiveCustomerRowOf(customer);
   std::vector<std::string> names;
   for (long r = std::max(1L, row - 1); r <= std::min(list.Records(), row + 1); ++r) {
-    names.push_back(list.row(static_cast<std::size_t>(r)).CustomerName.str());
+    names.push_back(list.row(static_cast<std::size_t>(r)).Name.str());
   }
   return names;
 }
@@ -24,7 +24,7 @@ class CustomerNames : public InvoiceFieldsTest {
 protected:
   void SetUp() override {
     InvoiceFieldsTest::SetUp();
-    CustomerNameList().Free();
+    ActiveCustomers().Free();
     OPEN(ARCUST);
   }
 };
@@ -32,31 +32,31 @@ protected:
 TEST_F(CustomerNames, HoldTheActiveCustomersInNameOrderAndKeepTheCustomerBuffer) {
   CLEAR(ARCUST);
   ARC.CustomerID = 4321;
-  FillCustomerNameList();
+  FillActiveCustomers();
   EXPECT_EQ(ARC.CustomerID, 4321u);
   EXPECT_EQ(namesAround(SmithElectric),
             (std::vector<std::string>{"Silver State Insulation", "Smith Electric", "SMITHERS PLUMBING"}));
-  EXPECT_EQ(CustomerNameRowOf(SmithsonTile), 0);
-  EXPECT_NE(CustomerNameRowOf(FailedSearchNumber), 0);
+  EXPECT_EQ(ActiveCustomerRowOf(SmithsonTile), 0);
+  EXPECT_NE(ActiveCustomerRowOf(FailedSearchNumber), 0);
 }
 
 TEST_F(CustomerNames, AreFilledOnlyWhenEmpty) {
-  RememberCustomerName(SmithsonTile, "Smithson Tile");
-  FillCustomerNameList();
-  EXPECT_EQ(CustomerNameList().Records(), 1);
+  KeepChosenCustomer(SmithsonTile, "Smithson Tile");
+  FillActiveCustomers();
+  EXPECT_EQ(ActiveCustomers().Records(), 1);
 }
 
 TEST_F(CustomerNames, TakeAChosenCustomerInItsPlaceAndFollowARename) {
-  FillCustomerNameList();
-  long before = CustomerNameList().Records();
-  RememberCustomerName(SmithsonTile, "Smithson Tile");
-  EXPECT_EQ(CustomerNameList().Records(), before + 1);
+  FillActiveCustomers();
+  long before = ActiveCustomers().Records();
+  KeepChosenCustomer(SmithsonTile, "Smithson Tile");
+  EXPECT_EQ(ActiveCustomers().Records(), before + 1);
   EXPECT_EQ(namesAround(SmithsonTile),
             (std::vector<std::string>{"SMITHERS PLUMBING", "Smithson Tile", "Sunbelt Irrigation Supply"}));
-  RememberCustomerName(SmithElectric, "Aardvark Electric");
-  EXPECT_EQ(CustomerNameList().Records(), before + 1);
-  EXPECT_EQ(CustomerNameRowOf(SmithElectric), 1);
-  EXPECT_EQ(CustomerNameList().row(1).CustomerName.str(), "Aardvark Electric");
+  KeepChosenCustomer(SmithElectric, "Aardvark Electric");
+  EXPECT_EQ(ActiveCustomers().Records(), before + 1);
+  EXPECT_EQ(ActiveCustomerRowOf(SmithElectric), 1);
+  EXPECT_EQ(ActiveCustomers().row(1).Name.str(), "Aardvark Electric");
 }
 
 }  // namespace
