@@ -56,6 +56,7 @@ struct InvoiceEntryShared {
   // What the sales-tax service returned for the invoice.
   Decimal ServiceTaxAmount;
   bool ServiceTaxReturned = false;
+  STRING<40> ServiceTaxTransactionCode;  // the service's code of the invoice's transaction
 };
 
 // This thread's values.

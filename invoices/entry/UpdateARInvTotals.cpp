@@ -187,10 +187,14 @@ int UpdateARInvWindow::salesTaxPressed() {
   InvoiceEntryShared& shared = SharedInvoiceEntry();
   shared.ServiceTaxAmount = Decimal();
   shared.ServiceTaxReturned = false;
+  shared.ServiceTaxTransactionCode = "";
   REPORTFILTER = "ARInvB";
   CallProcedure("AvalaraInterface");
   // The form reads a text left in REPORTFILTER as a new line's serial numbers.
   REPORTFILTER = "";
+  if (!shared.ServiceTaxTransactionCode.empty() && shared.ServiceTaxTransactionCode != ARIB.TaxTransactionCode) {
+    ARIB.TaxTransactionCode = shared.ServiceTaxTransactionCode;
+  }
   if (shared.ServiceTaxAmount.isZero()) {
     MESSAGE("Avalara did not return a tax amount for this transaction.|Perhaps Avalara has not been set up to "
             "calculate taxes in|this Customer's state.",
