@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "frame/FileByLabel.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/ChoiceListWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -20,8 +20,6 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -47,9 +45,9 @@ struct BillingRow {
   }
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public ChoiceListWindow {
 public:
-  ThisWindow(Window& window, Queue<BillingRow>& rows) : FrameWindowManager("PickBilling"), Form(window), Rows(rows) {
+  ThisWindow(Window& window, Queue<BillingRow>& rows) : ChoiceListWindow("PickBilling"), Form(window), Rows(rows) {
     RemembersPosition = true;
     UsesStartPosition = true;
   }
@@ -59,10 +57,8 @@ public:
     Customer = static_cast<ULONG>(Decimal(DECIMALVARIABLE).toInt64());
     openFiles();
     OpenFrameWindow(Form);
-    list = window->number("?INVOICELIST");
-    selectButton = window->number("?SELECT");
+    SetUpChoice("?INVOICELIST", "?SELECT");
     AddItem(window->number("?CLOSE"), RequestCancelled);
-    (*window)[list].alerts.insert(KeyCode::MouseLeft2);
     fillList();
     DECIMALVARIABLE = Decimal(0);
     SetUpResizer();
@@ -77,21 +73,6 @@ public:
     for (FILEMANAGER* f : opened_) f->Close();
     JCHEADER.Close();
     return level;
-  }
-
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    if (ACCEPTED() == selectButton || ACCEPTED() == list) choose();
-    return Level::Benign;
-  }
-
-  int TAKEFIELDEVENT() override {
-    if (FIELD() == list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
-      POST(Event::Accepted, selectButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
   }
 
 private:
@@ -138,7 +119,7 @@ private:
       addRow(true, ARI.InvoiceDate, ARI.InvoiceNo.view(), ARI.JobID.view(), ARI.Amount, ARI.InvoiceID);
     }
     Rows.Sort({ascending(&BillingRow::Posted), descending(&BillingRow::InvoiceDate)});
-    Control& rows = (*window)[list];
+    Control& rows = (*window)[ChoiceList];
     rows.queue = &Rows;
     rows.selected = Rows.Records() > 0 ? 1 : 0;
     rows.cellColors = [](int row, int) {
@@ -146,8 +127,8 @@ private:
     };
   }
 
-  void choose() {
-    int row = (*window)[list].selected;
+  void Choose() override {
+    int row = (*window)[ChoiceList].selected;
     if (row < 1 || row > Rows.Records()) return;
     const BillingRow& chosen = Rows.row(static_cast<std::size_t>(row));
     Decimal value(chosen.InvoiceID);
@@ -161,7 +142,6 @@ private:
   ULONG Customer = 0;
   FileByLabel JCHEADER{"JCHEADER"};
   std::vector<FILEMANAGER*> opened_;
-  int list = 0, selectButton = 0;
 };
 
 }  // namespace PickBillingInternal

@@ -5,11 +5,9 @@
 // that the caller leaves its field for the user to type again.
 #include <cmath>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/ChoiceListWindow.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"
 #include "siblings/JobSearch.h"
 
@@ -26,50 +24,32 @@ void placeAtIncrement(Window& window) {
   window.y = static_cast<int>(std::lround((packed - whole) * 1000.0));
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public ChoiceListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("SELECTJOBBYNAME"), Form(window) {}
+  explicit ThisWindow(Window& window) : ChoiceListWindow("SELECTJOBBYNAME"), Form(window) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
     placeAtIncrement(Form);
     OpenFrameWindow(Form);
-    list = window->number("?JOBLIST");
-    selectButton = window->number("?SELECT");
+    SetUpChoice("?JOBLIST", "?SELECT");
     AddItem(window->number("?CANCEL"), RequestCancelled);
-    (*window)[list].alerts.insert(KeyCode::MouseLeft2);
-    Control& rows = (*window)[list];
+    Control& rows = (*window)[ChoiceList];
     rows.queue = &RXQUEUE;
     rows.selected = RXQUEUE.Records() > 0 ? 1 : 0;
     AlertFrameKeys();
     return Level::Benign;
   }
 
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    if (ACCEPTED() == selectButton || ACCEPTED() == list) choose();
-    return Level::Benign;
-  }
-
-  int TAKEFIELDEVENT() override {
-    if (FIELD() == list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
-      POST(Event::Accepted, selectButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
 private:
-  void choose() {
-    int row = (*window)[list].selected;
+  void Choose() override {
+    int row = (*window)[ChoiceList].selected;
     if (row < 1 || row > RXQUEUE.Records()) return;
     RXQUEUE.Get(row);
     SETRESPONSE(RequestCompleted);
   }
 
   Window& Form;
-  int list = 0, selectButton = 0;
 };
 
 }  // namespace SELECTJOBBYNAMEInternal

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/ChoiceListWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -20,8 +20,6 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "reports/aging/SalesRepList.h"
@@ -76,10 +74,10 @@ std::vector<SalesRepRow> theSalesReps() {
   return salesReps;
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public ChoiceListWindow {
 public:
   ThisWindow(Window& window, Queue<SalesRepQueueRow>& rows)
-      : FrameWindowManager("BrowseSalesRepQ"), Form(window), Rows(rows) {
+      : ChoiceListWindow("BrowseSalesRepQ"), Form(window), Rows(rows) {
     RemembersPosition = true;
   }
 
@@ -87,11 +85,9 @@ public:
     if (int level = InitFrame()) return level;
     fillRows();
     OpenFrameWindow(Form);
-    list = window->number("?LIST");
-    selectButton = window->number("?Select");
-    FirstField = list;
+    SetUpChoice("?LIST", "?Select");
+    FirstField = ChoiceList;
     AddItem(window->number("?Close"), RequestCancelled);
-    (*window)[list].alerts.insert(KeyCode::MouseLeft2);
     showRows();
     REPORTFILTER = "";
     SetUpResizer();
@@ -99,20 +95,6 @@ public:
     AlertFrameKeys();
     SetUpHelp("");
     return Level::Benign;
-  }
-
-  int TAKEACCEPTED() override {
-    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
-    if (ACCEPTED() == selectButton || ACCEPTED() == list) choose();
-    return Level::Benign;
-  }
-
-  int TAKEFIELDEVENT() override {
-    if (FIELD() == list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
-      POST(Event::Accepted, selectButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
   }
 
 private:
@@ -129,7 +111,7 @@ private:
   // The first row is highlighted, or the caller's name where a row holds
   // it as written.
   void showRows() {
-    Control& rows = (*window)[list];
+    Control& rows = (*window)[ChoiceList];
     rows.queue = &Rows;
     rows.selected = Rows.Records() > 0 ? 1 : 0;
     for (long i = 1; i <= Rows.Records() && !REPORTFILTER.empty(); ++i) {
@@ -143,15 +125,14 @@ private:
     };
   }
 
-  void choose() {
-    int row = (*window)[list].selected;
+  void Choose() override {
+    int row = (*window)[ChoiceList].selected;
     if (row >= 1 && row <= Rows.Records()) REPORTFILTER = Rows.row(static_cast<std::size_t>(row)).Name.view();
     SETRESPONSE(RequestCompleted);
   }
 
   Window& Form;
   Queue<SalesRepQueueRow>& Rows;
-  int list = 0, selectButton = 0;
 };
 
 }  // namespace BrowseSalesRepQInternal
