@@ -6,8 +6,14 @@
 
 namespace kv {
 
-PickListWindow::PickListWindow(std::string_view procedureName, Window& window, File& file, PickListControls controls)
-    : FrameWindowManager(procedureName), ListFile(file), ListControls(controls), View(file), window_(window) {
+PickListWindow::PickListWindow(std::string_view procedureName, Window& window, File& file, PickListControls controls,
+                               BROWSECLASS* browse)
+    : FrameWindowManager(procedureName),
+      ListFile(file),
+      ListControls(controls),
+      View(file),
+      Browse(browse ? *browse : ownBrowse_),
+      window_(window) {
   RemembersPosition = true;
 }
 

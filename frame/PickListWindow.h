@@ -44,7 +44,10 @@ struct PickListControls {
 
 class PickListWindow : public FrameWindowManager {
 public:
-  PickListWindow(std::string_view procedureName, Window& window, File& file, PickListControls controls = {});
+  // A list whose rows need a browse of their own (counts or styles of its
+  // rows) passes it as `browse`; it must live as long as the window.
+  PickListWindow(std::string_view procedureName, Window& window, File& file, PickListControls controls = {},
+                 BROWSECLASS* browse = nullptr);
 
   int Init() override;
   int Kill() override;
@@ -65,7 +68,12 @@ protected:
   // The names the window's controls use besides the files' fields.
   const Bindings* WindowNames = nullptr;
   VIEWMANAGER View;
-  BROWSECLASS Browse;
+
+private:
+  BROWSECLASS ownBrowse_;
+
+protected:
+  BROWSECLASS& Browse;
 
 private:
   // Puts the browse on the list's queue.

@@ -1,5 +1,7 @@
 #include "platform/qt/ListModel.h"
 
+#include <QFont>
+
 #include "platform/qt/Icons.h"
 #include "platform/qt/SystemText.h"
 #include "platform/runtime/Strings.h"
@@ -9,7 +11,8 @@ namespace kv::desktop {
 namespace {
 
 bool sameRow(const ListRowView& a, const ListRowView& b) {
-  return a.cells == b.cells && a.icons == b.icons && a.foreground == b.foreground && a.background == b.background;
+  return a.cells == b.cells && a.icons == b.icons && a.foreground == b.foreground && a.background == b.background &&
+         a.weight == b.weight;
 }
 
 // An icon column holds the icon's file name.
@@ -94,6 +97,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       QColor background = fromWindowsColor(colourAt(row.background, column));
       if (background.isValid() && background.lightness() < darkBackground) return QColor(Qt::white);
       return {};
+    }
+    case Qt::FontRole: {
+      int weight = column < static_cast<int>(row.weight.size()) ? row.weight[column] : -1;
+      if (weight < 0) return {};
+      QFont font;
+      font.setBold(weight >= 700);
+      return font;
     }
     case Qt::BackgroundRole: {
       QColor colour = fromWindowsColor(colourAt(row.background, column));

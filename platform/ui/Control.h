@@ -23,6 +23,7 @@ class QueueBase;
 struct CellColors {
   long foreground = -1;  // -1 the default colour
   long background = -1;
+  int weight = -1;       // the font weight: 400 regular, 700 bold; -1 the list's own
 };
 
 class Control {

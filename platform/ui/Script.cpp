@@ -116,7 +116,7 @@ private:
 using Verb = ScriptStep::Verb;
 
 void readExpect(StepReader& r, ScriptStep& step) {
-  std::string what = LOWER(r.word("what to expect (message, field, row, rows, hidden, visible, value, closed)"));
+  std::string what = LOWER(r.word("what to expect (message, field, row, bold, regular, rows, hidden, visible, value, closed)"));
   if (what == "message") {
     step.verb = Verb::ExpectMessage;
     step.text = r.quoted("the message text");
@@ -129,6 +129,11 @@ void readExpect(StepReader& r, ScriptStep& step) {
     step.use = r.use();
     step.number = r.number("a row number");
     step.text = r.quoted("the text of the row");
+  } else if (what == "bold" || what == "regular") {
+    step.verb = Verb::ExpectWeight;
+    step.use = r.use();
+    step.number = r.number("a row number");
+    step.text = what;
   } else if (what == "rows") {
     step.verb = Verb::ExpectRows;
     step.use = r.use();

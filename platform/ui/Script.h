@@ -21,7 +21,7 @@ struct ScriptStep {
     // Answers to the dialogs that come.
     ExpectMessage, Answer, Popup, File, Calendar, Calculator, Spell, Clipboard, Preview,
     // Checks.
-    ExpectField, ExpectRow, ExpectRows, ExpectHidden, ExpectVisible, ExpectValue, ExpectClosed,
+    ExpectField, ExpectRow, ExpectRows, ExpectWeight, ExpectHidden, ExpectVisible, ExpectValue, ExpectClosed,
     // Context set before the procedure starts.
     Global, Fetch,
   };

@@ -1,5 +1,7 @@
 #include "platform/ui/ScriptedDriver.h"
 
+#include <algorithm>
+
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FieldNames.h"
@@ -112,6 +114,7 @@ UserAction ScriptedDriver::nextAction(const WindowView& window, int timer) {
       case Verb::Window:
       case Verb::ExpectField:
       case Verb::ExpectRow:
+      case Verb::ExpectWeight:
       case Verb::ExpectRows:
       case Verb::ExpectHidden:
       case Verb::ExpectVisible:
@@ -178,6 +181,11 @@ bool ScriptedDriver::check(const ScriptStep& step, const WindowView& window, boo
       failure = "the list has " + std::to_string(control->rows.size()) + " rows";
     } else if (step.number < 1 || step.number > static_cast<int>(control->rows.size())) {
       failure = "the list has " + std::to_string(control->rows.size()) + " rows";
+    } else if (step.verb == Verb::ExpectWeight) {
+      const std::vector<int>& weights = control->rows[step.number - 1].weight;
+      bool bold = std::any_of(weights.begin(), weights.end(), [](int w) { return w >= 700; });
+      if (bold == (step.text == "bold")) return true;
+      failure = "row " + std::to_string(step.number) + " is drawn " + (bold ? "bold" : "regular");
     } else {
       std::string text = rowText(control->rows[step.number - 1]);
       if (containsIgnoringCase(text, step.text)) return true;

@@ -547,6 +547,7 @@ ControlView Window::viewOf(Control& c) {
           CellColors colors = c.cellColors ? c.cellColors(static_cast<int>(row), static_cast<int>(col + 1)) : CellColors{};
           r.foreground.push_back(colors.foreground);
           r.background.push_back(colors.background);
+          r.weight.push_back(colors.weight);
         }
         v.rows.push_back(std::move(r));
       }

@@ -14,6 +14,7 @@ struct ListRowView {
   std::vector<std::string> cells;        // each column as displayed
   std::vector<long> foreground;          // per cell; -1 the default colour
   std::vector<long> background;          // per cell; -1 the default colour
+  std::vector<int> weight;               // per cell: 400 regular, 700 bold; -1 the list's own
   std::vector<std::string> icons;        // per cell: the icon file its value stands for; empty none
 };
 
