@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,18 +27,13 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/KorvaneProgram.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// One row of `korvane dump`: field name to value.
-using DumpRow = std::map<std::string, std::string>;
+using kv::testsupport::DumpRow;
+using kv::testsupport::ProgramRun;
 
 class CustomerFormTest : public ::testing::Test {
 protected:
@@ -122,29 +114,7 @@ protected:
   }
 
   // korvane with these arguments, in the test's folder and settings.
-  ProgramRun korvane(const std::vector<std::string>& args) {
-    std::filesystem::path program = kv::testsupport::korvaneProgram();
-    std::filesystem::path out = root / "out.txt";
-    std::filesystem::path err = root / "err.txt";
-    pid_t child = ::fork();
-    if (child == 0) {
-      if (::chdir(root.c_str()) != 0) ::_exit(126);
-      ::setenv("KORVANE_SETTINGS", (root / "settings").c_str(), 1);
-      ::setenv("KORVANE_DOCUMENT_OPENER", "record", 1);
-      int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(o, 1);
-      ::dup2(e, 2);
-      std::vector<char*> argv{const_cast<char*>(program.c_str())};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(program.c_str(), argv.data());
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
-  }
+  ProgramRun korvane(const std::vector<std::string>& args) { return kv::testsupport::RunKorvane(root, args); }
 
   // Runs the procedure with the script and answers whether every step held.
   ProgramRun run(const std::string& procedure, int request, const std::string& script,
@@ -187,21 +157,7 @@ protected:
   std::vector<DumpRow> dump(const std::string& label) {
     ProgramRun shown = korvane({"dump", label, "--data", data.string()});
     EXPECT_EQ(shown.status, 0) << shown.err;
-    std::vector<DumpRow> rows;
-    std::istringstream lines(shown.out);
-    std::string line;
-    std::vector<std::string> header;
-    while (std::getline(lines, line)) {
-      std::vector<std::string> cells = split(line);
-      if (header.empty()) {
-        header = cells;
-        continue;
-      }
-      DumpRow row;
-      for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
-      rows.push_back(row);
-    }
-    return rows;
+    return kv::testsupport::ParseDump(shown.out);
   }
 
   // The values of one field over the dumped records.
@@ -218,22 +174,6 @@ private:
   static int& counter() {
     static int n = 0;
     return n;
-  }
-  static std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-      std::size_t tab = line.find('\t', start);
-      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) return cells;
-      start = tab + 1;
-    }
   }
 };
 

@@ -12,15 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +32,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/KorvaneProgram.h"
 #include "tests/support/OtherStation.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -47,7 +45,7 @@ struct FormRun {
   std::string trace;
 };
 
-using DumpRow = std::map<std::string, std::string>;
+using DumpRow = kv::testsupport::DumpRow;
 
 // A line of a test invoice: amount = quantity x price.
 struct TestLine {
@@ -85,7 +83,7 @@ protected:
     std::filesystem::path trace = root / "trace.jsonl";
     FormRun r = korvane({"run", "UpdateARInv", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
                          "--request", std::to_string(request), "--script", file.string(), "--trace", trace.string()});
-    r.trace = readFile(trace);
+    r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }
 
@@ -182,21 +180,7 @@ protected:
     }
     FormRun shown = korvane(args);
     EXPECT_EQ(shown.status, 0) << shown.err;
-    std::vector<DumpRow> rows;
-    std::istringstream lines(shown.out);
-    std::string line;
-    std::vector<std::string> header;
-    while (std::getline(lines, line)) {
-      std::vector<std::string> cells = split(line);
-      if (header.empty()) {
-        header = cells;
-        continue;
-      }
-      DumpRow row;
-      for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
-      rows.push_back(row);
-    }
-    return rows;
+    return kv::testsupport::ParseDump(shown.out);
   }
 
   // The whole text of a dump, to compare a file before and after.
@@ -210,28 +194,8 @@ protected:
   }
 
   FormRun korvane(const std::vector<std::string>& args) {
-    std::filesystem::path program = kv::testsupport::korvaneProgram();
-    std::filesystem::path out = root / "out.txt";
-    std::filesystem::path err = root / "err.txt";
-    pid_t child = ::fork();
-    if (child == 0) {
-      if (::chdir(root.c_str()) != 0) ::_exit(126);
-      ::setenv("KORVANE_SETTINGS", (root / "settings").c_str(), 1);
-      ::setenv("KORVANE_DOCUMENT_OPENER", "record", 1);
-      ::setenv("KORVANE_LOCK_WAIT", "0.5", 1);
-      int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(o, 1);
-      ::dup2(e, 2);
-      std::vector<char*> argv{const_cast<char*>(program.c_str())};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(program.c_str(), argv.data());
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err), ""};
+    kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(root, args, {{"KORVANE_LOCK_WAIT", "0.5"}});
+    return {ran.status, ran.out, ran.err, ""};
   }
 
   std::filesystem::path root;
@@ -241,22 +205,6 @@ private:
   static int& counter() {
     static int n = 0;
     return n;
-  }
-  static std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-      std::size_t tab = line.find('\t', start);
-      cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) return cells;
-      start = tab + 1;
-    }
   }
 };
 
