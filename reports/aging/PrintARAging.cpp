@@ -211,15 +211,15 @@ private:
     Names.bindVariable("AGINGPROMPT3", caption3_);
     Names.bindVariable("AGINGPROMPT4", caption4_);
     Names.bindVariable("CUSTOMERSTR", customerStr_);
-    Names.bindVariable("IRQ:INVRECSTR", reference_);
-    Names.bindVariable("IRQ:SALESREP", salesRep_);
-    Names.bindVariable("IRQ:FPPOSTEDLABEL", periodLabel_);
-    Names.bindVariable("IRQ:INVOICEDATE", invoiceDate_);
-    Names.bindVariable("IRQ:DUEDATE", dueDate_);
-    Names.bindVariable("IRQ:JOBID", job_);
+    Names.bindVariable("LOC:INVRECSTR", reference_);
+    Names.bindVariable("LOC:SALESREP", salesRep_);
+    Names.bindVariable("LOC:FPPOSTEDLABEL", periodLabel_);
+    Names.bindVariable("LOC:INVOICEDATE", invoiceDate_);
+    Names.bindVariable("LOC:DUEDATE", dueDate_);
+    Names.bindVariable("LOC:JOBID", job_);
     Names.bindVariable("DISCRETN", discRetn_);
-    Names.bindVariable("IRQ:DR", mark_);
-    const char* bucketNames[] = {"IRQ:CURRENT", "IRQ:PAST1TO30", "IRQ:PAST31TO60", "IRQ:PAST61TO90", "IRQ:PAST91"};
+    Names.bindVariable("LOC:DR", mark_);
+    const char* bucketNames[] = {"LOC:CURRENT", "LOC:PAST1TO30", "LOC:PAST31TO60", "LOC:PAST61TO90", "LOC:PAST91"};
     const char* groupNames[] = {"GROUPCURRENT", "GROUPPAST1TO30", "GROUPPAST31TO60", "GROUPPAST61TO90", "GROUPPAST91"};
     const char* jobNames[] = {"JOBCURRENT", "JOB130", "JOB3160", "JOB6190", "JOB91PLUS"};
     const char* grandNames[] = {"GRANDCURRENT", "GRAND130", "GRAND3160", "GRAND6190", "GRAND91PLUS"};
@@ -229,7 +229,7 @@ private:
       Names.bindVariable(jobNames[i], jobBuckets_[i]);
       Names.bindVariable(grandNames[i], grandBuckets_[i]);
     }
-    Names.bindVariable("IRQ:RECORDNO", recordNo_);
+    Names.bindVariable("LOC:RECORDNO", recordNo_);
     Names.bindVariable("NOINVOICES", noInvoices_);
     Names.bindVariable("CUSTOMERDISC", customerDisc_);
     Names.bindVariable("JOBDISC", jobDisc_);
@@ -242,6 +242,17 @@ private:
     Names.bindVariable("LONGCUSTSTR", longCustStr_);
     Names.bindVariable("JOBIDNAME", jobIdName_);
     Names.bindVariable("JOBTOTALSTR", jobTotalStr_);
+    // A value that several bands show has a control, and a name, in each.
+    for (const char* name : {"LOC:CUSTOMERSTR2", "LOC:CUSTOMERSTR3", "LOC:CUSTOMERSTR4"}) {
+      Names.bindVariable(name, customerStr_);
+    }
+    Names.bindVariable("LOC:JOBIDNAME2", jobIdName_);
+    for (const char* suffix : {"2", "3"}) {
+      Names.bindVariable(std::string("LOC:TOTALD") + suffix, totalD_);
+      Names.bindVariable(std::string("LOC:RETENTIONTOTALTEXT") + suffix, retentionText_);
+      Names.bindVariable(std::string("LOC:NETTOTALTEXT") + suffix, netText_);
+      Names.bindVariable(std::string("LOC:COMBINEDTOTALTEXT") + suffix, combinedText_);
+    }
     for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
       Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
     }
@@ -614,7 +625,7 @@ private:
     bool firstLineOfCustomer = infoNext_ == 0 && !info_.empty();
     customerStr_ = layout_ == ByCustomerThenJob ? std::string() : nextInformationLine().substr(0, 30);
     if (format_.PAYSTATUSUNPOSTED && firstLineOfCustomer && printedDetail_) pageBreak();
-    report()["?IRQ:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
+    report()["?LOC:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
     reference_ = row.reference;
     salesRep_ = row.salesRep;
     periodLabel_ = row.periodLabel;
