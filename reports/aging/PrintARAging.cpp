@@ -38,6 +38,8 @@
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
+#include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
 
 namespace kv {
@@ -52,8 +54,6 @@ constexpr BYTE ByCustomerThenJob = 3;
 constexpr std::size_t PrintedParameterLines = 12;
 constexpr std::size_t ExportedParameterLines = 9;
 constexpr std::size_t ParameterLineLength = 100;
-constexpr int BarCycle = 6;
-constexpr int BarsFilled = 3;
 
 // One aged document, or a customer with none.
 struct WorkRow {
@@ -181,6 +181,8 @@ protected:
     movePreviousManagerField(format);
     lists_ = ReadFormatListRows(format.LimitID);
     chooseHeading(format);
+    if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
+    bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
     RXQUEUE.Free();
     buildParameters(format);
     queueExportHeading();
@@ -519,15 +521,12 @@ private:
 
   // ---- bands ----
   void print(const char* band) {
-    if (format_.COLORBARS && format_.BarColor > 0) {
-      bar_ = bar_ % BarCycle + 1;
-      report()[band].fill = bar_ <= BarsFilled ? format_.BarColor : -1;
-    }
+    if (bars_.on()) report()[band].fill = bars_.nextBand();
     report().print(band);
   }
   void pageBreak() {
     report().endPage();
-    bar_ = 0;
+    bars_.pageBroken();
   }
 
   void startCustomer(const WorkRow& row, bool firstRow) {
@@ -767,7 +766,7 @@ private:
   std::size_t infoNext_ = 0;
   Totals customer_, job_totals_, grand_;
   bool printedDetail_ = false;
-  int bar_ = 0;
+  ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
 
   // ---- what the bands show ----

@@ -8,6 +8,7 @@
 #include "platform/runtime/DateTime.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/AgingSelection.h"
+#include "reports/aging/ReadabilityBars.h"
 
 namespace kv {
 namespace {
@@ -209,6 +210,26 @@ TEST(AgingParameters, ALongCustomerListIsCutNearTheHundredthCharacter) {
   // A line with no blank where it would be cut stays whole.
   std::string solid = "Customers: " + std::string(120, '9');
   EXPECT_EQ(CutListLine(solid), solid);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(ReadabilityBarsTest, RunsOfThreeFilledAndThreePlainStartingAgainAfterABreak) {
+  const LONG green = 14155735;
+  ReadabilityBars bars(true, green);
+  std::vector<long> fills;
+  for (int band = 0; band < 8; ++band) fills.push_back(bars.nextBand());
+  bars.pageBroken();
+  fills.push_back(bars.nextBand());
+  EXPECT_EQ(fills, (std::vector<long>{green, green, green, -1, -1, -1, green, green, green}));
+  for (ReadabilityBars off : {ReadabilityBars(false, green), ReadabilityBars(true, 0)}) {
+    EXPECT_FALSE(off.on());
+    EXPECT_EQ(off.nextBand(), -1);
+  }
 }
 
 }  // namespace

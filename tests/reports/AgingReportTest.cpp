@@ -29,13 +29,14 @@
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 namespace {
 
 using testsupport::money;
 
-const std::filesystem::path goldenFolder = std::filesystem::path(__FILE__).parent_path() / "golden";
+std::filesystem::path goldenFolder() { return kv::testsupport::sourceDir() / "tests" / "reports" / "golden"; }
 
 // Lines of text as the pages show them: each page's items by their line
 // (y) and then from left to right, with their places.
@@ -76,7 +77,7 @@ std::string exportDump() {
 }
 
 void expectGolden(const std::string& name, const std::string& dump) {
-  std::filesystem::path file = goldenFolder / name;
+  std::filesystem::path file = goldenFolder() / name;
   if (std::getenv("KV_UPDATE_GOLDEN")) {
     std::ofstream(file) << dump;
     return;
@@ -322,6 +323,24 @@ TEST_F(AgingReportTest, LimitsOutOfOrderCountEveryAmountOnce) {
     }
     EXPECT_EQ(grand, c.buckets) << int(c.d1) << "/" << int(c.d2) << "/" << int(c.d3);
   }
+}
+
+// A landscape format spreads the columns across the wider page.
+TEST_F(AgingReportTest, LandscapeSpreadsTheColumns) {
+  addExampleCustomer();
+  ARLIMITSRecord f = everything(1);
+  f.ORIENTATION = "L";
+  addFormat(f);
+  ASSERT_EQ(runFormat(1), 1);
+  ASSERT_EQ(user.previews.size(), 1u);
+  std::vector<pages::TextItem> items = textOf(user.keptPages);
+  std::vector<pages::TextItem> current = itemsNamed(items, "500.00");
+  ASSERT_FALSE(current.empty());
+  // The current column ends at 1.3 times its portrait place (5050 + 600).
+  EXPECT_NEAR(current[0].x, 50 + static_cast<int>(5050 * 1.3) + static_cast<int>(600 * 1.3), 14);
+  std::vector<pages::TextItem> page = itemsNamed(items, "Page:");
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page[0].y, 10050 - 2500);
 }
 
 // In view mode the detail lines become the view's rows and nothing is
