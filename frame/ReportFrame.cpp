@@ -355,6 +355,7 @@ void ReportFrame::output() {
     return;
   }
   if (!pages_.empty() && showable) {
+    if (KeepsPagesUnshown) return;
     if (previewing_) preview();
     else printDirectly();
   } else if (showable) {

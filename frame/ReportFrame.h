@@ -87,6 +87,7 @@ public:
   bool MailsPerCustomer = false; // the PDF's name is freed first (statements)
   std::optional<ReportMailTarget> MailTo;
   std::vector<std::string> ParameterLines;  // the report's parameters, for the export
+  bool KeepsPagesUnshown = false;  // a run that fills an on-screen view: pages neither previewed nor printed
   Bindings Names;                // the report's own variables, for its controls
   Bindings* View = nullptr;      // names the filter sees besides the primary file's fields
 

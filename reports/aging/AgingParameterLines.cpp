@@ -1,0 +1,115 @@
+#include "reports/aging/AgingParameterLines.h"
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+std::vector<std::string> LimitStringQueue;
+
+namespace AgingParameterLinesInternal {
+
+constexpr std::size_t LongestListLine = 99;
+constexpr std::size_t CutFrom = 89;  // position 90, counting from 1
+constexpr std::size_t CutTo = 99;    // position 100
+
+std::string plain(const Decimal& d) { return Decimal(d).toString(0); }
+std::string date(LONG d) { return FORMAT(Value(d), "@d01"); }
+
+void addRange(std::vector<std::string>& lines, const std::string& several, const std::string& one,
+              const std::string& first, const std::string& last) {
+  lines.push_back(first != last ? several + first + " to " + last : one + first);
+}
+
+void addPeriods(std::vector<std::string>& lines, const ARLIMITSRecord& f, const ParameterSources& s) {
+  ULONG first = static_cast<ULONG>(Decimal(f.FPFROM).toInt64());
+  ULONG last = static_cast<ULONG>(Decimal(f.FPTO).toInt64());
+  auto label = [&](ULONG p) { return s.periodLabel ? CLIP(s.periodLabel(p)) : std::string(); };
+  if (first != last) {
+    lines.push_back("Fiscal Periods from (" + std::to_string(first) + ")" + label(first) + " to (" +
+                    std::to_string(last) + ")" + label(last));
+  } else {
+    lines.push_back("Fiscal Period (" + std::to_string(first) + ")" + label(first));
+  }
+}
+
+void addExclusions(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  const std::pair<BYTE, const char*> kinds[] = {
+      {f.TRADEINVOICES, "Trade invoices are excluded"},
+      {f.TMBILLINGS, "T&M Invoices are excluded"},
+      {f.PROGRESSBILLINGS, "Progress Billings are excluded"},
+      {f.SELECTEDINVOICES, "Retention Payment Invoices are excluded"},
+      {f.INVOICERECEIPTS, "Trade Receipts are excluded"},
+      {f.PROGRESSBILLINGRECEIPTS, "Progress Receipts are excluded"},
+      {f.INCLUDERECONCILEDITEMS, "Miscellaneous Receipts are excluded"},
+  };
+  for (const auto& [on, text] : kinds) {
+    if (!on) lines.push_back(text);
+  }
+}
+
+void addDates(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  if (f.SELECTEDDATES != 1) return;
+  std::string from = date(f.DATEFROM), to = date(f.DATETO);
+  if (f.DATELIMITTYPE.str() == "I") {
+    lines.push_back("Invoice Date between " + from + " and " + to);
+  } else if (f.LABELFORMAT.str() != "User") {
+    lines.push_back("Overdue " + f.LABELFORMAT.str() + " days");
+  } else {
+    lines.push_back("Due Date between " + from + " and " + to);
+  }
+}
+
+}  // namespace AgingParameterLinesInternal
+
+std::string CutListLine(const std::string& line) {
+  using namespace AgingParameterLinesInternal;
+  if (line.size() <= LongestListLine) return line;
+  std::size_t blank = line.find(' ', CutFrom);
+  if (blank == std::string::npos || blank > CutTo) return line;
+  return line.substr(0, blank) + "...";
+}
+
+std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& f, const FormatListRows& lists,
+                                             const ParameterSources& s) {
+  using namespace AgingParameterLinesInternal;
+  std::vector<std::string> lines;
+  lines.push_back("Accounts Receivable > Reports > Aging & History Reports");
+  lines.push_back("Report Title: " + f.ReportTitle.str());
+  if (f.SELECTEDCUSTOMERS == 1) {
+    lines.push_back("Customers from " + std::to_string(f.CUSTOMERFROM) + " to " + std::to_string(f.CUSTOMERTO));
+  } else if (f.SELECTEDCUSTOMERS == 2) {
+    std::string line = "Customers:";
+    for (ULONG id : lists.customersInOrder) line += " " + std::to_string(id);
+    lines.push_back(CutListLine(line));
+  }
+  if (f.HISTORICALAGING != 0) lines.push_back("Only customers located in " + s.stateName);
+  if (f.SELECTEDJOBS == 1) {
+    lines.push_back("Jobs from " + f.JobFrom.str() + " to " + f.JobTo.str());
+  } else if (f.SELECTEDJOBS == 2) {
+    std::string line = "Jobs:";
+    for (const std::string& job : lists.jobsInOrder) line += " " + job;
+    lines.push_back(CutListLine(line));
+  }
+  if (f.NONJOB) lines.push_back("Voided Transactions are Omitted from Listing");
+  if (!TRIM(f.NameFrom.view()).empty()) lines.push_back("Project Manager: " + f.NameFrom.str());
+  if (f.SELECTEDREF == 1) {
+    addRange(lines, "Receivables Accouts: ", "Receivables Account: ", plain(f.REFFROM), plain(f.REFTO));
+  }
+  if (f.SELECTEDFP == 1) addPeriods(lines, f, s);
+  addExclusions(lines, f);
+  if (!s.restrictedManager.empty()) lines.push_back("Jobs managed by " + s.restrictedManager + " only");
+  addDates(lines, f);
+  std::string type = f.CUSTOMERTYPE.str();
+  if (type == "B") lines.push_back("Balance Forward Only");
+  if (type == "O") lines.push_back("Open Item Only");
+  if (f.RETENTIONINAPPROVEDAMOUNT == 1) {
+    std::string first = CLIP(f.CustomerList.view()), last = CLIP(f.NameTo.view());
+    lines.push_back(first != last ? "Invoice Numbers from " + first + " to " + last : "Invoice Number " + first + " only");
+  }
+  if (!TRIM(f.MemoField.view()).empty()) lines.push_back("Sales Representative: " + CLIP(f.MemoField.view()));
+  return lines;
+}
+
+}  // namespace kv

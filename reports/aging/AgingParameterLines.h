@@ -1,0 +1,36 @@
+// The parameters block: a saved aging format's selection restated in
+// lines, as the aging report's page footer prints them, the on-screen view
+// shows them and the export ends with them. The history and open-as-of
+// reports build theirs on the same lines.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dictionary/ARLIMITS.h"
+#include "reports/aging/AgingSelection.h"
+
+namespace kv {
+
+// What the lines need besides the format: the state's name, a fiscal
+// period's label, and the employee the run is restricted to ("" none).
+struct ParameterSources {
+  std::string stateName;
+  std::function<std::string(ULONG)> periodLabel;
+  std::string restrictedManager;
+};
+
+// The lines in order, with the ranges as the format holds them (before
+// their open ends are closed).
+std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& format, const FormatListRows& lists,
+                                             const ParameterSources& sources);
+
+// "Customers: 1 2 3 ..." cut at the first blank among positions 90 to 100
+// and ended with "..." when longer than 99 characters.
+std::string CutListLine(const std::string& line);
+
+// The parameters process-wide: the last run's lines, for the view.
+extern std::vector<std::string> LimitStringQueue;
+
+}  // namespace kv

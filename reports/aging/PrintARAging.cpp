@@ -1,0 +1,818 @@
+// PrintARAging: the receivables aging report. It runs one saved aging
+// format (its ID in REPORTFILTER): every posted invoice still open and
+// every posted receipt not fully applied that the format selects, each
+// with what it still owes placed in one of five buckets by its due date,
+// with job, customer and grand totals and the format's selection restated
+// in the page footer. In view mode (AgingHistoryViewMode) its detail
+// lines go to the on-screen view instead of the previewer or printer.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/ApplyReportAppearance.h"
+#include "frame/FileErrorWarning.h"
+#include "frame/ReportFrame.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/LIMLIST.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/reports/Report.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/AgingAmounts.h"
+#include "receivables/AgingRule.h"
+#include "reports/aging/AgingFormatLists.h"
+#include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingSelection.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/aging/FiscalPeriods.h"
+#include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/ReadabilityBars.h"
+#include "reports/formats/ViewMode.h"
+
+namespace kv {
+
+std::vector<AgingViewRow> AgingDetailQueue;
+
+namespace PrintARAgingInternal {
+
+constexpr BYTE ByCustomer = 1;
+constexpr BYTE ByJob = 2;
+constexpr BYTE ByCustomerThenJob = 3;
+constexpr std::size_t PrintedParameterLines = 12;
+constexpr std::size_t ExportedParameterLines = 9;
+constexpr std::size_t ParameterLineLength = 100;
+
+// One aged document, or a customer with none.
+struct WorkRow {
+  std::string job;
+  LONG date = 0;
+  std::string upperName;
+  ULONG customerId = 0;
+  std::string type;  // "Invoice", "Receipt", "None"
+  ULONG recordNo = 0;
+  std::string reference;
+  std::string periodLabel;
+  LONG dueDate = 0;
+  std::string mark;
+  AgedAmounts buckets{};
+  Decimal discount, retention;
+  std::string salesRep;
+  ULONG period = 0;
+};
+
+struct Totals {
+  AgedAmounts buckets{};
+  Decimal discount, retention;
+  void add(const WorkRow& row) {
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = buckets[i] + row.buckets[i];
+    discount = discount + row.discount;
+    retention = retention + row.retention;
+  }
+  Decimal total() const { return SumOfBuckets(buckets); }
+};
+
+// What the report keeps of a customer, read once per run.
+struct CustomerSeen {
+  bool found = false;
+  bool selected = false;
+  std::string name, type, phone, fax, contact;
+};
+
+std::string amountText(const Decimal& amount) { return LTRIM(FORMAT(amount, "@n-15.2")); }
+std::string dateText(LONG date) { return FORMAT(Value(date), "@d01b"); }
+
+// The three texts under a total line: retention, net and combined when
+// retention is held, else only the amount due.
+struct TotalTexts {
+  std::string retention, net, combined;
+};
+TotalTexts totalTextsOf(const Totals& t) {
+  Decimal net = t.total();
+  Decimal combined = t.retention + net;
+  if (t.retention.isZero()) return {"", "", "Total Amount Due:  " + amountText(combined)};
+  return {"Retention:  " + amountText(t.retention), "Net:  " + amountText(net), "Combined:  " + amountText(combined)};
+}
+
+std::string stateCodeOf(BYTE fips) {
+  for (const StateRow& s : StateList()) {
+    if (s.fips == fips && fips != 0) return s.code;
+  }
+  return "";
+}
+std::string stateNameOf(BYTE fips) {
+  for (const StateRow& s : StateList()) {
+    if (s.fips == fips && fips != 0) return s.name;
+  }
+  return "";
+}
+
+bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool byId) {
+  auto customerKey = [byId](const WorkRow& r) { return byId ? std::string() : r.upperName; };
+  auto tail = [](const WorkRow& r) { return std::tie(r.type, r.dueDate, r.reference); };
+  std::string ka = customerKey(a), kb = customerKey(b);
+  ULONG ia = byId ? a.customerId : 0, ib = byId ? b.customerId : 0;
+  switch (layout) {
+    case ByJob: return std::tie(a.job, ka, ia) < std::tie(b.job, kb, ib) ||
+                       (std::tie(a.job, ka, ia) == std::tie(b.job, kb, ib) && tail(a) < tail(b));
+    case ByCustomerThenJob: return std::tie(ka, ia, a.job) < std::tie(kb, ib, b.job) ||
+                                   (std::tie(ka, ia, a.job) == std::tie(kb, ib, b.job) && tail(a) < tail(b));
+    default: return std::tie(ka, ia) < std::tie(kb, ib) || (std::tie(ka, ia) == std::tie(kb, ib) && tail(a) < tail(b));
+  }
+}
+
+class AgingReport : public ReportFrame {
+public:
+  AgingReport() : ReportFrame("PrintARAging", "zunar$zunarrpt", 221) {
+    Primary = &ARLIMITS;
+    Order = &ARLIMITSRecord::KEYLIMITID;
+    RecordsPerTick = 25;
+    PdfName = "Aging Report.pdf";
+    OffersExport = true;
+    viewMode_ = AgingHistoryViewMode != ViewMode::Print;
+    KeepsPagesUnshown = viewMode_;
+    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
+    AddFile(RELATE::SYSTEMS);
+    AddFile(RELATE::ARINV);
+    AddFile(RELATE::ARRCPT);
+    AddFile(RELATE::ARINVREC);
+    AddFile(RELATE::ARCUST);
+    AddFile(RELATE::LIMLIST);
+    AddFile(RELATE::JCHEADER);
+    bindNames();
+  }
+
+  bool viewMode() const { return viewMode_; }
+
+protected:
+  bool Start() override {
+    EXPORTME = 0;
+    return true;
+  }
+
+  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
+
+  void OpenReport() override {
+    ReportFrame::OpenReport();
+    ApplyReportAppearance(report());
+    runDate_ = TODAY();
+    runTime_ = CLOCK();
+    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
+  }
+
+  void TakeRecord() override {
+    today_ = TODAY();
+    if (viewMode_) AgingDetailQueue.clear();
+    viewRowNumber_ = 0;
+    readLimits();
+    ARLIMITSRecord format = ARL;
+    movePreviousManagerField(format);
+    lists_ = ReadFormatListRows(format.LimitID);
+    chooseHeading(format);
+    if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
+    bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
+    RXQUEUE.Free();
+    buildParameters(format);
+    queueExportHeading();
+    format_ = ClosedRanges(format, today_);
+    stateCode_ = stateCodeOf(format_.HISTORICALAGING);
+    layout_ = format_.SORTDETAILBYJOB;
+    detail_ = format_.REPORTFORMAT.str() == "D";
+    totalsOnly_ = format_.REPORTFORMAT.str() == "T";
+    if (format_.TRADEINVOICES || format_.TMBILLINGS || format_.PROGRESSBILLINGS) collectInvoices();
+    if (format_.INVOICERECEIPTS || format_.PROGRESSBILLINGRECEIPTS) collectReceipts();
+    if (format_.CUSTOMERSWITHNOINVOICES && !totalsOnly_) collectCustomersWithoutEntries();
+    bool byId = format_.PRINTORDER.str() == "I";
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [&](const WorkRow& a, const WorkRow& b) { return sortsBefore(a, b, layout_, byId); });
+    printRows();
+    printGrandTotals();
+  }
+
+private:
+  // ---- set-up ----
+  void bindNames() {
+    Names.bindVariable("REPORTRUNDATE", runDate_);
+    Names.bindVariable("REPORTRUNTIME", runTime_);
+    Names.bindVariable("REPORTHEADING", heading_);
+    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
+    Names.bindVariable("AGINGPROMPT1", caption1_);
+    Names.bindVariable("AGINGPROMPT2", caption2_);
+    Names.bindVariable("AGINGPROMPT3", caption3_);
+    Names.bindVariable("AGINGPROMPT4", caption4_);
+    Names.bindVariable("CUSTOMERSTR", customerStr_);
+    Names.bindVariable("LOC:INVRECSTR", reference_);
+    Names.bindVariable("LOC:SALESREP", salesRep_);
+    Names.bindVariable("LOC:FPPOSTEDLABEL", periodLabel_);
+    Names.bindVariable("LOC:INVOICEDATE", invoiceDate_);
+    Names.bindVariable("LOC:DUEDATE", dueDate_);
+    Names.bindVariable("LOC:JOBID", job_);
+    Names.bindVariable("DISCRETN", discRetn_);
+    Names.bindVariable("LOC:DR", mark_);
+    const char* bucketNames[] = {"LOC:CURRENT", "LOC:PAST1TO30", "LOC:PAST31TO60", "LOC:PAST61TO90", "LOC:PAST91"};
+    const char* groupNames[] = {"GROUPCURRENT", "GROUPPAST1TO30", "GROUPPAST31TO60", "GROUPPAST61TO90", "GROUPPAST91"};
+    const char* jobNames[] = {"JOBCURRENT", "JOB130", "JOB3160", "JOB6190", "JOB91PLUS"};
+    const char* grandNames[] = {"GRANDCURRENT", "GRAND130", "GRAND3160", "GRAND6190", "GRAND91PLUS"};
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) {
+      Names.bindVariable(bucketNames[i], rowBuckets_[i]);
+      Names.bindVariable(groupNames[i], customerBuckets_[i]);
+      Names.bindVariable(jobNames[i], jobBuckets_[i]);
+      Names.bindVariable(grandNames[i], grandBuckets_[i]);
+    }
+    Names.bindVariable("LOC:RECORDNO", recordNo_);
+    Names.bindVariable("NOINVOICES", noInvoices_);
+    Names.bindVariable("CUSTOMERDISC", customerDisc_);
+    Names.bindVariable("JOBDISC", jobDisc_);
+    Names.bindVariable("GRANDDISC", grandDisc_);
+    Names.bindVariable("TOTALD", totalD_);
+    Names.bindVariable("CUSTTOTALSTR", custTotalStr_);
+    Names.bindVariable("RETENTIONTOTALTEXT", retentionText_);
+    Names.bindVariable("NETTOTALTEXT", netText_);
+    Names.bindVariable("COMBINEDTOTALTEXT", combinedText_);
+    Names.bindVariable("LONGCUSTSTR", longCustStr_);
+    Names.bindVariable("JOBIDNAME", jobIdName_);
+    Names.bindVariable("JOBTOTALSTR", jobTotalStr_);
+    // A value that several bands show has a control, and a name, in each.
+    for (const char* name : {"LOC:CUSTOMERSTR2", "LOC:CUSTOMERSTR3", "LOC:CUSTOMERSTR4"}) {
+      Names.bindVariable(name, customerStr_);
+    }
+    Names.bindVariable("LOC:JOBIDNAME2", jobIdName_);
+    for (const char* suffix : {"2", "3"}) {
+      Names.bindVariable(std::string("LOC:TOTALD") + suffix, totalD_);
+      Names.bindVariable(std::string("LOC:RETENTIONTOTALTEXT") + suffix, retentionText_);
+      Names.bindVariable(std::string("LOC:NETTOTALTEXT") + suffix, netText_);
+      Names.bindVariable(std::string("LOC:COMBINEDTOTALTEXT") + suffix, combinedText_);
+    }
+    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
+      Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
+    }
+  }
+
+  void readLimits() {
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    days_ = {SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3};
+    AgingCaptions c = AgingCaptionsOf(days_);
+    caption1_ = c.first;
+    caption2_ = c.second;
+    caption3_ = c.third;
+    caption4_ = c.last;
+  }
+
+  // A format kept by an earlier version holds its project manager where
+  // the state now is.
+  static void movePreviousManagerField(ARLIMITSRecord& f) {
+    if (f.HISTORICALAGING != 0 && f.HISTORICALFP == 0) {
+      f.HISTORICALFP = f.HISTORICALAGING;
+      f.HISTORICALAGING = 0;
+    }
+  }
+
+  void chooseHeading(const ARLIMITSRecord& f) {
+    std::string kind = f.REPORTFORMAT.str();
+    heading_ = kind == "D"   ? "Receivables Detail Aging Report"
+               : kind == "S" ? "Receivables Aging Report Summary"
+               : kind == "T" ? "Receivables Aging Report Totals"
+                             : "";
+  }
+
+  void buildParameters(const ARLIMITSRecord& f) {
+    ParameterSources sources;
+    sources.stateName = stateNameOf(f.HISTORICALAGING);
+    sources.periodLabel = [](ULONG p) {
+      std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
+      return period ? period->description.substr(0, 5) : std::string();
+    };
+    LimitStringQueue = AgingParameterLines(f, lists_, sources);
+    ParameterLines.clear();
+    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
+      std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, ParameterLineLength) : "";
+      limits_[i] = line;
+      if (i < ExportedParameterLines) ParameterLines.push_back(line);
+    }
+  }
+
+  // ---- export lines ----
+  static void queue(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
+    RXQUEUE.Line = line;
+    RXQUEUE.Add();
+  }
+
+  void queueExportHeading() {
+    queue({CLIP(CompanyName.view())});
+    queue({heading_.str()});
+    queue({""});
+    queue({"", "", "Fiscal", "Invoice", "Due", "", "(D)iscount"});
+    queue({"Customer Information", "Invoice/Receipt", "Period", "Date", "Date", "Job", "(R)etention", "", "Current",
+           caption1_.str(), caption2_.str(), caption3_.str(), caption4_.str(), "Ref"});
+  }
+
+  // ---- the documents ----
+  // Reads `file` through `key` from the record primed in its buffer, while
+  // `within` holds; each record goes to `take`. A failed read is told.
+  template <class Within, class Take>
+  void walk(File& file, const Key& key, Within within, Take take) {
+    SET(key, key);
+    for (NEXT(file); ERRORCODE() == 0; NEXT(file)) {
+      if (!within()) return;
+      take();
+    }
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
+  }
+
+  enum class Road { Period, Customer, Job, All };
+  Road road() const {
+    if (format_.SELECTEDFP) return Road::Period;
+    if (format_.SELECTEDCUSTOMERS == 1) return Road::Customer;
+    if (format_.SELECTEDJOBS == 1) return Road::Job;
+    return Road::All;
+  }
+  long long lastPeriod() const { return Decimal(format_.FPTO).toInt64(); }
+
+  void collectInvoices() {
+    collectUnpostedReceipts();
+    CLEAR(ARINV);
+    switch (road()) {
+      case Road::Period:
+        ARI.FPPosted = static_cast<USHORT>(Decimal(format_.FPFROM).toInt64());
+        walk(ARINV, ARI.KEYFPPOSTED, [&] { return ARI.FPPosted <= lastPeriod(); }, [&] { takeInvoice(); });
+        break;
+      case Road::Customer:
+        ARI.CustomerID = format_.CUSTOMERFROM;
+        walk(ARINV, ARI.KEYCUSTOMERID, [&] { return ARI.CustomerID <= format_.CUSTOMERTO; }, [&] { takeInvoice(); });
+        break;
+      case Road::Job:
+        ARI.JobID = format_.JobFrom;
+        walk(ARINV, ARI.KEYJOBID, [&] { return ARI.JobID.view() <= format_.JobTo.view(); }, [&] { takeInvoice(); });
+        break;
+      case Road::All: walk(ARINV, ARI.KEYINVOICEID, [] { return true; }, [&] { takeInvoice(); }); break;
+    }
+  }
+
+  void collectReceipts() {
+    CLEAR(ARRCPT);
+    switch (road()) {
+      case Road::Period:
+        ARR.FPPosted = static_cast<USHORT>(Decimal(format_.FPFROM).toInt64());
+        walk(ARRCPT, ARR.KEYFPPOSTED, [&] { return ARR.FPPosted <= lastPeriod(); }, [&] { takeReceipt(); });
+        break;
+      case Road::Customer:
+        ARR.CustomerID = format_.CUSTOMERFROM;
+        walk(ARRCPT, ARR.KEYCUSTOMERID, [&] { return ARR.CustomerID <= format_.CUSTOMERTO; }, [&] { takeReceipt(); });
+        break;
+      case Road::Job:
+        ARR.JobID = format_.JobFrom;
+        walk(ARRCPT, ARR.KEYJOBID, [&] { return ARR.JobID.view() <= format_.JobTo.view(); }, [&] { takeReceipt(); });
+        break;
+      case Road::All: walk(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { return true; }, [&] { takeReceipt(); }); break;
+    }
+  }
+
+  // Applications of receipts not yet posted pay nothing yet: those
+  // receipts are few, so they are found once.
+  void collectUnpostedReceipts() {
+    unposted_.clear();
+    CLEAR(ARRCPT);
+    walk(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { return true; }, [&] {
+      if (ARR.Posted == 0) unposted_.insert(ARR.ReceiptNumber);
+    });
+  }
+
+  void takeInvoice() {
+    if (!InvoiceSelected(format_, lists_, ARI, today_)) return;
+    const CustomerSeen& customer = customerOf(ARI.CustomerID);
+    if (!customer.selected) return;
+    Applications posted;
+    CLEAR(ARINVREC);
+    ARIR.InvoiceID = ARI.InvoiceID;
+    ScanResult scan = ScanMatching(ARIR.KEYINVOICEID, 1, [&] {
+      if (unposted_.count(ARIR.ReceiptNumber) == 0) AddApplication(posted, ARIR);
+    });
+    if (scan.failed()) FileErrorWarningText(35, NAME(ARINVREC));
+    AgingFigures figures = InvoiceAgingFigures(ARI, posted);
+    WorkRow row = rowOf(customer, ARI.CustomerID, figures, ARI.DueDate);
+    row.type = "Invoice";
+    row.recordNo = ARI.InvoiceID;
+    row.job = ARI.JobID.str();
+    row.date = ARI.InvoiceDate;
+    row.dueDate = ARI.DueDate;
+    row.reference = InvoiceReferenceText(ARI);
+    row.periodLabel = ARI.FPPostedLabel.str();
+    row.period = ARI.FPPosted;
+    row.salesRep = SalesRepInitials(ARI.SalesRep.view());
+    if (!SumOfBuckets(row.buckets).isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(row);
+  }
+
+  void takeReceipt() {
+    if (!ReceiptSelected(format_, lists_, ARR)) return;
+    const CustomerSeen& customer = customerOf(ARR.CustomerID);
+    if (!customer.selected) return;
+    Applications applications;
+    if (ReadApplicationsOfReceipt(ARR.ReceiptNumber, std::nullopt, applications).failed()) {
+      FileErrorWarningText(35, NAME(ARINVREC));
+    }
+    AgingFigures figures = ReceiptAgingFigures(ARR, applications);
+    WorkRow row = rowOf(customer, ARR.CustomerID, figures, 0);
+    row.type = "Receipt";
+    row.recordNo = ARR.ReceiptNumber;
+    row.job = ARR.JobID.str();
+    row.date = ARR.ReceiptDate;
+    row.reference = ReceiptReferenceText(ARR);
+    row.periodLabel = ARR.FPPostedLabel.str();
+    row.period = ARR.FPPosted;
+    if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(row);
+  }
+
+  WorkRow rowOf(const CustomerSeen& customer, ULONG customerId, const AgingFigures& figures, LONG dueDate) {
+    WorkRow row;
+    row.customerId = customerId;
+    row.upperName = CustomerSortName(customer.name, customerId);
+    row.buckets = AgeAmount(days_, today_, dueDate, figures.open);
+    row.discount = figures.discount;
+    row.retention = figures.retention;
+    row.mark = DiscountRetentionMark(figures);
+    return row;
+  }
+
+  void keep(const WorkRow& row) {
+    if (!kept_.insert({row.type, row.recordNo}).second) return;
+    rows_.push_back(row);
+    customersWithRows_.insert(row.customerId);
+  }
+
+  void collectCustomersWithoutEntries() {
+    CLEAR(ARCUST);
+    walk(ARCUST, ARC.KEYCUSTOMERID, [] { return true; }, [&] {
+      if (customersWithRows_.count(ARC.CustomerID)) return;
+      if (!CustomerSelected(format_, lists_, ARC, stateCode_)) return;
+      const CustomerSeen& customer = remember(ARC.CustomerID);
+      WorkRow row;
+      row.customerId = ARC.CustomerID;
+      row.upperName = CustomerSortName(customer.name, ARC.CustomerID);
+      row.type = "None";
+      keep(row);
+    });
+  }
+
+  // The customer of a document, read once per run. A missing customer
+  // has a blank name and type and passes the limits that need no record.
+  const CustomerSeen& customerOf(ULONG id) {
+    if (auto it = customers_.find(id); it != customers_.end()) return it->second;
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() != 0) {
+      CLEAR(ARCUST);
+      ARC.CustomerID = id;
+      CustomerSeen& seen = customers_[id];
+      seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_);
+      return seen;
+    }
+    CustomerSeen& seen = remember(id);
+    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_);
+    return seen;
+  }
+
+  // Keeps the customer now in the buffer.
+  CustomerSeen& remember(ULONG id) {
+    CustomerSeen& seen = customers_[id];
+    seen.found = true;
+    seen.selected = true;
+    seen.name = CLIP(ARC.CustomerName.view());
+    seen.type = ARC.Type.str();
+    seen.phone = CLIP(ARC.Phone.view());
+    seen.fax = CLIP(ARC.Fax.view());
+    seen.contact = CLIP(ARC.Contact.view());
+    return seen;
+  }
+
+  // ---- the customer information column ----
+  std::vector<std::string> informationLines(ULONG id) {
+    const CustomerSeen& c = customers_[id];
+    std::vector<std::string> lines;
+    lines.push_back("(" + std::to_string(id) + ") " + (c.found ? c.name : std::string("Non-Existent Customer")));
+    if (!TRIM(c.phone).empty()) lines.push_back("PH: " + c.phone);
+    if (!TRIM(c.fax).empty()) lines.push_back("FX: " + c.fax);
+    if (!TRIM(c.contact).empty()) lines.push_back("Contact: " + c.contact);
+    bool balanceForward = c.type == "B";
+    if (lines.size() == 1) lines.push_back(balanceForward ? "Balance Forward" : "Open Item");
+    else lines[1] = (balanceForward ? "Bal. " : "Open ") + lines[1];
+    return lines;
+  }
+
+  std::string nextInformationLine() {
+    return infoNext_ < info_.size() ? info_[infoNext_++] : std::string();
+  }
+
+  // ---- bands ----
+  void print(const char* band) {
+    if (bars_.on()) report()[band].fill = bars_.nextBand();
+    report().print(band);
+  }
+  void pageBreak() {
+    report().endPage();
+    bars_.pageBroken();
+  }
+
+  void startCustomer(const WorkRow& row, bool firstRow) {
+    info_ = informationLines(row.customerId);
+    infoNext_ = 0;
+    custTotalStr_ = "Totals for " + info_[0];
+    if (layout_ == ByCustomerThenJob && !totalsOnly_) {
+      std::string joined;
+      for (const std::string& line : info_) joined += "   " + line;
+      longCustStr_ = LTRIM(joined);
+      if (format_.PAYSTATUSUNPOSTED && !firstRow) pageBreak();
+      print("?CUSTOMERTITLE");
+      queue({longCustStr_.str()});
+      info_.clear();
+    }
+  }
+
+  void endCustomer(const WorkRow& last) {
+    if (!totalsOnly_) {
+      noInvoices_ = last.type == "None" ? "No Invoices Within Specified Limits" : "";
+      setTotalFields(customer_, customerBuckets_, customerDisc_);
+      customerStr_ = nextInformationLine();
+      print("?TOTALLINE1");
+      queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount), totalD_.str(),
+             amountText(customer_.buckets[0]), amountText(customer_.buckets[1]), amountText(customer_.buckets[2]),
+             amountText(customer_.buckets[3]), amountText(customer_.buckets[4]), ""});
+      customerStr_ = nextInformationLine();
+      setTotalTexts(customer_);
+      print("?TOTALLINE2");
+      queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
+             combinedText_.str()});
+      while (infoNext_ < info_.size()) {
+        customerStr_ = nextInformationLine();
+        print("?EXTRAINFO");
+        queue({customerStr_.str()});
+      }
+      print("?SPACE");
+      queue({""});
+    }
+    customer_ = Totals();
+  }
+
+  void jobTitle(const WorkRow& row) {
+    if (row.job.empty() || TRIM(row.job).empty()) {
+      jobIdName_ = "Non-Job Entries";
+      jobTotalStr_ = "Non-Job Totals";
+    } else {
+      CLEAR(JCHEADER);
+      JCH.JobID = row.job;
+      GET(JCHEADER, JCH.KEYJOBID);
+      jobIdName_ = ERRORCODE() == 0 ? "Job: " + row.job + "  " + TRIM(JCH.JobName.view())
+                                    : "Job: " + row.job + "   Not Found";
+      jobTotalStr_ = "Job " + row.job + " Totals";
+    }
+    if (totalsOnly_) return;
+    const char* band = layout_ == ByCustomerThenJob ? "?JOBTITLE2" : "?JOBTITLE";
+    print(band);
+    if (layout_ == ByCustomerThenJob) queue({jobIdName_.str()});
+    else queue({"", "", "", "", jobIdName_.str()});
+  }
+
+  void jobTotals() {
+    if (!totalsOnly_) {
+      setTotalFields(job_totals_, jobBuckets_, jobDisc_);
+      setTotalTexts(job_totals_);
+      print("?JOBTOTALS");
+      queue({"", "", jobTotalStr_.str(), "", "", "", amountText(job_totals_.discount), totalD_.str(),
+             amountText(job_totals_.buckets[0]), amountText(job_totals_.buckets[1]),
+             amountText(job_totals_.buckets[2]), amountText(job_totals_.buckets[3]),
+             amountText(job_totals_.buckets[4])});
+      queueTotalTexts();
+      print("?SPACE");
+      queue({""});
+    }
+    job_totals_ = Totals();
+  }
+
+  void queueTotalTexts() {
+    queue({"", "", "", "", "", "", retentionText_.str(), "", "", netText_.str(), "", combinedText_.str()});
+  }
+
+  void setTotalFields(const Totals& t, DECIMAL<11, 2> (&buckets)[AgingBucketCount], DECIMAL<11, 2>& discount) {
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.buckets[i];
+    discount = t.discount;
+    totalD_ = t.discount.isZero() ? "" : "D";
+  }
+  void setTotalTexts(const Totals& t) {
+    TotalTexts texts = totalTextsOf(t);
+    retentionText_ = texts.retention;
+    netText_ = texts.net;
+    combinedText_ = texts.combined;
+  }
+
+  void printDetail(const WorkRow& row) {
+    bool firstLineOfCustomer = infoNext_ == 0 && !info_.empty();
+    customerStr_ = layout_ == ByCustomerThenJob ? std::string() : nextInformationLine().substr(0, 30);
+    if (format_.PAYSTATUSUNPOSTED && firstLineOfCustomer && printedDetail_) pageBreak();
+    report()["?LOC:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
+    reference_ = row.reference;
+    salesRep_ = row.salesRep;
+    periodLabel_ = row.periodLabel;
+    invoiceDate_ = row.date;
+    dueDate_ = row.dueDate;
+    job_ = row.job;
+    discRetn_ = row.discount + row.retention;
+    mark_ = row.mark;
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = row.buckets[i];
+    recordNo_ = row.recordNo;
+    print("?DETAIL");
+    printedDetail_ = true;
+    if (viewMode_) addViewRow(row);
+    queue({customerStr_.str(), row.reference, row.periodLabel + ".", dateText(row.date), dateText(row.dueDate), row.job,
+           amountText(row.discount + row.retention), row.mark, amountText(row.buckets[0]), amountText(row.buckets[1]),
+           amountText(row.buckets[2]), amountText(row.buckets[3]), amountText(row.buckets[4]),
+           std::to_string(row.recordNo)});
+  }
+
+  void addViewRow(const WorkRow& row) {
+    AgingViewRow v;
+    v.customerId = row.customerId;
+    v.customerName = customers_[row.customerId].name;
+    v.invRcptNo = row.reference;
+    v.rep = row.salesRep.substr(0, 5);
+    v.fpLabel = CLIP(row.periodLabel) + ".";
+    v.date = row.date;
+    v.dueDate = row.dueDate;
+    v.job = row.job;
+    v.discRet = row.discount + row.retention;
+    v.drFlag = row.mark;
+    v.current = row.buckets[0];
+    v.aging1 = row.buckets[1];
+    v.aging2 = row.buckets[2];
+    v.aging3 = row.buckets[3];
+    v.agingLast = row.buckets[4];
+    v.ref = row.recordNo;
+    v.table = row.reference.rfind("I", 0) == 0 ? "ARInv" : "ARRcpt";
+    v.fiscalPeriod = row.period;
+    v.recordId = ++viewRowNumber_;
+    AgingDetailQueue.push_back(v);
+  }
+
+  // ---- the print walk ----
+  void printRows() {
+    const WorkRow* previous = nullptr;
+    for (const WorkRow& row : rows_) {
+      bool first = previous == nullptr;
+      bool customerChanged = first || row.customerId != previous->customerId;
+      bool jobChanged = first ? !TRIM(row.job).empty() : row.job != previous->job;
+      takeBreaks(row, previous, first, customerChanged, jobChanged);
+      if (detail_ && row.type != "None") printDetail(row);
+      customer_.add(row);
+      job_totals_.add(row);
+      grand_.add(row);
+      previous = &row;
+    }
+    if (!previous) return;
+    switch (layout_) {
+      case ByJob:
+        endCustomer(*previous);
+        jobTotals();
+        break;
+      case ByCustomerThenJob:
+        jobTotals();
+        endCustomer(*previous);
+        break;
+      default: endCustomer(*previous); break;
+    }
+  }
+
+  void takeBreaks(const WorkRow& row, const WorkRow* previous, bool first, bool customerChanged, bool jobChanged) {
+    switch (layout_) {
+      case ByJob:
+        if (first) jobTitle(row);
+        if (jobChanged) {
+          if (!first) endCustomer(*previous);
+          startCustomer(row, first);
+          if (!first) {
+            jobTotals();
+            jobTitle(row);
+          }
+        } else if (customerChanged) {
+          if (!first) endCustomer(*previous);
+          startCustomer(row, first);
+        }
+        break;
+      case ByCustomerThenJob:
+        if (first) {
+          startCustomer(row, true);
+          jobTitle(row);
+        } else if (customerChanged) {
+          jobTotals();
+          endCustomer(*previous);
+          startCustomer(row, false);
+          jobTitle(row);
+        } else if (jobChanged) {
+          jobTotals();
+          jobTitle(row);
+        }
+        break;
+      default:
+        if (customerChanged) {
+          if (!first) endCustomer(*previous);
+          startCustomer(row, first);
+        }
+        break;
+    }
+  }
+
+  void printGrandTotals() {
+    setTotalFields(grand_, grandBuckets_, grandDisc_);
+    setTotalTexts(grand_);
+    if (format_.PAYSTATUSUNPOSTED) pageBreak();
+    print("?GRANDTOTALS");
+    queue({"", "", "Grand Totals", "", "", "", amountText(grand_.discount), totalD_.str(), amountText(grand_.buckets[0]),
+           amountText(grand_.buckets[1]), amountText(grand_.buckets[2]), amountText(grand_.buckets[3]),
+           amountText(grand_.buckets[4])});
+    queueTotalTexts();
+  }
+
+  // ---- the run's state ----
+  bool viewMode_ = false;
+  ULONG wanted_ = 0;
+  LONG today_ = 0;
+  AgingLimits days_;
+  ARLIMITSRecord format_{};
+  FormatListRows lists_;
+  std::string stateCode_;
+  BYTE layout_ = ByCustomer;
+  bool detail_ = false;
+  bool totalsOnly_ = false;
+  std::set<ULONG> unposted_;
+  std::unordered_map<ULONG, CustomerSeen> customers_;
+  std::set<std::pair<std::string, ULONG>> kept_;
+  std::set<ULONG> customersWithRows_;
+  std::vector<WorkRow> rows_;
+  std::vector<std::string> info_;
+  std::size_t infoNext_ = 0;
+  Totals customer_, job_totals_, grand_;
+  bool printedDetail_ = false;
+  ReadabilityBars bars_{false, 0};
+  ULONG viewRowNumber_ = 0;
+
+  // ---- what the bands show ----
+  LONG runDate_ = 0, runTime_ = 0;
+  STRING<60> heading_;
+  STRING<100> footerMessage_;
+  STRING<10> caption1_, caption2_, caption3_;
+  STRING<15> caption4_;
+  STRING<30> customerStr_;
+  STRING<30> reference_;
+  STRING<20> salesRep_;
+  STRING<5> periodLabel_;
+  LONG invoiceDate_ = 0, dueDate_ = 0;
+  STRING<10> job_;
+  DECIMAL<11, 2> discRetn_;
+  STRING<1> mark_;
+  DECIMAL<11, 2> rowBuckets_[AgingBucketCount], customerBuckets_[AgingBucketCount], jobBuckets_[AgingBucketCount],
+      grandBuckets_[AgingBucketCount];
+  ULONG recordNo_ = 0;
+  STRING<45> noInvoices_;
+  DECIMAL<11, 2> customerDisc_, jobDisc_, grandDisc_;
+  STRING<1> totalD_;
+  STRING<100> custTotalStr_;
+  STRING<50> retentionText_, netText_, combinedText_;
+  STRING<200> longCustStr_;
+  STRING<100> jobIdName_;
+  STRING<47> jobTotalStr_;
+  STRING<100> limits_[PrintedParameterLines];
+};
+
+}  // namespace PrintARAgingInternal
+
+void PrintARAging() {
+  using namespace PrintARAgingInternal;
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  bool viewMode;
+  {
+    AgingReport report;
+    viewMode = report.viewMode();
+    report.Run();
+  }
+  if (viewMode) CallProcedure("ListARAgingHistory");
+  GLOBALRESPONSE = 1;
+}
+
+KV_EXPORTED_PROCEDURE(PrintARAging);
+
+}  // namespace kv

@@ -1,0 +1,369 @@
+// The aging report run on a small company: its pages and export lines
+// against golden dumps, with today's date fixed, and the totals under day
+// limits out of order.
+//
+// A golden dump that differs is printed whole; KV_UPDATE_GOLDEN=1 writes
+// the new dump in place of the old one, for review in the commit.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "frame/ApplyReportAppearance.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/LIMLIST.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/formats/FormatKinds.h"
+#include "reports/formats/ViewMode.h"
+#include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/Money.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+std::filesystem::path goldenFolder() { return kv::testsupport::sourceDir() / "tests" / "reports" / "golden"; }
+
+// Lines of text as the pages show them: each page's items by their line
+// (y) and then from left to right, with their places.
+std::string pageDump(const std::vector<std::string>& pages) {
+  std::map<std::tuple<int, int, int>, std::string> items;
+  for (const pages::TextItem& item : textOf(pages)) {
+    std::string text = item.text;
+    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+    if (!text.empty()) items[{item.page, item.y, item.x}] = text;
+  }
+  std::ostringstream out;
+  int page = -1, y = -1;
+  for (const auto& [place, text] : items) {
+    auto [p, py, px] = place;
+    if (p != page || py != y) {
+      if (page != -1) out << "\n";
+      out << "p" << p << " y" << py << ":";
+      page = p;
+      y = py;
+    }
+    out << " [" << px << "] " << text;
+  }
+  out << "\n";
+  return out.str();
+}
+
+std::string exportDump() {
+  std::string text;
+  for (std::size_t i = 1; i <= RXQUEUE.records(); ++i) {
+    RXQUEUE.Get(i);
+    std::string line = RXQUEUE.Line.str();
+    for (char& c : line) {
+      if (c == '\t') c = '|';
+    }
+    text += line + "\n";
+  }
+  return text;
+}
+
+void expectGolden(const std::string& name, const std::string& dump) {
+  std::filesystem::path file = goldenFolder() / name;
+  if (std::getenv("KV_UPDATE_GOLDEN")) {
+    std::ofstream(file) << dump;
+    return;
+  }
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << "no golden dump " << file << "; this run's:\n" << dump;
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(golden.str(), dump) << name;
+}
+
+struct Invoice {
+  ULONG id;
+  BYTE type;
+  const char* number;
+  LONG invoiceDate, dueDate;
+  const char* amount;
+  const char* retention = "0";
+  const char* tax = "0";
+  const char* job = "";
+  const char* salesRep = "";
+  const char* payStatus = "O";
+};
+
+class AgingReportTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : files()) {
+      CREATE(*f);
+      OPEN(*f);
+    }
+    clock::fixToday(DATE(6, 1, 2025));
+    clock::fixNow(10 * 360000 + 1);
+    CompanyName = "Larchmont Supply";
+    REPORTFOOTERMESSAGE = "";
+    AgingHistoryViewMode = ViewMode::Print;
+    setLimits(30, 60, 90);
+  }
+  void TearDown() override {
+    for (File* f : files()) {
+      f->relate().Kill();
+      f->access().Kill();
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    clock::reset();
+    AgingHistoryViewMode = ViewMode::Print;
+    ReportFrameTest::TearDown();
+  }
+  static std::vector<File*> files() {
+    return {&SYSTEMS, &ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER};
+  }
+
+  void setLimits(BYTE d1, BYTE d2, BYTE d3) {
+    if (!IsOpen(SYSTEMS)) OPEN(SYSTEMS);  // a run closes what it opened
+    EMPTY(SYSTEMS);
+    CLEAR(SYSTEMS);
+    SYS.AgingDays1 = d1;
+    SYS.AgingDays2 = d2;
+    SYS.AgingDays3 = d3;
+    ADD(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void addCustomer(ULONG id, const char* name, const char* type, const char* phone = "", const char* fax = "",
+                   const char* contact = "") {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = name;
+    ARC.Type = type;
+    ARC.Phone = phone;
+    ARC.Fax = fax;
+    ARC.Contact = contact;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void addInvoice(ULONG customer, const Invoice& i) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = i.id;
+    ARI.CustomerID = customer;
+    ARI.Type = i.type;
+    ARI.InvoiceNo = i.number;
+    ARI.InvoiceDate = i.invoiceDate;
+    ARI.DueDate = i.dueDate;
+    ARI.Amount = money(i.amount);
+    ARI.Retention = money(i.retention);
+    ARI.Tax1 = money(i.tax);
+    ARI.JobID = i.job;
+    ARI.SalesRep = i.salesRep;
+    ARI.PayStatusFlag = i.payStatus;
+    ARI.Posted = 1;
+    ARI.FPPosted = 5;
+    ARI.FPPostedLabel = "05/25";
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void addReceipt(ULONG number, ULONG customer, LONG date, const char* amount, const char* check, BYTE posted = 1) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = number;
+    ARR.CustomerID = customer;
+    ARR.ReceiptDate = date;
+    ARR.Amount = money(amount);
+    ARR.CheckNumber = check;
+    ARR.Posted = posted;
+    ARR.FPPosted = 5;
+    ARR.FPPostedLabel = "05/25";
+    ADD(ARRCPT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void apply(ULONG receipt, ULONG invoice, const char* amount) {
+    CLEAR(ARINVREC);
+    ARIR.RECORDID = receipt * 1000 + invoice;
+    ARIR.ReceiptNumber = receipt;
+    ARIR.InvoiceID = invoice;
+    ARIR.AmountReceived = money(amount);
+    ADD(ARINVREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void addJob(const char* id, const char* name) {
+    CLEAR(JCHEADER);
+    JCH.RecordID = static_cast<ULONG>(RECORDS(JCHEADER) + 1);
+    JCH.JobID = id;
+    JCH.JobName = name;
+    ADD(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // A detail format of every customer and every kind of document.
+  ARLIMITSRecord everything(ULONG id) {
+    ARLIMITSRecord f{};
+    f.LimitID = id;
+    f.REPORT = AgingHistoryKind;
+    f.ReportTitle = "Everyone open";
+    f.REPORTTYPE = "A";
+    f.REPORTFORMAT = "D";
+    f.SORTDETAILBYJOB = 1;
+    f.PRINTORDER = "N";
+    f.ORIENTATION = "P";
+    f.TRADEINVOICES = f.TMBILLINGS = f.PROGRESSBILLINGS = f.SELECTEDINVOICES = 1;
+    f.INVOICERECEIPTS = f.PROGRESSBILLINGRECEIPTS = 1;
+    f.INCLUDERECONCILEDITEMS = 1;
+    return f;
+  }
+  void addFormat(const ARLIMITSRecord& f) {
+    ARL = f;
+    ADD(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  int runFormat(ULONG id) {
+    REPORTFILTER = std::to_string(id);
+    EXPECT_TRUE(CallProcedure("PrintARAging"));
+    return GLOBALRESPONSE;
+  }
+
+  // The customer of the example: one invoice in each of four buckets, a
+  // progress billing holding retention, and an unapplied receipt.
+  void addExampleCustomer() {
+    addCustomer(7, "Birchwood Builders", "O", "555-0101", "555-0102", "Dana Reyes");
+    addInvoice(7, {1001, 0, "1001", DATE(5, 2, 2025), DATE(6, 1, 2025), "500.00"});
+    addInvoice(7, {1002, 0, "1002", DATE(4, 2, 2025), DATE(5, 2, 2025), "300.00", "0", "0", "", "Mara Lee Holt"});
+    addInvoice(7, {1003, 2, "1003", DATE(4, 1, 2025), DATE(5, 1, 2025), "1000.00", "150.00", "60.00", "100"});
+    addInvoice(7, {1004, 0, "1004", DATE(2, 1, 2025), DATE(3, 2, 2025), "250.00"});
+    addReceipt(1, 7, DATE(5, 20, 2025), "200.00", "5512");
+  }
+};
+
+TEST_F(AgingReportTest, TheExampleCustomerPrintsItsBucketsRetentionAndTotals) {
+  addExampleCustomer();
+  // Paid, voided and a second customer's invoice paid by a receipt not yet
+  // posted: the first two stay out, the third is fully open.
+  addInvoice(7, {1005, 0, "1005", DATE(4, 2, 2025), DATE(5, 2, 2025), "80.00", "0", "0", "", "", "P"});
+  addCustomer(8, "Alder Crest Homes", "B");
+  addInvoice(8, {1006, 0, "", DATE(5, 10, 2025), DATE(6, 9, 2025), "120.00"});
+  addReceipt(2, 8, DATE(5, 25, 2025), "120.00", "", 0);
+  apply(2, 1006, "120.00");
+  addFormat(everything(1));
+  user.previewAnswer = PreviewAnswer::Export;
+  ASSERT_EQ(runFormat(1), 1);
+  ASSERT_EQ(user.previews.size(), 1u);
+  expectGolden("aging-detail-pages.txt", pageDump(user.keptPages));
+  expectGolden("aging-detail-export.txt", exportDump());
+  EXPECT_EQ(REPORTFILTER.str(), "1");  // left as it was, for the form
+}
+
+TEST_F(AgingReportTest, SummaryByCustomerThenJobWithBarsAndANewPagePerCustomer) {
+  addExampleCustomer();
+  addJob("100", "Mill Street Lofts");
+  addCustomer(8, "Alder Crest Homes", "B");
+  addCustomer(9, "Cedar Point Marina", "O");  // no documents: shown with zero totals
+  addInvoice(8, {2001, 1, "2001", DATE(1, 10, 2025), DATE(2, 9, 2025), "75.50", "0", "0", "200"});
+  ARLIMITSRecord f = everything(2);
+  f.REPORTFORMAT = "S";
+  f.SORTDETAILBYJOB = 3;
+  f.PRINTORDER = "I";
+  f.CUSTOMERSWITHNOINVOICES = 1;
+  f.PAYSTATUSUNPOSTED = 1;
+  f.COLORBARS = 1;
+  f.BarColor = DefaultBarColor;
+  f.SELECTEDCUSTOMERS = 1;
+  f.CUSTOMERFROM = 7;
+  f.CUSTOMERTO = 0;
+  f.INVOICERECEIPTS = 0;
+  addFormat(f);
+  ASSERT_EQ(runFormat(2), 1);
+  expectGolden("aging-summary-pages.txt", pageDump(user.keptPages));
+  expectGolden("aging-summary-export.txt", exportDump());
+}
+
+// Limits out of order make two bucket ranges overlap; each amount is still
+// counted once, so the grand total is the sum of the open amounts.
+TEST_F(AgingReportTest, LimitsOutOfOrderCountEveryAmountOnce) {
+  struct Case {
+    BYTE d1, d2, d3;
+    std::vector<std::string> buckets;  // the grand totals' five buckets
+  };
+  const Case cases[] = {
+      {30, 60, 90, {"0.00", "0.00", "45.00", "0.00", "10.00"}},
+      {60, 30, 90, {"0.00", "45.00", "0.00", "0.00", "10.00"}},
+      {0, 0, 0, {"0.00", "0.00", "0.00", "0.00", "55.00"}},
+  };
+  addCustomer(7, "Birchwood Builders", "O");
+  addInvoice(7, {1, 0, "1", DATE(4, 1, 2025), DATE(6, 1, 2025) - 45, "45.00"});
+  addInvoice(7, {2, 0, "2", DATE(1, 1, 2025), DATE(6, 1, 2025) - 100, "10.00"});
+  addFormat(everything(1));
+  for (const Case& c : cases) {
+    setLimits(c.d1, c.d2, c.d3);
+    RXQUEUE.Free();
+    ASSERT_EQ(runFormat(1), 1);
+    std::vector<std::string> grand;
+    for (std::size_t i = 1; i <= RXQUEUE.records(); ++i) {
+      RXQUEUE.Get(i);
+      std::string line = RXQUEUE.Line.str();
+      if (line.find("Grand Totals") == std::string::npos) continue;
+      std::vector<std::string> fields;
+      std::stringstream in(line);
+      for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+      grand.assign(fields.begin() + 8, fields.begin() + 13);
+    }
+    EXPECT_EQ(grand, c.buckets) << int(c.d1) << "/" << int(c.d2) << "/" << int(c.d3);
+  }
+}
+
+// A landscape format spreads the columns across the wider page.
+TEST_F(AgingReportTest, LandscapeSpreadsTheColumns) {
+  addExampleCustomer();
+  ARLIMITSRecord f = everything(1);
+  f.ORIENTATION = "L";
+  addFormat(f);
+  ASSERT_EQ(runFormat(1), 1);
+  ASSERT_EQ(user.previews.size(), 1u);
+  std::vector<pages::TextItem> items = textOf(user.keptPages);
+  std::vector<pages::TextItem> current = itemsNamed(items, "500.00");
+  ASSERT_FALSE(current.empty());
+  // The current column ends at 1.3 times its portrait place (5050 + 600).
+  EXPECT_NEAR(current[0].x, 50 + static_cast<int>(5050 * 1.3) + static_cast<int>(600 * 1.3), 14);
+  std::vector<pages::TextItem> page = itemsNamed(items, "Page:");
+  ASSERT_FALSE(page.empty());
+  EXPECT_EQ(page[0].y, 10050 - 2500);
+}
+
+// In view mode the detail lines become the view's rows and nothing is
+// shown or printed, with preview on or off.
+TEST_F(AgingReportTest, AViewRunFillsTheViewAndPrintsNothing) {
+  addExampleCustomer();
+  addFormat(everything(1));
+  for (BYTE preview : {BYTE(1), BYTE(0)}) {
+    GLO.PRINTPREVIEW = preview;
+    AgingHistoryViewMode = ViewMode::Aging;
+    runFormat(1);
+    EXPECT_TRUE(user.previews.empty());
+    EXPECT_TRUE(filesIn(spool).empty()) << "printed in view mode";
+    ASSERT_EQ(AgingDetailQueue.size(), 5u);
+    EXPECT_EQ(AgingDetailQueue[0].invRcptNo, "Inv. 1004");  // by due date
+    EXPECT_EQ(AgingDetailQueue[0].table, "ARInv");
+    EXPECT_EQ(AgingDetailQueue[4].table, "ARRcpt");
+    EXPECT_EQ(AgingDetailQueue[4].agingLast, money("-200.00"));
+    EXPECT_EQ(AgingDetailQueue[4].recordId, 5u);
+    EXPECT_EQ(AgingDetailQueue[1].discRet, money("150.00"));
+    EXPECT_EQ(AgingDetailQueue[1].drFlag, "R");
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
