@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The demo tour without a screen: enters a customer, lists the customers (or,
-# in a library without the customer list, a customer's ship-to addresses) and
-# prints reports to PDF files on the demo company, each step a script that
-# `korvane run` plays as a user would. Says where the PDF files are.
+# in a library without the customer list, a customer's ship-to addresses),
+# prints reports to PDF files and changes an invoice of the trade batch on the
+# demo company, each step a script that `korvane run` plays as a user would.
+# Says where the PDF files are.
 #
 #   tools/demo-tour/run.sh KORVANE DATA-FOLDER
 #
@@ -59,6 +60,9 @@ else
   step "Listing the ship-to addresses of a customer" list-shipto BrowseARShipTo --request 4
 fi
 step "Printing the notes of a customer" print-notes UpdateARCust --request 2
+if has_procedure UPDATEARINV; then
+  step "Adding freight to an invoice of the trade batch" change-invoice UpdateARInv --request 2
+fi
 
 echo
 echo "The tour's PDF files are in $tour:"
