@@ -50,6 +50,9 @@ struct SYSTEMSRecord {
   // Statements: "Quillet" prints them on the user-designed form, anything
   // else (blank included) on the standard statement.
   STRING<10> StatementFormat;
+  // Invoice lines: the account of a finance-charge line when the company has
+  // no finance-charge account.
+  STRING<12> AlternateIncomeAccount;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -53,6 +53,7 @@ STRING<250> CONTROLPATH;
 BYTE ARREADONLY = 0;
 BYTE Generic = 0;
 BYTE JOBIDLEN = 10;
+BYTE INPURCHASE = 0;
 
 namespace {
 SessionGlobals session;

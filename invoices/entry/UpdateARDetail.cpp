@@ -1,0 +1,677 @@
+// UpdateARDetail: the form on one line of a trade invoice (an ARDETB
+// record). A line is a text line, an item line, a cost-code billing line, an
+// equipment rental line or, on a draw invoice of a company that bills draws
+// through receivable invoices, a draw line; the form shows the fields of the
+// line's kind and computes its amounts.
+//
+// GLOBALREQUEST: 1 add, 2 change, 6 view. The caller has the invoice header
+// in the ARINVB buffer, its customer in ARCUST, its batch in ARBATCH and,
+// for change or view, the line in ARDETB. GLOBALRESPONSE answers 1 when the
+// line was saved, 2 otherwise. The values the form hands back to the invoice
+// form (the repeat-add and tax-code focus flags, the remembered date, ticket
+// and job location) are those of InvoiceEntryShared.h.
+#include <vector>
+
+#include "customers/UpdateARCust.h"
+#include "frame/FrameWindowManager.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/InvoiceLineAmounts.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace UpdateARDetailInternal {
+
+// The pick lists the form runs, by their numbers.
+constexpr int AccountPickList = 4;
+
+constexpr const char* pickListNames[] = {"",
+                                         "BROWSEJCCOST",
+                                         "BROWSEEQHEADER",
+                                         "BROWSEINMASTER",
+                                         "BROWSEGLMASTER",
+                                         "BROWSEJCCOST",
+                                         "BROWSEGLMASTER",
+                                         "BROWSEINLOC",
+                                         "BROWSEINBINQ"};
+
+// The last line this form saved on the thread, for the history key.
+thread_local std::vector<unsigned char> savedLine;
+
+// The button beside a field that F2 presses.
+struct FieldLookup {
+  const char* field;
+  const char* button;
+};
+constexpr FieldLookup fieldLookups[] = {
+    {"?ARDB:TEXT", "?LOOKUPTEXT"},           {"?ARDB:ITEMID", "?CALLLOOKUP:ARDB:ItemID"},
+    {"?ARDB:EQUIPMENTID", "?CALLLOOKUP:ARDB:EquipmentID"},
+    {"?ARDB:ITEMID:2", "?CALLLOOKUP:ARDB:ItemID:2"},
+    {"?ARDB:INCOMEACCOUNT", "?CALLLOOKUP:7"}, {"?ARDB:COSTCODE", "?CALLLOOKUP:6"},
+    {"?ARDB:GLACCOUNT", "?CALLLOOKUP:2"},     {"?ARDB:LOCATIONID", "?CALLLOOKUP:4"},
+    {"?ARDB:BINID", "?CALLLOOKUP:5"},
+};
+
+constexpr const char* itemControls[] = {"?ARDB:ITEMID:PROMPT", "?ARDB:ITEMID", "?CALLLOOKUP:ARDB:ItemID"};
+constexpr const char* equipmentControls[] = {"?ARDB:EQUIPMENTID:PROMPT", "?ARDB:EQUIPMENTID",
+                                             "?CALLLOOKUP:ARDB:EquipmentID"};
+constexpr const char* incomeAccountControls[] = {"?ARDB:INCOMEACCOUNT:PROMPT", "?ARDB:INCOMEACCOUNT", "?CALLLOOKUP:7"};
+constexpr const char* inventoryAccountControls[] = {"?ARDB:GLACCOUNT:PROMPT", "?ARDB:GLACCOUNT", "?CALLLOOKUP:2",
+                                                    "?ACCOUNTDESC"};
+constexpr const char* costCodeControls[] = {"?ARDB:COSTCODE:PROMPT", "?ARDB:COSTCODE", "?CALLLOOKUP:6"};
+constexpr const char* textControls[] = {"?ARDB:TEXT", "?LOOKUPTEXT", "?ARDB:ITEMID:PROMPT:TEXT", "?ARDB:ITEMID:TEXT"};
+constexpr const char* ticketControls[] = {"?ARDB:DATE:PROMPT", "?ARDB:DATE", "?CALENDAR",
+                                          "?ARDB:TICKETNUMBER:PROMPT", "?ARDB:TICKETNUMBER",
+                                          "?ARDB:JOBLOCATION:PROMPT", "?ARDB:JOBLOCATION"};
+// The fields the history key restores from the last saved line.
+constexpr const char* historyControls[] = {
+    "?ARDB:ITEMID:TEXT",     "?ARDB:TEXTFLAG",      "?ARDB:TEXT",           "?ARDB:ITEMID",
+    "?ARDB:EQUIPMENTID",     "?ARDB:ITEMID:2",      "?ARDB:EQUIPMENTRENTAL", "?ARDB:RELIEVEINVENTORY",
+    "?ARDB:COSTCODEBILLING", "?ARDB:DESCRIPTION",   "?ARDB:QUANTITY",       "?ARDB:UNITNAME",
+    "?ARDB:UNITPRICE",       "?ARDB:AMOUNT",        "?ARDB:TAXABLE",        "?ARDB:INCOMEACCOUNT",
+    "?ARDB:COSTCODE",        "?ARDB:GLACCOUNT",     "?ARDB:COSTOFGOODSSOLD", "?ARDB:LOCATIONID",
+    "?ARDB:BINID",           "?ARDB:DATE",          "?ARDB:TICKETNUMBER",   "?ARDB:JOBLOCATION",
+    "?ARDB:DESCRIPTION:2",   "?ARDB:CONTRACTAMOUNT", "?ARDB:CURRENTPERCENT", "?ARDB:PRIORPERCENT",
+    "?ARDB:PERCENTCOMPLETE", "?ARDB:AMOUNT:2",      "?ARDB:SUPPRESSPRINT"};
+
+constexpr const char* setUpSection = "Blenmar Korvane";
+
+// The field name a control shows: "?ARDB:ITEMID:2" shows ItemID.
+std::string fieldOfControl(std::string_view use) {
+  std::string name(use.substr(6));
+  std::size_t colon = name.find(':');
+  return colon == std::string::npos ? name : name.substr(0, colon);
+}
+
+class ThisWindow : public FrameWindowManager {
+public:
+  using FrameWindowManager::Run;
+
+  ThisWindow(Window& window, NextTabStopClass& navigation)
+      : FrameWindowManager("UpdateARDetail"), QuickWindow(window), Navigation(navigation) {
+    EditPopup = true;
+    F10AcceptsOk = true;
+    RemembersPosition = true;
+    Names.bindVariable("ACCOUNTDESC", AccountDescription);
+    Names.bindVariable("MANUALCOSTOFGOODSSOLD", SpecifyCost);
+    Names.bindVariable("ARDB:ITEMID:TEXT", ARDB.ItemID);
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    HistoryKey = KeyCode::CtrlQuote;
+    AddHistoryFile(savedLine);
+    AddItem(control("?CANCEL"), RequestCancelled);
+    openFiles();
+    AddUpdateFile(RELATE::ARDETB);
+    OkControl = control("?OK");
+    if (Request == ViewRecord) {
+      CanInsert = CanChange = CanDelete = false;
+      CancelAsks = false;
+    } else if (PRIMEUPDATE() != Level::Benign) {
+      return Level::Notify;
+    }
+    OpenFrameWindow(QuickWindow, &Names);
+    registerHistoryFields();
+    RememberEntries({"?ARDB:BinID", "?ARDB:CostCode", "?ARDB:Description", "?ARDB:Description:2",
+                     "?ARDB:EquipmentID", "?ARDB:GLAccount", "?ARDB:IncomeAccount", "?ARDB:ItemID",
+                     "?ARDB:ItemID:2", "?ARDB:ItemID:Text", "?ARDB:JobLocation", "?ARDB:LocationID",
+                     "?ARDB:TicketNumber", "?ARDB:UnitName"});
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    for (const FieldLookup& l : fieldLookups) QuickWindow[l.field].alerts.insert(KeyCode::F2);
+    QuickWindow["?ARDB:DATE"].alerts.insert(KeyCode::F2);
+    for (int key : DateKeys()) QuickWindow["?ARDB:DATE"].alerts.insert(key);
+    SetUpHelp("html/AR_Invoices.htm#ar_ti_lidtab_insert_or_change_a_line_item_detail_screen");
+    SetUpNavigation(Navigation, {control("?OK")});
+    open();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    bool opened = !openedFiles_.empty();
+    if (int level = FrameWindowManager::Kill()) return level;
+    // A window closed without a completed OK hands nothing back.
+    if (!Completed) REPORTFILTER = "";
+    if (opened) {
+      for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
+      openedFiles_.clear();
+    }
+    return Level::Benign;
+  }
+
+  int Ask() override {
+    QuickWindow.title = Request == ViewRecord     ? "View Record"
+                        : Request == InsertRecord ? "Adding a Line Item"
+                                                  : "Changing a Line Item";
+    return FrameWindowManager::Ask();
+  }
+
+  // A new line: quantity 1, the invoice's income account and taxable mark,
+  // the place the invoice form chose, and the ticket values remembered from
+  // the last line.
+  void PRIMEFIELDS() override {
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    ARDB.INVOICEID = ARIB.InvoiceID;
+    ARDB.QUANTITY = Decimal(1);
+    shared.TaxCodeFocus = true;
+    ARDB.IncomeAccount = ARIB.IncomeAccount;
+    ARDB.SEQUENCENO = shared.NextLineSequenceNo;
+    ARDB.TAXABLE = ARIB.TAXABLE;
+    ARDB.TicketNumber = shared.LineTicketNumber;
+    ARDB.JobLocation = shared.LineJobLocation;
+  }
+
+  int Run(int number, int request) override {
+    using namespace UpdateARDetailInternal;
+    if (Request == ViewRecord || number < 1 || number > 8) return RequestCancelled;
+    GLOBALREQUEST = static_cast<BYTE>(request);
+    GLOBALRESPONSE = RequestCancelled;
+    if (!CallProcedure(pickListNames[number])) return RequestCancelled;
+    return GLOBALRESPONSE;
+  }
+
+  void Reset(bool force = false) override {
+    FrameWindowManager::Reset(force);
+    if (QuickWindow.acceptingAll() || Request != InsertRecord || ARDB.TEXTFLAG) return;
+    QuickWindow["?ARDB:TEXT"].hidden = true;
+    QuickWindow[drawLines() ? "?DRAWGROUP" : "?NONTEXTGROUP"].hidden = false;
+  }
+
+  int TAKEACCEPTED() override {
+    int field = ACCEPTED();
+    if (field == control("?CANCEL")) SharedInvoiceEntry().RepeatAdd = 0;
+    if (field == OkControl && !QuickWindow.acceptingAll() && Request != ViewRecord) {
+      switch (okChecks()) {
+        case OkOutcome::Stop: return Level::Notify;
+        case OkOutcome::Discard: SETRESPONSE(RequestCancelled); return Level::Notify;
+        case OkOutcome::Save: break;
+      }
+    }
+    if (int level = takeFieldAccepted(field); level >= 0) return level;
+    int level = FrameWindowManager::TAKEACCEPTED();
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    if (field == OkControl && shared.RepeatAdd == 1) shared.RepeatAdd = 2;
+    return level;
+  }
+
+  int TAKEFIELDEVENT() override {
+    using namespace UpdateARDetailInternal;
+    int field = FIELD();
+    if (EVENT() == Event::AlertKey) {
+      int key = KEYCODE();
+      if (field == control("?ARDB:DATE")) {
+        if (key == KeyCode::F2) {
+          POST(Event::Accepted, control("?CALENDAR"));
+        } else {
+          ARDB.DATE = EDITDATE(ARDB.DATE, key);
+          DISPLAY(field);
+        }
+        return Level::Notify;
+      }
+      if (key == KeyCode::F2) {
+        for (const FieldLookup& l : fieldLookups) {
+          if (field == control(l.field)) {
+            POST(Event::Accepted, control(l.button));
+            return Level::Notify;
+          }
+        }
+      }
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  int control(std::string_view use) const { return QuickWindow.number(use); }
+  void show(std::initializer_list<const char*> uses, bool shown) {
+    for (const char* use : uses) QuickWindow[use].hidden = !shown;
+  }
+  template <std::size_t N>
+  void show(const char* const (&uses)[N], bool shown) {
+    for (const char* use : uses) QuickWindow[use].hidden = !shown;
+  }
+
+  bool drawLines() const { return ARIB.AIADRAW == 1 && SYS.AIABillType == 1; }
+  bool inventoryLedger() const { return INPURCHASE == 1; }
+  bool costCodesBilled() const {
+    return SYS.CostCodeBilling == 1 && !ARIB.JobID.empty() && !ARDB.RELIEVEINVENTORY && !ARDB.EQUIPMENTRENTAL;
+  }
+
+  void openFiles() {
+    for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES}) {
+      if (file->Open() == Level::Benign) openedFiles_.push_back(file);
+    }
+  }
+
+  // Every field shown on the form comes back from the last saved line with
+  // the history key.
+  void registerHistoryFields() {
+    using namespace UpdateARDetailInternal;
+    const RecordLayout& layout = ARDETB.layout();
+    for (const char* use : historyControls) {
+      int field = layout.fieldIndex(fieldOfControl(use));
+      if (field >= 0) AddHistoryField(control(use), field + 1);
+    }
+  }
+
+  // ---- opening ----
+
+  void open() {
+    ReadCompanySetUp();
+    if (Decimal(ARDB.COSTOFGOODSSOLD) != Decimal(0)) SpecifyCost = 1;
+    textLayout();
+    rentalLayout();
+    specifyLayout();
+    JOBFIELD = ARIB.JobID;
+    Completed = false;
+    if (ARIB.TAXABLE == 0) {
+      ARDB.TAXABLE = 0;
+      QuickWindow["?ARDB:TAXABLE"].disabled = true;
+    }
+    if (!drawLines()) showControlsOfInvoice();
+    if (Request == InsertRecord) {
+      openNewLine();
+    } else {
+      openExistingLine();
+    }
+    if (!drawLines() && ARDB.RELIEVEINVENTORY) reliefLayout();
+    SetUpLetterCase({control("?ARDB:DESCRIPTION")}, "DEF");
+    showTicketFields();
+    SELECT(control(firstFocus()));
+    DISPLAY();
+  }
+
+  void showControlsOfInvoice() {
+    using namespace UpdateARDetailInternal;
+    if (inventoryLedger()) QuickWindow["?ARDB:RELIEVEINVENTORY"].hidden = false;
+    if (!ARIB.JobID.empty()) {
+      if (!SharedInvoiceEntry().IncomeAccountOption) show(incomeAccountControls, false);
+      show(equipmentControls, false);
+      show({"?ARDB:EQUIPMENTRENTAL", "?ACCOUNTDESC"}, false);
+    } else {
+      showAccountDescription();
+    }
+    if (costCodesBilled()) {
+      if (Request == InsertRecord && ARB.BILLCOSTCODE == 1) ARDB.COSTCODEBILLING = 1;
+      QuickWindow["?ARDB:COSTCODEBILLING"].hidden = false;
+    }
+    if (ARDB.COSTCODEBILLING == 1) QuickWindow["?ARDB:ITEMID:PROMPT"].text = "Cost Code";
+  }
+
+  void openNewLine() {
+    if (drawLines()) {
+      showDrawGroup();
+    } else if (inventoryLedger()) {
+      ARDB.RELIEVEINVENTORY = ARB.RELIEVEINVENTORY;
+    }
+  }
+
+  void openExistingLine() {
+    using namespace UpdateARDetailInternal;
+    if (ARDB.TEXTFLAG) {
+      show({"?ARDB:TEXT:PROMPT", "?ARDB:TEXT", "?LOOKUPTEXT"}, true);
+      show({"?NONTEXTGROUP", "?DRAWGROUP"}, false);
+      return;
+    }
+    if (drawLines()) {
+      showDrawGroup();
+      return;
+    }
+    if (ARDB.EQUIPMENTRENTAL) {
+      show(itemControls, false);
+      show(incomeAccountControls, false);
+      QuickWindow["?ACCOUNTDESC"].hidden = true;
+      show(equipmentControls, true);
+      QuickWindow["?ARDB:RELIEVEINVENTORY"].disabled = true;
+    } else if (!(ARDB.RELIEVEINVENTORY && inventoryLedger())) {
+      showAccountDescription();
+    }
+    // A finance-charge line stays what it is.
+    if (ARDB.FinanceChargeLine == 1) {
+      for (const char* box : {"?ARDB:TEXTFLAG", "?ARDB:RELIEVEINVENTORY", "?ARDB:EQUIPMENTRENTAL"}) {
+        QuickWindow[box].disabled = true;
+      }
+    }
+  }
+
+  void showDrawGroup() {
+    QuickWindow["?NONTEXTGROUP"].hidden = true;
+    QuickWindow["?DRAWGROUP"].hidden = false;
+  }
+
+  void showTicketFields() {
+    using namespace UpdateARDetailInternal;
+    bool enabled = GETINI(setUpSection, "LineTicketFieldsEnabled", "0", SetUpIniFile()) == "1";
+    if (!enabled || SYS.AIABillType != 0) return;
+    show(ticketControls, true);
+    if (Request == InsertRecord) {
+      LONG remembered = SharedInvoiceEntry().LineDate;
+      ARDB.DATE = remembered == 0 ? LONG(TODAY()) : remembered;
+    }
+  }
+
+  const char* firstFocus() const {
+    if (drawLines()) return "?ARDB:DESCRIPTION:2";
+    if (ARDB.EQUIPMENTRENTAL) return "?ARDB:EQUIPMENTID";
+    if (ARDB.RELIEVEINVENTORY) return "?ARDB:ITEMID:2";
+    if (ARDB.TEXTFLAG) return "?ARDB:TEXT";
+    return "?ARDB:ITEMID";
+  }
+
+  // ---- the layout routines ----
+
+  void textLayout() {
+    using namespace UpdateARDetailInternal;
+    if (ARDB.TEXTFLAG) show({"?NONTEXTGROUP", "?DRAWGROUP"}, false);
+    show(textControls, ARDB.TEXTFLAG != 0);
+  }
+
+  void rentalLayout() {
+    using namespace UpdateARDetailInternal;
+    bool rental = ARDB.EQUIPMENTRENTAL != 0;
+    show(equipmentControls, rental);
+    show(itemControls, !rental);
+    show(inventoryAccountControls, !rental);
+    if (!rental) return;
+    ARDB.RELIEVEINVENTORY = 0;
+    ARDB.COSTOFGOODSSOLD = Decimal(0);
+    show({"?ARDB:ITEMID:2", "?CALLLOOKUP:ARDB:ItemID:2", "?INVGROUP", "?MANUALCOSTOFGOODSSOLD",
+          "?ARDB:COSTOFGOODSSOLD"},
+         false);
+  }
+
+  // The cost of goods sold is typed only when the user says so.
+  void specifyLayout() { QuickWindow["?ARDB:COSTOFGOODSSOLD"].disabled = SpecifyCost == 0; }
+
+  // A line that relieves inventory shows its item in the relief entry with
+  // the location and area.
+  void reliefLayout() {
+    using namespace UpdateARDetailInternal;
+    bool relief = ARDB.RELIEVEINVENTORY != 0;
+    show(itemControls, !relief);
+    QuickWindow["?ARDB:ITEMID:PROMPT"].hidden = false;
+    show({"?ARDB:ITEMID:2", "?CALLLOOKUP:ARDB:ItemID:2", "?INVGROUP"}, relief);
+    if (relief) {
+      ARDB.COSTCODEBILLING = 0;
+      ARDB.EQUIPMENTRENTAL = 0;
+      QuickWindow["?ARDB:COSTCODEBILLING"].hidden = true;
+      show(costCodeControls, false);
+    } else {
+      ARDB.LocationID = "";
+      ARDB.BinID = "";
+    }
+  }
+
+  // ---- the fields ----
+
+  // -1 when the control is not one the form handles, else the level.
+  int takeFieldAccepted(int field) {
+    if (field == control("?ARDB:TEXTFLAG")) return textLineSwitched();
+    if (field == control("?LOOKUPTEXT")) return standardTextPressed();
+    if (QuickWindow.acceptingAll()) return -1;
+    if (field == control("?ARDB:QUANTITY") || field == control("?ARDB:UNITPRICE")) return quantityOrPriceAccepted();
+    if (field == control("?ARDB:AMOUNT")) return amountAccepted();
+    if (field == control("?ARDB:CURRENTPERCENT")) return currentPercentAccepted();
+    if (field == control("?ARDB:AMOUNT:2")) return drawAmountAccepted();
+    if (field == control("?ARDB:EQUIPMENTRENTAL")) return rentalSwitched();
+    if (field == control("?ARDB:COSTCODEBILLING")) return costCodeBillingSwitched();
+    if (field == control("?ARDB:RELIEVEINVENTORY")) return reliefSwitched();
+    if (field == control("?MANUALCOSTOFGOODSSOLD")) return specifySwitched();
+    if (field == control("?ARDB:INCOMEACCOUNT")) return accountAccepted(ARDB.IncomeAccount, field, false);
+    if (field == control("?ARDB:GLACCOUNT")) return accountAccepted(ARDB.GLAccount, field, true);
+    if (field == control("?CALLLOOKUP:7")) return accountLookupPressed(ARDB.IncomeAccount, "?ARDB:INCOMEACCOUNT");
+    if (field == control("?CALLLOOKUP:2")) return accountLookupPressed(ARDB.GLAccount, "?ARDB:GLACCOUNT");
+    if (field == control("?CALENDAR")) return calendarPressed();
+    return -1;
+  }
+
+  int textLineSwitched() {
+    textLayout();
+    Reset();
+    if (ARDB.TEXTFLAG) return Level::Benign;
+    QuickWindow[drawLines() ? "?DRAWGROUP" : "?NONTEXTGROUP"].hidden = false;
+    if (inventoryLedger()) QuickWindow["?ARDB:RELIEVEINVENTORY"].hidden = false;
+    return Level::Benign;
+  }
+
+  int standardTextPressed() {
+    REPORTFILTER = "ARDetB";
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    if (Request != ViewRecord && CallProcedure("BROWSETEXT") && GLOBALRESPONSE == RequestCompleted) {
+      ARDB.TEXT = std::string(NOTE.NOTE.view());
+      DISPLAY(control("?ARDB:TEXT"));
+    }
+    REPORTFILTER = "";
+    return Level::Benign;
+  }
+
+  int quantityOrPriceAccepted() {
+    ARDB.AMOUNT = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
+    DISPLAY();
+    return Level::Benign;
+  }
+
+  int amountAccepted() {
+    ItemLineAmounts line = LineFromTypedAmount(ARDB.AMOUNT, ARDB.QUANTITY, ARDB.UNITPRICE);
+    ARDB.QUANTITY = line.quantity;
+    ARDB.UNITPRICE = line.unitPrice;
+    DISPLAY();
+    return Level::Benign;
+  }
+
+  int currentPercentAccepted() {
+    DrawLineAmounts draw = DrawLineFromCurrentPercent(ARDB.CONTRACTAMOUNT, ARDB.CURRENTPERCENT, ARDB.PRIORPERCENT);
+    takeDrawAmounts(draw);
+    return Level::Benign;
+  }
+
+  int drawAmountAccepted() {
+    takeDrawAmounts(DrawLineFromAmount(ARDB.CONTRACTAMOUNT, ARDB.AMOUNT, ARDB.PRIORPERCENT));
+    return Level::Benign;
+  }
+
+  void takeDrawAmounts(const DrawLineAmounts& draw) {
+    ARDB.CURRENTPERCENT = draw.currentPercent;
+    ARDB.PERCENTCOMPLETE = draw.percentComplete;
+    ARDB.AMOUNT = draw.amount;
+    ARDB.TOTALAMOUNT = draw.amount;
+    DISPLAY();
+  }
+
+  int rentalSwitched() {
+    using namespace UpdateARDetailInternal;
+    rentalLayout();
+    Reset();
+    if (ARDB.EQUIPMENTRENTAL) {
+      QuickWindow["?ARDB:COSTCODEBILLING"].hidden = true;
+      ARDB.COSTCODEBILLING = 0;
+      show(costCodeControls, false);
+      SELECT(control("?ARDB:EQUIPMENTID"));
+    } else if (costCodesBilled()) {
+      ARDB.COSTCODEBILLING = 1;
+      QuickWindow["?ARDB:COSTCODEBILLING"].hidden = false;
+      show(costCodeControls, true);
+      QuickWindow["?ARDB:ITEMID:PROMPT"].text = "Cost Code";
+      SELECT(control("?ARDB:ITEMID"));
+    } else {
+      SELECT(control("?ARDB:ITEMID"));
+    }
+    clearItemFields();
+    return Level::Benign;
+  }
+
+  int costCodeBillingSwitched() {
+    QuickWindow["?ARDB:ITEMID:PROMPT"].text = ARDB.COSTCODEBILLING ? "Cost Code" : "Item ID";
+    if (ARDB.COSTCODEBILLING || !ARDB.ItemID.empty()) clearItemFields();
+    SELECT(control("?ARDB:ITEMID"));
+    return Level::Benign;
+  }
+
+  int reliefSwitched() {
+    reliefLayout();
+    Reset();
+    SELECT(control(ARDB.RELIEVEINVENTORY ? "?ARDB:ITEMID:2" : "?ARDB:ITEMID"));
+    return Level::Benign;
+  }
+
+  int specifySwitched() {
+    if (!SpecifyCost) ARDB.COSTOFGOODSSOLD = Decimal(0);
+    specifyLayout();
+    DISPLAY();
+    return Level::Benign;
+  }
+
+  void clearItemFields() {
+    ARDB.ItemID = "";
+    ARDB.Description = "";
+    ARDB.UnitName = "";
+    ARDB.QUANTITY = Decimal(1);
+    ARDB.UNITPRICE = Decimal(0);
+    ARDB.AMOUNT = Decimal(0);
+    ARDB.TaxAmount = Decimal(0);
+    ARDB.TOTALAMOUNT = Decimal(0);
+    DISPLAY();
+  }
+
+  // ---- accounts ----
+
+  // The account in the company's format, looked up; one not found offers the
+  // account pick list, and a cancelled pick list keeps the focus here.
+  int accountAccepted(STRING<12>& account, int field, bool inventory) {
+    using namespace UpdateARDetailInternal;
+    account = EDITACCOUNTNUM(account.view());
+    if (inventory) showAccountDescription();
+    if (!account.empty() || QuickWindow[field].required) {
+      CLEAR(GLMASTER);
+      GLM.Account = account;
+      if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) != Level::Benign) {
+        if (Run(AccountPickList, SelectRecord) != RequestCompleted) {
+          SELECT(field);
+          return Level::Notify;
+        }
+        account = GLM.Account;
+      }
+    }
+    Reset();
+    showAccountDescription();
+    return Level::Benign;
+  }
+
+  int accountLookupPressed(STRING<12>& account, const char* entry) {
+    using namespace UpdateARDetailInternal;
+    Update();
+    CLEAR(GLMASTER);
+    GLM.Account = account;
+    if (Run(AccountPickList, SelectRecord) == RequestCompleted) account = GLM.Account;
+    Reset();
+    POST(Event::Accepted, control(entry));
+    return Level::Benign;
+  }
+
+  // The description of the line's inventory account, or of its income
+  // account when it has none.
+  void showAccountDescription() {
+    STRING<12> account = ARDB.GLAccount.empty() ? ARDB.IncomeAccount : ARDB.GLAccount;
+    AccountDescription = "";
+    if (account.empty()) return;
+    GLMASTERRecord kept = GLM;
+    CLEAR(GLMASTER);
+    GLM.Account = account;
+    if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) == Level::Benign) AccountDescription = GLM.Description;
+    GLM = kept;
+  }
+
+  int calendarPressed() {
+    Update();
+    CALENDARCLASS calendar;
+    if (calendar.Ask("Select a Date", ARDB.DATE) == RequestCompleted) {
+      ARDB.DATE = DATE(static_cast<LONG>(calendar.SelectedDate));
+    }
+    DISPLAY();
+    return Level::Benign;
+  }
+
+  // ---- OK ----
+
+  // The checks before the framework saves the line. An empty line is not
+  // saved, and ends the repeated adding of lines.
+  enum class OkOutcome { Stop, Discard, Save };
+  OkOutcome okChecks() {
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return OkOutcome::Stop;
+    if (!ARDB.TEXTFLAG && ARDB.ItemID.empty() && ARDB.Description.empty() && Decimal(ARDB.AMOUNT) == Decimal(0)) {
+      shared.TaxCodeFocus = true;
+      shared.RepeatAdd = 0;
+      CancelAsks = false;
+      return OkOutcome::Discard;
+    }
+    if (ARDB.TEXTFLAG) {
+      ARDB.QUANTITY = Decimal(0);
+      ARDB.UNITPRICE = Decimal(0);
+      ARDB.AMOUNT = Decimal(0);
+    } else {
+      if (ARDB.COSTCODEBILLING && ARDB.ItemID.empty()) {
+        MESSAGE("Please enter a valid Cost Code.", "Invalid Entry");
+        SELECT(control("?ARDB:ITEMID"));
+        return OkOutcome::Stop;
+      }
+      if (ARDB.TAXABLE != 0) {
+        ARDB.TOTALAMOUNT = Decimal(ARDB.AMOUNT) + Decimal(ARDB.TaxAmount);
+      } else {
+        ARDB.TaxAmount = Decimal(0);
+        ARDB.TOTALAMOUNT = ARDB.AMOUNT;
+      }
+    }
+    REPORTFILTER = "";
+    ARDB.SerialID = 0;
+    shared.LineDate = ARDB.DATE;
+    shared.LineTicketNumber = ARDB.TicketNumber;
+    shared.LineJobLocation = ARDB.JobLocation;
+    shared.TaxCodeFocus = false;
+    Completed = true;
+    return OkOutcome::Save;
+  }
+
+  Window& QuickWindow;
+  NextTabStopClass& Navigation;
+  Bindings Names;
+  STRING<30> AccountDescription;
+  BYTE SpecifyCost = 0;
+  bool Completed = false;
+  std::vector<RELATIONMANAGER*> openedFiles_;
+};
+
+}  // namespace UpdateARDetailInternal
+
+void UpdateARDetail() {
+  using namespace UpdateARDetailInternal;
+  NextTabStopClass navigation;
+  Window QuickWindow("zunar$zunarinv", "P210$QUICKWINDOW");
+  ThisWindow manager(QuickWindow, navigation);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_INTERNAL_PROCEDURE(UpdateARDetail);
+
+}  // namespace kv
