@@ -78,13 +78,13 @@ constexpr const char* incomeAccountControls[] = {"?ARDB:INCOMEACCOUNT:PROMPT", "
 constexpr const char* inventoryAccountControls[] = {"?ARDB:GLACCOUNT:PROMPT", "?ARDB:GLACCOUNT", "?CALLLOOKUP:2",
                                                     "?ACCOUNTDESC"};
 constexpr const char* costCodeControls[] = {"?ARDB:COSTCODE:PROMPT", "?ARDB:COSTCODE", "?CALLLOOKUP:6"};
-constexpr const char* textControls[] = {"?ARDB:TEXT", "?LOOKUPTEXT", "?ARDB:ITEMID:PROMPT:TEXT", "?ARDB:ITEMID:TEXT"};
+constexpr const char* textControls[] = {"?ARDB:TEXT", "?LOOKUPTEXT", "?ARDB:ITEMID:3:PROMPT", "?ARDB:ITEMID:3"};
 constexpr const char* ticketControls[] = {"?ARDB:DATE:PROMPT", "?ARDB:DATE", "?CALENDAR",
                                           "?ARDB:TICKETNUMBER:PROMPT", "?ARDB:TICKETNUMBER",
                                           "?ARDB:JOBLOCATION:PROMPT", "?ARDB:JOBLOCATION"};
 // The fields the history key restores from the last saved line.
 constexpr const char* historyControls[] = {
-    "?ARDB:ITEMID:TEXT",     "?ARDB:TEXTFLAG",      "?ARDB:TEXT",           "?ARDB:ITEMID",
+    "?ARDB:ITEMID:3",     "?ARDB:TEXTFLAG",      "?ARDB:TEXT",           "?ARDB:ITEMID",
     "?ARDB:EQUIPMENTID",     "?ARDB:ITEMID:2",      "?ARDB:EQUIPMENTRENTAL", "?ARDB:RELIEVEINVENTORY",
     "?ARDB:COSTCODEBILLING", "?ARDB:DESCRIPTION",   "?ARDB:QUANTITY",       "?ARDB:UNITNAME",
     "?ARDB:UNITPRICE",       "?ARDB:AMOUNT",        "?ARDB:TAXABLE",        "?ARDB:INCOMEACCOUNT",
@@ -113,7 +113,6 @@ public:
     RemembersPosition = true;
     Names.bindVariable("ACCOUNTDESC", AccountDescription);
     Names.bindVariable("MANUALCOSTOFGOODSSOLD", SpecifyCost);
-    Names.bindVariable("ARDB:ITEMID:TEXT", ARDB.ItemID);
   }
 
   int Init() override {
@@ -134,7 +133,7 @@ public:
     registerHistoryFields();
     RememberEntries({"?ARDB:BinID", "?ARDB:CostCode", "?ARDB:Description", "?ARDB:Description:2",
                      "?ARDB:EquipmentID", "?ARDB:GLAccount", "?ARDB:IncomeAccount", "?ARDB:ItemID",
-                     "?ARDB:ItemID:2", "?ARDB:ItemID:Text", "?ARDB:JobLocation", "?ARDB:LocationID",
+                     "?ARDB:ItemID:2", "?ARDB:ItemID:3", "?ARDB:JobLocation", "?ARDB:LocationID",
                      "?ARDB:TicketNumber", "?ARDB:UnitName"});
     SetUpResizer();
     ApplyUserFont();

@@ -5,7 +5,8 @@
 // (UpdateARInvSave.cpp), the close without a save (UpdateARInvClose.cpp),
 // the customer, job and header fields (UpdateARInvFields.cpp), the totals
 // panel and sales tax (UpdateARInvTotals.cpp), the customer routine
-// (UpdateARInvCustomer.cpp) and the ship-to fill (UpdateARInvShipTo.cpp).
+// (UpdateARInvCustomer.cpp), the ship-to fill (UpdateARInvShipTo.cpp) and
+// the commands of the line list (UpdateARInvLineCommands.cpp).
 #pragma once
 
 #include <functional>
@@ -250,6 +251,26 @@ private:
   void printPopup();
   void pressInsertOfCurrentTab();
   int takeListButton(int field);
+
+  // ---- line commands (UpdateARInvLineCommands.cpp) ----
+  int takeLineCommand(int field);
+  int addLinePressed();
+  void removeUnnumberedLine();
+  int addDrawLinePressed();
+  int changeLinePressed();
+  bool deleteConfirmed();
+  int deleteLinePressed();
+  int deleteDrawLinePressed();
+  void releaseSerialNumbersOfLine();
+  void deleteSelectedLine();
+  int markLinesTaxable();
+  int pasteLines();
+  bool insertPastedLine(const std::vector<std::string>& cells, int row, std::string& errors);
+  std::string pastedReliefErrors(const std::string& prefix);
+  Decimal pastDueBalance();
+  int insertFinanceChargeLine();
+  bool primeFinanceLine();
+  void insertFinanceLine();
 
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();

@@ -99,6 +99,11 @@ void UpdateARInvWindow::Reset(bool force) {
 // ---- events ----
 
 int UpdateARInvWindow::TAKEEVENT() {
+  // The line commands come before the line list's own handling.
+  if (int command = takeLineCommand(FIELD()); command >= 0) {
+    afterEvent();
+    return command;
+  }
   int level = FrameWindowManager::TAKEEVENT();
   if (level == Level::Fatal || !QuickWindow.isOpen()) return level;
   afterEvent();
