@@ -15,13 +15,20 @@
 #include "customers/UpdateARCust.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/INASMBLY.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
@@ -42,6 +49,8 @@ namespace kv {
 namespace UpdateARDetailInternal {
 
 // The pick lists the form runs, by their numbers.
+constexpr int CostCodePickList = 1;
+constexpr int ItemPickList = 3;
 constexpr int AccountPickList = 4;
 
 constexpr const char* pickListNames[] = {"",
@@ -257,7 +266,9 @@ private:
   }
 
   void openFiles() {
-    for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES}) {
+    for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES,
+                                  &RELATE::INMASTER, &RELATE::INMASTERALIAS, &RELATE::INPRICE, &RELATE::INASMBLY,
+                                  &RELATE::JCHEADER, &RELATE::JCCOST}) {
       if (file->Open() == Level::Benign) openedFiles_.push_back(file);
     }
   }
@@ -427,6 +438,7 @@ private:
   int takeFieldAccepted(int field) {
     if (field == control("?ARDB:TEXTFLAG")) return textLineSwitched();
     if (field == control("?LOOKUPTEXT")) return standardTextPressed();
+    if (field == control("?ARDB:ITEMID")) return itemAccepted();
     if (QuickWindow.acceptingAll()) return -1;
     if (field == control("?ARDB:QUANTITY") || field == control("?ARDB:UNITPRICE")) return quantityOrPriceAccepted();
     if (field == control("?ARDB:AMOUNT")) return amountAccepted();
@@ -441,7 +453,235 @@ private:
     if (field == control("?CALLLOOKUP:7")) return accountLookupPressed(ARDB.IncomeAccount, "?ARDB:INCOMEACCOUNT");
     if (field == control("?CALLLOOKUP:2")) return accountLookupPressed(ARDB.GLAccount, "?ARDB:GLACCOUNT");
     if (field == control("?CALENDAR")) return calendarPressed();
+    if (field == control("?CALLLOOKUP:ARDB:ItemID")) return itemLookupPressed();
+    if (field == control("?CALLLOOKUP:ARDB:ItemID:2")) return reliefItemLookupPressed();
+    if (field == control("?ARDB:ITEMID:2")) return reliefItemAccepted();
+    if (field == control("?ARDB:COSTCODE")) return costCodeAccepted();
+    if (field == control("?CALLLOOKUP:6")) return costCodeLookupPressed();
     return -1;
+  }
+
+  // ---- filling the line from its item or cost code ----
+
+  int itemAccepted() {
+    if (QuickWindow.acceptingAll()) {
+      if (ARDB.COSTCODEBILLING) ShowImportantCostCodeNotes(ARIB.JobID.view(), CLIP(ARDB.ItemID.view()), 'B');
+      return -1;
+    }
+    if (ARDB.COSTCODEBILLING) {
+      if (!ARDB.ItemID.empty() || QuickWindow["?ARDB:ITEMID"].required) {
+        if (!findCostLine(ARDB.ItemID.view(), control("?ARDB:ITEMID"))) return Level::Notify;
+        ARDB.ItemID = JCC.CostCode;
+      }
+      Reset();
+      fillFromCostLine();
+    } else {
+      fillFromItem();
+    }
+    RememberedItem = std::string(ARDB.ItemID.view().substr(0, 15));
+    if (ARDB.COSTCODEBILLING) ShowImportantCostCodeNotes(ARIB.JobID.view(), CLIP(ARDB.ItemID.view()), 'B');
+    return Level::Benign;
+  }
+
+  // The job's cost line of a typed code (its code part, then its type); one
+  // not found offers the cost code pick list. False when none was taken:
+  // the focus is back in the entry.
+  bool findCostLine(std::string_view typed, int entry) {
+    using namespace UpdateARDetailInternal;
+    std::size_t codeLength = std::min<std::size_t>(COSTCODELEN, typed.size());
+    std::string code(typed.substr(0, codeLength));
+    std::string type(typed.substr(codeLength, 4));
+    code.resize(10, ' ');
+    std::string job(ARIB.JobID.view());
+    job.resize(10, ' ');
+    CLEAR(JCCOST);
+    JCC.RecordID = job + code + type;
+    if (ACCESS::JCCOST.TryFetch(JCC.KEYRECORDID) == Level::Benign) return true;
+    JOBFIELD = ARIB.JobID;
+    if (Run(CostCodePickList, SelectRecord) == RequestCompleted) return true;
+    SELECT(entry);
+    return false;
+  }
+
+  // The item's description, unit, price at the job's or customer's price
+  // level, accounts, location and area; a bundle offers its components.
+  void fillFromItem() {
+    CLEAR(INMASTER);
+    INM.ItemID = ARDB.ItemID;
+    if (ARDB.ItemID.empty() || ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) return;
+    ShowImportantItemNotes(ARDB.ItemID.view());
+    if (INM.ItemType == "B") {
+      if (offerBundle()) return;
+      ARDB.ItemID = "";
+    } else {
+      takeItem();
+    }
+    ARDB.AMOUNT = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
+    DISPLAY();
+  }
+
+  void takeItem() {
+    ARDB.Description = std::string(INM.Description.view());
+    ARDB.UnitName = INM.UnitName;
+    QuickWindow["?ARDB:COSTOFGOODSSOLD:PROMPT"].text = INM.UnitName.empty() ? "per Unit" : "per " + CLIP(INM.UnitName.view());
+    ARDB.LocationID = INM.DefaultLocationID;
+    ARDB.BinID = INM.DefaultBinID;
+    // A tax-exempt invoice keeps its lines not taxable.
+    ARDB.TAXABLE = ARIB.TAXABLE == 0 ? 0 : INM.TAXABLE;
+    CLEAR(INPRICE);
+    INP.ItemID = INM.ItemID;
+    INP.PriceLevel = priceLevel();
+    if (ACCESS::INPRICE.TryFetch(INP.KEYITEMLEVEL) == Level::Benign) ARDB.UNITPRICE = INP.Price;
+    if (!INM.IncomeAccount.empty()) ARDB.IncomeAccount = INM.IncomeAccount;
+    if (!ARIB.JobID.empty() && !INM.DefaultCostCode.empty() && jobHasCostCode(INM.DefaultCostCode.view())) {
+      ARDB.CostCode = INM.DefaultCostCode;
+    }
+    if (ARDB.RELIEVEINVENTORY) {
+      ARDB.GLAccount = INM.InventoryAccount;
+      showAccountDescription();
+    }
+    SELECT(control("?ARDB:QUANTITY"));
+  }
+
+  // The job's price level comes before the customer's; 1 without either.
+  BYTE priceLevel() {
+    if (!ARIB.JobID.empty()) {
+      JCHEADERRecord kept = JCH;
+      CLEAR(JCHEADER);
+      JCH.JobID = ARIB.JobID;
+      long long level = ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) == Level::Benign ? Decimal(JCH.SquareFootage3).toInt64() : 0;
+      JCH = kept;
+      if (level > 0 && level < 256) return static_cast<BYTE>(level);
+    }
+    return ARC.PriceLevel != 0 ? ARC.PriceLevel : 1;
+  }
+
+  bool jobHasCostCode(std::string_view code) {
+    JCCOSTRecord kept = JCC;
+    CLEAR(JCCOST);
+    JCC.JobID = ARIB.JobID;
+    JCC.CostCode = code;
+    SET(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE);
+    NEXT(JCCOST);
+    bool found = ERRORCODE() == 0 && JCC.JobID == ARIB.JobID && JCC.CostCode == STRING<14>(code);
+    JCC = kept;
+    return found;
+  }
+
+  // The bundle prompt gets the bundle's components; true when the user
+  // asked for them as lines: the form then closes without this line and
+  // the invoice form adds them.
+  bool offerBundle() {
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    shared.BundleRequest = false;
+    shared.BundleComponents.clear();
+    CLEAR(INASMBLY);
+    INA.ItemID = INM.ItemID;
+    SET(INA.KEYITEMID, INA.KEYITEMID);
+    for (NEXT(INASMBLY); ERRORCODE() == 0 && INA.ItemID == INM.ItemID; NEXT(INASMBLY)) {
+      CLEAR(INMASTERALIAS);
+      INMA.ItemID = INA.ComponentID;
+      if (ACCESS::INMASTERALIAS.TryFetch(INMA.KEYITEMID) != Level::Benign) CLEAR(INMASTERALIAS);
+      BundleComponent component;
+      component.ItemID = std::string(INA.ComponentID.view().substr(0, 15));
+      component.Description = std::string(INMA.Description.view().substr(0, 50));
+      component.QuantityPerBundle = Decimal(INA.Quantity).rounded(2);
+      component.UnitName = INMA.UnitName;
+      shared.BundleComponents.push_back(component);
+    }
+    CallProcedure("GetPartsMessageAR");
+    if (!shared.BundleRequest) return false;
+    CancelAsks = false;
+    SETRESPONSE(RequestCancelled);
+    return true;
+  }
+
+  // The job's cost line of the line's code: its description, unit, price
+  // and account.
+  void fillFromCostLine() {
+    CLEAR(JCCOST);
+    JCC.JobID = ARIB.JobID;
+    JCC.CostCode = std::string(ARDB.ItemID.view().substr(0, 14));
+    SET(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE);
+    NEXT(JCCOST);
+    if (ERRORCODE() == 0 && JCC.JobID == ARIB.JobID && JCC.CostCode == STRING<14>(ARDB.ItemID.view().substr(0, 14))) {
+      ARDB.Description = std::string(JCC.Description.view());
+      ARDB.UnitName = JCC.UnitName;
+      ARDB.UNITPRICE = JCC.UnitCost;
+      ARDB.GLAccount = JCC.GLAccount;
+      SELECT(control("?ARDB:QUANTITY"));
+    }
+    ARDB.AMOUNT = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
+    DISPLAY();
+  }
+
+  // The pick list's choice is taken only when the user chose one.
+  int itemLookupPressed() {
+    using namespace UpdateARDetailInternal;
+    Update();
+    if (ARDB.COSTCODEBILLING) {
+      JOBFIELD = ARIB.JobID;
+      if (Run(CostCodePickList, SelectRecord) != RequestCompleted) return Level::Benign;
+      ARDB.ItemID = JCC.CostCode;
+      fillFromCostLine();
+      ShowImportantCostCodeNotes(ARIB.JobID.view(), CLIP(ARDB.ItemID.view()), 'A');
+    } else {
+      if (Run(ItemPickList, SelectRecord) != RequestCompleted) return Level::Benign;
+      ARDB.ItemID = INM.ItemID;
+      fillFromItem();
+    }
+    RememberedItem = std::string(ARDB.ItemID.view().substr(0, 15));
+    return Level::Benign;
+  }
+
+  int reliefItemLookupPressed() {
+    using namespace UpdateARDetailInternal;
+    Update();
+    if (Run(ItemPickList, SelectRecord) == RequestCompleted) ARDB.ItemID = INM.ItemID;
+    Reset();
+    POST(Event::Accepted, control("?ARDB:ITEMID:2"));
+    return Level::Benign;
+  }
+
+  int reliefItemAccepted() {
+    if (QuickWindow.acceptingAll()) return -1;
+    fillFromItem();
+    RememberedItem = std::string(ARDB.ItemID.view().substr(0, 15));
+    return Level::Benign;
+  }
+
+  int costCodeAccepted() {
+    if (QuickWindow.acceptingAll()) return -1;
+    if (!ARDB.CostCode.empty() || QuickWindow["?ARDB:COSTCODE"].required) {
+      if (!findCostLine(ARDB.CostCode.view(), control("?ARDB:COSTCODE"))) return Level::Notify;
+      ARDB.CostCode = JCC.CostCode;
+    }
+    Reset();
+    ShowImportantCostCodeNotes(ARIB.JobID.view(), CLIP(ARDB.CostCode.view()), 'B');
+    return Level::Benign;
+  }
+
+  int costCodeLookupPressed() {
+    using namespace UpdateARDetailInternal;
+    Update();
+    JOBFIELD = ARIB.JobID;
+    if (Run(CostCodePickList, SelectRecord) == RequestCompleted) ARDB.CostCode = JCC.CostCode;
+    Reset();
+    POST(Event::Accepted, control("?ARDB:COSTCODE"));
+    return Level::Benign;
+  }
+
+  // An item ID typed and left without being accepted is looked up when the
+  // description gets the focus.
+  int TAKESELECTED() override {
+    int field = SELECTED();
+    if (field == control("?ARDB:ITEMID") || field == control("?ARDB:ITEMID:2")) {
+      RememberedItem = std::string(ARDB.ItemID.view().substr(0, 15));
+    } else if (field == control("?ARDB:DESCRIPTION") && !ARDB.EQUIPMENTRENTAL &&
+               UPPER(CLIP(ARDB.ItemID.view())) != UPPER(CLIP(RememberedItem.view()))) {
+      POST(Event::Accepted, control("?ARDB:ITEMID"));
+    }
+    return FrameWindowManager::TAKESELECTED();
   }
 
   int textLineSwitched() {
@@ -656,6 +896,7 @@ private:
   NextTabStopClass& Navigation;
   Bindings Names;
   STRING<30> AccountDescription;
+  STRING<15> RememberedItem;
   BYTE SpecifyCost = 0;
   bool Completed = false;
   std::vector<RELATIONMANAGER*> openedFiles_;

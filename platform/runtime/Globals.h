@@ -127,6 +127,8 @@ extern BYTE JOBIDLEN;
 // 1 when the company keeps an inventory ledger: invoice lines may then take
 // their quantities out of inventory.
 extern BYTE INPURCHASE;
+// The characters of a job cost code's code part; up to 4 more are its type.
+extern BYTE COSTCODELEN;
 
 // The session's preferences: the members of GLO that exist once per process.
 struct SessionGlobals {
