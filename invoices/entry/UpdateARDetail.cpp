@@ -25,6 +25,9 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/INASMBLY.h"
+#include "platform/dictionary/INBIN.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INLOC.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/JCCOST.h"
@@ -52,6 +55,8 @@ namespace UpdateARDetailInternal {
 constexpr int CostCodePickList = 1;
 constexpr int ItemPickList = 3;
 constexpr int AccountPickList = 4;
+constexpr int LocationPickList = 7;
+constexpr int AreaPickList = 8;
 
 constexpr const char* pickListNames[] = {"",
                                          "BROWSEJCCOST",
@@ -268,7 +273,8 @@ private:
   void openFiles() {
     for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES,
                                   &RELATE::INMASTER, &RELATE::INMASTERALIAS, &RELATE::INPRICE, &RELATE::INASMBLY,
-                                  &RELATE::JCHEADER, &RELATE::JCCOST}) {
+                                  &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::INITEM, &RELATE::INLOC,
+                                  &RELATE::INBIN}) {
       if (file->Open() == Level::Benign) openedFiles_.push_back(file);
     }
   }
@@ -304,7 +310,10 @@ private:
     } else {
       openExistingLine();
     }
-    if (!drawLines() && ARDB.RELIEVEINVENTORY) reliefLayout();
+    if (!drawLines() && ARDB.RELIEVEINVENTORY) {
+      reliefLayout();
+      if (Request != InsertRecord && inventoryLedger()) openReliefLine();
+    }
     SetUpLetterCase({control("?ARDB:DESCRIPTION")}, "DEF");
     showTicketFields();
     SELECT(control(firstFocus()));
@@ -414,22 +423,110 @@ private:
   void specifyLayout() { QuickWindow["?ARDB:COSTOFGOODSSOLD"].disabled = SpecifyCost == 0; }
 
   // A line that relieves inventory shows its item in the relief entry with
-  // the location and area.
+  // the location, area and inventory account; one that does not loses them.
   void reliefLayout() {
     using namespace UpdateARDetailInternal;
     bool relief = ARDB.RELIEVEINVENTORY != 0;
+    bool job = !ARIB.JobID.empty();
     show(itemControls, !relief);
     QuickWindow["?ARDB:ITEMID:PROMPT"].hidden = false;
     show({"?ARDB:ITEMID:2", "?CALLLOOKUP:ARDB:ItemID:2", "?INVGROUP"}, relief);
+    show({"?ARDB:GLACCOUNT:PROMPT", "?ARDB:GLACCOUNT", "?CALLLOOKUP:2"}, relief);
     if (relief) {
-      ARDB.COSTCODEBILLING = 0;
-      ARDB.EQUIPMENTRENTAL = 0;
+      show({"?MANUALCOSTOFGOODSSOLD", "?ARDB:COSTOFGOODSSOLD", "?ARDB:COSTOFGOODSSOLD:PROMPT"},
+           SYS.SpecifyCostOfGoodsSold == 1);
       QuickWindow["?ARDB:COSTCODEBILLING"].hidden = true;
-      show(costCodeControls, false);
-    } else {
-      ARDB.LocationID = "";
-      ARDB.BinID = "";
+      ARDB.COSTCODEBILLING = 0;
+      QuickWindow["?ARDB:ITEMID:PROMPT"].text = "Item ID";
+      show(costCodeControls, job);
+      show(incomeAccountControls, !job);
+      QuickWindow["?ACCOUNTDESC"].hidden = job;
+      ARDB.EQUIPMENTRENTAL = 0;
+      show(equipmentControls, false);
+      return;
     }
+    show({"?MANUALCOSTOFGOODSSOLD", "?ARDB:COSTOFGOODSSOLD", "?ARDB:COSTOFGOODSSOLD:PROMPT"}, false);
+    show(costCodeControls, job && ARDB.COSTCODEBILLING == 1);
+    if (SYS.CostCodeBilling == 1 && job && !ARDB.EQUIPMENTRENTAL) QuickWindow["?ARDB:COSTCODEBILLING"].hidden = false;
+    ARDB.LocationID = "";
+    ARDB.BinID = "";
+    ARDB.InventoryType = "";
+    ARDB.SerialID = 0;
+  }
+
+  // A relieving line opened for change offers its cost of goods sold when
+  // the company always does, or when its area has less than the line takes.
+  void openReliefLine() {
+    CLEAR(INMASTER);
+    INM.ItemID = ARDB.ItemID;
+    if (ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) CLEAR(INMASTER);
+    QuickWindow["?ARDB:COSTOFGOODSSOLD:PROMPT"].text =
+        ARDB.UnitName.empty() ? "per Unit" : "per " + CLIP(ARDB.UnitName.view());
+    if (SYS.SpecifyCostOfGoodsSold == 1) {
+      showCostOfGoodsSold();
+      return;
+    }
+    if (availabilityChecked() && onHand() < Decimal(ARDB.QUANTITY)) {
+      SpecifyCost = 1;
+      showCostOfGoodsSold();
+    }
+  }
+
+  void showCostOfGoodsSold() {
+    show({"?MANUALCOSTOFGOODSSOLD", "?ARDB:COSTOFGOODSSOLD", "?ARDB:COSTOFGOODSSOLD:PROMPT"}, true);
+    specifyLayout();
+  }
+
+  bool availabilityChecked() const { return SYS.CostingMethod == "L" || SYS.CostingMethod == "F"; }
+
+  // What the line's area holds of its item (0 without a record there).
+  bool readStock() {
+    CLEAR(INITEM);
+    INI.ItemID = ARDB.ItemID;
+    INI.LocationID = ARDB.LocationID;
+    INI.BinID = ARDB.BinID;
+    if (ACCESS::INITEM.TryFetch(INI.KEYITEMLOCBIN) == Level::Benign) return true;
+    CLEAR(INITEM);
+    return false;
+  }
+  Decimal onHand() {
+    readStock();
+    return INI.QuantityOnHand;
+  }
+  Decimal available() {
+    readStock();
+    return Decimal(INI.QuantityOnHand) - Decimal(INI.QuantityCommitted);
+  }
+
+  // Before a pick that would leave the area negative the user confirms it;
+  // false when the answer was No (the focus is then on the area).
+  bool negativeAreaAccepted() {
+    if (!ARDB.RELIEVEINVENTORY || QuickWindow.acceptingAll() || Decimal(ARDB.QUANTITY).isZero() ||
+        ARDB.LocationID.empty() || ARDB.BinID.empty() || !availabilityChecked() || itemNotStocked()) {
+      return true;
+    }
+    Decimal free = available();
+    if (free >= Decimal(ARDB.QUANTITY)) return true;
+    std::string text = "You have entered a quantity of " + plainQuantity(ARDB.QUANTITY) + ", but area " +
+                       CLIP(ARDB.BinID.view()) + "|in location " + CLIP(ARDB.LocationID.view()) +
+                       " shows an available quantity of |" + plainQuantity(free) +
+                       ".  Picking from this area will result in a NEGATIVE|QUANTITY at this area!||If you decide to "
+                       "continue, you will be required to |enter a Cost of Goods Sold value.||Are you CERTAIN you "
+                       "wish to pick from this location |and area?.";
+    if (MESSAGE(text, "Confirm Selection", Icon::Question, "&Yes|&No", 2) == 1) return true;
+    SELECT(control("?ARDB:BINID"));
+    return false;
+  }
+
+  static std::string plainQuantity(const Decimal& value) { return value.normalized().toString(); }
+
+  bool itemNotStocked() {
+    INMASTERRecord kept = INM;
+    CLEAR(INMASTER);
+    INM.ItemID = ARDB.ItemID;
+    bool nonStock = ACCESS::INMASTER.TryFetch(INM.KEYITEMID) == Level::Benign && INM.NonStock != 0;
+    INM = kept;
+    return nonStock;
   }
 
   // ---- the fields ----
@@ -457,6 +554,10 @@ private:
     if (field == control("?CALLLOOKUP:ARDB:ItemID:2")) return reliefItemLookupPressed();
     if (field == control("?ARDB:ITEMID:2")) return reliefItemAccepted();
     if (field == control("?ARDB:COSTCODE")) return costCodeAccepted();
+    if (field == control("?ARDB:LOCATIONID")) return locationAccepted();
+    if (field == control("?CALLLOOKUP:4")) return locationLookupPressed();
+    if (field == control("?ARDB:BINID")) return areaAccepted();
+    if (field == control("?CALLLOOKUP:5")) return areaLookupPressed();
     if (field == control("?CALLLOOKUP:6")) return costCodeLookupPressed();
     return -1;
   }
@@ -643,10 +744,30 @@ private:
     return Level::Benign;
   }
 
+  // The item of a relieving line must exist; one not stocked switches the
+  // relief off.
   int reliefItemAccepted() {
+    using namespace UpdateARDetailInternal;
     if (QuickWindow.acceptingAll()) return -1;
+    if (!ARDB.ItemID.empty() || QuickWindow["?ARDB:ITEMID:2"].required) {
+      CLEAR(INMASTER);
+      INM.ItemID = ARDB.ItemID;
+      if (ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) {
+        if (Run(ItemPickList, SelectRecord) != RequestCompleted) {
+          SELECT(control("?ARDB:ITEMID:2"));
+          return Level::Notify;
+        }
+        ARDB.ItemID = INM.ItemID;
+      }
+    }
+    Reset();
+    if (itemNotStocked()) {
+      ARDB.RELIEVEINVENTORY = 0;
+      reliefLayout();
+    }
     fillFromItem();
     RememberedItem = std::string(ARDB.ItemID.view().substr(0, 15));
+    REPORTFILTER = ARDB.ItemID;
     return Level::Benign;
   }
 
@@ -706,6 +827,8 @@ private:
   }
 
   int quantityOrPriceAccepted() {
+    if (!negativeAreaAccepted()) return Level::Notify;
+    if (ARDB.RELIEVEINVENTORY) showCostOfGoodsSold();
     ARDB.AMOUNT = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
     DISPLAY();
     return Level::Benign;
@@ -771,6 +894,71 @@ private:
     reliefLayout();
     Reset();
     SELECT(control(ARDB.RELIEVEINVENTORY ? "?ARDB:ITEMID:2" : "?ARDB:ITEMID"));
+    clearItemFields();
+    return Level::Benign;
+  }
+
+  // ---- location and area of a relieving line ----
+
+  int locationAccepted() {
+    using namespace UpdateARDetailInternal;
+    if (!ARDB.LocationID.empty() || QuickWindow["?ARDB:LOCATIONID"].required) {
+      CLEAR(INLOC);
+      INL.LocationID = ARDB.LocationID;
+      if (ACCESS::INLOC.TryFetch(INL.KEYLOCATIONID) != Level::Benign) {
+        if (Run(LocationPickList, SelectRecord) != RequestCompleted) {
+          SELECT(control("?ARDB:LOCATIONID"));
+          return Level::Notify;
+        }
+        ARDB.LocationID = INL.LocationID;
+      }
+    }
+    Reset();
+    return Level::Benign;
+  }
+
+  int locationLookupPressed() {
+    using namespace UpdateARDetailInternal;
+    Update();
+    CLEAR(INLOC);
+    INL.LocationID = ARDB.LocationID;
+    if (Run(LocationPickList, SelectRecord) == RequestCompleted) ARDB.LocationID = INL.LocationID;
+    Reset();
+    POST(Event::Accepted, control("?ARDB:LOCATIONID"));
+    return Level::Benign;
+  }
+
+  int areaAccepted() {
+    using namespace UpdateARDetailInternal;
+    if (!ARDB.BinID.empty() || QuickWindow["?ARDB:BINID"].required) {
+      CLEAR(INBIN);
+      INBN.LOCATIONID = ARDB.LocationID;
+      INBN.BINID = ARDB.BinID;
+      if (ACCESS::INBIN.TryFetch(INBN.KEYLOCBIN) != Level::Benign) {
+        if (Run(AreaPickList, SelectRecord) != RequestCompleted) {
+          SELECT(control("?ARDB:BINID"));
+          return Level::Notify;
+        }
+        ARDB.BinID = INBN.BINID;
+      }
+    }
+    Reset();
+    if (!negativeAreaAccepted()) return Level::Notify;
+    showCostOfGoodsSold();
+    return Level::Benign;
+  }
+
+  int areaLookupPressed() {
+    using namespace UpdateARDetailInternal;
+    JOBFIELD = ARDB.LocationID;
+    REPORTFILTER = ARDB.ItemID;
+    Update();
+    CLEAR(INBIN);
+    INBN.LOCATIONID = ARDB.LocationID;
+    INBN.BINID = ARDB.BinID;
+    if (Run(AreaPickList, SelectRecord) == RequestCompleted) ARDB.BinID = INBN.BINID;
+    Reset();
+    POST(Event::Accepted, control("?ARDB:BINID"));
     return Level::Benign;
   }
 
@@ -870,6 +1058,7 @@ private:
       ARDB.UNITPRICE = Decimal(0);
       ARDB.AMOUNT = Decimal(0);
     } else {
+      if (!blankCostCodeAccepted()) return OkOutcome::Stop;
       if (ARDB.COSTCODEBILLING && ARDB.ItemID.empty()) {
         MESSAGE("Please enter a valid Cost Code.", "Invalid Entry");
         SELECT(control("?ARDB:ITEMID"));
@@ -884,12 +1073,60 @@ private:
     }
     REPORTFILTER = "";
     ARDB.SerialID = 0;
+    if (ARDB.RELIEVEINVENTORY && !reliefChecksPass()) return OkOutcome::Stop;
     shared.LineDate = ARDB.DATE;
     shared.LineTicketNumber = ARDB.TicketNumber;
     shared.LineJobLocation = ARDB.JobLocation;
     shared.TaxCodeFocus = false;
     Completed = true;
     return OkOutcome::Save;
+  }
+
+  // A relieving line of a job invoice without a cost code charges the
+  // inventory to the cost of goods sold account: the user says so first.
+  bool blankCostCodeAccepted() {
+    if (!ARDB.RELIEVEINVENTORY || ARIB.JobID.empty() || !ARDB.CostCode.empty()) return true;
+    if (MESSAGE("Since you are relieving Inventory and charging this billing to a job, |the cost of goods sold for this "
+                "line item may be charged to a budgeted |cost code.  You have not indicated a cost code for this "
+                "charge.  If you|leave the Cost Code field blank, the system will charge the inventory |to the Cost "
+                "of Goods Sold GL Account. ||Are you sure you want to leave the Cost Code field blank and charge |"
+                "this inventory to Cost of Goods Sold?",
+                "Confirm Blank Cost Code Field", Icon::Question, "&Yes|&No") == 1) {
+      return true;
+    }
+    SELECT(control("?ARDB:COSTCODE"));
+    return false;
+  }
+
+  // An item not stocked relieves nothing; an area short of the quantity
+  // needs the cost of goods sold per unit.
+  bool reliefChecksPass() {
+    CLEAR(INMASTER);
+    INM.ItemID = ARDB.ItemID;
+    if (ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) return true;
+    if (INM.NonStock != 0) {
+      ARDB.RELIEVEINVENTORY = 0;
+      ARDB.LocationID = "";
+      ARDB.BinID = "";
+      ARDB.GLAccount = "";
+      return true;
+    }
+    if (!availabilityChecked()) return true;
+    bool stocked = readStock();
+    if ((stocked && Decimal(INI.QuantityOnHand) >= Decimal(ARDB.QUANTITY)) || !Decimal(ARDB.COSTOFGOODSSOLD).isZero()) {
+      return true;
+    }
+    MESSAGE("You have entered a quantity of " + plainQuantity(ARDB.QUANTITY) + ", |but area " +
+                CLIP(ARDB.BinID.view()) + " in location " + CLIP(ARDB.LocationID.view()) +
+                "| shows an available quantity of " + plainQuantity(INI.QuantityOnHand) +
+                ".||You may want to pick from a different area|that has a sufficient quantity on hand||You may pick "
+                "from this area, but if you|do, you will be required to enter the |Cost of Goods Sold value to be "
+                "used in|relieving inventory.",
+            "Insufficient Quantity");
+    SpecifyCost = 1;
+    showCostOfGoodsSold();
+    SELECT(control("?ARDB:COSTOFGOODSSOLD"));
+    return false;
   }
 
   Window& QuickWindow;
