@@ -30,6 +30,7 @@
 #include "platform/dictionary/INLOC.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/NOTES.h"
@@ -40,6 +41,7 @@
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
@@ -115,6 +117,15 @@ std::string fieldOfControl(std::string_view use) {
   std::size_t colon = name.find(':');
   return colon == std::string::npos ? name : name.substr(0, colon);
 }
+
+// A serial-numbered unit at the line's location and area: tagged ("*")
+// when the line is to hold it.
+struct SerialRow {
+  STRING<1> Mark;
+  STRING<20> SerialNumber;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields() { return {fieldRef(Mark), fieldRef(SerialNumber), fieldRef(RecordID)}; }
+};
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -274,7 +285,7 @@ private:
     for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES,
                                   &RELATE::INMASTER, &RELATE::INMASTERALIAS, &RELATE::INPRICE, &RELATE::INASMBLY,
                                   &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::INITEM, &RELATE::INLOC,
-                                  &RELATE::INBIN}) {
+                                  &RELATE::INBIN, &RELATE::INPURCH}) {
       if (file->Open() == Level::Benign) openedFiles_.push_back(file);
     }
   }
@@ -460,6 +471,7 @@ private:
     CLEAR(INMASTER);
     INM.ItemID = ARDB.ItemID;
     if (ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) CLEAR(INMASTER);
+    showSerialList(INM.Serialized == 1);
     QuickWindow["?ARDB:COSTOFGOODSSOLD:PROMPT"].text =
         ARDB.UnitName.empty() ? "per Unit" : "per " + CLIP(ARDB.UnitName.view());
     if (SYS.SpecifyCostOfGoodsSold == 1) {
@@ -558,6 +570,7 @@ private:
     if (field == control("?CALLLOOKUP:4")) return locationLookupPressed();
     if (field == control("?ARDB:BINID")) return areaAccepted();
     if (field == control("?CALLLOOKUP:5")) return areaLookupPressed();
+    if (field == control("?TAGUNTAG")) return tagPressed();
     if (field == control("?CALLLOOKUP:6")) return costCodeLookupPressed();
     return -1;
   }
@@ -640,6 +653,7 @@ private:
     if (ARDB.RELIEVEINVENTORY) {
       ARDB.GLAccount = INM.InventoryAccount;
       showAccountDescription();
+      showSerialList(INM.Serialized == 1);
     }
     SELECT(control("?ARDB:QUANTITY"));
   }
@@ -914,6 +928,7 @@ private:
       }
     }
     Reset();
+    refillSerialList();
     return Level::Benign;
   }
 
@@ -945,6 +960,7 @@ private:
     Reset();
     if (!negativeAreaAccepted()) return Level::Notify;
     showCostOfGoodsSold();
+    refillSerialList();
     return Level::Benign;
   }
 
@@ -1074,6 +1090,11 @@ private:
     REPORTFILTER = "";
     ARDB.SerialID = 0;
     if (ARDB.RELIEVEINVENTORY && !reliefChecksPass()) return OkOutcome::Stop;
+    if (ARDB.RELIEVEINVENTORY && serialised()) {
+      if (!serialCountMatches()) return OkOutcome::Stop;
+      reserveSerialNumbers();
+      if (Request == InsertRecord && shared.SerialNumberMode > 0) handOverSerialNumbers();
+    }
     shared.LineDate = ARDB.DATE;
     shared.LineTicketNumber = ARDB.TicketNumber;
     shared.LineJobLocation = ARDB.JobLocation;
@@ -1129,9 +1150,135 @@ private:
     return false;
   }
 
+  // ---- serial numbers ----
+
+  void showSerialList(bool shown) {
+    show({"?INVGROUP2", "?SERIALLIST", "?TAGUNTAG"}, shown);
+    if (shown) fillSerialList();
+  }
+
+  bool serialised() {
+    INMASTERRecord kept = INM;
+    CLEAR(INMASTER);
+    INM.ItemID = ARDB.ItemID;
+    bool serial = ACCESS::INMASTER.TryFetch(INM.KEYITEMID) == Level::Benign && INM.Serialized == 1;
+    INM = kept;
+    return serial;
+  }
+
+  // A new location or area lists the units there.
+  void refillSerialList() {
+    if (!QuickWindow.acceptingAll() && ARDB.RELIEVEINVENTORY && serialised()) fillSerialList();
+  }
+
+  // The free units of the item at the line's location and area, and those
+  // the line holds there, by serial number.
+  void fillSerialList() {
+    SerialRows.Free();
+    INPURCHRecord kept = INPU;
+    CLEAR(INPURCH);
+    INPU.ItemID = ARDB.ItemID;
+    SET(INPU.KEYITEMID, INPU.KEYITEMID);
+    for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
+      if (INPU.SerialNo.empty() || INPU.LocationID != ARDB.LocationID || INPU.BinID != ARDB.BinID) continue;
+      bool mine = INPU.DetailID == ARDB.DETAILID;
+      if (!Decimal(INPU.Quantity).isZero() && !mine) continue;
+      SerialRows.Mark = mine ? "*" : "";
+      SerialRows.SerialNumber = std::string(INPU.SerialNo.view().substr(0, 20));
+      SerialRows.RecordID = INPU.RecordID;
+      SerialRows.Add();
+    }
+    INPU = kept;
+    SerialRows.Sort({ascending(&SerialRow::SerialNumber)});
+    QuickWindow["?SERIALLIST"].queue = &SerialRows;
+    DISPLAY(control("?SERIALLIST"));
+  }
+
+  int tagPressed() {
+    int row = QuickWindow["?SERIALLIST"].selected;
+    if (row < 1 || row > static_cast<int>(SerialRows.records())) return Level::Benign;
+    SerialRows.Get(row);
+    SerialRows.Mark = SerialRows.Mark == "*" ? "" : "*";
+    SerialRows.Put();
+    DISPLAY(control("?SERIALLIST"));
+    return Level::Benign;
+  }
+
+  std::size_t taggedCount() const {
+    std::size_t tagged = 0;
+    for (std::size_t r = 1; r <= SerialRows.records(); ++r) {
+      if (SerialRows.row(r).Mark == "*") ++tagged;
+    }
+    return tagged;
+  }
+
+  bool serialCountMatches() {
+    if (Decimal(static_cast<long long>(taggedCount())) == Decimal(ARDB.QUANTITY)) return true;
+    MESSAGE("For serialized inventory, you must tag the |same number of serial numbers as the number |entered in the "
+            "Quantity field (in this case, |" +
+                plainQuantity(ARDB.QUANTITY) +
+                ").  If there are an insufficient |number of serial numbers listed, it is because |There are not "
+                "enough serialized units at this |Location and Area.",
+            "Quantity Mismatch", Icon::Exclamation);
+    return false;
+  }
+
+  const SerialRow* rowOfUnit(ULONG recordID) const {
+    for (std::size_t r = 1; r <= SerialRows.records(); ++r) {
+      if (SerialRows.row(r).RecordID == recordID) return &SerialRows.row(r);
+    }
+    return nullptr;
+  }
+
+  // The tagged units are held for the line, the untagged ones let go. Units
+  // the line held at a place it no longer takes from are let go too, so
+  // that its holds move with it.
+  void reserveSerialNumbers() {
+    INPURCHRecord kept = INPU;
+    CLEAR(INPURCH);
+    INPU.ItemID = ARDB.ItemID;
+    SET(INPU.KEYITEMID, INPU.KEYITEMID);
+    for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
+      if (INPU.SerialNo.empty()) continue;
+      bool mine = INPU.Status == "I" && INPU.DetailID == ARDB.DETAILID;
+      if (Decimal(INPU.Quantity) == Decimal(1) && !mine) continue;
+      const SerialRow* row = rowOfUnit(INPU.RecordID);
+      if (!row && !mine) continue;
+      if (row && row->Mark == "*") {
+        INPU.Quantity = Decimal(1);
+        INPU.Status = "I";
+        INPU.DetailID = ARDB.DETAILID;
+        ARDB.SerialID = INPU.RecordID;
+      } else {
+        INPU.Quantity = Decimal(0);
+        INPU.Status = "";
+        INPU.DetailID = 0;
+      }
+      PUT(INPURCH);
+      if (ERRORCODE() != 0) MESSAGE(CLIP(ERROR()) + " Saving INPurch");
+    }
+    INPU = kept;
+  }
+
+  // The serial numbers a new line holds go to the invoice form, which may
+  // add a text line naming them.
+  void handOverSerialNumbers() {
+    INPURCHRecord kept = INPU;
+    std::string numbers;
+    CLEAR(INPURCH);
+    INPU.ItemID = ARDB.ItemID;
+    SET(INPU.KEYITEMID, INPU.KEYITEMID);
+    for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
+      if (INPU.DetailID == ARDB.DETAILID) numbers = LEFT(CLIP(numbers) + "  " + CLIP(INPU.SerialNo.view()));
+    }
+    INPU = kept;
+    REPORTFILTER = numbers;
+  }
+
   Window& QuickWindow;
   NextTabStopClass& Navigation;
   Bindings Names;
+  Queue<SerialRow> SerialRows;
   STRING<30> AccountDescription;
   STRING<15> RememberedItem;
   BYTE SpecifyCost = 0;

@@ -6,7 +6,8 @@
 // the customer, job and header fields (UpdateARInvFields.cpp), the totals
 // panel and sales tax (UpdateARInvTotals.cpp), the customer routine
 // (UpdateARInvCustomer.cpp), the ship-to fill (UpdateARInvShipTo.cpp) and
-// the commands of the line list (UpdateARInvLineCommands.cpp).
+// the commands of the line list (UpdateARInvLineCommands.cpp) and the
+// adjustment of its commissions (UpdateARInvCommissions.cpp).
 #pragma once
 
 #include <functional>
@@ -271,6 +272,9 @@ private:
   int insertFinanceChargeLine();
   bool primeFinanceLine();
   void insertFinanceLine();
+
+  // ---- commissions (UpdateARInvCommissions.cpp) ----
+  void adjustCommissions();
 
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();
