@@ -6,8 +6,9 @@
 // the customer, job and header fields (UpdateARInvFields.cpp), the totals
 // panel and sales tax (UpdateARInvTotals.cpp), the customer routine
 // (UpdateARInvCustomer.cpp), the ship-to fill (UpdateARInvShipTo.cpp) and
-// the commands of the line list (UpdateARInvLineCommands.cpp) and the
-// adjustment of its commissions (UpdateARInvCommissions.cpp).
+// the commands of the line list (UpdateARInvLineCommands.cpp), its
+// commissions (UpdateARInvCommissions.cpp) and its memo and printing
+// (UpdateARInvPrint.cpp).
 #pragma once
 
 #include <functional>
@@ -253,6 +254,7 @@ private:
   void pressInsertOfCurrentTab();
   int takeListButton(int field);
 
+  int takeFormCommand(int field);
   // ---- line commands (UpdateARInvLineCommands.cpp) ----
   int takeLineCommand(int field);
   int addLinePressed();
@@ -275,6 +277,14 @@ private:
 
   // ---- commissions (UpdateARInvCommissions.cpp) ----
   void adjustCommissions();
+  int takeCommissionCommand(int field);
+  void enableCommissions();
+
+  // ---- memo and printing (UpdateARInvPrint.cpp) ----
+  int takePrintCommand(int field);
+  int standardMemoPressed();
+  int printPressed();
+  bool writeHeaderForPrint();
 
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();

@@ -79,7 +79,6 @@ std::string financeRate(const Decimal& rate) { return TRIM(FORMAT(rate, "@n6.2~%
 // The line commands run before the list's own handling of their buttons; -1
 // lets the list go on, any other level ends the event there.
 int UpdateARInvWindow::takeLineCommand(int field) {
-  if (EVENT() != Event::Accepted || inAcceptAllPass() || field == 0) return -1;
   if (field == control("?INSERT:ARDETB")) return addLinePressed();
   if (field == control("?INSERT:ARDETB:DRAW")) return addDrawLinePressed();
   if (field == control("?CHANGE:ARDETB") || field == control("?CHANGE:ARDETB:DRAW")) return changeLinePressed();

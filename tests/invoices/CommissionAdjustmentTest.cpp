@@ -58,5 +58,21 @@ TEST_F(CommissionAdjustment, NoLeavesTheCommissionsAsTheyWere) {
   EXPECT_EQ(row["COMMISSIONAMOUNT"], "25.00");
 }
 
+// "Update from Subtotal" makes the subtotal the commissionable amount.
+TEST_F(CommissionAdjustment, TheSubtotalBecomesTheCommissionableAmount) {
+  sql("UPDATE ARINVB SET COMMISSIONABLEAMOUNT = 25000 WHERE InvoiceID = 3");
+  FormRun r = InvoiceFormTest::run(2, R"(fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 4
+expect field ?ARIB:COMMISSIONABLEAMOUNT "250.00"
+press ?UPDATECOMMISSIONABLE
+expect field ?ARIB:COMMISSIONABLEAMOUNT "1,000.00"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=3", "COMMISSIONABLEAMOUNT"), "1000.00");
+}
+
 }  // namespace
 }  // namespace kv::testing
