@@ -74,5 +74,46 @@ expect closed 1
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=3", "COMMISSIONABLEAMOUNT"), "1000.00");
 }
 
+// The commission form lists the employees paid commission; choosing one
+// takes the employee's percent, and a typed commission gives the percent
+// back, or the commissionable amount when there is none.
+TEST_F(CommissionAdjustment, ANewCommissionFollowsItsEmployeeAndTheTypedAmount) {
+  sql("UPDATE PREMP SET Commission = 1, CommissionPercent = 2.5 WHERE EmployeeID = 3");
+  struct Case {
+    const char* steps;
+    const char* commissionable;
+    const char* percent;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"expect field ?ARIC:COMMISSIONPERCENT \"2.5000%\"\nexpect field ?ARIC:COMMISSIONAMOUNT \"25.00\"\n"
+       "type ?ARIC:COMMISSIONAMOUNT \"30\"\n",
+       "1000.00", "3.0000", "30.00"},
+      {"type ?ARIC:COMMISSIONABLE \"0\"\ntype ?ARIC:COMMISSIONPERCENT \"5\"\ntype ?ARIC:COMMISSIONAMOUNT \"50\"\n",
+       "1000.00", "5.0000", "50.00"},
+  };
+  for (const Case& c : cases) {
+    sql("DELETE FROM ARINVC WHERE EmployeeID = 3");
+    FormRun r = InvoiceFormTest::run(2, std::string(R"(fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 4
+press ?INSERT
+window "Adding a Commission"
+expect field ?ARIC:COMMISSIONABLE "1,000.00"
+select ?PRE:FullName 1
+)") + c.steps + R"(press ?OK
+window "Changing a Trade Invoice"
+press ?OK
+expect closed 1
+)");
+    ASSERT_EQ(r.status, 0) << r.err << r.trace;
+    DumpRow row = dump("ARINVC", "ARIC:EmployeeID=3").at(0);
+    EXPECT_EQ(row["INVOICEID"], "3");
+    EXPECT_EQ(row["COMMISSIONABLE"], c.commissionable);
+    EXPECT_EQ(row["COMMISSIONPERCENT"], c.percent);
+    EXPECT_EQ(row["COMMISSIONAMOUNT"], c.amount);
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
