@@ -165,6 +165,8 @@ public:
     AlertFrameKeys();
     for (const FieldLookup& l : fieldLookups) QuickWindow[l.field].alerts.insert(KeyCode::F2);
     QuickWindow["?ARDB:DATE"].alerts.insert(KeyCode::F2);
+    QuickWindow["?SERIALLIST"].alerts.insert(KeyCode::Space);
+    QuickWindow["?SERIALLIST"].alerts.insert(KeyCode::MouseLeft2);
     for (int key : DateKeys()) QuickWindow["?ARDB:DATE"].alerts.insert(key);
     SetUpHelp("html/AR_Invoices.htm#ar_ti_lidtab_insert_or_change_a_line_item_detail_screen");
     SetUpNavigation(Navigation, {control("?OK")});
@@ -251,6 +253,11 @@ public:
           ARDB.DATE = EDITDATE(ARDB.DATE, key);
           DISPLAY(field);
         }
+        return Level::Notify;
+      }
+      // The space bar and a double click tag or untag a serial number.
+      if (field == control("?SERIALLIST") && (key == KeyCode::Space || key == KeyCode::MouseLeft2)) {
+        tagPressed();
         return Level::Notify;
       }
       if (key == KeyCode::F2) {

@@ -15,8 +15,9 @@ protected:
   DumpRow unit(int record) { return dump("INPURCH", "INPU:RecordID=" + std::to_string(record)).at(0); }
 };
 
-// Three units must be tagged for a quantity of three; once they are, the
-// line holds them and the invoice gets a text line naming them.
+// Three units must be tagged for a quantity of three (with the button or
+// the space bar); once they are, the line holds them and the invoice gets a
+// text line naming them.
 TEST_F(SerialLine, AsManyUnitsAsTheQuantityAreHeldForTheLine) {
   FormRun r = run(2, R"(global INPURCHASE "1"
 fetch ARBATCH KEYBATCHID "1"
@@ -39,7 +40,7 @@ press ?OK
 expect message "Quantity field (in this case, |3).  If there are an insufficient"
 answer 1
 select ?SERIALLIST 2
-press ?TAGUNTAG
+key Space
 press ?OK
 expect message "Do you wish to assign a text line item"
 answer "&Yes"
