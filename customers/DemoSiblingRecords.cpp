@@ -59,6 +59,9 @@ const DemoEmployee employees[] = {
      "kpruitt@redstone.example"},
 };
 
+// The one employee paid commission on invoices, at 2.5 %.
+constexpr ULONG commissionedEmployee = 3;
+
 const char* const logos[] = {"Redstone Builders Supply - Austin", "Redstone Roofing Division"};
 
 bool makeVendors(DemoContext& demo) {
@@ -112,6 +115,10 @@ bool makeEmployees(DemoContext& demo) {
     PRE.Phone = e.phone;
     PRE.Phone2 = e.phone2;
     PRE.Email = e.email;
+    if (e.id == commissionedEmployee) {
+      PRE.Commission = 1;
+      PRE.CommissionPercent = 2.5;
+    }
     if (!(added = AddDemoRecord(PREMP, demo))) break;
   }
   CLOSE(PREMP);

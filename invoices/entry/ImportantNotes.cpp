@@ -80,4 +80,15 @@ void ShowImportantJobNotes(std::string_view jobID) {
   showImportantNotes("JCHeader", jobID, 'B', "Important Job Note");
 }
 
+void ShowImportantItemNotes(std::string_view itemID) {
+  using namespace ImportantNotesInternal;
+  if (CLIP(itemID).empty()) return;
+  showImportantNotes("INMaster", itemID, 'C', "Important Item Note");
+}
+
+void ShowImportantCostCodeNotes(std::string_view jobID, std::string_view costCode, char reminderType) {
+  using namespace ImportantNotesInternal;
+  showImportantNotes("JCCost", CLIP(jobID) + std::string(costCode), reminderType, "Important Cost Code Note");
+}
+
 }  // namespace kv

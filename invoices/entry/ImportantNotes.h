@@ -1,5 +1,5 @@
-// The notes a customer or a job marked as important, shown when an invoice
-// form takes the customer or the job.
+// The notes a customer, a job, an item or a cost code marked as important,
+// shown when an invoice form or an invoice line takes it.
 #pragma once
 
 #include <string>
@@ -21,5 +21,14 @@ void ShowImportantCustomerNotes(ULONG customerID, char reminderType);
 
 // Shows the job's notes whose reminder letters hold "B" ("Important Job Note").
 void ShowImportantJobNotes(std::string_view jobID);
+
+// Shows the item's notes whose reminder letters hold "C" ("Important Item
+// Note"), when a line takes the item.
+void ShowImportantItemNotes(std::string_view itemID);
+
+// Shows the notes of a job's cost code (the clipped job ID followed by the
+// code) whose reminder letters hold `reminderType` ("Important Cost Code
+// Note"): "A" for a code picked from the list, "B" for one typed.
+void ShowImportantCostCodeNotes(std::string_view jobID, std::string_view costCode, char reminderType);
 
 }  // namespace kv

@@ -49,6 +49,9 @@ struct InvoiceEntryShared {
   ULONG AssignedInvoiceNo = 0;
   // The batch list reads its invoices again when this is set.
   bool BatchListRefresh = false;
+  // The sequence number the invoice form chose for the line it asks the
+  // line form to add (right after the selected line).
+  ULONG NextLineSequenceNo = 0;
   // What the line form remembers for the next new line.
   LONG LineDate = 0;
   STRING<10> LineTicketNumber;

@@ -5,7 +5,10 @@
 // (UpdateARInvSave.cpp), the close without a save (UpdateARInvClose.cpp),
 // the customer, job and header fields (UpdateARInvFields.cpp), the totals
 // panel and sales tax (UpdateARInvTotals.cpp), the customer routine
-// (UpdateARInvCustomer.cpp) and the ship-to fill (UpdateARInvShipTo.cpp).
+// (UpdateARInvCustomer.cpp), the ship-to fill (UpdateARInvShipTo.cpp) and
+// the commands of the line list (UpdateARInvLineCommands.cpp), its
+// commissions (UpdateARInvCommissions.cpp) and its memo and printing
+// (UpdateARInvPrint.cpp).
 #pragma once
 
 #include <functional>
@@ -250,6 +253,38 @@ private:
   void printPopup();
   void pressInsertOfCurrentTab();
   int takeListButton(int field);
+
+  int takeFormCommand(int field);
+  // ---- line commands (UpdateARInvLineCommands.cpp) ----
+  int takeLineCommand(int field);
+  int addLinePressed();
+  void removeUnnumberedLine();
+  int addDrawLinePressed();
+  int changeLinePressed();
+  bool deleteConfirmed();
+  int deleteLinePressed();
+  int deleteDrawLinePressed();
+  void releaseSerialNumbersOfLine();
+  void deleteSelectedLine();
+  int markLinesTaxable();
+  int pasteLines();
+  bool insertPastedLine(const std::vector<std::string>& cells, int row, std::string& errors);
+  std::string pastedReliefErrors(const std::string& prefix);
+  Decimal pastDueBalance();
+  int insertFinanceChargeLine();
+  bool primeFinanceLine();
+  void insertFinanceLine();
+
+  // ---- commissions (UpdateARInvCommissions.cpp) ----
+  void adjustCommissions();
+  int takeCommissionCommand(int field);
+  void enableCommissions();
+
+  // ---- memo and printing (UpdateARInvPrint.cpp) ----
+  int takePrintCommand(int field);
+  int standardMemoPressed();
+  int printPressed();
+  bool writeHeaderForPrint();
 
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();

@@ -99,6 +99,12 @@ void UpdateARInvWindow::Reset(bool force) {
 // ---- events ----
 
 int UpdateARInvWindow::TAKEEVENT() {
+  // The commands of the lists and buttons come before the lists' own
+  // handling of their buttons.
+  if (int command = takeFormCommand(FIELD()); command >= 0) {
+    afterEvent();
+    return command;
+  }
   int level = FrameWindowManager::TAKEEVENT();
   if (level == Level::Fatal || !QuickWindow.isOpen()) return level;
   afterEvent();
@@ -116,6 +122,14 @@ int UpdateARInvWindow::TAKEACCEPTED() {
   if (int level = takeTotalsFieldAccepted(field); level >= 0) return level;
   if (int level = takeListButton(field); level >= 0) return level;
   return FrameWindowManager::TAKEACCEPTED();
+}
+
+// -1 when the event is not one of the form's commands.
+int UpdateARInvWindow::takeFormCommand(int field) {
+  if (EVENT() != Event::Accepted || inAcceptAllPass() || field == 0) return -1;
+  if (int level = takeLineCommand(field); level >= 0) return level;
+  if (int level = takeCommissionCommand(field); level >= 0) return level;
+  return takePrintCommand(field);
 }
 
 // The buttons of the lists that the form handles itself.

@@ -311,7 +311,7 @@ void UpdateARInvWindow::followCommissionableAmount(const Decimal& oldSubtotal) {
   if (LineSubtotal == oldSubtotal || Decimal(ARIB.COMMISSIONABLEAMOUNT) != oldSubtotal) return;
   ARIB.COMMISSIONABLEAMOUNT = LineSubtotal;
   // Only an invoice with commissions has any to adjust.
-  if (CommissionRows.records() > 0) CallProcedure("AdjustInvoiceCommissions");
+  if (CommissionRows.records() > 0) adjustCommissions();
   DISPLAY(control("?ARIB:COMMISSIONABLEAMOUNT"));
 }
 

@@ -23,6 +23,8 @@ struct PREMPRecord {
   STRING<20> Phone2;
   STRING<60> Email;
   BYTE ProjectManager;          // 1: the employee manages projects (jobs)
+  BYTE Commission;              // 1: the employee is paid commission on invoices
+  REAL CommissionPercent;       // the percent a new commission of the employee starts with
 
   static const Key KEYEMPLOYEEID;    // primary, numbered one above the highest
   static const Key KEYEMPLOYEENAME;  // by the whole name

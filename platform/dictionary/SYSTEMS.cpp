@@ -13,7 +13,8 @@ RecordLayout systemsLayout{
                      WarnDuplicateInvoiceNo, AskForJob, DEFAULTARMEMO, DefaultIncomeAccount, CashAccount,
                      DefaultARAccount, VATRate, JobNumberDigits, ShowIncomeAccountOnJobLines, AIABillType,
                      MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling, AgingDays1, AgingDays2, AgingDays3,
-                     AgingDays4, StatementFormat)};
+                     AgingDays4, StatementFormat, AlternateIncomeAccount,
+                     SpecifyCostOfGoodsSold, CostingMethod)};
 
 }  // namespace
 

@@ -50,6 +50,14 @@ struct SYSTEMSRecord {
   // Statements: "Quillet" prints them on the user-designed form, anything
   // else (blank included) on the standard statement.
   STRING<10> StatementFormat;
+  // Invoice lines: the account of a finance-charge line when the company has
+  // no finance-charge account.
+  STRING<12> AlternateIncomeAccount;
+  // Inventory relief on invoice lines: 1 offers the cost of goods sold of
+  // every relieving line; the costing method ("L" and "F" check what an
+  // area has available).
+  BYTE SpecifyCostOfGoodsSold;
+  STRING<1> CostingMethod;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

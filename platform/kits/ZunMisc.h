@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -59,6 +60,16 @@ std::string EDITZIPCODE(std::string_view text);
 // account typed in either case finds the ledger's. Nothing else is changed:
 // the ledger's own account masks are its library's business.
 std::string EDITACCOUNTNUM(std::string_view text);
+
+// A sum of money as the forms write it in a text: with thousands separators,
+// 2 places for the kind "Amount" (4 for any other kind, a price), after the
+// currency symbol given ("" for none): 1000 gives "1,000.00".
+std::string EDITCURRENCY(const Decimal& value, std::string_view kind, std::string_view symbol);
+
+// The paste of rows copied from a spreadsheet, for the kind of rows named in
+// ACCOUNTFIELD ("AR Invoice"): leaves "Proceed" in ACCOUNTFIELD when the
+// caller is to read the rows from the clipboard.
+void PASTEFROMSPREADSHEET();
 
 // Shows on a map the address of the record that JOBFIELD names: "Customer"
 // the ARCUST buffer, "ShipTo" the ARSHIPTO buffer. The map is a web page

@@ -53,6 +53,8 @@ STRING<250> CONTROLPATH;
 BYTE ARREADONLY = 0;
 BYTE Generic = 0;
 BYTE JOBIDLEN = 10;
+BYTE INPURCHASE = 0;
+BYTE COSTCODELEN = 10;
 
 namespace {
 SessionGlobals session;

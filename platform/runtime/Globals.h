@@ -124,6 +124,11 @@ extern BYTE Generic;
 // The length of a whole job ID: a shorter typed ID is filled with "0" to it.
 // The company's set-up gives it when the session signs on.
 extern BYTE JOBIDLEN;
+// 1 when the company keeps an inventory ledger: invoice lines may then take
+// their quantities out of inventory.
+extern BYTE INPURCHASE;
+// The characters of a job cost code's code part; up to 4 more are its type.
+extern BYTE COSTCODELEN;
 
 // The session's preferences: the members of GLO that exist once per process.
 struct SessionGlobals {

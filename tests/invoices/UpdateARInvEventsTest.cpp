@@ -6,16 +6,17 @@
 namespace kv::testing {
 namespace {
 
-// The line form is a form of its own: until the library has it, pressing
-// "&Add" of the line list tells the user so, which shows that it was pressed.
+// The Insert key on the line items presses "&Add": the line form opens on
+// a new line.
 TEST_F(InvoiceFormTest, TheInsertKeyOnTheLineItemsPressesAdd) {
   FormRun r = run(2, R"script(
 fetch ARBATCH KEYBATCHID "1"
 fetch ARINVB KEYINVOICEID "3"
 select ?SHEET1 1
 key Insert
-expect message "UPDATEARDETAIL is not available in this version of the library."
-answer 1
+window "Adding a Line Item"
+press ?CANCEL
+window "Changing a Trade Invoice"
 press ?CANCEL
 expect closed 2
 )script");

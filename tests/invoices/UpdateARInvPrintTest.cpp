@@ -1,0 +1,51 @@
+// Printing the one invoice from the trade invoice form (demo company,
+// invoice 3 of batch 1): the invoice is written as shown and handed to the
+// invoice printing, which this library does not have yet (its notice
+// shows) - but only an invoice that passes the save's checks.
+#include "tests/invoices/InvoiceFormFixture.h"
+
+namespace kv::testing {
+namespace {
+
+const char* printScript = R"(fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+type ?ARIB:Description "Pump controls, printed"
+press ?PRINT
+)";
+
+TEST_F(InvoiceFormTest, PrintingWritesTheInvoiceAsShownAndHandsItOn) {
+  FormRun r = run(2, std::string(printScript) + R"(expect message "ARINVOICESERVER is not available"
+answer 1
+window "Changing a Trade Invoice"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=3", "Description"), "Pump controls, printed");
+}
+
+// The save's checks come first: an invoice they refuse is neither written
+// nor printed, and a read-only user prints nothing.
+TEST_F(InvoiceFormTest, PrintingRefusesWhatTheSaveWouldRefuse) {
+  struct Case {
+    const char* context;
+    const char* setUp;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "DELETE FROM ARDETB WHERE INVOICEID = 3", "This invoice cannot be saved without any line items."},
+      {"global ARREADONLY \"1\"\n", "", "has read only privileges|in the Accounts Receivable module."},
+  };
+  for (const Case& c : cases) {
+    if (*c.setUp) sql(c.setUp);
+    std::string before = dumpText("ARINVB");
+    FormRun r = run(2, std::string(c.context) + printScript + "expect message \"" + c.message +
+                           "\"\nanswer 1\nwindow \"Changing a Trade Invoice\"\nclose\nexpect closed 2\n");
+    ASSERT_EQ(r.status, 0) << c.message << r.err << r.trace;
+    EXPECT_EQ(r.trace.find("ARINVOICESERVER"), std::string::npos) << c.message;
+    EXPECT_EQ(dumpText("ARINVB"), before) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
