@@ -6,7 +6,7 @@
 //
 // The demo's unposted batch 1 holds invoice 1 (customer 9, job 100200,
 // lines 1 and 2), invoice 2 (customer 6, line 3 relieving 30 units of
-// PVC-200-40 at MAIN/A1) and invoice 3 (customer 1, a service call and a
+// PVC-200-40 at MAIN/A1) and invoice 3 (customer 4, a service call and a
 // text line); the company numbers new invoices from 1006.
 #pragma once
 
