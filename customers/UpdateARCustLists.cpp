@@ -6,6 +6,7 @@
 #include "customers/UpdateARCust.h"
 #include "platform/data/FileStatements.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/TagQueue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -16,17 +17,6 @@ namespace UpdateARCustListsInternal {
 constexpr int ContactForm = 4;
 constexpr int ShipToForm = 6;
 constexpr int PhoneForm = 11;
-
-const QueueOrder<TagQueueRow>& tagOrder() {
-  static const QueueOrder<TagQueueRow> order{ascending(&TagQueueRow::ID)};
-  return order;
-}
-
-bool noteTagged(ULONG record) {
-  TAGQUE2.ID = static_cast<LONG>(record);
-  TAGQUE2.GetBy(tagOrder());
-  return TAGQUE2.lastError() == 0;
-}
 
 }  // namespace UpdateARCustListsInternal
 
@@ -74,9 +64,8 @@ void CustomerContactBrowse::SETQUEUERECORD() {
 }
 
 void CustomerNoteBrowse::SETQUEUERECORD() {
-  using namespace UpdateARCustListsInternal;
   BROWSECLASS::SETQUEUERECORD();
-  Rows.TagStr = noteTagged(NOTE.RECORDID) ? "*" : "";
+  Rows.TagStr = IsTagged(TAGQUE2, static_cast<LONG>(NOTE.RECORDID)) ? "*" : "";
 }
 
 // ---- the lists ----
@@ -119,21 +108,14 @@ void UpdateARCustWindow::setUpOtherLists() {
 // ---- note tags ----
 
 void UpdateARCustWindow::tagNote() {
-  using namespace UpdateARCustListsInternal;
   Update();
   if (NoteBrowse.Choice() == 0 || !NoteBrowse.UpdateViewRecord()) return;
-  if (noteTagged(NOTE.RECORDID)) {
-    TAGQUE2.Delete();
-  } else {
-    TAGQUE2.ID = static_cast<LONG>(NOTE.RECORDID);
-    TAGQUE2.AddSorted(tagOrder());
-  }
+  ToggleTag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
   NoteBrowse.Reset(true);
 }
 
 // Exactly the customer's notes end up tagged, each once.
 void UpdateARCustWindow::tagAllNotes() {
-  using namespace UpdateARCustListsInternal;
   Update();
   TAGQUE2.Free();
   NOTESRecord kept = NOTE;
@@ -146,8 +128,7 @@ void UpdateARCustWindow::tagAllNotes() {
         CLIP(NOTE.EntityID.view()) != CLIP(NoteOwner.view())) {
       break;
     }
-    TAGQUE2.ID = static_cast<LONG>(NOTE.RECORDID);
-    TAGQUE2.AddSorted(tagOrder());
+    Tag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
   }
   NOTE = kept;
   NoteBrowse.Reset(true);

@@ -10,6 +10,7 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/TagQueue.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
@@ -27,17 +28,6 @@ constexpr int NoteForm = 13;
 constexpr int DrawLineForm = 14;
 constexpr int boldWeight = 700;
 constexpr int normalWeight = 400;
-
-const QueueOrder<TagQueueRow>& tagOrder() {
-  static const QueueOrder<TagQueueRow> order{ascending(&TagQueueRow::ID)};
-  return order;
-}
-
-bool noteTagged(ULONG record) {
-  TAGQUE2.ID = static_cast<LONG>(record);
-  TAGQUE2.GetBy(tagOrder());
-  return TAGQUE2.lastError() == 0;
-}
 
 // Keeps a record buffer through a scan of its file.
 template <class Record>
@@ -215,7 +205,7 @@ void UpdateARInvWindow::setUpLists() {
   NoteBrowse.AddField(fieldRef(NOTE.EntityID), fieldRef(NoteRows.EntityID));
   NoteBrowse.AddField(fieldRef(NOTE.RECORDID), fieldRef(NoteRows.RecordID));
   NoteBrowse.AddField(fieldRef(NOTE.Filename), fieldRef(NoteRows.Filename));
-  NoteBrowse.RowFilled = [this] { NoteRows.TagStr = UpdateARInvListsInternal::noteTagged(NOTE.RECORDID) ? "*" : ""; };
+  NoteBrowse.RowFilled = [this] { NoteRows.TagStr = IsTagged(TAGQUE2, static_cast<LONG>(NOTE.RECORDID)) ? "*" : ""; };
   NoteBrowse.AskProcedure = NoteForm;
 
   // A view shows the lists without their buttons.
@@ -352,15 +342,9 @@ void UpdateARInvWindow::showTabCaptions() {
 }
 
 void UpdateARInvWindow::tagNote() {
-  using namespace UpdateARInvListsInternal;
   Update();
   if (NoteBrowse.Choice() == 0 || !NoteBrowse.UpdateViewRecord()) return;
-  if (noteTagged(NOTE.RECORDID)) {
-    TAGQUE2.Delete();
-  } else {
-    TAGQUE2.ID = static_cast<LONG>(NOTE.RECORDID);
-    TAGQUE2.AddSorted(tagOrder());
-  }
+  ToggleTag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
   NoteBrowse.Reset(true);
 }
 
