@@ -629,8 +629,8 @@ void BrowseARBatchWindow::invoicePopup() {
   popup.AddItem("Select All", "SelectAll");
   popup.AddItem("Deselect All", "DeselectAll");
   popup.AddItem("-", "");
-  popup.AddItem("Move Selected\tDrag+Drop", "Move");
-  popup.AddItem("Copy Selected\tDrag+Ctrl+Drop", "Copy");
+  popup.AddItem("Move Selected", "Move");
+  popup.AddItem("Copy Selected", "Copy");
   popup.AddItem("SendTo", "SendTo");
   std::string choice = popup.Ask();
   if (choice == "Tag") toggleSelected();
