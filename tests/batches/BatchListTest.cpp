@@ -304,5 +304,29 @@ close
   EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0", "0", "0"}));
 }
 
+using EditByRefTest = BatchListTest;
+
+// Invoice 3 stands in batch 2: batch 1 lists 1 and 2 only, and typing 3
+// finds no invoice of another batch.
+TEST_F(EditByRefTest, ListsTheBatchsInvoicesByNumberAndOpensTheOneFound) {
+  addBatch(2, "JD", 0, 2);
+  setInvoice(3, [] { ARIB.BatchNo = "2"; });
+  Run r = run("EditByRef", 0, R"S(
+fetch ARBATCH KEYBATCHID "1"
+window "Edit Invoices by Record Number"
+expect rows ?BROWSE:1 2
+focus ?BROWSE:1
+key 2
+press ?CHANGE
+window "Changing a Trade Invoice"
+expect value ARIB:InvoiceID "2"
+press ?CANCEL
+key 3
+expect rows ?BROWSE:1 2
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 }  // namespace
 }  // namespace kv
