@@ -115,7 +115,7 @@ void BrowseARBatchWindow::addInvoice() {
 }
 
 void BrowseARBatchWindow::changeInvoice() {
-  if (Request == ViewRecord || BatchSecuredAgainst(Highlighted, UserID.view())) return;
+  if (Request == ViewRecord || refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
   if (!highlightedInvoice()) return;
   ARINVBRecord invoice = ARIB;
   if (!askInUse()) return;

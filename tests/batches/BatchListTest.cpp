@@ -247,19 +247,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TransferCase{"AnotherUsersSecureBatch", "ADM", 1, "can only be moved or copied by user ADM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BatchListTest, AReadOnlyUserMovesNothing) {
+struct ReadOnlyCase {
+  const char* name;
+  const char* steps;  // what the user tries
+};
+
+class ReadOnlyRefusals : public BatchListTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+// Batch 2 follows batch 1; nothing of either changes.
+TEST_P(ReadOnlyRefusals, ChangeNothing) {
   addBatch(2, "JD", 0, 2);
-  Run r = list(R"S(
-global ARREADONLY "1"
-rightclick ?BROWSE:1
-popup "Move Selected"
-expect message "has read only privileges"
-answer 1
-close
-)S");
+  Run r = list(std::string("global ARREADONLY \"1\"\n") + GetParam().steps +
+               "expect message \"has read only privileges\"\nanswer 1\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(r.of("window").size(), 1u) << "a form opened";
   EXPECT_EQ(column(dump("ARINVB"), "BatchNo"), (std::vector<std::string>{"1", "1", "1"}));
+  EXPECT_EQ(column(dump("ARBATCH"), "SortID"), (std::vector<std::string>{"1", "2"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyRefusals,
+    ::testing::Values(ReadOnlyCase{"MoveInvoices", "rightclick ?BROWSE:1\npopup \"Move Selected\"\n"},
+                      ReadOnlyCase{"ChangeInvoice", "press ?CHANGEINVOICE\n"},
+                      ReadOnlyCase{"MoveBatchToTheTop", "select ?BROWSE:4 2\npress ?MOVETOP\n"},
+                      ReadOnlyCase{"AddBatch", "press ?INSERTBATCH\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Invoice 1 came from a sales order and a draw, and its lines hold serial
 // numbers and order lines: the copy keeps its lines but none of the links.
