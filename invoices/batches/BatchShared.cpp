@@ -6,6 +6,11 @@
 
 namespace kv {
 
+BatchListShared& SharedBatchList() {
+  thread_local BatchListShared shared;
+  return shared;
+}
+
 bool ReadInKeyOrder(const Key& key, const std::function<void()>& visit) {
   File& file = *key.file;
   SET(key);

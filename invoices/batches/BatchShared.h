@@ -9,6 +9,20 @@
 
 namespace kv {
 
+// What the batch list shares with its commands and the invoice forms it
+// opens. Each thread has its own, as the invoice forms' shared values.
+struct BatchListShared {
+  // The batch a command just took into use: the list marks it again at its
+  // next event (0: none).
+  USHORT PendingInUseBatch = 0;
+  // The kind of invoice the list opens: 0 trade, 2 progress billing, 3
+  // retention billing, 4 finance-charge billing.
+  BYTE BillingKind = 0;
+};
+
+// This thread's values.
+BatchListShared& SharedBatchList();
+
 // Every record of the key's file in the key's order, read into the buffer
 // one at a time and handed to `visit` (which must not move the file's NEXT
 // sequence). False when a read failed before the end: the thread's error

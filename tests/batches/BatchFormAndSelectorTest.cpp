@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ShipToFixture.h"
+#include "BatchScriptTest.h"
 #include "invoices/batches/SystemPassword.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
@@ -19,51 +19,7 @@
 namespace kv {
 namespace {
 
-class BatchFormTest : public DemoCompanyTest {
-protected:
-  void SetUp() override {
-    DemoCompanyTest::SetUp();
-    SetDataFolder(folder);
-  }
-  void TearDown() override {
-    CloseIdleConnections();
-    DemoCompanyTest::TearDown();
-  }
-
-  // The values of one column of a dump (a heading line, then a row a line,
-  // tab-separated).
-  static std::vector<std::string> column(const std::string& dumped, const std::string& name) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(dumped);
-    for (std::string line; std::getline(lines, line);) {
-      std::vector<std::string> cells;
-      std::istringstream cellText(line);
-      for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
-      rows.push_back(cells);
-    }
-    std::vector<std::string> values;
-    if (rows.empty()) return values;
-    auto at = std::find(rows[0].begin(), rows[0].end(), name);
-    if (at == rows[0].end()) return values;
-    std::size_t index = static_cast<std::size_t>(at - rows[0].begin());
-    for (std::size_t i = 1; i < rows.size(); ++i) values.push_back(index < rows[i].size() ? rows[i][index] : "");
-    return values;
-  }
-
-  // Adds an empty batch.
-  static void addBatch(USHORT id, const char* owner, BYTE secure, ULONG position) {
-    OPEN(ARBATCH);
-    CLEAR(ARBATCH);
-    ARB.BatchID = id;
-    ARB.UserID = owner;
-    ARB.Description = "Batch " + std::to_string(id);
-    ARB.SECURE = secure;
-    ARB.SortID = position;
-    ADD(ARBATCH);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARBATCH);
-  }
-};
+using BatchFormTest = BatchScriptTest;
 
 TEST_F(BatchFormTest, ANewBatchStartsWithTheUserAndTheUsualDefaults) {
   Run r = run("UpdateARBatch", 1, R"S(

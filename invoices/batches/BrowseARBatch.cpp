@@ -1,0 +1,662 @@
+// BrowseARBatch: "Accounts Receivable Invoices", the invoice batch list.
+//
+// The batches stand in their manual order beside the unposted invoices of
+// the highlighted batch. Every batch is listed for every user; a batch that
+// its owner secured keeps its invoices from the others (BrowseARBatchTags).
+// Opening the list renumbers the unposted lines and makes backup copies of
+// the unposted invoice files, which are made again every minute; each copy
+// replaces the old one only when it is complete.
+//
+// DECIMALVARIABLE may name a batch to highlight on entry; it is 0 on
+// return. The forms open by number: 1 the batch form, 2 the invoice form of
+// the billing kind (2 and 3 progress and retention billing, 4 finance
+// charges, others the trade invoice form).
+#include <cmath>
+#include <string>
+
+#include "customers/ActiveCustomerList.h"
+#include "customers/UpdateARCust.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/batches/BatchInvoices.h"
+#include "invoices/batches/BatchShared.h"
+#include "invoices/batches/BrowseARBatchWindow.h"
+#include "invoices/batches/ManualBatchOrder.h"
+#include "invoices/batches/RenumberUnpostedLines.h"
+#include "invoices/entry/InvoiceEntryShared.h"
+#include "platform/data/BackupCopy.h"
+#include "platform/runtime/PathMap.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/POPUPCLASS.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace BrowseARBatchInternal {
+
+constexpr int BoldWeight = 700;
+constexpr int RegularWeight = 400;
+constexpr int BatchColumns = 4;
+constexpr int InvoiceColumns = 11;
+// The colour of the invoices chosen for a move or copy.
+constexpr long SelectedText = 6908265;
+constexpr int AltI = KeyCode::Alt + 'I';
+constexpr const char* setUpSection = "Blenmar Korvane";
+
+// The forms of the billing kinds; every kind not listed is a trade invoice.
+const char* invoiceFormOf(BYTE kind) {
+  switch (kind) {
+    case 2:
+    case 3: return "UpdateARBill";
+    case 4: return "FinanceChargeBill";
+    default: return "UpdateARInv";
+  }
+}
+
+std::string typeFlagOf(BYTE type) { return type == 3 ? "R" : type == 2 ? "P" : "T"; }
+
+// The payment line under the invoice list.
+std::string paymentDescriptionOf(const ARINVBRecord& invoice) {
+  if (invoice.PREPAID != 1) return "";
+  if (CLIP(invoice.CheckNo.view()) != "Card") return "* Prepaid, Check #" + CLIP(invoice.CheckNo.view());
+  return "* Prepaid by Credit Card";
+}
+
+}  // namespace BrowseARBatchInternal
+
+std::vector<FieldRef> BatchListRow::kvFields() {
+  return {fieldRef(TagStr), fieldRef(BatchID), fieldRef(RepeatMark), fieldRef(Description),
+          fieldRef(UserID), fieldRef(SECURE),  fieldRef(HasInvoices)};
+}
+
+std::vector<FieldRef> BatchInvoiceRow::kvFields() {
+  return {fieldRef(AttachmentIcon), fieldRef(InvoiceID),   fieldRef(CustomerID), fieldRef(CustomerName),
+          fieldRef(InvoiceNo),      fieldRef(Description), fieldRef(TypeFlag),   fieldRef(INVOICEDATE),
+          fieldRef(PayStatus),      fieldRef(JobID),       fieldRef(AMOUNT)};
+}
+
+bool BatchTagged(USHORT batchID) {
+  for (long i = 1; i <= TAGQUE.Records(); ++i) {
+    TAGQUE.Get(i);
+    if (TAGQUE.ID == batchID) return true;
+  }
+  return false;
+}
+
+// ---- the batch list ----
+
+int BatchListBrowse::VALIDATERECORD() {
+  if (tagMode_ == 0) return RecordOK;
+  bool tagged = BatchTagged(ARB.BatchID);
+  return (tagMode_ == 1) == tagged ? RecordOK : RecordFiltered;
+}
+
+void BatchListBrowse::SETQUEUERECORD() {
+  BROWSECLASS::SETQUEUERECORD();
+  ARBATCHRecord batch = ARB;
+  rows_.TagStr = BatchTagged(batch.BatchID) ? "*" : "";
+  rows_.RepeatMark = batch.REPEATING == 1 ? "R" : "";
+  rows_.UserID = batch.UserID.view();
+  rows_.SECURE = batch.SECURE;
+  rows_.HasInvoices = CountBatchInvoices(batch.BatchID).value_or(0) > 0 ? 1 : 0;
+  ARB = batch;
+}
+
+CellColors BatchListBrowse::ROWCOLORS(int row, int column) const {
+  using namespace BrowseARBatchInternal;
+  CellColors colors;
+  if (row < 1 || row > Records() || column < 1 || column > BatchColumns) return colors;
+  if (column > 1) colors.weight = RowValues(row)[6].toInt64() ? BoldWeight : RegularWeight;
+  if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
+  return colors;
+}
+
+// ---- the invoice list ----
+
+void BatchInvoiceBrowse::SETQUEUERECORD() {
+  using namespace BrowseARBatchInternal;
+  BROWSECLASS::SETQUEUERECORD();
+  rows_.AttachmentIcon = ARIB.ATTACHMENTS == 1 ? 1 : 2;
+  rows_.TypeFlag = typeFlagOf(ARIB.TYPE);
+  rows_.PayStatus = ARIB.PREPAID == 1 ? "Paid*" : "Open";
+  ARCUSTRecord kept = ARC;
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIB.CustomerID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  rows_.CustomerName = ERRORCODE() == 0 ? std::string(ARC.CustomerName.view()) : std::string();
+  ARC = kept;
+}
+
+void BatchInvoiceBrowse::RESETFROMVIEW() {
+  if (Loaded) Loaded();
+}
+
+CellColors BatchInvoiceBrowse::ROWCOLORS(int row, int column) const {
+  using namespace BrowseARBatchInternal;
+  CellColors colors;
+  if (row < 1 || row > Records() || column < 1 || column > InvoiceColumns) return colors;
+  if (selected_.count(static_cast<ULONG>(RowValues(row)[1].toInt64()))) colors.foreground = SelectedText;
+  if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
+  return colors;
+}
+
+// ---- the window ----
+
+BrowseARBatchWindow::BrowseARBatchWindow(Window& window) : FrameWindowManager("BrowseARBatch"), QuickWindow(window) {
+  RemembersPosition = true;
+}
+
+int BrowseARBatchWindow::Init() {
+  if (int level = InitFrame()) return level;
+  bindNames();
+  openFiles();
+  setUpLists();
+  OpenFrameWindow(QuickWindow, &Names);
+  findControls();
+  AddItem(closeButton, RequestCompleted);
+  SetUpResizer();
+  ApplyUserFont();
+  AlertFrameKeys();
+  SetUpHelp("BrowseARBatch");
+  setVisibility();
+  for (int key : {KeyCode::Insert, BrowseARBatchInternal::AltI, KeyCode::F10}) window->alert(key);
+  (*window)[batchList].alerts.insert(KeyCode::Space);
+  (*window)[batchList].alerts.insert(KeyCode::MouseRight);
+  (*window)[invoiceList].alerts.insert(KeyCode::MouseRight);
+  FirstField = batchList;
+  setUpOnOpen();
+  return Level::Benign;
+}
+
+int BrowseARBatchWindow::Kill() {
+  releaseTaggedBatches();
+  CONFIRMATIONNO = "";
+  GLOBALREPORTLIMIT = 0;
+  TAGQUE.Free();
+  int level = FrameWindowManager::Kill();
+  if (filesOpened_) {
+    for (RELATIONMANAGER* file : {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
+                                  &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES,
+                                  &RELATE::IMAGES}) {
+      file->Close();
+    }
+    ACCESS::ARINVC.Close();
+  }
+  return level;
+}
+
+void BrowseARBatchWindow::bindNames() {
+  Names.bindVariable("LOC:INVOICECOUNTDISPLAY", InvoiceCountDisplay);
+  Names.bindVariable("LOC:BATCHCOUNTDISPLAY", BatchCountDisplay);
+  Names.bindVariable("LOC:BATCHTOTAL", BatchTotal);
+  Names.bindVariable("LOC:PAYMENTDESCRIPTION", PaymentDescription);
+}
+
+void BrowseARBatchWindow::openFiles() {
+  filesOpened_ = true;
+  for (RELATIONMANAGER* file : {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
+                                &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES,
+                                &RELATE::IMAGES}) {
+    file->Open();
+  }
+  ACCESS::ARINVC.Open();
+}
+
+void BrowseARBatchWindow::setUpLists() {
+  Batches.Init(QuickWindow.number("?BROWSE:4"), BatchRows, BatchView, *this);
+  Batches.AddSortOrder(ARBATCHRecord::KeySortID);
+  Batches.AddField(fieldRef(ARB.BatchID), fieldRef(BatchRows.BatchID));
+  Batches.AddField(fieldRef(ARB.Description), fieldRef(BatchRows.Description));
+  Batches.AskProcedure = BatchForm;
+
+  Invoices.Init(QuickWindow.number("?BROWSE:1"), InvoiceRows, InvoiceView, *this);
+  Invoices.AddSortOrder(ARINVBRecord::KEYBATCHNO);
+  Invoices.AddRange("ARIB:BatchNo", fieldRef(ShownBatchNo));
+  Invoices.AddResetField(fieldRef(ShownBatchNo));
+  Invoices.AddField(fieldRef(ARIB.InvoiceID), fieldRef(InvoiceRows.InvoiceID));
+  Invoices.AddField(fieldRef(ARIB.CustomerID), fieldRef(InvoiceRows.CustomerID));
+  Invoices.AddField(fieldRef(ARIB.InvoiceNo), fieldRef(InvoiceRows.InvoiceNo));
+  Invoices.AddField(fieldRef(ARIB.Description), fieldRef(InvoiceRows.Description));
+  Invoices.AddField(fieldRef(ARIB.INVOICEDATE), fieldRef(InvoiceRows.INVOICEDATE));
+  Invoices.AddField(fieldRef(ARIB.JobID), fieldRef(InvoiceRows.JobID));
+  Invoices.AddField(fieldRef(ARIB.AMOUNT), fieldRef(InvoiceRows.AMOUNT));
+  Invoices.AskProcedure = InvoiceForm;
+  Invoices.Loaded = [this] { invoicesLoaded(); };
+}
+
+void BrowseARBatchWindow::findControls() {
+  invoiceGroup = control("?INVOICEGROUP");
+  invoiceCount = control("?LOC:INVOICECOUNTDISPLAY");
+  invoiceList = control("?BROWSE:1");
+  sendToButton = control("?SENDTO");
+  resetColumnsButton = control("?RESETCOLUMNS");
+  insertInvoiceButton = control("?INSERTINVOICE");
+  changeInvoiceButton = control("?CHANGEINVOICE");
+  deleteInvoiceButton = control("?DELETEINVOICE");
+  importButton = control("?IMPORT");
+  exportButton = control("?EXPORT");
+  editByRefButton = control("?EDITBYREF");
+  printButton = control("?PRINT");
+  financeButton = control("?FINANCECHARGES");
+  recoverButton = control("?RECOVER");
+  mergeButton = control("?MERGE");
+  combineButton = control("?COMBINE");
+  insertBatchButton = control("?INSERTBATCH");
+  changeBatchButton = control("?CHANGEBATCH");
+  deleteBatchButton = control("?DELETEBATCH");
+  tagButton = control("?DASTAG");
+  tagAllButton = control("?DASTAGALL");
+  untagAllButton = control("?DASUNTAGALL");
+  changeDatesButton = control("?CHANGEDATES");
+  proofButton = control("?PROOFLIST");
+  printTaggedButton = control("?PRINTTAGGED");
+  postButton = control("?POST");
+  revTagsButton = control("?DASREVTAG");
+  showTagsButton = control("?DASSHOWTAG");
+  batchCount = control("?LOC:BATCHCOUNTDISPLAY");
+  batchList = control("?BROWSE:4");
+  moveUpButton = control("?MOVEUP");
+  moveTopButton = control("?MOVETOP");
+  moveDownButton = control("?MOVEDOWN");
+  moveBottomButton = control("?MOVEBOTTOM");
+  manualSortButton = control("?MANUALSORT");
+  trainingButton = control("?TRAINING");
+  closeButton = control("?CLOSE");
+  helpButton = control("?HELP");
+  copyButton = control("?COPYSELECTED");
+  moveButton = control("?MOVESELECTED");
+  pasteButton = control("?PASTEITEMS");
+}
+
+// Merge and Combine are installation choices, never both.
+void BrowseARBatchWindow::setVisibility() {
+  using namespace BrowseARBatchInternal;
+  std::string iniFile = SetUpIniFile();
+  bool merge = GETINI(setUpSection, "MergeInvoicesEnabled", "0", iniFile) == "1";
+  bool combine = !merge && GETINI(setUpSection, "CombineInvoicesEnabled", "0", iniFile) == "1";
+  (*window)[mergeButton].hidden = !merge;
+  (*window)[combineButton].hidden = !combine;
+  (*window)[invoiceCount].hidden = GLO.RECORDCOUNTS != 1;
+  (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
+  // The list keeps no saved column widths, so there are none to reset.
+  (*window)[resetColumnsButton].hidden = true;
+  (*window)[showTagsButton].text = "Show All";
+}
+
+void BrowseARBatchWindow::setUpOnOpen() {
+  FillActiveCustomers();
+  CONFIRMATIONNO = "LBC";
+  InvoiceEntryShared& shared = SharedInvoiceEntry();
+  shared.TimeAndMaterialJobID = "";
+  shared.TimeAndMaterialState = 0;
+  shared.CloseRequest = false;
+  RenumberUnpostedLines();
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    MESSAGE("Systems Read Error " + std::to_string(ERRORCODE()) + "||" + ERROR());
+  }
+  refreshBatches();
+  positionOnRequestedBatch();
+  backUpUnpostedFiles(false);
+  TAGQUE.Free();
+  batchHighlighted();
+}
+
+// A caller may name the batch to highlight (1 names none).
+void BrowseARBatchWindow::positionOnRequestedBatch() {
+  long requested = static_cast<long>(std::lround(Decimal(DECIMALVARIABLE).toDouble()));
+  DECIMALVARIABLE = Decimal();
+  if (requested > 1) showBatch(static_cast<USHORT>(requested));
+}
+
+// Copies of the unposted invoice files beside them. When the timer makes
+// them, an empty file leaves its copy as it was. A copy that cannot be made
+// is told: the old copy is still there, and nobody must count on it being
+// current.
+void BrowseARBatchWindow::backUpUnpostedFiles(bool skipEmpty) {
+  std::string folder = CLIP(DATAPATH.view());
+  for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
+    if (skipEmpty && RECORDS(*file) <= 0) continue;
+    std::string backup = MapPath(folder + "\\" + name).string();
+    if (!BackUpTable(*file, backup)) {
+      TellWriteFailure("The backup copy " + backup + " could not be written: " + ERROR(), "Backup Copy Not Made");
+    }
+  }
+}
+
+void BrowseARBatchWindow::refreshBatches() {
+  Batches.FETCH();
+  if (GLO.RECORDCOUNTS == 1) {
+    BatchCountDisplay = RecordCountText(Batches.Records());
+    DISPLAY(batchCount);
+  }
+}
+
+void BrowseARBatchWindow::showBatch(USHORT batchID) {
+  CLEAR(ARBATCH);
+  ARB.BatchID = batchID;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCH));
+}
+
+// A new batch is highlighted: its invoices, its security, no invoice chosen.
+void BrowseARBatchWindow::batchHighlighted() {
+  CLEAR(ARBATCH);
+  if (Batches.Records() > 0) Batches.UpdateViewRecord();
+  // The invoices chosen for a move or copy belong to the batch they were
+  // chosen in.
+  if (ARB.BatchID != Highlighted.BatchID) Selected.clear();
+  Highlighted = ARB;
+  // A list without batches shows no invoices: no invoice carries this text.
+  ShownBatchNo = Highlighted.BatchID ? BatchNoText(Highlighted.BatchID) : std::string("\x01");
+  Invoices.Reset(false);
+  showBatchSecurity();
+  invoiceHighlighted();
+}
+
+void BrowseARBatchWindow::invoiceHighlighted() {
+  using namespace BrowseARBatchInternal;
+  PaymentDescription = "";
+  if (Invoices.Records() > 0 && Invoices.UpdateViewRecord()) PaymentDescription = paymentDescriptionOf(ARIB);
+  DISPLAY(control("?LOC:PAYMENTDESCRIPTION"));
+}
+
+// The count and the total of the batch's invoices, read once per refill; a
+// read that fails leaves both as they were.
+void BrowseARBatchWindow::invoicesLoaded() {
+  ULONG count = 0;
+  Decimal total;
+  ARINVBRecord kept = ARIB;
+  CLEAR(ARINVB);
+  ARIB.BatchNo = ShownBatchNo.view();
+  SET(ARIB.KEYBATCHNO, ARIB.KEYBATCHNO);
+  bool failed = false;
+  for (;;) {
+    NEXT(ARINVB);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    if (ERRORCODE() != 0) {
+      failed = true;
+      break;
+    }
+    if (CLIP(ARIB.BatchNo.view()) != CLIP(ShownBatchNo.view())) break;
+    ++count;
+    total = total + Decimal(ARIB.AMOUNT);
+  }
+  ARIB = kept;
+  if (failed) return;
+  BatchTotal = total;
+  InvoiceCountDisplay = RecordCountText(static_cast<long>(count));
+  (*window)[sendToButton].disabled = count == 0;
+  DISPLAY(control("?LOC:BATCHTOTAL"));
+  DISPLAY(invoiceCount);
+}
+
+int BrowseARBatchWindow::Run(int number, int request) {
+  using namespace BrowseARBatchInternal;
+  if (Request == ViewRecord) return RequestCancelled;
+  const char* form = number == BatchForm     ? "UpdateARBatch"
+                     : number == InvoiceForm ? invoiceFormOf(SharedBatchList().BillingKind)
+                                             : nullptr;
+  if (!form) return RequestCancelled;
+  GLOBALREQUEST = static_cast<BYTE>(request);
+  GLOBALRESPONSE = RequestCancelled;
+  CallProcedure(form);
+  return GLOBALRESPONSE;
+}
+
+// Marks the batch that a command took into use, and shows a batch's first
+// added or last deleted invoice in its weight.
+int BrowseARBatchWindow::TAKEEVENT() {
+  markPendingInUse();
+  InvoiceEntryShared& shared = SharedInvoiceEntry();
+  if (shared.BatchListRefresh) {
+    shared.BatchListRefresh = false;
+    refreshBatches();
+  }
+  return FrameWindowManager::TAKEEVENT();
+}
+
+void BrowseARBatchWindow::markPendingInUse() {
+  BatchListShared& shared = SharedBatchList();
+  if (!shared.PendingInUseBatch) return;
+  ARBATCHRecord kept = ARB;
+  CLEAR(ARBATCH);
+  ARB.BatchID = shared.PendingInUseBatch;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  if (ERRORCODE() == 0 && CLIP(ARB.InUseBy.view()) != CLIP(UserID.view())) {
+    ARB.InUseBy = UserID.view();
+    writeBatch();
+  }
+  ARB = kept;
+  shared.PendingInUseBatch = 0;
+}
+
+int BrowseARBatchWindow::TAKEWINDOWEVENT() {
+  if (EVENT() == Event::Timer) backUpUnpostedFiles(true);
+  if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
+  return FrameWindowManager::TAKEWINDOWEVENT();
+}
+
+bool BrowseARBatchWindow::takeWindowKey(int key) {
+  using namespace BrowseARBatchInternal;
+  int button = key == KeyCode::F10 ? closeButton : (key == KeyCode::Insert || key == AltI) ? insertInvoiceButton : 0;
+  if (button) POST(Event::Accepted, button);
+  return button != 0;
+}
+
+int BrowseARBatchWindow::TAKEFIELDEVENT() {
+  int field = FIELD();
+  int event = EVENT();
+  if (field == batchList && event == Event::NewSelection) {
+    batchHighlighted();
+  } else if (field == invoiceList && event == Event::NewSelection) {
+    invoiceHighlighted();
+  } else if (event == Event::AlertKey && field == batchList) {
+    if (KEYCODE() == KeyCode::Space) {
+      POST(Event::Accepted, tagButton);
+      return Level::Notify;
+    }
+    if (KEYCODE() == KeyCode::MouseRight) {
+      batchPopup();
+      return Level::Notify;
+    }
+  } else if (event == Event::AlertKey && field == invoiceList && KEYCODE() == KeyCode::MouseRight) {
+    invoicePopup();
+    return Level::Notify;
+  }
+  return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+int BrowseARBatchWindow::TAKEACCEPTED() {
+  int level = FrameWindowManager::TAKEACCEPTED();
+  if (level) return level;
+  int field = ACCEPTED();
+  if (field == insertInvoiceButton) addInvoice();
+  else if (field == changeInvoiceButton || field == invoiceList) changeInvoice();
+  else if (field == deleteInvoiceButton) deleteInvoice();
+  else if (field == insertBatchButton) addBatch();
+  else if (field == changeBatchButton || field == batchList) changeBatch();
+  else if (field == deleteBatchButton) deleteBatch();
+  else if (field == moveUpButton || field == moveTopButton || field == moveDownButton || field == moveBottomButton)
+    moveBatch(field);
+  else if (field == manualSortButton) refreshBatches();
+  else if (field == tagButton) tagBatch();
+  else if (field == tagAllButton) tagAllBatches();
+  else if (field == untagAllButton) untagAllBatches();
+  else if (field == revTagsButton) reverseTags();
+  else if (field == showTagsButton) showTagsStep();
+  else if (field == copyButton) startTransfer("Copy");
+  else if (field == moveButton) startTransfer("Move");
+  else if (field == pasteButton) paste();
+  else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == editByRefButton) {
+    CallProcedure("EditByRef");
+    Invoices.FETCH();
+  } else if (field == mergeButton) {
+    if (!refusedReadOnly()) CallProcedure("MergeInvoices");
+  } else if (field == combineButton) {
+    if (!refusedReadOnly()) CallProcedure("CombineInvoices");
+  } else if (field == recoverButton) {
+    if (!refusedReadOnly()) CallProcedure("RecoverInvoiceLines");
+  } else if (field == financeButton) CallProcedure("FinanceChargeBill");
+  else if (field == importButton) CallProcedure("ImportARInvoices");
+  else if (field == exportButton) CallProcedure("ExportARInvoices");
+  else if (field == printButton) CallProcedure("PrintARInvoices");
+  else if (field == changeDatesButton) CallProcedure("ChangeBatchDates");
+  else if (field == proofButton) CallProcedure("ProofARBatches");
+  else if (field == printTaggedButton) CallProcedure("PrintARInvoices");
+  else if (field == postButton) CallProcedure("PostARBatches");
+  else if (field == trainingButton) PLAYTRAINING("ARInvoices");
+  else if (field == helpButton) PRESSKEY(KeyCode::F1);
+  return Level::Benign;
+}
+
+bool BrowseARBatchWindow::refusedReadOnly() const { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
+
+// ---- batches ----
+
+void BrowseARBatchWindow::moveBatch(int button) {
+  if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  BatchMove move = button == moveUpButton     ? BatchMove::UpOne
+                   : button == moveTopButton  ? BatchMove::ToTop
+                   : button == moveDownButton ? BatchMove::DownOne
+                                              : BatchMove::ToBottom;
+  USHORT batch = ARB.BatchID;
+  MoveBatch(ARB.SortID, move);
+  refreshBatches();
+  showBatch(batch);
+  batchHighlighted();
+}
+
+void BrowseARBatchWindow::addBatch() {
+  if (refusedReadOnly()) return;
+  CLEAR(ARBATCH);
+  if (Run(BatchForm, InsertRecord) != RequestCompleted) return;
+  USHORT added = ARB.BatchID;
+  refreshBatches();
+  showBatch(added);
+  batchHighlighted();
+}
+
+void BrowseARBatchWindow::changeBatch() {
+  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  USHORT batch = ARB.BatchID;
+  if (Run(BatchForm, ChangeRecord) != RequestCompleted) return;
+  if (ARB.BatchID) batch = ARB.BatchID;
+  refreshBatches();
+  showBatch(batch);
+  batchHighlighted();
+}
+
+// A batch goes only when it is empty and the user may change it.
+void BrowseARBatchWindow::deleteBatch() {
+  if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  if (BatchSecuredAgainst(ARB, UserID.view())) {
+    MESSAGE("This batch can only be deleted by user " + CLIP(ARB.UserID.view()) + ".", "Unable to Delete Batch",
+            Icon::Asterisk);
+    return;
+  }
+  ARBATCHRecord batch = ARB;
+  std::optional<ULONG> invoices = CountBatchInvoices(batch.BatchID);
+  ARB = batch;
+  if (!invoices) {
+    MESSAGE(ERROR() + " Getting ARInvB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);
+    return;
+  }
+  if (*invoices > 0) {
+    MESSAGE("Batch " + std::to_string(batch.BatchID) + " still holds " + std::to_string(*invoices) +
+                " unposted invoice(s).|Move or delete them before deleting the batch.",
+            "Unable to Delete Batch", Icon::Asterisk);
+    return;
+  }
+  Run(BatchForm, DeleteRecord);
+  refreshBatches();
+  batchHighlighted();
+}
+
+// ---- invoices ----
+
+bool BrowseARBatchWindow::highlightedInvoice() {
+  return Invoices.Records() > 0 && Invoices.UpdateViewRecord();
+}
+
+void BrowseARBatchWindow::openInvoiceByKind(int request) {
+  SharedBatchList().BillingKind = ARIB.TYPE;
+  Run(InvoiceForm, request);
+  refreshBatches();
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  invoiceHighlighted();
+}
+
+void BrowseARBatchWindow::deleteInvoice() {
+  if (refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
+  if (!highlightedInvoice()) return;
+  openInvoiceByKind(DeleteRecord);
+}
+
+// ---- pop-up menus ----
+
+void BrowseARBatchWindow::invoicePopup() {
+  POPUPCLASS popup;
+  bool rows = Invoices.Records() > 0;
+  bool chosen = rows && Invoices.UpdateViewRecord() && Selected.count(ARIB.InvoiceID);
+  popup.AddItem(chosen ? "Deselect" : "Select", "Tag");
+  popup.SetItemEnable("Tag", rows);
+  popup.AddItem("Invert", "Invert");
+  popup.AddItem("Select All", "SelectAll");
+  popup.AddItem("Deselect All", "DeselectAll");
+  popup.AddItem("-", "");
+  popup.AddItem("Move Selected", "Move");
+  popup.AddItem("Copy Selected", "Copy");
+  popup.AddItem("SendTo", "SendTo");
+  std::string choice = popup.Ask();
+  if (choice == "Tag") toggleSelected();
+  else if (choice == "Invert") invertSelection();
+  else if (choice == "SelectAll") selectAllInvoices(true);
+  else if (choice == "DeselectAll") selectAllInvoices(false);
+  else if (choice == "Move") POST(Event::Accepted, moveButton);
+  else if (choice == "Copy") POST(Event::Accepted, copyButton);
+  else if (choice == "SendTo") POST(Event::Accepted, sendToButton);
+}
+
+void BrowseARBatchWindow::batchPopup() {
+  POPUPCLASS popup;
+  popup.AddItem("Paste", "Paste");
+  if (popup.Ask() == "Paste") POST(Event::Accepted, pasteButton);
+}
+
+void BrowseARBatch() {
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  Window QuickWindow("zunar$zunarinv", "BROWSEARBATCH$QUICKWINDOW");
+  BrowseARBatchWindow manager(QuickWindow);
+  manager.Run();
+  DECIMALVARIABLE = Decimal();
+}
+
+KV_EXPORTED_PROCEDURE(BrowseARBatch);
+
+}  // namespace kv

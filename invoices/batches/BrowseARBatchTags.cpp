@@ -1,0 +1,239 @@
+// The batch list's tags, in-use marks and secure batches: which batches a
+// user tags for printing and posting, who has a batch in use, and whose
+// invoices another user may see or change.
+#include <string>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/batches/BatchShared.h"
+#include "invoices/batches/BrowseARBatchWindow.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/RelationManager.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace BrowseARBatchTagsInternal {
+
+constexpr const char* showTagTexts[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
+
+void removeTag(USHORT batchID) {
+  for (long i = TAGQUE.Records(); i >= 1; --i) {
+    TAGQUE.Get(i);
+    if (TAGQUE.ID == batchID) TAGQUE.Delete();
+  }
+}
+
+void addTag(USHORT batchID) {
+  TAGQUE.ID = batchID;
+  TAGQUE.Add();
+}
+
+// Reads the batch into the buffer; false when it is not on file.
+bool readBatch(USHORT batchID) {
+  CLEAR(ARBATCH);
+  ARB.BatchID = batchID;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  return ERRORCODE() == 0;
+}
+
+}  // namespace BrowseARBatchTagsInternal
+
+bool BrowseARBatchWindow::writeBatch() {
+  PUT(ARBATCH);
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Saving ARBatch", "Batch Not Saved", Icon::Hand);
+  return false;
+}
+
+// The IDs of the batches the list's view admits, in its order.
+std::vector<USHORT> BrowseARBatchWindow::listedBatchIDs() {
+  std::vector<USHORT> ids;
+  CLEAR(ARBATCH);
+  ReadInKeyOrder(ARB.KeySortID, [&] {
+    if (Batches.VALIDATERECORD() == BROWSECLASS::RecordOK) ids.push_back(ARB.BatchID);
+  });
+  return ids;
+}
+
+// Before work in the highlighted batch: another user's in-use mark asks
+// whether to go on. True to go on; the batch is in the buffer.
+bool BrowseARBatchWindow::askInUse() {
+  using namespace BrowseARBatchTagsInternal;
+  if (!readBatch(Highlighted.BatchID)) return false;
+  std::string holder = CLIP(ARB.InUseBy.view());
+  if (holder.empty() || holder == CLIP(UserID.view()) || BatchTagged(ARB.BatchID)) return true;
+  int answer = MESSAGE("This invoice batch is flagged as being in use |by user " + holder +
+                           ".  If you suspect that user " + holder + "|" +
+                           "is not currently using the batch, please check.|" +
+                           "If you are certain there are no other users entering |" +
+                           "or posting in this batch, you may select Proceed.",
+                       "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed");
+  return answer == 2;
+}
+
+void BrowseARBatchWindow::markInUse() {
+  BatchListShared& shared = SharedBatchList();
+  if (CLIP(ARB.InUseBy.view()) == CLIP(UserID.view()) && shared.PendingInUseBatch == ARB.BatchID) return;
+  ARB.InUseBy = UserID.view();
+  shared.PendingInUseBatch = ARB.BatchID;
+  writeBatch();
+}
+
+void BrowseARBatchWindow::addInvoice() {
+  if (refusedReadOnly()) return;
+  if (Highlighted.BatchID == 0) {
+    MESSAGE("You cannot enter invoices unless a valid |batch is created and highlighted.", "Missing Invoice Batch",
+            Icon::Exclamation);
+    return;
+  }
+  if (BatchSecuredAgainst(Highlighted, UserID.view()) || !askInUse()) return;
+  markInUse();
+  // A row left with invoice ID 0 by an interrupted save goes first.
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = 0;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  if (ERRORCODE() == 0) DELETE(ARINVB);
+  // The kind of the new invoice is asked with the batch's default kind
+  // preselected; the answer comes back as the billing kind.
+  REPORTFILTER = CLIP(Highlighted.DEFAULTINVOICETYPE.view());
+  GLOBALRESPONSE = RequestCancelled;
+  if (!CallProcedure("SelectInvBill") || GLOBALRESPONSE != RequestCompleted) return;
+  CLEAR(ARINVB);
+  ARIB.BatchNo = ShownBatchNo.view();
+  Run(InvoiceForm, InsertRecord);
+  refreshBatches();
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  invoiceHighlighted();
+}
+
+void BrowseARBatchWindow::changeInvoice() {
+  if (Request == ViewRecord || refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
+  if (!highlightedInvoice()) return;
+  ARINVBRecord invoice = ARIB;
+  if (!askInUse()) return;
+  markInUse();
+  ARIB = invoice;
+  openInvoiceByKind(ChangeRecord);
+}
+
+void BrowseARBatchWindow::tagBatch() {
+  using namespace BrowseARBatchTagsInternal;
+  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  USHORT batch = ARB.BatchID;
+  if (!readBatch(batch)) return;
+  if (BatchSecuredAgainst(ARB, UserID.view())) {
+    MESSAGE("This batch can only be tagged by user " + CLIP(ARB.UserID.view()) + ".", "Unable to Tag Batch",
+            Icon::Asterisk);
+    return;
+  }
+  bool tagged = BatchTagged(batch);
+  if (!tagged) {
+    Highlighted.BatchID = batch;
+    if (!askInUse()) return;
+    ARB.InUseBy = UserID.view();
+  } else {
+    ARB.InUseBy = "";
+  }
+  writeBatch();
+  if (tagged) removeTag(batch);
+  else addTag(batch);
+  refreshBatches();
+  showBatch(batch);
+}
+
+void BrowseARBatchWindow::tagAllBatches() {
+  using namespace BrowseARBatchTagsInternal;
+  std::vector<USHORT> listed = listedBatchIDs();
+  for (USHORT id : listed) {
+    if (!readBatch(id)) continue;
+    std::string holder = CLIP(ARB.InUseBy.view());
+    if (!holder.empty() && holder != CLIP(UserID.view()) && !BatchTagged(id)) {
+      MESSAGE("At least one Invoice Batch is currently in use by another user", "Cannot Tag All",
+              Icon::Exclamation);
+      return;
+    }
+  }
+  TAGQUE.Free();
+  for (USHORT id : listed) {
+    if (!readBatch(id)) continue;
+    // A batch secured by another owner is neither marked nor tagged.
+    if (BatchSecuredAgainst(ARB, UserID.view())) continue;
+    ARB.InUseBy = UserID.view();
+    writeBatch();
+    addTag(id);
+  }
+  refreshBatches();
+}
+
+// Every tagged batch loses its in-use mark, whoever holds it now.
+void BrowseARBatchWindow::releaseTaggedBatches() {
+  using namespace BrowseARBatchTagsInternal;
+  for (long i = 1; i <= TAGQUE.Records(); ++i) {
+    TAGQUE.Get(i);
+    if (!readBatch(static_cast<USHORT>(TAGQUE.ID)) || CLIP(ARB.InUseBy.view()).empty()) continue;
+    ARB.InUseBy = "";
+    writeBatch();
+  }
+}
+
+void BrowseARBatchWindow::untagAllBatches() {
+  releaseTaggedBatches();
+  TAGQUE.Free();
+  refreshBatches();
+}
+
+// The tags turn over; no in-use mark changes.
+void BrowseARBatchWindow::reverseTags() {
+  using namespace BrowseARBatchTagsInternal;
+  std::vector<USHORT> listed = listedBatchIDs();
+  std::vector<USHORT> untagged;
+  for (USHORT id : listed) {
+    if (!BatchTagged(id)) untagged.push_back(id);
+  }
+  TAGQUE.Free();
+  for (USHORT id : untagged) addTag(id);
+  refreshBatches();
+}
+
+void BrowseARBatchWindow::showTagsStep() {
+  using namespace BrowseARBatchTagsInternal;
+  TagMode = (TagMode + 1) % 3;
+  Control& button = (*window)[showTagsButton];
+  button.text = showTagTexts[TagMode];
+  button.tip = showTagTexts[TagMode];
+  DISPLAY(showTagsButton);
+  USHORT batch = Highlighted.BatchID;
+  refreshBatches();
+  showBatch(batch);
+  batchHighlighted();
+}
+
+// Another owner's secure batch: its invoices may be seen but not changed
+// (1) or not seen at all (2).
+void BrowseARBatchWindow::showBatchSecurity() {
+  Control& group = (*window)[invoiceGroup];
+  bool secured = BatchSecuredAgainst(Highlighted, UserID.view());
+  if (secured) {
+    std::string verb = Highlighted.SECURE == 2 ? "viewed" : "modified";
+    group.text = "Invoices in Highlighted Batch can only be " + verb + " by user " +
+                 CLIP(Highlighted.UserID.view());
+  } else {
+    group.text = "Invoices in Highlighted Batch";
+  }
+  group.disabled = secured;
+  for (int button : {insertInvoiceButton, changeInvoiceButton, deleteInvoiceButton}) {
+    (*window)[button].disabled = secured;
+  }
+  (*window)[invoiceList].hidden = BatchHiddenFrom(Highlighted, UserID.view());
+  DISPLAY(invoiceGroup);
+}
+
+}  // namespace kv

@@ -1,0 +1,224 @@
+// Moving and copying invoices between batches from the batch list: "Move"
+// or "Copy" takes the chosen invoices (the rows selected in the invoice
+// list, else the highlighted one), "Paste" gives them to the highlighted
+// batch. A move keeps everything attached to the invoice; a copy is a new
+// invoice with its own lines, commissions and notes, and none of the links
+// to the sources the original drew on (sales orders, draws, billing
+// positions, serial numbers, the sales-tax service's transaction), so that
+// deleting the copy never gives those sources back.
+//
+// A read-only user moves nothing, and neither the batch the invoices come
+// from nor the one they go to may be another owner's secure batch.
+#include <string>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/batches/BatchInvoices.h"
+#include "invoices/batches/BatchShared.h"
+#include "invoices/batches/BrowseARBatchWindow.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/RelationManager.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace BrowseARBatchTransferInternal {
+
+// The wait for the locks of the files a transfer writes.
+constexpr double transferLockWait = 5;
+
+bool tellFailure(const std::string& what) {
+  MESSAGE(ERROR() + " " + what, "Invoice Not Copied", Icon::Hand);
+  return false;
+}
+
+// The record positions of the rows whose key starts with the buffer's
+// values, listed before any row is added. A read that fails is told; the
+// rows read before it are copied.
+std::vector<std::int64_t> positionsOf(const Key& key, File& file) {
+  std::vector<std::int64_t> positions;
+  ScanResult scan = ScanMatching(key, 1, [&] {
+    positions.push_back(POSITION(file));
+    return ScanStep::Next;
+  });
+  if (scan.failed()) tellFailure("Getting " + std::string(file.label()));
+  return positions;
+}
+
+// The copy's header: a new ID in the target batch, without the original's
+// links to what it was made from.
+bool insertInvoiceCopy(USHORT target) {
+  ARIB.BatchNo = BatchNoText(target);
+  ARIB.AUTOBILLPOSITION = 0;
+  ARIB.TIMEBILLPOSITION = 0;
+  ARIB.ORHID = 0;
+  ARIB.AIADRAW = 0;
+  ARIB.TaxTransactionCode = "";
+  if (ACCESS::ARINVB.TryPrimeAutoInc() != Level::Benign) return tellFailure("Autoincrementing ARInvB");
+  if (ACCESS::ARINVB.TryInsert() != Level::Benign) return tellFailure("Inserting ARInvB");
+  return true;
+}
+
+void copyLines(ULONG from, ULONG to) {
+  CLEAR(ARDETB);
+  ARDB.INVOICEID = from;
+  for (std::int64_t position : positionsOf(ARDB.KEYINVOICEID, ARDETB)) {
+    GET(ARDETB, position);
+    if (ERRORCODE() != 0) continue;
+    if (ACCESS::ARDETB.TryPrimeAutoInc() != Level::Benign) {
+      tellFailure("Autoincrementing ARDetB");
+      continue;
+    }
+    ARDB.INVOICEID = to;
+    ARDB.ORDID = 0;
+    ARDB.SerialID = 0;
+    ARDB.SerialNo = "";
+    if (ACCESS::ARDETB.TryInsert() != Level::Benign) tellFailure("Inserting ARDetB");
+  }
+}
+
+void copyCommissions(ULONG from, ULONG to) {
+  CLEAR(ARINVC);
+  ARIC.INVOICEID = from;
+  for (std::int64_t position : positionsOf(ARIC.KEYINVOICEID, ARINVC)) {
+    GET(ARINVC, position);
+    if (ERRORCODE() != 0) continue;
+    if (ACCESS::ARINVC.TryPrimeAutoInc() != Level::Benign) {
+      tellFailure("Autoincrementing ARInvC");
+      continue;
+    }
+    ARIC.INVOICEID = to;
+    if (ACCESS::ARINVC.TryInsert() != Level::Benign) tellFailure("Inserting ARInvC");
+  }
+}
+
+void copyNotes(ULONG from, ULONG to) {
+  CLEAR(NOTES);
+  NOTE.EntityID = std::to_string(from);
+  for (std::int64_t position : positionsOf(NOTE.KEYENTITYID, NOTES)) {
+    GET(NOTES, position);
+    if (ERRORCODE() != 0 || CLIP(NOTE.Filename.view()) != "ARInvB") continue;
+    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) continue;
+    NOTE.EntityID = std::to_string(to);
+    ACCESS::NOTES.TryInsert();
+  }
+}
+
+}  // namespace BrowseARBatchTransferInternal
+
+// "Copy" or "Move": the invoices are taken now, the target at "Paste".
+void BrowseARBatchWindow::startTransfer(const char* operation) {
+  if (refusedReadOnly() || refusedSourceBatch()) return;
+  PendingOperation = operation;
+  SourceBatch = Highlighted.BatchID;
+  collectSelection();
+}
+
+void BrowseARBatchWindow::collectSelection() {
+  Selection.assign(Selected.begin(), Selected.end());
+  if (Selection.empty() && Invoices.Records() > 0 && Invoices.UpdateViewRecord()) Selection.push_back(ARIB.InvoiceID);
+}
+
+// The invoices of another owner's secure batch stay where they are.
+bool BrowseARBatchWindow::refusedSourceBatch() {
+  if (!BatchSecuredAgainst(Highlighted, UserID.view())) return false;
+  MESSAGE("The invoices of this batch can only be moved or copied by user " + CLIP(Highlighted.UserID.view()) + ".",
+          "Secure Batch", Icon::Asterisk);
+  return true;
+}
+
+void BrowseARBatchWindow::paste() {
+  if (refusedReadOnly()) return;
+  if (PendingOperation.empty()) {
+    if (refusedSourceBatch()) return;
+    PendingOperation = "Move";
+    SourceBatch = Highlighted.BatchID;
+    collectSelection();
+  }
+  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  transferTo(ARB.BatchID);
+}
+
+void BrowseARBatchWindow::transferTo(USHORT target) {
+  using namespace BrowseARBatchTransferInternal;
+  if (BatchSecuredAgainst(ARB, UserID.view())) {
+    MESSAGE("The target batch is a secure batch belonging|to user " + CLIP(ARB.UserID.view()) +
+                ". Please drag to another batch.",
+            "Secure Batch", Icon::Asterisk);
+    PendingOperation.clear();
+    return;
+  }
+  std::vector<ULONG> chosen = Selection;
+  bool copying = PendingOperation == "Copy";
+  if (!copying) {
+    MoveInvoicesToBatch(chosen, target);
+  } else {
+    LOGOUT(transferLockWait, ARINVB, ARDETB, ARINVC, NOTES);
+    bool inTransaction = ERRORCODE() == 0;
+    if (!inTransaction) {
+      MESSAGE(ERROR() + " Saving ARInvB|No invoice was copied.", "Invoices Not Copied", Icon::Hand);
+    } else {
+      for (ULONG id : chosen) copyInvoice(id, target);
+      COMMIT();
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInvB", "Invoices Not Copied", Icon::Hand);
+    }
+  }
+  PendingOperation.clear();
+  Selection.clear();
+  Selected.clear();
+  SourceBatch = 0;
+  untagAllBatches();
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  invoiceHighlighted();
+}
+
+void BrowseARBatchWindow::copyInvoice(ULONG invoiceID, USHORT target) {
+  using namespace BrowseARBatchTransferInternal;
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = invoiceID;
+  if (ACCESS::ARINVB.TryFetch(ARIB.KEYINVOICEID) != Level::Benign) return;
+  if (!insertInvoiceCopy(target)) return;
+  ULONG newID = ARIB.InvoiceID;
+  copyLines(invoiceID, newID);
+  copyCommissions(invoiceID, newID);
+  copyNotes(invoiceID, newID);
+}
+
+// ---- the invoice list's selection ----
+
+void BrowseARBatchWindow::toggleSelected() {
+  if (Invoices.Records() == 0 || !Invoices.UpdateViewRecord()) return;
+  if (!Selected.erase(ARIB.InvoiceID)) Selected.insert(ARIB.InvoiceID);
+  Invoices.FETCH();
+}
+
+void BrowseARBatchWindow::selectAllInvoices(bool select) {
+  Selected.clear();
+  if (select) {
+    for (long row = 1; row <= Invoices.Records(); ++row) {
+      Selected.insert(static_cast<ULONG>(Invoices.RowValues(static_cast<int>(row))[1].toInt64()));
+    }
+  }
+  Invoices.FETCH();
+}
+
+void BrowseARBatchWindow::invertSelection() {
+  std::set<ULONG> inverted;
+  for (long row = 1; row <= Invoices.Records(); ++row) {
+    ULONG id = static_cast<ULONG>(Invoices.RowValues(static_cast<int>(row))[1].toInt64());
+    if (!Selected.count(id)) inverted.insert(id);
+  }
+  Selected = inverted;
+  Invoices.FETCH();
+}
+
+}  // namespace kv

@@ -1,0 +1,344 @@
+// The invoice batch list run by script on the demo company as a user runs
+// it, checked in the files afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BatchScriptTest.h"
+#include "invoices/batches/SystemPassword.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+
+namespace kv {
+namespace {
+
+class BatchListTest : public BatchScriptTest {
+protected:
+  // Gives the demo's line `detail` the number `sequence`.
+  static void numberLine(ULONG detail, ULONG sequence) {
+    CLEAR(ARDETB);
+    ARDB.DETAILID = detail;
+    GET(ARDETB, ARDB.KEYDETAILID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARDB.SEQUENCENO = sequence;
+    PUT(ARDETB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  static void setInvoice(ULONG invoice, const std::function<void()>& change) {
+    OPEN(ARINVB);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = invoice;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINVB);
+  }
+
+  Run list(const std::string& script) {
+    CloseIdleConnections();
+    return run("BrowseARBatch", 0, script);
+  }
+};
+
+TEST_F(BatchListTest, AddingABatchGivesItTheUserAndTheUsualDefaultsAndListsItEmpty) {
+  Run r = list(R"S(
+window "Accounts Receivable Invoices"
+expect rows ?BROWSE:4 1
+expect bold ?BROWSE:4 1
+expect rows ?BROWSE:1 3
+press ?INSERTBATCH
+window "Adding an AR Invoice Batch"
+type ?ARB:BatchID "4"
+type ?ARB:Description "Monthly service"
+press ?OK
+expect rows ?BROWSE:4 2
+expect row ?BROWSE:4 2 "Monthly service"
+expect regular ?BROWSE:4 2
+expect rows ?BROWSE:1 0
+select ?BROWSE:4 1
+expect rows ?BROWSE:1 3
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string batches = dump("ARBATCH");
+  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "4"}));
+  for (auto [field, value] : std::vector<std::pair<std::string, std::string>>{{"UserID", "JD"},
+                                                                               {"DEFAULTINVOICETYPE", "T"},
+                                                                               {"WARNPREPAID", "1"},
+                                                                               {"REINSERT", "1"},
+                                                                               {"BILLCOSTCODE", "1"},
+                                                                               {"SECURE", "0"}}) {
+    EXPECT_EQ(column(batches, field).at(1), value) << field;
+  }
+}
+
+// Lines 3, 7 and 20 of invoice 1 and 5 of invoice 2 (its other line 30):
+// the list closes the gaps and keeps the order across the file.
+TEST_F(BatchListTest, OpeningRenumbersTheUnpostedLinesInTheirOrder) {
+  OPEN(ARDETB);
+  numberLine(1, 3);
+  numberLine(2, 7);
+  numberLine(6, 20);
+  numberLine(3, 5);
+  numberLine(4, 30);
+  numberLine(5, 40);
+  CLEAR(ARDETB);
+  ARDB.DETAILID = 6;
+  GET(ARDETB, ARDB.KEYDETAILID);
+  ARDB.INVOICEID = 1;
+  PUT(ARDETB);
+  CLOSE(ARDETB);
+  Run r = list("close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string lines = dump("ARDETB");
+  EXPECT_EQ(column(lines, "DETAILID"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(column(lines, "SEQUENCENO"), (std::vector<std::string>{"1", "3", "2", "5", "6", "4"}));
+}
+
+TEST_F(BatchListTest, OpeningMakesBackupCopiesOfTheUnpostedFiles) {
+  std::filesystem::remove(folder + "/ARInvBBak.tps");
+  std::filesystem::remove(folder + "/ARDetBBak.tps");
+  Run r = list("close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ARDetBBak.tps"));
+}
+
+struct MoveButtonCase {
+  const char* name;
+  int row;             // the highlighted batch's row in the list, in order
+  const char* button;
+  std::vector<std::string> positions;  // SortID of batches 1, 2, 5, 9 afterwards
+};
+
+class BatchListMoves : public BatchListTest, public ::testing::WithParamInterface<MoveButtonCase> {};
+
+// Batches 1, 2, 5 and 9 stand at the positions 1, 2, 5 and 9.
+TEST_P(BatchListMoves, RewriteThePositions) {
+  addBatch(2, "JD", 0, 2);
+  addBatch(5, "JD", 0, 5);
+  addBatch(9, "JD", 0, 9);
+  const MoveButtonCase& c = GetParam();
+  Run r = list("select ?BROWSE:4 " + std::to_string(c.row) + "\npress " + c.button + "\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(column(dump("ARBATCH"), "SortID"), c.positions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchListMoves,
+                         ::testing::Values(MoveButtonCase{"LastToTheTop", 4, "?MOVETOP", {"2", "5", "9", "1"}},
+                                           MoveButtonCase{"ThirdUpOne", 3, "?MOVEUP", {"1", "5", "2", "9"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatchListTest, AnotherUsersHiddenBatchShowsItsOwnerAndNoInvoicesAndCannotBeTagged) {
+  addBatch(3, "ADM", 2, 2);
+  ASSERT_TRUE(SetSystemPassword("Sesame"));
+  Run r = list(R"S(
+select ?BROWSE:4 2
+expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be viewed by user ADM"
+expect hidden ?BROWSE:1
+press ?DASTAG
+expect message "This batch can only be tagged by user ADM"
+answer 1
+expect row ?BROWSE:4 2 "~checkoff.ico"
+press ?CHANGEBATCH
+press ?OVERRIDE
+type ?LOC:PASSWORD "sesame"
+expect message "Please enter the correct System Password."
+answer 1
+expect visible ?OVERRIDE
+press ?CANCEL
+select ?BROWSE:4 1
+expect field ?INVOICEGROUP "Invoices in Highlighted Batch"
+expect visible ?BROWSE:1
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_NE(r.of("message").back().find("Incorrect Password"), std::string::npos);
+}
+
+TEST_F(BatchListTest, TaggingMarksTheBatchInUseAndClosingTheListReleasesIt) {
+  addBatch(2, "JD", 0, 2);
+  Run r = list(R"S(
+select ?BROWSE:4 2
+press ?DASTAG
+expect row ?BROWSE:4 2 "~checkon.ico"
+expect value ARB:InUseBy "JD"
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(BatchListTest, AnotherUsersInUseMarkAsksBeforeTaggingAndCancelLeavesTheBatch) {
+  addBatch(2, "JD", 0, 2);
+  OPEN(ARBATCH);
+  CLEAR(ARBATCH);
+  ARB.BatchID = 2;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  ARB.InUseBy = "ADM";
+  PUT(ARBATCH);
+  CLOSE(ARBATCH);
+  Run r = list(R"S(
+select ?BROWSE:4 2
+press ?DASTAG
+expect message "flagged as being in use |by user ADM"
+answer "Cancel"
+expect row ?BROWSE:4 2 "~checkoff.ico"
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{"", "ADM"}));
+}
+
+struct TransferCase {
+  const char* name;
+  const char* owner;  // batch 1's owner and security
+  BYTE secure;
+  const char* refusal;  // "" when the move goes through
+};
+
+class InvoiceMoves : public BatchListTest, public ::testing::WithParamInterface<TransferCase> {};
+
+// Invoices 2 and 3 of batch 1 are chosen and moved to batch 2.
+TEST_P(InvoiceMoves, TakeTheInvoicesWithTheirLinesOrNothing) {
+  const TransferCase& c = GetParam();
+  OPEN(ARBATCH);
+  CLEAR(ARBATCH);
+  ARB.BatchID = 1;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  ARB.UserID = c.owner;
+  ARB.SECURE = c.secure;
+  PUT(ARBATCH);
+  CLOSE(ARBATCH);
+  addBatch(2, "JD", 0, 2);
+  std::string script = R"S(
+select ?BROWSE:1 2
+rightclick ?BROWSE:1
+popup "Select"
+select ?BROWSE:1 3
+rightclick ?BROWSE:1
+popup "Select"
+rightclick ?BROWSE:1
+popup "Move Selected"
+)S";
+  if (*c.refusal) {
+    script += std::string("expect message \"") + c.refusal + "\"\nanswer 1\n";
+  } else {
+    script += "select ?BROWSE:4 2\nrightclick ?BROWSE:4\npopup \"Paste\"\nexpect rows ?BROWSE:1 2\n";
+  }
+  Run r = list(script + "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string invoices = dump("ARINVB");
+  std::vector<std::string> expected =
+      *c.refusal ? std::vector<std::string>{"1", "1", "1"} : std::vector<std::string>{"1", "2", "2"};
+  EXPECT_EQ(column(invoices, "BatchNo"), expected);
+  EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvoiceMoves,
+    ::testing::Values(TransferCase{"OwnBatch", "JD", 1, ""},
+                      TransferCase{"AnotherUsersSecureBatch", "ADM", 1, "can only be moved or copied by user ADM"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadOnlyCase {
+  const char* name;
+  const char* steps;  // what the user tries
+};
+
+class ReadOnlyRefusals : public BatchListTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+// Batch 2 follows batch 1; nothing of either changes.
+TEST_P(ReadOnlyRefusals, ChangeNothing) {
+  addBatch(2, "JD", 0, 2);
+  Run r = list(std::string("global ARREADONLY \"1\"\n") + GetParam().steps +
+               "expect message \"has read only privileges\"\nanswer 1\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(r.of("window").size(), 1u) << "a form opened";
+  EXPECT_EQ(column(dump("ARINVB"), "BatchNo"), (std::vector<std::string>{"1", "1", "1"}));
+  EXPECT_EQ(column(dump("ARBATCH"), "SortID"), (std::vector<std::string>{"1", "2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyRefusals,
+    ::testing::Values(ReadOnlyCase{"MoveInvoices", "rightclick ?BROWSE:1\npopup \"Move Selected\"\n"},
+                      ReadOnlyCase{"ChangeInvoice", "press ?CHANGEINVOICE\n"},
+                      ReadOnlyCase{"MoveBatchToTheTop", "select ?BROWSE:4 2\npress ?MOVETOP\n"},
+                      ReadOnlyCase{"AddBatch", "press ?INSERTBATCH\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Invoice 1 came from a sales order and a draw, and its lines hold serial
+// numbers and order lines: the copy keeps its lines but none of the links.
+TEST_F(BatchListTest, ACopyHasItsOwnLinesAndNoneOfTheOriginalsLinks) {
+  addBatch(2, "JD", 0, 2);
+  setInvoice(1, [] {
+    ARIB.ORHID = 77;
+    ARIB.AUTOBILLPOSITION = 5;
+    ARIB.AIADRAW = 1;
+    ARIB.TaxTransactionCode = "DOC-1";
+  });
+  OPEN(ARDETB);
+  for (ULONG detail : {1u, 2u}) {
+    CLEAR(ARDETB);
+    ARDB.DETAILID = detail;
+    GET(ARDETB, ARDB.KEYDETAILID);
+    ARDB.SerialID = 40 + detail;
+    ARDB.ORDID = 50 + detail;
+    PUT(ARDETB);
+  }
+  CLOSE(ARDETB);
+  Run r = list(R"S(
+select ?BROWSE:1 1
+rightclick ?BROWSE:1
+popup "Copy Selected"
+select ?BROWSE:4 2
+rightclick ?BROWSE:4
+popup "Paste"
+expect rows ?BROWSE:1 1
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string invoices = dump("ARINVB");
+  EXPECT_EQ(column(invoices, "InvoiceID"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(column(invoices, "BatchNo"), (std::vector<std::string>{"1", "1", "1", "2"}));
+  EXPECT_EQ(column(invoices, "ORHID"), (std::vector<std::string>{"77", "0", "0", "0"}));
+  EXPECT_EQ(column(invoices, "AIADRAW"), (std::vector<std::string>{"1", "0", "0", "0"}));
+  EXPECT_EQ(column(invoices, "TaxTransactionCode"), (std::vector<std::string>{"DOC-1", "", "", ""}));
+  std::string lines = dump("ARDETB");
+  EXPECT_EQ(column(lines, "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "4", "4"}));
+  EXPECT_EQ(column(lines, "SerialID"), (std::vector<std::string>{"41", "42", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0", "0", "0"}));
+}
+
+using EditByRefTest = BatchListTest;
+
+// Invoice 3 stands in batch 2: batch 1 lists 1 and 2 only, and typing 3
+// finds no invoice of another batch.
+TEST_F(EditByRefTest, ListsTheBatchsInvoicesByNumberAndOpensTheOneFound) {
+  addBatch(2, "JD", 0, 2);
+  setInvoice(3, [] { ARIB.BatchNo = "2"; });
+  Run r = run("EditByRef", 0, R"S(
+fetch ARBATCH KEYBATCHID "1"
+window "Edit Invoices by Record Number"
+expect rows ?BROWSE:1 2
+focus ?BROWSE:1
+key 2
+press ?CHANGE
+window "Changing a Trade Invoice"
+expect value ARIB:InvoiceID "2"
+press ?CANCEL
+key 3
+expect rows ?BROWSE:1 2
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+}  // namespace
+}  // namespace kv
