@@ -107,8 +107,18 @@ const ScriptStep* ScriptedDriver::current() const {
   return next_ < script_.steps.size() ? &script_.steps[next_] : nullptr;
 }
 
+bool ScriptedDriver::mayWaitOnTimer(int timer) {
+  if (timer <= 0) return false;
+  auto now = std::chrono::steady_clock::now();
+  if (waitingStep_ != next_) {
+    waitingStep_ = next_;
+    waitingSince_ = now;
+  }
+  return now - waitingSince_ < timerWait_;
+}
+
 UserAction ScriptedDriver::nextAction(const WindowView& window, int timer) {
-  bool canWait = timer > 0;
+  bool canWait = mayWaitOnTimer(timer);
   while (const ScriptStep* step = current()) {
     switch (step->verb) {
       case Verb::Window:

@@ -6,6 +6,7 @@
 // them before the procedure starts. The driver begins at the first other step.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -40,6 +41,10 @@ public:
   // (expect closed, expect value) and fails on any step never reached.
   void finish(int response);
 
+  // How long one step may wait for a window's timer to make it hold (a
+  // minute unless set).
+  void setTimerWait(std::chrono::milliseconds wait) { timerWait_ = wait; }
+
 private:
   const ScriptStep* current() const;
   void advance() { ++next_; }
@@ -50,11 +55,20 @@ private:
   bool check(const ScriptStep& step, const WindowView& window, bool canWait);
   void checkValue(const ScriptStep& step);
   UserAction actionFor(const ScriptStep& step, const WindowView& window);
+  // Whether the window's timer may still be let run for the current step: a
+  // step waits on a timer for a limited time only, after which it is taken
+  // as on a window without one (and fails when it does not hold), so that a
+  // script that went wrong on a window with a timer ends instead of waiting
+  // for ever.
+  bool mayWaitOnTimer(int timer);
 
   Script script_;
   ValueReader readValue_;
   std::size_t next_ = 0;
   int askedAfterEnd_ = 0;
+  std::size_t waitingStep_ = static_cast<std::size_t>(-1);  // the step that waits on a timer
+  std::chrono::steady_clock::time_point waitingSince_;
+  std::chrono::milliseconds timerWait_{std::chrono::minutes(1)};
   std::mutex clipboardMutex_;
   std::string clipboard_;
   int previewCopies_ = 0;  // the copies of the last "preview print N"; 0 as offered

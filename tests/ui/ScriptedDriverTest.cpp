@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "platform/ui/ScriptedDriver.h"
 
@@ -141,6 +143,19 @@ TEST(ScriptedDriver, AWindowWithATimerWaitsForTheStepThatFits) {
   WindowView list = shipToForm();
   list.title = "Select an Alternate Ship-to Address";
   EXPECT_EQ(d.nextAction(list, 0).kind, Kind::Press);
+}
+
+// A step that a window with a timer never makes hold fails once it has
+// waited its time, instead of letting the timer run for ever.
+TEST(ScriptedDriver, AStepWaitsOnATimerForALimitedTimeOnly) {
+  ScriptedDriver d = driverFor("expect field ?ARS:Name \"Nobody\"");
+  d.setTimerWait(std::chrono::milliseconds(20));
+  WindowView form = shipToForm();
+  EXPECT_EQ(d.nextAction(form, 25).kind, Kind::Timer);
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  std::string reason;
+  EXPECT_EQ(failingLine([&] { d.nextAction(form, 25); }, &reason), 1);
+  EXPECT_NE(reason.find("?ARS:Name"), std::string::npos) << reason;
 }
 
 // When the script runs out the window is closed; one that keeps refusing to
