@@ -134,7 +134,7 @@ private:
   }
 
   void bindNames() {
-    Names.bindVariable("TOTALDISCRET:2", Totals.discRet);
+    Names.bindVariable("TOTALDISCRET2", Totals.discRet);
     Names.bindVariable("TOTALCURRENT", Totals.current);
     Names.bindVariable("TOTALAGING1", Totals.aging1);
     Names.bindVariable("TOTALAGING2", Totals.aging2);

@@ -365,5 +365,20 @@ TEST_F(AgingReportTest, AViewRunFillsTheViewAndPrintsNothing) {
   }
 }
 
+// A run in view mode ends in the view, which puts the mode back to printing.
+TEST_F(AgingReportTest, AViewRunOpensTheView) {
+  addExampleCustomer();
+  addFormat(everything(1));
+  AgingHistoryViewMode = ViewMode::Aging;
+  runFormat(1);
+  bool viewShown = false;
+  for (const TraceRecord& r : shown.ofKind("window")) {
+    if (r.toJson().find("AR Aging & History Report View") != std::string::npos) viewShown = true;
+  }
+  EXPECT_TRUE(viewShown);
+  EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
+  EXPECT_EQ(AgingDetailQueue.size(), 5u);
+}
+
 }  // namespace
 }  // namespace kv::testing
