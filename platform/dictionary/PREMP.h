@@ -23,6 +23,7 @@ struct PREMPRecord {
   STRING<20> Phone2;
   STRING<60> Email;
   BYTE ProjectManager;          // 1: the employee manages projects (jobs)
+  BYTE JobManager;              // 1: the employee manages jobs in another role
 
   static const Key KEYEMPLOYEEID;    // primary, numbered one above the highest
   static const Key KEYEMPLOYEENAME;  // by the whole name
