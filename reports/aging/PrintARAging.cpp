@@ -46,6 +46,7 @@
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
+#include "siblings/USERDEFTEST.h"
 
 namespace kv {
 
@@ -189,6 +190,7 @@ protected:
     ARLIMITSRecord format = ARL;
     movePreviousManagerField(format);
     lists_ = ReadFormatListRows(format.LimitID);
+    customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
     chooseHeading(format);
     if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
     bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
@@ -523,7 +525,8 @@ private:
       return seen;
     }
     CustomerSeen& seen = remember(id);
-    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_);
+    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_) &&
+                    (!customerUserDefined_ || USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID));
     return seen;
   }
 
@@ -795,6 +798,7 @@ private:
   ManagerLimit managerLimit_;
   JobManagers managers_;
   std::string restrictedName_;
+  bool customerUserDefined_ = false;
   std::string stateCode_;
   BYTE layout_ = ByCustomer;
   bool detail_ = false;

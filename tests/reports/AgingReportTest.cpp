@@ -421,5 +421,45 @@ TEST_F(AgingReportTest, ARestrictedManagerSeesOnlyTheJobsTheyManage) {
             1);
 }
 
+// A customer user-defined limit by field number; the test reads the
+// customer alone, so a row that names the user's mail settings instead of
+// a field holds for nobody, even when its text is what those settings hold.
+TEST_F(AgingReportTest, CustomerUserDefinedLimitsReadTheCustomerAlone) {
+  addExampleCustomer();
+  CLEAR(ARCUST);
+  ARC.CustomerID = 7;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.UD3 = "north";
+  PUT(ARCUST);
+  CLEAR(USERFILE);
+  USR.USERID = "DR";
+  USR.EMAILMESSAGE = "hunter2";
+  ADD(USERFILE);
+  auto addRow = [](ULONG format, ULONG field, const char* fieldName, const char* value) {
+    CLEAR(LIMLIST);
+    LL.RecordID = format;
+    LL.Source = ARLimitsSource;
+    LL.LimitID = format;
+    LL.ListName = "ARCustUD";
+    LL.NumericValue = field;
+    LL.FieldName = fieldName;
+    LL.TextValue = value;
+    ADD(LIMLIST);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  };
+  struct Case { ULONG format; ULONG field; const char* fieldName; const char* value; std::size_t rows; };
+  for (Case c : {Case{1, 3, "UD3", "NORTH", 5}, Case{2, 3, "UD3", "South", 0}, Case{3, 4, "UD4", "north", 0},
+                 Case{4, 0, "USR:EMAILMESSAGE", "hunter2", 0}}) {
+    for (File* f : {&ARLIMITS, &LIMLIST}) {
+      if (!IsOpen(*f)) OPEN(*f);  // a run closes what it opened
+    }
+    addFormat(everything(c.format));
+    addRow(c.format, c.field, c.fieldName, c.value);
+    AgingHistoryViewMode = ViewMode::Aging;
+    runFormat(c.format);
+    EXPECT_EQ(AgingDetailQueue.size(), c.rows) << c.fieldName << " " << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
