@@ -25,6 +25,7 @@ struct PREMPRecord {
   BYTE ProjectManager;          // 1: the employee manages projects (jobs)
   BYTE Commission;              // 1: the employee is paid commission on invoices
   REAL CommissionPercent;       // the percent a new commission of the employee starts with
+  BYTE JobManager;              // 1: the employee manages jobs in another role
 
   static const Key KEYEMPLOYEEID;    // primary, numbered one above the highest
   static const Key KEYEMPLOYEENAME;  // by the whole name

@@ -6,7 +6,8 @@ namespace {
 
 RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
                             KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
-                                             CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed)};
+                                             CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed, EmployeeID,
+                                             ManagerRestriction, Options)};
 
 }  // namespace
 

@@ -16,6 +16,9 @@ struct USERFILERecord {
   STRING<500> EMAILMESSAGE;       // text sent with every report mailed as a PDF
   STRING<20> EMAILSERVERTYPE;     // "None": mail goes through the outside e-mail client
   BYTE AttachmentsAllowed;        // 1: the user may see attachments
+  ULONG EmployeeID;               // the employee the user is (PRE:EmployeeID); 0 none
+  STRING<1> ManagerRestriction;   // "0": a user who manages jobs sees only their jobs' documents
+  STRING<20> Options;             // one character per option; the 13th "1": tell a restricted manager so
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

@@ -185,8 +185,9 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
     useOnly(Verb::Header);
     step.number = r.number("a column number");
     if (r.more()) {
-      if (LOWER(r.word("ctrl")) != "ctrl") r.fail("a heading is clicked alone or with ctrl");
-      step.keyCode = KeyCode::Ctrl;
+      std::string with = LOWER(r.word("ctrl or shift"));
+      if (with != "ctrl" && with != "shift") r.fail("a heading is clicked alone, with ctrl or with shift");
+      step.keyCode = with == "ctrl" ? KeyCode::Ctrl : KeyCode::Shift;
     }
   } else if (verb == "key") {
     step.verb = Verb::Key;

@@ -18,13 +18,17 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/LIMLIST.h"
+#include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -39,8 +43,10 @@
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/ManagerLimit.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
+#include "siblings/USERDEFTEST.h"
 
 namespace kv {
 
@@ -151,6 +157,10 @@ public:
     AddFile(RELATE::ARCUST);
     AddFile(RELATE::LIMLIST);
     AddFile(RELATE::JCHEADER);
+    AddFile(RELATE::JCMANAGER);
+    AddFile(RELATE::ARDETAIL);
+    AddFile(RELATE::USERFILE);
+    AddFile(RELATE::PREMP);
     bindNames();
   }
 
@@ -180,10 +190,12 @@ protected:
     ARLIMITSRecord format = ARL;
     movePreviousManagerField(format);
     lists_ = ReadFormatListRows(format.LimitID);
+    customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
     chooseHeading(format);
     if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
     bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
     RXQUEUE.Free();
+    setUpManagerLimit(format.HISTORICALFP);
     buildParameters(format);
     queueExportHeading();
     format_ = ClosedRanges(format, today_);
@@ -272,6 +284,32 @@ private:
     caption4_ = c.last;
   }
 
+  // The signed-on user's restriction to the jobs they manage and the
+  // format's project manager, with every job's managers read once.
+  void setUpManagerLimit(ULONG projectManager) {
+    bool tellUser = false;
+    managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), projectManager};
+    restrictedName_ = managerLimit_.restrictedEmployee != 0 ? CLIP(PRE.FullName.view()) : std::string();
+    managers_.clear();
+    if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
+    if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
+  }
+
+  // The item of the first line of the invoice in the buffer; asked only of
+  // a job-less invoice under a manager limit.
+  std::string firstLineItem() {
+    if (!ARI.JobID.str().empty()) return "";
+    std::string item;
+    CLEAR(ARDETAIL);
+    ARD.INVOICEID = ARI.InvoiceID;
+    ScanResult scan = ScanMatching(ARD.KEYINVOICEID, 1, [&] {
+      item = ARD.ItemID.str();
+      return ScanStep::Stop;
+    });
+    if (scan.failed()) FileErrorWarningText(35, NAME(ARDETAIL));
+    return item;
+  }
+
   // A format kept by an earlier version holds its project manager where
   // the state now is.
   static void movePreviousManagerField(ARLIMITSRecord& f) {
@@ -292,6 +330,7 @@ private:
   void buildParameters(const ARLIMITSRecord& f) {
     ParameterSources sources;
     sources.stateName = stateNameOf(f.HISTORICALAGING);
+    sources.restrictedManager = restrictedName_;
     sources.periodLabel = [](ULONG p) {
       std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
       return period ? period->description.substr(0, 5) : std::string();
@@ -395,6 +434,7 @@ private:
 
   void takeInvoice() {
     if (!InvoiceSelected(format_, lists_, ARI, today_)) return;
+    if (managerLimit_.any() && !ManagerAdmitsInvoice(managerLimit_, managers_, ARI.JobID.view(), firstLineItem())) return;
     const CustomerSeen& customer = customerOf(ARI.CustomerID);
     if (!customer.selected) return;
     Applications posted;
@@ -420,6 +460,7 @@ private:
 
   void takeReceipt() {
     if (!ReceiptSelected(format_, lists_, ARR)) return;
+    if (!ManagerAdmitsReceipt(managerLimit_, managers_, ARR.JobID.view())) return;
     const CustomerSeen& customer = customerOf(ARR.CustomerID);
     if (!customer.selected) return;
     Applications applications;
@@ -484,7 +525,8 @@ private:
       return seen;
     }
     CustomerSeen& seen = remember(id);
-    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_);
+    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_) &&
+                    (!customerUserDefined_ || USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID));
     return seen;
   }
 
@@ -753,6 +795,10 @@ private:
   AgingLimits days_;
   ARLIMITSRecord format_{};
   FormatListRows lists_;
+  ManagerLimit managerLimit_;
+  JobManagers managers_;
+  std::string restrictedName_;
+  bool customerUserDefined_ = false;
   std::string stateCode_;
   BYTE layout_ = ByCustomer;
   bool detail_ = false;

@@ -6,6 +6,7 @@
 // the new dump in place of the old one, for review in the commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,7 +18,11 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCMANAGER.h"
+#include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
@@ -128,7 +133,7 @@ protected:
     ReportFrameTest::TearDown();
   }
   static std::vector<File*> files() {
-    return {&SYSTEMS, &ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER};
+    return {&SYSTEMS, &ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP};
   }
 
   void setLimits(BYTE d1, BYTE d2, BYTE d3) {
@@ -362,6 +367,97 @@ TEST_F(AgingReportTest, AViewRunFillsTheViewAndPrintsNothing) {
     EXPECT_EQ(AgingDetailQueue[4].recordId, 5u);
     EXPECT_EQ(AgingDetailQueue[1].discRet, money("150.00"));
     EXPECT_EQ(AgingDetailQueue[1].drFlag, "R");
+  }
+}
+
+// A run in view mode ends in the view, which puts the mode back to printing.
+TEST_F(AgingReportTest, AViewRunOpensTheView) {
+  addExampleCustomer();
+  addFormat(everything(1));
+  AgingHistoryViewMode = ViewMode::Aging;
+  runFormat(1);
+  bool viewShown = false;
+  for (const TraceRecord& r : shown.ofKind("window")) {
+    if (r.toJson().find("AR Aging & History Report View") != std::string::npos) viewShown = true;
+  }
+  EXPECT_TRUE(viewShown);
+  EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
+  EXPECT_EQ(AgingDetailQueue.size(), 5u);
+}
+
+// A signed-on user who manages jobs sees the documents of their jobs and
+// no job-less invoice or receipt; the user asked to be told so.
+TEST_F(AgingReportTest, ARestrictedManagerSeesOnlyTheJobsTheyManage) {
+  addExampleCustomer();
+  addFormat(everything(1));
+  CLEAR(USERFILE);
+  USR.USERID = "DR";
+  USR.EmployeeID = 6;
+  USR.ManagerRestriction = "0";
+  USR.Options = "0000000000001";
+  ADD(USERFILE);
+  CLEAR(PREMP);
+  PRE.EmployeeID = 6;
+  PRE.ProjectManager = 1;
+  PRE.FullName = "Dana Reyes";
+  ADD(PREMP);
+  CLEAR(JCMANAGER);
+  JCM.JobID = "100";
+  JCM.EmployeeID = 6;
+  JCM.Role = "Foreman";
+  ADD(JCMANAGER);
+  STRING<3> signedOn = UserID;
+  UserID = "DR";
+  AgingHistoryViewMode = ViewMode::Aging;
+  runFormat(1);
+  UserID = signedOn;
+  ASSERT_EQ(AgingDetailQueue.size(), 1u);
+  EXPECT_EQ(AgingDetailQueue[0].job, "100");
+  EXPECT_NE(std::find(LimitStringQueue.begin(), LimitStringQueue.end(), "Jobs managed by Dana Reyes only"),
+            LimitStringQueue.end());
+  std::vector<std::string> texts = messageTexts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("DISPLAYFORCEMANAGERMESSAGE") != std::string::npos; }),
+            1);
+}
+
+// A customer user-defined limit by field number; the test reads the
+// customer alone, so a row that names the user's mail settings instead of
+// a field holds for nobody, even when its text is what those settings hold.
+TEST_F(AgingReportTest, CustomerUserDefinedLimitsReadTheCustomerAlone) {
+  addExampleCustomer();
+  CLEAR(ARCUST);
+  ARC.CustomerID = 7;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.UD3 = "north";
+  PUT(ARCUST);
+  CLEAR(USERFILE);
+  USR.USERID = "DR";
+  USR.EMAILMESSAGE = "hunter2";
+  ADD(USERFILE);
+  auto addRow = [](ULONG format, ULONG field, const char* fieldName, const char* value) {
+    CLEAR(LIMLIST);
+    LL.RecordID = format;
+    LL.Source = ARLimitsSource;
+    LL.LimitID = format;
+    LL.ListName = "ARCustUD";
+    LL.NumericValue = field;
+    LL.FieldName = fieldName;
+    LL.TextValue = value;
+    ADD(LIMLIST);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  };
+  struct Case { ULONG format; ULONG field; const char* fieldName; const char* value; std::size_t rows; };
+  for (Case c : {Case{1, 3, "UD3", "NORTH", 5}, Case{2, 3, "UD3", "South", 0}, Case{3, 4, "UD4", "north", 0},
+                 Case{4, 0, "USR:EMAILMESSAGE", "hunter2", 0}}) {
+    for (File* f : {&ARLIMITS, &LIMLIST}) {
+      if (!IsOpen(*f)) OPEN(*f);  // a run closes what it opened
+    }
+    addFormat(everything(c.format));
+    addRow(c.format, c.field, c.fieldName, c.value);
+    AgingHistoryViewMode = ViewMode::Aging;
+    runFormat(c.format);
+    EXPECT_EQ(AgingDetailQueue.size(), c.rows) << c.fieldName << " " << c.value;
   }
 }
 

@@ -1,0 +1,7 @@
+#include "frame/TagPtrQueue.h"
+
+namespace kv {
+
+std::vector<LONG> TagPtrQueue;
+
+}  // namespace kv

@@ -1,0 +1,310 @@
+// ListARAgingHistory: "AR Aging & History Report View", the rows of the
+// last aging report run in view mode, on screen: sortable by their
+// headings, with their totals and count, the report's limits on a tab of
+// their own, a row's posted invoice or receipt opened read-only, the
+// listed invoices reprinted or exported for the outside bookkeeping program ("QBARInvoices.csv").
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "frame/OpenFileWithProgram.h"
+#include "frame/TagPtrQueue.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receivables/AgingRule.h"
+#include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/aging/AgingViewSort.h"
+#include "reports/aging/AgingViewTotals.h"
+#include "reports/aging/BookkeepingExport.h"
+#include "reports/formats/ViewMode.h"
+
+namespace kv {
+
+namespace ListARAgingHistoryInternal {
+
+// A row as the list shows it: each column's text.
+struct ShownRow {
+  std::array<STRING<60>, AgingViewColumns> Column;
+  std::vector<FieldRef> kvFields() {
+    std::vector<FieldRef> fields;
+    for (auto& c : Column) fields.push_back(fieldRef(c));
+    return fields;
+  }
+};
+
+struct LimitRow {
+  STRING<150> LimitString;
+  std::vector<FieldRef> kvFields() { return {fieldRef(LimitString)}; }
+};
+
+std::string amountShown(const Decimal& amount) { return amount.isZero() ? "" : FORMAT(amount, "@n-15.2"); }
+std::string dateShown(LONG date) { return date == 0 ? "" : FORMAT(Value(date), "@d1"); }
+
+std::array<std::string, AgingViewColumns> columnsOf(const AgingViewRow& r) {
+  return {std::to_string(r.customerId), r.customerName, r.invRcptNo, r.rep, r.fpLabel, dateShown(r.date),
+          dateShown(r.dueDate), r.job, amountShown(r.discRet), r.drFlag, amountShown(r.current),
+          amountShown(r.aging1), amountShown(r.aging2), amountShown(r.aging3), amountShown(r.agingLast),
+          std::to_string(r.ref)};
+}
+
+constexpr int HistoryTab = 1, AgingTab = 2, LimitsTab = 3;
+
+class ThisWindow : public FrameWindowManager {
+public:
+  ThisWindow(Window& window, Queue<ShownRow>& rows, Queue<LimitRow>& limits)
+      : FrameWindowManager("ListARAgingHistory"), QuickWindow(window), Rows(rows), Limits(limits) {
+    UsesStartPosition = true;
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    openFiles();
+    bindNames();
+    OpenFrameWindow(QuickWindow, &Names);
+    AddItem(QuickWindow.number("?Close"), RequestCompleted);
+    showLimits();
+    readCaptions();
+    hide("?HISTORYTAB");
+    QuickWindow["?CURRENTTAB"].selected = AgingTab;
+    showRows(0);
+    AgingHistoryViewMode = ViewMode::Print;
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    SetUpHelp("html/AR_Aging_and_History_Reports.htm#View");
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    for (File* f : opened_) f->relate().Close();
+    return FrameWindowManager::Kill();
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level != Level::Benign) return level;
+    int field = FIELD();
+    if (field == control("?VIEWAGING") || field == control("?AGINGLIST")) viewRecord();
+    else if (field == control("?SENDTOAGING")) CallProcedure("SENDTO_WINDOW");
+    else if (field == control("?PRINTAGING")) printAgain();
+    else if (field == control("?PRINTINVOICES")) reprintInvoices();
+    else if (field == control("?EXPORT")) exportInvoices();
+    else if (field == control("?Help")) QuickWindow.pressKey(KeyCode::F1);
+    return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (FIELD() == control("?AGINGLIST") && EVENT() == Event::HeaderPressed) {
+      takeHeader(QuickWindow.headerColumn(), (QuickWindow.keyCode() & KeyCode::Shift) != 0);
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  int control(std::string_view use) { return QuickWindow.number(use); }
+  void hide(std::string_view use) { QuickWindow[use].hidden = true; }
+
+  void openFiles() {
+    for (File* f : {&ARCUST, &ARINV, &ARDETAIL, &ARRCPT, &SYSTEMS}) {
+      if (f->relate().Open() == Level::Benign) opened_.push_back(f);
+    }
+  }
+
+  void bindNames() {
+    Names.bindVariable("TOTALDISCRET2", Totals.discRet);
+    Names.bindVariable("TOTALCURRENT", Totals.current);
+    Names.bindVariable("TOTALAGING1", Totals.aging1);
+    Names.bindVariable("TOTALAGING2", Totals.aging2);
+    Names.bindVariable("TOTALAGING3", Totals.aging3);
+    Names.bindVariable("TOTALAGING4", Totals.agingLast);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY2", CountText);
+  }
+
+  // The company's day limits name the four overdue columns.
+  void readCaptions() {
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    AgingCaptions c = AgingCaptionsOf({SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3});
+    Control& list = QuickWindow["?AGINGLIST"];
+    for (const LayoutColumn& column : list.layout().columns) captions_.push_back(column.heading);
+    captions_[11] = c.first;
+    captions_[12] = c.second;
+    captions_[13] = c.third;
+    captions_[14] = c.last;
+    list.headings = captions_;
+  }
+
+  void showLimits() {
+    Limits.Free();
+    for (const std::string& line : LimitStringQueue) {
+      Limits.LimitString = line;
+      Limits.Add();
+    }
+    Control& list = QuickWindow["?LIMITLIST"];
+    list.queue = &Limits;
+    list.selected = Limits.Records() > 0 ? 1 : 0;
+    list.cellColors = greenBar();
+  }
+
+  static std::function<CellColors(int, int)> greenBar() {
+    return [](int row, int) {
+      return row % 2 == 0 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
+    };
+  }
+
+  // Shows the queue in its order, with its totals and count, and
+  // highlights the row of `recordId` (the first row when 0 or gone).
+  void showRows(ULONG recordId) {
+    Rows.Free();
+    int highlight = AgingDetailQueue.empty() ? 0 : 1;
+    for (const AgingViewRow& row : AgingDetailQueue) {
+      std::array<std::string, AgingViewColumns> texts = columnsOf(row);
+      for (int i = 0; i < AgingViewColumns; ++i) Rows.Column[i] = texts[i];
+      Rows.Add();
+      if (recordId != 0 && row.recordId == recordId) highlight = static_cast<int>(Rows.Records());
+    }
+    Control& list = QuickWindow["?AGINGLIST"];
+    list.queue = &Rows;
+    list.selected = highlight;
+    list.cellColors = greenBar();
+    Totals = AgingViewTotalsOf(AgingDetailQueue);
+    CountText = RecordCountText(AgingDetailQueue.size());
+    QuickWindow.display();
+  }
+
+  const AgingViewRow* highlighted() {
+    int row = QuickWindow["?AGINGLIST"].selected;
+    if (row < 1 || row > static_cast<int>(AgingDetailQueue.size())) return nullptr;
+    return &AgingDetailQueue[static_cast<std::size_t>(row - 1)];
+  }
+
+  void takeHeader(int column, bool shift) {
+    const AgingViewRow* current = highlighted();
+    ULONG remembered = current ? current->recordId : 0;
+    Control& list = QuickWindow["?AGINGLIST"];
+    if (shift) {
+      list.headings = captions_;
+      SortAgingRowsByCustomer(AgingDetailQueue);
+    } else if (column >= 1 && column <= AgingViewColumns && AgingColumnSorts(column)) {
+      std::size_t i = static_cast<std::size_t>(column - 1);
+      HeadingClick click = ClickOnHeading(list.headings[i], captions_[i]);
+      SortAgingRows(AgingDetailQueue, column, click.ascending);
+      list.headings = captions_;
+      list.headings[i] = click.heading;
+    }
+    showRows(remembered);
+  }
+
+  void viewRecord() {
+    const AgingViewRow* row = highlighted();
+    if (!row) return;
+    if (row->table == "ARInv") {
+      CLEAR(ARINV);
+      ARI.InvoiceID = row->ref;
+      GET(ARINV, ARI.KEYINVOICEID);
+      GLOBALREQUEST = 2;
+      OVVIEWARINV();
+    } else if (row->table == "ARRcpt") {
+      CLEAR(ARRCPT);
+      ARR.ReceiptNumber = row->ref;
+      GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+      GLOBALREQUEST = 2;
+      OVVIEWARRCPT();
+    }
+  }
+
+  void printAgain() {
+    CallProcedure(TRIM(QuickWindow.title).substr(0, 22) == "Receivables Open As Of" ? "PrintAROpenAsOf" : "PrintARAging");
+    showLimits();
+  }
+
+  bool onLimitsTab(std::string_view text) {
+    if (QuickWindow["?CURRENTTAB"].selected != LimitsTab) return false;
+    MESSAGE(text, "Wrong Tab");
+    return true;
+  }
+
+  std::vector<ULONG> listedInvoices() const {
+    std::vector<ULONG> ids;
+    for (const AgingViewRow& row : AgingDetailQueue) {
+      if (row.table == "ARInv") ids.push_back(row.ref);
+    }
+    return ids;
+  }
+
+  void reprintInvoices() {
+    TagPtrQueue.clear();
+    if (onLimitsTab("Please select the other tab before clicking|the Reprint Invoices button.")) return;
+    for (ULONG id : listedInvoices()) TagPtrQueue.push_back(static_cast<LONG>(id));
+    if (TagPtrQueue.empty()) {
+      MESSAGE("There are no invoices to reprint.", "No Invoices Listed");
+      return;
+    }
+    int answer = MESSAGE("This process will reprint every one of the |invoices displayed in the list. Are you sure?",
+                         "Confirm Reprinting All Invoices", Icon::Question, Button::YES + Button::NO, Button::NO);
+    if (answer != Button::YES) return;
+    GLOBALREPORTLIMIT = 0;
+    DECIMALVARIABLE = Decimal::fromScaled(9999, 2);
+    CallProcedure("ARINVOICESERVER");
+  }
+
+  void exportInvoices() {
+    if (QuickWindow["?CURRENTTAB"].selected != LimitsTab && AgingDetailQueue.empty()) {
+      MESSAGE("There are no invoices to export.", "No Invoices Listed");
+      return;
+    }
+    if (onLimitsTab("Please select the other tab before clicking the Export button.")) return;
+    std::filesystem::path file = std::filesystem::path(DataFolder()) / "QBARInvoices.csv";
+    BookkeepingExportResult result = WriteBookkeepingFile(file, listedInvoices());
+    if (result.lines > 0) OpenFileWithProgram("Notepad.exe", file.string());
+    else MESSAGE("No invoices were found for export.", "Nothing Exported");
+  }
+
+  Window& QuickWindow;
+  Queue<ShownRow>& Rows;
+  Queue<LimitRow>& Limits;
+  Bindings Names;
+  AgingViewTotals Totals;
+  STRING<20> CountText;
+  std::vector<std::string> captions_;
+  std::vector<File*> opened_;
+};
+
+}  // namespace ListARAgingHistoryInternal
+
+void ListARAgingHistory() {
+  using namespace ListARAgingHistoryInternal;
+  Queue<ShownRow> rows;
+  Queue<LimitRow> limits;
+  Window window("zunar$zunarrpt", "P10$QUICKWINDOW");
+  ThisWindow manager(window, rows, limits);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(ListARAgingHistory);
+
+}  // namespace kv

@@ -1,0 +1,65 @@
+#include "siblings/USERDEFTEST.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/LIMLIST.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace USERDEFTESTInternal {
+
+struct UserDefinedRow {
+  ULONG field = 0;
+  std::string value;
+};
+
+// The rows of the group, in their order; false when LIMLIST could not be
+// read, which no record passes.
+bool readRows(std::string_view group, std::string_view source, ULONG formatId, std::vector<UserDefinedRow>& rows) {
+  CLEAR(LIMLIST);
+  LL.Source = source;
+  LL.LimitID = formatId;
+  LL.ListName = group;
+  ScanResult scan = ScanMatching(LL.KEYLIMIT, 3, [&] { rows.push_back({LL.NumericValue, UPPER(CLIP(LL.TextValue.view()))}); });
+  return !scan.failed();
+}
+
+// The customer's user-defined field of number 1 to 15; nullptr otherwise.
+const STRING<40>* customerField(ULONG number) {
+  const std::array<STRING<40> ARCUSTRecord::*, 15> fields{
+      &ARCUSTRecord::UD1,  &ARCUSTRecord::UD2,  &ARCUSTRecord::UD3,  &ARCUSTRecord::UD4,  &ARCUSTRecord::UD5,
+      &ARCUSTRecord::UD6,  &ARCUSTRecord::UD7,  &ARCUSTRecord::UD8,  &ARCUSTRecord::UD9,  &ARCUSTRecord::UD10,
+      &ARCUSTRecord::UD11, &ARCUSTRecord::UD12, &ARCUSTRecord::UD13, &ARCUSTRecord::UD14, &ARCUSTRecord::UD15};
+  if (number < 1 || number > fields.size()) return nullptr;
+  return &(ARC.*fields[number - 1]);
+}
+
+}  // namespace USERDEFTESTInternal
+
+bool HasUserDefinedLimits(std::string_view group, std::string_view source, ULONG formatId) {
+  std::vector<USERDEFTESTInternal::UserDefinedRow> rows;
+  return !USERDEFTESTInternal::readRows(group, source, formatId, rows) || !rows.empty();
+}
+
+bool USERDEFTEST(std::string_view group, std::string_view source, ULONG formatId) {
+  using namespace USERDEFTESTInternal;
+  std::vector<UserDefinedRow> rows;
+  if (!readRows(group, source, formatId, rows)) return false;
+  std::map<ULONG, std::set<std::string>> wanted;
+  for (const UserDefinedRow& row : rows) wanted[row.field].insert(row.value);
+  for (const auto& [number, values] : wanted) {
+    const STRING<40>* field = UPPER(std::string(group)) == "ARCUSTUD" ? customerField(number) : nullptr;
+    if (!field || values.count(UPPER(CLIP(field->view()))) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace kv

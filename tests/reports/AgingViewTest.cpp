@@ -1,0 +1,271 @@
+// The aging view on the rows of an aging run: its headings, sort, totals
+// and count, the reprint hand-off and the bookkeeping export, driven by
+// script as a user drives it.
+#include <gtest/gtest.h>
+
+#include "frame/TagPtrQueue.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/UiSession.h"
+#include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/aging/AgingViewSort.h"
+#include "reports/aging/AgingViewTotals.h"
+#include "reports/aging/BookkeepingExport.h"
+#include "reports/formats/ViewMode.h"
+#include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/KorvaneProgram.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+AgingViewRow viewRow(ULONG id, const char* table, ULONG ref, const char* number, LONG date, const char* current,
+                     const char* last, ULONG period = 0) {
+  AgingViewRow r;
+  r.customerId = 7;
+  r.customerName = "Harbor Mills";
+  r.table = table;
+  r.ref = ref;
+  r.invRcptNo = number;
+  r.date = date;
+  r.current = money(current);
+  r.agingLast = money(last);
+  r.fiscalPeriod = period;
+  r.fpLabel = "P" + std::to_string(20 - period) + ".";
+  r.recordId = id;
+  return r;
+}
+
+// The rows of the example customer: four invoices and a receipt.
+std::vector<AgingViewRow> exampleRows() {
+  std::vector<AgingViewRow> rows = {
+      viewRow(1, "ARInv", 11, "Inv. 1004", DATE(3, 2, 2025), "0", "250.00", 3),
+      viewRow(2, "ARInv", 12, "Bill 1003", DATE(5, 1, 2025), "0", "0", 5),
+      viewRow(3, "ARInv", 13, "Inv. 1002", DATE(5, 2, 2025), "0", "0", 5),
+      viewRow(4, "ARInv", 14, "Inv. 1001", DATE(6, 1, 2025), "500.00", "0", 6),
+      viewRow(5, "ARRcpt", 3, "Rcpt 3", 0, "0", "-200.00", 4),
+  };
+  rows[1].aging2 = money("910.00");
+  rows[2].aging1 = money("300.00");
+  return rows;
+}
+
+class AgingViewTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&SYSTEMS, &ARCUST, &ARINV, &ARDETAIL, &ARRCPT}) {
+      CREATE(*f);
+      OPEN(*f);
+    }
+    CLEAR(SYSTEMS);
+    SYS.AgingDays1 = 30;
+    SYS.AgingDays2 = 60;
+    SYS.AgingDays3 = 90;
+    ADD(SYSTEMS);
+    AgingDetailQueue = exampleRows();
+    LimitStringQueue = {"All customers", "Detail"};
+    TagPtrQueue.clear();
+  }
+  void TearDown() override {
+    for (File* f : {&SYSTEMS, &ARCUST, &ARINV, &ARDETAIL, &ARRCPT}) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    AgingDetailQueue.clear();
+    AgingHistoryViewMode = ViewMode::Print;
+    ReportFrameTest::TearDown();
+  }
+
+  ProcedureRunResult view(const std::string& text) {
+    Script script = ParseScript(text);
+    ScriptedDriver driver(script, ReadNamedValue);
+    UiSession scripted(driver);
+    scripted.addObserver(shown);
+    AgingHistoryViewMode = ViewMode::Aging;
+    SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+    return RunProcedureOnThread(*ProcedureRegistry::instance().find("ListARAgingHistory"), 0, scripted, &script,
+                                &driver);
+  }
+
+  std::filesystem::path exportFile() const { return root / "data" / "QBARInvoices.csv"; }
+};
+
+TEST_F(AgingViewTest, OpensOnTheAgingRowsWithBucketHeadingsTotalsAndCount) {
+  ProcedureRunResult run = view(R"(
+window "AR Aging & History Report View"
+expect rows ?AGINGLIST 5
+expect hidden ?HISTORYTAB
+expect field ?TOTALAGING4 "50.00"
+expect field ?TOTALCURRENT "500.00"
+expect field ?TOTALAGING2 "910.00"
+expect field ?LOC:RECORDCOUNTDISPLAY2 "5 Records"
+expect rows ?LIMITLIST 2
+close
+)");
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
+}
+
+// Two clicks on "Cust" mark it [+] then [-]; the totals do not move; a
+// shift+click puts back customer, table, date order and plain headings,
+// the bucket captions among them.
+TEST_F(AgingViewTest, HeadingClicksSortBothWaysAndShiftClickRestores) {
+  ProcedureRunResult run = view(R"(
+header ?AGINGLIST 16
+expect row ?AGINGLIST 1 "3"
+header ?AGINGLIST 16
+expect row ?AGINGLIST 1 "14"
+header ?AGINGLIST 15 shift
+expect row ?AGINGLIST 1 "Inv. 1004"
+expect row ?AGINGLIST 5 "Rcpt 3"
+expect field ?TOTALAGING4 "50.00"
+close
+)");
+  EXPECT_EQ(run.status, 0) << run.failure;
+}
+
+TEST_F(AgingViewTest, ReprintHandsTheListedInvoicesInListOrder) {
+  ProcedureRunResult run = view(R"(
+header ?AGINGLIST 3
+press ?PRINTINVOICES
+expect message "Are you sure?"
+answer "Yes"
+expect message "ARINVOICESERVER is not available"
+answer 1
+expect value DECIMALVARIABLE "99.99"
+expect value GLOBALREPORTLIMIT "0"
+close
+)");
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_EQ(TagPtrQueue, (std::vector<LONG>{12, 14, 13, 11}));
+}
+
+TEST_F(AgingViewTest, AListOfReceiptsExportsTheHeaderAloneAndHasNothingToReprint) {
+  AgingDetailQueue = {exampleRows()[4]};
+  ProcedureRunResult run = view(R"(
+press ?EXPORT
+expect message "No invoices were found for export."
+answer 1
+press ?PRINTINVOICES
+expect message "There are no invoices to reprint."
+answer 1
+select ?CURRENTTAB 3
+press ?EXPORT
+expect message "Please select the other tab"
+answer 1
+close
+)");
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_EQ(testsupport::ReadWholeFile(exportFile()), std::string(BookkeepingHeader) + "\r\n");
+}
+
+TEST_F(AgingViewTest, TheExportWritesTradeLinesAndOneBillingLineOfSixteenColumns) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = 7;
+  ARC.CustomerName = "Harbor \"North\" Mills";
+  ARC.DueTerms = "Net 30";
+  ADD(ARCUST);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 14;
+  ARI.CustomerID = 7;
+  ARI.Type = 0;
+  ARI.InvoiceNo = "1001";
+  ARI.InvoiceDate = DATE(5, 2, 2025);
+  ARI.DueDate = DATE(6, 1, 2025);
+  ARI.TaxRate1 = 6.25;
+  ARI.TaxRate2 = 1;
+  ARI.TaxRate3 = 0.75;
+  ADD(ARINV);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 12;
+  ARI.CustomerID = 7;
+  ARI.Type = 2;
+  ARI.InvoiceNo = "1003";
+  ARI.Description = "Phase 1";
+  ARI.Amount = money("1000.00");
+  ARI.Tax1 = money("60.00");
+  ARI.TaxRate1 = 6;
+  ADD(ARINV);
+  struct Line { ULONG id; BYTE text; const char* item; const char* qty; const char* total; const char* tax; };
+  for (Line l : {Line{1, 0, "PIPE", "2", "200.00", "16.00"}, Line{2, 1, "", "0", "0", "0"},
+                 Line{3, 0, "LABOR", "0", "100.00", "0"}}) {
+    CLEAR(ARDETAIL);
+    ARD.DETAILID = l.id;
+    ARD.INVOICEID = 14;
+    ARD.TEXTFLAG = l.text;
+    ARD.ItemID = l.item;
+    ARD.QUANTITY = money(l.qty);
+    ARD.TOTALAMOUNT = money(l.total);
+    ARD.TaxAmount = money(l.tax);
+    ARD.TAXABLE = 1;
+    ARD.DATE = DATE(5, 2, 2025);
+    ADD(ARDETAIL);
+  }
+  AgingDetailQueue = {exampleRows()[3], exampleRows()[1], exampleRows()[4]};
+  ProcedureRunResult run = view("press ?EXPORT\nclose\n");
+  EXPECT_EQ(run.status, 0) << run.failure;
+  std::string head = "\"1001\",\"Harbor \"\"North\"\" Mills\",05/02/2025,06/01/2025,\"Net 30\",,,";
+  std::string bill = "\"1003\",\"Harbor \"\"North\"\" Mills\",,,\"Net 30\",,,";
+  EXPECT_EQ(testsupport::ReadWholeFile(exportFile()),
+            std::string(BookkeepingHeader) + "\r\n" +                                   //
+                head + "\"PIPE\",,2.00,,200.00,8%,16.00,,05/02/2025\r\n" +             //
+                head + "\"LABOR\",,,,100.00,Exempt,,,05/02/2025\r\n" +                 //
+                bill + "Job Billing,\"Phase 1\",,,1000.00,6.00%,60.00,,\r\n");
+  std::vector<TraceRecord> opened = shown.ofKind("open");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].toJson().find("QBARInvoices.csv"), std::string::npos) << opened[0].toJson();
+  EXPECT_NE(opened[0].toJson().find("Notepad.exe"), std::string::npos) << opened[0].toJson();
+}
+
+TEST(AgingViewText, CountsAndHeadings) {
+  struct Count { std::size_t rows; const char* text; };
+  for (Count c : {Count{0, "0 Records"}, Count{1, "1 Record"}, Count{2, "2 Records"}, Count{1000, "1,000 Records"}}) {
+    EXPECT_EQ(RecordCountText(c.rows), c.text);
+  }
+  struct Click { const char* shown; const char* heading; bool ascending; };
+  for (Click c : {Click{"Cust", "Cust[+]", true}, Click{"Cust[+]", "Cust[-]", false}, Click{"Cust[-]", "Cust[+]", true},
+                  Click{"", "[+]", true}}) {
+    HeadingClick click = ClickOnHeading(c.shown, c.shown[0] ? "Cust" : "");
+    EXPECT_EQ(click.heading, c.heading) << c.shown;
+    EXPECT_EQ(click.ascending, c.ascending) << c.shown;
+  }
+  EXPECT_FALSE(AgingColumnSorts(AgingViewFlagColumn));
+}
+
+// "FP" sorts by the period's number: labels P17., P15., P14. read the
+// other way round as text.
+TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
+  std::vector<AgingViewRow> rows = exampleRows();
+  SortAgingRows(rows, 5, true);
+  std::vector<ULONG> periods;
+  for (const AgingViewRow& r : rows) periods.push_back(r.fiscalPeriod);
+  EXPECT_EQ(periods, (std::vector<ULONG>{3, 4, 5, 5, 6}));
+  EXPECT_EQ(rows[2].recordId, 2u);  // equal keys keep their order
+}
+
+TEST(AgingViewText, CsvFieldsQuoteAndRound) {
+  EXPECT_EQ(CsvText("say \"hi\"  "), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(CsvText("   "), "");
+  EXPECT_EQ(CsvText("", true), "\"\"");
+  EXPECT_EQ(CsvAmount(money("-12.5")), "-12.50");
+  EXPECT_EQ(CsvAmount(money("0")), "");
+  EXPECT_EQ(CsvDate(0), "");
+}
+
+}  // namespace
+}  // namespace kv::testing
