@@ -9,24 +9,10 @@
 
 #include "platform/data/Demo.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Procedures.h"
 #include "platform/ui/DocumentOpener.h"
-#include "platform/ui/ScriptContext.h"
-#include "platform/ui/ScriptedDriver.h"
-#include "platform/ui/UiSession.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv {
-
-namespace {
-
-class Recorder : public UiObserver {
-public:
-  void shown(const TraceRecord& record) override { records.push_back(record); }
-  std::vector<TraceRecord> records;
-};
-
-}  // namespace
 
 void DemoCompanyTest::SetUp() {
   char pattern[] = "/tmp/kv-shipto-XXXXXX";
@@ -46,26 +32,8 @@ void DemoCompanyTest::TearDown() {
   std::filesystem::remove_all(folder, error);
 }
 
-std::vector<std::string> DemoCompanyTest::Run::of(const std::string& kind) const {
-  std::vector<std::string> lines;
-  for (const TraceRecord& r : shown) {
-    if (r.kind == kind) lines.push_back(r.toJson());
-  }
-  return lines;
-}
-
 DemoCompanyTest::Run DemoCompanyTest::run(const std::string& procedure, int request, const std::string& script) {
-  const ProcedureInfo* info = ProcedureRegistry::instance().find(procedure);
-  EXPECT_NE(info, nullptr) << procedure;
-  Script parsed = ParseScript(script);
-  ScriptedDriver driver(parsed, ReadNamedValue);
-  UiSession session(driver);
-  Recorder recorder;
-  session.addObserver(recorder);
-  Run run;
-  run.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
-  run.shown = recorder.records;
-  return run;
+  return testsupport::RunRecorded(procedure, request, script);
 }
 
 std::string DemoCompanyTest::dump(const std::string& label) const {

@@ -14,11 +14,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Procedures.h"
 #include "platform/ui/DocumentOpener.h"
-#include "platform/ui/ScriptContext.h"
-#include "platform/ui/ScriptedDriver.h"
-#include "platform/ui/UiSession.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/support/TestEnvironment.h"
@@ -26,12 +22,6 @@
 namespace kv {
 
 namespace {
-
-class Recorder : public UiObserver {
-public:
-  void shown(const TraceRecord& record) override { records.push_back(record); }
-  std::vector<TraceRecord> records;
-};
 
 // The highest number in a file's first key component, for new records.
 template <class Record, class Number>
@@ -64,26 +54,8 @@ void FormatsCompanyTest::TearDown() {
   std::filesystem::remove_all(folder, error);
 }
 
-std::vector<std::string> FormatsCompanyTest::Run::of(const std::string& kind) const {
-  std::vector<std::string> lines;
-  for (const TraceRecord& r : shown) {
-    if (r.kind == kind) lines.push_back(r.toJson());
-  }
-  return lines;
-}
-
 FormatsCompanyTest::Run FormatsCompanyTest::run(const std::string& procedure, int request, const std::string& script) {
-  const ProcedureInfo* info = ProcedureRegistry::instance().find(procedure);
-  EXPECT_NE(info, nullptr) << procedure;
-  Script parsed = ParseScript(script);
-  ScriptedDriver driver(parsed, ReadNamedValue);
-  UiSession session(driver);
-  Recorder recorder;
-  session.addObserver(recorder);
-  Run run;
-  run.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
-  run.shown = recorder.records;
-  return run;
+  return testsupport::RunRecorded(procedure, request, script);
 }
 
 std::string FormatsCompanyTest::dump(const std::string& label, const std::string& where) const {

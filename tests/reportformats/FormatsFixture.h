@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/Types.h"
-#include "platform/ui/ProcedureRun.h"
-#include "platform/ui/TraceRecord.h"
+#include "tests/support/RecordedRun.h"
 
 namespace kv {
 
@@ -19,12 +18,7 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  struct Run {
-    ProcedureRunResult result;
-    std::vector<TraceRecord> shown;
-    // The records of one kind, as JSON lines.
-    std::vector<std::string> of(const std::string& kind) const;
-  };
+  using Run = testsupport::RecordedRun;
   Run run(const std::string& procedure, int request, const std::string& script);
   // "korvane dump LABEL" of the company, through the program; `where`
   // filters the records.
