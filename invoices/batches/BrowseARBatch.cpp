@@ -455,6 +455,7 @@ void BrowseARBatchWindow::markPendingInUse() {
 
 int BrowseARBatchWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::Timer) backUpUnpostedFiles(true);
+  if (EVENT() == Event::GainFocus && POSTTYPE == 99) afterPosting();
   if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
   return FrameWindowManager::TAKEWINDOWEVENT();
 }
@@ -527,7 +528,7 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   else if (field == changeDatesButton) CallProcedure("ChangeBatchDates");
   else if (field == proofButton) CallProcedure("ProofARBatches");
   else if (field == printTaggedButton) CallProcedure("PrintARInvoices");
-  else if (field == postButton) CallProcedure("PostARBatches");
+  else if (field == postButton) postTaggedBatches();
   else if (field == trainingButton) PLAYTRAINING("ARInvoices");
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;

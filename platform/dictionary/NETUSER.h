@@ -1,0 +1,21 @@
+// NETUSER (prefix NET): who is signed on to which company and what they are
+// doing now. The host program keeps one row per signed-on user and
+// company; this library only changes the task of the signed-on user's own
+// row while that user posts.
+#pragma once
+
+#include "platform/data/Declare.h"
+
+namespace kv {
+
+struct NETUSERRecord {
+  STRING<3> USERID;
+  STRING<5> COMPANYID;
+  STRING<30> TASK;  // "posting A/R Invoices" while posting; blank when idle
+
+  static const Key KEYUSERCOMPANY;  // one row per user and company
+};
+
+KV_DECLARE_FILE(NETUSER, NET, NETUSERRecord)
+
+}  // namespace kv
