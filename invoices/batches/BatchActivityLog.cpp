@@ -13,8 +13,10 @@ std::string DeletedInvoiceAction(std::string_view invoiceNo, ULONG customerID, s
                                  const Decimal& amount) {
   std::string action = "Deleted invoice";
   if (!CLIP(invoiceNo).empty()) action += " #" + CLIP(invoiceNo);
+  // The log puts the minus sign before the currency sign ("-$12.30").
+  std::string money = CLIP(LEFT(FORMAT(amount.sign() < 0 ? -amount : amount, "@n$-18.2")));
   action += " for customer (" + std::to_string(customerID) + ") " + CLIP(customerName) + " for " +
-            LEFT(FORMAT(amount, "@n$-18.2"));
+            (amount.sign() < 0 ? "-" : "") + money;
   return CLIP(action);
 }
 

@@ -612,12 +612,6 @@ void BrowseARBatchWindow::openInvoiceByKind(int request) {
   invoiceHighlighted();
 }
 
-void BrowseARBatchWindow::deleteInvoice() {
-  if (refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
-  if (!highlightedInvoice()) return;
-  openInvoiceByKind(DeleteRecord);
-}
-
 // ---- pop-up menus ----
 
 void BrowseARBatchWindow::invoicePopup() {
