@@ -165,6 +165,7 @@ int UpdateARInvWindow::Init() {
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
   setUpWindowKits();
+  rememberPictureArea();
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;
   applyColumnFormat();
   ChecksPassed = 0;
@@ -356,7 +357,22 @@ void UpdateARInvWindow::showDrawList() {
   }
 }
 
+// The designed place and size of the attachment picture, which its fit
+// keeps to.
+void UpdateARInvWindow::rememberPictureArea() {
+  const Control& area = QuickWindow["?IMAGE"];
+  GLO.IMAGEX = static_cast<SHORT>(area.x);
+  GLO.IMAGEY = static_cast<SHORT>(area.y);
+  GLO.IMAGEWIDTH = static_cast<SHORT>(area.width);
+  GLO.IMAGEHEIGHT = static_cast<SHORT>(area.height);
+}
+
+// The user's own record says whether the attachments show; a user without
+// one sees none.
 void UpdateARInvWindow::readUserSettings() {
+  CLEAR(USERFILE);
+  USR.USERID = UserID;
+  if (ACCESS::USERFILE.TryFetch(USR.KEYUSERID) != Level::Benign) CLEAR(USERFILE);
   if (!USR.AttachmentsAllowed) QuickWindow["?TAB5"].hidden = true;
   SharedInvoiceEntry().IncomeAccountOption = SYS.ShowIncomeAccountOnJobLines;
   if (SYS.CREDITCARDSYSTEM == 0) QuickWindow["?CREDITCARD"].disabled = true;
