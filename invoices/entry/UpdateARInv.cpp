@@ -117,14 +117,6 @@ int UpdateARInvWindow::control(std::string_view use) const { return QuickWindow.
 
 bool UpdateARInvWindow::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
 
-void UpdateARInvWindow::wizardToStep(int step) {
-  if (!EntryWizard) return;
-  WizardStep = step;
-  // The customer and the header stand above the tab sheet; the lines are on
-  // its first tab.
-  if (step == 3) QuickWindow["?SHEET1"].selected = 1;
-}
-
 void UpdateARInvWindow::bindNames() {
   Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
   Names.bindVariable("LOCALCUSTOMERNAME", LOCALCUSTOMERNAME);
@@ -167,6 +159,7 @@ int UpdateARInvWindow::Init() {
   setUpWindowKits();
   rememberPictureArea();
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;
+  applyWizardSwitch();
   applyColumnFormat();
   ChecksPassed = 0;
   SharedInvoiceEntry().SerialNumberMode = 1;

@@ -192,8 +192,12 @@ public:
   // recomputations do nothing then.
   bool inAcceptAllPass() const;
   // With the entry wizard on, shows its step (1 customer, 2 invoice header,
-  // 3 line items); with it off, nothing.
+  // 3 the tab sheet, 4 the totals); with it off, nothing
+  // (UpdateARInvWizard.cpp).
   void wizardToStep(int step);
+  // The wizard switched on (its buttons and the current step) or off (every
+  // group open, the plain OK button).
+  void applyWizardSwitch();
   // The lists and the form read again (the framework's forced reset).
   void refreshForm() { Reset(true); }
 
