@@ -517,9 +517,9 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   } else if (field == mergeButton) {
     if (!refusedReadOnly()) CallProcedure("MergeInvoices");
   } else if (field == combineButton) {
-    if (!refusedReadOnly()) CallProcedure("CombineInvoices");
+    combineInvoices();
   } else if (field == recoverButton) {
-    if (!refusedReadOnly()) CallProcedure("RecoverInvoiceLines");
+    recoverInvoiceLines();
   } else if (field == financeButton) CallProcedure("FinanceChargeBill");
   else if (field == importButton) CallProcedure("ImportARInvoices");
   else if (field == exportButton) CallProcedure("ExportARInvoices");
@@ -615,6 +615,30 @@ void BrowseARBatchWindow::deleteInvoice() {
   if (refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
   if (!highlightedInvoice()) return;
   openInvoiceByKind(DeleteRecord);
+}
+
+// The combined invoice is the batch's newest: the list shows it.
+void BrowseARBatchWindow::combineInvoices() {
+  if (refusedReadOnly()) return;
+  ARB = Highlighted;
+  GLOBALRESPONSE = RequestCancelled;
+  CallProcedure("CombineInvoices");
+  bool combined = GLOBALRESPONSE == RequestCompleted;
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  if (combined && Invoices.Records() > 0) {
+    Invoices.ReadLastPage();
+  }
+  invoiceHighlighted();
+}
+
+void BrowseARBatchWindow::recoverInvoiceLines() {
+  if (refusedReadOnly()) return;
+  CallProcedure("RecoverInvoiceLines");
+  refreshBatches();
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  invoiceHighlighted();
 }
 
 // ---- pop-up menus ----

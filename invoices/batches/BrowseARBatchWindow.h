@@ -117,6 +117,8 @@ private:
   void deleteBatch();
   void deleteInvoice();
   void openInvoiceByKind(int request);
+  void combineInvoices();
+  void recoverInvoiceLines();
   void invoicePopup();
   void batchPopup();
   bool takeWindowKey(int key);
