@@ -482,6 +482,9 @@ int BrowseARBatchWindow::TAKEFIELDEVENT() {
       batchPopup();
       return Level::Notify;
     }
+  } else if (field == batchList && event == Event::Drop && DROPID() == "FromList") {
+    dropInvoices(window->dropRow(), (KEYCODE() & KeyCode::Ctrl) != 0);
+    return Level::Notify;
   } else if (event == Event::AlertKey && field == invoiceList && KEYCODE() == KeyCode::MouseRight) {
     invoicePopup();
     return Level::Notify;

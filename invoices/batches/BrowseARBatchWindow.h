@@ -144,6 +144,7 @@ private:
   // ---- moving and copying invoices (BrowseARBatchTransfer.cpp) ----
   void startTransfer(const char* operation);
   void paste();
+  void dropInvoices(int row, bool copying);
   void collectSelection();
   bool refusedSourceBatch();
   void transferTo(USHORT target);
