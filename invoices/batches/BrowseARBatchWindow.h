@@ -50,6 +50,9 @@ struct BatchInvoiceRow {
 class BatchListBrowse : public BROWSECLASS {
 public:
   BatchListBrowse(Queue<BatchListRow>& rows, const int& tagMode) : rows_(rows), tagMode_(tagMode) {}
+  // The headings sort the list, except those of the tag and repeating marks.
+  int TakeEvent() override;
+  int ListControl = 0;
   int VALIDATERECORD() override;
   void SETQUEUERECORD() override;
   CellColors ROWCOLORS(int row, int column) const override;
@@ -118,6 +121,10 @@ private:
   void deleteInvoice();
   void openInvoiceByKind(int request);
   void combineInvoices();
+  void fitHeightToBatches();
+  void applyColumnFormat();
+  void storeColumnFormat();
+  void printPopup();
   void recoverInvoiceLines();
   void invoicePopup();
   void batchPopup();
@@ -173,6 +180,8 @@ private:
   std::vector<ULONG> Selection;
   USHORT SourceBatch = 0;
   bool filesOpened_ = false;
+  int DesignedHeight = 0;
+  std::string DesignedColumnFormat;
 
   int invoiceGroup = 0, invoiceList = 0, invoiceCount = 0, sendToButton = 0, resetColumnsButton = 0,
       insertInvoiceButton = 0, changeInvoiceButton = 0, deleteInvoiceButton = 0, importButton = 0, exportButton = 0,

@@ -1,0 +1,16 @@
+#include "platform/dictionary/NETUSER.h"
+
+namespace kv {
+
+namespace NETUSERInternal {
+
+RecordLayout netuserLayout{std::type_identity<NETUSERRecord>{}, KV_RECORD_FIELDS(NETUSERRecord, UserID, CompanyID, Task)};
+
+}  // namespace NETUSERInternal
+
+KV_DEFINE_FILE(NETUSER, NET, NETUSERRecord, "NetUser", NETUSERInternal::netuserLayout)
+
+const Key NETUSERRecord::KEYUSERCOMPANY = NETUSER.key("KEYUSERCOMPANY", KeyFlag::Primary | KeyFlag::NoCase,
+                                                      Asc(&NETUSERRecord::UserID), Asc(&NETUSERRecord::CompanyID));
+
+}  // namespace kv
