@@ -23,6 +23,7 @@
 #include "invoices/batches/ManualBatchOrder.h"
 #include "invoices/batches/RenumberUnpostedLines.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/BackupCopy.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/data/FileErrors.h"
@@ -33,6 +34,8 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/LBFMT.h"
+#include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -48,6 +51,8 @@
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -57,11 +62,15 @@ namespace BrowseARBatchInternal {
 constexpr int BoldWeight = 700;
 constexpr int RegularWeight = 400;
 constexpr int BatchColumns = 4;
+constexpr int TagColumn = 1;
+constexpr int RepeatColumn = 3;
 constexpr int InvoiceColumns = 11;
 // The colour of the invoices chosen for a move or copy.
 constexpr long SelectedText = 6908265;
 constexpr int AltI = KeyCode::Alt + 'I';
 constexpr const char* setUpSection = "Blenmar Korvane";
+// The batch rows the list shows at the window's designed height.
+constexpr long batchesShownAtDesignedHeight = 13;
 
 // The forms of the billing kinds; every kind not listed is a trade invoice.
 const char* invoiceFormOf(BYTE kind) {
@@ -104,6 +113,16 @@ bool BatchTagged(USHORT batchID) {
 }
 
 // ---- the batch list ----
+
+int BatchListBrowse::TakeEvent() {
+  using namespace BrowseARBatchInternal;
+  Window* shown = CurrentWindow();
+  if (shown && shown->event() == Event::HeaderPressed && shown->field() == ListControl &&
+      (shown->headerColumn() == TagColumn || shown->headerColumn() == RepeatColumn)) {
+    return Level::Benign;
+  }
+  return BROWSECLASS::TakeEvent();
+}
 
 int BatchListBrowse::VALIDATERECORD() {
   if (tagMode_ == 0) return RecordOK;
@@ -174,6 +193,7 @@ int BrowseARBatchWindow::Init() {
   OpenFrameWindow(QuickWindow, &Names);
   findControls();
   AddItem(closeButton, RequestCompleted);
+  DesignedHeight = window->height;
   SetUpResizer();
   ApplyUserFont();
   AlertFrameKeys();
@@ -183,6 +203,7 @@ int BrowseARBatchWindow::Init() {
   (*window)[batchList].alerts.insert(KeyCode::Space);
   (*window)[batchList].alerts.insert(KeyCode::MouseRight);
   (*window)[invoiceList].alerts.insert(KeyCode::MouseRight);
+  (*window)[printButton].alerts.insert(KeyCode::MouseRight);
   FirstField = batchList;
   setUpOnOpen();
   return Level::Benign;
@@ -192,12 +213,13 @@ int BrowseARBatchWindow::Kill() {
   releaseTaggedBatches();
   CONFIRMATIONNO = "";
   GLOBALREPORTLIMIT = 0;
+  if (filesOpened_) storeColumnFormat();
   TAGQUE.Free();
   int level = FrameWindowManager::Kill();
   if (filesOpened_) {
     for (RELATIONMANAGER* file : {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
-                                  &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES,
-                                  &RELATE::IMAGES}) {
+                                  &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES, &RELATE::IMAGES,
+                                  &RELATE::LBFMT, &RELATE::NETUSER}) {
       file->Close();
     }
     ACCESS::ARINVC.Close();
@@ -215,24 +237,27 @@ void BrowseARBatchWindow::bindNames() {
 void BrowseARBatchWindow::openFiles() {
   filesOpened_ = true;
   for (RELATIONMANAGER* file : {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
-                                &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES,
-                                &RELATE::IMAGES}) {
+                                &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES, &RELATE::IMAGES,
+                                &RELATE::LBFMT, &RELATE::NETUSER}) {
     file->Open();
   }
   ACCESS::ARINVC.Open();
 }
 
 void BrowseARBatchWindow::setUpLists() {
-  Batches.Init(QuickWindow.number("?BROWSE:4"), BatchRows, BatchView, *this);
+  Batches.ListControl = QuickWindow.number("?BROWSE:4");
+  Batches.Init(Batches.ListControl, BatchRows, BatchView, *this);
   Batches.AddSortOrder(ARBATCHRecord::KeySortID);
   Batches.AddField(fieldRef(ARB.BatchID), fieldRef(BatchRows.BatchID));
   Batches.AddField(fieldRef(ARB.Description), fieldRef(BatchRows.Description));
   Batches.AskProcedure = BatchForm;
+  Batches.InitSortHeader();
 
   Invoices.Init(QuickWindow.number("?BROWSE:1"), InvoiceRows, InvoiceView, *this);
   Invoices.AddSortOrder(ARINVBRecord::KEYBATCHNO);
   Invoices.AddRange("ARIB:BatchNo", fieldRef(ShownBatchNo));
   Invoices.AddResetField(fieldRef(ShownBatchNo));
+  Invoices.InitSortHeader();
   Invoices.AddField(fieldRef(ARIB.InvoiceID), fieldRef(InvoiceRows.InvoiceID));
   Invoices.AddField(fieldRef(ARIB.CustomerID), fieldRef(InvoiceRows.CustomerID));
   Invoices.AddField(fieldRef(ARIB.InvoiceNo), fieldRef(InvoiceRows.InvoiceNo));
@@ -298,8 +323,7 @@ void BrowseARBatchWindow::setVisibility() {
   (*window)[combineButton].hidden = !combine;
   (*window)[invoiceCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
-  // The list keeps no saved column widths, so there are none to reset.
-  (*window)[resetColumnsButton].hidden = true;
+  (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
   (*window)[showTagsButton].text = "Show All";
 }
 
@@ -311,6 +335,7 @@ void BrowseARBatchWindow::setUpOnOpen() {
   shared.TimeAndMaterialState = 0;
   shared.CloseRequest = false;
   RenumberUnpostedLines();
+  applyColumnFormat();
   CLEAR(SYSTEMS);
   SET(SYSTEMS);
   NEXT(SYSTEMS);
@@ -456,6 +481,7 @@ void BrowseARBatchWindow::markPendingInUse() {
 int BrowseARBatchWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::Timer) backUpUnpostedFiles(true);
   if (EVENT() == Event::GainFocus && POSTTYPE == 99) afterPosting();
+  if (EVENT() == Event::OpenWindow) fitHeightToBatches();
   if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
   return FrameWindowManager::TAKEWINDOWEVENT();
 }
@@ -483,6 +509,12 @@ int BrowseARBatchWindow::TAKEFIELDEVENT() {
       batchPopup();
       return Level::Notify;
     }
+  } else if (field == batchList && event == Event::Drop && DROPID() == "FromList") {
+    dropInvoices(window->dropRow(), (KEYCODE() & KeyCode::Ctrl) != 0);
+    return Level::Notify;
+  } else if (event == Event::AlertKey && field == printButton && KEYCODE() == KeyCode::MouseRight) {
+    printPopup();
+    return Level::Notify;
   } else if (event == Event::AlertKey && field == invoiceList && KEYCODE() == KeyCode::MouseRight) {
     invoicePopup();
     return Level::Notify;
@@ -502,7 +534,13 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   else if (field == deleteBatchButton) deleteBatch();
   else if (field == moveUpButton || field == moveTopButton || field == moveDownButton || field == moveBottomButton)
     moveBatch(field);
-  else if (field == manualSortButton) refreshBatches();
+  else if (field == manualSortButton) {
+    Batches.SetColumnSort(0, false);
+    refreshBatches();
+    batchHighlighted();
+  } else if (field == resetColumnsButton) {
+    ApplyListColumnFormat((*window)[invoiceList].columnWidths, DesignedColumnFormat);
+  }
   else if (field == tagButton) tagBatch();
   else if (field == tagAllButton) tagAllBatches();
   else if (field == untagAllButton) untagAllBatches();
@@ -518,9 +556,9 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   } else if (field == mergeButton) {
     if (!refusedReadOnly()) CallProcedure("MergeInvoices");
   } else if (field == combineButton) {
-    if (!refusedReadOnly()) CallProcedure("CombineInvoices");
+    combineInvoices();
   } else if (field == recoverButton) {
-    if (!refusedReadOnly()) CallProcedure("RecoverInvoiceLines");
+    recoverInvoiceLines();
   } else if (field == financeButton) CallProcedure("FinanceChargeBill");
   else if (field == importButton) CallProcedure("ImportARInvoices");
   else if (field == exportButton) CallProcedure("ExportARInvoices");
@@ -612,7 +650,81 @@ void BrowseARBatchWindow::openInvoiceByKind(int request) {
   invoiceHighlighted();
 }
 
+// The combined invoice is the batch's newest: the list shows it.
+void BrowseARBatchWindow::combineInvoices() {
+  if (refusedReadOnly()) return;
+  ARB = Highlighted;
+  GLOBALRESPONSE = RequestCancelled;
+  CallProcedure("CombineInvoices");
+  bool combined = GLOBALRESPONSE == RequestCompleted;
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  if (combined && Invoices.Records() > 0) {
+    Invoices.ReadLastPage();
+  }
+  invoiceHighlighted();
+}
+
+void BrowseARBatchWindow::recoverInvoiceLines() {
+  if (refusedReadOnly()) return;
+  CallProcedure("RecoverInvoiceLines");
+  refreshBatches();
+  showBatch(Highlighted.BatchID);
+  Invoices.FETCH();
+  invoiceHighlighted();
+}
+
+// ---- the window's size and the invoice list's columns ----
+
+// Windows open at their full height under OPENMAX; this one only when the
+// batch list has more batches than its designed height shows.
+void BrowseARBatchWindow::fitHeightToBatches() {
+  using namespace BrowseARBatchInternal;
+  if (OPENMAX != 1) return;
+  window->height = Batches.Records() > batchesShownAtDesignedHeight ? MAXHEIGHT : DesignedHeight;
+  Resizer.Resize();
+}
+
+// The user's own column widths of the invoice list, kept between sessions
+// when window positions are kept; the designed ones stay for "Reset column
+// widths".
+void BrowseARBatchWindow::applyColumnFormat() {
+  std::vector<int>& widths = (*window)[invoiceList].columnWidths;
+  DesignedColumnFormat = ListColumnFormat(widths);
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = "BrowseARBatch";
+  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
+    std::string stored = CLIP(LBF.Format.view());
+    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  }
+  LBF = kept;
+}
+
+void BrowseARBatchWindow::storeColumnFormat() {
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = "BrowseARBatch";
+  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
+  LBF.Format = ListColumnFormat((*window)[invoiceList].columnWidths);
+  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
+    MESSAGE(ERROR() + " Saving LBFmt", "Column Widths Not Kept", Icon::Hand);
+  }
+  LBF = kept;
+}
+
 // ---- pop-up menus ----
+
+// The right mouse button on "Print": preview, print directly, or nothing.
+void BrowseARBatchWindow::printPopup() {
+  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
+  if (choice == 2) GLO.PRINTPREVIEW = 0;
+  if (choice == 1 || choice == 2) POST(Event::Accepted, printButton);
+}
 
 void BrowseARBatchWindow::invoicePopup() {
   POPUPCLASS popup;

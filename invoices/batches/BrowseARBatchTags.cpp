@@ -10,6 +10,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
+#include "platform/dictionary/NETUSER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -43,6 +44,19 @@ bool readBatch(USHORT batchID) {
   return ERRORCODE() == 0;
 }
 
+// Whether the user is signed on in this company. A file that cannot be
+// read counts as signed on: the question is asked rather than skipped.
+bool signedOn(const std::string& user) {
+  NETUSERRecord kept = NET;
+  CLEAR(NETUSER);
+  NET.USERID = user;
+  NET.COMPANYID = COMPANYID.view();
+  GET(NETUSER, NET.KEYUSERCOMPANY);
+  bool found = ERRORCODE() != ErrorCode::RecordNotFound;
+  NET = kept;
+  return found;
+}
+
 }  // namespace BrowseARBatchTagsInternal
 
 bool BrowseARBatchWindow::writeBatch() {
@@ -68,7 +82,8 @@ bool BrowseARBatchWindow::askInUse() {
   using namespace BrowseARBatchTagsInternal;
   if (!readBatch(Highlighted.BatchID)) return false;
   std::string holder = CLIP(ARB.InUseBy.view());
-  if (holder.empty() || holder == CLIP(UserID.view()) || BatchTagged(ARB.BatchID)) return true;
+  // A mark left by a user who is not signed on in the company is stale.
+  if (holder.empty() || holder == CLIP(UserID.view()) || BatchTagged(ARB.BatchID) || !signedOn(holder)) return true;
   int answer = MESSAGE("This invoice batch is flagged as being in use |by user " + holder +
                            ".  If you suspect that user " + holder + "|" +
                            "is not currently using the batch, please check.|" +

@@ -2,10 +2,14 @@
 // or "Copy" takes the chosen invoices (the rows selected in the invoice
 // list, else the highlighted one), "Paste" gives them to the highlighted
 // batch. A move keeps everything attached to the invoice; a copy is a new
-// invoice with its own lines, commissions and notes, and none of the links
+// invoice with its own lines, commissions, notes and attachments (each
+// with a stored file of its own), and none of the links
 // to the sources the original drew on (sales orders, draws, billing
 // positions, serial numbers, the sales-tax service's transaction), so that
 // deleting the copy never gives those sources back.
+//
+// Dragging the chosen invoices onto a batch row moves them there; with Ctrl
+// held at the drop it copies them.
 //
 // A read-only user moves nothing, and neither the batch the invoices come
 // from nor the one they go to may be another owner's secure batch.
@@ -22,7 +26,9 @@
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
@@ -43,9 +49,9 @@ bool tellFailure(const std::string& what) {
 // The record positions of the rows whose key starts with the buffer's
 // values, listed before any row is added. A read that fails is told; the
 // rows read before it are copied.
-std::vector<std::int64_t> positionsOf(const Key& key, File& file) {
+std::vector<std::int64_t> positionsOf(const Key& key, File& file, std::size_t components = 1) {
   std::vector<std::int64_t> positions;
-  ScanResult scan = ScanMatching(key, 1, [&] {
+  ScanResult scan = ScanMatching(key, components, [&] {
     positions.push_back(POSITION(file));
     return ScanStep::Next;
   });
@@ -102,13 +108,42 @@ void copyCommissions(ULONG from, ULONG to) {
 
 void copyNotes(ULONG from, ULONG to) {
   CLEAR(NOTES);
+  NOTE.Filename = "ARInvB";
   NOTE.EntityID = std::to_string(from);
-  for (std::int64_t position : positionsOf(NOTE.KEYENTITYID, NOTES)) {
+  for (std::int64_t position : positionsOf(NOTE.KEYENTITYID, NOTES, 2)) {
     GET(NOTES, position);
-    if (ERRORCODE() != 0 || CLIP(NOTE.Filename.view()) != "ARInvB") continue;
-    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) continue;
+    if (ERRORCODE() != 0) continue;
+    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) {
+      tellFailure("Autoincrementing Notes");
+      continue;
+    }
     NOTE.EntityID = std::to_string(to);
-    ACCESS::NOTES.TryInsert();
+    if (ACCESS::NOTES.TryInsert() != Level::Benign) tellFailure("Inserting Notes");
+  }
+}
+
+// Each attachment of the copy keeps a stored file of its own: the
+// original's is written out and stored again under the new record.
+void copyAttachments(ULONG from, ULONG to) {
+  CLEAR(IMAGES);
+  IMG.Type = "ARInvB";
+  IMG.NUMERICID = from;
+  for (std::int64_t position : positionsOf(IMG.KEYTYPENUMERICID, IMAGES, 2)) {
+    GET(IMAGES, position);
+    if (ERRORCODE() != 0) continue;
+    EXTRACTIMAGEFILE();
+    std::string extracted = CLIP(PDFFILENAME.view());
+    if (ACCESS::IMAGES.TryPrimeAutoInc() != Level::Benign) {
+      tellFailure("Autoincrementing Images");
+      continue;
+    }
+    IMG.NUMERICID = to;
+    if (!extracted.empty() && extracted != CLIP(IMG.FILENAME.view())) IMG.FILENAME = extracted;
+    if (ACCESS::IMAGES.TryInsert() != Level::Benign) {
+      tellFailure("Inserting Images");
+      continue;
+    }
+    if (!extracted.empty()) STOREIMAGEFILE();
   }
 }
 
@@ -147,6 +182,28 @@ void BrowseARBatchWindow::paste() {
   transferTo(ARB.BatchID);
 }
 
+// A drop on a batch row: a plain drop moves, a drop with Ctrl copies; a
+// drop on the highlighted batch itself does nothing.
+void BrowseARBatchWindow::dropInvoices(int row, bool copying) {
+  if (row < 1 || row > Batches.Records()) return;
+  USHORT target = static_cast<USHORT>(Batches.RowValues(row)[1].toInt64());
+  if (target == Highlighted.BatchID) return;
+  if (refusedReadOnly() || refusedSourceBatch()) return;
+  PendingOperation = copying ? "Copy" : "Move";
+  SourceBatch = Highlighted.BatchID;
+  collectSelection();
+  CLEAR(ARBATCH);
+  ARB.BatchID = target;
+  if (ACCESS::ARBATCH.TryFetch(ARB.KEYBATCHID) != Level::Benign) {
+    MESSAGE(ERROR() + " Getting ARBatch|Nothing was moved or copied.", "Invoices Not Moved", Icon::Hand);
+    PendingOperation.clear();
+    Selection.clear();
+    SourceBatch = 0;
+    return;
+  }
+  transferTo(target);
+}
+
 void BrowseARBatchWindow::transferTo(USHORT target) {
   using namespace BrowseARBatchTransferInternal;
   if (BatchSecuredAgainst(ARB, UserID.view())) {
@@ -161,7 +218,7 @@ void BrowseARBatchWindow::transferTo(USHORT target) {
   if (!copying) {
     MoveInvoicesToBatch(chosen, target);
   } else {
-    LOGOUT(transferLockWait, ARINVB, ARDETB, ARINVC, NOTES);
+    LOGOUT(transferLockWait, ARINVB, ARDETB, ARINVC, NOTES, IMAGES);
     bool inTransaction = ERRORCODE() == 0;
     if (!inTransaction) {
       MESSAGE(ERROR() + " Saving ARInvB|No invoice was copied.", "Invoices Not Copied", Icon::Hand);
@@ -191,6 +248,7 @@ void BrowseARBatchWindow::copyInvoice(ULONG invoiceID, USHORT target) {
   copyLines(invoiceID, newID);
   copyCommissions(invoiceID, newID);
   copyNotes(invoiceID, newID);
+  copyAttachments(invoiceID, newID);
 }
 
 // ---- the invoice list's selection ----

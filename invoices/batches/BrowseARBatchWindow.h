@@ -50,6 +50,9 @@ struct BatchInvoiceRow {
 class BatchListBrowse : public BROWSECLASS {
 public:
   BatchListBrowse(Queue<BatchListRow>& rows, const int& tagMode) : rows_(rows), tagMode_(tagMode) {}
+  // The headings sort the list, except those of the tag and repeating marks.
+  int TakeEvent() override;
+  int ListControl = 0;
   int VALIDATERECORD() override;
   void SETQUEUERECORD() override;
   CellColors ROWCOLORS(int row, int column) const override;
@@ -117,6 +120,12 @@ private:
   void deleteBatch();
   void deleteInvoice();
   void openInvoiceByKind(int request);
+  void combineInvoices();
+  void fitHeightToBatches();
+  void applyColumnFormat();
+  void storeColumnFormat();
+  void printPopup();
+  void recoverInvoiceLines();
   void invoicePopup();
   void batchPopup();
   bool takeWindowKey(int key);
@@ -142,6 +151,7 @@ private:
   // ---- moving and copying invoices (BrowseARBatchTransfer.cpp) ----
   void startTransfer(const char* operation);
   void paste();
+  void dropInvoices(int row, bool copying);
   void collectSelection();
   bool refusedSourceBatch();
   void transferTo(USHORT target);
@@ -174,6 +184,8 @@ private:
   std::vector<ULONG> Selection;
   USHORT SourceBatch = 0;
   bool filesOpened_ = false;
+  int DesignedHeight = 0;
+  std::string DesignedColumnFormat;
 
   int invoiceGroup = 0, invoiceList = 0, invoiceCount = 0, sendToButton = 0, resetColumnsButton = 0,
       insertInvoiceButton = 0, changeInvoiceButton = 0, deleteInvoiceButton = 0, importButton = 0, exportButton = 0,

@@ -5,6 +5,7 @@
 // see each other's requests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ struct InvoiceEntryShared {
   Decimal ServiceTaxAmount;
   bool ServiceTaxReturned = false;
   STRING<40> ServiceTaxTransactionCode;  // the service's code of the invoice's transaction
+  // Work that whoever opened the form adds to the save of the invoice, done
+  // inside the save's transaction after the header is written (combining
+  // invoices removes the invoices it combined there): false rolls the whole
+  // save back, and the work tells the user why. The opener clears it when
+  // the form returns.
+  std::function<bool()> WithinSave;
 };
 
 // This thread's values.

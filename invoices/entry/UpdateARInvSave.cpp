@@ -271,8 +271,9 @@ int UpdateARInvWindow::saveInvoice(bool insert) {
     return Level::Notify;
   }
   NumberChangedFrom.clear();
+  const std::function<bool()>& alsoWithin = SharedInvoiceEntry().WithinSave;
   bool written = writeJobAccounts() && commitLineQuantities() && takeNextInvoiceNumber() && writeBatchWarning() &&
-                 (insert ? Primary->Insert() : Primary->Update()) == Level::Benign;
+                 (insert ? Primary->Insert() : Primary->Update()) == Level::Benign && (!alsoWithin || alsoWithin());
   if (written) {
     COMMIT();
     written = ERRORCODE() == 0;

@@ -2,14 +2,14 @@
 
 namespace kv {
 
-namespace {
+namespace NETUSERInternal {
 
 RecordLayout netuserLayout{std::type_identity<NETUSERRecord>{},
                            KV_RECORD_FIELDS(NETUSERRecord, USERID, COMPANYID, TASK)};
 
-}  // namespace
+}  // namespace NETUSERInternal
 
-KV_DEFINE_FILE(NETUSER, NET, NETUSERRecord, "NetUser", netuserLayout)
+KV_DEFINE_FILE(NETUSER, NET, NETUSERRecord, "NetUser", NETUSERInternal::netuserLayout)
 
 const Key NETUSERRecord::KEYUSERCOMPANY = NETUSER.key("KEYUSERCOMPANY", KeyFlag::Primary | KeyFlag::NoCase,
                                                       Asc(&NETUSERRecord::USERID), Asc(&NETUSERRecord::COMPANYID));

@@ -1,7 +1,7 @@
-// NETUSER (prefix NET): who is signed on to which company and what they are
-// doing now. The host program keeps one row per signed-on user and
-// company; this library only changes the task of the signed-on user's own
-// row while that user posts.
+// NETUSER (prefix NET): who is signed on in which company and what that
+// user is running now. The host program keeps one row per signed-on user and
+// company; this library reads the rows to see who is signed on and changes
+// the task of the signed-on user's own row while that user posts.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -13,7 +13,7 @@ struct NETUSERRecord {
   STRING<5> COMPANYID;
   STRING<30> TASK;  // "posting A/R Invoices" while posting; blank when idle
 
-  static const Key KEYUSERCOMPANY;  // one row per user and company
+  static const Key KEYUSERCOMPANY;  // primary: user, then company; any letter case
 };
 
 KV_DECLARE_FILE(NETUSER, NET, NETUSERRecord)

@@ -18,7 +18,8 @@ constexpr int Selected = 0x101;     // the control got focus
 constexpr int Rejected = 0x102;     // what was typed does not fit the control's picture
 constexpr int PreAlertKey = 0x103;  // an alerted key, before its AlertKey
 constexpr int AlertKey = 0x104;     // an alerted key (KEYCODE() says which)
-constexpr int Drop = 0x105;         // a file dropped on the control (DROPID() names it)
+constexpr int Drop = 0x105;         // a file dropped on the control (DROPID() names it), or rows of a list
+                                    // dragged onto it (DROPID() is the source's drag ID)
 constexpr int TabChanging = 0x106;  // a sheet is about to show another tab
 
 // Window events.

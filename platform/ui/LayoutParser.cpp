@@ -32,7 +32,7 @@ const std::set<std::string>& knownFlags() {
 const std::set<std::string>& knownProperties() {
   static const std::set<std::string> properties{
       "use", "var", "at", "parent", "icon", "tip", "from", "key", "value", "range", "font", "color",
-      "fill", "msg", "format", "alrt", "drop", "step",
+      "fill", "msg", "format", "alrt", "drop", "drag", "step",
       // Report bands and report controls: a break's variable, page breaks
       // that number the next page anew, line width, text offset from the edge.
       "by", "pagebefore", "pageafter", "linewidth", "offset",

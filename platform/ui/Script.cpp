@@ -181,6 +181,16 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
   } else if (verb == "drop") {
     useOnly(Verb::Drop);
     step.text = r.asWritten("the path of the file");
+  } else if (verb == "drag") {
+    // drag ?FROM ?TO N [ctrl]: the rows chosen in ?FROM dropped on row N of ?TO.
+    useOnly(Verb::Drag);
+    step.target = r.use();
+    step.number = r.number("the row of the drop");
+    if (step.number < 1) r.fail("rows count from 1");
+    if (r.more()) {
+      if (LOWER(r.word("ctrl")) != "ctrl") r.fail("a drag ends alone or with ctrl");
+      step.keyCode = KeyCode::Ctrl;
+    }
   } else if (verb == "header") {
     useOnly(Verb::Header);
     step.number = r.number("a column number");

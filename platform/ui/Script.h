@@ -17,7 +17,7 @@ namespace kv {
 struct ScriptStep {
   enum class Verb {
     // What the user does.
-    Window, Type, Press, Select, Check, Uncheck, RightClick, Drop, Key, Header, Focus, Resize, Close, CloseDown,
+    Window, Type, Press, Select, Check, Uncheck, RightClick, Drop, Drag, Key, Header, Focus, Resize, Close, CloseDown,
     // Answers to the dialogs that come.
     ExpectMessage, Answer, Popup, File, Calendar, Calculator, Spell, Clipboard, Preview,
     // Checks.
@@ -30,6 +30,7 @@ struct ScriptStep {
   int line = 0;             // 1-based line of the script
   std::string source;       // the line as written, for failure reports
   std::string use;          // "?ARS:Name"
+  std::string target;       // the list a drag ends on
   std::string text;         // the quoted text (UTF-8 for type, file and drop)
   bool hasText = false;     // whether a quoted text was given (answer, popup)
   int number = 0;           // N of select, answer, popup, expect row/rows/closed

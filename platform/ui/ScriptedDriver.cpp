@@ -52,6 +52,7 @@ UserAction::Kind actionKind(Verb verb) {
     case Verb::Uncheck: return UserAction::Kind::Uncheck;
     case Verb::RightClick: return UserAction::Kind::RightClick;
     case Verb::Drop: return UserAction::Kind::Drop;
+    case Verb::Drag: return UserAction::Kind::Drag;
     case Verb::Header: return UserAction::Kind::Header;
     case Verb::Focus: return UserAction::Kind::Focus;
     case Verb::Key: return UserAction::Kind::Key;
@@ -90,6 +91,7 @@ bool fits(Verb verb, const ControlView& c) {
              c.type == ControlType::DropCombo || (c.type == ControlType::Sheet && !c.wizard) ||
              c.type == ControlType::Option;
     case Verb::Header:
+    case Verb::Drag:
       return c.type == ControlType::List;
     default:
       return true;
@@ -230,6 +232,13 @@ UserAction ScriptedDriver::actionFor(const ScriptStep& step, const WindowView& w
                                     std::string(ControlTypeName(control.type)) + " " + step.use + " does not take this step");
     }
     action.control = control.number;
+  }
+  if (!step.target.empty()) {
+    const ControlView* target = window.find(step.target);
+    if (!target || !window.visible(*target) || target->disabled || !fits(step.verb, *target)) {
+      throw ScriptFailure(step, "the drag cannot end on " + step.target + " in the window " + describe(window));
+    }
+    action.target = target->number;
   }
   action.text = step.text;
   action.row = step.number;

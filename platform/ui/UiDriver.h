@@ -28,6 +28,7 @@ struct UserAction {
     Uncheck,     // a check box cleared
     RightClick,  // the right mouse button on `control`
     Drop,        // the file `text` (its path as the file system spells it) dropped on `control`
+    Drag,        // the rows chosen in the list `control` dragged onto row `row` of the list `target`, `key` Ctrl or 0
     Key,         // key `key` pressed on the control that has focus
     Header,      // the heading of column `row` of the list `control` clicked
     Focus,       // `control` given focus, nothing else
@@ -42,6 +43,7 @@ struct UserAction {
   std::string text;
   int row = 0;
   int key = 0;
+  int target = 0;
   int width = 0;
   int height = 0;
 };

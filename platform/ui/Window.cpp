@@ -267,6 +267,18 @@ void Window::translate(const UserAction& a) {
       queue(std::move(e));
       break;
     }
+    case Kind::Drag: {
+      // Rows go only where the target takes what the source gives: the
+      // source's drag ID among the target's drop IDs. Elsewhere nothing
+      // happens, as under the no-drop cursor.
+      Control* target = find(a.target);
+      if (!target || !acceptsDrag(*control, *target)) break;
+      PendingEvent e{Event::Drop, target->number(), a.key};
+      e.text = control->layout().properties.at("drag");
+      e.row = a.row;
+      queue(std::move(e));
+      break;
+    }
     case Kind::Header: {
       PendingEvent e{Event::HeaderPressed, control->number(), a.key};
       e.row = a.row;
@@ -276,6 +288,16 @@ void Window::translate(const UserAction& a) {
     default:
       break;
   }
+}
+
+bool Window::acceptsDrag(const Control& source, const Control& target) {
+  const auto& given = source.layout().properties;
+  const auto& taken = target.layout().properties;
+  auto drag = given.find("drag");
+  auto drop = taken.find("drop");
+  if (drag == given.end() || drop == taken.end() || drag->second.empty()) return false;
+  std::string ids = "|" + drop->second + "|";
+  return ids.find("|" + drag->second + "|") != std::string::npos;
 }
 
 // Typed text comes as UTF-8 and the control keeps code page 1252. Text the

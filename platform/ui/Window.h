@@ -64,6 +64,8 @@ public:
   int keyCode() const { return current_.key; }
   const std::string& dropId() const { return current_.text; }
   int headerColumn() const { return current_.row; }
+  // The row of the list that rows of another list were dropped on (Drop).
+  int dropRow() const { return current_.row; }
   int mouseX() const { return mouseX_; }
   int mouseY() const { return mouseY_; }
   int focus() const { return focus_; }
@@ -123,6 +125,7 @@ private:
   std::optional<FieldRef> variableFor(const LayoutControl& control, const Bindings* names);
   bool deliver(PendingEvent event);
   void translate(const UserAction& action);
+  static bool acceptsDrag(const Control& source, const Control& target);
   void queueTyping(Control& control, const std::string& typed);
   void queue(PendingEvent event) { pending_.push_back(std::move(event)); }
   void queueFocus(int control);

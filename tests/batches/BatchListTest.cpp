@@ -11,12 +11,25 @@
 #include "invoices/batches/SystemPassword.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/NETUSER.h"
 
 namespace kv {
 namespace {
 
 class BatchListTest : public BatchScriptTest {
 protected:
+  // Signed on in the demo's company, as `korvane run` signs on.
+  void SetUp() override {
+    BatchScriptTest::SetUp();
+    savedCompany = COMPANYID.str();
+    COMPANYID = "RBS";
+  }
+  void TearDown() override {
+    COMPANYID = savedCompany;
+    BatchScriptTest::TearDown();
+  }
+  std::string savedCompany;
+
   // Gives the demo's line `detail` the number `sequence`.
   static void numberLine(ULONG detail, ULONG sequence) {
     CLEAR(ARDETB);
@@ -43,6 +56,29 @@ protected:
   Run list(const std::string& script) {
     CloseIdleConnections();
     return run("BrowseARBatch", 0, script);
+  }
+
+  static void markInUseBy(USHORT batch, const char* user) {
+    OPEN(ARBATCH);
+    CLEAR(ARBATCH);
+    ARB.BatchID = batch;
+    GET(ARBATCH, ARB.KEYBATCHID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARB.InUseBy = user;
+    PUT(ARBATCH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARBATCH);
+  }
+
+  // The user's row of those signed on, in the demo's company unless named.
+  static void signOn(const char* user, const char* company = "RBS") {
+    ACCESS::NETUSER.Open();
+    CLEAR(NETUSER);
+    NET.USERID = user;
+    NET.COMPANYID = company;
+    ADD(NETUSER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ACCESS::NETUSER.Close();
   }
 };
 
@@ -177,13 +213,8 @@ close
 
 TEST_F(BatchListTest, AnotherUsersInUseMarkAsksBeforeTaggingAndCancelLeavesTheBatch) {
   addBatch(2, "JD", 0, 2);
-  OPEN(ARBATCH);
-  CLEAR(ARBATCH);
-  ARB.BatchID = 2;
-  GET(ARBATCH, ARB.KEYBATCHID);
-  ARB.InUseBy = "ADM";
-  PUT(ARBATCH);
-  CLOSE(ARBATCH);
+  markInUseBy(2, "ADM");
+  signOn("ADM");
   Run r = list(R"S(
 select ?BROWSE:4 2
 press ?DASTAG
@@ -194,6 +225,23 @@ close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{"", "ADM"}));
+}
+
+// A mark left by a user who is not signed on in the company (ADM is signed
+// on in another one) is stale: tagging takes the batch over without asking.
+TEST_F(BatchListTest, AMarkOfAUserNotSignedOnIsTakenOverWithoutAQuestion) {
+  addBatch(2, "JD", 0, 2);
+  markInUseBy(2, "ADM");
+  signOn("ADM", "OTHER");
+  Run r = list(R"S(
+select ?BROWSE:4 2
+press ?DASTAG
+expect row ?BROWSE:4 2 "~checkon.ico"
+expect value ARB:InUseBy "JD"
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(r.of("message").empty()) << r.of("message").front();
 }
 
 struct TransferCase {

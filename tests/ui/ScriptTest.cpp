@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/ui/Keys.h"
 #include "platform/ui/Script.h"
 
 namespace kv {
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodStep{"expect value ARS:Name \"Acme\"", Verb::ExpectValue, "", "Acme", 0, "ARS:Name"},
         GoodStep{"expect row ?BROWSE:1 2 \"Denver\"", Verb::ExpectRow, "?BROWSE:1", "Denver", 2, ""},
         GoodStep{"header ?BROWSE:1 3", Verb::Header, "?BROWSE:1", "", 3, ""},
+        GoodStep{"drag ?BROWSE:1 ?BROWSE:4 2", Verb::Drag, "?BROWSE:1", "", 2, ""},
         GoodStep{"spell \"receive\"", Verb::Spell, "", "receive", 0, ""}));
 
 TEST(Script, KeysAndFetchesKeepTheirParts) {
@@ -121,7 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"expect nothing", 1, "expect what?"},
                       BadScript{"fetch ARCUST KEYCUSTOMERID", 1, "needs the key's values"},
                       BadScript{"press ?OK\nglobal GLOBALREQUEST \"1\"", 2, "put them first"},
-                      BadScript{"answer", 1, "missing a button number or caption"}));
+                      BadScript{"answer", 1, "missing a button number or caption"},
+                      BadScript{"drag ?BROWSE:1 ?BROWSE:4 0", 1, "rows count from 1"},
+                      BadScript{"drag ?BROWSE:1 ?BROWSE:4 2 shift", 1, "alone or with ctrl"}));
+
+// The drop's target and the key held at the drop are kept.
+TEST(Script, ADragKeepsItsTargetAndCtrl) {
+  Script script = ParseScript("drag ?BROWSE:1 ?BROWSE:4 3 ctrl\ndrag ?BROWSE:1 ?BROWSE:4 1");
+  ASSERT_EQ(script.steps.size(), 2u);
+  EXPECT_EQ(script.steps[0].target, "?BROWSE:4");
+  EXPECT_EQ(script.steps[0].keyCode, KeyCode::Ctrl);
+  EXPECT_EQ(script.steps[1].keyCode, 0);
+}
 
 TEST(Script, ALineHoldingNulIsRefusedAndShownWhole) {
   using namespace std::string_literals;

@@ -1,0 +1,113 @@
+// How the batch list shows itself: its batches sorted by a heading, the
+// user's column widths of the invoice list kept between sessions, and the
+// print button's right-click choices.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BatchScriptTest.h"
+#include "platform/dictionary/LBFMT.h"
+
+namespace kv {
+namespace BatchListViewTestInternal {
+
+// The invoice list's columns as the window is designed, and as a user left them.
+constexpr const char* designedWidths = "12|28|28|80|46|80|20|40|28|40|52";
+constexpr const char* usersWidths = "12|28|28|120|46|60|20|40|28|40|52";
+
+class BatchListViewTest : public BatchScriptTest {
+protected:
+  Run list(const std::string& script) {
+    CloseIdleConnections();
+    return run("BrowseARBatch", 0, script);
+  }
+
+  static void storeWidths(const char* format) {
+    ACCESS::LBFMT.Open();
+    CLEAR(LBFMT);
+    LBF.UserID = "JD";
+    LBF.ListName = "BrowseARBatch";
+    LBF.Format = format;
+    ADD(LBFMT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ACCESS::LBFMT.Close();
+  }
+};
+
+// Batches 1, 9 and 4 stand in that manual order.
+TEST_F(BatchListViewTest, AHeadingSortsTheBatchesAndTheManualSortComesBack) {
+  addBatch(9, "JD", 0, 2);
+  addBatch(4, "JD", 0, 3);
+  Run r = list(R"S(
+header ?BROWSE:4 1
+expect row ?BROWSE:4 2 "Batch 9"
+header ?BROWSE:4 3
+expect row ?BROWSE:4 2 "Batch 9"
+header ?BROWSE:4 2
+expect row ?BROWSE:4 2 "Batch 4"
+header ?BROWSE:4 2
+expect row ?BROWSE:4 1 "Batch 9"
+press ?MANUALSORT
+expect row ?BROWSE:4 1 "Trade invoices"
+expect row ?BROWSE:4 2 "Batch 9"
+expect row ?BROWSE:4 3 "Batch 4"
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+struct WidthCase {
+  const char* name;
+  const char* preserve;  // PRESERVEWINDOWLOCATIONS
+  const char* stored;    // the user's row before, "" none
+  const char* steps;
+  std::vector<std::string> after;  // the user's format afterwards, none when empty
+};
+
+class ColumnWidths : public BatchListViewTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(ColumnWidths, AreKeptOnlyWhereWindowPositionsAre) {
+  const WidthCase& c = GetParam();
+  if (*c.stored) storeWidths(c.stored);
+  Run r = list(std::string("global PRESERVEWINDOWLOCATIONS \"") + c.preserve + "\"\n" + c.steps + "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(column(dump("LBFMT"), "Format"), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnWidths,
+    ::testing::Values(WidthCase{"FirstSessionKeepsTheDesign", "1", "", "", {designedWidths}},
+                      WidthCase{"TheUsersWidthsComeBack", "1", usersWidths, "", {usersWidths}},
+                      WidthCase{"ResetPutsTheDesignBack", "1", usersWidths, "press ?RESETCOLUMNS\n", {designedWidths}},
+                      WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETCOLUMNS\n", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PrintChoice {
+  const char* name;
+  const char* item;
+  bool prints;
+  const char* preview;  // GLO:PRINTPREVIEW afterwards
+};
+
+class PrintChoices : public BatchListViewTest, public ::testing::WithParamInterface<PrintChoice> {};
+
+// Printing is not in the library yet: a print shows its notice.
+TEST_P(PrintChoices, PrintOrNot) {
+  const PrintChoice& c = GetParam();
+  std::string script = std::string("global GLO:PRINTPREVIEW \"1\"\nrightclick ?PRINT\npopup \"") + c.item + "\"\n";
+  if (c.prints) script += "expect message \"PRINTARINVOICES is not available\"\nanswer 1\n";
+  Run r = list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_EQ(r.of("popup").size(), 1u);
+  EXPECT_NE(r.of("popup").front().find("Print Report Directly to Default Printer"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintChoices,
+                         ::testing::Values(PrintChoice{"Preview", "Preview the Report to Screen", true, "1"},
+                                           PrintChoice{"Directly", "Print Report Directly to Default Printer", true, "0"},
+                                           PrintChoice{"Cancel", "Cancel", false, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace BatchListViewTestInternal
+}  // namespace kv
