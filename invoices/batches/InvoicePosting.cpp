@@ -31,7 +31,11 @@ constexpr BYTE ByMonths = 1;
 class OpenedFile {
 public:
   explicit OpenedFile(File& file) : file_(file), opened_(!IsOpen(file)) {
-    if (opened_) OPEN(file_);
+    if (!opened_) {
+      ok_ = true;
+      return;
+    }
+    OPEN(file_);
     ok_ = ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen;
   }
   ~OpenedFile() {
