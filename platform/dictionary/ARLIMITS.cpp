@@ -15,7 +15,8 @@ RecordLayout arlimitsLayout{
                      TRADEINVOICES, TMBILLINGS, PROGRESSBILLINGS, INVOICERECEIPTS, TMRECEIPTS, PROGRESSBILLINGRECEIPTS,
                      CHANGEORDERS, STATEMENTPROCESS, SORTDETAILBYJOB, LABELFORMAT, NameFrom, NameTo, HISTORICALAGING,
                      HISTORICALFP, HISTORICALDATE, LOCKED, COLORBARS, BarColor, ORIENTATION, SAVEDBYFORMS,
-                     MemoField)};
+                     MemoField, HeadingCity, HeadingState, HeadingZip,
+                     HeadingPhone, HeadingFax)};
 
 }  // namespace
 

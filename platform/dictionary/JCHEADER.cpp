@@ -12,7 +12,8 @@ RecordLayout jcheaderLayout{
                      IncomeControl, Address, Address2, City, State, Zip, Province, Country, Reserved32, Salesman,
                      Reserved34, BeginConstDate, Reserved36, SquareFootage3, Reserved38, ContractNo, Reserved40,
                      DefaultAIARetainage, Reserved42, RetentionReconciled, TotalCostToDate, Reserved45,
-                     DefaultPONumber, Reserved47, BillingType, TaxCode, Reserved50, TaxExempt, WorkOrderNo)};
+                     DefaultPONumber, Reserved47, BillingType, TaxCode, Reserved50, TaxExempt, WorkOrderNo, UD1, UD5,
+                     ListChangeOrdersOnBillings)};
 
 }  // namespace JCHEADERInternal
 

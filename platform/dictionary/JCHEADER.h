@@ -61,6 +61,10 @@ struct JCHEADERRecord {
   RESERVED<2663> Reserved50;
   BYTE TaxExempt;                       // @6240: 1 exempt from sales tax
   STRING<20> WorkOrderNo;               // @6241
+  // Fields whose byte place is not known yet follow the known layout.
+  STRING<40> UD1;
+  STRING<40> UD5;
+  BYTE ListChangeOrdersOnBillings;      // 1: posted progress billings list the approved change orders
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case
