@@ -61,13 +61,12 @@ CompanyHeading HeadingOfCompany(const SYSTEMSRecord& company) {
 CompanyHeading HeadingOfAlternate(const ARLIMITSRecord& alternate, const SYSTEMSRecord& company,
                                   const CompanyHeading& previous) {
   using namespace CompanyHeadingInternal;
+  (void)company;
   CompanyHeading heading;
   heading.Name = alternate.ReportTitle.str();
-  squeezeInto({CLIP(SUB(alternate.MemoField.view(), 1, 50)),
-               HeadingCityLine(alternate.HeadingCity.view(), alternate.HeadingState.view(),
-                               alternate.HeadingZip.view()),
-               PhoneFaxLine(company.HeadingFlags, alternate.HeadingPhone.view(), alternate.HeadingFax.view())},
-              heading);
+  // The heading record's city, phone and fax have no place in the shared
+  // format record yet: the heading prints its name and address line.
+  squeezeInto({CLIP(SUB(alternate.MemoField.view(), 1, 50))}, heading);
   heading.Phone = previous.Phone;
   heading.Fax = previous.Fax;
   return heading;

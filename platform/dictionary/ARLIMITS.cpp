@@ -15,8 +15,7 @@ RecordLayout arlimitsLayout{
                      TRADEINVOICES, TMBILLINGS, PROGRESSBILLINGS, INVOICERECEIPTS, TMRECEIPTS, PROGRESSBILLINGRECEIPTS,
                      CHANGEORDERS, STATEMENTPROCESS, SORTDETAILBYJOB, LABELFORMAT, NameFrom, NameTo, HISTORICALAGING,
                      HISTORICALFP, HISTORICALDATE, LOCKED, COLORBARS, BarColor, ORIENTATION, SAVEDBYFORMS,
-                     MemoField, HeadingCity, HeadingState, HeadingZip,
-                     HeadingPhone, HeadingFax)};
+                     MemoField)};
 
 }  // namespace
 

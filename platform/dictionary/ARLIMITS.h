@@ -79,14 +79,7 @@ struct ARLIMITSRecord {
   // @462: 1 on a format this system saved. Formats written by earlier
   // versions hold 0 here, which is how their conversion knows them.
   BYTE SAVEDBYFORMS;
-  STRING<1000> MemoField;                // @463: also the address text of an alternate heading
-  // An alternate company heading (a customer's qualifier names it): the
-  // rest of its address.
-  STRING<100> HeadingCity;
-  STRING<10> HeadingState;
-  STRING<10> HeadingZip;
-  STRING<50> HeadingPhone;
-  STRING<50> HeadingFax;
+  STRING<1000> MemoField;                // @463
 
   static const Key KEYLIMITID;  // primary, numbered one above the highest
   static const Key KEYREPORT;   // by kind, then title
