@@ -78,6 +78,7 @@ struct JCHEADERRecord {
   STRING<40> UD13;
   STRING<40> UD14;
   STRING<40> UD15;
+  BYTE ListChangeOrdersOnBillings;      // 1: posted progress billings list the approved change orders
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

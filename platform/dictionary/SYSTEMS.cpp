@@ -14,7 +14,11 @@ RecordLayout systemsLayout{
                      DefaultARAccount, VATRate, JobNumberDigits, ShowIncomeAccountOnJobLines, AIABillType,
                      MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling, AgingDays1, AgingDays2, AgingDays3,
                      AgingDays4, StatementFormat, AlternateIncomeAccount,
-                     SpecifyCostOfGoodsSold, CostingMethod, InventoryLedger, CostCodeDigits)};
+                     SpecifyCostOfGoodsSold, CostingMethod, InventoryLedger, CostCodeDigits, Address1, Address2, City, State, Zip, AddressLine3,
+                     AddressLine4, Phone, Fax, ExtraHeadingLine, HeadingFlags, InvoiceOptions, InvoiceFormat,
+                     ARInvFilename, ARBillFilename, InvoiceCopies, CopyLabel1, CopyLabel2, CopyLabel3,
+                     PrintDrawInvoices, MarkTaxableLines, UniversalLogo, CurrencyPictures, InvoiceEmailSubject,
+                     InvoiceEmailBody)};
 
 }  // namespace
 

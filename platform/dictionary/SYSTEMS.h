@@ -64,6 +64,35 @@ struct SYSTEMSRecord {
   // The characters of a job cost code's code part; 0 is read as 10. The
   // session's COSTCODELEN.
   BYTE CostCodeDigits;
+  // The heading of printed invoices: the company's address, phone and fax;
+  // HeadingFlags 1 shows the phone, 2 the fax, 16 the extra line.
+  STRING<40> Address1;
+  STRING<40> Address2;
+  STRING<20> City;
+  STRING<2> State;
+  STRING<10> Zip;
+  STRING<30> AddressLine3;
+  STRING<30> AddressLine4;
+  STRING<20> Phone;
+  STRING<20> Fax;
+  STRING<30> ExtraHeadingLine;
+  BYTE HeadingFlags;
+  BYTE InvoiceOptions;             // 4 print the customer's phone, 8 the customer's fax
+  // Invoice printing: the layout by format code ("Quillet": the two
+  // user-designed forms below), the copies and their labels, the e-mail text.
+  STRING<10> InvoiceFormat;
+  STRING<250> ARInvFilename;
+  STRING<250> ARBillFilename;
+  BYTE InvoiceCopies;              // 0 prints one copy
+  STRING<20> CopyLabel1;
+  STRING<20> CopyLabel2;
+  STRING<20> CopyLabel3;
+  BYTE PrintDrawInvoices;          // 1: draw invoices print with their draw columns
+  BYTE MarkTaxableLines;
+  BYTE UniversalLogo;
+  BYTE CurrencyPictures;
+  STRING<60> InvoiceEmailSubject;  // "[COMPANY]" stands for the company's name
+  STRING<200> InvoiceEmailBody;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -123,6 +123,12 @@ extern BYTE ARREADONLY;          // the user may only read the receivables modul
 extern BYTE Generic;
 // The product's name as messages give it.
 extern STRING<40> GNAME;
+// The installation's customer-specific invoice layouts: the name of the
+// layout pair that the invoice format "Custom" prints with (blank: none),
+// and 1 when invoice lines print with their ticket date, number and job
+// location before the description. Read when the session signs on.
+extern STRING<20> CustomerInvoiceLayout;
+extern BYTE TicketLineDescriptions;
 // The length of a whole job ID: a shorter typed ID is filled with "0" to it.
 // The company's set-up gives it when the session signs on.
 extern BYTE JOBIDLEN;

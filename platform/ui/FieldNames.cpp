@@ -47,6 +47,8 @@ const GlobalName globals[] = {
     KV_GLOBAL("ARREADONLY", ARREADONLY),
     KV_GLOBAL("Generic", Generic),
     KV_GLOBAL("GNAME", GNAME),
+    KV_GLOBAL("CustomerInvoiceLayout", CustomerInvoiceLayout),
+    KV_GLOBAL("TicketLineDescriptions", TicketLineDescriptions),
     KV_GLOBAL("JOBIDLEN", JOBIDLEN),
     KV_GLOBAL("INPURCHASE", INPURCHASE),
     KV_GLOBAL("COSTCODELEN", COSTCODELEN),

@@ -58,6 +58,8 @@ void readCompany() {
 void readVariant() {
   std::string file = CLIP(INIPATH.view()) + "\\Korvane.ini";
   Generic = GETINI("Blenmar Korvane", "Generic", "0", file) == "1" ? 1 : 0;
+  CustomerInvoiceLayout = TRIM(GETINI("Blenmar Korvane", "CustomerInvoiceLayout", "", file));
+  TicketLineDescriptions = GETINI("Blenmar Korvane", "TicketLineDescriptions", "0", file) == "1" ? 1 : 0;
 }
 
 // A new folder for the session's PDF files; empty when none can be made or

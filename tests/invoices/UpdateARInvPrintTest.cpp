@@ -1,7 +1,7 @@
 // Printing the one invoice from the trade invoice form (demo company,
 // invoice 3 of batch 1): the invoice is written as shown and handed to the
-// invoice printing, which this library does not have yet (its notice
-// shows) - but only an invoice that passes the save's checks.
+// print driver, which finds no layout for the demo company's blank invoice
+// format and says so - but only an invoice that passes the save's checks.
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -14,7 +14,7 @@ press ?PRINT
 )";
 
 TEST_F(InvoiceFormTest, PrintingWritesTheInvoiceAsShownAndHandsItOn) {
-  FormRun r = run(2, std::string(printScript) + R"(expect message "ARINVOICESERVER is not available"
+  FormRun r = run(2, std::string(printScript) + R"(expect message "Invalid Invoice Format"
 answer 1
 window "Changing a Trade Invoice"
 press ?OK

@@ -148,8 +148,6 @@ header ?AGINGLIST 3
 press ?PRINTINVOICES
 expect message "Are you sure?"
 answer "Yes"
-expect message "ARINVOICESERVER is not available"
-answer 1
 expect value DECIMALVARIABLE "99.99"
 expect value GLOBALREPORTLIMIT "0"
 close

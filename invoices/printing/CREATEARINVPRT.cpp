@@ -1,0 +1,286 @@
+// CREATEARINVPRT: fills this user's print rows for one pass of the print
+// driver: the invoices the request selects, in print order, each through
+// the rows of one invoice, then the company heading every layout prints.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frame/TagPtrQueue.h"
+#include "invoices/printing/CompanyHeading.h"
+#include "invoices/printing/InvoicePrintRows.h"
+#include "invoices/printing/PrintFill.h"
+#include "invoices/printing/PrintRequest.h"
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/JCCOH.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace CREATEARINVPRTInternal {
+
+struct SelectedInvoice {
+  ULONG invoiceID = 0;
+  std::string invoiceNo;
+  std::string customerName;
+  ULONG customerID = 0;
+};
+
+bool passKeeps(char pass, int type) {
+  if (pass == 'T') return IsTradeInvoiceType(type);
+  if (pass == 'P') return !IsTradeInvoiceType(type);
+  return true;
+}
+
+bool conditionKeeps(char condition, BYTE printFlag) {
+  if (condition == 'U') return printFlag == 0;
+  if (condition == 'P') return printFlag == 1;
+  return true;
+}
+
+// Customers whose qualifier holds one of the old placeholder values get it
+// blanked: the field otherwise names an alternate heading.
+void clearPlaceholderQualifiers() {
+  bool began = (LOGOUT(5, ARCUST), ERRORCODE() == 0);
+  std::vector<ULONG> customers;
+  (void)ScanFile(ARCUST, [&] {
+    std::string q(ARC.QualifierField.view());
+    if (CLIP(q) == "00" || CLIP(q) == "01" || CLIP(q) == "11") customers.push_back(ARC.CustomerID);
+  });
+  for (ULONG customer : customers) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    if (ERRORCODE() != 0) continue;
+    ARC.QualifierField = "";
+    PUT(ARCUST);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARCust", "Invoice Printing", Icon::Hand);
+  }
+  if (began) COMMIT();
+}
+
+// The lines of each of this user's header rows, then the header.
+void deleteUsersRows() {
+  std::vector<std::int64_t> headers;
+  std::vector<ULONG> links;
+  CLEAR(ARINVPRT);
+  ARIP.UserID = UserID.view();
+  (void)ScanMatching(ARINVPRTRecord::KEYUSER, 1, [&] {
+    headers.push_back(POSITION(ARINVPRT));
+    links.push_back(ARIP.InvoiceID);
+  });
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    std::vector<std::int64_t> lines;
+    CLEAR(ARDETPRT);
+    ARDP.UserID = UserID.view();
+    ARDP.InvoiceID = links[i];
+    (void)ScanMatching(ARDETPRTRecord::KEYUSERINV, 2, [&] { lines.push_back(POSITION(ARDETPRT)); });
+    for (std::int64_t line : lines) {
+      GET(ARDETPRT, line);
+      if (ERRORCODE() == 0) DELETE(ARDETPRT);
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARDetPrt", "Invoice Printing", Icon::Hand);
+    }
+    GET(ARINVPRT, headers[i]);
+    if (ERRORCODE() == 0) DELETE(ARINVPRT);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARInvPrt", "Invoice Printing", Icon::Hand);
+  }
+}
+
+std::vector<SelectedInvoice> selectTaggedInvoices(const PrintRun& run) {
+  std::vector<SelectedInvoice> selected;
+  for (long i = 1; i <= TAGQUE.Records(); ++i) {
+    TAGQUE.Get(i);
+    LONG batch = TAGQUE.ID;
+    CLEAR(ARINVB);
+    ARIB.BatchNo = std::to_string(batch);
+    ScanResult scan = ScanMatching(ARINVBRecord::KEYBATCHNO, 1, [&] {
+      if (!conditionKeeps(run.Options.PrintCondition, ARIB.PrintFlag)) return;
+      if (!passKeeps(run.Pass, ARIB.TYPE)) return;
+      SelectedInvoice entry{ARIB.InvoiceID, ARIB.InvoiceNo.str(), "", ARIB.CustomerID};
+      CLEAR(ARCUST);
+      ARC.CustomerID = ARIB.CustomerID;
+      GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+      if (ERRORCODE() == 0) entry.customerName = ARC.CustomerName.str();
+      selected.push_back(entry);
+    });
+    if (scan.failed()) MESSAGE(ERROR() + " Reading ARInvB", "Invoice Printing", Icon::Hand);
+  }
+  auto by = [&](auto field) {
+    std::stable_sort(selected.begin(), selected.end(),
+                     [&](const SelectedInvoice& a, const SelectedInvoice& b) { return field(a) < field(b); });
+  };
+  if (run.Options.InvoiceSort == 0) by([](const SelectedInvoice& s) { return s.invoiceNo; });
+  else if (run.Options.InvoiceSort == 1) by([](const SelectedInvoice& s) { return s.customerName; });
+  else if (run.Options.InvoiceSort == 2) by([](const SelectedInvoice& s) { return s.customerID; });
+  return selected;
+}
+
+void printTaggedBatches(PrintRun& run, JobBillingHistory& history) {
+  for (const SelectedInvoice& entry : selectTaggedInvoices(run)) {
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = entry.invoiceID;
+    GET(ARINVB, ARINVBRecord::KEYINVOICEID);
+    if (ERRORCODE() == 0) BuildInvoicePrintRows(InvoiceSourceKind::Unposted, run, history);
+  }
+}
+
+bool rangesKeep(const ReprintRanges& r) {
+  if (r.SelectedDates && (LONG(ARI.InvoiceDate) < r.DateFrom || LONG(ARI.InvoiceDate) > r.DateTo)) return false;
+  std::string number = ARI.InvoiceNo.str();
+  if (r.SelectedInvoices && (number < CLIP(r.InvoiceFrom) || number > CLIP(r.InvoiceTo))) return false;
+  std::string job = ARI.JobID.str();
+  if (r.SelectedJobs && (job < CLIP(r.JobFrom) || job > CLIP(r.JobTo))) return false;
+  return true;
+}
+
+void reprintPosted(PrintRun& run, JobBillingHistory& history) {
+  std::vector<ULONG> ids;
+  if (GLOBALREPORTLIMIT != 0) {
+    CLEAR(ARINV);
+    ARI.CustomerID = static_cast<ULONG>(GLOBALREPORTLIMIT);
+    ScanResult scan = ScanMatching(ARINVRecord::KEYCUSTOMERID, 1, [&] {
+      if (rangesKeep(run.Options.Reprint) && passKeeps(run.Pass, ARI.Type)) ids.push_back(ARI.InvoiceID);
+    });
+    if (scan.failed()) MESSAGE(ERROR() + " Reading ARInv", "Invoice Printing", Icon::Hand);
+  } else {
+    run.Options.AssignInvoiceNumber = 'N';
+    for (LONG id : TagPtrQueue) ids.push_back(static_cast<ULONG>(id));
+  }
+  for (ULONG id : ids) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARINVRecord::KEYINVOICEID);
+    if (ERRORCODE() != 0 || !passKeeps(run.Pass, ARI.Type)) continue;
+    BuildInvoicePrintRows(InvoiceSourceKind::PostedReprint, run, history);
+  }
+}
+
+void fillCompanyHeading(PrintRun& run, PrintRequestKind kind) {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  CompanyHeading company = HeadingOfCompany(SYS);
+  run.Heading = company;
+  if (kind == PrintRequestKind::TaggedBatches) return;
+  CLEAR(ARINVPRT);
+  ARIP.UserID = UserID.view();
+  SET(ARINVPRTRecord::KEYUSER, ARINVPRTRecord::KEYUSER);
+  NEXT(ARINVPRT);
+  if (ERRORCODE() != 0 || !(ARIP.UserID == UserID.view())) return;
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIP.CustomerID;
+  GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+  if (ERRORCODE() != 0) return;
+  ULONG alternate = static_cast<ULONG>(std::atol(TRIM(ARC.QualifierField.view()).c_str()));
+  if (alternate == 0) return;
+  CLEAR(ARLIMITS);
+  ARL.LimitID = alternate;
+  GET(ARLIMITS, ARLIMITSRecord::KEYLIMITID);
+  if (ERRORCODE() == 0) run.Heading = HeadingOfAlternate(ARL, SYS, company);
+}
+
+// Opens what the fill reads; a file that cannot be opened is told and the
+// fill goes on without it.
+class OpenedFiles {
+public:
+  OpenedFiles() {
+    for (const auto& [file, name] : files_) {
+      if (file->access().Open() == 0) opened_.push_back(file);
+      else MESSAGE("Error Accessing " + std::string(name), "Invoice Printing", Icon::Hand);
+    }
+  }
+  ~OpenedFiles() {
+    for (File* file : opened_) file->access().Close();
+  }
+
+private:
+  const std::array<std::pair<File*, const char*>, 15> files_{{{&ARBATCH, "ARBatch"},
+                                                               {&ARINV, "ARInv"},
+                                                               {&ARINVALIAS, "ARInvAlias"},
+                                                               {&ARINVB, "ARInvB"},
+                                                               {&ARINVPRT, "ARInvPrt"},
+                                                               {&ARDETPRT, "ARDetPrt"},
+                                                               {&ARCUST, "ARCust"},
+                                                               {&ARDETAIL, "ARDetail"},
+                                                               {&ARDETB, "ARDetB"},
+                                                               {&JCHEADER, "JCHeader"},
+                                                               {&JCCOH, "JCCOH"},
+                                                               {&JCPHASE, "JCPhase"},
+                                                               {&NOTES, "Notes"},
+                                                               {&SYSTEMS, "Systems"},
+                                                               {&ARLIMITS, "ARLimits"}}};
+  std::vector<File*> opened_;
+};
+
+}  // namespace CREATEARINVPRTInternal
+
+void FillPrintRows(PrintRun& run) {
+  using namespace CREATEARINVPRTInternal;
+  OpenedFiles files;
+  clearPlaceholderQualifiers();
+  run.InvoiceNotesQueue.clear();
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  PrintRequest request = ReadPrintRequest(DECIMALVARIABLE);
+  PrintRequestKind kind = RequestKindOf(DECIMALVARIABLE);
+  bool began = (LOGOUT(5, ARINVPRT, ARDETPRT, ARINVB, ARINV, SYSTEMS, ARCUST), ERRORCODE() == 0);
+  deleteUsersRows();
+  JobBillingHistory history;
+  run.NumberingAllowed = kind == PrintRequestKind::TaggedBatches || kind == PrintRequestKind::Reprint;
+  switch (kind) {
+    case PrintRequestKind::AlignmentTrade:
+    case PrintRequestKind::AlignmentProgress:
+    case PrintRequestKind::AlignmentBoth:
+      WriteAlignmentSample(kind == PrintRequestKind::AlignmentProgress);
+      break;
+    case PrintRequestKind::TaggedBatches:
+      printTaggedBatches(run, history);
+      break;
+    case PrintRequestKind::Reprint:
+      reprintPosted(run, history);
+      break;
+    case PrintRequestKind::OneUnposted:
+      CLEAR(ARINVB);
+      ARIB.InvoiceID = request.invoiceID;
+      GET(ARINVB, ARINVBRecord::KEYINVOICEID);
+      if (ERRORCODE() == 0) BuildInvoicePrintRows(InvoiceSourceKind::Unposted, run, history);
+      break;
+    case PrintRequestKind::OnePosted:
+      CLEAR(ARINV);
+      ARI.InvoiceID = request.invoiceID;
+      GET(ARINV, ARINVRecord::KEYINVOICEID);
+      if (ERRORCODE() == 0) BuildInvoicePrintRows(InvoiceSourceKind::PostedSingle, run, history);
+      break;
+  }
+  fillCompanyHeading(run, kind);
+  if (began) {
+    COMMIT();
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInvPrt", "Invoice Printing", Icon::Hand);
+  }
+}
+
+void CREATEARINVPRT() { FillPrintRows(ThisThreadPrintRun()); }
+
+KV_EXPORTED_PROCEDURE(CREATEARINVPRT);
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+#include "platform/dictionary/JCPHASE.h"
+
+namespace kv {
+
+namespace JCPHASEInternal {
+
+RecordLayout jcphaseLayout{std::type_identity<JCPHASERecord>{},
+                           KV_RECORD_FIELDS(JCPHASERecord, RecordID, JobID, COID, PRIORBILLED, CURRENTBILLED,
+                                            ThisPeriodBilled)};
+
+}  // namespace JCPHASEInternal
+
+KV_DEFINE_FILE(JCPHASE, JCP, JCPHASERecord, "JCPhase", JCPHASEInternal::jcphaseLayout)
+
+const Key JCPHASERecord::KEYRECORDID =
+    JCPHASE.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&JCPHASERecord::RecordID));
+const Key JCPHASERecord::KEYJOBID =
+    JCPHASE.key("KEYJOBID", KeyFlag::NoCase, Asc(&JCPHASERecord::JobID), Asc(&JCPHASERecord::RecordID));
+
+}  // namespace kv

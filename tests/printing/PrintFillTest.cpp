@@ -1,0 +1,189 @@
+// The print rows a fill writes: the alignment sample, a posted progress
+// billing's figures on both roads, copies with their labels, and what the
+// driver reads from a request code and a format.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataFixture.h"
+#include "invoices/printing/InvoiceLayoutChoice.h"
+#include "invoices/printing/PrintFill.h"
+#include "invoices/printing/PrintRequest.h"
+#include "invoices/printing/PrintRoad.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/JCCOH.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Globals.h"
+
+namespace kv::testing {
+namespace {
+
+class PrintFillTest : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    openNew(ARBATCH, ARINV, ARINVB, ARINVPRT, ARDETPRT, ARCUST, ARDETAIL, ARDETB, JCHEADER, JCCOH, JCPHASE, NOTES,
+            SYSTEMS, ARLIMITS);
+    UserID = "U";
+    CLEAR(SYSTEMS);
+    SYS.CompanyName = "Korvane Test Co";
+    SYS.InvoiceCopies = 1;
+    ADD(SYSTEMS);
+    CLEAR(ARCUST);
+    ARC.CustomerID = 7;
+    ARC.CustomerName = "Smith; Anna";
+    ADD(ARCUST);
+    ThisThreadPrintRun() = PrintRun{};
+    for (File* f : File::all())
+      if (IsOpen(*f)) f->access().UseFile();
+  }
+
+  // The fill opens and closes its files through their managers; the test
+  // reads them through the managers too, so the fill's close is no close.
+  std::vector<ARINVPRTRecord> headers() {
+    std::vector<ARINVPRTRecord> rows;
+    SET(ARINVPRTRecord::KEYUSER);
+    for (NEXT(ARINVPRT); ERRORCODE() == 0; NEXT(ARINVPRT)) rows.push_back(ARIP);
+    return rows;
+  }
+
+  std::vector<ARDETPRTRecord> lines() {
+    std::vector<ARDETPRTRecord> rows;
+    SET(ARDETPRTRecord::KEYUSERINV);
+    for (NEXT(ARDETPRT); ERRORCODE() == 0; NEXT(ARDETPRT)) rows.push_back(ARDP);
+    return rows;
+  }
+
+  void postInvoice(ULONG id, BYTE type, long long amountCents, long long retentionCents) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.CustomerID = 7;
+    ARI.Type = type;
+    ARI.JobID = "J1";
+    ARI.InvoiceNo = std::to_string(id);
+    ARI.Amount = Decimal::fromScaled(amountCents, 2);
+    ARI.Retention = Decimal::fromScaled(retentionCents, 2);
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+};
+
+TEST_F(PrintFillTest, TheTradeSampleHasItsTotalsAndThreeLinesInOrder) {
+  DECIMALVARIABLE = Decimal(999999999LL);
+  FillPrintRows(ThisThreadPrintRun());
+  for (const MessageRequest& m : messages.shown) ADD_FAILURE() << m.text;
+  std::vector<ARINVPRTRecord> rows = headers();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].UserID.str(), "U");
+  EXPECT_EQ(rows[0].InvoiceNo.str(), "88888888");
+  EXPECT_EQ(rows[0].InvoiceID, 0u);
+  EXPECT_EQ(Decimal(rows[0].PreTaxAmount).toString(), "100000.00");
+  EXPECT_EQ(Decimal(rows[0].Amount).toString(), "105800.00");
+  std::vector<ARDETPRTRecord> sampleLines = lines();
+  ASSERT_EQ(sampleLines.size(), 3u);
+  EXPECT_EQ(sampleLines[0].ItemID.str(), "Item 2");
+  EXPECT_EQ(Decimal(sampleLines[0].TotalAmount).toString(), "10500.00");
+  EXPECT_EQ(sampleLines[1].ItemID.str(), "Item 1");
+  EXPECT_EQ(Decimal(sampleLines[1].TotalAmount).toString(), "94500.00");
+  EXPECT_EQ(sampleLines[2].TextFlag, 1);
+}
+
+// A retention billing is no billing of the contract: its amount comes off
+// the retention held before, on the single print and the reprint alike.
+TEST_F(PrintFillTest, APostedBillingPrintsTheSameFiguresAloneAndInAReprint) {
+  CLEAR(JCHEADER);
+  JCH.RecordID = 1;
+  JCH.JobID = "J1";
+  JCH.CurrentContract = Decimal(100000);
+  ADD(JCHEADER);
+  postInvoice(1, 2, 3000000, 300000);
+  postInvoice(2, 3, 100000, 0);
+  postInvoice(3, 2, 2000000, 0);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.InvoiceCopies = 3;
+  SYS.CopyLabel1 = "Original";
+  SYS.CopyLabel2 = "Office";
+  SYS.CopyLabel3 = "File";
+  PUT(SYSTEMS);
+  struct Road {
+    const char* name;
+    long long code;
+    LONG limit;
+  };
+  for (Road road : {Road{"alone", 300, 0}, Road{"reprint", ReprintRequestCents, 7}}) {
+    SCOPED_TRACE(road.name);
+    DECIMALVARIABLE = Decimal::fromScaled(road.code, 2);
+    GLOBALREPORTLIMIT = road.limit;
+    ThisThreadPrintRun().Pass = 'P';
+    FillPrintRows(ThisThreadPrintRun());
+    std::vector<ARINVPRTRecord> all = headers();
+    std::vector<ARINVPRTRecord> third;
+    for (const ARINVPRTRecord& row : all)
+      if (row.InvoiceNo.str() == "3") third.push_back(row);
+    ASSERT_EQ(third.size(), 3u);
+    EXPECT_EQ(Decimal(third[0].PriorBillings).toString(), "30000.00");
+    EXPECT_EQ(Decimal(third[0].CurrentTotalBilling).toString(), "50000.00");
+    EXPECT_EQ(Decimal(third[0].PriorRetention).toString(), "2000.00");
+    EXPECT_EQ(Decimal(third[0].PriorBillingsPercent).toString(), "30.00");
+    EXPECT_EQ(Decimal(third[0].PriorRetentionPercent).toString(), "6.67");
+    EXPECT_EQ(third[0].CopyLabel.str(), "Original");
+    EXPECT_EQ(third[1].CopyLabel.str(), "Office");
+    EXPECT_EQ(third[2].CopyLabel.str(), "File");
+    EXPECT_LT(third[0].InvoiceID, third[1].InvoiceID);
+  }
+}
+
+TEST(PrintRequestTest, ModeFractionsAndRequestKinds) {
+  struct Case {
+    long long cents;
+    PrintRequestKind kind;
+    int stamp;
+    ULONG invoice;
+  };
+  const Case cases[] = {
+      {123410, PrintRequestKind::OnePosted, 1, 1234},     {123420, PrintRequestKind::OnePosted, 2, 1234},
+      {123490, PrintRequestKind::OneUnposted, 0, 1234},   {123415, PrintRequestKind::OneUnposted, 0, 1234},
+      {10, PrintRequestKind::TaggedBatches, 1, 0},        {9999, PrintRequestKind::Reprint, 0, 0},
+      {99999888800, PrintRequestKind::AlignmentBoth, 0, 999998888},
+      {88888888800, PrintRequestKind::AlignmentProgress, 0, 888888888},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cents);
+    PrintRequest request = ReadPrintRequest(Decimal::fromScaled(c.cents, 2));
+    EXPECT_EQ(request.kind, c.kind);
+    EXPECT_EQ(request.pastDueStamp, c.stamp);
+    if (c.invoice != 0) EXPECT_EQ(request.invoiceID, c.invoice);
+  }
+}
+
+TEST(InvoiceLayoutChoiceTest, FormatsNameTheirLayoutsExactly) {
+  EXPECT_EQ(InvoiceLayoutName("13006C", true, ""), "ART13006C");
+  EXPECT_EQ(InvoiceLayoutName("13006C    ", false, ""), "ARP13006C");
+  EXPECT_EQ(InvoiceLayoutName("Blank Page", true, ""), "ART66L");
+  EXPECT_EQ(InvoiceLayoutName("default", true, ""), "");
+  EXPECT_EQ(InvoiceLayoutName("Custom", true, ""), "");
+  EXPECT_EQ(InvoiceLayoutName("Custom", false, "Brenlock"), "ARPBrenlock");
+  EXPECT_TRUE(AsksForPrintType("9040"));
+  EXPECT_FALSE(AsksForPrintType("13006PF"));
+}
+
+TEST(InvoiceEmailSubjectTest, TheFirstCompanyTagInAnyCaseTakesTheName) {
+  EXPECT_EQ(InvoiceEmailSubjectOf("Invoice from [company] ([COMPANY])", "Acme  "), "Invoice from Acme ([COMPANY])");
+  EXPECT_EQ(InvoiceEmailSubjectOf("Your Invoice", "Acme"), "Your Invoice");
+}
+
+}  // namespace
+}  // namespace kv::testing
