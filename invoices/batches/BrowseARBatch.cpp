@@ -516,7 +516,10 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
     CallProcedure("EditByRef");
     Invoices.FETCH();
   } else if (field == mergeButton) {
-    if (!refusedReadOnly()) CallProcedure("MergeInvoices");
+    if (!refusedReadOnly()) {
+      CallProcedure("MergeInvoices");
+      Invoices.FETCH();
+    }
   } else if (field == combineButton) {
     if (!refusedReadOnly()) CallProcedure("CombineInvoices");
   } else if (field == recoverButton) {
