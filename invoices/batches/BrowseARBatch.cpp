@@ -524,7 +524,7 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
     if (!refusedReadOnly()) CallProcedure("CombineInvoices");
   } else if (field == recoverButton) {
     if (!refusedReadOnly()) CallProcedure("RecoverInvoiceLines");
-  } else if (field == financeButton) CallProcedure("FinanceChargeBill");
+  } else if (field == financeButton) financeCharges();
   else if (field == importButton) CallProcedure("ImportARInvoices");
   else if (field == exportButton) CallProcedure("ExportARInvoices");
   else if (field == printButton) CallProcedure("PrintARInvoices");
