@@ -9,15 +9,28 @@
 
 namespace kv {
 
-std::string DeletedInvoiceAction(std::string_view invoiceNo, ULONG customerID, std::string_view customerName,
-                                 const Decimal& amount) {
-  std::string action = "Deleted invoice";
+namespace BatchActivityLogInternal {
+
+std::string invoiceAction(std::string action, std::string_view invoiceNo, ULONG customerID,
+                          std::string_view customerName, const Decimal& amount) {
   if (!CLIP(invoiceNo).empty()) action += " #" + CLIP(invoiceNo);
   // The log puts the minus sign before the currency sign ("-$12.30").
   std::string money = CLIP(LEFT(FORMAT(amount.sign() < 0 ? -amount : amount, "@n$-18.2")));
   action += " for customer (" + std::to_string(customerID) + ") " + CLIP(customerName) + " for " +
             (amount.sign() < 0 ? "-" : "") + money;
   return CLIP(action);
+}
+
+}  // namespace BatchActivityLogInternal
+
+std::string DeletedInvoiceAction(std::string_view invoiceNo, ULONG customerID, std::string_view customerName,
+                                 const Decimal& amount) {
+  return BatchActivityLogInternal::invoiceAction("Deleted invoice", invoiceNo, customerID, customerName, amount);
+}
+
+std::string CreatedInvoiceAction(std::string_view invoiceNo, ULONG customerID, std::string_view customerName,
+                                 const Decimal& amount) {
+  return BatchActivityLogInternal::invoiceAction("Created invoice", invoiceNo, customerID, customerName, amount);
 }
 
 std::string DeletedBatchAction(USHORT batchID, std::string_view description) {

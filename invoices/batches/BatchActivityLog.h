@@ -11,11 +11,17 @@
 namespace kv {
 
 inline constexpr std::string_view InvoicesModule = "AR Invoices";
+inline constexpr std::string_view FinanceChargeModule = "AR Finance Charge Billing";
 
 // "Deleted invoice #1002 for customer (9) Delgado Concrete & Masonry for
 // $50.00": the number part only when the invoice has a number; the amount
 // with its minus sign before the currency sign.
 std::string DeletedInvoiceAction(std::string_view invoiceNo, ULONG customerID, std::string_view customerName,
+                                 const Decimal& amount);
+
+// "Created invoice for customer (9) Delgado Concrete & Masonry for $18.00",
+// as the finance-charge billing logs its invoices; the same rules.
+std::string CreatedInvoiceAction(std::string_view invoiceNo, ULONG customerID, std::string_view customerName,
                                  const Decimal& amount);
 
 // "Deleted invoice batch (4) Monthly service".

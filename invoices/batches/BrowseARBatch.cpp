@@ -554,12 +554,15 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
     CallProcedure("EditByRef");
     Invoices.FETCH();
   } else if (field == mergeButton) {
-    if (!refusedReadOnly()) CallProcedure("MergeInvoices");
+    if (!refusedReadOnly()) {
+      CallProcedure("MergeInvoices");
+      Invoices.FETCH();
+    }
   } else if (field == combineButton) {
     combineInvoices();
   } else if (field == recoverButton) {
     recoverInvoiceLines();
-  } else if (field == financeButton) CallProcedure("FinanceChargeBill");
+  } else if (field == financeButton) financeCharges();
   else if (field == importButton) CallProcedure("ImportARInvoices");
   else if (field == exportButton) CallProcedure("ExportARInvoices");
   else if (field == printButton) CallProcedure("PrintARInvoices");

@@ -164,6 +164,9 @@ private:
   void postTaggedBatches();
   void afterPosting();
 
+  // ---- finance charges (BrowseARBatchFinanceCharges.cpp) ----
+  void financeCharges();
+
   Window& QuickWindow;
   Bindings Names;
   Queue<BatchListRow> BatchRows;
