@@ -184,7 +184,7 @@ private:
     Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     for (const char* kind : {"LINE", "RCPT"}) {
       for (int i = 1; i <= BandsByPosition; ++i) {
-        std::string band = kind + std::to_string(i) + ":";
+        std::string band = "LOC:" + std::string(kind) + std::to_string(i);
         Names.bindVariable(band + "INFO", line_.info);
         Names.bindVariable(band + "INVOICERECEIPT", line_.reference);
         Names.bindVariable(band + "SALESREP", line_.salesRep);
@@ -202,11 +202,11 @@ private:
         Names.bindVariable(band + "REF", line_.ref);
       }
     }
-    Names.bindVariable("RECON:TEXT", reconText_);
-    Names.bindVariable("RECON:AMOUNT", reconAmount_);
-    Names.bindVariable("RECON:REF", reconRef_);
+    Names.bindVariable("LOC:RECONTEXT", reconText_);
+    Names.bindVariable("LOC:RECONAMOUNT", reconAmount_);
+    Names.bindVariable("LOC:RECONREF", reconRef_);
     Names.bindVariable("JOBIDNAME", jobIdName_);
-    for (const char* sub : {"SUB2:", "SUB3:", "SUB4:"}) {
+    for (const char* sub : {"LOC:SUB2", "LOC:SUB3", "LOC:SUB4"}) {
       std::string s = sub;
       Names.bindVariable(s + "INFO", totalsInfo_);
       Names.bindVariable(s + "GROUPCURRENT", customer_.gross);
@@ -493,7 +493,7 @@ private:
     if (viewMode_) addViewRow(customerId, period, table);
     if (kind == "LINE") {
       for (int i = 1; i <= BandsByPosition; ++i) {
-        report()["?LINE" + std::to_string(i) + ":INVOICERECEIPT"].width =
+        report()["?LOC:LINE" + std::to_string(i) + "INVOICERECEIPT"].width =
             TRIM(line_.salesRep.view()).empty() ? ReferenceWidth : ReferenceWidthWithRep;
       }
     }

@@ -161,7 +161,7 @@ private:
     const char* bucketNames[] = {"CURRENT", "AGE1", "AGE2", "AGE3", "AGE4"};
     for (const char* kind : {"INV", "RCP"}) {
       for (int i = 1; i <= BandsByPosition; ++i) {
-        std::string b = kind + std::to_string(i) + ":";
+        std::string b = "LOC:" + std::string(kind) + std::to_string(i);
         Names.bindVariable(b + "INFO", info_);
         Names.bindVariable(b + "TEXT", itemText_);
         Names.bindVariable(b + "DATE", itemDate_);
@@ -173,15 +173,15 @@ private:
         for (std::size_t k = 0; k < AgingBucketCount; ++k) Names.bindVariable(b + bucketNames[k], itemBuckets_[k]);
       }
     }
-    for (std::string b : {"SUB2:", "SUB3:", "SUB4:", "NAME:", "GRAND:"}) {
+    for (std::string b : {"LOC:SUB2", "LOC:SUB3", "LOC:SUB4", "LOC:NAME", "LOC:GRAND"}) {
       Names.bindVariable(b + "DISC", totalDisc_);
       for (std::size_t k = 0; k < AgingBucketCount; ++k) Names.bindVariable(b + bucketNames[k], totalBuckets_[k]);
     }
-    for (std::string b : {"SUB2:", "SUB3:", "SUB4:"}) Names.bindVariable(b + "INFO", freeText_);
+    for (std::string b : {"LOC:SUB2", "LOC:SUB3", "LOC:SUB4"}) Names.bindVariable(b + "INFO", freeText_);
     Names.bindVariable("CUSTNAMETEXT", nameText_);
-    Names.bindVariable("TOTALS:FREETEXT", freeText_);
-    Names.bindVariable("EXTRA:FREETEXT", freeText_);
-    for (std::string b : {"TOTALS:", "GRAND:"}) {
+    Names.bindVariable("LOC:TOTALSFREETEXT", freeText_);
+    Names.bindVariable("LOC:EXTRAFREETEXT", freeText_);
+    for (std::string b : {"LOC:TOTALS", "LOC:GRAND"}) {
       Names.bindVariable(b + "RETENTIONTEXT", retentionText_);
       Names.bindVariable(b + "NETTEXT", netText_);
       Names.bindVariable(b + "COMBINEDTEXT", combinedText_);
