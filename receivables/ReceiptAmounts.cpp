@@ -1,6 +1,7 @@
 #include "receivables/ReceiptAmounts.h"
 
 #include "platform/data/FileStatements.h"
+#include "receivables/OpenAsOfAmounts.h"
 
 namespace kv {
 
@@ -24,8 +25,19 @@ void AddApplication(Applications& applications, const ARINVRECRecord& link) {
 
 Decimal SettledAmount(const Applications& applications) { return applications.amount + applications.discount; }
 
+USHORT ApplicationPeriodOf(const ARINVRECRecord& link) {
+  // The receipt is read without disturbing the receipt a caller holds.
+  ARRCPTRecord held = ARR;
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = link.ReceiptNumber;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  USHORT period = ERRORCODE() == 0 ? ApplicationPeriod(ARR) : link.FiscalPeriod;
+  ARR = held;
+  return period;
+}
+
 bool ApplicationCounts(const ARINVRECRecord& link, PeriodLimit throughPeriod) {
-  return !throughPeriod || link.FiscalPeriod <= *throughPeriod;
+  return !throughPeriod || ApplicationPeriodOf(link) <= *throughPeriod;
 }
 
 ScanResult ReadApplicationsOfReceipt(ULONG receiptNumber, PeriodLimit throughPeriod, Applications& applications) {

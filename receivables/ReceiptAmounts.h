@@ -29,8 +29,11 @@ void AddApplication(Applications& applications, const ARINVRECRecord& link);
 Decimal SettledAmount(const Applications& applications);
 
 // Which applications count: those of every fiscal period (nullopt), or of
-// the periods up to and including one.
+// the periods up to and including one. An application counts in its
+// receipt's period (ApplicationPeriod), whatever period its own row holds;
+// the row's period stands only for a receipt that cannot be read.
 using PeriodLimit = std::optional<USHORT>;
+USHORT ApplicationPeriodOf(const ARINVRECRecord& link);
 bool ApplicationCounts(const ARINVRECRecord& link, PeriodLimit throughPeriod);
 
 // The applications of a receipt, or to an invoice, that count, read from

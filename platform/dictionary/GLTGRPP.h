@@ -18,6 +18,10 @@ struct GLTGRPPRecord {
   ULONG CustomerID;                // the customer refunded
   RESERVED<6> Reserved9;
   ULONG ReceiptNumber;             // the refunded receipt; 0 = none
+  ULONG GroupID;                   // the group's whole number (ARR:REFUNDDONE of a refund)
+  USHORT FiscalPeriod;             // the fiscal period the group was posted in
+
+  static const Key KEYGROUPID;
 };
 
 KV_DECLARE_FILE(GLTGRPP, GLTP, GLTGRPPRecord)

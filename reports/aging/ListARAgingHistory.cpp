@@ -38,6 +38,7 @@
 #include "receivables/AgingRule.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/AgingViewRows.h"
+#include "reports/aging/OpenAsOfTitle.h"
 #include "reports/aging/AgingViewSort.h"
 #include "reports/aging/AgingViewTotals.h"
 #include "reports/aging/BookkeepingExport.h"
@@ -97,6 +98,7 @@ public:
     hide("?HISTORYTAB");
     QuickWindow["?CURRENTTAB"].selected = AgingTab;
     showRows(0);
+    if (AgingHistoryViewMode == ViewMode::OpenAsOf) QuickWindow.title = OpenAsOfViewTitle();
     AgingHistoryViewMode = ViewMode::Print;
     SetUpResizer();
     ApplyUserFont();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/FileManager.h"
+#include "platform/dictionary/GLFISCAL.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"

@@ -48,6 +48,7 @@ struct Receipt {
   const char* refundRetention = "0";
   LONG refundDone = 0;
   ULONG customer = Customer;
+  USHORT period = 0;  // 0: the period of its applications
 };
 
 struct Application {
@@ -92,6 +93,7 @@ protected:
     ARR.REFUNDAMOUNT = amount(r.refund);
     ARR.REFUNDRETENTION = amount(r.refundRetention);
     ARR.REFUNDDONE = r.refundDone;
+    ARR.FPPosted = r.period;
     ADD(ARRCPT);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
@@ -104,6 +106,16 @@ protected:
     ARIR.FiscalPeriod = a.period;
     ADD(ARINVREC);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    // Posting gives an application its receipt's period; a receipt added
+    // without one takes its application's.
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = a.receipt;
+    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    if (ERRORCODE() == 0 && ARR.FPPosted == 0) {
+      ARR.FPPosted = a.period;
+      PUT(ARRCPT);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
   }
   template <class T>
   void addAll(const std::vector<T>& records) {
@@ -205,6 +217,12 @@ const Case cases[] = {
      {{10, 120, "300.00"}},
      {{10, 1, "300.00", "5.00", 7}},
      1,
+     "700.00,100,1000.00,120,300.00"},
+    {"an application counts in its receipt's period, not the one its row holds",
+     {{1, 100, "1000.00"}},
+     {{10, 120, "300.00", 0, 0, "0", "0", 0, Customer, 7}},
+     {{10, 1, "300.00", "5.00", 5}},
+     6,
      "700.00,100,1000.00,120,300.00"},
     {"without the limit the same applications count",
      {{1, 100, "1000.00"}},

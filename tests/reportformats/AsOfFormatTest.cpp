@@ -79,8 +79,7 @@ TEST_F(FormatsCompanyTest, SaveAndPrintStoresAnAsOfFormatWithoutTheDateCheck) {
 fetch ARLIMITS KEYLIMITID "21"
 type ?ARL:HISTORICALDATE "04/15/26"
 press ?SavePrint
-expect message "PRINTAROPENASOF"
-answer 1
+preview close
 press ?Cancel
 expect closed 2
 )S");

@@ -143,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ViewCase{"EmptyList", "global GLOBALREPORTLIMIT \"11\"\n",
                                "expect rows ?BROWSE:1 0\npress ?View\nexpect message \"cannot be printed without "
                                "first creating\"\nanswer 1\n"},
-                      ViewCase{"ReportNotThere", "",
-                               "select ?BROWSE:1 1\npress ?View\nexpect message \"PRINTAROPENASOF\"\nanswer 1\n"},
+                      ViewCase{"ViewOfTheReportClosed", "", "select ?BROWSE:1 1\npress ?View\npress ?Close\n"},
                       ViewCase{"StraightToPrinter", "",
                                "select ?BROWSE:1 1\nrightclick ?Print\npopup \"Print Report Directly to Default "
                                "Printer\"\nexpect message \"PRINTAROPENASOF\"\nanswer 1\n"}),

@@ -1,0 +1,659 @@
+// PrintAROpenAsOf: what each customer owed at the end of a past fiscal
+// period (the format's as-of period P), aged into the company's buckets
+// from the format's as-of date. It runs one saved as-of format (its ID in
+// REPORTFILTER); in view mode (AgingHistoryViewMode) its item lines become
+// the aging view's rows.
+//
+// The report only reads. A retention billing row stored twice counts once
+// and an application counts in its receipt's period, both worked out in
+// memory; nothing posted is deleted or rewritten by a report run.
+#include <string>
+#include <vector>
+
+#include "frame/ApplyReportAppearance.h"
+#include "frame/FileErrorWarning.h"
+#include "frame/ReportFrame.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/GLFISCAL.h"
+#include "platform/dictionary/GLTGRPP.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCMANAGER.h"
+#include "platform/dictionary/LIMLIST.h"
+#include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/reports/Report.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/AgingRule.h"
+#include "receivables/OpenAsOfAmounts.h"
+#include "reports/aging/AgingFormatLists.h"
+#include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingSelection.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/aging/FiscalPeriods.h"
+#include "reports/aging/HistorySelection.h"
+#include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/ManagerLimit.h"
+#include "reports/aging/OpenAsOfTitle.h"
+#include "reports/aging/ReadabilityBars.h"
+#include "reports/formats/ViewMode.h"
+#include "siblings/USERDEFTEST.h"
+
+namespace kv {
+
+namespace PrintAROpenAsOfInternal {
+
+constexpr std::size_t PrintedParameterLines = 12;
+constexpr std::size_t ExportedParameterLines = 9;
+constexpr int BandsByPosition = 4;
+const char* const WarningText = "* Invoice Pay Status Flag may be set incorrectly";
+
+std::string amountText(const Decimal& amount) { return LTRIM(FORMAT(amount, "@n-15.2")); }
+std::string dateText(LONG date) { return FORMAT(Value(date), "@d01b"); }
+
+using Buckets = DECIMAL<15, 2>[AgingBucketCount];
+
+struct Totals {
+  AgedAmounts buckets{};
+  Decimal discount, retention;
+  Decimal net() const { return SumOfBuckets(buckets); }
+  void add(const AgedAmounts& b, const AsOfFigures& f) {
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = buckets[i] + b[i];
+    discount = discount + f.discountPart;
+    retention = retention + f.retentionPart;
+  }
+};
+
+// One reported invoice or receipt.
+struct Item {
+  std::string text, periodLabel, job, mark;
+  LONG date = 0;
+  Decimal discountRetention;
+  AgedAmounts buckets{};
+  ULONG ref = 0;
+  ULONG customerId = 0;
+  USHORT period = 0;
+  LONG dueDate = 0;
+  bool invoice = true;
+};
+
+class OpenAsOfReport : public ReportFrame {
+public:
+  OpenAsOfReport() : ReportFrame("PrintAROpenAsOf", "zunar$zunarrpt", 594) {
+    Primary = &ARLIMITS;
+    Order = &ARLIMITSRecord::KEYLIMITID;
+    RecordsPerTick = 25;
+    PdfName = "Aging Report.pdf";
+    OffersExport = true;
+    viewMode_ = AgingHistoryViewMode != ViewMode::Print;
+    KeepsPagesUnshown = viewMode_;
+    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
+    for (RELATIONMANAGER* f : {&RELATE::SYSTEMS, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::ARINVALIAS, &RELATE::ARRCPT, &RELATE::ARINVREC,
+                               &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::LIMLIST, &RELATE::JCHEADER,
+                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP}) {
+      AddFile(*f);
+    }
+    bindNames();
+  }
+  bool viewMode() const { return viewMode_; }
+
+protected:
+  bool Start() override {
+    EXPORTME = 0;
+    return true;
+  }
+  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
+  void OpenReport() override {
+    ReportFrame::OpenReport();
+    ApplyReportAppearance(report());
+    runDate_ = TODAY();
+    runTime_ = CLOCK();
+    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
+  }
+
+  void TakeRecord() override {
+    LimitStringQueue.clear();
+    if (viewMode_) AgingDetailQueue.clear();
+    viewRowNumber_ = 0;
+    ARLIMITSRecord format = ARL;
+    asOf_ = static_cast<USHORT>(format.HISTORICALFP);
+    asOfDate_ = static_cast<LONG>(format.HISTORICALDATE) != 0 ? static_cast<LONG>(format.HISTORICALDATE) : TODAY();
+    readDayLimits();
+    lists_ = ReadFormatListRows(format.LimitID);
+    customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
+    headings(format);
+    if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
+    bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
+    setUpManagerLimit(format);
+    RXQUEUE.Free();
+    queueExportHeading();
+    buildParameters(format);
+    format_ = ClosedRanges(format, TODAY());
+    detail_ = format_.REPORTFORMAT.str() == "D";
+    summary_ = format_.REPORTFORMAT.str() == "S";
+    for (ULONG id : selectedCustomers()) takeCustomer(id);
+    printGrandTotals();
+  }
+
+private:
+  void bindNames() {
+    Names.bindVariable("REPORTRUNDATE", runDate_);
+    Names.bindVariable("REPORTRUNTIME", runTime_);
+    Names.bindVariable("REPORTHEADING", heading_);
+    Names.bindVariable("AGINGANALYSISASOF", asOfTitle_);
+    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
+    Names.bindVariable("WARNINGPROMPT", warning_);
+    Names.bindVariable("AGINGPROMPT1", caption1_);
+    Names.bindVariable("AGINGPROMPT2", caption2_);
+    Names.bindVariable("AGINGPROMPT3", caption3_);
+    Names.bindVariable("AGINGPROMPT4", caption4_);
+    const char* bucketNames[] = {"CURRENT", "AGE1", "AGE2", "AGE3", "AGE4"};
+    for (const char* kind : {"INV", "RCP"}) {
+      for (int i = 1; i <= BandsByPosition; ++i) {
+        std::string b = "LOC:" + std::string(kind) + std::to_string(i);
+        Names.bindVariable(b + "INFO", info_);
+        Names.bindVariable(b + "TEXT", itemText_);
+        Names.bindVariable(b + "DATE", itemDate_);
+        Names.bindVariable(b + "FPLABEL", itemPeriod_);
+        Names.bindVariable(b + "JOBID", itemJob_);
+        Names.bindVariable(b + "DISCRETN", itemDiscRet_);
+        Names.bindVariable(b + "DR", itemMark_);
+        Names.bindVariable(b + "REF", itemRef_);
+        for (std::size_t k = 0; k < AgingBucketCount; ++k) Names.bindVariable(b + bucketNames[k], itemBuckets_[k]);
+      }
+    }
+    for (std::string b : {"LOC:SUB2", "LOC:SUB3", "LOC:SUB4", "LOC:NAME", "LOC:GRAND"}) {
+      Names.bindVariable(b + "DISC", totalDisc_);
+      for (std::size_t k = 0; k < AgingBucketCount; ++k) Names.bindVariable(b + bucketNames[k], totalBuckets_[k]);
+    }
+    for (std::string b : {"LOC:SUB2", "LOC:SUB3", "LOC:SUB4"}) Names.bindVariable(b + "INFO", freeText_);
+    Names.bindVariable("CUSTNAMETEXT", nameText_);
+    Names.bindVariable("LOC:TOTALSFREETEXT", freeText_);
+    Names.bindVariable("LOC:EXTRAFREETEXT", freeText_);
+    for (std::string b : {"LOC:TOTALS", "LOC:GRAND"}) {
+      Names.bindVariable(b + "RETENTIONTEXT", retentionText_);
+      Names.bindVariable(b + "NETTEXT", netText_);
+      Names.bindVariable(b + "COMBINEDTEXT", combinedText_);
+    }
+    for (std::size_t i = 0; i < PrintedParameterLines; ++i) Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
+  }
+
+  void readDayLimits() {
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    days_ = {SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3};
+    AgingCaptions c = AgingCaptionsOf(days_);
+    caption1_ = c.first;
+    caption2_ = c.second;
+    caption3_ = c.third;
+    caption4_ = c.last;
+  }
+
+  void headings(const ARLIMITSRecord& f) {
+    asOfTitle_ = "Aging Analysis As Of " + dateText(asOfDate_);
+    std::string kind = f.REPORTFORMAT.str();
+    std::string suffix = kind == "D" ? " - Detail" : kind == "S" ? " - Summary" : kind == "T" ? " - Totals" : "";
+    heading_ = "Receivables Open As Of Fiscal Period " + std::to_string(asOf_) + ", " +
+               CLIP(PeriodDescription(asOf_)) + suffix;
+  }
+
+  // The aging report's restriction of a job manager to their jobs, and
+  // the format's project manager, read as the aging report reads them.
+  void setUpManagerLimit(const ARLIMITSRecord& f) {
+    bool tellUser = false;
+    managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), 0};
+    restrictedName_ = managerLimit_.restrictedEmployee != 0 ? CLIP(PRE.FullName.view()) : std::string();
+    managers_.clear();
+    if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
+    if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
+  }
+
+  void buildParameters(const ARLIMITSRecord& f) {
+    ParameterSources sources;
+    sources.restrictedManager = restrictedName_;
+    sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
+    ARLIMITSRecord shown = f;
+    shown.HISTORICALAGING = 0;  // no state limit here
+    shown.NameFrom = "";
+    LimitStringQueue = AgingParameterLines(shown, lists_, sources);
+    ParameterLines.clear();
+    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
+      std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, 100) : "";
+      limits_[i] = line;
+      if (i < ExportedParameterLines) ParameterLines.push_back(line);
+    }
+  }
+
+  static void queue(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
+    RXQUEUE.Line = line;
+    RXQUEUE.Add();
+  }
+
+  void queueExportHeading() {
+    queue({CLIP(CompanyName.view())});
+    queue({CLIP(heading_.view())});
+    queue({""});
+    queue({"", "", "Due", "Fiscal", "", "(D)iscount", "", "__________", CLIP(asOfTitle_.view()), "__________"});
+    queue({"Customer Information", "Invoice/Receipt", "Date", "Period", "Job", "(R)etention", "", "Current",
+           caption1_.str(), caption2_.str(), caption3_.str(), caption4_.str(), "Ref"});
+  }
+
+  // ---- customers ----
+  std::vector<ULONG> selectedCustomers() {
+    std::vector<ULONG> ids;
+    bool byId = format_.PRINTORDER.str() == "I";
+    CLEAR(ARCUST);
+    if (byId && format_.SELECTEDCUSTOMERS == 1) ARC.CustomerID = format_.CUSTOMERFROM;
+    const Key& key = byId ? ARC.KEYCUSTOMERID : ARC.KEYCUSTOMERNAME;
+    SET(key, key);
+    for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
+      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) break;
+      if (!CustomerSelected(format_, lists_, ARC, "")) continue;
+      if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
+      ids.push_back(ARC.CustomerID);
+    }
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(ARCUST));
+    return ids;
+  }
+
+  void takeCustomer(ULONG id) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    name_ = CLIP(ARC.CustomerName.view());
+    nameInfo_ = "(" + std::to_string(id) + ") " + name_;
+    phone_ = TRIM(ARC.Phone.view()).empty() ? "" : "PH: " + CLIP(ARC.Phone.view());
+    fax_ = TRIM(ARC.Fax.view()).empty() ? "" : "FX: " + CLIP(ARC.Fax.view());
+    contact_ = TRIM(ARC.Contact.view()).empty() ? "" : LEFT("Contact: " + CLIP(ARC.Contact.view()), 25);
+    contact_ = CLIP(contact_);
+    counter_ = 1;
+    customer_ = Totals();
+    std::vector<Item> items;
+    for (const ARINVRecord& invoice : invoicesOf(id)) takeInvoice(invoice, items);
+    for (const ARRCPTRecord& receipt : receiptsOf(id)) takeReceipt(receipt, items);
+    int printed = 0;
+    if (detail_) {
+      for (const Item& item : items) {
+        printItem(item);
+        ++printed;
+      }
+    }
+    if (detail_ || summary_) endCustomer(printed);
+  }
+
+  std::vector<ARINVRecord> invoicesOf(ULONG id) {
+    std::vector<ARINVRecord> invoices;
+    CLEAR(ARINV);
+    ARI.CustomerID = id;
+    if (ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
+          if (ARI.Posted == 1) invoices.push_back(ARI);
+        }).failed())
+      FileErrorWarningText(35, NAME(ARINV));
+    return invoices;
+  }
+  std::vector<ARRCPTRecord> receiptsOf(ULONG id) {
+    std::vector<ARRCPTRecord> receipts;
+    CLEAR(ARRCPT);
+    ARR.CustomerID = id;
+    if (ScanMatching(ARR.KEYCUSTOMERID, 1, [&] {
+          if (ARR.Posted == 1 && ARR.MiscReceipt != 1) receipts.push_back(ARR);
+        }).failed())
+      FileErrorWarningText(35, NAME(ARRCPT));
+    return receipts;
+  }
+
+  // The period an invoice was posted in, read through the alias so that
+  // the invoice in hand stays; nothing when it cannot be found.
+  static std::optional<USHORT> invoicePeriod(ULONG id) {
+    if (id == 0) return std::nullopt;
+    CLEAR(ARINVALIAS);
+    ARI1.InvoiceID = id;
+    GET(ARINVALIAS, ARI1.KEYINVOICEID);
+    if (ERRORCODE() != 0) return std::nullopt;
+    return ARI1.FPPosted;
+  }
+  static std::optional<USHORT> receiptPeriod(ULONG number) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = number;
+    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    if (ERRORCODE() != 0) return std::nullopt;
+    return ApplicationPeriod(ARR);
+  }
+
+  bool admits(std::string_view job, bool invoice) {
+    if (!managerLimit_.any()) return true;
+    return invoice ? ManagerAdmitsInvoice(managerLimit_, managers_, job, "")
+                   : ManagerAdmitsReceipt(managerLimit_, managers_, job);
+  }
+
+  bool typeIncluded(BYTE type) const {
+    switch (type) {
+      case 0: return format_.TRADEINVOICES != 0;
+      case 1: return format_.TMBILLINGS != 0;
+      case 2: return format_.PROGRESSBILLINGS != 0;
+      default: return true;
+    }
+  }
+
+  bool accountSelected(std::string_view account) const {
+    if (format_.SELECTEDREF != 1) return true;
+    std::optional<Decimal> n = Decimal::parse(TRIM(account));
+    Decimal number = n ? *n : Decimal();
+    return Decimal(format_.REFFROM) <= number && number <= Decimal(format_.REFTO);
+  }
+
+  void takeInvoice(const ARINVRecord& invoice, std::vector<Item>& items) {
+    if (!typeIncluded(invoice.Type) || !accountSelected(invoice.ARAccount.view())) return;
+    if (!HistoryJobSelected(format_, lists_, invoice.JobID.view()) || !admits(invoice.JobID.view(), true)) return;
+    if (!InvoiceListedAsOf(invoice, invoicePeriod(invoice.Voided), asOf_)) return;
+    AsOfApplied applied;
+    std::vector<ARINVRECRecord> links;
+    CLEAR(ARINVREC);
+    ARIR.InvoiceID = invoice.InvoiceID;
+    if (ScanMatching(ARIR.KEYINVOICEID, 1, [&] { links.push_back(ARIR); }).failed()) FileErrorWarningText(35, NAME(ARINVREC));
+    for (const ARINVRECRecord& link : links) {
+      std::optional<USHORT> period = receiptPeriod(link.ReceiptNumber);
+      if (period.value_or(link.FiscalPeriod) > asOf_) continue;
+      AddApplicationAsOf(applied, link.AmountReceived, link.DiscountTaken, link.RetentionReceived);
+    }
+    Decimal billed = RetentionBilledAsOf(retentionBillingsOf(invoice.InvoiceID), asOf_);
+    AddApplicationAsOf(applied, billed, Decimal(), billed);
+    AsOfFigures figures = InvoiceOpenAsOf(invoice, applied);
+    Item item;
+    std::string number = TRIM(invoice.InvoiceNo.view());
+    if (!number.empty() && asOf_ == CurrentFiscalPeriod && invoice.PayStatusFlag.str() == "P" &&
+        !figures.open.isZero()) {
+      number = ("* " + number).substr(0, 15);
+      warning_ = WarningText;
+    }
+    item.text = number.empty() ? "Invoice" : "Inv. " + number;
+    item.date = invoice.DueDate;
+    item.dueDate = invoice.DueDate;
+    item.periodLabel = TRIM(invoice.FPPostedLabel.view()).empty() ? std::to_string(invoice.FPPosted)
+                                                                  : CLIP(invoice.FPPostedLabel.view());
+    item.job = invoice.JobID.str();
+    item.ref = invoice.InvoiceID;
+    item.customerId = invoice.CustomerID;
+    item.period = invoice.FPPosted;
+    keep(item, figures, invoice.DueDate, items);
+  }
+
+  std::vector<RetentionBilling> retentionBillingsOf(ULONG invoiceId) {
+    std::vector<RetentionBilling> rows;
+    CLEAR(ARRETREC);
+    ARRR.InvoiceReconciled = invoiceId;
+    if (ScanMatching(ARRR.KEYINVOICERECONCILED, 1, [&] {
+          rows.push_back({ARRR.InvoiceID, Decimal(ARRR.Amount), ARRR.InvoiceReconciled, std::nullopt});
+        }).failed())
+      FileErrorWarningText(35, NAME(ARRETREC));
+    for (RetentionBilling& row : rows) row.billingPeriod = invoicePeriod(row.billingInvoice);
+    return rows;
+  }
+
+  void takeReceipt(const ARRCPTRecord& receipt, std::vector<Item>& items) {
+    if (!HistoryJobSelected(format_, lists_, receipt.JobID.view()) || !admits(receipt.JobID.view(), false)) return;
+    if (!accountSelected(receipt.ARAccount.view())) return;
+    if (receipt.ProgressBillingReceipt == 1 ? !format_.PROGRESSBILLINGRECEIPTS
+        : receipt.ProgressBillingReceipt == 0 ? !format_.INVOICERECEIPTS : false)
+      return;
+    if (!ReceiptListedAsOf(receipt, receiptVoidPeriod(receipt), asOf_)) return;
+    AsOfApplied applied;
+    if (ApplicationPeriod(receipt) <= asOf_) {
+      std::vector<ARINVRECRecord> links;
+      CLEAR(ARINVREC);
+      ARIR.ReceiptNumber = receipt.ReceiptNumber;
+      if (ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] { links.push_back(ARIR); }).failed())
+        FileErrorWarningText(35, NAME(ARINVREC));
+      for (const ARINVRECRecord& link : links) {
+        std::optional<USHORT> paid = invoicePeriod(link.InvoiceID);
+        if (paid && *paid > asOf_) continue;
+        // On the receipt's side the money applied counts, not the discount.
+        applied.applied = applied.applied + link.AmountReceived;
+        applied.discount = applied.discount + link.DiscountTaken;
+        applied.retention = applied.retention + link.RetentionReceived;
+      }
+    }
+    addRefund(receipt, applied);
+    AsOfFigures figures = ReceiptOpenAsOf(receipt, applied);
+    Item item;
+    item.invoice = false;
+    item.text = ReceiptReferenceText(receipt).substr(0, 20);
+    item.date = receipt.ReceiptDate;
+    item.periodLabel = TRIM(receipt.FPPostedLabel.view()).empty() ? std::to_string(receipt.FPPosted)
+                                                                  : CLIP(receipt.FPPostedLabel.view());
+    item.job = receipt.JobID.str();
+    item.ref = receipt.ReceiptNumber;
+    item.customerId = receipt.CustomerID;
+    item.period = receipt.FPPosted;
+    keep(item, figures, receipt.ReceiptDate, items);
+  }
+
+  // The other receipt of a void: its period, nothing when there is none.
+  std::optional<USHORT> receiptVoidPeriod(const ARRCPTRecord& receipt) {
+    if (receipt.VoidID == 0) return std::nullopt;
+    std::optional<USHORT> period = receiptPeriod(receipt.VoidID);
+    return period;
+  }
+
+  // A refund counts once its ledger group, read by its whole number, was
+  // posted by P.
+  void addRefund(const ARRCPTRecord& receipt, AsOfApplied& applied) {
+    if (Decimal(receipt.REFUNDAMOUNT).isZero() || receipt.REFUNDDONE == 0) return;
+    CLEAR(GLTGRPP);
+    GLTP.GroupID = static_cast<ULONG>(receipt.REFUNDDONE);
+    GET(GLTGRPP, GLTP.KEYGROUPID);
+    if (ERRORCODE() != 0 || GLTP.FiscalPeriod > asOf_) return;
+    Decimal retention(receipt.REFUNDRETENTION);
+    AddApplicationAsOf(applied, Decimal(receipt.REFUNDAMOUNT) - retention, Decimal(), retention);
+  }
+
+  void keep(Item& item, const AsOfFigures& figures, LONG ageFrom, std::vector<Item>& items) {
+    item.buckets = AgeAmount(days_, asOfDate_, ageFrom, figures.open);
+    item.discountRetention = figures.discountRetention;
+    item.mark = figures.discountRetention.isZero() ? "" : figures.mark;
+    customer_.add(item.buckets, figures);
+    grand_.add(item.buckets, figures);
+    if (!AsOfLinePrints(figures)) return;
+    items.push_back(item);
+  }
+
+  // ---- printing ----
+  std::string informationAt(int counter) const {
+    switch (counter) {
+      case 1: return nameInfo_;
+      case 2: return phone_;
+      case 3: return fax_;
+      default: return contact_;
+    }
+  }
+  void advance() {
+    ++counter_;
+    if (counter_ > BandsByPosition) phone_ = fax_ = contact_ = "";
+  }
+  void print(const std::string& band) {
+    if (bars_.on()) report()[band].fill = bars_.nextBand();
+    report().print(band);
+  }
+
+  void printItem(const Item& item) {
+    int place = std::min(counter_, BandsByPosition);
+    info_ = informationAt(counter_);
+    itemText_ = item.text;
+    itemDate_ = item.date;
+    itemPeriod_ = item.periodLabel;
+    itemJob_ = item.job;
+    itemDiscRet_ = item.discountRetention;
+    itemMark_ = item.mark;
+    itemRef_ = item.ref;
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) itemBuckets_[i] = item.buckets[i];
+    print(std::string(item.invoice ? "?INV" : "?RCP") + std::to_string(place));
+    std::vector<std::string> fields{CLIP(info_.view()), item.text, dateText(item.date), item.periodLabel + ".", item.job,
+                                    amountText(item.discountRetention), item.mark};
+    for (const Decimal& b : item.buckets) fields.push_back(amountText(b));
+    fields.push_back(std::to_string(item.ref));
+    queue(fields);
+    if (viewMode_) addViewRow(item);
+    advance();
+  }
+
+  void addViewRow(const Item& item) {
+    AgingViewRow v;
+    v.customerId = item.customerId;
+    v.customerName = name_;
+    v.invRcptNo = item.text;
+    v.fpLabel = item.periodLabel + ".";
+    v.date = item.date;
+    v.dueDate = item.invoice ? item.dueDate : 0;
+    v.job = item.job;
+    v.discRet = item.discountRetention;
+    v.drFlag = item.mark;
+    v.current = item.buckets[0];
+    v.aging1 = item.buckets[1];
+    v.aging2 = item.buckets[2];
+    v.aging3 = item.buckets[3];
+    v.agingLast = item.buckets[4];
+    v.ref = item.ref;
+    v.table = item.invoice ? "ARInv" : "ARRcpt";
+    v.fiscalPeriod = item.period;
+    v.recordId = ++viewRowNumber_;
+    AgingDetailQueue.push_back(v);
+  }
+
+  void setTotals(const Totals& t) {
+    totalDisc_ = t.discount;
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) totalBuckets_[i] = t.buckets[i];
+    netText_ = "Net:  " + amountText(t.net());
+    combinedText_ = "Combined:  " + amountText(t.net() + t.retention);
+    retentionText_ = (t.discount.isZero() ? "Discount/Retention:  " : "Discount:  ") + amountText(t.retention);
+  }
+  void queueTotalLine(const std::string& info) {
+    std::vector<std::string> fields{info, "", "", "", "", amountText(totalDisc_), ""};
+    for (const auto& b : totalBuckets_) fields.push_back(amountText(b));
+    queue(fields);
+  }
+  void queueTotalTexts(const std::string& label) {
+    queue({freeText_.str(), "", label, "", "", retentionText_.str(), "", "", netText_.str(), "", combinedText_.str()});
+  }
+
+  void endCustomer(int printed) {
+    setTotals(customer_);
+    bool showName = summary_ || (format_.CUSTOMERSWITHNOINVOICES && printed == 0);
+    nameText_ = showName ? name_ + " (" + std::to_string(ARC.CustomerID) + ")" : "";
+    if (printed > 0) {
+      freeText_ = printed == 1 ? phone_ : printed == 2 ? fax_ : printed == 3 ? contact_ : "";
+      print("?SUBTOTAL" + std::to_string(std::min(printed + 1, BandsByPosition)));
+      queueTotalLine(freeText_.str());
+      advance();
+    }
+    bool block = printed > 0 ||
+                 (summary_ ? format_.CUSTOMERSWITHNOINVOICES || !customer_.net().isZero() || !customer_.retention.isZero()
+                           : format_.CUSTOMERSWITHNOINVOICES != 0);
+    if (block) {
+      if (printed == 0) {
+        print("?CUSTNAME");
+        queueTotalLine(nameText_.str());
+        advance();
+      }
+      freeText_ = counter_ >= 2 && counter_ <= 4 ? informationAt(counter_) : "";
+      print("?CUSTTOTALS");
+      queueTotalTexts("Customer Totals:");
+      queue({""});
+      advance();
+      freeText_ = "";
+      if ((counter_ == 2 || counter_ == 3) && !fax_.empty()) extraLine(fax_);
+      if ((counter_ == 3 || counter_ == 4) && !contact_.empty()) extraLine(contact_);
+      print("?BLANK");
+    }
+  }
+  void extraLine(const std::string& text) {
+    freeText_ = text;
+    print("?EXTRA");
+    queue({text});
+    advance();
+  }
+
+  void printGrandTotals() {
+    setTotals(grand_);
+    freeText_ = "";
+    print("?GRANDTOTALS");
+    queueTotalLine("");
+    queueTotalTexts("Grand Totals:");
+    queue({""});
+  }
+
+  // ---- the run's state ----
+  bool viewMode_ = false;
+  ULONG wanted_ = 0;
+  USHORT asOf_ = 0;
+  LONG asOfDate_ = 0;
+  AgingLimits days_;
+  ARLIMITSRecord format_{};
+  FormatListRows lists_;
+  ManagerLimit managerLimit_;
+  JobManagers managers_;
+  std::string restrictedName_;
+  bool customerUserDefined_ = false;
+  bool detail_ = false, summary_ = false;
+  std::string name_, nameInfo_, phone_, fax_, contact_;
+  int counter_ = 1;
+  Totals customer_, grand_;
+  ReadabilityBars bars_{false, 0};
+  ULONG viewRowNumber_ = 0;
+
+  // ---- what the bands show ----
+  LONG runDate_ = 0, runTime_ = 0;
+  STRING<90> heading_;
+  STRING<30> asOfTitle_;
+  STRING<100> footerMessage_;
+  STRING<60> warning_;
+  STRING<10> caption1_, caption2_, caption3_;
+  STRING<15> caption4_;
+  STRING<50> info_;
+  STRING<20> itemText_;
+  LONG itemDate_ = 0;
+  STRING<5> itemPeriod_;
+  STRING<10> itemJob_;
+  DECIMAL<15, 2> itemDiscRet_;
+  STRING<1> itemMark_;
+  ULONG itemRef_ = 0;
+  Buckets itemBuckets_, totalBuckets_;
+  DECIMAL<15, 2> totalDisc_;
+  STRING<60> nameText_;
+  STRING<30> freeText_;
+  STRING<50> retentionText_, netText_, combinedText_;
+  STRING<100> limits_[PrintedParameterLines];
+};
+
+}  // namespace PrintAROpenAsOfInternal
+
+void PrintAROpenAsOf() {
+  using namespace PrintAROpenAsOfInternal;
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  bool viewMode;
+  {
+    OpenAsOfReport report;
+    viewMode = report.viewMode();
+    report.Run();
+  }
+  if (viewMode) CallProcedure("ListARAgingHistory");
+  GLOBALRESPONSE = 1;
+}
+
+KV_EXPORTED_PROCEDURE(PrintAROpenAsOf);
+
+}  // namespace kv

@@ -1,0 +1,200 @@
+// The open-as-of report at a past period: applications count in their
+// receipt's period, a retention billing row stored twice counts once, the
+// run writes nothing, and the view of a run is titled by its period.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/GLFISCAL.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/formats/FormatKinds.h"
+#include "reports/formats/ViewMode.h"
+#include "tests/reports/ReportDumps.h"
+#include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace OpenAsOfReportTestInternal {
+
+using testsupport::money;
+
+class OpenAsOfReportTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : files()) {
+      CREATE(*f);
+      OPEN(*f);
+    }
+    clock::fixToday(DATE(6, 1, 2025));
+    clock::fixNow(10 * 360000 + 1);
+    CompanyName = "Larchmont Supply";
+    AgingHistoryViewMode = ViewMode::Print;
+    CLEAR(SYSTEMS);
+    SYS.AgingDays1 = 30;
+    SYS.AgingDays2 = 60;
+    SYS.AgingDays3 = 90;
+    ADD(SYSTEMS);
+    CLEAR(GLFISCAL);
+    GLF.FiscalPeriod = 6;
+    GLF.Description = "06/24 June";
+    ADD(GLFISCAL);
+    CLEAR(ARCUST);
+    ARC.CustomerID = 7;
+    ARC.CustomerName = "Birchwood Builders";
+    ARC.Type = "O";
+    ADD(ARCUST);
+  }
+  void TearDown() override {
+    for (File* f : files()) {
+      f->relate().Kill();
+      f->access().Kill();
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    clock::reset();
+    AgingHistoryViewMode = ViewMode::Print;
+    ReportFrameTest::TearDown();
+  }
+  static std::vector<File*> files() { return {&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV, &ARRCPT, &ARINVREC, &ARRETREC}; }
+  void reopen() {
+    for (File* f : files()) {
+      if (!IsOpen(*f)) OPEN(*f);
+    }
+  }
+
+  void addInvoice(ULONG id, BYTE type, USHORT period, const char* amount, const char* retention = "0") {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.CustomerID = 7;
+    ARI.Type = type;
+    ARI.InvoiceNo = std::to_string(id);
+    ARI.InvoiceDate = DATE(1, 2, 2024);
+    ARI.DueDate = DATE(2, 1, 2024);
+    ARI.Amount = money(amount);
+    ARI.Retention = money(retention);
+    ARI.Posted = 1;
+    ARI.FPPosted = period;
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void addRetentionRow(ULONG record, ULONG billing, const char* amount, ULONG reconciled) {
+    CLEAR(ARRETREC);
+    ARRR.RecordID = record;
+    ARRR.InvoiceID = billing;
+    ARRR.Amount = money(amount);
+    ARRR.InvoiceReconciled = reconciled;
+    ADD(ARRETREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  // The example: invoice 1 paid by a receipt posted in period 7 whose
+  // application row says period 5; invoice 2 holding 100.00 of retention,
+  // billed in period 5 by invoice 3 through a row stored twice.
+  void addExample() {
+    addInvoice(1, 0, 4, "400.00");
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = 1;
+    ARR.CustomerID = 7;
+    ARR.ReceiptDate = DATE(7, 10, 2024);
+    ARR.Amount = money("400.00");
+    ARR.CheckNumber = "881";
+    ARR.Posted = 1;
+    ARR.FPPosted = 7;
+    ADD(ARRCPT);
+    CLEAR(ARINVREC);
+    ARIR.RECORDID = 1;
+    ARIR.ReceiptNumber = 1;
+    ARIR.InvoiceID = 1;
+    ARIR.CustomerID = 7;
+    ARIR.AmountReceived = money("400.00");
+    ARIR.FiscalPeriod = 5;
+    ADD(ARINVREC);
+    addInvoice(2, 0, 4, "1000.00", "100.00");
+    addInvoice(3, 3, 5, "100.00");
+    addRetentionRow(1, 3, "100.00", 2);
+    addRetentionRow(2, 3, "100.00", 2);
+  }
+  void addFormat(ULONG id, const char* layout) {
+    reopen();
+    CLEAR(ARLIMITS);
+    ARL.LimitID = id;
+    ARL.REPORT = AsOfKind;
+    ARL.ReportTitle = "As of June";
+    ARL.REPORTFORMAT = layout;
+    ARL.PRINTORDER = "N";
+    ARL.ORIENTATION = "P";
+    ARL.TRADEINVOICES = ARL.TMBILLINGS = ARL.PROGRESSBILLINGS = 1;
+    ARL.INVOICERECEIPTS = ARL.PROGRESSBILLINGRECEIPTS = 1;
+    ARL.HISTORICALFP = 6;
+    ARL.HISTORICALDATE = DATE(6, 30, 2024);
+    ADD(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void run(ULONG id) {
+    REPORTFILTER = std::to_string(id);
+    RXQUEUE.Free();
+    EXPECT_TRUE(CallProcedure("PrintAROpenAsOf"));
+  }
+
+  // Every record of a file, byte for byte, in record order.
+  template <class Record>
+  static std::vector<std::string> dumpOf(File& file, const Record& buffer) {
+    if (!IsOpen(file)) OPEN(file);
+    std::vector<std::string> rows;
+    EXPECT_FALSE(ScanFile(file, [&] {
+                   rows.emplace_back(reinterpret_cast<const char*>(&buffer), sizeof buffer);
+                 }).failed());
+    return rows;
+  }
+};
+
+TEST_F(OpenAsOfReportTest, AtPeriodSixApplicationsTakeTheirReceiptsPeriodAndARepeatedRetentionRowCountsOnce) {
+  addExample();
+  addFormat(1, "D");
+  std::vector<std::string> retentionBefore = dumpOf(ARRETREC, ARRR);
+  std::vector<std::string> applicationsBefore = dumpOf(ARINVREC, ARIR);
+  AgingHistoryViewMode = ViewMode::OpenAsOf;
+  run(1);
+  // Invoice 3, the retention billing, is open too.
+  ASSERT_EQ(AgingDetailQueue.size(), 3u);
+  EXPECT_EQ(AgingDetailQueue[0].ref, 1u);
+  EXPECT_EQ(AgingDetailQueue[0].table, "ARInv");
+  EXPECT_EQ(AgingDetailQueue[0].agingLast, money("400.00"));  // due 02/01/24, aged from 06/30/24
+  EXPECT_EQ(AgingDetailQueue[1].ref, 2u);
+  EXPECT_EQ(AgingDetailQueue[1].agingLast, money("900.00"));
+  EXPECT_TRUE(AgingDetailQueue[1].discRet.isZero());
+  EXPECT_EQ(AgingDetailQueue[1].drFlag, "");
+  for (const AgingViewRow& row : AgingDetailQueue) EXPECT_NE(row.table, "ARRcpt") << "the receipt came after P";
+  EXPECT_EQ(dumpOf(ARRETREC, ARRR), retentionBefore) << "a report run changed ARRETREC";
+  EXPECT_EQ(dumpOf(ARINVREC, ARIR), applicationsBefore) << "a report run changed ARINVREC";
+  bool titled = false;
+  for (const TraceRecord& r : shown.ofKind("window")) {
+    if (r.toJson().find("Receivables Open As Of Fiscal Period 6, 06/24") != std::string::npos) titled = true;
+  }
+  EXPECT_TRUE(titled) << "the view's title";
+}
+
+// The printed run: its pages and export lines.
+TEST_F(OpenAsOfReportTest, TheDetailRunPrintsItsItemsAndTotals) {
+  addExample();
+  addFormat(1, "D");
+  user.previewAnswer = PreviewAnswer::Export;
+  run(1);
+  ASSERT_EQ(user.previews.size(), 1u);
+  expectGoldenDump("openasof-detail-pages.txt", pageDumpOf(user.keptPages));
+  expectGoldenDump("openasof-detail-export.txt", exportDumpOf());
+}
+
+}  // namespace OpenAsOfReportTestInternal
+}  // namespace kv::testing
