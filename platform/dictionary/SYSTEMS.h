@@ -58,6 +58,9 @@ struct SYSTEMSRecord {
   // area has available).
   BYTE SpecifyCostOfGoodsSold;
   STRING<1> CostingMethod;
+  // The invoice batch the time-and-material job list adds its invoices to
+  // when it next opens.
+  SHORT TMBillingBatch;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -19,6 +19,7 @@ struct USERFILERecord {
   ULONG EmployeeID;               // the employee the user is (PRE:EmployeeID); 0 none
   STRING<1> ManagerRestriction;   // "0": a user who manages jobs sees only their jobs' documents
   STRING<20> Options;             // one character per option; the 13th "1": tell a restricted manager so
+  BYTE CommissionAllowed;         // 1: the user sees and enters sales commissions on billings
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };
