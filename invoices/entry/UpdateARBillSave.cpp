@@ -392,7 +392,7 @@ int UpdateARBillWindow::TAKECLOSEEVENT() {
   if (level != Level::Benign) return level;
   PUTINI("Blenmar Korvane", "ARBillingEntryWizard", EntryWizard ? "1" : "0", SetUpIniFile());
   if (ChecksPassed == 0 && Request == InsertRecord) removeAttachmentsOfNewBilling();
-  if (ChecksPassed == 0 && SharesWritten) putSharesBack();
+  if (ChecksPassed == 0 && SharesWritten && Request == InsertRecord) putSharesBack();
   return level;
 }
 
@@ -413,9 +413,10 @@ void UpdateARBillWindow::removeAttachmentsOfNewBilling() {
   }
 }
 
-// A print wrote the shares of a billing that is not saved after all: the
-// earlier invoices get back what they held when the form read them, and the
-// billing's rows follow, in one transaction.
+// A print wrote the shares of a new billing that goes again with the cancel:
+// the earlier invoices get back what they held when the form read them, and
+// the billing's rows go, in one transaction. (A changed billing keeps what
+// its print saved: its amount and its shares agree.)
 void UpdateARBillWindow::putSharesBack() {
   std::vector<Decimal> stored;
   for (std::size_t r = 1; r <= RetentionRows.records(); ++r) stored.push_back(StoredShares[RetentionRows.row(r).InvoiceID]);

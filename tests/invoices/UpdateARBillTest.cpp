@@ -209,5 +209,60 @@ TEST_F(BillingForm, ChangingASavedRetentionBillingShowsItsSharesAndCancelKeepsTh
   EXPECT_EQ(dump("ARRETRECB").size(), 2u);
 }
 
+// ---- printing ----
+
+// Print saves the billing as shown before it hands it to the invoice
+// printing (which this library does not have yet: its notice shows), but
+// only a billing the save's checks pass.
+TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse) {
+  FormRun r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\npress ?OK\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  const std::string changing = "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"4\"\n";
+  struct Refusal {
+    const char* context;
+    const char* steps;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {"global ARREADONLY \"1\"\n", "", "has read only privileges|in the Accounts Receivable module."},
+      {"", "select ?LIST 2\npress ?CHANGERETENTION\ntype ?RETENTIONEDIT \"1999.99\"\n",
+       "reconcile the entire retention amount"},
+  };
+  for (const Refusal& c : refusals) {
+    std::string before = dumpText("ARINVB") + dumpText("ARINV") + dumpText("ARRETRECB");
+    r = runBill(2, std::string(c.context) + changing + "type ?ARIB:Description \"Retention, printed\"\n" + c.steps +
+                       "press ?PRINT\nexpect message \"" + c.message + "\"\nanswer 1\nclose\nexpect closed 2\n");
+    ASSERT_EQ(r.status, 0) << c.message << r.err << r.trace;
+    EXPECT_EQ(r.trace.find("ARINVOICESERVER"), std::string::npos) << c.message;
+    EXPECT_EQ(dumpText("ARINVB") + dumpText("ARINV") + dumpText("ARRETRECB"), before) << c.message;
+  }
+
+  // Printed with all of the retention billed, then closed without OK: the
+  // print saved the billing with its shares, which agree with its amount.
+  r = runBill(2, changing + "type ?ARIB:Description \"Retention, printed\"\n" +
+                     "type ?FINALRETENTIONBILLED \"10000.00\"\nanswer 1\n" +
+                     "press ?PRINT\nexpect message \"ARINVOICESERVER is not available\"\nanswer 1\n" +
+                     "close\nexpect closed 2\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(field("ARINVB", newBilling, "Description"), "Retention, printed");
+  EXPECT_EQ(field("ARINVB", newBilling, "AMOUNT"), "10000.00");
+  EXPECT_EQ(retentionToBePosted(6103), "6000.00");
+  EXPECT_EQ(retentionToBePosted(6104), "4000.00");
+  EXPECT_EQ(dump("ARRETRECB").size(), 2u);
+}
+
+// A new billing printed and then cancelled goes, and so do the shares its
+// print wrote: the earlier invoices hold what they held before.
+TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsTheyWere) {
+  std::string before = dumpText("ARINV");
+  FormRun r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\n" +
+                             "press ?PRINT\nexpect message \"ARINVOICESERVER is not available\"\nanswer 1\n" +
+                             "press ?CANCEL\nexpect closed 2\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(dumpText("ARINV"), before);
+  EXPECT_TRUE(dump("ARRETRECB").empty());
+  EXPECT_TRUE(dump("ARINVB", "ARIB:TYPE=3").empty());
+}
+
 }  // namespace
 }  // namespace kv::testing
