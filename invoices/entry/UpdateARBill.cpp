@@ -10,6 +10,7 @@
 #include "invoices/entry/UpdateARBill.h"
 
 #include "customers/UpdateARCust.h"
+#include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
@@ -164,6 +165,7 @@ int UpdateARBillWindow::Init() {
   showCustomerNames();
   SetUpNavigation(Navigation, {control("?OK")});
   TAGQUE2.Free();
+  if (Request != InsertRecord && ARIB.CustomerID != 0) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
   return Level::Benign;
 }
 

@@ -97,5 +97,33 @@ TEST_F(TimeAndMaterialList, TheChosenBatchIsRememberedOnceAndAnUnchangedOneWrite
   EXPECT_EQ(dumpText("SYSTEMS"), remembered);
 }
 
+// Adding a billing for the highlighted job opens the trade form on the job
+// with a line for the contract still unbilled; a job billed beyond its
+// contract asks for nothing, and without a batch no form opens.
+TEST_F(TimeAndMaterialList, AddingABillingOpensTheTradeFormOnTheJobsUnbilledContract) {
+  sql("UPDATE JCHEADER SET Billed = 300000 WHERE JobID = '101100'");
+  struct Case {
+    int row;
+    const char* job;
+    const char* lines;  // the form's check of its lines
+  };
+  // The job asking for nothing first: a cancelled new invoice leaves the
+  // trade form's primed line behind under its number.
+  const Case cases[] = {{2, "101100", "expect rows ?LINEITEMLIST 0\n"},
+                        {1, "101000", "expect row ?LINEITEMLIST 1 \"700.00\"\n"}};
+  for (const Case& c : cases) {
+    FormRun r = runList("uncheck ?UNBILLED\nselect ?JOBLIST " + std::to_string(c.row) + "\npress ?INSERT\n" +
+                        "window \"Adding a Trade Invoice in Batch (1) Trade invoices\"\n" +
+                        "expect field ?ARIB:JobID \"" + c.job + "\"\n" + c.lines +
+                        "press ?CANCEL\nwindow \"Time & Material Job Billings\"\nclose\n");
+    ASSERT_EQ(r.status, 0) << c.job << r.err << r.trace;
+  }
+  sql("DELETE FROM ARBATCH");
+  FormRun r = runList("press ?INSERT\nexpect message \"Please first select an accounts receivable invoice batch.\"\n"
+                      "answer 1\nclose\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("Adding a Trade Invoice"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv::testing
