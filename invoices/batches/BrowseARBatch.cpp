@@ -25,6 +25,7 @@
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/BackupCopy.h"
+#include "platform/runtime/BillingKind.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -445,6 +446,8 @@ int BrowseARBatchWindow::Run(int number, int request) {
                      : number == InvoiceForm ? invoiceFormOf(SharedBatchList().BillingKind)
                                              : nullptr;
   if (!form) return RequestCancelled;
+  // The billing form takes a new billing's type from the kind.
+  if (number == InvoiceForm) BILLINGKIND = SharedBatchList().BillingKind;
   GLOBALREQUEST = static_cast<BYTE>(request);
   GLOBALRESPONSE = RequestCancelled;
   CallProcedure(form);

@@ -93,6 +93,9 @@ struct SYSTEMSRecord {
   BYTE CurrencyPictures;
   STRING<60> InvoiceEmailSubject;  // "[COMPANY]" stands for the company's name
   STRING<200> InvoiceEmailBody;
+  // The invoice batch the time-and-material job list adds its invoices to
+  // when it next opens.
+  SHORT TMBillingBatch;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

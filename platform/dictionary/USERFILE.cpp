@@ -8,7 +8,7 @@ RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
                             KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
                                              CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed, EmployeeID,
                                              ManagerRestriction, Options, FirstName, LastName, PostARInvoices,
-                                             PostARReceipts, BackupBeforePosting)};
+                                             PostARReceipts, BackupBeforePosting, CommissionAllowed)};
 
 }  // namespace
 

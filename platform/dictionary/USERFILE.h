@@ -24,6 +24,7 @@ struct USERFILERecord {
   BYTE PostARInvoices;            // 1: may post receivables invoices (and void them)
   BYTE PostARReceipts;            // 1: may post receivables receipts (and void them)
   BYTE BackupBeforePosting;       // 1: the data is backed up before each posting
+  BYTE CommissionAllowed;         // 1: the user sees and enters sales commissions on billings
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/data/File.h"
+#include "platform/runtime/BillingKind.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowGlobals.h"
@@ -26,6 +27,7 @@ const GlobalName globals[] = {
     KV_GLOBAL("VCRREQUEST", VCRREQUEST),
     KV_GLOBAL("GLOBALREPORTLIMIT", GLOBALREPORTLIMIT),
     KV_GLOBAL("CLOSEALL", CLOSEALL),
+    KV_GLOBAL("BILLINGKIND", BILLINGKIND),
     KV_GLOBAL("REPORTFILTER", REPORTFILTER),
     KV_GLOBAL("DECIMALVARIABLE", DECIMALVARIABLE),
     KV_GLOBAL("JOBFIELD", JOBFIELD),

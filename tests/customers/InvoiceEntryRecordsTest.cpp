@@ -6,6 +6,8 @@
 
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "tests/customers/RecordPlaces.h"
 #include "tests/data/DataFixture.h"
@@ -45,6 +47,12 @@ const EntryPlace entryPlaces[] = {
     {&ARINVC, "COMMISSIONABLE", 13},
     {&ARINVC, "COMMISSIONPERCENT", 24},
     {&ARINVC, "COMMISSIONAMOUNT", 28},
+    {&ARRETRECB, "InvoiceID", 4},
+    {&ARRETRECB, "Amount", 8},
+    {&ARRETRECB, "InvoiceReconciled", 16},
+    {&ARRETREC, "InvoiceID", 4},
+    {&ARRETREC, "Amount", 8},
+    {&ARRETREC, "InvoiceReconciled", 16},
     {&JCHEADER, "JobID", 5},
     {&JCHEADER, "JobName", 15},
     {&JCHEADER, "OriginalContract", 65},

@@ -56,9 +56,9 @@ TEST_F(JobSearch, EveryJobIsListedByIDAndCanBeOrderedByName) {
   JOBSEARCHQ.Add();
   FILLJOBSEARCHQ();
   std::vector<std::string> byID = listed();
-  ASSERT_EQ(byID.size(), 7u);
+  ASSERT_EQ(byID.size(), 11u);
   EXPECT_EQ(byID.front(), "100100 Westover Hills Retail Center");
-  EXPECT_EQ(byID.back(), "100700 Fairborn Yard Paving");
+  EXPECT_EQ(byID.back(), "101100 Fairborn Office Repairs");
   SortJobSearchByName();
   std::vector<std::string> byName = listed();
   EXPECT_EQ(byName.front(), "100400 Akron Branch Remodel");

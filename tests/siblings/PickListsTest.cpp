@@ -148,7 +148,7 @@ expect value APV:VendorID "3"
 )"},
                       // The demo jobs, 100100 to 100700 in job order.
                       PickCase{"JobChosen", "BrowseJCHeader", 4, R"(window "Select a Job"
-expect rows ?BROWSE:1 7
+expect rows ?BROWSE:1 11
 expect row ?BROWSE:1 3 "100300	Clinton Middle School Addition	26	Clinton	TN"
 select ?BROWSE:1 3
 press ?SELECT:2
