@@ -109,6 +109,9 @@ struct SendToTarget {
   std::string folder;
   bool totals = false;
 };
+// The user's application data folder, under which the send-to window
+// offers its folders.
+std::string ApplicationDataFolder();
 // The target of a send-to button ("?SENDTO", "?SENDTO:2" ...) for the
 // customer; the folder lies under `dataFolder`, the application data folder.
 SendToTarget SendToTargetOf(std::string_view button, ULONG customer, std::string_view name,

@@ -47,15 +47,15 @@ bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceiva
 std::string customerNumber() { return std::to_string(ARC.CustomerID); }
 
 // Where the send-to window offers to save a list: the user's data folder.
-std::string applicationDataFolder() {
+}  // namespace UpdateARCustActionsInternal
+
+// ---- rules ----
+
+std::string ApplicationDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
   return ".";
 }
-
-}  // namespace UpdateARCustActionsInternal
-
-// ---- rules ----
 
 std::string HelpTopicOfPage(int page) {
   static const char* const topics[] = {
@@ -442,7 +442,7 @@ void UpdateARCustWindow::deleteCard() {
 void UpdateARCustWindow::sendListContents() {
   using namespace UpdateARCustActionsInternal;
   const Control& button = QuickWindow[ACCEPTED()];
-  SendTo = SendToTargetOf(button.use(), ARC.CustomerID, ARC.CustomerName.view(), applicationDataFolder());
+  SendTo = SendToTargetOf(button.use(), ARC.CustomerID, ARC.CustomerName.view(), ApplicationDataFolder());
   CallProcedure("SENDTO_WINDOW");
 }
 

@@ -69,16 +69,16 @@ void stampFileTime(const std::string& path) {
   IMG.FILETIME = TIME(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-bool attachOne(const std::string& path, const std::string& mode) {
+bool attachOne(const std::string& path, std::string_view ownerKind, ULONG ownerId, const std::string& caption) {
   CLEAR(IMAGES);
   if (ACCESS::IMAGES.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing Images");
     return false;
   }
-  IMG.Type = CustomerOwnerKind;
-  IMG.NUMERICID = ARC.CustomerID;
+  IMG.Type = ownerKind;
+  IMG.NUMERICID = ownerId;
   IMG.FILENAME = path;
-  IMG.CAPTION = AttachmentCaption(path, mode, ARC.CustomerID, ARC.CustomerName.view());
+  IMG.CAPTION = caption.substr(0, captionSize);
   IMG.IMAGETYPE = AttachmentKind(path);
   stampFileTime(path);
   if (ACCESS::IMAGES.TryInsert() != Level::Benign) {
@@ -136,12 +136,21 @@ bool OpensWithoutAsking(std::string_view path) {
   return false;
 }
 
-int AttachFilesToCustomer(const std::vector<std::string>& files) {
+int AttachFiles(const std::vector<std::string>& files, std::string_view ownerKind, ULONG ownerId,
+                const AttachmentCaptionOf& captionOf) {
   using namespace UpdateARCustAttachmentsInternal;
   std::string mode = captionMode();
   int attached = 0;
-  for (const std::string& path : files) attached += attachOne(path, mode) ? 1 : 0;
+  for (const std::string& path : files) attached += attachOne(path, ownerKind, ownerId, captionOf(path, mode)) ? 1 : 0;
   return attached;
+}
+
+int AttachFilesToCustomer(const std::vector<std::string>& files) {
+  ULONG customer = ARC.CustomerID;
+  std::string name(ARC.CustomerName.view());
+  return AttachFiles(files, CustomerOwnerKind, customer, [&](std::string_view path, std::string_view mode) {
+    return AttachmentCaption(path, mode, customer, name);
+  });
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // which attachments open without asking.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,17 @@ std::vector<std::string> DroppedFiles(std::string_view dropId);
 // user says so.
 bool OpensWithoutAsking(std::string_view path);
 
-// Attaches the files to the customer in the ARCUST buffer: one IMAGES row
-// each, and its stored copy. A file whose row cannot be numbered or added is
-// reported and left out (no copy is kept for it); the others go on. The
-// number of files attached.
+// The caption of a new attachment of a file, under the caption mode of the
+// installation ("F": the file's name).
+using AttachmentCaptionOf = std::function<std::string(std::string_view path, std::string_view captionMode)>;
+
+// Attaches the files to a record (the owner kind, "ARCust" or "ARInvB", and
+// its ID): one IMAGES row each, and its stored copy. A file whose row cannot
+// be numbered or added is reported and left out (no copy is kept for it);
+// the others go on. The number of files attached.
+int AttachFiles(const std::vector<std::string>& files, std::string_view ownerKind, ULONG ownerId,
+                const AttachmentCaptionOf& captionOf);
+// The same for the customer in the ARCUST buffer.
 int AttachFilesToCustomer(const std::vector<std::string>& files);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Strings.h"
 
@@ -42,6 +43,26 @@ const STRING<40>* customerField(ULONG number) {
   return &(ARC.*fields[number - 1]);
 }
 
+// The job's user-defined field of number 1 to 15; nullptr otherwise.
+const STRING<40>* jobField(ULONG number) {
+  const std::array<STRING<40> JCHEADERRecord::*, 15> fields{
+      &JCHEADERRecord::UD1,  &JCHEADERRecord::UD2,  &JCHEADERRecord::UD3,  &JCHEADERRecord::UD4,
+      &JCHEADERRecord::UD5,  &JCHEADERRecord::UD6,  &JCHEADERRecord::UD7,  &JCHEADERRecord::UD8,
+      &JCHEADERRecord::UD9,  &JCHEADERRecord::UD10, &JCHEADERRecord::UD11, &JCHEADERRecord::UD12,
+      &JCHEADERRecord::UD13, &JCHEADERRecord::UD14, &JCHEADERRecord::UD15};
+  if (number < 1 || number > fields.size()) return nullptr;
+  return &(JCH.*fields[number - 1]);
+}
+
+// The field of the group's own record: the customer's for "ARCustUD", the
+// job's for "JCHeaderUD"; nullptr for any other group.
+const STRING<40>* groupField(std::string_view group, ULONG number) {
+  std::string name = UPPER(std::string(group));
+  if (name == "ARCUSTUD") return customerField(number);
+  if (name == "JCHEADERUD") return jobField(number);
+  return nullptr;
+}
+
 }  // namespace USERDEFTESTInternal
 
 bool HasUserDefinedLimits(std::string_view group, std::string_view source, ULONG formatId) {
@@ -56,7 +77,7 @@ bool USERDEFTEST(std::string_view group, std::string_view source, ULONG formatId
   std::map<ULONG, std::set<std::string>> wanted;
   for (const UserDefinedRow& row : rows) wanted[row.field].insert(row.value);
   for (const auto& [number, values] : wanted) {
-    const STRING<40>* field = UPPER(std::string(group)) == "ARCUSTUD" ? customerField(number) : nullptr;
+    const STRING<40>* field = groupField(group, number);
     if (!field || values.count(UPPER(CLIP(field->view()))) == 0) return false;
   }
   return true;

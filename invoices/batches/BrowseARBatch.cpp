@@ -480,6 +480,7 @@ void BrowseARBatchWindow::markPendingInUse() {
 
 int BrowseARBatchWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::Timer) backUpUnpostedFiles(true);
+  if (EVENT() == Event::GainFocus && POSTTYPE == 99) afterPosting();
   if (EVENT() == Event::OpenWindow) fitHeightToBatches();
   if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
   return FrameWindowManager::TAKEWINDOWEVENT();
@@ -565,7 +566,7 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   else if (field == changeDatesButton) CallProcedure("ChangeBatchDates");
   else if (field == proofButton) CallProcedure("ProofARBatches");
   else if (field == printTaggedButton) CallProcedure("PrintARInvoices");
-  else if (field == postButton) CallProcedure("PostARBatches");
+  else if (field == postButton) postTaggedBatches();
   else if (field == trainingButton) PLAYTRAINING("ARInvoices");
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;
@@ -647,12 +648,6 @@ void BrowseARBatchWindow::openInvoiceByKind(int request) {
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
   invoiceHighlighted();
-}
-
-void BrowseARBatchWindow::deleteInvoice() {
-  if (refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
-  if (!highlightedInvoice()) return;
-  openInvoiceByKind(DeleteRecord);
 }
 
 // The combined invoice is the batch's newest: the list shows it.

@@ -49,8 +49,8 @@ bool readBatch(USHORT batchID) {
 bool signedOn(const std::string& user) {
   NETUSERRecord kept = NET;
   CLEAR(NETUSER);
-  NET.UserID = user;
-  NET.CompanyID = COMPANYID.view();
+  NET.USERID = user;
+  NET.COMPANYID = COMPANYID.view();
   GET(NETUSER, NET.KEYUSERCOMPANY);
   bool found = ERRORCODE() != ErrorCode::RecordNotFound;
   NET = kept;

@@ -160,6 +160,10 @@ private:
   void selectAllInvoices(bool select);
   void invertSelection();
 
+  // ---- posting (BrowseARBatchPosting.cpp) ----
+  void postTaggedBatches();
+  void afterPosting();
+
   Window& QuickWindow;
   Bindings Names;
   Queue<BatchListRow> BatchRows;

@@ -1,7 +1,8 @@
-// The demo company's invoice batches beside its trade batch 1: batches of
-// other users (KLM and RTS), one that others may see but not change, one
-// hidden from others, and a batch of monthly maintenance contracts that
-// repeats every month. They start empty; their owners fill them.
+// The demo company's invoice batches beside ADM's trade batch 1: batches of
+// the second user KL (Kim Lopez), one open to all, one that others may see
+// but not change, one hidden from others, and ADM's batch of monthly
+// maintenance contracts that repeats every month. They start empty; their
+// owners fill them.
 #include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -21,9 +22,9 @@ struct DemoBatch {
 };
 
 const DemoBatch batches[] = {
-    {20, "KLM", "Service calls - KLM", 0, "T", 0},
-    {21, "KLM", "Progress billings - KLM", 1, "P", 0},
-    {22, "RTS", "Year-end adjustments", 2, "T", 0},
+    {20, "KL", "Service calls - KL", 0, "T", 0},
+    {21, "KL", "Progress billings - KL", 1, "P", 0},
+    {22, "KL", "Year-end adjustments", 2, "T", 0},
     {23, "ADM", "Monthly maintenance", 0, "T", 1},
 };
 
@@ -56,7 +57,9 @@ bool makeBatches(DemoContext& demo) {
     if (!(added = AddDemoRecord(ARBATCH, demo))) break;
   }
   CLOSE(ARBATCH);
-  if (added) demo.out << "  " << std::size(batches) << " more invoice batches: other users', secure, hidden, monthly\n";
+  if (added) {
+    demo.out << "  " << std::size(batches) << " more invoice batches: KL's open, secure and hidden ones, ADM's monthly one\n";
+  }
   return added;
 }
 

@@ -18,11 +18,13 @@
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
+#include "invoices/entry/ItemBarCode.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/EQHEADER.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/INASMBLY.h"
 #include "platform/dictionary/INBIN.h"
@@ -55,6 +57,7 @@ namespace UpdateARDetailInternal {
 
 // The pick lists the form runs, by their numbers.
 constexpr int CostCodePickList = 1;
+constexpr int EquipmentPickList = 2;
 constexpr int ItemPickList = 3;
 constexpr int AccountPickList = 4;
 constexpr int LocationPickList = 7;
@@ -292,7 +295,7 @@ private:
     for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES,
                                   &RELATE::INMASTER, &RELATE::INMASTERALIAS, &RELATE::INPRICE, &RELATE::INASMBLY,
                                   &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::INITEM, &RELATE::INLOC,
-                                  &RELATE::INBIN, &RELATE::INPURCH}) {
+                                  &RELATE::INBIN, &RELATE::INPURCH, &RELATE::EQHEADER}) {
       if (file->Open() == Level::Benign) openedFiles_.push_back(file);
     }
   }
@@ -561,6 +564,8 @@ private:
     if (field == control("?ARDB:CURRENTPERCENT")) return currentPercentAccepted();
     if (field == control("?ARDB:AMOUNT:2")) return drawAmountAccepted();
     if (field == control("?ARDB:EQUIPMENTRENTAL")) return rentalSwitched();
+    if (field == control("?ARDB:EQUIPMENTID")) return equipmentAccepted();
+    if (field == control("?CALLLOOKUP:ARDB:EquipmentID")) return equipmentLookupPressed();
     if (field == control("?ARDB:COSTCODEBILLING")) return costCodeBillingSwitched();
     if (field == control("?ARDB:RELIEVEINVENTORY")) return reliefSwitched();
     if (field == control("?MANUALCOSTOFGOODSSOLD")) return specifySwitched();
@@ -597,6 +602,7 @@ private:
       Reset();
       fillFromCostLine();
     } else {
+      takeItemOfBarCode();
       fillFromItem();
     }
     RememberedItem = std::string(ARDB.ItemID.view().substr(0, 15));
@@ -622,6 +628,16 @@ private:
     if (Run(CostCodePickList, SelectRecord) == RequestCompleted) return true;
     SELECT(entry);
     return false;
+  }
+
+  // A number typed for the item may be the bar code of an item: the line
+  // then takes that item's ID. A number that is no bar code stays as typed.
+  void takeItemOfBarCode() {
+    std::optional<Decimal> code = BarCodeOfEntry(ARDB.ItemID.view());
+    if (!code) return;
+    CLEAR(INMASTER);
+    INM.UPCNumber = *code;
+    if (ACCESS::INMASTER.TryFetch(INM.KEYUPC) == Level::Benign) ARDB.ItemID = INM.ItemID;
   }
 
   // The item's description, unit, price at the job's or customer's price
@@ -653,6 +669,7 @@ private:
     INP.ItemID = INM.ItemID;
     INP.PriceLevel = priceLevel();
     if (ACCESS::INPRICE.TryFetch(INP.KEYITEMLEVEL) == Level::Benign) ARDB.UNITPRICE = INP.Price;
+    if (Decimal(INM.DefaultSaleQuantity) != Decimal(0)) ARDB.QUANTITY = INM.DefaultSaleQuantity;
     if (!INM.IncomeAccount.empty()) ARDB.IncomeAccount = INM.IncomeAccount;
     if (!ARIB.JobID.empty() && !INM.DefaultCostCode.empty() && jobHasCostCode(INM.DefaultCostCode.view())) {
       ARDB.CostCode = INM.DefaultCostCode;
@@ -901,6 +918,66 @@ private:
       SELECT(control("?ARDB:ITEMID"));
     }
     clearItemFields();
+    return Level::Benign;
+  }
+
+  // ---- the equipment of a rental line ----
+
+  // A unit not on file offers the equipment pick list; one marked inactive
+  // is taken only when the user says so. The line is then priced at the
+  // unit's rental rate.
+  int equipmentAccepted() {
+    using namespace UpdateARDetailInternal;
+    int entry = control("?ARDB:EQUIPMENTID");
+    if (!ARDB.EquipmentID.empty() || QuickWindow[entry].required) {
+      CLEAR(EQHEADER);
+      EQH.EquipmentID = ARDB.EquipmentID;
+      if (ACCESS::EQHEADER.TryFetch(EQH.KEYEQUIPMENTID) != Level::Benign) {
+        if (Run(EquipmentPickList, SelectRecord) != RequestCompleted) {
+          SELECT(entry);
+          return Level::Notify;
+        }
+        ARDB.EquipmentID = EQH.EquipmentID;
+      }
+    }
+    Reset();
+    if (ARDB.EquipmentID.empty()) return Level::Benign;
+    CLEAR(EQHEADER);
+    EQH.EquipmentID = ARDB.EquipmentID;
+    if (ACCESS::EQHEADER.TryFetch(EQH.KEYEQUIPMENTID) != Level::Benign) return Level::Benign;
+    if (EQH.Inactive && !inactiveEquipmentAccepted()) {
+      ARDB.EquipmentID = "";
+      DISPLAY(entry);
+      SELECT(entry);
+      return Level::Notify;
+    }
+    takeEquipment();
+    return Level::Benign;
+  }
+
+  bool inactiveEquipmentAccepted() {
+    return MESSAGE("Equipment " + CLIP(ARDB.EquipmentID.view()) + " has been marked |" +
+                       "'Inactive', are you sure you want to assign this |" + "line item to this piece of equipment",
+                   "Assign to Inactive Equipment?", Icon::Question, "&Yes|&No") == 1;
+  }
+
+  void takeEquipment() {
+    ARDB.IncomeAccount = EQH.IncomeAccount;
+    ARDB.UNITPRICE = EQH.RentalRate;
+    ARDB.UnitName = EQH.RentalUnit;
+    ARDB.Description = CLIP(EQH.Description.view()) + " Rental";
+    ARDB.AMOUNT = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
+    DISPLAY();
+  }
+
+  int equipmentLookupPressed() {
+    using namespace UpdateARDetailInternal;
+    Update();
+    CLEAR(EQHEADER);
+    EQH.EquipmentID = ARDB.EquipmentID;
+    if (Run(EquipmentPickList, SelectRecord) == RequestCompleted) ARDB.EquipmentID = EQH.EquipmentID;
+    Reset();
+    POST(Event::Accepted, control("?ARDB:EQUIPMENTID"));
     return Level::Benign;
   }
 

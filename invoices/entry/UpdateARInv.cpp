@@ -117,14 +117,6 @@ int UpdateARInvWindow::control(std::string_view use) const { return QuickWindow.
 
 bool UpdateARInvWindow::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
 
-void UpdateARInvWindow::wizardToStep(int step) {
-  if (!EntryWizard) return;
-  WizardStep = step;
-  // The customer and the header stand above the tab sheet; the lines are on
-  // its first tab.
-  if (step == 3) QuickWindow["?SHEET1"].selected = 1;
-}
-
 void UpdateARInvWindow::bindNames() {
   Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
   Names.bindVariable("LOCALCUSTOMERNAME", LOCALCUSTOMERNAME);
@@ -165,7 +157,9 @@ int UpdateARInvWindow::Init() {
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
   setUpWindowKits();
+  rememberPictureArea();
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;
+  applyWizardSwitch();
   applyColumnFormat();
   ChecksPassed = 0;
   SharedInvoiceEntry().SerialNumberMode = 1;
@@ -356,7 +350,22 @@ void UpdateARInvWindow::showDrawList() {
   }
 }
 
+// The designed place and size of the attachment picture, which its fit
+// keeps to.
+void UpdateARInvWindow::rememberPictureArea() {
+  const Control& area = QuickWindow["?IMAGE"];
+  GLO.IMAGEX = static_cast<SHORT>(area.x);
+  GLO.IMAGEY = static_cast<SHORT>(area.y);
+  GLO.IMAGEWIDTH = static_cast<SHORT>(area.width);
+  GLO.IMAGEHEIGHT = static_cast<SHORT>(area.height);
+}
+
+// The user's own record says whether the attachments show; a user without
+// one sees none.
 void UpdateARInvWindow::readUserSettings() {
+  CLEAR(USERFILE);
+  USR.USERID = UserID;
+  if (ACCESS::USERFILE.TryFetch(USR.KEYUSERID) != Level::Benign) CLEAR(USERFILE);
   if (!USR.AttachmentsAllowed) QuickWindow["?TAB5"].hidden = true;
   SharedInvoiceEntry().IncomeAccountOption = SYS.ShowIncomeAccountOnJobLines;
   if (SYS.CREDITCARDSYSTEM == 0) QuickWindow["?CREDITCARD"].disabled = true;

@@ -7,7 +7,8 @@
 // panel and sales tax (UpdateARInvTotals.cpp), the customer routine
 // (UpdateARInvCustomer.cpp), the ship-to fill (UpdateARInvShipTo.cpp) and
 // the commands of the line list (UpdateARInvLineCommands.cpp), its
-// commissions (UpdateARInvCommissions.cpp) and its memo and printing
+// commissions (UpdateARInvCommissions.cpp), its notes and attachments
+// (UpdateARInvAttachments.cpp) and its memo and printing
 // (UpdateARInvPrint.cpp).
 #pragma once
 
@@ -26,6 +27,7 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
+#include "customers/UpdateARCust.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "receivables/InvoiceEntryAmounts.h"
 
@@ -127,6 +129,17 @@ std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal
 std::string ListColumnFormat(const std::vector<int>& columnWidths);
 void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format);
 
+// The caption of a file attached to an invoice: with the caption mode "F"
+// the file's name, otherwise "Invoice #1001 to Customer (17) Name" (without
+// " #..." when the invoice has no number yet); cut to 50 characters.
+std::string InvoiceAttachmentCaption(std::string_view path, std::string_view captionMode, std::string_view invoiceNo,
+                                     ULONG customerId, std::string_view customerName);
+// What the send-to window gets of an invoice's notes: "Notes for Invoice
+// 1001 from Customer (17) Name", offered in "AR Invoice Notes" under the
+// application data folder `dataFolder`.
+SendToTarget InvoiceNotesSendTo(std::string_view invoiceNo, ULONG customerId, std::string_view customerName,
+                                std::string_view dataFolder);
+
 // "Viewing a Trade Invoice in Batch (12) Weekly", "Adding ...", "Changing ...".
 std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batchDescription);
 
@@ -179,8 +192,12 @@ public:
   // recomputations do nothing then.
   bool inAcceptAllPass() const;
   // With the entry wizard on, shows its step (1 customer, 2 invoice header,
-  // 3 line items); with it off, nothing.
+  // 3 the tab sheet, 4 the totals); with it off, nothing
+  // (UpdateARInvWizard.cpp).
   void wizardToStep(int step);
+  // The wizard switched on (its buttons and the current step) or off (every
+  // group open, the plain OK button).
+  void applyWizardSwitch();
   // The lists and the form read again (the framework's forced reset).
   void refreshForm() { Reset(true); }
 
@@ -218,6 +235,7 @@ private:
   void lockForCard();
   void showDrawList();
   void readUserSettings();
+  void rememberPictureArea();
   void applyTaxPercentDigits();
   void showTaxOfCode();
   void primeTimeAndMaterial();
@@ -248,6 +266,7 @@ private:
   void chooseShipToType();
   void chooseTab();
   void showAttachmentPicture();
+  void fitAttachmentPicture();
   void alertDateKeys(int field);
   bool takeDateKey(int field);
   void printPopup();
@@ -279,6 +298,20 @@ private:
   void adjustCommissions();
   int takeCommissionCommand(int field);
   void enableCommissions();
+
+  // ---- notes and attachments (UpdateARInvAttachments.cpp) ----
+  int takeNoteOrAttachmentCommand(int field);
+  void attachDroppedFiles(const std::string& dropId);
+  void attachChosenFiles();
+  void addAttachments(const std::vector<std::string>& files);
+  void deleteAttachment();
+  void openAttachment();
+  void addNote();
+  void printNotes();
+  void sendNotes();
+  void tagAllNotes();
+  void untagAllNotes();
+  void afterNoteTags();
 
   // ---- memo and printing (UpdateARInvPrint.cpp) ----
   int takePrintCommand(int field);
@@ -355,6 +388,9 @@ private:
   BROWSECLASS AttachmentBrowse;
   InvoiceFormBrowse NoteBrowse;
   std::unique_ptr<VIEWMANAGER> CommissionView;
+  int TaggedNotes = 0;                 // the notes tagged in TAGQUE2
+  bool NoteTagsChanged = false;        // the user tagged or untagged notes since the form opened
+  SendToTarget SendTo;                 // the last list sent
 
   std::vector<RELATIONMANAGER*> openedFiles_;
 

@@ -99,6 +99,11 @@ void UpdateARInvWindow::Reset(bool force) {
 // ---- events ----
 
 int UpdateARInvWindow::TAKEEVENT() {
+  // Files are taken only while the Attachments tab shows.
+  if (EVENT() == Event::Drop) {
+    if (AcceptsFileDrops && !DROPID().empty()) attachDroppedFiles(DROPID());
+    return Level::Notify;
+  }
   // The commands of the lists and buttons come before the lists' own
   // handling of their buttons.
   if (int command = takeFormCommand(FIELD()); command >= 0) {
@@ -129,6 +134,7 @@ int UpdateARInvWindow::takeFormCommand(int field) {
   if (EVENT() != Event::Accepted || inAcceptAllPass() || field == 0) return -1;
   if (int level = takeLineCommand(field); level >= 0) return level;
   if (int level = takeCommissionCommand(field); level >= 0) return level;
+  if (int level = takeNoteOrAttachmentCommand(field); level >= 0) return level;
   return takePrintCommand(field);
 }
 
@@ -264,6 +270,7 @@ void UpdateARInvWindow::showAttachmentPicture() {
   using namespace UpdateARInvEventsInternal;
   Control& picture = QuickWindow["?IMAGE"];
   picture.hidden = true;
+  QuickWindow["?IMAGEREGION"].hidden = true;
   Update();
   if (AttachmentBrowse.Choice() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   std::string kind = CLIP(IMG.IMAGETYPE.view());
@@ -280,6 +287,28 @@ void UpdateARInvWindow::showAttachmentPicture() {
   }
   picture.text = shown;
   picture.hidden = false;
+  fitAttachmentPicture();
+}
+
+// The picture keeps its proportions inside the picture area, which grows
+// downwards with the window (300 units less than the window's height, plus
+// the area's designed height); the click region covers the picture. The
+// customer form's fit leaves 250 units, so the window is handed over 50
+// units shorter.
+void UpdateARInvWindow::fitAttachmentPicture() {
+  constexpr int marginBeyondCustomerForm = 50;
+  Control& picture = QuickWindow["?IMAGE"];
+  Control& region = QuickWindow["?IMAGEREGION"];
+  PreviewPlace area{GLO.IMAGEX, GLO.IMAGEY, GLO.IMAGEWIDTH, GLO.IMAGEHEIGHT};
+  PreviewPlace fitted =
+      FitPreview(QuickWindow.height - marginBeyondCustomerForm, area, picture.width, picture.height);
+  for (Control* c : {&picture, &region}) {
+    c->x = fitted.x;
+    c->y = fitted.y;
+    c->width = fitted.width;
+    c->height = fitted.height;
+  }
+  region.hidden = AttachmentBrowse.Choice() == 0;
 }
 
 int UpdateARInvWindow::TAKEFIELDEVENT() {
@@ -350,10 +379,6 @@ int UpdateARInvWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::OpenWindow && Request != InsertRecord) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
   if (EVENT() == Event::AlertKey && (KEYCODE() == KeyCode::Insert || KEYCODE() == KeyCode::Alt + 'I')) {
     pressInsertOfCurrentTab();
-    return Level::Notify;
-  }
-  if (EVENT() == Event::Drop && AcceptsFileDrops) {
-    POST(Event::Accepted, control("?INSERTIMAGE"));
     return Level::Notify;
   }
   return FrameWindowManager::TAKEWINDOWEVENT();

@@ -736,7 +736,7 @@ int UpdateARInvWindow::alternateShipToPressed() {
 // ---- wizard, help and lien waiver ----
 
 int UpdateARInvWindow::entryWizardSwitched() {
-  wizardToStep(WizardStep);
+  applyWizardSwitch();
   return Level::Benign;
 }
 

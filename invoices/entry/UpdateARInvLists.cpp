@@ -16,6 +16,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "customers/UpdateARCust.h"
+#include "platform/ui/WindowRuntime.h"
 
 namespace kv {
 
@@ -345,7 +346,7 @@ void UpdateARInvWindow::tagNote() {
   Update();
   if (NoteBrowse.Choice() == 0 || !NoteBrowse.UpdateViewRecord()) return;
   ToggleTag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
-  NoteBrowse.Reset(true);
+  afterNoteTags();
 }
 
 }  // namespace kv

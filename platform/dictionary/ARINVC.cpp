@@ -6,7 +6,8 @@ namespace ARINVCInternal {
 
 RecordLayout arinvcLayout{std::type_identity<ARINVCRecord>{},
                           KV_RECORD_FIELDS(ARINVCRecord, COMMISSIONID, EmployeeID, INVOICEID, InvoicePosted,
-                                           COMMISSIONABLE, Reserved6, COMMISSIONPERCENT, COMMISSIONAMOUNT, JobID)};
+                                           COMMISSIONABLE, Reserved6, COMMISSIONPERCENT, COMMISSIONAMOUNT, JobID,
+                                           AmountReleased, AmountSelected, TimesheetID, Paid)};
 
 }  // namespace ARINVCInternal
 

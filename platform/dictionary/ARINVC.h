@@ -18,6 +18,10 @@ struct ARINVCRecord {
   DECIMAL<7, 4> COMMISSIONPERCENT;
   DECIMAL<15, 2> COMMISSIONAMOUNT;       // COMMISSIONABLE x COMMISSIONPERCENT / 100
   STRING<10> JobID;                      // the invoice's job
+  DECIMAL<15, 2> AmountReleased;         // released for payment on a paycheck
+  DECIMAL<15, 2> AmountSelected;         // selected for payment on a payroll timesheet
+  ULONG TimesheetID;                     // that timesheet (PRTH:TimesheetID), 0 none
+  BYTE Paid;                             // 1 the commission was paid
 
   static const Key KEYCOMMISSIONID;  // primary, numbered one above the highest
   static const Key KEYINVOICEID;     // an invoice's commissions, duplicates

@@ -26,7 +26,7 @@ struct ARLIMITSRecord {
   ULONG CUSTOMERTO;                      // @143
   STRING<1> CUSTOMERTYPE;                // @147
   STRING<100> CustomerList;              // @148
-  RESERVED<1> Reserved12;                // @248
+  STRING<1> InvoiceKindsOnly;            // @248: "T" trade invoices only, "P" progress invoices only
   BYTE SELECTEDJOBS;                     // @249: 0 all, 1 range, 2 list
   STRING<10> JobFrom;                    // @250
   STRING<10> JobTo;                      // @260

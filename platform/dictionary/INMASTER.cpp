@@ -8,7 +8,8 @@ RecordLayout inmasterLayout{std::type_identity<INMASTERRecord>{},
                             KV_RECORD_FIELDS(INMASTERRecord, ItemID, Description, ItemType, UnitName,
                                              InventoryAccount, IncomeAccount, DefaultCostCode, StandardCost,
                                              QuantityOnHand, QuantityCommitted, ModifyDate, ModifyTime, Serialized,
-                                             NonStock, TAXABLE, Active, DefaultLocationID, DefaultBinID)};
+                                             NonStock, TAXABLE, Active, DefaultLocationID, DefaultBinID, UPCNumber,
+                                             DefaultSaleQuantity)};
 
 }  // namespace INMASTERInternal
 
@@ -17,6 +18,8 @@ KV_DEFINE_ALIAS(INMASTERALIAS, INMA, INMASTERALIASRecord, INMASTER)
 
 const Key INMASTERRecord::KEYITEMID =
     INMASTER.key("KEYITEMID", KeyFlag::Primary | KeyFlag::NoCase, Asc(&INMASTERRecord::ItemID));
+const Key INMASTERRecord::KEYUPC = INMASTER.key("KEYUPC", 0, Asc(&INMASTERRecord::UPCNumber));
 const Key INMASTERALIASRecord::KEYITEMID = INMASTERALIAS.keyOf(INMASTERRecord::KEYITEMID);
+const Key INMASTERALIASRecord::KEYUPC = INMASTERALIAS.keyOf(INMASTERRecord::KEYUPC);
 
 }  // namespace kv

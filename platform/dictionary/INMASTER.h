@@ -28,12 +28,16 @@ struct INMASTERRecord {
   BYTE Active;
   STRING<10> DefaultLocationID;
   STRING<10> DefaultBinID;
+  DECIMAL<31, 0> UPCNumber;              // the bar code; 0 for an item without one
+  DECIMAL<15, 4> DefaultSaleQuantity;    // what a new invoice line sells; 0 leaves the line's quantity
 
   static const Key KEYITEMID;  // primary, any letter case
+  static const Key KEYUPC;     // by bar code; items without one share 0
 };
 
 struct INMASTERALIASRecord : INMASTERRecord {
   static const Key KEYITEMID;
+  static const Key KEYUPC;
 };
 
 KV_DECLARE_FILE(INMASTER, INM, INMASTERRecord)

@@ -12,7 +12,9 @@ RecordLayout jcheaderLayout{
                      IncomeControl, Address, Address2, City, State, Zip, Province, Country, Reserved32, Salesman,
                      Reserved34, BeginConstDate, Reserved36, SquareFootage3, Reserved38, ContractNo, Reserved40,
                      DefaultAIARetainage, Reserved42, RetentionReconciled, TotalCostToDate, Reserved45,
-                     DefaultPONumber, Reserved47, BillingType, TaxCode, Reserved50, TaxExempt, WorkOrderNo)};
+                     DefaultPONumber, Reserved47, BillingType, TaxCode, Reserved50, TaxExempt, WorkOrderNo,
+                     CustomerContact, UD1, UD2, UD3, UD4, UD5, UD6, UD7, UD8, UD9, UD10, UD11, UD12, UD13, UD14,
+                     UD15)};
 
 }  // namespace JCHEADERInternal
 

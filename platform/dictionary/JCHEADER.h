@@ -61,6 +61,23 @@ struct JCHEADERRecord {
   RESERVED<2663> Reserved50;
   BYTE TaxExempt;                       // @6240: 1 exempt from sales tax
   STRING<20> WorkOrderNo;               // @6241
+  // No byte place is given for the fields below; they follow the last one.
+  STRING<20> CustomerContact;           // the customer's person for the job
+  STRING<40> UD1;                       // user-defined fields, captioned in USERDEF "JCHeader"
+  STRING<40> UD2;
+  STRING<40> UD3;
+  STRING<40> UD4;
+  STRING<40> UD5;
+  STRING<40> UD6;
+  STRING<40> UD7;
+  STRING<40> UD8;
+  STRING<40> UD9;
+  STRING<40> UD10;
+  STRING<40> UD11;
+  STRING<40> UD12;
+  STRING<40> UD13;
+  STRING<40> UD14;
+  STRING<40> UD15;
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

@@ -4,13 +4,14 @@ namespace kv {
 
 namespace NETUSERInternal {
 
-RecordLayout netuserLayout{std::type_identity<NETUSERRecord>{}, KV_RECORD_FIELDS(NETUSERRecord, UserID, CompanyID, Task)};
+RecordLayout netuserLayout{std::type_identity<NETUSERRecord>{},
+                           KV_RECORD_FIELDS(NETUSERRecord, USERID, COMPANYID, TASK)};
 
 }  // namespace NETUSERInternal
 
 KV_DEFINE_FILE(NETUSER, NET, NETUSERRecord, "NetUser", NETUSERInternal::netuserLayout)
 
 const Key NETUSERRecord::KEYUSERCOMPANY = NETUSER.key("KEYUSERCOMPANY", KeyFlag::Primary | KeyFlag::NoCase,
-                                                      Asc(&NETUSERRecord::UserID), Asc(&NETUSERRecord::CompanyID));
+                                                      Asc(&NETUSERRecord::USERID), Asc(&NETUSERRecord::COMPANYID));
 
 }  // namespace kv

@@ -1,6 +1,7 @@
-// NETUSER (prefix NET): who is signed on in which company, and what that
-// user is running now: one row per user and company, written when the user
-// signs on and by the batch lists while they post (the task).
+// NETUSER (prefix NET): who is signed on in which company and what that
+// user is running now. The host program keeps one row per signed-on user and
+// company; this library reads the rows to see who is signed on and changes
+// the task of the signed-on user's own row while that user posts.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -8,9 +9,9 @@
 namespace kv {
 
 struct NETUSERRecord {
-  STRING<3> UserID;
-  STRING<5> CompanyID;
-  STRING<30> Task;  // what the user is running now ("Posting AR Invoices"); blank when nothing
+  STRING<3> USERID;
+  STRING<5> COMPANYID;
+  STRING<30> TASK;  // "posting A/R Invoices" while posting; blank when idle
 
   static const Key KEYUSERCOMPANY;  // primary: user, then company; any letter case
 };

@@ -14,7 +14,7 @@ RecordLayout systemsLayout{
                      DefaultARAccount, VATRate, JobNumberDigits, ShowIncomeAccountOnJobLines, AIABillType,
                      MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling, AgingDays1, AgingDays2, AgingDays3,
                      AgingDays4, StatementFormat, AlternateIncomeAccount,
-                     SpecifyCostOfGoodsSold, CostingMethod)};
+                     SpecifyCostOfGoodsSold, CostingMethod, InventoryLedger, CostCodeDigits)};
 
 }  // namespace
 

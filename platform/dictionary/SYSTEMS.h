@@ -58,6 +58,12 @@ struct SYSTEMSRecord {
   // area has available).
   BYTE SpecifyCostOfGoodsSold;
   STRING<1> CostingMethod;
+  // The company keeps an inventory ledger (1): invoice lines may take their
+  // quantities out of inventory. The session's INPURCHASE.
+  BYTE InventoryLedger;
+  // The characters of a job cost code's code part; 0 is read as 10. The
+  // session's COSTCODELEN.
+  BYTE CostCodeDigits;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -7,7 +7,8 @@ namespace {
 RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
                             KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
                                              CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed, EmployeeID,
-                                             ManagerRestriction, Options)};
+                                             ManagerRestriction, Options, FirstName, LastName, PostARInvoices,
+                                             PostARReceipts, BackupBeforePosting)};
 
 }  // namespace
 

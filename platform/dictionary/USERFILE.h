@@ -19,6 +19,11 @@ struct USERFILERecord {
   ULONG EmployeeID;               // the employee the user is (PRE:EmployeeID); 0 none
   STRING<1> ManagerRestriction;   // "0": a user who manages jobs sees only their jobs' documents
   STRING<20> Options;             // one character per option; the 13th "1": tell a restricted manager so
+  STRING<20> FirstName;           // named to other users who would post while this one posts
+  STRING<20> LastName;
+  BYTE PostARInvoices;            // 1: may post receivables invoices (and void them)
+  BYTE PostARReceipts;            // 1: may post receivables receipts (and void them)
+  BYTE BackupBeforePosting;       // 1: the data is backed up before each posting
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

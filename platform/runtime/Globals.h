@@ -121,6 +121,8 @@ extern BYTE ARREADONLY;          // the user may only read the receivables modul
 // The unbranded variant of the product: windows and printouts leave jobs and
 // retention out. The installation's setting, read when the session signs on.
 extern BYTE Generic;
+// The product's name as messages give it.
+extern STRING<40> GNAME;
 // The length of a whole job ID: a shorter typed ID is filled with "0" to it.
 // The company's set-up gives it when the session signs on.
 extern BYTE JOBIDLEN;

@@ -26,15 +26,19 @@ std::string firstUserOfCompany() {
   return user;
 }
 
-// A company that never chose its job-number length has IDs of 10.
-BYTE jobIdLength(BYTE digits) { return digits == 0 ? 10 : digits; }
+// A company that never chose its job-number or cost-code length has IDs
+// and codes of 10.
+BYTE lengthOrTen(BYTE digits) { return digits == 0 ? 10 : digits; }
 
-// The company's name, ID and job-number length from its set-up record;
-// blank (and 10) without one.
+// The company's name, ID, job-number and cost-code lengths and whether it
+// keeps an inventory ledger, from its set-up record; blank (10, and no
+// ledger) without one.
 void readCompany() {
   CompanyName = "";
   COMPANYID = "";
-  JOBIDLEN = jobIdLength(0);
+  JOBIDLEN = lengthOrTen(0);
+  COSTCODELEN = lengthOrTen(0);
+  INPURCHASE = 0;
   OPEN(SYSTEMS);
   if (ERRORCODE() != 0) return;
   SET(SYSTEMS);
@@ -42,7 +46,9 @@ void readCompany() {
   if (ERRORCODE() == 0) {
     CompanyName = SYS.CompanyName.clip();
     COMPANYID = SYS.COMPANYID.clip();
-    JOBIDLEN = jobIdLength(SYS.JobNumberDigits);
+    JOBIDLEN = lengthOrTen(SYS.JobNumberDigits);
+    COSTCODELEN = lengthOrTen(SYS.CostCodeDigits);
+    INPURCHASE = SYS.InventoryLedger == 1 ? 1 : 0;
   }
   CLOSE(SYSTEMS);
 }

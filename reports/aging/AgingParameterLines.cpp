@@ -61,6 +61,15 @@ void addDates(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
   }
 }
 
+// "Job User Defined: Region = North"; the heading alone for a row that
+// names no field.
+std::string userDefinedLine(const UserDefinedListRow& row, const ParameterSources& s) {
+  std::string heading = row.job ? "Job User Defined:" : "Customer User Defined:";
+  if (row.field < 1 || row.field > 15) return heading;
+  std::string caption = s.userDefinedCaption ? CLIP(s.userDefinedCaption(row.job, row.field)) : std::string();
+  return heading + " " + caption + " = " + row.value;
+}
+
 }  // namespace AgingParameterLinesInternal
 
 std::string CutListLine(const std::string& line) {
@@ -98,6 +107,9 @@ std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& f, const Form
     addRange(lines, "Receivables Accouts: ", "Receivables Account: ", plain(f.REFFROM), plain(f.REFTO));
   }
   if (f.SELECTEDFP == 1) addPeriods(lines, f, s);
+  std::string kindsOnly = f.InvoiceKindsOnly.str();
+  if (kindsOnly == "T") lines.push_back("Trade Invoices Only");
+  if (kindsOnly == "P") lines.push_back("Progress Invoices Only");
   addExclusions(lines, f);
   if (!s.restrictedManager.empty()) lines.push_back("Jobs managed by " + s.restrictedManager + " only");
   addDates(lines, f);
@@ -109,6 +121,7 @@ std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& f, const Form
     lines.push_back(first != last ? "Invoice Numbers from " + first + " to " + last : "Invoice Number " + first + " only");
   }
   if (!TRIM(f.MemoField.view()).empty()) lines.push_back("Sales Representative: " + CLIP(f.MemoField.view()));
+  for (const UserDefinedListRow& row : lists.userDefined) lines.push_back(userDefinedLine(row, s));
   return lines;
 }
 

@@ -19,6 +19,8 @@ struct ParameterSources {
   std::string stateName;
   std::function<std::string(ULONG)> periodLabel;
   std::string restrictedManager;
+  // The caption of a customer's (job false) or job's user-defined field 1 to 15.
+  std::function<std::string(bool job, ULONG number)> userDefinedCaption;
 };
 
 // The lines in order, with the ranges as the format holds them (before

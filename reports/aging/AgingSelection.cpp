@@ -71,6 +71,13 @@ bool invoiceDateSelected(const ARLIMITSRecord& f, const ARINVRecord& invoice, LO
 
 }  // namespace AgingSelectionInternal
 
+bool FormatListRows::hasCustomerUserDefined() const {
+  return std::any_of(userDefined.begin(), userDefined.end(), [](const UserDefinedListRow& r) { return !r.job; });
+}
+bool FormatListRows::hasJobUserDefined() const {
+  return std::any_of(userDefined.begin(), userDefined.end(), [](const UserDefinedListRow& r) { return r.job; });
+}
+
 FormatListRows ReadFormatListRows(ULONG limitId) {
   FormatListRows rows;
   CLEAR(LIMLIST);
@@ -86,6 +93,8 @@ FormatListRows ReadFormatListRows(ULONG limitId) {
     } else if (list == "JobID") {
       rows.jobs.insert(UPPER(CLIP(LL.TextValue.view())));
       rows.jobsInOrder.push_back(CLIP(LL.TextValue.view()));
+    } else if (list == "ARCustUD" || list == "JCHeaderUD") {
+      rows.userDefined.push_back({list == "JCHeaderUD", LL.NumericValue, CLIP(LL.TextValue.str().substr(0, 30))});
     }
   }
   return rows;

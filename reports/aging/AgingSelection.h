@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -16,12 +17,23 @@
 
 namespace kv {
 
+// A user-defined limit of a format: a customer's or a job's user-defined
+// field, by its number, and the value asked for.
+struct UserDefinedListRow {
+  bool job = false;  // "JCHeaderUD" rather than "ARCustUD"
+  ULONG field = 0;
+  std::string value;
+};
+
 // The list rows of one format.
 struct FormatListRows {
   std::set<ULONG> customers;    // "CustomerID"
   std::set<std::string> jobs;   // "JobID", upper case, trailing blanks dropped
   std::vector<ULONG> customersInOrder;
   std::vector<std::string> jobsInOrder;
+  std::vector<UserDefinedListRow> userDefined;  // in list-row order, the customers' first
+  bool hasCustomerUserDefined() const;
+  bool hasJobUserDefined() const;
 };
 // Reads the format's rows from LIMLIST (which must be open).
 FormatListRows ReadFormatListRows(ULONG limitId);

@@ -4,6 +4,8 @@
 // their own, a row's posted invoice or receipt opened read-only, the
 // listed invoices reprinted or exported for the outside bookkeeping program ("QBARInvoices.csv").
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,12 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -36,6 +41,7 @@
 #include "reports/aging/AgingViewSort.h"
 #include "reports/aging/AgingViewTotals.h"
 #include "reports/aging/BookkeepingExport.h"
+#include "reports/aging/FiscalPeriods.h"
 #include "reports/formats/ViewMode.h"
 
 namespace kv {
@@ -85,6 +91,8 @@ public:
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?Close"), RequestCompleted);
     showLimits();
+    if (AgingHistoryViewMode == ViewMode::OpenAsOf) nameAfterThePeriod();
+    else sendToFileName_ = listingFolder() + "AR Aging Listing";
     readCaptions();
     hide("?HISTORYTAB");
     QuickWindow["?CURRENTTAB"].selected = AgingTab;
@@ -107,7 +115,7 @@ public:
     if (level != Level::Benign) return level;
     int field = FIELD();
     if (field == control("?VIEWAGING") || field == control("?AGINGLIST")) viewRecord();
-    else if (field == control("?SENDTOAGING")) CallProcedure("SENDTO_WINDOW");
+    else if (field == control("?SENDTOAGING")) sendTo();
     else if (field == control("?PRINTAGING")) printAgain();
     else if (field == control("?PRINTINVOICES")) reprintInvoices();
     else if (field == control("?EXPORT")) exportInvoices();
@@ -127,8 +135,37 @@ private:
   int control(std::string_view use) { return QuickWindow.number(use); }
   void hide(std::string_view use) { QuickWindow[use].hidden = true; }
 
+  // Where the send-to window offers to write a listing by default.
+  static std::string listingFolder() { return CLIP(DataFolder()) + "/Blenmar/"; }
+
+  // An open-as-of view is titled and named after the period of the format
+  // that was run.
+  void nameAfterThePeriod() {
+    CLEAR(ARLIMITS);
+    ARL.LimitID = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
+    GET(ARLIMITS, ARL.KEYLIMITID);
+    ULONG period = ERRORCODE() == 0 ? ARL.HISTORICALFP : 0;
+    std::optional<FiscalPeriod> found = ReadFiscalPeriod(period);
+    std::string label = found ? found->description.substr(0, 5) : std::string();
+    QuickWindow.title = "Receivables Open As Of Fiscal Period " + std::to_string(period) + ", " + label;
+    sendToFileName_ = listingFolder() + "AR Open As Of FP " + std::to_string(period);
+  }
+
+  // The aging list to the send-to window, with its amount columns totalled.
+  void sendTo() {
+    SendToParameters p;
+    p.listControl = "?AGINGLIST";
+    p.heading = "AR Aging Listing";
+    p.module = "ListARAgingHistory";
+    p.defaultFileName = sendToFileName_;
+    p.totals = true;
+    p.totalledColumns = {9, 11, 12, 13, 14, 15};
+    SendToWindowParameters = p;
+    CallProcedure("SENDTO_WINDOW");
+  }
+
   void openFiles() {
-    for (File* f : {&ARCUST, &ARINV, &ARDETAIL, &ARRCPT, &SYSTEMS}) {
+    for (File* f : {&ARCUST, &ARINV, &ARDETAIL, &ARRCPT, &SYSTEMS, &ARLIMITS, &GLFISCAL}) {
       if (f->relate().Open() == Level::Benign) opened_.push_back(f);
     }
   }
@@ -292,6 +329,7 @@ private:
   STRING<20> CountText;
   std::vector<std::string> captions_;
   std::vector<File*> opened_;
+  std::string sendToFileName_;
 };
 
 }  // namespace ListARAgingHistoryInternal

@@ -7,6 +7,7 @@
 // lines go to the on-screen view instead of the previewer or printer.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
@@ -27,7 +29,9 @@
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/PRTIMHD.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERDEF.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
@@ -161,6 +165,9 @@ public:
     AddFile(RELATE::ARDETAIL);
     AddFile(RELATE::USERFILE);
     AddFile(RELATE::PREMP);
+    AddFile(RELATE::ARINVC);
+    AddFile(RELATE::PRTIMHD);
+    AddFile(RELATE::USERDEF);
     bindNames();
   }
 
@@ -170,6 +177,13 @@ protected:
   bool Start() override {
     EXPORTME = 0;
     return true;
+  }
+
+  // The format walk is "Calculating Totals" under preview; printing
+  // keeps the frame's own title.
+  int OpenView() override {
+    if (previewing()) progressWindow().title = "Calculating Totals";
+    return ReportFrame::OpenView();
   }
 
   bool ValidateRecord() override { return ARL.LimitID == wanted_; }
@@ -191,6 +205,7 @@ protected:
     movePreviousManagerField(format);
     lists_ = ReadFormatListRows(format.LimitID);
     customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
+    jobUserDefined_ = HasUserDefinedLimits("JCHeaderUD", ARLimitsSource, format.LimitID);
     chooseHeading(format);
     if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
     bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
@@ -209,6 +224,7 @@ protected:
     bool byId = format_.PRINTORDER.str() == "I";
     std::stable_sort(rows_.begin(), rows_.end(),
                      [&](const WorkRow& a, const WorkRow& b) { return sortsBefore(a, b, layout_, byId); });
+    showGeneratingReport();
     printRows();
     printGrandTotals();
   }
@@ -256,6 +272,10 @@ private:
     Names.bindVariable("LONGCUSTSTR", longCustStr_);
     Names.bindVariable("JOBIDNAME", jobIdName_);
     Names.bindVariable("JOBTOTALSTR", jobTotalStr_);
+    Names.bindVariable("COMMISSIONLABEL", commissionLabel_);
+    Names.bindVariable("LOC:EMPLOYEESTRING", employeeString_);
+    Names.bindVariable("LOC:COMMISSIONAMOUNT", commissionAmount_);
+    Names.bindVariable("COMMISSIONSTATUS", commissionStatus_);
     // A value that several bands show has a control, and a name, in each.
     for (const char* name : {"LOC:CUSTOMERSTR2", "LOC:CUSTOMERSTR3", "LOC:CUSTOMERSTR4"}) {
       Names.bindVariable(name, customerStr_);
@@ -331,6 +351,7 @@ private:
     ParameterSources sources;
     sources.stateName = stateNameOf(f.HISTORICALAGING);
     sources.restrictedManager = restrictedName_;
+    sources.userDefinedCaption = [](bool job, ULONG number) { return userDefinedCaption(job ? "JCHeader" : "ARCust", number); };
     sources.periodLabel = [](ULONG p) {
       std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
       return period ? period->description.substr(0, 5) : std::string();
@@ -435,6 +456,7 @@ private:
   void takeInvoice() {
     if (!InvoiceSelected(format_, lists_, ARI, today_)) return;
     if (managerLimit_.any() && !ManagerAdmitsInvoice(managerLimit_, managers_, ARI.JobID.view(), firstLineItem())) return;
+    if (!jobPassesUserDefinedLimits(ARI.JobID.str())) return;
     const CustomerSeen& customer = customerOf(ARI.CustomerID);
     if (!customer.selected) return;
     Applications posted;
@@ -461,6 +483,7 @@ private:
   void takeReceipt() {
     if (!ReceiptSelected(format_, lists_, ARR)) return;
     if (!ManagerAdmitsReceipt(managerLimit_, managers_, ARR.JobID.view())) return;
+    if (!jobPassesUserDefinedLimits(ARR.JobID.str())) return;
     const CustomerSeen& customer = customerOf(ARR.CustomerID);
     if (!customer.selected) return;
     Applications applications;
@@ -477,6 +500,23 @@ private:
     row.periodLabel = ARR.FPPostedLabel.str();
     row.period = ARR.FPPosted;
     if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(row);
+  }
+
+  // A document's job under the format's job user-defined limits, each job
+  // tested once per run; a document without a job is not limited. A job
+  // that cannot be read is tested blank.
+  bool jobPassesUserDefinedLimits(const std::string& job) {
+    if (!jobUserDefined_ || TRIM(job).empty()) return true;
+    std::string key = UPPER(CLIP(job));
+    if (auto it = jobsTested_.find(key); it != jobsTested_.end()) return it->second;
+    CLEAR(JCHEADER);
+    JCH.JobID = job;
+    GET(JCHEADER, JCH.KEYJOBID);
+    if (ERRORCODE() != 0) {
+      CLEAR(JCHEADER);
+      JCH.JobID = job;
+    }
+    return jobsTested_[key] = USERDEFTEST("JCHeaderUD", ARLimitsSource, format_.LimitID);
   }
 
   WorkRow rowOf(const CustomerSeen& customer, ULONG customerId, const AgingFigures& figures, LONG dueDate) {
@@ -550,11 +590,30 @@ private:
     lines.push_back("(" + std::to_string(id) + ") " + (c.found ? c.name : std::string("Non-Existent Customer")));
     if (!TRIM(c.phone).empty()) lines.push_back("PH: " + c.phone);
     if (!TRIM(c.fax).empty()) lines.push_back("FX: " + c.fax);
-    if (!TRIM(c.contact).empty()) lines.push_back("Contact: " + c.contact);
+    std::string contact = TRIM(c.contact).empty() ? contactOfJobs(id) : c.contact;
+    if (!contact.empty()) lines.push_back("Contact: " + contact);
     bool balanceForward = c.type == "B";
     if (lines.size() == 1) lines.push_back(balanceForward ? "Balance Forward" : "Open Item");
     else lines[1] = (balanceForward ? "Bal. " : "Open ") + lines[1];
     return lines;
+  }
+
+  // The contact every job of the customer names, when the jobs that name
+  // one all name the same; "" otherwise. The jobs are read once per run.
+  std::string contactOfJobs(ULONG customerId) {
+    if (!jobContactsRead_) readJobContacts();
+    auto it = jobContacts_.find(customerId);
+    return it == jobContacts_.end() || !it->second ? std::string() : *it->second;
+  }
+  void readJobContacts() {
+    jobContactsRead_ = true;
+    CLEAR(JCHEADER);
+    walk(JCHEADER, JCH.KEYCUSTOMERID, [] { return true; }, [&] {
+      std::string contact = CLIP(JCH.CustomerContact.view());
+      if (TRIM(contact).empty()) return;
+      auto [it, first] = jobContacts_.try_emplace(JCH.CustomerID, contact);
+      if (!first && it->second && *it->second != contact) it->second.reset();
+    });
   }
 
   std::string nextInformationLine() {
@@ -680,10 +739,79 @@ private:
     print("?DETAIL");
     printedDetail_ = true;
     if (viewMode_) addViewRow(row);
+    queueDetail(row);
+    if (format_.CHANGEORDERS && row.type == "Invoice") printCommissions(row.recordNo);
+  }
+
+  void queueDetail(const WorkRow& row) {
     queue({customerStr_.str(), row.reference, row.periodLabel + ".", dateText(row.date), dateText(row.dueDate), row.job,
            amountText(row.discount + row.retention), row.mark, amountText(row.buckets[0]), amountText(row.buckets[1]),
            amountText(row.buckets[2]), amountText(row.buckets[3]), amountText(row.buckets[4]),
            std::to_string(row.recordNo)});
+  }
+
+  // The invoice's posted commission lines, each with what became of it.
+  void printCommissions(ULONG invoiceId) {
+    std::vector<ARINVCRecord> lines;
+    CLEAR(ARINVC);
+    ARIC.INVOICEID = invoiceId;
+    ScanResult scan = ScanMatching(ARIC.KEYINVOICEID, 1, [&] {
+      if (ARIC.InvoicePosted == 1) lines.push_back(ARIC);
+    });
+    if (scan.failed()) FileErrorWarningText(35, NAME(ARINVC));
+    bool first = true;
+    for (const ARINVCRecord& line : lines) {
+      commissionLabel_ = first ? "Commissions:" : "";
+      first = false;
+      employeeString_ = "(" + std::to_string(line.EmployeeID) + ") " + employeeName(line.EmployeeID);
+      setCommissionStatus(line);
+      print("?COMMISSIONDETAIL");
+      queue({"", commissionLabel_.str(), employeeString_.str(), "", "", amountText(commissionAmount_),
+             commissionStatus_.str()});
+    }
+  }
+
+  std::string employeeName(ULONG employee) {
+    CLEAR(PREMP);
+    PRE.EmployeeID = employee;
+    GET(PREMP, PRE.KEYEMPLOYEEID);
+    return ERRORCODE() == 0 ? CLIP(PRE.FullName.view()) : std::string();
+  }
+
+  // Paid first, then selected on a timesheet, then released, else unpaid.
+  void setCommissionStatus(const ARINVCRecord& line) {
+    if (line.Paid) {
+      commissionAmount_ = line.AmountReleased;
+      commissionStatus_ = "Paid";
+    } else if (!Decimal(line.AmountSelected).isZero()) {
+      commissionAmount_ = line.AmountSelected;
+      commissionStatus_ = "Selected for payment using timesheet in Batch " + timesheetBatch(line.TimesheetID);
+    } else if (!Decimal(line.AmountReleased).isZero()) {
+      commissionAmount_ = line.AmountReleased;
+      commissionStatus_ = "Ready to be paid on next paycheck run";
+    } else {
+      commissionAmount_ = line.COMMISSIONAMOUNT;
+      commissionStatus_ = "Unpaid";
+    }
+  }
+
+  std::string timesheetBatch(ULONG timesheet) {
+    CLEAR(PRTIMHD);
+    PRTH.TimesheetID = timesheet;
+    GET(PRTIMHD, PRTH.KEYTIMESHEETID);
+    return ERRORCODE() == 0 ? CLIP(PRTH.BatchNo.view()) : std::string();
+  }
+
+  // The caption of user-defined field `number` of `file` ("ARCust",
+  // "JCHeader"), "" when the file has no captions.
+  static std::string userDefinedCaption(const char* file, ULONG number) {
+    CLEAR(USERDEF);
+    USD.File = file;
+    GET(USERDEF, USD.KEYFILE);
+    if (ERRORCODE() != 0 || number < 1 || number > 15) return "";
+    const STRING<40>* captions[] = {&USD.U1,  &USD.U2,  &USD.U3,  &USD.U4,  &USD.U5,  &USD.U6,  &USD.U7, &USD.U8,
+                                    &USD.U9,  &USD.U10, &USD.U11, &USD.U12, &USD.U13, &USD.U14, &USD.U15};
+    return CLIP(captions[number - 1]->view());
   }
 
   void addViewRow(const WorkRow& row) {
@@ -711,6 +839,11 @@ private:
   }
 
   // ---- the print walk ----
+  void showGeneratingReport() {
+    progressWindow().title = "Generating Report";
+    progressWindow().display();
+  }
+
   void printRows() {
     const WorkRow* previous = nullptr;
     for (const WorkRow& row : rows_) {
@@ -799,6 +932,10 @@ private:
   JobManagers managers_;
   std::string restrictedName_;
   bool customerUserDefined_ = false;
+  bool jobUserDefined_ = false;
+  std::map<std::string, bool> jobsTested_;
+  bool jobContactsRead_ = false;
+  std::unordered_map<ULONG, std::optional<std::string>> jobContacts_;
   std::string stateCode_;
   BYTE layout_ = ByCustomer;
   bool detail_ = false;
@@ -841,6 +978,12 @@ private:
   STRING<100> jobIdName_;
   STRING<47> jobTotalStr_;
   STRING<100> limits_[PrintedParameterLines];
+  STRING<20> commissionLabel_;
+  STRING<50> employeeString_;
+  DECIMAL<11, 2> commissionAmount_;
+  // Wide enough for the timesheet's whole batch after the 46 characters
+  // of "Selected for payment using timesheet in Batch ".
+  STRING<60> commissionStatus_;
 };
 
 }  // namespace PrintARAgingInternal

@@ -70,13 +70,20 @@ protected:
     CLOSE(ARBATCH);
   }
 
-  // The user's row of those signed on, in the demo's company unless named.
+  // The user's row of those signed on, in the demo's company unless named;
+  // the demo may have signed the user on already.
   static void signOn(const char* user, const char* company = "RBS") {
     ACCESS::NETUSER.Open();
     CLEAR(NETUSER);
-    NET.UserID = user;
-    NET.CompanyID = company;
-    ADD(NETUSER);
+    NET.USERID = user;
+    NET.COMPANYID = company;
+    GET(NETUSER, NET.KEYUSERCOMPANY);
+    if (ERRORCODE() != 0) {
+      CLEAR(NETUSER);
+      NET.USERID = user;
+      NET.COMPANYID = company;
+      ADD(NETUSER);
+    }
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     ACCESS::NETUSER.Close();
   }
@@ -227,12 +234,12 @@ close
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{"", "ADM"}));
 }
 
-// A mark left by a user who is not signed on in the company (ADM is signed
+// A mark left by a user who is not signed on in the company (MB is signed
 // on in another one) is stale: tagging takes the batch over without asking.
 TEST_F(BatchListTest, AMarkOfAUserNotSignedOnIsTakenOverWithoutAQuestion) {
   addBatch(2, "JD", 0, 2);
-  markInUseBy(2, "ADM");
-  signOn("ADM", "OTHER");
+  markInUseBy(2, "MB");
+  signOn("MB", "OTHER");
   Run r = list(R"S(
 select ?BROWSE:4 2
 press ?DASTAG

@@ -22,7 +22,7 @@ protected:
 TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   std::string batches = dump("ARBATCH");
   EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23"}));
-  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KLM", "KLM", "RTS", "ADM"}));
+  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM"}));
   EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0"}));
   EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1"}));
   EXPECT_EQ(column(batches, "FREQUENCYTYPE").back(), "1");
@@ -32,10 +32,10 @@ expect rows ?BROWSE:4 5
 expect row ?BROWSE:4 5 "23	R	Monthly maintenance"
 expect row ?BROWSE:4 4 "22		Year-end adjustments"
 select ?BROWSE:4 3
-expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be modified by user KLM"
+expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be modified by user KL"
 expect visible ?BROWSE:1
 select ?BROWSE:4 4
-expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be viewed by user RTS"
+expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be viewed by user KL"
 expect hidden ?BROWSE:1
 select ?BROWSE:4 2
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch"

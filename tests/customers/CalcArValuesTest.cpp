@@ -408,7 +408,9 @@ TEST_F(RecalculateBalancesTest, TheDemoCompanysBalancesAgreeWithItsHistory) {
     ULONG customer;
     const char* balance;
   };
-  for (Expected e : {Expected{1, "12840.55"}, Expected{2, "4375.00"}, Expected{3, "1170.00"},
+  // Customer 3's 1,170.00 gains the aging demo's open invoices (1,805.25)
+  // less its two receipts' unapplied 150.00 and 200.00.
+  for (Expected e : {Expected{1, "12840.55"}, Expected{2, "4375.00"}, Expected{3, "2625.25"},
                      Expected{4, "27310.00"}, Expected{5, "8920.40"}}) {
     std::optional<ARValues> values = CalcARValues(e.customer, 0);
     ASSERT_TRUE(values.has_value()) << e.customer;

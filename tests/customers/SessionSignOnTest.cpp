@@ -68,6 +68,35 @@ TEST_F(SessionSignOnTest, TheJobIDLengthIsTheCompanysOrTenWhenItChoseNone) {
   }
 }
 
+// The company's set-up says whether it keeps an inventory ledger and how
+// long the code part of its job cost codes is (10 when it never said).
+TEST_F(SessionSignOnTest, TheInventoryLedgerAndCostCodeLengthAreTheCompanys) {
+  struct Case {
+    BYTE ledger;
+    BYTE digits;
+    BYTE inventory;
+    BYTE length;
+  };
+  for (Case c : {Case{0, 0, 0, 10}, Case{1, 6, 1, 6}, Case{1, 4, 1, 4}}) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    SYS.InventoryLedger = c.ledger;
+    SYS.CostCodeDigits = c.digits;
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(SYSTEMS);
+    INPURCHASE = 7;
+    COSTCODELEN = 0;
+    SessionSignOn signOn("");
+    EXPECT_EQ(INPURCHASE, c.inventory) << "ledger " << int(c.ledger);
+    EXPECT_EQ(COSTCODELEN, c.length) << "digits " << int(c.digits);
+  }
+  INPURCHASE = 0;
+  COSTCODELEN = 10;
+}
+
 TEST_F(SessionSignOnTest, TheUserNamedSignsOn) {
   SessionSignOn signOn("JD");
   EXPECT_EQ(UserID.clip(), "JD");

@@ -180,6 +180,31 @@ expect value ARL:LimitID "33"
 namespace kv {
 namespace {
 
+// "Save and View" saves the format and runs it into the view: the demo's
+// customer 3 has an open invoice in every bucket, receipts applied in part
+// and refunded in part; sorting the list twice leaves its totals alone.
+TEST_F(AgingFormatForm, SaveAndViewOpensTheViewOnTheFormatsRows) {
+  Run r = run("UpdateARAgingLimits", 2, R"S(
+fetch ARLIMITS KEYLIMITID "11"
+select ?ARL:SELECTEDCUSTOMERS 3
+press ?EditCustomerList
+type ?LOC:VALUE "3"
+press ?AddValue
+press ?Close
+press ?SaveView
+window "AR Aging & History Report View"
+expect rows ?AGINGLIST 9
+expect field ?TOTALCURRENT "410.00"
+expect field ?TOTALAGING4 "-194.75"
+header ?AGINGLIST 1
+expect field ?TOTALAGING4 "-194.75"
+header ?AGINGLIST 1
+expect field ?TOTALAGING4 "-194.75"
+close
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // Load Defaults clears the format but its title and number, deletes its
 // list rows, and keeps the state the form shows.
 TEST_F(AgingFormatForm, LoadDefaultsKeepsTitleAndStateAndDeletesTheListRows) {

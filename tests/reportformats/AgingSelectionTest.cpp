@@ -175,7 +175,11 @@ TEST(AgingParameters, TheBlockRestatesTheFormatAsItIsKept) {
   f.CustomerList = "1000";
   f.NameTo = "1000";
   f.MemoField = "Mara Lee Holt";
-  ParameterSources sources{"Oregon", [](ULONG p) { return p == 4 ? "04/25" : "05/25"; }, "Ian Cole"};
+  f.InvoiceKindsOnly = "P";
+  FormatListRows lists;
+  lists.userDefined = {{false, 3, "North"}, {true, 15, "YES"}, {true, 16, "x"}, {false, 0, "hunter2"}};
+  ParameterSources sources{"Oregon", [](ULONG p) { return p == 4 ? "04/25" : "05/25"; }, "Ian Cole",
+                           [](bool job, ULONG n) { return std::string(job ? "Job field " : "Region ") + std::to_string(n); }};
   std::vector<std::string> expected = {
       "Accounts Receivable > Reports > Aging & History Reports",
       "Report Title: Open items",
@@ -186,6 +190,7 @@ TEST(AgingParameters, TheBlockRestatesTheFormatAsItIsKept) {
       "Project Manager: Ian Cole",
       "Receivables Account: 1200",
       "Fiscal Periods from (4)04/25 to (5)05/25",
+      "Progress Invoices Only",
       "T&M Invoices are excluded",
       "Miscellaneous Receipts are excluded",
       "Jobs managed by Ian Cole only",
@@ -193,8 +198,14 @@ TEST(AgingParameters, TheBlockRestatesTheFormatAsItIsKept) {
       "Balance Forward Only",
       "Invoice Number 1000 only",
       "Sales Representative: Mara Lee Holt",
+      "Customer User Defined: Region 3 = North",
+      "Job User Defined: Job field 15 = YES",
+      "Job User Defined:",  // a row naming no field 1 to 15: the heading alone
+      "Customer User Defined:",
   };
-  EXPECT_EQ(AgingParameterLines(f, {}, sources), expected);
+  EXPECT_EQ(AgingParameterLines(f, lists, sources), expected);
+  f.InvoiceKindsOnly = "T";
+  EXPECT_EQ(AgingParameterLines(f, lists, sources)[9], "Trade Invoices Only");
 }
 
 TEST(AgingParameters, ALongCustomerListIsCutNearTheHundredthCharacter) {

@@ -15,6 +15,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
@@ -22,6 +23,8 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/PRTIMHD.h"
+#include "platform/dictionary/USERDEF.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -133,7 +136,8 @@ protected:
     ReportFrameTest::TearDown();
   }
   static std::vector<File*> files() {
-    return {&SYSTEMS, &ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP};
+    return {&SYSTEMS,   &ARLIMITS, &LIMLIST,  &ARINV,  &ARRCPT,  &ARINVREC, &JCHEADER,
+            &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP,  &ARINVC,  &PRTIMHD,  &USERDEF};
   }
 
   void setLimits(BYTE d1, BYTE d2, BYTE d3) {
@@ -205,11 +209,13 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  void addJob(const char* id, const char* name) {
+  void addJob(const char* id, const char* name, ULONG customer = 0, const char* contact = "") {
     CLEAR(JCHEADER);
     JCH.RecordID = static_cast<ULONG>(RECORDS(JCHEADER) + 1);
     JCH.JobID = id;
     JCH.JobName = name;
+    JCH.CustomerID = customer;
+    JCH.CustomerContact = contact;
     ADD(JCHEADER);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
@@ -234,6 +240,30 @@ protected:
     ARL = f;
     ADD(ARLIMITS);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // The export lines that hold `text`, their fields joined by "|".
+  static std::vector<std::string> exportLinesWith(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream dump(exportDump());
+    for (std::string line; std::getline(dump, line);) {
+      if (line.find(text) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+  }
+
+  static void addListRow(ULONG format, const char* list, ULONG field, const char* value) {
+    if (!IsOpen(LIMLIST)) OPEN(LIMLIST);  // a run closes what it opened
+    CLEAR(LIMLIST);
+    LL.RecordID = static_cast<ULONG>(RECORDS(LIMLIST) + 1);
+    LL.Source = ARLimitsSource;
+    LL.LimitID = format;
+    LL.ListName = list;
+    LL.NumericValue = field;
+    LL.FieldName = "UD" + std::to_string(field);
+    LL.TextValue = value;
+    ADD(LIMLIST);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
   int runFormat(ULONG id) {
@@ -458,6 +488,180 @@ TEST_F(AgingReportTest, CustomerUserDefinedLimitsReadTheCustomerAlone) {
     AgingHistoryViewMode = ViewMode::Aging;
     runFormat(c.format);
     EXPECT_EQ(AgingDetailQueue.size(), c.rows) << c.fieldName << " " << c.value;
+  }
+}
+
+// With commission lines asked for, each posted commission of an invoice
+// prints under it with what became of it, in the order of the rules: paid
+// before selected, selected before released. Commissions of an invoice not
+// yet posted, and commissions of receipts, print nothing.
+TEST_F(AgingReportTest, CommissionLinesTellWhatBecameOfEachCommission) {
+  addExampleCustomer();
+  CLEAR(PREMP);
+  PRE.EmployeeID = 12;
+  PRE.FullName = "Ian Cole";
+  ADD(PREMP);
+  CLEAR(PRTIMHD);
+  PRTH.TimesheetID = 88;
+  PRTH.BatchNo = "PR-0601";
+  ADD(PRTIMHD);
+  struct Commission {
+    ULONG invoice;
+    BYTE posted, paid;
+    const char *amount, *released, *selected;
+  };
+  const Commission commissions[] = {
+      {1001, 1, 1, "40.00", "35.00", "35.00"},  // paid and selected: paid
+      {1001, 1, 0, "41.00", "0", "20.00"},
+      {1001, 1, 0, "42.00", "30.00", "0"},
+      {1001, 1, 0, "43.00", "0", "0"},
+      {1001, 0, 0, "99.00", "0", "0"},  // the invoice's commission before posting
+      {1004, 1, 0, "0", "0", "0"},
+  };
+  ULONG id = 0;
+  for (const Commission& c : commissions) {
+    CLEAR(ARINVC);
+    ARIC.COMMISSIONID = ++id;
+    ARIC.INVOICEID = c.invoice;
+    ARIC.EmployeeID = 12;
+    ARIC.InvoicePosted = c.posted;
+    ARIC.Paid = c.paid;
+    ARIC.COMMISSIONAMOUNT = money(c.amount);
+    ARIC.AmountReleased = money(c.released);
+    ARIC.AmountSelected = money(c.selected);
+    ARIC.TimesheetID = 88;
+    ADD(ARINVC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  ARLIMITSRecord f = everything(1);
+  f.CHANGEORDERS = 1;
+  addFormat(f);
+  ASSERT_EQ(runFormat(1), 1);
+  std::vector<std::string> expected = {
+      "|Commissions:|(12) Ian Cole|||0.00|Unpaid",  // 1004 prints first, by due date
+      "|Commissions:|(12) Ian Cole|||35.00|Paid",
+      "||(12) Ian Cole|||20.00|Selected for payment using timesheet in Batch PR-0601",
+      "||(12) Ian Cole|||30.00|Ready to be paid on next paycheck run",
+      "||(12) Ian Cole|||43.00|Unpaid",
+  };
+  EXPECT_EQ(exportLinesWith("(12) Ian Cole"), expected);
+  std::vector<pages::TextItem> shownStatus = itemsNamed(textOf(user.keptPages), "Ready to be paid on next paycheck run");
+  EXPECT_EQ(shownStatus.size(), 1u);
+  // Without the choice no commission prints, and the grand totals do not
+  // change with it either way.
+  std::vector<std::string> grandWith = exportLinesWith("Grand Totals");
+  f.LimitID = 2;
+  f.CHANGEORDERS = 0;
+  if (!IsOpen(ARLIMITS)) OPEN(ARLIMITS);
+  addFormat(f);
+  ASSERT_EQ(runFormat(2), 1);
+  EXPECT_TRUE(exportLinesWith("Ian Cole").empty());
+  EXPECT_EQ(exportLinesWith("Grand Totals"), grandWith);
+}
+
+// A customer without a contact of its own shows the contact its jobs name,
+// when those that name one agree.
+TEST_F(AgingReportTest, TheContactLineComesFromTheCustomerOrItsAgreeingJobs) {
+  struct Case {
+    const char* ownContact;
+    std::vector<const char*> jobContacts;
+    const char* line;  // "" when no contact line shows
+  };
+  const Case cases[] = {
+      {"Dana Reyes", {"Ian Cole"}, "Contact: Dana Reyes"},
+      {"", {"Ian Cole", "", "Ian Cole"}, "Contact: Ian Cole"},
+      {"", {"Ian Cole", "Mara Holt"}, ""},
+      {"", {"", ""}, ""},
+  };
+  ULONG customer = 20;
+  for (const Case& c : cases) {
+    ++customer;
+    addCustomer(customer, ("Customer " + std::to_string(customer)).c_str(), "O", "", "", c.ownContact);
+    int n = 0;
+    for (const char* contact : c.jobContacts) {
+      addJob((std::to_string(customer) + "-" + std::to_string(++n)).c_str(), "Job", customer, contact);
+    }
+    addInvoice(customer, {customer * 10, 0, "1", DATE(5, 2, 2025), DATE(6, 1, 2025), "10.00"});
+  }
+  addFormat(everything(1));
+  ASSERT_EQ(runFormat(1), 1);
+  customer = 20;
+  for (const Case& c : cases) {
+    ++customer;
+    std::string id = "(" + std::to_string(customer) + ")";
+    std::vector<std::string> contacts = exportLinesWith("Contact:");
+    std::string found;
+    // The customer's information lines follow its first line in the export.
+    std::stringstream dump(exportDump());
+    bool within = false;
+    for (std::string line; std::getline(dump, line);) {
+      if (line.rfind(id, 0) == 0) within = true;
+      else if (line.rfind("(", 0) == 0) within = false;
+      if (within && line.find("Contact:") != std::string::npos) found = line.substr(0, line.find('|'));
+    }
+    std::string expectedLine = c.line;
+    if (!expectedLine.empty()) expectedLine = "Open " + expectedLine;  // the second line tells the type
+    EXPECT_EQ(found, expectedLine) << id;
+  }
+}
+
+// Job user-defined limits hold invoices and receipts to jobs whose field
+// has the value asked for; documents without a job are not limited.
+TEST_F(AgingReportTest, JobUserDefinedLimitsTestEachDocumentsJob) {
+  addCustomer(7, "Birchwood Builders", "O");
+  addJob("100", "Mill Street Lofts", 7);
+  addJob("200", "Harbor View", 7);
+  CLEAR(JCHEADER);
+  JCH.JobID = "100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  JCH.UD5 = "yes";
+  PUT(JCHEADER);
+  addInvoice(7, {1, 0, "1", DATE(5, 2, 2025), DATE(6, 1, 2025), "10.00", "0", "0", "100"});
+  addInvoice(7, {2, 0, "2", DATE(5, 2, 2025), DATE(6, 1, 2025), "20.00", "0", "0", "200"});
+  addInvoice(7, {3, 0, "3", DATE(5, 2, 2025), DATE(6, 1, 2025), "30.00"});
+  addInvoice(7, {4, 0, "4", DATE(5, 2, 2025), DATE(6, 1, 2025), "40.00", "0", "0", "999"});  // no such job
+  addReceipt(1, 7, DATE(5, 20, 2025), "5.00", "71");
+  addReceipt(2, 7, DATE(5, 20, 2025), "6.00", "72");
+  for (auto [receipt, job] : {std::pair{1u, "100"}, std::pair{2u, "200"}}) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = receipt;
+    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    ARR.JobID = job;
+    PUT(ARRCPT);
+  }
+  CLEAR(USERDEF);
+  USD.File = "JCHeader";
+  USD.U5 = "Tax Included";
+  ADD(USERDEF);
+  addFormat(everything(1));
+  addListRow(1, "JCHeaderUD", 5, "YES");
+  AgingHistoryViewMode = ViewMode::Aging;
+  runFormat(1);
+  std::vector<std::string> kept;
+  for (const AgingViewRow& row : AgingDetailQueue) kept.push_back(row.invRcptNo);
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"Inv. 1", "Inv. 3", "Rcpt. Ck# 71"}));
+  EXPECT_NE(std::find(LimitStringQueue.begin(), LimitStringQueue.end(), "Job User Defined: Tax Included = YES"),
+            LimitStringQueue.end());
+}
+
+// Under preview the format walk's progress window reads "Calculating
+// Totals"; printing straight away keeps the frame's printing title.
+TEST_F(AgingReportTest, TheProgressWindowSaysWhatTheRunIsDoing) {
+  addExampleCustomer();
+  addFormat(everything(1));
+  for (BYTE preview : {BYTE(1), BYTE(0)}) {
+    GLO.PRINTPREVIEW = preview;
+    shown.records.clear();
+    runFormat(1);
+    std::vector<std::string> titles;
+    for (const TraceRecord& r : shown.ofKind("window")) {
+      std::string json = r.toJson();
+      if (json.find("PROGRESSWINDOW") != std::string::npos) titles.push_back(json);
+    }
+    ASSERT_EQ(titles.size(), 1u);
+    bool calculating = titles[0].find("Calculating Totals") != std::string::npos;
+    EXPECT_EQ(calculating, preview == 1) << titles[0];
   }
 }
 

@@ -8,10 +8,13 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/ProcedureRun.h"
@@ -69,7 +72,7 @@ class AgingViewTest : public ReportFrameTest {
 protected:
   void SetUp() override {
     ReportFrameTest::SetUp();
-    for (File* f : {&SYSTEMS, &ARCUST, &ARINV, &ARDETAIL, &ARRCPT}) {
+    for (File* f : {&SYSTEMS, &ARCUST, &ARINV, &ARDETAIL, &ARRCPT, &ARLIMITS, &GLFISCAL}) {
       CREATE(*f);
       OPEN(*f);
     }
@@ -83,7 +86,7 @@ protected:
     TagPtrQueue.clear();
   }
   void TearDown() override {
-    for (File* f : {&SYSTEMS, &ARCUST, &ARINV, &ARDETAIL, &ARRCPT}) {
+    for (File* f : {&SYSTEMS, &ARCUST, &ARINV, &ARDETAIL, &ARRCPT, &ARLIMITS, &GLFISCAL}) {
       while (IsOpen(*f)) CLOSE(*f);
     }
     AgingDetailQueue.clear();
@@ -91,12 +94,12 @@ protected:
     ReportFrameTest::TearDown();
   }
 
-  ProcedureRunResult view(const std::string& text) {
+  ProcedureRunResult view(const std::string& text, BYTE mode = ViewMode::Aging) {
     Script script = ParseScript(text);
     ScriptedDriver driver(script, ReadNamedValue);
     UiSession scripted(driver);
     scripted.addObserver(shown);
-    AgingHistoryViewMode = ViewMode::Aging;
+    AgingHistoryViewMode = mode;
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
     return RunProcedureOnThread(*ProcedureRegistry::instance().find("ListARAgingHistory"), 0, scripted, &script,
                                 &driver);
@@ -265,6 +268,55 @@ TEST(AgingViewText, CsvFieldsQuoteAndRound) {
   EXPECT_EQ(CsvAmount(money("-12.5")), "-12.50");
   EXPECT_EQ(CsvAmount(money("0")), "");
   EXPECT_EQ(CsvDate(0), "");
+}
+
+// "Send to" hands the send-to window the aging list with its amount
+// columns totalled and the listing's default name.
+TEST_F(AgingViewTest, SendToHandsTheListWithItsTotalledColumns) {
+  SendToWindowParameters = {};
+  ProcedureRunResult run = view(R"(
+press ?SENDTOAGING
+expect message "SENDTO_WINDOW is not available"
+answer 1
+close
+)");
+  EXPECT_EQ(run.status, 0) << run.failure;
+  const SendToParameters& p = SendToWindowParameters;
+  EXPECT_EQ(p.version, 3);
+  EXPECT_EQ(p.listControl, "?AGINGLIST");
+  EXPECT_EQ(p.heading, "AR Aging Listing");
+  EXPECT_TRUE(p.totals);
+  EXPECT_EQ(p.totalledColumns, (std::vector<int>{9, 11, 12, 13, 14, 15}));
+  EXPECT_FALSE(p.greenBarSuppressed);
+  EXPECT_EQ(p.destination, 0);
+  EXPECT_TRUE(p.defaultFileName.ends_with("/Blenmar/AR Aging Listing")) << p.defaultFileName;
+}
+
+// An open-as-of view is titled after the period of the format that ran,
+// and its listing named after it.
+TEST_F(AgingViewTest, AnOpenAsOfViewIsTitledAfterItsPeriod) {
+  CLEAR(GLFISCAL);
+  GLF.FiscalPeriod = 17;
+  GLF.Description = "05/25 May";
+  ADD(GLFISCAL);
+  CLEAR(ARLIMITS);
+  ARL.LimitID = 4;
+  ARL.HISTORICALFP = 17;
+  ADD(ARLIMITS);
+  SendToWindowParameters = {};
+  ProcedureRunResult run = view(R"(
+global REPORTFILTER "4"
+window "Receivables Open As Of Fiscal Period 17, 05/25"
+expect rows ?AGINGLIST 5
+press ?SENDTOAGING
+expect message "SENDTO_WINDOW is not available"
+answer 1
+close
+)", ViewMode::OpenAsOf);
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_TRUE(SendToWindowParameters.defaultFileName.ends_with("/Blenmar/AR Open As Of FP 17"))
+      << SendToWindowParameters.defaultFileName;
+  EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
 }
 
 }  // namespace

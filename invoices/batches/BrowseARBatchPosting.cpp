@@ -1,0 +1,104 @@
+// The batch list's "&Post Tagged Batches": the checks, the company's
+// one-posting-at-a-time guard, the hand-off to the posting engine and what
+// follows a posting (InvoicePosting.h).
+#include <string>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/batches/BatchShared.h"
+#include "invoices/batches/BrowseARBatchWindow.h"
+#include "invoices/batches/InvoicePosting.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/WindowRuntime.h"
+#include "siblings/PostingEngine.h"
+
+namespace kv {
+
+namespace BrowseARBatchPostingInternal {
+
+constexpr BYTE InvoicePosting = 2;
+constexpr BYTE Posted = 99;
+
+bool backupWanted() {
+  bool opened = !IsOpen(USERFILE);
+  if (opened) OPEN(USERFILE);
+  CLEAR(USERFILE);
+  USR.USERID = UserID.view();
+  GET(USERFILE, USR.KEYUSERID);
+  bool wanted = ERRORCODE() == 0 && USR.BackupBeforePosting != 0;
+  if (opened && IsOpen(USERFILE)) CLOSE(USERFILE);
+  return wanted;
+}
+
+void raisePostingAlert() {
+  std::string file = CLIP(CONTROLPATH.view()) + "\\NetNotify.ini";
+  if (!PUTINI(CLIP(COMPANYID.view()), "Posting Alert", "0", file)) {
+    MESSAGE("The posting alert could not be written to " + file + ".", "Posting Alert", Icon::Hand);
+  }
+}
+
+}  // namespace BrowseARBatchPostingInternal
+
+void BrowseARBatchWindow::postTaggedBatches() {
+  using namespace BrowseARBatchPostingInternal;
+  if (refusedReadOnly()) return;
+  std::optional<bool> mayPost = MayPostInvoices(CLIP(UserID.view()));
+  if (!mayPost) {
+    MESSAGE(ERROR() + " Getting UserFile|Nothing was posted.", "Posting Not Started", Icon::Hand);
+    return;
+  }
+  if (!*mayPost) {
+    MESSAGE("This user is not allowed to post |Accounts Receivable Invoices.", "Access Denied", Icon::Exclamation);
+    return;
+  }
+  if (TAGQUE.Records() == 0) {
+    if (BatchSecuredAgainst(Highlighted, UserID.view())) {
+      MESSAGE("This batch can only be tagged by user " + CLIP(Highlighted.UserID.view()) + ".",
+              "Unable to Tag Batch", Icon::Asterisk);
+      return;
+    }
+    tagBatch();
+  }
+  if (std::optional<PostingRefusal> refusal = RefuseTaggedBatches()) {
+    MESSAGE(refusal->text, refusal->caption, Icon::Exclamation);
+    return;
+  }
+  std::string refusal;
+  PostingTask task = TakePostingTask(InvoicePostingTask, refusal);
+  if (task == PostingTask::Busy) {
+    MESSAGE(refusal, "Please Wait ...", Icon::Asterisk);
+    return;
+  }
+  if (task == PostingTask::Failed) {
+    // Without NETUSER nobody can tell whether another user is posting.
+    MESSAGE(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
+    return;
+  }
+  raisePostingAlert();
+  if (backupWanted()) PREPOSTBACKUP();
+  POSTTYPE = InvoicePosting;
+  POSTINGCONTROL();
+  if (POSTTYPE == Posted) afterPosting();
+  if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
+  CONFIRMATIONNO = "LBC";
+}
+
+// After the engine answered "posted", on return or when the window next
+// gains focus: the repeating batches roll, this posting's tax documents are
+// committed, the invoice list is read again and the tags are released.
+void BrowseARBatchWindow::afterPosting() {
+  POSTTYPE = 0;
+  RollRepeatingBatches();
+  CommitPostedTaxDocuments(LastPostingNumber());
+  Invoices.FETCH();
+  invoiceHighlighted();
+  POST(Event::Accepted, untagAllButton);
+}
+
+}  // namespace kv

@@ -1,0 +1,348 @@
+#include "invoices/batches/InvoicePosting.h"
+
+#include <vector>
+
+#include "customers/UpdateARCust.h"
+#include "invoices/batches/BatchInvoices.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/NETUSER.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace InvoicePostingInternal {
+
+constexpr BYTE RetentionBilling = 3;
+constexpr BYTE ByDays = 0;
+constexpr BYTE ByMonths = 1;
+
+// Opens the file for the caller's work and closes it again afterwards when
+// it was not open before.
+class OpenedFile {
+public:
+  explicit OpenedFile(File& file) : file_(file), opened_(!IsOpen(file)) {
+    if (!opened_) {
+      ok_ = true;
+      return;
+    }
+    OPEN(file_);
+    ok_ = ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen;
+  }
+  ~OpenedFile() {
+    if (opened_ && IsOpen(file_)) CLOSE(file_);
+  }
+  bool ok() const { return ok_; }
+
+private:
+  File& file_;
+  bool opened_;
+  bool ok_ = false;
+};
+
+bool readUser(std::string_view user) {
+  CLEAR(USERFILE);
+  USR.USERID = user;
+  GET(USERFILE, USR.KEYUSERID);
+  return ERRORCODE() == 0;
+}
+
+std::vector<USHORT> taggedBatches() {
+  std::vector<USHORT> ids;
+  for (long i = 1; i <= TAGQUE.Records(); ++i) {
+    TAGQUE.Get(i);
+    ids.push_back(static_cast<USHORT>(TAGQUE.ID));
+  }
+  return ids;
+}
+
+// Every invoice of the batch into the buffer in turn; false when a read
+// failed before the end.
+template <class Visit>
+bool visitBatchInvoices(USHORT batchID, Visit visit) {
+  std::string batchNo = BatchNoText(batchID);
+  CLEAR(ARINVB);
+  ARIB.BatchNo = batchNo;
+  SET(ARIB.KEYBATCHNO, ARIB.KEYBATCHNO);
+  for (;;) {
+    NEXT(ARINVB);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return true;
+    if (ERRORCODE() != 0) return false;
+    if (CLIP(ARIB.BatchNo.view()) != batchNo) return true;
+    if (!visit()) return true;
+  }
+}
+
+bool readBatch(USHORT batchID) {
+  CLEAR(ARBATCH);
+  ARB.BatchID = batchID;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  return ERRORCODE() == 0;
+}
+
+PostingRefusal unreadable(std::string_view file) {
+  return {ERROR() + " Getting " + std::string(file) + "|Nothing was posted.", "Posting Not Started"};
+}
+
+// The retention still to be posted on the posted invoices of the job.
+std::optional<Decimal> retentionToBePosted(const std::string& job) {
+  Decimal total;
+  ARINVRecord kept = ARI;
+  CLEAR(ARINV);
+  ARI.JobID = job;
+  SET(ARI.KEYJOBID, ARI.KEYJOBID);
+  for (;;) {
+    NEXT(ARINV);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    if (ERRORCODE() != 0) return std::nullopt;
+    if (CLIP(ARI.JobID.view()) != job) break;
+    total += Decimal(ARI.RetentionToBePosted);
+  }
+  ARI = kept;
+  return total;
+}
+
+std::string busyText(const NETUSERRecord& busy) {
+  std::string first, last;
+  if (readUser(CLIP(busy.USERID.view()))) {
+    first = CLIP(USR.FirstName.view());
+    last = CLIP(USR.LastName.view());
+  }
+  std::string name = first + " " + (last.empty() ? "" : last.substr(0, 1) + ".");
+  return "Right now " + name + " is " + CLIP(busy.TASK.view()) + ".|" + "You may post when they are finished.";
+}
+
+// Another user's row of the company with a task, in NETUSER; false when
+// there is none. `failed` when the file could not be read.
+bool findBusyUser(NETUSERRecord& busy, bool& failed) {
+  failed = false;
+  std::string me = UPPER(CLIP(UserID.view()));
+  std::string company = UPPER(CLIP(COMPANYID.view()));
+  SET(NETUSER);
+  for (;;) {
+    NEXT(NETUSER);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return false;
+    if (ERRORCODE() != 0) {
+      failed = true;
+      return false;
+    }
+    if (UPPER(CLIP(NET.USERID.view())) == me || UPPER(CLIP(NET.COMPANYID.view())) != company) continue;
+    if (CLIP(NET.TASK.view()).empty()) continue;
+    busy = NET;
+    return true;
+  }
+}
+
+// Writes the task into the user's own row (added when missing).
+bool writeOwnTask(std::string_view task) {
+  CLEAR(NETUSER);
+  NET.USERID = UserID.view();
+  NET.COMPANYID = COMPANYID.view();
+  GET(NETUSER, NET.KEYUSERCOMPANY);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) {
+    CLEAR(NETUSER);
+    NET.USERID = UserID.view();
+    NET.COMPANYID = COMPANYID.view();
+    NET.TASK = task;
+    ADD(NETUSER);
+    return ERRORCODE() == 0;
+  }
+  if (ERRORCODE() != 0) return false;
+  NET.TASK = task;
+  PUT(NETUSER);
+  return ERRORCODE() == 0;
+}
+
+LONG rollByFrequency(LONG date, const ARBATCHRecord& batch) {
+  return batch.FREQUENCYTYPE == ByDays ? RollDateByDays(date, static_cast<int>(Decimal(batch.FREQUENCY).toInt64()))
+                                       : RollDateByMonths(date, batch.FREQUENCY2);
+}
+
+bool rolls(const ARBATCHRecord& batch) {
+  if (batch.REPEATING != 1) return false;
+  if (batch.FREQUENCYTYPE == ByDays) return !Decimal(batch.FREQUENCY).isZero();
+  return batch.FREQUENCYTYPE == ByMonths && batch.FREQUENCY2 != 0;
+}
+
+}  // namespace InvoicePostingInternal
+
+std::optional<bool> MayPostInvoices(std::string_view user) {
+  using namespace InvoicePostingInternal;
+  OpenedFile users(USERFILE);
+  if (!users.ok() || !readUser(user)) return std::nullopt;
+  return USR.PostARInvoices != 0;
+}
+
+std::optional<PostingRefusal> RefuseTaggedBatches() {
+  using namespace InvoicePostingInternal;
+  OpenedFile batches(ARBATCH), invoices(ARINVB), posted(ARINV);
+  if (!batches.ok()) return unreadable("ARBatch");
+  if (!invoices.ok()) return unreadable("ARInvB");
+  if (!posted.ok()) return unreadable("ARInv");
+  std::vector<USHORT> tagged = taggedBatches();
+  long draws = 0;
+  for (USHORT batch : tagged) {
+    if (!readBatch(batch)) {
+      if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+      return unreadable("ARBatch");
+    }
+    if (ARB.REPEATING == 0) continue;
+    if (!visitBatchInvoices(batch, [&] {
+          if (ARIB.AIADRAW == 1) ++draws;
+          return true;
+        }))
+      return unreadable("ARInvB");
+  }
+  if (draws != 0) {
+    return PostingRefusal{"You are attempting to post a repeating batch |that contains a Draw Billing. This billing "
+                          "|cannot be posted as part of a repeating batch.  |Please move the Draw billing to a "
+                          "different |batch before proceeding with the posting.",
+                          "Draw Billing Cannot Be Posted"};
+  }
+  std::optional<PostingRefusal> refusal;
+  for (USHORT batch : tagged) {
+    bool read = visitBatchInvoices(batch, [&] {
+      if (ARIB.TYPE != RetentionBilling) return true;
+      std::optional<Decimal> total = retentionToBePosted(CLIP(ARIB.JobID.view()));
+      if (!total) {
+        refusal = unreadable("ARInv");
+        return false;
+      }
+      if (*total == Decimal(ARIB.AMOUNT)) return true;
+      refusal = PostingRefusal{"There is a Retention Billing in batch " + std::string(ARIB.BatchNo.view()) + "|" +
+                                   "whose invoice amount is not equal to  |" + "the total of the retention amounts |" +
+                                   "being reconciled. You must first rectify |" +
+                                   "this situation before proceeding with|" + "the posting.",
+                               "Retention Billing Cannot Be Posted"};
+      return false;
+    });
+    if (!read) return unreadable("ARInvB");
+    if (refusal) return refusal;
+  }
+  return std::nullopt;
+}
+
+PostingTask TakePostingTask(std::string_view task, std::string& refusal) {
+  using namespace InvoicePostingInternal;
+  OpenedFile netUsers(NETUSER), users(USERFILE);
+  if (!netUsers.ok()) {
+    refusal = ERROR() + " Getting NetUser";
+    return PostingTask::Failed;
+  }
+  LOGOUT(5, NETUSER);
+  if (ERRORCODE() != 0) {
+    refusal = ERROR() + " Getting NetUser";
+    return PostingTask::Failed;
+  }
+  NETUSERRecord busy{};
+  bool failed = false;
+  if (findBusyUser(busy, failed)) {
+    ROLLBACK();
+    refusal = busyText(busy);
+    return PostingTask::Busy;
+  }
+  if (failed || !writeOwnTask(task)) {
+    refusal = ERROR() + (failed ? " Getting NetUser" : " Saving NetUser");
+    ROLLBACK();
+    return PostingTask::Failed;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    refusal = ERROR() + " Saving NetUser";
+    return PostingTask::Failed;
+  }
+  return PostingTask::Taken;
+}
+
+std::optional<std::string> ReleasePostingTask() {
+  using namespace InvoicePostingInternal;
+  OpenedFile netUsers(NETUSER);
+  if (!netUsers.ok() || !writeOwnTask("")) return ERROR() + " Saving NetUser";
+  return std::nullopt;
+}
+
+LONG RollDateByDays(LONG date, int days) { return date > 0 ? date + days : date; }
+
+LONG RollDateByMonths(LONG date, int months) {
+  if (date <= 0) return date;
+  int month0 = MONTH(date) - 1 + months;
+  int year = YEAR(date) + (month0 >= 0 ? month0 / 12 : -((11 - month0) / 12));
+  int month = ((month0 % 12) + 12) % 12 + 1;
+  int day = std::min(DAY(date), DaysInMonth(month, year));
+  return DATE(month, day, year);
+}
+
+bool RollRepeatingBatches() {
+  using namespace InvoicePostingInternal;
+  OpenedFile batches(ARBATCH), invoices(ARINVB);
+  if (!batches.ok() || !invoices.ok()) {
+    MESSAGE(ERROR() + " Getting ARInvB|The repeating batches were not rolled.", "Dates Not Rolled", Icon::Hand);
+    return false;
+  }
+  bool allWritten = true;
+  for (USHORT id : taggedBatches()) {
+    if (!readBatch(id) || !rolls(ARB)) continue;
+    ARBATCHRecord batch = ARB;
+    std::vector<ULONG> ids;
+    if (!visitBatchInvoices(id, [&] {
+          ids.push_back(ARIB.InvoiceID);
+          return true;
+        })) {
+      MESSAGE(ERROR() + " Getting ARInvB", "Dates Not Rolled", Icon::Hand);
+      allWritten = false;
+      continue;
+    }
+    for (ULONG invoice : ids) {
+      CLEAR(ARINVB);
+      ARIB.InvoiceID = invoice;
+      GET(ARINVB, ARIB.KEYINVOICEID);
+      if (ERRORCODE() == 0) {
+        ARIB.INVOICEDATE = rollByFrequency(ARIB.INVOICEDATE, batch);
+        ARIB.DUEDATE = rollByFrequency(ARIB.DUEDATE, batch);
+        ARIB.DISCOUNTEXPIRES = rollByFrequency(ARIB.DISCOUNTEXPIRES, batch);
+        PUT(ARINVB);
+      }
+      if (ERRORCODE() != 0) {
+        MESSAGE(ERROR() + " Saving ARInvB", "Dates Not Rolled", Icon::Hand);
+        allWritten = false;
+      }
+    }
+  }
+  return allWritten;
+}
+
+bool TaxServiceEnabled() { return GETINI("Blenmar Korvane", "TaxServiceEnabled", "0", SetUpIniFile()) == "1"; }
+
+void CommitPostedTaxDocuments(LONG postingNumber) {
+  using namespace InvoicePostingInternal;
+  if (!TaxServiceEnabled() || postingNumber == 0) return;
+  OpenedFile posted(ARINV);
+  if (!posted.ok()) return;
+  std::vector<ULONG> ids;
+  SET(ARINV);
+  for (;;) {
+    NEXT(ARINV);
+    if (ERRORCODE() != 0) break;
+    if (ARI.PostingNumber == postingNumber && !CLIP(ARI.TaxTransactionCode.view()).empty()) ids.push_back(ARI.InvoiceID);
+  }
+  for (ULONG id : ids) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    if (ERRORCODE() != 0) continue;
+    REPORTFILTER = "CommitARInv";
+    CallProcedure("AvalaraInterface");
+    REPORTFILTER = "";
+  }
+}
+
+}  // namespace kv

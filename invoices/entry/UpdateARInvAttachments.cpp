@@ -1,0 +1,236 @@
+// The notes and attachments of the trade invoice form: attaching files
+// (chosen in the file dialog or dropped on the Attachments tab), deleting
+// and opening them, adding notes through the note form, printing and
+// sending the notes, and tagging them.
+#include "customers/UpdateARCustAttachments.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "frame/RunFileWithShell.h"
+#include "invoices/entry/UpdateARInv.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/TagQueue.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace UpdateARInvAttachmentsInternal {
+
+constexpr std::size_t captionSize = 50;
+constexpr const char* ownerKind = "ARInvB";
+constexpr const char* attachFilter =
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
+    "Web Pages|*.htm*;*.php";
+
+bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
+
+}  // namespace UpdateARInvAttachmentsInternal
+
+// ---- rules ----
+
+std::string InvoiceAttachmentCaption(std::string_view path, std::string_view captionMode, std::string_view invoiceNo,
+                                     ULONG customerId, std::string_view customerName) {
+  if (captionMode == "F") return AttachedFileName(path).substr(0, UpdateARInvAttachmentsInternal::captionSize);
+  std::string caption = "Invoice";
+  if (!CLIP(invoiceNo).empty()) caption += " #" + CLIP(invoiceNo);
+  caption += " to Customer (" + std::to_string(customerId) + ") " + CLIP(customerName);
+  return caption.substr(0, UpdateARInvAttachmentsInternal::captionSize);
+}
+
+SendToTarget InvoiceNotesSendTo(std::string_view invoiceNo, ULONG customerId, std::string_view customerName,
+                                std::string_view dataFolder) {
+  return {"Notes for Invoice " + CLIP(invoiceNo) + " from Customer (" + std::to_string(customerId) + ") " +
+              std::string(customerName),
+          CLIP(dataFolder) + "\\Blenmar\\AR Invoice Notes", false};
+}
+
+// ---- the buttons ----
+
+// -1 when the control is not one of the notes' or attachments' buttons;
+// otherwise the level the event ends with. The list buttons that the
+// framework works (change and delete of a note, change of an attachment)
+// are only refused here for a read-only user.
+int UpdateARInvWindow::takeNoteOrAttachmentCommand(int field) {
+  using namespace UpdateARInvAttachmentsInternal;
+  if (field == control("?INSERTIMAGE")) {
+    if (!readOnly()) attachChosenFiles();
+  } else if (field == control("?DELETEIMAGE")) {
+    if (!readOnly()) deleteAttachment();
+  } else if (field == control("?OPENIMAGE") || field == control("?IMAGEREGION")) {
+    openAttachment();
+  } else if (field == control("?INSERT:3")) {
+    if (!readOnly()) addNote();
+  } else if (field == control("?CHANGE:2") || field == control("?CHANGE:3") || field == control("?DELETE:3")) {
+    return readOnly() ? Level::Notify : -1;
+  } else if (field == control("?PRINTNOTES")) {
+    printNotes();
+  } else if (field == control("?SENDTO")) {
+    sendNotes();
+  } else if (field == control("?TAGALLNOTES")) {
+    tagAllNotes();
+  } else if (field == control("?UNTAGALLNOTES")) {
+    untagAllNotes();
+  } else {
+    return -1;
+  }
+  return Level::Notify;
+}
+
+// ---- attaching ----
+
+void UpdateARInvWindow::attachDroppedFiles(const std::string& dropId) {
+  using namespace UpdateARInvAttachmentsInternal;
+  std::vector<std::string> files = DroppedFiles(dropId);
+  if (files.empty() || viewOnly() || readOnly()) return;
+  std::string what = files.size() > 1 ? "these files" : "this file";
+  if (MESSAGE("Would you like to attach " + what + "|to this invoice?", "Attach?", Icon::Question,
+              Button::YES | Button::NO, Button::YES) != Button::YES) {
+    return;
+  }
+  addAttachments(files);
+}
+
+// The dialog opens in the company's attachment folder when it has one.
+void UpdateARInvWindow::attachChosenFiles() {
+  using namespace UpdateARInvAttachmentsInternal;
+  if (viewOnly()) return;
+  if (SYS.CompanyName.empty()) ReadCompanySetUp();
+  FileDialogRequest dialog;
+  dialog.title = "Select one or more files to Attach";
+  dialog.fileName = CLIP(SYS.AttachmentFolder.view());
+  dialog.mask = attachFilter;
+  dialog.multiple = true;
+  PDFFILENAME = "";
+  addAttachments(FILEDIALOG(dialog));
+}
+
+void UpdateARInvWindow::addAttachments(const std::vector<std::string>& files) {
+  using namespace UpdateARInvAttachmentsInternal;
+  if (files.empty()) return;
+  Update();
+  RXQUEUE.Free();
+  for (const std::string& file : files) {
+    RXQUEUE.Line = file;
+    RXQUEUE.Add();
+  }
+  readInvoiceCustomer();
+  std::string number(ARIB.InvoiceNo.view());
+  ULONG customer = ARIB.CustomerID;
+  std::string name(ARC.CustomerName.view());
+  AttachFiles(files, ownerKind, ARIB.InvoiceID, [&](std::string_view path, std::string_view mode) {
+    return InvoiceAttachmentCaption(path, mode, number, customer, name);
+  });
+  AttachmentBrowse.Reset(true);
+  Control& list = QuickWindow["?IMAGELIST"];
+  list.selected = static_cast<int>(AttachmentRows.records());
+  POST(Event::NewSelection, list.number());
+  Reset();
+}
+
+// The record goes first and its stored copy after it: a copy that cannot
+// be removed is only a spare file, while a record without its copy would
+// be an attachment that cannot be opened.
+void UpdateARInvWindow::deleteAttachment() {
+  if (viewOnly() || AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
+  if (MESSAGE("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
+              Button::YES | Button::NO, Button::YES) != Button::YES) {
+    return;
+  }
+  if (ACCESS::IMAGES.Delete() != Level::Benign) return;
+  REMOVEIMAGEFILE();
+  AttachmentBrowse.Reset(true);
+  POST(Event::NewSelection, control("?IMAGELIST"));
+  Reset();
+}
+
+// Documents open in the desktop's program for them; any other file (a
+// program, a script, a web page) only when the user says so.
+void UpdateARInvWindow::openAttachment() {
+  if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
+  EXTRACTIMAGEFILE();
+  std::string file = CLIP(PDFFILENAME.view());
+  if (file.empty()) return;
+  if (!OpensWithoutAsking(file) &&
+      MESSAGE("The attachment " + AttachedFileName(file) +
+                  " is not a document.|Opening it may start a program.  Do you want to open it?",
+              "Open Attachment?", Icon::Question, Button::YES | Button::NO, Button::NO) != Button::YES) {
+    return;
+  }
+  RunFileWithShell(&QuickWindow, file);
+}
+
+// ---- notes ----
+
+// The note form learns whose note it adds from JOBFIELD and REPORTFILTER;
+// REPORTFILTER is emptied afterwards, since after an event it names the
+// serial numbers of a new line.
+void UpdateARInvWindow::addNote() {
+  using namespace UpdateARInvAttachmentsInternal;
+  if (viewOnly()) return;
+  JOBFIELD = ownerKind;
+  REPORTFILTER = std::to_string(ARIB.InvoiceID);
+  NoteBrowse.Ask(InsertRecord);
+  REPORTFILTER = "";
+  Reset();
+}
+
+void UpdateARInvWindow::printNotes() {
+  using namespace UpdateARInvAttachmentsInternal;
+  Update();
+  JOBFIELD = ownerKind;
+  REPORTFILTER = std::to_string(ARIB.InvoiceID);
+  LIMITPRINTNOTES();
+  REPORTFILTER = "";
+}
+
+void UpdateARInvWindow::sendNotes() {
+  Update();
+  readInvoiceCustomer();
+  SendTo = InvoiceNotesSendTo(ARIB.InvoiceNo.view(), ARIB.CustomerID, ARC.CustomerName.view(), ApplicationDataFolder());
+  CallProcedure("SENDTO_WINDOW");
+}
+
+// Exactly the invoice's notes end up tagged, each once.
+void UpdateARInvWindow::tagAllNotes() {
+  Update();
+  TAGQUE2.Free();
+  NOTESRecord kept = NOTE;
+  CLEAR(NOTES);
+  NOTE.Filename = NoteOwnerKind;
+  NOTE.EntityID = NoteOwner;
+  SET(NOTE.KEYENTITYID, NOTE.KEYENTITYID);
+  for (NEXT(NOTES); ERRORCODE() == 0; NEXT(NOTES)) {
+    if (UPPER(CLIP(NOTE.Filename.view())) != UPPER(CLIP(NoteOwnerKind.view())) ||
+        CLIP(NOTE.EntityID.view()) != CLIP(NoteOwner.view())) {
+      break;
+    }
+    Tag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
+  }
+  NOTE = kept;
+  afterNoteTags();
+}
+
+void UpdateARInvWindow::untagAllNotes() {
+  Update();
+  TAGQUE2.Free();
+  afterNoteTags();
+}
+
+// The list keeps its row and shows the tags as they are now.
+void UpdateARInvWindow::afterNoteTags() {
+  TaggedNotes = static_cast<int>(TAGQUE2.records());
+  NoteTagsChanged = true;
+  int row = NoteBrowse.Choice();
+  NoteBrowse.Reset(true);
+  if (row > 0 && static_cast<std::size_t>(row) <= NoteRows.records()) QuickWindow["?LIST:2"].selected = row;
+}
+
+}  // namespace kv

@@ -1,0 +1,7 @@
+#include "platform/kits/SendToWindow.h"
+
+namespace kv {
+
+SendToParameters SendToWindowParameters;
+
+}  // namespace kv

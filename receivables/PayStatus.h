@@ -1,0 +1,23 @@
+// The pay-status flag of a posted invoice: "O" while anything is open on it,
+// "P" once it is settled. Other parts of the system find open invoices by
+// this flag, so an invoice still owed must never read "P".
+#pragma once
+
+#include "platform/dictionary/ARINV.h"
+#include "platform/runtime/Decimal.h"
+
+namespace kv {
+
+// What is still open on an invoice by its reconciled figures. The trade
+// part counts the discount taken as settled, as the aging report does, and
+// a progress billing owes its taxes on top of its amount, as there too.
+struct InvoiceOpenParts {
+  Decimal trade;      // negative when over-paid
+  Decimal retention;  // retention not yet received
+};
+InvoiceOpenParts OpenPartsOfInvoice(const ARINVRecord& invoice);
+
+// "O" when either part differs from zero (an over-payment counts), else "P".
+char PayStatusOf(const ARINVRecord& invoice);
+
+}  // namespace kv

@@ -1,0 +1,291 @@
+// POSTINGCONTROL: the posting engine's invoice posting (PostingEngine.h).
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVC.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/CustomerBalance.h"
+#include "siblings/PostingEngine.h"
+
+namespace kv {
+
+namespace POSTINGCONTROLInternal {
+
+constexpr BYTE InvoicePosting = 2;
+constexpr BYTE Posted = 99;
+
+thread_local LONG lastPostingNumber = 0;
+
+// A posting that cannot go on: what failed, for the message.
+struct PostingFailed {
+  std::string what;
+};
+
+void check(const std::string& what) {
+  if (ERRORCODE() != 0) throw PostingFailed{ERROR() + " " + what};
+}
+
+// Copies every field of `from`'s buffer that `to` has under the same name
+// (any letter case); the reserved spans of either are left alone.
+void copyByName(const File& from, const File& to) {
+  const auto fields = from.layout().fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].type == FieldType::Bytes) continue;
+    int index = to.layout().fieldIndex(fields[i].name);
+    if (index < 0 || to.layout().fields()[static_cast<std::size_t>(index)].type == FieldType::Bytes) continue;
+    to.field(static_cast<std::size_t>(index)).set(from.field(i).get());
+  }
+}
+
+// The invoice IDs of the batch, in the batch's key order.
+std::vector<ULONG> batchInvoices(USHORT batchID) {
+  std::vector<ULONG> ids;
+  std::string batchNo = std::to_string(batchID);
+  CLEAR(ARINVB);
+  ARIB.BatchNo = batchNo;
+  SET(ARIB.KEYBATCHNO, ARIB.KEYBATCHNO);
+  for (;;) {
+    NEXT(ARINVB);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check("Getting ARInvB");
+    if (CLIP(ARIB.BatchNo.view()) != batchNo) break;
+    ids.push_back(ARIB.InvoiceID);
+  }
+  return ids;
+}
+
+bool repeatingBatch(USHORT batchID) {
+  CLEAR(ARBATCH);
+  ARB.BatchID = batchID;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
+  check("Getting ARBatch");
+  return ARB.REPEATING == 1;
+}
+
+// The highest posting number and invoice ID on file.
+void highestPosted(LONG& postingNumber, ULONG& invoiceID) {
+  postingNumber = 0;
+  invoiceID = 0;
+  SET(ARINV);
+  for (;;) {
+    NEXT(ARINV);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check("Getting ARInv");
+    postingNumber = std::max(postingNumber, ARI.PostingNumber);
+    invoiceID = std::max(invoiceID, ARI.InvoiceID);
+  }
+}
+
+bool postedIDTaken(ULONG id) {
+  CLEAR(ARINV);
+  ARI.InvoiceID = id;
+  GET(ARINV, ARI.KEYINVOICEID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
+  check("Getting ARInv");
+  return true;
+}
+
+class InvoicePostingRun {
+public:
+  void run() {
+    highestPosted(number_, highestID_);
+    ++number_;
+    for (long i = 1; i <= TAGQUE.Records(); ++i) {
+      TAGQUE.Get(i);
+      USHORT batch = static_cast<USHORT>(TAGQUE.ID);
+      bool repeating = repeatingBatch(batch);
+      for (ULONG id : batchInvoices(batch)) postInvoice(id, repeating);
+    }
+    for (ULONG customer : customers_) setBalance(customer);
+  }
+  LONG number() const { return number_; }
+
+private:
+  void postInvoice(ULONG id, bool repeating) {
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    check("Getting ARInvB");
+    ULONG postedID = id;
+    if (repeating || postedIDTaken(id)) postedID = ++highestID_;
+    highestID_ = std::max(highestID_, postedID);
+    CLEAR(ARINV);
+    copyByName(ARINVB, ARINV);
+    ARI.InvoiceID = postedID;
+    ARI.Posted = 1;
+    ARI.PostingNumber = number_;
+    ARI.FPPosted = CurrentFiscalPeriod;
+    ARI.PayStatusFlag = "O";
+    ADD(ARINV);
+    check("Adding ARInv");
+    postLines(id, postedID, repeating);
+    postCommissions(id, postedID, repeating);
+    customers_.insert(ARIB.CustomerID);
+    if (repeating) return;
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    check("Getting ARInvB");
+    DELETE(ARINVB);
+    check("Deleting ARInvB");
+  }
+
+  void postLines(ULONG id, ULONG postedID, bool repeating) {
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = id;
+    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+    std::vector<std::int64_t> posted;
+    for (;;) {
+      NEXT(ARDETB);
+      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+      check("Getting ARDetB");
+      if (ARDB.INVOICEID != id) break;
+      CLEAR(ARDETAIL);
+      copyByName(ARDETB, ARDETAIL);
+      ARD.INVOICEID = postedID;
+      ADD(ARDETAIL);
+      check("Adding ARDetail");
+      posted.push_back(POSITION(ARDETB));
+    }
+    if (repeating) return;
+    for (std::int64_t position : posted) {
+      GET(ARDETB, position);
+      check("Getting ARDetB");
+      DELETE(ARDETB);
+      check("Deleting ARDetB");
+    }
+  }
+
+  // The commission rows follow the invoice: marked posted, or for a
+  // repeating batch copied so that the unposted invoice keeps its own.
+  void postCommissions(ULONG id, ULONG postedID, bool repeating) {
+    CLEAR(ARINVC);
+    ARIC.INVOICEID = id;
+    SET(ARIC.KEYINVOICEID, ARIC.KEYINVOICEID);
+    std::vector<ARINVCRecord> rows;
+    std::vector<std::int64_t> positions;
+    for (;;) {
+      NEXT(ARINVC);
+      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+      check("Getting ARInvC");
+      if (ARIC.INVOICEID != id) break;
+      if (ARIC.InvoicePosted) continue;
+      rows.push_back(ARIC);
+      positions.push_back(POSITION(ARINVC));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (repeating) {
+        ARIC = rows[i];
+        ReserveAutoNumber(ARINVC);
+        check("Autoincrementing ARInvC");
+        ULONG number = ARIC.COMMISSIONID;
+        ARIC = rows[i];
+        ARIC.COMMISSIONID = number;
+      } else {
+        GET(ARINVC, positions[i]);
+        check("Getting ARInvC");
+      }
+      ARIC.INVOICEID = postedID;
+      ARIC.InvoicePosted = 1;
+      if (repeating) ADD(ARINVC);
+      else PUT(ARINVC);
+      check("Saving ARInvC");
+    }
+  }
+
+  void setBalance(ULONG customer) {
+    std::optional<ARValues> values = CalcARValues(customer, 0);
+    if (!values) check("Getting the balance of customer " + std::to_string(customer));
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+    check("Getting ARCust");
+    ARC.CurrentBalance = values->balance;
+    PUT(ARCUST);
+    check("Saving ARCust");
+  }
+
+  LONG number_ = 0;
+  ULONG highestID_ = 0;
+  std::set<ULONG> customers_;
+};
+
+File* const postingFiles[] = {&ARBATCH, &ARINVB, &ARDETB, &ARINVC, &ARINV, &ARDETAIL, &ARCUST};
+
+bool openFiles() {
+  for (File* file : postingFiles) {
+    if (IsOpen(*file)) continue;
+    OPEN(*file);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Opening " + NAME(*file) + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+      return false;
+    }
+  }
+  return true;
+}
+
+void postInvoices() {
+  LOGOUT(5, std::span<File* const>(postingFiles));
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Starting the posting|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    return;
+  }
+  InvoicePostingRun run;
+  try {
+    run.run();
+  } catch (const PostingFailed& failed) {
+    ROLLBACK();
+    MESSAGE(failed.what + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    return;
+  } catch (const std::exception& failed) {
+    // A copied value that does not fit its posted field.
+    ROLLBACK();
+    MESSAGE(std::string(failed.what()) + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    return;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Committing the posting|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    return;
+  }
+  lastPostingNumber = run.number();
+  POSTTYPE = Posted;
+}
+
+}  // namespace POSTINGCONTROLInternal
+
+LONG LastPostingNumber() { return POSTINGCONTROLInternal::lastPostingNumber; }
+
+void POSTINGCONTROL() {
+  using namespace POSTINGCONTROLInternal;
+  if (POSTTYPE != InvoicePosting) return;
+  std::vector<File*> opened;
+  for (File* file : postingFiles) {
+    if (!IsOpen(*file)) opened.push_back(file);
+  }
+  if (openFiles()) postInvoices();
+  for (File* file : opened) {
+    if (IsOpen(*file)) CLOSE(*file);
+  }
+}
+
+KV_INTERNAL_PROCEDURE(POSTINGCONTROL);
+
+}  // namespace kv

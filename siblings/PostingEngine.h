@@ -1,0 +1,33 @@
+// The posting engine of ZUNMISC, as far as this library relies on it.
+//
+// POSTINGCONTROL posts the batches whose IDs are in TAGQUE, of the kind
+// POSTTYPE names, and answers POSTTYPE 99 when they are posted. Only the
+// invoice kind (2) is carried out here: every unposted invoice of a tagged
+// batch is copied into its posted twin (ARINVB to ARINV, ARDETB to
+// ARDETAIL, its ARINVC rows marked posted), stamped Posted 1 with one
+// posting number for the run, the fiscal period CurrentFiscalPeriod and the
+// pay status "O"; each customer's CurrentBalance becomes what CalcARValues
+// works out; the unposted rows go, except those of a repeating batch, which
+// stay to be rolled to their next dates (their posted copies then take new
+// invoice IDs, so that the batch can be posted again). An invoice keeps its
+// ID when it is posted unless a posted invoice already has it. All of it is
+// one transaction: any failure is told, undoes everything and leaves
+// POSTTYPE as it was. Ledger entries are not made here.
+//
+// PREPOSTBACKUP copies the company's database, as it stands, to
+// "PrePost.db" in the data folder (SQLite's online backup) and tells a
+// failure.
+#pragma once
+
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+void POSTINGCONTROL();
+void PREPOSTBACKUP();
+
+// The posting number that this thread's last completed posting stamped
+// (0 before any).
+LONG LastPostingNumber();
+
+}  // namespace kv

@@ -1,0 +1,269 @@
+// Posting the tagged invoice batches from the batch list: the checks, the
+// company's one-posting-at-a-time guard and the posting engine's work, run
+// by script on the demo company and checked in its files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BatchScriptTest.h"
+#include "invoices/batches/InvoicePosting.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/NETUSER.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/DateTime.h"
+#include "receivables/CustomerBalance.h"
+
+namespace kv {
+namespace {
+
+class PostingTest : public BatchScriptTest {
+protected:
+  void SetUp() override {
+    BatchScriptTest::SetUp();
+    COMPANYID = "RBS";
+    CONTROLPATH = folder;
+    setUser("JD", "Jamie", "Doe", 1);
+    setTask("JD", "RBS", "");
+  }
+  void TearDown() override {
+    ClearFaults();
+    COMPANYID = "";
+    CONTROLPATH = "";
+    BatchScriptTest::TearDown();
+  }
+
+  static void setUser(const char* id, const char* first, const char* last, BYTE mayPost) {
+    OPEN(USERFILE);
+    CLEAR(USERFILE);
+    USR.USERID = id;
+    GET(USERFILE, USR.KEYUSERID);
+    bool found = ERRORCODE() == 0;
+    if (!found) {
+      CLEAR(USERFILE);
+      USR.RECORDID = 10 + static_cast<LONG>(RECORDS(USERFILE));
+      USR.USERID = id;
+    }
+    USR.FirstName = first;
+    USR.LastName = last;
+    USR.PostARInvoices = mayPost;
+    if (found) PUT(USERFILE);
+    else ADD(USERFILE);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(USERFILE);
+  }
+
+  static void setTask(const char* user, const char* company, const char* task) {
+    OPEN(NETUSER);
+    CLEAR(NETUSER);
+    NET.USERID = user;
+    NET.COMPANYID = company;
+    GET(NETUSER, NET.KEYUSERCOMPANY);
+    bool found = ERRORCODE() == 0;
+    NET.USERID = user;
+    NET.COMPANYID = company;
+    NET.TASK = task;
+    if (found) PUT(NETUSER);
+    else ADD(NETUSER);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(NETUSER);
+  }
+
+  static Decimal balanceOf(ULONG customer) {
+    OPEN(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    Decimal balance(ARC.CurrentBalance);
+    CLOSE(ARCUST);
+    return balance;
+  }
+
+  static Decimal unpostedAmount(ULONG invoice) {
+    OPEN(ARINVB);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = invoice;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    Decimal amount(ARIB.AMOUNT);
+    CLOSE(ARINVB);
+    return amount;
+  }
+
+  // The posted invoices whose numbers are listed, as "number:posted:postingNumber".
+  std::vector<std::string> posted(const std::vector<std::string>& numbers) {
+    std::string invoices = dump("ARINV");
+    std::vector<std::string> no = column(invoices, "InvoiceNo"), flag = column(invoices, "Posted"),
+                             run = column(invoices, "PostingNumber"), pay = column(invoices, "PayStatusFlag");
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < no.size(); ++i) {
+      for (const std::string& n : numbers) {
+        if (no[i] == n) found.push_back(n + ":" + flag[i] + ":" + run[i] + ":" + pay[i]);
+      }
+    }
+    return found;
+  }
+
+  std::string task(const char* user) {
+    std::string rows = dump("NETUSER");
+    std::vector<std::string> users = column(rows, "USERID"), tasks = column(rows, "TASK");
+    for (std::size_t i = 0; i < users.size(); ++i) {
+      if (users[i] == user) return tasks[i];
+    }
+    return "<none>";
+  }
+
+  Run post(const std::string& answers) {
+    CloseIdleConnections();
+    return run("BrowseARBatch", 0, "window \"Accounts Receivable Invoices\"\npress ?POST\n" + answers + "close\n");
+  }
+};
+
+TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostingNumberAndTheBalances) {
+  Decimal before = balanceOf(9);
+  Decimal invoice = unpostedAmount(1);
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> rows = posted({"996", "997", "998"});
+  ASSERT_EQ(rows.size(), 3u);
+  std::string number = rows[0].substr(rows[0].find(':', 4) + 1);
+  number = number.substr(0, number.find(':'));
+  EXPECT_NE(number, "0");
+  for (const std::string& row : rows) EXPECT_EQ(row.substr(3), ":1:" + number + ":O") << row;
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
+  EXPECT_EQ(column(dump("ARDETAIL"), "INVOICEID").size() >= 6u, true);
+  Decimal after = balanceOf(9);
+  EXPECT_EQ(after, before + invoice);
+  std::optional<ARValues> figures = CalcARValues(9, 0);
+  ASSERT_TRUE(figures.has_value());
+  EXPECT_EQ(figures->balance, after);
+  EXPECT_EQ(task("JD"), "");
+  std::ifstream ini(std::filesystem::path(folder) / "NetNotify.ini");
+  std::stringstream text;
+  text << ini.rdbuf();
+  EXPECT_NE(text.str().find("[RBS]"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
+  // The tags are released once posted.
+  EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{""}));
+}
+
+TEST_F(PostingTest, AnotherUsersTaskInTheSameCompanyRefusesAndNothingElseDoes) {
+  struct Case {
+    const char* user;
+    const char* company;
+    const char* task;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"KL", "RBS", "posting A/R Receipts", true},
+      {"KL", "OTHER", "posting A/R Invoices", false},
+      {"JD", "RBS", "posting A/R Invoices", false},  // a task left on the user's own row
+      {"KL", "RBS", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.user) + " " + c.company + " '" + c.task + "'");
+    TearDown();
+    SetUp();
+    setUser("KL", "Kim", "Lopez", 1);
+    setTask(c.user, c.company, c.task);
+    Run r = post(c.refused ? "expect message \"Right now Kim L. is posting A/R Receipts.|You may post when they "
+                             "are finished.\"\nanswer 1\n"
+                           : "");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(posted({"996"}).size(), c.refused ? 0u : 1u);
+    EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), c.refused ? 3u : 0u);
+    if (c.refused) EXPECT_EQ(task("JD"), "");
+  }
+}
+
+TEST_F(PostingTest, AUserWithoutTheRightOrReadOnlyIsRefusedBeforeAnythingIsTagged) {
+  struct Case {
+    BYTE mayPost;
+    BYTE readOnly;
+    const char* message;
+  };
+  for (const Case& c : {Case{0, 0, "This user is not allowed to post |Accounts Receivable Invoices."},
+                        Case{1, 1, "has read only privileges"}, Case{0, 1, "has read only privileges"}}) {
+    setUser("JD", "Jamie", "Doe", c.mayPost);
+    ARREADONLY = c.readOnly;
+    Run r = post(std::string("expect message \"") + c.message + "\"\nanswer 1\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
+    EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{""}));
+  }
+  ARREADONLY = 0;
+}
+
+TEST_F(PostingTest, ARepeatingMonthlyBatchKeepsItsInvoicesAndRollsThemToTheMonthEndLeavingUnsetDatesUnset) {
+  OPEN(ARBATCH);
+  CLEAR(ARBATCH);
+  ARB.BatchID = 1;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  ASSERT_EQ(ERRORCODE(), 0);
+  ARB.REPEATING = 1;
+  ARB.FREQUENCYTYPE = 1;
+  ARB.FREQUENCY2 = 1;
+  PUT(ARBATCH);
+  CLOSE(ARBATCH);
+  OPEN(ARINVB);
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = 1;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  ARIB.INVOICEDATE = DATE(1, 31, 2025);
+  ARIB.DUEDATE = DATE(3, 2, 2025);
+  ARIB.DISCOUNTEXPIRES = 0;
+  PUT(ARINVB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINVB);
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string unposted = dump("ARINVB");
+  EXPECT_EQ(column(unposted, "InvoiceID"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(column(unposted, "INVOICEDATE").at(0), "2025-02-28");
+  EXPECT_EQ(column(unposted, "DUEDATE").at(0), "2025-04-02");
+  EXPECT_EQ(column(unposted, "DISCOUNTEXPIRES").at(0), "0");
+  std::vector<std::string> rows = posted({"996"});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 6u);
+}
+
+TEST_F(PostingTest, AFailedWriteOfTheEngineUndoesTheWholePostingAndClearsTheTask) {
+  Decimal before = balanceOf(9);
+  FailNext(ARDETAIL, FileOperation::Write, 90, "10", "disk I/O error");
+  Run r = post("expect message \"Nothing was posted.\"\nanswer 1\n");
+  EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 6u);
+  EXPECT_EQ(balanceOf(9), before);
+  EXPECT_EQ(task("JD"), "");
+  // The failed write fails the run, as every failed write does.
+  EXPECT_NE(r.result.status, 0);
+}
+
+TEST(RepeatingBatchDates, MonthsClampToTheMonthEndAndUnsetDatesStayUnset) {
+  struct Case {
+    LONG date;
+    int months;
+    LONG rolled;
+  };
+  const Case cases[] = {
+      {DATE(1, 31, 2025), 1, DATE(2, 28, 2025)},  {DATE(1, 31, 2024), 1, DATE(2, 29, 2024)},
+      {DATE(12, 31, 2024), 1, DATE(1, 31, 2025)}, {DATE(3, 15, 2025), 12, DATE(3, 15, 2026)},
+      {DATE(8, 31, 2025), 3, DATE(11, 30, 2025)}, {0, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RollDateByMonths(c.date, c.months), c.rolled) << c.date << " + " << c.months;
+  EXPECT_EQ(RollDateByDays(DATE(1, 31, 2025), 7), DATE(2, 7, 2025));
+  EXPECT_EQ(RollDateByDays(0, 7), 0);
+}
+
+}  // namespace
+}  // namespace kv
