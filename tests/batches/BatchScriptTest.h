@@ -1,9 +1,11 @@
 // The demo company for the batch procedures run by script: its batch 1
 // "Trade invoices" of ADM holds the unposted invoices 1, 2 and 3, each with
-// two lines; the tests add batches of their own.
+// two lines. The demo's other batches are taken away, so that each test
+// starts from batch 1 alone and adds batches of its own.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,35 +19,56 @@
 
 namespace kv {
 
+// The values of one column of a dump (a heading line, then a row a line,
+// tab-separated).
+inline std::vector<std::string> DumpColumn(const std::string& dumped, const std::string& name) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(dumped);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream cellText(line);
+    for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  std::vector<std::string> values;
+  if (rows.empty()) return values;
+  auto at = std::find(rows[0].begin(), rows[0].end(), name);
+  if (at == rows[0].end()) return values;
+  std::size_t index = static_cast<std::size_t>(at - rows[0].begin());
+  for (std::size_t i = 1; i < rows.size(); ++i) values.push_back(index < rows[i].size() ? rows[i][index] : "");
+  return values;
+}
+
 class BatchScriptTest : public DemoCompanyTest {
 protected:
   void SetUp() override {
     DemoCompanyTest::SetUp();
     SetDataFolder(folder);
+    keepOnlyTheTradeBatch();
   }
   void TearDown() override {
     CloseIdleConnections();
     DemoCompanyTest::TearDown();
   }
 
-  // The values of one column of a dump (a heading line, then a row a line,
-  // tab-separated).
   static std::vector<std::string> column(const std::string& dumped, const std::string& name) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(dumped);
-    for (std::string line; std::getline(lines, line);) {
-      std::vector<std::string> cells;
-      std::istringstream cellText(line);
-      for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
-      rows.push_back(cells);
+    return DumpColumn(dumped, name);
+  }
+
+  static void keepOnlyTheTradeBatch() {
+    OPEN(ARBATCH);
+    std::vector<std::int64_t> others;
+    SET(ARBATCH);
+    for (NEXT(ARBATCH); ERRORCODE() == 0; NEXT(ARBATCH)) {
+      if (ARB.BatchID != 1) others.push_back(POSITION(ARBATCH));
     }
-    std::vector<std::string> values;
-    if (rows.empty()) return values;
-    auto at = std::find(rows[0].begin(), rows[0].end(), name);
-    if (at == rows[0].end()) return values;
-    std::size_t index = static_cast<std::size_t>(at - rows[0].begin());
-    for (std::size_t i = 1; i < rows.size(); ++i) values.push_back(index < rows[i].size() ? rows[i][index] : "");
-    return values;
+    ASSERT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable) << ERROR();
+    for (std::int64_t position : others) {
+      GET(ARBATCH, position);
+      DELETE(ARBATCH);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    CLOSE(ARBATCH);
   }
 
   // Adds an empty batch.

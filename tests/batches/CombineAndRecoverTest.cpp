@@ -129,6 +129,29 @@ TEST_F(CombineAndRecoverTest, CancellingTheFormLeavesTheInvoicesAsTheyWere) {
   EXPECT_EQ(dump("ARDETB"), linesBefore);
 }
 
+// Batch 1 belongs to ADM, who secured it: JD combines nothing in it.
+TEST_F(CombineAndRecoverTest, AnotherOwnersSecureBatchIsNotCombined) {
+  threeInvoicesOfOneCustomer();
+  OPEN(ARBATCH);
+  CLEAR(ARBATCH);
+  ARB.BatchID = 1;
+  GET(ARBATCH, ARB.KEYBATCHID);
+  ARB.SECURE = 1;
+  PUT(ARBATCH);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARBATCH);
+  std::string invoicesBefore = dump("ARINVB");
+  CloseIdleConnections();
+  Run r = run("CombineInvoices", 0, R"S(
+fetch ARBATCH KEYBATCHID "1"
+expect message "can only be combined by user ADM"
+answer 1
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(dump("ARINVB"), invoicesBefore);
+}
+
 struct CombineRefusal {
   const char* name;
   std::function<void()> arrange;

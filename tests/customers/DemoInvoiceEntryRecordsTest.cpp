@@ -45,8 +45,9 @@ TEST_F(DemoInvoiceEntryRecords, InvoicesAreNumberedOnWithTheCompanysAccountsInto
   EXPECT_EQ(designationOf(sys["CashAccount"]), "C");
   EXPECT_EQ(designationOf(sys["DefaultIncomeAccount"]), "I");
 
+  // The trade batch comes first; the batches of other users follow it.
   std::vector<DumpRow> batches = dump("ARBATCH");
-  ASSERT_EQ(batches.size(), 1u);
+  ASSERT_FALSE(batches.empty());
   EXPECT_EQ(batches[0]["BatchID"], "1");
   EXPECT_EQ(batches[0]["Description"], "Trade invoices");
   EXPECT_EQ(designationOf(batches[0]["ARAccount"]), "R");
