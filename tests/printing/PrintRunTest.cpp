@@ -14,6 +14,7 @@
 #include "invoices/printing/InvoiceNumberCounter.h"
 #include "invoices/printing/InvoicePrintRows.h"
 #include "invoices/printing/PrintRunGuard.h"
+#include "invoices/printing/WaitingRetentionBillings.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv::testing {
@@ -357,6 +358,27 @@ TEST_F(PrintRunTest, AChangeOfDatesMovesOnlyTheTaggedBatchesInvoices) {
   EXPECT_EQ(LONG(unposted(1).INVOICEDATE), LONG(DATE(2, 28, 2026)));
   EXPECT_EQ(LONG(unposted(2).INVOICEDATE), LONG(DATE(1, 31, 2026)));
   EXPECT_EQ(LONG(unposted(3).INVOICEDATE), LONG(DATE(1, 31, 2026)));
+}
+
+TEST_F(PrintRunTest, TheRetentionBillingsWaitingAreFoundByJob) {
+  std::vector<WaitingRetentionBilling>& waiting = WaitingRetentionBillings();
+  ASSERT_TRUE(ReadWaitingRetentionBillings(waiting));
+  EXPECT_TRUE(waiting.empty());
+  addUnposted(1, 5, "", 7, 3);
+  addUnposted(2, 12, "", 7, 2);
+  addUnposted(3, 12, "", 8, 3);
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = 3;
+  GET(ARINVB, ARINVBRecord::KEYINVOICEID);
+  ARIB.JobID = "J7";
+  PUT(ARINVB);
+  ASSERT_TRUE(ReadWaitingRetentionBillings(waiting));
+  ASSERT_EQ(waiting.size(), 2u);
+  const WaitingRetentionBilling* found = WaitingRetentionBillingOf("J7");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->invoiceID, 3u);
+  EXPECT_EQ(found->batch, 12u);
+  EXPECT_EQ(WaitingRetentionBillingOf("J8"), nullptr);
 }
 
 TEST_F(PrintFillTest, OneUserPrintsOnceAtATime) {
