@@ -95,7 +95,9 @@ std::string missing(const char* procedure) {
 }
 
 const std::string statement = missing("PRINTARSTATEMENTSERVER");
-const std::string reprint = missing("LimitReprintInvoices");
+// The reprint window names the form's customer.
+const std::string reprint =
+    "window \"Select Invoices to Reprint\"\nexpect field ?LOC:CustomerName \"(4) Customer 4\"\npress ?CANCEL\n";
 const std::string sendTo = missing("SENDTO_WINDOW");
 // The alternate addresses offered and none chosen.
 const std::string alternate = "window \"Select an Alternate Return Address\"\nclose\n";
