@@ -14,7 +14,9 @@ RecordLayout systemsLayout{
                      DefaultARAccount, VATRate, JobNumberDigits, ShowIncomeAccountOnJobLines, AIABillType,
                      MinimumFinanceCharge, FinanceChargeAccount, CostCodeBilling, AgingDays1, AgingDays2, AgingDays3,
                      AgingDays4, StatementFormat, AlternateIncomeAccount,
-                     SpecifyCostOfGoodsSold, CostingMethod)};
+                     SpecifyCostOfGoodsSold, CostingMethod,
+                     Address1, Address2, City, State, ZipCode, Phone, Fax, LetterheadFlags, UniversalLogo,
+                     StatementFormFile, StatementEmailSubject, StatementEmailBody)};
 
 }  // namespace
 

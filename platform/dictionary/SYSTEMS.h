@@ -58,6 +58,21 @@ struct SYSTEMSRecord {
   // area has available).
   BYTE SpecifyCostOfGoodsSold;
   STRING<1> CostingMethod;
+  // Statements: the letterhead, the user-designed form's file, and the
+  // subject ("[COMPANY]" stands for the company name) and text of a mailed
+  // statement.
+  STRING<40> Address1;
+  STRING<40> Address2;
+  STRING<20> City;
+  STRING<2> State;
+  STRING<10> ZipCode;
+  STRING<20> Phone;
+  STRING<20> Fax;
+  BYTE LetterheadFlags;            // 1 company phone, 2 company fax, 4 customer phone, 8 customer fax
+  BYTE UniversalLogo;              // one logo serves every report
+  STRING<250> StatementFormFile;
+  STRING<60> StatementEmailSubject;
+  STRING<200> StatementEmailBody;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)
