@@ -11,6 +11,14 @@
 namespace kv {
 
 BYTE StatementEmailRun = 0;
+LONG StatementPrintDate = 0;
+STRING<70> StatementEmailSubject;
+STRING<200> StatementEmailBody;
+STRING<1> StatementProcess;
+STRING<50> StatementEmailAddress;
+STRING<50> StatementEmailName;
+STRING<50> StatementCompanyName;
+std::array<STRING<50>, 4> StatementCompanyLines;
 
 bool RunStatements() {
   StatementFormat format(ARL);

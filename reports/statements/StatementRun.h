@@ -2,6 +2,9 @@
 // run driver.
 #pragma once
 
+#include <array>
+
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -9,6 +12,20 @@ namespace kv {
 // Whether the statement run mails the statements: the last Print or Save
 // and Print set it from its format. One byte for the whole process.
 extern BYTE StatementEmailRun;
+
+// The statement run's values, one set for the whole process: the date the
+// statements bear and age from (0: the date window was cancelled), the
+// subject and text of a mailed statement, the process of the last run,
+// the recipient of a one-customer statement, and the letterhead of the
+// work files' run.
+extern LONG StatementPrintDate;
+extern STRING<70> StatementEmailSubject;
+extern STRING<200> StatementEmailBody;
+extern STRING<1> StatementProcess;
+extern STRING<50> StatementEmailAddress;
+extern STRING<50> StatementEmailName;
+extern STRING<50> StatementCompanyName;
+extern std::array<STRING<50>, 4> StatementCompanyLines;
 
 // Starts the run on the format in the ARLIMITS buffer for every customer it
 // selects: REPORTFILTER the format's ID, DECIMALVARIABLE 0, and the
