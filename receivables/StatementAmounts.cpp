@@ -62,6 +62,10 @@ USHORT StatementDaysPastDue(LONG agingDay, LONG dueDate, const Decimal& balance)
   return static_cast<USHORT>(days > 65535 ? 65535 : days);
 }
 
+bool PastDueStampShown(bool stampOn, USHORT days, USHORT count) { return stampOn && days != 0 && days > count; }
+
+std::string PastDueStampText(USHORT days) { return days == 1 ? "1 DAY" : std::to_string(days) + " DAYS"; }
+
 StatementReceiptFigures StatementReceiptFiguresOf(const ARRCPTRecord& receipt, const Applications& applications) {
   StatementReceiptFigures f;
   f.unapplied = Decimal(receipt.Amount) - applications.amount - receipt.REFUNDAMOUNT;

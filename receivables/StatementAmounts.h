@@ -55,6 +55,14 @@ bool StatementInvoiceOpen(const ARINVRecord& invoice);
 // nothing is owed.
 USHORT StatementDaysPastDue(LONG agingDay, LONG dueDate, const Decimal& balance);
 
+// The past-due stamp of a customer whose oldest open invoice is `days`
+// past due, under a format that stamps from `count` days: shown only for
+// more than `count` days, as the format form says, on paper and in the
+// workbook alike.
+bool PastDueStampShown(bool stampOn, USHORT days, USHORT count);
+// "1 DAY", "45 DAYS".
+std::string PastDueStampText(USHORT days);
+
 // What a statement shows of one posted receipt, given its applications.
 struct StatementReceiptFigures {
   Decimal unapplied;  // amount - applied - refund: the line's balance, taken off the total due

@@ -33,6 +33,7 @@
 #include "reports/statements/StatementEmailQueue.h"
 #include "reports/statements/StatementRun.h"
 #include "reports/statements/StatementSelection.h"
+#include "reports/statements/StatementSettledMarks.h"
 
 namespace kv {
 
@@ -88,30 +89,6 @@ bool removeOwnRows(File& file, const Key& key) {
   return true;
 }
 
-bool markSettled(const std::vector<ULONG>& invoices, const std::vector<ULONG>& receipts) {
-  for (ULONG id : invoices) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    GET(ARINV, ARI.KEYINVOICEID);
-    if (ERRORCODE() == 0) {
-      ARI.StatementPrinted = 1;
-      PUT(ARINV);
-    }
-    if (ERRORCODE() != 0) return MESSAGE(CLIP(ERROR()) + " Saving ARInv"), false;
-  }
-  for (ULONG number : receipts) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
-    if (ERRORCODE() == 0) {
-      ARR.StatementPrinted = 1;
-      PUT(ARRCPT);
-    }
-    if (ERRORCODE() != 0) return MESSAGE(CLIP(ERROR()) + " Saving ARRcpt"), false;
-  }
-  return true;
-}
-
 void setLetterhead() {
   StatementCompanyName = SYS.CompanyName;
   auto lines = StatementLetterhead(SYS.Address1.view(), SYS.Address2.view(),
@@ -147,7 +124,7 @@ bool buildRun(ULONG single, StatementRunSettings& settings) {
     }
   }
   if (!built) return false;
-  return markSettled(builder.settledInvoices(), builder.settledReceipts());
+  return MarkSettledItems(builder.settledInvoices(), builder.settledReceipts());
 }
 
 }  // namespace CREATEARSCUSTInternal

@@ -19,6 +19,8 @@ STRING<50> StatementEmailAddress;
 STRING<50> StatementEmailName;
 STRING<50> StatementCompanyName;
 std::array<STRING<50>, 4> StatementCompanyLines;
+BYTE StatementPastDueStamp = 0;
+USHORT StatementPastDueDays = 0;
 
 bool RunStatements() {
   StatementFormat format(ARL);

@@ -26,6 +26,10 @@ extern STRING<50> StatementEmailAddress;
 extern STRING<50> StatementEmailName;
 extern STRING<50> StatementCompanyName;
 extern std::array<STRING<50>, 4> StatementCompanyLines;
+// The past-due stamp of the format whose statements were last exported:
+// whether it prints and from how many days past due.
+extern BYTE StatementPastDueStamp;
+extern USHORT StatementPastDueDays;
 
 // Starts the run on the format in the ARLIMITS buffer for every customer it
 // selects: REPORTFILTER the format's ID, DECIMALVARIABLE 0, and the

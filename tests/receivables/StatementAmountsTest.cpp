@@ -178,5 +178,24 @@ TEST(StatementReceiptAging, AgesByTheStatementDate) {
   EXPECT_EQ(aged[static_cast<std::size_t>(AgingBucket::Second)], money("-100.00"));
 }
 
+// The stamp shows for more days past due than the format's count, never
+// for exactly the count; it reads in days.
+TEST(StatementPastDueStamp, ShowsForMoreDaysThanTheCount) {
+  struct Case {
+    bool on;
+    USHORT days, count;
+    bool shown;
+  };
+  const Case cases[] = {{true, 30, 30, false}, {true, 31, 30, true},  {true, 1, 1, false},
+                        {true, 2, 1, true},    {true, 1, 0, true},    {true, 0, 0, false},
+                        {false, 90, 30, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PastDueStampShown(c.on, c.days, c.count), c.shown) << c.on << " " << c.days << " " << c.count;
+  }
+  EXPECT_EQ(PastDueStampText(1), "1 DAY");
+  EXPECT_EQ(PastDueStampText(42), "42 DAYS");
+}
+
+
 }  // namespace StatementAmountsTestInternal
 }  // namespace kv
