@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
@@ -30,6 +32,26 @@ extern std::array<STRING<50>, 4> StatementCompanyLines;
 // whether it prints and from how many days past due.
 extern BYTE StatementPastDueStamp;
 extern USHORT StatementPastDueDays;
+
+// Where the company's user-designed statement form lies, for the form's
+// run: its folder (with the last backslash) and its file name; and 0 to
+// run the form rather than open it in the designer.
+extern STRING<128> FRB_REPORTSEARCHPATH;
+extern STRING<80> FRB_REPORTFILENAME;
+extern BYTE FRB_REPORTEDITACTION;
+
+// The subject of a mailed statement: the company's subject with its first
+// "[COMPANY]", in any letter case, replaced by the company name without
+// trailing blanks, cut to 70 characters. Further placeholders stay.
+std::string StatementSubjectFor(std::string_view subject, std::string_view companyName);
+
+// A form file's path split at its last backslash: the folder up to and
+// including it (empty without one) and the name after it, cut to 128 and
+// 80 characters.
+struct StatementFormLocation {
+  std::string folder, file;
+};
+StatementFormLocation SplitStatementFormPath(std::string_view path);
 
 // Starts the run on the format in the ARLIMITS buffer for every customer it
 // selects: REPORTFILTER the format's ID, DECIMALVARIABLE 0, and the

@@ -5,7 +5,9 @@
 // customer form, the clearing process and the customers skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -325,6 +327,147 @@ TEST_F(StatementReportTest, NothingFoundListsTheSkippedCustomers) {
             "No Invoices or Receipts were found within the specified|limits.|Also, the following customers were "
             "skipped because|the 'Print Statements' box is unchecked in the |Customer Entry window:|     (3) Cole "
             "Paving|");
+}
+
+// ---- the run driver ----
+
+TEST(StatementSubject, TheFirstPlaceholderInAnyCaseBecomesTheCompany) {
+  struct Case {
+    const char* subject;
+    const char* company;
+    std::string expected;
+  };
+  const std::string sixty = std::string(50, 'x') + " [COMPANY]";
+  const std::string forty = std::string(38, 'C') + "  ";
+  const Case cases[] = {
+      {"Statement from [COMPANY]", "Larchmont Supply    ", "Statement from Larchmont Supply"},
+      {"Your [company] statement", "Larchmont Supply", "Your Larchmont Supply statement"},
+      {"[Company] and [COMPANY]", "Larchmont", "Larchmont and [COMPANY]"},
+      {"Monthly statement", "Larchmont", "Monthly statement"},
+      {"", "Larchmont", ""},
+      {sixty.c_str(), forty.c_str(), (std::string(50, 'x') + " " + std::string(38, 'C')).substr(0, 70)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StatementSubjectFor(c.subject, c.company), c.expected) << c.subject;
+}
+
+TEST(StatementFormPath, SplitsAtTheLastBackslash) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* file;
+  };
+  const Case cases[] = {{"C:\\Forms\\Statements\\monthly.rpt  ", "C:\\Forms\\Statements\\", "monthly.rpt"},
+                        {"monthly.rpt", "", "monthly.rpt"},
+                        {"", "", ""}};
+  for (const Case& c : cases) {
+    StatementFormLocation location = SplitStatementFormPath(c.path);
+    EXPECT_EQ(location.folder, c.folder) << c.path;
+    EXPECT_EQ(location.file, c.file) << c.path;
+  }
+}
+
+class StatementRunDriverTest : public StatementReportTest {
+protected:
+  void SetUp() override {
+    StatementReportTest::SetUp();
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    SYS.StatementEmailSubject = "Statement from [company]";
+    SYS.StatementEmailBody = "Your statement is attached.";
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    StatementPrintDate = 0;
+  }
+  void setForm(const char* format, const char* file) {
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    SYS.StatementFormat = format;
+    SYS.StatementFormFile = file;
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  // The driver as the format list starts it.
+  void runDriver(ULONG format, const char* dateButton) {
+    user.pressInWindow["Statement Date"] = dateButton;
+    CLEAR(ARLIMITS);
+    ARL.LimitID = format;
+    GET(ARLIMITS, ARL.KEYLIMITID);
+    ASSERT_EQ(ERRORCODE(), 0);
+    ASSERT_TRUE(RunStatements());
+    reopen();
+  }
+  bool noticeOf(const std::string& procedure) const {
+    for (const std::string& text : messageTexts()) {
+      if (text == MissingProcedureText(procedure)) return true;
+    }
+    return false;
+  }
+};
+
+// Customers of one, one and three pages: one PDF of five pages, each
+// customer's range in the queue, then the e-mail window; the subject names
+// the company.
+TEST_F(StatementRunDriverTest, MailedRunPrintsFivePagesAndOpensTheEmailWindow) {
+  addCustomer(4, "Dunmore Hall", "1 Main Street", "", "Eugene", "OR", "555-0104", "0", "office@dunmore.org");
+  for (ULONG i = 0; i < 100; ++i) addInvoice(100 + i, 4, DATE(3, 1, 2026), "10.00");
+  addFormat(8, 1, 4, 1);
+  runDriver(8, "?CONTINUE");
+  EXPECT_EQ(StatementPrintDate, TODAY());
+  EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), 5);
+  std::vector<std::string> ranges;
+  for (const StatementEmailRow& row : StatementEmailQ) ranges.push_back(row.EQPAGERANGE);
+  EXPECT_EQ(ranges, (std::vector<std::string>{"1", "2", "3-5"}));
+  EXPECT_EQ(CLIP(StatementEmailSubject.view()), "Statement from Larchmont Supply");
+  EXPECT_EQ(CLIP(StatementEmailBody.view()), "Your statement is attached.");
+  EXPECT_TRUE(noticeOf("EmailStatements"));
+}
+
+// Cancel in the date window: nothing printed and no e-mail window, though
+// the format is mailed.
+TEST_F(StatementRunDriverTest, CancelInTheDateWindowEndsTheRun) {
+  addFormat(8, 1, 2, 1);
+  runDriver(8, "?CANCEL");
+  EXPECT_EQ(StatementPrintDate, 0);
+  EXPECT_TRUE(user.previews.empty());
+  EXPECT_FALSE(std::filesystem::exists(pdfFolder / "Customer Statement.pdf"));
+  EXPECT_FALSE(noticeOf("EmailStatements"));
+  EXPECT_FALSE(noticeOf("PrintARStatement"));
+}
+
+// The user-designed form: a missing file is told and nothing printed, yet
+// a mailed run still opens the e-mail window; a form that exists runs the
+// work files and the form. Other letter case means the standard statement.
+TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
+  addFormat(8, 1, 2, 1);
+  setForm("Quillet", "C:\\Forms\\missing.rpt");
+  runDriver(8, "?CONTINUE");
+  std::vector<std::string> texts = messageTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillet filename: C:\\Forms\\missing.rpt does not exist."),
+            texts.end());
+  EXPECT_TRUE(user.previews.empty());
+  EXPECT_TRUE(noticeOf("EmailStatements"));
+
+  user.messages.clear();
+  std::filesystem::create_directories(root / "current" / "forms");
+  std::ofstream(root / "current" / "forms" / "monthly.rpt") << "form";
+  setForm("Quillet", "forms\\monthly.rpt");
+  runDriver(8, "?CONTINUE");
+  EXPECT_TRUE(noticeOf("PrintARStatementQZ"));
+  EXPECT_EQ(FRB_REPORTSEARCHPATH.str(), "forms\\");
+  EXPECT_EQ(FRB_REPORTFILENAME.str(), "monthly.rpt");
+  std::size_t rows = 0;
+  CLEAR(ARSPCUST);
+  ARSC.UserID = "ABC";
+  EXPECT_FALSE(ScanMatching(ARSC.KEYUSERID, 1, [&] { ++rows; }).failed());
+  EXPECT_EQ(rows, 2u);
+
+  user.messages.clear();
+  setForm("QUILLET", "");
+  runDriver(8, "?CONTINUE");
+  EXPECT_EQ(user.previews.size(), 1u);
+  EXPECT_FALSE(noticeOf("PrintARStatementQZ"));
 }
 
 }  // namespace StatementReportTestInternal
