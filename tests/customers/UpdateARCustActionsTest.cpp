@@ -94,7 +94,8 @@ std::string missing(const char* procedure) {
   return std::string("expect message \"") + procedure + " is not available\"\nanswer 1\n";
 }
 
-const std::string statement = missing("PRINTARSTATEMENTSERVER");
+// The statement run asks its date first; Cancel ends it with nothing printed.
+const std::string statement = "window \"Statement Date\"\npress ?CANCEL\n";
 const std::string reprint = missing("LimitReprintInvoices");
 const std::string sendTo = missing("SENDTO_WINDOW");
 // The alternate addresses offered and none chosen.

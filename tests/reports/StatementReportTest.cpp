@@ -24,6 +24,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -327,6 +328,50 @@ TEST_F(StatementReportTest, NothingFoundListsTheSkippedCustomers) {
             "No Invoices or Receipts were found within the specified|limits.|Also, the following customers were "
             "skipped because|the 'Print Statements' box is unchecked in the |Customer Entry window:|     (3) Cole "
             "Paving|");
+}
+
+// The statement logo moves the letterhead as its placement says: beside
+// it, under it (text above), in place of it, or not at all.
+TEST_F(StatementReportTest, TheLogoPlacesTheLetterhead) {
+  struct Case {
+    const char* placement;
+    const char* textPosition;
+    ULONG scale;
+    bool letterheadShown;
+    int x, y;  // the company name's place on the page
+  };
+  const Case cases[] = {
+      {"N", "", 100, true, 300, 300},     {"C", "Above", 100, true, 3300, 1350}, {"C", "Above", 50, true, 3300, 925},
+      {"C", "Left", 300, true, 880, 300}, {"L", "", 100, false, 0, 0},
+  };
+  ULONG record = 0;
+  for (const Case& c : cases) {
+    CLEAR(IMAGES);
+    IMG.RECORDID = ++record;
+    IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+    STOREIMAGEFILE();
+    EMPTY(IMAGES);
+    IMG.Type = "ARStatement";
+    IMG.NUMERICID = 1;
+    IMG.PLACEMENT = c.placement;
+    IMG.TEXTPOSITION = c.textPosition;
+    IMG.SCALE = c.scale;
+    ADD(IMAGES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    run(7, 2);
+    std::vector<pages::TextItem> name = itemsNamed(textOf(user.keptPages), "Larchmont Supply");
+    if (!c.letterheadShown) {
+      EXPECT_TRUE(name.empty()) << c.placement;
+      continue;
+    }
+    ASSERT_FALSE(name.empty()) << c.placement << c.textPosition;
+    EXPECT_EQ(name[0].x, c.x) << c.placement << c.textPosition << c.scale;
+    EXPECT_EQ(name[0].y, c.y) << c.placement << c.textPosition << c.scale;
+  }
+  EXPECT_TRUE(std::none_of(user.messages.begin(), user.messages.end(),
+                           [](const MessageRequest& m) { return m.icon == "Exclamation"; }))
+      << "the logo could not be drawn";
 }
 
 // ---- the run driver ----
