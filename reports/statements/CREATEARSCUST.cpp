@@ -113,11 +113,16 @@ bool buildRun(ULONG single, StatementRunSettings& settings) {
       built = builder.build();
     }
   } else {
+    // A run over the format's customers reads every link once.
+    StatementLinks links;
+    if (!ReadStatementLinks(links)) return false;
+    settings.links = &links;
     ScanResult scan = ScanStatementCustomers(settings.format, [&] {
       if (ARC.PRINTSTATEMENTS == 0) return ScanStep::Next;
       built = builder.build();
       return built ? ScanStep::Next : ScanStep::Stop;
     });
+    settings.links = nullptr;
     if (scan.failed()) {
       FileErrorWarningText(35, NAME(ARCUST));
       return false;

@@ -42,6 +42,22 @@ struct StatementBuilder::Totals {
   bool invoiceLine = false, receiptLine = false;
 };
 
+bool ReadStatementLinks(StatementLinks& links) {
+  links = StatementLinks();
+  if (ScanFile(ARINVREC, [&] {
+        links.byInvoice[ARIR.InvoiceID].push_back(ARIR);
+        links.byReceipt[ARIR.ReceiptNumber].push_back(ARIR);
+      }).failed()) {
+    return tellFailure("Reading ARInvRec");
+  }
+  if (ScanFile(ARRCPT, [&] {
+        if (ARR.Posted != 0) links.postedReceipts.insert(ARR.ReceiptNumber);
+      }).failed()) {
+    return tellFailure("Reading ARRcpt");
+  }
+  return true;
+}
+
 StatementBuilder::StatementBuilder(const StatementRunSettings& settings) : s_(settings) {}
 
 bool StatementBuilder::clearing() const { return s_.format.STATEMENTPROCESS.str() == "C"; }
@@ -135,7 +151,15 @@ void copyInvoice(const ARINVRecord& i) {
 }
 
 // The applications of posted receipts to the invoice in the buffer.
-bool readPostedApplications(ULONG invoiceId, Applications& posted) {
+bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applications& posted) {
+  if (known) {
+    auto found = known->byInvoice.find(invoiceId);
+    if (found == known->byInvoice.end()) return true;
+    for (const ARINVRECRecord& link : found->second) {
+      if (known->postedReceipts.count(link.ReceiptNumber)) AddApplication(posted, link);
+    }
+    return true;
+  }
   CLEAR(ARINVREC);
   ARIR.InvoiceID = invoiceId;
   ScanResult scan = ScanMatching(ARIR.KEYINVOICEID, 1, [&] {
@@ -178,7 +202,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     if (f.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
     if (!accountSelected(invoice.ARAccount.view())) continue;
     Applications posted;
-    if (!readPostedApplications(invoice.InvoiceID, posted)) return false;
+    if (!readPostedApplications(s_.links, invoice.InvoiceID, posted)) return false;
     StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
     AgedAmounts aged = AgeAmount(s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
     for (std::size_t i = 0; i < AgingBucketCount; ++i) t.buckets[i] += aged[i];
@@ -239,13 +263,21 @@ bool StatementBuilder::receiptPass(Totals& t) {
     bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
     Applications links;
     std::map<std::string, JobShare> jobs;
-    CLEAR(ARINVREC);
-    ARIR.ReceiptNumber = receipt.ReceiptNumber;
-    ScanResult linkScan = ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] {
-      AddApplication(links, ARIR);
-      if (itemizable && jobSelected(ARIR.JobID.view())) jobs[ARIR.JobID.str()].allocated += ARIR.AmountReceived;
-    });
-    if (linkScan.failed()) return tellFailure("Reading ARInvRec");
+    auto take = [&](const ARINVRECRecord& link) {
+      AddApplication(links, link);
+      if (itemizable && jobSelected(link.JobID.view())) jobs[link.JobID.str()].allocated += link.AmountReceived;
+    };
+    if (s_.links) {
+      auto found = s_.links->byReceipt.find(receipt.ReceiptNumber);
+      if (found != s_.links->byReceipt.end()) {
+        for (const ARINVRECRecord& link : found->second) take(link);
+      }
+    } else {
+      CLEAR(ARINVREC);
+      ARIR.ReceiptNumber = receipt.ReceiptNumber;
+      ScanResult linkScan = ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] { take(ARIR); });
+      if (linkScan.failed()) return tellFailure("Reading ARInvRec");
+    }
     if (itemizable && jobs.empty()) continue;
     StatementReceiptFigures figures = StatementReceiptFiguresOf(receipt, links);
     AgedAmounts aged = AgeAmount(s_.limits.buckets, s_.agingDay, receipt.ReceiptDate, figures.aged);
@@ -411,8 +443,8 @@ bool StatementBuilder::build() {
     std::vector<StatementRecipient> contacts;
     if (!ReadStatementRecipients(customer, contacts)) return false;
     // One page a customer on a user-designed form: the customer's place
-    // among the customers of the queue, never among its rows.
-    int page = CustomersInStatementQueue() + 1;
+    // among the customers queued, never among the queue's rows.
+    int page = ++customersQueued_;
     AddStatementRecipients(ARC.CustomerID, ARC.CustomerName.view(), customer, contacts, {page, page},
                            std::to_string(page) + " - " + std::to_string(page));
   }

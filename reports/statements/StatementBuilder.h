@@ -7,14 +7,28 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/runtime/Types.h"
 #include "receivables/AgingRule.h"
 #include "receivables/StatementAmounts.h"
 
 namespace kv {
+
+// The links of receipts to invoices and which receipts are posted, read
+// once for a run over many customers, so that no invoice or receipt needs a
+// read of its own.
+struct StatementLinks {
+  std::unordered_map<ULONG, std::vector<ARINVRECRecord>> byInvoice, byReceipt;
+  std::unordered_set<ULONG> postedReceipts;
+};
+// Reads them (ARINVREC and ARRCPT open); false, the user told, when a file
+// could not be read.
+bool ReadStatementLinks(StatementLinks& links);
 
 struct StatementRunSettings {
   ARLIMITSRecord format{};
@@ -24,6 +38,7 @@ struct StatementRunSettings {
   std::string user;
   bool emailRun = false;
   std::set<std::string> jobList;  // the format's job list, when it selects jobs by list
+  const StatementLinks* links = nullptr;  // read beforehand, or each invoice's and receipt's read when needed
 };
 
 class StatementBuilder {
@@ -54,6 +69,7 @@ private:
 
   const StatementRunSettings& s_;
   ULONG nextRecord_ = 0;
+  int customersQueued_ = 0;
   std::vector<ULONG> settledInvoices_, settledReceipts_;
 };
 

@@ -1,7 +1,6 @@
 #include "reports/statements/StatementEmailQueue.h"
 
 #include <cctype>
-#include <set>
 
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileStatements.h"
@@ -79,12 +78,6 @@ void SetStatementEmailTag(StatementEmailRow& row, bool tagged) {
 std::string PageRangeText(const StatementPages& pages) {
   if (pages.to > pages.from) return std::to_string(pages.from) + "-" + std::to_string(pages.to);
   return std::to_string(pages.to);
-}
-
-int CustomersInStatementQueue() {
-  std::set<ULONG> customers;
-  for (const StatementEmailRow& row : StatementEmailQ) customers.insert(row.EQCUSTID);
-  return static_cast<int>(customers.size());
 }
 
 namespace StatementEmailQueueInternal {

@@ -49,10 +49,6 @@ struct StatementPages {
 };
 std::string PageRangeText(const StatementPages& pages);
 
-// The number of customers in the queue (a customer's contact rows do not
-// count).
-int CustomersInStatementQueue();
-
 // A recipient of a statement: the customer's own address, or a contact's.
 struct StatementRecipient {
   std::string contact;

@@ -61,7 +61,6 @@ TEST(StatementEmailRows, CustomerTagFollowsItsFlagContactsAreTaggedWhenValid) {
   // An invalid row cannot be tagged by hand either.
   SetStatementEmailTag(StatementEmailQ[2], true);
   EXPECT_EQ(StatementEmailQ[2].EQOK, 0);
-  EXPECT_EQ(CustomersInStatementQueue(), 1);
   StatementEmailQ.clear();
 }
 
