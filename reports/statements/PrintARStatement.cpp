@@ -194,7 +194,7 @@ private:
   void bindNames() {
     Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     Names.bindVariable("LOC:STATEMENTDATE", statementDate_);
-    Names.bindVariable("MOD:CUSTOMERNAME", customerName_);
+    Names.bindVariable("LOC:CUSTOMERNAME", customerName_);
     for (std::size_t i = 0; i < 4; ++i) {
       Names.bindVariable("LOC:LETTERHEAD" + std::to_string(i + 1), letterhead_[i]);
       Names.bindVariable("LOC:CUSTOMERLINE" + std::to_string(i + 1), customerLines_[i]);
