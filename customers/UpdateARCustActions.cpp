@@ -458,14 +458,17 @@ void UpdateARCustWindow::editUserDefined() {
 
 void UpdateARCustWindow::reprintInvoices() { CallProcedure("LimitReprintInvoices"); }
 
-// The statement of this one customer, in the first saved statement format.
+// The statement of this one customer, in the first saved format of kind
+// "Statement" (a format of another kind would be read as a statement).
 void UpdateARCustWindow::printStatement() {
   Update();
   DECIMALVARIABLE = Decimal(static_cast<long long>(ARC.CustomerID));
   CLEAR(ARLIMITS);
-  SET(ARLIMITS);
+  ARL.REPORT = "Statement";
+  SET(ARL.KEYREPORT, ARL.KEYREPORT);
   NEXT(ARLIMITS);
-  REPORTFILTER = ERRORCODE() == 0 ? std::to_string(ARL.LimitID) : std::string();
+  bool found = ERRORCODE() == 0 && UPPER(CLIP(ARL.REPORT.view())) == "STATEMENT";
+  REPORTFILTER = found ? std::to_string(ARL.LimitID) : std::string();
   CallProcedure("PRINTARSTATEMENTSERVER");
   DECIMALVARIABLE = Decimal();
 }

@@ -125,7 +125,7 @@ int ReportFrame::Run() {
   CurrentErrors().SETPROCEDURENAME();
   std::error_code error;
   if (std::filesystem::current_path(error) != folder) std::filesystem::current_path(folder, error);
-  if (OffersExport && EXPORTME == 1) exportLines();
+  if (OffersExport && EXPORTME == 1) TakeExport();
   cleanUp();
   return GLOBALRESPONSE;
 }
@@ -391,6 +391,7 @@ void ReportFrame::printDirectly() {
 }
 
 void ReportFrame::nothingToPrint() {
+  if (TellNothingToPrint()) return;
   if (previewing_) {
     long long records = Primary ? RECORDS(*Primary) : 0;
     MESSAGE(nothingToPrintText(records), "Nothing to Print...", Icon::Exclamation, std::string_view(prompts_.ButtonOk));
@@ -403,6 +404,11 @@ void ReportFrame::nothingToPrint() {
 void ReportFrame::choosePdf() {
   ReportViewPdf = 0;
   if (UNIVERSALREPORT == 1) return;
+  if (MailsPerCustomer) {
+    EMAILME = 0;
+    ReportPdfRequest = 1;
+    return;
+  }
   if (EMAILME == 1) {
     ReportPdfRequest = 1;
     return;
@@ -480,6 +486,8 @@ void ReportFrame::mailPdf() {
     MESSAGE(error, "Email Report", Icon::Exclamation);
   }
 }
+
+void ReportFrame::TakeExport() { exportLines(); }
 
 void ReportFrame::exportLines() {
   auto add = [](const std::string& line) {

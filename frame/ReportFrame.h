@@ -84,7 +84,10 @@ public:
   std::string ExportCaption = "Export This Report";
   std::string ExportIcon = "export.ico";
   bool NumbersPages = false;     // "?CP?" and "?PP?" replaced before the pages are shown or printed
-  bool MailsPerCustomer = false; // the PDF's name is freed first (statements)
+  // A run whose customers are mailed one by one (statements): its PDF is
+  // written under its own name without asking (a name in use elsewhere
+  // gives way to a free one), and never mailed whole.
+  bool MailsPerCustomer = false;
   std::optional<ReportMailTarget> MailTo;
   std::vector<std::string> ParameterLines;  // the report's parameters, for the export
   bool KeepsPagesUnshown = false;  // a run that fills an on-screen view: pages neither previewed nor printed
@@ -123,6 +126,12 @@ protected:
   // After the last record of a run that was not cancelled, before the last
   // page ends: grand totals and closing bands.
   virtual void TakeEndOfData() {}
+  // When the run produced no page: true when the report told the user
+  // itself; false leaves the frame's own message.
+  virtual bool TellNothingToPrint() { return false; }
+  // The user's export choice, after the run: by default the report's lines
+  // with its parameters go to REPORTEXPORT.
+  virtual void TakeExport();
 
 private:
   bool decidePreview();

@@ -6,7 +6,7 @@ namespace {
 
 RecordLayout imagesLayout{std::type_identity<IMAGESRecord>{},
                           KV_RECORD_FIELDS(IMAGESRecord, RECORDID, Type, NUMERICID, STRINGID, CAPTION, IMAGETYPE,
-                                           FILENAME, FILEDATE, FILETIME)};
+                                           FILENAME, FILEDATE, FILETIME, SCALE, PLACEMENT, TEXTPOSITION)};
 
 }  // namespace
 

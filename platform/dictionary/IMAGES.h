@@ -18,6 +18,12 @@ struct IMAGESRecord {
   STRING<250> FILENAME;        // the full path of the file as it was attached
   DATE FILEDATE;
   TIME FILETIME;
+  // A logo's look on the forms that print it: its size in percent (50 to
+  // 250, else 100), its placement ("N" none, "C" beside the letterhead, "L"
+  // and "B" in place of it) and where the letterhead text goes ("A" above).
+  ULONG SCALE;
+  STRING<20> PLACEMENT;
+  STRING<20> TEXTPOSITION;
 
   static const Key KEYRECORDID;       // primary, numbered one above the highest
   static const Key KEYTYPENUMERICID;  // a numeric owner's attachments, duplicates

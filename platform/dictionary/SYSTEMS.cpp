@@ -18,7 +18,8 @@ RecordLayout systemsLayout{
                      AddressLine4, Phone, Fax, ExtraHeadingLine, HeadingFlags, InvoiceOptions, InvoiceFormat,
                      ARInvFilename, ARBillFilename, InvoiceCopies, CopyLabel1, CopyLabel2, CopyLabel3,
                      PrintDrawInvoices, MarkTaxableLines, UniversalLogo, CurrencyPictures, InvoiceEmailSubject,
-                     InvoiceEmailBody, TMBillingBatch)};
+                     InvoiceEmailBody, TMBillingBatch,
+                     LetterheadFlags, StatementFormFile, StatementEmailSubject, StatementEmailBody)};
 
 }  // namespace
 

@@ -96,6 +96,14 @@ struct SYSTEMSRecord {
   // The invoice batch the time-and-material job list adds its invoices to
   // when it next opens.
   SHORT TMBillingBatch;
+  // Statements: which letterhead lines print (1 company phone, 2 company
+  // fax, 4 customer phone, 8 customer fax), the user-designed form's file,
+  // and the subject ("[COMPANY]" stands for the company name) and text of a
+  // mailed statement. The letterhead's address is the company heading's.
+  BYTE LetterheadFlags;
+  STRING<250> StatementFormFile;
+  STRING<60> StatementEmailSubject;
+  STRING<200> StatementEmailBody;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -94,7 +94,8 @@ std::string missing(const char* procedure) {
   return std::string("expect message \"") + procedure + " is not available\"\nanswer 1\n";
 }
 
-const std::string statement = missing("PRINTARSTATEMENTSERVER");
+// The statement run asks its date first; Cancel ends it with nothing printed.
+const std::string statement = "window \"Statement Date\"\npress ?CANCEL\n";
 // The reprint window names the form's customer.
 const std::string reprint =
     "window \"Select Invoices to Reprint\"\nexpect field ?LOC:CustomerName \"(4) Customer 4\"\npress ?CANCEL\n";

@@ -16,7 +16,11 @@
 namespace kv::testing {
 
 UserAction AnsweringUser::nextAction(const WindowView& window, int timer) {
-  if (timer <= 0) return {UserAction::Kind::Close};
+  if (timer <= 0) {
+    auto press = pressInWindow.find(window.title);
+    const ControlView* button = press == pressInWindow.end() ? nullptr : window.find(press->second);
+    return button ? UserAction{UserAction::Kind::Press, button->number} : UserAction{UserAction::Kind::Close};
+  }
   if (const ControlView* percent = window.find("?LOC:PctText")) progressTexts.push_back(percent->text);
   if (cancelAfterTicks >= 0 && ticks == cancelAfterTicks) {
     ++ticks;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
   std::deque<int> messageAnswers;    // the default button when none is left
   std::deque<std::string> fileAnswers;  // "" cancels the dialog
   PreviewAnswer previewAnswer = PreviewAnswer::Close;
+  // A window without a timer whose title is the key has the button of that
+  // USE name pressed; other such windows are closed.
+  std::map<std::string, std::string> pressInWindow;
 
   std::vector<MessageRequest> messages;
   std::vector<FileDialogRequest> dialogs;

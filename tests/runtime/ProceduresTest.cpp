@@ -25,8 +25,8 @@ TEST(ProcedureRegistry, FindsAProcedureWhateverItsLetterCase) {
 TEST(ProcedureRegistry, AMissingProcedureIsNamedToTheUserAndNothingRuns) {
   std::string told;
   SetMissingProcedureNotice([&](std::string_view name) { told = MissingProcedureText(name); });
-  EXPECT_FALSE(CallProcedure("PrintARStatementServer"));
-  EXPECT_EQ(told, "PRINTARSTATEMENTSERVER is not available in this version of the library.");
+  EXPECT_FALSE(CallProcedure("PrintARNeverBuiltServer"));
+  EXPECT_EQ(told, "PRINTARNEVERBUILTSERVER is not available in this version of the library.");
   SetMissingProcedureNotice(nullptr);
 }
 

@@ -1,0 +1,454 @@
+#include "reports/statements/StatementBuilder.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARSPCUST.h"
+#include "platform/dictionary/ARSPINV.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "reports/statements/StatementCustomerLines.h"
+#include "reports/statements/StatementEmailQueue.h"
+
+namespace kv {
+
+namespace StatementBuilderInternal {
+
+bool tellFailure(std::string_view action) {
+  MESSAGE(CLIP(ERROR()) + " " + std::string(action));
+  return false;
+}
+
+// A receipt applied to several jobs, one entry a job.
+struct JobShare {
+  Decimal allocated;
+};
+
+}  // namespace StatementBuilderInternal
+
+using namespace StatementBuilderInternal;
+
+struct StatementBuilder::Totals {
+  AgedAmounts buckets{};
+  Decimal retention, grand;
+  Decimal invoiceDiscount, invoiceBilled, invoiceRetained, invoicePaid, invoiceBalance;
+  Decimal receiptDiscount, receiptAllocated, receiptRefunded, receiptFull, receiptBalance, receiptFees;
+  bool invoiceLine = false, receiptLine = false;
+};
+
+bool ReadStatementLinks(StatementLinks& links) {
+  links = StatementLinks();
+  if (ScanFile(ARINVREC, [&] {
+        links.byInvoice[ARIR.InvoiceID].push_back(ARIR);
+        links.byReceipt[ARIR.ReceiptNumber].push_back(ARIR);
+      }).failed()) {
+    return tellFailure("Reading ARInvRec");
+  }
+  if (ScanFile(ARRCPT, [&] {
+        if (ARR.Posted != 0) links.postedReceipts.insert(ARR.ReceiptNumber);
+      }).failed()) {
+    return tellFailure("Reading ARRcpt");
+  }
+  return true;
+}
+
+StatementBuilder::StatementBuilder(const StatementRunSettings& settings) : s_(settings) {}
+
+bool StatementBuilder::clearing() const { return s_.format.STATEMENTPROCESS.str() == "C"; }
+
+bool StatementBuilder::jobSelected(std::string_view job) const {
+  switch (s_.format.SELECTEDJOBS) {
+    case 1: return STRING<10>(job) >= s_.format.JobFrom.view() && STRING<10>(job) <= s_.format.JobTo.view();
+    case 2: return s_.jobList.count(UPPER(CLIP(job))) != 0;
+    default: return true;
+  }
+}
+
+bool StatementBuilder::accountSelected(std::string_view account) const {
+  if (s_.format.SELECTEDREF != 1) return true;
+  Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
+  return !(number < Decimal(s_.format.REFFROM)) && !(Decimal(s_.format.REFTO) < number);
+}
+
+// With the full-statement option a customer shows everything, or nothing
+// when none of its open invoices lies in the aging range.
+bool StatementBuilder::fullStatementWanted(bool& wanted) {
+  wanted = true;
+  const ARLIMITSRecord& f = s_.format;
+  if (f.HISTORICALAGING == 0 || f.CHANGEORDERS == 0) return true;
+  wanted = false;
+  CLEAR(ARINV);
+  ARI.CustomerID = ARC.CustomerID;
+  ScanResult scan = ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
+    if (StatementInvoiceOpen(ARI) && InStatementAgingRange(f.HISTORICALAGING, s_.limits, s_.agingDay, ARI.DueDate)) {
+      wanted = true;
+      return ScanStep::Stop;
+    }
+    return ScanStep::Next;
+  });
+  return !scan.failed() || tellFailure("Reading ARInv");
+}
+
+bool StatementBuilder::writeLine(std::string_view type) {
+  ARSI.UserID = s_.user;
+  ARSI.DetailType = type;
+  ARSI.CustomerID = ARC.CustomerID;
+  ARSI.RecordID = ++nextRecord_;
+  ADD(ARSPINV);
+  if (ERRORCODE() != 0) return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
+  CLEAR(ARSPINV);
+  return true;
+}
+
+namespace StatementBuilderInternal {
+
+void copyInvoice(const ARINVRecord& i) {
+  ARSI.InvoiceID = i.InvoiceID;
+  ARSI.BatchNo = i.BatchNo;
+  ARSI.FPPosted = std::to_string(i.FPPosted);
+  ARSI.FPPostedLabel = i.FPPostedLabel;
+  ARSI.WorkOrder = i.WorkOrder;
+  ARSI.PurchaseOrderID = i.PurchaseOrderID;
+  ARSI.Terms = i.Terms;
+  ARSI.EnterDate = i.EnterDate;
+  ARSI.Type = i.Type;
+  ARSI.AIADraw = i.AIADraw;
+  ARSI.InvoiceNo = i.InvoiceNo;
+  ARSI.InvoiceDate = i.InvoiceDate;
+  ARSI.PayStatusFlag = i.PayStatusFlag;
+  ARSI.DuePaidHist = i.DuePaidHist;
+  ARSI.DiscountFlag = i.DiscountFlag;
+  ARSI.PartialPayment = i.PartialPayment;
+  ARSI.DueDate = i.DueDate;
+  ARSI.DueDays = i.DueDays;
+  ARSI.DiscountDays = i.DiscountDays;
+  ARSI.JobID = i.JobID;
+  ARSI.CostCode = i.CostCode;
+  ARSI.GLAccount = i.GLAccount;
+  ARSI.FPPaid = i.FPPaid;
+  ARSI.FPPaidLabel = i.FPPaidLabel;
+  ARSI.Discount = i.Discount;
+  ARSI.Retention = i.Retention;
+  ARSI.DiscountExpires = i.DiscountExpires;
+  ARSI.Description = i.Description;
+  ARSI.Freight = i.Freight;
+  ARSI.MiscCharge = i.MiscCharge;
+  ARSI.DiscTerms = i.DiscTerms;
+  ARSI.Amount = i.Amount;
+  ARSI.PercentBilled = i.PercentBilled;
+  ARSI.PreTaxAmount = i.PreTaxAmount;
+  ARSI.Memo = i.Memo;
+  ARSI.TaxCode = i.TaxCode;
+  ARSI.AutoBillPosition = i.AutoBillPosition;
+  ARSI.TaxOnFreight = i.TaxOnFreight;
+  ARSI.UnitPriceBilling = i.UnitPriceBilling;
+}
+
+// The applications of posted receipts to the invoice in the buffer.
+bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applications& posted) {
+  if (known) {
+    auto found = known->byInvoice.find(invoiceId);
+    if (found == known->byInvoice.end()) return true;
+    for (const ARINVRECRecord& link : found->second) {
+      if (known->postedReceipts.count(link.ReceiptNumber)) AddApplication(posted, link);
+    }
+    return true;
+  }
+  CLEAR(ARINVREC);
+  ARIR.InvoiceID = invoiceId;
+  ScanResult scan = ScanMatching(ARIR.KEYINVOICEID, 1, [&] {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = ARIR.ReceiptNumber;
+    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    if (ERRORCODE() == 0 && ARR.Posted != 0) AddApplication(posted, ARIR);
+  });
+  return !scan.failed() || tellFailure("Reading ARInvRec");
+}
+
+bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BYTE printed) {
+  if (!f.balance.isZero() || !f.retained.isZero()) return true;
+  return (process == "R" && printed == 0) || process == "H";
+}
+
+}  // namespace StatementBuilderInternal
+
+bool StatementBuilder::invoicePass(Totals& t) {
+  const ARLIMITSRecord& f = s_.format;
+  std::string process = f.STATEMENTPROCESS.str();
+  bool byJob = f.SORTDETAILBYJOB != 0;
+  bool rangeApplies = f.HISTORICALAGING != 0 && f.CHANGEORDERS == 0 && process != "H";
+  std::vector<ARINVRecord> invoices;
+  CLEAR(ARINV);
+  ARI.CustomerID = ARC.CustomerID;
+  ScanResult scan = byJob ? ScanFile(ARINV, [&] {
+    if (ARI.CustomerID == ARC.CustomerID) invoices.push_back(ARI);
+  })
+                          : ScanMatching(ARI.KEYCUSTOMERDATE, 1, [&] { invoices.push_back(ARI); });
+  if (scan.failed()) return tellFailure("Reading ARInv");
+  if (byJob) {
+    std::stable_sort(invoices.begin(), invoices.end(),
+                     [](const ARINVRecord& a, const ARINVRecord& b) { return a.JobID < b.JobID.view(); });
+  }
+  for (const ARINVRecord& invoice : invoices) {
+    if (invoice.Posted != 1) continue;
+    if (rangeApplies && !InStatementAgingRange(f.HISTORICALAGING, s_.limits, s_.agingDay, invoice.DueDate)) continue;
+    if (!jobSelected(invoice.JobID.view())) continue;
+    if (f.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
+    if (!accountSelected(invoice.ARAccount.view())) continue;
+    Applications posted;
+    if (!readPostedApplications(s_.links, invoice.InvoiceID, posted)) return false;
+    StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
+    AgedAmounts aged = AgeAmount(s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) t.buckets[i] += aged[i];
+    t.retention += figures.retained;
+    t.grand += figures.balance;
+    if (!Decimal(invoice.Discount).isZero() && Decimal(invoice.Retention).isZero()) {
+      t.invoiceDiscount += Decimal(invoice.Discount) - posted.discount;
+    }
+    if (invoiceShown(figures, process, invoice.StatementPrinted)) {
+      if (clearing()) continue;
+      t.invoiceBalance += figures.balance;
+      t.invoiceBilled += figures.billed;
+      t.invoiceRetained += figures.retained;
+      t.invoicePaid += figures.paid;
+      CLEAR(ARSPINV);
+      copyInvoice(invoice);
+      ARSI.DaysPastDue = StatementDaysPastDue(s_.agingDay, invoice.DueDate, figures.balance);
+      ARSI.AmountBilled = figures.billed;
+      ARSI.Retained = figures.retained;
+      ARSI.Paid = figures.paid;
+      ARSI.Balance = figures.balance;
+      if (!writeLine("ID")) return false;
+      t.invoiceLine = true;
+    } else if (clearing() && figures.balance.isZero()) {
+      settledInvoices_.push_back(invoice.InvoiceID);
+    }
+  }
+  return true;
+}
+
+bool StatementBuilder::receiptPass(Totals& t) {
+  const ARLIMITSRecord& f = s_.format;
+  std::string process = f.STATEMENTPROCESS.str();
+  bool jobsSelected = f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2;
+  bool itemize = f.PROGRESSBILLINGRECEIPTS != 0;
+  std::vector<ARRCPTRecord> receipts;
+  CLEAR(ARRCPT);
+  ARR.CustomerID = ARC.CustomerID;
+  ScanResult scan = f.SORTDETAILBYJOB ? ScanFile(ARRCPT, [&] {
+    if (ARR.CustomerID == ARC.CustomerID) receipts.push_back(ARR);
+  })
+                                      : ScanMatching(ARR.KEYCUSTOMERDATE, 1, [&] { receipts.push_back(ARR); });
+  if (scan.failed()) return tellFailure("Reading ARRcpt");
+  if (f.SORTDETAILBYJOB) {
+    std::stable_sort(receipts.begin(), receipts.end(),
+                     [](const ARRCPTRecord& a, const ARRCPTRecord& b) { return a.JobID < b.JobID.view(); });
+  }
+  for (const ARRCPTRecord& receipt : receipts) {
+    if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
+    bool hasJob = !TRIM(receipt.JobID.view()).empty();
+    if (jobsSelected) {
+      if (receipt.ProgressBillingReceipt == 0) continue;
+      if (hasJob && !jobSelected(receipt.JobID.view())) continue;
+      if (!hasJob && !itemize) continue;
+    }
+    if (f.TMRECEIPTS == 1 && receipt.VoidID != 0) continue;
+    if (!accountSelected(receipt.ARAccount.view())) continue;
+    bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
+    Applications links;
+    std::map<std::string, JobShare> jobs;
+    auto take = [&](const ARINVRECRecord& link) {
+      AddApplication(links, link);
+      if (itemizable && jobSelected(link.JobID.view())) jobs[link.JobID.str()].allocated += link.AmountReceived;
+    };
+    if (s_.links) {
+      auto found = s_.links->byReceipt.find(receipt.ReceiptNumber);
+      if (found != s_.links->byReceipt.end()) {
+        for (const ARINVRECRecord& link : found->second) take(link);
+      }
+    } else {
+      CLEAR(ARINVREC);
+      ARIR.ReceiptNumber = receipt.ReceiptNumber;
+      ScanResult linkScan = ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] { take(ARIR); });
+      if (linkScan.failed()) return tellFailure("Reading ARInvRec");
+    }
+    if (itemizable && jobs.empty()) continue;
+    StatementReceiptFigures figures = StatementReceiptFiguresOf(receipt, links);
+    AgedAmounts aged = AgeAmount(s_.limits.buckets, s_.agingDay, receipt.ReceiptDate, figures.aged);
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) t.buckets[i] += aged[i];
+    bool shown = !figures.unapplied.isZero() || (process == "R" && receipt.StatementPrinted == 0) || process == "H";
+    if (!shown) {
+      if (clearing() && figures.unapplied.isZero()) settledReceipts_.push_back(receipt.ReceiptNumber);
+      continue;
+    }
+    if (clearing()) continue;
+    t.receiptAllocated += links.amount;
+    t.receiptRefunded += receipt.REFUNDAMOUNT;
+    t.receiptFull += receipt.Amount;
+    t.receiptBalance += figures.unapplied;
+    t.receiptFees += receipt.CreditCardFee;
+    t.receiptDiscount += figures.discountColumn;
+    t.grand -= figures.unapplied;
+    CLEAR(ARSPINV);
+    ARSI.JobID = itemizable && jobs.size() == 1 ? jobs.begin()->first : receipt.JobID.str();
+    ARSI.ReceiptNumber = receipt.ReceiptNumber;
+    ARSI.ReceiptDate = receipt.ReceiptDate;
+    ARSI.ReceiptAmount = figures.received;
+    ARSI.DiscountTaken = receipt.DiscountTaken;
+    ARSI.RetentionPaid = receipt.RetentionPaid;
+    ARSI.CheckNumber = receipt.CheckNumber;
+    ARSI.DepositRef = receipt.DepositRef;
+    ARSI.DiscountAllowed = figures.discountColumn;
+    ARSI.Allocated = figures.allocated;
+    ARSI.Balance = figures.unapplied;
+    ARSI.RefundAmount = receipt.REFUNDAMOUNT;
+    ARSI.CreditCardFee = receipt.CreditCardFee;
+    if (!writeLine("RD")) return false;
+    t.receiptLine = true;
+    if (!itemizable || jobs.size() < 2) continue;
+    for (const auto& [job, share] : jobs) {
+      CLEAR(ARSPINV);
+      ARSI.JobID = job;
+      ARSI.ReceiptNumber = receipt.ReceiptNumber;
+      ARSI.ReceiptDate = receipt.ReceiptDate;
+      ARSI.CheckNumber = receipt.CheckNumber;
+      ARSI.DepositRef = receipt.DepositRef;
+      ARSI.Allocated = share.allocated;
+      if (!writeLine("RJ")) return false;
+    }
+  }
+  return true;
+}
+
+bool StatementBuilder::writeCustomer(const Totals& t) {
+  const ARCUSTRecord& c = ARC;
+  CLEAR(ARSPCUST);
+  ARSC.RecordID = ++nextRecord_;
+  ARSC.UserID = s_.user;
+  ARSC.CustomerID = c.CustomerID;
+  ARSC.OneTimeCustomer = c.OneTimeCustomer;
+  ARSC.CustomerName = StatementDisplayName(c.CustomerName.view());
+  ARSC.Address = c.Address;
+  ARSC.Address2 = c.Address2;
+  ARSC.City = c.City;
+  ARSC.State = c.State;
+  ARSC.Zip = c.Zip;
+  ARSC.Phone = c.Phone;
+  ARSC.Fax = c.Fax;
+  ARSC.Email = c.Email;
+  ARSC.WebSite = c.WebSite;
+  ARSC.Contact = c.Contact;
+  ARSC.Type = c.Type;
+  ARSC.Active = c.Active;
+  ARSC.CurrentBalance = c.CurrentBalance;
+  ARSC.AmountLastPayment = c.AmountLastPayment;
+  ARSC.DateLastPayment = c.DateLastPayment;
+  ARSC.DueTerms = c.DueTerms;
+  ARSC.DueType = c.DueType;
+  ARSC.DueDays = Decimal(c.DueDays);
+  ARSC.DiscountTerms = c.DiscountTerms;
+  ARSC.DiscountType = c.DiscountType;
+  ARSC.DiscountDays = Decimal(c.DiscountDays);
+  ARSC.DiscountRate = c.DiscountRate;
+  ARSC.FinanceCharge = c.FinanceCharge;
+  ARSC.CreditLimit = c.CreditLimit;
+  ARSC.QualifierField = c.QualifierField;
+  ARSC.PriceLevel = Decimal(c.PriceLevel % 10);
+  ARSC.Comment1 = c.Comment1;
+  ARSC.Comment2 = c.Comment2;
+  STRING<20>* uds[] = {&ARSC.UD1, &ARSC.UD2, &ARSC.UD3, &ARSC.UD4, &ARSC.UD5,
+                       &ARSC.UD6, &ARSC.UD7, &ARSC.UD8, &ARSC.UD9, &ARSC.UD10};
+  const STRING<40>* customerUds[] = {&c.UD1, &c.UD2, &c.UD3, &c.UD4, &c.UD5, &c.UD6, &c.UD7, &c.UD8, &c.UD9, &c.UD10};
+  for (std::size_t i = 0; i < 10; ++i) *uds[i] = customerUds[i]->view();
+  ARSC.ShipToName = c.ShipToName;
+  ARSC.ShipToAddress1 = c.ShipToAddress1;
+  ARSC.ShipToAddress2 = c.ShipToAddress2;
+  ARSC.ShipToCity = c.ShipToCity;
+  ARSC.ShipToState = c.ShipToState;
+  ARSC.ShipToZip = c.ShipToZip;
+  ARSC.TaxCode = c.TaxCode;
+  auto block = StatementMailingBlock(c.Address.view(), c.Address2.view(),
+                                     StatementCityLine(c.City.view(), c.State.view(), c.Zip.view()), c.Phone.view());
+  ARSC.AddressLine1 = block[0];
+  ARSC.AddressLine2 = block[1];
+  ARSC.AddressLine3 = block[2];
+  ARSC.Aging0 = t.buckets[0];
+  ARSC.Aging1 = t.buckets[1];
+  ARSC.Aging2 = t.buckets[2];
+  ARSC.Aging3 = t.buckets[3];
+  ARSC.Aging4 = t.buckets[4];
+  ARSC.Retention = t.retention;
+  ARSC.InvoiceDiscountTotal = t.invoiceDiscount;
+  ARSC.InvoiceBilledTotal = t.invoiceBilled;
+  ARSC.InvoiceRetainedTotal = t.invoiceRetained;
+  ARSC.InvoicePaidTotal = t.invoicePaid;
+  ARSC.InvoiceTotal = t.invoiceBalance;
+  ARSC.ReceiptDiscountsAllowedTotal = t.receiptDiscount;
+  ARSC.ReceiptAllocatedTotal = t.receiptAllocated;
+  ARSC.ReceiptRefundedTotal = t.receiptRefunded;
+  ARSC.ReceiptFullAmountTotal = t.receiptFull;
+  ARSC.ReceiptTotal = t.receiptBalance;
+  ARSC.ReceiptCreditCardFeeTotal = t.receiptFees;
+  ARSC.GrandTotal = t.grand;
+  ARSC.Aging1Desc = s_.captions.first;
+  ARSC.Aging2Desc = s_.captions.second;
+  ARSC.Aging3Desc = s_.captions.third;
+  ARSC.Aging4Desc = s_.captions.last;
+  ADD(ARSPCUST);
+  return ERRORCODE() == 0 || tellFailure("Inserting ARSPCust");
+}
+
+bool StatementBuilder::removeEmptySections(bool invoices, bool receipts) {
+  if (invoices && receipts) return true;
+  CLEAR(ARSPINV);
+  ARSI.UserID = s_.user;
+  ARSI.CustomerID = ARC.CustomerID;
+  std::vector<std::int64_t> gone;
+  ScanResult scan = ScanMatching(ARSI.KEYCUSTOMERID, 2, [&] {
+    char section = ARSI.DetailType.view()[0];
+    if ((section == 'I' && !invoices) || (section == 'R' && !receipts)) gone.push_back(POSITION(ARSPINV));
+  });
+  if (scan.failed()) return tellFailure("Deleting ARSPInv");
+  for (std::int64_t position : gone) {
+    GET(ARSPINV, position);
+    if (ERRORCODE() == 0) DELETE(ARSPINV);
+    if (ERRORCODE() != 0) return tellFailure("Deleting ARSPInv");
+  }
+  return true;
+}
+
+bool StatementBuilder::build() {
+  bool wanted = true;
+  if (!fullStatementWanted(wanted)) return false;
+  if (!wanted) return true;
+  Totals totals;
+  CLEAR(ARSPINV);
+  if (!writeLine("IH") || !invoicePass(totals)) return false;
+  CLEAR(ARSPINV);
+  if (!writeLine("IT")) return false;
+  CLEAR(ARSPINV);
+  if (!writeLine("RH") || !receiptPass(totals)) return false;
+  CLEAR(ARSPINV);
+  if (!writeLine("RT")) return false;
+  if (clearing() || (!totals.invoiceLine && !totals.receiptLine)) return true;
+  if (!writeCustomer(totals)) return false;
+  if (s_.emailRun) {
+    StatementRecipient customer;
+    std::vector<StatementRecipient> contacts;
+    if (!ReadStatementRecipients(customer, contacts)) return false;
+    // One page a customer on a user-designed form: the customer's place
+    // among the customers queued, never among the queue's rows.
+    int page = ++customersQueued_;
+    AddStatementRecipients(ARC.CustomerID, ARC.CustomerName.view(), customer, contacts, {page, page},
+                           std::to_string(page) + " - " + std::to_string(page));
+  }
+  return removeEmptySections(totals.invoiceLine, totals.receiptLine);
+}
+
+}  // namespace kv

@@ -1,0 +1,76 @@
+// The statement of one customer in the work files: its lines in ARSPINV
+// and, when it has an invoice or receipt to show, its row in ARSPCUST,
+// every row stamped with the user of the run. The files ARINV, ARINVREC,
+// ARRCPT, ARSPCUST, ARSPINV, CONTACT and LIMLIST are open; the run's
+// transaction holds the work files (and, when clearing, the posted ones).
+#pragma once
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/runtime/Types.h"
+#include "receivables/AgingRule.h"
+#include "receivables/StatementAmounts.h"
+
+namespace kv {
+
+// The links of receipts to invoices and which receipts are posted, read
+// once for a run over many customers, so that no invoice or receipt needs a
+// read of its own.
+struct StatementLinks {
+  std::unordered_map<ULONG, std::vector<ARINVRECRecord>> byInvoice, byReceipt;
+  std::unordered_set<ULONG> postedReceipts;
+};
+// Reads them (ARINVREC and ARRCPT open); false, the user told, when a file
+// could not be read.
+bool ReadStatementLinks(StatementLinks& links);
+
+struct StatementRunSettings {
+  ARLIMITSRecord format{};
+  StatementLimits limits;
+  AgingCaptions captions;
+  LONG agingDay = 0;          // the statement date, or today without one
+  std::string user;
+  bool emailRun = false;
+  std::set<std::string> jobList;  // the format's job list, when it selects jobs by list
+  const StatementLinks* links = nullptr;  // read beforehand, or each invoice's and receipt's read when needed
+};
+
+class StatementBuilder {
+public:
+  explicit StatementBuilder(const StatementRunSettings& settings);
+
+  // Builds the statement of the customer in the ARCUST buffer. False when
+  // a row could not be read or written; the user has been told which and
+  // why, and the run must not be kept.
+  bool build();
+
+  // The invoices and receipts that process "C" found settled; the caller
+  // marks them.
+  const std::vector<ULONG>& settledInvoices() const { return settledInvoices_; }
+  const std::vector<ULONG>& settledReceipts() const { return settledReceipts_; }
+
+private:
+  struct Totals;
+  bool clearing() const;
+  bool jobSelected(std::string_view job) const;
+  bool accountSelected(std::string_view account) const;
+  bool fullStatementWanted(bool& wanted);
+  bool invoicePass(Totals& totals);
+  bool receiptPass(Totals& totals);
+  bool writeLine(std::string_view type);
+  bool writeCustomer(const Totals& totals);
+  bool removeEmptySections(bool invoices, bool receipts);
+
+  const StatementRunSettings& s_;
+  ULONG nextRecord_ = 0;
+  int customersQueued_ = 0;
+  std::vector<ULONG> settledInvoices_, settledReceipts_;
+};
+
+}  // namespace kv

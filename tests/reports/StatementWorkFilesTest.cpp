@@ -1,0 +1,304 @@
+// The statement work files of a run: the customer rows with their names,
+// mailing blocks, captions and buckets aged from the statement date, the
+// lines in the order the readers rely on, the unapplied amount of a
+// receipt with a card fee, the runs of two users kept apart, the clearing
+// process, and the e-mail queue a mailed run fills.
+#include <gtest/gtest.h>
+
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARSPCUST.h"
+#include "platform/dictionary/ARSPINV.h"
+#include "platform/dictionary/CONTACT.h"
+#include "platform/dictionary/LIMLIST.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "reports/formats/FormatKinds.h"
+#include "reports/statements/StatementEmailQueue.h"
+#include "reports/statements/StatementRun.h"
+#include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace StatementWorkFilesTestInternal {
+
+using testsupport::money;
+
+const LONG March15 = DATE(3, 15, 2026);
+
+class StatementWorkFilesTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : files()) {
+      CREATE(*f);
+      OPEN(*f);
+    }
+    // Today lies well after the statement date: every age must come from
+    // the statement date.
+    clock::fixToday(DATE(4, 20, 2026));
+    CLEAR(SYSTEMS);
+    SYS.AgingDays1 = 30;
+    SYS.AgingDays2 = 60;
+    SYS.AgingDays3 = 90;
+    SYS.AgingDays4 = 120;
+    SYS.CompanyName = "Larchmont Supply";
+    ADD(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    addCustomer(1, "Smith;John", "12 Elm Street", "", "", "", "", "555-0101");
+    addCustomer(2, "Baker Tools", "4 Mill Road", "Suite 9", "Salem", "OR", "97301", "555-0102");
+    // Customer 1: an open invoice, an unapplied receipt 45 days old, and a
+    // receipt of 1,000.00 with a 30.00 card fee of which 600.00 is applied.
+    addInvoice(10, 1, DATE(3, 1, 2026), "250.00");
+    addInvoice(11, 1, DATE(1, 10, 2026), "600.00");
+    addReceipt(20, 1, DATE(1, 29, 2026), "100.00", "0");
+    addReceipt(21, 1, DATE(3, 1, 2026), "1000.00", "30.00");
+    apply(21, 11, "600.00");
+    // Customer 2: one invoice only, paid off but for 40.00.
+    addInvoice(12, 2, DATE(2, 1, 2026), "140.00");
+    addReceipt(22, 2, DATE(2, 20, 2026), "100.00", "0");
+    apply(22, 12, "100.00");
+    CLEAR(ARLIMITS);
+    StatementFormat format(ARL);
+    format.Id() = 7;
+    format.Kind() = StatementKind;
+    format.Title() = "Two customers";
+    format.Process() = "U";
+    format.ExcludeVoidedItems() = 1;
+    ARL.PRINTORDER = "I";
+    ARL.SELECTEDCUSTOMERS = 1;
+    ARL.CUSTOMERFROM = 1;
+    ARL.CUSTOMERTO = 2;
+    ADD(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    StatementPrintDate = March15;
+    StatementEmailRun = 0;
+    StatementEmailQ.clear();
+  }
+  void TearDown() override {
+    for (File* f : files()) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    clock::reset();
+    StatementPrintDate = 0;
+    StatementEmailRun = 0;
+    ReportFrameTest::TearDown();
+  }
+  static std::vector<File*> files() {
+    return {&SYSTEMS, &ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &ARDETAIL, &ARSPCUST, &ARSPINV, &CONTACT};
+  }
+
+  void addCustomer(ULONG id, const char* name, const char* address, const char* address2, const char* city,
+                   const char* state, const char* zip, const char* phone) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = name;
+    ARC.Address = address;
+    ARC.Address2 = address2;
+    ARC.City = city;
+    ARC.State = state;
+    ARC.Zip = zip;
+    ARC.Phone = phone;
+    ARC.PRINTSTATEMENTS = 1;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void addInvoice(ULONG id, ULONG customer, LONG due, const char* amount) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.CustomerID = customer;
+    ARI.InvoiceNo = std::to_string(id);
+    ARI.InvoiceDate = due - 30;
+    ARI.DueDate = due;
+    ARI.Amount = money(amount);
+    ARI.Posted = 1;
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void addReceipt(ULONG number, ULONG customer, LONG date, const char* amount, const char* fee) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = number;
+    ARR.CustomerID = customer;
+    ARR.ReceiptDate = date;
+    ARR.Amount = money(amount);
+    ARR.CreditCardFee = money(fee);
+    ARR.Posted = 1;
+    ADD(ARRCPT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void apply(ULONG receipt, ULONG invoice, const char* amount) {
+    CLEAR(ARINVREC);
+    ARIR.RECORDID = receipt * 1000 + invoice;
+    ARIR.ReceiptNumber = receipt;
+    ARIR.InvoiceID = invoice;
+    ARIR.AmountReceived = money(amount);
+    ADD(ARINVREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  void runAs(const char* user, ULONG single = 0) {
+    UserID = user;
+    REPORTFILTER = "7";
+    DECIMALVARIABLE = Decimal(static_cast<long long>(single));
+    ASSERT_TRUE(CallProcedure("CREATEARSCUST"));
+    DECIMALVARIABLE = Decimal();
+  }
+  std::vector<ARSPCUSTRecord> customerRows(const char* user) {
+    std::vector<ARSPCUSTRecord> rows;
+    if (!IsOpen(ARSPCUST)) OPEN(ARSPCUST);
+    CLEAR(ARSPCUST);
+    ARSC.UserID = user;
+    EXPECT_FALSE(ScanMatching(ARSC.KEYUSERID, 1, [&] { rows.push_back(ARSC); }).failed());
+    return rows;
+  }
+  std::vector<ARSPINVRecord> lines(const char* user, ULONG customer) {
+    std::vector<ARSPINVRecord> rows;
+    CLEAR(ARSPINV);
+    ARSI.UserID = user;
+    ARSI.CustomerID = customer;
+    EXPECT_FALSE(ScanMatching(ARSI.KEYCUSTOMERID, 2, [&] { rows.push_back(ARSI); }).failed());
+    return rows;
+  }
+  static std::string types(const std::vector<ARSPINVRecord>& rows) {
+    std::string text;
+    for (const ARSPINVRecord& r : rows) text += (text.empty() ? "" : " ") + r.DetailType.str();
+    return text;
+  }
+};
+
+TEST_F(StatementWorkFilesTest, CustomerRowsShowNameAddressCaptionsAndBucketsFromTheStatementDate) {
+  runAs("ABC");
+  std::vector<ARSPCUSTRecord> rows = customerRows("ABC");
+  ASSERT_EQ(rows.size(), 2u);
+  const ARSPCUSTRecord& smith = rows[0];
+  EXPECT_EQ(smith.CustomerName.str(), "John Smith");
+  EXPECT_EQ(smith.AddressLine1.str(), "12 Elm Street");
+  EXPECT_EQ(smith.AddressLine2.str(), "555-0101");  // one address line, no city line: the phone
+  EXPECT_EQ(smith.AddressLine3.str(), "");
+  EXPECT_EQ(smith.Aging1Desc.str(), "1 to 30 Days");
+  EXPECT_EQ(smith.Aging2Desc.str(), "31 to 60 Days");
+  EXPECT_EQ(smith.Aging3Desc.str(), "61 to 90 Days");
+  EXPECT_EQ(smith.Aging4Desc.str(), "Over 90 Days");
+  // 250.00 due March 1 (14 days); the receipt of 100.00 of January 29 (45
+  // days) is a credit in 31 to 60; 400.00 of the other receipt is unapplied
+  // (March 1, 14 days); the invoice of January 10 is paid.
+  EXPECT_EQ(Decimal(smith.Aging0), Decimal());
+  EXPECT_EQ(Decimal(smith.Aging1), money("-150.00"));
+  EXPECT_EQ(Decimal(smith.Aging2), money("-100.00"));
+  EXPECT_EQ(Decimal(smith.ReceiptTotal), money("500.00"));
+  EXPECT_EQ(Decimal(smith.ReceiptCreditCardFeeTotal), money("30.00"));
+  EXPECT_EQ(Decimal(smith.GrandTotal), money("-250.00"));
+  EXPECT_EQ(Decimal(smith.Aging0) + smith.Aging1 + smith.Aging2 + smith.Aging3 + smith.Aging4,
+            Decimal(smith.GrandTotal));
+  const ARSPCUSTRecord& baker = rows[1];
+  EXPECT_EQ(baker.AddressLine1.str(), "4 Mill Road");
+  EXPECT_EQ(baker.AddressLine2.str(), "Suite 9");
+  EXPECT_EQ(baker.AddressLine3.str(), "Salem, OR  97301");
+}
+
+TEST_F(StatementWorkFilesTest, LinesFollowTheOrderTheReadersRelyOn) {
+  runAs("ABC");
+  std::vector<ARSPINVRecord> smith = lines("ABC", 1);
+  EXPECT_EQ(types(smith), "IH ID IT RH RD RD RT");
+  ASSERT_EQ(smith.size(), 7u);
+  EXPECT_EQ(smith[1].InvoiceNo.str(), "10");
+  EXPECT_EQ(smith[1].DaysPastDue, 14);
+  EXPECT_EQ(Decimal(smith[1].Balance), money("250.00"));
+  EXPECT_EQ(Decimal(smith[4].Balance), money("100.00"));
+  // 1,000.00 less 600.00 applied and no refund; the card fee is on top.
+  EXPECT_EQ(smith[5].ReceiptNumber, 21u);
+  EXPECT_EQ(Decimal(smith[5].Balance), money("400.00"));
+  EXPECT_EQ(Decimal(smith[5].ReceiptAmount), money("1030.00"));
+  EXPECT_EQ(Decimal(smith[5].Allocated), money("600.00"));
+  // Baker's only receipt is used up: its receipt section goes.
+  EXPECT_EQ(types(lines("ABC", 2)), "IH ID IT");
+}
+
+TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {
+  runAs("ABC");
+  std::vector<ARSPINVRecord> before = lines("ABC", 1);
+  runAs("XYZ", 2);
+  runAs("XYZ", 2);
+  EXPECT_EQ(customerRows("ABC").size(), 2u);
+  std::vector<ARSPINVRecord> after = lines("ABC", 1);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].RecordID, before[i].RecordID) << i;
+  // The second run of XYZ replaced its first.
+  ASSERT_EQ(customerRows("XYZ").size(), 1u);
+  EXPECT_EQ(customerRows("XYZ")[0].CustomerID, 2u);
+  EXPECT_EQ(types(lines("XYZ", 2)), "IH ID IT");
+}
+
+TEST_F(StatementWorkFilesTest, ClearingWritesNoCustomerRowAndMarksTheSettledItemsOnce) {
+  CLEAR(ARLIMITS);
+  ARL.LimitID = 7;
+  GET(ARLIMITS, ARL.KEYLIMITID);
+  ARL.STATEMENTPROCESS = "C";
+  PUT(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0);
+  runAs("ABC");
+  EXPECT_TRUE(customerRows("ABC").empty());
+  ASSERT_EQ(messageTexts().size(), 1u);
+  EXPECT_EQ(messageTexts()[0], "Reconciled Items have been|cleared from future statements");
+  auto printed = [](ULONG invoice) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = invoice;
+    GET(ARINV, ARI.KEYINVOICEID);
+    return ARI.StatementPrinted;
+  };
+  EXPECT_EQ(printed(11), 1);  // paid off
+  EXPECT_EQ(printed(10), 0);  // open
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = 22;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  EXPECT_EQ(ARR.StatementPrinted, 1);
+  ARR.ReceiptNumber = 21;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  EXPECT_EQ(ARR.StatementPrinted, 0);
+}
+
+// A mailed run gives each customer one page, counted by customers: the
+// contacts of an earlier customer do not push a later one's page on.
+TEST_F(StatementWorkFilesTest, MailedRunNumbersPagesByCustomerNotByRow) {
+  CLEAR(CONTACT);
+  CON.CONTACTID = 1;
+  CON.CUSTOMERID = 1;
+  CON.FirstName = "Ann";
+  CON.LastName = "Lee";
+  CON.EMAIL = "ann.lee@example.com";
+  CON.EMAILSTATEMENT = 1;
+  ADD(CONTACT);
+  ASSERT_EQ(ERRORCODE(), 0);
+  StatementEmailRun = 1;
+  runAs("ABC");
+  ASSERT_EQ(StatementEmailQ.size(), 3u);
+  EXPECT_EQ(StatementEmailQ[0].EQCUSTID, 1u);
+  EXPECT_EQ(StatementEmailQ[0].EQPROBLEM, "Missing");
+  EXPECT_EQ(StatementEmailQ[1].EQContact, "Ann Lee");
+  EXPECT_EQ(StatementEmailQ[1].EQOK, 1);
+  EXPECT_EQ(StatementEmailQ[1].EQPAGERANGE, "1 - 1");
+  EXPECT_EQ(StatementEmailQ[2].EQCUSTID, 2u);
+  EXPECT_EQ(StatementEmailQ[2].EQPAGEFROM, "2");
+  EXPECT_EQ(StatementEmailQ[2].EQPAGERANGE, "2 - 2");
+}
+
+// One customer from the customer form: a cleared format (not the format's
+// own range) and never mailed.
+TEST_F(StatementWorkFilesTest, OneCustomerRunIgnoresTheFormatsMailing) {
+  StatementEmailRun = 1;
+  runAs("ABC", 2);
+  EXPECT_EQ(StatementEmailRun, 0);
+  EXPECT_TRUE(StatementEmailQ.empty());
+  ASSERT_EQ(customerRows("ABC").size(), 1u);
+  EXPECT_EQ(StatementEmailAddress.str(), "...");
+}
+
+}  // namespace StatementWorkFilesTestInternal
+}  // namespace kv::testing
