@@ -1,28 +1,32 @@
 // AvalaraInterface: "Communicating with Avalara", the client of the
 // sales-tax service. Its one parameter, the action, comes in REPORTFILTER:
 // the invoice form asks "ARInvB" (the tax of the unposted invoice), the
-// batch list "CommitARInv" after a posting and "VoidARInvB" when it deletes
-// an invoice that carries the service's tax document, the voiding window
-// "VoidARInv"; the other words are "ARInv", "CommitARInvB", "UncommitARInvB",
-// "UncommitARInv", "UnvoidARInvB" and "UnvoidARInv".
+// batch list "VoidARInvB" when it deletes an invoice that carries the
+// service's tax document, the voiding window "VoidARInv"; the other words
+// are "ARInv", "CommitARInvB", "CommitARInv", "UncommitARInvB",
+// "UncommitARInv", "UnvoidARInvB" and "UnvoidARInv". (The commit after a
+// posting runs the same exchange without the window.)
 //
-// The window shows the request (the service's address, the header lines
-// that carry the account's credentials, masked, and the body) and what the
-// service returned. The exchanges with the service that the actions make
-// are not in this library yet: an action gives the notice of a procedure
-// that is not there and changes nothing, as before this window existed.
-// Without an action the window opens with its fields empty.
-#include <algorithm>
+// The window opens, the requests of the action go out, and the window shows
+// the last request (the service's address, the header lines with the
+// credentials masked, and the body) and what the service returned, until
+// the user closes it. Each failure is told in a message as it happens. For
+// "ARInvB" the tax and the code the service returned are left for the
+// invoice form in its shared values.
 #include <array>
 #include <string>
 
+#include "customers/UpdateARCust.h"
 #include "frame/FrameWindowManager.h"
+#include "invoices/batches/TaxServiceExchange.h"
+#include "invoices/entry/InvoiceEntryShared.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/expression/Bindings.h"
+#include "platform/kits/TaxServiceClient.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -34,18 +38,10 @@ namespace kv {
 
 namespace AvalaraInterfaceInternal {
 
-constexpr std::array<std::string_view, 10> actions{"ARInvB",         "ARInv",         "CommitARInvB", "CommitARInv",
-                                                    "UncommitARInvB", "UncommitARInv", "VoidARInvB",   "VoidARInv",
-                                                    "UnvoidARInvB",   "UnvoidARInv"};
-
-bool knownAction(const std::string& action) {
-  return std::any_of(actions.begin(), actions.end(),
-                     [&](std::string_view word) { return UPPER(word) == UPPER(action); });
-}
-
 class ThisWindow : public FrameWindowManager {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("AvalaraInterface"), Client(window) {
+  ThisWindow(Window& window, std::string action)
+      : FrameWindowManager("AvalaraInterface"), Client(window), Action(std::move(action)) {
     Names.bindVariable("LOC:PostURL", LOC.PostURL);
     Names.bindVariable("LOC:POSTDATA", LOC.POSTDATA);
     Names.bindVariable("LOC:HEADERDATA", LOC.HEADERDATA);
@@ -61,16 +57,8 @@ public:
     ApplyUserFont();
     AlertFrameKeys();
     SetUpHelp("AvalaraInterface");
+    exchange();
     return Level::Benign;
-  }
-
-  int TAKEACCEPTED() override {
-    if (ACCEPTED() == window->number("?POST")) {
-      MESSAGE("Posting to the sales-tax service is not available in this version of the library.",
-              "Communicating with Avalara", Icon::Asterisk);
-      return Level::Benign;
-    }
-    return FrameWindowManager::TAKEACCEPTED();
   }
 
   int Kill() override {
@@ -87,7 +75,31 @@ private:
     return {&RELATE::ARCUST, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVB};
   }
 
+  // The action's requests, shown as they went; the form's values from the
+  // answer of "ARInvB".
+  void exchange() {
+    TaxServiceExchange service(TaxServiceClient(ReadTaxServiceSettings(SetUpIniFile())),
+                               [](const std::string& text, const std::string& title) {
+                                 MESSAGE(text, title, Icon::Asterisk);
+                               });
+    LOC.HEADERDATA = service.headerData();
+    service.run(Action);
+    LOC.PostURL = service.postURL();
+    LOC.POSTDATA = service.postData();
+    LOC.RETURNEDDATA = service.returnedData();
+    if (Action == "ARInvB") {
+      InvoiceEntryShared& shared = SharedInvoiceEntry();
+      if (service.returnedTax()) {
+        shared.ServiceTaxAmount = *service.returnedTax();
+        shared.ServiceTaxReturned = true;
+      }
+      if (!service.returnedCode().empty()) shared.ServiceTaxTransactionCode = service.returnedCode();
+    }
+    DISPLAY();
+  }
+
   Window& Client;
+  std::string Action;
   Bindings Names;
   struct {
     STRING<200> PostURL;
@@ -103,13 +115,8 @@ private:
 void AvalaraInterface() {
   using namespace AvalaraInterfaceInternal;
   std::string action = CLIP(REPORTFILTER.view());
-  GLOBALRESPONSE = RequestCancelled;
-  if (knownAction(action)) {
-    MESSAGE(MissingProcedureText("AvalaraInterface"), "", Icon::Exclamation);
-    return;
-  }
   Window Client("zunar$zunarinv", "AVALARAINTERFACE$QUICKWINDOW");
-  ThisWindow manager(Client);
+  ThisWindow manager(Client, action);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }
 

@@ -4,6 +4,7 @@
 
 #include "customers/UpdateARCust.h"
 #include "invoices/batches/BatchInvoices.h"
+#include "invoices/batches/TaxServiceExchange.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -11,6 +12,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/kits/TaxServiceClient.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -326,7 +328,11 @@ void CommitPostedTaxDocuments(LONG postingNumber) {
   using namespace InvoicePostingInternal;
   if (!TaxServiceEnabled() || postingNumber == 0) return;
   OpenedFile posted(ARINV);
-  if (!posted.ok()) return;
+  if (!posted.ok()) {
+    MESSAGE(ERROR() + " Opening ARInv|The tax documents of the posting were not committed at the sales-tax service.",
+            "Sales Tax Not Committed", Icon::Exclamation);
+    return;
+  }
   std::vector<ULONG> ids;
   SET(ARINV);
   for (;;) {
@@ -334,14 +340,27 @@ void CommitPostedTaxDocuments(LONG postingNumber) {
     if (ERRORCODE() != 0) break;
     if (ARI.PostingNumber == postingNumber && !CLIP(ARI.TaxTransactionCode.view()).empty()) ids.push_back(ARI.InvoiceID);
   }
+  // The posting waits for nobody: the commits go without the client's
+  // window, and what failed is told once at the end.
+  TaxServiceClient client(ReadTaxServiceSettings(SetUpIniFile()));
+  std::string failures;
   for (ULONG id : ids) {
     CLEAR(ARINV);
     ARI.InvoiceID = id;
     GET(ARINV, ARI.KEYINVOICEID);
-    if (ERRORCODE() != 0) continue;
-    REPORTFILTER = "CommitARInv";
-    CallProcedure("AvalaraInterface");
-    REPORTFILTER = "";
+    std::string invoice = "Invoice " + (CLIP(ARI.InvoiceNo.view()).empty() ? std::to_string(id) : CLIP(ARI.InvoiceNo.view()));
+    if (ERRORCODE() != 0) {
+      failures += "|" + invoice + ": " + ERROR() + " Getting ARInv";
+      continue;
+    }
+    TaxServiceExchange service(client, [&](const std::string& text, const std::string& title) {
+      failures += "|" + invoice + ": " + (title.empty() ? "" : title + ": ") + text;
+    });
+    service.run("CommitARInv");
+  }
+  if (!failures.empty()) {
+    MESSAGE("The tax documents of these posted invoices were not committed at the sales-tax service:" + failures,
+            "Sales Tax Not Committed", Icon::Exclamation);
   }
 }
 

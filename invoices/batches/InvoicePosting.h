@@ -57,8 +57,9 @@ bool RollRepeatingBatches();
 
 // When the installation uses the sales-tax service (TaxServiceEnabled),
 // commits the tax document of every posted invoice of the posting with
-// that number that has one, through AvalaraInterface ("CommitARInv", the
-// invoice in the ARINV buffer).
+// that number that has one (the exchange of "CommitARInv", the invoice in
+// the ARINV buffer), without a window; the failures are told together in
+// one message at the end.
 void CommitPostedTaxDocuments(LONG postingNumber);
 
 // Whether the installation's setting TaxServiceEnabled is on.

@@ -1,5 +1,5 @@
-// The windows of the batch tools whose work comes with later subsystems:
-// the sales-tax service client and the invoice spreadsheet.
+// The windows of the batch tools: the sales-tax service client's window
+// without an action, and the invoice spreadsheet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,18 +12,8 @@ namespace BatchToolWindowsTestInternal {
 
 using BatchToolWindowsTest = BatchScriptTest;
 
-// What the invoice form asks of the service changes nothing yet and opens
-// no window, as before the client was there.
-TEST_F(BatchToolWindowsTest, AnActionOfTheServiceClientIsNotAvailableYet) {
-  for (const char* action : {"ARInvB", "CommitARInv", "voidarinvb"}) {
-    Run r = run("AvalaraInterface", 0,
-                std::string("global REPORTFILTER \"") + action + "\"\nexpect message \"AVALARAINTERFACE is not available\"\n" +
-                    "answer 1\nexpect closed 2\n");
-    EXPECT_EQ(r.result.status, 0) << action << ": " << r.result.failure;
-    EXPECT_TRUE(r.of("window").empty()) << action;
-  }
-}
-
+// Without an action the window only shows what is typed; its "Post" has
+// no action of its own.
 TEST_F(BatchToolWindowsTest, TheServiceClientShowsItsRequestWithTheCredentialsMasked) {
   Run r = run("AvalaraInterface", 0, R"S(
 window "Communicating with Avalara"
@@ -31,8 +21,7 @@ type ?LOC:PostURL "https://tax.example.com/api/v2/transactions/create"
 type ?LOC:HEADERDATA "Authorization: Basic c2VjcmV0"
 expect field ?LOC:PostURL "https://tax.example.com/api/v2/transactions/create"
 press ?POST
-expect message "not available in this version"
-answer 1
+expect field ?LOC:PostURL "https://tax.example.com/api/v2/transactions/create"
 press ?CLOSE
 expect closed 2
 )S");

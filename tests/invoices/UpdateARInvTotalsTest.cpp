@@ -85,14 +85,17 @@ close
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// No service host is set here: nothing is reached and no tax comes back.
 TEST_F(SalesTaxButton, AServiceThatReturnsNoTaxLeavesTheTaxesAtZero) {
   addLine(nextInvoiceID(), "100.00", 1);
   Run r = run(InsertRecord, std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "9"
 expect field ?TOTALTAX "8.00"
 press ?AVALARA
-expect message "not available"
+expect message "This WebSite could not be posted to."
 answer 1
+window "Communicating with Avalara"
+press ?CLOSE
 expect message "Avalara did not return a tax amount"
 answer 1
 close
