@@ -563,12 +563,12 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   } else if (field == recoverButton) {
     recoverInvoiceLines();
   } else if (field == financeButton) financeCharges();
-  else if (field == importButton) CallProcedure("ImportARInvoices");
-  else if (field == exportButton) CallProcedure("ExportARInvoices");
-  else if (field == printButton) CallProcedure("PrintARInvoices");
-  else if (field == changeDatesButton) CallProcedure("ChangeBatchDates");
-  else if (field == proofButton) CallProcedure("ProofARBatches");
-  else if (field == printTaggedButton) CallProcedure("PrintARInvoices");
+  else if (field == importButton) importInvoices();
+  else if (field == exportButton) exportInvoices();
+  else if (field == printButton) printInvoice();
+  else if (field == changeDatesButton) changeTaggedDates();
+  else if (field == proofButton) proofTaggedBatches();
+  else if (field == printTaggedButton) printTaggedInvoices();
   else if (field == postButton) postTaggedBatches();
   else if (field == trainingButton) PLAYTRAINING("ARInvoices");
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
