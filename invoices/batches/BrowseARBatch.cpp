@@ -612,32 +612,6 @@ void BrowseARBatchWindow::changeBatch() {
   batchHighlighted();
 }
 
-// A batch goes only when it is empty and the user may change it.
-void BrowseARBatchWindow::deleteBatch() {
-  if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
-  if (BatchSecuredAgainst(ARB, UserID.view())) {
-    MESSAGE("This batch can only be deleted by user " + CLIP(ARB.UserID.view()) + ".", "Unable to Delete Batch",
-            Icon::Asterisk);
-    return;
-  }
-  ARBATCHRecord batch = ARB;
-  std::optional<ULONG> invoices = CountBatchInvoices(batch.BatchID);
-  ARB = batch;
-  if (!invoices) {
-    MESSAGE(ERROR() + " Getting ARInvB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);
-    return;
-  }
-  if (*invoices > 0) {
-    MESSAGE("Batch " + std::to_string(batch.BatchID) + " still holds " + std::to_string(*invoices) +
-                " unposted invoice(s).|Move or delete them before deleting the batch.",
-            "Unable to Delete Batch", Icon::Asterisk);
-    return;
-  }
-  Run(BatchForm, DeleteRecord);
-  refreshBatches();
-  batchHighlighted();
-}
-
 // ---- invoices ----
 
 bool BrowseARBatchWindow::highlightedInvoice() {
