@@ -15,6 +15,8 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/ARRETRECB.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -136,6 +138,7 @@ private:
     check("Adding ARInv");
     postLines(id, postedID, repeating);
     postCommissions(id, postedID, repeating);
+    postRetentionShares(id, postedID, repeating);
     customers_.insert(ARIB.CustomerID);
     if (repeating) return;
     CLEAR(ARINVB);
@@ -209,6 +212,37 @@ private:
     }
   }
 
+  // A retention billing's shares move into ARRETREC under the posted
+  // invoice; a repeating batch's billing keeps its own.
+  void postRetentionShares(ULONG id, ULONG postedID, bool repeating) {
+    CLEAR(ARRETRECB);
+    ARRRB.InvoiceID = id;
+    SET(ARRRB.KEYINVOICEID, ARRRB.KEYINVOICEID);
+    std::vector<std::int64_t> positions;
+    for (;;) {
+      NEXT(ARRETRECB);
+      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+      check("Getting ARRetRecB");
+      if (ARRRB.InvoiceID != id) break;
+      positions.push_back(POSITION(ARRETRECB));
+    }
+    for (std::int64_t position : positions) {
+      GET(ARRETRECB, position);
+      check("Getting ARRetRecB");
+      CLEAR(ARRETREC);
+      ReserveAutoNumber(ARRETREC);
+      check("Autoincrementing ARRetRec");
+      ARRR.InvoiceID = postedID;
+      ARRR.Amount = ARRRB.Amount;
+      ARRR.InvoiceReconciled = ARRRB.InvoiceReconciled;
+      ADD(ARRETREC);
+      check("Adding ARRetRec");
+      if (repeating) continue;
+      DELETE(ARRETRECB);
+      check("Deleting ARRetRecB");
+    }
+  }
+
   void setBalance(ULONG customer) {
     std::optional<ARValues> values = CalcARValues(customer, 0);
     if (!values) check("Getting the balance of customer " + std::to_string(customer));
@@ -227,12 +261,17 @@ private:
   std::set<ULONG> customers_;
 };
 
-File* const postingFiles[] = {&ARBATCH, &ARINVB, &ARDETB, &ARINVC, &ARINV, &ARDETAIL, &ARCUST};
+File* const postingFiles[] = {&ARBATCH, &ARINVB, &ARDETB, &ARINVC, &ARINV, &ARDETAIL, &ARCUST, &ARRETRECB, &ARRETREC};
 
 bool openFiles() {
   for (File* file : postingFiles) {
     if (IsOpen(*file)) continue;
     OPEN(*file);
+    // The retention files exist once a retention billing has been made.
+    if (ERRORCODE() == ErrorCode::FileNotFound && (file == &ARRETRECB || file == &ARRETREC)) {
+      CREATE(*file);
+      if (ERRORCODE() == 0) OPEN(*file);
+    }
     if (ERRORCODE() != 0) {
       MESSAGE(ERROR() + " Opening " + NAME(*file) + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
       return false;

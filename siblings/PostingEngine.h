@@ -4,7 +4,8 @@
 // POSTTYPE names, and answers POSTTYPE 99 when they are posted. Only the
 // invoice kind (2) is carried out here: every unposted invoice of a tagged
 // batch is copied into its posted twin (ARINVB to ARINV, ARDETB to
-// ARDETAIL, its ARINVC rows marked posted), stamped Posted 1 with one
+// ARDETAIL, its ARINVC rows marked posted, its retention shares ARRETRECB
+// to ARRETREC), stamped Posted 1 with one
 // posting number for the run, the fiscal period CurrentFiscalPeriod and the
 // pay status "O"; each customer's CurrentBalance becomes what CalcARValues
 // works out; the unposted rows go, except those of a repeating batch, which

@@ -566,12 +566,12 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   } else if (field == recoverButton) {
     recoverInvoiceLines();
   } else if (field == financeButton) financeCharges();
-  else if (field == importButton) CallProcedure("ImportARInvoices");
-  else if (field == exportButton) CallProcedure("ExportARInvoices");
-  else if (field == printButton) CallProcedure("PrintARInvoices");
-  else if (field == changeDatesButton) CallProcedure("ChangeBatchDates");
-  else if (field == proofButton) CallProcedure("ProofARBatches");
-  else if (field == printTaggedButton) CallProcedure("PrintARInvoices");
+  else if (field == importButton) importInvoices();
+  else if (field == exportButton) exportInvoices();
+  else if (field == printButton) printInvoice();
+  else if (field == changeDatesButton) changeTaggedDates();
+  else if (field == proofButton) proofTaggedBatches();
+  else if (field == printTaggedButton) printTaggedInvoices();
   else if (field == postButton) postTaggedBatches();
   else if (field == trainingButton) PLAYTRAINING("ARInvoices");
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
@@ -612,32 +612,6 @@ void BrowseARBatchWindow::changeBatch() {
   if (ARB.BatchID) batch = ARB.BatchID;
   refreshBatches();
   showBatch(batch);
-  batchHighlighted();
-}
-
-// A batch goes only when it is empty and the user may change it.
-void BrowseARBatchWindow::deleteBatch() {
-  if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
-  if (BatchSecuredAgainst(ARB, UserID.view())) {
-    MESSAGE("This batch can only be deleted by user " + CLIP(ARB.UserID.view()) + ".", "Unable to Delete Batch",
-            Icon::Asterisk);
-    return;
-  }
-  ARBATCHRecord batch = ARB;
-  std::optional<ULONG> invoices = CountBatchInvoices(batch.BatchID);
-  ARB = batch;
-  if (!invoices) {
-    MESSAGE(ERROR() + " Getting ARInvB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);
-    return;
-  }
-  if (*invoices > 0) {
-    MESSAGE("Batch " + std::to_string(batch.BatchID) + " still holds " + std::to_string(*invoices) +
-                " unposted invoice(s).|Move or delete them before deleting the batch.",
-            "Unable to Delete Batch", Icon::Asterisk);
-    return;
-  }
-  Run(BatchForm, DeleteRecord);
-  refreshBatches();
   batchHighlighted();
 }
 

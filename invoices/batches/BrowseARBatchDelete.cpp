@@ -1,10 +1,14 @@
-// The batch list's "&Delete" of an invoice: the invoice goes with what it
-// drew on given back (UnpostedInvoiceDelete.h), its tax document is voided
-// at the sales-tax service and the deletion is logged. Invoices generated
-// from draws, job costs, timesheets, unit prices, retention or sales
-// orders, and card-paid invoices, are still removed by their forms.
+// The batch list's "&Delete" of an invoice and "Delete" of a batch with its
+// invoices: each invoice goes with what it drew on given back
+// (UnpostedInvoiceDelete.h), its tax document is voided at the sales-tax
+// service and the deletion is logged. Invoices generated from job costs,
+// timesheets or sales orders, and card-paid invoices, are still removed by
+// their forms.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "frame/LogUserActivity.h"
 #include "invoices/batches/BatchActivityLog.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
@@ -25,11 +29,64 @@ namespace BrowseARBatchDeleteInternal {
 
 constexpr BYTE RetentionBilling = 3;
 
-// Whether the invoice in the buffer is a plain invoice: none of the
-// generated kinds whose sources only their own forms restore.
-bool plainInvoice() {
-  return ARIB.AIADRAW != 1 && ARIB.AUTOBILLPOSITION == 0 && ARIB.TIMEBILLPOSITION == 0 && ARIB.UNITPRICEBILLING == 0 &&
-         ARIB.TYPE != RetentionBilling && ARIB.ORHID == 0;
+// Invoices whose sources lie in files this library does not hold yet (the
+// posted job costs, timesheets and sales-order lines they were made from):
+// their forms still remove them.
+bool sourcesKeptElsewhere(const ARINVBRecord& invoice) {
+  return invoice.AIADRAW != 1 &&
+         (invoice.AUTOBILLPOSITION != 0 || invoice.TIMEBILLPOSITION != 0 ||
+          (invoice.UNITPRICEBILLING == 0 && invoice.TYPE != RetentionBilling && invoice.ORHID != 0));
+}
+
+// The question for the invoice's kind, and for a draw billing whether the
+// draw figures go back to where the billing started (Reset) or stay
+// (Keep). Nothing when the user keeps the invoice.
+std::optional<DrawFigures> confirmDelete(const ARINVBRecord& invoice) {
+  if (invoice.AIADRAW == 1) {
+    std::optional<bool> started = DrawStartedOnJob(invoice.JobID.view());
+    if (!started) {
+      MESSAGE(ERROR() + " Getting JCPhase|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
+      return std::nullopt;
+    }
+    if (*started) {
+      int choice = MESSAGE(
+          "This will delete the highlighted Draw Billing "
+          "record.  |It can also restore the draw "
+          "figures to their settings |prior to generating "
+          "this billing; however, it has been "
+          "|detected that another draw has been initiated on "
+          "this job.||Please indicate whether you "
+          "wish to RESET the draw |figures to their prior "
+          "settings, KEEP the current settings, |or "
+          "CANCEL...",
+          "Confirm Draw Billing Delete", Icon::Question, "&Reset|&Keep|&Cancel");
+      if (choice == 1) return DrawFigures::Reset;
+      if (choice == 2) return DrawFigures::Keep;
+      return std::nullopt;
+    }
+    if (MESSAGE("This will delete the highlighted Draw Billing |record.  It "
+                "will also restore the draw figures |to "
+                "their settings prior to generating this billing.||Are you "
+                "sure you want to delete the "
+                "highlighted|record?",
+                "Confirm Draw Billing Delete", Icon::Question, "&Yes|&No") != 1)
+      return std::nullopt;
+    return DrawFigures::Reset;
+  }
+  std::string text = "Are you sure you want to delete the highlighted record?";
+  std::string caption = "Confirm Delete";
+  if (invoice.UNITPRICEBILLING != 0) {
+    text =
+        "This will delete the highlighted Unit Price Billing|It Will also "
+        "delete any associated unposted "
+        "Accounts |Payable Subcontract Invoices and restore the "
+        "billed-|to-date figures for this job to their "
+        "settings prior |to generating this billing.||Are you sure you want "
+        "to delete the highlighted record?";
+    caption = "Confirm Unit Price Billing Delete";
+  }
+  if (MESSAGE(text, caption, Icon::Question, "&Yes|&No") != 1) return std::nullopt;
+  return DrawFigures::Reset;
 }
 
 // Whether a card authorisation belongs to the invoice; nothing when
@@ -45,11 +102,58 @@ std::optional<bool> cardPaid(ULONG invoiceID) {
   CSAB.INVOICEID = invoiceID;
   GET(CSAUTHB, CSAB.KEYINVOICEID);
   std::optional<bool> found;
-  if (ERRORCODE() == 0) found = true;
-  else if (ERRORCODE() == ErrorCode::RecordNotFound) found = false;
+  if (ERRORCODE() == 0)
+    found = true;
+  else if (ERRORCODE() == ErrorCode::RecordNotFound)
+    found = false;
   CSAB = kept;
   if (opened && IsOpen(CSAUTHB)) CLOSE(CSAUTHB);
   return found;
+}
+
+// Why a batch cannot go with its invoices: a generated invoice that must be
+// deleted on its own first. Within one invoice a time billing is named
+// before a converted sales order, a unit-price, an automatic job and a draw
+// billing; the last such invoice of the list decides.
+std::optional<std::string> generatedInvoiceRefusal(const std::vector<ARINVBRecord>& invoices) {
+  std::optional<std::string> refusal;
+  for (const ARINVBRecord& invoice : invoices) {
+    if (invoice.TIMEBILLPOSITION != 0)
+      refusal =
+          "This batch contains at least one Time Billing invoice.  "
+          "|Individual Time Billing invoices must be "
+          "deleted |first before the batch can be deleted.";
+    else if (invoice.ORHID != 0)
+      refusal =
+          "This batch contains at least one Trade Invoice that |was "
+          "converted from a Sales Order.  Individual "
+          "converted |Sales Order invoices invoices must be deleted "
+          "first before |the batch can be deleted.";
+    else if (invoice.UNITPRICEBILLING != 0)
+      refusal =
+          "This batch contains at least one Unit Price Billing.  "
+          "|Individual Unit Price Billing invoices must "
+          "be deleted |first before the batch can be deleted.";
+    else if (invoice.AUTOBILLPOSITION != 0)
+      refusal =
+          "This batch contains at least one Automatic Job Billing.  "
+          "|Individual Auto Job Billing invoices "
+          "must be deleted |first before the batch can be deleted.";
+    else if (invoice.AIADRAW == 1)
+      refusal =
+          "This batch contains at least one Draw Request billing.  "
+          "|Individual Draw Billings must be deleted "
+          "first before |the batch can be deleted.";
+  }
+  return refusal;
+}
+
+void voidTaxDocument(const ARINVBRecord& invoice) {
+  if (!TaxServiceEnabled() || CLIP(invoice.TaxTransactionCode.view()).empty()) return;
+  ARIB = invoice;
+  REPORTFILTER = "VoidARInvB";
+  CallProcedure("AvalaraInterface");
+  REPORTFILTER = "";
 }
 
 }  // namespace BrowseARBatchDeleteInternal
@@ -66,28 +170,96 @@ void BrowseARBatchWindow::deleteInvoice() {
     MESSAGE(ERROR() + " Getting CSAuthB|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
     return;
   }
-  if (*card || !plainInvoice()) {
+  if (*card || sourcesKeptElsewhere(invoice)) {
     openInvoiceByKind(DeleteRecord);
     return;
   }
-  if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
-              "&Yes|&No") != 1)
-    return;
+  std::optional<DrawFigures> draw = confirmDelete(invoice);
+  if (!draw) return;
   std::string failure;
-  if (!DeleteUnpostedInvoice(invoice.InvoiceID, failure)) {
+  if (!DeleteUnpostedInvoice(invoice.InvoiceID, failure, *draw)) {
     MESSAGE(failure + "|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
     return;
   }
   LogDeletedInvoice();
-  if (TaxServiceEnabled() && !CLIP(ARIB.TaxTransactionCode.view()).empty()) {
-    REPORTFILTER = "VoidARInvB";
-    CallProcedure("AvalaraInterface");
-    REPORTFILTER = "";
-  }
+  voidTaxDocument(ARIB);
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
   invoiceHighlighted();
+}
+
+// The invoices the user sees in the list go with the batch's "Delete"
+// (hidden ones stay), each with what it drew on given back, all in one
+// transaction; with "&Batch" the batch goes too.
+void BrowseARBatchWindow::deleteBatch() {
+  using namespace BrowseARBatchDeleteInternal;
+  if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  ARBATCHRecord batch = ARB;
+  if (BatchSecuredAgainst(batch, UserID.view())) {
+    MESSAGE("This batch can only be deleted by user " + CLIP(batch.UserID.view()) + ".", "Unable to Delete Batch",
+            Icon::Asterisk);
+    return;
+  }
+  std::vector<ARINVBRecord> invoices;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(InvoiceRows.Records()); ++i) {
+    ULONG id = InvoiceRows.row(i).InvoiceID;
+    std::optional<bool> card = cardPaid(id);
+    if (!card) {
+      MESSAGE(ERROR() + " Getting CSAuthB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);
+      return;
+    }
+    if (*card) {
+      MESSAGE(
+          "A credit card payment has been processed for one or "
+          "more|invoices in this batch. Please delete "
+          "credit card invoices|individually before attempting to delete "
+          "the batch.",
+          "Unable to Delete Batch", Icon::Asterisk);
+      return;
+    }
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Getting ARInvB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);
+      return;
+    }
+    invoices.push_back(ARIB);
+  }
+  if (std::optional<std::string> refusal = generatedInvoiceRefusal(invoices)) {
+    MESSAGE(*refusal, "Cannot Delete Batch", Icon::Exclamation);
+    return;
+  }
+  int choice = MESSAGE(
+      "This will delete any unposted invoices in the "
+      "highlighted Invoice|If you desire, it can also "
+      "delete the batch itself||Do you wish to delete just "
+      "the invoices, or both the invoices |and "
+      "the batch?",
+      "Confirm Invoice Batch Delete", Icon::Question, "&Invoices|&Batch|&Cancel");
+  if (choice != 1 && choice != 2) return;
+  std::vector<ULONG> ids;
+  for (const ARINVBRecord& invoice : invoices) ids.push_back(invoice.InvoiceID);
+  std::vector<ARINVBRecord> deleted;
+  std::string failure;
+  if (!DeleteUnpostedInvoices(ids, DrawFigures::Reset, deleted, failure)) {
+    MESSAGE(failure + "|Nothing was deleted.", "Batch Not Deleted", Icon::Hand);
+    return;
+  }
+  for (const ARINVBRecord& invoice : deleted) {
+    ARIB = invoice;
+    LogDeletedInvoice();
+    voidTaxDocument(invoice);
+  }
+  if (choice == 2) {
+    LogUserActivity(InvoicesModule, DeletedBatchAction(batch.BatchID, batch.Description.view()));
+    ARB = batch;
+    Run(BatchForm, DeleteRecord);
+  }
+  refreshBatches();
+  if (choice == 1) showBatch(batch.BatchID);
+  batchHighlighted();
 }
 
 }  // namespace kv

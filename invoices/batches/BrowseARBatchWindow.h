@@ -167,6 +167,17 @@ private:
   // ---- finance charges (BrowseARBatchFinanceCharges.cpp) ----
   void financeCharges();
 
+  // ---- hand-offs to other procedures (BrowseARBatchHandOffs.cpp) ----
+  bool prepareTags();
+  bool highlightedBatchInBuffer();
+  void refreshInvoices();
+  void printInvoice();
+  void printTaggedInvoices();
+  void proofTaggedBatches();
+  void changeTaggedDates();
+  void importInvoices();
+  void exportInvoices();
+
   Window& QuickWindow;
   Bindings Names;
   Queue<BatchListRow> BatchRows;

@@ -9,6 +9,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
@@ -95,21 +96,30 @@ PostingRefusal unreadable(std::string_view file) {
   return {ERROR() + " Getting " + std::string(file) + "|Nothing was posted.", "Posting Not Started"};
 }
 
-// The retention still to be posted on the posted invoices of the job.
-std::optional<Decimal> retentionToBePosted(const std::string& job) {
+// The retention the billing reconciles: the total of its shares in
+// ARRETRECB, which posting moves with it. (The retention waiting on the
+// job's posted invoices may belong to another customer's billing of the
+// job; the billing's own shares are what it posts.) A file nobody has
+// written yet holds no shares.
+std::optional<Decimal> retentionReconciled(ULONG invoiceID) {
+  OpenedFile shares(ARRETRECB);
+  if (!shares.ok()) {
+    if (ERRORCODE() == ErrorCode::FileNotFound) return Decimal();
+    return std::nullopt;
+  }
   Decimal total;
-  ARINVRecord kept = ARI;
-  CLEAR(ARINV);
-  ARI.JobID = job;
-  SET(ARI.KEYJOBID, ARI.KEYJOBID);
+  ARRETRECBRecord kept = ARRRB;
+  CLEAR(ARRETRECB);
+  ARRRB.InvoiceID = invoiceID;
+  SET(ARRRB.KEYINVOICEID, ARRRB.KEYINVOICEID);
   for (;;) {
-    NEXT(ARINV);
+    NEXT(ARRETRECB);
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
     if (ERRORCODE() != 0) return std::nullopt;
-    if (CLIP(ARI.JobID.view()) != job) break;
-    total += Decimal(ARI.RetentionToBePosted);
+    if (ARRRB.InvoiceID != invoiceID) break;
+    total += Decimal(ARRRB.Amount);
   }
-  ARI = kept;
+  ARRRB = kept;
   return total;
 }
 
@@ -214,9 +224,9 @@ std::optional<PostingRefusal> RefuseTaggedBatches() {
   for (USHORT batch : tagged) {
     bool read = visitBatchInvoices(batch, [&] {
       if (ARIB.TYPE != RetentionBilling) return true;
-      std::optional<Decimal> total = retentionToBePosted(CLIP(ARIB.JobID.view()));
+      std::optional<Decimal> total = retentionReconciled(ARIB.InvoiceID);
       if (!total) {
-        refusal = unreadable("ARInv");
+        refusal = unreadable("ARRetRecB");
         return false;
       }
       if (*total == Decimal(ARIB.AMOUNT)) return true;

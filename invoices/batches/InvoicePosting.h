@@ -22,9 +22,9 @@ std::optional<bool> MayPostInvoices(std::string_view user);
 
 // The first refusal of the tagged batches (TAGQUE) as a message with its
 // caption, or nothing when they may be posted: a repeating batch holding a
-// draw billing, or a retention billing whose amount differs from the
-// retention still to be posted on the posted invoices of its job. A file
-// that cannot be read refuses too.
+// draw billing, or a retention billing whose amount differs from the total
+// of its retention shares (ARRETRECB). A file that cannot be read refuses
+// too.
 struct PostingRefusal {
   std::string text;
   std::string caption;

@@ -1,21 +1,32 @@
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETB.h"
-#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
 
 namespace UnpostedInvoiceDeleteInternal {
+
+constexpr BYTE RetentionBilling = 3;
 
 struct DeleteFailed {
   std::string what;
@@ -25,16 +36,30 @@ void check(const char* what) {
   if (ERRORCODE() != 0) throw DeleteFailed{ERROR() + " " + what};
 }
 
+// The record positions of the rows whose key starts with the buffer's
+// values, listed before any of them changes.
+std::vector<std::int64_t> positionsOf(const Key& key, File& file, const std::function<bool()>& belongs,
+                                      const char* reading) {
+  std::vector<std::int64_t> positions;
+  SET(key, key);
+  for (;;) {
+    NEXT(file);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check(reading);
+    if (!belongs()) break;
+    positions.push_back(POSITION(file));
+  }
+  return positions;
+}
+
 std::vector<ARDETBRecord> invoiceLines(ULONG invoiceID) {
   std::vector<ARDETBRecord> lines;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
-  SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
-  for (;;) {
-    NEXT(ARDETB);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+  for (std::int64_t position : positionsOf(
+           ARDB.KEYINVOICEID, ARDETB, [&] { return ARDB.INVOICEID == invoiceID; }, "Getting ARDetB")) {
+    GET(ARDETB, position);
     check("Getting ARDetB");
-    if (ARDB.INVOICEID != invoiceID) break;
     lines.push_back(ARDB);
   }
   return lines;
@@ -43,16 +68,15 @@ std::vector<ARDETBRecord> invoiceLines(ULONG invoiceID) {
 // The units of the line's item that the line holds go free, or back to
 // the sales order the line came from; each unit once.
 void releaseSerialUnits(const ARDETBRecord& line) {
-  std::vector<std::int64_t> held;
   CLEAR(INPURCH);
   INPU.ItemID = line.ItemID.view();
-  SET(INPU.KEYITEMID, INPU.KEYITEMID);
-  for (;;) {
-    NEXT(INPURCH);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+  std::string item = UPPER(CLIP(line.ItemID.view()));
+  std::vector<std::int64_t> held;
+  for (std::int64_t position : positionsOf(
+           INPU.KEYITEMID, INPURCH, [&] { return UPPER(CLIP(INPU.ItemID.view())) == item; }, "Getting INPurch")) {
+    GET(INPURCH, position);
     check("Getting INPurch");
-    if (UPPER(CLIP(INPU.ItemID.view())) != UPPER(CLIP(line.ItemID.view()))) break;
-    if (INPU.DetailID == line.DETAILID && CLIP(INPU.Status.view()) == "I") held.push_back(POSITION(INPURCH));
+    if (INPU.DetailID == line.DETAILID && CLIP(INPU.Status.view()) == "I") held.push_back(position);
   }
   for (std::int64_t position : held) {
     GET(INPURCH, position);
@@ -82,7 +106,178 @@ void deleteCommissions(ULONG invoiceID) {
   }
 }
 
-void deleteInvoice(ULONG invoiceID) {
+// Changes every phase of the job and writes it back.
+void changePhases(std::string_view jobID, const std::function<void()>& change) {
+  CLEAR(JCPHASE);
+  JCP.JobID = jobID;
+  std::string job = UPPER(CLIP(jobID));
+  for (std::int64_t position : positionsOf(
+           JCP.KEYJOBID, JCPHASE, [&] { return UPPER(CLIP(JCP.JobID.view())) == job; }, "Getting JCPhase")) {
+    GET(JCPHASE, position);
+    check("Getting JCPhase");
+    change();
+    PUT(JCPHASE);
+    check("Writing JCPhase (1)");
+  }
+}
+
+// The billing's shares of retention go: each earlier invoice it reconciled
+// has no retention waiting to be posted any more.
+void undoRetentionRows(ULONG invoiceID) {
+  CLEAR(ARRETRECB);
+  ARRRB.InvoiceID = invoiceID;
+  for (std::int64_t position : positionsOf(
+           ARRRB.KEYINVOICEID, ARRETRECB, [&] { return ARRRB.InvoiceID == invoiceID; }, "Getting ARRetRecB")) {
+    GET(ARRETRECB, position);
+    check("Getting ARRetRecB");
+    ULONG reconciled = ARRRB.InvoiceReconciled;
+    DELETE(ARRETRECB);
+    check("Deleting ARRetRecB");
+    CLEAR(ARINV);
+    ARI.InvoiceID = reconciled;
+    GET(ARINV, ARI.KEYINVOICEID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+    check("Getting ARInv");
+    ARI.RetentionToBePosted = Decimal();
+    PUT(ARINV);
+    check("Saving ARInv");
+  }
+}
+
+// Every posted invoice of the job and customer loses the retention still
+// waiting to be posted.
+void clearJobRetention(const ARINVBRecord& invoice) {
+  std::vector<std::int64_t> waiting;
+  SET(ARINV);
+  for (;;) {
+    NEXT(ARINV);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check("Getting ARInv");
+    if (UPPER(CLIP(ARI.JobID.view())) == UPPER(CLIP(invoice.JobID.view())) && ARI.CustomerID == invoice.CustomerID &&
+        !Decimal(ARI.RetentionToBePosted).isZero())
+      waiting.push_back(POSITION(ARINV));
+  }
+  for (std::int64_t position : waiting) {
+    GET(ARINV, position);
+    check("Getting ARInv");
+    ARI.RetentionToBePosted = Decimal();
+    PUT(ARINV);
+    check("Saving ARInv");
+  }
+}
+
+void restoreRetentionDraw(std::string_view jobID, DrawFigures draw) {
+  changePhases(jobID, [draw] {
+    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LastRetainage);
+    if (draw == DrawFigures::Reset) JCP.CURRENTRETAINAGE = JCP.LastRetainage;
+    JCP.LastRetainage = Decimal();
+  });
+}
+
+void restoreDrawPhases(std::string_view jobID, DrawFigures draw) {
+  changePhases(jobID, [draw] {
+    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LastBilled);
+    JCP.PRIORSTOREDMATERIALS = Decimal(JCP.PRIORSTOREDMATERIALS) - Decimal(JCP.LastStoredMaterial);
+    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LastRetainage);
+    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LastQuantity);
+    JCP.PRIORAMOUNTDUE = Decimal(JCP.PRIORAMOUNTDUE) - Decimal(JCP.LastAmountDue);
+    if (draw == DrawFigures::Reset) {
+      JCP.CURRENTBILLED = Decimal(JCP.LastBilled) - Decimal(JCP.LastStoredMaterial);
+      JCP.CURRENTSTOREDMATERIAL = Decimal(JCP.CURRENTSTOREDMATERIAL) + Decimal(JCP.LastStoredMaterial);
+      JCP.CURRENTRETAINAGE = JCP.LastRetainage;
+      JCP.CURRENTQUANTITY = JCP.LastQuantity;
+      JCP.CURRENTAMOUNTDUE = JCP.LastAmountDue;
+    }
+    JCP.LastBilled = Decimal();
+    JCP.LastStoredMaterial = Decimal();
+    JCP.LastRetainage = Decimal();
+    JCP.LastQuantity = Decimal();
+    JCP.LastAmountDue = Decimal();
+  });
+}
+
+// The job's application number goes back by one, and its last application
+// date to the one before.
+void restoreDrawApplication(std::string_view jobID) {
+  CLEAR(JCHEADER);
+  JCH.JobID = jobID;
+  GET(JCHEADER, JCH.KEYJOBID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+  check("Getting JCHeader");
+  long number = std::atol(CLIP(JCH.AppNo.view()).c_str());
+  JCH.AppNo = std::to_string(number - 1);
+  JCH.LastAppDate = JCH.PrevAppDate;
+  PUT(JCHEADER);
+  check("Writing JCHeader (2)");
+}
+
+void restoreUnitPricePhases(std::string_view jobID) {
+  changePhases(jobID, [] {
+    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LastBilled);
+    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LastQuantity);
+    JCP.CURRENTBILLED = JCP.LastBilled;
+    JCP.CURRENTQUANTITY = JCP.LastQuantity;
+    JCP.LastBilled = Decimal();
+    JCP.LastQuantity = Decimal();
+  });
+}
+
+// What the kind of invoice drew on; the first kind that matches decides.
+void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
+  if (invoice.AIADRAW == 1) {
+    if (invoice.TYPE == RetentionBilling) {
+      restoreRetentionDraw(invoice.JobID.view(), draw);
+      undoRetentionRows(invoice.InvoiceID);
+    } else {
+      restoreDrawPhases(invoice.JobID.view(), draw);
+      restoreDrawApplication(invoice.JobID.view());
+    }
+  } else if (invoice.UNITPRICEBILLING != 0) {
+    restoreUnitPricePhases(invoice.JobID.view());
+  } else if (invoice.TYPE == RetentionBilling) {
+    undoRetentionRows(invoice.InvoiceID);
+  }
+}
+
+void deleteNotes(ULONG invoiceID) {
+  CLEAR(NOTES);
+  NOTE.Filename = "ARInvB";
+  NOTE.EntityID = std::to_string(invoiceID);
+  std::string entity = NOTE.EntityID.str();
+  for (std::int64_t position : positionsOf(
+           NOTE.KEYENTITYID, NOTES,
+           [&] { return UPPER(CLIP(NOTE.Filename.view())) == "ARINVB" && CLIP(NOTE.EntityID.view()) == entity; },
+           "Getting Notes")) {
+    GET(NOTES, position);
+    check("Getting Notes");
+    DELETE(NOTES);
+    check("Deleting Notes");
+  }
+}
+
+void deleteAttachments(ULONG invoiceID, std::vector<IMAGESRecord>& removed) {
+  CLEAR(IMAGES);
+  IMG.Type = "ARInvB";
+  IMG.NUMERICID = invoiceID;
+  for (std::int64_t position : positionsOf(
+           IMG.KEYTYPENUMERICID, IMAGES,
+           [&] { return UPPER(CLIP(IMG.Type.view())) == "ARINVB" && IMG.NUMERICID == invoiceID; }, "Getting Images")) {
+    GET(IMAGES, position);
+    check("Getting Images");
+    removed.push_back(IMG);
+    DELETE(IMAGES);
+    check("Deleting Images Record");
+  }
+}
+
+ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGESRecord>& removedImages) {
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = invoiceID;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  check("Getting ARInvB");
+  ARINVBRecord invoice = ARIB;
+  restoreKindSources(invoice, draw);
+  if (invoice.TYPE == RetentionBilling) clearJobRetention(invoice);
   for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
     if (line.TEXTFLAG == 0 && line.RELIEVEINVENTORY) {
       std::string failure;
@@ -96,27 +291,64 @@ void deleteInvoice(ULONG invoiceID) {
     DELETE(ARDETB);
     check("Deleting ARDetB");
   }
+  deleteAttachments(invoiceID, removedImages);
+  deleteNotes(invoiceID);
   deleteCommissions(invoiceID);
   CLEAR(ARINVB);
   ARIB.InvoiceID = invoiceID;
   GET(ARINVB, ARIB.KEYINVOICEID);
   check("Getting ARInvB");
-  ARINVBRecord invoice = ARIB;
   DELETE(ARINVB);
   check("Deleting ARInvB");
-  ARIB = invoice;
+  return invoice;
 }
 
-File* const deleteFiles[] = {&ARINVB, &ARDETB, &ARINVC, &INITEM, &INMASTER, &INPURCH};
+File* const deleteFiles[] = {&ARINVB, &ARDETB,    &ARINVC,  &INITEM,   &INMASTER, &INPURCH,
+                             &ARINV,  &ARRETRECB, &JCPHASE, &JCHEADER, &NOTES,    &IMAGES};
 
 }  // namespace UnpostedInvoiceDeleteInternal
 
-bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure) {
+std::optional<bool> DrawStartedOnJob(std::string_view jobID) {
+  bool opened = !IsOpen(JCPHASE);
+  if (opened) OPEN(JCPHASE);
+  if (ERRORCODE() != 0) return std::nullopt;
+  JCPHASERecord kept = JCP;
+  std::optional<bool> started = false;
+  CLEAR(JCPHASE);
+  JCP.JobID = jobID;
+  std::string job = UPPER(CLIP(jobID));
+  SET(JCP.KEYJOBID, JCP.KEYJOBID);
+  for (;;) {
+    NEXT(JCPHASE);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    if (ERRORCODE() != 0) {
+      started.reset();
+      break;
+    }
+    if (UPPER(CLIP(JCP.JobID.view())) != job) break;
+    if (!Decimal(JCP.CURRENTBILLED).isZero()) {
+      started = true;
+      break;
+    }
+  }
+  JCP = kept;
+  if (opened) CLOSE(JCPHASE);
+  return started;
+}
+
+bool DeleteUnpostedInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures draw, std::vector<ARINVBRecord>& deleted,
+                            std::string& failure) {
   using namespace UnpostedInvoiceDeleteInternal;
   std::vector<File*> opened;
   for (File* file : deleteFiles) {
     if (IsOpen(*file)) continue;
     OPEN(*file);
+    // A file nobody has written yet holds nothing to restore; it is made
+    // so that the deletion reads it like any other.
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(*file);
+      if (ERRORCODE() == 0) OPEN(*file);
+    }
     if (ERRORCODE() != 0) {
       failure = ERROR() + " Opening " + NAME(*file);
       for (File* f : opened) CLOSE(*f);
@@ -124,23 +356,42 @@ bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure) {
     }
     opened.push_back(file);
   }
-  bool deleted = false;
+  bool done = false;
+  std::vector<IMAGESRecord> removedImages;
+  std::vector<ARINVBRecord> headers;
   LOGOUT(5, std::span<File* const>(deleteFiles));
   if (ERRORCODE() != 0) {
     failure = ERROR() + " Starting the delete";
   } else {
     try {
-      deleteInvoice(invoiceID);
+      for (ULONG id : invoiceIDs) headers.push_back(deleteInvoice(id, draw, removedImages));
       COMMIT();
-      deleted = ERRORCODE() == 0;
-      if (!deleted) failure = ERROR() + " Committing the delete";
+      done = ERRORCODE() == 0;
+      if (!done) failure = ERROR() + " Committing the delete";
     } catch (const DeleteFailed& failed) {
       ROLLBACK();
       failure = failed.what;
     }
   }
+  if (done) {
+    // A stored file goes only once its row is gone for good.
+    IMAGESRecord kept = IMG;
+    for (const IMAGESRecord& image : removedImages) {
+      IMG = image;
+      REMOVEIMAGEFILE();
+    }
+    IMG = kept;
+    deleted = headers;
+  }
   for (File* file : opened) CLOSE(*file);
-  return deleted;
+  return done;
+}
+
+bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure, DrawFigures draw) {
+  std::vector<ARINVBRecord> deleted;
+  if (!DeleteUnpostedInvoices({invoiceID}, draw, deleted, failure)) return false;
+  ARIB = deleted.front();
+  return true;
 }
 
 }  // namespace kv

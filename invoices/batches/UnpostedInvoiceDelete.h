@@ -1,22 +1,42 @@
-// Deleting an unposted invoice with what it drew on given back: the
-// quantities its relieving lines committed, the serial-numbered units its
-// lines hold, its commissions and lines, all in one transaction with the
-// invoice itself, so that restored sources never stand beside an invoice
-// that is still there.
+// Deleting unposted invoices with what they drew on given back, so that
+// they can be generated or billed again: the quantities their relieving
+// lines committed, the serial-numbered units their lines hold, the draw
+// figures of the job's phases and its application number (draw billings),
+// the billed-to-date figures of the job's phases (unit-price billings), the
+// retention they reconcile (retention billings), their commissions, notes,
+// attachments and lines, all in one transaction with the invoices
+// themselves, so that restored sources never stand beside an invoice that
+// is still there.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
 
-// Deletes the invoice whose ID is given, as described above; the invoice
-// is left in the ARINVB buffer. False, with nothing changed, when the
-// transaction could not begin, a record could not be read or written, or
-// the commit failed; `failure` then says what ("<error> Saving INItem").
-// ARINVB, ARDETB, ARINVC, INITEM, INMASTER and INPURCH are opened here when
-// they are not open.
-bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure);
+// What a deleted draw billing does to the phases' current figures: Reset
+// puts back those the billing started from, Keep leaves the current ones
+// (another draw has been started on the job since).
+enum class DrawFigures { Reset, Keep };
+
+// Deletes the invoices whose IDs are given, as described above, in one
+// transaction. False, with nothing changed, when the transaction could not
+// begin, a record could not be read or written, or the commit failed;
+// `failure` then says what ("<error> Saving INItem"). The stored files of
+// the deleted attachments are removed once the deletion is committed.
+// `deleted` receives the invoices' headers as they were. Every file the
+// deletion writes is opened here when it is not open.
+bool DeleteUnpostedInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures draw, std::vector<ARINVBRecord>& deleted,
+                            std::string& failure);
+
+// One invoice; it is left in the ARINVB buffer.
+bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure, DrawFigures draw = DrawFigures::Reset);
+
+// Whether any phase of the job has a current billing: another draw has
+// been started on it. Nothing when JCPHASE cannot be read.
+std::optional<bool> DrawStartedOnJob(std::string_view jobID);
 
 }  // namespace kv

@@ -6,7 +6,10 @@ namespace JCPHASEInternal {
 
 RecordLayout jcphaseLayout{std::type_identity<JCPHASERecord>{},
                            KV_RECORD_FIELDS(JCPHASERecord, RecordID, JobID, COID, PRIORBILLED, CURRENTBILLED,
-                                            ThisPeriodBilled)};
+                                            ThisPeriodBilled, PRIORSTOREDMATERIALS, PRIORRETAINAGE, PRIORQUANTITY,
+                                            PRIORAMOUNTDUE, CURRENTSTOREDMATERIAL, CURRENTRETAINAGE,
+                                            CURRENTQUANTITY, CURRENTAMOUNTDUE, LastBilled, LastStoredMaterial,
+                                            LastRetainage, LastQuantity, LastAmountDue)};
 
 }  // namespace JCPHASEInternal
 

@@ -92,11 +92,12 @@ struct PrintChoice {
 
 class PrintChoices : public BatchListViewTest, public ::testing::WithParamInterface<PrintChoice> {};
 
-// Printing is not in the library yet: a print shows its notice.
+// A print reaches the print driver, which finds no layout for the demo
+// company's format; afterwards the list turns the preview back on.
 TEST_P(PrintChoices, PrintOrNot) {
   const PrintChoice& c = GetParam();
   std::string script = std::string("global GLO:PRINTPREVIEW \"1\"\nrightclick ?PRINT\npopup \"") + c.item + "\"\n";
-  if (c.prints) script += "expect message \"PRINTARINVOICES is not available\"\nanswer 1\n";
+  if (c.prints) script += "expect message \"Invalid Invoice Format\"\nanswer 1\n";
   Run r = list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(r.of("popup").size(), 1u);
@@ -105,7 +106,7 @@ TEST_P(PrintChoices, PrintOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintChoices,
                          ::testing::Values(PrintChoice{"Preview", "Preview the Report to Screen", true, "1"},
-                                           PrintChoice{"Directly", "Print Report Directly to Default Printer", true, "0"},
+                                           PrintChoice{"Directly", "Print Report Directly to Default Printer", true, "1"},
                                            PrintChoice{"Cancel", "Cancel", false, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,6 +12,7 @@
 #include "BatchScriptTest.h"
 #include "invoices/batches/InvoicePosting.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
@@ -154,6 +155,57 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
   // The tags are released once posted.
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{""}));
+}
+
+// A retention billing posts only when its shares of retention add up to its
+// amount; posted, its shares move to the posted file under its posted ID.
+TEST_F(PostingTest, ARetentionBillingPostsOnlyWhenItsSharesMakeItsAmountAndTheSharesMoveWithIt) {
+  OPEN(ARINVB);
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = 2;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARIB.TYPE = 3;
+  PUT(ARINVB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINVB);
+  Decimal amount = unpostedAmount(2);
+  OPEN(ARRETRECB);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(ARRETRECB);
+    OPEN(ARRETRECB);
+  }
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (ULONG share = 1; share <= 2; ++share) {
+    CLEAR(ARRETRECB);
+    ARRRB.RecordID = share;
+    ARRRB.InvoiceID = 2;
+    ARRRB.InvoiceReconciled = 100 + share;
+    ARRRB.Amount = share == 1 ? *Decimal::parse("10.00") : amount - *Decimal::parse("10.00") - *Decimal::parse("0.01");
+    ADD(ARRETRECB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ARRETRECB);
+  Run refused = post("expect message \"There is a Retention Billing in batch 1\"\nanswer 1\n");
+  ASSERT_EQ(refused.result.status, 0) << refused.result.failure;
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
+
+  OPEN(ARRETRECB);
+  CLEAR(ARRETRECB);
+  ARRRB.RecordID = 2;
+  GET(ARRETRECB, ARRRB.KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARRRB.Amount = amount - *Decimal::parse("10.00");
+  PUT(ARRETRECB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARRETRECB);
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
+  EXPECT_EQ(column(dump("ARRETRECB"), "RecordID").size(), 0u);
+  std::string shares = dump("ARRETREC");
+  EXPECT_EQ(column(shares, "InvoiceID"), (std::vector<std::string>{"2", "2"}));
+  EXPECT_EQ(column(shares, "InvoiceReconciled"), (std::vector<std::string>{"101", "102"}));
 }
 
 TEST_F(PostingTest, AnotherUsersTaskInTheSameCompanyRefusesAndNothingElseDoes) {
