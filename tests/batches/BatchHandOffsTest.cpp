@@ -85,10 +85,14 @@ TEST_F(BatchHandOffsTest, EachButtonReachesItsProcedureAndReadOnlyUsersOnlyThose
 
 TEST_F(BatchHandOffsTest, WithNothingTaggedTheHighlightedBatchIsTaggedAndStaysTagged) {
   for (const char* button : {"?PRINTTAGGED", "?PROOFLIST", "?CHANGEDATES"}) {
-    std::string procedure = std::string(button) == "?PRINTTAGGED" ? "LimitPrintInvoices"
-                            : std::string(button) == "?PROOFLIST" ? "BrowseARProofLimits"
-                                                                   : "DateChangeLimits";
-    Run r = list("expect rows ?BROWSE:4 1\npress " + std::string(button) + "\n" + reaches(procedure, "") +
+    std::string name = button;
+    std::string procedure = name == "?PRINTTAGGED" ? "LimitPrintInvoices"
+                            : name == "?PROOFLIST" ? "BrowseARProofLimits"
+                                                   : "DateChangeLimits";
+    std::string title = name == "?PRINTTAGGED" ? "Invoice Printing Limits"
+                        : name == "?PROOFLIST" ? ""
+                                               : "Invoice Date Change";
+    Run r = list("expect rows ?BROWSE:4 1\npress " + name + "\n" + reaches(procedure, title) +
                  "expect row ?BROWSE:4 1 \"~checkon.ico\"\npress ?DASUNTAGALL\n");
     EXPECT_EQ(r.result.status, 0) << button << ": " << r.result.failure;
   }

@@ -170,6 +170,7 @@ TEST_F(PostingTest, ARetentionBillingPostsOnlyWhenItsSharesMakeItsAmountAndTheSh
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(ARINVB);
   Decimal amount = unpostedAmount(2);
+  size_t demoShares = column(dump("ARRETREC"), "InvoiceID").size();
   OPEN(ARRETRECB);
   if (ERRORCODE() == ErrorCode::FileNotFound) {
     CREATE(ARRETRECB);
@@ -203,9 +204,14 @@ TEST_F(PostingTest, ARetentionBillingPostsOnlyWhenItsSharesMakeItsAmountAndTheSh
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
   EXPECT_EQ(column(dump("ARRETRECB"), "RecordID").size(), 0u);
+  // The demo's own posted shares come first; the two moved ones follow.
   std::string shares = dump("ARRETREC");
-  EXPECT_EQ(column(shares, "InvoiceID"), (std::vector<std::string>{"2", "2"}));
-  EXPECT_EQ(column(shares, "InvoiceReconciled"), (std::vector<std::string>{"101", "102"}));
+  std::vector<std::string> invoices = column(shares, "InvoiceID"), reconciled = column(shares, "InvoiceReconciled");
+  ASSERT_EQ(invoices.size(), demoShares + 2);
+  EXPECT_EQ(std::vector<std::string>(invoices.begin() + demoShares, invoices.end()),
+            (std::vector<std::string>{"2", "2"}));
+  EXPECT_EQ(std::vector<std::string>(reconciled.begin() + demoShares, reconciled.end()),
+            (std::vector<std::string>{"101", "102"}));
 }
 
 TEST_F(PostingTest, AnotherUsersTaskInTheSameCompanyRefusesAndNothingElseDoes) {
