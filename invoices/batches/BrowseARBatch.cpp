@@ -486,7 +486,9 @@ int BrowseARBatchWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::GainFocus && POSTTYPE == 99) afterPosting();
   if (EVENT() == Event::OpenWindow) fitHeightToBatches();
   if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
-  return FrameWindowManager::TAKEWINDOWEVENT();
+  int level = FrameWindowManager::TAKEWINDOWEVENT();
+  if (EVENT() == Event::Sized) rescaleInvoiceColumns();
+  return level;
 }
 
 bool BrowseARBatchWindow::takeWindowKey(int key) {
@@ -668,8 +670,19 @@ void BrowseARBatchWindow::fitHeightToBatches() {
 // The user's own column widths of the invoice list, kept between sessions
 // when window positions are kept; the designed ones stay for "Reset column
 // widths".
+// The resizer sizes the invoice list with the window; its first nine
+// columns then take their share of the new width.
+void BrowseARBatchWindow::rescaleInvoiceColumns() {
+  Control& list = (*window)[invoiceList];
+  if (InvoiceListWidth > 0 && list.width != InvoiceListWidth) {
+    ScaleColumnWidths(list.columnWidths, InvoiceListWidth, list.width, 9);
+  }
+  InvoiceListWidth = list.width;
+}
+
 void BrowseARBatchWindow::applyColumnFormat() {
   std::vector<int>& widths = (*window)[invoiceList].columnWidths;
+  InvoiceListWidth = (*window)[invoiceList].width;
   DesignedColumnFormat = ListColumnFormat(widths);
   if (!PRESERVEWINDOWLOCATIONS) return;
   LBFMTRecord kept = LBF;

@@ -123,6 +123,7 @@ private:
   void combineInvoices();
   void fitHeightToBatches();
   void applyColumnFormat();
+  void rescaleInvoiceColumns();
   void storeColumnFormat();
   void printPopup();
   void recoverInvoiceLines();
@@ -200,6 +201,7 @@ private:
   bool filesOpened_ = false;
   int DesignedHeight = 0;
   std::string DesignedColumnFormat;
+  int InvoiceListWidth = 0;  // the invoice list's width its columns were last fitted to
 
   int invoiceGroup = 0, invoiceList = 0, invoiceCount = 0, sendToButton = 0, resetColumnsButton = 0,
       insertInvoiceButton = 0, changeInvoiceButton = 0, deleteInvoiceButton = 0, importButton = 0, exportButton = 0,

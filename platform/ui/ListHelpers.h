@@ -17,4 +17,9 @@ const std::vector<int>& DateKeys();
 // top, each once; the first that matches, or 0.
 int WrapAroundScan(int rows, int highlighted, const std::function<bool(int row)>& matches);
 
+// A list sized from `oldWidth` to `newWidth`: its first `count` columns
+// (fewer when it has fewer) are scaled by the same ratio, each to the
+// nearest whole unit; the others keep their widths.
+void ScaleColumnWidths(std::vector<int>& widths, int oldWidth, int newWidth, size_t count);
+
 }  // namespace kv

@@ -14,6 +14,9 @@ namespace BatchListViewTestInternal {
 
 // The invoice list's columns as the window is designed, and as a user left them.
 constexpr const char* designedWidths = "12|28|28|80|46|80|20|40|28|40|52";
+// The window sized from 700 to 900 units wide grows the invoice list from
+// 454 to 584: its first nine columns by 584/454, the last two as they were.
+constexpr const char* widenedWidths = "15|36|36|103|59|103|26|51|36|40|52";
 constexpr const char* usersWidths = "12|28|28|120|46|60|20|40|28|40|52";
 
 class BatchListViewTest : public BatchScriptTest {
@@ -80,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WidthCase{"FirstSessionKeepsTheDesign", "1", "", "", {designedWidths}},
                       WidthCase{"TheUsersWidthsComeBack", "1", usersWidths, "", {usersWidths}},
                       WidthCase{"ResetPutsTheDesignBack", "1", usersWidths, "press ?RESETCOLUMNS\n", {designedWidths}},
-                      WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETCOLUMNS\n", {}}),
+                      WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETCOLUMNS\n", {}},
+                      WidthCase{"AWiderWindowWidensTheFirstNineColumns", "1", "", "resize 900 340\n", {widenedWidths}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PrintChoice {

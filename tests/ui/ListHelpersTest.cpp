@@ -60,6 +60,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"EmptyList", 0, 0, {1}, 0}, ScanCase{"HighlightBeyondTheEnd", 5, 9, {1}, 1}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
+struct ScaleCase {
+  const char* name;
+  std::vector<int> before;
+  int oldWidth, newWidth;
+  size_t count;
+  std::vector<int> after;
+};
+
+class ColumnScaling : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ColumnScaling, ScalesTheLeadingColumnsToTheNearestUnit) {
+  const ScaleCase& c = GetParam();
+  std::vector<int> widths = c.before;
+  ScaleColumnWidths(widths, c.oldWidth, c.newWidth, c.count);
+  EXPECT_EQ(widths, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ColumnScaling,
+    ::testing::Values(ScaleCase{"WiderListWiderColumns", {12, 28, 40}, 100, 150, 2, {18, 42, 40}},
+                      ScaleCase{"HalvesRoundUp", {5, 3}, 100, 50, 2, {3, 2}},
+                      ScaleCase{"NarrowerList", {80, 46}, 454, 354, 2, {62, 36}},
+                      ScaleCase{"FewerColumnsThanCounted", {10}, 100, 200, 9, {20}},
+                      ScaleCase{"NoWidthBeforeChangesNothing", {10, 20}, 0, 200, 9, {10, 20}}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
 TEST(DateKeys, AreEachAlertedOnce) {
   const std::vector<int>& keys = DateKeys();
   std::set<int> distinct(keys.begin(), keys.end());
