@@ -20,8 +20,12 @@ constexpr const char* stepGroups[lastStep] = {"?GROUP1", "?GROUP2", "?SHEET1", "
 
 void UpdateARInvWindow::applyWizardSwitch() {
   using namespace UpdateARInvWizardInternal;
-  QuickWindow["?BACK"].hidden = !EntryWizard;
-  QuickWindow["?NEXT"].hidden = !EntryWizard;
+  // The legend and the marks of the fields a save cannot do without show
+  // only while the wizard leads the user.
+  for (const char* shownWithWizard :
+       {"?BACK", "?NEXT", "?REQUIREDLEGEND", "?CUSTOMERMARKER", "?INVOICEDATEMARKER"}) {
+    QuickWindow[shownWithWizard].hidden = !EntryWizard;
+  }
   if (EntryWizard) {
     QuickWindow["?OK"].text = "&Finish";
     QuickWindow["?TAB6"].text = "Notes";
