@@ -371,6 +371,55 @@ close
   EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0", "0", "0"}));
 }
 
+// Deleting the copy gives back only what the copy holds: the original keeps
+// its order, draw and tax links and its lines their serial numbers and order
+// lines.
+TEST_F(BatchListTest, DeletingACopyLeavesTheOriginalsSourcesAlone) {
+  addBatch(2, "JD", 0, 2);
+  setInvoice(1, [] {
+    ARIB.ORHID = 77;
+    ARIB.AIADRAW = 1;
+    ARIB.TaxTransactionCode = "DOC-1";
+  });
+  OPEN(ARDETB);
+  for (ULONG detail : {1u, 2u}) {
+    CLEAR(ARDETB);
+    ARDB.DETAILID = detail;
+    GET(ARDETB, ARDB.KEYDETAILID);
+    ARDB.SerialID = 40 + detail;
+    ARDB.ORDID = 50 + detail;
+    PUT(ARDETB);
+  }
+  CLOSE(ARDETB);
+  std::string committedBefore = dump("INLOC");
+  Run r = list(R"S(
+select ?BROWSE:1 1
+rightclick ?BROWSE:1
+popup "Copy Selected"
+select ?BROWSE:4 2
+rightclick ?BROWSE:4
+popup "Paste"
+expect rows ?BROWSE:1 1
+select ?BROWSE:1 1
+press ?DELETEINVOICE
+expect message "Are you sure you want to delete the highlighted record?"
+answer 1
+expect rows ?BROWSE:1 0
+close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string invoices = dump("ARINVB");
+  EXPECT_EQ(column(invoices, "InvoiceID"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(column(invoices, "ORHID"), (std::vector<std::string>{"77", "0", "0"}));
+  EXPECT_EQ(column(invoices, "AIADRAW"), (std::vector<std::string>{"1", "0", "0"}));
+  EXPECT_EQ(column(invoices, "TaxTransactionCode"), (std::vector<std::string>{"DOC-1", "", ""}));
+  std::string lines = dump("ARDETB");
+  EXPECT_EQ(column(lines, "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
+  EXPECT_EQ(column(lines, "SerialID"), (std::vector<std::string>{"41", "42", "0", "0", "0", "0"}));
+  EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0"}));
+  EXPECT_EQ(dump("INLOC"), committedBefore);
+}
+
 using EditByRefTest = BatchListTest;
 
 // Invoice 3 stands in batch 2: batch 1 lists 1 and 2 only, and typing 3
