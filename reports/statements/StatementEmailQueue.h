@@ -29,13 +29,8 @@ struct StatementEmailRow {
 // One queue for the whole process, emptied by each run before it fills it.
 extern std::vector<StatementEmailRow> StatementEmailQ;
 
-// Whether an address is one a mail server takes: a local part of letters,
-// digits and the characters mail allows (a plus sign among them), "@", and
-// a domain of at least two dot-separated labels of letters, digits and
-// hyphens, the last one letters only and two or more of them. Blanks
-// around it do not count.
-bool EmailAddressAccepted(std::string_view address);
-// "Missing" for an empty address, else "Valid" or "Invalid".
+// "Missing" for an empty address, else "Valid" or "Invalid" by the one
+// mail address rule (IsMailableAddress).
 std::string EmailAddressState(std::string_view address);
 
 // Sets the tag of a row, and its icon with it; a row without a usable
