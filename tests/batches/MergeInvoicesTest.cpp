@@ -18,7 +18,7 @@
 namespace kv {
 namespace {
 
-struct InvoiceSpec {
+struct WantedInvoice {
   ULONG id;
   USHORT batch;
   LONG date;
@@ -46,22 +46,22 @@ protected:
     CLOSE(ARCUST);
   }
 
-  static void addInvoice(const InvoiceSpec& spec) {
+  static void addInvoice(const WantedInvoice& wanted) {
     OPEN(ARINVB);
     CLEAR(ARINVB);
-    ARIB.InvoiceID = spec.id;
-    ARIB.BatchNo = std::to_string(spec.batch);
+    ARIB.InvoiceID = wanted.id;
+    ARIB.BatchNo = std::to_string(wanted.batch);
     ARIB.CustomerID = 9;
     ARIB.PurchaseOrderID = "PO-77";
-    ARIB.Description = spec.description;
-    ARIB.TaxCode = spec.taxCode;
-    ARIB.INVOICEDATE = spec.date;
-    ARIB.DUEDATE = spec.date;
-    ARIB.FREIGHT = spec.freight;
-    ARIB.PRETAXAMOUNT = spec.pretax;
-    ARIB.JobID = spec.jobID;
-    ARIB.TYPE = spec.type;
-    ARIB.PREPAID = spec.prepaid;
+    ARIB.Description = wanted.description;
+    ARIB.TaxCode = wanted.taxCode;
+    ARIB.INVOICEDATE = wanted.date;
+    ARIB.DUEDATE = wanted.date;
+    ARIB.FREIGHT = wanted.freight;
+    ARIB.PRETAXAMOUNT = wanted.pretax;
+    ARIB.JobID = wanted.jobID;
+    ARIB.TYPE = wanted.type;
+    ARIB.PREPAID = wanted.prepaid;
     ARIB.TAX1 = *Decimal::parse("99.99");  // typed earlier; the merge works it out again
     ADD(ARINVB);
     EXPECT_EQ(ERRORCODE(), 0) << ERROR();
@@ -154,7 +154,7 @@ TEST_F(MergeInvoicesTest, TheEarliestDateKeepsTheFirstInvoiceWithBothInvoicesLin
 TEST_F(MergeInvoicesTest, InvoicesThatDifferInCaseJobKindPrepaymentOrCardPaymentAreNotMerged) {
   struct Case {
     const char* name;
-    InvoiceSpec second;
+    WantedInvoice second;
     bool card;
   };
   const LONG day = DATE(3, 1, 2025);
@@ -171,7 +171,7 @@ TEST_F(MergeInvoicesTest, InvoicesThatDifferInCaseJobKindPrepaymentOrCardPayment
     addBatch(batch, "ADM", 0, batch * 10);
     addInvoice({.id = id, .batch = batch, .date = day});
     addLine(id * 10, id, "10.00", 1);
-    InvoiceSpec second = c.second;
+    WantedInvoice second = c.second;
     second.id = id + 1;
     second.batch = batch;
     addInvoice(second);
