@@ -24,7 +24,7 @@ InvoiceReceiptTotals totalsOf(const char* const (&v)[6]) {
   return {money(v[0]), money(v[1]), money(v[2]), money(v[3]), money(v[4]), money(v[5])};
 }
 
-class LinkPosting : public testing::TestWithParam<LinkPostingCase> {};
+class LinkPosting : public ::testing::TestWithParam<LinkPostingCase> {};
 
 TEST_P(LinkPosting, MovesTheLinkFromPendingToReconciled) {
   const LinkPostingCase& c = GetParam();
@@ -41,7 +41,7 @@ TEST_P(LinkPosting, MovesTheLinkFromPendingToReconciled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkPosting,
-    testing::Values(
+    ::testing::Values(
         LinkPostingCase{"ordinary_payment_with_discount",
                         {"100.00", "0.00", "0.00", "300.00", "10.00", "0.00"},
                         {"300.00", "10.00", "0.00"},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
                         {"120.00", "5.00", "0.00"},
                         {"120.00", "5.00", "0.00", "0.00", "0.00", "0.00"}}),
-    [](const testing::TestParamInfo<LinkPostingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LinkPostingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kv
