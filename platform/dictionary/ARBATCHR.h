@@ -17,8 +17,8 @@ struct ARBATCHRRecord {
   RESERVED<1> Reserved9;
   DATE DATELASTPOSTING;
   RESERVED<1> Reserved11;
-  STRING<10> DefaultAccount;          // the cash account new receipts start with
-  RESERVED<4> Reserved13;
+  STRING<12> DefaultAccount;          // the cash account new receipts start with, all 12 characters
+  RESERVED<2> Reserved13;
   BYTE REINSERT;                      // 1: saving a receipt opens the next new one
   BYTE AUTODISTRIBUTE;                // 0 none, 1 fully distribute, 2 exact amount match only
   BYTE DEFAULTTOPROGRESSBILLING;      // 1: new receipts start as job billing receipts

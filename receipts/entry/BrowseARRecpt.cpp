@@ -1,0 +1,520 @@
+// BrowseARRecpt: "Receipts Entry", the receipts list.
+//
+// The receipt batches stand beside the unposted receipts of the highlighted
+// batch. Opening the list repairs what earlier work may have left behind
+// (ReceiptStartUpRepair.h). The forms open by number: 1 the receipt form of
+// the chosen kind, 2 the batch form; they find the list's values through
+// CurrentReceiptList.
+#include <algorithm>
+#include <string>
+
+#include "customers/ActiveCustomerList.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/NETUSER.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowGlobals.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receipts/entry/BrowseARRecptWindow.h"
+#include "receipts/entry/ReceiptInvoiceColumn.h"
+#include "receipts/entry/ReceiptStartUpRepair.h"
+
+namespace kv {
+
+namespace BrowseARRecptInternal {
+
+constexpr int CtrlAltR = KeyCode::Ctrl + KeyCode::Alt + 'R';
+
+// The receipt's links to invoices, for its invoice column.
+std::vector<std::string> linkedInvoiceNumbers(ULONG receipt) {
+  std::vector<std::string> numbers;
+  ARINVREBRecord keptLink = ARIRB;
+  ARINVRecord keptInvoice = ARI;
+  CLEAR(ARINVREB);
+  ARIRB.ReceiptNumber = receipt;
+  SET(ARIRB.KEYRECEIPTNUMBER, ARIRB.KEYRECEIPTNUMBER);
+  std::vector<ULONG> invoices;
+  for (NEXT(ARINVREB); ERRORCODE() == 0 && ARIRB.ReceiptNumber == receipt; NEXT(ARINVREB)) {
+    invoices.push_back(ARIRB.InvoiceID);
+  }
+  for (ULONG id : invoices) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    numbers.push_back(ERRORCODE() == 0 ? CLIP(ARI.InvoiceNo.view()) : std::string());
+  }
+  ARIRB = keptLink;
+  ARI = keptInvoice;
+  return numbers;
+}
+
+std::string customerName(ULONG customer) {
+  ARCUSTRecord kept = ARC;
+  CLEAR(ARCUST);
+  ARC.CustomerID = customer;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  std::string name = ERRORCODE() == 0 ? CLIP(ARC.CustomerName.view()) : std::string();
+  ARC = kept;
+  return name;
+}
+
+}  // namespace BrowseARRecptInternal
+
+std::vector<FieldRef> ReceiptBatchRow::kvFields() {
+  return {fieldRef(TagStr), fieldRef(BATCHID), fieldRef(Description), fieldRef(UserID)};
+}
+
+std::vector<FieldRef> ReceiptRow::kvFields() {
+  return {fieldRef(ReceiptNumber), fieldRef(CUSTOMERID), fieldRef(PayerName),  fieldRef(BrowseInvNo),
+          fieldRef(RECEIPTDATE),   fieldRef(CHECKNUMBER), fieldRef(DepositRef), fieldRef(GLACCOUNT),
+          fieldRef(AMOUNT)};
+}
+
+bool ReceiptBatchTagged(USHORT batchID) {
+  for (long i = 1; i <= TAGQUE.Records(); ++i) {
+    TAGQUE.Get(i);
+    if (TAGQUE.ID == batchID) return true;
+  }
+  return false;
+}
+
+bool ReceiptBatchSecuredAgainst(const ARBATCHRRecord& batch, std::string_view user) {
+  return batch.SECURE != 0 && CLIP(batch.UserID.view()) != CLIP(user);
+}
+
+// ---- the lists ----
+
+int ReceiptBatchBrowse::VALIDATERECORD() {
+  if (tagMode_ == 0) return RecordOK;
+  return (tagMode_ == 1) == ReceiptBatchTagged(ARBR.BATCHID) ? RecordOK : RecordFiltered;
+}
+
+void ReceiptBatchBrowse::SETQUEUERECORD() {
+  BROWSECLASS::SETQUEUERECORD();
+  rows_.TagStr = ReceiptBatchTagged(ARBR.BATCHID) ? "*" : "";
+}
+
+void ReceiptBrowse::SETQUEUERECORD() {
+  using namespace BrowseARRecptInternal;
+  BROWSECLASS::SETQUEUERECORD();
+  ARRCPTBRecord receipt = ARRB;
+  rows_.PayerName = receipt.CUSTOMERID ? customerName(receipt.CUSTOMERID) : CLIP(receipt.MiscSource.view());
+  rows_.BrowseInvNo = ReceiptInvoiceColumn(linkedInvoiceNumbers(receipt.ReceiptNumber));
+  ARRB = receipt;
+}
+
+void ReceiptBrowse::RESETFROMVIEW() {
+  if (Loaded) Loaded();
+}
+
+// ---- the window ----
+
+BrowseARRecptWindow::BrowseARRecptWindow(Window& window) : FrameWindowManager("BrowseARRecpt"), QuickWindow(window) {
+  RemembersPosition = true;
+}
+
+int BrowseARRecptWindow::Init() {
+  if (int level = InitFrame()) return level;
+  bindNames();
+  openFiles();
+  setUpLists();
+  OpenFrameWindow(QuickWindow, &Names);
+  findControls();
+  AddItem(closeButton, RequestCompleted);
+  SetUpResizer();
+  ApplyUserFont();
+  AlertFrameKeys();
+  SetUpHelp("BrowseARRecpt");
+  window->alert(KeyCode::F10);
+  window->alert(BrowseARRecptInternal::CtrlAltR);
+  (*window)[batchList].alerts.insert(KeyCode::Space);
+  (*window)[receiptCount].hidden = GLO.RECORDCOUNTS != 1;
+  (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
+  (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
+  (*window)[showTagsButton].text = "Show All";
+  FirstField = batchList;
+  setUpOnOpen();
+  return Level::Benign;
+}
+
+int BrowseARRecptWindow::Kill() {
+  releaseInUse();
+  CONFIRMATIONNO = "";
+  TAGQUE.Free();
+  int level = FrameWindowManager::Kill();
+  if (filesOpened_) {
+    for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
+                                  &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE}) {
+      file->Close();
+    }
+  }
+  return level;
+}
+
+void BrowseARRecptWindow::bindNames() {
+  Names.bindVariable("LOC:RECEIPTCOUNTDISPLAY", ReceiptCountDisplay);
+  Names.bindVariable("LOC:BATCHCOUNTDISPLAY", BatchCountDisplay);
+  Names.bindVariable("LOC:RECEIPTTOTAL", ReceiptTotal);
+  Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
+  Names.bindVariable("LOC:PROGRESSPERCENT", PercentComplete);
+}
+
+void BrowseARRecptWindow::openFiles() {
+  filesOpened_ = true;
+  for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
+                                &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE}) {
+    file->Open();
+  }
+}
+
+void BrowseARRecptWindow::setUpLists() {
+  Batches.Init(QuickWindow.number("?BROWSE:4"), BatchRows, BatchView, *this);
+  Batches.AddSortOrder(ARBATCHRRecord::KEYBATCHID);
+  Batches.AddField(fieldRef(ARBR.BATCHID), fieldRef(BatchRows.BATCHID));
+  Batches.AddField(fieldRef(ARBR.Description), fieldRef(BatchRows.Description));
+  Batches.AddField(fieldRef(ARBR.UserID), fieldRef(BatchRows.UserID));
+  Batches.AskProcedure = BatchForm;
+
+  Receipts.Init(QuickWindow.number("?BROWSE:1"), ReceiptRows, ReceiptView, *this);
+  Receipts.AddSortOrder(ARRCPTBRecord::KEYBATCHID);
+  Receipts.AddRange("ARRB:BATCHID", fieldRef(ShownBatch));
+  Receipts.AddResetField(fieldRef(ShownBatch));
+  Receipts.AddField(fieldRef(ARRB.ReceiptNumber), fieldRef(ReceiptRows.ReceiptNumber));
+  Receipts.AddField(fieldRef(ARRB.CUSTOMERID), fieldRef(ReceiptRows.CUSTOMERID));
+  Receipts.AddField(fieldRef(ARRB.RECEIPTDATE), fieldRef(ReceiptRows.RECEIPTDATE));
+  Receipts.AddField(fieldRef(ARRB.CHECKNUMBER), fieldRef(ReceiptRows.CHECKNUMBER));
+  Receipts.AddField(fieldRef(ARRB.DepositRef), fieldRef(ReceiptRows.DepositRef));
+  Receipts.AddField(fieldRef(ARRB.GLACCOUNT), fieldRef(ReceiptRows.GLACCOUNT));
+  Receipts.AddField(fieldRef(ARRB.AMOUNT), fieldRef(ReceiptRows.AMOUNT));
+  Receipts.AskProcedure = ReceiptForm;
+  Receipts.Loaded = [this] { receiptsLoaded(); };
+}
+
+void BrowseARRecptWindow::findControls() {
+  receiptGroup = control("?RECEIPTGROUP");
+  receiptList = control("?BROWSE:1");
+  receiptCount = control("?LOC:RECEIPTCOUNTDISPLAY");
+  insertReceiptButton = control("?INSERTRECEIPT");
+  changeReceiptButton = control("?CHANGERECEIPT");
+  deleteReceiptButton = control("?DELETERECEIPT");
+  printReceiptButton = control("?PRINTRECEIPT");
+  lienButton = control("?LIENRELEASE");
+  reconcileButton = control("?RECONCILE");
+  unreconcileButton = control("?UNRECONCILE");
+  exportPostedButton = control("?EXPORTPOSTED");
+  insertBatchButton = control("?INSERTBATCH");
+  changeBatchButton = control("?CHANGEBATCH");
+  deleteBatchButton = control("?DELETEBATCH");
+  tagButton = control("?DASTAG");
+  tagAllButton = control("?DASTAGALL");
+  untagAllButton = control("?DASUNTAGALL");
+  revTagsButton = control("?DASREVTAG");
+  showTagsButton = control("?DASSHOWTAG");
+  depositButton = control("?DEPOSITTICKETS");
+  proofButton = control("?PROOFLIST");
+  postButton = control("?POST");
+  batchCount = control("?LOC:BATCHCOUNTDISPLAY");
+  batchList = control("?BROWSE:4");
+  progressPrompt = control("?PROGRESSPROMPT");
+  progressBar = control("?PERCENTCOMPLETE");
+  progressPercent = control("?LOC:PROGRESSPERCENT");
+  closeButton = control("?CLOSE");
+  helpButton = control("?HELP");
+  sendToButton = control("?SENDTO");
+  resetColumnsButton = control("?RESETCOLUMNS");
+}
+
+// The start-up repairs run before the lists are first read, so that they
+// show what the repairs left.
+void BrowseARRecptWindow::setUpOnOpen() {
+  FillActiveCustomers();
+  RemoveDuplicateRetentionRows();
+  RepairInvoiceMarks();
+  CONFIRMATIONNO = "LBC";
+  Shared.DefaultDepositRef.clear();
+  Shared.DefaultReceiptDate = TODAY();
+  TAGQUE.Free();
+  TagMode = 0;
+  refreshBatches();
+  batchHighlighted();
+}
+
+void BrowseARRecptWindow::refreshBatches() {
+  Batches.FETCH();
+  BatchCountDisplay = RecordCountText(Batches.Records());
+  DISPLAY(batchCount);
+}
+
+void BrowseARRecptWindow::refreshWindow() {
+  USHORT batch = Highlighted.BATCHID;
+  refreshBatches();
+  if (batch) showBatch(batch);
+  batchHighlighted();
+  Receipts.FETCH();
+}
+
+void BrowseARRecptWindow::showBatch(USHORT batchID) {
+  CLEAR(ARBATCHR);
+  ARBR.BATCHID = batchID;
+  GET(ARBATCHR, ARBR.KEYBATCHID);
+  if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCHR));
+}
+
+void BrowseARRecptWindow::batchHighlighted() {
+  CLEAR(ARBATCHR);
+  if (Batches.Records() > 0) Batches.UpdateViewRecord();
+  Highlighted = ARBR;
+  ShownBatch = Highlighted.BATCHID;
+  Receipts.Reset(false);
+  showBatchSecurity();
+}
+
+// The count and the total of the batch's receipts, read once per refill.
+void BrowseARRecptWindow::receiptsLoaded() {
+  long count = 0;
+  Decimal total;
+  ARRCPTBRecord kept = ARRB;
+  CLEAR(ARRCPTB);
+  ARRB.BATCHID = ShownBatch;
+  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
+  bool failed = false;
+  for (NEXT(ARRCPTB); ERRORCODE() == 0 && ARRB.BATCHID == ShownBatch; NEXT(ARRCPTB)) {
+    ++count;
+    total = total + Decimal(ARRB.AMOUNT);
+  }
+  failed = ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable;
+  ARRB = kept;
+  if (failed) return;
+  if (ShownBatch == 0) count = 0, total = Decimal();
+  ReceiptTotal = total;
+  ReceiptCountDisplay = RecordCountText(count);
+  (*window)[sendToButton].disabled = count == 0;
+  DISPLAY(control("?LOC:RECEIPTTOTAL"));
+  DISPLAY(receiptCount);
+}
+
+int BrowseARRecptWindow::Run(int number, int request) {
+  const char* form = number == BatchForm ? "UpdateARBatchR"
+                     : Shared.ReceiptKindChoice == "M" ? "UpdateARMiscRecpt"
+                                                       : "UpdateARRecpt";
+  if (number == ReceiptForm && Shared.ReceiptKindChoice != "M" && Request == ViewRecord) return RequestCancelled;
+  GLOBALREQUEST = static_cast<BYTE>(request);
+  GLOBALRESPONSE = RequestCancelled;
+  ReceiptListScope scope(Shared);
+  CallProcedure(form);
+  return GLOBALRESPONSE;
+}
+
+// The batch a form had in use is free again once the form is back.
+int BrowseARRecptWindow::TAKEEVENT() {
+  releaseInUse();
+  return FrameWindowManager::TAKEEVENT();
+}
+
+int BrowseARRecptWindow::TAKEWINDOWEVENT() {
+  if (EVENT() == Event::GainFocus && POSTTYPE == 99) {
+    POSTTYPE = 0;
+    refreshWindow();
+  }
+  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
+    POST(Event::Accepted, closeButton);
+    return Level::Notify;
+  }
+  if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::CtrlAltR) {
+    repairByHand();
+    return Level::Notify;
+  }
+  return FrameWindowManager::TAKEWINDOWEVENT();
+}
+
+int BrowseARRecptWindow::TAKEFIELDEVENT() {
+  if (FIELD() == batchList && EVENT() == Event::NewSelection) {
+    batchHighlighted();
+  } else if (FIELD() == batchList && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
+    POST(Event::Accepted, tagButton);
+    return Level::Notify;
+  }
+  return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+int BrowseARRecptWindow::TAKEACCEPTED() {
+  int level = FrameWindowManager::TAKEACCEPTED();
+  if (level) return level;
+  int field = ACCEPTED();
+  if (field == insertReceiptButton) addReceipt();
+  else if (field == changeReceiptButton || field == receiptList) changeReceipt();
+  else if (field == deleteReceiptButton) deleteReceipt();
+  else if (field == insertBatchButton) addBatch();
+  else if (field == changeBatchButton || field == batchList) changeBatch();
+  else if (field == deleteBatchButton) deleteBatch();
+  else if (field == tagButton) tagBatch();
+  else if (field == tagAllButton) tagAllBatches();
+  else if (field == untagAllButton) untagAllBatches();
+  else if (field == revTagsButton) reverseTags();
+  else if (field == showTagsButton) showTagsStep();
+  else if (field == postButton) postTaggedReceipts();
+  else if (field == depositButton) CallProcedure("SelectDepositTicket");
+  else if (field == proofButton) CallProcedure("BrowseARReceiptProofLimits");
+  else if (field == printReceiptButton) CallProcedure("PrintCashReceipt");
+  else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
+  else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
+  else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == helpButton) PRESSKEY(KeyCode::F1);
+  return Level::Benign;
+}
+
+bool BrowseARRecptWindow::refusedReadOnly() const {
+  return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable);
+}
+
+bool BrowseARRecptWindow::highlightedReceipt() { return Receipts.Records() > 0 && Receipts.UpdateViewRecord(); }
+
+// ---- batches ----
+
+void BrowseARRecptWindow::addBatch() {
+  if (refusedReadOnly()) return;
+  CLEAR(ARBATCHR);
+  if (Run(BatchForm, InsertRecord) != RequestCompleted) return;
+  USHORT added = ARBR.BATCHID;
+  refreshBatches();
+  showBatch(added);
+  batchHighlighted();
+}
+
+void BrowseARRecptWindow::changeBatch() {
+  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  USHORT batch = ARBR.BATCHID;
+  Shared.OtherBatchList = listedBatchIDs();
+  std::erase(Shared.OtherBatchList, batch);
+  if (Run(BatchForm, ChangeRecord) != RequestCompleted) return;
+  if (ARBR.BATCHID) batch = ARBR.BATCHID;
+  refreshBatches();
+  showBatch(batch);
+  batchHighlighted();
+}
+
+void BrowseARRecptWindow::deleteBatch() {
+  if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+  if (ReceiptBatchSecuredAgainst(ARBR, UserID.view())) {
+    MESSAGE("This batch can only be deleted by user " + CLIP(ARBR.UserID.view()) + ".", "Unable to Delete Batch",
+            Icon::Asterisk);
+    return;
+  }
+  CallProcedure("DeleteReceiptBatch");
+  refreshWindow();
+}
+
+// ---- receipts ----
+
+void BrowseARRecptWindow::rebuildDepositRefs() {
+  Shared.ReceiptFromReconcile = 0;
+  Shared.DepositRefQueue.clear();
+  ARRCPTBRecord kept = ARRB;
+  SET(ARRCPTB);
+  for (NEXT(ARRCPTB); ERRORCODE() == 0; NEXT(ARRCPTB)) {
+    std::pair<std::string, std::string> pair{CLIP(ARRB.DepositRef.view()), CLIP(ARRB.GLACCOUNT.view())};
+    if (std::find(Shared.DepositRefQueue.begin(), Shared.DepositRefQueue.end(), pair) ==
+        Shared.DepositRefQueue.end()) {
+      Shared.DepositRefQueue.push_back(pair);
+    }
+  }
+  ARRB = kept;
+}
+
+void BrowseARRecptWindow::addReceipt() {
+  if (refusedReadOnly()) return;
+  if (Highlighted.BATCHID == 0) {
+    MESSAGE("You cannot enter receipts unless a valid batch is created and highlighted.", "Missing Invoice Batch",
+            Icon::Exclamation);
+    return;
+  }
+  if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
+  if (!askInUse() || !markInUse()) return;
+  CLEAR(ARRCPTB);
+  ARRB.ReceiptNumber = 0;
+  GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+  if (ERRORCODE() == 0) DELETE(ARRCPTB);
+  rebuildDepositRefs();
+  Shared.ReceiptKindChoice.clear();
+  ReceiptListScope scope(Shared);
+  CallProcedure("SelectRecType");
+  if (Shared.ReceiptKindChoice.empty()) return;
+  CLEAR(ARRCPTB);
+  ARRB.BATCHID = Highlighted.BATCHID;
+  Run(ReceiptForm, InsertRecord);
+  Receipts.FETCH();
+}
+
+// Opening a receipt for a change writes the invoices it applies to: a
+// read-only user only views it.
+void BrowseARRecptWindow::changeReceipt() {
+  if (!highlightedReceipt()) return;
+  if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
+  rebuildDepositRefs();
+  Shared.ReceiptKindChoice = ARRB.MISCRECEIPT == 1 ? "M" : "I";
+  if (ARREADONLY) {
+    Run(ReceiptForm, ViewRecord);
+    return;
+  }
+  if (!askInUse() || !markInUse()) return;
+  Run(ReceiptForm, ChangeRecord);
+  Receipts.FETCH();
+}
+
+void BrowseARRecptWindow::deleteReceipt() {
+  if (refusedReadOnly() || !highlightedReceipt()) return;
+  if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
+  if (!askInUse()) return;
+  CallProcedure("DeleteReceipt");
+  refreshWindow();
+}
+
+// Ctrl+Alt+R: the repair of the in-process marks, with its progress shown.
+void BrowseARRecptWindow::repairByHand() {
+  if (refusedReadOnly()) return;
+  if (MESSAGE("This process will open all appropriate invoices for|entry of receipts.  Do you wish to proceed?",
+              "Proceed with Process?", Icon::Question, Button::YES | Button::NO, Button::YES) != Button::YES) {
+    return;
+  }
+  long invoices = RECORDS(ARINV);
+  long seen = 0;
+  PercentComplete = 0;
+  for (int c : {progressPrompt, progressBar, progressPercent}) (*window)[c].hidden = false;
+  RepairInvoiceMarks([&] {
+    ++seen;
+    PercentComplete = invoices > 0 ? static_cast<LONG>(seen * 100 / invoices) : 100;
+    DISPLAY(progressBar);
+  });
+  MESSAGE("The program has ensured that all open invoices that show on the AR Aging Report|and are not already in "
+          "process of being reconciled by an unposted receipt, are|now available for reconciliation.",
+          "Process Complete");
+  for (int c : {progressPrompt, progressBar, progressPercent}) (*window)[c].hidden = true;
+}
+
+void BrowseARRecpt() {
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  Window QuickWindow("zunar$zunarrcp", "P156$QUICKWINDOW");
+  BrowseARRecptWindow manager(QuickWindow);
+  manager.Run();
+}
+
+KV_EXPORTED_PROCEDURE(BrowseARRecpt);
+
+}  // namespace kv
