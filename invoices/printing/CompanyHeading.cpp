@@ -61,12 +61,15 @@ CompanyHeading HeadingOfCompany(const SYSTEMSRecord& company) {
 CompanyHeading HeadingOfAlternate(const ARLIMITSRecord& alternate, const SYSTEMSRecord& company,
                                   const CompanyHeading& previous) {
   using namespace CompanyHeadingInternal;
-  (void)company;
+  // An alternate address shares the saved formats' record: its city, state,
+  // ZIP code, phone and fax stand in the places of the customer list, the
+  // job range and the name range, whose sizes they have.
   CompanyHeading heading;
   heading.Name = alternate.ReportTitle.str();
-  // The heading record's city, phone and fax have no place in the shared
-  // format record yet: the heading prints its name and address line.
-  squeezeInto({CLIP(SUB(alternate.MemoField.view(), 1, 50))}, heading);
+  squeezeInto({CLIP(SUB(alternate.MemoField.view(), 1, 50)),
+               HeadingCityLine(alternate.CustomerList.view(), alternate.JobFrom.view(), alternate.JobTo.view()),
+               PhoneFaxLine(company.HeadingFlags, alternate.NameFrom.view(), alternate.NameTo.view())},
+              heading);
   heading.Phone = previous.Phone;
   heading.Fax = previous.Fax;
   return heading;

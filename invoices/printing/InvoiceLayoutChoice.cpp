@@ -5,6 +5,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 
@@ -39,17 +40,19 @@ void askPrintType(PrintRun& run) {
   if (answer == 2) run.PreviewForEmail = 1;
 }
 
-// A missing form file is told and the pass prints nothing.
+// A missing form file is told and the pass prints nothing. The report
+// builder takes the form's folder and name from its own globals.
 void runDesignedForm(const std::string& path, bool trade) {
   std::string clipped = CLIP(path);
-  if (!std::filesystem::exists(clipped)) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(MapPath(clipped), error)) {
     MESSAGE("Quillet filename: " + clipped + " does not exist.", "", Icon::Asterisk);
     return;
   }
   std::size_t slash = clipped.rfind('\\');
-  std::string folder = slash == std::string::npos ? "" : clipped.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? clipped : clipped.substr(slash + 1);
-  REPORTFILTER = folder + "|" + name;
+  FRB_REPORTSEARCHPATH = slash == std::string::npos ? "" : clipped.substr(0, slash + 1);
+  FRB_REPORTFILENAME = slash == std::string::npos ? clipped : clipped.substr(slash + 1);
+  FRB_REPORTEDITACTION = 0;
   CallProcedure(trade ? "PrintARInvQZ" : "PrintARBillQZ");
 }
 

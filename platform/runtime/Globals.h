@@ -137,6 +137,13 @@ extern BYTE JOBIDLEN;
 extern BYTE INPURCHASE;
 // The characters of a job cost code's code part; up to 4 more are its type.
 extern BYTE COSTCODELEN;
+// The report builder kit that runs user-designed forms (statements,
+// invoices, billings) takes the form it runs from these: the folder of the
+// form file (with its last backslash), its name without the folder, and 0
+// to run the form rather than open it in the designer.
+extern STRING<128> FRB_REPORTSEARCHPATH;
+extern STRING<80> FRB_REPORTFILENAME;
+extern BYTE FRB_REPORTEDITACTION;
 
 // The session's preferences: the members of GLO that exist once per process.
 struct SessionGlobals {

@@ -1,8 +1,11 @@
 #include "platform/ui/ScriptContext.h"
 
+#include <cstdlib>
+
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FieldNames.h"
 
@@ -10,7 +13,18 @@ namespace kv {
 
 namespace {
 
+// The tag list is a queue, not one value: each `global TAGQUE "ID"` tags
+// one more record, as a list's tag column would before it calls a window.
+void addTag(const ScriptStep& step) {
+  char* end = nullptr;
+  long id = std::strtol(step.text.c_str(), &end, 10);
+  if (step.text.empty() || *end != '\0') throw ScriptFailure(step, "\"" + step.text + "\" is no record ID to tag");
+  TAGQUE.ID = static_cast<LONG>(id);
+  TAGQUE.Add();
+}
+
 void setGlobal(const ScriptStep& step) {
+  if (UPPER(step.name) == "TAGQUE") return addTag(step);
   std::optional<FieldRef> global = FindGlobal(step.name);
   if (!global) throw ScriptFailure(step, "there is no global named " + step.name);
   if (!global->setFromDisplay(step.text)) {

@@ -12,6 +12,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"

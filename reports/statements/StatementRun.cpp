@@ -24,10 +24,6 @@ std::array<STRING<50>, 4> StatementCompanyLines;
 BYTE StatementPastDueStamp = 0;
 USHORT StatementPastDueDays = 0;
 
-STRING<128> FRB_REPORTSEARCHPATH;
-STRING<80> FRB_REPORTFILENAME;
-BYTE FRB_REPORTEDITACTION = 0;
-
 std::string StatementSubjectFor(std::string_view subject, std::string_view companyName) {
   constexpr std::string_view Placeholder = "[COMPANY]";
   constexpr std::size_t Length = 70;

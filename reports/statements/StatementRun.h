@@ -33,13 +33,6 @@ extern std::array<STRING<50>, 4> StatementCompanyLines;
 extern BYTE StatementPastDueStamp;
 extern USHORT StatementPastDueDays;
 
-// Where the company's user-designed statement form lies, for the form's
-// run: its folder (with the last backslash) and its file name; and 0 to
-// run the form rather than open it in the designer.
-extern STRING<128> FRB_REPORTSEARCHPATH;
-extern STRING<80> FRB_REPORTFILENAME;
-extern BYTE FRB_REPORTEDITACTION;
-
 // The subject of a mailed statement: the company's subject with its first
 // "[COMPANY]", in any letter case, replaced by the company name without
 // trailing blanks, cut to 70 characters. Further placeholders stay.

@@ -241,7 +241,7 @@ TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse
   // print saved the billing with its shares, which agree with its amount.
   r = runBill(2, changing + "type ?ARIB:Description \"Retention, printed\"\n" +
                      "type ?FINALRETENTIONBILLED \"10000.00\"\nanswer 1\n" +
-                     "press ?PRINT\nexpect message \"Invalid Invoice Format\"\nanswer 1\n" +
+                     "press ?PRINT\nexpect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" +
                      "close\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(field("ARINVB", newBilling, "Description"), "Retention, printed");
@@ -256,7 +256,7 @@ TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse
 TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsTheyWere) {
   std::string before = dumpText("ARINV");
   FormRun r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\n" +
-                             "press ?PRINT\nexpect message \"Invalid Invoice Format\"\nanswer 1\n" +
+                             "press ?PRINT\nexpect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" +
                              "press ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(dumpText("ARINV"), before);

@@ -1,7 +1,7 @@
 // Printing the one invoice from the trade invoice form (demo company,
 // invoice 3 of batch 1): the invoice is written as shown and handed to the
-// print driver, which finds no layout for the demo company's blank invoice
-// format and says so - but only an invoice that passes the save's checks.
+// print driver, which looks for the trade layout of the demo company's
+// invoice format by name - but only an invoice that passes the save's checks.
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -14,7 +14,7 @@ press ?PRINT
 )";
 
 TEST_F(InvoiceFormTest, PrintingWritesTheInvoiceAsShownAndHandsItOn) {
-  FormRun r = run(2, std::string(printScript) + R"(expect message "Invalid Invoice Format"
+  FormRun r = run(2, std::string(printScript) + R"(expect message "ART13006FORMATTED is not available"
 answer 1
 window "Changing a Trade Invoice"
 press ?OK

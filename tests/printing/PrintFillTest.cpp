@@ -3,12 +3,15 @@
 // driver reads from a request code and a format.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "PrintFillFixture.h"
 #include "invoices/printing/InvoiceLayoutChoice.h"
 #include "invoices/printing/PrintRequest.h"
+#include "platform/runtime/Procedures.h"
 
 namespace kv::testing {
 namespace {
@@ -111,6 +114,31 @@ TEST(InvoiceLayoutChoiceTest, FormatsNameTheirLayoutsExactly) {
   EXPECT_EQ(InvoiceLayoutName("Custom", false, "Brenlock"), "ARPBrenlock");
   EXPECT_TRUE(AsksForPrintType("9040"));
   EXPECT_FALSE(AsksForPrintType("13006PF"));
+}
+
+// A user-designed form runs with its folder and name in the report
+// builder's globals; a form that is not on disk is told and not run.
+TEST_F(PrintFillTest, AUserDesignedFormRunsFromTheReportBuildersGlobals) {
+  std::vector<std::string> called;
+  SetMissingProcedureNotice([&](std::string_view name) { called.emplace_back(name); });
+  std::filesystem::create_directories(folder / "forms");
+  std::ofstream(folder / "forms" / "invoice.rpt") << "form";
+  std::string formFolder = folder.string() + "\\forms\\";
+  InvoiceFormat format{"Quillet", formFolder + "invoice.rpt", formFolder + "billing.rpt"};
+  FRB_REPORTEDITACTION = 1;
+  EXPECT_TRUE(RunInvoiceLayout(format, true, ThisThreadPrintRun()));
+  EXPECT_EQ(called, std::vector<std::string>{"PrintARInvQZ"});
+  EXPECT_EQ(FRB_REPORTSEARCHPATH.str(), formFolder);
+  EXPECT_EQ(FRB_REPORTFILENAME.str(), "invoice.rpt");
+  EXPECT_EQ(FRB_REPORTEDITACTION, 0);
+  EXPECT_TRUE(messages.shown.empty());
+
+  EXPECT_TRUE(RunInvoiceLayout(format, false, ThisThreadPrintRun()));
+  SetMissingProcedureNotice(nullptr);
+  EXPECT_EQ(called.size(), 1u);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Quillet filename: " + formFolder + "billing.rpt does not exist.");
+  EXPECT_EQ(ThisThreadPrintRun().Pass, 'P');
 }
 
 TEST(InvoiceEmailSubjectTest, TheFirstCompanyTagInAnyCaseTakesTheName) {

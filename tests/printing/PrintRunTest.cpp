@@ -15,6 +15,8 @@
 #include "invoices/printing/InvoicePrintRows.h"
 #include "invoices/printing/PrintRunGuard.h"
 #include "invoices/printing/WaitingRetentionBillings.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv::testing {
@@ -345,6 +347,33 @@ TEST(CompanyHeadingTest, TheHeadingClosesUpBlankLinesAndShowsWhatItsFlagsSay) {
   EXPECT_EQ(HeadingCityLine("", "DE", "19901"), "DE  19901");
 }
 
+// A customer's alternate address prints its name, first address line, city
+// line and the phone and fax the company's flags show, and keeps the
+// company's phone and fax texts.
+TEST(CompanyHeadingTest, AnAlternateHeadingPrintsItsOwnCityPhoneAndFax) {
+  SYSTEMSRecord company{};
+  company.Phone = "302-555-0100";
+  company.HeadingFlags = 1 | 2;
+  CompanyHeading previous = HeadingOfCompany(company);
+  ARLIMITSRecord alternate{};
+  alternate.ReportTitle = "Korvane West";
+  alternate.MemoField = "400 Harbor Way, Suite 12, where the trucks unload after five";
+  alternate.CustomerList = "Long Beach";
+  alternate.JobFrom = "CA";
+  alternate.JobTo = "90802";
+  alternate.NameFrom = "562-555-0199";
+  alternate.NameTo = "562-555-0198";
+  CompanyHeading heading = HeadingOfAlternate(alternate, company, previous);
+  EXPECT_EQ(heading.Name, "Korvane West");
+  EXPECT_EQ(heading.Lines[0], "400 Harbor Way, Suite 12, where the trucks unload");
+  EXPECT_EQ(heading.Lines[1], "Long Beach, CA  90802");
+  EXPECT_EQ(heading.Lines[2], "Phone: 562-555-0199  Fax: 562-555-0198");
+  EXPECT_EQ(heading.Lines[3], "");
+  EXPECT_EQ(heading.Phone, previous.Phone);
+  company.HeadingFlags = 2;
+  EXPECT_EQ(HeadingOfAlternate(alternate, company, previous).Lines[2], "Fax: 562-555-0198");
+}
+
 TEST_F(PrintRunTest, AChangeOfDatesMovesOnlyTheTaggedBatchesInvoices) {
   addUnposted(1, 5, "", 7, 0, 0, DATE(1, 31, 2026));
   addUnposted(2, 6, "", 7, 0, 0, DATE(1, 31, 2026));
@@ -358,6 +387,37 @@ TEST_F(PrintRunTest, AChangeOfDatesMovesOnlyTheTaggedBatchesInvoices) {
   EXPECT_EQ(LONG(unposted(1).INVOICEDATE), LONG(DATE(2, 28, 2026)));
   EXPECT_EQ(LONG(unposted(2).INVOICEDATE), LONG(DATE(1, 31, 2026)));
   EXPECT_EQ(LONG(unposted(3).INVOICEDATE), LONG(DATE(1, 31, 2026)));
+}
+
+// The change is one transaction: a failed write stops it, and a commit that
+// fails after every invoice was written leaves all of them as they were;
+// either way the failure is said.
+TEST_F(PrintRunTest, AFailedWriteOrCommitChangesNoDate) {
+  struct Case {
+    const char* name;
+    void (*fault)();
+    const char* told;
+  };
+  const Case cases[] = {
+      {"write", [] { FailNext(ARINVB, FileOperation::Write, ErrorCode::AccessDenied); }, "Saving ARInvB"},
+      {"commit", [] { FailNextCommit(ErrorCode::AccessDenied); }, "Saving ARInvB"},
+  };
+  addUnposted(1, 5, "", 7, 0, 0, DATE(1, 31, 2026));
+  addUnposted(2, 5, "", 8, 0, 0, DATE(1, 31, 2026));
+  DateChangeChoices change;
+  change.ChangeType = 'A';
+  change.Count = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.fault();
+    std::string failure = ChangeBatchInvoiceDates({5}, change);
+    EXPECT_NE(failure.find(c.told), std::string::npos) << failure;
+    EXPECT_FALSE(InTransaction());
+    EXPECT_EQ(LONG(unposted(1).INVOICEDATE), LONG(DATE(1, 31, 2026)));
+    EXPECT_EQ(LONG(unposted(2).INVOICEDATE), LONG(DATE(1, 31, 2026)));
+  }
+  EXPECT_EQ(ChangeBatchInvoiceDates({5}, change), "");
+  EXPECT_EQ(LONG(unposted(1).INVOICEDATE), LONG(DATE(2, 10, 2026)));
 }
 
 TEST_F(PrintRunTest, TheRetentionBillingsWaitingAreFoundByJob) {
