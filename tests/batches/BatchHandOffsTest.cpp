@@ -135,9 +135,9 @@ TEST_F(BatchHandOffsTest, ExportingAnEmptyBatchIsRefusedAndOpensNothing) {
 
 // The invoice group's "Print" asks the print driver for the highlighted
 // unposted invoice (its ID and .9), which prints it under the company's
-// format: the demo company names none the driver knows.
+// format: the demo company's layout is asked for by name.
 TEST_F(BatchHandOffsTest, PrintingOneInvoiceAsksTheDriverForThatUnpostedInvoice) {
-  Run r = list("select ?BROWSE:1 2\npress ?PRINT\nexpect message \"Invalid Invoice Format\"\nanswer 1\n"
+  Run r = list("select ?BROWSE:1 2\npress ?PRINT\nexpect message \"ART13006FORMATTED is not available\"\nanswer 1\n"
                "expect value DECIMALVARIABLE \"2.90\"\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }

@@ -96,12 +96,12 @@ struct PrintChoice {
 
 class PrintChoices : public BatchListViewTest, public ::testing::WithParamInterface<PrintChoice> {};
 
-// A print reaches the print driver, which finds no layout for the demo
-// company's format; afterwards the list turns the preview back on.
+// A print reaches the print driver, which asks for the layout of the demo
+// company's format by name; afterwards the list turns the preview back on.
 TEST_P(PrintChoices, PrintOrNot) {
   const PrintChoice& c = GetParam();
   std::string script = std::string("global GLO:PRINTPREVIEW \"1\"\nrightclick ?PRINT\npopup \"") + c.item + "\"\n";
-  if (c.prints) script += "expect message \"Invalid Invoice Format\"\nanswer 1\n";
+  if (c.prints) script += "expect message \"ART13006FORMATTED is not available\"\nanswer 1\n";
   Run r = list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(r.of("popup").size(), 1u);
