@@ -215,6 +215,14 @@ void ReportFrame::showProgress() {
   percent_ = static_cast<int>(percent);
 }
 
+void ReportFrame::ShowPercentDone(long long done, long long of) {
+  long long percent = of > 0 ? std::min<long long>(done * 100 / of, 100) : 100;
+  pctText_ = FORMAT(static_cast<int>(percent), "@n3") + prompts_.ProgWinPctText;
+  pctDone_ = static_cast<LONG>(percent);
+  if (percent != percent_) progress_->display();
+  percent_ = static_cast<int>(percent);
+}
+
 int ReportFrame::OpenView() {
   if (!Primary) return ErrorCode::NoError;
   if (Order) SET(*Order);

@@ -105,6 +105,9 @@ public:
   // ---- the run's state, for the operations ----
   Report& report() { return *report_; }
   Window& progressWindow() { return *progress_; }
+  // Shows `done` of `of` as the progress window's percentage, for a
+  // report that measures its progress by something other than records.
+  void ShowPercentDone(long long done, long long of);
   bool previewing() const { return previewing_; }
   int response() const { return response_; }
   const ReportDisplayStrings& prompts() const { return prompts_; }

@@ -48,10 +48,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 bool AgingColumnSorts(int column) { return AgingViewSortInternal::keyOf(column) != nullptr; }
 
 void SortAgingRows(std::vector<AgingViewRow>& rows, int column, bool ascending) {
-  AgingViewSortInternal::Less less = AgingViewSortInternal::keyOf(column);
-  if (!less) return;
-  if (ascending) std::stable_sort(rows.begin(), rows.end(), less);
-  else std::stable_sort(rows.begin(), rows.end(), [&](const AgingViewRow& a, const AgingViewRow& b) { return less(b, a); });
+  SortViewRowsBy(rows, AgingViewSortInternal::keyOf(column), ascending);
 }
 
 void SortAgingRowsByCustomer(std::vector<AgingViewRow>& rows) { SortAgingRows(rows, 1, true); }

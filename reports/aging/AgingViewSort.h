@@ -2,6 +2,8 @@
 // clicked, and the headings that say which way a column is sorted.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,14 @@ struct HeadingClick {
   bool ascending = true;
 };
 HeadingClick ClickOnHeading(const std::string& shown, const std::string& caption);
+
+// Sorts a view's rows by one key either way; rows of equal keys keep their
+// order, so a sort never moves the rows it cannot tell apart.
+template <class Row>
+void SortViewRowsBy(std::vector<Row>& rows, const std::function<bool(const Row&, const Row&)>& less, bool ascending) {
+  if (!less) return;
+  if (ascending) std::stable_sort(rows.begin(), rows.end(), less);
+  else std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return less(b, a); });
+}
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // ListARAgingHistory: "AR Aging & History Report View", the rows of the
-// last aging report run in view mode, on screen: sortable by their
+// last history, aging or open-as-of run in view mode, on screen: sortable by their
 // headings, with their totals and count, the report's limits on a tab of
 // their own, a row's posted invoice or receipt opened read-only, the
 // listed invoices reprinted or exported for the outside bookkeeping program ("QBARInvoices.csv").
@@ -43,6 +43,8 @@
 #include "reports/aging/AgingViewTotals.h"
 #include "reports/aging/BookkeepingExport.h"
 #include "reports/aging/FiscalPeriods.h"
+#include "reports/aging/HistoryViewRows.h"
+#include "reports/aging/HistoryViewSort.h"
 #include "reports/formats/ViewMode.h"
 
 namespace kv {
@@ -74,6 +76,22 @@ std::array<std::string, AgingViewColumns> columnsOf(const AgingViewRow& r) {
           std::to_string(r.ref)};
 }
 
+std::array<std::string, HistoryViewColumns> columnsOf(const HistoryViewRow& r) {
+  return {std::to_string(r.customerId), r.customerName, r.invRcptNo, r.rep, dateShown(r.date), dateShown(r.dueDate),
+          r.fpLabel, r.job, FORMAT(r.amount, "@n-15.2"), FORMAT(r.discRet, "@n-15.2"), r.drFlag,
+          FORMAT(r.received, "@n-15.2"), FORMAT(r.remaining, "@n-15.2"), r.checkNo, r.type, std::to_string(r.ref)};
+}
+
+// The two detail lists differ in their rows' columns and sorts only.
+bool columnSorts(const std::vector<AgingViewRow>&, int column) { return AgingColumnSorts(column); }
+bool columnSorts(const std::vector<HistoryViewRow>&, int column) { return HistoryColumnSorts(column); }
+void sortRows(std::vector<AgingViewRow>& rows, int column, bool ascending) { SortAgingRows(rows, column, ascending); }
+void sortRows(std::vector<HistoryViewRow>& rows, int column, bool ascending) {
+  SortHistoryRows(rows, column, ascending);
+}
+void sortByCustomer(std::vector<AgingViewRow>& rows) { SortAgingRowsByCustomer(rows); }
+void sortByCustomer(std::vector<HistoryViewRow>& rows) { SortHistoryRowsByCustomer(rows); }
+
 constexpr int HistoryTab = 1, AgingTab = 2, LimitsTab = 3;
 
 class ThisWindow : public FrameWindowManager {
@@ -92,11 +110,18 @@ public:
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?Close"), RequestCompleted);
     showLimits();
-    if (AgingHistoryViewMode == ViewMode::OpenAsOf) nameAfterThePeriod();
+    history_ = AgingHistoryViewMode == ViewMode::History;
+    if (history_) sendToFileName_ = listingFolder() + "AR History Listing";
+    else if (AgingHistoryViewMode == ViewMode::OpenAsOf) nameAfterThePeriod();
     else sendToFileName_ = listingFolder() + "AR Aging Listing";
-    readCaptions();
-    hide("?HISTORYTAB");
-    QuickWindow["?CURRENTTAB"].selected = AgingTab;
+    if (history_) {
+      captions_ = plainCaptions("?HISTORYLIST");
+      hide("?AGINGTAB");
+    } else {
+      readCaptions();
+      hide("?HISTORYTAB");
+    }
+    QuickWindow["?CURRENTTAB"].selected = history_ ? HistoryTab : AgingTab;
     showRows(0);
     if (AgingHistoryViewMode == ViewMode::OpenAsOf) QuickWindow.title = OpenAsOfViewTitle();
     AgingHistoryViewMode = ViewMode::Print;
@@ -116,9 +141,14 @@ public:
     int level = FrameWindowManager::TAKEACCEPTED();
     if (level != Level::Benign) return level;
     int field = FIELD();
-    if (field == control("?VIEWAGING") || field == control("?AGINGLIST")) viewRecord();
-    else if (field == control("?SENDTOAGING")) sendTo();
-    else if (field == control("?PRINTAGING")) printAgain();
+    if (field == control("?VIEWAGING") || field == control("?AGINGLIST") || field == control("?VIEWHISTORY") ||
+        field == control("?HISTORYLIST")) {
+      viewRecord();
+    } else if (field == control("?SENDTOAGING") || field == control("?SENDTOHISTORY")) {
+      sendTo();
+    } else if (field == control("?PRINTAGING") || field == control("?PRINTHISTORY")) {
+      printAgain();
+    }
     else if (field == control("?PRINTINVOICES")) reprintInvoices();
     else if (field == control("?EXPORT")) exportInvoices();
     else if (field == control("?Help")) QuickWindow.pressKey(KeyCode::F1);
@@ -126,7 +156,7 @@ public:
   }
 
   int TAKEFIELDEVENT() override {
-    if (FIELD() == control("?AGINGLIST") && EVENT() == Event::HeaderPressed) {
+    if (FIELD() == control(listControl()) && EVENT() == Event::HeaderPressed) {
       takeHeader(QuickWindow.headerColumn(), (QuickWindow.keyCode() & KeyCode::Shift) != 0);
       return Level::Notify;
     }
@@ -136,6 +166,14 @@ public:
 private:
   int control(std::string_view use) { return QuickWindow.number(use); }
   void hide(std::string_view use) { QuickWindow[use].hidden = true; }
+  const char* listControl() const { return history_ ? "?HISTORYLIST" : "?AGINGLIST"; }
+
+  // Runs `act` on the queue of the list the view shows.
+  template <class Act>
+  decltype(auto) onShownRows(Act act) {
+    if (history_) return act(HistoryDetailQueue);
+    return act(AgingDetailQueue);
+  }
 
   // Where the send-to window offers to write a listing by default.
   static std::string listingFolder() { return CLIP(DataFolder()) + "/Blenmar/"; }
@@ -153,15 +191,15 @@ private:
     sendToFileName_ = listingFolder() + "AR Open As Of FP " + std::to_string(period);
   }
 
-  // The aging list to the send-to window, with its amount columns totalled.
+  // The shown list to the send-to window, with its amount columns totalled.
   void sendTo() {
     SendToParameters p;
-    p.listControl = "?AGINGLIST";
-    p.heading = "AR Aging Listing";
+    p.listControl = listControl();
+    p.heading = history_ ? "AR History Listing" : "AR Aging Listing";
     p.module = "ListARAgingHistory";
     p.defaultFileName = sendToFileName_;
     p.totals = true;
-    p.totalledColumns = {9, 11, 12, 13, 14, 15};
+    p.totalledColumns = history_ ? std::vector<int>{9, 10, 12, 13} : std::vector<int>{9, 11, 12, 13, 14, 15};
     SendToWindowParameters = p;
     CallProcedure("SENDTO_WINDOW");
   }
@@ -180,6 +218,17 @@ private:
     Names.bindVariable("TOTALAGING3", Totals.aging3);
     Names.bindVariable("TOTALAGING4", Totals.agingLast);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY2", CountText);
+    Names.bindVariable("TOTALAMOUNT", HistoryTotals.amount);
+    Names.bindVariable("TOTALDISCRET", HistoryTotals.discRet);
+    Names.bindVariable("TOTALRECEIVED", HistoryTotals.received);
+    Names.bindVariable("TOTALREMAINING", HistoryTotals.remaining);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY", HistoryCountText);
+  }
+
+  std::vector<std::string> plainCaptions(std::string_view list) {
+    std::vector<std::string> captions;
+    for (const LayoutColumn& column : QuickWindow[list].layout().columns) captions.push_back(column.heading);
+    return captions;
   }
 
   // The company's day limits name the four overdue columns.
@@ -189,7 +238,7 @@ private:
     if (ERRORCODE() != 0) CLEAR(SYSTEMS);
     AgingCaptions c = AgingCaptionsOf({SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3});
     Control& list = QuickWindow["?AGINGLIST"];
-    for (const LayoutColumn& column : list.layout().columns) captions_.push_back(column.heading);
+    captions_ = plainCaptions("?AGINGLIST");
     captions_[11] = c.first;
     captions_[12] = c.second;
     captions_[13] = c.third;
@@ -219,47 +268,65 @@ private:
   // highlights the row of `recordId` (the first row when 0 or gone).
   void showRows(ULONG recordId) {
     Rows.Free();
-    int highlight = AgingDetailQueue.empty() ? 0 : 1;
-    for (const AgingViewRow& row : AgingDetailQueue) {
-      std::array<std::string, AgingViewColumns> texts = columnsOf(row);
-      for (int i = 0; i < AgingViewColumns; ++i) Rows.Column[i] = texts[i];
-      Rows.Add();
-      if (recordId != 0 && row.recordId == recordId) highlight = static_cast<int>(Rows.Records());
-    }
-    Control& list = QuickWindow["?AGINGLIST"];
+    int highlight = 0;
+    onShownRows([&](const auto& queue) {
+      highlight = queue.empty() ? 0 : 1;
+      for (const auto& row : queue) {
+        auto texts = columnsOf(row);
+        for (std::size_t i = 0; i < texts.size(); ++i) Rows.Column[i] = texts[i];
+        Rows.Add();
+        if (recordId != 0 && row.recordId == recordId) highlight = static_cast<int>(Rows.Records());
+      }
+    });
+    Control& list = QuickWindow[listControl()];
     list.queue = &Rows;
     list.selected = highlight;
     list.cellColors = greenBar();
-    Totals = AgingViewTotalsOf(AgingDetailQueue);
-    CountText = RecordCountText(AgingDetailQueue.size());
+    if (history_) {
+      HistoryTotals = HistoryViewTotalsOf(HistoryDetailQueue);
+      HistoryCountText = RecordCountText(HistoryDetailQueue.size());
+    } else {
+      Totals = AgingViewTotalsOf(AgingDetailQueue);
+      CountText = RecordCountText(AgingDetailQueue.size());
+    }
     QuickWindow.display();
   }
 
-  const AgingViewRow* highlighted() {
-    int row = QuickWindow["?AGINGLIST"].selected;
-    if (row < 1 || row > static_cast<int>(AgingDetailQueue.size())) return nullptr;
-    return &AgingDetailQueue[static_cast<std::size_t>(row - 1)];
+  // The highlighted row's identity, table and key value.
+  struct Highlighted {
+    ULONG recordId = 0, ref = 0;
+    std::string table;
+  };
+  std::optional<Highlighted> highlighted() {
+    int row = QuickWindow[listControl()].selected;
+    return onShownRows([&](const auto& queue) -> std::optional<Highlighted> {
+      if (row < 1 || row > static_cast<int>(queue.size())) return std::nullopt;
+      const auto& r = queue[static_cast<std::size_t>(row - 1)];
+      return Highlighted{r.recordId, r.ref, r.table};
+    });
   }
 
   void takeHeader(int column, bool shift) {
-    const AgingViewRow* current = highlighted();
+    std::optional<Highlighted> current = highlighted();
     ULONG remembered = current ? current->recordId : 0;
-    Control& list = QuickWindow["?AGINGLIST"];
-    if (shift) {
-      list.headings = captions_;
-      SortAgingRowsByCustomer(AgingDetailQueue);
-    } else if (column >= 1 && column <= AgingViewColumns && AgingColumnSorts(column)) {
-      std::size_t i = static_cast<std::size_t>(column - 1);
-      HeadingClick click = ClickOnHeading(list.headings[i], captions_[i]);
-      SortAgingRows(AgingDetailQueue, column, click.ascending);
-      list.headings = captions_;
-      list.headings[i] = click.heading;
-    }
+    Control& list = QuickWindow[listControl()];
+    onShownRows([&](auto& queue) {
+      if (shift) {
+        list.headings = captions_;
+        sortByCustomer(queue);
+      } else if (column >= 1 && column <= static_cast<int>(captions_.size()) && columnSorts(queue, column)) {
+        std::size_t i = static_cast<std::size_t>(column - 1);
+        HeadingClick click = ClickOnHeading(list.headings[i], captions_[i]);
+        sortRows(queue, column, click.ascending);
+        list.headings = captions_;
+        list.headings[i] = click.heading;
+      }
+    });
     showRows(remembered);
   }
 
   void viewRecord() {
-    const AgingViewRow* row = highlighted();
+    std::optional<Highlighted> row = highlighted();
     if (!row) return;
     if (row->table == "ARInv") {
       CLEAR(ARINV);
@@ -277,7 +344,9 @@ private:
   }
 
   void printAgain() {
-    CallProcedure(TRIM(QuickWindow.title).substr(0, 22) == "Receivables Open As Of" ? "PrintAROpenAsOf" : "PrintARAging");
+    if (history_) CallProcedure("PrintARHistory");
+    else if (TRIM(QuickWindow.title).substr(0, 22) == "Receivables Open As Of") CallProcedure("PrintAROpenAsOf");
+    else CallProcedure("PrintARAging");
     showLimits();
   }
 
@@ -287,12 +356,18 @@ private:
     return true;
   }
 
-  std::vector<ULONG> listedInvoices() const {
+  std::vector<ULONG> listedInvoices() {
     std::vector<ULONG> ids;
-    for (const AgingViewRow& row : AgingDetailQueue) {
-      if (row.table == "ARInv") ids.push_back(row.ref);
-    }
+    onShownRows([&](const auto& queue) {
+      for (const auto& row : queue) {
+        if (row.table == "ARInv") ids.push_back(row.ref);
+      }
+    });
     return ids;
+  }
+
+  bool shownRowsEmpty() {
+    return onShownRows([](const auto& queue) { return queue.empty(); });
   }
 
   void reprintInvoices() {
@@ -312,7 +387,7 @@ private:
   }
 
   void exportInvoices() {
-    if (QuickWindow["?CURRENTTAB"].selected != LimitsTab && AgingDetailQueue.empty()) {
+    if (QuickWindow["?CURRENTTAB"].selected != LimitsTab && shownRowsEmpty()) {
       MESSAGE("There are no invoices to export.", "No Invoices Listed");
       return;
     }
@@ -329,6 +404,9 @@ private:
   Bindings Names;
   AgingViewTotals Totals;
   STRING<20> CountText;
+  HistoryViewTotals HistoryTotals;
+  STRING<20> HistoryCountText;
+  bool history_ = false;
   std::vector<std::string> captions_;
   std::vector<File*> opened_;
   std::string sendToFileName_;

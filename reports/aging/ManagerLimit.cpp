@@ -3,6 +3,8 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "frame/FileErrorWarning.h"
+#include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/USERFILE.h"
@@ -65,6 +67,23 @@ ULONG RestrictedEmployee(std::string_view userId, bool& tellUser) {
   if (ERRORCODE() != 0 || (PRE.ProjectManager == 0 && PRE.JobManager == 0)) return 0;
   tellUser = tell;
   return employee;
+}
+
+}  // namespace kv
+
+namespace kv {
+
+std::string FirstLineItem(ULONG invoiceId, std::string_view jobId) {
+  if (ManagerLimitInternal::hasJob(jobId)) return "";
+  std::string item;
+  CLEAR(ARDETAIL);
+  ARD.INVOICEID = invoiceId;
+  ScanResult scan = ScanMatching(ARD.KEYINVOICEID, 1, [&] {
+    item = ARD.ItemID.str();
+    return ScanStep::Stop;
+  });
+  if (scan.failed()) FileErrorWarningText(35, NAME(ARDETAIL));
+  return item;
 }
 
 }  // namespace kv

@@ -40,6 +40,10 @@ struct ManagerLimit {
 // only of a job-less invoice under a limit.
 bool ManagerAdmitsInvoice(const ManagerLimit& limit, const JobManagers& managers, std::string_view jobId,
                           std::string_view firstLineItem);
+// The item of a job-less invoice's first line in ARDETAIL (which must be
+// open), "" for an invoice with a job: what ManagerAdmitsInvoice asks.
+// A failed read is told.
+std::string FirstLineItem(ULONG invoiceId, std::string_view jobId);
 bool ManagerAdmitsReceipt(const ManagerLimit& limit, const JobManagers& managers, std::string_view jobId);
 
 // The employee the signed-on user's documents are restricted to: the

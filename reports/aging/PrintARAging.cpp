@@ -47,6 +47,8 @@
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/CommissionLines.h"
+#include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
@@ -205,7 +207,7 @@ protected:
     movePreviousManagerField(format);
     lists_ = ReadFormatListRows(format.LimitID);
     customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
-    jobUserDefined_ = HasUserDefinedLimits("JCHeaderUD", ARLimitsSource, format.LimitID);
+    jobLimits_ = JobUserDefinedLimits(format.LimitID);
     chooseHeading(format);
     if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
     bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
@@ -315,20 +317,6 @@ private:
     if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
   }
 
-  // The item of the first line of the invoice in the buffer; asked only of
-  // a job-less invoice under a manager limit.
-  std::string firstLineItem() {
-    if (!ARI.JobID.str().empty()) return "";
-    std::string item;
-    CLEAR(ARDETAIL);
-    ARD.INVOICEID = ARI.InvoiceID;
-    ScanResult scan = ScanMatching(ARD.KEYINVOICEID, 1, [&] {
-      item = ARD.ItemID.str();
-      return ScanStep::Stop;
-    });
-    if (scan.failed()) FileErrorWarningText(35, NAME(ARDETAIL));
-    return item;
-  }
 
   // A format kept by an earlier version holds its project manager where
   // the state now is.
@@ -455,8 +443,8 @@ private:
 
   void takeInvoice() {
     if (!InvoiceSelected(format_, lists_, ARI, today_)) return;
-    if (managerLimit_.any() && !ManagerAdmitsInvoice(managerLimit_, managers_, ARI.JobID.view(), firstLineItem())) return;
-    if (!jobPassesUserDefinedLimits(ARI.JobID.str())) return;
+    if (managerLimit_.any() && !ManagerAdmitsInvoice(managerLimit_, managers_, ARI.JobID.view(), FirstLineItem(ARI.InvoiceID, ARI.JobID.view()))) return;
+    if (!jobLimits_.passes(ARI.JobID.str())) return;
     const CustomerSeen& customer = customerOf(ARI.CustomerID);
     if (!customer.selected) return;
     Applications posted;
@@ -483,7 +471,7 @@ private:
   void takeReceipt() {
     if (!ReceiptSelected(format_, lists_, ARR)) return;
     if (!ManagerAdmitsReceipt(managerLimit_, managers_, ARR.JobID.view())) return;
-    if (!jobPassesUserDefinedLimits(ARR.JobID.str())) return;
+    if (!jobLimits_.passes(ARR.JobID.str())) return;
     const CustomerSeen& customer = customerOf(ARR.CustomerID);
     if (!customer.selected) return;
     Applications applications;
@@ -502,22 +490,6 @@ private:
     if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(row);
   }
 
-  // A document's job under the format's job user-defined limits, each job
-  // tested once per run; a document without a job is not limited. A job
-  // that cannot be read is tested blank.
-  bool jobPassesUserDefinedLimits(const std::string& job) {
-    if (!jobUserDefined_ || TRIM(job).empty()) return true;
-    std::string key = UPPER(CLIP(job));
-    if (auto it = jobsTested_.find(key); it != jobsTested_.end()) return it->second;
-    CLEAR(JCHEADER);
-    JCH.JobID = job;
-    GET(JCHEADER, JCH.KEYJOBID);
-    if (ERRORCODE() != 0) {
-      CLEAR(JCHEADER);
-      JCH.JobID = job;
-    }
-    return jobsTested_[key] = USERDEFTEST("JCHeaderUD", ARLimitsSource, format_.LimitID);
-  }
 
   WorkRow rowOf(const CustomerSeen& customer, ULONG customerId, const AgingFigures& figures, LONG dueDate) {
     WorkRow row;
@@ -752,54 +724,17 @@ private:
 
   // The invoice's posted commission lines, each with what became of it.
   void printCommissions(ULONG invoiceId) {
-    std::vector<ARINVCRecord> lines;
-    CLEAR(ARINVC);
-    ARIC.INVOICEID = invoiceId;
-    ScanResult scan = ScanMatching(ARIC.KEYINVOICEID, 1, [&] {
-      if (ARIC.InvoicePosted == 1) lines.push_back(ARIC);
-    });
-    if (scan.failed()) FileErrorWarningText(35, NAME(ARINVC));
     bool first = true;
-    for (const ARINVCRecord& line : lines) {
+    for (const CommissionLine& line : PostedCommissionLines(invoiceId)) {
       commissionLabel_ = first ? "Commissions:" : "";
       first = false;
-      employeeString_ = "(" + std::to_string(line.EmployeeID) + ") " + employeeName(line.EmployeeID);
-      setCommissionStatus(line);
+      employeeString_ = line.employee;
+      commissionAmount_ = line.amount;
+      commissionStatus_ = line.status;
       print("?COMMISSIONDETAIL");
       queue({"", commissionLabel_.str(), employeeString_.str(), "", "", amountText(commissionAmount_),
              commissionStatus_.str()});
     }
-  }
-
-  std::string employeeName(ULONG employee) {
-    CLEAR(PREMP);
-    PRE.EmployeeID = employee;
-    GET(PREMP, PRE.KEYEMPLOYEEID);
-    return ERRORCODE() == 0 ? CLIP(PRE.FullName.view()) : std::string();
-  }
-
-  // Paid first, then selected on a timesheet, then released, else unpaid.
-  void setCommissionStatus(const ARINVCRecord& line) {
-    if (line.Paid) {
-      commissionAmount_ = line.AmountReleased;
-      commissionStatus_ = "Paid";
-    } else if (!Decimal(line.AmountSelected).isZero()) {
-      commissionAmount_ = line.AmountSelected;
-      commissionStatus_ = "Selected for payment using timesheet in Batch " + timesheetBatch(line.TimesheetID);
-    } else if (!Decimal(line.AmountReleased).isZero()) {
-      commissionAmount_ = line.AmountReleased;
-      commissionStatus_ = "Ready to be paid on next paycheck run";
-    } else {
-      commissionAmount_ = line.COMMISSIONAMOUNT;
-      commissionStatus_ = "Unpaid";
-    }
-  }
-
-  std::string timesheetBatch(ULONG timesheet) {
-    CLEAR(PRTIMHD);
-    PRTH.TimesheetID = timesheet;
-    GET(PRTIMHD, PRTH.KEYTIMESHEETID);
-    return ERRORCODE() == 0 ? CLIP(PRTH.BatchNo.view()) : std::string();
   }
 
   // The caption of user-defined field `number` of `file` ("ARCust",
@@ -932,8 +867,7 @@ private:
   JobManagers managers_;
   std::string restrictedName_;
   bool customerUserDefined_ = false;
-  bool jobUserDefined_ = false;
-  std::map<std::string, bool> jobsTested_;
+  JobUserDefinedLimits jobLimits_;
   bool jobContactsRead_ = false;
   std::unordered_map<ULONG, std::optional<std::string>> jobContacts_;
   std::string stateCode_;

@@ -45,6 +45,8 @@
 #include "reports/aging/HistorySelection.h"
 #include "reports/aging/HistoryViewRows.h"
 #include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/CommissionLines.h"
+#include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
@@ -123,6 +125,8 @@ public:
     AddFile(RELATE::ARDETAIL);
     AddFile(RELATE::USERFILE);
     AddFile(RELATE::PREMP);
+    AddFile(RELATE::ARINVC);
+    AddFile(RELATE::PRTIMHD);
     bindNames();
   }
 
@@ -152,6 +156,7 @@ protected:
     readManagerFieldAsAgingDoes(format);
     lists_ = ReadFormatListRows(format.LimitID);
     customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
+    jobLimits_ = JobUserDefinedLimits(format.LimitID);
     chooseHeading(format);
     if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
     bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
@@ -164,7 +169,9 @@ protected:
     summary_ = format_.REPORTFORMAT.str() == "S";
     std::vector<Customer> customers = selectedCustomers();
     bool firstCustomer = true;
+    long long done = 0;
     for (const Customer& c : customers) {
+      ShowPercentDone(++done, static_cast<long long>(customers.size()));
       takeCustomer(c, firstCustomer);
       firstCustomer = false;
     }
@@ -202,6 +209,10 @@ private:
         Names.bindVariable(band + "REF", line_.ref);
       }
     }
+    Names.bindVariable("COMMISSIONLABEL", commissionLabel_);
+    Names.bindVariable("LOC:EMPLOYEESTRING", employeeString_);
+    Names.bindVariable("LOC:COMMISSIONAMOUNT", commissionAmount_);
+    Names.bindVariable("COMMISSIONSTATUS", commissionStatus_);
     Names.bindVariable("LOC:RECONTEXT", reconText_);
     Names.bindVariable("LOC:RECONAMOUNT", reconAmount_);
     Names.bindVariable("LOC:RECONREF", reconRef_);
@@ -347,27 +358,14 @@ private:
     return links;
   }
 
-  // The item of the invoice's first line; asked only of a job-less
-  // invoice under a manager limit.
-  std::string firstLineItem(const ARINVRecord& invoice) {
-    if (!TRIM(invoice.JobID.view()).empty()) return "";
-    std::string item;
-    CLEAR(ARDETAIL);
-    ARD.INVOICEID = invoice.InvoiceID;
-    ScanResult scan = ScanMatching(ARD.KEYINVOICEID, 1, [&] {
-      item = ARD.ItemID.str();
-      return ScanStep::Stop;
-    });
-    if (scan.failed()) FileErrorWarningText(35, NAME(ARDETAIL));
-    return item;
-  }
-
   // ---- invoices ----
   void takeInvoice(const ARINVRecord& invoice) {
     if (!HistoryInvoiceSelected(format_, lists_, invoice, today_)) return;
     if (managerLimit_.any() &&
-        !ManagerAdmitsInvoice(managerLimit_, managers_, invoice.JobID.view(), firstLineItem(invoice)))
+        !ManagerAdmitsInvoice(managerLimit_, managers_, invoice.JobID.view(),
+                              FirstLineItem(invoice.InvoiceID, invoice.JobID.view())))
       return;
+    if (!jobLimits_.passes(invoice.JobID.str())) return;
     Applications posted;
     std::string paidBy = CLIP(invoice.CheckNo.view());
     for (const ARINVRECRecord& link : applications(ARIR.KEYINVOICEID, invoice.InvoiceID, &ARINVRECRecord::InvoiceID)) {
@@ -383,7 +381,12 @@ private:
     HistoryFigures figures = InvoiceHistoryFigures(invoice, posted);
     customer_.add(figures);
     grand_.add(figures);
-    if (!detail_ || !HistoryLinePrints(figures)) return;
+    if (detail_ && HistoryLinePrints(figures)) printInvoiceLine(invoice, figures, paidBy);
+    // Commission lines print in every layout, whether or not the invoice's did.
+    if (format_.CHANGEORDERS) printCommissions(invoice.InvoiceID);
+  }
+
+  void printInvoiceLine(const ARINVRecord& invoice, const HistoryFigures& figures, const std::string& paidBy) {
     line_ = LineValues();
     setFigures(figures);
     line_.reference = InvoiceReferenceText(invoice);
@@ -398,10 +401,27 @@ private:
     printLine("LINE", invoice.CustomerID, invoice.FPPosted, "ARInv");
   }
 
+  // The invoice's posted commission lines, each with what became of it;
+  // exported, and in no total.
+  void printCommissions(ULONG invoiceId) {
+    bool first = true;
+    for (const CommissionLine& line : PostedCommissionLines(invoiceId)) {
+      commissionLabel_ = first ? "Commissions:" : "";
+      first = false;
+      employeeString_ = line.employee;
+      commissionAmount_ = line.amount;
+      commissionStatus_ = line.status;
+      print("?COMMISSIONDETAIL");
+      queue({"", commissionLabel_.str(), employeeString_.str(), "", "", amountText(commissionAmount_),
+             commissionStatus_.str()});
+    }
+  }
+
   // ---- receipts ----
   void takeReceipt(const ARRCPTRecord& receipt) {
     if (!HistoryReceiptSelected(format_, lists_, receipt)) return;
     if (managerLimit_.any() && !ManagerAdmitsReceipt(managerLimit_, managers_, receipt.JobID.view())) return;
+    if (!jobLimits_.passes(receipt.JobID.str())) return;
     std::vector<ARINVRECRecord> links;
     Applications counted;
     if (receipt.MiscReceipt != 1) {
@@ -607,6 +627,7 @@ private:
   JobManagers managers_;
   std::string restrictedName_;
   bool customerUserDefined_ = false;
+  JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;
   Customer customerNow_;
   std::string phoneText_, faxText_, totalsName_;
@@ -620,6 +641,10 @@ private:
   STRING<60> heading_;
   STRING<100> footerMessage_;
   LineValues line_;
+  STRING<20> commissionLabel_;
+  STRING<50> employeeString_;
+  DECIMAL<11, 2> commissionAmount_;
+  STRING<60> commissionStatus_;
   STRING<100> reconText_;
   DECIMAL<15, 2> reconAmount_;
   ULONG reconRef_ = 0;

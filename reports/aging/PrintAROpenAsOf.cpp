@@ -23,6 +23,7 @@
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/GLTGRPP.h"
+#include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/LIMLIST.h"
@@ -44,6 +45,7 @@
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/HistorySelection.h"
 #include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/OpenAsOfTitle.h"
 #include "reports/aging/ReadabilityBars.h"
@@ -101,7 +103,7 @@ public:
     wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
     for (RELATIONMANAGER* f : {&RELATE::SYSTEMS, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::ARINVALIAS, &RELATE::ARRCPT, &RELATE::ARINVREC,
                                &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::LIMLIST, &RELATE::JCHEADER,
-                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP}) {
+                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP, &RELATE::ARDETAIL}) {
       AddFile(*f);
     }
     bindNames();
@@ -132,6 +134,7 @@ protected:
     readDayLimits();
     lists_ = ReadFormatListRows(format.LimitID);
     customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
+    jobLimits_ = JobUserDefinedLimits(format.LimitID);
     headings(format);
     if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
     bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
@@ -334,10 +337,18 @@ private:
     return ApplicationPeriod(ARR);
   }
 
-  bool admits(std::string_view job, bool invoice) {
-    if (!managerLimit_.any()) return true;
-    return invoice ? ManagerAdmitsInvoice(managerLimit_, managers_, job, "")
-                   : ManagerAdmitsReceipt(managerLimit_, managers_, job);
+  // The aging report's manager rule: of job-less documents only
+  // finance-charge invoices, no receipts; then the job's user-defined limits.
+  bool admitsInvoice(const ARINVRecord& invoice) {
+    std::string_view job = invoice.JobID.view();
+    if (managerLimit_.any() &&
+        !ManagerAdmitsInvoice(managerLimit_, managers_, job, FirstLineItem(invoice.InvoiceID, job)))
+      return false;
+    return jobLimits_.passes(invoice.JobID.str());
+  }
+  bool admitsReceipt(const ARRCPTRecord& receipt) {
+    if (managerLimit_.any() && !ManagerAdmitsReceipt(managerLimit_, managers_, receipt.JobID.view())) return false;
+    return jobLimits_.passes(receipt.JobID.str());
   }
 
   bool typeIncluded(BYTE type) const {
@@ -358,7 +369,7 @@ private:
 
   void takeInvoice(const ARINVRecord& invoice, std::vector<Item>& items) {
     if (!typeIncluded(invoice.Type) || !accountSelected(invoice.ARAccount.view())) return;
-    if (!HistoryJobSelected(format_, lists_, invoice.JobID.view()) || !admits(invoice.JobID.view(), true)) return;
+    if (!HistoryJobSelected(format_, lists_, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
     if (!InvoiceListedAsOf(invoice, invoicePeriod(invoice.Voided), asOf_)) return;
     AsOfApplied applied;
     std::vector<ARINVRECRecord> links;
@@ -405,7 +416,7 @@ private:
   }
 
   void takeReceipt(const ARRCPTRecord& receipt, std::vector<Item>& items) {
-    if (!HistoryJobSelected(format_, lists_, receipt.JobID.view()) || !admits(receipt.JobID.view(), false)) return;
+    if (!HistoryJobSelected(format_, lists_, receipt.JobID.view()) || !admitsReceipt(receipt)) return;
     if (!accountSelected(receipt.ARAccount.view())) return;
     if (receipt.ProgressBillingReceipt == 1 ? !format_.PROGRESSBILLINGRECEIPTS
         : receipt.ProgressBillingReceipt == 0 ? !format_.INVOICERECEIPTS : false)
@@ -607,6 +618,7 @@ private:
   JobManagers managers_;
   std::string restrictedName_;
   bool customerUserDefined_ = false;
+  JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;
   std::string name_, nameInfo_, phone_, fax_, contact_;
   int counter_ = 1;

@@ -205,6 +205,30 @@ close
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// "Save and View" of a history format runs the history report into the
+// view's history tab: customer 3's posted invoices and receipts, whose
+// remaining total is the customer's balance (2,625.25), the same however
+// the list is sorted.
+TEST_F(AgingFormatForm, SaveAndViewOfAHistoryFormatOpensTheHistoryTab) {
+  Run r = run("UpdateARAgingLimits", 2, R"S(
+fetch ARLIMITS KEYLIMITID "12"
+select ?ARL:SELECTEDCUSTOMERS 3
+press ?EditCustomerList
+type ?LOC:VALUE "3"
+press ?AddValue
+press ?Close
+press ?SaveView
+window "AR Aging & History Report View"
+expect hidden ?AGINGTAB
+expect rows ?HISTORYLIST 14
+expect field ?TOTALREMAINING "2,625.25"
+header ?HISTORYLIST 9
+expect field ?TOTALREMAINING "2,625.25"
+close
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // Load Defaults clears the format but its title and number, deletes its
 // list rows, and keeps the state the form shows.
 TEST_F(AgingFormatForm, LoadDefaultsKeepsTitleAndStateAndDeletesTheListRows) {

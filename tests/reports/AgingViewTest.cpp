@@ -27,6 +27,8 @@
 #include "reports/aging/AgingViewSort.h"
 #include "reports/aging/AgingViewTotals.h"
 #include "reports/aging/BookkeepingExport.h"
+#include "reports/aging/HistoryViewRows.h"
+#include "reports/aging/HistoryViewSort.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/KorvaneProgram.h"
@@ -90,6 +92,7 @@ protected:
       while (IsOpen(*f)) CLOSE(*f);
     }
     AgingDetailQueue.clear();
+    HistoryDetailQueue.clear();
     AgingHistoryViewMode = ViewMode::Print;
     ReportFrameTest::TearDown();
   }
@@ -315,6 +318,104 @@ close
   EXPECT_TRUE(SendToWindowParameters.defaultFileName.ends_with("/Blenmar/AR Open As Of FP 17"))
       << SendToWindowParameters.defaultFileName;
   EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
+}
+
+HistoryViewRow historyRow(ULONG id, const char* table, ULONG ref, const char* number, ULONG period,
+                          const char* amount, const char* received, const char* remaining) {
+  HistoryViewRow r;
+  r.customerId = 7;
+  r.customerName = "Harbor Mills";
+  r.table = table;
+  r.ref = ref;
+  r.invRcptNo = number;
+  r.fiscalPeriod = period;
+  r.fpLabel = "P" + std::to_string(20 - period) + ".";
+  r.amount = money(amount);
+  r.received = money(received);
+  r.remaining = money(remaining);
+  r.recordId = id;
+  return r;
+}
+
+// A customer's history: a retention invoice part paid, a trade invoice, and
+// a receipt with a card fee applied in part.
+std::vector<HistoryViewRow> historyRows() {
+  std::vector<HistoryViewRow> rows = {
+      historyRow(1, "ARInv", 21, "Inv. 2001", 6, "0.00", "200.00", "300.00"),
+      historyRow(2, "ARInv", 22, "Inv. 2002", 4, "750.00", "0.00", "750.00"),
+      historyRow(3, "ARRcpt", 9, "Rcpt 9", 5, "-1030.00", "-630.00", "-400.00"),
+  };
+  rows[0].discRet = money("-500.00");
+  rows[0].drFlag = "R";
+  rows[2].checkNo = "5531";
+  return rows;
+}
+
+// A history run's rows open on the history tab with its own totals and
+// count; the aging tab is hidden and the limits tab shows the run's lines.
+TEST_F(AgingViewTest, AHistoryViewShowsTheHistoryRowsWithTheirTotals) {
+  AgingDetailQueue.clear();
+  HistoryDetailQueue = historyRows();
+  SendToWindowParameters = {};
+  ProcedureRunResult run = view(R"(
+window "AR Aging & History Report View"
+expect rows ?HISTORYLIST 3
+expect hidden ?AGINGTAB
+expect visible ?HISTORYLIST
+expect field ?TOTALAMOUNT "-280.00"
+expect field ?TOTALDISCRET "-500.00"
+expect field ?TOTALRECEIVED "-430.00"
+expect field ?TOTALREMAINING "650.00"
+expect field ?LOC:RECORDCOUNTDISPLAY "3 Records"
+expect rows ?LIMITLIST 2
+press ?SENDTOHISTORY
+expect message "SENDTO_WINDOW is not available"
+answer 1
+close
+)", ViewMode::History);
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
+  const SendToParameters& p = SendToWindowParameters;
+  EXPECT_EQ(p.listControl, "?HISTORYLIST");
+  EXPECT_EQ(p.heading, "AR History Listing");
+  EXPECT_EQ(p.totalledColumns, (std::vector<int>{9, 10, 12, 13}));
+  EXPECT_TRUE(p.defaultFileName.ends_with("/Blenmar/AR History Listing")) << p.defaultFileName;
+}
+
+// The history list sorts by its own columns ("Remaining" is its 13th, the
+// flag its 11th, which does not sort), and its totals stay; the
+// reprint takes the history rows' invoices in list order.
+TEST_F(AgingViewTest, TheHistoryListSortsByItsOwnColumnsAndReprintsItsInvoices) {
+  HistoryDetailQueue = historyRows();
+  ProcedureRunResult run = view(R"(
+header ?HISTORYLIST 13
+expect row ?HISTORYLIST 1 "Rcpt 9"
+header ?HISTORYLIST 13
+expect row ?HISTORYLIST 1 "Inv. 2002"
+header ?HISTORYLIST 11
+expect row ?HISTORYLIST 1 "Inv. 2002"
+expect field ?TOTALREMAINING "650.00"
+press ?PRINTINVOICES
+expect message "Are you sure?"
+answer "Yes"
+close
+)", ViewMode::History);
+  EXPECT_EQ(run.status, 0) << run.failure;
+  EXPECT_EQ(TagPtrQueue, (std::vector<LONG>{22, 21}));
+}
+
+TEST(HistoryViewSort, ColumnsSortByTheirOwnKeys) {
+  struct Case { int column; std::vector<ULONG> ascendingIds; };
+  for (Case c : {Case{7, {2, 3, 1}}, Case{9, {3, 1, 2}}, Case{12, {3, 2, 1}}, Case{13, {3, 1, 2}},
+                 Case{14, {1, 2, 3}}, Case{16, {3, 1, 2}}}) {
+    std::vector<HistoryViewRow> rows = historyRows();
+    SortHistoryRows(rows, c.column, true);
+    std::vector<ULONG> ids;
+    for (const HistoryViewRow& r : rows) ids.push_back(r.recordId);
+    EXPECT_EQ(ids, c.ascendingIds) << "column " << c.column;
+  }
+  EXPECT_FALSE(HistoryColumnSorts(HistoryViewFlagColumn));
+  EXPECT_TRUE(HistoryColumnSorts(AgingViewFlagColumn));
 }
 
 }  // namespace

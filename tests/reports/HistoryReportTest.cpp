@@ -12,6 +12,8 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/PRTIMHD.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
@@ -89,7 +91,8 @@ protected:
     ReportFrameTest::TearDown();
   }
   static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP};
+    return {&ARLIMITS, &LIMLIST,  &ARINV,    &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER,
+            &ARDETAIL, &USERFILE, &PREMP, &ARINVC, &PRTIMHD};
   }
   void reopen() {
     for (File* f : files()) {
@@ -245,6 +248,63 @@ TEST_F(HistoryReportTest, TheExampleCustomerPrintsCardFeesRetentionAndReceiptsAp
                               [](const std::string& l) { return l.rfind("|  Applied to Inv. 1001", 0) == 0; });
   ASSERT_NE(applied, lines.end());
   EXPECT_NE(std::prev(applied)->find("Rcpt. Ck# 5512"), std::string::npos) << "the line stands under its receipt";
+}
+
+// "Employee Commissions" prints an invoice's posted commission lines even
+// in summary layout, each with what became of it, and leaves the totals
+// alone; an unposted line does not print.
+TEST_F(HistoryReportTest, CommissionLinesTellEachCommissionsStateInEveryLayout) {
+  addExampleCustomer();
+  addFormat(everything(1));
+  ASSERT_EQ(runFormat(1), 1);
+  std::string totalsWithout = exportLines().back();
+  reopen();
+  CLEAR(PREMP);
+  PRE.EmployeeID = 4;
+  PRE.FullName = "Lena Ortiz";
+  ADD(PREMP);
+  CLEAR(PRTIMHD);
+  PRTH.TimesheetID = 9;
+  PRTH.BatchNo = "PR-0612";
+  ADD(PRTIMHD);
+  struct Row { ULONG id; BYTE posted, paid; const char *commission, *released, *selected; ULONG timesheet; };
+  for (Row r : {Row{1, 1, 1, "60.00", "60.00", "0", 0}, Row{2, 1, 0, "40.00", "0", "25.00", 9},
+                Row{3, 1, 0, "30.00", "12.00", "0", 0}, Row{4, 1, 0, "18.00", "0", "0", 0},
+                Row{5, 0, 0, "99.00", "0", "0", 0}}) {
+    CLEAR(ARINVC);
+    ARIC.COMMISSIONID = r.id;
+    ARIC.EmployeeID = 4;
+    ARIC.INVOICEID = 1001;
+    ARIC.InvoicePosted = r.posted;
+    ARIC.Paid = r.paid;
+    ARIC.COMMISSIONAMOUNT = money(r.commission);
+    ARIC.AmountReleased = money(r.released);
+    ARIC.AmountSelected = money(r.selected);
+    ARIC.TimesheetID = r.timesheet;
+    ADD(ARINVC);
+  }
+  ARLIMITSRecord f = everything(2);
+  f.REPORTFORMAT = "S";
+  f.CHANGEORDERS = 1;
+  addFormat(f);
+  ASSERT_EQ(runFormat(2), 1);
+  std::vector<std::vector<std::string>> commissions;
+  for (const std::string& line : exportLines()) {
+    std::vector<std::string> fields = splitFields(line);
+    if (fields.size() == 7 && fields[2] == "(4) Lena Ortiz") commissions.push_back(fields);
+  }
+  ASSERT_EQ(commissions.size(), 4u);
+  struct Shown { const char *label, *amount, *status; };
+  std::vector<Shown> expected = {{"Commissions:", "60.00", "Paid"},
+                                 {"", "25.00", "Selected for payment using timesheet in Batch PR-0612"},
+                                 {"", "12.00", "Ready to be paid on next paycheck run"},
+                                 {"", "18.00", "Unpaid"}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(commissions[i][1], expected[i].label) << i;
+    EXPECT_EQ(commissions[i][5], expected[i].amount) << i;
+    EXPECT_EQ(commissions[i][6], expected[i].status) << i;
+  }
+  EXPECT_EQ(exportLines().back(), totalsWithout) << "commissions add to no total";
 }
 
 // A customer's remaining total is the sum of its printed lines, a discount

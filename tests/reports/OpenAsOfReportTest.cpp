@@ -8,13 +8,17 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/GLFISCAL.h"
+#include "platform/dictionary/JCMANAGER.h"
+#include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -67,7 +71,9 @@ protected:
     AgingHistoryViewMode = ViewMode::Print;
     ReportFrameTest::TearDown();
   }
-  static std::vector<File*> files() { return {&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV, &ARRCPT, &ARINVREC, &ARRETREC}; }
+  static std::vector<File*> files() { return {&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV,     &ARRCPT, &ARINVREC,
+                                        &ARRETREC, &ARDETAIL, &USERFILE, &PREMP, &JCMANAGER};
+  }
   void reopen() {
     for (File* f : files()) {
       if (!IsOpen(*f)) OPEN(*f);
@@ -183,6 +189,59 @@ TEST_F(OpenAsOfReportTest, AtPeriodSixApplicationsTakeTheirReceiptsPeriodAndARep
     if (r.toJson().find("Receivables Open As Of Fiscal Period 6, 06/24") != std::string::npos) titled = true;
   }
   EXPECT_TRUE(titled) << "the view's title";
+}
+
+// A signed-on manager restricted to their jobs sees, of the job-less
+// documents, only finance-charge invoices (first line "FINANCE"): no other
+// job-less invoice and no job-less receipt; a job of theirs stays.
+TEST_F(OpenAsOfReportTest, ARestrictedManagerSeesTheirJobsAndJobLessFinanceChargesOnly) {
+  addExample();  // invoices 1, 2, 3 and receipt 1, all without a job
+  addInvoice(4, 0, 4, "25.00");
+  addInvoice(5, 0, 4, "60.00");
+  CLEAR(ARINV);
+  ARI.InvoiceID = 5;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ARI.JobID = "100";
+  PUT(ARINV);
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = 2;
+  ARR.CustomerID = 7;
+  ARR.Amount = money("50.00");
+  ARR.Posted = 1;
+  ARR.FPPosted = 5;
+  ADD(ARRCPT);
+  struct Line { ULONG id, invoice; const char* item; };
+  for (Line l : {Line{1, 4, "FINANCE"}, Line{2, 4, "PIPE"}, Line{3, 2, "PIPE"}}) {
+    CLEAR(ARDETAIL);
+    ARD.DETAILID = l.id;
+    ARD.INVOICEID = l.invoice;
+    ARD.ItemID = l.item;
+    ADD(ARDETAIL);
+  }
+  CLEAR(USERFILE);
+  USR.USERID = "DR";
+  USR.EmployeeID = 6;
+  USR.ManagerRestriction = "0";
+  ADD(USERFILE);
+  CLEAR(PREMP);
+  PRE.EmployeeID = 6;
+  PRE.ProjectManager = 1;
+  PRE.FullName = "Dana Reyes";
+  ADD(PREMP);
+  CLEAR(JCMANAGER);
+  JCM.JobID = "100";
+  JCM.EmployeeID = 6;
+  JCM.Role = "Foreman";
+  ADD(JCMANAGER);
+  addFormat(1, "D");
+  STRING<3> signedOn = UserID;
+  UserID = "DR";
+  AgingHistoryViewMode = ViewMode::OpenAsOf;
+  run(1);
+  UserID = signedOn;
+  std::vector<ULONG> refs;
+  for (const AgingViewRow& row : AgingDetailQueue) refs.push_back(row.ref);
+  EXPECT_EQ(refs, (std::vector<ULONG>{4, 5}));
 }
 
 // The printed run: its pages and export lines.
