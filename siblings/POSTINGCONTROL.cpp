@@ -1,4 +1,5 @@
-// POSTINGCONTROL: the posting engine's invoice posting (PostingEngine.h).
+// POSTINGCONTROL: the posting engine's invoice and receipt postings
+// (PostingEngine.h).
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -9,12 +10,17 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARRETRECB.h"
 #include "platform/runtime/Globals.h"
@@ -22,6 +28,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/CustomerBalance.h"
+#include "receivables/ReceiptPostingAmounts.h"
 #include "siblings/PostingEngine.h"
 
 namespace kv {
@@ -29,6 +36,7 @@ namespace kv {
 namespace POSTINGCONTROLInternal {
 
 constexpr BYTE InvoicePosting = 2;
+constexpr BYTE ReceiptPosting = 3;
 constexpr BYTE Posted = 99;
 
 thread_local LONG lastPostingNumber = 0;
@@ -261,14 +269,165 @@ private:
   std::set<ULONG> customers_;
 };
 
-File* const postingFiles[] = {&ARBATCH, &ARINVB, &ARDETB, &ARINVC, &ARINV, &ARDETAIL, &ARCUST, &ARRETRECB, &ARRETREC};
+class ReceiptPostingRun {
+public:
+  void run() {
+    for (long i = 1; i <= TAGQUE.Records(); ++i) {
+      TAGQUE.Get(i);
+      USHORT batch = static_cast<USHORT>(TAGQUE.ID);
+      for (ULONG receipt : batchReceipts(batch)) postReceipt(receipt);
+      stampBatch(batch);
+    }
+    for (ULONG customer : customers_) setCustomerFigures(customer);
+  }
 
-bool openFiles() {
-  for (File* file : postingFiles) {
+private:
+  // The receipt numbers of the batch, in the batch's key order.
+  static std::vector<ULONG> batchReceipts(USHORT batchID) {
+    std::vector<ULONG> numbers;
+    CLEAR(ARRCPTB);
+    ARRB.BATCHID = batchID;
+    SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
+    for (;;) {
+      NEXT(ARRCPTB);
+      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+      check("Getting ARRcptB");
+      if (ARRB.BATCHID != batchID) break;
+      numbers.push_back(ARRB.ReceiptNumber);
+    }
+    return numbers;
+  }
+
+  void postReceipt(ULONG number) {
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = number;
+    GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+    check("Getting ARRcptB");
+    CLEAR(ARRCPT);
+    copyByName(ARRCPTB, ARRCPT);
+    ARR.Posted = 1;
+    ARR.FPPosted = CurrentFiscalPeriod;
+    ADD(ARRCPT);
+    check("Adding ARRcpt");
+    if (ARRB.CUSTOMERID != 0) customers_.insert(ARRB.CUSTOMERID);
+    postLinks(number);
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = number;
+    GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+    check("Getting ARRcptB");
+    DELETE(ARRCPTB);
+    check("Deleting ARRcptB");
+  }
+
+  // Each link is copied to the posted file and posted onto its invoice.
+  void postLinks(ULONG receipt) {
+    CLEAR(ARINVREB);
+    ARIRB.ReceiptNumber = receipt;
+    SET(ARIRB.KEYRECEIPTNUMBER, ARIRB.KEYRECEIPTNUMBER);
+    std::vector<std::int64_t> positions;
+    for (;;) {
+      NEXT(ARINVREB);
+      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+      check("Getting ARInvReB");
+      if (ARIRB.ReceiptNumber != receipt) break;
+      positions.push_back(POSITION(ARINVREB));
+    }
+    for (std::int64_t position : positions) {
+      GET(ARINVREB, position);
+      check("Getting ARInvReB");
+      CLEAR(ARINVREC);
+      copyByName(ARINVREB, ARINVREC);
+      ARIR.FiscalPeriod = CurrentFiscalPeriod;
+      ADD(ARINVREC);
+      check("Adding ARInvRec");
+      postOntoInvoice(receipt);
+      DELETE(ARINVREB);
+      check("Deleting ARInvReB");
+    }
+  }
+
+  // The link in ARIRB joins the invoice's reconciled totals and leaves its
+  // pending ones; the invoice is no longer in process by the receipt.
+  // Write-offs and increases change the invoice in the ledger, which this
+  // posting does not reach: such a receipt stops the whole posting rather
+  // than post without them.
+  static void postOntoInvoice(ULONG receipt) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = ARIRB.InvoiceID;
+    GET(ARINV, ARI.KEYINVOICEID);
+    check("Getting ARInv " + std::to_string(ARIRB.InvoiceID));
+    bool heldByReceipt = ARI.CurrentReceipt == receipt;
+    if (heldByReceipt && Decimal(ARI.WriteOffThisReceipt) != Decimal()) {
+      throw PostingFailed{"Receipt " + std::to_string(receipt) + " writes off or increases invoice " +
+                          CLIP(ARI.InvoiceNo.view()) + ", which this posting cannot do."};
+    }
+    InvoiceReceiptTotals totals = PostLinkToInvoice(
+        {ARI.AmountReconciled, ARI.DiscountReconciled, ARI.RetentionReconciled, ARI.PendingPayments,
+         ARI.PendingDiscounts, ARI.PendingRetention},
+        {ARIRB.AmountReceived, ARIRB.DiscountTaken, ARIRB.RetentionReceived});
+    ARI.AmountReconciled = totals.amountReconciled;
+    ARI.DiscountReconciled = totals.discountReconciled;
+    ARI.RetentionReconciled = totals.retentionReconciled;
+    ARI.PendingPayments = totals.pendingPayments;
+    ARI.PendingDiscounts = totals.pendingDiscounts;
+    ARI.PendingRetention = totals.pendingRetention;
+    if (heldByReceipt) {
+      ARI.CurrentReceipt = 0;
+      ARI.ReceivedThisReceipt = Decimal();
+      ARI.DiscRetThisReceipt = Decimal();
+      ARI.ReceivedThisReceiptOld = Decimal();
+      ARI.DiscRetThisReceiptOld = Decimal();
+      ARI.WriteOffThisReceipt = Decimal();
+    }
+    PUT(ARINV);
+    check("Saving ARInv");
+  }
+
+  static void stampBatch(USHORT batchID) {
+    CLEAR(ARBATCHR);
+    ARBR.BATCHID = batchID;
+    GET(ARBATCHR, ARBR.KEYBATCHID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+    check("Getting ARBatchR");
+    ARBR.DATELASTPOSTING = TODAY();
+    PUT(ARBATCHR);
+    check("Saving ARBatchR");
+  }
+
+  static void setCustomerFigures(ULONG customer) {
+    std::optional<ARValues> values = CalcARValues(customer, 0);
+    if (!values) check("Getting the balance of customer " + std::to_string(customer));
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+    check("Getting ARCust");
+    ARC.CurrentBalance = values->balance;
+    ARC.AmountLastPayment = values->lastReceiptAmount;
+    ARC.DateLastPayment = values->lastReceiptDate;
+    PUT(ARCUST);
+    check("Saving ARCust");
+  }
+
+  std::set<ULONG> customers_;
+};
+
+File* const invoicePostingFiles[] = {&ARBATCH, &ARINVB,   &ARDETB,    &ARINVC,   &ARINV,
+                                     &ARDETAIL, &ARCUST, &ARRETRECB, &ARRETREC};
+// CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
+// connection, so that it sees what the posting has written.
+File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT, &ARINVREC, &ARINV, &ARCUST};
+
+// The files a posting makes when the company has none yet.
+bool madeWhenMissing(const File* file) {
+  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC;
+}
+
+bool openFiles(std::span<File* const> files) {
+  for (File* file : files) {
     if (IsOpen(*file)) continue;
     OPEN(*file);
-    // The retention files exist once a retention billing has been made.
-    if (ERRORCODE() == ErrorCode::FileNotFound && (file == &ARRETRECB || file == &ARRETREC)) {
+    if (ERRORCODE() == ErrorCode::FileNotFound && madeWhenMissing(file)) {
       CREATE(*file);
       if (ERRORCODE() == 0) OPEN(*file);
     }
@@ -280,32 +439,57 @@ bool openFiles() {
   return true;
 }
 
-void postInvoices() {
-  LOGOUT(5, std::span<File* const>(postingFiles));
+// Runs `run` in one transaction over `files`; true once committed. A
+// failure is told and leaves the files as they were.
+template <typename Run>
+bool postInOneTransaction(std::span<File* const> files, Run& run) {
+  LOGOUT(5, files);
   if (ERRORCODE() != 0) {
     MESSAGE(ERROR() + " Starting the posting|Nothing was posted.", "Posting Not Done", Icon::Hand);
-    return;
+    return false;
   }
-  InvoicePostingRun run;
   try {
     run.run();
   } catch (const PostingFailed& failed) {
     ROLLBACK();
     MESSAGE(failed.what + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
-    return;
+    return false;
   } catch (const std::exception& failed) {
     // A copied value that does not fit its posted field.
     ROLLBACK();
     MESSAGE(std::string(failed.what()) + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
-    return;
+    return false;
   }
   COMMIT();
   if (ERRORCODE() != 0) {
     MESSAGE(ERROR() + " Committing the posting|Nothing was posted.", "Posting Not Done", Icon::Hand);
-    return;
+    return false;
   }
+  return true;
+}
+
+void postInvoices() {
+  InvoicePostingRun run;
+  if (!postInOneTransaction(invoicePostingFiles, run)) return;
   lastPostingNumber = run.number();
   POSTTYPE = Posted;
+}
+
+void postReceipts() {
+  ReceiptPostingRun run;
+  if (postInOneTransaction(receiptPostingFiles, run)) POSTTYPE = Posted;
+}
+
+// Opens what `files` needs, runs `post` and closes again what it opened.
+void withFilesOpen(std::span<File* const> files, void (*post)()) {
+  std::vector<File*> opened;
+  for (File* file : files) {
+    if (!IsOpen(*file)) opened.push_back(file);
+  }
+  if (openFiles(files)) post();
+  for (File* file : opened) {
+    if (IsOpen(*file)) CLOSE(*file);
+  }
 }
 
 }  // namespace POSTINGCONTROLInternal
@@ -314,15 +498,8 @@ LONG LastPostingNumber() { return POSTINGCONTROLInternal::lastPostingNumber; }
 
 void POSTINGCONTROL() {
   using namespace POSTINGCONTROLInternal;
-  if (POSTTYPE != InvoicePosting) return;
-  std::vector<File*> opened;
-  for (File* file : postingFiles) {
-    if (!IsOpen(*file)) opened.push_back(file);
-  }
-  if (openFiles()) postInvoices();
-  for (File* file : opened) {
-    if (IsOpen(*file)) CLOSE(*file);
-  }
+  if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, postInvoices);
+  else if (POSTTYPE == ReceiptPosting) withFilesOpen(receiptPostingFiles, postReceipts);
 }
 
 KV_INTERNAL_PROCEDURE(POSTINGCONTROL);

@@ -1,8 +1,8 @@
 // The posting engine of ZUNMISC, as far as this library relies on it.
 //
 // POSTINGCONTROL posts the batches whose IDs are in TAGQUE, of the kind
-// POSTTYPE names, and answers POSTTYPE 99 when they are posted. Only the
-// invoice kind (2) is carried out here: every unposted invoice of a tagged
+// POSTTYPE names, and answers POSTTYPE 99 when they are posted. Of the
+// invoice kind (2): every unposted invoice of a tagged
 // batch is copied into its posted twin (ARINVB to ARINV, ARDETB to
 // ARDETAIL, its ARINVC rows marked posted, its retention shares ARRETRECB
 // to ARRETREC), stamped Posted 1 with one
@@ -14,6 +14,15 @@
 // ID when it is posted unless a posted invoice already has it. All of it is
 // one transaction: any failure is told, undoes everything and leaves
 // POSTTYPE as it was. Ledger entries are not made here.
+//
+// The receipt kind (3) posts every receipt of a tagged receipt batch in
+// the same one-transaction way: ARRCPTB to ARRCPT (Posted 1, fiscal period
+// CurrentFiscalPeriod), its links ARINVREB to ARINVREC, each link posted
+// onto its invoice (PostLinkToInvoice) and the invoice's in-process marks
+// cleared when it was held by that receipt; the batch's DATELASTPOSTING
+// becomes today, each customer's CurrentBalance, AmountLastPayment and
+// DateLastPayment what CalcARValues works out, and the unposted rows go. A
+// receipt that writes off or increases an invoice refuses the posting.
 //
 // PREPOSTBACKUP copies the company's database, as it stands, to
 // "PrePost.db" in the data folder (SQLite's online backup) and tells a
