@@ -37,6 +37,10 @@ namespace DemoInvoiceLinesInternal {
 
 constexpr ULONG InvoiceID = 2;
 constexpr const char* OwnerKind = "ARInvB";  // notes and attachments of an unposted invoice
+constexpr ULONG LastLineBefore = 4;           // the invoice's line set, after which the new lines go
+// Commission rows are numbered apart from those the forms number one
+// above the highest.
+constexpr ULONG FirstCommissionID = 2601;
 
 Decimal number(const char* text) { return *Decimal::parse(text); }
 
@@ -93,11 +97,11 @@ bool putInvoice(DemoContext& demo) {
 
 // The line as the line form saves a relieving item line; its quantity is
 // committed as the invoice form commits it on saving.
-bool addItemLine(const DemoItemLine& l, Decimal& subtotal, DemoContext& demo) {
+bool addItemLine(const DemoItemLine& l, ULONG sequenceNo, Decimal& subtotal, DemoContext& demo) {
   CLEAR(ARDETB);
   ARDB.DETAILID = l.detailID;
   ARDB.INVOICEID = InvoiceID;
-  ARDB.SEQUENCENO = l.detailID;
+  ARDB.SEQUENCENO = sequenceNo;
   ARDB.ItemID = l.item;
   ARDB.Description = l.description;
   ARDB.UnitName = l.unit;
@@ -182,16 +186,28 @@ std::string serialText() {
   return text;
 }
 
+// Each line goes right after the one before it, as the invoice form adds
+// it: the lines of the invoices after this one move down the file's order.
 bool addLines(Decimal& subtotal, DemoContext& demo) {
   File* files[] = {&ARDETB, &INITEM, &INMASTER, &INPURCH};
-  for (File* f : files) {
-    OPEN(*f);
-    if (ERRORCODE() != 0) return fail(*f, demo);
-  }
+  auto openFiles = [&] {
+    for (File* f : files) {
+      OPEN(*f);
+      if (ERRORCODE() != 0) return fail(*f, demo);
+    }
+    return true;
+  };
+  auto closeFiles = [&] {
+    for (File* f : files) CLOSE(*f);
+  };
+  ULONG concreteNo = SequenceNoForNewLine(InvoiceID, LastLineBefore);
+  bool added = concreteNo != 0 && openFiles() && addItemLine(concreteLine, concreteNo, subtotal, demo);
+  closeFiles();
+  ULONG heatPumpNo = added ? SequenceNoForNewLine(InvoiceID, concreteLine.detailID) : 0;
   Decimal units(static_cast<long long>(std::size(heldSerials)));
-  bool added = addItemLine(concreteLine, subtotal, demo) && receiveUnits(heatPumpLine, units, demo) &&
-               addItemLine(heatPumpLine, subtotal, demo) && holdUnits(heatPumpLine, demo);
-  for (File* f : files) CLOSE(*f);
+  added = heatPumpNo != 0 && openFiles() && receiveUnits(heatPumpLine, units, demo) &&
+          addItemLine(heatPumpLine, heatPumpNo, subtotal, demo) && holdUnits(heatPumpLine, demo);
+  closeFiles();
   return added && AddSerialNumberLine(InvoiceID, heatPumpLine.detailID, serialText());
 }
 
@@ -216,12 +232,10 @@ bool makeCommissions(DemoContext& demo) {
   OPEN(ARINVC);
   if (ERRORCODE() != 0) return fail(ARINVC, demo);
   bool added = true;
-  ULONG id = 0;
-  SET(ARINVC);
-  for (NEXT(ARINVC); ERRORCODE() == 0; NEXT(ARINVC)) id = std::max<ULONG>(id, ARIC.COMMISSIONID);
+  ULONG id = FirstCommissionID;
   for (const DemoCommission& c : commissions) {
     CLEAR(ARINVC);
-    ARIC.COMMISSIONID = ++id;
+    ARIC.COMMISSIONID = id++;
     ARIC.EmployeeID = c.employee;
     ARIC.INVOICEID = InvoiceID;
     ARIC.COMMISSIONABLE = ARIB.COMMISSIONABLEAMOUNT;
