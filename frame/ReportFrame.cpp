@@ -92,6 +92,8 @@ int ReportFrame::Run() {
   std::filesystem::path folder = std::filesystem::current_path();
   response_ = 2;
   report_ = std::make_unique<Report>(Module, "P" + std::to_string(Number) + "$REPORT");
+  // Pages that are never shown nor printed need not be drawn.
+  report_->drawsPages = !KeepsPagesUnshown;
   if (Start()) {
     SavedPrinterSettings savedPrinter;
     PrinterSettings printer = CurrentPrinterSettings();
@@ -362,8 +364,10 @@ void ReportFrame::output() {
     ReportPdfRequest = 1;
     return;
   }
+  // A run for an on-screen view draws no pages: having made its report is
+  // all it has to show.
+  if (KeepsPagesUnshown && reportOpened_ && showable) return;
   if (!pages_.empty() && showable) {
-    if (KeepsPagesUnshown) return;
     if (previewing_) preview();
     else printDirectly();
   } else if (showable) {

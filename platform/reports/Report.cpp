@@ -477,6 +477,10 @@ void Report::drawString(const ReportControl& c, int x, int y) {
 }
 
 void Report::drawBand(ReportControl& b, int originX, int originY) {
+  if (!drawsPages) {
+    drawings_[static_cast<std::size_t>(b.number())].clear();
+    return;
+  }
   for (const auto& c : controls_) {
     if (c->isBand() || c->hidden || bandOf(*c) != b.number()) continue;
     drawControl(*c, originX, originY);
@@ -508,6 +512,11 @@ void Report::startPage() {
 void Report::endPage() {
   if (!canvas_) return;
   drawPageBands(ControlType::Footer);
+  if (!drawsPages) {
+    canvas_.reset();
+    if (nextPageNumber_ == pageNumber_) nextPageNumber_ = pageNumber_ + 1;
+    return;
+  }
   std::string file = namer_ ? namer_(static_cast<int>(pageFiles_.size()) + 1) : std::string();
   std::string error;
   if (file.empty()) {

@@ -91,7 +91,7 @@ TEST_P(Drops, MoveTheChosenInvoicesOrNothing) {
   Run r = list(script + "expect rows ?BROWSE:4 2\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARINVB"), "BatchNo"), c.batches);
-  EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
+  EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "2", "2", "2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST_F(BatchDragTest, ACtrlDropCopiesTheInvoiceWithItsNotesAndAttachments) {
   EXPECT_EQ(column(invoices, "InvoiceID"), (std::vector<std::string>{"1", "2", "3", "4"}));
   EXPECT_EQ(column(invoices, "BatchNo"), (std::vector<std::string>{"1", "1", "1", "2"}));
   EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"),
-            (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "4", "4"}));
+            (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "2", "2", "2", "4", "4"}));
   std::string notes = dump("NOTES");
   EXPECT_EQ(column(notes, "EntityID").back(), "4");
   EXPECT_EQ(column(notes, "NOTE").back(), "Call before delivery");

@@ -140,8 +140,10 @@ TEST_F(BatchListTest, OpeningRenumbersTheUnpostedLinesInTheirOrder) {
   Run r = list("close\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::string lines = dump("ARDETB");
-  EXPECT_EQ(column(lines, "DETAILID"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-  EXPECT_EQ(column(lines, "SEQUENCENO"), (std::vector<std::string>{"1", "3", "2", "5", "6", "4"}));
+  // The demo's lines 7 to 9 (invoice 2, numbered 5 to 7) keep their places
+  // among the others.
+  EXPECT_EQ(column(lines, "DETAILID"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(column(lines, "SEQUENCENO"), (std::vector<std::string>{"1", "5", "2", "8", "9", "7", "3", "4", "6"}));
 }
 
 TEST_F(BatchListTest, OpeningMakesBackupCopiesOfTheUnpostedFiles) {
@@ -293,7 +295,7 @@ popup "Move Selected"
   std::vector<std::string> expected =
       *c.refusal ? std::vector<std::string>{"1", "1", "1"} : std::vector<std::string>{"1", "2", "2"};
   EXPECT_EQ(column(invoices, "BatchNo"), expected);
-  EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
+  EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "2", "2", "2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -366,9 +368,12 @@ close
   EXPECT_EQ(column(invoices, "AIADRAW"), (std::vector<std::string>{"1", "0", "0", "0"}));
   EXPECT_EQ(column(invoices, "TaxTransactionCode"), (std::vector<std::string>{"DOC-1", "", "", ""}));
   std::string lines = dump("ARDETB");
-  EXPECT_EQ(column(lines, "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "4", "4"}));
-  EXPECT_EQ(column(lines, "SerialID"), (std::vector<std::string>{"41", "42", "0", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(column(lines, "INVOICEID"),
+            (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "2", "2", "2", "4", "4"}));
+  // The demo's heat pump line (invoice 2) holds serial unit 5.
+  EXPECT_EQ(column(lines, "SerialID"),
+            (std::vector<std::string>{"41", "42", "0", "0", "0", "0", "0", "5", "0", "0", "0"}));
+  EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 // Deleting the copy gives back only what the copy holds: the original keeps

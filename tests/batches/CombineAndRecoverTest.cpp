@@ -108,13 +108,14 @@ TEST_F(CombineAndRecoverTest, SavingTheCombinedInvoiceLeavesItAloneWithEveryLine
   EXPECT_EQ(column(invoices, "BatchNo"), (std::vector<std::string>{"1"}));
   EXPECT_EQ(column(invoices, "CustomerID"), (std::vector<std::string>{"4"}));
   std::string lines = dump("ARDETB");
-  EXPECT_EQ(column(lines, "INVOICEID"), (std::vector<std::string>(6, "4")));
-  // The lines are copies in the originals' order: 1 and 2 of invoice 1, 3
-  // of invoice 2, then 4, 5 and 6 of invoice 3.
+  EXPECT_EQ(column(lines, "INVOICEID"), (std::vector<std::string>(9, "4")));
+  // The lines are copies in the originals' order: 1 and 2 of invoice 1, 3,
+  // 7, 8 and 9 of invoice 2, then 4, 5 and 6 of invoice 3.
   EXPECT_EQ(column(lines, "Description"),
             (std::vector<std::string>{"Rebar #4 Grade 60 x 20 ft", "Concrete placing and finishing (hours)",
-                                      "Copper Tube Type L 3/4 in x 20 ft", "Line Set 3/8 x 3/4 in x 50 ft Insulated",
-                                      "Service call, pump controls", ""}));
+                                      "Copper Tube Type L 3/4 in x 20 ft", "Concrete Mix 80 lb Bag",
+                                      "Heat Pump 3 Ton 16 SEER Condensing Unit", "",
+                                      "Line Set 3/8 x 3/4 in x 50 ft Insulated", "Service call, pump controls", ""}));
   EXPECT_EQ(column(dump("NOTES"), "EntityID").back(), "4") << "the note of invoice 2 follows it";
 }
 

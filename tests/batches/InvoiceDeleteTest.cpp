@@ -122,7 +122,7 @@ TEST_F(InvoiceDeleteTest, AnsweringNoOrAFailedWriteLeavesTheInvoiceAndItsSources
   ClearFaults();
   EXPECT_NE(failed.result.status, 0);
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID"), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 6u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 9u);
   EXPECT_EQ(committed("CU-L-075"), copperBefore);
   EXPECT_EQ(column(dump("USERLOG"), "Action").size(), 0u);
 }

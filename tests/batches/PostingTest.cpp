@@ -291,7 +291,7 @@ TEST_F(PostingTest, ARepeatingMonthlyBatchKeepsItsInvoicesAndRollsThemToTheMonth
   EXPECT_EQ(column(unposted, "DISCOUNTEXPIRES").at(0), "0");
   std::vector<std::string> rows = posted({"996"});
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 6u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 9u);
 }
 
 TEST_F(PostingTest, AFailedWriteOfTheEngineUndoesTheWholePostingAndClearsTheTask) {
@@ -300,7 +300,7 @@ TEST_F(PostingTest, AFailedWriteOfTheEngineUndoesTheWholePostingAndClearsTheTask
   Run r = post("expect message \"Nothing was posted.\"\nanswer 1\n");
   EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
-  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 6u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 9u);
   EXPECT_EQ(balanceOf(9), before);
   EXPECT_EQ(task("JD"), "");
   // The failed write fails the run, as every failed write does.

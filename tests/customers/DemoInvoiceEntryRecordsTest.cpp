@@ -115,7 +115,8 @@ TEST_F(DemoInvoiceEntryRecords, StockStandsInKnownAreasAndItsCommittedQuantities
   ASSERT_FALSE(units.empty());
   for (DumpRow& u : units) {
     EXPECT_TRUE(serialised.count(u["ItemID"])) << u["SerialNo"];
-    EXPECT_EQ(u["Status"], "") << u["SerialNo"];
+    // Free, or held by an unposted invoice line (which line: DemoInvoiceLinesTest).
+    EXPECT_TRUE(u["Status"].empty() || u["Status"] == "I") << u["SerialNo"];
   }
   std::set<std::string> itemIDs = asSet(column("INMASTER", "ItemID"));
   for (DumpRow& c : dump("INASMBLY")) EXPECT_TRUE(itemIDs.count(c["ComponentID"])) << c["ComponentID"];

@@ -28,7 +28,9 @@ protected:
     return run(2, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"3\"\nselect ?SHEET1 5\n" + steps);
   }
 
-  std::vector<DumpRow> attachments() { return dump("IMAGES", "IMG:Type='ARInvB'"); }
+  // The attachments of invoice 3, the one these tests work on (the demo
+  // attaches a ticket to another).
+  std::vector<DumpRow> attachments() { return dump("IMAGES", "IMG:Type='ARInvB' AND IMG:NUMERICID=3"); }
 };
 
 TEST(InvoiceAttachmentRules, TheCaptionIsTheFileOrTheInvoiceAndItsCustomer) {

@@ -102,7 +102,7 @@ fetch ARBATCH KEYBATCHID "1"
 fetch ARINVB KEYINVOICEID "2"
 window "Viewing a Trade Invoice in Batch (1) Trade invoices"
 expect hidden ?OK
-expect rows ?LINEITEMLIST 2
+expect rows ?LINEITEMLIST 5
 close
 expect closed 2
 )script");
@@ -134,7 +134,7 @@ expect closed 2
   ASSERT_EQ(units.size(), 2u);
   EXPECT_EQ(units[0]["Status"] + "|" + units[0]["DetailID"] + "|" + units[0]["Quantity"], "|0|0.0000");
   EXPECT_EQ(units[1]["Status"] + "|" + units[1]["DetailID"] + "|" + units[1]["Quantity"], "I|7|1.0000");
-  std::vector<DumpRow> attachments = dump("IMAGES", "IMG:Type='ARInvB'");
+  std::vector<DumpRow> attachments = dump("IMAGES", "IMG:Type='ARInvB' AND IMG:RECORDID >= 900");
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0]["NUMERICID"], "3");
   EXPECT_FALSE(std::filesystem::exists(StoredAttachment(900)));

@@ -106,7 +106,7 @@ expect closed 1
 TEST_F(AddressAndNotesReports, AnOwnerWithoutNotesPrintsNothing) {
   Run r = run("LimitPrintNotes", 0, R"(global JOBFIELD "ARInvB"
 global REPORTFILTER "1"
-expect message "excluded all 4 records"
+expect message "excluded all 5 records"
 answer 1
 expect closed 2
 )");

@@ -7,7 +7,8 @@
 namespace kv::testing {
 namespace {
 
-// The demo company's notes: 1 and 2 of customer 1, 3 of customer 4, 4 of customer 9.
+// The demo company's notes: 1 and 2 of customer 1, 3 of customer 4, 4 of customer 9,
+// 5 of invoice 2.
 struct NoteRow {
   ULONG id;
   std::string owner;  // kind and identifier
@@ -57,8 +58,8 @@ expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::vector<NoteRow> rows = notes();
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows.back(), (NoteRow{5, "ARCust 4", "Retainage", "Hold 10% until the punch list is done.", "JD", Today(), 1}));
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows.back(), (NoteRow{6, "ARCust 4", "Retainage", "Hold 10% until the punch list is done.", "JD", Today(), 1}));
 }
 
 // The owner of a new note is taken as the caller gives it, whatever note the
@@ -72,7 +73,7 @@ press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(note(5).owner, "ARInvB 1207");
+  EXPECT_EQ(note(6).owner, "ARInvB 1207");
   EXPECT_EQ(note(4).owner, "ARCust 9");
 }
 
@@ -113,30 +114,30 @@ expect field ?NOTE:HEADING "Collections"
 type ?NOTE:HEADING "Collections call"
 press ?OK
 expect closed 1
-)", 4, "Collections call", 1},
+)", 5, "Collections call", 1},
         RequestCase{"Delete", 3, R"(fetch NOTES KEYRECORDID "3"
 window "Deleting a Note"
 press ?OK
 expect message "delete"
 answer 1
 expect closed 1
-)", 3, "", 1},
+)", 4, "", 1},
         RequestCase{"DeleteRefused", 3, R"(fetch NOTES KEYRECORDID "3"
 press ?OK
 expect message "delete"
 answer 64
 expect closed 2
-)", 4, "Collections", 2},
+)", 5, "Collections", 2},
         RequestCase{"ChangeCancelled", 2, R"(fetch NOTES KEYRECORDID "3"
 type ?NOTE:HEADING "Something else"
 press ?CANCEL
 expect closed 2
-)", 4, "Collections", 2},
+)", 5, "Collections", 2},
         RequestCase{"ViewWritesNothing", 6, R"(fetch NOTES KEYRECORDID "3"
 window "View Record"
 press ?OK
 expect closed 2
-)", 4, "Collections", 2}),
+)", 5, "Collections", 2}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,12 +26,12 @@ protected:
       ART.TOTALRATE = rate;
       add(ARTCODE);
     }
-    // Two signatures besides the demo's customer attachment.
-    for (auto [id, caption] : {std::pair{2u, "Dana Whitfield"}, {3u, "Carl Benson"}}) {
+    // Two signatures besides the demo's customer and invoice attachments.
+    for (auto [id, caption] : {std::pair{3u, "Dana Whitfield"}, {4u, "Carl Benson"}}) {
       CLEAR(IMAGES);
       IMG.RECORDID = id;
       IMG.Type = SignatureOwnerKind;
-      IMG.NUMERICID = id - 1;
+      IMG.NUMERICID = id - 2;
       IMG.CAPTION = caption;
       IMG.IMAGETYPE = "Bitmap";
       add(IMAGES);

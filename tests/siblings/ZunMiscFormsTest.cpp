@@ -111,7 +111,8 @@ expect closed 1
   ASSERT_EQ(changed.result.status, 0) << changed.result.failure;
   std::vector<std::string> captions;
   eachRecord(IMAGES, [&] { captions.push_back(CLIP(IMG.CAPTION.view())); });
-  EXPECT_EQ(captions, std::vector<std::string>{"Credit application 2026"});
+  // The demo's invoice attachment stands beside the customer's.
+  EXPECT_EQ(captions, (std::vector<std::string>{"Credit application 2026", "Invoice #997 to Customer (1) Abbott Mechanical Con"}));
 
   Run added = run("UpdateImages", 1, "expect closed 2\n");
   ASSERT_EQ(added.result.status, 0) << added.result.failure;
@@ -127,7 +128,7 @@ expect closed 1
   ASSERT_EQ(deleted.result.status, 0) << deleted.result.failure;
   captions.clear();
   eachRecord(IMAGES, [&] { captions.push_back(CLIP(IMG.CAPTION.view())); });
-  EXPECT_TRUE(captions.empty());
+  EXPECT_EQ(captions, std::vector<std::string>{"Invoice #997 to Customer (1) Abbott Mechanical Con"});
   EXPECT_FALSE(std::filesystem::exists(StoredAttachment(1)));
 }
 
