@@ -396,7 +396,8 @@ TEST_F(BatchListTest, DeletingACopyLeavesTheOriginalsSourcesAlone) {
     PUT(ARDETB);
   }
   CLOSE(ARDETB);
-  std::string committedBefore = dump("INLOC");
+  std::string invoicesBefore = dump("ARINVB"), linesBefore = dump("ARDETB");
+  std::string stockBefore = dump("INLOC"), unitsBefore = dump("INPURCH");
   Run r = list(R"S(
 select ?BROWSE:1 1
 rightclick ?BROWSE:1
@@ -413,16 +414,10 @@ expect rows ?BROWSE:1 0
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::string invoices = dump("ARINVB");
-  EXPECT_EQ(column(invoices, "InvoiceID"), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(column(invoices, "ORHID"), (std::vector<std::string>{"77", "0", "0"}));
-  EXPECT_EQ(column(invoices, "AIADRAW"), (std::vector<std::string>{"1", "0", "0"}));
-  EXPECT_EQ(column(invoices, "TaxTransactionCode"), (std::vector<std::string>{"DOC-1", "", ""}));
-  std::string lines = dump("ARDETB");
-  EXPECT_EQ(column(lines, "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
-  EXPECT_EQ(column(lines, "SerialID"), (std::vector<std::string>{"41", "42", "0", "0", "0", "0"}));
-  EXPECT_EQ(column(lines, "ORDID"), (std::vector<std::string>{"51", "52", "0", "0", "0", "0"}));
-  EXPECT_EQ(dump("INLOC"), committedBefore);
+  EXPECT_EQ(dump("ARINVB"), invoicesBefore);
+  EXPECT_EQ(dump("ARDETB"), linesBefore);
+  EXPECT_EQ(dump("INLOC"), stockBefore);
+  EXPECT_EQ(dump("INPURCH"), unitsBefore);
 }
 
 using EditByRefTest = BatchListTest;
