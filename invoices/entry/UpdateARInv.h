@@ -346,6 +346,7 @@ private:
   bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
   bool removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>& removed, std::string& failure);
   bool restoreLinesFromSnapshot(std::string& failure);
+  bool removeLinesOfUnstoredInvoice(std::string& failure);
   void storeColumnFormat();
   void showProcessingReminder();
 
