@@ -754,7 +754,7 @@ int UpdateARBillWindow::printLienWaiverPressed() {
 
 int UpdateARBillWindow::entryWizardSwitched() {
   WizardStep = 1;
-  QuickWindow["?BACK"].hidden = QuickWindow["?NEXT"].hidden = EntryWizard == 0;
+  applyWizardSwitch();
   return Level::Benign;
 }
 
