@@ -197,7 +197,7 @@ private:
   int invoiceDateCalendar();
   int dueDateCalendar();
   int paidDateCalendar();
-  bool pickDate(int field, LONG& date);
+  bool pickDate(int field, DATE& date);
   int percentCompleteAccepted();
   int totalBillingAccepted();
   int thisInvoiceAccepted();
