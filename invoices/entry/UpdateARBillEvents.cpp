@@ -87,8 +87,6 @@ int UpdateARBillWindow::TAKEWINDOWEVENT() {
     pressInsertOfCurrentTab();
     return Level::Notify;
   }
-  // The picture area grows with the window.
-  if (EVENT() == Event::Sized && HasAttachments && QuickWindow["?IMAGELIST"].selected > 0) showAttachmentPicture();
   return FrameWindowManager::TAKEWINDOWEVENT();
 }
 
@@ -119,7 +117,13 @@ int UpdateARBillWindow::TAKEEVENT() {
   if (EVENT() == Event::Accepted && !inAcceptAllPass()) {
     if (int level = takeAttachmentCommand(FIELD()); level >= 0) return level;
   }
-  return FrameWindowManager::TAKEEVENT();
+  int level = FrameWindowManager::TAKEEVENT();
+  // The picture area grows with the window: once the window's controls
+  // have taken their new places, the picture is fitted again.
+  if (EVENT() == Event::Sized && QuickWindow.isOpen() && QuickWindow["?IMAGELIST"].selected > 0) {
+    showAttachmentPicture();
+  }
+  return level;
 }
 
 int UpdateARBillWindow::TAKENEWSELECTION() {

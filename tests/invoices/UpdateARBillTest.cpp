@@ -12,6 +12,8 @@
 // are untaxed and no credit question comes.
 #include <fstream>
 
+#include "invoices/entry/UpdateARBill.h"
+#include "platform/ui/Window.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -325,6 +327,54 @@ TEST_F(BillingAttachments, ADeclinedDropOrDeleteChangesNothing) {
                                "press ?OK\nclose\nexpect closed 1\n");
     ASSERT_EQ(r.status, 0) << c[0] << r.err << r.trace;
     EXPECT_EQ(attachments().size(), c[0] == std::string("drop declined") ? 0u : 1u) << c[0];
+  }
+}
+
+// The billing form, run in this process, leaves the place of its
+// attachment picture when it closes.
+struct PictureAtClose {
+  int width = 0, height = 0;
+  bool regionShown = false;
+};
+PictureAtClose pictureAtClose;
+
+class PictureWatchedBillingForm : public UpdateARBillWindow {
+public:
+  PictureWatchedBillingForm(Window& window, NextTabStopClass& navigation)
+      : UpdateARBillWindow(window, navigation), w(window) {}
+  int Kill() override {
+    pictureAtClose = {w["?IMAGE"].width, w["?IMAGE"].height, !w["?IMAGEREGION"].hidden};
+    return UpdateARBillWindow::Kill();
+  }
+
+private:
+  Window& w;
+};
+
+void PictureWatchedBillingForm_() {
+  pictureAtClose = {};
+  NextTabStopClass navigation;
+  Window window("zunar$zunarinv", "P215$QUICKWINDOW");
+  PictureWatchedBillingForm form(window, navigation);
+  GLOBALRESPONSE = static_cast<BYTE>(form.Run());
+}
+
+// The picture keeps its proportions in the picture area, which follows the
+// window's height: a window sized lower fits the picture again, smaller.
+TEST_F(BillingAttachments, ThePictureIsFittedAgainWhenTheWindowIsSized) {
+  struct Case {
+    const char* sizing;
+    int width, height;
+  };
+  for (const Case& c : {Case{"", 250, 150}, Case{"resize 640 250\n", 166, 100}}) {
+    std::string failure = runHere(PictureWatchedBillingForm_, 1,
+                                  "global BILLINGKIND \"2\"\nfetch ARBATCH KEYBATCHID \"1\"\nselect ?SHEET1 4\n"
+                                  "press ?INSERTIMAGE\nfile \"" + file("Permit.pdf") + "\"\nexpect visible ?IMAGE\n" +
+                                  c.sizing + "close\nexpect closed 2\n");
+    EXPECT_EQ(failure, "") << c.sizing;
+    EXPECT_EQ(pictureAtClose.width, c.width) << c.sizing;
+    EXPECT_EQ(pictureAtClose.height, c.height) << c.sizing;
+    EXPECT_TRUE(pictureAtClose.regionShown) << c.sizing;
   }
 }
 
