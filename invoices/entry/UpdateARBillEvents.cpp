@@ -14,9 +14,7 @@ namespace kv {
 
 namespace UpdateARBillEventsInternal {
 
-constexpr int commissionTab = 3;
 constexpr int attachmentsTab = 4;
-constexpr int notesTab = 5;
 
 struct FieldButton {
   const char* field;
@@ -35,9 +33,13 @@ constexpr FieldButton dateCalendars[] = {
     {"?ARIB:PAIDDATE", "?POPCALENDAR:3"},
 };
 // The Add button of each tab's list that Insert presses.
-constexpr FieldButton insertButtons[] = {
-    {"?TAB3", "?INSERTCOMMISSION"},
-    {"?TAB5", "?INSERTNOTE"},
+struct TabButton {
+  int tab;
+  const char* button;
+};
+constexpr TabButton insertButtons[] = {
+    {3, "?INSERTCOMMISSION"},
+    {5, "?INSERTNOTE"},
 };
 
 }  // namespace UpdateARBillEventsInternal
@@ -94,11 +96,10 @@ int UpdateARBillWindow::TAKEWINDOWEVENT() {
 // tab, a note on the Notes tab.
 void UpdateARBillWindow::pressInsertOfCurrentTab() {
   using namespace UpdateARBillEventsInternal;
-  Control& sheet = QuickWindow["?SHEET1"];
-  for (const FieldButton& b : insertButtons) {
-    int tab = b.field == std::string_view("?TAB3") ? commissionTab : notesTab;
+  int shown = QuickWindow["?SHEET1"].selected;
+  for (const TabButton& b : insertButtons) {
     Control& button = QuickWindow[b.button];
-    if (sheet.selected == tab && !button.hidden && !button.disabled) POST(Event::Accepted, control(b.button));
+    if (shown == b.tab && !button.hidden && !button.disabled) POST(Event::Accepted, control(b.button));
   }
 }
 

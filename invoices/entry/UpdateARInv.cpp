@@ -561,6 +561,8 @@ void UpdateARInvWindow::insertTimeAndMaterialLine(const Decimal& amount) {
     std::string error = ERROR();
     ACCESS::ARDETB.CancelAutoInc();
     MESSAGE(error + " Inserting ARDetB");
+  } else {
+    PrimedLineID = ARDB.DETAILID;
   }
   ARDB = kept;
 }

@@ -1,7 +1,7 @@
 // The trade invoice form's window closing. An invoice that was not saved is
 // put back as it was: a new invoice gives back the serial numbers its lines
-// reserved and its attachments, and its lines go with the number it gives
-// back (the next new invoice takes that number); a changed invoice gets its lines back from
+// reserved, its attachments and the time-and-material line the form primed
+// it with; a changed invoice gets its lines back from
 // the copy the form took when it opened it, with the quantities they commit.
 // Each runs in one transaction, so that the invoice is put back whole or
 // not at all; a failure is told. A view changed nothing and puts nothing
@@ -92,7 +92,7 @@ void UpdateARInvWindow::putInvoiceBack() {
   std::string failure;
   bool done = Request == InsertRecord
                   ? releaseSerialNumbersOfNewInvoice(failure) && removeAttachmentsOfNewInvoice(removed, failure) &&
-                        removeLinesOfUnstoredInvoice(failure)
+                        removePrimedLine(failure)
                   : restoreLinesFromSnapshot(failure);
   if (done) {
     COMMIT();
@@ -190,31 +190,28 @@ bool UpdateARInvWindow::removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>&
   return done;
 }
 
-// A new invoice that is cancelled gives its reserved number back, so lines
-// left under it (the time-and-material line primed with it, lines the user
-// added) would belong to the next new invoice: they go with the number.
-bool UpdateARInvWindow::removeLinesOfUnstoredInvoice(std::string& failure) {
-  if (!HasReservedNumber(ARINVB)) return true;
+// The time-and-material line the form primed a new invoice with goes with
+// the cancelled invoice: left under the number the invoice gives back, it
+// would be the next new invoice's line.
+bool UpdateARInvWindow::removePrimedLine(std::string& failure) {
+  if (PrimedLineID == 0) return true;
   ARDETBRecord kept = ARDB;
+  CLEAR(ARDETB);
+  ARDB.DETAILID = PrimedLineID;
+  GET(ARDETB, ARDB.KEYDETAILID);
   bool done = true;
-  for (;;) {
-    CLEAR(ARDETB);
-    ARDB.INVOICEID = ARIB.InvoiceID;
-    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
-    NEXT(ARDETB);
-    if (ERRORCODE() != 0 || ARDB.INVOICEID != ARIB.InvoiceID) break;
+  if (ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID) {
     DELETE(ARDETB);
     if (ERRORCODE() != 0) {
       failure = ERROR() + " Deleting ARDetB";
       done = false;
-      break;
     }
-  }
-  if (done && ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+  } else if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
     failure = ERROR() + " Reading ARDetB";
     done = false;
   }
   ARDB = kept;
+  if (done) PrimedLineID = 0;
   return done;
 }
 
