@@ -63,6 +63,8 @@ thread_local std::vector<unsigned char> savedBilling;
 
 constexpr const char* setUpSection = "Blenmar Korvane";
 constexpr const char* wizardEntry = "ARBillingEntryWizard";
+constexpr int lastWizardStep = 3;
+constexpr const char* wizardGroups[lastWizardStep] = {"?GROUP1", "?GROUP2", "?SHEET1"};
 
 // The fields the history key restores from the last billing saved.
 constexpr const char* historyFields[] = {
@@ -96,12 +98,20 @@ bool UpdateARBillWindow::inAcceptAllPass() const { return QuickWindow.acceptingA
 
 bool UpdateARBillWindow::viewOnly() const { return OriginalRequest == ViewRecord; }
 
+// With the wizard on, a step opens its group: the customer, the billing
+// header, then the tab sheet on the billing's figures (its tab captions
+// stay normal).
 void UpdateARBillWindow::wizardToStep(int step) {
-  if (!EntryWizard) return;
+  using namespace UpdateARBillInternal;
+  if (!EntryWizard || !ShowWizardStep(QuickWindow, wizardGroups, step, lastWizardStep)) return;
   WizardStep = step;
-  // The customer and the header stand above the sheet; the figures are on
-  // its first shown tab.
-  if (step == 3) QuickWindow["?SHEET1"].selected = retentionBilling() ? 2 : 1;
+  if (step == lastWizardStep) QuickWindow["?SHEET1"].selected = retentionBilling() ? 2 : 1;
+}
+
+void UpdateARBillWindow::applyWizardSwitch() {
+  using namespace UpdateARBillInternal;
+  ShowWizardSwitch(QuickWindow, EntryWizard != 0, wizardGroups, "?TAB5", viewOnly());
+  if (EntryWizard) wizardToStep(WizardStep);
 }
 
 int UpdateARBillWindow::pickList(int number) {
@@ -161,6 +171,7 @@ int UpdateARBillWindow::Init() {
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;
   ChecksPassed = 0;
   showBillingControls();
+  applyWizardSwitch();
   setUpLists();
   showCustomerNames();
   SetUpNavigation(Navigation, {control("?OK")});
@@ -196,6 +207,10 @@ void UpdateARBillWindow::setUpWindowKits() {
   for (const char* lookup : {"?ENTEREDCUSTOMER", "?ARIB:JobID", "?ARIB:CheckingAccount"}) {
     QuickWindow[lookup].alerts.insert(KeyCode::F2);
   }
+  for (const char* date : {"?ARIB:INVOICEDATE", "?ARIB:DUEDATE", "?ARIB:PAIDDATE"}) AlertDateKeys(QuickWindow[date]);
+  QuickWindow["?PRINT"].alerts.insert(KeyCode::MouseRight);
+  QuickWindow.alert(KeyCode::Insert);
+  RememberPictureArea(QuickWindow);
   SetUpHelp(retentionBilling() ? "html/AR_Invoices.htm#ar_final_retention_billing"
                                : "html/AR_Invoices.htm#ar_progress_billing_screen");
   SetUpLetterCase({control("?ARIB:Description"), control("?ARIB:InvoiceNo"), control("?ARIB:PurchaseOrderID"),

@@ -4,8 +4,9 @@
 // calls (UpdateARBill.cpp), its lists with the in-place edit of the
 // retention to bill (UpdateARBillLists.cpp), the customer, job, header
 // fields and the billing arithmetic (UpdateARBillFields.cpp), retention
-// reconciliation (UpdateARBillRetention.cpp) and the save with the close
-// (UpdateARBillSave.cpp).
+// reconciliation (UpdateARBillRetention.cpp), the save with the close
+// (UpdateARBillSave.cpp), the keys, tabs and window events
+// (UpdateARBillEvents.cpp) and the attachments (UpdateARBillAttachments.cpp).
 //
 // A progress billing (ARIB:TYPE 2) bills a job by its percent complete; a
 // retention billing (type 3) bills the retention earlier posted invoices of
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/IMAGES.h"
@@ -47,6 +49,7 @@ struct RetentionRow {
   DECIMAL<15, 2> RetentionToBePosted;
   // Not shown.
   ULONG InvoiceID = 0;
+  ULONG ReadOrder = 0;  // the place the invoice was read in: shares are spread in that order
   std::vector<FieldRef> kvFields();
 };
 
@@ -100,8 +103,11 @@ public:
   void Reset(bool force = false) override;
   int TAKEACCEPTED() override;
   int TAKECLOSEEVENT() override;
+  int TAKEEVENT() override;
   int TAKEFIELDEVENT() override;
+  int TAKENEWSELECTION() override;
   int TAKESELECTED() override;
+  int TAKEWINDOWEVENT() override;
 
   bool SavedABilling() const { return SavedCount > 0; }
 
@@ -125,6 +131,7 @@ private:
   bool viewOnly() const;
   bool retentionBilling() const { return Kind == 3; }
   void wizardToStep(int step);
+  void applyWizardSwitch();
   int pickList(int number);
 
   // ---- lists (UpdateARBillLists.cpp) ----
@@ -142,6 +149,22 @@ private:
   int tagNotes(int how);
   int printNotesPressed();
   int standardMemoPressed();
+
+  // ---- keys, tabs and window events (UpdateARBillEvents.cpp) ----
+  bool takeDateKey(int field);
+  void pressInsertOfCurrentTab();
+  void sortByHeading(int list, int column);
+  void sortLists();
+
+  // ---- attachments (UpdateARBillAttachments.cpp) ----
+  int takeAttachmentCommand(int field);
+  void attachDroppedFiles(const std::string& dropId);
+  void attachChosenFiles();
+  void addAttachments(const std::vector<std::string>& files);
+  bool readSelectedAttachment();
+  void deleteAttachment();
+  void openAttachment();
+  void showAttachmentPicture();
 
   // ---- customer, job, header and billing figures (UpdateARBillFields.cpp) ----
   int takeFieldAccepted(int field);
@@ -174,7 +197,7 @@ private:
   int invoiceDateCalendar();
   int dueDateCalendar();
   int paidDateCalendar();
-  bool pickDate(int field, LONG& date);
+  bool pickDate(int field, DATE& date);
   int percentCompleteAccepted();
   int totalBillingAccepted();
   int thisInvoiceAccepted();
@@ -204,6 +227,7 @@ private:
   int percentOfRemainingAccepted();
   int retentionAmountAccepted();
   void showRetentionPercents();
+  std::vector<std::size_t> rowsInReadOrder() const;
   void setShares(const std::vector<Decimal>& shares);
   Decimal totalShares() const;
   bool writeRetentionShares();
@@ -277,6 +301,8 @@ private:
   Queue<BillAttachmentRow> AttachmentRows;
   Queue<BillNoteRow> NoteRows;
   bool HasAttachments = false;
+  bool AcceptsFileDrops = false;
+  HeadingSort RetentionSort, CommissionSort, AttachmentSort;
 };
 
 }  // namespace kv

@@ -544,30 +544,31 @@ void UpdateARBillWindow::dueDateFromTerms() {
   }
 }
 
-bool UpdateARBillWindow::pickDate(int field, LONG& date) {
+// The date chosen in the calendar becomes the field's date.
+bool UpdateARBillWindow::pickDate(int field, DATE& date) {
   Update();
   CALENDARCLASS calendar;
   bool chosen = !viewOnly() && calendar.Ask("Select a Date", date) == RequestCompleted;
-  if (chosen) DISPLAY(field);
+  if (chosen) {
+    date = calendar.SelectedDate;
+    DISPLAY(field);
+  }
   Reset();
   return chosen;
 }
 
 int UpdateARBillWindow::invoiceDateCalendar() {
-  LONG date = ARIB.INVOICEDATE;
-  if (pickDate(control("?ARIB:INVOICEDATE"), date)) ARIB.INVOICEDATE = date;
+  pickDate(control("?ARIB:INVOICEDATE"), ARIB.INVOICEDATE);
   return Level::Benign;
 }
 
 int UpdateARBillWindow::dueDateCalendar() {
-  LONG date = ARIB.DUEDATE;
-  if (pickDate(control("?ARIB:DUEDATE"), date)) ARIB.DUEDATE = date;
+  pickDate(control("?ARIB:DUEDATE"), ARIB.DUEDATE);
   return Level::Benign;
 }
 
 int UpdateARBillWindow::paidDateCalendar() {
-  LONG date = ARIB.PAIDDATE;
-  if (pickDate(control("?ARIB:PAIDDATE"), date)) ARIB.PAIDDATE = date;
+  pickDate(control("?ARIB:PAIDDATE"), ARIB.PAIDDATE);
   return Level::Benign;
 }
 
@@ -754,7 +755,7 @@ int UpdateARBillWindow::printLienWaiverPressed() {
 
 int UpdateARBillWindow::entryWizardSwitched() {
   WizardStep = 1;
-  QuickWindow["?BACK"].hidden = QuickWindow["?NEXT"].hidden = EntryWizard == 0;
+  applyWizardSwitch();
   return Level::Benign;
 }
 

@@ -90,6 +90,7 @@ void UpdateARBillWindow::Reset(bool force) {
   TOTALRETENTIONTOBEBILLED = totalShares();
   fillCommissionRow();
   showTabCaptions();
+  sortLists();
   FrameWindowManager::Reset(force);
 }
 

@@ -8,6 +8,8 @@
 // writes them (ARI:RetentionToBePosted and one ARRETRECB row per invoice)
 // in the billing's transaction. A typed amount is an amount: 0.25 bills
 // 0.25.
+#include <algorithm>
+
 #include "invoices/entry/UpdateARBill.h"
 
 #include "invoices/entry/UpdateARInvFieldRules.h"
@@ -49,7 +51,7 @@ Decimal unbilledOf(const ARINVRecord& invoice) {
 
 std::vector<FieldRef> RetentionRow::kvFields() {
   return {fieldRef(InvoiceNo),           fieldRef(InvoiceDate), fieldRef(Description), fieldRef(UnbilledRetention),
-          fieldRef(RetentionToBePosted), fieldRef(InvoiceID)};
+          fieldRef(RetentionToBePosted), fieldRef(InvoiceID),   fieldRef(ReadOrder)};
 }
 
 // The earlier invoices of the job and customer with retention left to bill.
@@ -73,6 +75,7 @@ void UpdateARBillWindow::loadRetentionShares(bool adding) {
     RetentionRows.UnbilledRetention = unbilled;
     RetentionRows.RetentionToBePosted = adding ? unbilled : Decimal(ARI.RetentionToBePosted);
     RetentionRows.InvoiceID = ARI.InvoiceID;
+    RetentionRows.ReadOrder = static_cast<ULONG>(RetentionRows.records() + 1);
     RetentionRows.Add();
     StoredShares[ARI.InvoiceID] = ARI.RetentionToBePosted;
     RemainingRetention += unbilled;
@@ -88,10 +91,23 @@ Decimal UpdateARBillWindow::totalShares() const {
   return total;
 }
 
+// The rows in the order the invoices were read, whatever column the list
+// is sorted by: a spread of an amount leaves its odd cent to the same
+// invoice however the user sorts the list.
+std::vector<std::size_t> UpdateARBillWindow::rowsInReadOrder() const {
+  std::vector<std::size_t> rows;
+  for (std::size_t r = 1; r <= RetentionRows.records(); ++r) rows.push_back(r);
+  std::sort(rows.begin(), rows.end(),
+            [&](std::size_t a, std::size_t b) { return RetentionRows.row(a).ReadOrder < RetentionRows.row(b).ReadOrder; });
+  return rows;
+}
+
+// The shares, in the order the invoices were read.
 void UpdateARBillWindow::setShares(const std::vector<Decimal>& shares) {
-  for (std::size_t r = 1; r <= RetentionRows.records() && r <= shares.size(); ++r) {
-    RetentionRows.Get(static_cast<long>(r));
-    RetentionRows.RetentionToBePosted = shares[r - 1];
+  std::vector<std::size_t> rows = rowsInReadOrder();
+  for (std::size_t i = 0; i < rows.size() && i < shares.size(); ++i) {
+    RetentionRows.Get(static_cast<long>(rows[i]));
+    RetentionRows.RetentionToBePosted = shares[i];
     RetentionRows.Put();
   }
   TOTALRETENTIONTOBEBILLED = totalShares();
@@ -144,7 +160,7 @@ int UpdateARBillWindow::retentionAmountAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
   Decimal amount = FINALRETENTIONBILLED;
   std::vector<Decimal> unbilled;
-  for (std::size_t r = 1; r <= RetentionRows.records(); ++r) unbilled.push_back(RetentionRows.row(r).UnbilledRetention);
+  for (std::size_t r : rowsInReadOrder()) unbilled.push_back(RetentionRows.row(r).UnbilledRetention);
   switch (ClassifyRetentionAmount(amount, RemainingRetention)) {
     case RetentionAmountCase::OverBilled:
       MESSAGE("You cannot bill more retention than there is |on the contract.", "Cannot Over Bill Retention",

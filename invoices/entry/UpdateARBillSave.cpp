@@ -64,22 +64,6 @@ int UpdateARBillWindow::TAKEACCEPTED() {
   return FrameWindowManager::TAKEACCEPTED();
 }
 
-// F2 presses the lookup beside the field.
-int UpdateARBillWindow::TAKEFIELDEVENT() {
-  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
-    int field = FIELD();
-    const char* button = field == control("?ENTEREDCUSTOMER")          ? "?CALLLOOKUP"
-                         : field == control("?ARIB:JOBID")             ? "?CALLLOOKUP:2"
-                         : field == control("?ARIB:CHECKINGACCOUNT")   ? "?CALLLOOKUP:3"
-                                                                       : nullptr;
-    if (button) {
-      POST(Event::Accepted, control(button));
-      return Level::Notify;
-    }
-  }
-  return FrameWindowManager::TAKEFIELDEVENT();
-}
-
 // A field gaining the focus: the name search of a typed customer, the job
 // left by a click, today for an empty date, the job's percent billed as
 // the percent complete.
@@ -419,7 +403,7 @@ void UpdateARBillWindow::removeAttachmentsOfNewBilling() {
 // its print saved: its amount and its shares agree.)
 void UpdateARBillWindow::putSharesBack() {
   std::vector<Decimal> stored;
-  for (std::size_t r = 1; r <= RetentionRows.records(); ++r) stored.push_back(StoredShares[RetentionRows.row(r).InvoiceID]);
+  for (std::size_t r : rowsInReadOrder()) stored.push_back(StoredShares[RetentionRows.row(r).InvoiceID]);
   setShares(stored);
   LOGOUT(UpdateARBillSaveInternal::saveLockWait, ARINV, ARRETRECB);
   if (ERRORCODE() != 0) {

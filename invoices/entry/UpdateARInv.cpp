@@ -16,6 +16,7 @@
 #include "customers/UpdateARCust.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
@@ -352,13 +353,7 @@ void UpdateARInvWindow::showDrawList() {
 
 // The designed place and size of the attachment picture, which its fit
 // keeps to.
-void UpdateARInvWindow::rememberPictureArea() {
-  const Control& area = QuickWindow["?IMAGE"];
-  GLO.IMAGEX = static_cast<SHORT>(area.x);
-  GLO.IMAGEY = static_cast<SHORT>(area.y);
-  GLO.IMAGEWIDTH = static_cast<SHORT>(area.width);
-  GLO.IMAGEHEIGHT = static_cast<SHORT>(area.height);
-}
+void UpdateARInvWindow::rememberPictureArea() { RememberPictureArea(QuickWindow); }
 
 // The user's own record says whether the attachments show; a user without
 // one sees none.
@@ -566,6 +561,8 @@ void UpdateARInvWindow::insertTimeAndMaterialLine(const Decimal& amount) {
     std::string error = ERROR();
     ACCESS::ARDETB.CancelAutoInc();
     MESSAGE(error + " Inserting ARDetB");
+  } else {
+    PrimedLineID = ARDB.DETAILID;
   }
   ARDB = kept;
 }

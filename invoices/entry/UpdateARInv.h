@@ -346,6 +346,7 @@ private:
   bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
   bool removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>& removed, std::string& failure);
   bool restoreLinesFromSnapshot(std::string& failure);
+  bool removePrimedLine(std::string& failure);
   void storeColumnFormat();
   void showProcessingReminder();
 
@@ -362,6 +363,7 @@ private:
   std::string NumberChangedTo;
   std::vector<unsigned char> LoadedRecord;  // the header as the form loaded it, for the activity log
   bool PutBack = false;                // the close has put the invoice back
+  ULONG PrimedLineID = 0;              // the time-and-material line a new invoice was primed with
   int SavedCount = 0;
 
   // ---- lists ----

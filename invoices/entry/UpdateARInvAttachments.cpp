@@ -4,7 +4,7 @@
 // sending the notes, and tagging them.
 #include "customers/UpdateARCustAttachments.h"
 #include "frame/ReadOnlyRefusal.h"
-#include "frame/RunFileWithShell.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -135,36 +135,17 @@ void UpdateARInvWindow::addAttachments(const std::vector<std::string>& files) {
   Reset();
 }
 
-// The record goes first and its stored copy after it: a copy that cannot
-// be removed is only a spare file, while a record without its copy would
-// be an attachment that cannot be opened.
 void UpdateARInvWindow::deleteAttachment() {
   if (viewOnly() || AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
-  if (MESSAGE("Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
-              Button::YES | Button::NO, Button::YES) != Button::YES) {
-    return;
-  }
-  if (ACCESS::IMAGES.Delete() != Level::Benign) return;
-  REMOVEIMAGEFILE();
+  if (!DeleteAttachmentAfterAsking()) return;
   AttachmentBrowse.Reset(true);
   POST(Event::NewSelection, control("?IMAGELIST"));
   Reset();
 }
 
-// Documents open in the desktop's program for them; any other file (a
-// program, a script, a web page) only when the user says so.
 void UpdateARInvWindow::openAttachment() {
   if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
-  EXTRACTIMAGEFILE();
-  std::string file = CLIP(PDFFILENAME.view());
-  if (file.empty()) return;
-  if (!OpensWithoutAsking(file) &&
-      MESSAGE("The attachment " + AttachedFileName(file) +
-                  " is not a document.|Opening it may start a program.  Do you want to open it?",
-              "Open Attachment?", Icon::Question, Button::YES | Button::NO, Button::NO) != Button::YES) {
-    return;
-  }
-  RunFileWithShell(&QuickWindow, file);
+  OpenAttachment(QuickWindow);
 }
 
 // ---- notes ----

@@ -1,6 +1,7 @@
 // The trade invoice form's window closing. An invoice that was not saved is
 // put back as it was: a new invoice gives back the serial numbers its lines
-// reserved and its attachments; a changed invoice gets its lines back from
+// reserved, its attachments and the time-and-material line the form primed
+// it with; a changed invoice gets its lines back from
 // the copy the form took when it opened it, with the quantities they commit.
 // Each runs in one transaction, so that the invoice is put back whole or
 // not at all; a failure is told. A view changed nothing and puts nothing
@@ -90,7 +91,8 @@ void UpdateARInvWindow::putInvoiceBack() {
   std::vector<IMAGESRecord> removed;
   std::string failure;
   bool done = Request == InsertRecord
-                  ? releaseSerialNumbersOfNewInvoice(failure) && removeAttachmentsOfNewInvoice(removed, failure)
+                  ? releaseSerialNumbersOfNewInvoice(failure) && removeAttachmentsOfNewInvoice(removed, failure) &&
+                        removePrimedLine(failure)
                   : restoreLinesFromSnapshot(failure);
   if (done) {
     COMMIT();
@@ -185,6 +187,31 @@ bool UpdateARInvWindow::removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>&
     done = false;
   }
   IMG = kept;
+  return done;
+}
+
+// The time-and-material line the form primed a new invoice with goes with
+// the cancelled invoice: left under the number the invoice gives back, it
+// would be the next new invoice's line.
+bool UpdateARInvWindow::removePrimedLine(std::string& failure) {
+  if (PrimedLineID == 0) return true;
+  ARDETBRecord kept = ARDB;
+  CLEAR(ARDETB);
+  ARDB.DETAILID = PrimedLineID;
+  GET(ARDETB, ARDB.KEYDETAILID);
+  bool done = true;
+  if (ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID) {
+    DELETE(ARDETB);
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Deleting ARDetB";
+      done = false;
+    }
+  } else if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
+    failure = ERROR() + " Reading ARDetB";
+    done = false;
+  }
+  ARDB = kept;
+  if (done) PrimedLineID = 0;
   return done;
 }
 

@@ -2,12 +2,11 @@
 // that gain the focus or a new selection, the keys of its fields, the
 // window's own events, and what follows every event (the serial-number
 // line, the repeated add, the close request, the bundle's lines).
-#include <algorithm>
-#include <filesystem>
 
 #include "customers/UpdateARCust.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/InvoiceLineOrder.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileErrors.h"
@@ -21,7 +20,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/ListHelpers.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/TermsDates.h"
@@ -60,17 +58,6 @@ constexpr const char* discountControls[] = {"?ARIB:DISCTERMS", "?ARIB:DISCTERMS:
                                             "?ARIB:DISCOUNTEXPIRES", "?ARIB:DISCOUNTEXPIRES:PROMPT", "?POPCALENDAR:4"};
 constexpr const char* retentionControls[] = {"?ARIB:RETENTIONRATE", "?ARIB:RETENTIONRATE:PROMPT", "?ARIB:RETENTION",
                                              "?ARIB:RETENTION:PROMPT"};
-
-// The picture a document kind shows in place of its contents.
-std::string pictureOfKind(std::string_view kind) {
-  static const std::pair<const char*, const char*> pictures[] = {
-      {"PDF", "~pdf.png"}, {"DOC", "~worddoc.png"}, {"XL", "~xldoc.png"},      {"PPT", "~ppdoc.png"},
-      {"TXT", "~textfile.png"}, {"WebPage", "~web.png"}, {"Other", "~OtherFile.png"}};
-  for (const auto& [k, picture] : pictures) {
-    if (kind == k) return picture;
-  }
-  return {};
-}
 
 // "Item A and Item B", "A, B, and C".
 std::string joinedItems(const std::vector<std::string>& items) {
@@ -264,52 +251,19 @@ void UpdateARInvWindow::chooseTab() {
   DISPLAY();
 }
 
-// The picture of the highlighted attachment: the document kind's picture,
-// the file itself, or the stored image extracted.
+// The picture of the highlighted attachment, fitted into the picture area.
 void UpdateARInvWindow::showAttachmentPicture() {
-  using namespace UpdateARInvEventsInternal;
   Control& picture = QuickWindow["?IMAGE"];
   picture.hidden = true;
   QuickWindow["?IMAGEREGION"].hidden = true;
   Update();
   if (AttachmentBrowse.Choice() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
-  std::string kind = CLIP(IMG.IMAGETYPE.view());
-  std::string shown = pictureOfKind(kind);
-  if (shown.empty()) {
-    std::string file = CLIP(IMG.FILENAME.view());
-    std::error_code error;
-    if (!file.empty() && std::filesystem::exists(file, error)) {
-      shown = file;
-    } else {
-      EXTRACTIMAGEFILE();
-      shown = PDFFILENAME.empty() ? std::string("~nophoto.gif") : CLIP(PDFFILENAME.view());
-    }
-  }
-  picture.text = shown;
+  picture.text = AttachmentPicture();
   picture.hidden = false;
   fitAttachmentPicture();
 }
 
-// The picture keeps its proportions inside the picture area, which grows
-// downwards with the window (300 units less than the window's height, plus
-// the area's designed height); the click region covers the picture. The
-// customer form's fit leaves 250 units, so the window is handed over 50
-// units shorter.
-void UpdateARInvWindow::fitAttachmentPicture() {
-  constexpr int marginBeyondCustomerForm = 50;
-  Control& picture = QuickWindow["?IMAGE"];
-  Control& region = QuickWindow["?IMAGEREGION"];
-  PreviewPlace area{GLO.IMAGEX, GLO.IMAGEY, GLO.IMAGEWIDTH, GLO.IMAGEHEIGHT};
-  PreviewPlace fitted =
-      FitPreview(QuickWindow.height - marginBeyondCustomerForm, area, picture.width, picture.height);
-  for (Control* c : {&picture, &region}) {
-    c->x = fitted.x;
-    c->y = fitted.y;
-    c->width = fitted.width;
-    c->height = fitted.height;
-  }
-  region.hidden = AttachmentBrowse.Choice() == 0;
-}
+void UpdateARInvWindow::fitAttachmentPicture() { FitAttachmentPicture(QuickWindow, AttachmentBrowse.Choice() != 0); }
 
 int UpdateARInvWindow::TAKEFIELDEVENT() {
   using namespace UpdateARInvEventsInternal;
@@ -333,11 +287,7 @@ int UpdateARInvWindow::TAKEFIELDEVENT() {
   return FrameWindowManager::TAKEFIELDEVENT();
 }
 
-void UpdateARInvWindow::alertDateKeys(int field) {
-  Control& date = QuickWindow[field];
-  date.alerts.insert(KeyCode::F2);
-  for (int key : DateKeys()) date.alerts.insert(key);
-}
+void UpdateARInvWindow::alertDateKeys(int field) { AlertDateKeys(QuickWindow[field]); }
 
 // F2 presses a date field's calendar button; the other date keys move the
 // date through the date editor.
@@ -348,32 +298,21 @@ bool UpdateARInvWindow::takeDateKey(int field) {
     if (field == control(d.field)) calendar = &d;
   }
   if (!calendar) return false;
-  int key = KEYCODE();
-  if (key == KeyCode::F2) {
-    POST(Event::Accepted, control(calendar->button));
-    return true;
-  }
-  const std::vector<int>& keys = DateKeys();
-  if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
   if (field == control("?ARIB:DISCOUNTEXPIRES")) {
-    ARIB.DISCOUNTEXPIRES = EDITDATE(ARIB.DISCOUNTEXPIRES, key);
-  } else {
-    DATE& date = field == control("?ARIB:INVOICEDATE") ? ARIB.INVOICEDATE
-                 : field == control("?ARIB:DUEDATE")   ? ARIB.DUEDATE
-                                                       : ARIB.PAIDDATE;
-    date = EDITDATE(date, key);
+    return TakeDateKey(QuickWindow, field, control(calendar->button), ARIB.DISCOUNTEXPIRES);
   }
-  DISPLAY(field);
-  return true;
+  DATE& date = field == control("?ARIB:INVOICEDATE") ? ARIB.INVOICEDATE
+               : field == control("?ARIB:DUEDATE")   ? ARIB.DUEDATE
+                                                     : ARIB.PAIDDATE;
+  LONG moved = date;
+  bool taken = TakeDateKey(QuickWindow, field, control(calendar->button), moved);
+  date = moved;
+  return taken;
 }
 
 // The right mouse button on "&Print Invoice": preview, print directly, or
 // nothing.
-void UpdateARInvWindow::printPopup() {
-  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
-  if (choice == 2) GLO.PRINTPREVIEW = 0;
-  if (choice == 1 || choice == 2) POST(Event::Accepted, control("?PRINT"));
-}
+void UpdateARInvWindow::printPopup() { PrintPopup(control("?PRINT")); }
 
 int UpdateARInvWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::OpenWindow && Request != InsertRecord) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');

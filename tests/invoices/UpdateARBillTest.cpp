@@ -10,6 +10,10 @@
 // and 6104 holding 6,000.00 and 4,000.00 of retention not yet billed. The
 // tests take customer 9's tax code and credit limit away, so that amounts
 // are untaxed and no credit question comes.
+#include <fstream>
+
+#include "invoices/entry/UpdateARBill.h"
+#include "platform/ui/Window.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -262,6 +266,242 @@ TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsThey
   EXPECT_EQ(dumpText("ARINV"), before);
   EXPECT_TRUE(dump("ARRETRECB").empty());
   EXPECT_TRUE(dump("ARINVB", "ARIB:TYPE=3").empty());
+}
+
+
+// ---- attachments ----
+
+class BillingAttachments : public BillingForm {
+protected:
+  std::string file(const std::string& name) {
+    std::filesystem::path path = root / "files" / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "contents of " << name << '\n';
+    return path.string();
+  }
+
+  std::vector<DumpRow> attachments() { return dump("IMAGES", "IMG:Type='ARInvB'"); }
+};
+
+// Files are taken by a drop only on the Attachments tab, asked about first;
+// one chosen in the dialog is not asked about. The picture shows the kind
+// of the highlighted one; Open hands it to the desktop; Delete asks and
+// takes the record and its stored copy. The save keeps what is left.
+TEST_F(BillingAttachments, FilesAreAttachedOpenedAndDeletedOnTheAttachmentsTab) {
+  std::string permit = file("Permit.pdf");
+  FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\n" +
+                             "drop ?ARIB:Description \"" + permit + "\"\n" +  // not on the Attachments tab: no question
+                             "select ?SHEET1 4\nexpect rows ?IMAGELIST 0\n" +
+                             "drop ?IMAGELIST \"" + permit + "\"\n" +
+                             "expect message \"Would you like to attach this file|to this invoice?\"\nanswer \"Yes\"\n" +
+                             "expect visible ?IMAGE\nexpect visible ?IMAGEREGION\n" +
+                             "press ?INSERTIMAGE\nfile \"" + file("Site.jpg") + "\"\nexpect rows ?IMAGELIST 2\n" +
+                             "select ?IMAGELIST 1\npress ?OPENIMAGE\n" +
+                             "press ?DELETEIMAGE\n" +
+                             "expect message \"Are you sure you want to delete the highlighted attachment?\"\n" +
+                             "answer \"Yes\"\nexpect rows ?IMAGELIST 1\nexpect row ?IMAGELIST 1 \"Site.jpg\"\n" +
+                             "press ?OK\nclose\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("\"kind\":\"open\""), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("Permit.pdf\"}"), std::string::npos) << r.trace;
+  std::vector<DumpRow> images = attachments();
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0]["NUMERICID"], "4");
+  EXPECT_EQ(images[0]["IMAGETYPE"], "Bitmap");
+  EXPECT_EQ(images[0]["CAPTION"], "Site.jpg");
+  EXPECT_TRUE(std::filesystem::exists(data / "Attachments" / images[0]["RECORDID"]));
+  EXPECT_EQ(field("ARINVB", newBilling, "TYPE"), "2");
+}
+
+TEST_F(BillingAttachments, ADeclinedDropOrDeleteChangesNothing) {
+  std::string drop = "drop ?IMAGELIST \"" + file("Permit.pdf") + "\"\n";
+  const std::string cases[][2] = {
+      {"drop declined", drop + "answer \"No\"\nexpect rows ?IMAGELIST 0\n"},
+      {"delete declined", drop + "answer \"Yes\"\nselect ?IMAGELIST 1\npress ?DELETEIMAGE\nanswer \"No\"\n" +
+                              "expect rows ?IMAGELIST 1\n"},
+  };
+  for (const auto& c : cases) {
+    sql("DELETE FROM Images WHERE Type = 'ARInvB'");
+    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nselect ?SHEET1 4\n" + c[1] +
+                               "press ?OK\nclose\nexpect closed 1\n");
+    ASSERT_EQ(r.status, 0) << c[0] << r.err << r.trace;
+    EXPECT_EQ(attachments().size(), c[0] == std::string("drop declined") ? 0u : 1u) << c[0];
+  }
+}
+
+// The billing form, run in this process, leaves the place of its
+// attachment picture when it closes.
+struct PictureAtClose {
+  int width = 0, height = 0;
+  bool regionShown = false;
+};
+PictureAtClose pictureAtClose;
+
+class PictureWatchedBillingForm : public UpdateARBillWindow {
+public:
+  PictureWatchedBillingForm(Window& window, NextTabStopClass& navigation)
+      : UpdateARBillWindow(window, navigation), w(window) {}
+  int Kill() override {
+    pictureAtClose = {w["?IMAGE"].width, w["?IMAGE"].height, !w["?IMAGEREGION"].hidden};
+    return UpdateARBillWindow::Kill();
+  }
+
+private:
+  Window& w;
+};
+
+void PictureWatchedBillingForm_() {
+  pictureAtClose = {};
+  NextTabStopClass navigation;
+  Window window("zunar$zunarinv", "P215$QUICKWINDOW");
+  PictureWatchedBillingForm form(window, navigation);
+  GLOBALRESPONSE = static_cast<BYTE>(form.Run());
+}
+
+// The picture keeps its proportions in the picture area, which follows the
+// window's height: a window sized lower fits the picture again, smaller.
+TEST_F(BillingAttachments, ThePictureIsFittedAgainWhenTheWindowIsSized) {
+  struct Case {
+    const char* sizing;
+    int width, height;
+  };
+  for (const Case& c : {Case{"", 250, 150}, Case{"resize 640 250\n", 166, 100}}) {
+    std::string failure = runHere(PictureWatchedBillingForm_, 1,
+                                  "global BILLINGKIND \"2\"\nfetch ARBATCH KEYBATCHID \"1\"\nselect ?SHEET1 4\n"
+                                  "press ?INSERTIMAGE\nfile \"" + file("Permit.pdf") + "\"\nexpect visible ?IMAGE\n" +
+                                  c.sizing + "close\nexpect closed 2\n");
+    EXPECT_EQ(failure, "") << c.sizing;
+    EXPECT_EQ(pictureAtClose.width, c.width) << c.sizing;
+    EXPECT_EQ(pictureAtClose.height, c.height) << c.sizing;
+    EXPECT_TRUE(pictureAtClose.regionShown) << c.sizing;
+  }
+}
+
+// ---- keys, popups and the wizard ----
+
+// The date editor's keys move a date, F2 opens its calendar; the keys of a
+// view move nothing.
+TEST_F(BillingForm, TheDateKeysMoveTheDatesAndF2OpensTheCalendar) {
+  struct Case {
+    const char* field;
+    const char* steps;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"?ARIB:INVOICEDATE", "key H\n", "01/31/26"},
+      {"?ARIB:INVOICEDATE", "key M\n", "01/01/26"},
+      {"?ARIB:INVOICEDATE", "key H\nkey T\n", "01/15/26"},
+      {"?ARIB:DUEDATE", "key F2\ncalendar \"2026-02-20\"\n", "02/20/26"},
+  };
+  for (const Case& c : cases) {
+    FormRun r = runBill(1, adding(2, "100800") + "focus " + c.field + "\n" + c.steps + "expect field " + c.field +
+                               " \"" + c.shown + "\"\nclose\nexpect closed 2\n");
+    EXPECT_EQ(r.status, 0) << c.field << " " << c.steps << r.err << r.trace;
+  }
+}
+
+// The right mouse button on Print offers the preview, a direct print or
+// nothing; the first two print (the demo company has no invoice format, so
+// the print driver says so), nothing prints nothing.
+TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
+  struct Case {
+    const char* choice;
+    bool prints;
+  };
+  for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
+    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    std::string printed = c.prints ? "expect message \"Invalid Invoice Format\"\nanswer 1\n" : "";
+    FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nrightclick ?PRINT\npopup " +
+                               c.choice + "\n" + printed + "press ?CANCEL\nexpect closed 2\n");
+    ASSERT_EQ(r.status, 0) << c.choice << r.err << r.trace;
+    EXPECT_NE(r.trace.find("\"items\":[\"&Preview the Report to Screen\",\"Print Report Directly to Default Printer\","
+                           "\"Cancel\"]"),
+              std::string::npos)
+        << r.trace;
+    EXPECT_EQ(r.trace.find("ARINVOICESERVER") != std::string::npos || r.trace.find("Invalid Invoice Format") !=
+                                                                           std::string::npos,
+              c.prints)
+        << c.choice;
+  }
+}
+
+// Insert on the Commission tab opens the commission form for a new row; on
+// the Attachments tab it adds nothing.
+TEST_F(BillingForm, InsertOnTheCommissionTabAddsACommission) {
+  sql("UPDATE USERFILE SET CommissionAllowed = 1 WHERE UserID = 'ADM'");
+  struct Case {
+    const char* tab;
+    bool opens;
+  };
+  for (const Case& c : {Case{"3", true}, Case{"4", false}}) {
+    std::string inCommissionForm = c.opens ? "close\n" : "";
+    FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nselect ?SHEET1 " + c.tab +
+                               "\nkey Insert\n" + inCommissionForm + "press ?CANCEL\nexpect closed 2\n");
+    ASSERT_EQ(r.status, 0) << c.tab << r.err << r.trace;
+    EXPECT_EQ(r.trace.find("P220$QUICKWINDOW") != std::string::npos, c.opens) << c.tab << r.trace;
+  }
+}
+
+// With the wizard on, each step opens its group: Finish only on the last
+// step, Back not on the first, Next not on the last. Turning the wizard off
+// opens the whole form.
+TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
+  std::ofstream(root / "settings" / "QXSetup.ini") << "[Blenmar Korvane]\nARBillingEntryWizard=1\n";
+  struct Case {
+    const char* steps;
+    const char* refusal;  // "" when the steps run
+  };
+  const Case cases[] = {
+      {"press ?OK\n", "the control ?OK is disabled"},
+      {"press ?BACK\n", "the control ?BACK is disabled"},
+      {"press ?NEXT\npress ?NEXT\npress ?NEXT\n", "the control ?NEXT is disabled"},
+      {"press ?NEXT\npress ?OK\n", "the control ?OK is disabled"},
+      {"press ?NEXT\npress ?NEXT\npress ?BACK\npress ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
+      {"press ?NEXT\nuncheck ?ENTRYWIZARD\nexpect hidden ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
+  };
+  for (const Case& c : cases) {
+    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nexpect visible ?BACK\n" + c.steps);
+    if (*c.refusal) {
+      EXPECT_NE(r.err.find(c.refusal), std::string::npos) << c.steps << r.err;
+      EXPECT_TRUE(dump("ARINVB", newBilling).empty()) << c.steps;
+    } else {
+      ASSERT_EQ(r.status, 0) << c.steps << r.err << r.trace;
+      EXPECT_EQ(field("ARINVB", newBilling, "PERCENTBILLED"), "55") << c.steps;
+    }
+  }
+}
+
+// ---- sorting by a heading ----
+
+// A heading sorts its list ascending, again descending, a third time back to
+// the order the invoices were read in; a spread's odd cent goes to the same
+// invoice however the list is sorted.
+TEST_F(BillingForm, AHeadingSortsTheRetentionListAndTheSpreadStaysWithItsInvoices) {
+  sql("UPDATE ARINV SET Retention = 100.00, RetentionToBePosted = 0 WHERE InvoiceID IN (6103, 6104)");
+  struct Case {
+    const char* name;
+    const char* sorting;
+  };
+  const Case cases[] = {
+      {"as read", "expect row ?LIST 1 \"6103\"\n"},
+      {"invoice descending", "header ?LIST 1\nexpect row ?LIST 1 \"6103\"\nheader ?LIST 1\nexpect row ?LIST 1 \"6104\"\n"},
+      {"back as read", "header ?LIST 1\nheader ?LIST 1\nheader ?LIST 1\nexpect row ?LIST 1 \"6103\"\n"},
+  };
+  std::string firstShares;
+  for (const Case& c : cases) {
+    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    sql("DELETE FROM ARRETRECB");
+    sql("UPDATE ARINV SET RetentionToBePosted = 0 WHERE InvoiceID IN (6103, 6104)");
+    FormRun r = runBill(1, adding(3, "100900") + c.sorting + "type ?FINALRETENTIONBILLED \"0.03\"\nanswer 1\n" +
+                               "press ?OK\nclose\nexpect closed 1\n");
+    ASSERT_EQ(r.status, 0) << c.name << r.err << r.trace;
+    std::string shares = retentionToBePosted(6103) + "/" + retentionToBePosted(6104);
+    if (firstShares.empty()) firstShares = shares;
+    EXPECT_EQ(shares, firstShares) << c.name;
+  }
+  EXPECT_TRUE(firstShares == "0.01/0.02" || firstShares == "0.02/0.01") << firstShares;
 }
 
 }  // namespace

@@ -19,15 +19,19 @@ struct TimeAndMaterialCase {
 
 class TimeAndMaterialRequest : public InvoiceFormTest, public ::testing::WithParamInterface<TimeAndMaterialCase> {};
 
+// The primed line shows on the form; a cancel takes it away with the
+// header, so the next new invoice, which takes the same number, starts
+// without lines.
 TEST_P(TimeAndMaterialRequest, PrimesTheJobAndItsCustomerAndALineOnlyForAnAmount) {
   int state = -1;
+  std::string lineShown = GetParam().lines == 1 ? "expect row ?LINEITEMLIST 1 \"T&M Billing\"\n" : "";
   std::string failure = runHere(
       UpdateARInv, 1,
       "fetch ARBATCH KEYBATCHID \"1\"\n"
       "expect field ?ARIB:JobID \"100200\"\n"
       "expect field ?ENTEREDCUSTOMER \"9\"\n"
       "expect field ?ARIB:IncomeAccount \"4100-00\"\n"
-      "expect rows ?LINEITEMLIST " + std::to_string(GetParam().lines) + "\n"
+      "expect rows ?LINEITEMLIST " + std::to_string(GetParam().lines) + "\n" + lineShown +
       "close\n"
       "expect closed 2\n",
       [&] {
@@ -38,14 +42,17 @@ TEST_P(TimeAndMaterialRequest, PrimesTheJobAndItsCustomerAndALineOnlyForAnAmount
       [&] { state = SharedInvoiceEntry().TimeAndMaterialState; });
   EXPECT_EQ(failure, "");
   EXPECT_EQ(state, 1);
-  std::vector<DumpRow> lines = dump("ARDETB", "ARDB:INVOICEID=4");
-  ASSERT_EQ(static_cast<int>(lines.size()), GetParam().lines);
-  if (GetParam().lines == 1) {
-    EXPECT_EQ(lines[0]["ItemID"], "BILL");
-    EXPECT_EQ(lines[0]["Description"], "T&M Billing");
-    EXPECT_EQ(lines[0]["AMOUNT"], GetParam().amount);
-    EXPECT_EQ(lines[0]["GLAccount"], "4100-00");
-  }
+  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=4").empty());
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+
+  failure = runHere(UpdateARInv, 1,
+                    "fetch ARBATCH KEYBATCHID \"1\"\n"
+                    "expect field ?ARIB:JobID \"\"\n"
+                    "expect rows ?LINEITEMLIST 0\n"
+                    "close\n"
+                    "expect closed 2\n",
+                    [] { SharedInvoiceEntry() = InvoiceEntryShared{}; });
+  EXPECT_EQ(failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, TimeAndMaterialRequest,
@@ -74,6 +81,12 @@ TEST_F(InvoiceFormTest, ATimeAndMaterialInvoiceSavedClosesTheFormWithItsReminder
   EXPECT_EQ(state, 0);
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "JobID"), "100200");
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=5").empty());
+  std::vector<DumpRow> lines = dump("ARDETB", "ARDB:INVOICEID=4");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["ItemID"], "BILL");
+  EXPECT_EQ(lines[0]["Description"], "T&M Billing");
+  EXPECT_EQ(lines[0]["AMOUNT"], "250.00");
+  EXPECT_EQ(lines[0]["GLAccount"], "4100-00");
 }
 
 // A batch that repeats inserts keeps the form open for the next invoice,

@@ -21,14 +21,14 @@ TEST_F(InvoiceFormTest, TheEntryWizardOpensOneGroupAtATime) {
        "?NEXT is disabled"},
       {"no back on the first step", "press ?BACK\n", false, "?BACK is disabled"},
       {"switched off in the middle of step 2",
-       "press ?NEXT\nuncheck ?ENTRYWIZARD\nexpect hidden ?NEXT\nexpect hidden ?BACK\nexpect hidden ?REQUIREDLEGEND\n"
+       "press ?NEXT\nuncheck ?ENTRYWIZARD\nexpect hidden ?NEXT\nexpect hidden ?BACK\nexpect hidden ?REQUIREDPROMPT\n"
        "expect hidden ?CUSTOMERMARKER\nexpect hidden ?INVOICEDATEMARKER\n"
        "type ?ARIB:PurchaseOrderID \"PO-7\"\ntype ?ARIB:FREIGHT \"5\"\npress ?OK\n",
        true, ""},
   };
   for (const Case& c : cases) {
     FormRun r = run(2, std::string("fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"3\"\n"
-                                   "check ?ENTRYWIZARD\nexpect visible ?NEXT\nexpect visible ?REQUIREDLEGEND\n"
+                                   "check ?ENTRYWIZARD\nexpect visible ?NEXT\nexpect visible ?REQUIREDPROMPT\n"
                                    "expect visible ?CUSTOMERMARKER\nexpect visible ?INVOICEDATEMARKER\n") +
                            c.steps + (c.saved ? "expect closed 1\n" : ""));
     if (c.saved) {
