@@ -411,6 +411,7 @@ void ReportFrame::choosePdf() {
   }
   if (EMAILME == 1) {
     ReportPdfRequest = 1;
+    if (!MailsWholePdf) EMAILME = 0;
     return;
   }
   if (!ReportPdfRequest) return;

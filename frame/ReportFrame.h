@@ -89,6 +89,9 @@ public:
   // gives way to a free one), and never mailed whole.
   bool MailsPerCustomer = false;
   std::optional<ReportMailTarget> MailTo;
+  // false: the e-mail choice writes the PDF but mails nothing and clears
+  // EMAILME (a run of many invoices, which others mail invoice by invoice).
+  bool MailsWholePdf = true;
   std::vector<std::string> ParameterLines;  // the report's parameters, for the export
   bool KeepsPagesUnshown = false;  // a run that fills an on-screen view: pages neither previewed nor printed
   Bindings Names;                // the report's own variables, for its controls
