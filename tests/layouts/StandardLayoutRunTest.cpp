@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <tuple>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -323,6 +325,139 @@ INSTANTIATE_TEST_SUITE_P(Stamp, PastDueBox,
                          ::testing::Values(PastDueCase{"TenDays", 10, "10 DAYS"}, PastDueCase{"OneDay", 1, "1 DAY"},
                                            PastDueCase{"DueToday", 0, nullptr}),
                          [](const auto& info) { return info.param.name; });
+
+// The totals of one trade invoice, changed from the plain invoice of
+// addTradeInvoice (120.00 of lines, 8.00 tax, 10.00 freight).
+struct TotalsCase {
+  const char* name;
+  std::function<void()> change;
+  std::vector<std::string> shown;
+  std::vector<std::string> absent;
+};
+void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
+
+class TradeTotals : public StandardLayoutTest, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(TradeTotals, PrintOneAmountDueThatTheLinesAddUpTo) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  ARIP.RecordID = 1;
+  GET(ARINVPRT, ARIP.KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  GetParam().change();
+  PUT(ARINVPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  for (const std::string& text : GetParam().shown) EXPECT_TRUE(contains(pages, text)) << text << "\n" << pages;
+  for (const std::string& text : GetParam().absent) EXPECT_FALSE(contains(pages, text)) << text << "\n" << pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invoice, TradeTotals,
+    ::testing::Values(
+        // Profit 100.00 on 780.00 (782.00 of lines, 8.00 tax, 25.00 misc,
+        // 10.00 freight, 45.00 retention): the misc charge stays on the
+        // other-charge line with the profit, and the total holds both.
+        TotalsCase{"ProfitAndMiscCharge",
+                   [] {
+                     ARIP.MiscCharge = money("25.00");
+                     ARIP.Profit = money("100.00");
+                     ARIP.Retention = money("45.00");
+                     ARIP.RetentionRate = 5;
+                     ARIP.PreTaxAmount = money("782.00");
+                   },
+                   {"12.8% PROFIT: [8200] 125.00", "5% RETENTION: [8200] 45.00", "TOTAL: [8200] $880.00"},
+                   {"OTHER:"}},
+        // A profit on an invoice of nothing else: no percent to divide out.
+        TotalsCase{"ProfitAlone",
+                   [] {
+                     ARIP.Profit = money("100.00");
+                     ARIP.PreTaxAmount = money("-18.00");
+                   },
+                   {"] PROFIT: [8200] 100.00", "TOTAL: [8200] $100.00"},
+                   {"%  PROFIT", "OTHER:"}},
+        TotalsCase{"ExemptShowsTheCode",
+                   [] { ARIP.TaxCode = "Exempt"; },
+                   {"[8200] Exempt", "TOTAL: [8200] $138.00"},
+                   {"[8200] 8.00\n"}},
+        TotalsCase{"Discount",
+                   [] {
+                     ARIP.Discount = money("2.40");
+                     ARIP.DiscountExpires = DATE(6, 11, 2025);
+                   },
+                   {"You may take a discount of: [3300] 2.40", "If paid in full by: [3300] 06/11/25"},
+                   {}},
+        TotalsCase{"NoDiscountNoMessagesNorDate",
+                   [] { ARIP.DiscountExpires = DATE(6, 11, 2025); },
+                   {"TOTAL: [8200] $138.00"},
+                   {"discount", "paid in full", "06/11/25"}},
+        TotalsCase{"UntaxedInvoiceMarksNoLine",
+                   [] {
+                     ARIP.Tax1 = 0;
+                     ARIP.Tax2 = 0;
+                     ARIP.Tax3 = 0;
+                     ARIP.TaxRate1 = 0;
+                     ARIP.TaxRate2 = 0;
+                     ARIP.TaxRate3 = 0;
+                   },
+                   {"SALES TAX: [8200] 0.00", "TOTAL: [8200] $130.00"},
+                   {"[5750] T ", "TAXABLE TOTAL"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StandardLayoutTest, UnitPricesShowTheDecimalsTheInvoiceNeeds) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  addLine(1901, 1, {"2", "12.5", "25.00", 0});
+  addLine(1902, 1, {"1", "3.125", "3.13", 0});
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  for (const char* price : {"[7000] 50.000", "[7000] 12.500", "[7000] 3.125"}) {
+    EXPECT_TRUE(contains(pages, price)) << price << "\n" << pages;
+  }
+  EXPECT_TRUE(contains(pages, "[1100] 2 [1200] TON"));
+}
+
+TEST_F(StandardLayoutTest, ACancelConfirmedWhilePrintingDirectlyPrintsNothing) {
+  for (ULONG id = 1; id <= 30; ++id) addTradeInvoice(id, 1, std::to_string(1000 + id).c_str(), DATE(7, 1, 2025), 0);
+  GLO.PRINTPREVIEW = 0;
+  user.cancelAfterTicks = 1;
+  user.messageAnswers = {1};
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_TRUE(filesIn(spool).empty());
+}
+
+TEST_F(StandardLayoutTest, ChangeOrdersAndTheJobNotePrintOnlyWhereTheJobAsksForThem) {
+  addJob();
+  addBilling(1, 2, "B-501");
+  addLine(11, 1, {"0", "0", "2500.00", 0});
+  for (const auto& [id, letters, text] : {std::tuple{1u, "A", "Gate code 4411"}, std::tuple{2u, "EA", "Bill the owner's rep"},
+                                          std::tuple{3u, "E", "Second billing note"}}) {
+    CLEAR(NOTES);
+    NOTE.RECORDID = id;
+    NOTE.Filename = "JCHeader";
+    NOTE.EntityID = "J-100";
+    NOTE.OPTIONS = letters;
+    NOTE.NOTE = text;
+    ADD(NOTES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  ASSERT_TRUE(CallProcedure("ARP13006C"));
+  std::string withoutList = pagesShown();
+  EXPECT_TRUE(contains(withoutList, "Bill the owner's rep"));
+  EXPECT_FALSE(contains(withoutList, "Gate code"));
+  EXPECT_FALSE(contains(withoutList, "Second billing note"));
+  EXPECT_FALSE(contains(withoutList, "2,500.00"));
+
+  if (!IsOpen(JCHEADER)) OPEN(JCHEADER);
+  JCH.JobID = "J-100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  JCH.ListChangeOrdersOnBillings = 1;
+  PUT(JCHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ARP13006C"));
+  EXPECT_TRUE(contains(pagesShown(), "2,500.00"));
+}
 
 TEST(SafeFileNamePart, NothingLeadsOutOfTheFolder) {
   EXPECT_EQ(SafeFileNamePart("Invoice ../17 from A/B: C.pdf"), "Invoice .-17 from A-B- C.pdf");
