@@ -1,12 +1,16 @@
 #include "invoices/layouts/StandardLayoutRun.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "frame/ApplyReportAppearance.h"
 #include "invoices/layouts/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
@@ -31,6 +35,9 @@ namespace StandardLayoutRunInternal {
 
 constexpr BYTE CustomerPhoneBit = 4, CustomerFaxBit = 8;
 constexpr const char* Module = "zunar$zunarinv";
+constexpr int LogoMaxHeight = 850;
+constexpr int LogoAboveTop = 300;
+constexpr int LetterheadStep = 150;
 
 }  // namespace StandardLayoutRunInternal
 
@@ -96,6 +103,7 @@ void StandardLayoutRun::OpenReport() {
 
 void StandardLayoutRun::TakeRecord() {
   readJobAndCustomer();
+  if (!logoLoaded_) loadInvoiceLogo();
   showNoteMarker();
   showPastDueBox();
   fillPhoneAndFax();
@@ -131,6 +139,68 @@ void StandardLayoutRun::readJobAndCustomer() {
   ARC.CustomerID = ARIP.CustomerID;
   GET(ARCUST, ARC.KEYCUSTOMERID);
   if (ERRORCODE() != 0) CLEAR(ARCUST);
+}
+
+// The company's logo: the customer's own for a single invoice when it has
+// one, else the logo of the company's invoice format, or the universal one.
+bool StandardLayoutRun::findLogo() {
+  ULONG alternate = Decimal(DECIMALVARIABLE).isZero()
+                        ? 0
+                        : static_cast<ULONG>(std::strtoul(TRIM(ARC.QualifierField.view()).c_str(), nullptr, 10));
+  CLEAR(IMAGES);
+  if (alternate != 0) {
+    IMG.Type = "AltARInvoice";
+    IMG.NUMERICID = alternate;
+  } else if (SYS.UniversalLogo == 0) {
+    IMG.Type = "ARInvoice";
+    IMG.STRINGID = SYS.InvoiceFormat.str();
+  } else {
+    IMG.Type = "UniversalLogo";
+    IMG.NUMERICID = 1;
+  }
+  const Key& key = alternate == 0 && SYS.UniversalLogo == 0 ? IMG.KEYTYPESTRINGID : IMG.KEYTYPENUMERICID;
+  bool found = false;
+  ScanResult scan = ScanMatching(key, 2, [&] {
+    found = true;
+    return ScanStep::Stop;
+  });
+  return !scan.failed() && found;
+}
+
+void StandardLayoutRun::loadInvoiceLogo() {
+  logoLoaded_ = true;
+  ReportControl* logo = report().find("?IMAGE1");
+  if (!logo || !findLogo() || TRIM(IMG.FILENAME.view()).empty()) return;
+  std::string placement = UPPER(TRIM(IMG.PLACEMENT.view()));
+  std::vector<ReportControl*> letterhead;
+  for (const char* use : {"?CONAME", "?COLINE1", "?COLINE2", "?COLINE3", "?COLINE4", "?COLINE5", "?COLINE6", "?COLINE7"}) {
+    if (ReportControl* c = report().find(use)) letterhead.push_back(c);
+  }
+  if (placement == "L" || placement == "B") {
+    for (ReportControl* c : letterhead) c->hidden = true;
+  }
+  if (placement == "N" || placement == "B") return;
+  EXTRACTIMAGEFILE();
+  std::string file = CLIP(PDFFILENAME.view());
+  logo->text = file.empty() ? "~nophoto.gif" : file;
+  logo->hidden = false;
+  ULONG percent = IMG.SCALE >= 50 && IMG.SCALE <= 250 ? IMG.SCALE : 100;
+  int height = std::min(logo->height.value_or(StandardLayoutRunInternal::LogoMaxHeight),
+                        StandardLayoutRunInternal::LogoMaxHeight);
+  logo->width = static_cast<int>(logo->width.value_or(1500) * static_cast<int>(percent) / 100);
+  logo->height = static_cast<int>(height * static_cast<int>(percent) / 100);
+  if (placement != "C") return;
+  if (UPPER(TRIM(IMG.TEXTPOSITION.view())).rfind('A', 0) == 0) {
+    logo->y = StandardLayoutRunInternal::LogoAboveTop;
+    int top = logo->y + *logo->height + 100;
+    for (std::size_t i = 0; i < letterhead.size(); ++i) {
+      letterhead[i]->x = logo->x;
+      letterhead[i]->y = top + static_cast<int>(i) * StandardLayoutRunInternal::LetterheadStep;
+    }
+  } else {
+    logo->x -= 270;
+    for (ReportControl* c : letterhead) c->x = c->x - 920 + *logo->width;
+  }
 }
 
 void StandardLayoutRun::showNoteMarker() {

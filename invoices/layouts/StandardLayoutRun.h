@@ -58,6 +58,8 @@ protected:
 
 private:
   void readJobAndCustomer();
+  void loadInvoiceLogo();
+  bool findLogo();
   void showNoteMarker();
   void showPastDueBox();
   void fillPhoneAndFax();
@@ -65,6 +67,7 @@ private:
   void prepareSingleInvoice();
 
   bool trade_;
+  bool logoLoaded_ = false;
   int invoices_ = 0;
   int pagesQueued_ = 0;
   ULONG lastCustomer_ = 0;

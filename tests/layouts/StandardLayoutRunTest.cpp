@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <tuple>
 #include <fstream>
 #include <sstream>
@@ -27,6 +30,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -457,6 +461,57 @@ TEST_F(StandardLayoutTest, ChangeOrdersAndTheJobNotePrintOnlyWhereTheJobAsksForT
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ARP13006C"));
   EXPECT_TRUE(contains(pagesShown(), "2,500.00"));
+}
+
+// The company name's place on the first page, or none when it is hidden.
+std::optional<std::pair<int, int>> companyNamePlace(const std::vector<std::string>& pages) {
+  for (const pages::TextItem& item : textOf(pages)) {
+    if (item.page == 1 && item.text == "Larchmont Supply") return std::pair{item.x, item.y};
+  }
+  return std::nullopt;
+}
+
+TEST_F(StandardLayoutTest, TheLogoMovesOrHidesTheLetterheadAsItsPlacementSays) {
+  struct Case {
+    const char* placement;
+    const char* textPosition;
+    ULONG scale;
+    std::optional<std::pair<int, int>> name;
+  };
+  const Case cases[] = {
+      {"N", "", 100, std::pair{300, 300}},      {"C", "Left", 100, std::pair{880, 300}},
+      {"C", "Above", 100, std::pair{2400, 1250}}, {"C", "Above", 50, std::pair{2400, 825}},
+      {"C", "Above", 300, std::pair{2400, 1250}}, {"L", "", 100, std::nullopt},
+  };
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.InvoiceFormat = "13006C";
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  ULONG record = 0;
+  for (const Case& c : cases) {
+    if (!IsOpen(IMAGES)) OPEN(IMAGES);
+    EMPTY(IMAGES);
+    CLEAR(IMAGES);
+    IMG.RECORDID = ++record;
+    IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+    STOREIMAGEFILE();
+    IMG.Type = "ARInvoice";
+    IMG.STRINGID = "13006C";
+    IMG.PLACEMENT = c.placement;
+    IMG.TEXTPOSITION = c.textPosition;
+    IMG.SCALE = c.scale;
+    ADD(IMAGES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    ASSERT_TRUE(CallProcedure("ART13006C"));
+    EXPECT_EQ(companyNamePlace(user.keptPages), c.name) << c.placement << c.textPosition << c.scale;
+  }
+  EXPECT_TRUE(std::none_of(user.messages.begin(), user.messages.end(),
+                           [](const MessageRequest& m) { return m.icon == "Exclamation"; }))
+      << "the logo could not be drawn";
 }
 
 TEST(SafeFileNamePart, NothingLeadsOutOfTheFolder) {
