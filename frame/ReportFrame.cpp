@@ -403,6 +403,7 @@ void ReportFrame::nothingToPrint() {
 
 void ReportFrame::choosePdf() {
   ReportViewPdf = 0;
+  if (!pages_.empty()) TakeOutputChoice();
   if (UNIVERSALREPORT == 1) return;
   if (MailsPerCustomer) {
     EMAILME = 0;

@@ -132,6 +132,9 @@ protected:
   // When the run produced no page: true when the report told the user
   // itself; false leaves the frame's own message.
   virtual bool TellNothingToPrint() { return false; }
+  // After the preview or the print, before the PDF is chosen: the user's
+  // choices (EMAILME, ReportPdfRequest) stand in their globals.
+  virtual void TakeOutputChoice() {}
   // The user's export choice, after the run: by default the report's lines
   // with its parameters go to REPORTEXPORT.
   virtual void TakeExport();

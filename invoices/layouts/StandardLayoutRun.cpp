@@ -116,6 +116,14 @@ void StandardLayoutRun::TakeEndOfData() {
   if (invoices_ == 1 && !Decimal(DECIMALVARIABLE).isZero()) prepareSingleInvoice();
 }
 
+// Invoices are mailed from the e-mail queue only when the user chose to
+// mail them: a print or a PDF alone takes this run's rows out again.
+void StandardLayoutRun::TakeOutputChoice() {
+  if (EMAILME == 1) return;
+  std::string kind = trade_ ? "T" : "P";
+  std::erase_if(Road.InvoiceEmailQueue, [&](const InvoiceEmailRow& row) { return row.Kind == kind; });
+}
+
 void StandardLayoutRun::TakeExport() {
   REPORTFILTER = "ARInvPrt";
   REPORTEXPORT();

@@ -34,6 +34,7 @@ protected:
   void TakeRecord() override;
   void TakeEndOfData() override;
   void TakeExport() override;
+  void TakeOutputChoice() override;
 
   // The bands and export lines of the invoice in the ARINVPRT buffer.
   virtual void PrintInvoice() = 0;

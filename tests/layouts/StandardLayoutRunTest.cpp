@@ -207,12 +207,14 @@ protected:
 TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAndQueuedByPages) {
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 40);
   addTradeInvoice(2, 2, "1002", DATE(7, 1, 2025), 0);
-  std::filesystem::path chosen = pdfFolder / "batch.pdf";
-  user.previewAnswer = PreviewAnswer::Pdf;
-  user.fileAnswers = {chosen.string()};
-  user.messageAnswers = {2};
+  // Mailing a batch writes the run's PDF under this user's name, without
+  // asking, and leaves each invoice's pages queued for the e-mail run.
+  std::filesystem::path chosen = pdfFolder / "Invoice ABC.pdf";
+  user.previewAnswer = PreviewAnswer::Email;
   ASSERT_TRUE(CallProcedure("ART13006C"));
   EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_TRUE(user.dialogs.empty());
+  EXPECT_TRUE(filesIn(outbox).empty());
 
   std::string pages = pagesShown();
   expectGoldenDump("invoice-layout-trade-pages.txt", pages);
@@ -233,6 +235,23 @@ TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAnd
   EXPECT_EQ(queue[0].FirstPage + "-" + queue[0].LastPage, "1-2");
   EXPECT_EQ(queue[1].FirstPage + "-" + queue[1].LastPage, "3-3");
   EXPECT_EQ(queue[0].Kind, "T");
+}
+
+TEST_F(StandardLayoutTest, APdfOrAPrintWithoutMailTakesTheRunsRowsOutOfTheMailQueue) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  InvoiceEmailRow billing;
+  billing.Kind = "P";
+  ThisThreadPrintRun().InvoiceEmailQueue.push_back(billing);
+  std::filesystem::path chosen = pdfFolder / "batch.pdf";
+  user.previewAnswer = PreviewAnswer::Pdf;
+  user.fileAnswers = {chosen.string()};
+  user.messageAnswers = {2};
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(std::filesystem::exists(chosen));
+  EXPECT_EQ(pageCount(chosen.string()), 1);
+  // The progress pass's row stays; this trade run's row is gone.
+  ASSERT_EQ(ThisThreadPrintRun().InvoiceEmailQueue.size(), 1u);
+  EXPECT_EQ(ThisThreadPrintRun().InvoiceEmailQueue[0].Kind, "P");
 }
 
 TEST_F(StandardLayoutTest, ABillingShowsItsContractAndARetentionBillingTheRetainageNowDue) {
