@@ -34,13 +34,24 @@ std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(Valu
 
 class ProgressBillingReport : public StandardLayoutRun {
 public:
-  ProgressBillingReport() : StandardLayoutRun("ARP13006C", 390, false) {
+  ProgressBillingReport() : StandardLayoutRun("ARP13006C", "zunar$zunarinv", 390, false) {
+    // The retention band shows the contract figures again under names of
+    // its own.
+    Names.bindVariable("LOC:RETENTIONJOBTITLE", jobTitle_);
+    Names.bindVariable("LOC:RETENTIONORIGINAL", JCH.OriginalContract);
+    Names.bindVariable("LOC:RETENTIONCHANGEORDER", changeOrder_);
+    Names.bindVariable("LOC:RETENTIONCURRENT", JCH.CurrentContract);
+    Names.bindVariable("LOC:RETENTIONCUTOFF", cutOffDate_);
+    Names.bindVariable("LOC:RETENTIONCOMPLETED", ARIP.CurrentTotalBilling);
+    Names.bindVariable("LOC:RETENTIONWITHHELD", ARIP.Retention);
+    Names.bindVariable("LOC:RETAINAGENOWDUE", TotalAmount);
+    Names.bindVariable("LOC:AMOUNTDUETHISREQUEST", TotalAmount);
     AddFile(RELATE::NOTES);
     Names.bindVariable("JOBTITLE", jobTitle_);
     Names.bindVariable("CHANGEORDER", changeOrder_);
     Names.bindVariable("CUTOFFDATE", cutOffDate_);
     Names.bindVariable("TOTALTAX", totalTax_);
-    Names.bindVariable("MOD:PROGRESSBILLINGNOTE", note_);
+    Names.bindVariable("LOC:PROGRESSBILLINGNOTE", note_);
   }
 
 protected:

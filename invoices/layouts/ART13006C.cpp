@@ -40,7 +40,9 @@ std::string blankOrAmount(const Decimal& amount) { return amount.isZero() ? "" :
 
 class TradeInvoiceReport : public StandardLayoutRun {
 public:
-  TradeInvoiceReport() : StandardLayoutRun("ART13006C", 363, true) {
+  TradeInvoiceReport() : StandardLayoutRun("ART13006C", "zunar$zunarinv", 363, true) {
+    Names.bindVariable("LOC:DRAWDESCRIPTION", ARDP.Description);
+    Names.bindVariable("LOC:DRAWAMOUNT", ARDP.Amount);
     Names.bindVariable("SHIPTOCAPTION", shipToCaption_);
     Names.bindVariable("HEADERBLOCK", headerBlock_);
     Names.bindVariable("TAXABLEFLAG", taxableFlag_);

@@ -34,7 +34,6 @@ namespace kv {
 namespace StandardLayoutRunInternal {
 
 constexpr BYTE CustomerPhoneBit = 4, CustomerFaxBit = 8;
-constexpr const char* Module = "zunar$zunarinv";
 constexpr int LogoMaxHeight = 850;
 constexpr int LogoAboveTop = 300;
 constexpr int LetterheadStep = 150;
@@ -52,8 +51,8 @@ std::string SafeFileNamePart(std::string_view text) {
   return safe;
 }
 
-StandardLayoutRun::StandardLayoutRun(std::string procedure, int number, bool trade)
-    : ReportFrame(std::move(procedure), StandardLayoutRunInternal::Module, number),
+StandardLayoutRun::StandardLayoutRun(std::string procedure, std::string module, int number, bool trade)
+    : ReportFrame(std::move(procedure), std::move(module), number),
       Road(ThisThreadPrintRun()),
       trade_(trade) {
   Primary = &ARINVPRT;
@@ -72,8 +71,8 @@ StandardLayoutRun::StandardLayoutRun(std::string procedure, int number, bool tra
   }
   Names.bindVariable("CONAME", CompanyNameLine);
   for (int i = 0; i < 7; ++i) Names.bindVariable("COLINE" + std::to_string(i + 1), CompanyLines[i]);
-  Names.bindVariable("MOD:INVOICEPHONE", InvoicePhone);
-  Names.bindVariable("MOD:INVOICEFAX", InvoiceFax);
+  Names.bindVariable("LOC:INVOICEPHONE", InvoicePhone);
+  Names.bindVariable("LOC:INVOICEFAX", InvoiceFax);
   Names.bindVariable("PASTDUESTRING", PastDueString);
   Names.bindVariable("PASTDUEDAYSSTRING", PastDueDaysString);
   Names.bindVariable("NQBODY", NoteText);

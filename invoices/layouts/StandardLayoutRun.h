@@ -25,7 +25,7 @@ class StandardLayoutRun : public ReportFrame {
 public:
   // `trade`: a trade-invoice layout (every invoice ends its page and is
   // numbered page n of m on its own); else a progress-billing layout.
-  StandardLayoutRun(std::string procedure, int number, bool trade);
+  StandardLayoutRun(std::string procedure, std::string module, int number, bool trade);
 
 protected:
   bool Start() override;
