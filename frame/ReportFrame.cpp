@@ -415,6 +415,7 @@ void ReportFrame::nothingToPrint() {
 
 void ReportFrame::choosePdf() {
   ReportViewPdf = 0;
+  if (!pages_.empty()) TakeOutputChoice();
   if (UNIVERSALREPORT == 1) return;
   if (MailsPerCustomer) {
     EMAILME = 0;
@@ -423,6 +424,7 @@ void ReportFrame::choosePdf() {
   }
   if (EMAILME == 1) {
     ReportPdfRequest = 1;
+    if (!MailsWholePdf) EMAILME = 0;
     return;
   }
   if (!ReportPdfRequest) return;

@@ -89,6 +89,9 @@ public:
   // gives way to a free one), and never mailed whole.
   bool MailsPerCustomer = false;
   std::optional<ReportMailTarget> MailTo;
+  // false: the e-mail choice writes the PDF but mails nothing and clears
+  // EMAILME (a run of many invoices, which others mail invoice by invoice).
+  bool MailsWholePdf = true;
   std::vector<std::string> ParameterLines;  // the report's parameters, for the export
   bool KeepsPagesUnshown = false;  // a run that fills an on-screen view: pages neither previewed nor printed
   Bindings Names;                // the report's own variables, for its controls
@@ -132,6 +135,9 @@ protected:
   // When the run produced no page: true when the report told the user
   // itself; false leaves the frame's own message.
   virtual bool TellNothingToPrint() { return false; }
+  // After the preview or the print, before the PDF is chosen: the user's
+  // choices (EMAILME, ReportPdfRequest) stand in their globals.
+  virtual void TakeOutputChoice() {}
   // The user's export choice, after the run: by default the report's lines
   // with its parameters go to REPORTEXPORT.
   virtual void TakeExport();

@@ -1,0 +1,31 @@
+// Who the PDF of one printed invoice is mailed to: the customer's own
+// address and its contacts' addresses, the first of them chosen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+struct InvoiceRecipientRow {
+  BYTE Selected = 0;
+  LONG Mark = 1;            // 2 on the row chosen first, 1 on the others
+  std::string Name;
+  std::string Address;
+  std::string Kind;         // "Main Contact" or the contact's title
+};
+
+// This thread's list, which the recipient chooser edits.
+std::vector<InvoiceRecipientRow>& ThisThreadInvoiceRecipients();
+
+// Fills this thread's list for the customer in the ARCUST buffer: the
+// customer's address, then each contact with an address; with none, one
+// chosen row "add recipient here ..." without an address.
+void CollectInvoiceRecipients();
+
+// The first chosen row with an address; none when no chosen row has one.
+const InvoiceRecipientRow* FirstChosenRecipient();
+
+}  // namespace kv

@@ -1,0 +1,295 @@
+#include "invoices/layouts/StandardLayoutRun.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "frame/ApplyReportAppearance.h"
+#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceEmailServices.h"
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/CONTACT.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/reports/PreviewerKit.h"
+#include "platform/reports/Report.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/InvoiceLayoutFigures.h"
+
+namespace kv {
+
+namespace StandardLayoutRunInternal {
+
+constexpr BYTE CustomerPhoneBit = 4, CustomerFaxBit = 8;
+constexpr int LogoMaxHeight = 850;
+constexpr int LogoAboveTop = 300;
+constexpr int LetterheadStep = 150;
+
+}  // namespace StandardLayoutRunInternal
+
+std::string SafeFileNamePart(std::string_view text) {
+  std::string safe;
+  for (char c : text) {
+    bool unsafe = c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+                  c == '|';
+    safe += unsafe ? '-' : c;
+  }
+  for (std::size_t at = safe.find(".."); at != std::string::npos; at = safe.find("..")) safe.erase(at, 1);
+  return safe;
+}
+
+StandardLayoutRun::StandardLayoutRun(std::string procedure, std::string module, int number, bool trade)
+    : ReportFrame(std::move(procedure), std::move(module), number),
+      Road(ThisThreadPrintRun()),
+      trade_(trade) {
+  Primary = &ARINVPRT;
+  Order = &ARINVPRTRecord::KEYUSER;
+  CountRecords = true;
+  OffersExport = true;
+  ExportCaption = GLO.PREVIEWZOOM > 1 ? "Export This Report" : "Export This Invoice";
+  // Runs of many invoices are mailed invoice by invoice from the e-mail
+  // queue; the PDF's name is this user's, so that users never write over
+  // each other's (one user prints one run at a time).
+  MailsWholePdf = false;
+  PdfName = std::string(trade ? "Invoice " : "Billing ") + CLIP(UserID.view()) + ".pdf";
+  for (RELATIONMANAGER* file : {&RELATE::ARCUST, &RELATE::ARDETPRT, &RELATE::IMAGES, &RELATE::SYSTEMS,
+                                &RELATE::CONTACT, &RELATE::JCHEADER}) {
+    AddFile(*file);
+  }
+  Names.bindVariable("CONAME", CompanyNameLine);
+  for (int i = 0; i < 7; ++i) Names.bindVariable("COLINE" + std::to_string(i + 1), CompanyLines[i]);
+  Names.bindVariable("LOC:INVOICEPHONE", InvoicePhone);
+  Names.bindVariable("LOC:INVOICEFAX", InvoiceFax);
+  Names.bindVariable("PASTDUESTRING", PastDueString);
+  Names.bindVariable("PASTDUEDAYSSTRING", PastDueDaysString);
+  Names.bindVariable("NQBODY", NoteText);
+  Names.bindVariable("REPORTFOOTERMESSAGE", FooterMessage);
+  Names.bindVariable("TOTALAMT", TotalAmount);
+}
+
+bool StandardLayoutRun::Start() {
+  if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
+  EXPORTME = 0;
+  RXQUEUE.Free();
+  return true;
+}
+
+bool StandardLayoutRun::ValidateRecord() { return UPPER(CLIP(ARIP.UserID.view())) == UPPER(CLIP(UserID.view())); }
+
+void StandardLayoutRun::OpenReport() {
+  ReportFrame::OpenReport();
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  CompanyNameLine = Road.Heading.Name;
+  for (int i = 0; i < 7; ++i) CompanyLines[i] = Road.Heading.Lines[i];
+  FooterMessage = CLIP(REPORTFOOTERMESSAGE.view());
+}
+
+void StandardLayoutRun::TakeRecord() {
+  readJobAndCustomer();
+  if (!logoLoaded_) loadInvoiceLogo();
+  showNoteMarker();
+  showPastDueBox();
+  fillPhoneAndFax();
+  PrintInvoice();
+  endInvoice();
+}
+
+void StandardLayoutRun::TakeEndOfData() {
+  ExportTail();
+  if (invoices_ == 1 && !Decimal(DECIMALVARIABLE).isZero()) prepareSingleInvoice();
+}
+
+// Invoices are mailed from the e-mail queue only when the user chose to
+// mail them: a print or a PDF alone takes this run's rows out again.
+void StandardLayoutRun::TakeOutputChoice() {
+  if (EMAILME == 1) return;
+  std::string kind = trade_ ? "T" : "P";
+  std::erase_if(Road.InvoiceEmailQueue, [&](const InvoiceEmailRow& row) { return row.Kind == kind; });
+}
+
+void StandardLayoutRun::TakeExport() {
+  REPORTFILTER = "ARInvPrt";
+  REPORTEXPORT();
+}
+
+void StandardLayoutRun::Queue(const std::string& line) {
+  RXQUEUE.Line = line;
+  RXQUEUE.Add();
+}
+
+std::string StandardLayoutRun::ExportAmount(const Decimal& amount) { return TRIM(FORMAT(amount, "@n-15.2")); }
+
+void StandardLayoutRun::readJobAndCustomer() {
+  CLEAR(JCHEADER);
+  if (!TRIM(ARIP.JobID.view()).empty()) {
+    JCH.JobID = ARIP.JobID;
+    GET(JCHEADER, JCH.KEYJOBID);
+    if (ERRORCODE() != 0) CLEAR(JCHEADER);
+  }
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIP.CustomerID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() != 0) CLEAR(ARCUST);
+}
+
+// The company's logo: the customer's own for a single invoice when it has
+// one, else the logo of the company's invoice format, or the universal one.
+bool StandardLayoutRun::findLogo() {
+  ULONG alternate = Decimal(DECIMALVARIABLE).isZero()
+                        ? 0
+                        : static_cast<ULONG>(std::strtoul(TRIM(ARC.QualifierField.view()).c_str(), nullptr, 10));
+  CLEAR(IMAGES);
+  if (alternate != 0) {
+    IMG.Type = "AltARInvoice";
+    IMG.NUMERICID = alternate;
+  } else if (SYS.UniversalLogo == 0) {
+    IMG.Type = "ARInvoice";
+    IMG.STRINGID = SYS.InvoiceFormat.str();
+  } else {
+    IMG.Type = "UniversalLogo";
+    IMG.NUMERICID = 1;
+  }
+  const Key& key = alternate == 0 && SYS.UniversalLogo == 0 ? IMG.KEYTYPESTRINGID : IMG.KEYTYPENUMERICID;
+  bool found = false;
+  ScanResult scan = ScanMatching(key, 2, [&] {
+    found = true;
+    return ScanStep::Stop;
+  });
+  return !scan.failed() && found;
+}
+
+void StandardLayoutRun::loadInvoiceLogo() {
+  logoLoaded_ = true;
+  ReportControl* logo = report().find("?IMAGE1");
+  if (!logo || !findLogo() || TRIM(IMG.FILENAME.view()).empty()) return;
+  std::string placement = UPPER(TRIM(IMG.PLACEMENT.view()));
+  std::vector<ReportControl*> letterhead;
+  for (const char* use : {"?CONAME", "?COLINE1", "?COLINE2", "?COLINE3", "?COLINE4", "?COLINE5", "?COLINE6", "?COLINE7"}) {
+    if (ReportControl* c = report().find(use)) letterhead.push_back(c);
+  }
+  if (placement == "L" || placement == "B") {
+    for (ReportControl* c : letterhead) c->hidden = true;
+  }
+  if (placement == "N" || placement == "B") return;
+  EXTRACTIMAGEFILE();
+  std::string file = CLIP(PDFFILENAME.view());
+  logo->text = file.empty() ? "~nophoto.gif" : file;
+  logo->hidden = false;
+  ULONG percent = IMG.SCALE >= 50 && IMG.SCALE <= 250 ? IMG.SCALE : 100;
+  int height = std::min(logo->height.value_or(StandardLayoutRunInternal::LogoMaxHeight),
+                        StandardLayoutRunInternal::LogoMaxHeight);
+  logo->width = static_cast<int>(logo->width.value_or(1500) * static_cast<int>(percent) / 100);
+  logo->height = static_cast<int>(height * static_cast<int>(percent) / 100);
+  if (placement != "C") return;
+  if (UPPER(TRIM(IMG.TEXTPOSITION.view())).rfind('A', 0) == 0) {
+    logo->y = StandardLayoutRunInternal::LogoAboveTop;
+    int top = logo->y + *logo->height + 100;
+    for (std::size_t i = 0; i < letterhead.size(); ++i) {
+      letterhead[i]->x = logo->x;
+      letterhead[i]->y = top + static_cast<int>(i) * StandardLayoutRunInternal::LetterheadStep;
+    }
+  } else {
+    logo->x -= 270;
+    for (ReportControl* c : letterhead) c->x = c->x - 920 + *logo->width;
+  }
+}
+
+void StandardLayoutRun::showNoteMarker() {
+  NoteText = "";
+  bool noted = false;
+  for (const InvoiceNoteRow& row : Road.InvoiceNotesQueue) {
+    if (row.InvoiceID != ARIP.InvoiceID) continue;
+    NoteText = row.Text;
+    noted = true;
+    break;
+  }
+  for (const char* use : {"?NOTEIMAGE", "?NQBODY"}) {
+    if (ReportControl* c = report().find(use)) c->hidden = !noted;
+  }
+}
+
+void StandardLayoutRun::showPastDueBox() {
+  bool shown = false;
+  PastDueString = "";
+  PastDueDaysString = "";
+  if (Road.PrintPastDueStamp == 1) {
+    if (std::optional<std::string> days = DaysOverdueText(ARIP.DueDate, TODAY())) {
+      PastDueString = "PAST DUE";
+      PastDueDaysString = *days;
+      shown = true;
+    }
+  } else if (Road.PrintPastDueStamp == 2) {
+    PastDueString = "PAID";
+    PastDueDaysString = "Thank You";
+    shown = true;
+  }
+  for (const char* use : {"?PASTDUEBOX", "?PASTDUESTRING", "?PASTDUEDAYSSTRING"}) {
+    if (ReportControl* c = report().find(use)) c->hidden = !shown;
+  }
+}
+
+void StandardLayoutRun::fillPhoneAndFax() {
+  InvoicePhone = "";
+  InvoiceFax = "";
+  if ((SYS.InvoiceOptions & StandardLayoutRunInternal::CustomerPhoneBit) && !TRIM(ARC.Phone.view()).empty()) {
+    InvoicePhone = "Customer Phone: " + CLIP(ARC.Phone.view());
+  }
+  if ((SYS.InvoiceOptions & StandardLayoutRunInternal::CustomerFaxBit) && !TRIM(ARC.Fax.view()).empty()) {
+    InvoiceFax = "Customer Fax: " + CLIP(ARC.Fax.view());
+  }
+}
+
+// Every invoice ends its page; a trade invoice's pages are numbered n of m
+// among themselves; the invoice's page range goes to the e-mail queue.
+void StandardLayoutRun::endInvoice() {
+  report().endPage();
+  const std::vector<std::string>& pages = report().pageFiles();
+  int last = static_cast<int>(pages.size());
+  if (trade_ && last > pagesQueued_) {
+    std::string error;
+    std::span<const std::string> own(pages.data() + pagesQueued_, static_cast<std::size_t>(last - pagesQueued_));
+    if (!ASSGNPGOFPG(own, error)) MESSAGE(error, Procedure, Icon::Exclamation);
+  }
+  ++invoices_;
+  lastCustomer_ = ARIP.CustomerID;
+  lastInvoiceNo_ = CLIP(ARIP.InvoiceNo.view());
+  ADDTOINVOICEEMAILQ(pagesQueued_ + 1, last);
+  pagesQueued_ = last;
+}
+
+// A run of one invoice: its PDF is named after it and its company, and it
+// is mailed to the customer's chosen address.
+void StandardLayoutRun::prepareSingleInvoice() {
+  std::string lead = trade_ ? "Invoice " : "Progress Billing ";
+  PdfName = SafeFileNamePart(lead + lastInvoiceNo_ + " from " + CLIP(CompanyName.view()) + ".pdf");
+  PDFFILENAME = CLIP(PDFPATH.view()) + "\\" + PdfName;
+  MailsWholePdf = true;
+  CLEAR(ARCUST);
+  ARC.CustomerID = lastCustomer_;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() != 0) CLEAR(ARCUST);
+  CollectInvoiceRecipients();
+  if (ThisThreadInvoiceRecipients().size() > 1) CallProcedure("ARInvoiceEmailSelect");
+  const InvoiceRecipientRow* to = FirstChosenRecipient();
+  MailTo = ReportMailTarget{to ? to->Address : std::string(), to ? to->Name : std::string(),
+                            CLIP(Road.InvoiceEmailSubject),
+                            CLIP(Road.InvoiceEmailBody)};
+}
+
+}  // namespace kv

@@ -1,0 +1,543 @@
+// The standard invoice and billing layouts of the plain-paper form: a run
+// over this user's print rows into one document, checked by golden dumps of
+// its pages and export lines, the PDF it writes, the pages it queues for
+// e-mail, the single-invoice mail and what a run without rows says.
+//
+// A golden dump that differs is printed whole; KV_UPDATE_GOLDEN=1 writes
+// the new dump in place of the old one, for review in the commit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <tuple>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/ReportFrame.h"
+#include "invoices/layouts/StandardLayoutRun.h"
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/CONTACT.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "tests/pdf/PdfTestSupport.h"
+#include "tests/reports/GoldenDumps.h"
+#include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+using pdftest::pageCount;
+using pdftest::pdfInfo;
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Line {
+  const char* quantity;
+  const char* unitPrice;
+  const char* amount;
+  BYTE taxable;
+  const char* text = nullptr;  // a text line
+};
+
+class StandardLayoutTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : files()) {
+      CREATE(*f);
+      OPEN(*f);
+    }
+    clock::fixToday(DATE(6, 15, 2025));
+    CompanyName = "Larchmont Supply";
+    DECIMALVARIABLE = 0;
+    PrintRun& road = ThisThreadPrintRun();
+    road = PrintRun();
+    road.Heading.Name = "Larchmont Supply";
+    road.Heading.Lines[0] = "12 Quarry Road";
+    road.Heading.Lines[1] = "Fenwick, OH 44101";
+    CLEAR(SYSTEMS);
+    SYS.MarkTaxableLines = 1;
+    ADD(SYSTEMS);
+    addCustomer(1, "Baker Supply", "");
+    addCustomer(2, "Avery Roofing", "");
+  }
+  void TearDown() override {
+    for (File* f : files()) {
+      f->relate().Kill();
+      f->access().Kill();
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    clock::reset();
+    DECIMALVARIABLE = 0;
+    ThisThreadPrintRun() = PrintRun();
+    ReportFrameTest::TearDown();
+  }
+  static std::vector<File*> files() {
+    return {&ARINVPRT, &ARDETPRT, &SYSTEMS, &JCHEADER, &CONTACT, &IMAGES, &NOTES};
+  }
+
+  static void addCustomer(ULONG id, const char* name, const char* email) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = name;
+    ARC.Email = email;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // A trade invoice of this user: 2 x 50.00 taxable, 1 x 20.00, freight
+  // 10.00, rates 6.25, 1.00 and 0.75 on the taxable 100.00.
+  static void addTradeInvoice(ULONG id, ULONG customer, const char* number, LONG due, int textLines) {
+    CLEAR(ARINVPRT);
+    ARIP.RecordID = id;
+    ARIP.InvoiceID = id;
+    ARIP.UserID = "ABC";
+    ARIP.CustomerID = customer;
+    ARIP.Type = 0;
+    ARIP.InvoiceNo = number;
+    ARIP.InvoiceDate = DATE(6, 1, 2025);
+    ARIP.DueDate = due;
+    ARIP.AddressLine1 = "Baker Supply";
+    ARIP.AddressLine2 = "400 Mill Street";
+    ARIP.Terms = "Net 30";
+    ARIP.TaxRate1 = 6.25;
+    ARIP.TaxRate2 = 1.00;
+    ARIP.TaxRate3 = 0.75;
+    ARIP.Tax1 = money("6.25");
+    ARIP.Tax2 = money("1.00");
+    ARIP.Tax3 = money("0.75");
+    ARIP.PreTaxAmount = money("120.00");
+    ARIP.Freight = money("10.00");
+    ARIP.Amount = money("138.00");
+    ADD(ARINVPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ULONG line = id * 1000;
+    addLine(++line, id, {"2", "50.00", "100.00", 1});
+    addLine(++line, id, {"1", "20.00", "20.00", 0});
+    for (int i = 1; i <= textLines; ++i) {
+      std::string text = "Delivery note " + std::to_string(i);
+      addLine(++line, id, {"0", "0", "0", 0, text.c_str()});
+    }
+  }
+
+  static void addLine(ULONG record, ULONG invoice, const Line& l) {
+    CLEAR(ARDETPRT);
+    ARDP.RecordID = record;
+    ARDP.InvoiceID = invoice;
+    ARDP.UserID = "ABC";
+    ARDP.Quantity = money(l.quantity);
+    ARDP.UnitPrice = money(l.unitPrice);
+    ARDP.Amount = money(l.amount);
+    ARDP.Taxable = l.taxable;
+    ARDP.Description = l.text ? "" : "Gravel, per ton";
+    ARDP.UnitName = l.text ? "" : "TON";
+    ARDP.TextFlag = l.text ? 1 : 0;
+    ARDP.Text = l.text ? l.text : "";
+    ADD(ARDETPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // The job of the billings: contract 100,000.00, signed at 95,000.00.
+  static void addJob() {
+    CLEAR(JCHEADER);
+    JCH.JobID = "J-100";
+    JCH.JobName = "Harbour Mill";
+    JCH.OriginalContract = money("95000.00");
+    JCH.CurrentContract = money("100000.00");
+    ADD(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  static void addBilling(ULONG id, BYTE type, const char* number) {
+    CLEAR(ARINVPRT);
+    ARIP.RecordID = id;
+    ARIP.InvoiceID = id;
+    ARIP.UserID = "ABC";
+    ARIP.CustomerID = 2;
+    ARIP.Type = type;
+    ARIP.InvoiceNo = number;
+    ARIP.InvoiceDate = DATE(2, 15, 2024);
+    ARIP.DueDate = DATE(3, 16, 2024);
+    ARIP.JobID = "J-100";
+    ARIP.AddressLine1 = "Avery Roofing";
+    if (type == 3) {
+      ARIP.Amount = money("5000.00");
+      ARIP.CurrentTotalBilling = money("55000.00");
+      ARIP.Retention = money("5500.00");
+    } else {
+      ARIP.PriorBillings = money("40000.00");
+      ARIP.PercentBilled = 55;
+      ARIP.CurrentTotalBilling = money("55000.00");
+      ARIP.GrossAmountThisInvoice = money("15000.00");
+      ARIP.RetentionRate = 10;
+      ARIP.Retention = money("1500.00");
+      ARIP.Amount = money("15000.00");
+    }
+    ADD(ARINVPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  std::string pagesShown() const { return goldenPageDump(user.keptPages); }
+};
+
+TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAndQueuedByPages) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 40);
+  addTradeInvoice(2, 2, "1002", DATE(7, 1, 2025), 0);
+  // Mailing a batch writes the run's PDF under this user's name, without
+  // asking, and leaves each invoice's pages queued for the e-mail run.
+  std::filesystem::path chosen = pdfFolder / "Invoice ABC.pdf";
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  EXPECT_TRUE(user.dialogs.empty());
+  EXPECT_TRUE(filesIn(outbox).empty());
+
+  std::string pages = pagesShown();
+  expectGoldenDump("invoice-layout-trade-pages.txt", pages);
+  expectGoldenDump("invoice-layout-trade-export.txt", goldenExportDump());
+  EXPECT_TRUE(contains(pages, "1 of 2"));
+  EXPECT_TRUE(contains(pages, "2 of 2"));
+  EXPECT_TRUE(contains(pages, "1 of 1"));
+  EXPECT_FALSE(contains(pages, "?PP?"));
+  EXPECT_TRUE(contains(pages, "TAX (8.0000%):"));
+  EXPECT_TRUE(contains(pages, "$138.00"));
+
+  ASSERT_TRUE(std::filesystem::exists(chosen));
+  EXPECT_EQ(pageCount(chosen.string()), 3);
+  EXPECT_TRUE(contains(pdfInfo(chosen.string(), "Page size"), "612 x 792 pts"));
+
+  const std::vector<InvoiceEmailRow>& queue = ThisThreadPrintRun().InvoiceEmailQueue;
+  ASSERT_EQ(queue.size(), 2u);
+  EXPECT_EQ(queue[0].FirstPage + "-" + queue[0].LastPage, "1-2");
+  EXPECT_EQ(queue[1].FirstPage + "-" + queue[1].LastPage, "3-3");
+  EXPECT_EQ(queue[0].Kind, "T");
+}
+
+TEST_F(StandardLayoutTest, APdfOrAPrintWithoutMailTakesTheRunsRowsOutOfTheMailQueue) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  InvoiceEmailRow billing;
+  billing.Kind = "P";
+  ThisThreadPrintRun().InvoiceEmailQueue.push_back(billing);
+  std::filesystem::path chosen = pdfFolder / "batch.pdf";
+  user.previewAnswer = PreviewAnswer::Pdf;
+  user.fileAnswers = {chosen.string()};
+  user.messageAnswers = {2};
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(std::filesystem::exists(chosen));
+  EXPECT_EQ(pageCount(chosen.string()), 1);
+  // The progress pass's row stays; this trade run's row is gone.
+  ASSERT_EQ(ThisThreadPrintRun().InvoiceEmailQueue.size(), 1u);
+  EXPECT_EQ(ThisThreadPrintRun().InvoiceEmailQueue[0].Kind, "P");
+}
+
+TEST_F(StandardLayoutTest, ABillingShowsItsContractAndARetentionBillingTheRetainageNowDue) {
+  addJob();
+  addBilling(1, 2, "B-501");
+  addBilling(2, 3, "B-502");
+  ASSERT_TRUE(CallProcedure("ARP13006C"));
+
+  std::string pages = pagesShown();
+  expectGoldenDump("invoice-layout-billing-pages.txt", pages);
+  std::string lines = goldenExportDump();
+  expectGoldenDump("invoice-layout-billing-export.txt", lines);
+  for (const char* shown : {"Change Orders:", "$5,000.00", "Work Completed By", "02/29/24", "$55,000.00",
+                            "Less: Retainage:", "$1,500.00", "Amount Due This Request:", "$13,500.00",
+                            "Retainage Now Due:"}) {
+    EXPECT_TRUE(contains(pages, shown)) << shown;
+  }
+  for (const char* line : {"||BILLING\n", "|Work Completed By 02/29/24:||55,000.00\n", "|Retainage Due Now:||5,000.00\n"}) {
+    EXPECT_TRUE(contains(lines, line)) << line;
+  }
+  ASSERT_EQ(user.keptPages.size(), 2u);
+  std::string retentionPage = goldenPageDump({user.keptPages[1]});
+  EXPECT_FALSE(contains(retentionPage, "Amount Due This Request:"));
+  EXPECT_TRUE(contains(retentionPage, "Retention Billing for Job: J-100 - Harbour Mill"));
+}
+
+TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
+  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addTradeInvoice(17, 3, "../17", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("17.90");
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+
+  std::vector<std::filesystem::path> written = filesIn(pdfFolder);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].parent_path(), pdfFolder);
+  EXPECT_EQ(written[0].filename().string(), "Invoice .-17 from Larchmont Supply.pdf");
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), 1u);
+  std::string mail = readFile(mails[0]);
+  EXPECT_TRUE(contains(mail, "ap@cole.example"));
+  EXPECT_TRUE(contains(mail, "filename=\"Invoice .-17 from Larchmont Supply.pdf\""));
+}
+
+TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
+  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  addTradeInvoice(2, 3, "1002", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("99.99");
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(filesIn(outbox).empty());
+  EXPECT_EQ(EMAILME, 0);
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "Invoice ABC.pdf"));
+  EXPECT_EQ(ThisThreadPrintRun().InvoiceEmailQueue.size(), 2u);
+}
+
+TEST_F(StandardLayoutTest, AUserWithoutPrintRowsIsToldThereIsNothingToPrint) {
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(user.previews.empty());
+  ASSERT_EQ(user.messages.size(), 1u);
+  EXPECT_EQ(user.messages[0].caption, "Nothing to Print...");
+  EXPECT_EQ(user.messages[0].text, "The primary file has no records!");
+  EXPECT_TRUE(filesIn(pdfFolder).empty());
+  EXPECT_TRUE(ThisThreadPrintRun().InvoiceEmailQueue.empty());
+}
+
+struct PastDueCase {
+  const char* name;
+  int daysLate;
+  const char* days;  // nullptr: no box
+};
+void PrintTo(const PastDueCase& c, std::ostream* os) { *os << c.name; }
+
+class PastDueBox : public StandardLayoutTest, public ::testing::WithParamInterface<PastDueCase> {};
+
+TEST_P(PastDueBox, CountsTheDaysSinceTheDueDate) {
+  addTradeInvoice(5, 1, "1005", TODAY() - GetParam().daysLate, 0);
+  ARIP.Posted = 1;
+  DECIMALVARIABLE = money("5.10");
+  ThisThreadPrintRun().PrintPastDueStamp = 1;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  if (GetParam().days) {
+    EXPECT_TRUE(contains(pages, "PAST DUE"));
+    EXPECT_TRUE(contains(pages, std::string("] ") + GetParam().days + "\n")) << pages;
+  } else {
+    EXPECT_FALSE(contains(pages, "PAST DUE"));
+    EXPECT_FALSE(contains(pages, "DAY"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamp, PastDueBox,
+                         ::testing::Values(PastDueCase{"TenDays", 10, "10 DAYS"}, PastDueCase{"OneDay", 1, "1 DAY"},
+                                           PastDueCase{"DueToday", 0, nullptr}),
+                         [](const auto& info) { return info.param.name; });
+
+// The totals of one trade invoice, changed from the plain invoice of
+// addTradeInvoice (120.00 of lines, 8.00 tax, 10.00 freight).
+struct TotalsCase {
+  const char* name;
+  std::function<void()> change;
+  std::vector<std::string> shown;
+  std::vector<std::string> absent;
+};
+void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
+
+class TradeTotals : public StandardLayoutTest, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(TradeTotals, PrintOneAmountDueThatTheLinesAddUpTo) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  ARIP.RecordID = 1;
+  GET(ARINVPRT, ARIP.KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  GetParam().change();
+  PUT(ARINVPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  for (const std::string& text : GetParam().shown) EXPECT_TRUE(contains(pages, text)) << text << "\n" << pages;
+  for (const std::string& text : GetParam().absent) EXPECT_FALSE(contains(pages, text)) << text << "\n" << pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invoice, TradeTotals,
+    ::testing::Values(
+        // Profit 100.00 on 780.00 (782.00 of lines, 8.00 tax, 25.00 misc,
+        // 10.00 freight, 45.00 retention): the misc charge stays on the
+        // other-charge line with the profit, and the total holds both.
+        TotalsCase{"ProfitAndMiscCharge",
+                   [] {
+                     ARIP.MiscCharge = money("25.00");
+                     ARIP.Profit = money("100.00");
+                     ARIP.Retention = money("45.00");
+                     ARIP.RetentionRate = 5;
+                     ARIP.PreTaxAmount = money("782.00");
+                   },
+                   {"12.8% PROFIT: [8200] 125.00", "5% RETENTION: [8200] 45.00", "TOTAL: [8200] $880.00"},
+                   {"OTHER:"}},
+        // A profit on an invoice of nothing else: no percent to divide out.
+        TotalsCase{"ProfitAlone",
+                   [] {
+                     ARIP.Profit = money("100.00");
+                     ARIP.PreTaxAmount = money("-18.00");
+                   },
+                   {"] PROFIT: [8200] 100.00", "TOTAL: [8200] $100.00"},
+                   {"%  PROFIT", "OTHER:"}},
+        TotalsCase{"ExemptShowsTheCode",
+                   [] { ARIP.TaxCode = "Exempt"; },
+                   {"[8200] Exempt", "TOTAL: [8200] $138.00"},
+                   {"[8200] 8.00\n"}},
+        TotalsCase{"Discount",
+                   [] {
+                     ARIP.Discount = money("2.40");
+                     ARIP.DiscountExpires = DATE(6, 11, 2025);
+                   },
+                   {"You may take a discount of: [3300] 2.40", "If paid in full by: [3300] 06/11/25"},
+                   {}},
+        TotalsCase{"NoDiscountNoMessagesNorDate",
+                   [] { ARIP.DiscountExpires = DATE(6, 11, 2025); },
+                   {"TOTAL: [8200] $138.00"},
+                   {"discount", "paid in full", "06/11/25"}},
+        TotalsCase{"UntaxedInvoiceMarksNoLine",
+                   [] {
+                     ARIP.Tax1 = 0;
+                     ARIP.Tax2 = 0;
+                     ARIP.Tax3 = 0;
+                     ARIP.TaxRate1 = 0;
+                     ARIP.TaxRate2 = 0;
+                     ARIP.TaxRate3 = 0;
+                   },
+                   {"SALES TAX: [8200] 0.00", "TOTAL: [8200] $130.00"},
+                   {"[5750] T ", "TAXABLE TOTAL"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StandardLayoutTest, UnitPricesShowTheDecimalsTheInvoiceNeeds) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  addLine(1901, 1, {"2", "12.5", "25.00", 0});
+  addLine(1902, 1, {"1", "3.125", "3.13", 0});
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  for (const char* price : {"[7000] 50.000", "[7000] 12.500", "[7000] 3.125"}) {
+    EXPECT_TRUE(contains(pages, price)) << price << "\n" << pages;
+  }
+  EXPECT_TRUE(contains(pages, "[1100] 2 [1200] TON"));
+}
+
+TEST_F(StandardLayoutTest, ACancelConfirmedWhilePrintingDirectlyPrintsNothing) {
+  for (ULONG id = 1; id <= 30; ++id) addTradeInvoice(id, 1, std::to_string(1000 + id).c_str(), DATE(7, 1, 2025), 0);
+  GLO.PRINTPREVIEW = 0;
+  user.cancelAfterTicks = 1;
+  user.messageAnswers = {1};
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_TRUE(filesIn(spool).empty());
+}
+
+TEST_F(StandardLayoutTest, ChangeOrdersAndTheJobNotePrintOnlyWhereTheJobAsksForThem) {
+  addJob();
+  addBilling(1, 2, "B-501");
+  addLine(11, 1, {"0", "0", "2500.00", 0});
+  for (const auto& [id, letters, text] : {std::tuple{1u, "A", "Gate code 4411"}, std::tuple{2u, "EA", "Bill the owner's rep"},
+                                          std::tuple{3u, "E", "Second billing note"}}) {
+    CLEAR(NOTES);
+    NOTE.RECORDID = id;
+    NOTE.Filename = "JCHeader";
+    NOTE.EntityID = "J-100";
+    NOTE.OPTIONS = letters;
+    NOTE.NOTE = text;
+    ADD(NOTES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  ASSERT_TRUE(CallProcedure("ARP13006C"));
+  std::string withoutList = pagesShown();
+  EXPECT_TRUE(contains(withoutList, "Bill the owner's rep"));
+  EXPECT_FALSE(contains(withoutList, "Gate code"));
+  EXPECT_FALSE(contains(withoutList, "Second billing note"));
+  EXPECT_FALSE(contains(withoutList, "2,500.00"));
+
+  if (!IsOpen(JCHEADER)) OPEN(JCHEADER);
+  JCH.JobID = "J-100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  JCH.ListChangeOrdersOnBillings = 1;
+  PUT(JCHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ARP13006C"));
+  EXPECT_TRUE(contains(pagesShown(), "2,500.00"));
+}
+
+// The company name's place on the first page, or none when it is hidden.
+std::optional<std::pair<int, int>> companyNamePlace(const std::vector<std::string>& pages) {
+  for (const pages::TextItem& item : textOf(pages)) {
+    if (item.page == 1 && item.text == "Larchmont Supply") return std::pair{item.x, item.y};
+  }
+  return std::nullopt;
+}
+
+TEST_F(StandardLayoutTest, TheLogoMovesOrHidesTheLetterheadAsItsPlacementSays) {
+  struct Case {
+    const char* placement;
+    const char* textPosition;
+    ULONG scale;
+    std::optional<std::pair<int, int>> name;
+  };
+  const Case cases[] = {
+      {"N", "", 100, std::pair{300, 300}},      {"C", "Left", 100, std::pair{880, 300}},
+      {"C", "Above", 100, std::pair{2400, 1250}}, {"C", "Above", 50, std::pair{2400, 825}},
+      {"C", "Above", 300, std::pair{2400, 1250}}, {"L", "", 100, std::nullopt},
+  };
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.InvoiceFormat = "13006C";
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  ULONG record = 0;
+  for (const Case& c : cases) {
+    if (!IsOpen(IMAGES)) OPEN(IMAGES);
+    EMPTY(IMAGES);
+    CLEAR(IMAGES);
+    IMG.RECORDID = ++record;
+    IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+    STOREIMAGEFILE();
+    IMG.Type = "ARInvoice";
+    IMG.STRINGID = "13006C";
+    IMG.PLACEMENT = c.placement;
+    IMG.TEXTPOSITION = c.textPosition;
+    IMG.SCALE = c.scale;
+    ADD(IMAGES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    ASSERT_TRUE(CallProcedure("ART13006C"));
+    EXPECT_EQ(companyNamePlace(user.keptPages), c.name) << c.placement << c.textPosition << c.scale;
+  }
+  EXPECT_TRUE(std::none_of(user.messages.begin(), user.messages.end(),
+                           [](const MessageRequest& m) { return m.icon == "Exclamation"; }))
+      << "the logo could not be drawn";
+}
+
+TEST(SafeFileNamePart, NothingLeadsOutOfTheFolder) {
+  EXPECT_EQ(SafeFileNamePart("Invoice ../17 from A/B: C.pdf"), "Invoice .-17 from A-B- C.pdf");
+  EXPECT_EQ(SafeFileNamePart("..\\..\\x"), ".-.-x");
+  EXPECT_EQ(SafeFileNamePart("Invoice 1001.pdf"), "Invoice 1001.pdf");
+}
+
+}  // namespace
+}  // namespace kv::testing
