@@ -14,6 +14,7 @@
 #include "invoices/entry/DuplicateInvoiceNumber.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARBill.h"
+#include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/BackupCopy.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
