@@ -280,7 +280,8 @@ protected:
     return path.string();
   }
 
-  std::vector<DumpRow> attachments() { return dump("IMAGES", "IMG:Type='ARInvB'"); }
+  // The billings' attachments: the demo's own invoice attachment stands apart.
+  std::vector<DumpRow> attachments() { return dump("IMAGES", "IMG:Type='ARInvB' AND IMG:NUMERICID <> 2"); }
 };
 
 // Files are taken by a drop only on the Attachments tab, asked about first;
@@ -402,8 +403,8 @@ TEST_F(BillingForm, TheDateKeysMoveTheDatesAndF2OpensTheCalendar) {
 }
 
 // The right mouse button on Print offers the preview, a direct print or
-// nothing; the first two print (the demo company has no invoice format, so
-// the print driver says so), nothing prints nothing.
+// nothing; the first two print (the print driver asks for the demo
+// company's billing layout by name), nothing prints nothing.
 TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
   struct Case {
     const char* choice;
@@ -411,7 +412,7 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
   };
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
     sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
-    std::string printed = c.prints ? "expect message \"Invalid Invoice Format\"\nanswer 1\n" : "";
+    std::string printed = c.prints ? "expect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" : "";
     FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nrightclick ?PRINT\npopup " +
                                c.choice + "\n" + printed + "press ?CANCEL\nexpect closed 2\n");
     ASSERT_EQ(r.status, 0) << c.choice << r.err << r.trace;
@@ -419,9 +420,7 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
                            "\"Cancel\"]"),
               std::string::npos)
         << r.trace;
-    EXPECT_EQ(r.trace.find("ARINVOICESERVER") != std::string::npos || r.trace.find("Invalid Invoice Format") !=
-                                                                           std::string::npos,
-              c.prints)
+    EXPECT_EQ(r.trace.find("ARP13006FORMATTED") != std::string::npos, c.prints)
         << c.choice;
   }
 }
