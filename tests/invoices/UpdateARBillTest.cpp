@@ -472,6 +472,33 @@ TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
   }
 }
 
+// ---- note tags ----
+
+// A click on a note's tag column turns its tag over, as "Tag" does; a click
+// on another column, or a row chosen from the keyboard, only highlights it.
+TEST_F(BillingForm, AClickOnTheTagColumnTagsANoteAndOtherClicksDoNot) {
+  sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
+      "(901, 'ARInvB', '4', 'Gate', 'Code 4411'), (902, 'ARInvB', '4', 'Dock', 'Back door')");
+  FormRun r = runBill(1, adding(2, "100800") + R"(select ?SHEET1 5
+expect rows ?LIST:3 2
+select ?LIST:3 2 column 1
+expect row ?LIST:3 2 "~checkon.ico"
+expect row ?LIST:3 1 "~checkoff.ico"
+select ?LIST:3 1 column 3
+select ?LIST:3 1
+expect row ?LIST:3 1 "~checkoff.ico"
+select ?LIST:3 2 column 1
+expect row ?LIST:3 2 "~checkoff.ico"
+press ?DASTAG
+expect row ?LIST:3 2 "~checkon.ico"
+press ?DASTAG
+expect row ?LIST:3 2 "~checkoff.ico"
+press ?CANCEL
+expect closed 2
+)");
+  EXPECT_EQ(r.status, 0) << r.err << r.trace;
+}
+
 // ---- sorting by a heading ----
 
 // A heading sorts its list ascending, again descending, a third time back to
