@@ -443,8 +443,9 @@ TEST_F(BillingForm, InsertOnTheCommissionTabAddsACommission) {
 }
 
 // With the wizard on, each step opens its group: Finish only on the last
-// step, Back not on the first, Next not on the last. Turning the wizard off
-// opens the whole form.
+// step, Back not on the first, Next not on the last; the legend and the
+// marks of the required fields show. Turning the wizard off opens the whole
+// form and hides them.
 TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
   std::ofstream(root / "settings" / "QXSetup.ini") << "[Blenmar Korvane]\nARBillingEntryWizard=1\n";
   struct Case {
@@ -457,6 +458,11 @@ TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
       {"press ?NEXT\npress ?NEXT\npress ?NEXT\n", "the control ?NEXT is disabled"},
       {"press ?NEXT\npress ?OK\n", "the control ?OK is disabled"},
       {"press ?NEXT\npress ?NEXT\npress ?BACK\npress ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
+      {"expect visible ?REQUIREDPROMPT\nexpect visible ?CUSTOMERMARKER\nexpect visible ?JOBIDMARKER\n"
+       "expect visible ?INVOICEDATEMARKER\nuncheck ?ENTRYWIZARD\nexpect hidden ?REQUIREDPROMPT\n"
+       "expect hidden ?CUSTOMERMARKER\nexpect hidden ?JOBIDMARKER\nexpect hidden ?INVOICEDATEMARKER\n"
+       "check ?ENTRYWIZARD\nexpect visible ?JOBIDMARKER\npress ?NEXT\npress ?NEXT\npress ?OK\nclose\nexpect closed 1\n",
+       ""},
       {"press ?NEXT\nuncheck ?ENTRYWIZARD\nexpect hidden ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
   };
   for (const Case& c : cases) {
