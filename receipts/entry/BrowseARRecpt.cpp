@@ -32,6 +32,7 @@
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/BrowseARRecptWindow.h"
+#include "receipts/entry/DeleteReceipt.h"
 #include "receipts/entry/ReceiptInvoiceColumn.h"
 #include "receipts/entry/ReceiptStartUpRepair.h"
 
@@ -409,15 +410,29 @@ void BrowseARRecptWindow::changeBatch() {
   batchHighlighted();
 }
 
+// "&Receipts" empties the batch, "&Batch" removes it as well; either in
+// one transaction, so that a failure leaves every receipt in place.
 void BrowseARRecptWindow::deleteBatch() {
   if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
-  if (ReceiptBatchSecuredAgainst(ARBR, UserID.view())) {
-    MESSAGE("This batch can only be deleted by user " + CLIP(ARBR.UserID.view()) + ".", "Unable to Delete Batch",
+  ARBATCHRRecord batch = ARBR;
+  if (ReceiptBatchSecuredAgainst(batch, UserID.view())) {
+    MESSAGE("This batch can only be deleted by user " + CLIP(batch.UserID.view()) + ".", "Unable to Delete Batch",
             Icon::Asterisk);
     return;
   }
-  CallProcedure("DeleteReceiptBatch");
-  refreshWindow();
+  int choice = MESSAGE(
+      "This will delete any unposted receipts in the highlighted Receipt|Batch.  If you desire, it can also delete "
+      "the batch itself.||Do you wish to delete just the receipts, or both the receipts |and the batch?",
+      "Confirm Receipt Batch Delete", Icon::Question, "&Receipts|&Batch|&Cancel");
+  if (choice != 1 && choice != 2) return;
+  std::string failure;
+  if (!DeleteReceiptBatch(batch.BATCHID, choice == 2, failure)) {
+    MESSAGE(failure + "|Nothing was deleted.", "Batch Not Deleted", Icon::Hand);
+    return;
+  }
+  refreshBatches();
+  if (choice == 1) showBatch(batch.BATCHID);
+  batchHighlighted();
 }
 
 // ---- receipts ----
@@ -479,9 +494,18 @@ void BrowseARRecptWindow::changeReceipt() {
 
 void BrowseARRecptWindow::deleteReceipt() {
   if (refusedReadOnly() || !highlightedReceipt()) return;
+  ULONG receipt = ARRB.ReceiptNumber;
   if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
   if (!askInUse()) return;
-  CallProcedure("DeleteReceipt");
+  if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
+              "&Yes|&No") != 1) {
+    return;
+  }
+  std::string failure;
+  if (!DeleteReceipt(receipt, failure)) {
+    MESSAGE(failure + "|The receipt was not deleted.", "Receipt Not Deleted", Icon::Hand);
+    return;
+  }
   refreshWindow();
 }
 

@@ -64,24 +64,6 @@ protected:
     ReceiptBatchTest::TearDown();
   }
 
-  static void holdInvoice(ULONG invoice, ULONG receipt, const char* payment, const char* discount) {
-    OPEN(ARINV);
-    CLEAR(ARINV);
-    ARI.InvoiceID = invoice;
-    GET(ARINV, ARI.KEYINVOICEID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARI.CurrentReceipt = receipt;
-    ARI.PendingPayments = money(payment);
-    ARI.ReceivedThisReceipt = money(payment);
-    ARI.ReceivedThisReceiptOld = money(payment);
-    ARI.PendingDiscounts = money(discount);
-    ARI.DiscRetThisReceipt = money(discount);
-    ARI.DiscRetThisReceiptOld = money(discount);
-    PUT(ARINV);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARINV);
-  }
-
   static void setUser(const char* id, const char* first, const char* last) {
     OPEN(USERFILE);
     CLEAR(USERFILE);
