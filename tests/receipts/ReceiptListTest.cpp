@@ -58,3 +58,34 @@ TEST_F(ReceiptListTest, OpeningLeavesOneOfTwoIdenticalRetentionRowsInARow) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+struct KindCase {
+  const char* name;
+  const char* steps;  // on the "Receipt Type" window, and what follows
+};
+
+class ReceiptKindChoice : public ReceiptBatchTest, public ::testing::WithParamInterface<KindCase> {};
+
+// Closing the question any other way than by its buttons adds nothing: no
+// receipt form is asked for (its notice would be a message the script does
+// not answer).
+TEST_P(ReceiptKindChoice, TheKindChosenPicksTheFormAndNoChoiceAddsNothing) {
+  Run r = openList(std::string("select ?BROWSE:4 1\npress ?INSERTRECEIPT\nwindow \"Receipt Type\"\n") +
+                   GetParam().steps + "window \"Receipts Entry\"\nexpect rows ?BROWSE:1 3\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // The batch is free again once the form is back.
+  EXPECT_EQ(field("ARBATCHR", "BATCHID", "30", "InUseBy"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReceiptKindChoice,
+    ::testing::Values(KindCase{"Escape", "key Esc\n"}, KindCase{"CloseBox", "close\n"},
+                      KindCase{"Miscellaneous",
+                               "press ?MISCRECEIPT\nexpect message \"UPDATEARMISCRECPT is not available\"\nanswer 1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kv
