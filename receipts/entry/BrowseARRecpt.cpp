@@ -18,6 +18,8 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
@@ -28,6 +30,8 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListHelpers.h"
+#include "platform/ui/POPUPCLASS.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
@@ -41,6 +45,9 @@ namespace kv {
 namespace BrowseARRecptInternal {
 
 constexpr int CtrlAltR = KeyCode::Ctrl + KeyCode::Alt + 'R';
+constexpr int AltI = KeyCode::Alt + 'I';
+// The text colour of a receipt selected for a copy or move.
+constexpr long SelectedText = 6908265;
 
 // The receipt's links to invoices, for its invoice column.
 std::vector<std::string> linkedInvoiceNumbers(ULONG receipt) {
@@ -120,6 +127,14 @@ void ReceiptBrowse::SETQUEUERECORD() {
   ARRB = receipt;
 }
 
+CellColors ReceiptBrowse::ROWCOLORS(int row, int column) const {
+  CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
+  if (row >= 1 && row <= Records() && selected_.count(static_cast<ULONG>(RowValues(row)[0].toInt64()))) {
+    colors.foreground = BrowseARRecptInternal::SelectedText;
+  }
+  return colors;
+}
+
 void ReceiptBrowse::RESETFROMVIEW() {
   if (Loaded) Loaded();
 }
@@ -145,6 +160,11 @@ int BrowseARRecptWindow::Init() {
   window->alert(KeyCode::F10);
   window->alert(BrowseARRecptInternal::CtrlAltR);
   (*window)[batchList].alerts.insert(KeyCode::Space);
+  (*window)[batchList].alerts.insert(KeyCode::MouseRight);
+  (*window)[receiptList].alerts.insert(KeyCode::MouseRight);
+  (*window)[printReceiptButton].alerts.insert(KeyCode::MouseRight);
+  (*window)[depositButton].alerts.insert(KeyCode::MouseRight);
+  window->alert(BrowseARRecptInternal::AltI);
   (*window)[receiptCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
@@ -161,7 +181,8 @@ int BrowseARRecptWindow::Kill() {
   int level = FrameWindowManager::Kill();
   if (filesOpened_) {
     for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
-                                  &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE}) {
+                                  &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
+                                  &RELATE::NOTES, &RELATE::IMAGES}) {
       file->Close();
     }
   }
@@ -179,7 +200,8 @@ void BrowseARRecptWindow::bindNames() {
 void BrowseARRecptWindow::openFiles() {
   filesOpened_ = true;
   for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
-                                &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE}) {
+                                &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
+                                &RELATE::NOTES, &RELATE::IMAGES}) {
     file->Open();
   }
 }
@@ -239,6 +261,9 @@ void BrowseARRecptWindow::findControls() {
   helpButton = control("?HELP");
   sendToButton = control("?SENDTO");
   resetColumnsButton = control("?RESETCOLUMNS");
+  copyButton = control("?COPYSELECTED");
+  moveButton = control("?MOVESELECTED");
+  pasteButton = control("?PASTEITEMS");
 }
 
 // The start-up repairs run before the lists are first read, so that they
@@ -337,6 +362,10 @@ int BrowseARRecptWindow::TAKEWINDOWEVENT() {
     POST(Event::Accepted, closeButton);
     return Level::Notify;
   }
+  if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::AltI) {
+    POST(Event::Accepted, insertReceiptButton);
+    return Level::Notify;
+  }
   if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::CtrlAltR) {
     repairByHand();
     return Level::Notify;
@@ -349,6 +378,15 @@ int BrowseARRecptWindow::TAKEFIELDEVENT() {
     batchHighlighted();
   } else if (FIELD() == batchList && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
     POST(Event::Accepted, tagButton);
+    return Level::Notify;
+  } else if (FIELD() == batchList && EVENT() == Event::Drop && DROPID() == "FromList") {
+    dropReceipts(window->dropRow(), (KEYCODE() & KeyCode::Ctrl) != 0);
+    return Level::Notify;
+  } else if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
+    if (FIELD() == batchList) batchPopup();
+    else if (FIELD() == receiptList) receiptPopup();
+    else if (FIELD() == printReceiptButton || FIELD() == depositButton) printPopup(FIELD());
+    else return FrameWindowManager::TAKEFIELDEVENT();
     return Level::Notify;
   }
   return FrameWindowManager::TAKEFIELDEVENT();
@@ -370,9 +408,12 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == revTagsButton) reverseTags();
   else if (field == showTagsButton) showTagsStep();
   else if (field == postButton) postTaggedReceipts();
-  else if (field == depositButton) CallProcedure("SelectDepositTicket");
+  else if (field == depositButton) printDepositTickets();
+  else if (field == copyButton) startTransfer("Copy");
+  else if (field == moveButton) startTransfer("Move");
+  else if (field == pasteButton) paste();
   else if (field == proofButton) CallProcedure("BrowseARReceiptProofLimits");
-  else if (field == printReceiptButton) CallProcedure("PrintCashReceipt");
+  else if (field == printReceiptButton) printReceipt();
   else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
   else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
   else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
@@ -529,6 +570,69 @@ void BrowseARRecptWindow::repairByHand() {
           "process of being reconciled by an unposted receipt, are|now available for reconciliation.",
           "Process Complete");
   for (int c : {progressPrompt, progressBar, progressPercent}) (*window)[c].hidden = true;
+}
+
+// ---- pop-up menus and printing ----
+
+void BrowseARRecptWindow::receiptPopup() {
+  POPUPCLASS popup;
+  bool rows = highlightedReceipt();
+  popup.AddItem(rows && Selected.count(ARRB.ReceiptNumber) ? "Deselect" : "Select", "Tag");
+  popup.SetItemEnable("Tag", rows);
+  popup.AddItem("Invert", "Invert");
+  popup.AddItem("Select All", "SelectAll");
+  popup.AddItem("Deselect All", "DeselectAll");
+  popup.AddItem("-", "");
+  popup.AddItem("Move Selected\tDrag+Drop", "Move");
+  popup.AddItem("Copy Selected\tDrag+Ctrl+Drop", "Copy");
+  popup.AddItem("SendTo", "SendTo");
+  std::string choice = popup.Ask();
+  if (choice == "Tag") toggleSelected();
+  else if (choice == "Invert") invertSelection();
+  else if (choice == "SelectAll") selectAllReceipts(true);
+  else if (choice == "DeselectAll") selectAllReceipts(false);
+  else if (choice == "Move") POST(Event::Accepted, moveButton);
+  else if (choice == "Copy") POST(Event::Accepted, copyButton);
+  else if (choice == "SendTo" && !(*window)[sendToButton].disabled) POST(Event::Accepted, sendToButton);
+}
+
+void BrowseARRecptWindow::batchPopup() {
+  POPUPCLASS popup;
+  popup.AddItem("Paste", "Paste");
+  if (popup.Ask() == "Paste") POST(Event::Accepted, pasteButton);
+}
+
+// The right mouse button on a printing button: preview, print directly, or
+// nothing.
+void BrowseARRecptWindow::printPopup(int button) {
+  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
+  if (choice == 2) GLO.PRINTPREVIEW = 0;
+  if (choice == 1 || choice == 2) POST(Event::Accepted, button);
+}
+
+// The highlighted receipt alone goes to the printout as its number plus
+// 0.9; 0 prints every receipt of the highlighted batch.
+void BrowseARRecptWindow::printReceipt() {
+  if (!highlightedReceipt()) {
+    MESSAGE("No Receipts have been entered.", "No Receipt", Icon::Asterisk);
+    return;
+  }
+  ULONG receipt = ARRB.ReceiptNumber;
+  int choice = MESSAGE("Do you want to print the Highlighted receipt or All|receipts in the highlighted batch?",
+                       "Print Highlighted or All", Icon::Question, "&Highlighted|&All|&Cancel");
+  if (choice != 1 && choice != 2) {
+    GLO.PRINTPREVIEW = 1;
+    return;
+  }
+  DECIMALVARIABLE = choice == 1 ? Decimal(static_cast<long long>(receipt)) + *Decimal::parse("0.9") : Decimal();
+  if (CallProcedure("CREATEARINVPRTREC")) CallProcedure("PrintCashReceipt");
+  GLO.PRINTPREVIEW = 1;
+}
+
+void BrowseARRecptWindow::printDepositTickets() {
+  if (TAGQUE.Records() == 0 && !tagBatch()) return;
+  CallProcedure("SelectDepositTicket");
+  GLO.PRINTPREVIEW = 1;
 }
 
 void BrowseARRecpt() {
