@@ -414,6 +414,7 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == pasteButton) paste();
   else if (field == proofButton) CallProcedure("BrowseARReceiptProofLimits");
   else if (field == printReceiptButton) printReceipt();
+  else if (field == lienButton) lienRelease();
   else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
   else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
   else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");

@@ -145,6 +145,9 @@ private:
   void printReceipt();
   void printDepositTickets();
 
+  // ---- lien release (BrowseARRecptLien.cpp) ----
+  void lienRelease();
+
   // ---- posting (BrowseARRecptPosting.cpp) ----
   void postTaggedReceipts();
   void afterPosting();

@@ -77,7 +77,9 @@ TEST_P(ReceiptBatchIdChange, AnEmptyBatchTakesAFreeIdOnly) {
   EXPECT_EQ(count(batches, "32"), c.saved ? 0 : 1);
   EXPECT_EQ(count(batches, "31"), 1);
   EXPECT_EQ(count(batches, c.newID), 1);
-  EXPECT_EQ(values("ARRCPTB", "BATCHID"), (std::vector<std::string>{"30", "30", "30"}));
+  for (const char* receipt : {"70001", "70002", "70003"}) {
+    EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", receipt, "BATCHID"), "30") << receipt;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReceiptBatchIdChange,

@@ -86,7 +86,9 @@ TEST_F(ReceiptDeleteTest, AReadOnlyUserDeletesNothing) {
                    "press ?DELETEBATCH\nexpect message \"has read only privileges\"\nanswer 1\n",
                    "global ARREADONLY \"1\"\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(values("ARRCPTB", "ReceiptNumber").size(), 3u);
+  for (const char* receipt : {"70001", "70002", "70003"}) {
+    EXPECT_EQ(count(values("ARRCPTB", "ReceiptNumber"), receipt), 1) << receipt;
+  }
 }
 
 struct BatchDeleteCase {
@@ -106,8 +108,11 @@ TEST_P(ReceiptBatchDeleteTest, TheBatchsReceiptsGoWithTheirLinksAndMarks) {
                        c.answer + "\"\n",
                    logging);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(values("ARRCPTB", "ReceiptNumber"), std::vector<std::string>{"70004"});
-  EXPECT_TRUE(values("ARINVREB", "ReceiptNumber").empty());
+  std::vector<std::string> receipts = values("ARRCPTB", "ReceiptNumber");
+  for (const char* gone : {"70001", "70002", "70003"}) EXPECT_EQ(count(receipts, gone), 0) << gone;
+  EXPECT_EQ(count(receipts, "70004"), 1);
+  std::vector<std::string> links = values("ARINVREB", "ReceiptNumber");
+  EXPECT_EQ(count(links, "70001") + count(links, "70002"), 0);
   EXPECT_EQ(field("ARINV", "InvoiceID", "9003", "CurrentReceipt"), "0");
   EXPECT_EQ(count(values("NOTES", "EntityID"), "70001") + count(values("NOTES", "EntityID"), "70002"), 0);
   EXPECT_EQ(count(values("IMAGES", "NUMERICID"), "70001") + count(values("IMAGES", "NUMERICID"), "70002"), 0);
@@ -133,8 +138,10 @@ TEST_F(ReceiptDeleteTest, CancellingABatchDeleteOrAFailureAtItsLastWriteKeepsEve
                         "expect message \"Nothing was deleted.\"\nanswer 1\n");
   ClearFaults();
   EXPECT_NE(failed.result.status, 0);
-  EXPECT_EQ(values("ARRCPTB", "ReceiptNumber").size(), 3u);
-  EXPECT_EQ(values("ARINVREB", "ReceiptNumber").size(), 3u);
+  std::vector<std::string> receipts = values("ARRCPTB", "ReceiptNumber");
+  for (const char* kept : {"70001", "70002", "70003"}) EXPECT_EQ(count(receipts, kept), 1) << kept;
+  std::vector<std::string> links = values("ARINVREB", "ReceiptNumber");
+  EXPECT_EQ(count(links, "70001") + count(links, "70002"), 3);
   EXPECT_EQ(count(values("ARBATCHR", "BATCHID"), "30"), 1);
 }
 

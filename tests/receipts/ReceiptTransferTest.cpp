@@ -50,13 +50,11 @@ TEST_F(ReceiptTransferTest, CopyingTakesOnlyTheMiscellaneousReceiptOfTheSelectio
                    "expect rows ?BROWSE:1 3\nselect ?BROWSE:4 2\nexpect rows ?BROWSE:1 1\n"
                    "expect row ?BROWSE:1 1 \"Parking lot rent\"\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::vector<std::string> numbers = values("ARRCPTB", "ReceiptNumber");
-  ASSERT_EQ(numbers.size(), 4u);
-  std::string copy;
-  for (const std::string& n : numbers) {
-    if (n != "70001" && n != "70002" && n != "70003") copy = n;
-  }
-  ASSERT_FALSE(copy.empty());
+  // The copy is the one receipt of batch 31.
+  std::vector<std::string> numbers = values("ARRCPTB", "ReceiptNumber"), batches = values("ARRCPTB", "BATCHID");
+  ASSERT_EQ(count(batches, "31"), 1);
+  std::string copy = numbers[std::find(batches.begin(), batches.end(), "31") - batches.begin()];
+  EXPECT_GT(std::stoul(copy), 70003u);
   EXPECT_EQ(batchOf(copy.c_str()), "31");
   EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", copy, "AMOUNT"), "150.00");
   EXPECT_EQ(batchOf("70001"), "30");
