@@ -1,12 +1,11 @@
 // A lien release from the highlighted receipt: for each job billing the
 // receipt pays, the customer's release for that payment (same check, date
-// and amount) is opened, or a new one is made and opened; a new one the
-// user cancels is removed again. Miscellaneous receipts and receipts that
+// and amount) is opened, or a new one is offered in it, which the form
+// adds when the user accepts it. Miscellaneous receipts and receipts that
 // pay no job have none.
 #include <string>
 
 #include "platform/data/FileErrors.h"
-#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
@@ -64,24 +63,17 @@ LONG invoiceDate(ULONG invoice) {
   return ERRORCODE() == 0 ? static_cast<LONG>(ARI.InvoiceDate) : 0;
 }
 
-bool addRelease(const ARRCPTBRecord& receipt, const ARINVREBRecord& link) {
+// The new release's values, for the form to add: a release the user
+// cancels is never written.
+void prepareRelease(const ARRCPTBRecord& receipt, const ARINVREBRecord& link) {
   LONG through = invoiceDate(link.InvoiceID);
   CLEAR(APLIEN);
-  if (ACCESS::APLIEN.TryPrimeAutoInc() != Level::Benign) {
-    MESSAGE(ERROR() + " Adding APLien", "Unable to create Lien Release", Icon::Hand);
-    return false;
-  }
   APLW.CUSTOMERID = receipt.CUSTOMERID;
   APLW.CheckNumber = receipt.CHECKNUMBER.view();
   APLW.AMOUNT = link.AmountReceived;
   APLW.CheckDate = receipt.RECEIPTDATE;
   APLW.CUTOFFDATE = through;
   APLW.JobID = link.JobID.view();
-  if (ACCESS::APLIEN.TryInsert() != Level::Benign) {
-    MESSAGE(ERROR() + " Adding APLien", "Unable to create Lien Release", Icon::Hand);
-    return false;
-  }
-  return true;
 }
 
 void readCustomer(ULONG customer) {
@@ -127,14 +119,8 @@ void BrowseARRecptWindow::lienRelease() {
       runReleaseForm(ChangeRecord);
       continue;
     }
-    if (!addRelease(receipt, link)) continue;
-    APLIENRecord added = APLW;
-    if (runReleaseForm(InsertRecord) != RequestCancelled) continue;
-    CLEAR(APLIEN);
-    APLW.RECORDID = added.RECORDID;
-    GET(APLIEN, APLW.KEYRECORDID);
-    if (ERRORCODE() == 0) DELETE(APLIEN);
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " deleting APLiend", "Unable to create Lien Release", Icon::Hand);
+    prepareRelease(receipt, link);
+    runReleaseForm(InsertRecord);
   }
   if (opened) RELATE::APLIEN.Close();
   ARRB = receipt;
