@@ -19,6 +19,8 @@
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/LBFMT.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
@@ -27,6 +29,8 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListHelpers.h"
@@ -170,19 +174,24 @@ int BrowseARRecptWindow::Init() {
   (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
   (*window)[showTagsButton].text = "Show All";
   FirstField = batchList;
+  applyColumnFormat();
   setUpOnOpen();
   return Level::Benign;
 }
 
 int BrowseARRecptWindow::Kill() {
   releaseInUse();
+  if (filesOpened_) {
+    storeDistributionMode();
+    storeColumnFormat();
+  }
   CONFIRMATIONNO = "";
   TAGQUE.Free();
   int level = FrameWindowManager::Kill();
   if (filesOpened_) {
     for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
                                   &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
-                                  &RELATE::NOTES, &RELATE::IMAGES}) {
+                                  &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
       file->Close();
     }
   }
@@ -201,7 +210,7 @@ void BrowseARRecptWindow::openFiles() {
   filesOpened_ = true;
   for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
                                 &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
-                                &RELATE::NOTES, &RELATE::IMAGES}) {
+                                &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
     file->Open();
   }
 }
@@ -272,6 +281,7 @@ void BrowseARRecptWindow::setUpOnOpen() {
   FillActiveCustomers();
   RemoveDuplicateRetentionRows();
   RepairInvoiceMarks();
+  readCompanyRecord();
   CONFIRMATIONNO = "LBC";
   Shared.DefaultDepositRef.clear();
   Shared.DefaultReceiptDate = TODAY();
@@ -418,6 +428,7 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
   else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
   else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == resetColumnsButton) ApplyListColumnFormat((*window)[receiptList].columnWidths, DesignedColumnFormat);
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;
 }
@@ -571,6 +582,63 @@ void BrowseARRecptWindow::repairByHand() {
           "process of being reconciled by an unposted receipt, are|now available for reconciliation.",
           "Process Complete");
   for (int c : {progressPrompt, progressBar, progressPercent}) (*window)[c].hidden = true;
+}
+
+// ---- the company record and the list's format ----
+
+// The company record is read again each time the list opens: the
+// distribution of receipts' amounts the list last left there.
+void BrowseARRecptWindow::readCompanyRecord() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) {
+    MESSAGE("Systems Read Error" + std::to_string(ERRORCODE()) + "||" + ERROR(), "Systems", Icon::Hand);
+    return;
+  }
+  StoredDistribution = SYS.ReceiptDistribution;
+  Shared.DistributionMode = StoredDistribution;
+}
+
+void BrowseARRecptWindow::storeDistributionMode() {
+  if (Shared.DistributionMode == StoredDistribution) return;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == 0) {
+    SYS.ReceiptDistribution = Shared.DistributionMode;
+    PUT(SYSTEMS);
+  }
+  if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving Systems", "Systems");
+}
+
+// The user's own column widths of the receipt list, kept per user where
+// window positions are kept.
+void BrowseARRecptWindow::applyColumnFormat() {
+  std::vector<int>& widths = (*window)[receiptList].columnWidths;
+  DesignedColumnFormat = ListColumnFormat(widths);
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = "BrowseARRecpt";
+  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
+    std::string stored = CLIP(LBF.Format.view());
+    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  }
+  LBF = kept;
+}
+
+void BrowseARRecptWindow::storeColumnFormat() {
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = "BrowseARRecpt";
+  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
+  LBF.Format = ListColumnFormat((*window)[receiptList].columnWidths);
+  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
+    TellWriteFailure(ERROR() + " Saving LBFmt", "Column Widths Not Kept");
+  }
+  LBF = kept;
 }
 
 // ---- pop-up menus and printing ----

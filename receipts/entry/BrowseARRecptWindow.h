@@ -108,6 +108,10 @@ private:
   void deleteReceipt();
   void deleteBatch();
   void repairByHand();
+  void readCompanyRecord();
+  void storeDistributionMode();
+  void applyColumnFormat();
+  void storeColumnFormat();
   void rebuildDepositRefs();
   bool refusedReadOnly() const;
   bool highlightedReceipt();
@@ -173,6 +177,8 @@ private:
   STRING<20> BatchCountDisplay;
   DECIMAL<15, 2> ReceiptTotal;
   LONG PercentComplete = 0;
+  BYTE StoredDistribution = 0;      // the company record's, when the list opened
+  std::string DesignedColumnFormat;  // the receipt list's widths as the layout gives them
   bool filesOpened_ = false;
 
   int receiptGroup = 0, receiptList = 0, receiptCount = 0, insertReceiptButton = 0, changeReceiptButton = 0,
