@@ -52,6 +52,8 @@ constexpr int CtrlAltR = KeyCode::Ctrl + KeyCode::Alt + 'R';
 constexpr int AltI = KeyCode::Alt + 'I';
 // The text colour of a receipt selected for a copy or move.
 constexpr long SelectedText = 6908265;
+constexpr int BoldWeight = 700;
+constexpr int RegularWeight = 400;
 
 // The receipt's links to invoices, for its invoice column.
 std::vector<std::string> linkedInvoiceNumbers(ULONG receipt) {
@@ -89,7 +91,7 @@ std::string customerName(ULONG customer) {
 }  // namespace BrowseARRecptInternal
 
 std::vector<FieldRef> ReceiptBatchRow::kvFields() {
-  return {fieldRef(TagStr), fieldRef(BATCHID), fieldRef(Description), fieldRef(UserID)};
+  return {fieldRef(TagStr), fieldRef(BATCHID), fieldRef(Description), fieldRef(UserID), fieldRef(HoldsReceipts)};
 }
 
 std::vector<FieldRef> ReceiptRow::kvFields() {
@@ -120,6 +122,21 @@ int ReceiptBatchBrowse::VALIDATERECORD() {
 void ReceiptBatchBrowse::SETQUEUERECORD() {
   BROWSECLASS::SETQUEUERECORD();
   rows_.TagStr = ReceiptBatchTagged(ARBR.BATCHID) ? "*" : "";
+  ARRCPTBRecord kept = ARRB;
+  CLEAR(ARRCPTB);
+  ARRB.BATCHID = ARBR.BATCHID;
+  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
+  NEXT(ARRCPTB);
+  rows_.HoldsReceipts = ERRORCODE() == 0 && ARRB.BATCHID == ARBR.BATCHID ? 1 : 0;
+  ARRB = kept;
+}
+
+CellColors ReceiptBatchBrowse::ROWCOLORS(int row, int column) const {
+  CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
+  if (row < 1 || row > Records() || column < 2 || column > 3) return colors;
+  colors.weight = RowValues(row)[4].toInt64() != 0 ? BrowseARRecptInternal::BoldWeight
+                                                   : BrowseARRecptInternal::RegularWeight;
+  return colors;
 }
 
 void ReceiptBrowse::SETQUEUERECORD() {
@@ -422,7 +439,7 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == copyButton) startTransfer("Copy");
   else if (field == moveButton) startTransfer("Move");
   else if (field == pasteButton) paste();
-  else if (field == proofButton) CallProcedure("BrowseARReceiptProofLimits");
+  else if (field == proofButton) proofList();
   else if (field == printReceiptButton) printReceipt();
   else if (field == lienButton) lienRelease();
   else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
@@ -696,6 +713,18 @@ void BrowseARRecptWindow::printReceipt() {
   DECIMALVARIABLE = choice == 1 ? Decimal(static_cast<long long>(receipt)) + *Decimal::parse("0.9") : Decimal();
   if (CallProcedure("CREATEARINVPRTREC")) CallProcedure("PrintCashReceipt");
   GLO.PRINTPREVIEW = 1;
+}
+
+// With nothing tagged the highlighted batch is tagged first; a batch
+// without receipts has nothing to list (and stays tagged).
+void BrowseARRecptWindow::proofList() {
+  if (TAGQUE.Records() == 0 && !tagBatch()) return;
+  if (Receipts.Records() == 0) {
+    MESSAGE("No receipts have been entered for Proof Listing.", "No Receipts", Icon::Exclamation);
+    return;
+  }
+  CallProcedure("BrowseARReceiptProofLimits");
+  refreshWindow();
 }
 
 void BrowseARRecptWindow::printDepositTickets() {

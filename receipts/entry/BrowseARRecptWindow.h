@@ -26,6 +26,7 @@ struct ReceiptBatchRow {
   USHORT BATCHID = 0;
   STRING<25> Description;
   STRING<10> UserID;
+  BYTE HoldsReceipts = 0;  // not shown: draws the row in bold
   std::vector<FieldRef> kvFields();
 };
 
@@ -47,6 +48,8 @@ public:
   ReceiptBatchBrowse(Queue<ReceiptBatchRow>& rows, const int& tagMode) : rows_(rows), tagMode_(tagMode) {}
   int VALIDATERECORD() override;
   void SETQUEUERECORD() override;
+  // A batch that holds receipts is drawn in bold.
+  CellColors ROWCOLORS(int row, int column) const override;
 
 private:
   Queue<ReceiptBatchRow>& rows_;
@@ -148,6 +151,7 @@ private:
   void printPopup(int button);
   void printReceipt();
   void printDepositTickets();
+  void proofList();
 
   // ---- lien release (BrowseARRecptLien.cpp) ----
   void lienRelease();

@@ -89,3 +89,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// With nothing tagged the highlighted batch is tagged first; an empty batch
+// has nothing to list and stays tagged.
+TEST_F(ReceiptBatchTest, AProofListOfAnEmptyBatchTagsItAndListsNothing) {
+  addBatch(31, "JD", 0);
+  Run r = openList("select ?BROWSE:4 2\npress ?PROOFLIST\n"
+                   "expect message \"No receipts have been entered for Proof Listing.\"\nanswer 1\n"
+                   "expect row ?BROWSE:4 2 \"~checkon.ico\"\nexpect row ?BROWSE:4 1 \"~checkoff.ico\"\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(ReceiptBatchTest, ABatchWithReceiptsIsDrawnInBold) {
+  addBatch(31, "JD", 0);
+  Run r = openList("expect bold ?BROWSE:4 1\nexpect regular ?BROWSE:4 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The operations check what the disabled controls show: a read-only user
+// makes no lien release, and another owner's secure batch gives no
+// receipts away.
+TEST_F(ReceiptBatchTest, ReadOnlyUsersAndOtherOwnersSecureBatchesAreRefusedInTheOperations) {
+  Run readOnly = openList("select ?BROWSE:4 1\npress ?LIENRELEASE\nexpect message \"has read only privileges\"\n"
+                          "answer 1\n",
+                          "global ARREADONLY \"1\"\n");
+  EXPECT_EQ(readOnly.result.status, 0) << readOnly.result.failure;
+  addBatch(5, "KL", 1);  // listed first, its receipts seen but not changed
+  addReceipt(70009, 5, 2, "", 0, "45.00");
+  Run secured = openList("select ?BROWSE:4 1\ndrag ?BROWSE:1 ?BROWSE:4 2\n"
+                         "expect message \"can only be moved or copied by user KL\"\nanswer 1\n",
+                         "global ARREADONLY \"0\"\n");
+  EXPECT_EQ(secured.result.status, 0) << secured.result.failure;
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70009", "BATCHID"), "5");
+}
+
+}  // namespace
+}  // namespace kv
