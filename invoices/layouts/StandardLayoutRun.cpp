@@ -8,6 +8,7 @@
 #include "frame/ApplyReportAppearance.h"
 #include "invoices/layouts/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
+#include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -112,7 +113,21 @@ void StandardLayoutRun::TakeRecord() {
 
 void StandardLayoutRun::TakeEndOfData() {
   ExportTail();
-  if (invoices_ == 1 && !Decimal(DECIMALVARIABLE).isZero()) prepareSingleInvoice();
+  if (printsOneInvoice()) prepareSingleInvoice();
+}
+
+// A request for one invoice prints it once per copy the company prints, so
+// it is one invoice whatever the number of rows; a reprint is one only when
+// it found one row, and a run over tagged batches never is.
+bool StandardLayoutRun::printsOneInvoice() const {
+  switch (RequestKindOf(DECIMALVARIABLE)) {
+    case PrintRequestKind::TaggedBatches:
+      return false;
+    case PrintRequestKind::Reprint:
+      return invoices_ == 1;
+    default:
+      return invoices_ > 0;
+  }
 }
 
 // Invoices are mailed from the e-mail queue only when the user chose to

@@ -6,9 +6,10 @@
 // The run is paced by the print rows themselves, so it prints whatever the
 // saved report formats hold, and "Nothing to Print..." counts the print
 // rows. A run takes the single-invoice steps (the PDF named after the
-// invoice, the mail to its customer) only when it prints one invoice: a
-// reprint of many customers' invoices never mails them all to the last
-// one's customer.
+// invoice, the mail to its customer) only when it prints one invoice: the
+// driver's request named one invoice (its copies print as rows of their
+// own), or a reprint found one row; a reprint of many customers' invoices
+// never mails them all to the last one's customer.
 //
 // Pre-printed forms. A layout for a form the company buys printed keeps
 // the drawing of that form (title, rules, captions, letterhead, logo) in
@@ -97,6 +98,7 @@ private:
   void showPastDueBox();
   void fillPhoneAndFax();
   void endInvoice();
+  bool printsOneInvoice() const;
   void prepareSingleInvoice();
 
   bool trade_;

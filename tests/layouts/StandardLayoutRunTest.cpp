@@ -299,6 +299,23 @@ TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
   EXPECT_TRUE(contains(mail, "filename=\"Invoice .-17 from Larchmont Supply.pdf\""));
 }
 
+// The company prints two copies: one invoice asked for is two rows, and
+// still one invoice to mail, both copies in its PDF.
+TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
+  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
+  addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("17.90");
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::filesystem::path pdf = pdfFolder / "Invoice 1017 from Larchmont Supply.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(pageCount(pdf.string()), 2);
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_TRUE(contains(readFile(mails[0]), "ap@cole.example"));
+}
+
 TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
   addCustomer(3, "Cole Masonry", "ap@cole.example");
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
