@@ -102,8 +102,9 @@ void StandardLayoutRun::OpenReport() {
 }
 
 void StandardLayoutRun::TakeRecord() {
-  if (!prepared_) prepareFirstInvoice();
   readJobAndCustomer();
+  // After the customer is read: a single invoice's logo may be its own.
+  if (!prepared_) prepareFirstInvoice();
   showNoteMarker();
   showPastDueBox();
   fillPhoneAndFax();

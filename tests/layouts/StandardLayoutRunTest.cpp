@@ -796,6 +796,36 @@ TEST_F(StandardLayoutTest, APreprintedFormGetsItsDrawingAndLogoOnlyWhenPreviewed
   }
 }
 
+// A customer's own logo (its number in QualifierField) serves its single
+// invoices only; placed "L" it takes the letterhead's place.
+TEST_F(StandardLayoutTest, ASingleInvoiceCarriesItsCustomersOwnLogo) {
+  ARC.CustomerID = 1;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARC.QualifierField = "7";
+  PUT(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(IMAGES);
+  IMG.RECORDID = 1;
+  IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+  STOREIMAGEFILE();
+  IMG.Type = "AltARInvoice";
+  IMG.NUMERICID = 7;
+  IMG.PLACEMENT = "L";
+  IMG.SCALE = 100;
+  ADD(IMAGES);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(placeOf(user.keptPages, "Larchmont Supply")) << "a batch run keeps the company's letterhead";
+
+  DECIMALVARIABLE = money("1.90");
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_FALSE(placeOf(user.keptPages, "Larchmont Supply")) << pagesShown();
+}
+
 TEST(SafeFileNamePart, NothingLeadsOutOfTheFolder) {
   EXPECT_EQ(SafeFileNamePart("Invoice ../17 from A/B: C.pdf"), "Invoice .-17 from A-B- C.pdf");
   EXPECT_EQ(SafeFileNamePart("..\\..\\x"), ".-.-x");
