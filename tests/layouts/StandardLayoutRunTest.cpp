@@ -821,6 +821,7 @@ TEST_F(StandardLayoutTest, ASingleInvoiceCarriesItsCustomersOwnLogo) {
   EXPECT_TRUE(placeOf(user.keptPages, "Larchmont Supply")) << "a batch run keeps the company's letterhead";
 
   DECIMALVARIABLE = money("1.90");
+  CLEAR(ARCUST);  // the buffer holds no customer, or another one, before the run
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ART13006C"));
   EXPECT_FALSE(placeOf(user.keptPages, "Larchmont Supply")) << pagesShown();
