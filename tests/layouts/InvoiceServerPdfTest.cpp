@@ -1,6 +1,6 @@
-// The print driver on the demo company's batch 35 of form "13006C" (a
-// trade invoice, a progress and a retention billing), run with the korvane
-// program: from the tagged batch through the fill and the two layouts to
+// The print driver on a batch 35 of form "13006C" in the demo company (a
+// trade invoice, a progress billing of job 100800 and a retention billing
+// of job 100900), run with the korvane program: from the tagged batch through the fill and the two layouts to
 // the PDF files the user asked for, read back with pdfinfo and pdftotext;
 // and one invoice of it mailed to its customer through the mail outbox.
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/DateTime.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 #include "tests/pdf/PdfTestSupport.h"
 
@@ -33,8 +36,79 @@ std::string squeezed(const std::string& text) {
   return out;
 }
 
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
 class InvoiceServerPdf : public InvoiceFormTest {
 protected:
+  static constexpr USHORT Batch = 35;
+  static constexpr ULONG TradeID = 3501, ProgressID = 3502, RetentionID = 3503;
+
+  void SetUp() override {
+    InvoiceFormTest::SetUp();
+    if (HasFatalFailure()) return;
+    open(ARBATCH);
+    CLEAR(ARBATCH);
+    ARB.BatchID = Batch;
+    ARB.SortID = Batch;
+    ARB.UserID = "ADM";
+    ARB.Description = "Form 13006C invoices";
+    ARB.DEFAULTINVOICETYPE = "T";
+    ARB.InvoiceFormat = "13006C";
+    ARB.ARAccount = "1200-00";
+    ADD(ARBATCH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    close(ARBATCH);
+    addLines(TradeID, 350001, {{"Pump control relay", "2", "50.00", 1}, {"Service labour (hours)", "1", "20.00", 0}});
+    open(ARINVB);
+    startInvoice(TradeID, 1, 0);
+    ARIB.TAXRATE1 = 6.25;
+    ARIB.TAX1 = amount("6.25");
+    ARIB.TaxRate2 = 1.0;
+    ARIB.Tax2 = amount("1.00");
+    ARIB.TaxRate3 = 0.75;
+    ARIB.Tax3 = amount("0.75");
+    ARIB.FREIGHT = amount("10.00");
+    ARIB.PRETAXAMOUNT = amount("120.00");
+    ARIB.AMOUNT = amount("138.00");
+    ARIB.TAXABLE = 1;
+    ARIB.Description = "Pump controls, Oak Park";
+    ADD(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    // Job 100800: 100,000.00 contract, 40,000.00 billed before; 55 % now.
+    startInvoice(ProgressID, 9, 2);
+    ARIB.JobID = "100800";
+    ARIB.PERCENTBILLED = 55;
+    ARIB.AMOUNT = amount("15000.00");
+    ARIB.PRETAXAMOUNT = amount("15000.00");
+    ARIB.RETENTIONRATE = 10;
+    ARIB.RETENTION = amount("1500.00");
+    ADD(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    startInvoice(RetentionID, 9, 3);
+    ARIB.JobID = "100900";
+    ARIB.AMOUNT = amount("5000.00");
+    ARIB.PRETAXAMOUNT = amount("5000.00");
+    ADD(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    close(ARINVB);
+  }
+
+  static void startInvoice(ULONG id, ULONG customer, BYTE type) {
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    ARIB.BatchNo = std::to_string(Batch);
+    ARIB.CustomerID = customer;
+    ARIB.SHIPTOTYPE = "None";
+    ARIB.Terms = "Net 30";
+    ARIB.TYPE = type;
+    ARIB.INVOICEDATE = DATE(1, 13, 2026);
+    ARIB.DUEDATE = DATE(2, 12, 2026);
+    ARIB.DueDays = 30;
+    ARIB.IncomeAccount = "4100-00";
+    ARIB.CheckingAccount = "1000-00";
+    ARIB.ARAccount = "1200-00";
+  }
+
   FormRun runServer(const std::string& script) {
     std::filesystem::path file = root / "server-script.txt";
     std::ofstream(file) << script;
