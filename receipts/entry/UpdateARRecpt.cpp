@@ -114,6 +114,7 @@ int UpdateARRecptWindow::Init() {
     QuickWindow[lookup].alerts.insert(KeyCode::F2);
   }
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
+  QuickWindow["?SHEET1"].selected = 1;
   Control& list = QuickWindow["?INVOICELIST"];
   list.queue = &OpenInvoices;
   DesignedHeadings = list.headings;
