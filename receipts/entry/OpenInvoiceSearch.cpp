@@ -16,6 +16,8 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
@@ -69,6 +71,7 @@ public:
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();
+    Form.alert(KeyCode::F3);
     SetUpHelp("html/AR_Receipt_Entry.htm#search_for_open_invoice");
     SetUpNavigation(Navigation, {});
     if (!Decimal(DECIMALVARIABLE).isZero()) {
@@ -76,6 +79,15 @@ public:
       searchForAmount();
     }
     return Level::Benign;
+  }
+
+  // F3 searches again wherever the focus is.
+  int TAKEEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F3) {
+      searchForAmount();
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEEVENT();
   }
 
   int TAKEACCEPTED() override {

@@ -273,6 +273,8 @@ bool WithdrawReceipt(const ReceiptBeingApplied& receipt) {
 bool OtherReceiptDeposits(ULONG receipt, std::vector<DepositUse>& uses) {
   uses.clear();
   ARRCPTBRecord kept = ARRB;
+  // The form changes the receipt it read last: it is read again after the scan.
+  std::int64_t current = POSITION(ARRCPTB);
   CLEAR(ARRCPTB);
   SET(ARRB.KEYRECEIPTNUMBER);
   for (NEXT(ARRCPTB); ERRORCODE() == 0; NEXT(ARRCPTB)) {
@@ -281,6 +283,7 @@ bool OtherReceiptDeposits(ULONG receipt, std::vector<DepositUse>& uses) {
   }
   bool read = ERRORCODE() == ErrorCode::RecordNotAvailable;
   if (!read) MESSAGE(ERROR() + " Reading ARRcptB", "Invalid Deposit Reference", Icon::Hand);
+  if (current > 0) GET(ARRCPTB, current);
   ARRB = kept;
   return read;
 }
