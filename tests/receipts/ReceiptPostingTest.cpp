@@ -148,8 +148,10 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
 
   EXPECT_EQ(rows("ARRCPT", "ReceiptNumber"), postedReceipts + 3);
   EXPECT_EQ(rows("ARINVREC", "InvoiceID"), postedLinks + 3);
-  EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), 0u);
-  EXPECT_EQ(rows("ARINVREB", "InvoiceID"), 0u);
+  // What stays is the demo company's own receipt 4110 of batch 41, with its link.
+  EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), 1u);
+  EXPECT_EQ(rows("ARINVREB", "InvoiceID"), 1u);
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "4110", "BATCHID"), "41");
   EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70003", "MiscSource"), "Parking lot rent");
   EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "Posted"), "1");
   EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "DiscountTaken"), "10.00");
@@ -231,8 +233,9 @@ TEST_F(ReceiptPostingTest, APostingRefusedOrFailedChangesNothingAndReleasesTheTa
     std::string invoices = dump("ARINV");
     Run r = post(c.script);
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
-    EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), 3u);
-    EXPECT_EQ(rows("ARINVREB", "InvoiceID"), 3u);
+    // The batch's three receipts and links, and the demo company's receipt 4110 with its link.
+    EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), 4u);
+    EXPECT_EQ(rows("ARINVREB", "InvoiceID"), 4u);
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "ReceiptNumber"), "<none>");
     EXPECT_EQ(dump("ARINV"), invoices);
     EXPECT_EQ(task("JD"), "");
