@@ -218,6 +218,10 @@ void UpdateARRecptWindow::loadLinksOfReceipt() {
       ARI.ReceivedThisReceipt = ARIRB.AmountReceived;
       ARI.DiscRetThisReceipt = ARIRB.DiscountTaken;
     }
+    // The link is what the pending totals hold of this receipt.
+    ARI.ReceivedThisReceiptOld = ARI.ReceivedThisReceipt;
+    ARI.DiscRetThisReceiptOld = ARI.DiscRetThisReceipt;
+    ARI.CurrentReceipt = ARRB.ReceiptNumber;
     PUT(ARINV);
     if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
       MESSAGE(ERROR() + " Saving ARInv Record " + std::to_string(ERRORCODE()));

@@ -15,6 +15,7 @@
 
 #include "frame/FrameWindowManager.h"
 #include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARRCPTB.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/Window.h"
@@ -130,6 +131,7 @@ public:
   Queue<OpenInvoiceRow> OpenInvoices;
   std::vector<ULONG> CandidateInvoices;
   std::vector<InvoiceMarkSnapshot> Snapshot;
+  ULONG SnapshotCustomer = 0;  // the customer whose invoices the snapshot holds
   bool MultipleARAccounts = false;
   bool ReceiptSaved = false;
   bool ListNeedsRefill = false;

@@ -242,6 +242,14 @@ void UpdateARRecptWindow::resetRetentionApplications() {
 }
 
 void UpdateARRecptWindow::snapshotInvoiceMarks() {
+  // A new receipt given another customer first lets the earlier customer's
+  // invoices go.
+  if (SnapshotCustomer != 0 && SnapshotCustomer != ARRB.CUSTOMERID) {
+    ReceiptBeingApplied earlier{ARRB.ReceiptNumber, SnapshotCustomer, billing()};
+    if (Request == InsertRecord) WithdrawReceipt(earlier);
+    RestoreInvoiceMarks(earlier, Snapshot);
+  }
+  SnapshotCustomer = ARRB.CUSTOMERID;
   std::string account = CLIP(ARRB.ARAccount.view());
   Snapshot = SnapshotInvoiceMarks(receiptApplied(), account.empty() ? companyARAccount_ : account);
 }

@@ -127,6 +127,23 @@ TEST_F(UpdateARRecptTest, CancelAsksFirstThenLeavesTheInvoicesAsTheyWere) {
   EXPECT_TRUE(newReceiptsOf("37").empty());
 }
 
+TEST_F(UpdateARRecptTest, AnotherCustomerLetsTheFirstCustomersInvoicesGo) {
+  addOpenInvoice(9503, 25, "NL-3", "120.00");
+  Run r = receipt("41",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "type ?ENTEREDCUSTOMER \"25\"\n"
+                  "expect rows ?INVOICELIST 1\n"
+                  "expect row ?INVOICELIST 1 \"NL-3\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  for (const char* id : {"4101", "4102"}) {
+    EXPECT_EQ(invoice(id, "CurrentReceipt"), "0") << id;
+    EXPECT_EQ(invoice(id, "PendingPayments"), "0.00") << id;
+  }
+}
+
 TEST_F(UpdateARRecptTest, AnsweringNoToCancelKeepsTheApplicationsOnTheInvoices) {
   Run r = receipt("41",
                   "global GLO:CONFIRMCANCEL \"1\"\n"
@@ -262,6 +279,22 @@ TEST_F(UpdateARRecptTest, TheFirstRetentionPaymentTakesTheEarlierApplicationsLin
   EXPECT_TRUE(linksOf(saved[0]).empty());
   EXPECT_EQ(invoice("4104", "CurrentReceipt"), "0");
   EXPECT_EQ(invoice("4104", "PendingPayments"), "0.00");
+}
+
+TEST_F(UpdateARRecptTest, AnInvoiceDateHeadingSortsAscendingDescendingAscending) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "header ?INVOICELIST 4\n"
+                  "expect row ?INVOICELIST 1 \"MV-4101\"\n"
+                  "header ?INVOICELIST 4\n"
+                  "expect row ?INVOICELIST 1 \"MV-4103\"\n"
+                  "header ?INVOICELIST 4\n"
+                  "expect row ?INVOICELIST 1 \"MV-4101\"\n"
+                  "header ?INVOICELIST 3 shift\n"
+                  "expect row ?INVOICELIST 3 \"MV-4103\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 TEST_F(UpdateARRecptTest, ReconcileOfAnInvoiceOnAnotherAccountIsRefused) {
