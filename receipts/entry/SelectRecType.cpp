@@ -6,6 +6,7 @@
 #include "frame/FrameWindowManager.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
