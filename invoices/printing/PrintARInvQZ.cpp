@@ -1,0 +1,16 @@
+// PrintARInvQZ: prints this user's trade invoices of the print run on the
+// form the firm designed itself (format "Quillet"), named by the report
+// builder's globals; the previewer then prints, writes the PDF or mails it.
+#include "invoices/printing/DesignedInvoiceForm.h"
+#include "platform/runtime/Procedures.h"
+
+namespace kv {
+
+void PrintARInvQZ() {
+  DesignedInvoiceForm form(true);
+  form.Call();
+}
+
+KV_EXPORTED_PROCEDURE(PrintARInvQZ);
+
+}  // namespace kv
