@@ -218,6 +218,8 @@ FormBand parseBand(const std::vector<Word>& words, int lineNo) {
       high = true;
     } else if (w.key == "on") {
       band.on = w.value;
+    } else if (w.key.empty() && !w.quoted && w.value == "newpage") {
+      band.newPage = true;
     } else {
       throw FormFileError(lineNo, "unknown band setting \"" + (w.key.empty() ? w.value : w.key) + "\"");
     }
@@ -228,6 +230,7 @@ FormBand parseBand(const std::vector<Word>& words, int lineNo) {
   bool breakBand = band.kind == FormBandKind::BreakHeader || band.kind == FormBandKind::BreakFooter;
   if (breakBand && trim(band.on).empty()) throw FormFileError(lineNo, "a break band needs on=\"expression\"");
   if (!breakBand && !band.on.empty()) throw FormFileError(lineNo, "only break bands break on an expression");
+  if (pageBand && band.newPage) throw FormFileError(lineNo, "a page band cannot end its page");
   return band;
 }
 
@@ -330,6 +333,7 @@ std::string FormText(const FormDefinition& form) {
     else
       out << " height=" << band.height;
     if (!band.on.empty()) out << " on=" << quote(band.on);
+    if (band.newPage) out << " newpage";
     out << '\n';
     for (const FormItem& item : band.items) {
       out << "  " << FormItemKeyword(item.kind) << ' ' << rect(item.x, item.y, item.width, item.height);

@@ -49,6 +49,7 @@ struct FormBand {
   // form's area and give their height alone.
   int x = 0, y = 0, width = 0, height = 0;
   std::string on;            // BreakHeader and BreakFooter: the expression whose change breaks
+  bool newPage = false;      // a flowing band that ends its page once printed
   std::vector<FormItem> items;
 };
 

@@ -78,7 +78,7 @@ std::string FormLayoutText(const FormDefinition& form) {
           << " at=" << place(band.x, band.y, band.width, band.height) << '\n';
     else
       out << "  control " << parent << " DETAIL use=?BAND" << parent << " at=" << place(0, 0, areaWidth, band.height)
-          << '\n';
+          << (band.newPage ? " pageafter" : "") << '\n';
     for (const FormItem& item : band.items) {
       int control = ++number;
       std::string at = " parent=" + std::to_string(parent) + " at=" + place(item.x, item.y, item.width, item.height);

@@ -24,7 +24,7 @@ band pageheader at=500,300,7500,1000
   field 5000,0,2500,200 ARIP:InvoiceNo "@s15" right
   image 0,400,1000,500 "=CompanyLogo"
 end
-band breakheader height=300 on="ARIP:CustomerID"
+band breakheader height=300 on="ARIP:CustomerID" newpage
   expr 0,0,3000,200 "'Customer ' & ARIP:CustomerID"
 end
 band detail height=200
@@ -56,6 +56,8 @@ TEST(FormFile, ReadsEverySettingBandAndItem) {
   EXPECT_EQ(form.bands[0].items[1].picture, "@s15");
   EXPECT_EQ(form.bands[0].items[1].align, "right");
   EXPECT_EQ(form.bands[1].on, "ARIP:CustomerID");
+  EXPECT_TRUE(form.bands[1].newPage);
+  EXPECT_FALSE(form.bands[2].newPage);
   EXPECT_EQ(form.bands[2].items[0].text, "ARDP:Quantity * ARDP:UnitPrice");
   EXPECT_EQ(form.bands[2].items[1].kind, FormItemKind::Line);
   EXPECT_EQ(form.bands[3].kind, FormBandKind::Summary);
@@ -88,6 +90,7 @@ TEST(FormFile, BrokenTextsNameTheirLineAndFault) {
       {"type T\nend\n", 2, "without a band"},
       {"type T\ncolour red\n", 2, "unknown setting"},
       {"type T\ncopies 0\n", 2, "1 or more"},
+      {"type T\nband pagefooter at=0,0,10,10 newpage\nend\n", 2, "cannot end its page"},
       {"name Only a name\n", 0, "no report type"},
   };
   for (const Case& c : cases) {
