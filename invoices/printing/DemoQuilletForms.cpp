@@ -1,23 +1,19 @@
 // The demo company's own invoice and billing forms (format "Quillet"): a
 // trade-invoice form and a progress-billing form in the company's "forms"
-// folder, and ADM's batch 24 that prints on them, holding one service
-// invoice. Printing that batch from the batch list runs the forms.
+// folder, and ADM's batch 24 that prints on them. An invoice entered into
+// (or moved to) that batch prints on the forms.
 #include <filesystem>
 #include <fstream>
 
 #include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
-#include "platform/dictionary/ARDETB.h"
-#include "platform/dictionary/ARINVB.h"
-#include "platform/runtime/DateTime.h"
 
 namespace kv {
 
 namespace DemoQuilletFormsInternal {
 
 constexpr USHORT BatchID = 24;
-constexpr ULONG InvoiceID = 3601;
 
 const char* tradeForm = R"FORM(# The demo company's own trade invoice: one page per invoice, its lines,
 # then the amount due.
@@ -49,9 +45,9 @@ band breakheader height=300 on="ARIP:InvoiceID"
   text 6000,0,1500,200 "Amount" right font="Arial,9,,700"
 end
 band detail height=220
-  field 0,0,4500,200 ARDP:Description "@s60"
-  field 4500,0,1000,200 ARDP:Quantity "@n-10.2" right
-  field 6000,0,1500,200 ARDP:Amount "@n-14.2" right
+  expr 0,0,4500,200 "CLIP(ARDP:Description) & CLIP(ARDP:Text)"
+  field 4500,0,1000,200 ARDP:Quantity "@n-10.2b" right
+  field 6000,0,1500,200 ARDP:Amount "@n-14.2b" right
 end
 band breakfooter height=600 on="ARIP:InvoiceID" newpage
   line 4500,50,3000,0
@@ -138,68 +134,15 @@ bool addBatch(DemoContext& demo) {
   return AddDemoRecord(ARBATCH, demo);
 }
 
-bool addInvoice(DemoContext& demo) {
-  struct Line {
-    const char* description;
-    const char* quantity;
-    const char* price;
-  };
-  const Line lines[] = {{"Boiler inspection and cleaning", "3", "85.00"}, {"Pressure relief valve", "1", "165.00"}};
-  Decimal total;
-  ULONG detail = InvoiceID * 10;
-  for (const Line& l : lines) {
-    Decimal quantity = *Decimal::parse(l.quantity);
-    Decimal price = *Decimal::parse(l.price);
-    Decimal amount = (quantity * price).rounded(2);
-    CLEAR(ARDETB);
-    ARDB.DETAILID = ++detail;
-    ARDB.INVOICEID = InvoiceID;
-    ARDB.SEQUENCENO = detail;
-    ARDB.Description = l.description;
-    ARDB.QUANTITY = quantity;
-    ARDB.UnitName = "EA";
-    ARDB.UNITPRICE = price;
-    ARDB.AMOUNT = amount;
-    ARDB.TOTALAMOUNT = amount;
-    ARDB.GLAccount = "4100-00";
-    ARDB.IncomeAccount = "4100-00";
-    if (!AddDemoRecord(ARDETB, demo)) return false;
-    total += amount;
-  }
-  LONG day = TODAY() - 2;
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = InvoiceID;
-  ARIB.BatchNo = std::to_string(BatchID);
-  ARIB.CustomerID = 4;
-  ARIB.SHIPTOTYPE = "None";
-  ARIB.Terms = "Net 30";
-  ARIB.EnterDate = day;
-  ARIB.InvoiceNo = "3601";
-  ARIB.INVOICEDATE = day;
-  ARIB.DUEDATE = day + 30;
-  ARIB.DueDays = 30;
-  ARIB.DISCOUNTEXPIRES = day;
-  ARIB.Description = "Boiler service";
-  ARIB.PRETAXAMOUNT = total;
-  ARIB.AMOUNT = total;
-  ARIB.IncomeAccount = "4100-00";
-  ARIB.CheckingAccount = "1000-00";
-  ARIB.ARAccount = "1200-00";
-  ARIB.SalesRep = "Dana Whitfield";
-  return AddDemoRecord(ARINVB, demo);
-}
-
 bool makeBatch(DemoContext& demo) {
-  for (File* file : {&ARBATCH, &ARINVB, &ARDETB}) {
-    OPEN(*file);
-    if (ERRORCODE() != 0) {
-      demo.out << "  Quillet batch: " << ERROR() << '\n';
-      return false;
-    }
+  OPEN(ARBATCH);
+  if (ERRORCODE() != 0) {
+    demo.out << "  Quillet batch: " << ERROR() << '\n';
+    return false;
   }
-  bool added = addBatch(demo) && addInvoice(demo);
-  for (File* file : {&ARBATCH, &ARINVB, &ARDETB}) CLOSE(*file);
-  if (added) demo.out << "  batch 24 \"Quillet forms\" with invoice 3601, printed on the company's own forms\n";
+  bool added = addBatch(demo);
+  CLOSE(ARBATCH);
+  if (added) demo.out << "  batch 24 \"Quillet forms\", printed on the company's own forms\n";
   return added;
 }
 

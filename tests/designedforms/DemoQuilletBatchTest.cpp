@@ -1,9 +1,11 @@
-// The demo company's batch 24, printed on its own forms: the print options
-// over the tagged batch run the trade form, and "Generate PDF File" writes
-// this user's invoice once, never another user's filled print rows.
+// The demo company's batch 24, printed on its own forms: with the demo's
+// service call moved into it, the print options over the tagged batch run
+// the trade form, and "Generate PDF File" writes this user's invoice (in
+// its two labelled copies), never another user's filled print rows.
 #include <string>
 
 #include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 #include "tests/pdf/PdfTestSupport.h"
@@ -41,6 +43,18 @@ protected:
     CLOSE(ARINVPRT);
   }
 
+  void moveInvoiceToQuilletBatch(ULONG invoice) {
+    open(ARINVB);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = invoice;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARIB.BatchNo = "24";
+    PUT(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    close(ARINVB);
+  }
+
   FormRun print(const std::string& script) {
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
@@ -63,6 +77,7 @@ protected:
 
 TEST_F(DemoQuilletBatch, PrintsThisUsersInvoiceOnceIntoThePdf) {
   addOtherUsersRows();
+  moveInvoiceToQuilletBatch(3);
   FormRun r = print(R"(global TAGQUE "24"
 window "Invoice Printing Limits"
 press ?OK
@@ -82,11 +97,12 @@ expect closed 1
     return n;
   };
   // The demo prints two labelled copies of each invoice.
-  EXPECT_EQ(count("Invoice No. 3601"), 2) << text;
-  EXPECT_EQ(count("$420.00"), 2) << text;
+  EXPECT_EQ(count("Invoice No. 998"), 2) << text;
+  EXPECT_EQ(count("$95.00"), 2) << text;
   EXPECT_EQ(count("Page 1 of 2"), 1) << text;
   EXPECT_EQ(count("Page 2 of 2"), 1) << text;
-  EXPECT_EQ(count("Boiler inspection and cleaning"), 2) << text;
+  EXPECT_EQ(count("Service call, pump controls"), 2) << text;
+  EXPECT_EQ(count("Replaced the float switch"), 2) << text;
   EXPECT_EQ(count("KL-77"), 0) << text;
   EXPECT_EQ(count("Kim's line"), 0) << text;
 }
