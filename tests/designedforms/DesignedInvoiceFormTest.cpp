@@ -61,6 +61,10 @@ protected:
       CREATE(*f);
       OPEN(*f);
     }
+    // The procedures open and close their files through the managers, as
+    // the print driver does; the test's own opening counts there too.
+    for (File* f : File::all())
+      if (IsOpen(*f)) f->access().UseFile();
     forms = root / "drives" / "c" / "forms";  // "C:\\FORMS"
     std::filesystem::create_directories(forms);
     ThisThreadPrintRun() = PrintRun();
@@ -75,6 +79,10 @@ protected:
     addInvoice(3, "XYZ", 1, "2001", "777.00", {"Other user's line"});
   }
   void TearDown() override {
+    for (File* f : File::all()) {
+      f->relate().Kill();
+      f->access().Kill();
+    }
     for (File* f : {&ARINVPRT, &ARDETPRT, &JCHEADER, &CONTACT})
       while (IsOpen(*f)) CLOSE(*f);
     ThisThreadPrintRun() = PrintRun();
@@ -211,6 +219,41 @@ TEST_F(DesignedInvoiceFormTest, TheFormFileIsFoundFromFolderAndName) {
     EXPECT_TRUE(user.messages.empty()) << c.folder << " " << (user.messages.empty() ? "" : user.messages[0].text);
     EXPECT_EQ(user.previews.size(), 1u) << c.folder;
   }
+}
+
+// A run over two customers' invoices is never mailed to one of them; a run
+// whose invoices are all one customer's goes to that customer's address.
+TEST_F(DesignedInvoiceFormTest, MailsThePdfOnlyWhenTheRunHasOneCustomer) {
+  useForm("billing.rpt", billingForm);
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  ASSERT_EQ(user.messages.size(), 1u);
+  EXPECT_EQ(user.messages[0].text, "The printed invoices belong to more than one customer.|The PDF is not mailed.");
+  EXPECT_TRUE(filesIn(outbox).empty());
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
+
+  user.messages.clear();
+  std::filesystem::remove(pdfFolder / "run.pdf");
+  CLEAR(ARINVPRT);
+  ARIP.RecordID = 2;
+  GET(ARINVPRT, ARIP.KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  DELETE(ARINVPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARCUST);
+  ARC.CustomerID = 1;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.Email = "ap@baker.example";
+  PUT(ARCUST);
+  ThisThreadPrintRun().InvoiceEmailSubject = "Your invoice";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  for (const auto& m : user.messages) ADD_FAILURE() << m.text;
+  std::vector<std::filesystem::path> mailed = filesIn(outbox);
+  ASSERT_EQ(mailed.size(), 1u);
+  std::ifstream in(mailed[0]);
+  std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("ap@baker.example"), std::string::npos);
+  EXPECT_NE(message.find("Your invoice"), std::string::npos);
 }
 
 TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {
