@@ -357,7 +357,7 @@ FormDefinition LoadFormFile(const std::string& path) {
   try {
     return ParseForm(text.str());
   } catch (const FormFileError& error) {
-    throw FormFileError(error.line(), path + ": " + error.what());
+    throw FormFileError(path, error);
   }
 }
 

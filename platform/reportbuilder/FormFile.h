@@ -71,6 +71,9 @@ class FormFileError : public std::runtime_error {
 public:
   FormFileError(int line, const std::string& message)
       : std::runtime_error(line > 0 ? "Line " + std::to_string(line) + ": " + message : message), line_(line) {}
+  // The same fault told of a file: the file's name before the text.
+  FormFileError(const std::string& file, const FormFileError& fault)
+      : std::runtime_error(file + ": " + fault.what()), line_(fault.line_) {}
   int line() const { return line_; }
 
 private:

@@ -117,6 +117,14 @@ TEST(FormFile, SavesAndLoadsAFileAndNamesAFileItCannotRead) {
   } catch (const FormFileError& error) {
     EXPECT_NE(std::string(error.what()).find("missing.rpt"), std::string::npos);
   }
+  std::ofstream(folder / "broken.rpt") << "type T\nband detail\nend\n";
+  try {
+    LoadFormFile((folder / "broken.rpt").string());
+    ADD_FAILURE() << "a broken file loaded";
+  } catch (const FormFileError& error) {
+    EXPECT_EQ(error.line(), 2);
+    EXPECT_EQ(std::string(error.what()), (folder / "broken.rpt").string() + ": Line 2: a flowing band needs height=");
+  }
   std::filesystem::create_directories(folder / "blocked.rpt");  // a folder where the file should go
   EXPECT_THROW(SaveFormFile((folder / "blocked.rpt").string(), ParseForm(sampleForm)), FormFileError);
   std::filesystem::remove_all(folder);
