@@ -11,6 +11,7 @@
 #include "platform/dictionary/CONTACT.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/reportbuilder/FormDesigner.h"
 #include "platform/reportbuilder/FormEvaluator.h"
 #include "platform/reports/PreviewerKit.h"
 #include "platform/reports/Report.h"
@@ -77,10 +78,30 @@ void DesignedInvoiceForm::Call() {
   if (editAction == 0) {
     run();
   } else {
-    MESSAGE("The form designer opens only from the desktop.", "Report", Icon::Asterisk);
+    design();
   }
   closeFiles();
   GLOBALRESPONSE = BYTE(response_);
+}
+
+// One designer at a time: a call while one is open shows nothing. A new
+// form carries this procedure's report type; a loaded one keeps its own.
+void DesignedInvoiceForm::design() {
+  if (!ClaimFormDesigner()) return;
+  list_.bind(names());
+  buildFileName();
+  bool ready = true;
+  if (!FILENAME.empty()) {
+    ready = LOADREPORT();
+  } else {
+    REPORTTYPE = type_;
+    REPORTNAME = NLS("New report", "NewReportName", "Report Manager");
+  }
+  if (ready) {
+    EditFormInDesigner(*this, type_);
+    response_ = RESPONSE;
+  }
+  ReleaseFormDesigner();
 }
 
 void DesignedInvoiceForm::buildFileName() {
@@ -248,7 +269,7 @@ void DesignedInvoiceForm::REPORTOPENED() {
   writer_.SetPageLayout(0);
   writer_.SetPageMode(0);
   writer_.SetViewerPreferences(32);
-  writer_.SetRunAfter({.run = 1});
+  writer_.SetRunAfter({.run = 1, .program = std::nullopt});
 }
 
 void DesignedInvoiceForm::PAGESREADY() {
@@ -284,14 +305,14 @@ void DesignedInvoiceForm::writePdf() {
   PrintRun& road = ThisThreadPrintRun();
   if (EMAILME != 0) {
     road.ReportPdfWanted = 1;
-    writer_.SetRunAfter({.run = 0});
+    writer_.SetRunAfter({.run = 0, .program = std::nullopt});
   } else {
     road.ReportPdfOpenAfter =
         MESSAGE("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
                 std::string_view("&Yes|&No"), 1) == 1
             ? 1
             : 0;
-    writer_.SetRunAfter({.run = road.ReportPdfOpenAfter});
+    writer_.SetRunAfter({.run = road.ReportPdfOpenAfter, .program = std::nullopt});
     writer_.SetFileName(CLIP(PDFFILENAME.view()));
   }
   bool written = writer_.Generate(PRINTPREVIEWQUEUE, 1, 0, 0) == 1;

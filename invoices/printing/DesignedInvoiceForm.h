@@ -50,6 +50,7 @@ private:
   };
 
   void run();
+  void design();
   void buildFileName();
   void openFiles();
   void closeFiles();

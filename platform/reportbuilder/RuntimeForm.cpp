@@ -7,9 +7,12 @@
 #include "platform/reportbuilder/FormEvaluator.h"
 #include "platform/reports/PreviewerKit.h"
 #include "platform/reports/Report.h"
+#include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Layout.h"
 
 namespace kv {
@@ -132,9 +135,10 @@ bool RuntimeForm::SAVEREPORT() {
   try {
     SaveFormFile(CLIP(FILENAME), form_);
   } catch (const FormFileError& error) {
-    MESSAGE(error.what(), NLS("Report", "Caption", "SaveReport"), Icon::Hand);
+    TellWriteFailure(error.what(), NLS("Report", "Caption", "SaveReport"));
     return false;
   }
+  TellFileWritten(MapPath(CLIP(FILENAME)).string());
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/CONTACT.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/reportbuilder/FormDesigner.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/pdf/PdfTestSupport.h"
@@ -262,6 +263,37 @@ TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {
   ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
   EXPECT_EQ(user.previews.size(), 1u);
   EXPECT_EQ(GLO.PREVIEWZOOM, 100);
+}
+
+// The labels of the windows the user was shown.
+std::vector<std::string> windowLabels(const Recorder& shown) {
+  std::vector<std::string> labels;
+  for (const TraceRecord& record : shown.ofKind("window"))
+    for (const auto& [name, value] : record.fields)
+      if (name == "label") labels.push_back(std::get<std::string>(value));
+  return labels;
+}
+
+// A designer open elsewhere: the call shows nothing and answers cancelled;
+// once it closed, the same call opens the designer.
+TEST_F(DesignedInvoiceFormTest, ASecondDesignerWaitsForTheFirstToClose) {
+  useForm("trade.rpt", tradeForm);
+  ASSERT_TRUE(ClaimFormDesigner());
+  FRB_REPORTEDITACTION = 1;
+  GLOBALRESPONSE = 0;
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  ReleaseFormDesigner();
+  EXPECT_TRUE(windowLabels(shown).empty());
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_EQ(FRB_REPORTEDITACTION, 0);
+  FRB_REPORTEDITACTION = 1;
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  EXPECT_EQ(windowLabels(shown), std::vector<std::string>{"FORMDESIGNER$WINDOW"});
+  EXPECT_EQ(FormDesignerThread(), 0);
+  // Closed without saving: nothing written, the form as it was.
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_TRUE(shown.ofKind("file").empty());
+  EXPECT_TRUE(user.previews.empty());
 }
 
 }  // namespace
