@@ -14,7 +14,9 @@ RecordLayout jcheaderLayout{
                      DefaultAIARetainage, Reserved42, RetentionReconciled, TotalCostToDate, Reserved45,
                      DefaultPONumber, Reserved47, BillingType, TaxCode, Reserved50, TaxExempt, WorkOrderNo,
                      CustomerContact, UD1, UD2, UD3, UD4, UD5, UD6, UD7, UD8, UD9, UD10, UD11, UD12, UD13, UD14,
-                     UD15, ListChangeOrdersOnBillings)};
+                     UD15, ListChangeOrdersOnBillings, Type, ProjectManager, Superintendent, Foreman, Phone, Fax,
+                     OriginalContract2, CurrentContract2, Billed2, Received2, Retained2, EstimatedCompletionDate,
+                     SubstantialCompletionDate, CompletionDate, BuildingDescription, ConstructionClass)};
 
 }  // namespace JCHEADERInternal
 

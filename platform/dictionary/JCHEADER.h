@@ -79,6 +79,22 @@ struct JCHEADERRecord {
   STRING<40> UD14;
   STRING<40> UD15;
   BYTE ListChangeOrdersOnBillings;      // 1: posted progress billings list the approved change orders
+  STRING<1> Type;                      // the job's kind, as user-designed invoice forms print it
+  STRING<30> ProjectManager;
+  STRING<30> Superintendent;
+  STRING<30> Foreman;
+  STRING<20> Phone;
+  STRING<20> Fax;
+  DECIMAL<15, 2> OriginalContract2;     // the second customer's share of the contract and its figures
+  DECIMAL<15, 2> CurrentContract2;
+  DECIMAL<15, 2> Billed2;
+  DECIMAL<15, 2> Received2;
+  DECIMAL<15, 2> Retained2;
+  DATE EstimatedCompletionDate;
+  DATE SubstantialCompletionDate;
+  DATE CompletionDate;
+  STRING<50> BuildingDescription;
+  STRING<10> ConstructionClass;
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

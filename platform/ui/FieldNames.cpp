@@ -87,6 +87,9 @@ const GlobalName globals[] = {
     KV_GLOBAL("AnyFont:FontCharset", AnyFont.FontCharset),
     KV_GLOBAL("AnyFont:FontStyle", AnyFont.FontStyle),
     KV_GLOBAL("GCALCReturnField", GCALCReturnField),
+    KV_GLOBAL("FRB:REPORTEDITACTION", FRB_REPORTEDITACTION),
+    KV_GLOBAL("FRB:REPORTFILENAME", FRB_REPORTFILENAME),
+    KV_GLOBAL("FRB:REPORTSEARCHPATH", FRB_REPORTSEARCHPATH),
 };
 
 #undef KV_GLOBAL

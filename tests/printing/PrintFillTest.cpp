@@ -119,23 +119,21 @@ TEST(InvoiceLayoutChoiceTest, FormatsNameTheirLayoutsExactly) {
 // A user-designed form runs with its folder and name in the report
 // builder's globals; a form that is not on disk is told and not run.
 TEST_F(PrintFillTest, AUserDesignedFormRunsFromTheReportBuildersGlobals) {
-  std::vector<std::string> called;
-  SetMissingProcedureNotice([&](std::string_view name) { called.emplace_back(name); });
   std::filesystem::create_directories(folder / "forms");
+  // Not a form: the form procedure reached names the file it read.
   std::ofstream(folder / "forms" / "invoice.rpt") << "form";
   std::string formFolder = folder.string() + "\\forms\\";
   InvoiceFormat format{"Quillet", formFolder + "invoice.rpt", formFolder + "billing.rpt"};
   FRB_REPORTEDITACTION = 1;
   EXPECT_TRUE(RunInvoiceLayout(format, true, ThisThreadPrintRun()));
-  EXPECT_EQ(called, std::vector<std::string>{"PrintARInvQZ"});
   EXPECT_EQ(FRB_REPORTSEARCHPATH.str(), formFolder);
   EXPECT_EQ(FRB_REPORTFILENAME.str(), "invoice.rpt");
   EXPECT_EQ(FRB_REPORTEDITACTION, 0);
-  EXPECT_TRUE(messages.shown.empty());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, formFolder + "invoice.rpt: Line 1: unknown setting \"form\"");
 
+  messages.shown.clear();
   EXPECT_TRUE(RunInvoiceLayout(format, false, ThisThreadPrintRun()));
-  SetMissingProcedureNotice(nullptr);
-  EXPECT_EQ(called.size(), 1u);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Quillet filename: " + formFolder + "billing.rpt does not exist.");
   EXPECT_EQ(ThisThreadPrintRun().Pass, 'P');

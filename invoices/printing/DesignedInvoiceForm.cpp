@@ -1,0 +1,347 @@
+#include "invoices/printing/DesignedInvoiceForm.h"
+
+#include <cstring>
+
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/CONTACT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/reportbuilder/FormDesigner.h"
+#include "platform/reportbuilder/FormEvaluator.h"
+#include "platform/reports/PreviewerKit.h"
+#include "platform/reports/Report.h"
+#include "platform/reports/ReportFiles.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace DesignedInvoiceFormInternal {
+
+struct Recipient {
+  std::string name;
+  std::string address;
+};
+
+// The customer's own address, then each contact with one, the first of
+// them chosen; none gives one row to be filled in by the user.
+std::vector<Recipient> recipientsOf(ULONG customer) {
+  std::vector<Recipient> rows;
+  CLEAR(ARCUST);
+  ARC.CustomerID = customer;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() == 0 && !TRIM(ARC.Email.view()).empty()) {
+    std::string name = TRIM(ARC.Contact.view()).empty() ? CLIP(ARC.CustomerName.view()) : CLIP(ARC.Contact.view());
+    rows.push_back({name, CLIP(ARC.Email.view())});
+  }
+  CLEAR(CONTACT);
+  CON.CUSTOMERID = customer;
+  // A contact list that cannot be read leaves the customer's own address.
+  (void)ScanMatching(CON.KEYCUSTOMERID, 1, [&] {
+    if (!TRIM(CON.EMAIL.view()).empty())
+      rows.push_back({CLIP(CON.FirstName.view()) + " " + CLIP(CON.LastName.view()), CLIP(CON.EMAIL.view())});
+  });
+  if (rows.empty()) rows.push_back({"add recipient here ...", ""});
+  return rows;
+}
+
+}  // namespace DesignedInvoiceFormInternal
+
+DesignedInvoiceForm::DesignedInvoiceForm(bool trade)
+    : trade_(trade), type_(trade ? "PrintARInvQZ" : "PrintARBillQZ"), list_(InvoiceFormNames(trade, variables_)) {
+  tree_ = list_.fieldTree(type_);
+  LEVELSTRING = tree_;
+  if (trade_) kept_.push_back({&ARDETPRT, {}, {}});
+  for (File* file : {&ARINVPRT, &JCHEADER, &CONTACT, &ARCUST, &USERFILE}) kept_.push_back({file, {}, {}});
+}
+
+void DesignedInvoiceForm::Call() {
+  LONG editAction = FRB_REPORTEDITACTION;
+  // Reset for the next caller, which runs the form unless it asks again.
+  FRB_REPORTEDITACTION = 0;
+  response_ = 2;
+  if (GLO.PREVIEWZOOM == 0) zoomMode_ = 0;
+  else if (GLO.PREVIEWZOOM == 1) zoomMode_ = 16;
+  else {
+    if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
+    zoomMode_ = 8;
+  }
+  ThisThreadPrintRun().ReportPdfWanted = 0;
+  EMAILME = 0;
+  if (editAction == 0) {
+    run();
+  } else {
+    design();
+  }
+  closeFiles();
+  GLOBALRESPONSE = BYTE(response_);
+}
+
+// One designer at a time: a call while one is open shows nothing. A new
+// form carries this procedure's report type; a loaded one keeps its own.
+void DesignedInvoiceForm::design() {
+  if (!ClaimFormDesigner()) return;
+  list_.bind(names());
+  buildFileName();
+  bool ready = true;
+  if (!FILENAME.empty()) {
+    ready = LOADREPORT();
+  } else {
+    REPORTTYPE = type_;
+    REPORTNAME = NLS("New report", "NewReportName", "Report Manager");
+  }
+  if (ready) {
+    EditFormInDesigner(*this, type_);
+    response_ = RESPONSE;
+  }
+  ReleaseFormDesigner();
+}
+
+void DesignedInvoiceForm::buildFileName() {
+  SEARCHPATH = CLIP(FRB_REPORTSEARCHPATH.view());
+  std::string name = CLIP(FRB_REPORTFILENAME.view());
+  if (!SEARCHPATH.empty() && !name.empty())
+    FILENAME = SEARCHPATH + (SEARCHPATH.back() == '\\' ? "" : "\\") + name;
+  else
+    FILENAME = name;
+}
+
+void DesignedInvoiceForm::openFiles() {
+  std::vector<File*> files = {&ARCUST, &ARINVPRT, &CONTACT, &JCHEADER, &USERFILE};
+  if (trade_) files.insert(files.begin() + 1, &ARDETPRT);
+  // Each file's manager reports its own errors; a file opened is closed
+  // again at the end.
+  for (File* file : files)
+    if (file->relate().Open() == 0) opened_.push_back(file);
+}
+
+void DesignedInvoiceForm::closeFiles() {
+  for (File* file : opened_) file->relate().Close();
+  opened_.clear();
+}
+
+void DesignedInvoiceForm::fillVariables() {
+  const PrintRun& road = ThisThreadPrintRun();
+  variables_.CompanyName = road.Heading.Name;
+  variables_.CompanyLine1 = road.Heading.Lines[0];
+  variables_.CompanyLine2 = road.Heading.Lines[1];
+  variables_.CompanyLine3 = road.Heading.Lines[2];
+  variables_.CompanyLine4 = road.Heading.Lines[3];
+  variables_.UserID = UserID;
+  variables_.PrintPastDueStamp = road.PrintPastDueStamp;
+  CLEAR(USERFILE);
+  USR.USERID = UserID;
+  GET(USERFILE, USR.KEYUSERID);
+  if (ERRORCODE() != 0) CLEAR(USERFILE);
+}
+
+void DesignedInvoiceForm::run() {
+  HIDEPROGRESSSECONDS = 0;
+  PRINTPREVIEWFLAG = 1;
+  REPORTTYPE = type_;
+  buildFileName();
+  openFiles();
+  fillVariables();
+  list_.bind(names());
+  if (!LOADREPORT()) return;
+  if (CLIP(REPORTTYPE) != type_) {
+    MESSAGE(CLIP(FILENAME) + NLS(" File contain report of type \"", "ReportTypeWarning1", "ReportManager") +
+                CLIP(REPORTTYPE) + NLS("\". Required report type: \"", "ReportTypeWarning2", "ReportManager") + type_ +
+                "\"!",
+            NLS("Different report type", "ReportTypeCaption", "ReportManager"), Icon::Hand);
+    return;
+  }
+  MAXPROCESSEDRECORDS = ULONG(RECORDS(trade_ ? ARDETPRT : ARINVPRT));
+  collectRows();
+  setRows(rows_.size(), [this](std::size_t row) { loadRow(row); });
+  if (PRINTPREVIEWFLAG != 0 || PRINTDIALOG() != 0) PROCESSDATA();
+}
+
+// This user's print rows in the order they were written, each with its
+// lines (a row without lines comes once).
+void DesignedInvoiceForm::collectRows() {
+  rows_.clear();
+  customers_.clear();
+  CLEAR(ARINVPRT);
+  ARIP.UserID = UserID;
+  std::vector<std::pair<ULONG, ULONG>> heads;
+  ScanResult scan = ScanMatching(ARIP.KEYUSER, 1, [&] {
+    heads.emplace_back(ARIP.RecordID, ARIP.InvoiceID);
+    customers_.insert(ARIP.CustomerID);
+  });
+  if (scan.failed()) MESSAGE("Cannot read the print rows: " + ERROR(), "", Icon::Hand);
+  for (const auto& [record, invoice] : heads) {
+    std::size_t before = rows_.size();
+    if (trade_) {
+      CLEAR(ARDETPRT);
+      ARDP.UserID = UserID;
+      ARDP.InvoiceID = invoice;
+      ScanResult lines = ScanMatching(ARDP.KEYUSERINV, 2, [&] { rows_.emplace_back(record, ARDP.RecordID); });
+      if (lines.failed()) MESSAGE("Cannot read the print lines: " + ERROR(), "", Icon::Hand);
+    }
+    if (rows_.size() == before) rows_.emplace_back(record, 0);
+  }
+}
+
+void DesignedInvoiceForm::loadRow(std::size_t row) {
+  CLEAR(ARINVPRT);
+  ARIP.RecordID = rows_[row].first;
+  GET(ARINVPRT, ARIP.KEYRECORDID);
+  if (ERRORCODE() != 0) CLEAR(ARINVPRT);
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARIP.CustomerID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() != 0) CLEAR(ARCUST);
+  CLEAR(JCHEADER);
+  if (!TRIM(ARIP.JobID.view()).empty()) {
+    JCH.JobID = ARIP.JobID;
+    GET(JCHEADER, JCH.KEYJOBID);
+    if (ERRORCODE() != 0) CLEAR(JCHEADER);
+  }
+  if (!trade_) return;
+  CLEAR(ARDETPRT);
+  if (rows_[row].second != 0) {
+    ARDP.RecordID = rows_[row].second;
+    GET(ARDETPRT, ARDP.KEYRECORDID);
+    if (ERRORCODE() != 0) CLEAR(ARDETPRT);
+  }
+}
+
+// A filter that begins with "=" is worked out once, here; one that cannot
+// be worked out is told and lets no row pass.
+void DesignedInvoiceForm::OPENVIEW() {
+  if (!FILTER.empty() && FILTER.front() == '=') {
+    ResolvedFilter resolved = ResolveFormFilter(FILTER, names());
+    FILTER = resolved.filter;
+    if (!resolved.ok) {
+      MESSAGE(resolved.error + ":|" + FILTER, "", Icon::Hand);
+      FILTER = "0 = 1";
+    }
+  }
+  RuntimeForm::OPENVIEW();
+}
+
+void DesignedInvoiceForm::SAVEBUFFERS() {
+  for (KeptFile& kept : kept_) {
+    kept.previous = kept.current;
+    const auto* buffer = static_cast<const unsigned char*>(kept.file->buffer());
+    kept.current.assign(buffer, buffer + kept.file->layout().recordSize());
+  }
+  previousArea_ = currentArea_;
+  currentArea_ = variables_;
+}
+
+void DesignedInvoiceForm::RESTORECURRENT() {
+  for (KeptFile& kept : kept_)
+    if (!kept.current.empty()) std::memcpy(kept.file->buffer(), kept.current.data(), kept.current.size());
+  variables_ = currentArea_;
+}
+
+void DesignedInvoiceForm::RESTOREPREVIOUS() {
+  for (KeptFile& kept : kept_)
+    if (!kept.previous.empty()) std::memcpy(kept.file->buffer(), kept.previous.data(), kept.previous.size());
+  variables_ = previousArea_;
+}
+
+void DesignedInvoiceForm::REPORTOPENED() {
+  writer_.Init({.landscape = BYTE(REPORT->landscape ? 1 : 0), .fileName = CLIP(PDFFILENAME.view())});
+  writer_.SetPaper({.code = 256,
+                    .units = 31773,
+                    .width = REAL(REPORT->paperWidth),
+                    .height = REAL(REPORT->paperHeight),
+                    .orientation = BYTE(REPORT->landscape ? 1 : 0)});
+  writer_.SetCompression(
+      {.compress = 1, .text = 1, .ascii = 0, .colour = 65535, .jpegQuality = 75, .indexed = 65535, .mono = 65535});
+  writer_.SetAuthor("");
+  writer_.SetTitle(trade_ ? "Invoice" : "Progress Billing");
+  writer_.SetSubject("");
+  writer_.SetCreator("Blenmar Korvane");
+  writer_.SetKeywords("");
+  writer_.EnableLinks(1);
+  writer_.SetSpecVersion(21, 1);
+  writer_.SetPageLayout(0);
+  writer_.SetPageMode(0);
+  writer_.SetViewerPreferences(32);
+  writer_.SetRunAfter({.run = 1, .program = std::nullopt});
+}
+
+void DesignedInvoiceForm::PAGESREADY() {
+  if (PRINTPREVIEWQUEUE.empty()) {
+    MESSAGE("Nothing to Preview.", "NOTE...", Icon::Exclamation);
+    return;
+  }
+  PrintRun& road = ThisThreadPrintRun();
+  REPORT->copies = COPIES;
+  PreviewCall call;
+  call.procedure = type_;
+  call.pages = PRINTPREVIEWQUEUE;
+  call.zoom = GLO.PREVIEWZOOM >= 2 ? int(GLO.PREVIEWZOOM) : 50;
+  call.flags = zoomMode_;
+  call.report = REPORT;
+  call.copies = COPIES;
+  call.buttons = {{PreviewAnswer::Pdf, "Generate PDF File", "pdf.ico", &road.ReportPdfWanted},
+                  {PreviewAnswer::Email, "Email Invoice (pdf)", "eml.ico", &EMAILME}};
+  int answer = PRINTPREVIEW(call);
+  GLOBALRESPONSE = BYTE(answer);
+  if (road.ReportPdfWanted != 0 || EMAILME != 0) {
+    writePdf();
+    response_ = 1;
+  }
+  if (answer == 1) {
+    std::string error;
+    if (!HANDLECOPIES(PRINTPREVIEWQUEUE, call.copies, type_, error)) MESSAGE(error, "Print", Icon::Exclamation);
+    response_ = 1;
+  }
+}
+
+void DesignedInvoiceForm::writePdf() {
+  PrintRun& road = ThisThreadPrintRun();
+  if (EMAILME != 0) {
+    road.ReportPdfWanted = 1;
+    writer_.SetRunAfter({.run = 0, .program = std::nullopt});
+  } else {
+    road.ReportPdfOpenAfter =
+        MESSAGE("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
+                std::string_view("&Yes|&No"), 1) == 1
+            ? 1
+            : 0;
+    writer_.SetRunAfter({.run = road.ReportPdfOpenAfter, .program = std::nullopt});
+    writer_.SetFileName(CLIP(PDFFILENAME.view()));
+  }
+  bool written = writer_.Generate(PRINTPREVIEWQUEUE, 1, 0, 0) == 1;
+  std::string path = MapPath(CLIP(writer_.FILENAME)).string();
+  if (!written) {
+    if (writer_.CANCELLED == 0) TellFileNotWritten("The PDF file", path);
+    return;
+  }
+  TellFileWritten(path);
+  if (EMAILME == 1) mailPdf();
+}
+
+// The PDF goes to a customer's addresses only when every invoice of the run
+// is that customer's: a run over many customers is never mailed to one.
+void DesignedInvoiceForm::mailPdf() {
+  using namespace DesignedInvoiceFormInternal;
+  if (customers_.size() != 1) {
+    MESSAGE("The printed invoices belong to more than one customer.|The PDF is not mailed.", "Email Invoice (pdf)",
+            Icon::Asterisk);
+    return;
+  }
+  std::vector<Recipient> rows = recipientsOf(*customers_.begin());
+  const PrintRun& road = ThisThreadPrintRun();
+  std::string error;
+  if (!RARERURErezori(2, CLIP(PDFFILENAME.view()), rows.front().address, rows.front().name,
+                      CLIP(road.InvoiceEmailSubject), CLIP(road.InvoiceEmailBody), error))
+    MESSAGE(error, "Email Invoice (pdf)", Icon::Exclamation);
+}
+
+void DesignedInvoiceForm::REPORTCLOSED() { writer_.Kill(); }
+
+}  // namespace kv

@@ -1,0 +1,300 @@
+// The user-designed invoice and billing forms: a form file run over this
+// user's print rows only, its PDF, the report-type refusal, a filter that
+// fails, and the file name built from the report builder's globals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/CONTACT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/reportbuilder/FormDesigner.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "tests/pdf/PdfTestSupport.h"
+#include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+const char* tradeForm = R"FORM(type PrintARInvQZ
+name Trade invoice
+order ARIP:InvoiceNo
+band pageheader at=500,500,7500,600
+  expr 0,0,4000,250 "CLIP(CompanyName) & ' for ' & CLIP(UserID)"
+end
+band breakheader height=500 on="ARIP:InvoiceID"
+  expr 0,0,3000,250 "'Invoice ' & CLIP(ARIP:InvoiceNo)"
+  field 3000,0,2000,250 ARC:CustomerName "@s30"
+end
+band detail height=250
+  field 0,0,4000,250 ARDP:Description "@s40"
+  field 5500,0,2000,250 ARDP:Amount "@n-14.2" right
+end
+band breakfooter height=300 on="ARIP:InvoiceID"
+  text 0,0,2000,250 "Amount due"
+  field 5500,0,2000,250 ARIP:Amount "@n$15.2" right
+end
+)FORM";
+
+const char* billingForm = R"FORM(type PrintARBillQZ
+name Billing
+band detail height=250
+  field 0,0,3000,250 ARIP:InvoiceNo "@s15"
+end
+)FORM";
+
+class DesignedInvoiceFormTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&ARINVPRT, &ARDETPRT, &JCHEADER, &CONTACT}) {
+      CREATE(*f);
+      OPEN(*f);
+    }
+    // The procedures open and close their files through the managers, as
+    // the print driver does; the test's own opening counts there too.
+    for (File* f : File::all())
+      if (IsOpen(*f)) f->access().UseFile();
+    forms = root / "drives" / "c" / "forms";  // "C:\\FORMS"
+    std::filesystem::create_directories(forms);
+    ThisThreadPrintRun() = PrintRun();
+    ThisThreadPrintRun().Heading.Name = "Larchmont Supply";
+    DECIMALVARIABLE = 0;
+    EMAILME = 0;
+    PDFFILENAME = (pdfFolder / "run.pdf").string();
+    addCustomer(1, "Baker Supply");
+    addCustomer(2, "Avery Roofing");
+    addInvoice(1, "ABC", 1, "1001", "138.00", {"Rebar", "Placing"});
+    addInvoice(2, "ABC", 2, "1002", "95.00", {});
+    addInvoice(3, "XYZ", 1, "2001", "777.00", {"Other user's line"});
+  }
+  void TearDown() override {
+    for (File* f : File::all()) {
+      f->relate().Kill();
+      f->access().Kill();
+    }
+    for (File* f : {&ARINVPRT, &ARDETPRT, &JCHEADER, &CONTACT})
+      while (IsOpen(*f)) CLOSE(*f);
+    ThisThreadPrintRun() = PrintRun();
+    FRB_REPORTSEARCHPATH = "";
+    FRB_REPORTFILENAME = "";
+    FRB_REPORTEDITACTION = 0;
+    ReportFrameTest::TearDown();
+  }
+
+  static void addCustomer(ULONG id, const char* name) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = name;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  static void addInvoice(ULONG id, const char* user, ULONG customer, const char* number, const char* amount,
+                         std::vector<const char*> lines) {
+    CLEAR(ARINVPRT);
+    ARIP.RecordID = id;
+    ARIP.InvoiceID = id;
+    ARIP.UserID = user;
+    ARIP.CustomerID = customer;
+    ARIP.InvoiceNo = number;
+    ARIP.Amount = money(amount);
+    ADD(ARINVPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ULONG line = id * 100;
+    for (const char* text : lines) {
+      CLEAR(ARDETPRT);
+      ARDP.RecordID = ++line;
+      ARDP.InvoiceID = id;
+      ARDP.UserID = user;
+      ARDP.Description = text;
+      ARDP.Amount = money("10.00");
+      ADD(ARDETPRT);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+  }
+
+  // Writes a form file and points the report builder's globals at it.
+  void useForm(const std::string& name, const std::string& text) {
+    std::ofstream(forms / name) << text;
+    FRB_REPORTSEARCHPATH = "C:\\FORMS";
+    FRB_REPORTFILENAME = name;
+  }
+
+  std::filesystem::path forms;
+};
+
+TEST_F(DesignedInvoiceFormTest, PrintsEachOfThisUsersInvoicesOnceIntoThePdf) {
+  useForm("trade.rpt", tradeForm);
+  user.previewAnswer = PreviewAnswer::Pdf;
+  user.messageAnswers = {2};  // no viewing of the PDF
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  ASSERT_EQ(user.previews.size(), 1u);
+  ASSERT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
+  std::string text;
+  for (const std::string& page : pdftest::pageTexts((pdfFolder / "run.pdf").string())) text += page;
+  auto count = [&](const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Invoice 1001"), 1) << text;
+  EXPECT_EQ(count("Invoice 1002"), 1) << text;
+  EXPECT_EQ(count("$138.00"), 1) << text;
+  EXPECT_EQ(count("$95.00"), 1) << text;
+  EXPECT_EQ(count("Rebar"), 1) << text;
+  EXPECT_EQ(count("Larchmont Supply for ABC"), 1) << text;
+  EXPECT_EQ(count("2001"), 0) << text;
+  EXPECT_EQ(count("Other user"), 0) << text;
+  EXPECT_EQ(shown.ofKind("file").size(), 1u);
+  EXPECT_EQ(pdftest::pdfInfo((pdfFolder / "run.pdf").string(), "Title"), "Invoice");
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+TEST_F(DesignedInvoiceFormTest, ABillingFormRefusedByTheTradeProcedure) {
+  useForm("billing.rpt", billingForm);
+  GLOBALRESPONSE = 0;
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  ASSERT_EQ(user.messages.size(), 1u);
+  EXPECT_EQ(user.messages[0].text, "C:\\FORMS\\billing.rpt File contain report of type "
+                                   "\"PrintARBillQZ\". Required report type: \"PrintARInvQZ\"!");
+  EXPECT_EQ(user.messages[0].caption, "Different report type");
+  EXPECT_TRUE(user.previews.empty());
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+}
+
+TEST_F(DesignedInvoiceFormTest, AFilterNamingAnUnboundFieldPrintsNothing) {
+  std::string form = billingForm;
+  form.replace(form.find("name Billing"), 12, "name Billing\nfilter ='JCH:UD11 = ''x''' & JCH:UD11");
+  useForm("billing.rpt", form);
+  user.previewAnswer = PreviewAnswer::Pdf;
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  ASSERT_EQ(user.messages.size(), 3u);
+  EXPECT_EQ(user.messages[0].text, "Unbound name: JCH:UD11:|");
+  EXPECT_NE(user.messages[1].text.find("No records found!"), std::string::npos);
+  EXPECT_EQ(user.messages[2].text, "Nothing to Preview.");
+  EXPECT_EQ(user.messages[2].caption, "NOTE...");
+  EXPECT_TRUE(user.previews.empty());
+  EXPECT_FALSE(std::filesystem::exists(pdfFolder / "run.pdf"));
+  EXPECT_TRUE(shown.ofKind("file").empty());
+}
+
+TEST_F(DesignedInvoiceFormTest, AnExpressionFilterNarrowsThisUsersRows) {
+  std::string form = billingForm;
+  form.replace(form.find("name Billing"), 12, "name Billing\nfilter ='ARIP:CustomerID = ' & 2");
+  useForm("billing.rpt", form);
+  user.keepFolder = root / "kept";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  ASSERT_EQ(user.previews.size(), 1u);
+  ASSERT_EQ(user.keptPages.size(), 1u);
+  EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(DesignedInvoiceFormTest, TheFormFileIsFoundFromFolderAndName) {
+  struct Case {
+    const char* folder;
+    const char* name;
+  } cases[] = {
+      {"C:\\FORMS", "billing.rpt"},
+      {"C:\\FORMS\\", "billing.rpt"},
+      {"", "C:\\FORMS\\billing.rpt"},
+  };
+  std::ofstream(forms / "billing.rpt") << billingForm;
+  for (const Case& c : cases) {
+    user.messages.clear();
+    user.previews.clear();
+    FRB_REPORTSEARCHPATH = c.folder;
+    FRB_REPORTFILENAME = c.name;
+    ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+    EXPECT_TRUE(user.messages.empty()) << c.folder << " " << (user.messages.empty() ? "" : user.messages[0].text);
+    EXPECT_EQ(user.previews.size(), 1u) << c.folder;
+  }
+}
+
+// A run over two customers' invoices is never mailed to one of them; a run
+// whose invoices are all one customer's goes to that customer's address.
+TEST_F(DesignedInvoiceFormTest, MailsThePdfOnlyWhenTheRunHasOneCustomer) {
+  useForm("billing.rpt", billingForm);
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  ASSERT_EQ(user.messages.size(), 1u);
+  EXPECT_EQ(user.messages[0].text, "The printed invoices belong to more than one customer.|The PDF is not mailed.");
+  EXPECT_TRUE(filesIn(outbox).empty());
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
+
+  user.messages.clear();
+  std::filesystem::remove(pdfFolder / "run.pdf");
+  CLEAR(ARINVPRT);
+  ARIP.RecordID = 2;
+  GET(ARINVPRT, ARIP.KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  DELETE(ARINVPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARCUST);
+  ARC.CustomerID = 1;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.Email = "ap@baker.example";
+  PUT(ARCUST);
+  ThisThreadPrintRun().InvoiceEmailSubject = "Your invoice";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  for (const auto& m : user.messages) ADD_FAILURE() << m.text;
+  std::vector<std::filesystem::path> mailed = filesIn(outbox);
+  ASSERT_EQ(mailed.size(), 1u);
+  std::ifstream in(mailed[0]);
+  std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("ap@baker.example"), std::string::npos);
+  EXPECT_NE(message.find("Your invoice"), std::string::npos);
+}
+
+TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {
+  useForm("billing.rpt", billingForm);
+  GLO.PREVIEWZOOM = 2;
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  EXPECT_EQ(user.previews.size(), 1u);
+  EXPECT_EQ(GLO.PREVIEWZOOM, 100);
+}
+
+// The labels of the windows the user was shown.
+std::vector<std::string> windowLabels(const Recorder& shown) {
+  std::vector<std::string> labels;
+  for (const TraceRecord& record : shown.ofKind("window"))
+    for (const auto& [name, value] : record.fields)
+      if (name == "label") labels.push_back(std::get<std::string>(value));
+  return labels;
+}
+
+// A designer open elsewhere: the call shows nothing and answers cancelled;
+// once it closed, the same call opens the designer.
+TEST_F(DesignedInvoiceFormTest, ASecondDesignerWaitsForTheFirstToClose) {
+  useForm("trade.rpt", tradeForm);
+  ASSERT_TRUE(ClaimFormDesigner());
+  FRB_REPORTEDITACTION = 1;
+  GLOBALRESPONSE = 0;
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  ReleaseFormDesigner();
+  EXPECT_TRUE(windowLabels(shown).empty());
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_EQ(FRB_REPORTEDITACTION, 0);
+  FRB_REPORTEDITACTION = 1;
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  EXPECT_EQ(windowLabels(shown), std::vector<std::string>{"FORMDESIGNER$WINDOW"});
+  EXPECT_EQ(FormDesignerThread(), 0);
+  // Closed without saving: nothing written, the form as it was.
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+  EXPECT_TRUE(shown.ofKind("file").empty());
+  EXPECT_TRUE(user.previews.empty());
+}
+
+}  // namespace
+}  // namespace kv::testing
