@@ -261,11 +261,24 @@ void Report::open(const Bindings* names) {
   open_ = true;
 }
 
+// Bands are measured and walked up to for every line printed: controls are
+// found by number through an index, made again when the controls changed
+// since (a control made while running, or the list reordered by a caller).
 const ReportControl* Report::find(int number) const {
-  for (const auto& c : controls_) {
-    if (c->number() == number) return c.get();
+  auto indexed = [&]() -> const ReportControl* {
+    auto it = indexByNumber_.find(number);
+    if (it == indexByNumber_.end() || it->second >= controls_.size()) return nullptr;
+    const ReportControl* c = controls_[it->second].get();
+    return c->number() == number ? c : nullptr;
+  };
+  if (indexedControls_ == controls_.size()) {
+    if (!indexByNumber_.contains(number)) return nullptr;
+    if (const ReportControl* c = indexed()) return c;
   }
-  return nullptr;
+  indexByNumber_.clear();
+  for (std::size_t i = 0; i < controls_.size(); ++i) indexByNumber_.emplace(controls_[i]->number(), i);
+  indexedControls_ = controls_.size();
+  return indexed();
 }
 
 ReportControl* Report::find(int number) {

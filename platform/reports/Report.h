@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/reports/PageCanvas.h"
@@ -174,6 +175,8 @@ private:
 
   const LayoutDefinition* layout_;
   std::vector<std::unique_ptr<ReportControl>> controls_;
+  mutable std::unordered_map<int, std::size_t> indexByNumber_;  // the first control of each number
+  mutable std::size_t indexedControls_ = 0;                       // how many controls the index was made of
   std::vector<std::unique_ptr<unsigned char[]>> ownVariables_;
   std::vector<std::unique_ptr<LayoutControl>> madeLayouts_;  // of the controls made while running
   std::vector<std::vector<BandText>> drawings_;  // by band number

@@ -28,6 +28,7 @@
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/PRTIMHD.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
