@@ -104,6 +104,15 @@ std::optional<FieldRef> namedVariable(const std::string& name, const Bindings* n
 
 }  // namespace
 
+std::optional<ReportArea> NaturalPictureSize(const std::filesystem::path& file, std::string& error) {
+  auto pixels = pages::pictureSizeOf(file, error);
+  if (!pixels) return std::nullopt;
+  ReportArea size;
+  size.width = static_cast<int>(std::lround(pixels->width * 1000 / ScreenDotsPerInch));
+  size.height = static_cast<int>(std::lround(pixels->height * 1000 / ScreenDotsPerInch));
+  return size;
+}
+
 std::string TemporaryPageFileName(int page) {
   return TemporaryFileName("kvpage" + std::to_string(page), ".wmf");
 }
@@ -427,14 +436,14 @@ void Report::drawControl(const ReportControl& c, int originX, int originY) {
       int width = c.width.value_or(0);
       int height = c.height.value_or(0);
       if (width == 0 || height == 0) {
-        // A picture without a size takes its own, at the screen's resolution.
-        auto picture = pages::loadImageAsDib(TRIM(c.text), error);
-        if (!picture) {
+        // A picture without a size takes its own.
+        auto natural = NaturalPictureSize(TRIM(c.text), error);
+        if (!natural) {
           faults_.push_back(error);
           break;
         }
-        if (width == 0) width = static_cast<int>(std::lround(picture->width * 1000 / ScreenDotsPerInch));
-        if (height == 0) height = static_cast<int>(std::lround(picture->height * 1000 / ScreenDotsPerInch));
+        if (width == 0) width = natural->width;
+        if (height == 0) height = natural->height;
       }
       if (!canvas_->image(x, y, width, height, TRIM(c.text), error)) faults_.push_back(error);
       break;

@@ -31,8 +31,10 @@
 // (the default), legal, a4, a5 or executive; landscape turns it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +58,11 @@ std::string TemporaryPageFileName(int page);
 struct ReportArea {
   int x = 0, y = 0, width = 0, height = 0;
 };
+
+// The size a picture shows at when its control gives none: its pixels at the
+// screen's resolution, in thousandths of an inch. Nothing, with the reason,
+// when the file cannot be read.
+std::optional<ReportArea> NaturalPictureSize(const std::filesystem::path& file, std::string& error);
 
 class Report {
 public:
