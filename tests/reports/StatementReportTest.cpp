@@ -11,7 +11,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -27,6 +29,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -561,6 +564,47 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
   runDriver(8, "?CONTINUE");
   EXPECT_EQ(user.previews.size(), 1u);
   EXPECT_FALSE(noticeOf("PrintARStatementQZ"));
+}
+
+// The demo company's mailed format over all its customers: customer 7's
+// forty-two open invoices run onto a second page, the others take one page
+// each, and the queue gives every customer its own range of the one PDF.
+class DemoStatementTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&ARCUST, &USERFILE}) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
+    StatementPrintDate = TODAY();
+  }
+};
+
+TEST_F(DemoStatementTest, TheMailedFormatGivesTheLongStatementTwoPages) {
+  REPORTFILTER = "33";
+  DECIMALVARIABLE = Decimal();
+  ASSERT_TRUE(CallProcedure("PrintARStatement"));
+  EXPECT_EQ(StatementEmailRun, 1);
+  ASSERT_FALSE(StatementEmailQ.empty());
+  int pages = 0;
+  bool longOne = false, oneOfOnePage = false;
+  for (const StatementEmailRow& row : StatementEmailQ) {
+    int from = std::stoi(row.EQPAGEFROM), to = std::stoi(row.EQPAGETO);
+    EXPECT_EQ(from, pages + 1) << row.EQCUSTID;
+    pages = to;
+    if (row.EQCUSTID == 7) {
+      longOne = true;
+      EXPECT_EQ(to - from, 1) << row.EQPAGERANGE;
+    } else {
+      oneOfOnePage = oneOfOnePage || from == to;
+    }
+  }
+  EXPECT_TRUE(longOne);
+  EXPECT_TRUE(oneOfOnePage);
+  EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), pages);
 }
 
 }  // namespace StatementReportTestInternal
