@@ -40,6 +40,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Window.h"
 #include "receivables/AgingAmounts.h"
 #include "receivables/AgingRule.h"
 #include "reports/aging/AgingFormatLists.h"
