@@ -503,6 +503,11 @@ void Report::drawBand(ReportControl& b, int originX, int originY) {
     drawings_[static_cast<std::size_t>(b.number())].clear();
     return;
   }
+  // A band's background lies under its controls, as wide as the band and as
+  // tall as it prints (readability bars are such backgrounds).
+  if (b.fill != -1) {
+    canvas_->box(originX, originY, b.width.value_or(area.width), bandHeight(b), -1, 0, b.fill, false, false);
+  }
   for (const auto& c : controls_) {
     if (c->isBand() || c->hidden || bandOf(*c) != b.number()) continue;
     drawControl(*c, originX, originY);
