@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 
+#include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -333,6 +335,79 @@ TEST_F(OpenAsOfReportTest, LandscapeTurnsThePageAndSpreadsTheColumns) {
     ASSERT_EQ(footer.size(), 1u) << c.orientation;
     EXPECT_EQ(footer[0].y, c.footerY) << c.orientation;
   }
+}
+
+// The demo company's documents of several fiscal periods, seen at March
+// 2026 (its open-as-of format): an invoice of February paid in April and one
+// of March are open, an invoice voided in April after its February posting
+// is open, the invoice paid in February, the voiding invoice and those
+// posted after March are not there. Its history shows the card fee and the
+// long check number.
+class DemoPeriodsTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&ARCUST, &USERFILE}) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
+    user.previewAnswer = PreviewAnswer::Export;
+  }
+  // The export lines whose reference field is `reference`.
+  static std::vector<std::vector<std::string>> linesOf(const std::string& reference) {
+    std::vector<std::vector<std::string>> found;
+    for (const std::string& line : exportLines()) {
+      std::vector<std::string> f = splitFields(line);
+      if (f.size() > 1 && f[1] == reference) found.push_back(f);
+    }
+    return found;
+  }
+};
+
+TEST_F(DemoPeriodsTest, OpenAsOfMarchAndTheHistoryOfSeveralPeriods) {
+  REPORTFILTER = "21";
+  RXQUEUE.Free();
+  ASSERT_TRUE(CallProcedure("PrintAROpenAsOf"));
+  struct Open {
+    const char* reference;
+    const char* amount;  // "" when not listed
+  };
+  const Open open[] = {{"Inv. 2901", ""},       {"Inv. 2902", "850.00"}, {"Inv. 2903", "640.00"},
+                       {"Inv. 2904", ""},       {"Inv. 2905", ""},       {"Inv. 2906", "560.00"},
+                       {"Inv. 2907", ""}};
+  for (const Open& o : open) {
+    std::vector<std::vector<std::string>> lines = linesOf(o.reference);
+    if (std::string(o.amount).empty()) {
+      EXPECT_TRUE(lines.empty()) << o.reference;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << o.reference;
+    ASSERT_GE(lines[0].size(), 13u) << o.reference;
+    Decimal total;
+    for (std::size_t i = 7; i <= 11; ++i) {  // current and the four buckets
+      std::string plain;
+      for (char c : lines[0][i]) {
+        if (c != ',') plain += c;
+      }
+      total += money(plain.c_str());
+    }
+    EXPECT_EQ(total, money(o.amount)) << o.reference;
+  }
+
+  REPORTFILTER = "12";
+  RXQUEUE.Free();
+  ASSERT_TRUE(CallProcedure("PrintARHistory"));
+  bool cardFee = false, longCheck = false;
+  for (const std::string& line : exportLines()) {
+    std::vector<std::string> f = splitFields(line);
+    if (f.size() < 12) continue;
+    if (f[1] == "Rcpt. Ref# D2902") cardFee = f[6] == "-1,030.00";
+    if (f[11] == "100200300400") longCheck = true;
+  }
+  EXPECT_TRUE(cardFee) << exportDumpOf();
+  EXPECT_TRUE(longCheck);
 }
 
 }  // namespace OpenAsOfReportTestInternal
