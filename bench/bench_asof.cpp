@@ -366,6 +366,8 @@ int main(int argc, char** argv) {
 
   double sqlSeconds = 0, ourSeconds = 0;
   Buckets sql = sqlBuckets(today, sqlSeconds);
+  rusage afterSql{};
+  getrusage(RUSAGE_SELF, &afterSql);
   Buckets ours = ourBuckets(ourSeconds);
   CloseIdleConnections();
   rusage usage{};
@@ -377,8 +379,9 @@ int main(int argc, char** argv) {
     std::printf("%-8s ours=%s sql=%s\n", names[b], money(ours[b]).c_str(), money(sql[b]).c_str());
     same = same && ours[b] == sql[b];
   }
-  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB\n", AsOfPeriod, invoices, ourSeconds,
-              sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, usage.ru_maxrss / 1024);
+  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB (%ld MB after the SQL)\n", AsOfPeriod, invoices,
+              ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, usage.ru_maxrss / 1024,
+              afterSql.ru_maxrss / 1024);
   std::filesystem::remove_all(workFolder());
   if (!same) {
     std::fprintf(stderr, "bench asof: the grand bucket totals differ\n");
