@@ -88,9 +88,8 @@ std::uint32_t opaque(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return 0xFF000000u | (static_cast<std::uint32_t>(red) << 16) | (static_cast<std::uint32_t>(green) << 8) | blue;
 }
 
-}  // namespace
-
-std::optional<DibImage> loadImageAsDib(const std::filesystem::path& file, std::string& error) {
+// The picture turned upright, or nothing with the reason.
+PixbufPtr uprightPicture(const std::filesystem::path& file, std::string& error) {
   GError* failure = nullptr;
   PixbufPtr loaded(gdk_pixbuf_new_from_file(file.c_str(), &failure));
   if (!loaded) {
@@ -98,11 +97,24 @@ std::optional<DibImage> loadImageAsDib(const std::filesystem::path& file, std::s
     if (failure) error += std::string(": ") + failure->message;
     error += ".";
     g_clear_error(&failure);
-    return std::nullopt;
+    return nullptr;
   }
   // Photographs carry their turn in their data; the page shows them upright.
   PixbufPtr picture(gdk_pixbuf_apply_embedded_orientation(loaded.get()));
-  if (!picture) picture = std::move(loaded);
+  return picture ? std::move(picture) : std::move(loaded);
+}
+
+}  // namespace
+
+std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file, std::string& error) {
+  PixbufPtr picture = uprightPicture(file, error);
+  if (!picture) return std::nullopt;
+  return PictureSize{gdk_pixbuf_get_width(picture.get()), gdk_pixbuf_get_height(picture.get())};
+}
+
+std::optional<DibImage> loadImageAsDib(const std::filesystem::path& file, std::string& error) {
+  PixbufPtr picture = uprightPicture(file, error);
+  if (!picture) return std::nullopt;
   int width = gdk_pixbuf_get_width(picture.get());
   int height = gdk_pixbuf_get_height(picture.get());
   if (width > LargestSide || height > LargestSide) {

@@ -23,6 +23,16 @@ struct DibImage {
 // can hold (32,767 pixels a side).
 std::optional<DibImage> loadImageAsDib(const std::filesystem::path& file, std::string& error);
 
+// A picture's size in pixels, as a page shows it (turned upright).
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The size of a picture file; nothing, with an error message, when the file
+// cannot be read.
+std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file, std::string& error);
+
 // A bitmap decoded to 32-bit pixels (0xAARRGGBB, opaque), top row first.
 struct DecodedDib {
   int width = 0;

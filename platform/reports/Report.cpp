@@ -104,6 +104,15 @@ std::optional<FieldRef> namedVariable(const std::string& name, const Bindings* n
 
 }  // namespace
 
+std::optional<ReportArea> NaturalPictureSize(const std::filesystem::path& file, std::string& error) {
+  auto pixels = pages::pictureSizeOf(file, error);
+  if (!pixels) return std::nullopt;
+  ReportArea size;
+  size.width = static_cast<int>(std::lround(pixels->width * 1000 / ScreenDotsPerInch));
+  size.height = static_cast<int>(std::lround(pixels->height * 1000 / ScreenDotsPerInch));
+  return size;
+}
+
 std::string TemporaryPageFileName(int page) {
   return TemporaryFileName("kvpage" + std::to_string(page), ".wmf");
 }
@@ -261,11 +270,24 @@ void Report::open(const Bindings* names) {
   open_ = true;
 }
 
+// Bands are measured and walked up to for every line printed: controls are
+// found by number through an index, made again when the controls changed
+// since (a control made while running, or the list reordered by a caller).
 const ReportControl* Report::find(int number) const {
-  for (const auto& c : controls_) {
-    if (c->number() == number) return c.get();
+  auto indexed = [&]() -> const ReportControl* {
+    auto it = indexByNumber_.find(number);
+    if (it == indexByNumber_.end() || it->second >= controls_.size()) return nullptr;
+    const ReportControl* c = controls_[it->second].get();
+    return c->number() == number ? c : nullptr;
+  };
+  if (indexedControls_ == controls_.size()) {
+    if (!indexByNumber_.contains(number)) return nullptr;
+    if (const ReportControl* c = indexed()) return c;
   }
-  return nullptr;
+  indexByNumber_.clear();
+  for (std::size_t i = 0; i < controls_.size(); ++i) indexByNumber_.emplace(controls_[i]->number(), i);
+  indexedControls_ = controls_.size();
+  return indexed();
 }
 
 ReportControl* Report::find(int number) {
@@ -414,14 +436,14 @@ void Report::drawControl(const ReportControl& c, int originX, int originY) {
       int width = c.width.value_or(0);
       int height = c.height.value_or(0);
       if (width == 0 || height == 0) {
-        // A picture without a size takes its own, at the screen's resolution.
-        auto picture = pages::loadImageAsDib(TRIM(c.text), error);
-        if (!picture) {
+        // A picture without a size takes its own.
+        auto natural = NaturalPictureSize(TRIM(c.text), error);
+        if (!natural) {
           faults_.push_back(error);
           break;
         }
-        if (width == 0) width = static_cast<int>(std::lround(picture->width * 1000 / ScreenDotsPerInch));
-        if (height == 0) height = static_cast<int>(std::lround(picture->height * 1000 / ScreenDotsPerInch));
+        if (width == 0) width = natural->width;
+        if (height == 0) height = natural->height;
       }
       if (!canvas_->image(x, y, width, height, TRIM(c.text), error)) faults_.push_back(error);
       break;
@@ -480,6 +502,11 @@ void Report::drawBand(ReportControl& b, int originX, int originY) {
   if (!drawsPages) {
     drawings_[static_cast<std::size_t>(b.number())].clear();
     return;
+  }
+  // A band's background lies under its controls, as wide as the band and as
+  // tall as it prints (readability bars are such backgrounds).
+  if (b.fill != -1) {
+    canvas_->box(originX, originY, b.width.value_or(area.width), bandHeight(b), -1, 0, b.fill, false, false);
   }
   for (const auto& c : controls_) {
     if (c->isBand() || c->hidden || bandOf(*c) != b.number()) continue;

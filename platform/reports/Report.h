@@ -31,10 +31,13 @@
 // (the default), legal, a4, a5 or executive; landscape turns it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/reports/PageCanvas.h"
@@ -55,6 +58,11 @@ std::string TemporaryPageFileName(int page);
 struct ReportArea {
   int x = 0, y = 0, width = 0, height = 0;
 };
+
+// The size a picture shows at when its control gives none: its pixels at the
+// screen's resolution, in thousandths of an inch. Nothing, with the reason,
+// when the file cannot be read.
+std::optional<ReportArea> NaturalPictureSize(const std::filesystem::path& file, std::string& error);
 
 class Report {
 public:
@@ -174,6 +182,8 @@ private:
 
   const LayoutDefinition* layout_;
   std::vector<std::unique_ptr<ReportControl>> controls_;
+  mutable std::unordered_map<int, std::size_t> indexByNumber_;  // the first control of each number
+  mutable std::size_t indexedControls_ = 0;                       // how many controls the index was made of
   std::vector<std::unique_ptr<unsigned char[]>> ownVariables_;
   std::vector<std::unique_ptr<LayoutControl>> madeLayouts_;  // of the controls made while running
   std::vector<std::vector<BandText>> drawings_;  // by band number

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/pages/FontMapping.h"
 #include "platform/reports/PangoMeasure.h"
@@ -41,6 +45,41 @@ PangoLayoutPtr layoutOf(std::string_view face, double points, int style, std::st
   std::string utf8 = toUtf8(text);
   pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
   return layout;
+}
+
+// Reports measure the same few fonts, and mostly the same texts (captions,
+// amounts, names), over and over: a measurement made once is kept. The
+// measuring context is the thread's, so are the kept measurements; the
+// widths kept are capped so that a long run over distinct texts stays small.
+constexpr std::size_t KeptWidthsLimit = 1 << 16;
+
+std::string widthKey(const LayoutFont& font, std::string_view text) {
+  std::string key;
+  key.reserve(font.face.size() + text.size() + 1 + 2 * sizeof(int));
+  key.append(font.face);
+  key.push_back('\0');
+  char number[2 * sizeof(int)];
+  std::memcpy(number, &font.size, sizeof(int));
+  std::memcpy(number + sizeof(int), &font.style, sizeof(int));
+  key.append(number, sizeof number);
+  key.append(text);
+  return key;
+}
+
+double measuredWidth(const LayoutFont& font, std::string_view text) {
+  PangoLayoutPtr layout = layoutOf(font.face, font.size, font.style, text);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+FontExtent measuredExtent(std::string_view face, double points, int style) {
+  PangoLayoutPtr layout = layoutOf(face, points, style, "Xg");
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  double baseline = static_cast<double>(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+  double height = static_cast<double>(logical.height) / PANGO_SCALE;
+  return {baseline, height - baseline};
 }
 
 std::string clipped(std::string_view s) {
@@ -102,21 +141,24 @@ int FontWeightOf(int style) {
 
 double TextWidth(const LayoutFont& font, std::string_view text) {
   if (text.empty()) return 0;
-  PangoLayoutPtr layout = layoutOf(font.face, font.size, font.style, text);
-  PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
-  return static_cast<double>(logical.width) / PANGO_SCALE;
+  thread_local std::unordered_map<std::string, double> kept;
+  std::string key = widthKey(font, text);
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  if (kept.size() >= KeptWidthsLimit) kept.clear();
+  double width = measuredWidth(font, text);
+  kept.emplace(std::move(key), width);
+  return width;
 }
 
 FontExtent FontExtentOf(const LayoutFont& font) { return FontExtentOf(font.face, font.size, font.style); }
 
 FontExtent FontExtentOf(std::string_view face, double points, int style) {
-  PangoLayoutPtr layout = layoutOf(face, points, style, "Xg");
-  PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
-  double baseline = static_cast<double>(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
-  double height = static_cast<double>(logical.height) / PANGO_SCALE;
-  return {baseline, height - baseline};
+  thread_local std::map<std::tuple<std::string, double, int>, FontExtent, std::less<>> kept;
+  auto key = std::make_tuple(std::string(face), points, style);
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  FontExtent extent = measuredExtent(face, points, style);
+  kept.emplace(std::move(key), extent);
+  return extent;
 }
 
 std::vector<std::string> WrapText(const LayoutFont& font, std::string_view text, double width) {

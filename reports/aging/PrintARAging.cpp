@@ -23,6 +23,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/ARINVREC.h"
+#include "reports/aging/LinksInKeyOrder.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -39,6 +40,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Window.h"
 #include "receivables/AgingAmounts.h"
 #include "receivables/AgingRule.h"
 #include "reports/aging/AgingFormatLists.h"
@@ -394,6 +396,7 @@ private:
 
   void collectInvoices() {
     collectUnpostedReceipts();
+    invoiceLinks_.emplace(ARINVRECRecord::KEYINVOICEID, &ARINVRECRecord::InvoiceID);
     CLEAR(ARINV);
     switch (road()) {
       case Road::Period:
@@ -413,6 +416,7 @@ private:
   }
 
   void collectReceipts() {
+    receiptLinks_.emplace(ARINVRECRecord::KEYRECEIPTNUMBER, &ARINVRECRecord::ReceiptNumber);
     CLEAR(ARRCPT);
     switch (road()) {
       case Road::Period:
@@ -448,12 +452,10 @@ private:
     const CustomerSeen& customer = customerOf(ARI.CustomerID);
     if (!customer.selected) return;
     Applications posted;
-    CLEAR(ARINVREC);
-    ARIR.InvoiceID = ARI.InvoiceID;
-    ScanResult scan = ScanMatching(ARIR.KEYINVOICEID, 1, [&] {
-      if (unposted_.count(ARIR.ReceiptNumber) == 0) AddApplication(posted, ARIR);
+    bool read = invoiceLinks_->read(ARI.InvoiceID, [&](const ARINVRECRecord& link) {
+      if (unposted_.count(link.ReceiptNumber) == 0) AddApplication(posted, link);
     });
-    if (scan.failed()) FileErrorWarningText(35, NAME(ARINVREC));
+    if (!read) FileErrorWarningText(35, NAME(ARINVREC));
     AgingFigures figures = InvoiceAgingFigures(ARI, posted);
     WorkRow row = rowOf(customer, ARI.CustomerID, figures, ARI.DueDate);
     row.type = "Invoice";
@@ -475,9 +477,8 @@ private:
     const CustomerSeen& customer = customerOf(ARR.CustomerID);
     if (!customer.selected) return;
     Applications applications;
-    if (ReadApplicationsOfReceipt(ARR.ReceiptNumber, std::nullopt, applications).failed()) {
-      FileErrorWarningText(35, NAME(ARINVREC));
-    }
+    bool read = receiptLinks_->read(ARR.ReceiptNumber, [&](const ARINVRECRecord& link) { AddApplication(applications, link); });
+    if (!read) FileErrorWarningText(35, NAME(ARINVREC));
     AgingFigures figures = ReceiptAgingFigures(ARR, applications);
     WorkRow row = rowOf(customer, ARR.CustomerID, figures, 0);
     row.type = "Receipt";
@@ -879,6 +880,7 @@ private:
   std::set<std::pair<std::string, ULONG>> kept_;
   std::set<ULONG> customersWithRows_;
   std::vector<WorkRow> rows_;
+  std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
   std::vector<std::string> info_;
   std::size_t infoNext_ = 0;
   Totals customer_, job_totals_, grand_;

@@ -28,6 +28,7 @@
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/PRTIMHD.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
@@ -39,6 +40,7 @@
 #include "receivables/ReceiptAmounts.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/HistoryCheckNumberFont.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/HistoryParameterLines.h"
@@ -511,6 +513,7 @@ private:
     line_.info = informationAt(position_);
     if (format_.PAYSTATUSUNPOSTED && position_ == 1 && !firstCustomer_) pageBreak();
     if (viewMode_) addViewRow(customerId, period, table);
+    sizeCheckNumberColumn(kind);
     if (kind == "LINE") {
       for (int i = 1; i <= BandsByPosition; ++i) {
         report()["?LOC:LINE" + std::to_string(i) + "INVOICERECEIPT"].width =
@@ -523,6 +526,16 @@ private:
            line_.mark.str(), amountText(line_.received), amountText(line_.remaining), line_.checkNumber.str(),
            line_.type.str(), std::to_string(line_.ref)});
     ++position_;
+  }
+
+  // A long check number prints smaller in portrait, in all four bands of its
+  // kind; the next short one is back at the report's size.
+  void sizeCheckNumberColumn(const std::string& kind) {
+    int size = HistoryCheckNumberFontSize(line_.checkNumber.view(), !report().landscape,
+                                          static_cast<int>(CurrentUserReportFont().size));
+    for (int i = 1; i <= BandsByPosition; ++i) {
+      report()["?LOC:" + kind + std::to_string(i) + "CHECKNUMBER"].font.size = size;
+    }
   }
 
   void addViewRow(ULONG customerId, USHORT period, const char* table) {

@@ -8,6 +8,7 @@
 // and an application counts in its receipt's period, both worked out in
 // memory; nothing posted is deleted or rewritten by a report run.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
@@ -132,6 +133,8 @@ protected:
     asOf_ = static_cast<USHORT>(format.HISTORICALFP);
     asOfDate_ = static_cast<LONG>(format.HISTORICALDATE) != 0 ? static_cast<LONG>(format.HISTORICALDATE) : TODAY();
     readDayLimits();
+    // A company without retention billings is spared a search per invoice.
+    retentionRowsExist_ = RECORDS(ARRETREC) != 0;  // a count that failed searches as before
     lists_ = ReadFormatListRows(format.LimitID);
     customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
     jobLimits_ = JobUserDefinedLimits(format.LimitID);
@@ -286,8 +289,11 @@ private:
     counter_ = 1;
     customer_ = Totals();
     std::vector<Item> items;
-    for (const ARINVRecord& invoice : invoicesOf(id)) takeInvoice(invoice, items);
-    for (const ARRCPTRecord& receipt : receiptsOf(id)) takeReceipt(receipt, items);
+    std::vector<ARINVRecord> invoices = invoicesOf(id);
+    std::vector<ARRCPTRecord> receipts = receiptsOf(id);
+    knowPeriods(invoices, receipts);
+    for (const ARINVRecord& invoice : invoices) takeInvoice(invoice, items);
+    for (const ARRCPTRecord& receipt : receipts) takeReceipt(receipt, items);
     int printed = 0;
     if (detail_) {
       for (const Item& item : items) {
@@ -321,15 +327,27 @@ private:
 
   // The period an invoice was posted in, read through the alias so that
   // the invoice in hand stays; nothing when it cannot be found.
-  static std::optional<USHORT> invoicePeriod(ULONG id) {
+  // A customer's receipts mostly pay its own invoices: the periods of the
+  // documents just read answer most look-ups without another read, and
+  // only those of the customer are kept, so memory does not grow with the
+  // company.
+  void knowPeriods(const std::vector<ARINVRecord>& invoices, const std::vector<ARRCPTRecord>& receipts) {
+    invoicePeriods_.clear();
+    receiptPeriods_.clear();
+    for (const ARINVRecord& invoice : invoices) invoicePeriods_.emplace(invoice.InvoiceID, invoice.FPPosted);
+    for (const ARRCPTRecord& receipt : receipts) receiptPeriods_.emplace(receipt.ReceiptNumber, ApplicationPeriod(receipt));
+  }
+  std::optional<USHORT> invoicePeriod(ULONG id) const {
     if (id == 0) return std::nullopt;
+    if (auto known = invoicePeriods_.find(id); known != invoicePeriods_.end()) return known->second;
     CLEAR(ARINVALIAS);
     ARI1.InvoiceID = id;
     GET(ARINVALIAS, ARI1.KEYINVOICEID);
     if (ERRORCODE() != 0) return std::nullopt;
     return ARI1.FPPosted;
   }
-  static std::optional<USHORT> receiptPeriod(ULONG number) {
+  std::optional<USHORT> receiptPeriod(ULONG number) const {
+    if (auto known = receiptPeriods_.find(number); known != receiptPeriods_.end()) return known->second;
     CLEAR(ARRCPT);
     ARR.ReceiptNumber = number;
     GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
@@ -405,6 +423,7 @@ private:
 
   std::vector<RetentionBilling> retentionBillingsOf(ULONG invoiceId) {
     std::vector<RetentionBilling> rows;
+    if (!retentionRowsExist_) return rows;
     CLEAR(ARRETREC);
     ARRR.InvoiceReconciled = invoiceId;
     if (ScanMatching(ARRR.KEYINVOICERECONCILED, 1, [&] {
@@ -608,6 +627,8 @@ private:
 
   // ---- the run's state ----
   bool viewMode_ = false;
+  std::unordered_map<ULONG, USHORT> invoicePeriods_, receiptPeriods_;  // of the customer being taken
+  bool retentionRowsExist_ = true;
   ULONG wanted_ = 0;
   USHORT asOf_ = 0;
   LONG asOfDate_ = 0;

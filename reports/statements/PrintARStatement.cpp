@@ -42,6 +42,7 @@
 #include "receivables/StatementAmounts.h"
 #include "reports/statements/StatementCustomerLines.h"
 #include "reports/statements/StatementEmailQueue.h"
+#include "reports/statements/StatementLogoSize.h"
 #include "reports/statements/StatementRun.h"
 #include "reports/statements/StatementSelection.h"
 #include "reports/statements/StatementSettledMarks.h"
@@ -51,7 +52,6 @@ namespace kv {
 
 namespace PrintARStatementInternal {
 
-constexpr int LogoMaxHeight = 850;
 constexpr int WideJobWidth = 1700;
 constexpr int NarrowJobWidth = 550;
 constexpr BYTE CompanyPhoneBit = 1, CompanyFaxBit = 2, CustomerPhoneBit = 4, CustomerFaxBit = 8;
@@ -285,10 +285,9 @@ private:
     std::string file = CLIP(PDFFILENAME);
     logo.text = file.empty() ? "~nophoto.gif" : file;
     logo.hidden = false;
-    int width = logo.width.value_or(1500), height = std::min(logo.height.value_or(LogoMaxHeight), LogoMaxHeight);
-    ULONG percent = IMG.SCALE >= 50 && IMG.SCALE <= 250 ? IMG.SCALE : 100;
-    logo.width = static_cast<int>(width * percent / 100);
-    logo.height = static_cast<int>(height * percent / 100);
+    ReportArea size = StatementLogoSize(pictureSize(logo), IMG.SCALE);
+    logo.width = size.width;
+    logo.height = size.height;
     if (placement != 'C') return;
     if (UPPER(IMG.TEXTPOSITION.str()).rfind("A", 0) == 0) {
       logo.y = 100;
@@ -301,6 +300,17 @@ private:
       logo.x -= 270;
       for (ReportControl* c : letterhead) c->x += *logo.width - 920;
     }
+  }
+
+  // The picture's own size; a picture that cannot be read keeps the box the
+  // layout gives its control, so the letterhead still makes room for it.
+  static ReportArea pictureSize(const ReportControl& logo) {
+    std::string error;
+    if (auto natural = NaturalPictureSize(TRIM(logo.text), error)) return *natural;
+    ReportArea box;
+    box.width = logo.width.value_or(0);
+    box.height = logo.height.value_or(0);
+    return box;
   }
 
   // ---- the customers ----

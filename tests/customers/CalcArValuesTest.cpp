@@ -427,9 +427,11 @@ TEST_F(RecalculateBalancesTest, TheDemoCompanysBalancesAgreeWithItsHistory) {
     const char* balance;
   };
   // Customer 3's 1,170.00 gains the aging demo's open invoices (1,805.25)
-  // less its two receipts' unapplied 150.00 and 200.00.
+  // less its two receipts' unapplied 150.00 and 200.00. Customer 5's
+  // 8,920.40 gains the open rest of the history over several fiscal periods:
+  // 490.00 of invoice 2903, 2,000.00 of 2904 and 410.00 of 2905.
   for (Expected e : {Expected{1, "12840.55"}, Expected{2, "4375.00"}, Expected{3, "2625.25"},
-                     Expected{4, "27310.00"}, Expected{5, "8920.40"}}) {
+                     Expected{4, "27310.00"}, Expected{5, "11820.40"}}) {
     std::optional<ARValues> values = CalcARValues(e.customer, 0);
     ASSERT_TRUE(values.has_value()) << e.customer;
     EXPECT_EQ(values->balance.toString(2), e.balance) << e.customer;

@@ -112,6 +112,23 @@ TEST(PageImage, UnreadablePictureIsNamed) {
   EXPECT_NE(error.find("missing.png"), std::string::npos);
 }
 
+// The size is read across and down, not as a square or the other way round.
+TEST(PageImage, PictureSizeIsItsPixelsAcrossAndDown) {
+  testing::ScratchFolder folder;
+  auto file = folder / "wide.png";
+  GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 48, 24);
+  gdk_pixbuf_fill(picture, 0xFFFFFFFF);
+  ASSERT_TRUE(gdk_pixbuf_save(picture, file.c_str(), "png", nullptr, nullptr));
+  g_object_unref(picture);
+  std::string error;
+  auto size = pictureSizeOf(file, error);
+  ASSERT_TRUE(size) << error;
+  EXPECT_EQ(size->width, 48);
+  EXPECT_EQ(size->height, 24);
+  EXPECT_FALSE(pictureSizeOf(folder / "missing.png", error));
+  EXPECT_NE(error.find("missing.png"), std::string::npos);
+}
+
 // A bitmap from its parts: info header, colour table, rows as given.
 Bytes bitmap(int width, int height, int bits, std::vector<std::uint32_t> table, Bytes rows,
              std::uint32_t compression = 0) {

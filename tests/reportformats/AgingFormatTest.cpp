@@ -152,7 +152,7 @@ expect closed 2
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(dump("LIMLIST"), before);
-  EXPECT_EQ(dump("ARLIMITS", "ARL:LimitID=33"), dump("ARLIMITS", "ARL:LimitID=0"));
+  EXPECT_EQ(dump("ARLIMITS", "ARL:LimitID=34"), dump("ARLIMITS", "ARL:LimitID=0"));
 }
 
 // A saved insert keeps them, under its own number.
@@ -166,11 +166,11 @@ press ?AddValue
 press ?Close
 press ?OK
 expect closed 1
-expect value ARL:LimitID "33"
+expect value ARL:LimitID "34"
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_NE(dump("LIMLIST", "LL:LimitID=33").find("\t33\tCustomerID\t4\t"), std::string::npos);
-  EXPECT_NE(dump("ARLIMITS", "ARL:LimitID=33").find("\tJD\tPosted Invoice Analysis\tTwo Customers\t"),
+  EXPECT_NE(dump("LIMLIST", "LL:LimitID=34").find("\t34\tCustomerID\t4\t"), std::string::npos);
+  EXPECT_NE(dump("ARLIMITS", "ARL:LimitID=34").find("\tJD\tPosted Invoice Analysis\tTwo Customers\t"),
             std::string::npos);
 }
 

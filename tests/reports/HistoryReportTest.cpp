@@ -26,6 +26,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/HistoryCheckNumberFont.h"
 #include "reports/aging/HistorySelection.h"
 #include "reports/aging/HistoryViewRows.h"
 #include "reports/formats/FormatKinds.h"
@@ -336,6 +337,55 @@ TEST_F(HistoryReportTest, EveryCustomersRemainingTotalIsTheSumOfItsLines) {
 
 // Due-date ranges read as the aging report reads them, one day either side
 // of each end; a range made from other day limits limits too.
+// A long check number prints smaller in portrait, on its own lines only:
+// the next, short one is back at the report's size. In landscape the column
+// is wide enough and nothing changes.
+TEST_F(HistoryReportTest, ALongCheckNumberPrintsSmallerInPortraitOnly) {
+  addCustomer(7, "Birchwood Builders");
+  addInvoice(7, {1001, 0, "1001", DATE(4, 2, 2025), "600.00", "0", "", "P"});
+  addReceipt({1, 7, "600.00", "123456789012"});
+  apply(1, 1001, "600.00");
+  addReceipt({2, 7, "50.00", "5513"});
+  struct Case {
+    const char* orientation;
+    double longPoints;
+  };
+  ULONG id = 0;
+  for (const Case& c : {Case{"P", 6.0}, Case{"L", 8.0}}) {
+    ARLIMITSRecord f = everything(++id);
+    f.ORIENTATION = c.orientation;
+    addFormat(f);
+    user.keptPages.clear();
+    runFormat(id);
+    std::vector<pages::TextItem> items = textOf(user.keptPages);
+    std::vector<pages::TextItem> longNumber = itemsNamed(items, "123456789012");
+    std::vector<pages::TextItem> shortNumber = itemsNamed(items, "5513");
+    ASSERT_FALSE(longNumber.empty()) << c.orientation;
+    ASSERT_EQ(shortNumber.size(), 1u) << c.orientation;
+    for (const pages::TextItem& item : longNumber) EXPECT_EQ(item.points, c.longPoints) << c.orientation;
+    EXPECT_EQ(shortNumber[0].points, 8.0) << c.orientation;
+  }
+}
+
+TEST(HistoryCheckNumberFont, HalfAPointSmallerForEachCharacterOverNine) {
+  struct Case {
+    const char* checkNumber;
+    bool portrait;
+    int userSize;
+    int size;
+  };
+  const Case cases[] = {
+      {"123456789", true, 0, 8},         {"123456789   ", true, 0, 8},     {"1234567890", true, 0, 7},
+      {"12345678901", true, 0, 7},       {"123456789012", true, 0, 6},     {"123456789012345", true, 0, 5},
+      {"1234567890123456789", true, 0, 4}, {"123456789012345678901", true, 0, 4}, {"123456789012", false, 0, 8},
+      {"5513", true, 10, 10},            {"123456789012", false, 10, 10},  {"", true, 0, 8},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HistoryCheckNumberFontSize(c.checkNumber, c.portrait, c.userSize), c.size)
+        << '"' << c.checkNumber << "\" " << (c.portrait ? "portrait" : "landscape") << " user " << c.userSize;
+  }
+}
+
 TEST(HistorySelection, DueDateRangesByDaysPastDue) {
   struct Case {
     const char* range;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 
+#include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -19,6 +21,8 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/pages/PageReader.h"
+#include "platform/pages/PageRenderer.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -253,6 +257,157 @@ TEST_F(OpenAsOfReportTest, TheDetailRunPrintsItsItemsAndTotals) {
   ASSERT_EQ(user.previews.size(), 1u);
   expectGoldenDump("openasof-detail-pages.txt", pageDumpOf(user.keptPages));
   expectGoldenDump("openasof-detail-export.txt", exportDumpOf());
+}
+
+// Bars run in threes: the first three bands of the run filled with the
+// format's colour, the next three plain, and so on; the item lines are the
+// run's first bands. With bars off nothing is filled.
+TEST_F(OpenAsOfReportTest, BarsFillThreeBandsAndLeaveThreePlain) {
+  for (ULONG id = 1; id <= 8; ++id) addInvoice(id, 0, 4, "100.00");
+  struct Case {
+    BYTE bars;
+    LONG color;
+    std::vector<bool> filled;  // the eight item lines
+  };
+  const Case cases[] = {
+      {1, 0xC0FFC0, {true, true, true, false, false, false, true, true}},
+      {0, 0xC0FFC0, std::vector<bool>(8, false)},
+      {1, 0, std::vector<bool>(8, false)},
+  };
+  ULONG format = 0;
+  for (const Case& c : cases) {
+    addFormat(++format, "D");
+    ARL.COLORBARS = c.bars;
+    ARL.BarColor = c.color;
+    PUT(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    run(format);
+    ASSERT_EQ(user.keptPages.size(), 1u);
+    pages::PageReadResult page = pages::readPageFile(user.keptPages[0]);
+    ASSERT_TRUE(page) << page.error;
+    std::string error;
+    constexpr double Dpi = 200;
+    auto raster = pages::renderRaster(*page.page, Dpi, error);
+    ASSERT_TRUE(raster) << error;
+    std::vector<pages::TextItem> items = textOf(user.keptPages);
+    std::vector<bool> filled;
+    for (ULONG id = 1; id <= 8; ++id) {
+      std::vector<pages::TextItem> line = itemsNamed(items, "Inv. " + std::to_string(id));
+      ASSERT_EQ(line.size(), 1u) << id;
+      // Between the period and job columns, below the text: only the band's
+      // background shows there.
+      int x = static_cast<int>(3250 * Dpi / 1000), y = static_cast<int>((line[0].y + 150) * Dpi / 1000);
+      filled.push_back(raster->pixel(x, y) != 0xFFFFFFFF);
+    }
+    EXPECT_EQ(filled, c.filled) << "bars " << int(c.bars) << " colour " << c.color;
+  }
+}
+
+// A landscape format turns the page, spreads the columns by 1.3 and moves
+// the footer up by the height the page lost.
+TEST_F(OpenAsOfReportTest, LandscapeTurnsThePageAndSpreadsTheColumns) {
+  addExample();
+  struct Case {
+    const char* orientation;
+    int itemX;     // "Inv. 1"
+    int footerY;   // "Page:"
+    bool wide;
+  };
+  const Case cases[] = {{"P", 1450, 10050, false}, {"L", 50 + static_cast<int>(1400 * 1.3), 10050 - 2500, true}};
+  ULONG format = 0;
+  for (const Case& c : cases) {
+    addFormat(++format, "D");
+    ARL.ORIENTATION = c.orientation;
+    PUT(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    run(format);
+    ASSERT_EQ(user.keptPages.size(), 1u) << c.orientation;
+    pages::PageReadResult page = pages::readPageFile(user.keptPages[0]);
+    ASSERT_TRUE(page) << page.error;
+    EXPECT_EQ(page.page->widthPoints() > page.page->heightPoints(), c.wide) << c.orientation;
+    std::vector<pages::TextItem> items = textOf(user.keptPages);
+    std::vector<pages::TextItem> item = itemsNamed(items, "Inv. 1");
+    ASSERT_EQ(item.size(), 1u) << c.orientation;
+    EXPECT_NEAR(item[0].x, c.itemX, 2) << c.orientation;
+    std::vector<pages::TextItem> footer = itemsNamed(items, "Page:");
+    ASSERT_EQ(footer.size(), 1u) << c.orientation;
+    EXPECT_EQ(footer[0].y, c.footerY) << c.orientation;
+  }
+}
+
+// The demo company's documents of several fiscal periods, seen at March
+// 2026 (its open-as-of format): an invoice of February paid in April and one
+// of March are open, an invoice voided in April after its February posting
+// is open, the invoice paid in February, the voiding invoice and those
+// posted after March are not there. Its history shows the card fee and the
+// long check number.
+class DemoPeriodsTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&ARCUST, &USERFILE}) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
+    user.previewAnswer = PreviewAnswer::Export;
+  }
+  // The export lines whose reference field is `reference`.
+  static std::vector<std::vector<std::string>> linesOf(const std::string& reference) {
+    std::vector<std::vector<std::string>> found;
+    for (const std::string& line : exportLines()) {
+      std::vector<std::string> f = splitFields(line);
+      if (f.size() > 1 && f[1] == reference) found.push_back(f);
+    }
+    return found;
+  }
+};
+
+TEST_F(DemoPeriodsTest, OpenAsOfMarchAndTheHistoryOfSeveralPeriods) {
+  REPORTFILTER = "21";
+  RXQUEUE.Free();
+  ASSERT_TRUE(CallProcedure("PrintAROpenAsOf"));
+  struct Open {
+    const char* reference;
+    const char* amount;  // "" when not listed
+  };
+  const Open open[] = {{"Inv. 2901", ""},       {"Inv. 2902", "850.00"}, {"Inv. 2903", "640.00"},
+                       {"Inv. 2904", ""},       {"Inv. 2905", ""},       {"Inv. 2906", "560.00"},
+                       {"Inv. 2907", ""}};
+  for (const Open& o : open) {
+    std::vector<std::vector<std::string>> lines = linesOf(o.reference);
+    if (std::string(o.amount).empty()) {
+      EXPECT_TRUE(lines.empty()) << o.reference;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << o.reference;
+    ASSERT_GE(lines[0].size(), 13u) << o.reference;
+    Decimal total;
+    for (std::size_t i = 7; i <= 11; ++i) {  // current and the four buckets
+      std::string plain;
+      for (char c : lines[0][i]) {
+        if (c != ',') plain += c;
+      }
+      total += money(plain.c_str());
+    }
+    EXPECT_EQ(total, money(o.amount)) << o.reference;
+  }
+
+  REPORTFILTER = "12";
+  RXQUEUE.Free();
+  ASSERT_TRUE(CallProcedure("PrintARHistory"));
+  bool cardFee = false, longCheck = false;
+  for (const std::string& line : exportLines()) {
+    std::vector<std::string> f = splitFields(line);
+    if (f.size() < 12) continue;
+    if (f[1] == "Rcpt. Ref# D2902") cardFee = f[6] == "-1,030.00";
+    if (f[11] == "100200300400") longCheck = true;
+  }
+  EXPECT_TRUE(cardFee) << exportDumpOf();
+  EXPECT_TRUE(longCheck);
 }
 
 }  // namespace OpenAsOfReportTestInternal

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/expression/Bindings.h"
@@ -74,6 +75,24 @@ protected:
 private:
   std::unique_ptr<Report> report_;
 };
+
+// Controls are found by number however the list changed since the last
+// look: a string made while running, or the list put in another order.
+TEST_F(ListingTest, ControlsAreFoundByNumberAfterTheListChanged) {
+  Report& r = report();
+  ASSERT_NE(r.find(6), nullptr);
+  EXPECT_EQ(r.find(40), nullptr);
+  r.createString(40, 4);
+  ASSERT_NE(r.find(40), nullptr);
+  EXPECT_EQ(r.find(40)->number(), 40);
+  std::reverse(r.controls().begin(), r.controls().end());
+  for (int number : {1, 5, 6, 9, 40}) {
+    ASSERT_NE(r.find(number), nullptr) << number;
+    EXPECT_EQ(r.find(number)->number(), number);
+  }
+  EXPECT_EQ(r.find(41), nullptr);
+  EXPECT_EQ(&r["?LOC:Amount"], r.find(6));
+}
 
 TEST_F(ListingTest, DetailsFlowDownTheAreaAndOverflowOntoANewPageWithItsHeader) {
   for (int i = 1; i <= 50; ++i) printLine("Line " + std::to_string(i), i * 100);

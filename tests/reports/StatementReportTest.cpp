@@ -3,12 +3,17 @@
 // age must come from the statement date), the mailed run's one PDF with
 // each customer's pages in the queue, the one-customer statement from the
 // customer form, the clearing process and the customers skipped.
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -24,12 +29,14 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/statements/StatementEmailQueue.h"
+#include "reports/statements/StatementLogoSize.h"
 #include "reports/statements/StatementRun.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/GoldenDumps.h"
@@ -331,7 +338,10 @@ TEST_F(StatementReportTest, NothingFoundListsTheSkippedCustomers) {
 }
 
 // The statement logo moves the letterhead as its placement says: beside
-// it, under it (text above), in place of it, or not at all.
+// it, under it (text above), in place of it, or not at all. The picture is
+// 653 x 333 pixels (6,802 x 3,469 at the screen's resolution): brought down
+// to 850 high it is 1,667 wide, so the letterhead beside it moves right by
+// 1,667 - 920, not by the layout box's width.
 TEST_F(StatementReportTest, TheLogoPlacesTheLetterhead) {
   struct Case {
     const char* placement;
@@ -342,7 +352,7 @@ TEST_F(StatementReportTest, TheLogoPlacesTheLetterhead) {
   };
   const Case cases[] = {
       {"N", "", 100, true, 300, 300},     {"C", "Above", 100, true, 3300, 1350}, {"C", "Above", 50, true, 3300, 925},
-      {"C", "Left", 300, true, 880, 300}, {"L", "", 100, false, 0, 0},
+      {"C", "Left", 300, true, 1047, 300}, {"L", "", 100, false, 0, 0},
   };
   ULONG record = 0;
   for (const Case& c : cases) {
@@ -372,6 +382,47 @@ TEST_F(StatementReportTest, TheLogoPlacesTheLetterhead) {
   EXPECT_TRUE(std::none_of(user.messages.begin(), user.messages.end(),
                            [](const MessageRequest& m) { return m.icon == "Exclamation"; }))
       << "the logo could not be drawn";
+}
+
+// A picture's own size at the screen's resolution, 96 dots an inch.
+TEST(StatementLogo, APictureShowsAtItsPixelsOnTheScreensResolution) {
+  auto file = std::filesystem::temp_directory_path() / ("statement-logo-" + std::to_string(::getpid()) + ".png");
+  GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 48, 24);
+  gdk_pixbuf_fill(picture, 0xFFFFFFFF);
+  ASSERT_TRUE(gdk_pixbuf_save(picture, file.c_str(), "png", nullptr, nullptr));
+  g_object_unref(picture);
+  std::string error;
+  auto size = NaturalPictureSize(file, error);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(size) << error;
+  EXPECT_EQ(size->width, 500);
+  EXPECT_EQ(size->height, 250);
+  EXPECT_FALSE(NaturalPictureSize(file, error));
+  EXPECT_NE(error.find(file.filename().string()), std::string::npos);
+}
+
+// Only a picture taller than 850 is brought down, keeping its shape; the
+// percentage then applies to both sides, one outside 50 to 250 counting as
+// 100.
+TEST(StatementLogo, TallPicturesComeDownToTheLetterheadThenScale) {
+  struct Case {
+    int width, height;
+    unsigned long percent;
+    int printedWidth, printedHeight;
+  };
+  const Case cases[] = {
+      {1500, 850, 100, 1500, 850},  {6802, 3469, 100, 1667, 850}, {500, 250, 200, 1000, 500},
+      {500, 250, 49, 500, 250},     {500, 250, 251, 500, 250},    {500, 250, 50, 250, 125},
+      {500, 250, 250, 1250, 625},   {3000, 1700, 150, 2250, 1275}, {400, 851, 100, 400, 850},
+  };
+  for (const Case& c : cases) {
+    ReportArea picture;
+    picture.width = c.width;
+    picture.height = c.height;
+    ReportArea printed = StatementLogoSize(picture, c.percent);
+    EXPECT_EQ(printed.width, c.printedWidth) << c.width << "x" << c.height << " at " << c.percent;
+    EXPECT_EQ(printed.height, c.printedHeight) << c.width << "x" << c.height << " at " << c.percent;
+  }
 }
 
 // ---- the run driver ----
@@ -513,6 +564,47 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
   runDriver(8, "?CONTINUE");
   EXPECT_EQ(user.previews.size(), 1u);
   EXPECT_FALSE(noticeOf("PrintARStatementQZ"));
+}
+
+// The demo company's mailed format over all its customers: customer 7's
+// forty-two open invoices run onto a second page, the others take one page
+// each, and the queue gives every customer its own range of the one PDF.
+class DemoStatementTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&ARCUST, &USERFILE}) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
+    StatementPrintDate = TODAY();
+  }
+};
+
+TEST_F(DemoStatementTest, TheMailedFormatGivesTheLongStatementTwoPages) {
+  REPORTFILTER = "33";
+  DECIMALVARIABLE = Decimal();
+  ASSERT_TRUE(CallProcedure("PrintARStatement"));
+  EXPECT_EQ(StatementEmailRun, 1);
+  ASSERT_FALSE(StatementEmailQ.empty());
+  int pages = 0;
+  bool longOne = false, oneOfOnePage = false;
+  for (const StatementEmailRow& row : StatementEmailQ) {
+    int from = std::stoi(row.EQPAGEFROM), to = std::stoi(row.EQPAGETO);
+    EXPECT_EQ(from, pages + 1) << row.EQCUSTID;
+    pages = to;
+    if (row.EQCUSTID == 7) {
+      longOne = true;
+      EXPECT_EQ(to - from, 1) << row.EQPAGERANGE;
+    } else {
+      oneOfOnePage = oneOfOnePage || from == to;
+    }
+  }
+  EXPECT_TRUE(longOne);
+  EXPECT_TRUE(oneOfOnePage);
+  EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), pages);
 }
 
 }  // namespace StatementReportTestInternal
