@@ -8,11 +8,11 @@
 
 #include "invoices/printing/InvoiceLayoutChoice.h"
 #include "invoices/printing/PrintFill.h"
+#include "invoices/printing/UsersPrintRows.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
 #include "invoices/printing/PrintRunGuard.h"
 #include "platform/data/FileErrors.h"
-#include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINV.h"
@@ -37,32 +37,19 @@ bool userHasRows() {
   return ERRORCODE() == 0 && ARIP.UserID == UserID.view();
 }
 
+// The user's rows go in one transaction, or stay whole when it fails.
 void deleteUsersRows() {
-  bool began = (LOGOUT(5, ARINVPRT, ARDETPRT), ERRORCODE() == 0);
-  std::vector<std::int64_t> headers;
-  std::vector<ULONG> links;
-  CLEAR(ARINVPRT);
-  ARIP.UserID = UserID.view();
-  (void)ScanMatching(ARINVPRTRecord::KEYUSER, 1, [&] {
-    headers.push_back(POSITION(ARINVPRT));
-    links.push_back(ARIP.InvoiceID);
-  });
-  for (std::size_t i = 0; i < headers.size(); ++i) {
-    std::vector<std::int64_t> lines;
-    CLEAR(ARDETPRT);
-    ARDP.UserID = UserID.view();
-    ARDP.InvoiceID = links[i];
-    (void)ScanMatching(ARDETPRTRecord::KEYUSERINV, 2, [&] { lines.push_back(POSITION(ARDETPRT)); });
-    for (std::int64_t line : lines) {
-      GET(ARDETPRT, line);
-      if (ERRORCODE() == 0) DELETE(ARDETPRT);
-      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARDetPrt", "Invoice Printing", Icon::Hand);
-    }
-    GET(ARINVPRT, headers[i]);
-    if (ERRORCODE() == 0) DELETE(ARINVPRT);
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARInvPrt", "Invoice Printing", Icon::Hand);
+  LOGOUT(5, ARINVPRT, ARDETPRT);
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Deleting ARInvPrt", "Invoice Printing", Icon::Hand);
+    return;
   }
-  if (began) COMMIT();
+  if (!DeleteUsersPrintRows()) {
+    ROLLBACK();
+    return;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARInvPrt", "Invoice Printing", Icon::Hand);
 }
 
 void openOrTell(File& file, const char* name, std::vector<File*>& opened) {
@@ -98,10 +85,13 @@ void applyBatchFormat(LONG batch, InvoiceFormat& format) {
   format = {code, ARB.ARInvFilename.str(), ARB.ARBillFilename.str()};
 }
 
-// Fills a pass and runs its layout; false when the format is no format.
+// Fills a pass and runs its layout; false when the run stops: the fill
+// failed (and said so) or the format is no format.
 bool printPass(PrintRun& run, char pass, const InvoiceFormat& format, bool onlyWithRows) {
   run.Pass = pass;
+  run.RowsFilled = false;
   CallProcedure("CREATEARINVPRT");
+  if (!run.RowsFilled) return false;
   if (onlyWithRows && !userHasRows()) return true;
   return RunInvoiceLayout(format, pass == 'T', run);
 }
@@ -113,7 +103,7 @@ void printSingle(PrintRun& run, BYTE type, const std::string& number, const Invo
   printPass(run, trade ? 'T' : 'P', format, false);
 }
 
-// The run itself; false when it ended on an invalid format.
+// The run itself; false when it stopped on a failed fill or an invalid format.
 bool runRequest(PrintRun& run, const PrintRequest& request, InvoiceFormat format) {
   switch (request.kind) {
     case PrintRequestKind::TaggedBatches:

@@ -12,6 +12,7 @@
 #include "invoices/printing/PrintFill.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
+#include "invoices/printing/UsersPrintRows.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -38,6 +39,8 @@ namespace kv {
 
 namespace CREATEARINVPRTInternal {
 
+const std::string NotPreparedText = "The invoices were not prepared for printing; nothing of this print was kept.";
+
 struct SelectedInvoice {
   ULONG invoiceID = 0;
   std::string invoiceNo;
@@ -58,9 +61,9 @@ bool conditionKeeps(char condition, BYTE printFlag) {
 }
 
 // Customers whose qualifier holds one of the old placeholder values get it
-// blanked: the field otherwise names an alternate heading.
+// blanked, in the fill's transaction: the field otherwise names an
+// alternate heading.
 void clearPlaceholderQualifiers() {
-  bool began = (LOGOUT(5, ARCUST), ERRORCODE() == 0);
   std::vector<ULONG> customers;
   (void)ScanFile(ARCUST, [&] {
     std::string q(ARC.QualifierField.view());
@@ -74,34 +77,6 @@ void clearPlaceholderQualifiers() {
     ARC.QualifierField = "";
     PUT(ARCUST);
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARCust", "Invoice Printing", Icon::Hand);
-  }
-  if (began) COMMIT();
-}
-
-// The lines of each of this user's header rows, then the header.
-void deleteUsersRows() {
-  std::vector<std::int64_t> headers;
-  std::vector<ULONG> links;
-  CLEAR(ARINVPRT);
-  ARIP.UserID = UserID.view();
-  (void)ScanMatching(ARINVPRTRecord::KEYUSER, 1, [&] {
-    headers.push_back(POSITION(ARINVPRT));
-    links.push_back(ARIP.InvoiceID);
-  });
-  for (std::size_t i = 0; i < headers.size(); ++i) {
-    std::vector<std::int64_t> lines;
-    CLEAR(ARDETPRT);
-    ARDP.UserID = UserID.view();
-    ARDP.InvoiceID = links[i];
-    (void)ScanMatching(ARDETPRTRecord::KEYUSERINV, 2, [&] { lines.push_back(POSITION(ARDETPRT)); });
-    for (std::int64_t line : lines) {
-      GET(ARDETPRT, line);
-      if (ERRORCODE() == 0) DELETE(ARDETPRT);
-      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARDetPrt", "Invoice Printing", Icon::Hand);
-    }
-    GET(ARINVPRT, headers[i]);
-    if (ERRORCODE() == 0) DELETE(ARINVPRT);
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARInvPrt", "Invoice Printing", Icon::Hand);
   }
 }
 
@@ -134,12 +109,27 @@ std::vector<SelectedInvoice> selectTaggedInvoices(const PrintRun& run) {
   return selected;
 }
 
-void printTaggedBatches(PrintRun& run, JobBillingHistory& history) {
-  for (const SelectedInvoice& entry : selectTaggedInvoices(run)) {
+// The rows of one fill, written until a write fails.
+struct FillWriter {
+  explicit FillWriter(PrintRun& fillRun) : run(fillRun) {}
+
+  PrintRun& run;
+  JobBillingHistory history;
+  PrintRowNumbers numbers;
+  bool held = true;
+
+  void build(InvoiceSourceKind kind) {
+    if (held) held = BuildInvoicePrintRows(kind, run, history, numbers);
+  }
+};
+
+void printTaggedBatches(FillWriter& writer) {
+  for (const SelectedInvoice& entry : selectTaggedInvoices(writer.run)) {
+    if (!writer.held) return;
     CLEAR(ARINVB);
     ARIB.InvoiceID = entry.invoiceID;
     GET(ARINVB, ARINVBRecord::KEYINVOICEID);
-    if (ERRORCODE() == 0) BuildInvoicePrintRows(InvoiceSourceKind::Unposted, run, history);
+    if (ERRORCODE() == 0) writer.build(InvoiceSourceKind::Unposted);
   }
 }
 
@@ -152,7 +142,8 @@ bool rangesKeep(const ReprintRanges& r) {
   return true;
 }
 
-void reprintPosted(PrintRun& run, JobBillingHistory& history) {
+void reprintPosted(FillWriter& writer) {
+  PrintRun& run = writer.run;
   std::vector<ULONG> ids;
   if (GLOBALREPORTLIMIT != 0) {
     CLEAR(ARINV);
@@ -166,11 +157,12 @@ void reprintPosted(PrintRun& run, JobBillingHistory& history) {
     for (LONG id : TagPtrQueue) ids.push_back(static_cast<ULONG>(id));
   }
   for (ULONG id : ids) {
+    if (!writer.held) return;
     CLEAR(ARINV);
     ARI.InvoiceID = id;
     GET(ARINV, ARINVRecord::KEYINVOICEID);
     if (ERRORCODE() != 0 || !passKeeps(run.Pass, ARI.Type)) continue;
-    BuildInvoicePrintRows(InvoiceSourceKind::PostedReprint, run, history);
+    writer.build(InvoiceSourceKind::PostedReprint);
   }
 }
 
@@ -231,21 +223,12 @@ private:
   std::vector<File*> opened_;
 };
 
-}  // namespace CREATEARINVPRTInternal
 
-void FillPrintRows(PrintRun& run) {
-  using namespace CREATEARINVPRTInternal;
-  OpenedFiles files;
-  clearPlaceholderQualifiers();
-  run.InvoiceNotesQueue.clear();
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
-  PrintRequest request = ReadPrintRequest(DECIMALVARIABLE);
-  PrintRequestKind kind = RequestKindOf(DECIMALVARIABLE);
-  bool began = (LOGOUT(5, ARINVPRT, ARDETPRT, ARINVB, ARINV, SYSTEMS, ARCUST), ERRORCODE() == 0);
-  deleteUsersRows();
-  JobBillingHistory history;
+// Writes the request's rows in place of this user's; false when a write
+// failed (told; the caller rolls back).
+bool writeRequestedRows(PrintRun& run, PrintRequestKind kind, const PrintRequest& request) {
+  if (!DeleteUsersPrintRows()) return false;
+  FillWriter writer(run);
   run.NumberingAllowed = kind == PrintRequestKind::TaggedBatches || kind == PrintRequestKind::Reprint;
   switch (kind) {
     case PrintRequestKind::AlignmentTrade:
@@ -254,29 +237,60 @@ void FillPrintRows(PrintRun& run) {
       WriteAlignmentSample(kind == PrintRequestKind::AlignmentProgress);
       break;
     case PrintRequestKind::TaggedBatches:
-      printTaggedBatches(run, history);
+      printTaggedBatches(writer);
       break;
     case PrintRequestKind::Reprint:
-      reprintPosted(run, history);
+      reprintPosted(writer);
       break;
     case PrintRequestKind::OneUnposted:
       CLEAR(ARINVB);
       ARIB.InvoiceID = request.invoiceID;
       GET(ARINVB, ARINVBRecord::KEYINVOICEID);
-      if (ERRORCODE() == 0) BuildInvoicePrintRows(InvoiceSourceKind::Unposted, run, history);
+      if (ERRORCODE() == 0) writer.build(InvoiceSourceKind::Unposted);
       break;
     case PrintRequestKind::OnePosted:
       CLEAR(ARINV);
       ARI.InvoiceID = request.invoiceID;
       GET(ARINV, ARINVRecord::KEYINVOICEID);
-      if (ERRORCODE() == 0) BuildInvoicePrintRows(InvoiceSourceKind::PostedSingle, run, history);
+      if (ERRORCODE() == 0) writer.build(InvoiceSourceKind::PostedSingle);
       break;
   }
-  fillCompanyHeading(run, kind);
-  if (began) {
-    COMMIT();
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInvPrt", "Invoice Printing", Icon::Hand);
+  return writer.held;
+}
+
+}  // namespace CREATEARINVPRTInternal
+
+bool FillPrintRows(PrintRun& run) {
+  using namespace CREATEARINVPRTInternal;
+  OpenedFiles files;
+  run.InvoiceNotesQueue.clear();
+  run.RowsFilled = false;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  PrintRequest request = ReadPrintRequest(DECIMALVARIABLE);
+  PrintRequestKind kind = RequestKindOf(DECIMALVARIABLE);
+  // A user's rows are all of one fill or none: they are replaced in one
+  // transaction, and a fill that cannot have one writes nothing.
+  LOGOUT(5, ARINVPRT, ARDETPRT, ARINVB, ARINV, SYSTEMS, ARCUST);
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Saving ARInvPrt|" + NotPreparedText, "Invoice Printing", Icon::Hand);
+    return false;
   }
+  clearPlaceholderQualifiers();
+  if (!writeRequestedRows(run, kind, request)) {
+    ROLLBACK();
+    MESSAGE(NotPreparedText, "Invoice Printing", Icon::Hand);
+    return false;
+  }
+  fillCompanyHeading(run, kind);
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Saving ARInvPrt|" + NotPreparedText, "Invoice Printing", Icon::Hand);
+    return false;
+  }
+  run.RowsFilled = true;
+  return true;
 }
 
 void CREATEARINVPRT() { FillPrintRows(ThisThreadPrintRun()); }

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "invoices/printing/PrintRoad.h"
+#include "platform/data/FailedWrites.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -437,18 +439,17 @@ std::vector<std::string> printableNotes(ULONG invoiceID) {
   return notes;
 }
 
-void insertLineRow(ULONG printInvoiceID) {
+bool insertLineRow(ULONG printInvoiceID, PrintRowNumbers& numbers) {
   ARDP.InvoiceID = printInvoiceID;
   ARDP.UserID = UserID.view();
-  if (ACCESS::ARDETPRT.TryPrimeAutoInc() != 0) {
+  if (!numbers.number(ARDETPRT, ARDP.RecordID)) {
     MESSAGE(ERROR() + " Autoincrementing ARDetPrt", "Invoice Printing", Icon::Hand);
-    return;
+    return false;
   }
-  ULONG number = ARDP.RecordID;
-  ARDETPRTRecord row = ARDP;
-  ARDP = row;
-  ARDP.RecordID = number;
-  if (ACCESS::ARDETPRT.TryInsert() != 0) MESSAGE(ERROR() + " Inserting ARDetPrt", "Invoice Printing", Icon::Hand);
+  ADD(ARDETPRT);
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Inserting ARDetPrt", "Invoice Printing", Icon::Hand);
+  return false;
 }
 
 std::string copyLabel(int copy, int copies) {
@@ -474,6 +475,8 @@ bool readCustomer(ULONG customer) {
   return ERRORCODE() == 0;
 }
 
+bool writeFailed() { return ERRORCODE() != ErrorCode::NoError && !IsWriteRefusal(ERRORCODE()); }
+
 std::string numberInHand(const Source& s, const PrintOptions& options, bool numbering, ULONG& next) {
   if (!numbering) return s.invoiceNo;
   bool give = options.AssignInvoiceNumber == 'A' ||
@@ -488,22 +491,25 @@ std::string numberInHand(const Source& s, const PrintOptions& options, bool numb
 
 // Writes back what the print decided: the number, the printed flag and the
 // job's purchase order. Nothing is written when nothing changed.
-void saveInvoice(InvoiceSourceKind kind, const std::string& number, BYTE printFlag, const std::string& po) {
+// False when the write failed; another station's change to the invoice is
+// told and the print goes on.
+bool saveInvoice(InvoiceSourceKind kind, const std::string& number, BYTE printFlag, const std::string& po) {
   if (kind == InvoiceSourceKind::Unposted) {
-    if (ARIB.InvoiceNo == number && ARIB.PrintFlag == printFlag && ARIB.PurchaseOrderID == po) return;
+    if (ARIB.InvoiceNo == number && ARIB.PrintFlag == printFlag && ARIB.PurchaseOrderID == po) return true;
     ARIB.InvoiceNo = number;
     ARIB.PrintFlag = printFlag;
     ARIB.PurchaseOrderID = po;
     PUT(ARINVB);
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInvB", "Invoice Printing", Icon::Hand);
-    return;
+    return !writeFailed();
   }
-  if (ARI.InvoiceNo == number && ARI.PrintFlag == printFlag && ARI.PurchaseOrderID == po) return;
+  if (ARI.InvoiceNo == number && ARI.PrintFlag == printFlag && ARI.PurchaseOrderID == po) return true;
   ARI.InvoiceNo = number;
   ARI.PrintFlag = printFlag;
   ARI.PurchaseOrderID = po;
   PUT(ARINV);
   if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInv", "Invoice Printing", Icon::Hand);
+  return !writeFailed();
 }
 
 }  // namespace InvoicePrintRowsInternal
@@ -529,6 +535,17 @@ ULONG TakeInvoiceNumber(ULONG wanted) {
   }
   MESSAGE(ERROR() + " Saving Systems File|No invoice number was given.", "Invoice Printing", Icon::Hand);
   return 0;
+}
+
+bool PrintRowNumbers::number(File& file, ULONG& number) {
+  ULONG& next = next_[&file];
+  if (next != 0 && InTransaction()) {
+    number = next++;
+    return true;
+  }
+  if (!ReserveAutoNumber(file)) return false;
+  next = number + 1;
+  return true;
 }
 
 const std::vector<JobBillingHistory::Billing>& JobBillingHistory::billingsOf(const std::string& job) {
@@ -562,7 +579,8 @@ JobBillingHistory::Figures JobBillingHistory::figuresOf(const std::string& job, 
   return f;
 }
 
-void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHistory& history) {
+bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHistory& history,
+                           PrintRowNumbers& numbers) {
   using namespace InvoicePrintRowsInternal;
   bool posted = kind != InvoiceSourceKind::Unposted;
   Source s = posted ? postedSource() : unpostedSource();
@@ -582,7 +600,7 @@ void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
   std::string po = s.purchaseOrderID;
   if (!IsTradeInvoiceType(s.type) && po.empty() && jobFound) po = JCH.DefaultPONumber.str();
   bool listsChangeOrders = s.type == 2 && (!posted || (jobFound && JCH.ListChangeOrdersOnBillings != 0));
-  saveInvoice(kind, number, printFlag, po);
+  if (!saveInvoice(kind, number, printFlag, po)) return false;
 
   std::vector<ARDETBRecord> unpostedLines;
   std::vector<ARDETAILRecord> postedLines;
@@ -633,13 +651,11 @@ void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
   int copies = SYS.InvoiceCopies == 0 ? 1 : SYS.InvoiceCopies;
   for (int copy = 1; copy <= copies; ++copy) {
     ARIP = header;
-    if (ACCESS::ARINVPRT.TryPrimeAutoInc() != 0) {
+    if (!numbers.number(ARINVPRT, ARIP.RecordID)) {
       MESSAGE(ERROR() + " Autoincrementing ARInvPrt", "Invoice Printing", Icon::Hand);
-      continue;
+      return false;
     }
     ULONG recordID = ARIP.RecordID;
-    ARIP = header;
-    ARIP.RecordID = recordID;
     ARIP.InvoiceID = recordID;
     ARIP.CopyLabel = copyLabel(copy, copies);
     header.CopyLabel = "";
@@ -650,11 +666,11 @@ void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
         CLEAR(ARDETPRT);
         fillLineRow(line);
         if (line.TAXABLE != 0) taxable += Decimal(line.AMOUNT);
-        insertLineRow(recordID);
+        if (!insertLineRow(recordID, numbers)) return false;
       }
+      return true;
     };
-    writeLines(unpostedLines);
-    writeLines(postedLines);
+    if (!writeLines(unpostedLines) || !writeLines(postedLines)) return false;
     for (const ChangeOrderLine& order : changeOrders) {
       CLEAR(ARDETPRT);
       ARDP.ItemID = order.id;
@@ -664,7 +680,7 @@ void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
                                    CLIP(LTRIM(FORMAT(order.billed, "@n-22.2b"))) + ")";
       ARDP.Amount = order.approved;
       ARDP.Quantity = order.billed;
-      insertLineRow(recordID);
+      if (!insertLineRow(recordID, numbers)) return false;
     }
     std::string noteText;
     for (const std::string& note : notes) {
@@ -674,8 +690,13 @@ void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
     }
     ARIP = row;
     ARIP.TaxableAmount = taxable;
-    if (ACCESS::ARINVPRT.TryInsert() != 0) MESSAGE(ERROR() + " Inserting ARInvPrt", "Invoice Printing", Icon::Hand);
+    ADD(ARINVPRT);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Inserting ARInvPrt", "Invoice Printing", Icon::Hand);
+      return false;
+    }
   }
+  return true;
 }
 
 }  // namespace kv

@@ -13,7 +13,25 @@
 
 namespace kv {
 
+class File;
 struct PrintRun;
+
+// The numbers of the print rows one fill writes. Within the fill's
+// transaction the data folder is locked for writing, so no other station
+// can number a row meanwhile: the first row of each file is numbered one
+// above the highest stored, the others count on from it. Outside a
+// transaction every row is numbered from the file.
+class PrintRowNumbers {
+public:
+  // Sets `number`, the buffer's number field of `file`, for the row about
+  // to be added (the first one of a file holds its number with a
+  // placeholder that the ADD writes over). False, with the error set, when
+  // the file could not be numbered.
+  bool number(File& file, ULONG& number);
+
+private:
+  std::map<const File*, ULONG> next_;
+};
 
 // The posted invoices of the jobs met in one fill, read once per job, from
 // which every posted billing's prior figures are summed.
@@ -50,8 +68,11 @@ enum class InvoiceSourceKind { Unposted, PostedSingle, PostedReprint };
 // Builds the rows of the invoice in the ARINVB buffer (Unposted) or the
 // ARINV buffer (both posted kinds) for this thread's run and writes the
 // number, printed flag and purchase-order default back to it. The files of
-// the fill must be open and the SYSTEMS buffer hold the company.
-void BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHistory& history);
+// the fill must be open and the SYSTEMS buffer hold the company. False,
+// told, when a row or the invoice could not be written: the fill stops
+// and undoes its rows.
+bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHistory& history,
+                           PrintRowNumbers& numbers);
 
 // The customer's name as printed: "Last; First" turns into "First Last".
 std::string PrintedCustomerName(std::string_view stored);

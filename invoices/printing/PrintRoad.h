@@ -101,6 +101,8 @@ struct PrintRun {
   PrintOptions Options;
   // A print of one invoice never renumbers it; the fill sets this per request.
   bool NumberingAllowed = true;
+  // Whether the last fill wrote this user's rows; a failed one kept none.
+  bool RowsFilled = false;
   std::vector<InvoiceEmailRow> InvoiceEmailQueue;
   std::vector<InvoiceNoteRow> InvoiceNotesQueue;
 };

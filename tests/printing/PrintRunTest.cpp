@@ -14,6 +14,7 @@
 #include "invoices/printing/InvoiceNumberCounter.h"
 #include "invoices/printing/InvoicePrintRows.h"
 #include "invoices/printing/PrintRunGuard.h"
+#include "invoices/printing/UsersPrintRows.h"
 #include "invoices/printing/WaitingRetentionBillings.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
@@ -418,6 +419,146 @@ TEST_F(PrintRunTest, AFailedWriteOrCommitChangesNoDate) {
   }
   EXPECT_EQ(ChangeBatchInvoiceDates({5}, change), "");
   EXPECT_EQ(LONG(unposted(1).INVOICEDATE), LONG(DATE(2, 10, 2026)));
+}
+
+// A user's rows are all of one fill or none: a write or commit that fails
+// anywhere in a fill is told, and every user's rows, the invoices and the
+// counter stay as they were before it.
+TEST_F(PrintRunTest, AFailedFillLeavesEveryonesRowsAsTheyWere) {
+  struct Case {
+    const char* name;
+    const char* user;  // who prints: "V" has no rows yet
+    void (*fault)();
+    const char* told;
+  };
+  const Case cases[] = {
+      {"deleting an old line", "U", [] { FailNext(ARDETPRT, FileOperation::Write, ErrorCode::AccessDenied); },
+       "Deleting ARDetPrt"},
+      {"deleting an old header", "U", [] { FailNext(ARINVPRT, FileOperation::Write, ErrorCode::AccessDenied); },
+       "Deleting ARInvPrt"},
+      {"numbering a line", "V", [] { FailNext(ARDETPRT, FileOperation::Write, ErrorCode::AccessDenied); },
+       "Autoincrementing ARDetPrt"},
+      {"numbering a header", "V", [] { FailNext(ARINVPRT, FileOperation::Write, ErrorCode::AccessDenied); },
+       "Autoincrementing ARInvPrt"},
+      {"saving an invoice", "U", [] { FailNext(ARINVB, FileOperation::Write, ErrorCode::AccessDenied); },
+       "Saving ARInvB"},
+      {"committing", "U", [] { FailNextCommit(ErrorCode::AccessDenied); }, "Saving ARInvPrt"},
+  };
+  addUnposted(1, 5, "", 7);
+  addUnposted(2, 5, "", 8);
+  for (ULONG line = 1; line <= 2; ++line) {
+    CLEAR(ARDETB);
+    ARDB.DETAILID = line;
+    ARDB.INVOICEID = 1;
+    ARDB.SEQUENCENO = line;
+    ARDB.Description = "Line " + std::to_string(line);
+    ADD(ARDETB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  setCounter(500);
+  tag({5});
+  PrintOptions keepNumbers;
+  keepNumbers.SetPrintedFlag = 0;
+  fillTagged(keepNumbers);
+  ASSERT_TRUE(ThisThreadPrintRun().RowsFilled);
+  std::vector<ARINVPRTRecord> headersBefore = headers();
+  std::vector<ARDETPRTRecord> linesBefore = lines();
+  ASSERT_EQ(headersBefore.size(), 2u);
+  ASSERT_EQ(linesBefore.size(), 2u);
+
+  PrintOptions numberAndFlag;
+  numberAndFlag.AssignInvoiceNumber = 'A';
+  numberAndFlag.InvoiceNumber = 500;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserID = c.user;
+    messages.shown.clear();
+    c.fault();
+    fillTagged(numberAndFlag);
+    ClearFaults();
+    EXPECT_FALSE(ThisThreadPrintRun().RowsFilled);
+    EXPECT_FALSE(InTransaction());
+    bool told = std::any_of(messages.shown.begin(), messages.shown.end(),
+                            [&](const MessageRequest& m) { return m.text.find(c.told) != std::string::npos; });
+    EXPECT_TRUE(told);
+    std::vector<ARINVPRTRecord> headersAfter = headers();
+    std::vector<ARDETPRTRecord> linesAfter = lines();
+    ASSERT_EQ(headersAfter.size(), headersBefore.size());
+    ASSERT_EQ(linesAfter.size(), linesBefore.size());
+    for (std::size_t i = 0; i < headersAfter.size(); ++i) {
+      EXPECT_EQ(headersAfter[i].RecordID, headersBefore[i].RecordID);
+      EXPECT_EQ(headersAfter[i].UserID.str(), "U");
+    }
+    for (std::size_t i = 0; i < linesAfter.size(); ++i) {
+      EXPECT_EQ(linesAfter[i].RecordID, linesBefore[i].RecordID);
+      EXPECT_EQ(linesAfter[i].InvoiceID, linesBefore[i].InvoiceID);
+    }
+    EXPECT_EQ(unposted(1).InvoiceNo.str(), "");
+    EXPECT_EQ(unposted(1).PrintFlag, 0);
+    EXPECT_EQ(counter(), 500u);
+  }
+  UserID = "U";
+  messages.shown.clear();
+  fillTagged(numberAndFlag);
+  EXPECT_TRUE(ThisThreadPrintRun().RowsFilled);
+  EXPECT_EQ(printedNumbers(), (std::vector<std::string>{"500", "501"}));
+  EXPECT_EQ(counter(), 502u);
+}
+
+// The rows of one fill are numbered on from the highest stored, each line
+// under its own header, and the clean-up takes every row of its user, a
+// line left without its header too, and no other user's.
+TEST_F(PrintRunTest, TheUsersRowsAreNumberedOnAndClearedWhole) {
+  addUnposted(1, 5, "1", 7);
+  addUnposted(2, 5, "2", 8);
+  for (ULONG line = 1; line <= 4; ++line) {
+    CLEAR(ARDETB);
+    ARDB.DETAILID = line;
+    ARDB.INVOICEID = line <= 2 ? 1 : 2;
+    ARDB.SEQUENCENO = line;
+    ARDB.Description = "Line " + std::to_string(line);
+    ADD(ARDETB);
+  }
+  CLEAR(ARDETPRT);
+  ARDP.RecordID = 40;
+  ARDP.UserID = "U";
+  ARDP.InvoiceID = 99;
+  ADD(ARDETPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  tag({5});
+  UserID = "V";
+  fillTagged(PrintOptions{});
+  UserID = "U";
+  fillTagged(PrintOptions{});
+  ASSERT_TRUE(ThisThreadPrintRun().RowsFilled);
+  std::vector<ARINVPRTRecord> all = headers();
+  ASSERT_EQ(all.size(), 4u);
+  std::vector<ULONG> numbers;
+  for (const ARINVPRTRecord& row : all) numbers.push_back(row.RecordID);
+  // By user, then number: V filled first.
+  EXPECT_EQ(numbers, (std::vector<ULONG>{3, 4, 1, 2}));
+  for (const ARDETPRTRecord& line : lines()) {
+    auto header = std::find_if(all.begin(), all.end(),
+                               [&](const ARINVPRTRecord& h) { return h.InvoiceID == line.InvoiceID; });
+    ASSERT_NE(header, all.end()) << line.RecordID;
+    EXPECT_EQ(header->UserID.str(), line.UserID.str());
+    EXPECT_EQ(line.Description.str(), header->InvoiceNo.str() == "1" ? (line.SequenceNo == 1 ? "Line 1" : "Line 2")
+                                                                     : (line.SequenceNo == 3 ? "Line 3" : "Line 4"));
+  }
+  std::vector<ULONG> lineNumbers;
+  for (const ARDETPRTRecord& line : lines()) lineNumbers.push_back(line.RecordID);
+  std::sort(lineNumbers.begin(), lineNumbers.end());
+  EXPECT_EQ(lineNumbers, (std::vector<ULONG>{41, 42, 43, 44, 45, 46, 47, 48}));
+
+  LOGOUT(5, ARINVPRT, ARDETPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_TRUE(DeleteUsersPrintRows());
+  COMMIT();
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (const ARINVPRTRecord& row : headers()) EXPECT_EQ(row.UserID.str(), "V");
+  EXPECT_EQ(headers().size(), 2u);
+  for (const ARDETPRTRecord& line : lines()) EXPECT_EQ(line.UserID.str(), "V");
+  EXPECT_EQ(lines().size(), 4u);
 }
 
 TEST_F(PrintRunTest, TheRetentionBillingsWaitingAreFoundByJob) {
