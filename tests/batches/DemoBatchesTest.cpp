@@ -21,14 +21,15 @@ protected:
 
 TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   std::string batches = dump("ARBATCH");
-  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23"}));
-  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM"}));
-  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0"}));
-  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1"}));
-  EXPECT_EQ(column(batches, "FREQUENCYTYPE").back(), "1");
-  EXPECT_EQ(column(batches, "FREQUENCY2").back(), "1");
+  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23", "24"}));
+  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM"}));
+  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0"}));
+  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0"}));
+  EXPECT_EQ(column(batches, "FREQUENCYTYPE").at(4), "1");
+  EXPECT_EQ(column(batches, "FREQUENCY2").at(4), "1");
   Run r = run("BrowseARBatch", 0, R"S(
-expect rows ?BROWSE:4 5
+expect rows ?BROWSE:4 6
+expect row ?BROWSE:4 6 "24		Orders, time and merges"
 expect row ?BROWSE:4 5 "23	R	Monthly maintenance"
 expect row ?BROWSE:4 4 "22		Year-end adjustments"
 select ?BROWSE:4 3

@@ -28,6 +28,19 @@ namespace {
 
 class InvoiceSourceRestoreTest : public InvoiceDeleteFixture {
  protected:
+  // The demo's timesheet, order and loan rows belong to the invoices of its
+  // other batch, which the fixture takes away: each test starts those files
+  // from the rows it adds itself.
+  void SetUp() override {
+    InvoiceDeleteFixture::SetUp();
+    for (File* file : {&PRDETAIL, &ORDETAIL, &ORASHD, &GLLOAN, &GLAMORT}) {
+      openMade(*file);
+      EMPTY(*file);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      CLOSE(*file);
+    }
+  }
+
   // Deletes invoice 2 (the demo's #997 of customer 1), answering the
   // question that names `question` with `answer`.
   Run deleteSecondInvoice(const std::string& question, const std::string& answers = "answer \"Yes\"\n") {

@@ -112,12 +112,13 @@ expect closed 2
 // A new invoice cancelled gives back the serial numbers its lines reserved
 // and its attachments with their stored copies; its header goes too.
 TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
-  addLines(4, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
+  addLines(newInvoice, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
   sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'HP-3T-16', LocationID = 'MAIN', BinID = 'B-01' "
       "WHERE DETAILID = 50");
   sql("INSERT INTO INPURCH (RecordID, ItemID, SerialNo, Quantity, Status, DetailID) VALUES "
       "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', 50), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
-  sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', 4, 'Signed delivery ticket'), "
+  sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', " + std::to_string(newInvoice) +
+      ", 'Signed delivery ticket'), "
       "(901, 'ARInvB', 3, 'Another invoice''s photo')");
   for (ULONG record : {900u, 901u}) {
     std::filesystem::create_directories(StoredAttachment(record).parent_path());
@@ -139,7 +140,7 @@ expect closed 2
   EXPECT_EQ(attachments[0]["NUMERICID"], "3");
   EXPECT_FALSE(std::filesystem::exists(StoredAttachment(900)));
   EXPECT_TRUE(std::filesystem::exists(StoredAttachment(901)));
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 }
 
 }  // namespace
