@@ -1,10 +1,13 @@
 // POSTINGCONTROL: the posting engine's invoice and receipt postings
 // (PostingEngine.h).
 #include <algorithm>
+#include <cstring>
 #include <exception>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/FileErrors.h"
@@ -50,15 +53,57 @@ void check(const std::string& what) {
   if (ERRORCODE() != 0) throw PostingFailed{ERROR() + " " + what};
 }
 
-// Copies every field of `from`'s buffer that `to` has under the same name
-// (any letter case); the reserved spans of either are left alone.
-void copyByName(const File& from, const File& to) {
-  const auto fields = from.layout().fields();
+// A field of one file and the field of the same name (any letter case) in
+// another; `same` when both hold their value alike, so that the bytes can
+// be copied as they are.
+struct FieldPair {
+  std::size_t from;
+  std::size_t to;
+  bool same;
+};
+
+std::vector<FieldPair> pairFieldsByName(const RecordLayout& from, const RecordLayout& to) {
+  std::vector<FieldPair> pairs;
+  const auto fields = from.fields();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].type == FieldType::Bytes) continue;
-    int index = to.layout().fieldIndex(fields[i].name);
-    if (index < 0 || to.layout().fields()[static_cast<std::size_t>(index)].type == FieldType::Bytes) continue;
-    to.field(static_cast<std::size_t>(index)).set(from.field(i).get());
+    int index = to.fieldIndex(fields[i].name);
+    if (index < 0) continue;
+    const FieldDecl& target = to.fields()[static_cast<std::size_t>(index)];
+    if (target.type == FieldType::Bytes) continue;
+    bool same = target.type == fields[i].type && target.size == fields[i].size &&
+                target.storage == fields[i].storage && target.digits == fields[i].digits &&
+                target.places == fields[i].places;
+    pairs.push_back({i, static_cast<std::size_t>(index), same});
+  }
+  return pairs;
+}
+
+// The pairs of two files, worked out once per thread: a posting copies
+// thousands of records between the same few files.
+const std::vector<FieldPair>& fieldPairs(const File& from, const File& to) {
+  thread_local std::map<std::pair<const File*, const File*>, std::vector<FieldPair>> known;
+  auto found = known.find({&from, &to});
+  if (found == known.end()) found = known.emplace(std::pair{&from, &to}, pairFieldsByName(from.layout(), to.layout())).first;
+  return found->second;
+}
+
+// Copies every field of `from`'s buffer that `to` has under the same name
+// (any letter case); the reserved spans of either are left alone. A value
+// held alike in both is copied byte for byte; any other goes through its
+// value, which refuses what does not fit.
+void copyByName(const File& from, const File& to) {
+  const auto fromFields = from.layout().fields();
+  const auto toFields = to.layout().fields();
+  auto* source = static_cast<const unsigned char*>(from.buffer());
+  auto* target = static_cast<unsigned char*>(to.buffer());
+  for (const FieldPair& pair : fieldPairs(from, to)) {
+    if (pair.same) {
+      std::memcpy(target + toFields[pair.to].offset, source + fromFields[pair.from].offset,
+                  fromFields[pair.from].storage);
+    } else {
+      to.field(pair.to).set(from.field(pair.from).get());
+    }
   }
 }
 
@@ -88,33 +133,27 @@ bool repeatingBatch(USHORT batchID) {
   return ARB.REPEATING == 1;
 }
 
-// The highest posting number and invoice ID on file.
-void highestPosted(LONG& postingNumber, ULONG& invoiceID) {
+// The highest posting number on file, and the invoice IDs the posted
+// invoices hold (read once: a posting asks of each invoice whether its ID
+// is taken).
+void readPosted(LONG& postingNumber, std::set<ULONG>& invoiceIDs) {
   postingNumber = 0;
-  invoiceID = 0;
+  invoiceIDs.clear();
   SET(ARINV);
   for (;;) {
     NEXT(ARINV);
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
     check("Getting ARInv");
     postingNumber = std::max(postingNumber, ARI.PostingNumber);
-    invoiceID = std::max(invoiceID, ARI.InvoiceID);
+    invoiceIDs.insert(ARI.InvoiceID);
   }
-}
-
-bool postedIDTaken(ULONG id) {
-  CLEAR(ARINV);
-  ARI.InvoiceID = id;
-  GET(ARINV, ARI.KEYINVOICEID);
-  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
-  check("Getting ARInv");
-  return true;
 }
 
 class InvoicePostingRun {
 public:
   void run() {
-    highestPosted(number_, highestID_);
+    readPosted(number_, postedIDs_);
+    highestID_ = postedIDs_.empty() ? 0 : *postedIDs_.rbegin();
     ++number_;
     for (long i = 1; i <= TAGQUE.Records(); ++i) {
       TAGQUE.Get(i);
@@ -133,8 +172,9 @@ private:
     GET(ARINVB, ARIB.KEYINVOICEID);
     check("Getting ARInvB");
     ULONG postedID = id;
-    if (repeating || postedIDTaken(id)) postedID = ++highestID_;
+    if (repeating || postedIDs_.contains(id)) postedID = ++highestID_;
     highestID_ = std::max(highestID_, postedID);
+    postedIDs_.insert(postedID);
     CLEAR(ARINV);
     copyByName(ARINVB, ARINV);
     ARI.InvoiceID = postedID;
@@ -149,19 +189,18 @@ private:
     postRetentionShares(id, postedID, repeating);
     customers_.insert(ARIB.CustomerID);
     if (repeating) return;
-    CLEAR(ARINVB);
-    ARIB.InvoiceID = id;
-    GET(ARINVB, ARIB.KEYINVOICEID);
-    check("Getting ARInvB");
+    // The invoice read above is still the file's current record: the
+    // postings in between touch other files only.
     DELETE(ARINVB);
     check("Deleting ARInvB");
   }
 
+  // Each line is deleted as soon as it is copied: the sequence goes on
+  // from the deleted line's key.
   void postLines(ULONG id, ULONG postedID, bool repeating) {
     CLEAR(ARDETB);
     ARDB.INVOICEID = id;
     SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
-    std::vector<std::int64_t> posted;
     for (;;) {
       NEXT(ARDETB);
       if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
@@ -172,12 +211,7 @@ private:
       ARD.INVOICEID = postedID;
       ADD(ARDETAIL);
       check("Adding ARDetail");
-      posted.push_back(POSITION(ARDETB));
-    }
-    if (repeating) return;
-    for (std::int64_t position : posted) {
-      GET(ARDETB, position);
-      check("Getting ARDetB");
+      if (repeating) continue;
       DELETE(ARDETB);
       check("Deleting ARDetB");
     }
@@ -266,6 +300,7 @@ private:
 
   LONG number_ = 0;
   ULONG highestID_ = 0;
+  std::set<ULONG> postedIDs_;
   std::set<ULONG> customers_;
 };
 

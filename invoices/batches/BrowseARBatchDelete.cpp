@@ -1,9 +1,10 @@
 // The batch list's "&Delete" of an invoice and "Delete" of a batch with its
 // invoices: each invoice goes with what it drew on given back
 // (UnpostedInvoiceDelete.h), its tax document is voided at the sales-tax
-// service and the deletion is logged. Invoices generated from job costs,
-// timesheets or sales orders, and card-paid invoices, are still removed by
-// their forms.
+// service and the deletion is logged. A card-paid invoice gives back its
+// sources like any other; its payment is reversed once the invoice is gone
+// (CardPaymentVoid.h), so that a deletion that fails never leaves a
+// reversed payment behind.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "invoices/batches/BatchActivityLog.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
+#include "invoices/batches/CardPaymentVoid.h"
 #include "invoices/batches/InvoicePosting.h"
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSHEADB.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -29,86 +32,156 @@ namespace BrowseARBatchDeleteInternal {
 
 constexpr BYTE RetentionBilling = 3;
 
-// Invoices whose sources lie in files this library does not hold yet (the
-// posted job costs, timesheets and sales-order lines they were made from):
-// their forms still remove them.
-bool sourcesKeptElsewhere(const ARINVBRecord& invoice) {
-  return invoice.AIADRAW != 1 &&
-         (invoice.AUTOBILLPOSITION != 0 || invoice.TIMEBILLPOSITION != 0 ||
-          (invoice.UNITPRICEBILLING == 0 && invoice.TYPE != RetentionBilling && invoice.ORHID != 0));
+// For a draw billing whose job has had another draw started since, whether
+// its figures go back to where the billing started (Reset) or stay (Keep);
+// nothing when the user cancels or JCPHASE cannot be read. Without another
+// draw the billing's own question decides (Reset).
+std::optional<DrawFigures> askDrawFigures(const ARINVBRecord& invoice, bool& started) {
+  std::optional<bool> drawn = DrawStartedOnJob(invoice.JobID.view());
+  if (!drawn) {
+    MESSAGE(ERROR() + " Getting JCPhase|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
+    return std::nullopt;
+  }
+  started = *drawn;
+  if (!started) return DrawFigures::Reset;
+  int choice = MESSAGE(
+      "This will delete the highlighted Draw Billing "
+      "record.  |It can also restore the draw "
+      "figures to their settings |prior to generating "
+      "this billing; however, it has been "
+      "|detected that another draw has been initiated on "
+      "this job.||Please indicate whether you "
+      "wish to RESET the draw |figures to their prior "
+      "settings, KEEP the current settings, |or "
+      "CANCEL...",
+      "Confirm Draw Billing Delete", Icon::Question, "&Reset|&Keep|&Cancel");
+  if (choice == 1) return DrawFigures::Reset;
+  if (choice == 2) return DrawFigures::Keep;
+  return std::nullopt;
+}
+
+struct Question {
+  const char* text;
+  const char* caption;
+};
+
+// The question for the kind of invoice; the first kind that matches decides.
+Question kindQuestion(const ARINVBRecord& invoice) {
+  if (invoice.AIADRAW == 1)
+    return {"This will delete the highlighted Draw Billing |record.  It "
+            "will also restore the draw figures |to "
+            "their settings prior to generating this billing.||Are you "
+            "sure you want to delete the "
+            "highlighted|record?",
+            "Confirm Draw Billing Delete"};
+  if (invoice.AUTOBILLPOSITION != 0)
+    return {"This will delete the highlighted Automatic Job Billing |invoice.  "
+            "It will also restore the associated G/L |Transactions to their "
+            "unbilled status.||Are you sure you want to delete the highlighted record?",
+            "Confirm Auto Job Billing Delete"};
+  if (invoice.TIMEBILLPOSITION != 0)
+    return {"This will delete the highlighted Time Billing invoice|It will also "
+            "restore the associated Timesheets to |their unbilled status.||Are "
+            "you sure you want to delete the highlighted record?",
+            "Confirm Time Billing Delete"};
+  if (invoice.UNITPRICEBILLING != 0)
+    return {"This will delete the highlighted Unit Price Billing|It Will also "
+            "delete any associated unposted "
+            "Accounts |Payable Subcontract Invoices and restore the "
+            "billed-|to-date figures for this job to their "
+            "settings prior |to generating this billing.||Are you sure you want "
+            "to delete the highlighted record?",
+            "Confirm Unit Price Billing Delete"};
+  if (invoice.TYPE != RetentionBilling && invoice.ORHID != 0)
+    return {"This will delete the highlighted Invoice.  It will |also reset the "
+            "associated Sales Order line items to an|unbilled status.||Are you "
+            "sure you want to delete the |highlighted record?",
+            "Confirm Delete"};
+  return {"Are you sure you want to delete the highlighted record?", "Confirm Delete"};
 }
 
 // The question for the invoice's kind, and for a draw billing whether the
 // draw figures go back to where the billing started (Reset) or stay
 // (Keep). Nothing when the user keeps the invoice.
 std::optional<DrawFigures> confirmDelete(const ARINVBRecord& invoice) {
+  bool started = false;
+  std::optional<DrawFigures> draw = DrawFigures::Reset;
   if (invoice.AIADRAW == 1) {
-    std::optional<bool> started = DrawStartedOnJob(invoice.JobID.view());
-    if (!started) {
-      MESSAGE(ERROR() + " Getting JCPhase|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
-      return std::nullopt;
-    }
-    if (*started) {
-      int choice = MESSAGE(
-          "This will delete the highlighted Draw Billing "
-          "record.  |It can also restore the draw "
-          "figures to their settings |prior to generating "
-          "this billing; however, it has been "
-          "|detected that another draw has been initiated on "
-          "this job.||Please indicate whether you "
-          "wish to RESET the draw |figures to their prior "
-          "settings, KEEP the current settings, |or "
-          "CANCEL...",
-          "Confirm Draw Billing Delete", Icon::Question, "&Reset|&Keep|&Cancel");
-      if (choice == 1) return DrawFigures::Reset;
-      if (choice == 2) return DrawFigures::Keep;
-      return std::nullopt;
-    }
-    if (MESSAGE("This will delete the highlighted Draw Billing |record.  It "
-                "will also restore the draw figures |to "
-                "their settings prior to generating this billing.||Are you "
-                "sure you want to delete the "
-                "highlighted|record?",
-                "Confirm Draw Billing Delete", Icon::Question, "&Yes|&No") != 1)
-      return std::nullopt;
-    return DrawFigures::Reset;
+    draw = askDrawFigures(invoice, started);
+    if (!draw || started) return draw;
   }
-  std::string text = "Are you sure you want to delete the highlighted record?";
-  std::string caption = "Confirm Delete";
-  if (invoice.UNITPRICEBILLING != 0) {
-    text =
-        "This will delete the highlighted Unit Price Billing|It Will also "
-        "delete any associated unposted "
-        "Accounts |Payable Subcontract Invoices and restore the "
-        "billed-|to-date figures for this job to their "
-        "settings prior |to generating this billing.||Are you sure you want "
-        "to delete the highlighted record?";
-    caption = "Confirm Unit Price Billing Delete";
-  }
-  if (MESSAGE(text, caption, Icon::Question, "&Yes|&No") != 1) return std::nullopt;
+  Question question = kindQuestion(invoice);
+  if (MESSAGE(question.text, question.caption, Icon::Question, "&Yes|&No") != 1) return std::nullopt;
+  return draw;
+}
+
+// A card-paid invoice is deleted only when the user agrees to the reversal
+// of its payment; a draw billing whose job has had another draw started
+// still asks what becomes of the draw figures.
+std::optional<DrawFigures> confirmCardPaidDelete(const ARINVBRecord& invoice) {
+  if (MESSAGE("A card transaction has already been authorized|for this invoice. If you delete the "
+              "invoice, the |transaction will be reversed.||Are you sure you want to delete this invoice?",
+              "Confirm Delete", Icon::Question, "&Yes|&No") != 1)
+    return std::nullopt;
+  bool started = false;
+  if (invoice.AIADRAW == 1) return askDrawFigures(invoice, started);
   return DrawFigures::Reset;
+}
+
+// The invoice's card authorisation, when it has one (`found`); false when
+// CSAUTHB cannot be read.
+bool cardAuthorisation(ULONG invoiceID, bool& found, CSAUTHBRecord& authorisation) {
+  bool opened = !IsOpen(CSAUTHB);
+  if (opened) OPEN(CSAUTHB);
+  found = false;
+  if (ERRORCODE() == ErrorCode::FileNotFound) return true;
+  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::FileAlreadyOpen) return false;
+  CSAUTHBRecord kept = CSAB;
+  CLEAR(CSAUTHB);
+  CSAB.INVOICEID = invoiceID;
+  GET(CSAUTHB, CSAB.KEYINVOICEID);
+  bool read = ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotFound;
+  found = ERRORCODE() == 0;
+  if (found) authorisation = CSAB;
+  CSAB = kept;
+  if (opened && IsOpen(CSAUTHB)) CLOSE(CSAUTHB);
+  return read;
 }
 
 // Whether a card authorisation belongs to the invoice; nothing when
 // CSAUTHB cannot be read.
 std::optional<bool> cardPaid(ULONG invoiceID) {
-  bool opened = !IsOpen(CSAUTHB);
-  if (opened) OPEN(CSAUTHB);
-  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::FileAlreadyOpen && ERRORCODE() != ErrorCode::FileNotFound)
-    return std::nullopt;
-  if (ERRORCODE() == ErrorCode::FileNotFound) return false;
-  CSAUTHBRecord kept = CSAB;
-  CLEAR(CSAUTHB);
-  CSAB.INVOICEID = invoiceID;
-  GET(CSAUTHB, CSAB.KEYINVOICEID);
-  std::optional<bool> found;
-  if (ERRORCODE() == 0)
-    found = true;
-  else if (ERRORCODE() == ErrorCode::RecordNotFound)
-    found = false;
-  CSAB = kept;
-  if (opened && IsOpen(CSAUTHB)) CLOSE(CSAUTHB);
+  bool found = false;
+  CSAUTHBRecord authorisation;
+  if (!cardAuthorisation(invoiceID, found, authorisation)) return std::nullopt;
   return found;
+}
+
+// Reverses the deleted invoice's card payment, or queues the reversal;
+// the files it needs are opened here.
+void reverseCardPayment(const CSAUTHBRecord& authorisation) {
+  std::vector<File*> opened;
+  for (File* file : {&CSAUTHB, &CSHEADBALIAS}) {
+    if (IsOpen(*file)) continue;
+    OPEN(*file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(*file);
+      if (ERRORCODE() == 0) OPEN(*file);
+    }
+    if (ERRORCODE() == 0) opened.push_back(file);
+  }
+  std::string failure;
+  switch (VoidInvoiceCardPayment(authorisation, failure)) {
+    case CardVoid::Reversed:
+      break;
+    case CardVoid::Queued:
+      MESSAGE("A card transaction was not successful and|will be processed automatically at a later time.");
+      break;
+    case CardVoid::Failed:
+      MESSAGE(failure, "Card Transaction", Icon::Hand);
+      break;
+  }
+  for (File* file : opened) CLOSE(*file);
 }
 
 // Why a batch cannot go with its invoices: a generated invoice that must be
@@ -165,22 +238,32 @@ void BrowseARBatchWindow::deleteInvoice() {
   ARINVBRecord invoice = ARIB;
   if (!askInUse()) return;
   ARIB = invoice;
-  std::optional<bool> card = cardPaid(invoice.InvoiceID);
-  if (!card) {
+  bool card = false;
+  CSAUTHBRecord authorisation;
+  if (!cardAuthorisation(invoice.InvoiceID, card, authorisation)) {
     MESSAGE(ERROR() + " Getting CSAuthB|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
     return;
   }
-  if (*card || sourcesKeptElsewhere(invoice)) {
-    openInvoiceByKind(DeleteRecord);
+  std::optional<DrawFigures> draw = card ? confirmCardPaidDelete(invoice) : confirmDelete(invoice);
+  if (!draw) return;
+  // A voice authorisation was never sent to a processor: the first delete
+  // removes only it, and the invoice goes with the next one.
+  if (card && CLIP(authorisation.TRANTYPE.view()) == "<VoiceAuth>") {
+    std::string failure;
+    bool opened = !IsOpen(CSAUTHB);
+    if (opened) OPEN(CSAUTHB);
+    if (!DropCardAuthorisation(authorisation, failure)) MESSAGE(failure, "Invoice Not Deleted", Icon::Hand);
+    if (opened) CLOSE(CSAUTHB);
     return;
   }
-  std::optional<DrawFigures> draw = confirmDelete(invoice);
-  if (!draw) return;
   std::string failure;
   if (!DeleteUnpostedInvoice(invoice.InvoiceID, failure, *draw)) {
     MESSAGE(failure + "|The invoice was not deleted.", "Invoice Not Deleted", Icon::Hand);
     return;
   }
+  ARINVBRecord deleted = ARIB;
+  if (card) reverseCardPayment(authorisation);
+  ARIB = deleted;
   LogDeletedInvoice();
   voidTaxDocument(ARIB);
   refreshBatches();

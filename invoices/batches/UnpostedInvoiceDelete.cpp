@@ -8,17 +8,26 @@
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/APINVB.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/GLAMORT.h"
+#include "platform/dictionary/GLLOAN.h"
+#include "platform/dictionary/GLTRANS.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/ORASHD.h"
+#include "platform/dictionary/ORDETAIL.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/PRDETAIL.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Strings.h"
 
@@ -211,6 +220,24 @@ void restoreDrawApplication(std::string_view jobID) {
   check("Writing JCHeader (2)");
 }
 
+// The job's draw applications that this billing invoiced, while it is not
+// posted, are no longer invoiced.
+void restoreDrawHistory(const ARINVBRecord& invoice) {
+  CLEAR(JCBILLHD);
+  JCBH.JobID = invoice.JobID.view();
+  std::string job = UPPER(CLIP(invoice.JobID.view()));
+  for (std::int64_t position : positionsOf(
+           JCBH.KEYJOBID, JCBILLHD, [&] { return UPPER(CLIP(JCBH.JobID.view())) == job; }, "Getting JCBillHd")) {
+    GET(JCBILLHD, position);
+    check("Getting JCBillHd");
+    if (JCBH.INVOICEPOSTED != 0 || JCBH.InvoiceID != invoice.InvoiceID) continue;
+    JCBH.ApplicationPosted = 0;
+    JCBH.InvoiceID = 0;
+    PUT(JCBILLHD);
+    check("Writing JCBillHd");
+  }
+}
+
 void restoreUnitPricePhases(std::string_view jobID) {
   changePhases(jobID, [] {
     JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LastBilled);
@@ -222,6 +249,174 @@ void restoreUnitPricePhases(std::string_view jobID) {
   });
 }
 
+// The job costs an automatic job billing billed, from the first it read to
+// the end of the file, are unbilled again.
+void restoreJobCosts(const ARINVBRecord& invoice) {
+  CLEAR(GLTRANS);
+  GLT.RECORDID = invoice.AUTOBILLPOSITION;
+  std::vector<std::int64_t> billed;
+  SET(GLT.KEYRECORDID, GLT.KEYRECORDID);
+  for (;;) {
+    NEXT(GLTRANS);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check("Getting GLTrans");
+    if (GLT.BILLINGINVOICEID == invoice.InvoiceID && GLT.BILLED == 2) billed.push_back(POSITION(GLTRANS));
+  }
+  for (std::int64_t position : billed) {
+    GET(GLTRANS, position);
+    check("Getting GLTrans");
+    GLT.BILLINGINVOICEID = 0;
+    GLT.BILLED = 0;
+    GLT.AMOUNTBILLED = Decimal();
+    PUT(GLTRANS);
+    check("Saving GLTrans");
+  }
+}
+
+// The timesheet lines a time billing billed, from the first it read to the
+// end of the file, are unbilled again.
+void restoreTimesheets(const ARINVBRecord& invoice) {
+  CLEAR(PRDETAIL);
+  PRDET.DETAILID = invoice.TIMEBILLPOSITION;
+  std::vector<std::int64_t> billed;
+  SET(PRDET.KEYDETAILID, PRDET.KEYDETAILID);
+  for (;;) {
+    NEXT(PRDETAIL);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check("Getting PRDetail");
+    if (PRDET.BILLINGINVOICEID == invoice.InvoiceID) billed.push_back(POSITION(PRDETAIL));
+  }
+  for (std::int64_t position : billed) {
+    GET(PRDETAIL, position);
+    check("Getting PRDetail");
+    PRDET.BILLINGINVOICEID = 0;
+    PRDET.BILLED = 0;
+    PRDET.AMOUNTBILLED = Decimal();
+    PUT(PRDETAIL);
+    check("Saving PRDetail");
+  }
+}
+
+// The unposted subcontract vouchers the unit-price billing made for its
+// job go with it.
+void deleteSubcontractVouchers(const ARINVBRecord& invoice) {
+  CLEAR(APINVB);
+  APIB.JobID = invoice.JobID.view();
+  std::string job = UPPER(CLIP(invoice.JobID.view()));
+  for (std::int64_t position : positionsOf(
+           APIB.KEYJOBID, APINVB, [&] { return UPPER(CLIP(APIB.JobID.view())) == job; }, "Getting APInvB")) {
+    GET(APINVB, position);
+    check("Getting APInvB");
+    if (APIB.ARINVOICEID != invoice.InvoiceID) continue;
+    DELETE(APINVB);
+    check("Deleting APInvB");
+  }
+}
+
+// Whether the item is one that stock is kept of; an item not on file
+// counts as stocked.
+bool stockedItem(std::string_view itemID) {
+  CLEAR(INMASTER);
+  INM.ItemID = itemID;
+  GET(INMASTER, INM.KEYITEMID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return true;
+  check("Getting INMaster");
+  return INM.NonStock == 0;
+}
+
+// The order lines the invoice billed are open again: less invoiced, and
+// shipped-not-invoiced or open by what was shipped.
+void reopenOrderLines(ULONG invoiceID) {
+  for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
+    if (line.TEXTFLAG != 0 || line.ORDID == 0) continue;
+    CLEAR(ORDETAIL);
+    ORD.DETAILID = line.ORDID;
+    GET(ORDETAIL, ORD.KEYDETAILID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+    check("Getting ORDetail");
+    ORD.QUANTITYINVOICED = ORD.QUANTITYINVOICED - Decimal(line.QUANTITY).toDouble();
+    ORD.STATUS = ORD.QUANTITYORDERED != ORD.QUANTITYSHIPPED ? 1 : 2;
+    PUT(ORDETAIL);
+    check("Saving ORDetail");
+  }
+}
+
+// The order's bundle lines billed on the invoice are unbilled, and the
+// order's billed status follows what is still billed: fully when every
+// stocked line is invoiced and every bundle billed, partly when anything
+// is, else not at all.
+void restoreOrderHeader(const ARINVBRecord& invoice) {
+  CLEAR(ORHEADER);
+  ORH.ORDERID = invoice.ORHID;
+  GET(ORHEADER, ORH.KEYORDERID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+  check("Getting ORHeader");
+  ORHEADERRecord order = ORH;
+  bool all = true;
+  bool any = false;
+  CLEAR(ORASHD);
+  ORA.ORDERID = order.ORDERID;
+  for (std::int64_t position : positionsOf(
+           ORA.KEYORDERID, ORASHD, [&] { return ORA.ORDERID == order.ORDERID; }, "Getting ORAsHd")) {
+    GET(ORASHD, position);
+    check("Getting ORAsHd");
+    if (ORA.INVOICEID == invoice.InvoiceID) {
+      ORA.INVOICEID = 0;
+      PUT(ORASHD);
+      check("Saving ORAsHd");
+    }
+    if (ORA.INVOICEID == 0) all = false;
+    else any = true;
+  }
+  CLEAR(ORDETAIL);
+  ORD.ORDERID = order.ORDERID;
+  std::vector<ORDETAILRecord> lines;
+  for (std::int64_t position : positionsOf(
+           ORD.KEYORDERID, ORDETAIL, [&] { return ORD.ORDERID == order.ORDERID; }, "Getting ORDetail")) {
+    GET(ORDETAIL, position);
+    check("Getting ORDetail");
+    lines.push_back(ORD);
+  }
+  for (const ORDETAILRecord& line : lines) {
+    if (line.TEXTFLAG != 0 || !stockedItem(line.ItemID.view())) continue;
+    if (line.STATUS < 3) all = false;
+    if (line.STATUS > 2) any = true;
+  }
+  ORH = order;
+  ORH.Billed = all ? 2 : any ? 1 : 0;
+  PUT(ORHEADER);
+  check("Saving ORHeader");
+}
+
+// The loan rows the invoice billed, unless settled for good, give their
+// amounts back to their loan and are no longer marked billed.
+void restoreLoanRows(ULONG invoiceID) {
+  CLEAR(GLAMORT);
+  GLA.ARINVOICEID = invoiceID;
+  for (std::int64_t position : positionsOf(
+           GLA.KEYARINVOICEID, GLAMORT, [&] { return GLA.ARINVOICEID == invoiceID; }, "Getting GLAmort")) {
+    GET(GLAMORT, position);
+    check("Getting GLAmort");
+    if (GLA.POSTED != 0) continue;
+    GLAMORTRecord row = GLA;
+    CLEAR(GLLOAN);
+    GLLO.LOANID = row.LOANID;
+    GET(GLLOAN, GLLO.KEYLOANID);
+    if (ERRORCODE() != ErrorCode::RecordNotFound) {
+      check("Getting GLLoan");
+      GLLO.AMOUNT = Decimal(GLLO.AMOUNT) + Decimal(row.PRINCIPAL) + Decimal(row.INTEREST);
+      PUT(GLLOAN);
+      check("Saving GLLoan");
+    }
+    GET(GLAMORT, position);
+    check("Getting GLAmort");
+    GLA.BILLEDID = 0;
+    GLA.BILLED = 0;
+    PUT(GLAMORT);
+    check("Saving GLAmort");
+  }
+}
+
 // What the kind of invoice drew on; the first kind that matches decides.
 void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   if (invoice.AIADRAW == 1) {
@@ -231,11 +426,20 @@ void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
     } else {
       restoreDrawPhases(invoice.JobID.view(), draw);
       restoreDrawApplication(invoice.JobID.view());
+      restoreDrawHistory(invoice);
     }
+  } else if (invoice.AUTOBILLPOSITION != 0) {
+    restoreJobCosts(invoice);
+  } else if (invoice.TIMEBILLPOSITION != 0) {
+    restoreTimesheets(invoice);
   } else if (invoice.UNITPRICEBILLING != 0) {
     restoreUnitPricePhases(invoice.JobID.view());
+    deleteSubcontractVouchers(invoice);
   } else if (invoice.TYPE == RetentionBilling) {
     undoRetentionRows(invoice.InvoiceID);
+  } else if (invoice.ORHID != 0) {
+    reopenOrderLines(invoice.InvoiceID);
+    restoreOrderHeader(invoice);
   }
 }
 
@@ -277,6 +481,7 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
   check("Getting ARInvB");
   ARINVBRecord invoice = ARIB;
   restoreKindSources(invoice, draw);
+  restoreLoanRows(invoiceID);
   if (invoice.TYPE == RetentionBilling) clearJobRetention(invoice);
   for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
     if (line.TEXTFLAG == 0 && line.RELIEVEINVENTORY) {
@@ -303,14 +508,18 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
   return invoice;
 }
 
-File* const deleteFiles[] = {&ARINVB, &ARDETB,    &ARINVC,  &INITEM,   &INMASTER, &INPURCH,
-                             &ARINV,  &ARRETRECB, &JCPHASE, &JCHEADER, &NOTES,    &IMAGES};
+File* const deleteFiles[] = {&ARINVB,  &ARDETB,   &ARINVC,   &INITEM,  &INMASTER, &INPURCH, &ARINV,
+                             &ARRETRECB, &JCPHASE, &JCHEADER, &NOTES,   &IMAGES,   &GLTRANS, &PRDETAIL,
+                             &APINVB,  &ORDETAIL, &ORASHD,   &ORHEADER, &GLAMORT, &GLLOAN,
+                             &JCBILLHD};
 
 }  // namespace UnpostedInvoiceDeleteInternal
 
 std::optional<bool> DrawStartedOnJob(std::string_view jobID) {
   bool opened = !IsOpen(JCPHASE);
   if (opened) OPEN(JCPHASE);
+  // No phase file yet: no phase has a billing started.
+  if (opened && ERRORCODE() == ErrorCode::FileNotFound) return false;
   if (ERRORCODE() != 0) return std::nullopt;
   JCPHASERecord kept = JCP;
   std::optional<bool> started = false;

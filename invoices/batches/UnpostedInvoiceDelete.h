@@ -1,12 +1,15 @@
 // Deleting unposted invoices with what they drew on given back, so that
 // they can be generated or billed again: the quantities their relieving
 // lines committed, the serial-numbered units their lines hold, the draw
-// figures of the job's phases and its application number (draw billings),
-// the billed-to-date figures of the job's phases (unit-price billings), the
-// retention they reconcile (retention billings), their commissions, notes,
-// attachments and lines, all in one transaction with the invoices
-// themselves, so that restored sources never stand beside an invoice that
-// is still there.
+// figures of the job's phases, its application number and draw history
+// (draw billings), the job costs and timesheet lines they billed
+// (automatic job and time billings), the billed-to-date figures of the
+// job's phases and the subcontract vouchers made with them (unit-price
+// billings), the retention they reconcile (retention billings), the order
+// lines, bundles and billed status of the sales order they came from, the
+// loan rows they billed, their commissions, notes, attachments and lines,
+// all in one transaction with the invoices themselves, so that restored
+// sources never stand beside an invoice that is still there.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The demo company's own invoice and billing forms (format "Quillet"): a
 // trade-invoice form and a progress-billing form in the company's "forms"
-// folder, and ADM's batch 24 that prints on them. An invoice entered into
+// folder, and ADM's batch 25 that prints on them. An invoice entered into
 // (or moved to) that batch prints on the forms.
 #include <filesystem>
 #include <fstream>
@@ -13,7 +13,7 @@ namespace kv {
 
 namespace DemoQuilletFormsInternal {
 
-constexpr USHORT BatchID = 24;
+constexpr USHORT BatchID = 25;
 
 const char* tradeForm = R"FORM(# The demo company's own trade invoice: one page per invoice, its lines,
 # then the amount due.
@@ -142,7 +142,7 @@ bool makeBatch(DemoContext& demo) {
   }
   bool added = addBatch(demo);
   CLOSE(ARBATCH);
-  if (added) demo.out << "  batch 24 \"Quillet forms\", printed on the company's own forms\n";
+  if (added) demo.out << "  batch 25 \"Quillet forms\", printed on the company's own forms\n";
   return added;
 }
 

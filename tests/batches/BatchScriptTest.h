@@ -15,6 +15,8 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Globals.h"
 
 namespace kv {
@@ -69,6 +71,37 @@ protected:
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     }
     CLOSE(ARBATCH);
+    dropInvoicesOutsideTheTradeBatch();
+  }
+
+  // The invoices of the batches taken away go too, with their lines.
+  static void dropInvoicesOutsideTheTradeBatch() {
+    OPEN(ARINVB);
+    OPEN(ARDETB);
+    std::vector<std::int64_t> others;
+    SET(ARINVB);
+    for (NEXT(ARINVB); ERRORCODE() == 0; NEXT(ARINVB)) {
+      if (ARIB.BatchNo.str() != "1") others.push_back(POSITION(ARINVB));
+    }
+    ASSERT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable) << ERROR();
+    for (std::int64_t position : others) {
+      GET(ARINVB, position);
+      ULONG id = ARIB.InvoiceID;
+      DELETE(ARINVB);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      std::vector<std::int64_t> lines;
+      SET(ARDETB);
+      for (NEXT(ARDETB); ERRORCODE() == 0; NEXT(ARDETB)) {
+        if (ARDB.INVOICEID == id) lines.push_back(POSITION(ARDETB));
+      }
+      for (std::int64_t line : lines) {
+        GET(ARDETB, line);
+        DELETE(ARDETB);
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      }
+    }
+    CLOSE(ARDETB);
+    CLOSE(ARINVB);
   }
 
   // Adds an empty batch.

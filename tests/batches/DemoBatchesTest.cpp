@@ -21,16 +21,18 @@ protected:
 
 TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   std::string batches = dump("ARBATCH");
-  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23", "24"}));
-  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM"}));
-  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0"}));
-  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0"}));
+  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23", "24", "25"}));
+  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM", "ADM"}));
+  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0", "0"}));
+  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0"}));
   EXPECT_EQ(column(batches, "FREQUENCYTYPE").at(4), "1");
   EXPECT_EQ(column(batches, "FREQUENCY2").at(4), "1");
   // The last prints on the company's own forms.
   EXPECT_EQ(column(batches, "InvoiceFormat").back(), "Quillet");
   Run r = run("BrowseARBatch", 0, R"S(
-expect rows ?BROWSE:4 6
+expect rows ?BROWSE:4 7
+expect row ?BROWSE:4 7 "25		Quillet forms"
+expect row ?BROWSE:4 6 "24		Orders, time and merges"
 expect row ?BROWSE:4 5 "23	R	Monthly maintenance"
 expect row ?BROWSE:4 4 "22		Year-end adjustments"
 select ?BROWSE:4 3

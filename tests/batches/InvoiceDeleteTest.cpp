@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BatchScriptTest.h"
+#include "InvoiceDeleteFixture.h"
 #include "invoices/batches/BatchActivityLog.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/dictionary/ARINV.h"
@@ -21,49 +21,8 @@
 namespace kv {
 namespace {
 
-class InvoiceDeleteTest : public BatchScriptTest {
+class InvoiceDeleteTest : public InvoiceDeleteFixture {
  protected:
-  // The committed quantity of the item at its location and area.
-  std::string committed(const std::string& item) {
-    std::string rows = dump("INITEM");
-    std::vector<std::string> items = column(rows, "ItemID"), quantities = column(rows, "QuantityCommitted");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i] == item) return quantities[i];
-    }
-    return "<none>";
-  }
-
-  static void openMade(File& file) {
-    OPEN(file);
-    if (ERRORCODE() == ErrorCode::FileNotFound) {
-      CREATE(file);
-      OPEN(file);
-    }
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-
-  // Adds a row to the file: `fill` fills the cleared buffer.
-  static void addRow(File& file, const std::function<void()>& fill) {
-    openMade(file);
-    CLEAR(file);
-    fill();
-    ADD(file);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(file);
-  }
-
-  static void changeInvoice(ULONG invoice, const std::function<void()>& change) {
-    OPEN(ARINVB);
-    CLEAR(ARINVB);
-    ARIB.InvoiceID = invoice;
-    GET(ARINVB, ARIB.KEYINVOICEID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    change();
-    PUT(ARINVB);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARINVB);
-  }
-
   // A phase of job 100100 whose last draw billing added 100.00 billed,
   // 20.00 stored material, 10.00 retainage, 5 units and 90.00 due to the
   // prior figures.

@@ -51,10 +51,16 @@ TEST_F(DemoInvoiceEntryRecords, InvoicesAreNumberedOnWithTheCompanysAccountsInto
   EXPECT_EQ(batches[0]["BatchID"], "1");
   EXPECT_EQ(batches[0]["Description"], "Trade invoices");
   EXPECT_EQ(designationOf(batches[0]["ARAccount"]), "R");
-  // The unposted trade invoices of the demo stand in that batch.
+  // The unposted trade invoices of the demo (1 to 3) stand in that batch;
+  // its other unposted invoices stand in batches of their own that exist.
+  std::set<std::string> batchIDs = asSet(column("ARBATCH", "BatchID"));
   std::vector<DumpRow> unposted = dump("ARINVB");
-  EXPECT_FALSE(unposted.empty());
-  for (DumpRow& invoice : unposted) EXPECT_EQ(invoice["BatchNo"], "1") << invoice["InvoiceID"];
+  std::vector<std::string> inTradeBatch;
+  for (DumpRow& invoice : unposted) {
+    EXPECT_TRUE(batchIDs.count(invoice["BatchNo"])) << invoice["InvoiceID"];
+    if (invoice["BatchNo"] == "1") inTradeBatch.push_back(invoice["InvoiceID"]);
+  }
+  EXPECT_EQ(inTradeBatch, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(dump("USERFILE")[0]["AttachmentsAllowed"], "1");
 }
 

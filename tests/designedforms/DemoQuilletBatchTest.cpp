@@ -1,4 +1,4 @@
-// The demo company's batch 24, printed on its own forms: with the demo's
+// The demo company's batch 25, printed on its own forms: with the demo's
 // service call moved into it, the print options over the tagged batch run
 // the trade form, and "Generate PDF File" writes this user's invoice (in
 // its two labelled copies), never another user's filled print rows.
@@ -49,7 +49,7 @@ protected:
     ARIB.InvoiceID = invoice;
     GET(ARINVB, ARIB.KEYINVOICEID);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARIB.BatchNo = "24";
+    ARIB.BatchNo = "25";
     PUT(ARINVB);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     close(ARINVB);
@@ -78,7 +78,7 @@ protected:
 TEST_F(DemoQuilletBatch, PrintsThisUsersInvoiceOnceIntoThePdf) {
   addOtherUsersRows();
   moveInvoiceToQuilletBatch(3);
-  FormRun r = print(R"(global TAGQUE "24"
+  FormRun r = print(R"(global TAGQUE "25"
 window "Invoice Printing Limits"
 press ?OK
 preview pdf

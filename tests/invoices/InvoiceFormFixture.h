@@ -7,13 +7,15 @@
 // The demo's unposted batch 1 holds invoice 1 (customer 9, job 100200,
 // lines 1 and 2), invoice 2 (customer 6, line 3 relieving 30 units of
 // PVC-200-40 at MAIN/A1) and invoice 3 (customer 4, a service call and a
-// text line); the company numbers new invoices from 1006.
+// text line); ADM's batch 24 holds invoices 11 to 15. The company numbers
+// new invoices from 1006.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/INPURCH.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/Script.h"
@@ -66,6 +69,7 @@ protected:
     FormRun demo = korvane({"demo", "--data", data.string()});
     ASSERT_EQ(demo.status, 0) << demo.err;
     SetDataFolder(data.string());
+    newInvoice = highestUnpostedInvoice() + 1;
   }
 
   void TearDown() override {
@@ -120,7 +124,7 @@ protected:
   }
 
   // Adds lines to an invoice, numbered on from `firstDetail`. A new invoice
-  // takes the number one above the highest in ARINVB (4 on the demo), so a
+  // takes the number one above the highest in ARINVB (`newInvoice`), so a
   // test of a new invoice adds the lines the line form would add under it.
   void addLines(ULONG invoice, ULONG firstDetail, const std::vector<TestLine>& lines) {
     open(ARDETB);
@@ -147,6 +151,9 @@ protected:
     }
     close(ARDETB);
   }
+
+  // The condition that selects the new invoice's header in a dump.
+  std::string newInvoiceWhere() const { return "ARIB:InvoiceID=" + std::to_string(newInvoice); }
 
   // Opens a file of the test's company in this process.
   static void open(File& file) {
@@ -200,8 +207,22 @@ protected:
 
   std::filesystem::path root;
   std::filesystem::path data;
+  // The number a new invoice of the test takes, read from the demo before
+  // the test runs.
+  ULONG newInvoice = 0;
 
 private:
+  static ULONG highestUnpostedInvoice() {
+    ULONG highest = 0;
+    OPEN(ARINVB);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    SET(ARINVB);
+    for (NEXT(ARINVB); ERRORCODE() == 0; NEXT(ARINVB)) highest = std::max<ULONG>(highest, ARIB.InvoiceID);
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable) << ERROR();
+    close(ARINVB);
+    return highest;
+  }
+
   static int& counter() {
     static int n = 0;
     return n;

@@ -19,8 +19,6 @@
 namespace kv::testing {
 namespace {
 
-constexpr const char* newBilling = "ARIB:InvoiceID=4";
-
 class BillingForm : public InvoiceFormTest {
 protected:
   void SetUp() override {
@@ -69,14 +67,14 @@ TEST_F(BillingForm, AProgressBillingIsSavedWithTheFiguresOfEachWayIn) {
       {"total billings", "type ?TOTALBILLING \"72500.00\"", "72,500.00", "29,250.00", "32500.00", "3250.00", "72.5"},
   };
   for (const WayIn& c : cases) {
-    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
     FormRun r = runBill(1, adding(2, "100800") + "expect field ?JCH:CurrentContract \"100,000.00\"\n" +
                                "expect field ?JCH:Billed:2 \"40,000.00\"\n" + c.typed + "\n" +
                                "expect field ?TOTALBILLING \"" + c.totalShown + "\"\n" +
                                "expect field ?NETINVOICEAMOUNT \"" + c.netShown + "\"\n" +
                                "press ?OK\nclose\nexpect closed 1\n");
     ASSERT_EQ(r.status, 0) << c.name << r.err << r.trace;
-    std::vector<DumpRow> rows = dump("ARINVB", newBilling);
+    std::vector<DumpRow> rows = dump("ARINVB", newInvoiceWhere());
     ASSERT_EQ(rows.size(), 1u) << c.name;
     EXPECT_EQ(rows[0]["TYPE"], "2") << c.name;
     EXPECT_EQ(rows[0]["CustomerID"], "9") << c.name;
@@ -91,7 +89,7 @@ TEST_F(BillingForm, TotalBillingsAboveTheContractAskAndNoWritesNothing) {
                              "expect message \"exceeds the Current Contract amount of |$100000\"\nanswer 2\n" +
                              "press ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_TRUE(dump("ARINVB", newBilling).empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 }
 
 // ---- retention billing ----
@@ -111,14 +109,14 @@ TEST_F(BillingForm, AnAmountIsSpreadOverTheInvoicesAndTheSaveWritesTheShares) {
 
   r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\npress ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", newBilling, "TYPE"), "3");
-  EXPECT_EQ(field("ARINVB", newBilling, "AMOUNT"), "5000.00");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "TYPE"), "3");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "5000.00");
   std::vector<DumpRow> rows = dump("ARRETRECB");
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0]["InvoiceID"], "4");
+  EXPECT_EQ(rows[0]["InvoiceID"], std::to_string(newInvoice));
   EXPECT_EQ(rows[0]["InvoiceReconciled"], "6103");
   EXPECT_EQ(rows[0]["Amount"], "3000.00");
-  EXPECT_EQ(rows[1]["InvoiceID"], "4");
+  EXPECT_EQ(rows[1]["InvoiceID"], std::to_string(newInvoice));
   EXPECT_EQ(rows[1]["InvoiceReconciled"], "6104");
   EXPECT_EQ(rows[1]["Amount"], "2000.00");
   EXPECT_EQ(retentionToBePosted(6103), "3000.00");
@@ -139,12 +137,12 @@ TEST_F(BillingForm, TheLastInvoiceTakesWhatIsLeftAndASmallAmountIsAnAmount) {
   EXPECT_EQ(retentionToBePosted(7002), "33.33");
   EXPECT_EQ(retentionToBePosted(7003), "33.34");
 
-  sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+  sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
   sql("DELETE FROM ARRETRECB");
   r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"0.25\"\n" +
                      "expect message \"bill for 0.00% of the\"\nanswer 1\npress ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", newBilling, "AMOUNT"), "0.25");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "0.25");
   EXPECT_EQ(retentionToBePosted(6103), "0.15");
   EXPECT_EQ(retentionToBePosted(6104), "0.10");
 }
@@ -179,7 +177,7 @@ TEST_F(BillingForm, ASaveWhoseSharesDoNotAddUpToTheAmountIsRefused) {
                              "press ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_NE(r.trace.find("Incomplete Reconciliation"), std::string::npos);
-  EXPECT_TRUE(dump("ARINVB", newBilling).empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
   EXPECT_TRUE(dump("ARRETRECB").empty());
   EXPECT_EQ(dumpText("ARINV"), before);
 }
@@ -202,7 +200,7 @@ TEST_F(BillingForm, ChangingASavedRetentionBillingShowsItsSharesAndCancelKeepsTh
   FormRun r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\npress ?OK\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::string saved = dumpText("ARINV");
-  r = runBill(2, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"4\"\n"
+  r = runBill(2, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"" + std::to_string(newInvoice) + "\"\n"
                  "window \"Changing a Retention Billing\"\n"
                  "expect row ?LIST 1 \"3,000.00\"\nexpect field ?FINALRETENTIONBILLED \"5,000.00\"\n"
                  "expect field ?PERCENTOFREMAININGRETENTION \"50.00%\"\n"
@@ -221,7 +219,7 @@ TEST_F(BillingForm, ChangingASavedRetentionBillingShowsItsSharesAndCancelKeepsTh
 TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse) {
   FormRun r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\npress ?OK\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  const std::string changing = "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"4\"\n";
+  const std::string changing = "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"" + std::to_string(newInvoice) + "\"\n";
   struct Refusal {
     const char* context;
     const char* steps;
@@ -248,8 +246,8 @@ TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse
                      "press ?PRINT\nexpect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" +
                      "close\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", newBilling, "Description"), "Retention, printed");
-  EXPECT_EQ(field("ARINVB", newBilling, "AMOUNT"), "10000.00");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "Description"), "Retention, printed");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "10000.00");
   EXPECT_EQ(retentionToBePosted(6103), "6000.00");
   EXPECT_EQ(retentionToBePosted(6104), "4000.00");
   EXPECT_EQ(dump("ARRETRECB").size(), 2u);
@@ -307,11 +305,11 @@ TEST_F(BillingAttachments, FilesAreAttachedOpenedAndDeletedOnTheAttachmentsTab) 
   EXPECT_NE(r.trace.find("Permit.pdf\"}"), std::string::npos) << r.trace;
   std::vector<DumpRow> images = attachments();
   ASSERT_EQ(images.size(), 1u);
-  EXPECT_EQ(images[0]["NUMERICID"], "4");
+  EXPECT_EQ(images[0]["NUMERICID"], std::to_string(newInvoice));
   EXPECT_EQ(images[0]["IMAGETYPE"], "Bitmap");
   EXPECT_EQ(images[0]["CAPTION"], "Site.jpg");
   EXPECT_TRUE(std::filesystem::exists(data / "Attachments" / images[0]["RECORDID"]));
-  EXPECT_EQ(field("ARINVB", newBilling, "TYPE"), "2");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "TYPE"), "2");
 }
 
 TEST_F(BillingAttachments, ADeclinedDropOrDeleteChangesNothing) {
@@ -323,7 +321,7 @@ TEST_F(BillingAttachments, ADeclinedDropOrDeleteChangesNothing) {
   };
   for (const auto& c : cases) {
     sql("DELETE FROM Images WHERE Type = 'ARInvB'");
-    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
     FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nselect ?SHEET1 4\n" + c[1] +
                                "press ?OK\nclose\nexpect closed 1\n");
     ASSERT_EQ(r.status, 0) << c[0] << r.err << r.trace;
@@ -411,7 +409,7 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
     bool prints;
   };
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
-    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
     std::string printed = c.prints ? "expect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" : "";
     FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nrightclick ?PRINT\npopup " +
                                c.choice + "\n" + printed + "press ?CANCEL\nexpect closed 2\n");
@@ -466,14 +464,14 @@ TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
       {"press ?NEXT\nuncheck ?ENTRYWIZARD\nexpect hidden ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
   };
   for (const Case& c : cases) {
-    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
     FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nexpect visible ?BACK\n" + c.steps);
     if (*c.refusal) {
       EXPECT_NE(r.err.find(c.refusal), std::string::npos) << c.steps << r.err;
-      EXPECT_TRUE(dump("ARINVB", newBilling).empty()) << c.steps;
+      EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty()) << c.steps;
     } else {
       ASSERT_EQ(r.status, 0) << c.steps << r.err << r.trace;
-      EXPECT_EQ(field("ARINVB", newBilling, "PERCENTBILLED"), "55") << c.steps;
+      EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "PERCENTBILLED"), "55") << c.steps;
     }
   }
 }
@@ -483,8 +481,9 @@ TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
 // A click on a note's tag column turns its tag over, as "Tag" does; a click
 // on another column, or a row chosen from the keyboard, only highlights it.
 TEST_F(BillingForm, AClickOnTheTagColumnTagsANoteAndOtherClicksDoNot) {
+  std::string id = std::to_string(newInvoice);
   sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
-      "(901, 'ARInvB', '4', 'Gate', 'Code 4411'), (902, 'ARInvB', '4', 'Dock', 'Back door')");
+      "(901, 'ARInvB', '" + id + "', 'Gate', 'Code 4411'), (902, 'ARInvB', '" + id + "', 'Dock', 'Back door')");
   FormRun r = runBill(1, adding(2, "100800") + R"(select ?SHEET1 5
 expect rows ?LIST:3 2
 select ?LIST:3 2 column 1
@@ -523,7 +522,7 @@ TEST_F(BillingForm, AHeadingSortsTheRetentionListAndTheSpreadStaysWithItsInvoice
   };
   std::string firstShares;
   for (const Case& c : cases) {
-    sql("DELETE FROM ARINVB WHERE InvoiceID = 4");
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
     sql("DELETE FROM ARRETRECB");
     sql("UPDATE ARINV SET RetentionToBePosted = 0 WHERE InvoiceID IN (6103, 6104)");
     FormRun r = runBill(1, adding(3, "100900") + c.sorting + "type ?FINALRETENTIONBILLED \"0.03\"\nanswer 1\n" +

@@ -20,7 +20,7 @@ const SaveCheck saveChecks[] = {
     {"NoLines", "", false, "", "This invoice cannot be saved without any line items.", "1"},
     {"ReceivableAccountOfAnotherKind", "", true, "type ?ARIB:ARAccount \"4000-00\"\n",
      "The A/R Account specified (4000-00) is not designated|as a Receivable account in Account Setup.", "1"},
-    {"ZeroAmountNotConfirmed", "UPDATE ARDETB SET AMOUNT = 0, UNITPRICE = '0' WHERE INVOICEID = 4", true,
+    {"ZeroAmountNotConfirmed", "UPDATE ARDETB SET AMOUNT = 0, UNITPRICE = '0' WHERE DETAILID >= 50", true,
      "type ?ARIB:FREIGHT \"0\"\n", "The invoice amount is zero.  Are you sure you wish to save this invoice?", "No"},
     {"TimeAndMaterialBatchWithoutJob", "UPDATE ARBATCH SET DEFAULTINVOICETYPE = 'M'", true, "",
      "This invoice batch has been designated as a|Time & Material Billings batch", "Yes"},
@@ -33,7 +33,7 @@ class SaveChecks : public InvoiceFormTest, public ::testing::WithParamInterface<
 TEST_P(SaveChecks, RefuseTheSaveWithTheirMessageAndWriteNothing) {
   const SaveCheck& check = GetParam();
   if (check.withLines) {
-    addLines(4, 50, {{"Anchor bolts", "2", "50.00", 1}, {"Bolt caps", "1", "20.00", 0}});
+    addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 1}, {"Bolt caps", "1", "20.00", 0}});
   }
   if (*check.setUp) sql(check.setUp);
   std::string globals = std::string(check.name) == "ReadOnlyUser" ? "global ARREADONLY \"1\"\n" : "";
@@ -42,7 +42,7 @@ TEST_P(SaveChecks, RefuseTheSaveWithTheirMessageAndWriteNothing) {
                          (std::string(check.answer) == "1" ? "1" : "\"" + std::string(check.answer) + "\"") +
                          "\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
   EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1006");
 }
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, SaveChecks, ::testing::ValuesIn(saveChecks),
 
 // A zero invoice the user confirms is saved as pre-paid.
 TEST_F(InvoiceFormTest, AZeroInvoiceConfirmedIsSavedPrepaid) {
-  addLines(4, 50, {{"No charge warranty part", "1", "0.00", 0}});
+  addLines(newInvoice, 50, {{"No charge warranty part", "1", "0.00", 0}});
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
@@ -62,8 +62,8 @@ close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "PREPAID"), "1");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "AMOUNT"), "0.00");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "PREPAID"), "1");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "0.00");
 }
 
 // The save's credit question comes only for an invoice that takes the
@@ -79,7 +79,7 @@ struct CreditCase {
 class CreditLimit : public InvoiceFormTest, public ::testing::WithParamInterface<CreditCase> {};
 
 TEST_P(CreditLimit, AsksOnlyWhenTheInvoicePushesTheCustomerOver) {
-  addLines(4, 50, {{"Rebar", "1", GetParam().amount, 0}});
+  addLines(newInvoice, 50, {{"Rebar", "1", GetParam().amount, 0}});
   sql(std::string("UPDATE ARCUST SET CreditLimit = 100000, CurrentBalance = ") + GetParam().balance +
       " WHERE CustomerID = 9");
   std::string question = GetParam().asks ? "expect message \"will push the customer over their \"\nanswer \"Yes\"\n" : "";
@@ -87,7 +87,7 @@ TEST_P(CreditLimit, AsksOnlyWhenTheInvoicePushesTheCustomerOver) {
   FormRun r = run(1, "fetch ARBATCH KEYBATCHID \"1\"\ntype ?ENTEREDCUSTOMER \"9\"\n" + chosen + "press ?OK\n" + question +
                          "close\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "AMOUNT"), GetParam().amount);
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), GetParam().amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, CreditLimit,

@@ -112,12 +112,13 @@ expect closed 2
 // A new invoice cancelled gives back the serial numbers its lines reserved
 // and its attachments with their stored copies; its header goes too.
 TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
-  addLines(4, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
+  addLines(newInvoice, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
   sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'HP-3T-16', LocationID = 'MAIN', BinID = 'B-01' "
       "WHERE DETAILID = 50");
   sql("INSERT INTO INPURCH (RecordID, ItemID, SerialNo, Quantity, Status, DetailID) VALUES "
       "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', 50), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
-  sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', 4, 'Signed delivery ticket'), "
+  sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', " + std::to_string(newInvoice) +
+      ", 'Signed delivery ticket'), "
       "(901, 'ARInvB', 3, 'Another invoice''s photo')");
   for (ULONG record : {900u, 901u}) {
     std::filesystem::create_directories(StoredAttachment(record).parent_path());
@@ -139,7 +140,7 @@ expect closed 2
   EXPECT_EQ(attachments[0]["NUMERICID"], "3");
   EXPECT_FALSE(std::filesystem::exists(StoredAttachment(900)));
   EXPECT_TRUE(std::filesystem::exists(StoredAttachment(901)));
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 }
 
 // Whatever a user gave a new invoice before cancelling it goes with it:
@@ -149,17 +150,19 @@ class NewInvoiceCancelled : public InvoiceClose {
 protected:
   void SetUp() override {
     InvoiceClose::SetUp();
-    addLines(4, 50, {{"Service call", "1", "95.00", 1}, {"Filter", "2", "12.50", 1}});
-    sql("INSERT INTO ARINVC (COMMISSIONID, EmployeeID, INVOICEID) VALUES (900, 1, 4), (901, 1, 3)");
+    std::string id = std::to_string(newInvoice);
+    addLines(newInvoice, 50, {{"Service call", "1", "95.00", 1}, {"Filter", "2", "12.50", 1}});
+    sql("INSERT INTO ARINVC (COMMISSIONID, EmployeeID, INVOICEID) VALUES (900, 1, " + id + "), (901, 1, 3)");
     sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
-        "(900, 'ARInvB', '4', 'Gate', 'Code 4411'), (901, 'ARInvB', '3', 'Dock', 'Back door'), "
-        "(902, 'ARCust', '4', 'Customer', 'Not the invoice''s')");
+        "(900, 'ARInvB', '" + id + "', 'Gate', 'Code 4411'), (901, 'ARInvB', '3', 'Dock', 'Back door'), "
+        "(902, 'ARCust', '" + id + "', 'Customer', 'Not the invoice''s')");
   }
 
   std::string left() {
-    return std::to_string(dump("ARDETB", "ARDB:INVOICEID=4").size()) + " lines, " +
-           std::to_string(dump("ARINVC", "ARIC:INVOICEID=4").size()) + " commissions, " +
-           std::to_string(dump("NOTES", "NOTE:Filename='ARInvB' AND NOTE:EntityID='4'").size()) + " notes";
+    std::string id = std::to_string(newInvoice);
+    return std::to_string(dump("ARDETB", "ARDB:INVOICEID=" + id).size()) + " lines, " +
+           std::to_string(dump("ARINVC", "ARIC:INVOICEID=" + id).size()) + " commissions, " +
+           std::to_string(dump("NOTES", "NOTE:Filename='ARInvB' AND NOTE:EntityID='" + id + "'").size()) + " notes";
   }
 
   static constexpr const char* cancelNew = R"script(
@@ -171,11 +174,11 @@ press ?CANCEL
 };
 
 TEST_F(NewInvoiceCancelled, LeavesNoLineCommissionOrNoteBehind) {
-  std::vector<DumpRow> others = dump("ARDETB", "ARDB:INVOICEID<>4");
+  std::vector<DumpRow> others = dump("ARDETB", "ARDB:INVOICEID<>" + std::to_string(newInvoice));
   FormRun r = run(1, std::string(cancelNew) + "expect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(left(), "0 lines, 0 commissions, 0 notes");
-  EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID<>4"), others);
+  EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID<>" + std::to_string(newInvoice)), others);
   EXPECT_EQ(dump("ARINVC", "ARIC:COMMISSIONID=901").size(), 1u);
   EXPECT_EQ(dump("NOTES", "NOTE:RECORDID>=901").size(), 2u);
 }

@@ -52,8 +52,8 @@ expect closed 1
 // A new invoice already authorised asks before it is cancelled: "&No" keeps
 // the window, "&Yes" voids the card and cancels.
 TEST_F(CardPaidInvoice, CancellingANewInvoiceWithACardAsksFirst) {
-  addLines(4, 50, {{"Anchor bolts", "2", "50.00", 0}});
-  payByCard(4);
+  addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 0}});
+  payByCard(newInvoice);
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
@@ -69,7 +69,7 @@ answer 1
 expect closed 2
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST_P(TimeAndMaterialRequest, PrimesTheJobAndItsCustomerAndALineOnlyForAnAmount
       [&] { state = SharedInvoiceEntry().TimeAndMaterialState; });
   EXPECT_EQ(failure, "");
   EXPECT_EQ(state, 1);
-  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=4").empty());
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(newInvoice)).empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 
   failure = runHere(UpdateARInv, 1,
                     "fetch ARBATCH KEYBATCHID \"1\"\n"
@@ -79,9 +79,9 @@ TEST_F(InvoiceFormTest, ATimeAndMaterialInvoiceSavedClosesTheFormWithItsReminder
       [&] { state = SharedInvoiceEntry().TimeAndMaterialState; });
   EXPECT_EQ(failure, "");
   EXPECT_EQ(state, 0);
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "JobID"), "100200");
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=5").empty());
-  std::vector<DumpRow> lines = dump("ARDETB", "ARDB:INVOICEID=4");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "JobID"), "100200");
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 1)).empty());
+  std::vector<DumpRow> lines = dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(newInvoice));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["ItemID"], "BILL");
   EXPECT_EQ(lines[0]["Description"], "T&M Billing");
@@ -93,8 +93,8 @@ TEST_F(InvoiceFormTest, ATimeAndMaterialInvoiceSavedClosesTheFormWithItsReminder
 // which takes the next number.
 TEST_F(InvoiceFormTest, ABatchThatRepeatsInsertsPrimesTheNextInvoice) {
   sql("UPDATE ARBATCH SET REINSERT = 1");
-  addLines(4, 50, {{"Anchor bolts", "2", "50.00", 0}});
-  addLines(5, 60, {{"Bolt caps", "1", "20.00", 0}});
+  addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 0}});
+  addLines(newInvoice + 1, 60, {{"Bolt caps", "1", "20.00", 0}});
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
@@ -108,11 +108,11 @@ close
 expect closed 1
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "AMOUNT"), "100.00");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=4", "InvoiceNo"), "1006");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=5", "AMOUNT"), "20.00");
-  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=5", "InvoiceNo"), "1007");
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=6").empty());
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "100.00");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "1006");
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 1), "AMOUNT"), "20.00");
+  EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 1), "InvoiceNo"), "1007");
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=" + std::to_string(newInvoice + 2)).empty());
   EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1008");
 }
 

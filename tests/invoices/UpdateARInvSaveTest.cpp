@@ -5,13 +5,11 @@
 //
 // The lines of a new invoice come from the line form, a form of its own:
 // these tests add them beforehand under the number the new header takes
-// (4, one above the demo's highest).
+// (one above the demo's highest).
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
 namespace {
-
-constexpr ULONG NewInvoice = 4;
 
 // How many records of `table` in the backup database answer `where`; -1
 // when the backup cannot be read.
@@ -47,10 +45,11 @@ class TradeInvoiceSave : public InvoiceFormTest {
 protected:
   void SetUp() override {
     InvoiceFormTest::SetUp();
-    addLines(NewInvoice, 50, acceptanceLines());
+    addLines(newInvoice, 50, acceptanceLines());
   }
 
-  std::string newInvoiceField(const std::string& name) { return field("ARINVB", "ARIB:InvoiceID=4", name); }
+  std::string newInvoiceField(const std::string& name) { return field("ARINVB", newInvoiceWhere(), name); }
+  std::string newLinesWhere() const { return "ARDB:INVOICEID=" + std::to_string(newInvoice); }
   std::string nextNumber() { return dump("SYSTEMS").front()["NextInvoiceNo"]; }
   // The accounts the save gives the lines (the job's income account); the
   // job field itself gives them their income account as it is typed.
@@ -62,7 +61,7 @@ protected:
   // The accounts of the lines of the invoices already stored.
   std::vector<std::string> storedLineAccounts() {
     std::vector<std::string> accounts;
-    for (DumpRow& line : dump("ARDETB", "ARDB:INVOICEID<>4")) accounts.push_back(line["DETAILID"] + " " + line["GLAccount"]);
+    for (DumpRow& line : dump("ARDETB", "ARDB:INVOICEID<>" + std::to_string(newInvoice))) accounts.push_back(line["DETAILID"] + " " + line["GLAccount"]);
     return accounts;
   }
 };
@@ -80,8 +79,8 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
   EXPECT_EQ(newInvoiceField("TYPE"), "0");
   EXPECT_EQ(nextNumber(), "1007");
   // The unposted files are copied beside the company's data with the invoice.
-  EXPECT_EQ(backedUp(data / "ARInvBBak.tps", "ARINVB", "InvoiceID = 4 AND AMOUNT = 13800"), 1);
-  EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = 4"), 3);
+  EXPECT_EQ(backedUp(data / "ARInvBBak.tps", "ARINVB", "InvoiceID = " + std::to_string(newInvoice) + " AND AMOUNT = 13800"), 1);
+  EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = " + std::to_string(newInvoice)), 3);
 }
 
 // A copy of the unposted files that cannot be made (a folder stands where
@@ -127,10 +126,10 @@ expect closed 2
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_NE(r.trace.find("\"caption\":\"Duplicate Invoice Warning\""), std::string::npos);
-  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
   // The lines of the cancelled new invoice go with it; no other line moved.
   EXPECT_EQ(storedLineAccounts(), accountsBefore);
-  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=4").empty());
+  EXPECT_TRUE(dump("ARDETB", newLinesWhere()).empty());
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), itemsBefore);
   EXPECT_EQ(nextNumber(), "1006");
 }
@@ -172,7 +171,8 @@ expect closed 1
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(nextNumber(), "1007");
   std::string before = dumpText("ARINVB") + dumpText("ARDETB") + dumpText("SYSTEMS");
-  r = run(6, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"4\"\nclose\nexpect closed 2\n");
+  r = run(6, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"" + std::to_string(newInvoice) +
+                 "\"\nclose\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(dumpText("ARINVB") + dumpText("ARDETB") + dumpText("SYSTEMS"), before);
 }
@@ -182,7 +182,8 @@ expect closed 1
 // The other user's save is stood for by a trigger that moves the number on
 // as this form numbers its new header, after it has assigned 1006.
 TEST_F(TradeInvoiceSave, ANumberTakenMeanwhileGivesWayToTheCompanysCurrentNumber) {
-  sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB WHEN NEW.InvoiceID = 4 BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 1010; END");
+  sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB WHEN NEW.InvoiceID = " + std::to_string(newInvoice) +
+      " BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 1010; END");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
 expect field ?ARIB:InvoiceNo "1006"
 press ?OK
@@ -219,7 +220,7 @@ expect closed 2
   EXPECT_EQ(dumpText("ARINVB"), beforeInvoices);
   // The lines of the cancelled new invoice go with it; no other line moved.
   EXPECT_EQ(storedLineAccounts(), accountsBefore);
-  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=4").empty());
+  EXPECT_TRUE(dump("ARDETB", newLinesWhere()).empty());
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), beforeItems);
   EXPECT_EQ(nextNumber(), "1006");
 }
