@@ -334,6 +334,51 @@ TEST_F(OpenInvoiceSearchTest, TwoInvoicesOfTheSameOpenAmountAlternateOnF3) {
   }
 }
 
+// The net columns sort by the invoice amount and the open retention by the
+// retention, not by the figures shown; the third click brings back the
+// key's order, and the highlighted invoice stays highlighted throughout.
+TEST_F(OpenInvoiceSearchTest, HeadingsSortByTheInvoiceFieldsBehindTheColumns) {
+  struct Invoice {
+    ULONG id;
+    const char* number;
+    const char* amount;
+    const char* reconciled;
+    const char* job;
+    const char* retention;
+  };
+  for (const Invoice& i : {Invoice{9811, "SX-1", "-500000.00", "0.00", "", "0.00"},
+                           Invoice{9812, "SY-2", "-400000.00", "200000.00", "", "0.00"},
+                           Invoice{9813, "SZ-3", "900000.00", "0.00", "", "0.00"},
+                           Invoice{9814, "SW-4", "800000.00", "0.00", "J-1", "800000.00"}}) {
+    addOpenInvoice(i.id, 10, i.number, i.amount);
+    openMade(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = i.id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARI.AmountReconciled = money(i.reconciled);
+    ARI.JobID = i.job;
+    ARI.Retention = money(i.retention);
+    ARI.RetentionReconciled = money(i.retention);
+    PUT(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+  std::vector<std::string> flags = DumpColumn(dump("ARINV"), "PayStatusFlag");
+  const long open = std::count(flags.begin(), flags.end(), std::string("O"));
+  auto row = [](long n, const char* number) {
+    return "expect row ?BROWSE:1 " + std::to_string(n) + " \"" + number + "\"\n";
+  };
+  Run r = search("expect rows ?BROWSE:1 " + std::to_string(open) + "\n" + "select ?BROWSE:1 " +
+                 std::to_string(open - 1) + "\n" +
+                 "header ?BROWSE:1 9\n" + row(1, "SX-1") + row(2, "SY-2") + row(open, "SZ-3") +
+                 "header ?BROWSE:1 9\n" + row(1, "SZ-3") + row(open - 1, "SY-2") + row(open, "SX-1") +
+                 "header ?BROWSE:1 9\n" + row(open - 3, "SX-1") + row(open - 2, "SY-2") + row(open - 1, "SZ-3") +
+                 "header ?BROWSE:1 11\nheader ?BROWSE:1 11\n" + row(1, "SW-4") +
+                 "press ?SELECT\nexpect closed 1\nexpect value ARI:InvoiceNo \"SZ-3\"\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(OpenInvoiceSearchTest, ClosingAnswersCancelled) {
   Run r = search("press ?CLOSE\nexpect closed 2\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
