@@ -310,6 +310,45 @@ TEST_F(UpdateARRecptTest, ReconcileOfAnInvoiceOnAnotherAccountIsRefused) {
   EXPECT_EQ(invoice("4103", "CurrentReceipt"), "0");
 }
 
+// The customer's important note shows when the customer is taken; the
+// deposit reference takes the letter case chosen for it; the date keys move
+// the receipt date; the right mouse button on the list reconciles the
+// highlighted invoice.
+TEST_F(UpdateARRecptTest, NotesLetterCaseDateKeysAndTheListsMenu) {
+  openMade(NOTES);
+  CLEAR(NOTES);
+  NOTE.Filename = "ARCust";
+  NOTE.EntityID = "37";
+  NOTE.OPTIONS = "B";
+  NOTE.HEADING = "Pays late";
+  NOTE.NOTE = "Call the office first";
+  ASSERT_EQ(ACCESS::NOTES.TryPrimeAutoInc(), Level::Benign);
+  ASSERT_EQ(ACCESS::NOTES.TryInsert(), Level::Benign) << ERROR();
+  CLOSE(NOTES);
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "expect message \"Pays late|Call the office first\"\n"
+                  "answer 1\n"
+                  "focus ?ARRB:DepositRef\n"
+                  "key Ctrl+MouseLeft\n"
+                  "popup \"ALL CAPS\"\n"
+                  "type ?ARRB:DepositRef \"d9-a\"\n"
+                  "expect field ?ARRB:DepositRef \"D9-A\"\n"
+                  "type ?ARRB:RECEIPTDATE \"03/10/2024\"\n"
+                  "focus ?ARRB:RECEIPTDATE\n"
+                  "key M\n"
+                  "expect field ?ARRB:RECEIPTDATE \"03/01/24\"\n"
+                  "select ?INVOICELIST 2\n"
+                  "rightclick ?INVOICELIST\n"
+                  "popup \"Reconcile Highlighted Invoice\"\n"
+                  "expect row ?INVOICELIST 2 \"~Full.ico\"\n"
+                  "expect row ?INVOICELIST 1 \"~Checkoff.ico\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoice("4102", "CurrentReceipt"), "0");
+}
+
 // ---- the open invoice search ----
 
 class OpenInvoiceSearchTest : public UpdateARRecptTest {
