@@ -22,19 +22,24 @@ struct ImportantNote {
   std::string text;
 };
 
+// The note's text as stored, trailing blanks off, or broken into lines.
+enum class NoteLines { Wrapped, Unbroken };
+
 // The owner's notes whose reminder letters (NOTE:OPTIONS) hold the letter,
 // in key order. They are read before any is shown, so that no read stays
 // open while the user reads a message. Nothing (told) when the notes
 // cannot be read.
-std::vector<ImportantNote> importantNotes(std::string_view ownerKind, std::string_view owner, char letter) {
+std::vector<ImportantNote> importantNotes(std::string_view ownerKind, std::string_view owner, char letter,
+                                         NoteLines lines = NoteLines::Wrapped) {
   std::vector<ImportantNote> notes;
   if (ACCESS::NOTES.Open() != Level::Benign) return notes;
   CLEAR(NOTES);
   NOTE.Filename = ownerKind;
   NOTE.EntityID = owner;
-  ScanResult scan = ScanMatching(NOTE.KEYENTITYID, 2, [&notes, letter] {
+  ScanResult scan = ScanMatching(NOTE.KEYENTITYID, 2, [&notes, letter, lines] {
     if (NOTE.OPTIONS.view().find(letter) != std::string_view::npos) {
-      notes.push_back({CLIP(NOTE.HEADING.view()), WrapNoteText(NOTE.NOTE.view())});
+      std::string text = lines == NoteLines::Wrapped ? WrapNoteText(NOTE.NOTE.view()) : CLIP(NOTE.NOTE.view());
+      notes.push_back({CLIP(NOTE.HEADING.view()), text});
     }
   });
   if (scan.failed()) {
@@ -78,6 +83,15 @@ void ShowImportantJobNotes(std::string_view jobID) {
   using namespace ImportantNotesInternal;
   if (CLIP(jobID).empty()) return;
   showImportantNotes("JCHeader", jobID, 'B', "Important Job Note");
+}
+
+void ShowImportantJobNotesWithName(std::string_view jobID, std::string_view jobName, char reminderType) {
+  using namespace ImportantNotesInternal;
+  if (CLIP(jobID).empty()) return;
+  std::string job = "Job (" + CLIP(jobID) + ") " + CLIP(jobName) + "|";
+  for (const ImportantNote& note : importantNotes("JCHeader", jobID, reminderType, NoteLines::Unbroken)) {
+    MESSAGE(job + note.heading + "|" + note.text, "Important Job Note", "~bell.ico");
+  }
 }
 
 void ShowImportantItemNotes(std::string_view itemID) {

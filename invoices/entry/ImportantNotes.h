@@ -22,6 +22,11 @@ void ShowImportantCustomerNotes(ULONG customerID, char reminderType);
 // Shows the job's notes whose reminder letters hold "B" ("Important Job Note").
 void ShowImportantJobNotes(std::string_view jobID);
 
+// Shows the job's notes whose reminder letters hold `reminderType`, each
+// under the job's ID and name ("Job (J-1) City Hall|heading|note", the
+// note unbroken), as the receipt forms show them ("Important Job Note").
+void ShowImportantJobNotesWithName(std::string_view jobID, std::string_view jobName, char reminderType);
+
 // Shows the item's notes whose reminder letters hold "C" ("Important Item
 // Note"), when a line takes the item.
 void ShowImportantItemNotes(std::string_view itemID);

@@ -252,6 +252,9 @@ void BrowseARRecptWindow::setUpLists() {
   Receipts.AddField(fieldRef(ARRB.GLACCOUNT), fieldRef(ReceiptRows.GLACCOUNT));
   Receipts.AddField(fieldRef(ARRB.AMOUNT), fieldRef(ReceiptRows.AMOUNT));
   Receipts.AskProcedure = ReceiptForm;
+  // A click on a heading sorts the receipts by that column; the third click
+  // on it goes back to receipt-number order within the batch.
+  Receipts.InitSortHeader();
   Receipts.Loaded = [this] { receiptsLoaded(); };
 }
 

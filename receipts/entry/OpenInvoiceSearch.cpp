@@ -7,6 +7,7 @@
 // buffer and its customer in ARCUST; 2 when closed (1 when opened with
 // another request). DECIMALVARIABLE is left as it came.
 #include "frame/FrameWindowManager.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
@@ -41,12 +42,30 @@ struct SearchRow {
   DECIMAL<15, 2> OpenRetention;
   // Not shown.
   ULONG InvoiceID = 0;
+  DECIMAL<15, 2> Amount;  // the invoice's amount: the order of the net columns
+  LONG KeyOrder = 0;      // the row's place in the pay-status key's order
   std::vector<FieldRef> kvFields() {
     return {fieldRef(CustomerID), fieldRef(CustomerName), fieldRef(InvoiceNo),     fieldRef(InvoiceDate),
             fieldRef(DueDate),    fieldRef(Description),  fieldRef(JobID),         fieldRef(OriginalAmount),
-            fieldRef(OpenAmount), fieldRef(Retention),    fieldRef(OpenRetention), fieldRef(InvoiceID)};
+            fieldRef(OpenAmount), fieldRef(Retention),    fieldRef(OpenRetention), fieldRef(InvoiceID),
+            fieldRef(Amount),     fieldRef(KeyOrder)};
   }
 };
+
+// Places (1-based) in SearchRow's fields: the shown columns come first.
+constexpr int netOriginalColumn = 8;
+constexpr int netRemainingColumn = 9;
+constexpr int retentionColumn = 10;
+constexpr int openRetentionColumn = 11;
+constexpr int amountField = 13;
+constexpr int keyOrderField = 14;
+
+// The field a shown column sorts by.
+int SortFieldOf(int column) {
+  if (column == netOriginalColumn || column == netRemainingColumn) return amountField;
+  if (column == openRetentionColumn) return retentionColumn;
+  return column;
+}
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -90,6 +109,15 @@ public:
     return FrameWindowManager::TAKEEVENT();
   }
 
+  int TAKEFIELDEVENT() override {
+    if (FIELD() == Form.number("?BROWSE:1") && EVENT() == Event::HeaderPressed) {
+      ClickHeading(Sort, Form.headerColumn());
+      sortRows();
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
   int TAKEACCEPTED() override {
     int field = ACCEPTED();
     if (field == Form.number("?LOC:SEARCHAMOUNT") || field == Form.number("?SEARCHBUTTON")) {
@@ -127,6 +155,8 @@ private:
       row.Retention = ARI.Retention;
       row.OpenRetention = amounts.retentionRemaining;
       row.InvoiceID = ARI.InvoiceID;
+      row.Amount = ARI.Amount;
+      row.KeyOrder = static_cast<LONG>(Rows.Records() + 1);
       Rows.Add();
       Amounts.push_back(amounts);
     }
@@ -143,6 +173,29 @@ private:
     }
     ARI = keptInvoice;
     ARC = keptCustomer;
+  }
+
+  // The rows in the order of the heading clicked (the key's order when
+  // none), the highlighted invoice still highlighted; the search follows the
+  // order shown.
+  void sortRows() {
+    Control& list = Form["?BROWSE:1"];
+    ULONG highlighted = 0;
+    if (list.selected >= 1 && list.selected <= Rows.Records()) {
+      Rows.Get(list.selected);
+      highlighted = Rows.InvoiceID;
+    }
+    HeadingSort byField{Sort.column ? SortFieldOf(Sort.column) : keyOrderField, Sort.column && Sort.descending};
+    SortRows(Rows, byField);
+    Amounts.clear();
+    for (long i = 1; i <= Rows.Records(); ++i) {
+      Rows.Get(i);
+      Amounts.push_back({Decimal(Rows.Retention), Decimal(Rows.OpenAmount), Decimal(Rows.OpenRetention),
+                         Decimal(Rows.OriginalAmount)});
+      if (Rows.InvoiceID == highlighted) list.selected = static_cast<int>(i);
+    }
+    list.headings = SortedHeadings(list, Sort);
+    Form.display();
   }
 
   // The next row below the highlighted one that carries the amount, going
@@ -175,7 +228,8 @@ private:
   NextTabStopClass& Navigation;
   Bindings Names;
   Queue<SearchRow> Rows;
-  std::vector<SearchRowAmounts> Amounts;
+  std::vector<SearchRowAmounts> Amounts;  // the search's amounts of the rows, in the order shown
+  HeadingSort Sort;
   DECIMAL<15, 2> SEARCHAMOUNT;
 };
 

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/ImportantNotes.h"
+#include "invoices/entry/InvoiceFormControls.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -20,14 +23,17 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/LBFMT.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptListShared.h"
 
@@ -39,6 +45,18 @@ struct NumberedProcedure {
   int number;
   const char* name;
 };
+// The last receipt this thread's form saved: the history key brings its
+// fields back into the next one.
+thread_local std::vector<unsigned char> savedReceipt;
+
+// The receipt's fields the history key restores, by their controls.
+constexpr const char* historyControls[] = {
+    "?ARRB:DepositRef", "?ARRB:GLACCOUNT",      "?ARRB:ARAccount",     "?ARRB:RECEIPTDATE",
+    "?ARRB:CHECKNUMBER", "?ARRB:PROGRESSBILLINGRECEIPT", "?ARRB:JOBID", "?ARRB:AMOUNT",
+    "?ARRB:DISCOUNTTAKEN", "?ARRB:RETENTIONPAID", "?ARRB:CREDITCARDFEE", "?ARRB:Description"};
+
+constexpr const char* listFormatName = "UpdateARRecpt";
+
 constexpr NumberedProcedure numberedProcedures[] = {
     {UpdateARRecptWindow::CustomerPickList, "BrowseARCust"},
     {UpdateARRecptWindow::CheckingPickList, "BROWSEGLMASTER"},
@@ -92,7 +110,10 @@ ReceiptBeingApplied UpdateARRecptWindow::receiptApplied() const {
 // ---- opening ----
 
 int UpdateARRecptWindow::Init() {
+  using namespace UpdateARRecptInternal;
   if (int level = InitFrame()) return level;
+  HistoryKey = KeyCode::CtrlQuote;
+  AddHistoryFile(savedReceipt);
   AddUpdateFile(RELATE::ARRCPTB);
   AddItem(control("?CANCEL"), RequestCancelled);
   openFiles();
@@ -106,6 +127,11 @@ int UpdateARRecptWindow::Init() {
   if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   OpenFrameWindow(QuickWindow, &Names);
+  const RecordLayout& layout = ARRCPTB.layout();
+  for (const char* use : historyControls) {
+    int field = layout.fieldIndex(std::string_view(use).substr(6));
+    if (field >= 0) AddHistoryField(control(use), field + 1);
+  }
   RememberEntries({"?ARRB:ARAccount", "?ARRB:Description"});
   SetUpResizer();
   ApplyUserFont();
@@ -113,11 +139,15 @@ int UpdateARRecptWindow::Init() {
   for (const char* lookup : {"?ENTEREDCUSTOMER", "?ARRB:GLACCOUNT", "?ARRB:ARAccount", "?ARRB:JOBID"}) {
     QuickWindow[lookup].alerts.insert(KeyCode::F2);
   }
+  AlertDateKeys(QuickWindow["?ARRB:RECEIPTDATE"]);
+  SetUpLetterCase({control("?ARRB:DepositRef")}, "DEF");
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
+  QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::MouseRight);
   QuickWindow["?SHEET1"].selected = 1;
   Control& list = QuickWindow["?INVOICELIST"];
   list.queue = &OpenInvoices;
   DesignedHeadings = list.headings;
+  applyColumnFormat();
   list.cellColors = [this](int row, int) {
     CellColors colors;
     if (row < 1 || row > OpenInvoices.Records()) return colors;
@@ -152,12 +182,47 @@ int UpdateARRecptWindow::Init() {
   AMOUNTNOTYETRECONCILED = Decimal();
   if (Request != InsertRecord) recalcUnreconciled();
   if (Request == InsertRecord) SELECT(control("?ENTEREDCUSTOMER"));
+  if (Request == ChangeRecord) ShowImportantCustomerNotes(ARRB.CUSTOMERID, 'B');
   return Level::Benign;
+}
+
+// The user's own column widths of the invoice list, kept per user where
+// window positions are kept; "Reset column widths" shows only then.
+void UpdateARRecptWindow::applyColumnFormat() {
+  using namespace UpdateARRecptInternal;
+  std::vector<int>& widths = QuickWindow["?INVOICELIST"].columnWidths;
+  DesignedColumnFormat = ListColumnFormat(widths);
+  QuickWindow["?RESETLIST"].hidden = !PRESERVEWINDOWLOCATIONS;
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = listFormatName;
+  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
+    std::string stored = CLIP(LBF.Format.view());
+    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  }
+  LBF = kept;
+}
+
+void UpdateARRecptWindow::storeColumnFormat() {
+  using namespace UpdateARRecptInternal;
+  if (!PRESERVEWINDOWLOCATIONS || !window) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = listFormatName;
+  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
+  LBF.Format = ListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths);
+  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
+    TellWriteFailure(ERROR() + " Saving LBFmt", "Column Widths Not Kept");
+  }
+  LBF = kept;
 }
 
 void UpdateARRecptWindow::openFiles() {
   for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB,
-                                &RELATE::ARCUST, &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS}) {
+                                &RELATE::ARCUST, &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
     if (file->Open() == Level::Benign) openedFiles_.push_back(file);
   }
 }
@@ -274,6 +339,7 @@ int UpdateARRecptWindow::Kill() {
   // A receipt left without saving takes its applications back.
   if (!ReceiptSaved && Request != ViewRecord && ARRB.CUSTOMERID != 0) restoreInvoiceMarks();
   OpenInvoices.Free();
+  storeColumnFormat();
   int level = FrameWindowManager::Kill();
   closeFiles();
   return level;

@@ -107,6 +107,7 @@ public:
   void showBillingControls();
   bool refusedReadOnly();
   bool rowAccountMismatch();
+  void invoiceListPopup();
 
   int control(std::string_view use) const { return QuickWindow.number(use); }
   bool inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
@@ -137,6 +138,7 @@ public:
   bool ListNeedsRefill = false;
   bool RetentionReset = false;
   std::vector<std::string> DesignedHeadings;
+  std::string DesignedColumnFormat;  // the list's widths as the layout gives them
 
 private:
   void bindNames();
@@ -146,6 +148,8 @@ private:
   void countReceivableAccounts();
   void loadLinksOfReceipt();
   void showCustomerName();
+  void applyColumnFormat();
+  void storeColumnFormat();
 
   Window& QuickWindow;
   NextTabStopClass& Navigation;

@@ -5,6 +5,9 @@
 // reconcile invoice window.
 #include <algorithm>
 
+#include "invoices/entry/ImportantNotes.h"
+#include "invoices/entry/InvoiceFormControls.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptListShared.h"
@@ -117,6 +121,7 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
     searchInvoicesByAmount();
   } else if (field == control("?RESETLIST")) {
     QuickWindow["?INVOICELIST"].headings = DesignedHeadings;
+    ApplyListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths, DesignedColumnFormat);
     setReceiptListHeaders();
   } else if (field == control("?INVOICELOCATOR")) {
     searchInvoiceNumber();
@@ -147,7 +152,19 @@ int UpdateARRecptWindow::TAKEFIELDEVENT() {
       }
     }
   }
+  if (field == control("?ARRB:RECEIPTDATE") && EVENT() == Event::AlertKey) {
+    LONG date = ARRB.RECEIPTDATE;
+    if (TakeDateKey(QuickWindow, field, control("?CALENDAR"), date)) {
+      ARRB.RECEIPTDATE = date;
+      CurrentReceiptList().DefaultReceiptDate = date;
+      return Level::Notify;
+    }
+  }
   if (field == control("?INVOICELIST")) {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
+      invoiceListPopup();
+      return Level::Notify;
+    }
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
       OpenInvoices.Get(QuickWindow["?INVOICELIST"].selected);
       bool applied = !Decimal(OpenInvoices.TQRECEIVEDAMT).isZero() || !Decimal(OpenInvoices.TQDISCRETRECEIVED).isZero();
@@ -240,7 +257,25 @@ void UpdateARRecptWindow::customerAccepted() {
   describeInvoiceFilter();
   QuickWindow["?SEARCHINVOICES"].hidden = true;
   QuickWindow["?REFRESHAMOUNTS"].hidden = false;
+  QuickWindow.display();
+  ShowImportantCustomerNotes(ARRB.CUSTOMERID, 'B');
   SELECT(control("?ARRB:DepositRef"));
+}
+
+// The right mouse button on the open-invoice list offers its buttons for
+// the highlighted invoice.
+void UpdateARRecptWindow::invoiceListPopup() {
+  POPUPCLASS popup;
+  popup.AddItem("&View Details of Highlighted Invoice", "View");
+  popup.AddItem("&Reconcile Highlighted Invoice", "Reconcile");
+  popup.AddItem("&Unreconcile Highlighted Invoice", "Unreconcile");
+  popup.AddItem("&Change Payment Data for Highlighted Invoice", "Change");
+  const std::pair<const char*, const char*> buttons[] = {
+      {"View", "?VIEWDETAILS"}, {"Reconcile", "?RECONCILE"}, {"Unreconcile", "?UNRECONCILE"}, {"Change", "?CHANGEPAYMENT"}};
+  std::string chosen = popup.Ask();
+  for (const auto& [item, button] : buttons) {
+    if (chosen == item) POST(Event::Accepted, control(button));
+  }
 }
 
 void UpdateARRecptWindow::showMoreCustomerInfo() {
@@ -302,6 +337,13 @@ bool UpdateARRecptWindow::lookUpJob() {
     fillOpenInvoiceList();
   }
   describeInvoiceFilter();
+  QuickWindow.display();
+  if (!CLIP(ARRB.JOBID.view()).empty()) {
+    CLEAR(JCHEADER);
+    JCH.JobID = ARRB.JOBID.view();
+    GET(JCHEADER, JCH.KEYJOBID);
+    if (ERRORCODE() == 0) ShowImportantJobNotesWithName(JCH.JobID.view(), JCH.JobName.view(), 'H');
+  }
   SELECT(control("?ARRB:AMOUNT"));
   return true;
 }

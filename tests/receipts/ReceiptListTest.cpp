@@ -134,3 +134,27 @@ TEST_F(ReceiptBatchTest, ReadOnlyUsersAndOtherOwnersSecureBatchesAreRefusedInThe
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// A heading click sorts the receipts of the batch by that column, the
+// columns the list works out (the invoice it pays) as well; the third click
+// on it brings back the receipt-number order.
+TEST_F(ReceiptBatchTest, AHeadingSortsTheReceiptsAndTheThirdClickBringsBackTheirOrder) {
+  Run r = openList("select ?BROWSE:4 1\n"
+                   "header ?BROWSE:1 9\n"
+                   "expect row ?BROWSE:1 1 \"150.00\"\nexpect row ?BROWSE:1 3 \"600.00\"\n"
+                   "header ?BROWSE:1 9\n"
+                   "expect row ?BROWSE:1 1 \"600.00\"\nexpect row ?BROWSE:1 3 \"150.00\"\n"
+                   "header ?BROWSE:1 9\n"
+                   "expect row ?BROWSE:1 1 \"70001\"\nexpect row ?BROWSE:1 3 \"70003\"\n"
+                   "header ?BROWSE:1 4\n"
+                   "expect row ?BROWSE:1 1 \"Multiple\"\nexpect row ?BROWSE:1 2 \"None\"\n"
+                   "expect row ?BROWSE:1 3 \"R-1003\"\n"
+                   "select ?BROWSE:4 1\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+}  // namespace
+}  // namespace kv

@@ -310,6 +310,45 @@ TEST_F(UpdateARRecptTest, ReconcileOfAnInvoiceOnAnotherAccountIsRefused) {
   EXPECT_EQ(invoice("4103", "CurrentReceipt"), "0");
 }
 
+// The customer's important note shows when the customer is taken; the
+// deposit reference takes the letter case chosen for it; the date keys move
+// the receipt date; the right mouse button on the list reconciles the
+// highlighted invoice.
+TEST_F(UpdateARRecptTest, NotesLetterCaseDateKeysAndTheListsMenu) {
+  openMade(NOTES);
+  CLEAR(NOTES);
+  NOTE.Filename = "ARCust";
+  NOTE.EntityID = "37";
+  NOTE.OPTIONS = "B";
+  NOTE.HEADING = "Pays late";
+  NOTE.NOTE = "Call the office first";
+  ASSERT_EQ(ACCESS::NOTES.TryPrimeAutoInc(), Level::Benign);
+  ASSERT_EQ(ACCESS::NOTES.TryInsert(), Level::Benign) << ERROR();
+  CLOSE(NOTES);
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "expect message \"Pays late|Call the office first\"\n"
+                  "answer 1\n"
+                  "focus ?ARRB:DepositRef\n"
+                  "key Ctrl+MouseLeft\n"
+                  "popup \"ALL CAPS\"\n"
+                  "type ?ARRB:DepositRef \"d9-a\"\n"
+                  "expect field ?ARRB:DepositRef \"D9-A\"\n"
+                  "type ?ARRB:RECEIPTDATE \"03/10/2024\"\n"
+                  "focus ?ARRB:RECEIPTDATE\n"
+                  "key M\n"
+                  "expect field ?ARRB:RECEIPTDATE \"03/01/24\"\n"
+                  "select ?INVOICELIST 2\n"
+                  "rightclick ?INVOICELIST\n"
+                  "popup \"Reconcile Highlighted Invoice\"\n"
+                  "expect row ?INVOICELIST 2 \"~Full.ico\"\n"
+                  "expect row ?INVOICELIST 1 \"~Checkoff.ico\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoice("4102", "CurrentReceipt"), "0");
+}
+
 // ---- the open invoice search ----
 
 class OpenInvoiceSearchTest : public UpdateARRecptTest {
@@ -332,6 +371,51 @@ TEST_F(OpenInvoiceSearchTest, TwoInvoicesOfTheSameOpenAmountAlternateOnF3) {
                    "\"\nexpect value ARC:CustomerID \"" + customer + "\"\n");
     EXPECT_EQ(r.result.status, 0) << steps << r.result.failure;
   }
+}
+
+// The net columns sort by the invoice amount and the open retention by the
+// retention, not by the figures shown; the third click brings back the
+// key's order, and the highlighted invoice stays highlighted throughout.
+TEST_F(OpenInvoiceSearchTest, HeadingsSortByTheInvoiceFieldsBehindTheColumns) {
+  struct Invoice {
+    ULONG id;
+    const char* number;
+    const char* amount;
+    const char* reconciled;
+    const char* job;
+    const char* retention;
+  };
+  for (const Invoice& i : {Invoice{9811, "SX-1", "-500000.00", "0.00", "", "0.00"},
+                           Invoice{9812, "SY-2", "-400000.00", "200000.00", "", "0.00"},
+                           Invoice{9813, "SZ-3", "900000.00", "0.00", "", "0.00"},
+                           Invoice{9814, "SW-4", "800000.00", "0.00", "J-1", "800000.00"}}) {
+    addOpenInvoice(i.id, 10, i.number, i.amount);
+    openMade(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = i.id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARI.AmountReconciled = money(i.reconciled);
+    ARI.JobID = i.job;
+    ARI.Retention = money(i.retention);
+    ARI.RetentionReconciled = money(i.retention);
+    PUT(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+  std::vector<std::string> flags = DumpColumn(dump("ARINV"), "PayStatusFlag");
+  const long open = std::count(flags.begin(), flags.end(), std::string("O"));
+  auto row = [](long n, const char* number) {
+    return "expect row ?BROWSE:1 " + std::to_string(n) + " \"" + number + "\"\n";
+  };
+  Run r = search("expect rows ?BROWSE:1 " + std::to_string(open) + "\n" + "select ?BROWSE:1 " +
+                 std::to_string(open - 1) + "\n" +
+                 "header ?BROWSE:1 9\n" + row(1, "SX-1") + row(2, "SY-2") + row(open, "SZ-3") +
+                 "header ?BROWSE:1 9\n" + row(1, "SZ-3") + row(open - 1, "SY-2") + row(open, "SX-1") +
+                 "header ?BROWSE:1 9\n" + row(open - 3, "SX-1") + row(open - 2, "SY-2") + row(open - 1, "SZ-3") +
+                 "header ?BROWSE:1 11\nheader ?BROWSE:1 11\n" + row(1, "SW-4") +
+                 "press ?SELECT\nexpect closed 1\nexpect value ARI:InvoiceNo \"SZ-3\"\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 TEST_F(OpenInvoiceSearchTest, ClosingAnswersCancelled) {
