@@ -20,7 +20,7 @@ RecordLayout systemsLayout{
                      PrintDrawInvoices, MarkTaxableLines, UniversalLogo, CurrencyPictures, InvoiceEmailSubject,
                      InvoiceEmailBody, TMBillingBatch,
                      LetterheadFlags, StatementFormFile, StatementEmailSubject, StatementEmailBody,
-                     ReceiptDistribution)};
+                     ReceiptDistribution, RetentionControlAccount)};
 
 }  // namespace
 

@@ -107,6 +107,9 @@ struct SYSTEMSRecord {
   // How receipts distribute their amount to the customer's invoices as the
   // receipts list last left it: 0 none, 1 fully, 2 exact amount match only.
   BYTE ReceiptDistribution;
+  // The receivable account of retention that a refund check of a job
+  // receipt debits with the refunded retention.
+  STRING<12> RetentionControlAccount;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

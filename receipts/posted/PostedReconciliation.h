@@ -1,0 +1,82 @@
+// Reconciling posted receipts that were not fully applied: the list of
+// those receipts with what each still has to apply, posting the pending
+// applications a reconciliation left on the invoices, clearing them, and
+// refunding what is left by an instant check in the general ledger.
+//
+// Every posting of a receipt is one transaction over the receipt, its
+// invoices and links and the ledger's group and lines: a failed read or
+// write rolls the receipt back whole and is told, and the next receipt is
+// posted on its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/File.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// The files the reconciliation reads and writes, opened for as long as it
+// lives (those already open are left open).
+class PostedReconciliationFiles {
+public:
+  PostedReconciliationFiles();
+  ~PostedReconciliationFiles();
+  PostedReconciliationFiles(const PostedReconciliationFiles&) = delete;
+  PostedReconciliationFiles& operator=(const PostedReconciliationFiles&) = delete;
+  // False when a file could not be opened (told).
+  bool ok() const { return ok_; }
+
+private:
+  std::vector<File*> opened_;
+  bool ok_ = true;
+};
+
+// A mark of the list: nothing, a pending reconciliation, a refund.
+enum class ReconcileMark : BYTE { None = 0, Reconcile = 1, Refund = 2 };
+
+// One listed receipt. A refund is a mark held here until it is posted: the
+// receipt's refund fields are written only with the ledger's check.
+struct ReconcileRow {
+  ReconcileMark mark = ReconcileMark::None;
+  ULONG receipt = 0;
+  ULONG customer = 0;
+  std::string customerName;
+  std::string job;
+  LONG date = 0;
+  Decimal amount;
+  Decimal customerBalance;
+  Decimal retention;
+  Decimal discount;
+  ULONG refundBatch = 0;  // the GL batch of a marked refund
+};
+
+// Every posted receipt with something still to apply or refund, by receipt
+// number. The ledger's waiting groups are read once for all receipts.
+std::vector<ReconcileRow> UnreconciledPostedReceipts();
+
+// Whether any invoice is in process for the receipt.
+bool ReceiptHasPendingApplications(ULONG receipt);
+
+// Posts the receipt's pending applications into its invoices and gives
+// every link of the receipt the receipt's fiscal period; the row then
+// holds what the receipt has left. False when nothing was written (told).
+bool PostPendingReconciliation(ReconcileRow& row);
+
+// Takes the receipt's pending applications off its invoices and links (a
+// link keeps what earlier postings confirmed). False when nothing was
+// written (told).
+bool ClearPendingReconciliation(ULONG receipt);
+
+// Why a refund cannot be marked on the receipt; empty when it can.
+std::string RefundRefusal(ULONG receipt);
+
+// Writes a marked refund: the receipt's refund fields, the ledger group of
+// the instant check and its lines, in one transaction. A refund the
+// receipt already carries is never overwritten. False when nothing was
+// written (told).
+bool PostRefund(const ReconcileRow& row);
+
+}  // namespace kv

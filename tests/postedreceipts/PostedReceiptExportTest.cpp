@@ -1,0 +1,122 @@
+// The fixed-width export of posted receipts: its lines, byte for byte, and
+// the receipts whose lines the columns cannot carry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ShipToFixture.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/runtime/DateTime.h"
+#include "receipts/posted/PostedReceiptExport.h"
+#include "receipts/posted/PostedReconciliation.h"
+#include "tests/support/Money.h"
+
+namespace kv {
+namespace {
+
+using testsupport::money;
+
+TEST(PostedReceiptExportLine, RefusesWhatItsColumnsCannotCarry) {
+  LONG date = DATE(1, 5, 2024).serial();
+  EXPECT_TRUE(PostedReceiptExportLine(123456, money("1.00"), "A7", date, "1"));
+  EXPECT_FALSE(PostedReceiptExportLine(1234567, money("1.00"), "A7", date, "1"));
+  EXPECT_FALSE(PostedReceiptExportLine(123, money("-1.00"), "A7", date, "1"));
+  EXPECT_FALSE(PostedReceiptExportLine(123, money("10000000.00"), "A7", date, "1"));
+  std::optional<std::string> card = PostedReceiptExportLine(123, money("1.00"), "A7", date, "CARD");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->substr(34, 6), "CARD  ");
+  EXPECT_EQ(card->size(), 80u);
+}
+
+class PostedReceiptExportTest : public DemoCompanyTest {
+protected:
+  void SetUp() override {
+    DemoCompanyTest::SetUp();
+    SetDataFolder(folder);
+    files = std::make_unique<PostedReconciliationFiles>();
+    ASSERT_TRUE(files->ok());
+    addReceipt(96001, 123);
+    addInvoice(96801, "INV-000017");
+    addInvoice(96802, "A7");
+    addLink(96001, 96801, "1234.50");
+    addLink(96001, 96802, "65.50");
+    addReceipt(96002, 1234567);
+    addLink(96002, 96801, "10.00");
+  }
+  void TearDown() override {
+    files.reset();
+    CloseIdleConnections();
+    DemoCompanyTest::TearDown();
+  }
+  static void addReceipt(ULONG number, ULONG customer) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = number;
+    ARR.CustomerID = customer;
+    ARR.Posted = 1;
+    ARR.ReceiptDate = DATE(1, 5, 2024).serial();
+    ARR.CheckNumber = "10045";
+    ARR.Amount = money("1300.00");
+    ADD(ARRCPT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  static void addInvoice(ULONG id, const char* number) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.InvoiceNo = number;
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  static void addLink(ULONG receipt, ULONG invoice, const char* amount) {
+    CLEAR(ARINVREC);
+    ARIR.ReceiptNumber = receipt;
+    ARIR.InvoiceID = invoice;
+    ARIR.AmountReceived = money(amount);
+    ADD(ARINVREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  std::string read(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::unique_ptr<PostedReconciliationFiles> files;
+};
+
+TEST_F(PostedReceiptExportTest, TwoLinesOfEightyColumnsEndedByCrLf) {
+  std::string path = folder + "/bank.txt";
+  std::string refused;
+  ASSERT_TRUE(ExportPostedReceipts({96001}, path, refused)) << refused;
+  std::string blanks(39, ' ');
+  std::string golden = "123   0001234.50INV-00001701/05/2410045 " + blanks + ".\r\n" +
+                       "123   0000065.50A7        01/05/2410045 " + blanks + ".\r\n";
+  EXPECT_EQ(read(path), golden);
+  EXPECT_EQ(read(path).size(), 164u);
+}
+
+TEST_F(PostedReceiptExportTest, ACustomerNumberTooLongIsRefusedByNameAndNothingIsWritten) {
+  std::string path = folder + "/bank.txt";
+  std::string refused;
+  EXPECT_FALSE(ExportPostedReceipts({96001, 96002}, path, refused));
+  EXPECT_EQ(refused, "96002");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find("bank.txt"), std::string::npos) << entry.path();
+}
+
+TEST_F(PostedReceiptExportTest, NoReceiptGivesAnEmptyFile) {
+  std::string path = folder + "/bank.txt";
+  std::string refused;
+  ASSERT_TRUE(ExportPostedReceipts({}, path, refused));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(read(path), "");
+}
+
+}  // namespace
+}  // namespace kv
