@@ -101,7 +101,7 @@ class PrintChoices : public BatchListViewTest, public ::testing::WithParamInterf
 TEST_P(PrintChoices, PrintOrNot) {
   const PrintChoice& c = GetParam();
   std::string script = std::string("global GLO:PRINTPREVIEW \"1\"\nrightclick ?PRINT\npopup \"") + c.item + "\"\n";
-  if (c.prints) script += "expect message \"ART13006FORMATTED is not available\"\nanswer 1\n";
+  if (c.prints) script += "preview close\n";
   Run r = list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(r.of("popup").size(), 1u);
