@@ -35,21 +35,19 @@ class ProgressBillingReport : public StandardLayoutRun {
 public:
   ProgressBillingReport() : StandardLayoutRun("ARP13006Formatted", "zunar$zunarinv", 389, false) {
     AddFile(RELATE::NOTES);
-    AmountDueControls.push_back("?TOTALAMT:3");
-    Names.bindVariable("MOD:INVOICEPHONE", InvoicePhone);
-    Names.bindVariable("MOD:INVOICEFAX", InvoiceFax);
-    Names.bindVariable("MOD:PROGRESSBILLINGNOTE", note_);
+    AmountDueControls.push_back("?TOTALAMT3");
+    Names.bindVariable("LOC:PROGRESSBILLINGNOTE", note_);
     Names.bindVariable("JOBTITLE", jobTitle_);
-    Names.bindVariable("JOBTITLE:2", jobTitle_);
+    Names.bindVariable("JOBTITLE2", jobTitle_);
     Names.bindVariable("CHANGEORDER", changeOrder_);
-    Names.bindVariable("CHANGEORDER:2", changeOrder_);
+    Names.bindVariable("CHANGEORDER2", changeOrder_);
     Names.bindVariable("PRIORBILLINGSPERCENT", priorBillingsPercent_);
     Names.bindVariable("PRIORRETENTIONPER", priorRetentionPercent_);
     Names.bindVariable("CURRENTPERCENTCOMPLETE", percentComplete_);
     Names.bindVariable("SUBRETENTION", subRetention_);
     Names.bindVariable("TOTALTAX", totalTax_);
-    Names.bindVariable("TOTALAMT:2", TotalAmount);
-    Names.bindVariable("TOTALAMT:3", TotalAmount);
+    Names.bindVariable("TOTALAMT2", TotalAmount);
+    Names.bindVariable("TOTALAMT3", TotalAmount);
     Names.bindVariable("ARDP:ITEMID:2", ARDP.ItemID);
     Names.bindVariable("JCH:ORIGINALCONTRACT:2", JCH.OriginalContract);
     Names.bindVariable("JCH:CURRENTCONTRACT:2", JCH.CurrentContract);

@@ -43,8 +43,8 @@ public:
     Names.bindVariable("ARDP:DESCRIPTION:2", ARDP.Description);
     Names.bindVariable("ARDP:ITEMID:3", ARDP.ItemID);
     Names.bindVariable("ARIP:MISCCHARGE", otherAmount_);
-    Names.bindVariable("PASTDUESTRING:2", lateString_);
-    Names.bindVariable("PASTDUEDAYSSTRING:2", lateDays_);
+    Names.bindVariable("PASTDUESTRING2", lateString_);
+    Names.bindVariable("PASTDUEDAYSSTRING2", lateDays_);
     Names.bindVariable("HEADERBLOCK", headerBlock_);
     Names.bindVariable("TAXABLEFLAG", taxableFlag_);
     Names.bindVariable("MESSAGE1", message1_);
@@ -90,7 +90,7 @@ private:
     if (Road.PrintPastDueStamp != 0) days = DaysOverdueText(ARIP.DueDate, TODAY());
     lateString_ = days ? "PAST DUE" : "";
     lateDays_ = days ? *days : "";
-    for (const char* use : {"?PASTDUEBOX:2", "?PASTDUESTRING:2", "?PASTDUEDAYSSTRING:2"}) {
+    for (const char* use : {"?PASTDUEBOX:2", "?PASTDUESTRING2", "?PASTDUEDAYSSTRING2"}) {
       report()[use].hidden = !days;
     }
   }
