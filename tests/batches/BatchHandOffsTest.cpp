@@ -137,8 +137,8 @@ TEST_F(BatchHandOffsTest, ExportingAnEmptyBatchIsRefusedAndOpensNothing) {
 // unposted invoice (its ID and .9), which prints it under the company's
 // format: the demo company's layout is asked for by name.
 TEST_F(BatchHandOffsTest, PrintingOneInvoiceAsksTheDriverForThatUnpostedInvoice) {
-  Run r = list("select ?BROWSE:1 2\npress ?PRINT\nexpect message \"ART13006FORMATTED is not available\"\nanswer 1\n"
-               "expect value DECIMALVARIABLE \"2.90\"\n");
+  Run r = run("BrowseARBatch", 0, "global GLO:PRINTPREVIEW \"1\"\nwindow \"Accounts Receivable Invoices\"\nselect ?BROWSE:1 2\npress ?PRINT\npreview close\n"
+               "expect value DECIMALVARIABLE \"2.90\"\nclose\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 

@@ -1,6 +1,11 @@
 // How the batch list shows itself: its batches sorted by a heading, the
 // user's column widths of the invoice list kept between sessions, and the
 // print button's right-click choices.
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,8 +106,17 @@ class PrintChoices : public BatchListViewTest, public ::testing::WithParamInterf
 TEST_P(PrintChoices, PrintOrNot) {
   const PrintChoice& c = GetParam();
   std::string script = std::string("global GLO:PRINTPREVIEW \"1\"\nrightclick ?PRINT\npopup \"") + c.item + "\"\n";
-  if (c.prints) script += "expect message \"ART13006FORMATTED is not available\"\nanswer 1\n";
+  // The previewed print is closed in the previewer; a direct one goes to a
+  // spool folder rather than to whatever printer the machine has.
+  if (c.prints && std::string(c.name) == "Preview") script += "preview close\n";
+  if (c.prints && std::string(c.name) == "Directly") script += "window \"Accounts Receivable Invoices\"\n";
+  std::filesystem::path spool =
+      std::filesystem::temp_directory_path() / ("kv-list-spool-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(spool);
+  ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
   Run r = list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
+  ::unsetenv("KORVANE_PRINT_SPOOL");
+  std::filesystem::remove_all(spool);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(r.of("popup").size(), 1u);
   EXPECT_NE(r.of("popup").front().find("Print Report Directly to Default Printer"), std::string::npos);

@@ -10,7 +10,11 @@
 // and 6104 holding 6,000.00 and 4,000.00 of retention not yet billed. The
 // tests take customer 9's tax code and credit limit away, so that amounts
 // are untaxed and no credit question comes.
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "invoices/entry/UpdateARBill.h"
 #include "platform/ui/Window.h"
@@ -241,9 +245,9 @@ TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse
 
   // Printed with all of the retention billed, then closed without OK: the
   // print saved the billing with its shares, which agree with its amount.
-  r = runBill(2, changing + "type ?ARIB:Description \"Retention, printed\"\n" +
+  r = runBill(2, "global GLO:PRINTPREVIEW \"1\"\n" + changing + "type ?ARIB:Description \"Retention, printed\"\n" +
                      "type ?FINALRETENTIONBILLED \"10000.00\"\nanswer 1\n" +
-                     "press ?PRINT\nexpect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" +
+                     "press ?PRINT\npreview close\n" +
                      "close\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "Description"), "Retention, printed");
@@ -257,8 +261,8 @@ TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse
 // print wrote: the earlier invoices hold what they held before.
 TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsTheyWere) {
   std::string before = dumpText("ARINV");
-  FormRun r = runBill(1, adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\n" +
-                             "press ?PRINT\nexpect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" +
+  FormRun r = runBill(1, "global GLO:PRINTPREVIEW \"1\"\n" + adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\n" +
+                             "press ?PRINT\npreview close\n" +
                              "press ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(dumpText("ARINV"), before);
@@ -408,19 +412,27 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
     const char* choice;
     bool prints;
   };
+  // A direct print goes to a spool folder rather than to whatever printer
+  // the machine has.
+  std::filesystem::path spool = std::filesystem::temp_directory_path() / ("kv-bill-spool-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(spool);
+  ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
     sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
-    std::string printed = c.prints ? "expect message \"ARP13006FORMATTED is not available\"\nanswer 1\n" : "";
-    FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nrightclick ?PRINT\npopup " +
+    bool previews = std::string(c.choice) == "1";
+    std::string printed = previews ? "preview close\n" : "";
+    FormRun r = runBill(1, "global GLO:PRINTPREVIEW \"1\"\n" + adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nrightclick ?PRINT\npopup " +
                                c.choice + "\n" + printed + "press ?CANCEL\nexpect closed 2\n");
     ASSERT_EQ(r.status, 0) << c.choice << r.err << r.trace;
     EXPECT_NE(r.trace.find("\"items\":[\"&Preview the Report to Screen\",\"Print Report Directly to Default Printer\","
                            "\"Cancel\"]"),
               std::string::npos)
         << r.trace;
-    EXPECT_EQ(r.trace.find("ARP13006FORMATTED") != std::string::npos, c.prints)
+    EXPECT_EQ(r.trace.find("ARP13006Formatted") != std::string::npos, c.prints)
         << c.choice;
   }
+  ::unsetenv("KORVANE_PRINT_SPOOL");
+  std::filesystem::remove_all(spool);
 }
 
 // Insert on the Commission tab opens the commission form for a new row; on

@@ -14,8 +14,7 @@ press ?PRINT
 )";
 
 TEST_F(InvoiceFormTest, PrintingWritesTheInvoiceAsShownAndHandsItOn) {
-  FormRun r = run(2, std::string(printScript) + R"(expect message "ART13006FORMATTED is not available"
-answer 1
+  FormRun r = run(2, "global GLO:PRINTPREVIEW \"1\"\n" + std::string(printScript) + R"(preview close
 window "Changing a Trade Invoice"
 press ?OK
 expect closed 1

@@ -87,13 +87,13 @@ TEST_F(PrintWindowsRun, NumberingAllInvoicesOfATaggedBatchFollowsTheTextOrder) {
   addInvoices(1, {{304, ""}});
   setCounter(1001);
   FormRun r = runProcedure("LimitPrintInvoices", R"(global TAGQUE "40"
+global GLO:PRINTPREVIEW "1"
 window "Invoice Printing Limits"
 expect field ?INVOICENUMBER "1,001"
 select ?ASSIGNINVOICENUMBER 2
 select ?INVOICESORT 1
 press ?OK
-expect message "ART13006FORMATTED is not available"
-answer 1
+preview close
 expect closed 1
 )");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
@@ -106,7 +106,7 @@ expect closed 1
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=304", "PrintFlag"), "0");
   EXPECT_EQ(dump("SYSTEMS").at(0)["NextInvoiceNo"], "1004");
   // No progress billing was tagged: the progress layout is never looked for.
-  EXPECT_EQ(r.trace.find("ARP13006FORMATTED"), std::string::npos);
+  EXPECT_EQ(r.trace.find("ARP13006Formatted"), std::string::npos);
   EXPECT_TRUE(dump("ARINVPRT").empty());
   EXPECT_TRUE(dump("ARDETPRT").empty());
 }
@@ -170,17 +170,17 @@ TEST_F(PrintWindowsRun, TheTradeSampleFillsTheUsersRows) {
 // whose From lies after its To reprints nothing.
 TEST_F(PrintWindowsRun, AReprintTakesTheCustomersInvoicesInTheRange) {
   const char* start = R"(fetch ARCUST KEYCUSTOMERID "1"
+global GLO:PRINTPREVIEW "1"
 window "Select Invoices to Reprint"
 check ?SELECTEDINVOICES
 )";
   FormRun r = runProcedure("LimitReprintInvoices", std::string(start) + R"(type ?InvoiceFrom "1005"
 type ?InvoiceTo "1005"
 press ?PRINT
-expect message "ART13006FORMATTED is not available"
-answer 1
+preview close
 )");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(r.trace.find("ARP13006FORMATTED"), std::string::npos);
+  EXPECT_EQ(r.trace.find("ARP13006Formatted"), std::string::npos);
   EXPECT_EQ(field("ARINV", "ARI:InvoiceID=1005", "InvoiceNo"), "1005");
 
   r = runProcedure("LimitReprintInvoices", std::string(start) + R"(type ?InvoiceFrom "2"
@@ -188,24 +188,24 @@ type ?InvoiceTo "1"
 press ?PRINT
 )");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
-  EXPECT_EQ(r.trace.find("13006FORMATTED"), std::string::npos) << r.trace;
+  EXPECT_EQ(r.trace.find("13006Formatted"), std::string::npos) << r.trace;
 }
 
 // The window keeps off the screen while the reprint runs.
 TEST_F(PrintWindowsRun, AReprintHidesItsWindowWhileItPrints) {
   FormRun r = runProcedure("LimitReprintInvoices", R"(fetch ARCUST KEYCUSTOMERID "1"
+global GLO:PRINTPREVIEW "1"
 window "Select Invoices to Reprint"
 check ?SELECTEDINVOICES
 type ?InvoiceFrom "1005"
 type ?InvoiceTo "1009"
 press ?PRINT
-expect message "ART13006FORMATTED is not available"
-answer 1
+preview close
 )");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::size_t hidden = r.trace.find("{\"kind\":\"hide\",\"module\":\"zunar$zunarinv\",\"label\":\"LIMITREPRINTINVOICES$WINDOW\"}");
   ASSERT_NE(hidden, std::string::npos) << r.trace;
-  EXPECT_LT(hidden, r.trace.find("ART13006FORMATTED")) << r.trace;
+  EXPECT_LT(hidden, r.trace.find("ART13006Formatted")) << r.trace;
 }
 
 // "Change to a specific date" moves the due date by as many days as the

@@ -1,0 +1,236 @@
+// ART13006Formatted: trade invoices on plain Letter paper for form
+// "13006PF". The page form draws the letterhead, the captions, the boxes
+// and the column heads; the page header repeats the invoice's heading on
+// each of its pages, numbered n of m among themselves; the lines flow below
+// and the totals close the last page.
+#include <functional>
+#include <string>
+
+#include "invoices/layouts/StandardLayoutRun.h"
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/reports/Report.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/InvoiceLayoutFigures.h"
+
+namespace kv {
+
+namespace ART13006FormattedInternal {
+
+std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(Value(date), "@d01b"); }
+std::string blankOrAmount(const Decimal& amount) { return amount.isZero() ? "" : TRIM(FORMAT(amount, "@n-15.2b")); }
+
+// "10% RETENTION:" for a rate set; blank without one.
+std::string retentionCaption(REAL rate) {
+  if (rate == 0) return "";
+  return CLIP(FORMAT(Decimal::fromDouble(rate, 0), "N-7")) + "% RETENTION:";
+}
+
+class TradeInvoiceReport : public StandardLayoutRun {
+public:
+  TradeInvoiceReport() : StandardLayoutRun("ART13006Formatted", "zunar$zunarinv", 362, true) {
+    Names.bindVariable("ARDP:AMOUNT:2", ARDP.Amount);
+    Names.bindVariable("ARDP:DESCRIPTION:2", ARDP.Description);
+    Names.bindVariable("ARDP:ITEMID:3", ARDP.ItemID);
+    Names.bindVariable("ARIP:MISCCHARGE", otherAmount_);
+    Names.bindVariable("PASTDUESTRING2", lateString_);
+    Names.bindVariable("PASTDUEDAYSSTRING2", lateDays_);
+    Names.bindVariable("HEADERBLOCK", headerBlock_);
+    Names.bindVariable("TAXABLEFLAG", taxableFlag_);
+    Names.bindVariable("MESSAGE1", message1_);
+    Names.bindVariable("MESSAGE2", message2_);
+    Names.bindVariable("TAXPROMPT", taxPrompt_);
+    Names.bindVariable("SALESTAX", salesTax_);
+    Names.bindVariable("OTHERSTRING", otherString_);
+    Names.bindVariable("SUBRETENTION", subRetention_);
+  }
+
+protected:
+  void PrintInvoice() override {
+    drawn_ = ARIP.AIADraw == 1 && SYS.PrintDrawInvoices != 0;
+    ShowGroup("?TRADEFORMGROUP", !drawn_);
+    ShowGroup("?DRAWFORMGROUP", drawn_);
+    workOutHeader();
+    showDaysLate();
+    exportHeader();
+    printLines();
+    workOutTotals();
+    printTotals();
+    exportTotals();
+  }
+
+private:
+  void workOutHeader() {
+    std::string jobLine;
+    if (!TRIM(ARIP.JobID.view()).empty()) jobLine = "Job " + CLIP(ARIP.JobID.view()) + ": " + CLIP(JCH.JobName.view());
+    jobLine_ = jobLine.substr(0, 60);
+    std::string block;
+    for (const std::string& part : {jobLine_, CLIP(ARIP.Description.view()), InvoicePhone.str(), InvoiceFax.str()}) {
+      if (TRIM(part).empty()) continue;
+      if (!block.empty()) block += "\r\n";
+      block += CLIP(part);
+    }
+    headerBlock_ = block;
+  }
+
+  // The second box tells the days overdue again whenever the company
+  // stamps its invoices and this one is past its due date.
+  void showDaysLate() {
+    std::optional<std::string> days;
+    if (Road.PrintPastDueStamp != 0) days = DaysOverdueText(ARIP.DueDate, TODAY());
+    lateString_ = days ? "PAST DUE" : "";
+    lateDays_ = days ? *days : "";
+    for (const char* use : {"?PASTDUEBOX:2", "?PASTDUESTRING2", "?PASTDUEDAYSSTRING2"}) {
+      report()[use].hidden = !days;
+    }
+  }
+
+  void forEachLine(const std::function<void()>& visit) {
+    CLEAR(ARDETPRT);
+    ARDP.UserID = ARIP.UserID;
+    ARDP.InvoiceID = ARIP.InvoiceID;
+    ScanResult scan = ScanMatching(ARDP.KEYUSERINV, 2, visit);
+    if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
+  }
+
+  void printLines() {
+    Decimal taxes[5] = {ARIP.Tax1, ARIP.Tax2, ARIP.Tax3, ARIP.Tax4, ARIP.Tax5};
+    salesTax_ = SalesTaxOf(taxes, ARIP.VATaxAmount);
+    bool marks = SYS.MarkTaxableLines != 0 && !Decimal(salesTax_).isZero();
+    forEachLine([&] {
+      if (ARDP.TextFlag != 0) {
+        if (TRIM(ARDP.Text.view()).empty()) {
+          report().print("?SPACE");
+          Queue("");
+          return;
+        }
+        report().print("?TEXTLINE");
+        Queue((drawn_ ? "" : "\t\t\t") + CLIP(ARDP.Text.view()));
+        return;
+      }
+      taxableFlag_ = marks && ARDP.Taxable == 1 ? "T" : "";
+      if (drawn_) {
+        report().print("?INVOICEDETDRAW");
+        Queue(CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.ContractAmount) + "\t" +
+              TRIM(FORMAT(Decimal(ARDP.CurrentPercent), "@n-8.2~%~")) + "\t" +
+              TRIM(FORMAT(Decimal(ARDP.PriorPercent), "@n-8.2~%~")) + "\t" +
+              TRIM(FORMAT(Decimal(ARDP.PercentComplete), "@n-8.2~%~")) + "\t" + ExportAmount(ARDP.Amount));
+        return;
+      }
+      report().print("?INVOICEDET");
+      Queue(ExportAmount(ARDP.Quantity) + "\t" + CLIP(ARDP.UnitName.view()) + "\t" + CLIP(ARDP.ItemID.view()) + "\t" +
+            CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.UnitPrice) + "\t" + ExportAmount(ARDP.Amount));
+    });
+  }
+
+  void workOutTotals() {
+    Decimal taxes[5] = {ARIP.Tax1, ARIP.Tax2, ARIP.Tax3, ARIP.Tax4, ARIP.Tax5};
+    bool taxed = !TotalOfTaxes(taxes).isZero();
+    report()["?ARIP:TaxableAmount"].hidden = !taxed;
+    report()["?LOC:TAXABLETOTAL:PROMPT"].hidden = !taxed;
+    bool exempt = IsExemptTaxCode(ARIP.TaxCode.view());
+    report()["?SALESTAX"].hidden = exempt;
+    report()["?ARIP:TaxCode"].hidden = !exempt;
+    std::string rate = CREATETAXRATEDISPLAY(ARIP.TaxableAmount, ARIP.Tax5, ARIP.Tax4,
+                                            Decimal::fromDouble(ARIP.TaxRate3, 4),
+                                            Decimal::fromDouble(ARIP.TaxRate2, 4),
+                                            Decimal::fromDouble(ARIP.TaxRate1, 4));
+    taxPrompt_ = TaxCaption(rate);
+    subRetention_ = retentionCaption(ARIP.RetentionRate);
+    bool discount = !Decimal(ARIP.Discount).isZero();
+    message1_ = discount ? "You may take a discount of:" : "";
+    message2_ = discount ? "If paid in full by:" : "";
+    TotalAmount = TradeAmountDue(ARIP.PreTaxAmount, salesTax_, ARIP.MiscCharge, ARIP.Freight, ARIP.Retention,
+                                 ARIP.Profit);
+    otherString_ = OtherChargeCaption(ARIP.Profit, TotalAmount);
+    otherAmount_ = OtherChargeAmount(ARIP.MiscCharge, ARIP.Profit);
+  }
+
+  // The totals stand at their fixed place at the foot of the page; with a
+  // note for the form they follow the lines, and the note takes the place.
+  void printTotals() {
+    if (!InvoiceHasNote()) {
+      report().print("?INVOICEFTR");
+      return;
+    }
+    ReportControl& totals = report()["?INVOICEFTR"];
+    totals.absolute = false;
+    report().print("?INVOICEFTR");
+    totals.absolute = true;
+    report().print("?NOTE");
+  }
+
+  void exportHeader() {
+    Queue("\t\t\tINVOICE");
+    Queue("");
+    Queue(CompanyNameLine.str() + "\t\t\t\t\tInvoice Date:\t" + dateText(ARIP.InvoiceDate));
+    Queue(CompanyLines[0].str() + "\t\t\t\t\tInvoice #:\t" + CLIP(ARIP.InvoiceNo.view()));
+    Queue(CompanyLines[1].str() + "\t\t\t\t\t" + jobLine_);
+    Queue(CompanyLines[2].str() + "\t\t\t\t\t" + CLIP(ARIP.Description.view()));
+    Queue(CompanyLines[3].str() + "\t\t\t\t\t" + InvoicePhone.str());
+    Queue(CompanyLines[4].str() + "\t\t\t\t\t" + InvoiceFax.str());
+    Queue(CompanyLines[5].str());
+    Queue(CompanyLines[6].str());
+    Queue("");
+    Queue("Sold To:\t" + CLIP(ARIP.AddressLine1.view()) + "\t\t\tShip To:\t" + CLIP(ARIP.ShipTo1.view()));
+    const STRING<50>* sold[] = {&ARIP.AddressLine2, &ARIP.AddressLine3, &ARIP.AddressLine4};
+    const STRING<50>* ship[] = {&ARIP.ShipTo2, &ARIP.ShipTo3, &ARIP.ShipTo4};
+    for (int i = 0; i < 3; ++i) Queue("\t" + CLIP(sold[i]->view()) + "\t\t\t\t" + CLIP(ship[i]->view()));
+    Queue("");
+    Queue("");
+    Queue("Customer ID\t\tPurchase Order\tPayment Terms\tWork Order");
+    Queue(std::to_string(ARIP.CustomerID) + "\t\t" + CLIP(ARIP.PurchaseOrderID.view()) + "\t" +
+          CLIP(ARIP.Terms.view()) + "\t" + CLIP(ARIP.WorkOrder.view()));
+    Queue("");
+    Queue(drawn_ ? "Description\tContract Amt\tCur %\tPrior %\tTotal %\tAmount"
+                 : "Quantity\tUnit\tItem Number\tDescription\tUnit Price\tExtension");
+    Queue("");
+  }
+
+  void exportTotals() {
+    Queue("");
+    Queue(CLIP(ARIP.Memo.view()));
+    Queue("\t\t\t\tSubtotal:\t" + ExportAmount(ARIP.PreTaxAmount));
+    Queue("\t\t\t\tShipping:\t" + ExportAmount(ARIP.Freight));
+    Queue("\t\t\t\tTax:\t" + ExportAmount(salesTax_));
+    Queue("\t\t\t\tOther:\t" + ExportAmount(otherAmount_));
+    Queue("\t\t\t\t" + TRIM(subRetention_.view()) + "\t" + blankOrAmount(ARIP.Retention));
+    Queue(message1_.str() + "\t" + blankOrAmount(ARIP.Discount));
+    Queue(message2_.str() + "\t" + dateText(ARIP.DiscountExpires) + "\t\t\tTotal:\t" + ExportAmount(TotalAmount));
+  }
+
+  bool drawn_ = false;
+  std::string jobLine_;
+  STRING<20> lateString_;
+  STRING<20> lateDays_;
+  STRING<1000> headerBlock_;
+  STRING<1> taxableFlag_;
+  STRING<27> message1_;
+  STRING<19> message2_;
+  STRING<30> taxPrompt_;
+  DECIMAL<15, 2> salesTax_;
+  STRING<20> otherString_;
+  DECIMAL<15, 2> otherAmount_;
+  STRING<24> subRetention_;
+};
+
+}  // namespace ART13006FormattedInternal
+
+void ART13006Formatted() {
+  ART13006FormattedInternal::TradeInvoiceReport report;
+  report.Run();
+}
+
+KV_EXPORTED_PROCEDURE(ART13006Formatted);
+
+}  // namespace kv
