@@ -156,6 +156,7 @@ bool sendReportBySmtp(const MailMessage& message, std::string& error) {
   mail.text = message.text;
   if (!message.attachment.empty()) mail.attachments.push_back(message.attachment);
   error = SendSmtpMessage(SmtpSettingsOf(*settings), mail);
+  TellMailResult(mail, error);
   return error.empty();
 }
 

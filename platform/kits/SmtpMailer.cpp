@@ -8,6 +8,8 @@
 #include <mutex>
 
 #include "platform/runtime/Cp1252.h"
+#include "platform/ui/TraceRecord.h"
+#include "platform/ui/UiSession.h"
 
 namespace kv {
 
@@ -237,6 +239,17 @@ std::string SendSmtpMessage(const SmtpSettings& settings, const SmtpMessage& mes
   std::string error = curl_easy_strerror(result);
   if (detail[0] != '\0') error += ": " + std::string(detail);
   return error;
+}
+
+void TellMailResult(const SmtpMessage& message, const std::string& error) {
+  std::vector<std::string> addresses;
+  for (const auto* list : {&message.to, &message.cc, &message.bcc})
+    for (const std::string& entry : *list) addresses.push_back(MailAddressOf(entry));
+  CurrentUi().notify(TraceRecord("mail")
+                         .add("to", addresses)
+                         .add("subject", message.subject)
+                         .addFileName("attachments", message.attachments)
+                         .add("result", error.empty() ? std::string("sent") : "error: " + error));
 }
 
 MailKit::MailKit(Transport transport) : transport_(std::move(transport)), worker_([this] { work(); }) {}

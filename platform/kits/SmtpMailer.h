@@ -60,6 +60,10 @@ std::vector<std::string> MailAddressList(const std::string& list);
 // it, else what went wrong.
 std::string SendSmtpMessage(const SmtpSettings& settings, const SmtpMessage& message);
 
+// Tells the observers of this thread's session that a message was sent (an
+// empty error) or not: {"kind":"mail",...} (docs/scripts.md).
+void TellMailResult(const SmtpMessage& message, const std::string& error);
+
 struct MailReport {
   bool sent = false;
   SmtpMessage message;
