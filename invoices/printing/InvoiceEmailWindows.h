@@ -13,4 +13,7 @@ std::size_t& CurrentInvoiceEmailRow();
 // "Select email recipient(s)": the recipients of the current row.
 void UpdateEmailInvoiceQ();
 
+// "Email Invoices to Customers": mails the invoices of this thread's run.
+void EmailInvoices();
+
 }  // namespace kv

@@ -219,6 +219,8 @@ SmtpSettings SmtpSettingsOf(const UserMailSettings& settings) {
   return smtp;
 }
 
+std::optional<UserMailSettings> SignedOnUserMailSettings() { return MailSettingsInternal::signedOnUsersSettings(); }
+
 void InstallSmtpReportMailer() { SetMailSender(MailSettingsInternal::sendReportBySmtp); }
 
 }  // namespace kv

@@ -42,6 +42,9 @@ struct UserMailSettings {
 // The settings of a user record; a password that cannot be opened (another
 // installation's key) comes back blank.
 UserMailSettings MailSettingsOf(const USERFILERecord& user);
+// The settings of the signed-on user (USERID); empty when the user file
+// cannot be read or has no such user.
+std::optional<UserMailSettings> SignedOnUserMailSettings();
 // The SMTP connection of the settings, with the installation's roots.
 SmtpSettings SmtpSettingsOf(const UserMailSettings& settings);
 

@@ -85,7 +85,8 @@ def main():
         with open(os.path.join(folder, "auth.log"), "a") as log:
             log.write(json.dumps({"mechanism": mechanism, "login": auth_data.login.decode(errors="replace"),
                                   "ok": ok}) + "\n")
-        return AuthResult(success=ok)
+        # Not handled: the server itself answers 535 to a refused login.
+        return AuthResult(success=ok, handled=False)
 
     options = {"authenticator": authenticator, "auth_required": login is not None,
                "auth_require_tls": True}
