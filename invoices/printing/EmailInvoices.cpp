@@ -79,7 +79,7 @@ public:
     Names.bindVariable("EMAILSUBJECT", EmailSubject);
     Names.bindVariable("EMAILMESSAGETEXT", EmailMessageText);
     Names.bindVariable("LOC:COMBINE", Combine);
-    Names.bindVariable("MOD:SHORTEMAIL", ShortEmail);
+    Names.bindVariable("LOC:SHORTEMAIL", ShortEmail);
     Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
   }
 
@@ -139,7 +139,7 @@ public:
     else if (field == window->number("?PREVIEW")) previewHighlighted();
     else if (field == window->number("?PRINTUNTAGGED")) printUntagged();
     else if (field == window->number("?EMAILSEND")) send();
-    else if (field == window->number("?MOD:SHORTEMAIL")) showAddresses();
+    else if (field == window->number("?LOC:SHORTEMAIL")) showAddresses();
     else if (field == window->number("?SETUPEMAILSERVER")) setUpServer();
     return Level::Benign;
   }
