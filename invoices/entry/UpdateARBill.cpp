@@ -111,6 +111,10 @@ void UpdateARBillWindow::wizardToStep(int step) {
 void UpdateARBillWindow::applyWizardSwitch() {
   using namespace UpdateARBillInternal;
   ShowWizardSwitch(QuickWindow, EntryWizard != 0, wizardGroups, "?TAB5", viewOnly());
+  // The marks of the fields a save cannot do without show with the legend.
+  for (const char* mark : {"?CUSTOMERMARKER", "?JOBIDMARKER", "?INVOICEDATEMARKER"}) {
+    QuickWindow[mark].hidden = !EntryWizard;
+  }
   if (EntryWizard) wizardToStep(WizardStep);
 }
 

@@ -15,6 +15,8 @@ namespace kv {
 namespace UpdateARBillEventsInternal {
 
 constexpr int attachmentsTab = 4;
+// The notes list's first column holds the tags.
+constexpr int tagColumn = 1;
 
 struct FieldButton {
   const char* field;
@@ -134,6 +136,8 @@ int UpdateARBillWindow::TAKENEWSELECTION() {
     AcceptsFileDrops = QuickWindow[field].selected == attachmentsTab;
   } else if (field == control("?IMAGELIST")) {
     showAttachmentPicture();
+  } else if (field == control("?LIST:3") && QuickWindow.clickedColumn() == tagColumn) {
+    tagNotes(0);
   }
   return FrameWindowManager::TAKENEWSELECTION();
 }

@@ -264,8 +264,12 @@ int UpdateARBillWindow::tagNotes(int how) {
   if (how == 2) {
     TAGQUE2.Free();
   } else {
+    std::size_t selected = selectedRow(QuickWindow["?LIST:3"], NoteRows.records());
+    if (how == 0 && selected == 0) return Level::Notify;
     for (std::size_t r = 1; r <= NoteRows.records(); ++r) {
-      if (how == 1 || r == selectedRow(QuickWindow["?LIST:3"], NoteRows.records())) Tag(TAGQUE2, NoteRows.row(r).RecordID);
+      // One note's tag turns over; "Tag all" tags every note.
+      if (how == 1) Tag(TAGQUE2, NoteRows.row(r).RecordID);
+      else if (r == selected) ToggleTag(TAGQUE2, NoteRows.row(r).RecordID);
     }
   }
   Reset(true);

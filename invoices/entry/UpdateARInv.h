@@ -346,7 +346,9 @@ private:
   bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
   bool removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>& removed, std::string& failure);
   bool restoreLinesFromSnapshot(std::string& failure);
-  bool removePrimedLine(std::string& failure);
+  bool removeRecordsOfNewInvoice(std::string& failure);
+  static bool removeEach(File& file, const char* name, const std::function<void()>& start,
+                         const std::function<bool()>& owned, std::string& failure);
   void storeColumnFormat();
   void showProcessingReminder();
 

@@ -1,7 +1,8 @@
 // The trade invoice form's window closing. An invoice that was not saved is
 // put back as it was: a new invoice gives back the serial numbers its lines
-// reserved, its attachments and the time-and-material line the form primed
-// it with; a changed invoice gets its lines back from
+// reserved and leaves none of its lines (the time-and-material line the
+// form primed it with among them), commissions, notes or attachments
+// behind; a changed invoice gets its lines back from
 // the copy the form took when it opened it, with the quantities they commit.
 // Each runs in one transaction, so that the invoice is put back whole or
 // not at all; a failure is told. A view changed nothing and puts nothing
@@ -12,11 +13,13 @@
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/LBFMT.h"
+#include "platform/dictionary/NOTES.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -83,7 +86,7 @@ bool UpdateARInvWindow::cardAllowsClose() {
 void UpdateARInvWindow::putInvoiceBack() {
   using namespace UpdateARInvCloseInternal;
   if (Request == ViewRecord) return;
-  LOGOUT(putBackLockWait, INPURCH, ARDETB, INITEM, INMASTER, IMAGES);
+  LOGOUT(putBackLockWait, INPURCH, ARDETB, INITEM, INMASTER, IMAGES, ARINVC, NOTES);
   if (ERRORCODE() != 0) {
     tellNotPutBack(ERROR());
     return;
@@ -92,7 +95,7 @@ void UpdateARInvWindow::putInvoiceBack() {
   std::string failure;
   bool done = Request == InsertRecord
                   ? releaseSerialNumbersOfNewInvoice(failure) && removeAttachmentsOfNewInvoice(removed, failure) &&
-                        removePrimedLine(failure)
+                        removeRecordsOfNewInvoice(failure)
                   : restoreLinesFromSnapshot(failure);
   if (done) {
     COMMIT();
@@ -190,29 +193,68 @@ bool UpdateARInvWindow::removeAttachmentsOfNewInvoice(std::vector<IMAGESRecord>&
   return done;
 }
 
-// The time-and-material line the form primed a new invoice with goes with
-// the cancelled invoice: left under the number the invoice gives back, it
-// would be the next new invoice's line.
-bool UpdateARInvWindow::removePrimedLine(std::string& failure) {
-  if (PrimedLineID == 0) return true;
-  ARDETBRecord kept = ARDB;
-  CLEAR(ARDETB);
-  ARDB.DETAILID = PrimedLineID;
-  GET(ARDETB, ARDB.KEYDETAILID);
-  bool done = true;
-  if (ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID) {
-    DELETE(ARDETB);
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " Deleting ARDetB";
-      done = false;
-    }
-  } else if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
-    failure = ERROR() + " Reading ARDetB";
-    done = false;
-  }
-  ARDB = kept;
+// Every line, commission and note a new invoice was given goes with it:
+// left under the number the cancelled invoice gives back, they would be the
+// next new invoice's.
+bool UpdateARInvWindow::removeRecordsOfNewInvoice(std::string& failure) {
+  ARDETBRecord keptLine = ARDB;
+  ARINVCRecord keptCommission = ARIC;
+  NOTESRecord keptNote = NOTE;
+  ULONG invoice = ARIB.InvoiceID;
+  std::string owner = std::to_string(invoice);
+  bool done = removeEach(
+                  ARDETB, "ARDetB",
+                  [&] {
+                    CLEAR(ARDETB);
+                    ARDB.INVOICEID = invoice;
+                    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+                  },
+                  [&] { return ARDB.INVOICEID == invoice; }, failure) &&
+              removeEach(
+                  ARINVC, "ARInvC",
+                  [&] {
+                    CLEAR(ARINVC);
+                    ARIC.INVOICEID = invoice;
+                    SET(ARIC.KEYINVOICEID, ARIC.KEYINVOICEID);
+                  },
+                  [&] { return ARIC.INVOICEID == invoice; }, failure) &&
+              removeEach(
+                  NOTES, "Notes",
+                  [&] {
+                    CLEAR(NOTES);
+                    NOTE.Filename = NoteOwnerKind;
+                    NOTE.EntityID = owner;
+                    SET(NOTE.KEYENTITYID, NOTE.KEYENTITYID);
+                  },
+                  [&] {
+                    return UPPER(CLIP(NOTE.Filename.view())) == UPPER(CLIP(NoteOwnerKind.view())) &&
+                           CLIP(NOTE.EntityID.view()) == owner;
+                  },
+                  failure);
+  ARDB = keptLine;
+  ARIC = keptCommission;
+  NOTE = keptNote;
   if (done) PrimedLineID = 0;
   return done;
+}
+
+// Deletes the records from where `start` sets the file while `owned` holds;
+// false with `failure` told when a read or a delete fails.
+bool UpdateARInvWindow::removeEach(File& file, const char* name, const std::function<void()>& start,
+                                   const std::function<bool()>& owned, std::string& failure) {
+  for (;;) {
+    start();
+    NEXT(file);
+    if (ERRORCODE() != 0 || !owned()) break;
+    DELETE(file);
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Deleting " + name;
+      return false;
+    }
+  }
+  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotAvailable) return true;
+  failure = ERROR() + " Reading " + name;
+  return false;
 }
 
 // The lines go back to what the form found when it opened the invoice, with

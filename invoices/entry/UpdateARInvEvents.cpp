@@ -28,6 +28,9 @@ namespace kv {
 
 namespace UpdateARInvEventsInternal {
 
+// The notes list's first column holds the tags.
+constexpr int noteTagColumn = 1;
+
 // The lookup button beside a field that F2 presses.
 struct FieldLookup {
   const char* field;
@@ -204,6 +207,9 @@ int UpdateARInvWindow::TAKENEWSELECTION() {
     chooseTab();
   } else if (field == control("?IMAGELIST")) {
     showAttachmentPicture();
+  } else if (field == control("?LIST:2") && QuickWindow.clickedColumn() == UpdateARInvEventsInternal::noteTagColumn) {
+    // A click on a note's tag column tags it as "Tag" does.
+    tagNote();
   }
   return FrameWindowManager::TAKENEWSELECTION();
 }

@@ -46,6 +46,7 @@ public:
     Names.bindVariable("LOC:RETENTIONWITHHELD", ARIP.Retention);
     Names.bindVariable("LOC:RETAINAGENOWDUE", TotalAmount);
     Names.bindVariable("LOC:AMOUNTDUETHISREQUEST", TotalAmount);
+    AmountDueControls.insert(AmountDueControls.end(), {"?LOC:RETAINAGENOWDUE", "?LOC:AMOUNTDUETHISREQUEST"});
     AddFile(RELATE::NOTES);
     Names.bindVariable("JOBTITLE", jobTitle_);
     Names.bindVariable("CHANGEORDER", changeOrder_);

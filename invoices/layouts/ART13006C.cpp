@@ -33,7 +33,9 @@ constexpr int PricedDescriptionWidth = 2885;
 constexpr int UnpricedDescriptionWidth = 5300;
 constexpr int TextItemX = 1450;
 constexpr int DrawTextX = 0;
+constexpr int DrawTextWidth = 2600;
 constexpr int ItemTextX = 2550;
+constexpr int ItemTextWidth = 5300;
 
 std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(Value(date), "@d01"); }
 std::string blankOrAmount(const Decimal& amount) { return amount.isZero() ? "" : TRIM(FORMAT(amount, "@n-15.2")); }
@@ -67,26 +69,37 @@ protected:
     choosePictures();
     printLines();
     workOutTotals();
-    report().print("?INVOICEFTR");
+    printTotals();
     exportTotals();
   }
 
 private:
-  void setGroupHidden(std::string_view use, bool hidden) {
-    ReportControl& group = report()[use];
-    group.hidden = hidden;
-    for (auto& c : report().controls()) {
-      if (c->parent == group.number()) c->hidden = hidden;
-    }
-  }
-
   // A draw invoice printed with its draw columns; any other invoice gets
   // the item columns back, so that one after a draw invoice prints plainly.
   void showColumnHeads() {
-    setGroupHidden("?TRADEFORMGROUP", drawn_);
-    setGroupHidden("?DRAWFORMGROUP", !drawn_);
-    report()["?ARDP:Text"].x = drawn_ ? DrawTextX : ItemTextX;
+    ShowGroup("?TRADEFORMGROUP", !drawn_);
+    ShowGroup("?DRAWFORMGROUP", drawn_);
+    ReportControl& text = report()["?ARDP:Text"];
+    text.x = drawn_ ? DrawTextX : ItemTextX;
+    text.width = drawn_ ? DrawTextWidth : ItemTextWidth;
     report()["?TEXTITEM"].hidden = drawn_;
+  }
+
+  // The totals stand at their fixed place at the foot of the page; with a
+  // note for the form they follow the lines, and the note takes the place.
+  void printTotals() {
+    if (!InvoiceHasNote()) {
+      report().print("?INVOICEFTR");
+      return;
+    }
+    ReportControl& totals = report()["?INVOICEFTR"];
+    int fixedX = totals.x;
+    totals.absolute = false;
+    totals.x = 0;
+    report().print("?INVOICEFTR");
+    totals.absolute = true;
+    totals.x = fixedX;
+    report().print("?NOTE");
   }
 
   void workOutHeader() {

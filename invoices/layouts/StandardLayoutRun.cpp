@@ -8,6 +8,7 @@
 #include "frame/ApplyReportAppearance.h"
 #include "invoices/layouts/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
+#include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -102,7 +103,8 @@ void StandardLayoutRun::OpenReport() {
 
 void StandardLayoutRun::TakeRecord() {
   readJobAndCustomer();
-  if (!logoLoaded_) loadInvoiceLogo();
+  // After the customer is read: a single invoice's logo may be its own.
+  if (!prepared_) prepareFirstInvoice();
   showNoteMarker();
   showPastDueBox();
   fillPhoneAndFax();
@@ -112,7 +114,21 @@ void StandardLayoutRun::TakeRecord() {
 
 void StandardLayoutRun::TakeEndOfData() {
   ExportTail();
-  if (invoices_ == 1 && !Decimal(DECIMALVARIABLE).isZero()) prepareSingleInvoice();
+  if (printsOneInvoice()) prepareSingleInvoice();
+}
+
+// A request for one invoice prints it once per copy the company prints, so
+// it is one invoice whatever the number of rows; a reprint is one only when
+// it found one row, and a run over tagged batches never is.
+bool StandardLayoutRun::printsOneInvoice() const {
+  switch (RequestKindOf(DECIMALVARIABLE)) {
+    case PrintRequestKind::TaggedBatches:
+      return false;
+    case PrintRequestKind::Reprint:
+      return invoices_ == 1;
+    default:
+      return invoices_ > 0;
+  }
 }
 
 // Invoices are mailed from the e-mail queue only when the user chose to
@@ -134,6 +150,37 @@ void StandardLayoutRun::Queue(const std::string& line) {
 }
 
 std::string StandardLayoutRun::ExportAmount(const Decimal& amount) { return TRIM(FORMAT(amount, "@n-15.2")); }
+
+void StandardLayoutRun::ShowGroup(std::string_view use, bool shown) {
+  ReportControl* group = report().find(use);
+  if (!group) return;
+  group->hidden = !shown;
+  for (auto& c : report().controls()) {
+    if (c->parent == group->number()) c->hidden = !shown;
+  }
+}
+
+bool StandardLayoutRun::ShowsFormArtwork() const { return !PrintsOnPreprintedForm || Road.PreviewForEmail == 1; }
+
+// Once per run, before the first invoice: the form's drawing, the logo and
+// the currency pictures hold for every page of the run.
+void StandardLayoutRun::prepareFirstInvoice() {
+  prepared_ = true;
+  showFormArtwork();
+  if (ShowsFormArtwork()) loadInvoiceLogo();
+  if (SYS.CurrencyPictures != 0) setCurrencyPicture();
+}
+
+void StandardLayoutRun::showFormArtwork() {
+  if (PrintsOnPreprintedForm) ShowGroup("?FORMGROUP", ShowsFormArtwork());
+}
+
+void StandardLayoutRun::setCurrencyPicture() {
+  std::string picture = EDITCURRENCY(Decimal(), "Token", "n$18.2");
+  for (const std::string& use : AmountDueControls) {
+    if (ReportControl* c = report().find(use)) c->text = picture;
+  }
+}
 
 void StandardLayoutRun::readJobAndCustomer() {
   CLEAR(JCHEADER);
@@ -175,7 +222,6 @@ bool StandardLayoutRun::findLogo() {
 }
 
 void StandardLayoutRun::loadInvoiceLogo() {
-  logoLoaded_ = true;
   ReportControl* logo = report().find("?IMAGE1");
   if (!logo || !findLogo() || TRIM(IMG.FILENAME.view()).empty()) return;
   std::string placement = UPPER(TRIM(IMG.PLACEMENT.view()));
@@ -212,15 +258,15 @@ void StandardLayoutRun::loadInvoiceLogo() {
 
 void StandardLayoutRun::showNoteMarker() {
   NoteText = "";
-  bool noted = false;
+  noted_ = false;
   for (const InvoiceNoteRow& row : Road.InvoiceNotesQueue) {
     if (row.InvoiceID != ARIP.InvoiceID) continue;
     NoteText = row.Text;
-    noted = true;
+    noted_ = true;
     break;
   }
   for (const char* use : {"?NOTEIMAGE", "?NQBODY"}) {
-    if (ReportControl* c = report().find(use)) c->hidden = !noted;
+    if (ReportControl* c = report().find(use)) c->hidden = !noted_;
   }
 }
 

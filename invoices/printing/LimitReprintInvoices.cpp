@@ -1,7 +1,9 @@
 // LimitReprintInvoices: "Select Invoices to Reprint", the reprint of the
 // posted invoices of the customer in the ARCUST buffer, narrowed by invoice
-// dates, numbers and jobs. The ranges typed last are offered again; the
-// check boxes start off, and a reprint never gives numbers.
+// dates, numbers and jobs. The ranges typed last are offered again, and the
+// entries typed before are remembered for the range fields; the check boxes
+// start off, and a reprint never gives numbers. The window keeps off the
+// screen while the reprint runs.
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@ public:
     Names.bindVariable("JobTo", JobTo);
     openFiles();
     OpenFrameWindow(Form, &Names);
+    RememberEntries({"?InvoiceFrom", "?InvoiceTo", "?JobFrom", "?JobTo"});
     datesCheck = window->number("?SELECTEDDATES");
     numbersCheck = window->number("?SELECTEDINVOICES");
     jobsCheck = window->number("?SELECTEDJOBS");
@@ -171,6 +174,7 @@ private:
     options.AssignInvoiceNumber = 'N';
     DECIMALVARIABLE = Decimal::fromScaled(ReprintRequestCents, 2);
     GLOBALREPORTLIMIT = static_cast<LONG>(Customer);
+    Form.hide();
     CallProcedure("ARINVOICESERVER");
     SETRESPONSE(RequestCompleted);
   }

@@ -19,7 +19,8 @@ RecordLayout systemsLayout{
                      ARInvFilename, ARBillFilename, InvoiceCopies, CopyLabel1, CopyLabel2, CopyLabel3,
                      PrintDrawInvoices, MarkTaxableLines, UniversalLogo, CurrencyPictures, InvoiceEmailSubject,
                      InvoiceEmailBody, TMBillingBatch,
-                     LetterheadFlags, StatementFormFile, StatementEmailSubject, StatementEmailBody)};
+                     LetterheadFlags, StatementFormFile, StatementEmailSubject, StatementEmailBody,
+                     ReceiptDistribution)};
 
 }  // namespace
 

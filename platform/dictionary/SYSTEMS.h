@@ -104,6 +104,9 @@ struct SYSTEMSRecord {
   STRING<250> StatementFormFile;
   STRING<60> StatementEmailSubject;
   STRING<200> StatementEmailBody;
+  // How receipts distribute their amount to the customer's invoices as the
+  // receipts list last left it: 0 none, 1 fully, 2 exact amount match only.
+  BYTE ReceiptDistribution;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

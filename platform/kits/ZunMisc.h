@@ -64,6 +64,12 @@ std::string EDITACCOUNTNUM(std::string_view text);
 // A sum of money as the forms write it in a text: with thousands separators,
 // 2 places for the kind "Amount" (4 for any other kind, a price), after the
 // currency symbol given ("" for none): 1000 gives "1,000.00".
+// The kind "Token" gives instead the display picture of amounts in the
+// company's currency, made from the base picture given in place of the
+// symbol ("n$18.2"): the company's sign (settings file "\zunar.INI",
+// section "Currency": Symbol, default "$"; Position "Before" or "After")
+// replaces the base picture's "$", so that "EUR" after the number turns
+// "n$18.2" into "@n18.2~ EUR~". The value is not read.
 std::string EDITCURRENCY(const Decimal& value, std::string_view kind, std::string_view symbol);
 
 // The paste of rows copied from a spreadsheet, for the kind of rows named in

@@ -122,6 +122,14 @@ void DesktopDriver::closed(const WindowView& window) {
   });
 }
 
+void DesktopDriver::hidden(const WindowView& window, bool hidden) {
+  std::shared_ptr<Slot> slot = slotFor(window, false);
+  if (!slot) return;
+  postToGui(context_.get(), [slot, hidden] {
+    if (WindowWidget* widget = slot->widget) widget->setVisible(!hidden);
+  });
+}
+
 std::shared_ptr<DesktopDriver::Slot> DesktopDriver::slotFor(const WindowView& window, bool remove) {
   std::lock_guard lock(mutex_);
   auto found = stacks_.find(std::this_thread::get_id());

@@ -41,6 +41,7 @@ public:
   // ---- asked from procedure threads ----
   void opened(const WindowView& window) override;
   void closed(const WindowView& window) override;
+  void hidden(const WindowView& window, bool hidden) override;
   UserAction nextAction(const WindowView& window, int timer) override;
   int message(const MessageRequest& request) override;
   int popup(const PopupRequest& request) override;

@@ -434,11 +434,20 @@ void WindowWidget::connectSignals(Item& item) {
       watch(list->viewport(), number);
       connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
               [this, number](const QModelIndex& current) {
-                if (presenting_ || !current.isValid()) return;
+                // A row chosen by the mouse is sent when the press is told,
+                // with the column it hit.
+                if (presenting_ || !current.isValid() || (QApplication::mouseButtons() & Qt::LeftButton)) return;
                 UserAction select{Kind::Select, number};
                 select.row = current.row() + 1;
                 send(select);
               });
+      connect(list, &QTreeView::pressed, this, [this, number](const QModelIndex& hit) {
+        if (presenting_ || !hit.isValid() || !(QApplication::mouseButtons() & Qt::LeftButton)) return;
+        UserAction select{Kind::Select, number};
+        select.row = hit.row() + 1;
+        select.column = hit.column() + 1;
+        send(select);
+      });
       connect(list, &QTreeView::doubleClicked, this, [this, number] { sendKey(number, KeyCode::MouseLeft2); });
       connect(list->header(), &QHeaderView::sectionClicked, this, [this, number](int section) {
         UserAction header{Kind::Header, number};

@@ -170,6 +170,12 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
     useOnly(Verb::Select);
     step.number = r.number("a row, item or tab number");
     if (step.number < 1) r.fail("rows, items and tabs count from 1");
+    // select ?LIST N column C: the row chosen by a click on its column C.
+    if (r.more()) {
+      if (LOWER(r.word("column")) != "column") r.fail("a select ends alone or with column C");
+      step.column = r.number("a column number");
+      if (step.column < 1) r.fail("columns count from 1");
+    }
   } else if (verb == "check") {
     useOnly(Verb::Check);
   } else if (verb == "uncheck") {

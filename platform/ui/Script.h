@@ -37,6 +37,7 @@ struct ScriptStep {
   std::string name;         // NAME of global and expect value; LABEL of fetch
   std::string key;          // KEY of fetch
   std::vector<std::string> values;  // the key values of fetch
+  int column = 0;           // the list column a select clicks; 0 none
   int keyCode = 0;          // key
   int width = 0;            // resize
   int height = 0;

@@ -232,6 +232,17 @@ UserAction ScriptedDriver::actionFor(const ScriptStep& step, const WindowView& w
                                     std::string(ControlTypeName(control.type)) + " " + step.use + " does not take this step");
     }
     action.control = control.number;
+    if (step.column > 0) {
+      // Only a list's rows have columns to click.
+      if (control.type != ControlType::List) throw ScriptFailure(step, "only a list's rows are clicked on a column");
+      int columns = static_cast<int>(control.columnWidths.size());
+      if (columns > 0 && step.column > columns) {
+        throw ScriptFailure(step, "the list " + step.use + " has " + std::to_string(columns) + " columns");
+      }
+      if (columns > 0 && control.columnWidths[step.column - 1] == 0) {
+        throw ScriptFailure(step, "column " + std::to_string(step.column) + " of " + step.use + " is hidden");
+      }
+    }
   }
   if (!step.target.empty()) {
     const ControlView* target = window.find(step.target);
@@ -242,6 +253,7 @@ UserAction ScriptedDriver::actionFor(const ScriptStep& step, const WindowView& w
   }
   action.text = step.text;
   action.row = step.number;
+  action.column = step.column;
   action.key = step.keyCode;
   action.width = step.width;
   action.height = step.height;

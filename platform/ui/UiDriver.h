@@ -42,6 +42,9 @@ struct UserAction {
   int control;
   std::string text;
   int row = 0;
+  // Select on a list made by a mouse click: the column the click hit, from
+  // 1; 0 when the row was chosen otherwise (the keyboard).
+  int column = 0;
   int key = 0;
   int target = 0;
   int width = 0;
@@ -114,6 +117,8 @@ public:
   // A window opened or closed (the desktop front-end makes or drops its widgets).
   virtual void opened(const WindowView& window) {}
   virtual void closed(const WindowView& window) {}
+  // An open window taken off the screen for a while (`hidden`), or put back.
+  virtual void hidden(const WindowView& window, bool hidden) {}
   // The user's next action on the window. `timer` is the window's timer in
   // hundredths of a second (0: none); when it runs out first, the answer is a
   // Timer action.

@@ -138,6 +138,27 @@ void Window::show() {
   ui.notify(TraceRecord("window").add("module", layout_->module).add("label", layout_->label).add("title", title));
 }
 
+void Window::hide() {
+  if (!open_ || hidden_) return;
+  hidden_ = true;
+  tellHidden(true);
+}
+
+void Window::unhide() {
+  if (!open_ || !hidden_) return;
+  hidden_ = false;
+  tellHidden(false);
+}
+
+// A window the user has not seen yet needs no word: it shows as it stands
+// when its procedure first waits for the user.
+void Window::tellHidden(bool hidden) {
+  if (!shown_) return;
+  UiSession& ui = CurrentUi();
+  ui.driver().hidden(view(), hidden);
+  ui.notify(TraceRecord(hidden ? "hide" : "unhide").add("module", layout_->module).add("label", layout_->label));
+}
+
 void Window::close() {
   if (!open_) return;
   show();
@@ -170,6 +191,9 @@ bool Window::accept() {
       continue;
     }
     show();
+    // A window that waits for the user is on the screen: hidden, nobody
+    // could answer it.
+    unhide();
     UserAction action = CurrentUi().driver().nextAction(view(), timer);
     translate(action);
   }
@@ -239,7 +263,9 @@ void Window::translate(const UserAction& a) {
     case Kind::Select:
       if (control->type() == ControlType::List) {
         control->selected = a.row;
-        queue({Event::NewSelection, control->number()});
+        PendingEvent e{Event::NewSelection, control->number()};
+        e.column = a.column;
+        queue(std::move(e));
       } else if (control->type() == ControlType::Sheet) {
         queue({Event::TabChanging, control->number()});
         control->selected = a.row;

@@ -48,6 +48,11 @@ public:
   // Takes the window off the screen (the stack of the thread's windows).
   void close();
   bool isOpen() const { return open_; }
+  // Takes the open window off the screen while its procedure works on (a
+  // print run), or puts it back; the window stays open throughout.
+  void hide();
+  void unhide();
+  bool isHidden() const { return hidden_; }
   // The answer the window closed with, for the observers (the window
   // manager sets it).
   void setResponse(int response) { response_ = response; }
@@ -64,6 +69,9 @@ public:
   int keyCode() const { return current_.key; }
   const std::string& dropId() const { return current_.text; }
   int headerColumn() const { return current_.row; }
+  // The list column a mouse click hit when it chose a row (NewSelection),
+  // from 1; 0 when the row was chosen from the keyboard.
+  int clickedColumn() const { return current_.column; }
   // The row of the list that rows of another list were dropped on (Drop).
   int dropRow() const { return current_.row; }
   int mouseX() const { return mouseX_; }
@@ -115,6 +123,7 @@ private:
     int control;
     int key;
     int row = 0;
+    int column = 0;
     std::string text;
     std::optional<std::string> input;  // typed text the control takes when its Accepted comes
     bool fromAcceptAll = false;
@@ -129,6 +138,7 @@ private:
   void queueTyping(Control& control, const std::string& typed);
   void queue(PendingEvent event) { pending_.push_back(std::move(event)); }
   void queueFocus(int control);
+  void tellHidden(bool hidden);
   void queueKey(int key);
   void defaultKey(int key);
   void stopAcceptAll();
@@ -145,6 +155,7 @@ private:
   std::set<int> alerts_;
   bool open_ = false;
   bool shown_ = false;
+  bool hidden_ = false;
   bool cycled_ = false;
   bool acceptAll_ = false;
   int focus_ = 0;

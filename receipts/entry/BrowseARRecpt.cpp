@@ -18,6 +18,10 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/LBFMT.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
@@ -25,13 +29,18 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListHelpers.h"
+#include "platform/ui/POPUPCLASS.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/BrowseARRecptWindow.h"
+#include "receipts/entry/DeleteReceipt.h"
 #include "receipts/entry/ReceiptInvoiceColumn.h"
 #include "receipts/entry/ReceiptStartUpRepair.h"
 
@@ -40,6 +49,11 @@ namespace kv {
 namespace BrowseARRecptInternal {
 
 constexpr int CtrlAltR = KeyCode::Ctrl + KeyCode::Alt + 'R';
+constexpr int AltI = KeyCode::Alt + 'I';
+// The text colour of a receipt selected for a copy or move.
+constexpr long SelectedText = 6908265;
+constexpr int BoldWeight = 700;
+constexpr int RegularWeight = 400;
 
 // The receipt's links to invoices, for its invoice column.
 std::vector<std::string> linkedInvoiceNumbers(ULONG receipt) {
@@ -77,7 +91,7 @@ std::string customerName(ULONG customer) {
 }  // namespace BrowseARRecptInternal
 
 std::vector<FieldRef> ReceiptBatchRow::kvFields() {
-  return {fieldRef(TagStr), fieldRef(BATCHID), fieldRef(Description), fieldRef(UserID)};
+  return {fieldRef(TagStr), fieldRef(BATCHID), fieldRef(Description), fieldRef(UserID), fieldRef(HoldsReceipts)};
 }
 
 std::vector<FieldRef> ReceiptRow::kvFields() {
@@ -108,6 +122,21 @@ int ReceiptBatchBrowse::VALIDATERECORD() {
 void ReceiptBatchBrowse::SETQUEUERECORD() {
   BROWSECLASS::SETQUEUERECORD();
   rows_.TagStr = ReceiptBatchTagged(ARBR.BATCHID) ? "*" : "";
+  ARRCPTBRecord kept = ARRB;
+  CLEAR(ARRCPTB);
+  ARRB.BATCHID = ARBR.BATCHID;
+  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
+  NEXT(ARRCPTB);
+  rows_.HoldsReceipts = ERRORCODE() == 0 && ARRB.BATCHID == ARBR.BATCHID ? 1 : 0;
+  ARRB = kept;
+}
+
+CellColors ReceiptBatchBrowse::ROWCOLORS(int row, int column) const {
+  CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
+  if (row < 1 || row > Records() || column < 2 || column > 3) return colors;
+  colors.weight = RowValues(row)[4].toInt64() != 0 ? BrowseARRecptInternal::BoldWeight
+                                                   : BrowseARRecptInternal::RegularWeight;
+  return colors;
 }
 
 void ReceiptBrowse::SETQUEUERECORD() {
@@ -117,6 +146,14 @@ void ReceiptBrowse::SETQUEUERECORD() {
   rows_.PayerName = receipt.CUSTOMERID ? customerName(receipt.CUSTOMERID) : CLIP(receipt.MiscSource.view());
   rows_.BrowseInvNo = ReceiptInvoiceColumn(linkedInvoiceNumbers(receipt.ReceiptNumber));
   ARRB = receipt;
+}
+
+CellColors ReceiptBrowse::ROWCOLORS(int row, int column) const {
+  CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
+  if (row >= 1 && row <= Records() && selected_.count(static_cast<ULONG>(RowValues(row)[0].toInt64()))) {
+    colors.foreground = BrowseARRecptInternal::SelectedText;
+  }
+  return colors;
 }
 
 void ReceiptBrowse::RESETFROMVIEW() {
@@ -144,23 +181,34 @@ int BrowseARRecptWindow::Init() {
   window->alert(KeyCode::F10);
   window->alert(BrowseARRecptInternal::CtrlAltR);
   (*window)[batchList].alerts.insert(KeyCode::Space);
+  (*window)[batchList].alerts.insert(KeyCode::MouseRight);
+  (*window)[receiptList].alerts.insert(KeyCode::MouseRight);
+  (*window)[printReceiptButton].alerts.insert(KeyCode::MouseRight);
+  (*window)[depositButton].alerts.insert(KeyCode::MouseRight);
+  window->alert(BrowseARRecptInternal::AltI);
   (*window)[receiptCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
   (*window)[showTagsButton].text = "Show All";
   FirstField = batchList;
+  applyColumnFormat();
   setUpOnOpen();
   return Level::Benign;
 }
 
 int BrowseARRecptWindow::Kill() {
   releaseInUse();
+  if (filesOpened_) {
+    storeDistributionMode();
+    storeColumnFormat();
+  }
   CONFIRMATIONNO = "";
   TAGQUE.Free();
   int level = FrameWindowManager::Kill();
   if (filesOpened_) {
     for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
-                                  &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE}) {
+                                  &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
+                                  &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
       file->Close();
     }
   }
@@ -178,7 +226,8 @@ void BrowseARRecptWindow::bindNames() {
 void BrowseARRecptWindow::openFiles() {
   filesOpened_ = true;
   for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
-                                &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE}) {
+                                &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
+                                &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
     file->Open();
   }
 }
@@ -238,6 +287,9 @@ void BrowseARRecptWindow::findControls() {
   helpButton = control("?HELP");
   sendToButton = control("?SENDTO");
   resetColumnsButton = control("?RESETCOLUMNS");
+  copyButton = control("?COPYSELECTED");
+  moveButton = control("?MOVESELECTED");
+  pasteButton = control("?PASTEITEMS");
 }
 
 // The start-up repairs run before the lists are first read, so that they
@@ -246,6 +298,7 @@ void BrowseARRecptWindow::setUpOnOpen() {
   FillActiveCustomers();
   RemoveDuplicateRetentionRows();
   RepairInvoiceMarks();
+  readCompanyRecord();
   CONFIRMATIONNO = "LBC";
   Shared.DefaultDepositRef.clear();
   Shared.DefaultReceiptDate = TODAY();
@@ -336,6 +389,10 @@ int BrowseARRecptWindow::TAKEWINDOWEVENT() {
     POST(Event::Accepted, closeButton);
     return Level::Notify;
   }
+  if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::AltI) {
+    POST(Event::Accepted, insertReceiptButton);
+    return Level::Notify;
+  }
   if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::CtrlAltR) {
     repairByHand();
     return Level::Notify;
@@ -348,6 +405,15 @@ int BrowseARRecptWindow::TAKEFIELDEVENT() {
     batchHighlighted();
   } else if (FIELD() == batchList && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
     POST(Event::Accepted, tagButton);
+    return Level::Notify;
+  } else if (FIELD() == batchList && EVENT() == Event::Drop && DROPID() == "FromList") {
+    dropReceipts(window->dropRow(), (KEYCODE() & KeyCode::Ctrl) != 0);
+    return Level::Notify;
+  } else if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
+    if (FIELD() == batchList) batchPopup();
+    else if (FIELD() == receiptList) receiptPopup();
+    else if (FIELD() == printReceiptButton || FIELD() == depositButton) printPopup(FIELD());
+    else return FrameWindowManager::TAKEFIELDEVENT();
     return Level::Notify;
   }
   return FrameWindowManager::TAKEFIELDEVENT();
@@ -369,12 +435,17 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == revTagsButton) reverseTags();
   else if (field == showTagsButton) showTagsStep();
   else if (field == postButton) postTaggedReceipts();
-  else if (field == depositButton) CallProcedure("SelectDepositTicket");
-  else if (field == proofButton) CallProcedure("BrowseARReceiptProofLimits");
-  else if (field == printReceiptButton) CallProcedure("PrintCashReceipt");
+  else if (field == depositButton) printDepositTickets();
+  else if (field == copyButton) startTransfer("Copy");
+  else if (field == moveButton) startTransfer("Move");
+  else if (field == pasteButton) paste();
+  else if (field == proofButton) proofList();
+  else if (field == printReceiptButton) printReceipt();
+  else if (field == lienButton) lienRelease();
   else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
   else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
   else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == resetColumnsButton) ApplyListColumnFormat((*window)[receiptList].columnWidths, DesignedColumnFormat);
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;
 }
@@ -409,15 +480,29 @@ void BrowseARRecptWindow::changeBatch() {
   batchHighlighted();
 }
 
+// "&Receipts" empties the batch, "&Batch" removes it as well; either in
+// one transaction, so that a failure leaves every receipt in place.
 void BrowseARRecptWindow::deleteBatch() {
   if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
-  if (ReceiptBatchSecuredAgainst(ARBR, UserID.view())) {
-    MESSAGE("This batch can only be deleted by user " + CLIP(ARBR.UserID.view()) + ".", "Unable to Delete Batch",
+  ARBATCHRRecord batch = ARBR;
+  if (ReceiptBatchSecuredAgainst(batch, UserID.view())) {
+    MESSAGE("This batch can only be deleted by user " + CLIP(batch.UserID.view()) + ".", "Unable to Delete Batch",
             Icon::Asterisk);
     return;
   }
-  CallProcedure("DeleteReceiptBatch");
-  refreshWindow();
+  int choice = MESSAGE(
+      "This will delete any unposted receipts in the highlighted Receipt|Batch.  If you desire, it can also delete "
+      "the batch itself.||Do you wish to delete just the receipts, or both the receipts |and the batch?",
+      "Confirm Receipt Batch Delete", Icon::Question, "&Receipts|&Batch|&Cancel");
+  if (choice != 1 && choice != 2) return;
+  std::string failure;
+  if (!DeleteReceiptBatch(batch.BATCHID, choice == 2, failure)) {
+    MESSAGE(failure + "|Nothing was deleted.", "Batch Not Deleted", Icon::Hand);
+    return;
+  }
+  refreshBatches();
+  if (choice == 1) showBatch(batch.BATCHID);
+  batchHighlighted();
 }
 
 // ---- receipts ----
@@ -479,9 +564,18 @@ void BrowseARRecptWindow::changeReceipt() {
 
 void BrowseARRecptWindow::deleteReceipt() {
   if (refusedReadOnly() || !highlightedReceipt()) return;
+  ULONG receipt = ARRB.ReceiptNumber;
   if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
   if (!askInUse()) return;
-  CallProcedure("DeleteReceipt");
+  if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
+              "&Yes|&No") != 1) {
+    return;
+  }
+  std::string failure;
+  if (!DeleteReceipt(receipt, failure)) {
+    MESSAGE(failure + "|The receipt was not deleted.", "Receipt Not Deleted", Icon::Hand);
+    return;
+  }
   refreshWindow();
 }
 
@@ -505,6 +599,138 @@ void BrowseARRecptWindow::repairByHand() {
           "process of being reconciled by an unposted receipt, are|now available for reconciliation.",
           "Process Complete");
   for (int c : {progressPrompt, progressBar, progressPercent}) (*window)[c].hidden = true;
+}
+
+// ---- the company record and the list's format ----
+
+// The company record is read again each time the list opens: the
+// distribution of receipts' amounts the list last left there.
+void BrowseARRecptWindow::readCompanyRecord() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) {
+    MESSAGE("Systems Read Error" + std::to_string(ERRORCODE()) + "||" + ERROR(), "Systems", Icon::Hand);
+    return;
+  }
+  StoredDistribution = SYS.ReceiptDistribution;
+  Shared.DistributionMode = StoredDistribution;
+}
+
+void BrowseARRecptWindow::storeDistributionMode() {
+  if (Shared.DistributionMode == StoredDistribution) return;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == 0) {
+    SYS.ReceiptDistribution = Shared.DistributionMode;
+    PUT(SYSTEMS);
+  }
+  if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving Systems", "Systems");
+}
+
+// The user's own column widths of the receipt list, kept per user where
+// window positions are kept.
+void BrowseARRecptWindow::applyColumnFormat() {
+  std::vector<int>& widths = (*window)[receiptList].columnWidths;
+  DesignedColumnFormat = ListColumnFormat(widths);
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = "BrowseARRecpt";
+  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
+    std::string stored = CLIP(LBF.Format.view());
+    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  }
+  LBF = kept;
+}
+
+void BrowseARRecptWindow::storeColumnFormat() {
+  if (!PRESERVEWINDOWLOCATIONS) return;
+  LBFMTRecord kept = LBF;
+  CLEAR(LBFMT);
+  LBF.UserID = UserID.view();
+  LBF.ListName = "BrowseARRecpt";
+  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
+  LBF.Format = ListColumnFormat((*window)[receiptList].columnWidths);
+  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
+    TellWriteFailure(ERROR() + " Saving LBFmt", "Column Widths Not Kept");
+  }
+  LBF = kept;
+}
+
+// ---- pop-up menus and printing ----
+
+void BrowseARRecptWindow::receiptPopup() {
+  POPUPCLASS popup;
+  bool rows = highlightedReceipt();
+  popup.AddItem(rows && Selected.count(ARRB.ReceiptNumber) ? "Deselect" : "Select", "Tag");
+  popup.SetItemEnable("Tag", rows);
+  popup.AddItem("Invert", "Invert");
+  popup.AddItem("Select All", "SelectAll");
+  popup.AddItem("Deselect All", "DeselectAll");
+  popup.AddItem("-", "");
+  popup.AddItem("Move Selected\tDrag+Drop", "Move");
+  popup.AddItem("Copy Selected\tDrag+Ctrl+Drop", "Copy");
+  popup.AddItem("SendTo", "SendTo");
+  std::string choice = popup.Ask();
+  if (choice == "Tag") toggleSelected();
+  else if (choice == "Invert") invertSelection();
+  else if (choice == "SelectAll") selectAllReceipts(true);
+  else if (choice == "DeselectAll") selectAllReceipts(false);
+  else if (choice == "Move") POST(Event::Accepted, moveButton);
+  else if (choice == "Copy") POST(Event::Accepted, copyButton);
+  else if (choice == "SendTo" && !(*window)[sendToButton].disabled) POST(Event::Accepted, sendToButton);
+}
+
+void BrowseARRecptWindow::batchPopup() {
+  POPUPCLASS popup;
+  popup.AddItem("Paste", "Paste");
+  if (popup.Ask() == "Paste") POST(Event::Accepted, pasteButton);
+}
+
+// The right mouse button on a printing button: preview, print directly, or
+// nothing.
+void BrowseARRecptWindow::printPopup(int button) {
+  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
+  if (choice == 2) GLO.PRINTPREVIEW = 0;
+  if (choice == 1 || choice == 2) POST(Event::Accepted, button);
+}
+
+// The highlighted receipt alone goes to the printout as its number plus
+// 0.9; 0 prints every receipt of the highlighted batch.
+void BrowseARRecptWindow::printReceipt() {
+  if (!highlightedReceipt()) {
+    MESSAGE("No Receipts have been entered.", "No Receipt", Icon::Asterisk);
+    return;
+  }
+  ULONG receipt = ARRB.ReceiptNumber;
+  int choice = MESSAGE("Do you want to print the Highlighted receipt or All|receipts in the highlighted batch?",
+                       "Print Highlighted or All", Icon::Question, "&Highlighted|&All|&Cancel");
+  if (choice != 1 && choice != 2) {
+    GLO.PRINTPREVIEW = 1;
+    return;
+  }
+  DECIMALVARIABLE = choice == 1 ? Decimal(static_cast<long long>(receipt)) + *Decimal::parse("0.9") : Decimal();
+  if (CallProcedure("CREATEARINVPRTREC")) CallProcedure("PrintCashReceipt");
+  GLO.PRINTPREVIEW = 1;
+}
+
+// With nothing tagged the highlighted batch is tagged first; a batch
+// without receipts has nothing to list (and stays tagged).
+void BrowseARRecptWindow::proofList() {
+  if (TAGQUE.Records() == 0 && !tagBatch()) return;
+  if (Receipts.Records() == 0) {
+    MESSAGE("No receipts have been entered for Proof Listing.", "No Receipts", Icon::Exclamation);
+    return;
+  }
+  CallProcedure("BrowseARReceiptProofLimits");
+  refreshWindow();
+}
+
+void BrowseARRecptWindow::printDepositTickets() {
+  if (TAGQUE.Records() == 0 && !tagBatch()) return;
+  CallProcedure("SelectDepositTicket");
+  GLO.PRINTPREVIEW = 1;
 }
 
 void BrowseARRecpt() {

@@ -1,7 +1,8 @@
 // The window of the receipts list (BrowseARRecpt): the receipt batches and
 // the unposted receipts of the highlighted batch. The frame (lists, set-up,
 // forms) is in BrowseARRecpt.cpp, the tags, in-use marks and secure batches
-// in BrowseARRecptTags.cpp, the posting hand-off in BrowseARRecptPosting.cpp.
+// in BrowseARRecptTags.cpp, the posting hand-off in BrowseARRecptPosting.cpp,
+// copy and move in BrowseARRecptTransfer.cpp.
 #pragma once
 
 #include <set>
@@ -25,6 +26,7 @@ struct ReceiptBatchRow {
   USHORT BATCHID = 0;
   STRING<25> Description;
   STRING<10> UserID;
+  BYTE HoldsReceipts = 0;  // not shown: draws the row in bold
   std::vector<FieldRef> kvFields();
 };
 
@@ -46,6 +48,8 @@ public:
   ReceiptBatchBrowse(Queue<ReceiptBatchRow>& rows, const int& tagMode) : rows_(rows), tagMode_(tagMode) {}
   int VALIDATERECORD() override;
   void SETQUEUERECORD() override;
+  // A batch that holds receipts is drawn in bold.
+  CellColors ROWCOLORS(int row, int column) const override;
 
 private:
   Queue<ReceiptBatchRow>& rows_;
@@ -54,13 +58,16 @@ private:
 
 class ReceiptBrowse : public BROWSECLASS {
 public:
-  explicit ReceiptBrowse(Queue<ReceiptRow>& rows) : rows_(rows) {}
+  ReceiptBrowse(Queue<ReceiptRow>& rows, const std::set<ULONG>& selected) : rows_(rows), selected_(selected) {}
   void SETQUEUERECORD() override;
   void RESETFROMVIEW() override;
+  // The rows selected for a copy or move stand out in their own colour.
+  CellColors ROWCOLORS(int row, int column) const override;
   std::function<void()> Loaded;
 
 private:
   Queue<ReceiptRow>& rows_;
+  const std::set<ULONG>& selected_;
 };
 
 // Whether the receipt batch's ID is in TAGQUE.
@@ -104,6 +111,10 @@ private:
   void deleteReceipt();
   void deleteBatch();
   void repairByHand();
+  void readCompanyRecord();
+  void storeDistributionMode();
+  void applyColumnFormat();
+  void storeColumnFormat();
   void rebuildDepositRefs();
   bool refusedReadOnly() const;
   bool highlightedReceipt();
@@ -121,6 +132,30 @@ private:
   void releaseInUse();
   std::vector<USHORT> listedBatchIDs();
 
+  // ---- copy and move (BrowseARRecptTransfer.cpp) ----
+  void startTransfer(const char* mode);
+  void collectSelection();
+  bool refusedSourceBatch();
+  void paste();
+  void dropReceipts(int row, bool copying);
+  void transferTo(const ARBATCHRRecord& target);
+  void endTransfer();
+  void toggleSelected();
+  void selectAllReceipts(bool select);
+  void invertSelection();
+  ULONG receiptOnRow(long row) const;
+
+  // ---- pop-up menus and printing (BrowseARRecpt.cpp) ----
+  void receiptPopup();
+  void batchPopup();
+  void printPopup(int button);
+  void printReceipt();
+  void printDepositTickets();
+  void proofList();
+
+  // ---- lien release (BrowseARRecptLien.cpp) ----
+  void lienRelease();
+
   // ---- posting (BrowseARRecptPosting.cpp) ----
   void postTaggedReceipts();
   void afterPosting();
@@ -133,7 +168,11 @@ private:
   VIEWMANAGER ReceiptView{ARRCPTB};
   int TagMode = 0;  // 0 all, 1 tagged only, 2 untagged only
   ReceiptBatchBrowse Batches{BatchRows, TagMode};
-  ReceiptBrowse Receipts{ReceiptRows};
+  std::set<ULONG> Selected;  // the receipts selected for a copy or move
+  ReceiptBrowse Receipts{ReceiptRows, Selected};
+  std::string PasteMode;     // "Copy", "Move" or blank
+  USHORT SourceBatch = 0;
+  std::vector<ULONG> Selection;
   USHORT ShownBatch = 0;
   ARBATCHRRecord Highlighted{};
   USHORT HeldInUse = 0;  // the batch this window marked in use for a form
@@ -142,6 +181,8 @@ private:
   STRING<20> BatchCountDisplay;
   DECIMAL<15, 2> ReceiptTotal;
   LONG PercentComplete = 0;
+  BYTE StoredDistribution = 0;      // the company record's, when the list opened
+  std::string DesignedColumnFormat;  // the receipt list's widths as the layout gives them
   bool filesOpened_ = false;
 
   int receiptGroup = 0, receiptList = 0, receiptCount = 0, insertReceiptButton = 0, changeReceiptButton = 0,
@@ -149,7 +190,8 @@ private:
       exportPostedButton = 0, insertBatchButton = 0, changeBatchButton = 0, deleteBatchButton = 0, tagButton = 0,
       tagAllButton = 0, untagAllButton = 0, revTagsButton = 0, showTagsButton = 0, depositButton = 0,
       proofButton = 0, postButton = 0, batchCount = 0, batchList = 0, progressPrompt = 0, progressBar = 0,
-      progressPercent = 0, closeButton = 0, helpButton = 0, sendToButton = 0, resetColumnsButton = 0;
+      progressPercent = 0, closeButton = 0, helpButton = 0, sendToButton = 0, resetColumnsButton = 0, copyButton = 0,
+      moveButton = 0, pasteButton = 0;
 };
 
 }  // namespace kv

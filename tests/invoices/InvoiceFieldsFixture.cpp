@@ -146,11 +146,15 @@ std::vector<std::string> InvoiceFieldsTest::Run::messages() const { return texts
 std::vector<std::string> InvoiceFieldsTest::Run::windows() const { return textsOf(shown, "window", "title"); }
 
 InvoiceFieldsTest::Run InvoiceFieldsTest::run(int request, const std::string& script) {
+  return run("UpdateARInv", request, script);
+}
+
+InvoiceFieldsTest::Run InvoiceFieldsTest::run(const char* procedure, int request, const std::string& script) {
   for (File* f : File::all()) {
     while (IsOpen(*f)) CLOSE(*f);
   }
   CloseIdleConnections();
-  const ProcedureInfo* info = ProcedureRegistry::instance().find("UpdateARInv");
+  const ProcedureInfo* info = ProcedureRegistry::instance().find(procedure);
   EXPECT_NE(info, nullptr);
   Script parsed = ParseScript("fetch ARBATCH KEYBATCHID \"1\"\n" + script);
   ScriptedDriver driver(parsed, ReadNamedValue);

@@ -48,6 +48,8 @@ protected:
   // UpdateARInv with the request and the script; the batch of the invoice
   // is fetched first.
   Run run(int request, const std::string& script);
+  // Another procedure the same way.
+  Run run(const char* procedure, int request, const std::string& script);
 
   // ---- the company ----
   // A customer of the test's own, active unless told.

@@ -443,8 +443,9 @@ TEST_F(BillingForm, InsertOnTheCommissionTabAddsACommission) {
 }
 
 // With the wizard on, each step opens its group: Finish only on the last
-// step, Back not on the first, Next not on the last. Turning the wizard off
-// opens the whole form.
+// step, Back not on the first, Next not on the last; the legend and the
+// marks of the required fields show. Turning the wizard off opens the whole
+// form and hides them.
 TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
   std::ofstream(root / "settings" / "QXSetup.ini") << "[Blenmar Korvane]\nARBillingEntryWizard=1\n";
   struct Case {
@@ -457,6 +458,11 @@ TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
       {"press ?NEXT\npress ?NEXT\npress ?NEXT\n", "the control ?NEXT is disabled"},
       {"press ?NEXT\npress ?OK\n", "the control ?OK is disabled"},
       {"press ?NEXT\npress ?NEXT\npress ?BACK\npress ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
+      {"expect visible ?REQUIREDPROMPT\nexpect visible ?CUSTOMERMARKER\nexpect visible ?JOBIDMARKER\n"
+       "expect visible ?INVOICEDATEMARKER\nuncheck ?ENTRYWIZARD\nexpect hidden ?REQUIREDPROMPT\n"
+       "expect hidden ?CUSTOMERMARKER\nexpect hidden ?JOBIDMARKER\nexpect hidden ?INVOICEDATEMARKER\n"
+       "check ?ENTRYWIZARD\nexpect visible ?JOBIDMARKER\npress ?NEXT\npress ?NEXT\npress ?OK\nclose\nexpect closed 1\n",
+       ""},
       {"press ?NEXT\nuncheck ?ENTRYWIZARD\nexpect hidden ?NEXT\npress ?OK\nclose\nexpect closed 1\n", ""},
   };
   for (const Case& c : cases) {
@@ -470,6 +476,33 @@ TEST_F(BillingForm, TheWizardShowsOneStepAtATime) {
       EXPECT_EQ(field("ARINVB", newBilling, "PERCENTBILLED"), "55") << c.steps;
     }
   }
+}
+
+// ---- note tags ----
+
+// A click on a note's tag column turns its tag over, as "Tag" does; a click
+// on another column, or a row chosen from the keyboard, only highlights it.
+TEST_F(BillingForm, AClickOnTheTagColumnTagsANoteAndOtherClicksDoNot) {
+  sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
+      "(901, 'ARInvB', '4', 'Gate', 'Code 4411'), (902, 'ARInvB', '4', 'Dock', 'Back door')");
+  FormRun r = runBill(1, adding(2, "100800") + R"(select ?SHEET1 5
+expect rows ?LIST:3 2
+select ?LIST:3 2 column 1
+expect row ?LIST:3 2 "~checkon.ico"
+expect row ?LIST:3 1 "~checkoff.ico"
+select ?LIST:3 1 column 3
+select ?LIST:3 1
+expect row ?LIST:3 1 "~checkoff.ico"
+select ?LIST:3 2 column 1
+expect row ?LIST:3 2 "~checkoff.ico"
+press ?DASTAG
+expect row ?LIST:3 2 "~checkon.ico"
+press ?DASTAG
+expect row ?LIST:3 2 "~checkoff.ico"
+press ?CANCEL
+expect closed 2
+)");
+  EXPECT_EQ(r.status, 0) << r.err << r.trace;
 }
 
 // ---- sorting by a heading ----

@@ -188,5 +188,25 @@ expect closed 2
   EXPECT_EQ(r.status, 0) << r.err << r.trace;
 }
 
+// A click on a note's tag column turns its tag over; a click on its heading
+// only highlights the row.
+TEST_F(InvoiceAttachments, AClickOnTheTagColumnTagsANote) {
+  sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
+      "(901, 'ARInvB', '3', 'Gate', 'Code 4411'), (902, 'ARInvB', '3', 'Dock', 'Back door')");
+  FormRun r = run(2, R"(fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 6
+select ?LIST:2 1 column 1
+expect row ?LIST:2 1 "~Checkon.ico"
+select ?LIST:2 2 column 3
+expect row ?LIST:2 2 "~Checkoff.ico"
+select ?LIST:2 1 column 1
+expect row ?LIST:2 1 "~Checkoff.ico"
+press ?CANCEL
+expect closed 2
+)");
+  EXPECT_EQ(r.status, 0) << r.err << r.trace;
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -142,5 +142,54 @@ expect closed 2
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
 }
 
+// Whatever a user gave a new invoice before cancelling it goes with it:
+// left under the invoice ID the cancel gives back, the next new invoice
+// would find them as its own. Another invoice's keep theirs.
+class NewInvoiceCancelled : public InvoiceClose {
+protected:
+  void SetUp() override {
+    InvoiceClose::SetUp();
+    addLines(4, 50, {{"Service call", "1", "95.00", 1}, {"Filter", "2", "12.50", 1}});
+    sql("INSERT INTO ARINVC (COMMISSIONID, EmployeeID, INVOICEID) VALUES (900, 1, 4), (901, 1, 3)");
+    sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
+        "(900, 'ARInvB', '4', 'Gate', 'Code 4411'), (901, 'ARInvB', '3', 'Dock', 'Back door'), "
+        "(902, 'ARCust', '4', 'Customer', 'Not the invoice''s')");
+  }
+
+  std::string left() {
+    return std::to_string(dump("ARDETB", "ARDB:INVOICEID=4").size()) + " lines, " +
+           std::to_string(dump("ARINVC", "ARIC:INVOICEID=4").size()) + " commissions, " +
+           std::to_string(dump("NOTES", "NOTE:Filename='ARInvB' AND NOTE:EntityID='4'").size()) + " notes";
+  }
+
+  static constexpr const char* cancelNew = R"script(
+fetch ARBATCH KEYBATCHID "1"
+type ?ENTEREDCUSTOMER "9"
+expect rows ?LINEITEMLIST 2
+press ?CANCEL
+)script";
+};
+
+TEST_F(NewInvoiceCancelled, LeavesNoLineCommissionOrNoteBehind) {
+  std::vector<DumpRow> others = dump("ARDETB", "ARDB:INVOICEID<>4");
+  FormRun r = run(1, std::string(cancelNew) + "expect closed 2\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(left(), "0 lines, 0 commissions, 0 notes");
+  EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID<>4"), others);
+  EXPECT_EQ(dump("ARINVC", "ARIC:COMMISSIONID=901").size(), 1u);
+  EXPECT_EQ(dump("NOTES", "NOTE:RECORDID>=901").size(), 2u);
+}
+
+// A delete that fails keeps everything of the invoice, and says so.
+TEST_F(NewInvoiceCancelled, ARemovalThatFailsKeepsAllAndIsTold) {
+  sql("CREATE TRIGGER refuse_notes BEFORE DELETE ON Notes BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  FormRun r = run(1, std::string(cancelNew) +
+                         "expect message \"Deleting Notes|The invoice could not be put back as it was\"\nanswer 1\n"
+                         "expect closed 2\n");
+  EXPECT_NE(r.status, 0) << r.trace;
+  EXPECT_NE(r.trace.find("\"kind\":\"failure\""), std::string::npos) << r.trace;
+  EXPECT_EQ(left(), "2 lines, 1 commissions, 1 notes");
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -92,6 +92,7 @@ TEST_F(InvoiceFieldsTest, ATaxExemptCustomerMakesTheInvoiceAndItsLinesNotTaxable
 type ?ENTEREDCUSTOMER "104"
 expect field ?ARIB:TAXCODE ""
 expect field ?TOTALTAX "0.00"
+press ?OK
 close
 )script");
   EXPECT_EQ(exempt.result.status, 0) << exempt.result.failure;
@@ -101,15 +102,18 @@ close
   EXPECT_EQ(Decimal(marked[0].TOTALAMOUNT), Decimal(100));
   EXPECT_EQ(marked[1].TAXABLE, 0);
 
-  Run back = run(InsertRecord, std::string(FormWindow) + R"script(
-type ?ENTEREDCUSTOMER "104"
+  // The saved invoice changed over to a taxable customer.
+  Run back = run(ChangeRecord, "fetch ARINVB KEYINVOICEID \"" + std::to_string(id) + "\"\n" +
+                                   std::string(FormWindow) + R"script(
 type ?ENTEREDCUSTOMER "9"
 expect field ?ARIB:TAXCODE "TX-BEXA"
 expect field ?TOTALTAX "12.01"
-close
+press ?OK
 )script");
   EXPECT_EQ(back.result.status, 0) << back.result.failure;
-  for (const ARDETBRecord& line : lines(id)) EXPECT_EQ(line.TAXABLE, 1);
+  std::vector<ARDETBRecord> taxable = lines(id);
+  ASSERT_EQ(taxable.size(), 2u);
+  for (const ARDETBRecord& line : taxable) EXPECT_EQ(line.TAXABLE, 1);
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ protected:
     for (DumpRow& line : dump("ARDETB")) accounts.push_back(line["DETAILID"] + " " + line["GLAccount"]);
     return accounts;
   }
+  // The accounts of the lines of the invoices already stored.
+  std::vector<std::string> storedLineAccounts() {
+    std::vector<std::string> accounts;
+    for (DumpRow& line : dump("ARDETB", "ARDB:INVOICEID<>4")) accounts.push_back(line["DETAILID"] + " " + line["GLAccount"]);
+    return accounts;
+  }
 };
 
 TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysNextNumber) {
@@ -106,7 +112,7 @@ TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
 TEST_F(TradeInvoiceSave, DecliningADuplicateNumberWritesNothing) {
   sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01' "
       "WHERE DETAILID = 50");
-  std::vector<std::string> accountsBefore = lineAccounts();
+  std::vector<std::string> accountsBefore = storedLineAccounts();
   std::string itemsBefore = dumpText("INITEM") + dumpText("INMASTER");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
 type ?ARIB:JobID "100200"
@@ -122,7 +128,9 @@ expect closed 2
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_NE(r.trace.find("\"caption\":\"Duplicate Invoice Warning\""), std::string::npos);
   EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=4").empty());
-  EXPECT_EQ(lineAccounts(), accountsBefore);
+  // The lines of the cancelled new invoice go with it; no other line moved.
+  EXPECT_EQ(storedLineAccounts(), accountsBefore);
+  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=4").empty());
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), itemsBefore);
   EXPECT_EQ(nextNumber(), "1006");
 }
@@ -196,7 +204,7 @@ TEST_F(TradeInvoiceSave, ASaveThatCannotWriteTheNextNumberKeepsNothing) {
       "WHERE DETAILID = 50");
   OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "1006", "disk full");
   std::string beforeInvoices = dumpText("ARINVB");
-  std::vector<std::string> accountsBefore = lineAccounts();
+  std::vector<std::string> accountsBefore = storedLineAccounts();
   std::string beforeItems = dumpText("INITEM") + dumpText("INMASTER");
   FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
 type ?ARIB:JobID "100200"
@@ -209,7 +217,9 @@ expect closed 2
   EXPECT_NE(r.status, 0) << r.trace;
   EXPECT_NE(r.trace.find("\"kind\":\"failure\""), std::string::npos) << r.trace;
   EXPECT_EQ(dumpText("ARINVB"), beforeInvoices);
-  EXPECT_EQ(lineAccounts(), accountsBefore);
+  // The lines of the cancelled new invoice go with it; no other line moved.
+  EXPECT_EQ(storedLineAccounts(), accountsBefore);
+  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=4").empty());
   EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), beforeItems);
   EXPECT_EQ(nextNumber(), "1006");
 }

@@ -33,7 +33,10 @@
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/reports/Report.h"
+#include "platform/runtime/Ini.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Layout.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/GoldenDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
@@ -296,6 +299,23 @@ TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
   EXPECT_TRUE(contains(mail, "filename=\"Invoice .-17 from Larchmont Supply.pdf\""));
 }
 
+// The company prints two copies: one invoice asked for is two rows, and
+// still one invoice to mail, both copies in its PDF.
+TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
+  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
+  addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("17.90");
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::filesystem::path pdf = pdfFolder / "Invoice 1017 from Larchmont Supply.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(pageCount(pdf.string()), 2);
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_TRUE(contains(readFile(mails[0]), "ap@cole.example"));
+}
+
 TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
   addCustomer(3, "Cole Masonry", "ap@cole.example");
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
@@ -531,6 +551,280 @@ TEST_F(StandardLayoutTest, TheLogoMovesOrHidesTheLetterheadAsItsPlacementSays) {
   EXPECT_TRUE(std::none_of(user.messages.begin(), user.messages.end(),
                            [](const MessageRequest& m) { return m.icon == "Exclamation"; }))
       << "the logo could not be drawn";
+}
+
+// A draw invoice's lines: contract amount, the three percentages and the
+// amount of the draw.
+void addDrawLines(ULONG invoice) {
+  CLEAR(ARDETPRT);
+  ARDP.RecordID = invoice * 1000 + 101;
+  ARDP.InvoiceID = invoice;
+  ARDP.UserID = "ABC";
+  ARDP.Description = "Foundations";
+  ARDP.ContractAmount = money("10000.00");
+  ARDP.CurrentPercent = money("25.00");
+  ARDP.PercentComplete = money("25.00");
+  ARDP.Amount = money("2500.00");
+  ARDP.Taxable = 1;
+  ADD(ARDETPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARDETPRT);
+  ARDP.RecordID = invoice * 1000 + 102;
+  ARDP.InvoiceID = invoice;
+  ARDP.UserID = "ABC";
+  ARDP.TextFlag = 1;
+  ARDP.Text = "Pour inspected by the county";
+  ADD(ARDETPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+}
+
+void makeDrawInvoice(ULONG id) {
+  CLEAR(ARINVPRT);
+  ARIP.RecordID = id;
+  GET(ARINVPRT, ARIP.KEYRECORDID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARIP.AIADraw = 1;
+  ARIP.PreTaxAmount = money("2500.00");
+  ARIP.Tax1 = money("156.25");
+  ARIP.Tax2 = money("25.00");
+  ARIP.Tax3 = money("18.75");
+  ARIP.Amount = money("2710.00");
+  PUT(ARINVPRT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARDETPRT);
+  ARDP.UserID = "ABC";
+  ARDP.InvoiceID = id;
+  for (ULONG record = id * 1000 + 1; record <= id * 1000 + 2; ++record) {
+    ARDP.RecordID = record;
+    GET(ARDETPRT, ARDP.KEYRECORDID);
+    if (ERRORCODE() == 0) DELETE(ARDETPRT);
+  }
+  addDrawLines(id);
+}
+
+// A run closes the files it opened; a test that writes after one opens
+// them again.
+void reopenFiles() {
+  for (File* f : {&ARINVPRT, &ARDETPRT, &SYSTEMS, &JCHEADER, &CONTACT, &IMAGES, &NOTES}) {
+    if (!IsOpen(*f)) OPEN(*f);
+  }
+}
+
+void setCompanySwitch(BYTE SYSTEMSRecord::*field, BYTE value) {
+  reopenFiles();
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.*field = value;
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+}
+
+TEST_F(StandardLayoutTest, ADrawInvoicePrintsTheDrawColumnsAndTheNextInvoiceItsItemColumns) {
+  setCompanySwitch(&SYSTEMSRecord::PrintDrawInvoices, 1);
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  makeDrawInvoice(1);
+  addTradeInvoice(2, 2, "1002", DATE(7, 1, 2025), 0);
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  expectGoldenDump("invoice-layout-draw-pages.txt", pages);
+  ASSERT_EQ(user.keptPages.size(), 2u);
+  std::string draw = goldenPageDump({user.keptPages[0]});
+  std::string plain = goldenPageDump({user.keptPages[1]});
+  // The draw heads and figures, the prior percent of 0 left blank, and the
+  // text line under the draw description.
+  EXPECT_TRUE(contains(draw, "[300] DESCRIPTION [4100] CONTRACT AMT [4900] CUR % [5700] PRIOR % [6500] TOTAL % [8200] AMOUNT"))
+      << draw;
+  EXPECT_TRUE(contains(draw, "[300] Foundations [4100] 10,000.00 [4900] 25.00% [6500] 25.00% [8200] 2,500.00\n")) << draw;
+  EXPECT_TRUE(contains(draw, "[300] Pour inspected by the county\n")) << draw;
+  EXPECT_FALSE(contains(draw, "QTY"));
+  EXPECT_TRUE(contains(plain, "[1100] QTY [1200] UNIT"));
+  EXPECT_FALSE(contains(plain, "CONTRACT AMT"));
+  EXPECT_TRUE(contains(plain, "[2850] Gravel, per ton"));
+
+  std::string lines = goldenExportDump();
+  EXPECT_TRUE(contains(lines, "Description|Contract Amt|Cur %|Prior %|Total %|Amount\n")) << lines;
+  EXPECT_TRUE(contains(lines, "Foundations|10,000.00|25.00%|0.00%|25.00%|2,500.00\n")) << lines;
+  EXPECT_TRUE(contains(lines, "Quantity|Unit|Item Number|Description|Unit Price|Extension\n")) << lines;
+}
+
+TEST_F(StandardLayoutTest, ADrawInvoicePrintsItemColumnsWhenTheCompanyDoesNotPrintDraws) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  makeDrawInvoice(1);
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::string pages = pagesShown();
+  EXPECT_TRUE(contains(pages, "[1100] QTY")) << pages;
+  EXPECT_FALSE(contains(pages, "CONTRACT AMT"));
+  EXPECT_FALSE(contains(pages, "25.00%"));
+  EXPECT_TRUE(contains(pages, "[2850] Foundations")) << pages;
+}
+
+// The place of a text on the first page, or none.
+std::optional<std::pair<int, int>> placeOf(const std::vector<std::string>& pages, const std::string& text) {
+  for (const pages::TextItem& item : textOf(pages)) {
+    if (item.page == 1 && item.text == text) return std::pair{item.x, item.y};
+  }
+  return std::nullopt;
+}
+
+TEST_F(StandardLayoutTest, TotalsStandAtTheirPlaceUnlessANoteTakesItBelowTheLines) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::optional<std::pair<int, int>> fixed = placeOf(user.keptPages, "SUBTOTAL:");
+  ASSERT_TRUE(fixed);
+  EXPECT_EQ(fixed->second, 8300);
+  EXPECT_FALSE(placeOf(user.keptPages, "Call before delivery"));
+
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back(InvoiceNoteRow{"Call before delivery", 1});
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::optional<std::pair<int, int>> below = placeOf(user.keptPages, "SUBTOTAL:");
+  std::optional<std::pair<int, int>> note = placeOf(user.keptPages, "Call before delivery");
+  ASSERT_TRUE(below);
+  ASSERT_TRUE(note);
+  // Right below the two lines (3700 + 2 x 170, the totals' first row 150
+  // into their band), at the same column; the note at its own place.
+  EXPECT_EQ(*below, (std::pair{fixed->first, 4190}));
+  EXPECT_EQ(*note, (std::pair{5300, 8400}));
+  EXPECT_EQ(user.keptPages.size(), 1u);
+}
+
+TEST_F(StandardLayoutTest, TheCompanysCurrencyPictureShowsOnEveryAmountDue) {
+  IniFile settings(root / "settings" / "zunar.INI");
+  ASSERT_TRUE(settings.put("Currency", "Symbol", "EUR")) << settings.lastError();
+  ASSERT_TRUE(settings.put("Currency", "Position", "After")) << settings.lastError();
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(contains(pagesShown(), "TOTAL: [8200] $138.00")) << "only when the company asks for it";
+
+  setCompanySwitch(&SYSTEMSRecord::CurrencyPictures, 1);
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(contains(pagesShown(), "TOTAL: [8200] 138.00 EUR")) << pagesShown();
+
+  reopenFiles();
+  addJob();
+  addBilling(3, 2, "B-501");
+  addBilling(4, 3, "B-502");
+  CLEAR(ARINVPRT);
+  for (ULONG id : {1u, 2u}) {
+    ARIP.RecordID = id;
+    GET(ARINVPRT, ARIP.KEYRECORDID);
+    if (ERRORCODE() == 0) DELETE(ARINVPRT);
+  }
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ARP13006C"));
+  std::string billings = pagesShown();
+  for (const char* amount : {"13,500.00 EUR", "5,000.00 EUR"}) EXPECT_TRUE(contains(billings, amount)) << amount;
+  EXPECT_FALSE(contains(billings, "$13,500.00"));
+  // The other amounts keep the layout's own pictures.
+  EXPECT_TRUE(contains(billings, "$100,000.00"));
+}
+
+// A layout of a pre-printed form: its drawing of the form lies in
+// FORMGROUP, the data beside it.
+constexpr std::string_view PreprintedSampleLayout = R"(module "zunar$zunarlayoutsample"
+
+report "P1$REPORT"
+  title "Pre-printed sample"
+  font "Arial" 8 charset=0 color=0 style=400
+  attributes thous letter
+  at 300,3000,7900,6000
+  control 1 FORM at=0,0,8500,11000
+  control 2 GROUP use=?FORMGROUP parent=1 at=0,0,8500,2000 hide
+  control 3 PROMPT "INVOICE" parent=2 at=5200,300,3000,_ right
+  control 4 STRING "@s50" use=?CONAME var=STRING(50) parent=2 at=300,300,2000,_
+  control 5 IMAGE use=?IMAGE1 parent=2 at=2400,300,1500,850 hide
+  control 6 DETAIL use=?DETAIL at=0,0,7900,200
+  control 7 STRING "@s15" use=?ARIP:InvoiceNo var=STRING(15) parent=6 at=0,0,1500,_
+end
+)";
+const LayoutRegistration registerPreprintedSample("layouts/zunarlayoutsample/PreprintedSample.txt",
+                                                  PreprintedSampleLayout);
+
+class PreprintedSampleReport : public StandardLayoutRun {
+public:
+  PreprintedSampleReport() : StandardLayoutRun("PreprintedSample", "zunar$zunarlayoutsample", 1, true) {
+    PrintsOnPreprintedForm = true;
+  }
+  bool formShown = false;
+
+protected:
+  void PrintInvoice() override {
+    formShown = ShowsFormArtwork();
+    report().print("?DETAIL");
+  }
+};
+
+TEST_F(StandardLayoutTest, APreprintedFormGetsItsDrawingAndLogoOnlyWhenPreviewedForMail) {
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.InvoiceFormat = "9050";
+  PUT(SYSTEMS);
+  CLEAR(IMAGES);
+  IMG.RECORDID = 1;
+  IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+  STOREIMAGEFILE();
+  IMG.Type = "ARInvoice";
+  IMG.STRINGID = "9050";
+  IMG.PLACEMENT = "C";
+  IMG.TEXTPOSITION = "Left";
+  IMG.SCALE = 100;
+  ADD(IMAGES);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+  addTradeInvoice(2, 2, "1002", DATE(7, 1, 2025), 0);
+
+  for (BYTE preview : {BYTE(0), BYTE(1), BYTE(0)}) {
+    ThisThreadPrintRun().PreviewForEmail = preview;
+    user.keptPages.clear();
+    PreprintedSampleReport report;
+    report.Run();
+    ASSERT_EQ(user.keptPages.size(), 2u);
+    std::string pages = pagesShown();
+    bool shown = preview == 1;
+    EXPECT_EQ(report.formShown, shown);
+    EXPECT_TRUE(contains(pages, "p1 y3000: [300] 1001\n")) << pages;
+    EXPECT_TRUE(contains(pages, "p2 y3000: [300] 1002\n")) << pages;
+    // The drawing on every page of the run, or on none.
+    EXPECT_EQ(contains(pages, "p1 y300: ") && contains(pages, "p2 y300: "), shown) << pages;
+    EXPECT_EQ(contains(pages, "INVOICE"), shown) << pages;
+    // The logo moves the letterhead when it is loaded.
+    EXPECT_EQ(placeOf(user.keptPages, "Larchmont Supply"),
+              shown ? std::optional(std::pair{880, 300}) : std::nullopt);
+  }
+}
+
+// A customer's own logo (its number in QualifierField) serves its single
+// invoices only; placed "L" it takes the letterhead's place.
+TEST_F(StandardLayoutTest, ASingleInvoiceCarriesItsCustomersOwnLogo) {
+  ARC.CustomerID = 1;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARC.QualifierField = "7";
+  PUT(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(IMAGES);
+  IMG.RECORDID = 1;
+  IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+  STOREIMAGEFILE();
+  IMG.Type = "AltARInvoice";
+  IMG.NUMERICID = 7;
+  IMG.PLACEMENT = "L";
+  IMG.SCALE = 100;
+  ADD(IMAGES);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
+
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_TRUE(placeOf(user.keptPages, "Larchmont Supply")) << "a batch run keeps the company's letterhead";
+
+  DECIMALVARIABLE = money("1.90");
+  CLEAR(ARCUST);  // the buffer holds no customer, or another one, before the run
+  user.keptPages.clear();
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_FALSE(placeOf(user.keptPages, "Larchmont Supply")) << pagesShown();
 }
 
 TEST(SafeFileNamePart, NothingLeadsOutOfTheFolder) {

@@ -191,6 +191,23 @@ press ?PRINT
   EXPECT_EQ(r.trace.find("13006FORMATTED"), std::string::npos) << r.trace;
 }
 
+// The window keeps off the screen while the reprint runs.
+TEST_F(PrintWindowsRun, AReprintHidesItsWindowWhileItPrints) {
+  FormRun r = runProcedure("LimitReprintInvoices", R"(fetch ARCUST KEYCUSTOMERID "1"
+window "Select Invoices to Reprint"
+check ?SELECTEDINVOICES
+type ?InvoiceFrom "1005"
+type ?InvoiceTo "1009"
+press ?PRINT
+expect message "ART13006FORMATTED is not available"
+answer 1
+)");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::size_t hidden = r.trace.find("{\"kind\":\"hide\",\"module\":\"zunar$zunarinv\",\"label\":\"LIMITREPRINTINVOICES$WINDOW\"}");
+  ASSERT_NE(hidden, std::string::npos) << r.trace;
+  EXPECT_LT(hidden, r.trace.find("ART13006FORMATTED")) << r.trace;
+}
+
 // "Change to a specific date" moves the due date by as many days as the
 // invoice date moves; an invoice of an untagged batch stays. Without the
 // date the change is refused and nothing moves.

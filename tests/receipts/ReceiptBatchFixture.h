@@ -14,6 +14,8 @@
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
 #include "tests/support/Money.h"
 
 namespace kv {
@@ -82,6 +84,25 @@ protected:
     CLOSE(ARINV);
   }
 
+  // The invoice is in process for the receipt, as the receipt form leaves it.
+  static void holdInvoice(ULONG invoice, ULONG receipt, const char* payment, const char* discount) {
+    OPEN(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = invoice;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARI.CurrentReceipt = receipt;
+    ARI.PendingPayments = money(payment);
+    ARI.ReceivedThisReceipt = money(payment);
+    ARI.ReceivedThisReceiptOld = money(payment);
+    ARI.PendingDiscounts = money(discount);
+    ARI.DiscRetThisReceipt = money(discount);
+    ARI.DiscRetThisReceiptOld = money(discount);
+    PUT(ARINV);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+
   static void addReceipt(ULONG number, USHORT batch, ULONG customer, const char* source, BYTE misc,
                          const char* amount) {
     openMade(ARRCPTB);
@@ -95,6 +116,28 @@ protected:
     ADD(ARRCPTB);
     EXPECT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ARRCPTB);
+  }
+
+  // A note and an attachment of the receipt; the attachment has no stored file.
+  static void addNoteAndAttachment(ULONG receipt, const char* text) {
+    openMade(NOTES);
+    CLEAR(NOTES);
+    NOTE.RECORDID = 60000 + static_cast<ULONG>(RECORDS(NOTES));
+    NOTE.Filename = "ARRcptB";
+    NOTE.EntityID = std::to_string(receipt);
+    NOTE.NOTE = text;
+    ADD(NOTES);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(NOTES);
+    openMade(IMAGES);
+    CLEAR(IMAGES);
+    IMG.RECORDID = 60000 + static_cast<ULONG>(RECORDS(IMAGES));
+    IMG.Type = "ARRcptB";
+    IMG.NUMERICID = receipt;
+    IMG.CAPTION = text;
+    ADD(IMAGES);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(IMAGES);
   }
 
   static void addLink(ULONG receipt, ULONG invoice, ULONG customer, const char* amount) {
@@ -132,10 +175,11 @@ protected:
     return "<none>";
   }
 
-  Run openList(const std::string& steps) {
+  // `context`: the script's global lines, set before the list opens.
+  Run openList(const std::string& steps, const std::string& context = "") {
     CloseIdleConnections();
     return run("BrowseARRecpt", 0,
-               "global GLO:RECORDCOUNTS \"1\"\nwindow \"Receipts Entry\"\n" + steps + "press ?CLOSE\n");
+               "global GLO:RECORDCOUNTS \"1\"\n" + context + "window \"Receipts Entry\"\n" + steps + "press ?CLOSE\n");
   }
 };
 

@@ -58,3 +58,79 @@ TEST_F(ReceiptListTest, OpeningLeavesOneOfTwoIdenticalRetentionRowsInARow) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+struct KindCase {
+  const char* name;
+  const char* steps;  // on the "Receipt Type" window, and what follows
+};
+
+class ReceiptKindChoice : public ReceiptBatchTest, public ::testing::WithParamInterface<KindCase> {};
+
+// Closing the question any other way than by its buttons adds nothing: no
+// receipt form is asked for (its notice would be a message the script does
+// not answer).
+TEST_P(ReceiptKindChoice, TheKindChosenPicksTheFormAndNoChoiceAddsNothing) {
+  Run r = openList(std::string("select ?BROWSE:4 1\npress ?INSERTRECEIPT\nwindow \"Receipt Type\"\n") +
+                   GetParam().steps + "window \"Receipts Entry\"\nexpect rows ?BROWSE:1 3\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // The batch is free again once the form is back.
+  EXPECT_EQ(field("ARBATCHR", "BATCHID", "30", "InUseBy"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReceiptKindChoice,
+    ::testing::Values(KindCase{"Escape", "key Esc\n"}, KindCase{"CloseBox", "close\n"},
+                      KindCase{"Miscellaneous",
+                               "press ?MISCRECEIPT\nexpect message \"UPDATEARMISCRECPT is not available\"\nanswer 1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// With nothing tagged the highlighted batch is tagged first; an empty batch
+// has nothing to list and stays tagged.
+TEST_F(ReceiptBatchTest, AProofListOfAnEmptyBatchTagsItAndListsNothing) {
+  addBatch(31, "JD", 0);
+  Run r = openList("select ?BROWSE:4 2\npress ?PROOFLIST\n"
+                   "expect message \"No receipts have been entered for Proof Listing.\"\nanswer 1\n"
+                   "expect row ?BROWSE:4 2 \"~checkon.ico\"\nexpect row ?BROWSE:4 1 \"~checkoff.ico\"\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(ReceiptBatchTest, ABatchWithReceiptsIsDrawnInBold) {
+  addBatch(31, "JD", 0);
+  Run r = openList("expect bold ?BROWSE:4 1\nexpect regular ?BROWSE:4 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The operations check what the disabled controls show: a read-only user
+// makes no lien release, and another owner's secure batch gives no
+// receipts away.
+TEST_F(ReceiptBatchTest, ReadOnlyUsersAndOtherOwnersSecureBatchesAreRefusedInTheOperations) {
+  Run readOnly = openList("select ?BROWSE:4 1\npress ?LIENRELEASE\nexpect message \"has read only privileges\"\n"
+                          "answer 1\n",
+                          "global ARREADONLY \"1\"\n");
+  EXPECT_EQ(readOnly.result.status, 0) << readOnly.result.failure;
+  addBatch(5, "KL", 1);  // listed first, its receipts seen but not changed
+  addReceipt(70009, 5, 2, "", 0, "45.00");
+  Run secured = openList("select ?BROWSE:4 1\ndrag ?BROWSE:1 ?BROWSE:4 2\n"
+                         "expect message \"can only be moved or copied by user KL\"\nanswer 1\n",
+                         "global ARREADONLY \"0\"\n");
+  EXPECT_EQ(secured.result.status, 0) << secured.result.failure;
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70009", "BATCHID"), "5");
+}
+
+}  // namespace
+}  // namespace kv

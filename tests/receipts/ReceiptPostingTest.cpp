@@ -64,24 +64,6 @@ protected:
     ReceiptBatchTest::TearDown();
   }
 
-  static void holdInvoice(ULONG invoice, ULONG receipt, const char* payment, const char* discount) {
-    OPEN(ARINV);
-    CLEAR(ARINV);
-    ARI.InvoiceID = invoice;
-    GET(ARINV, ARI.KEYINVOICEID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARI.CurrentReceipt = receipt;
-    ARI.PendingPayments = money(payment);
-    ARI.ReceivedThisReceipt = money(payment);
-    ARI.ReceivedThisReceiptOld = money(payment);
-    ARI.PendingDiscounts = money(discount);
-    ARI.DiscRetThisReceipt = money(discount);
-    ARI.DiscRetThisReceiptOld = money(discount);
-    PUT(ARINV);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARINV);
-  }
-
   static void setUser(const char* id, const char* first, const char* last) {
     OPEN(USERFILE);
     CLEAR(USERFILE);
@@ -142,14 +124,19 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
   std::optional<ARValues> before = CalcARValues(1, 0);
   ASSERT_TRUE(before.has_value());
   std::size_t postedReceipts = rows("ARRCPT", "ReceiptNumber"), postedLinks = rows("ARINVREC", "InvoiceID");
+  // The demo company's other batches keep theirs.
+  std::size_t unpostedReceipts = rows("ARRCPTB", "ReceiptNumber"), unpostedLinks = rows("ARINVREB", "InvoiceID");
 
   Run r = post("");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 
   EXPECT_EQ(rows("ARRCPT", "ReceiptNumber"), postedReceipts + 3);
   EXPECT_EQ(rows("ARINVREC", "InvoiceID"), postedLinks + 3);
-  EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), 0u);
-  EXPECT_EQ(rows("ARINVREB", "InvoiceID"), 0u);
+  EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), unpostedReceipts - 3);
+  EXPECT_EQ(rows("ARINVREB", "InvoiceID"), unpostedLinks - 3);
+  for (const char* receipt : {"70001", "70002", "70003"}) {
+    EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", receipt, "ReceiptNumber"), "<none>") << receipt;
+  }
   EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70003", "MiscSource"), "Parking lot rent");
   EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "Posted"), "1");
   EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "DiscountTaken"), "10.00");
@@ -229,10 +216,11 @@ TEST_F(ReceiptPostingTest, APostingRefusedOrFailedChangesNothingAndReleasesTheTa
     SetUp();
     c.prepare();
     std::string invoices = dump("ARINV");
+    std::string receipts = dump("ARRCPTB"), links = dump("ARINVREB");
     Run r = post(c.script);
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
-    EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), 3u);
-    EXPECT_EQ(rows("ARINVREB", "InvoiceID"), 3u);
+    EXPECT_EQ(dump("ARRCPTB"), receipts);
+    EXPECT_EQ(dump("ARINVREB"), links);
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "ReceiptNumber"), "<none>");
     EXPECT_EQ(dump("ARINV"), invoices);
     EXPECT_EQ(task("JD"), "");

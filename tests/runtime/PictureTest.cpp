@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{dec("1234.5"), "@N-15.2", blanks(7) + "1,234.50"},
         FormatCase{dec("0"), "n-15.2", blanks(11) + "0.00"},
         FormatCase{dec("0"), "n-15.2b", blanks(15)},
+        // A whole number without a fill groups its thousands too; "b" blanks a zero.
+        FormatCase{dec("1001"), "n15b", blanks(10) + "1,001"},
+        FormatCase{dec("0"), "n15b", blanks(15)},
+        FormatCase{dec("1001"), "n_15b", blanks(11) + "1001"},
         FormatCase{dec("0.004"), "n-15.2b", blanks(15)},              // rounds to zero
         FormatCase{dec("-0.004"), "n-15.2", blanks(11) + "0.00"},     // no minus on a zero
         FormatCase{dec("0.005"), "n-15.2", blanks(11) + "0.01"},      // half away from zero
@@ -255,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"1234", "n3", none},       // too wide to show
                       EntryCase{"999", "n3", number("999")},
                       EntryCase{"1,234,567", "n_8", number("1234567")},
+                      EntryCase{"1,001", "n15b", number("1001")},  // as a grouped number shows
+                      EntryCase{"1001", "n15b", number("1001")},
                       EntryCase{"12.5%", "n7.2~%~", number("12.50")},
                       EntryCase{"1 234 567.50", "n-15_.2", number("1234567.50")},
                       EntryCase{"1.234,5", "n12.`2", number("1234.50")},

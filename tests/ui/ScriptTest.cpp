@@ -125,7 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"press ?OK\nglobal GLOBALREQUEST \"1\"", 2, "put them first"},
                       BadScript{"answer", 1, "missing a button number or caption"},
                       BadScript{"drag ?BROWSE:1 ?BROWSE:4 0", 1, "rows count from 1"},
-                      BadScript{"drag ?BROWSE:1 ?BROWSE:4 2 shift", 1, "alone or with ctrl"}));
+                      BadScript{"drag ?BROWSE:1 ?BROWSE:4 2 shift", 1, "alone or with ctrl"},
+                      BadScript{"select ?BROWSE:1 2 col 1", 1, "alone or with column C"},
+                      BadScript{"select ?BROWSE:1 2 column 0", 1, "columns count from 1"}));
+
+// A row chosen by a click keeps the column the click hit; one chosen
+// otherwise names none.
+TEST(Script, ASelectKeepsTheColumnClicked) {
+  Script script = ParseScript("select ?LIST:3 2 column 1\nselect ?LIST:3 2");
+  ASSERT_EQ(script.steps.size(), 2u);
+  EXPECT_EQ(script.steps[0].number, 2);
+  EXPECT_EQ(script.steps[0].column, 1);
+  EXPECT_EQ(script.steps[1].column, 0);
+}
 
 // The drop's target and the key held at the drop are kept.
 TEST(Script, ADragKeepsItsTargetAndCtrl) {

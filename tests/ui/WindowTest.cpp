@@ -120,6 +120,54 @@ TEST(Window, ChecksDropListsAndListsSetTheirVariablesAndSelection) {
                             "NewSelection 6", "CloseWindow"}));
 }
 
+// The form learns which column a click hit, so that a click on a tag
+// column can tag; a click on another column, or the keyboard, is no tag.
+TEST(Window, AListSelectionTellsTheColumnAClickHit) {
+  ScriptedWindow t("select ?LIST 2 column 2\nselect ?LIST 1\nselect ?LIST 1 column 1");
+  Queue<Row> rows;
+  for (const char* name : {"Alpha", "Beta"}) {
+    rows.Name = name;
+    rows.Add();
+  }
+  std::vector<std::pair<int, int>> clicks;  // row, column
+  t.run([&](Window& w) {
+    if (w.event() == Event::OpenWindow) w["?LIST"].queue = &rows;
+    if (w.event() == Event::NewSelection) clicks.emplace_back(CHOICE(6), w.clickedColumn());
+  });
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{2, 2}, {1, 0}, {1, 1}}));
+}
+
+TEST(Window, AClickOnAColumnTheListDoesNotHaveFailsTheScript) {
+  ScriptedWindow t("select ?LIST 1 column 3");
+  Queue<Row> rows;
+  rows.Name = "Alpha";
+  rows.Add();
+  EXPECT_THROW(t.run([&](Window& w) {
+    if (w.event() == Event::OpenWindow) w["?LIST"].queue = &rows;
+  }),
+               ScriptFailure);
+}
+
+// A window hidden while its procedure works is told to the driver and the
+// trace, and comes back on its own as soon as it waits for the user again.
+TEST(Window, HidingAWindowIsTracedAndItShowsAgainWhenItWaits) {
+  ScriptedWindow t("press ?OK\nclose");
+  std::vector<bool> hiddenAtEvent;
+  t.run([&](Window& w) {
+    if (w.event() == Event::CloseWindow) hiddenAtEvent.push_back(w.isHidden());
+    if (w.event() == Event::Accepted && w.field() == 7) {
+      w.hide();
+      w.hide();
+      hiddenAtEvent.push_back(w.isHidden());
+    }
+  });
+  EXPECT_EQ(hiddenAtEvent, (std::vector<bool>{true, false}));
+  std::vector<std::string> kinds;
+  for (const std::string& r : t.recorder.records) kinds.push_back(r.substr(0, r.find(',')));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"{\"kind\":\"window\"", "{\"kind\":\"hide\"", "{\"kind\":\"unhide\"",
+                                             "{\"kind\":\"close\""}));
+}
+
 TEST(Window, ListRowsShowThroughTheirColumnPictures) {
   Queue<Row> rows;
   rows.Name = "Alpha";

@@ -1,0 +1,276 @@
+#include "receipts/entry/DeleteReceipt.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "frame/LogUserActivity.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCHR.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "receipts/entry/ReceiptStartUpRepair.h"
+
+namespace kv {
+
+namespace DeleteReceiptInternal {
+
+constexpr std::string_view moduleTitle = "AR Receipts";
+// The wait for the locks of the files a delete writes.
+constexpr double deleteLockWait = 5;
+
+File* const deleteFiles[] = {&ARRCPTB, &ARINVREB, &ARINV, &IMAGES, &NOTES, &ARBATCHR};
+
+struct DeleteFailed {
+  std::string what;
+};
+
+void check(const char* what) {
+  if (ERRORCODE() != 0) throw DeleteFailed{ERROR() + " " + what};
+}
+
+// The record positions of the rows whose key starts with the buffer's
+// values, listed before any of them changes; a read that fails ends the
+// delete.
+std::vector<std::int64_t> positionsOf(const Key& key, File& file, const std::function<bool()>& belongs,
+                                      const char* reading) {
+  std::vector<std::int64_t> positions;
+  SET(key, key);
+  for (;;) {
+    NEXT(file);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check(reading);
+    if (!belongs()) break;
+    positions.push_back(POSITION(file));
+  }
+  return positions;
+}
+
+// Each invoice the receipt pays is free for another receipt again.
+void deleteLinks(ULONG receipt) {
+  CLEAR(ARINVREB);
+  ARIRB.ReceiptNumber = receipt;
+  for (std::int64_t position : positionsOf(
+           ARIRB.KEYRECEIPTNUMBER, ARINVREB, [&] { return ARIRB.ReceiptNumber == receipt; }, "Getting ARInvReB")) {
+    GET(ARINVREB, position);
+    check("Getting ARInvReB");
+    ULONG invoice = ARIRB.InvoiceID;
+    CLEAR(ARINV);
+    ARI.InvoiceID = invoice;
+    GET(ARINV, ARI.KEYINVOICEID);
+    if (ERRORCODE() != ErrorCode::RecordNotFound) {
+      check("Getting ARInv Record");
+      ClearInvoiceMarks(ARI);
+      PUT(ARINV);
+      check("Saving ARInv Record");
+    }
+    GET(ARINVREB, position);
+    check("Getting ARInvReB");
+    DELETE(ARINVREB);
+    check("Deleting ARInvReB Record");
+  }
+}
+
+void deleteAttachments(ULONG receipt, std::vector<IMAGESRecord>& removed) {
+  CLEAR(IMAGES);
+  IMG.Type = "ARRcptB";
+  IMG.NUMERICID = receipt;
+  for (std::int64_t position : positionsOf(
+           IMG.KEYTYPENUMERICID, IMAGES,
+           [&] { return UPPER(CLIP(IMG.Type.view())) == "ARRCPTB" && IMG.NUMERICID == receipt; }, "Getting Images")) {
+    GET(IMAGES, position);
+    check("Getting Images");
+    removed.push_back(IMG);
+    DELETE(IMAGES);
+    check("Deleting Images Record");
+  }
+}
+
+void deleteNotes(ULONG receipt) {
+  CLEAR(NOTES);
+  NOTE.Filename = "ARRcptB";
+  NOTE.EntityID = std::to_string(receipt);
+  std::string entity = NOTE.EntityID.str();
+  for (std::int64_t position : positionsOf(
+           NOTE.KEYENTITYID, NOTES,
+           [&] { return UPPER(CLIP(NOTE.Filename.view())) == "ARRCPTB" && CLIP(NOTE.EntityID.view()) == entity; },
+           "Getting Notes")) {
+    GET(NOTES, position);
+    check("Getting Notes");
+    DELETE(NOTES);
+    check("Deleting Notes");
+  }
+}
+
+// A receipt that is no longer on file is passed over: another station
+// deleted it first.
+bool deleteOne(ULONG receipt, std::vector<ARRCPTBRecord>& deleted, std::vector<IMAGESRecord>& removedImages) {
+  CLEAR(ARRCPTB);
+  ARRB.ReceiptNumber = receipt;
+  GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
+  check("Getting ARRcptB");
+  ARRCPTBRecord kept = ARRB;
+  deleteLinks(receipt);
+  deleteAttachments(receipt, removedImages);
+  deleteNotes(receipt);
+  CLEAR(ARRCPTB);
+  ARRB.ReceiptNumber = receipt;
+  GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+  check("Getting ARRcptB");
+  DELETE(ARRCPTB);
+  check("Deleting ARRcptB");
+  deleted.push_back(kept);
+  return true;
+}
+
+std::vector<ULONG> batchReceipts(USHORT batchID) {
+  std::vector<ULONG> receipts;
+  CLEAR(ARRCPTB);
+  ARRB.BATCHID = batchID;
+  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
+  for (;;) {
+    NEXT(ARRCPTB);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    check("Getting ARRcptB");
+    if (ARRB.BATCHID != batchID) break;
+    receipts.push_back(ARRB.ReceiptNumber);
+  }
+  return receipts;
+}
+
+void deleteBatchRecord(USHORT batchID, ARBATCHRRecord& batch) {
+  CLEAR(ARBATCHR);
+  ARBR.BATCHID = batchID;
+  GET(ARBATCHR, ARBR.KEYBATCHID);
+  check("Getting ARBatchR");
+  batch = ARBR;
+  DELETE(ARBATCHR);
+  check("Deleting ARBatchR");
+}
+
+// Opens what is not open (making a file nobody has written yet); the
+// files opened here are closed by the caller.
+bool openFiles(std::vector<File*>& opened, std::string& failure) {
+  for (File* file : deleteFiles) {
+    if (IsOpen(*file)) continue;
+    OPEN(*file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(*file);
+      if (ERRORCODE() == 0) OPEN(*file);
+    }
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Opening " + NAME(*file);
+      return false;
+    }
+    opened.push_back(file);
+  }
+  return true;
+}
+
+// Runs `work` in one transaction over the delete's files; the stored files
+// of the attachments it removed go once it is committed.
+bool inOneTransaction(const std::function<void(std::vector<IMAGESRecord>&)>& work, std::string& failure) {
+  std::vector<File*> opened;
+  bool done = false;
+  std::vector<IMAGESRecord> removedImages;
+  if (openFiles(opened, failure)) {
+    LOGOUT(deleteLockWait, std::span<File* const>(deleteFiles));
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Starting the delete";
+    } else {
+      try {
+        work(removedImages);
+        COMMIT();
+        done = ERRORCODE() == 0;
+        if (!done) failure = ERROR() + " Committing the delete";
+      } catch (const DeleteFailed& failed) {
+        ROLLBACK();
+        failure = failed.what;
+      }
+    }
+  }
+  if (done) {
+    IMAGESRecord kept = IMG;
+    for (const IMAGESRecord& image : removedImages) {
+      IMG = image;
+      REMOVEIMAGEFILE();
+    }
+    IMG = kept;
+  }
+  for (File* file : opened) CLOSE(*file);
+  return done;
+}
+
+std::string customerName(ULONG customer) {
+  bool opened = !IsOpen(ARCUST);
+  if (opened) OPEN(ARCUST);
+  ARCUSTRecord kept = ARC;
+  CLEAR(ARCUST);
+  ARC.CustomerID = customer;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  std::string name = ERRORCODE() == 0 ? CLIP(ARC.CustomerName.view()) : std::string();
+  ARC = kept;
+  if (opened && IsOpen(ARCUST)) CLOSE(ARCUST);
+  return name;
+}
+
+void logDeleted(const std::vector<ARRCPTBRecord>& deleted) {
+  for (const ARRCPTBRecord& receipt : deleted) LogUserActivity(moduleTitle, DeletedReceiptAction(receipt));
+}
+
+}  // namespace DeleteReceiptInternal
+
+std::string DeletedReceiptAction(const ARRCPTBRecord& receipt) {
+  using namespace DeleteReceiptInternal;
+  return "Deleted receipt from customer (" + std::to_string(receipt.CUSTOMERID) + ") " +
+         customerName(receipt.CUSTOMERID) + " for " + CLIP(LEFT(FORMAT(Decimal(receipt.AMOUNT), "@n$-18.2")));
+}
+
+bool DeleteReceipts(const std::vector<ULONG>& receiptNumbers, std::vector<ARRCPTBRecord>& deleted,
+                    std::string& failure) {
+  using namespace DeleteReceiptInternal;
+  std::vector<ARRCPTBRecord> gone;
+  bool done = inOneTransaction(
+      [&](std::vector<IMAGESRecord>& removedImages) {
+        for (ULONG receipt : receiptNumbers) deleteOne(receipt, gone, removedImages);
+      },
+      failure);
+  if (!done) return false;
+  logDeleted(gone);
+  deleted = gone;
+  return true;
+}
+
+bool DeleteReceipt(ULONG receiptNumber, std::string& failure) {
+  std::vector<ARRCPTBRecord> deleted;
+  return DeleteReceipts({receiptNumber}, deleted, failure);
+}
+
+bool DeleteReceiptBatch(USHORT batchID, bool withBatch, std::string& failure) {
+  using namespace DeleteReceiptInternal;
+  std::vector<ARRCPTBRecord> gone;
+  ARBATCHRRecord batch{};
+  bool done = inOneTransaction(
+      [&](std::vector<IMAGESRecord>& removedImages) {
+        for (ULONG receipt : batchReceipts(batchID)) deleteOne(receipt, gone, removedImages);
+        if (withBatch) deleteBatchRecord(batchID, batch);
+      },
+      failure);
+  if (!done) return false;
+  logDeleted(gone);
+  if (withBatch) {
+    LogUserActivity(moduleTitle, "Deleted receipt batch (" + std::to_string(batch.BATCHID) + ") " +
+                                     CLIP(batch.Description.view()));
+  }
+  return true;
+}
+
+}  // namespace kv

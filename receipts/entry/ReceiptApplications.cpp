@@ -1,0 +1,291 @@
+#include "receipts/entry/ReceiptApplications.h"
+
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+
+namespace kv {
+
+namespace ReceiptApplicationsInternal {
+
+constexpr double lockWait = 5;
+constexpr const char* caption = "Receipt Applications";
+
+// Keeps this thread's invoice and link buffers as the caller had them.
+class KeptBuffers {
+public:
+  KeptBuffers() : invoice_(ARI), link_(ARIRB) {}
+  ~KeptBuffers() {
+    ARI = invoice_;
+    ARIRB = link_;
+  }
+  KeptBuffers(const KeptBuffers&) = delete;
+  KeptBuffers& operator=(const KeptBuffers&) = delete;
+
+private:
+  ARINVRecord invoice_;
+  ARINVREBRecord link_;
+};
+
+// A step's transaction: rolled back unless committed.
+class Transaction {
+public:
+  Transaction() {
+    LOGOUT(lockWait, ARINV, ARINVREB);
+    started_ = ERRORCODE() == 0;
+    if (!started_) TellWriteFailure(ERROR() + " Starting the receipt's transaction", caption);
+  }
+  ~Transaction() {
+    if (started_ && !done_) ROLLBACK();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  bool started() const { return started_; }
+  bool commit() {
+    done_ = true;
+    COMMIT();
+    if (ERRORCODE() == 0) return true;
+    TellWriteFailure(ERROR() + " Committing the receipt's applications", caption);
+    return false;
+  }
+
+private:
+  bool started_ = false;
+  bool done_ = false;
+};
+
+bool readInvoice(ULONG invoice) {
+  CLEAR(ARINV);
+  ARI.InvoiceID = invoice;
+  GET(ARINV, ARI.KEYINVOICEID);
+  if (ERRORCODE() == 0) return true;
+  TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
+  return false;
+}
+
+// Reads the receipt's link to the invoice into ARIRB; false when there is
+// none, or when the read failed (`failed` set, told).
+bool readLink(ULONG invoice, ULONG receipt, bool& failed) {
+  CLEAR(ARINVREB);
+  ARIRB.InvoiceID = invoice;
+  ARIRB.ReceiptNumber = receipt;
+  GET(ARINVREB, ARIRB.KEYINVOICERECEIPT);
+  if (ERRORCODE() == 0) return true;
+  if (ERRORCODE() != ErrorCode::RecordNotFound) {
+    failed = true;
+    TellWriteFailure(ERROR() + " Reading ARInvReB Record " + std::to_string(ERRORCODE()), caption);
+  }
+  return false;
+}
+
+void putParts(const LinkParts& parts) {
+  ARIRB.AmountReceived = parts.amountReceived;
+  ARIRB.DiscountTaken = parts.discountTaken;
+  ARIRB.RetentionReceived = parts.retentionReceived;
+}
+
+// Brings the receipt's link to the invoice in ARI to `parts`: added,
+// rewritten, or deleted when it carries nothing. False when a write failed (told).
+bool writeLink(const ReceiptBeingApplied& receipt, const LinkParts& parts) {
+  bool failed = false;
+  bool found = readLink(ARI.InvoiceID, receipt.receipt, failed);
+  if (failed) return false;
+  if (found) {
+    if (parts.empty()) {
+      DELETE(ARINVREB);
+      if (ERRORCODE() == 0) return true;
+      TellWriteFailure(ERROR() + " Deleting ARInvReB", caption);
+      return false;
+    }
+    putParts(parts);
+    PUT(ARINVREB);
+    if (ERRORCODE() == 0) return true;
+    TellWriteFailure(ERROR() + " Saving ARInvReB Record " + std::to_string(ERRORCODE()), caption);
+    return false;
+  }
+  if (parts.empty()) return true;
+  CLEAR(ARINVREB);
+  if (!ReserveAutoNumber(ARINVREB)) {
+    TellWriteFailure(ERROR() + " Autoincrementing ARInvReB", caption);
+    return false;
+  }
+  ARIRB.ReceiptNumber = receipt.receipt;
+  ARIRB.InvoiceID = ARI.InvoiceID;
+  ARIRB.CustomerID = receipt.customer;
+  ARIRB.JobID = ARI.JobID.view();
+  putParts(parts);
+  ADD(ARINVREB);
+  if (ERRORCODE() == 0) return true;
+  TellWriteFailure(ERROR() + " Inserting ARInvReB", caption);
+  ReleaseAutoNumber(ARINVREB);
+  return false;
+}
+
+bool writeInvoice() {
+  PUT(ARINV);
+  if (ERRORCODE() == 0) return true;
+  TellWriteFailure(ERROR() + " Saving ARInv Record " + std::to_string(ERRORCODE()), caption);
+  return false;
+}
+
+ApplyOutcome applyOne(const ReceiptBeingApplied& receipt, const InvoiceApplication& application) {
+  if (!readInvoice(application.invoice)) return ApplyOutcome::Failed;
+  if (InvoiceHeldByOther(ARI, receipt.receipt)) return ApplyOutcome::HeldByOther;
+  InvoiceMarks marks =
+      ApplyToMarks(MarksOf(ARI), receipt.receipt, receipt.billing, application.received, application.discRet);
+  if (marks.currentReceipt != 0) marks.writeOff = application.writeOff;
+  PutMarks(ARI, marks);
+  if (!writeLink(receipt, LinkPartsFor(receipt.billing, application.received, application.discRet))) {
+    return ApplyOutcome::Failed;
+  }
+  return writeInvoice() ? ApplyOutcome::Applied : ApplyOutcome::Failed;
+}
+
+// The open invoices of the customer, by position.
+template <class Each>
+bool eachInvoiceOfCustomer(ULONG customer, Each each) {
+  std::vector<std::int64_t> positions;
+  CLEAR(ARINV);
+  ARI.CustomerID = customer;
+  SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
+  for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == customer; NEXT(ARINV)) positions.push_back(POSITION(ARINV));
+  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
+    return false;
+  }
+  for (std::int64_t position : positions) {
+    GET(ARINV, position);
+    if (ERRORCODE() != 0) {
+      TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
+      return false;
+    }
+    if (!each()) return false;
+  }
+  return true;
+}
+
+}  // namespace ReceiptApplicationsInternal
+
+ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::vector<InvoiceApplication>& applications,
+                               std::vector<ARINVRecord>* after) {
+  using namespace ReceiptApplicationsInternal;
+  KeptBuffers kept;
+  Transaction transaction;
+  if (!transaction.started()) return ApplyOutcome::Failed;
+  std::vector<ARINVRecord> written;
+  for (const InvoiceApplication& application : applications) {
+    ApplyOutcome outcome = applyOne(receipt, application);
+    if (outcome == ApplyOutcome::HeldByOther) {
+      MESSAGE("Invoice " + CLIP(ARI.InvoiceNo.view()) + " is held by receipt " + std::to_string(ARI.CurrentReceipt) +
+                  ", which is not posted yet.|Nothing was applied.",
+              "Invoice In Use", Icon::Exclamation);
+    }
+    if (outcome != ApplyOutcome::Applied) return outcome;
+    written.push_back(ARI);
+  }
+  if (!transaction.commit()) return ApplyOutcome::Failed;
+  if (after) *after = std::move(written);
+  return ApplyOutcome::Applied;
+}
+
+std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
+                                                      const std::string& arAccount) {
+  using namespace ReceiptApplicationsInternal;
+  KeptBuffers kept;
+  std::vector<InvoiceMarkSnapshot> snapshot;
+  Transaction transaction;
+  if (!transaction.started()) return snapshot;
+  bool read = eachInvoiceOfCustomer(receipt.customer, [&] {
+    bool mended = false;
+    if (CLIP(ARI.ARAccount.view()).empty() && !CLIP(arAccount).empty()) {
+      ARI.ARAccount = arAccount;
+      mended = true;
+    }
+    InvoiceMarks marks = MarksOf(ARI);
+    if (marks.currentReceipt == 0 &&
+        !(marks.pendingPayments.isZero() && marks.pendingDiscounts.isZero() && marks.pendingRetention.isZero())) {
+      ARI.PendingPayments = Decimal();
+      ARI.PendingDiscounts = Decimal();
+      ARI.PendingRetention = Decimal();
+      mended = true;
+    }
+    if (mended && !writeInvoice()) return false;
+    if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, MarksOf(ARI)});
+    return true;
+  });
+  if (!read || !transaction.commit()) return {};
+  return snapshot;
+}
+
+void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<InvoiceMarkSnapshot>& snapshot) {
+  using namespace ReceiptApplicationsInternal;
+  KeptBuffers kept;
+  Transaction transaction;
+  if (!transaction.started()) return;
+  for (const InvoiceMarkSnapshot& row : snapshot) {
+    if (!readInvoice(row.invoice)) return;
+    // An invoice another receipt took since is that receipt's now.
+    if (InvoiceHeldByOther(ARI, receipt.receipt)) continue;
+    if (MarksOf(ARI) == row.marks) continue;
+    PutMarks(ARI, row.marks);
+    LinkParts parts;
+    if (row.marks.currentReceipt == receipt.receipt) {
+      parts = LinkPartsFor(receipt.billing, row.marks.receivedOld, row.marks.discRetOld);
+    }
+    if (!writeInvoice() || !writeLink(receipt, parts)) return;
+  }
+  transaction.commit();
+}
+
+bool WithdrawReceipt(const ReceiptBeingApplied& receipt) {
+  using namespace ReceiptApplicationsInternal;
+  KeptBuffers kept;
+  Transaction transaction;
+  if (!transaction.started()) return false;
+  bool read = eachInvoiceOfCustomer(receipt.customer, [&] {
+    if (ARI.CurrentReceipt != receipt.receipt) return true;
+    PutMarks(ARI, WithdrawFromMarks(MarksOf(ARI), receipt.billing));
+    return writeInvoice();
+  });
+  if (!read) return false;
+  std::vector<std::int64_t> links;
+  CLEAR(ARINVREB);
+  ARIRB.ReceiptNumber = receipt.receipt;
+  SET(ARIRB.KEYRECEIPTNUMBER, ARIRB.KEYRECEIPTNUMBER);
+  for (NEXT(ARINVREB); ERRORCODE() == 0 && ARIRB.ReceiptNumber == receipt.receipt; NEXT(ARINVREB)) {
+    links.push_back(POSITION(ARINVREB));
+  }
+  for (std::int64_t position : links) {
+    GET(ARINVREB, position);
+    if (ERRORCODE() == 0) DELETE(ARINVREB);
+    if (ERRORCODE() != 0) {
+      TellWriteFailure(ERROR() + " Deleting ARInvReB Record", caption);
+      return false;
+    }
+  }
+  return transaction.commit();
+}
+
+bool OtherReceiptDeposits(ULONG receipt, std::vector<DepositUse>& uses) {
+  uses.clear();
+  ARRCPTBRecord kept = ARRB;
+  // The form changes the receipt it read last: it is read again after the scan.
+  std::int64_t current = POSITION(ARRCPTB);
+  CLEAR(ARRCPTB);
+  SET(ARRB.KEYRECEIPTNUMBER);
+  for (NEXT(ARRCPTB); ERRORCODE() == 0; NEXT(ARRCPTB)) {
+    if (ARRB.ReceiptNumber == receipt || CLIP(ARRB.DepositRef.view()).empty()) continue;
+    uses.push_back({ARRB.ReceiptNumber, CLIP(ARRB.DepositRef.view()), CLIP(ARRB.GLACCOUNT.view())});
+  }
+  bool read = ERRORCODE() == ErrorCode::RecordNotAvailable;
+  if (!read) MESSAGE(ERROR() + " Reading ARRcptB", "Invalid Deposit Reference", Icon::Hand);
+  if (current > 0) GET(ARRCPTB, current);
+  ARRB = kept;
+  return read;
+}
+
+}  // namespace kv

@@ -1,0 +1,75 @@
+// Writing an unposted receipt's applications to the invoices it pays: the
+// in-process marks on ARINV and the receipt's links in ARINVREB.
+//
+// Each application, distribution and undo is one transaction over both
+// files: the invoice is read again inside it, and a receipt claims an
+// invoice only while no other receipt holds it, so that two receipts never
+// apply to one invoice at once. A refused claim or a failed write rolls the
+// whole step back and is told.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/dictionary/ARINV.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+#include "receivables/ReceiptApplication.h"
+
+namespace kv {
+
+// The receipt whose applications are written.
+struct ReceiptBeingApplied {
+  ULONG receipt = 0;
+  ULONG customer = 0;
+  bool billing = false;  // a job billing receipt: the second amount is retention
+};
+
+// One application: what the receipt applies to an invoice.
+struct InvoiceApplication {
+  ULONG invoice = 0;
+  Decimal received;
+  Decimal discRet;
+  Decimal writeOff;
+};
+
+enum class ApplyOutcome {
+  Applied,
+  HeldByOther,  // another unposted receipt holds an invoice: nothing was written
+  Failed,       // a read or write failed (told): nothing was written
+};
+
+// Writes the applications in one transaction: the marks of each invoice and
+// its link (added, changed or, when nothing is applied, deleted). The
+// pending totals move by the change of the link's parts. `after` gets each
+// invoice as written, in the order given.
+ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::vector<InvoiceApplication>& applications,
+                               std::vector<ARINVRecord>* after = nullptr);
+
+// The marks of the customer's open invoices as they stand when the receipt
+// form sets the customer. Taking it mends what earlier work left: an
+// invoice without an A/R account gets `arAccount`, and the pending totals of
+// an invoice that no receipt holds are cleared.
+struct InvoiceMarkSnapshot {
+  ULONG invoice = 0;
+  InvoiceMarks marks;
+};
+std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
+                                                      const std::string& arAccount);
+
+// Puts the snapshot back for the invoices this receipt holds or let go of
+// since (never over an invoice another receipt holds now), with the
+// receipt's link as the snapshot had it; one transaction.
+void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<InvoiceMarkSnapshot>& snapshot);
+
+// Takes every application of the receipt off: the invoices it holds lose
+// its share of their pending totals and all its marks, write-off included,
+// and its links are deleted; one transaction. False when it failed (told).
+bool WithdrawReceipt(const ReceiptBeingApplied& receipt);
+
+// The deposits of the unposted receipts other than `receipt`, read from
+// ARRCPTB (which must be open). False when the file could not be read
+// (told): the deposit check then refuses the save.
+bool OtherReceiptDeposits(ULONG receipt, std::vector<DepositUse>& uses);
+
+}  // namespace kv

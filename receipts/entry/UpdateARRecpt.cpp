@@ -1,0 +1,291 @@
+// UpdateARRecpt: "Update the ARRcpt File", the invoice receipt form.
+//
+// GLOBALREQUEST 1 insert, 2 change, 6 view; the receipts list sets the
+// batch in the ARBATCHR buffer and, for a change, the receipt in ARRCPTB.
+// Every application of the receipt to an invoice is written to the invoice
+// and its link as it is made (ReceiptApplications.h); a receipt that is not
+// saved takes them back when the form closes.
+#include "receipts/entry/UpdateARRecpt.h"
+
+#include <algorithm>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/ARBATCHR.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receipts/entry/ReceiptListShared.h"
+
+namespace kv {
+
+namespace UpdateARRecptInternal {
+
+struct NumberedProcedure {
+  int number;
+  const char* name;
+};
+constexpr NumberedProcedure numberedProcedures[] = {
+    {UpdateARRecptWindow::CustomerPickList, "BrowseARCust"},
+    {UpdateARRecptWindow::CheckingPickList, "BROWSEGLMASTER"},
+    {UpdateARRecptWindow::ARAccountPickList, "BROWSEGLMASTER"},
+    {UpdateARRecptWindow::JobPickList, "BrowseJCHeader"},
+};
+
+}  // namespace UpdateARRecptInternal
+
+std::string ReceiptFormTitle(int request, USHORT batchID, std::string_view batchDescription) {
+  std::string title = request == ViewRecord     ? "View Record"
+                      : request == InsertRecord ? "Adding a Receipt"
+                                                : "Changing a Receipt";
+  return title + " in Batch (" + std::to_string(batchID) + ") " + CLIP(batchDescription);
+}
+
+bool CustomerEntryIsNumber(std::string_view entered) {
+  return std::all_of(entered.begin(), entered.end(), [](char c) { return IsDigit(c) || c == ' ' || c == '\0'; });
+}
+
+std::string InvoiceSortKey(std::string_view invoiceNo) {
+  std::string number = CLIP(invoiceNo);
+  if (number.size() >= 10) return number.substr(0, 10);
+  return std::string(10 - number.size(), '0') + number;
+}
+
+UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)
+    : FrameWindowManager("UpdateARRecpt"), QuickWindow(window), Navigation(navigation) {
+  EditPopup = true;
+  F10AcceptsOk = true;
+  RemembersPosition = true;
+  bindNames();
+}
+
+void UpdateARRecptWindow::bindNames() {
+  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
+  Names.bindVariable("LOCALCUSTOMER", LOCALCUSTOMER);
+  Names.bindVariable("RECEIVEDTOTAL", RECEIVEDTOTAL);
+  Names.bindVariable("DISCRETTOTAL", DISCRETTOTAL);
+  Names.bindVariable("AMOUNTNOTYETRECONCILED", AMOUNTNOTYETRECONCILED);
+  Names.bindVariable("DISCOUNTNOTYETRECONCILED", DISCOUNTNOTYETRECONCILED);
+  Names.bindVariable("LOC:FILTERDESCRIPTION", FILTERDESCRIPTION);
+  Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RECORDCOUNTDISPLAY);
+  Names.bindVariable("INVOICELOCATOR", INVOICELOCATOR);
+}
+
+ReceiptBeingApplied UpdateARRecptWindow::receiptApplied() const {
+  return {ARRB.ReceiptNumber, ARRB.CUSTOMERID, ARRB.PROGRESSBILLINGRECEIPT == 1};
+}
+
+// ---- opening ----
+
+int UpdateARRecptWindow::Init() {
+  if (int level = InitFrame()) return level;
+  AddUpdateFile(RELATE::ARRCPTB);
+  AddItem(control("?CANCEL"), RequestCancelled);
+  openFiles();
+  OkControl = control("?OK");
+  readCompanySetUp();
+  CurrentReceiptList().DistributionMode = ARBR.AUTODISTRIBUTE;
+  if (Request == ViewRecord) {
+    CanInsert = CanChange = CanDelete = false;
+    CancelAsks = false;
+  }
+  if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
+  if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
+  OpenFrameWindow(QuickWindow, &Names);
+  RememberEntries({"?ARRB:ARAccount", "?ARRB:Description"});
+  SetUpResizer();
+  ApplyUserFont();
+  AlertFrameKeys();
+  for (const char* lookup : {"?ENTEREDCUSTOMER", "?ARRB:GLACCOUNT", "?ARRB:ARAccount", "?ARRB:JOBID"}) {
+    QuickWindow[lookup].alerts.insert(KeyCode::F2);
+  }
+  QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
+  QuickWindow["?SHEET1"].selected = 1;
+  Control& list = QuickWindow["?INVOICELIST"];
+  list.queue = &OpenInvoices;
+  DesignedHeadings = list.headings;
+  list.cellColors = [this](int row, int) {
+    CellColors colors;
+    if (row < 1 || row > OpenInvoices.Records()) return colors;
+    OpenInvoiceRow shown = OpenInvoices;
+    OpenInvoices.Get(row);
+    // Rows of another receivable account show grey: nothing of this receipt goes to them.
+    if (CLIP(OpenInvoices.TQARACCOUNT.view()) != CLIP(ARRB.ARAccount.view())) colors.background = 0xC0C0C0;
+    else if (row % 2 == 1 && GLO.LISTBOXGREENBAR) colors.background = GLO.LISTBOXGREENBAR;
+    static_cast<OpenInvoiceRow&>(OpenInvoices) = shown;
+    return colors;
+  };
+  SetUpHelp("html/AR_Receipt_Entry.htm#ar_insert_or_change_a_receipt");
+  SetUpNavigation(Navigation, {control("?OK")});
+  countReceivableAccounts();
+  showBillingControls();
+  setReceiptListHeaders();
+  if (Request != InsertRecord) {
+    ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
+    showCustomerName();
+    for (const char* locked : {"?ENTEREDCUSTOMER", "?CALLLOOKUP", "?ARRB:PROGRESSBILLINGRECEIPT", "?ARRB:JOBID",
+                               "?ARRB:JOBID:PROMPT", "?CALLLOOKUP:4"}) {
+      QuickWindow[locked].disabled = true;
+    }
+    if (Request == ChangeRecord) loadLinksOfReceipt();
+    snapshotInvoiceMarks();
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+  }
+  if (ARRB.CUSTOMERID != 0) describeInvoiceFilter();
+  QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
+  if (ARRB.RECEIPTDATE == 0) ARRB.RECEIPTDATE = TODAY();
+  AMOUNTNOTYETRECONCILED = Decimal();
+  if (Request != InsertRecord) recalcUnreconciled();
+  if (Request == InsertRecord) SELECT(control("?ENTEREDCUSTOMER"));
+  return Level::Benign;
+}
+
+void UpdateARRecptWindow::openFiles() {
+  for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB,
+                                &RELATE::ARCUST, &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS}) {
+    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
+  }
+}
+
+void UpdateARRecptWindow::closeFiles() {
+  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
+  openedFiles_.clear();
+}
+
+void UpdateARRecptWindow::readCompanySetUp() {
+  SYSTEMSRecord kept = SYS;
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == 0) {
+    companyARAccount_ = CLIP(SYS.DefaultARAccount.view());
+    companyCheckingAccount_ = CLIP(SYS.CashAccount.view());
+    cardProcessor_ = SYS.CREDITCARDSYSTEM;
+  }
+  SYS = kept;
+}
+
+// Whether the ledger holds two or more receivable accounts: only then does
+// the list say which account it holds.
+void UpdateARRecptWindow::countReceivableAccounts() {
+  GLMASTERRecord kept = GLM;
+  int found = 0;
+  CLEAR(GLMASTER);
+  SET(GLM.KEYACCOUNT);
+  for (NEXT(GLMASTER); ERRORCODE() == 0 && found < 2; NEXT(GLMASTER)) {
+    if (CLIP(GLM.DesignationCode.view()) == "R") ++found;
+  }
+  MultipleARAccounts = found >= 2;
+  GLM = kept;
+}
+
+// A saved receipt shows its links as this receipt's applications.
+void UpdateARRecptWindow::loadLinksOfReceipt() {
+  std::vector<std::int64_t> positions;
+  CLEAR(ARINV);
+  ARI.CustomerID = ARRB.CUSTOMERID;
+  SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
+  for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == ARRB.CUSTOMERID; NEXT(ARINV)) {
+    positions.push_back(POSITION(ARINV));
+  }
+  for (std::int64_t position : positions) {
+    GET(ARINV, position);
+    if (ERRORCODE() != 0) continue;
+    CLEAR(ARINVREB);
+    ARIRB.InvoiceID = ARI.InvoiceID;
+    ARIRB.ReceiptNumber = ARRB.ReceiptNumber;
+    GET(ARINVREB, ARIRB.KEYINVOICERECEIPT);
+    if (ERRORCODE() != 0) continue;
+    if (billing()) {
+      ARI.DiscRetThisReceipt = ARIRB.RetentionReceived;
+      ARI.ReceivedThisReceipt = Decimal(ARIRB.AmountReceived) - Decimal(ARIRB.RetentionReceived);
+    } else {
+      ARI.ReceivedThisReceipt = ARIRB.AmountReceived;
+      ARI.DiscRetThisReceipt = ARIRB.DiscountTaken;
+    }
+    // The link is what the pending totals hold of this receipt.
+    ARI.ReceivedThisReceiptOld = ARI.ReceivedThisReceipt;
+    ARI.DiscRetThisReceiptOld = ARI.DiscRetThisReceipt;
+    ARI.CurrentReceipt = ARRB.ReceiptNumber;
+    PUT(ARINV);
+    if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+      MESSAGE(ERROR() + " Saving ARInv Record " + std::to_string(ERRORCODE()));
+    }
+  }
+}
+
+void UpdateARRecptWindow::showCustomerName() {
+  CLEAR(ARCUST);
+  ARC.CustomerID = ARRB.CUSTOMERID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  LOCALCUSTOMER = ERRORCODE() == 0 ? CLIP(ARC.CustomerName.view()) : std::string();
+}
+
+void UpdateARRecptWindow::PRIMEFIELDS() {
+  ReceiptListShared& shared = CurrentReceiptList();
+  ARRB.RECEIPTDATE = shared.DefaultReceiptDate;
+  ARRB.DepositRef = shared.DefaultDepositRef;
+  AMOUNTNOTYETRECONCILED = Decimal();
+  DISCOUNTNOTYETRECONCILED = Decimal();
+  ARRB.BATCHID = ARBR.BATCHID;
+  ARRB.ARAccount = companyARAccount_;
+  ARRB.GLACCOUNT = CLIP(ARBR.DefaultAccount.view()).empty() ? companyCheckingAccount_ : CLIP(ARBR.DefaultAccount.view());
+  ARRB.PROGRESSBILLINGRECEIPT = ARBR.DEFAULTTOPROGRESSBILLING;
+  ARRB.MISCRECEIPT = 0;
+}
+
+int UpdateARRecptWindow::Ask() {
+  QuickWindow.title = ReceiptFormTitle(Request, ARBR.BATCHID, ARBR.Description.view());
+  return FrameWindowManager::Ask();
+}
+
+int UpdateARRecptWindow::Run(int number, int request) {
+  using namespace UpdateARRecptInternal;
+  if (Request == ViewRecord) return RequestCancelled;
+  for (const NumberedProcedure& p : numberedProcedures) {
+    if (p.number != number) continue;
+    GLOBALREQUEST = static_cast<BYTE>(request);
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure(p.name);
+    return GLOBALRESPONSE;
+  }
+  return RequestCancelled;
+}
+
+// ---- closing ----
+
+int UpdateARRecptWindow::Kill() {
+  if (Dead) return Level::Notify;
+  // A receipt left without saving takes its applications back.
+  if (!ReceiptSaved && Request != ViewRecord && ARRB.CUSTOMERID != 0) restoreInvoiceMarks();
+  OpenInvoices.Free();
+  int level = FrameWindowManager::Kill();
+  closeFiles();
+  return level;
+}
+
+void UpdateARRecpt() {
+  NextTabStopClass navigation;
+  Window QuickWindow("zunar$zunarrcp", "P158$QUICKWINDOW");
+  UpdateARRecptWindow manager(QuickWindow, navigation);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(UpdateARRecpt);
+
+}  // namespace kv

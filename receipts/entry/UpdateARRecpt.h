@@ -1,0 +1,161 @@
+// The invoice receipt form UpdateARRecpt: one receipt of a customer applied
+// to the customer's open invoices. Its window manager is shared by the files
+// UpdateARRecpt*.cpp, each of which holds one concern: the opening, closing
+// and the procedures it calls (UpdateARRecpt.cpp), the open-invoice list
+// (UpdateARRecptList.cpp), applying the receipt and the automatic
+// distribution (UpdateARRecptApply.cpp), the save checks and Cancel
+// (UpdateARRecptSave.cpp), and the field and list actions
+// (UpdateARRecptFields.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/Queue.h"
+#include "platform/ui/Window.h"
+#include "receipts/entry/OpenInvoiceRows.h"
+#include "receipts/entry/ReceiptApplications.h"
+#include "receivables/ReceiptApplication.h"
+
+namespace kv {
+
+// "Adding a Receipt in Batch (30) Weekly", "Changing a Receipt ...", "View Record ...".
+std::string ReceiptFormTitle(int request, USHORT batchID, std::string_view batchDescription);
+
+// What a typed customer entry stands for: a number when every character is
+// a digit, a blank or a NUL; otherwise the start of a name.
+bool CustomerEntryIsNumber(std::string_view entered);
+
+// The list's sort key of an invoice number: zeros in front up to 10
+// characters, or its first 10 characters.
+std::string InvoiceSortKey(std::string_view invoiceNo);
+
+class UpdateARRecptWindow : public FrameWindowManager {
+public:
+  using FrameWindowManager::Run;
+
+  UpdateARRecptWindow(Window& window, NextTabStopClass& navigation);
+
+  int Init() override;
+  int Kill() override;
+  int Ask() override;
+  void PRIMEFIELDS() override;
+  int Run(int number, int request) override;
+  void SETRESPONSE(int response) override;
+  int TAKEACCEPTED() override;
+  int TAKECOMPLETED() override;
+  int TAKEFIELDEVENT() override;
+  int TAKENEWSELECTION() override;
+  int TAKESELECTED() override;
+
+  // Lookups by number.
+  static constexpr int CustomerPickList = 1;
+  static constexpr int CheckingPickList = 2;
+  static constexpr int ARAccountPickList = 3;
+  static constexpr int JobPickList = 4;
+
+  // ---- the open-invoice list (UpdateARRecptList.cpp) ----
+  void gatherOpenInvoices();
+  void fillOpenInvoiceList();
+  void describeInvoiceFilter();
+  void setReceiptListHeaders();
+  void sortInvoiceList(int column, bool shift);
+  void totalInvoiceList();
+  void recalcUnreconciled();
+  void highlightFirstApplied();
+
+  // ---- applying (UpdateARRecptApply.cpp) ----
+  void snapshotInvoiceMarks();
+  void restoreInvoiceMarks();
+  // Writes the current row's amounts through to its invoice and link; false
+  // when nothing was written (the row is then read back from the invoice).
+  bool applyInvoiceRow();
+  void distributeReceipt();
+  void distributeRetention();
+  void spreadDiscount();
+  void resetRetentionApplications();
+  bool anythingApplied() const;
+
+  // ---- save and cancel (UpdateARRecptSave.cpp) ----
+  bool saveChecks();
+  bool depositReferenceAllowed();
+  void cancelApplications();
+
+  // ---- field and list actions (UpdateARRecptFields.cpp) ----
+  int takeFieldAccepted(int control);
+  void customerEntered();
+  void customerAccepted();
+  bool lookUpCustomer();
+  bool lookUpAccount(int pickList, STRING<12>& account, const char* filter);
+  bool lookUpJob();
+  void jobSearch();
+  void amountAccepted();
+  void retentionAccepted();
+  void reconcileRow(bool advance);
+  void unreconcileRow(bool advance);
+  void changePaymentData();
+  void searchInvoiceNumber();
+  void searchInvoicesByAmount();
+  void showMoreCustomerInfo();
+  void viewInvoiceDetails();
+  void showBillingControls();
+  bool refusedReadOnly();
+  bool rowAccountMismatch();
+
+  int control(std::string_view use) const { return QuickWindow.number(use); }
+  bool inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
+  bool billing() const { return ARRB.PROGRESSBILLINGRECEIPT == 1; }
+  ReceiptBeingApplied receiptApplied() const;
+  // Reads the invoice of the current row into ARI; false (told) when it cannot.
+  bool readRowInvoice();
+  // The current row written back into the list and shown.
+  void putRow();
+
+  // ---- window values ----
+  STRING<10> ENTEREDCUSTOMER;
+  STRING<50> LOCALCUSTOMER;
+  DECIMAL<15, 2> RECEIVEDTOTAL;
+  DECIMAL<15, 2> DISCRETTOTAL;
+  DECIMAL<15, 2> AMOUNTNOTYETRECONCILED;
+  DECIMAL<15, 2> DISCOUNTNOTYETRECONCILED;
+  STRING<200> FILTERDESCRIPTION;
+  STRING<20> RECORDCOUNTDISPLAY;
+  STRING<20> INVOICELOCATOR;
+
+  Queue<OpenInvoiceRow> OpenInvoices;
+  std::vector<ULONG> CandidateInvoices;
+  std::vector<InvoiceMarkSnapshot> Snapshot;
+  ULONG SnapshotCustomer = 0;  // the customer whose invoices the snapshot holds
+  bool MultipleARAccounts = false;
+  bool ReceiptSaved = false;
+  bool ListNeedsRefill = false;
+  bool RetentionReset = false;
+  std::vector<std::string> DesignedHeadings;
+
+private:
+  void bindNames();
+  void openFiles();
+  void closeFiles();
+  void readCompanySetUp();
+  void countReceivableAccounts();
+  void loadLinksOfReceipt();
+  void showCustomerName();
+
+  Window& QuickWindow;
+  NextTabStopClass& Navigation;
+  Bindings Names;
+  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::string companyARAccount_;
+  std::string companyCheckingAccount_;
+  BYTE cardProcessor_ = 0;
+};
+
+void UpdateARRecpt();
+
+}  // namespace kv

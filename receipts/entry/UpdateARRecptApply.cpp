@@ -1,0 +1,262 @@
+// Applying the receipt to the listed invoices: one row by hand, the batch's
+// automatic distribution of the amount, the retention and the discount, the
+// snapshot of the customer's invoices and its undo. Every step is written
+// in one transaction (ReceiptApplications.h); a step that could not be
+// written leaves the list as the invoices show it.
+#include <algorithm>
+#include <numeric>
+
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "receipts/entry/ReceiptListShared.h"
+#include "receipts/entry/UpdateARRecpt.h"
+
+namespace kv {
+
+namespace UpdateARRecptApplyInternal {
+
+// This receipt's own share of an invoice's pending payments and of its
+// pending discount or retention.
+Decimal ownReceived(const ARINVRecord& invoice, ULONG receipt) {
+  return invoice.CurrentReceipt == receipt ? Decimal(invoice.ReceivedThisReceipt) : Decimal();
+}
+Decimal ownDiscRet(const ARINVRecord& invoice, ULONG receipt) {
+  return invoice.CurrentReceipt == receipt ? Decimal(invoice.DiscRetThisReceipt) : Decimal();
+}
+
+}  // namespace UpdateARRecptApplyInternal
+
+bool UpdateARRecptWindow::readRowInvoice() {
+  CLEAR(ARINV);
+  ARI.InvoiceID = OpenInvoices.TQINVOICEID;
+  GET(ARINV, ARI.KEYINVOICEID);
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Reading ARInv Record");
+  return false;
+}
+
+void UpdateARRecptWindow::putRow() {
+  OpenInvoices.TQMARKICON = OpenInvoices.TQMARKED =
+      OpenInvoiceRowState(OpenInvoices.TQRECEIVEDAMT, OpenInvoices.TQDISCRETRECEIVED, OpenInvoices.TQREMAININGAMOUNT);
+  OpenInvoices.Put();
+}
+
+bool UpdateARRecptWindow::anythingApplied() const {
+  auto& rows = const_cast<Queue<OpenInvoiceRow>&>(OpenInvoices);
+  OpenInvoiceRow shown = rows;
+  bool applied = false;
+  for (long i = 1; i <= rows.Records() && !applied; ++i) {
+    rows.Get(i);
+    applied = !Decimal(rows.TQRECEIVEDAMT).isZero() || !Decimal(rows.TQDISCRETRECEIVED).isZero();
+  }
+  static_cast<OpenInvoiceRow&>(rows) = shown;
+  return applied;
+}
+
+bool UpdateARRecptWindow::applyInvoiceRow() {
+  long current = OpenInvoices.Pointer();
+  ApplyOutcome outcome = WriteApplications(
+      receiptApplied(), {{OpenInvoices.TQINVOICEID, OpenInvoices.TQRECEIVEDAMT, OpenInvoices.TQDISCRETRECEIVED,
+                          OpenInvoices.TQWRITEOFF}});
+  if (outcome != ApplyOutcome::Applied) {
+    // The list shows what the invoices hold, not what could not be written.
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return false;
+  }
+  if (current > 0) OpenInvoices.Get(current);
+  recalcUnreconciled();
+  return true;
+}
+
+void UpdateARRecptWindow::distributeReceipt() {
+  using namespace UpdateARRecptApplyInternal;
+  if (inAcceptAllPass()) return;
+  auto mode = static_cast<DistributionMode>(CurrentReceiptList().DistributionMode);
+  if (mode == DistributionMode::None) return;
+  std::vector<DistributionRow> rows;
+  std::vector<Decimal> ownDiscount;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    if (!readRowInvoice()) return;
+    DistributionRow row = DistributionRowOf(ARI, ownReceived(ARI, ARRB.ReceiptNumber));
+    row.eligible = DistributionEligible(ARI, ARRB.ARAccount.view(), billing(), ARRB.JOBID.view());
+    rows.push_back(row);
+    ownDiscount.push_back(ownDiscRet(ARI, ARRB.ReceiptNumber));
+  }
+  Distribution result =
+      DistributeAmount(mode, Decimal(ARRB.AMOUNT) - Decimal(ARRB.RETENTIONPAID), rows);
+  std::vector<InvoiceApplication> applications;
+  std::vector<long> changedRows;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    const Decimal& share = result.shares[static_cast<std::size_t>(i - 1)];
+    if (!rows[static_cast<std::size_t>(i - 1)].eligible || share == Decimal(OpenInvoices.TQRECEIVEDAMT)) continue;
+    applications.push_back({OpenInvoices.TQINVOICEID, share, ownDiscount[static_cast<std::size_t>(i - 1)],
+                            OpenInvoices.TQWRITEOFF});
+    changedRows.push_back(i);
+  }
+  if (applications.empty()) {
+    recalcUnreconciled();
+    return;
+  }
+  if (WriteApplications(receiptApplied(), applications) != ApplyOutcome::Applied) {
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return;
+  }
+  for (std::size_t k = 0; k < changedRows.size(); ++k) {
+    OpenInvoices.Get(changedRows[k]);
+    Decimal before = OpenInvoices.TQRECEIVEDAMT;
+    OpenInvoices.TQRECEIVEDAMT = applications[k].received;
+    OpenInvoices.TQREMAININGAMOUNT = Decimal(OpenInvoices.TQREMAININGAMOUNT) + before - applications[k].received;
+    putRow();
+  }
+  recalcUnreconciled();
+}
+
+void UpdateARRecptWindow::distributeRetention() {
+  using namespace UpdateARRecptApplyInternal;
+  if (inAcceptAllPass()) return;
+  auto mode = static_cast<DistributionMode>(CurrentReceiptList().DistributionMode);
+  if (mode == DistributionMode::None) return;
+  std::vector<Decimal> open;
+  std::vector<Decimal> ownPayment;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    if (!readRowInvoice()) return;
+    bool takes = !Decimal(ARI.Retention).isZero() && CLIP(ARI.ARAccount.view()) == CLIP(ARRB.ARAccount.view()) &&
+                 (CLIP(ARRB.JOBID.view()).empty() || CLIP(ARI.JobID.view()) == CLIP(ARRB.JOBID.view())) &&
+                 InvoiceOpenRetention(ARI).sign() > 0;
+    Decimal pendingOfOthers = Decimal(ARI.PendingRetention) - ownDiscRet(ARI, ARRB.ReceiptNumber);
+    open.push_back(takes ? InvoiceOpenRetention(ARI) - pendingOfOthers : Decimal());
+    ownPayment.push_back(ownReceived(ARI, ARRB.ReceiptNumber));
+  }
+  Distribution result = DistributeRetentionAmount(mode, ARRB.RETENTIONPAID, open);
+  std::vector<InvoiceApplication> applications;
+  std::vector<long> changedRows;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    const Decimal& share = result.shares[static_cast<std::size_t>(i - 1)];
+    if (share == Decimal(OpenInvoices.TQDISCRETRECEIVED)) continue;
+    applications.push_back({OpenInvoices.TQINVOICEID, ownPayment[static_cast<std::size_t>(i - 1)], share,
+                            OpenInvoices.TQWRITEOFF});
+    changedRows.push_back(i);
+  }
+  if (applications.empty()) return;
+  if (WriteApplications(receiptApplied(), applications) != ApplyOutcome::Applied) {
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return;
+  }
+  for (std::size_t k = 0; k < changedRows.size(); ++k) {
+    OpenInvoices.Get(changedRows[k]);
+    Decimal before = OpenInvoices.TQDISCRETRECEIVED;
+    OpenInvoices.TQDISCRETRECEIVED = applications[k].discRet;
+    OpenInvoices.TQRETREMAINING = Decimal(OpenInvoices.TQRETREMAINING) + before - applications[k].discRet;
+    OpenInvoices.TQDISCEXPIRES = RetentionText(OpenInvoices.TQRETREMAINING);
+    putRow();
+  }
+}
+
+// The discount taken spread over the listed invoices by date, each taking
+// what it still offers; a row keeps its payment.
+void UpdateARRecptWindow::spreadDiscount() {
+  using namespace UpdateARRecptApplyInternal;
+  struct Candidate {
+    long row;
+    LONG date;
+    Decimal available, payment;
+  };
+  std::vector<Candidate> candidates;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    if (!readRowInvoice()) return;
+    if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber) || Decimal(ARI.Discount).isZero()) continue;
+    Decimal pendingOfOthers = Decimal(ARI.PendingDiscounts) - ownDiscRet(ARI, ARRB.ReceiptNumber);
+    Decimal available = Decimal(ARI.Discount) - Decimal(ARI.DiscountReconciled) - pendingOfOthers;
+    candidates.push_back({i, ARI.InvoiceDate, available, ownReceived(ARI, ARRB.ReceiptNumber)});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.date < b.date; });
+  std::vector<Decimal> available;
+  for (const Candidate& c : candidates) available.push_back(c.available);
+  Distribution spread = SpreadDiscount(ARRB.DISCOUNTTAKEN, available);
+  std::vector<InvoiceApplication> applications;
+  std::vector<long> changedRows;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    OpenInvoices.Get(candidates[k].row);
+    if (spread.shares[k] == Decimal(OpenInvoices.TQDISCRETRECEIVED)) continue;
+    applications.push_back({OpenInvoices.TQINVOICEID, candidates[k].payment, spread.shares[k], OpenInvoices.TQWRITEOFF});
+    changedRows.push_back(candidates[k].row);
+  }
+  if (!applications.empty() && WriteApplications(receiptApplied(), applications) != ApplyOutcome::Applied) {
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return;
+  }
+  for (std::size_t k = 0; k < changedRows.size(); ++k) {
+    OpenInvoices.Get(changedRows[k]);
+    Decimal before = OpenInvoices.TQDISCRETRECEIVED;
+    OpenInvoices.TQDISCRETRECEIVED = applications[k].discRet;
+    OpenInvoices.TQREMAININGAMOUNT = Decimal(OpenInvoices.TQREMAININGAMOUNT) + before - applications[k].discRet;
+    putRow();
+  }
+  QuickWindow.display();
+}
+
+// The first retention payment entered starts the applications over: every
+// listed invoice loses this receipt's amounts, marks and link.
+void UpdateARRecptWindow::resetRetentionApplications() {
+  std::vector<InvoiceApplication> applications;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    if (Decimal(OpenInvoices.TQRECEIVEDAMT).isZero() && Decimal(OpenInvoices.TQDISCRETRECEIVED).isZero()) continue;
+    applications.push_back({OpenInvoices.TQINVOICEID, Decimal(), Decimal(), Decimal()});
+  }
+  if (!applications.empty() && WriteApplications(receiptApplied(), applications) != ApplyOutcome::Applied) {
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return;
+  }
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    Decimal received = OpenInvoices.TQRECEIVEDAMT, discRet = OpenInvoices.TQDISCRETRECEIVED;
+    OpenInvoices.TQREMAININGAMOUNT = Decimal(OpenInvoices.TQREMAININGAMOUNT) + received;
+    if (billing()) {
+      OpenInvoices.TQRETREMAINING = Decimal(OpenInvoices.TQRETREMAINING) + discRet;
+      OpenInvoices.TQDISCEXPIRES = RetentionText(OpenInvoices.TQRETREMAINING);
+    } else {
+      OpenInvoices.TQREMAININGAMOUNT = Decimal(OpenInvoices.TQREMAININGAMOUNT) + discRet;
+    }
+    OpenInvoices.TQRECEIVEDAMT = Decimal();
+    OpenInvoices.TQDISCRETRECEIVED = Decimal();
+    OpenInvoices.TQWRITEOFF = Decimal();
+    putRow();
+  }
+  AMOUNTNOTYETRECONCILED = Decimal();
+  QuickWindow.display();
+}
+
+void UpdateARRecptWindow::snapshotInvoiceMarks() {
+  // A new receipt given another customer first lets the earlier customer's
+  // invoices go.
+  if (SnapshotCustomer != 0 && SnapshotCustomer != ARRB.CUSTOMERID) {
+    ReceiptBeingApplied earlier{ARRB.ReceiptNumber, SnapshotCustomer, billing()};
+    if (Request == InsertRecord) WithdrawReceipt(earlier);
+    RestoreInvoiceMarks(earlier, Snapshot);
+  }
+  SnapshotCustomer = ARRB.CUSTOMERID;
+  std::string account = CLIP(ARRB.ARAccount.view());
+  Snapshot = SnapshotInvoiceMarks(receiptApplied(), account.empty() ? companyARAccount_ : account);
+}
+
+void UpdateARRecptWindow::restoreInvoiceMarks() {
+  if (Request == InsertRecord) WithdrawReceipt(receiptApplied());
+  RestoreInvoiceMarks(receiptApplied(), Snapshot);
+}
+
+}  // namespace kv

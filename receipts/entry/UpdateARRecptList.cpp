@@ -1,0 +1,209 @@
+// The open-invoice list of the invoice receipt form: which invoices of the
+// customer it holds, what each row shows, its sort, its totals and the two
+// figures not yet reconciled.
+#include <string>
+
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "receipts/entry/UpdateARRecpt.h"
+
+namespace kv {
+
+namespace UpdateARRecptListInternal {
+
+constexpr long green = 0x008000;
+constexpr long red = 0x0000FF;
+
+long colourOf(const Decimal& amount) { return amount.sign() > 0 ? green : amount.sign() < 0 ? red : -1; }
+
+struct SortColumn {
+  int column;
+  const char* plain;
+  const char* ascending;
+  const char* descending;
+};
+constexpr SortColumn sortColumns[] = {
+    {2, "Invoice #", "Invoice #[+]", "Invoice #[-]"},
+    {3, "Job ID", "Job ID[+]", "Job ID[-]"},
+    {4, "Inv. Date", "Inv Date[+]", "Inv Date[-]"},
+    {5, "Due Date", "Due Date[+]", "Due Date[-]"},
+};
+
+QueueOrder<OpenInvoiceRow> orderOf(int column, bool descendingOrder) {
+  switch (column) {
+    case 3: return {descendingOrder ? descending(&OpenInvoiceRow::TQJOBID) : ascending(&OpenInvoiceRow::TQJOBID)};
+    case 4:
+      return {descendingOrder ? descending(&OpenInvoiceRow::TQINVOICEDATE) : ascending(&OpenInvoiceRow::TQINVOICEDATE)};
+    case 5: return {descendingOrder ? descending(&OpenInvoiceRow::TQDUEDATE) : ascending(&OpenInvoiceRow::TQDUEDATE)};
+    default: return {descendingOrder ? descending(&OpenInvoiceRow::TQSORTID) : ascending(&OpenInvoiceRow::TQSORTID)};
+  }
+}
+
+}  // namespace UpdateARRecptListInternal
+
+void UpdateARRecptWindow::gatherOpenInvoices() {
+  CandidateInvoices.clear();
+  ARINVRecord kept = ARI;
+  CLEAR(ARINV);
+  ARI.CustomerID = ARRB.CUSTOMERID;
+  SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
+  for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == ARRB.CUSTOMERID; NEXT(ARINV)) {
+    if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber) || InvoiceSettledForReceipts(ARI)) continue;
+    CandidateInvoices.push_back(ARI.InvoiceID);
+  }
+  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) MESSAGE(ERROR() + " Getting ARInv");
+  ARI = kept;
+}
+
+void UpdateARRecptWindow::fillOpenInvoiceList() {
+  RECEIVEDTOTAL = Decimal();
+  DISCRETTOTAL = Decimal();
+  OpenInvoices.Free();
+  const bool billingReceipt = billing();
+  const LONG today = TODAY();
+  for (ULONG id : CandidateInvoices) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Getting ARInv");
+      continue;
+    }
+    if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber)) continue;
+    if (!InvoiceListedForReceipt(ARI, billingReceipt, ARRB.JOBID.view())) continue;
+    OpenInvoiceFigures figures = OpenInvoiceFiguresOf(ARI, billingReceipt);
+    OpenInvoiceRow& row = OpenInvoices;
+    row = OpenInvoiceRow{};
+    row.TQINVOICEID = ARI.InvoiceID;
+    row.TQINVOICENO = ARI.InvoiceNo.view();
+    row.TQJOBID = ARI.JobID.view();
+    row.TQINVOICEDATE = ARI.InvoiceDate;
+    row.TQDUEDATE = ARI.DueDate;
+    row.TQARACCOUNT = ARI.ARAccount.view();
+    row.TQORIGINALAMT = figures.original;
+    row.TQREMAININGAMOUNT = figures.remaining;
+    row.TQDISCRETAMT = figures.discountOrRetention;
+    if (billingReceipt) {
+      row.TQRETREMAINING = figures.retentionRemaining;
+      row.TQDISCEXPIRES = RetentionText(figures.retentionRemaining);
+    } else {
+      row.TQDISCEXPIRES = DiscountExpiryText(ARI, today);
+    }
+    row.TQRECEIVEDAMT = ARI.ReceivedThisReceipt;
+    row.TQDISCRETRECEIVED = ARI.DiscRetThisReceipt;
+    Decimal writeOff = ARI.WriteOffThisReceipt;
+    row.TQWRITEOFF = writeOff.sign() > 0 ? writeOff : Decimal();
+    row.TQINCREASE = writeOff.sign() < 0 ? -writeOff : Decimal();
+    row.TQSORTID = InvoiceSortKey(ARI.InvoiceNo.view());
+    row.TQMARKED = row.TQMARKICON = OpenInvoiceRowState(row.TQRECEIVEDAMT, row.TQDISCRETRECEIVED, row.TQREMAININGAMOUNT);
+    OpenInvoices.Add();
+  }
+  totalInvoiceList();
+  RECORDCOUNTDISPLAY = std::to_string(OpenInvoices.Records()) + (OpenInvoices.Records() == 1 ? " Record" : " Records");
+  recalcUnreconciled();
+  sortInvoiceList(2, true);
+  highlightFirstApplied();
+  QuickWindow.display();
+}
+
+void UpdateARRecptWindow::highlightFirstApplied() {
+  Control& list = QuickWindow["?INVOICELIST"];
+  list.selected = OpenInvoices.Records() > 0 ? 1 : 0;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    if (OpenInvoices.TQMARKED > 1) {
+      list.selected = static_cast<int>(i);
+      break;
+    }
+  }
+  if (list.selected > 0) OpenInvoices.Get(list.selected);
+}
+
+void UpdateARRecptWindow::describeInvoiceFilter() {
+  std::string text;
+  if (billing()) {
+    text = "List box includes only";
+    text += CLIP(ARRB.JOBID.view()).empty() ? " job-related invoices" : " Job " + CLIP(ARRB.JOBID.view()) + " invoices";
+  } else {
+    text = "List box includes only non-job invoices";
+  }
+  if (MultipleARAccounts) {
+    GLMASTERRecord kept = GLM;
+    CLEAR(GLMASTER);
+    GLM.Account = ARRB.ARAccount.view();
+    GET(GLMASTER, GLM.KEYACCOUNT);
+    std::string description = ERRORCODE() == 0 ? CLIP(GLM.Description.view()) : std::string();
+    GLM = kept;
+    text += " charged to AR Account (" + CLIP(ARRB.ARAccount.view()) + ") " + description;
+  }
+  FILTERDESCRIPTION = CLIP(text) + ".";
+  QuickWindow.display();
+}
+
+void UpdateARRecptWindow::setReceiptListHeaders() {
+  Control& list = QuickWindow["?INVOICELIST"];
+  if (DesignedHeadings.empty()) return;
+  list.headings = DesignedHeadings;
+  if (!billing()) return;
+  list.headings[5] = "Net Original";
+  list.headings[6] = "Net Remaining";
+  list.headings[7] = "Retention";
+  list.headings[8] = "Ret. Remaining";
+  list.headings[10] = "Ret. Received";
+}
+
+// A click on the heading of columns 2 to 5 sorts by it, turning its order
+// over; with Shift it goes back to the invoice number.
+void UpdateARRecptWindow::sortInvoiceList(int column, bool shift) {
+  using namespace UpdateARRecptListInternal;
+  Control& list = QuickWindow["?INVOICELIST"];
+  if (list.headings.size() < 5) return;
+  bool descendingOrder = false;
+  if (shift) {
+    column = 2;
+  } else {
+    for (const SortColumn& c : sortColumns) {
+      if (c.column == column) descendingOrder = list.headings[column - 1] == c.ascending;
+    }
+  }
+  for (const SortColumn& c : sortColumns) {
+    list.headings[c.column - 1] = c.column != column ? c.plain : descendingOrder ? c.descending : c.ascending;
+  }
+  OpenInvoices.Sort(orderOf(column, descendingOrder));
+  list.selected = OpenInvoices.Records() > 0 ? 1 : 0;
+  if (list.selected) OpenInvoices.Get(1);
+}
+
+void UpdateARRecptWindow::totalInvoiceList() {
+  Decimal received, discRet;
+  OpenInvoiceRow shown = OpenInvoices;
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    received += OpenInvoices.TQRECEIVEDAMT;
+    discRet += OpenInvoices.TQDISCRETRECEIVED;
+  }
+  static_cast<OpenInvoiceRow&>(OpenInvoices) = shown;
+  RECEIVEDTOTAL = received;
+  DISCRETTOTAL = discRet;
+}
+
+void UpdateARRecptWindow::recalcUnreconciled() {
+  using namespace UpdateARRecptListInternal;
+  totalInvoiceList();
+  Decimal amount = ARRB.AMOUNT, retention = ARRB.RETENTIONPAID;
+  AMOUNTNOTYETRECONCILED = amount - retention - Decimal(RECEIVEDTOTAL);
+  Decimal second = billing() ? retention : Decimal(ARRB.DISCOUNTTAKEN);
+  DISCOUNTNOTYETRECONCILED = second - Decimal(DISCRETTOTAL);
+  QuickWindow["?AMOUNTNOTYETRECONCILED"].color = colourOf(AMOUNTNOTYETRECONCILED);
+  QuickWindow["?DISCOUNTNOTYETRECONCILED"].color = colourOf(DISCOUNTNOTYETRECONCILED);
+  bool nothingApplied = RECEIVEDTOTAL.value().isZero() && DISCRETTOTAL.value().isZero();
+  QuickWindow["?ARRB:PROGRESSBILLINGRECEIPT"].disabled = Request != InsertRecord || !nothingApplied;
+  QuickWindow.display();
+}
+
+}  // namespace kv

@@ -1,0 +1,195 @@
+// Writing a receipt's applications to invoices and links: one transaction
+// each, never over an invoice another receipt holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ReceiptBatchFixture.h"
+#include "platform/data/FileStatements.h"
+#include "platform/runtime/Strings.h"
+#include "receipts/entry/ReceiptApplications.h"
+
+namespace kv {
+namespace {
+
+constexpr ULONG customer = 4711;
+constexpr ULONG ours = 80001;
+constexpr ULONG other = 80002;
+
+class ReceiptApplicationsTest : public ReceiptBatchTest {
+protected:
+  void SetUp() override {
+    ReceiptBatchTest::SetUp();
+    addOpenInvoice(9101, "A-1", "300.00", "");
+    addOpenInvoice(9102, "A-2", "400.00", "");
+    addOpenInvoice(9103, "A-3", "250.00", "");
+    openMade(ARINV);
+    openMade(ARINVREB);
+    openMade(ARRCPTB);
+  }
+  void TearDown() override {
+    CLOSE(ARINV);
+    CLOSE(ARINVREB);
+    CLOSE(ARRCPTB);
+    ReceiptBatchTest::TearDown();
+  }
+
+  static void addOpenInvoice(ULONG id, const char* number, const char* amount, const char* account) {
+    openMade(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.CustomerID = customer;
+    ARI.InvoiceNo = number;
+    ARI.PayStatusFlag = "O";
+    ARI.Amount = money(amount);
+    ARI.ARAccount = account;
+    ADD(ARINV);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+
+  static ARINVRecord invoice(ULONG id) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    return ARI;
+  }
+
+  // The receipt's link to the invoice; nullopt when there is none.
+  static std::optional<LinkParts> link(ULONG receipt, ULONG invoiceId) {
+    CLEAR(ARINVREB);
+    ARIRB.InvoiceID = invoiceId;
+    ARIRB.ReceiptNumber = receipt;
+    GET(ARINVREB, ARIRB.KEYINVOICERECEIPT);
+    if (ERRORCODE() != 0) return std::nullopt;
+    return LinkParts{ARIRB.AmountReceived, ARIRB.DiscountTaken, ARIRB.RetentionReceived};
+  }
+
+  static ApplyOutcome apply(ULONG receipt, ULONG invoiceId, const char* received, const char* discount,
+                            const char* writeOff = "0.00") {
+    return WriteApplications({receipt, customer, false},
+                             {{invoiceId, money(received), money(discount), money(writeOff)}});
+  }
+};
+
+TEST_F(ReceiptApplicationsTest, AnApplicationMarksTheInvoiceAndWritesItsLink) {
+  ASSERT_EQ(apply(ours, 9101, "280.00", "20.00", "5.00"), ApplyOutcome::Applied);
+  ARINVRecord marked = invoice(9101);
+  EXPECT_EQ(marked.CurrentReceipt, ours);
+  EXPECT_EQ(Decimal(marked.PendingPayments), money("280.00"));
+  EXPECT_EQ(Decimal(marked.PendingDiscounts), money("20.00"));
+  EXPECT_EQ(Decimal(marked.WriteOffThisReceipt), money("5.00"));
+  EXPECT_EQ(link(ours, 9101), (LinkParts{money("280.00"), money("20.00"), Decimal()}));
+  CLEAR(ARINVREB);
+  ARIRB.InvoiceID = 9101;
+  ARIRB.ReceiptNumber = ours;
+  GET(ARINVREB, ARIRB.KEYINVOICERECEIPT);
+  EXPECT_EQ(ARIRB.CustomerID, customer);
+  EXPECT_NE(ARIRB.RECORDID, 0u);
+
+  ASSERT_EQ(apply(ours, 9101, "0.00", "0.00"), ApplyOutcome::Applied);
+  ARINVRecord released = invoice(9101);
+  EXPECT_EQ(released.CurrentReceipt, 0u);
+  EXPECT_EQ(Decimal(released.PendingPayments), Decimal());
+  EXPECT_EQ(Decimal(released.PendingDiscounts), Decimal());
+  EXPECT_EQ(Decimal(released.WriteOffThisReceipt), Decimal());
+  EXPECT_EQ(link(ours, 9101), std::nullopt);
+}
+
+TEST_F(ReceiptApplicationsTest, MovingTheDiscountToThePaymentMovesThePendingTotals) {
+  ASSERT_EQ(apply(ours, 9101, "80.00", "20.00"), ApplyOutcome::Applied);
+  ASSERT_EQ(apply(ours, 9101, "100.00", "0.00"), ApplyOutcome::Applied);
+  ARINVRecord marked = invoice(9101);
+  EXPECT_EQ(Decimal(marked.PendingPayments), money("100.00"));
+  EXPECT_EQ(Decimal(marked.PendingDiscounts), Decimal());
+  EXPECT_EQ(link(ours, 9101), (LinkParts{money("100.00"), Decimal(), Decimal()}));
+}
+
+TEST_F(ReceiptApplicationsTest, AnInvoiceHeldByAnotherReceiptStopsTheWholeStep) {
+  ASSERT_EQ(apply(other, 9102, "50.00", "0.00"), ApplyOutcome::Applied);
+  ApplyOutcome outcome = WriteApplications(
+      {ours, customer, false}, {{9101, money("300.00"), Decimal(), Decimal()}, {9102, money("200.00"), Decimal(), Decimal()}});
+  EXPECT_EQ(outcome, ApplyOutcome::HeldByOther);
+  // The first application was rolled back with the refused one.
+  EXPECT_EQ(invoice(9101).CurrentReceipt, 0u);
+  EXPECT_EQ(Decimal(invoice(9101).PendingPayments), Decimal());
+  EXPECT_EQ(link(ours, 9101), std::nullopt);
+  ARINVRecord held = invoice(9102);
+  EXPECT_EQ(held.CurrentReceipt, other);
+  EXPECT_EQ(Decimal(held.PendingPayments), money("50.00"));
+}
+
+TEST_F(ReceiptApplicationsTest, WithdrawingTakesOffOnlyThisReceiptsApplications) {
+  ASSERT_EQ(apply(ours, 9101, "300.00", "0.00"), ApplyOutcome::Applied);
+  ASSERT_EQ(apply(ours, 9103, "200.00", "20.00", "30.00"), ApplyOutcome::Applied);
+  ASSERT_EQ(apply(other, 9102, "50.00", "0.00"), ApplyOutcome::Applied);
+  ASSERT_TRUE(WithdrawReceipt({ours, customer, false}));
+  for (ULONG id : {9101u, 9103u}) {
+    ARINVRecord released = invoice(id);
+    EXPECT_EQ(MarksOf(released), InvoiceMarks{}) << id;
+    EXPECT_EQ(link(ours, id), std::nullopt) << id;
+  }
+  ARINVRecord held = invoice(9102);
+  EXPECT_EQ(held.CurrentReceipt, other);
+  EXPECT_EQ(Decimal(held.PendingPayments), money("50.00"));
+  EXPECT_EQ(link(other, 9102), (LinkParts{money("50.00"), Decimal(), Decimal()}));
+}
+
+TEST_F(ReceiptApplicationsTest, RestoringTheSnapshotUndoesOnlyWhatThisReceiptStillHolds) {
+  ASSERT_EQ(apply(ours, 9101, "120.00", "0.00"), ApplyOutcome::Applied);
+  ReceiptBeingApplied receipt{ours, customer, false};
+  std::vector<InvoiceMarkSnapshot> snapshot = SnapshotInvoiceMarks(receipt, "1200");
+  ARINVRecord atSnapshot = invoice(9101);
+
+  ASSERT_EQ(apply(ours, 9101, "300.00", "0.00"), ApplyOutcome::Applied);
+  ASSERT_EQ(apply(ours, 9102, "400.00", "0.00"), ApplyOutcome::Applied);
+  ASSERT_EQ(apply(ours, 9102, "0.00", "0.00"), ApplyOutcome::Applied);
+  // Another receipt takes the let-go invoice meanwhile.
+  ASSERT_EQ(apply(other, 9102, "75.00", "0.00"), ApplyOutcome::Applied);
+  RestoreInvoiceMarks(receipt, snapshot);
+
+  EXPECT_EQ(MarksOf(invoice(9101)), MarksOf(atSnapshot));
+  EXPECT_EQ(link(ours, 9101), (LinkParts{money("120.00"), Decimal(), Decimal()}));
+  ARINVRecord taken = invoice(9102);
+  EXPECT_EQ(taken.CurrentReceipt, other);
+  EXPECT_EQ(Decimal(taken.PendingPayments), money("75.00"));
+  EXPECT_EQ(link(other, 9102), (LinkParts{money("75.00"), Decimal(), Decimal()}));
+}
+
+TEST_F(ReceiptApplicationsTest, TheSnapshotMendsStalePendingTotalsAndBlankAccounts) {
+  ARINVRecord stale = invoice(9103);
+  stale.PendingPayments = money("40.00");
+  ARI = stale;
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  std::vector<InvoiceMarkSnapshot> snapshot = SnapshotInvoiceMarks({ours, customer, false}, "1200");
+  EXPECT_EQ(snapshot.size(), 3u);
+  ARINVRecord mended = invoice(9103);
+  EXPECT_EQ(Decimal(mended.PendingPayments), Decimal());
+  EXPECT_EQ(CLIP(mended.ARAccount.view()), "1200");
+}
+
+TEST_F(ReceiptApplicationsTest, OtherDepositsLeaveTheReceiptsOwnOut) {
+  CLOSE(ARRCPTB);
+  addReceipt(ours, 30, customer, "", 0, "10.00");
+  addReceipt(other, 30, customer, "", 0, "10.00");
+  openMade(ARRCPTB);
+  for (ULONG receipt : {ours, other}) {
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = receipt;
+    GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+    ARRB.DepositRef = "D1";
+    ARRB.GLACCOUNT = receipt == ours ? "1020" : "1010";
+    PUT(ARRCPTB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  std::vector<DepositUse> uses;
+  ASSERT_TRUE(OtherReceiptDeposits(ours, uses));
+  for (const DepositUse& use : uses) EXPECT_NE(use.receipt, ours);
+  EXPECT_TRUE(std::any_of(uses.begin(), uses.end(), [](const DepositUse& use) { return use.receipt == other; }));
+  EXPECT_EQ(ConflictingDepositAccount(uses, ours, "D1", "1020"), "1010");
+}
+
+}  // namespace
+}  // namespace kv

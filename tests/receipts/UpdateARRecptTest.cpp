@@ -1,0 +1,343 @@
+// The invoice receipt form on the demo company: customer 37 owes MV-4101
+// (300.00), MV-4102 (400.00), MV-4103 (250.00 on the second A/R account),
+// the progress billing MV-4104 with retention, and MV-4105, held by the
+// unposted receipt 4110 (deposit D-0410 to 1000-00). Receipt batches 41, 42
+// and 43 distribute fully, by exact amount only, and not at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ReceiptBatchFixture.h"
+
+namespace kv {
+namespace {
+
+class UpdateARRecptTest : public ReceiptBatchTest {
+protected:
+  static void addOpenInvoice(ULONG id, ULONG customer, const char* number, const char* amount) {
+    openMade(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.CustomerID = customer;
+    ARI.InvoiceNo = number;
+    ARI.PayStatusFlag = "O";
+    ARI.Amount = money(amount);
+    ARI.ARAccount = "1200-00";
+    ADD(ARINV);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+
+  Run receipt(const char* batch, const std::string& steps, int request = 1) {
+    CloseIdleConnections();
+    return run("UpdateARRecpt", request, std::string("fetch ARBATCHR KEYBATCHID \"") + batch + "\"\n" + steps);
+  }
+
+  // The receipts of the customer other than the demo's own receipt 4110.
+  std::vector<std::string> newReceiptsOf(const std::string& customer) {
+    std::string rows = dump("ARRCPTB");
+    std::vector<std::string> numbers = DumpColumn(rows, "ReceiptNumber"), customers = DumpColumn(rows, "CUSTOMERID");
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (customers[i] == customer && numbers[i] != "4110") found.push_back(numbers[i]);
+    }
+    return found;
+  }
+
+  // "invoice:amount received:discount:retention" of each link of the receipt.
+  std::vector<std::string> linksOf(const std::string& receipt) {
+    std::string rows = dump("ARINVREB");
+    std::vector<std::string> receipts = DumpColumn(rows, "ReceiptNumber"), invoices = DumpColumn(rows, "InvoiceID"),
+                             amounts = DumpColumn(rows, "AmountReceived"), discounts = DumpColumn(rows, "DiscountTaken"),
+                             retention = DumpColumn(rows, "RetentionReceived");
+    std::vector<std::string> links;
+    for (std::size_t i = 0; i < receipts.size(); ++i) {
+      if (receipts[i] == receipt) links.push_back(invoices[i] + ":" + amounts[i] + ":" + discounts[i] + ":" + retention[i]);
+    }
+    std::sort(links.begin(), links.end());
+    return links;
+  }
+
+  std::string invoice(const char* id, const char* column) { return field("ARINV", "InvoiceID", id, column); }
+};
+
+TEST_F(UpdateARRecptTest, FullDistributionPaysTheListedInvoicesInOrderAndSaves) {
+  Run r = receipt("41",
+                  "window \"Adding a Receipt in Batch (41) Mesa Verde - full\"\n"
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "expect rows ?INVOICELIST 3\n"
+                  "expect field ?LOC:FILTERDESCRIPTION \"List box includes only non-job invoices charged to AR "
+                  "Account (1200-00) Accounts Receivable.\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
+                  "expect row ?INVOICELIST 1 \"~Full.ico\"\n"
+                  "expect row ?INVOICELIST 2 \"~Partial.ico\"\n"
+                  "expect row ?INVOICELIST 3 \"~Checkoff.ico\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> saved = newReceiptsOf("37");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"4101:300.00:0.00:0.00", "4102:200.00:0.00:0.00"}));
+  EXPECT_EQ(invoice("4101", "PendingPayments"), "300.00");
+  EXPECT_EQ(invoice("4102", "PendingPayments"), "200.00");
+  EXPECT_EQ(invoice("4101", "CurrentReceipt"), saved[0]);
+  EXPECT_EQ(invoice("4102", "CurrentReceipt"), saved[0]);
+  // The invoice of the other A/R account is never given anything.
+  EXPECT_EQ(invoice("4103", "CurrentReceipt"), "0");
+}
+
+TEST_F(UpdateARRecptTest, ExactDistributionGivesTheAmountOnlyToTheInvoiceOpenForIt) {
+  addOpenInvoice(9501, 25, "NL-1", "300.00");
+  addOpenInvoice(9502, 25, "NL-2", "500.00");
+  Run r = receipt("42",
+                  "type ?ENTEREDCUSTOMER \"25\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> saved = newReceiptsOf("25");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"9502:500.00:0.00:0.00"}));
+  EXPECT_EQ(invoice("9501", "CurrentReceipt"), "0");
+}
+
+TEST_F(UpdateARRecptTest, CancelAsksFirstThenLeavesTheInvoicesAsTheyWere) {
+  std::string before = dump("ARINV");
+  std::string linksBefore = dump("ARINVREB");
+  Run r = receipt("41",
+                  "global GLO:CONFIRMCANCEL \"1\"\n"
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "press ?CANCEL\n"
+                  "expect message \"Are you sure you want to cancel?\"\n"
+                  "answer 4\n"
+                  // Not cancelled: the list and the invoices still carry the applications.
+                  "expect row ?INVOICELIST 1 \"300.00\"\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
+                  "press ?CANCEL\n"
+                  "expect message \"Are you sure you want to cancel?\"\n"
+                  "answer 2\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(dump("ARINV"), before);
+  EXPECT_EQ(dump("ARINVREB"), linksBefore);
+  EXPECT_EQ(invoice("4105", "CurrentReceipt"), "4110");
+  EXPECT_EQ(invoice("4105", "PendingPayments"), "176.40");
+  EXPECT_TRUE(newReceiptsOf("37").empty());
+}
+
+TEST_F(UpdateARRecptTest, AnotherCustomerLetsTheFirstCustomersInvoicesGo) {
+  addOpenInvoice(9503, 25, "NL-3", "120.00");
+  Run r = receipt("41",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "type ?ENTEREDCUSTOMER \"25\"\n"
+                  "expect rows ?INVOICELIST 1\n"
+                  "expect row ?INVOICELIST 1 \"NL-3\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  for (const char* id : {"4101", "4102"}) {
+    EXPECT_EQ(invoice(id, "CurrentReceipt"), "0") << id;
+    EXPECT_EQ(invoice(id, "PendingPayments"), "0.00") << id;
+  }
+}
+
+TEST_F(UpdateARRecptTest, AnsweringNoToCancelKeepsTheApplicationsOnTheInvoices) {
+  Run r = receipt("41",
+                  "global GLO:CONFIRMCANCEL \"1\"\n"
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "press ?CANCEL\n"
+                  "expect message \"Are you sure you want to cancel?\"\n"
+                  "answer 4\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> saved = newReceiptsOf("37");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(linksOf(saved[0]).size(), 2u);
+  EXPECT_EQ(invoice("4101", "PendingPayments"), "300.00");
+}
+
+TEST_F(UpdateARRecptTest, TheWriteOffIsWhatStaysOpenAfterTheDiscount) {
+  addOpenInvoice(9701, 17, "HD-1", "250.00");
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"17\"\n"
+                  "type ?ARRB:AMOUNT \"200.00\"\n"
+                  "type ?ARRB:DISCOUNTTAKEN \"20.00\"\n"
+                  "select ?INVOICELIST 1\n"
+                  "press ?CHANGEPAYMENT\n"
+                  "window \"Reconcile Invoice\"\n"
+                  "expect field ?TQRECEIVEDAMT \"200.00\"\n"
+                  "expect visible ?WRITEOFFREMAINDER\n"
+                  "type ?TQRECEIVEDAMT \"200.00\"\n"
+                  "type ?TQDISCRETRECEIVED \"20.00\"\n"
+                  "check ?WRITEOFFREMAINDER\n"
+                  "press ?FINISHED\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
+                  "expect field ?DISCOUNTNOTYETRECONCILED \"0.00\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoice("9701", "WriteOffThisReceipt"), "30.00");
+  EXPECT_EQ(invoice("9701", "PendingPayments"), "200.00");
+  EXPECT_EQ(invoice("9701", "PendingDiscounts"), "20.00");
+}
+
+TEST_F(UpdateARRecptTest, MovingTheDiscountIntoThePaymentMovesThePendingTotals) {
+  addOpenInvoice(9702, 17, "HD-2", "250.00");
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"17\"\n"
+                  "type ?ARRB:AMOUNT \"100.00\"\n"
+                  "select ?INVOICELIST 1\n"
+                  "press ?CHANGEPAYMENT\n"
+                  "window \"Reconcile Invoice\"\n"
+                  "type ?TQRECEIVEDAMT \"80.00\"\n"
+                  "type ?TQDISCRETRECEIVED \"20.00\"\n"
+                  "press ?FINISHED\n"
+                  "press ?CHANGEPAYMENT\n"
+                  "window \"Reconcile Invoice\"\n"
+                  "type ?TQRECEIVEDAMT \"100.00\"\n"
+                  "type ?TQDISCRETRECEIVED \"0.00\"\n"
+                  "press ?FINISHED\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoice("9702", "PendingPayments"), "100.00");
+  EXPECT_EQ(invoice("9702", "PendingDiscounts"), "0.00");
+  std::vector<std::string> saved = newReceiptsOf("17");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"9702:100.00:0.00:0.00"}));
+}
+
+TEST_F(UpdateARRecptTest, ADepositReferenceKeepsToOneCheckingAccount) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "type ?ARRB:DepositRef \"D-0410\"\n"
+                  "type ?ARRB:GLACCOUNT \"1300-00\"\n"
+                  "press ?OK\n"
+                  "expect message \"Deposit Reference 'D-0410' has already been used for a|deposit to checking account "
+                  "1000-00.\"\n"
+                  "answer 1\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(newReceiptsOf("37").empty());
+}
+
+TEST_F(UpdateARRecptTest, ChangingOnlyTheCheckingAccountOfASavedReceiptIsAllowed) {
+  Run r = receipt("41",
+                  "fetch ARRCPTB KEYRECEIPTNUMBER \"4110\"\n"
+                  "window \"Changing a Receipt\"\n"
+                  "expect row ?INVOICELIST 4 \"176.40\"\n"
+                  "type ?ARRB:GLACCOUNT \"1300-00\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n",
+                  2);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "4110", "GLACCOUNT"), "1300-00");
+  EXPECT_EQ(linksOf("4110"), (std::vector<std::string>{"4105:176.40:3.60:0.00"}));
+  EXPECT_EQ(invoice("4105", "PendingPayments"), "176.40");
+  EXPECT_EQ(invoice("4105", "PendingDiscounts"), "3.60");
+}
+
+TEST_F(UpdateARRecptTest, RetentionBeyondTheAmountWithNothingAppliedIsImproperlyReconciled) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "check ?ARRB:PROGRESSBILLINGRECEIPT\n"
+                  "expect rows ?INVOICELIST 1\n"
+                  "type ?ARRB:AMOUNT \"100.00\"\n"
+                  "type ?ARRB:RETENTIONPAID \"500.00\"\n"
+                  "press ?OK\n"
+                  "expect message \"The receipt amount must be greater than or equal to\"\n"
+                  "answer 1\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"-400.00\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(newReceiptsOf("37").empty());
+}
+
+TEST_F(UpdateARRecptTest, TheFirstRetentionPaymentTakesTheEarlierApplicationsLinksToo) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "check ?ARRB:PROGRESSBILLINGRECEIPT\n"
+                  "type ?ARRB:AMOUNT \"4500.00\"\n"
+                  "select ?INVOICELIST 1\n"
+                  "press ?RECONCILE\n"
+                  "expect row ?INVOICELIST 1 \"4,500.00\"\n"
+                  "type ?ARRB:AMOUNT \"100.00\"\n"
+                  "type ?ARRB:RETENTIONPAID \"100.00\"\n"
+                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> saved = newReceiptsOf("37");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_TRUE(linksOf(saved[0]).empty());
+  EXPECT_EQ(invoice("4104", "CurrentReceipt"), "0");
+  EXPECT_EQ(invoice("4104", "PendingPayments"), "0.00");
+}
+
+TEST_F(UpdateARRecptTest, AnInvoiceDateHeadingSortsAscendingDescendingAscending) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "header ?INVOICELIST 4\n"
+                  "expect row ?INVOICELIST 1 \"MV-4101\"\n"
+                  "header ?INVOICELIST 4\n"
+                  "expect row ?INVOICELIST 1 \"MV-4103\"\n"
+                  "header ?INVOICELIST 4\n"
+                  "expect row ?INVOICELIST 1 \"MV-4101\"\n"
+                  "header ?INVOICELIST 3 shift\n"
+                  "expect row ?INVOICELIST 3 \"MV-4103\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+TEST_F(UpdateARRecptTest, ReconcileOfAnInvoiceOnAnotherAccountIsRefused) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "select ?INVOICELIST 3\n"
+                  "press ?RECONCILE\n"
+                  "expect message \"It can only be reconciled|with a receipt posted to account 1210-00.\"\n"
+                  "answer 1\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoice("4103", "CurrentReceipt"), "0");
+}
+
+// ---- the open invoice search ----
+
+class OpenInvoiceSearchTest : public UpdateARRecptTest {
+protected:
+  Run search(const std::string& steps) {
+    CloseIdleConnections();
+    return run("OpenInvoiceSearch", 4,
+               "global DECIMALVARIABLE \"777.77\"\nwindow \"Search for Open Invoice\"\n" + steps);
+  }
+};
+
+TEST_F(OpenInvoiceSearchTest, TwoInvoicesOfTheSameOpenAmountAlternateOnF3) {
+  addOpenInvoice(9801, 10, "EG-1", "777.77");
+  addOpenInvoice(9802, 17, "HD-7", "777.77");
+  for (const auto& [steps, number, customer] :
+       {std::tuple<std::string, const char*, const char*>{"", "EG-1", "10"},
+        {"key F3\n", "HD-7", "17"},
+        {"key F3\nkey F3\n", "EG-1", "10"}}) {
+    Run r = search(steps + "press ?SELECT\nexpect closed 1\nexpect value ARI:InvoiceNo \"" + number +
+                   "\"\nexpect value ARC:CustomerID \"" + customer + "\"\n");
+    EXPECT_EQ(r.result.status, 0) << steps << r.result.failure;
+  }
+}
+
+TEST_F(OpenInvoiceSearchTest, ClosingAnswersCancelled) {
+  Run r = search("press ?CLOSE\nexpect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+}  // namespace
+}  // namespace kv
