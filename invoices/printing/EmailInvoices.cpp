@@ -153,6 +153,12 @@ public:
     return FrameWindowManager::TAKEFIELDEVENT();
   }
 
+  // A click on a row's tag column acts as "Tag / Untag".
+  int TAKENEWSELECTION() override {
+    if (FIELD() == window->number("?LIST1") && window->clickedColumn() == 1) toggleHighlighted();
+    return FrameWindowManager::TAKENEWSELECTION();
+  }
+
   int TAKEWINDOWEVENT() override {
     if (EVENT() == Event::Timer) tick();
     return FrameWindowManager::TAKEWINDOWEVENT();

@@ -67,7 +67,6 @@ public:
     list.queue = &Candidates;
     list.selected = Candidates.Records() > 0 ? 1 : 0;
     list.alerts.insert(KeyCode::Space);
-    list.alerts.insert(KeyCode::MouseLeft2);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();
@@ -93,12 +92,17 @@ public:
   }
 
   int TAKEFIELDEVENT() override {
-    if (EVENT() == Event::AlertKey && FIELD() == window->number("?CONTACTLIST") &&
-        (KEYCODE() == KeyCode::Space || KEYCODE() == KeyCode::MouseLeft2)) {
+    if (EVENT() == Event::AlertKey && FIELD() == window->number("?CONTACTLIST") && KEYCODE() == KeyCode::Space) {
       toggleHighlighted();
       return Level::Notify;
     }
     return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+  // A click on a row's tag column tags or untags it as "Tag / Untag" does.
+  int TAKENEWSELECTION() override {
+    if (FIELD() == window->number("?CONTACTLIST") && window->clickedColumn() == 1) toggleHighlighted();
+    return FrameWindowManager::TAKENEWSELECTION();
   }
 
 private:

@@ -182,6 +182,27 @@ press ?CLOSE
   for (const InvoiceEmailRow& row : resultQueue) EXPECT_FALSE(std::filesystem::exists(MapPath(row.InvoicePdfFile))) << row.InvoicePdfFile;
 }
 
+// A click on the tag column tags or untags the row as "Tag / Untag" does; a
+// click elsewhere on a row only highlights it, and the space bar tags too.
+TEST_F(EmailInvoicesTest, AClickOnTheTagColumnTagsTheRowAndAClickElsewhereDoesNot) {
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailInvoicesOfGivenQueue", 0, R"S(
+window "Email Invoices to Customers"
+select ?LIST1 2 column 1
+expect row ?LIST1 2 "~Checkon.ico"
+select ?LIST1 3 column 3
+expect row ?LIST1 3 "~Checkoff.ico"
+select ?LIST1 2 column 1
+expect row ?LIST1 2 "~Checkoff.ico"
+select ?LIST1 1 column 1
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  ASSERT_EQ(resultQueue.size(), 3u);
+  EXPECT_EQ(resultQueue[0].Tag, 1);
+  EXPECT_EQ(resultQueue[1].Tag, 0);
+  EXPECT_EQ(resultQueue[2].Tag, 0);
+}
+
 TEST_F(EmailInvoicesTest, MessageWhosePdfCannotBeCutIsHeldBackAndNoSuccessIsSaid) {
   testsupport::MailServer server(root / "mail", "starttls", "dana", "Pa55word");
   ASSERT_TRUE(server.running());

@@ -133,5 +133,23 @@ press ?OK
   EXPECT_EQ(resultRow.EmailTo, "zed@q.com, last@q.com");
 }
 
+// The tag column answers a click as "Tag / Untag" does: untag the main
+// address, tag the second and third rows, type one more.
+TEST_F(EmailRecipientsTest, AClickOnTheTagColumnTagsAndAClickElsewhereOnlyHighlights) {
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailRecipientsOfGivenRow", 0, R"S(
+select ?CONTACTLIST 1 column 1
+select ?CONTACTLIST 2 column 1
+select ?CONTACTLIST 3 column 1
+select ?CONTACTLIST 4 column 2
+expect row ?CONTACTLIST 4 "~Checkoff.ico"
+type ?ADDCONTACT1 "Cy Poe"
+type ?ADDEMAIL1 "cy@y.com"
+press ?OK
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(resultRow.FullAddressList, "Ann Lee <ann@x.com>, Bob Roe <bob@x.com>, Cy Poe <cy@y.com>");
+  EXPECT_EQ(resultRow.EmailTo, "ann@x.com, bob@x.com, cy@y.com");
+}
+
 }  // namespace
 }  // namespace kv::testing
