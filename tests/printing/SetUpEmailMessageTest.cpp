@@ -104,6 +104,7 @@ TEST_F(SetUpEmailMessageTest, ABlankPasswordKeepsTheStoredOneAndRemovingItEmptie
 }
 
 struct Refusal {
+  const char* name;
   const char* steps;
   const char* message;
 };
@@ -125,9 +126,13 @@ TEST_P(SetUpEmailRefusalTest, IsToldAndNothingIsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SetUpEmailRefusalTest,
-                         ::testing::Values(Refusal{"press ?SECURITY:RADIO1", "only over an encrypted connection"},
-                                           Refusal{"type ?MAILPROGRAM \"mailer.exe\"", "by its full path"},
-                                           Refusal{"type ?MAILPROGRAM \"bin\\\\mailer\"", "by its full path"}));
+                         ::testing::Values(Refusal{"LoginWithoutEncryption", "press ?SECURITY:RADIO1",
+                                                   "only over an encrypted connection"},
+                                           Refusal{"ProgramByItsNameOnly", "type ?MAILPROGRAM \"mailer.exe\"",
+                                                   "by its full path"},
+                                           Refusal{"ProgramByARelativePath", "type ?MAILPROGRAM \"bin\\\\mailer\"",
+                                                   "by its full path"}),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kv::testing
