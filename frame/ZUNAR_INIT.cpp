@@ -3,6 +3,7 @@
 #include "platform/data/File.h"
 #include "platform/data/FileManager.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/kits/MailSettings.h"
 #include "platform/kits/SiblingLibrary.h"
 
 namespace kv {
@@ -26,6 +27,8 @@ void ZunarLibrary::init(ERRORCLASS* errors, INICLASS* settings) {
   // The siblings get the managers exactly as the host passed them, nulls
   // included: each keeps its own in place of a null.
   for (SiblingLibrary* sibling : parts_.siblings) sibling->INIT(errors, settings);
+  // Reports mailed from the previewer go by SMTP for users who set a server up.
+  InstallSmtpReportMailer();
 }
 
 void ZUNAR_INIT(ERRORCLASS* errors, INICLASS* settings) { TheLibrary().init(errors, settings); }

@@ -28,4 +28,8 @@ void CollectInvoiceRecipients();
 // The first chosen row with an address; none when no chosen row has one.
 const InvoiceRecipientRow* FirstChosenRecipient();
 
+// "Send separate message to each recipient" as last chosen on this thread;
+// it is kept for the mailing, which sends one message to the chosen rows.
+BYTE& SeparateInvoiceEmails();
+
 }  // namespace kv

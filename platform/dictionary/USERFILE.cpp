@@ -8,7 +8,8 @@ RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
                             KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
                                              CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed, EmployeeID,
                                              ManagerRestriction, Options, FirstName, LastName, PostARInvoices,
-                                             PostARReceipts, BackupBeforePosting, CommissionAllowed)};
+                                             PostARReceipts, BackupBeforePosting, CommissionAllowed, EMAILSERVER,
+                                             EMAILPORT, EMAILLOGIN, EMAILPASSWORD, EMAILSSL, EMAILTLS, EMAILADDRESS)};
 
 }  // namespace
 

@@ -25,6 +25,14 @@ struct USERFILERecord {
   BYTE PostARReceipts;            // 1: may post receivables receipts (and void them)
   BYTE BackupBeforePosting;       // 1: the data is backed up before each posting
   BYTE CommissionAllowed;         // 1: the user sees and enters sales commissions on billings
+  // The user's mail settings; EMAILMESSAGE above is the signature.
+  STRING<80> EMAILSERVER;         // outgoing mail server
+  USHORT EMAILPORT;               // its SMTP port
+  STRING<64> EMAILLOGIN;          // SMTP login; blank: no login
+  STRING<160> EMAILPASSWORD;      // SMTP password, sealed (MailSettings.h), never in clear
+  BYTE EMAILSSL;                  // 1: encrypted from the start
+  BYTE EMAILTLS;                  // 1: upgraded with STARTTLS
+  STRING<64> EMAILADDRESS;        // the user's own address, the sender of the mail the user sends
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

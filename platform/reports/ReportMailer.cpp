@@ -138,4 +138,6 @@ bool SendMail(const MailMessage& message, std::string& error) {
   return sender ? sender(message, error) : writeToOutbox(message, error);
 }
 
+bool WriteToMailOutbox(const MailMessage& message, std::string& error) { return writeToOutbox(message, error); }
+
 }  // namespace kv

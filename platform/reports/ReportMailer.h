@@ -30,6 +30,8 @@ using MailSender = std::function<bool(const MailMessage& message, std::string& e
 // Replaces the sender; an empty one brings the outbox back.
 void SetMailSender(MailSender sender);
 bool SendMail(const MailMessage& message, std::string& error);
+// The outbox alone, for a sender that leaves some messages to it.
+bool WriteToMailOutbox(const MailMessage& message, std::string& error);
 
 // The message as the outbox writes it (code page 1252 texts become UTF-8).
 std::string MimeMessage(const MailMessage& message, const std::string& attachmentBytes);

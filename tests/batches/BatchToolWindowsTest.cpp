@@ -1,5 +1,5 @@
 // The windows of the batch tools: the sales-tax service client's window
-// without an action, and the invoice spreadsheet.
+// without an action.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,17 +33,6 @@ type ?LOC:HEADERDATA "Authorization: Basic c2VjcmV0"
 )S");
   EXPECT_NE(typed.result.status, 0);
   EXPECT_NE(typed.result.failure.find("read-only"), std::string::npos) << typed.result.failure;
-}
-
-TEST_F(BatchToolWindowsTest, TheSpreadsheetSaysItCannotBeCreatedAndWritesNothing) {
-  Run r = run("ARInvoiceSpreadsheet", 0, R"S(
-expect message "Unable to create Microsoft Excel spreadsheet."
-answer 1
-expect closed 2
-)S");
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ASSERT_EQ(r.of("window").size(), 1u);
-  EXPECT_NE(r.of("window").front().find("Creating Trade Invoice Spreadsheets"), std::string::npos);
 }
 
 }  // namespace BatchToolWindowsTestInternal

@@ -173,12 +173,17 @@ TEST_F(InvoiceServerPdf, ABatchOnForm13006CPrintsItsInvoiceAndBillingsIntoThePdf
 // One unposted invoice asked for by its ID + 0.9 and mailed from the
 // previewer: its PDF, both copies, goes to the customer's one address.
 TEST_F(InvoiceServerPdf, OneInvoiceMailedFromThePreviewGoesToItsCustomer) {
-  FormRun r = runServer("global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\n");
+  // The demo customer has contacts too: the recipient window offers them
+  // with the customer's own address chosen, and Proceed keeps that one.
+  FormRun r = runServer(
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\nwindow \"Select Email Recipient(s)\"\n"
+      "expect rows ?RECIPIENTLIST 4\npress ?PROCEED\npreview email\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 1u) << r.trace;
   std::string mail = kv::testsupport::ReadWholeFile(mails[0]);
   EXPECT_TRUE(contains(mail, "ray@abbottmech.com"));
+  EXPECT_FALSE(contains(mail, "rkessler@"));
   EXPECT_TRUE(contains(mail, "Invoice from Redstone Builders Supply")) << mail.substr(0, 600);
   EXPECT_TRUE(contains(mail, "filename=\"Invoice  from Redstone Builders Supply.pdf\"")) << mail.substr(0, 600);
 }

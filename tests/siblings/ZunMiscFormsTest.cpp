@@ -96,7 +96,10 @@ press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(contacts(), std::vector<std::string>{"9 Miguel A Reyes (210) 555-0177 1"});
+  // The demo's contacts of customers 1 to 3 stand before it.
+  EXPECT_EQ(contacts(), (std::vector<std::string>{"1 Ruth  Kessler  0", "1 Omar  Haddad  0", "1 Omar  Haddad  0",
+                                                  "2 Lena  Fischer  0", "3 Tom  Becker  0", "3 Alice  Moreno  0",
+                                                  "9 Miguel A Reyes (210) 555-0177 1"}));
 }
 
 // The attachment form changes the details of the attachment in the buffer;

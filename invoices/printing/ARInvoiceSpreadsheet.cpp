@@ -1,0 +1,213 @@
+// ARInvoiceSpreadsheet: "Creating Spreadsheet", the progress of writing the
+// invoices of the signed-on user's print rows into one workbook, a
+// worksheet an invoice in the order of the rows, saved as "AR Invoices.xlsx"
+// (or "AR Billings.xlsx" when the first row is a billing) in the temporary
+// folder and opened with its program. A file of that name that cannot be
+// replaced (open elsewhere) makes way for "AR Invoices(1).xlsx" ... (20).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "frame/RunFileWithShell.h"
+#include "invoices/printing/CompanyHeading.h"
+#include "invoices/printing/InvoiceWorkbook.h"
+#include "invoices/printing/PrintRoad.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETPRT.h"
+#include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/Workbook.h"
+#include "platform/reports/ReportFiles.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace ARInvoiceSpreadsheetInternal {
+
+constexpr const char* caption = "Creating Spreadsheet";
+constexpr BYTE customerPhoneBit = 4, customerFaxBit = 8;
+constexpr int otherNames = 20;
+
+File* const usedFiles[] = {&ARINVPRT, &ARDETPRT, &JCHEADER, &SYSTEMS, &ARCUST};
+
+std::filesystem::path temporaryFolder() {
+  std::string remembered = CLIP(GLO.TEMPPATH.view());
+  if (!remembered.empty()) return MapPath(remembered);
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return error ? std::filesystem::path(".") : folder;
+}
+
+// The first of name.xlsx, name(1).xlsx ... name(20).xlsx that is not there
+// or can be deleted; name(20).xlsx when none can.
+std::filesystem::path freeWorkbookName(const std::filesystem::path& folder, const std::string& name) {
+  for (int i = 0; i <= otherNames; ++i) {
+    std::filesystem::path file = folder / (name + (i == 0 ? "" : "(" + std::to_string(i) + ")") + ".xlsx");
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return file;
+    if (std::filesystem::remove(file, error) && !error) return file;
+  }
+  return folder / (name + "(" + std::to_string(otherNames) + ").xlsx");
+}
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("ARInvoiceSpreadsheet"), Progress(window) {
+    Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    for (File* file : usedFiles) {
+      if (IsOpen(*file)) continue;
+      OPEN(*file);
+      if (ERRORCODE() != 0) {
+        MESSAGE("The file " + std::string(file->name()) + " could not be opened: " + ERROR(), caption,
+                Icon::Exclamation);
+        return Level::Notify;
+      }
+      opened_.push_back(file);
+    }
+    OpenFrameWindow(Progress, &Names);
+    ApplyUserFont();
+    SetUpHelp("ARInvoiceSpreadsheet");
+    window->title = "Creating Trade Invoice Spreadsheets";
+    SETRESPONSE(RequestCancelled);
+    return Level::Benign;
+  }
+
+  int TAKEWINDOWEVENT() override {
+    if (EVENT() == Event::OpenWindow) {
+      writeWorkbook();
+      POST(Event::CloseWindow);
+    }
+    return FrameWindowManager::TAKEWINDOWEVENT();
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    for (File* file : opened_) CLOSE(*file);
+    opened_.clear();
+    return level;
+  }
+
+private:
+  static std::vector<ULONG> usersRows() {
+    std::vector<ULONG> rows;
+    CLEAR(ARINVPRT);
+    ARIP.UserID = UserID.view();
+    (void)ScanMatching(ARIP.KEYUSER, 1, [&] { rows.push_back(ARIP.RecordID); });
+    return rows;
+  }
+
+  static std::vector<ARDETPRTRecord> linesOfRow() {
+    std::vector<ARDETPRTRecord> lines;
+    ULONG invoice = ARIP.InvoiceID;
+    CLEAR(ARDETPRT);
+    ARDP.InvoiceID = invoice;
+    (void)ScanMatching(ARDP.KEYINVOICEID, 1, [&] { lines.push_back(ARDP); });
+    return lines;
+  }
+
+  static CompanyHeading heading() {
+    const CompanyHeading& run = ThisThreadPrintRun().Heading;
+    if (!run.Name.empty()) return run;
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    return HeadingOfCompany(SYS);
+  }
+
+  InvoiceSheetExtras extrasOfRow(const CompanyHeading& company) {
+    InvoiceSheetExtras extras;
+    extras.headingLines[0] = company.Name;
+    for (int i = 0; i < 7; ++i) extras.headingLines[i + 1] = company.Lines[i];
+    CLEAR(ARCUST);
+    ARC.CustomerID = ARIP.CustomerID;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() == 0) {
+      if ((SYS.InvoiceOptions & customerPhoneBit) && !TRIM(ARC.Phone.view()).empty()) {
+        extras.customerPhone = "Customer Phone: " + CLIP(ARC.Phone.view());
+      }
+      if ((SYS.InvoiceOptions & customerFaxBit) && !TRIM(ARC.Fax.view()).empty()) {
+        extras.customerFax = "Customer Fax: " + CLIP(ARC.Fax.view());
+      }
+    }
+    CLEAR(JCHEADER);
+    JCH.JobID = ARIP.JobID.view();
+    GET(JCHEADER, JCH.KEYJOBID);
+    if (ERRORCODE() == 0) {
+      extras.jobName = CLIP(JCH.JobName.view());
+      extras.originalContract = JCH.OriginalContract;
+      extras.currentContract = JCH.CurrentContract;
+      extras.listsChangeOrders = JCH.ListChangeOrdersOnBillings != 0;
+    }
+    return extras;
+  }
+
+  void writeWorkbook() {
+    std::vector<ULONG> rows = usersRows();
+    if (rows.empty()) {
+      MESSAGE("There are no printed invoices to put in a spreadsheet.", caption, Icon::Asterisk);
+      return;
+    }
+    CompanyHeading company = heading();
+    double share = 100.0 / static_cast<double>(rows.size());
+    Workbook book;
+    bool firstIsBilling = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      CLEAR(ARINVPRT);
+      ARIP.RecordID = rows[i];
+      GET(ARINVPRT, ARIP.KEYRECORDID);
+      if (ERRORCODE() != 0) continue;
+      if (i == 0) firstIsBilling = ARIP.Type > 1;
+      PercentComplete += share;
+      DISPLAY();
+      ARINVPRTRecord header = ARIP;
+      InvoiceSheetExtras extras = extrasOfRow(company);
+      std::vector<ARDETPRTRecord> lines = linesOfRow();
+      LayInvoiceSheet(book.addSheet(InvoiceSheetName(header)), header, lines, extras);
+    }
+    std::filesystem::path file = freeWorkbookName(temporaryFolder(), firstIsBilling ? "AR Billings" : "AR Invoices");
+    std::string error;
+    if (!book.save(file.string(), error)) {
+      TellWriteFailure(error, caption);
+      return;
+    }
+    TellFileWritten(file.string());
+    SETRESPONSE(RequestCompleted);
+    RunFileWithShell(window, file.string());
+  }
+
+  Window& Progress;
+  Bindings Names;
+  REAL PercentComplete = 0;
+  std::vector<File*> opened_;
+};
+
+}  // namespace ARInvoiceSpreadsheetInternal
+
+void ARInvoiceSpreadsheet() {
+  using namespace ARInvoiceSpreadsheetInternal;
+  Window Progress("zunar$zunarinv", "ARINVOICESPREADSHEET$PROGRESSWINDOW");
+  ThisWindow manager(Progress);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(ARInvoiceSpreadsheet);
+
+}  // namespace kv

@@ -1,0 +1,309 @@
+// The mail kit against a real SMTP server on 127.0.0.1: encryption, AUTH,
+// the certificate check, the MIME it builds, the worker's reports, and the
+// sealed password of the user's settings.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/dictionary/USERFILE.h"
+#include "platform/kits/MailSettings.h"
+#include "platform/kits/SmtpMailer.h"
+#include "platform/runtime/PathMap.h"
+#include "tests/support/MailServerFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace kv {
+
+namespace {
+
+class SmtpMailerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("kv-smtp-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    attachment = folder / "Invoice 1001.pdf";
+    std::ofstream(attachment, std::ios::binary) << std::string("%PDF-1.4\n\x01\x02\xff binary\n%%EOF\n", 26);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  SmtpMessage message() const {
+    SmtpMessage m;
+    m.from = "Pat Doe <pat@firm.com>";
+    m.to = {"Ann Lee <ann@x.com>", "bob@x.com"};
+    m.subject = "Invoice from Lee & Roe";
+    m.text = "See attached invoice ...\r\nThank you.";
+    m.attachments = {attachment.string()};
+    return m;
+  }
+  SmtpSettings settings(const testsupport::MailServer& server) const {
+    SmtpSettings s;
+    s.server = "127.0.0.1";
+    s.port = server.port();
+    s.caFile = server.caFile().string();
+    return s;
+  }
+
+  std::filesystem::path folder;
+  std::filesystem::path attachment;
+};
+
+std::string hexOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+TEST_F(SmtpMailerTest, StartTlsWithAuthDeliversTextAndAttachment) {
+  testsupport::MailServer server(folder / "server", "starttls", "pat@firm.com", "s3cret!");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  s.startTls = true;
+  s.login = "pat@firm.com";
+  s.password = "s3cret!";
+  ASSERT_EQ(SendSmtpMessage(s, message()), "");
+
+  std::vector<nlohmann::json> got = server.messages();
+  ASSERT_EQ(got.size(), 1u);
+  const nlohmann::json& m = got[0];
+  EXPECT_TRUE(m["envelope"]["tls"].get<bool>());
+  EXPECT_EQ(m["envelope"]["from"], "pat@firm.com");
+  EXPECT_EQ(m["envelope"]["to"], nlohmann::json({"ann@x.com", "bob@x.com"}));
+  EXPECT_EQ(m["subject"], "Invoice from Lee & Roe");
+  EXPECT_EQ(m["from"], "Pat Doe <pat@firm.com>");
+  EXPECT_EQ(m["to"], "Ann Lee <ann@x.com>, bob@x.com");
+  ASSERT_EQ(m["parts"].size(), 2u);
+  EXPECT_EQ(m["parts"][0]["type"], "text/plain");
+  EXPECT_EQ(m["parts"][0]["encoding"], "7bit");
+  EXPECT_EQ(m["parts"][0]["text"], "See attached invoice ...\nThank you.");  // as the reader gives lines
+  EXPECT_EQ(m["parts"][1]["type"], "application/pdf");
+  EXPECT_EQ(m["parts"][1]["filename"], "Invoice 1001.pdf");
+  EXPECT_EQ(m["parts"][1]["bytes"], hexOf(attachment));
+  std::vector<nlohmann::json> tries = server.authTries();
+  ASSERT_EQ(tries.size(), 1u);
+  EXPECT_TRUE(tries[0]["ok"].get<bool>());
+}
+
+TEST_F(SmtpMailerTest, ImplicitTlsSendsTextBeyondAsciiAsQuotedPrintableUtf8) {
+  testsupport::MailServer server(folder / "server", "tls", "pat", "pw");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  s.ssl = true;
+  s.login = "pat";
+  s.password = "pw";
+  SmtpMessage m = message();
+  m.subject = "Rechnung f\xfcr Caf\xe9";         // code page 1252
+  m.text = "Caf\xe9 \x96 5 \x80\r\nDanke.";
+  m.to = {"Zo\xeb Lee <zoe@x.com>"};
+  m.attachments.clear();
+  ASSERT_EQ(SendSmtpMessage(s, m), "");
+
+  std::vector<nlohmann::json> got = server.messages();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_TRUE(got[0]["envelope"]["tls"].get<bool>());
+  EXPECT_EQ(got[0]["subject"], "Rechnung für Café");
+  EXPECT_EQ(got[0]["to"], "Zoë Lee <zoe@x.com>");
+  ASSERT_EQ(got[0]["parts"].size(), 1u);
+  EXPECT_EQ(got[0]["parts"][0]["encoding"], "quoted-printable");
+  EXPECT_EQ(got[0]["parts"][0]["charset"], "utf-8");
+  EXPECT_EQ(got[0]["parts"][0]["text"], "Café – 5 €\nDanke.");
+}
+
+TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLogin) {
+  testsupport::MailServer server(folder / "server", "plain");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  ASSERT_EQ(SendSmtpMessage(s, message()), "");
+  EXPECT_EQ(server.messages().size(), 1u);
+
+  s.login = "pat";
+  s.password = "s3cret!";
+  std::string error = SendSmtpMessage(s, message());
+  EXPECT_NE(error.find("plain text"), std::string::npos) << error;
+  EXPECT_EQ(error.find("s3cret!"), std::string::npos);
+  EXPECT_EQ(server.messages().size(), 1u);
+  EXPECT_TRUE(server.authTries().empty());
+}
+
+TEST_F(SmtpMailerTest, ServerCertificateIsChecked) {
+  testsupport::MailServer server(folder / "server", "tls");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  s.ssl = true;
+  s.caFile.clear();  // the system's roots do not know the test authority
+  EXPECT_NE(SendSmtpMessage(s, message()), "");
+  s.caFile = server.caFile().string();
+  s.server = "localhost";  // named in the certificate too
+  EXPECT_EQ(SendSmtpMessage(s, message()), "");
+  EXPECT_EQ(server.messages().size(), 1u);
+}
+
+TEST_F(SmtpMailerTest, WrongPasswordFailsWithoutNamingIt) {
+  testsupport::MailServer server(folder / "server", "starttls", "pat", "right");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  s.startTls = true;
+  s.login = "pat";
+  s.password = "Wr0ngPass";
+  std::string error = SendSmtpMessage(s, message());
+  EXPECT_NE(error, "");
+  EXPECT_EQ(error.find("Wr0ngPass"), std::string::npos) << error;
+  EXPECT_TRUE(server.messages().empty());
+}
+
+TEST_F(SmtpMailerTest, MissingAttachmentStopsTheMessage) {
+  SmtpSettings s;
+  s.server = "127.0.0.1";
+  s.port = 1;
+  SmtpMessage m = message();
+  m.attachments = {(folder / "gone.pdf").string()};
+  EXPECT_NE(SendSmtpMessage(s, m).find("gone.pdf"), std::string::npos);
+}
+
+TEST(MailAddressTest, EntriesAndLists) {
+  EXPECT_EQ(MailAddressOf(" Ann Lee <ann@x.com> "), "ann@x.com");
+  EXPECT_EQ(MailAddressOf(" bob@x.com "), "bob@x.com");
+  EXPECT_EQ(MailAddressList(" Ann Lee <ann@x.com>,bob@x.com, ,cy@y.com"),
+            (std::vector<std::string>{"Ann Lee <ann@x.com>", "bob@x.com", "cy@y.com"}));
+}
+
+// A transport the test opens message by message.
+struct GatedTransport {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int allowed = 0;
+  int started = 0;
+  std::string operator()(const SmtpSettings&, const SmtpMessage& m) {
+    std::unique_lock lock(mutex);
+    ++started;
+    changed.notify_all();
+    changed.wait(lock, [&] { return started <= allowed; });
+    return m.subject == "bad" ? "550 refused" : "";
+  }
+  void allow(int n) {
+    std::lock_guard lock(mutex);
+    allowed = n;
+    changed.notify_all();
+  }
+};
+
+std::optional<MailReport> reportWithin(MailKit& kit, std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (auto report = kit.nextReport()) return report;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return std::nullopt;
+}
+
+TEST(MailKitTest, CountsMessagesUntilTheirReportsAreTakenAndReportsInOrder) {
+  GatedTransport gate;
+  MailKit kit([&](const SmtpSettings& s, const SmtpMessage& m) { return gate(s, m); });
+  for (const char* subject : {"one", "bad", "three"}) {
+    SmtpMessage m;
+    m.subject = subject;
+    kit.send({}, m);
+  }
+  EXPECT_EQ(kit.waiting(), 3u);
+  EXPECT_FALSE(kit.nextReport());
+  gate.allow(3);
+  std::optional<MailReport> first = reportWithin(kit, std::chrono::seconds(10));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->sent);
+  EXPECT_EQ(first->message.subject, "one");
+  std::optional<MailReport> second = reportWithin(kit, std::chrono::seconds(10));
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->sent);
+  EXPECT_EQ(second->error, "550 refused");
+  std::optional<MailReport> third = reportWithin(kit, std::chrono::seconds(10));
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->message.subject, "three");
+  EXPECT_EQ(third->stillWaiting, 0u);
+  EXPECT_EQ(kit.waiting(), 0u);
+}
+
+TEST(MailKitTest, ClosingAbandonsMessagesNotBegun) {
+  GatedTransport gate;
+  std::thread opener;
+  {
+    MailKit kit([&](const SmtpSettings& s, const SmtpMessage& m) { return gate(s, m); });
+    for (int i = 0; i < 5; ++i) kit.send({}, {});
+    {
+      std::unique_lock lock(gate.mutex);
+      gate.changed.wait(lock, [&] { return gate.started == 1; });
+    }
+    opener = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      gate.allow(100);
+    });
+  }
+  opener.join();
+  EXPECT_EQ(gate.started, 1);
+}
+
+// The test program's settings folder is a scratch one of its own.
+class MailPasswordTest : public ::testing::Test {
+protected:
+  std::filesystem::path settingsFolder = PathMap::process().roots().settings;
+};
+
+TEST_F(MailPasswordTest, SealedPasswordOpensOnlyWithThisInstallationsKey) {
+  std::optional<std::string> sealed = SealMailPassword("s3cret!");
+  ASSERT_TRUE(sealed);
+  EXPECT_EQ(sealed->find("s3cret"), std::string::npos);
+  EXPECT_LE(sealed->size(), 160u);
+  EXPECT_EQ(OpenMailPassword(*sealed), "s3cret!");
+  EXPECT_NE(SealMailPassword("s3cret!"), sealed) << "each seal takes a fresh nonce";
+  EXPECT_EQ(SealMailPassword(""), "");
+  EXPECT_FALSE(OpenMailPassword("s3cret!")) << "a clear password is never taken for a sealed one";
+
+  std::filesystem::path otherKey = settingsFolder / "other.key";
+  setenv("KORVANE_MAIL_KEY", otherKey.c_str(), 1);
+  EXPECT_TRUE(SealMailPassword("x"));  // makes the other key
+  EXPECT_FALSE(OpenMailPassword(*sealed));
+  unsetenv("KORVANE_MAIL_KEY");
+  std::filesystem::remove(otherKey);
+  EXPECT_EQ(std::filesystem::status(settingsFolder / "mail.key").permissions() & std::filesystem::perms::group_all,
+            std::filesystem::perms::none);
+}
+
+TEST_F(MailPasswordTest, UserSettingsOpenThePasswordAndTakeOneEncryption) {
+  USERFILERecord user{};
+  user.EMAILSERVERTYPE = "SMTP";
+  user.EMAILSERVER = "mail.firm.com";
+  user.EMAILPORT = 587;
+  user.EMAILLOGIN = "pat@firm.com";
+  user.EMAILPASSWORD = SealMailPassword("s3cret!").value();
+  user.EMAILSSL = 1;
+  user.EMAILTLS = 1;
+  user.EMAILADDRESS = "pat@firm.com";
+  user.FirstName = "Pat";
+  user.LastName = "Doe";
+  UserMailSettings settings = MailSettingsOf(user);
+  EXPECT_EQ(settings.password, "s3cret!");
+  EXPECT_EQ(settings.port, 587);
+  EXPECT_TRUE(settings.ssl);
+  EXPECT_FALSE(settings.startTls);
+  EXPECT_FALSE(settings.usesOutsideProgram());
+  user.EMAILPORT = 0;
+  EXPECT_EQ(MailSettingsOf(user).port, 25);
+}
+
+}  // namespace
+
+}  // namespace kv
