@@ -495,8 +495,9 @@ bool ReportFrame::writePdf() {
 void ReportFrame::mailPdf() {
   ReportMailTarget target = MailTo ? *MailTo : ReportMailTarget{CLIP(MM.TOADDRESS), CLIP(MM.TONAME), CLIP(MM.SUBJECT), userMailText()};
   std::string error;
-  if (!RARERURErezori(MailMode, CLIP(PDFFILENAME), TRIM(target.address), TRIM(target.name), TRIM(target.subject),
-                      CLIP(target.text), error)) {
+  std::vector<MailRecipient> recipients{{TRIM(target.address), TRIM(target.name)}};
+  recipients.insert(recipients.end(), target.others.begin(), target.others.end());
+  if (!RARERURErezori(MailMode, CLIP(PDFFILENAME), recipients, TRIM(target.subject), CLIP(target.text), error)) {
     MESSAGE(error, "Email Report", Icon::Exclamation);
   }
 }

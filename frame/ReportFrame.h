@@ -26,6 +26,7 @@
 #include "frame/LoadReportDisplayStrings.h"
 #include "platform/expression/Bindings.h"
 #include "platform/expression/Expression.h"
+#include "platform/reports/PreviewerKit.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
 
@@ -60,6 +61,8 @@ struct ReportMailTarget {
   std::string name;
   std::string subject;
   std::string text;
+  // Further recipients of the same message, after the first above.
+  std::vector<MailRecipient> others = {};
 };
 
 class ReportFrame {

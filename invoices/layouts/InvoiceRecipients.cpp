@@ -43,11 +43,4 @@ void CollectInvoiceRecipients() {
   if (rows.empty()) addRow(rows, "add recipient here ...", "", "");
 }
 
-const InvoiceRecipientRow* FirstChosenRecipient() {
-  for (const InvoiceRecipientRow& row : ThisThreadInvoiceRecipients()) {
-    if (row.Selected && !TRIM(row.Address).empty()) return &row;
-  }
-  return nullptr;
-}
-
 }  // namespace kv

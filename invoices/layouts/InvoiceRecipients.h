@@ -25,9 +25,6 @@ std::vector<InvoiceRecipientRow>& ThisThreadInvoiceRecipients();
 // chosen row "add recipient here ..." without an address.
 void CollectInvoiceRecipients();
 
-// The first chosen row with an address; none when no chosen row has one.
-const InvoiceRecipientRow* FirstChosenRecipient();
-
 // "Send separate message to each recipient" as last chosen on this thread;
 // it is kept for the mailing, which sends one message to the chosen rows.
 BYTE& SeparateInvoiceEmails();

@@ -332,10 +332,16 @@ void StandardLayoutRun::prepareSingleInvoice() {
   if (ERRORCODE() != 0) CLEAR(ARCUST);
   CollectInvoiceRecipients();
   if (ThisThreadInvoiceRecipients().size() > 1) CallProcedure("ARInvoiceEmailSelect");
-  const InvoiceRecipientRow* to = FirstChosenRecipient();
-  MailTo = ReportMailTarget{to ? to->Address : std::string(), to ? to->Name : std::string(),
-                            CLIP(Road.InvoiceEmailSubject),
-                            CLIP(Road.InvoiceEmailBody)};
+  // One message goes to every recipient the user kept.
+  std::vector<MailRecipient> chosen;
+  for (const InvoiceRecipientRow& row : ThisThreadInvoiceRecipients()) {
+    if (row.Selected && !TRIM(row.Address).empty()) chosen.push_back({row.Address, row.Name});
+  }
+  ReportMailTarget target{chosen.empty() ? std::string() : chosen.front().address,
+                          chosen.empty() ? std::string() : chosen.front().name, CLIP(Road.InvoiceEmailSubject),
+                          CLIP(Road.InvoiceEmailBody)};
+  if (chosen.size() > 1) target.others.assign(chosen.begin() + 1, chosen.end());
+  MailTo = target;
 }
 
 }  // namespace kv

@@ -188,5 +188,19 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedFromThePreviewGoesToItsCustomer) {
   EXPECT_TRUE(contains(mail, "filename=\"Invoice  from Redstone Builders Supply.pdf\"")) << mail.substr(0, 600);
 }
 
+// Every recipient the user keeps gets the one message with the invoice.
+TEST_F(InvoiceServerPdf, OneInvoiceMailedToTwoChosenRecipientsReachesBoth) {
+  FormRun r = runServer(
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\nwindow \"Select Email Recipient(s)\"\n"
+      "select ?RECIPIENTLIST 2 column 1\npress ?PROCEED\npreview email\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<std::filesystem::path> mails = outbox();
+  ASSERT_EQ(mails.size(), 1u) << r.trace;
+  std::string mail = kv::testsupport::ReadWholeFile(mails[0]);
+  EXPECT_TRUE(contains(mail, "ray@abbottmech.com")) << mail.substr(0, 600);
+  EXPECT_TRUE(contains(mail, "rkessler@korvane-demo.invalid")) << mail.substr(0, 600);
+  EXPECT_FALSE(contains(mail, "ohaddad@")) << mail.substr(0, 600);
+}
+
 }  // namespace InvoiceServerPdfTestInternal
 }  // namespace kv::testing
