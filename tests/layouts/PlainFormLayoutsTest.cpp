@@ -37,7 +37,7 @@ TEST_F(PlainFormLayouts, ATradeInvoiceDrawsItsFormAndNumbersItsPages) {
   ASSERT_TRUE(CallProcedure("ART13006Formatted"));
   std::string pages = pagesShown();
   expectGoldenDump("invoice-13006pf-trade-pages.txt", pages);
-  expectGoldenDump("invoice-13006pf-trade-export.txt", goldenExportDump());
+  expectGoldenDump("invoice-13006pf-trade-export.txt", exportDumpOf());
   EXPECT_EQ(placeOf(user.keptPages, "1001"), std::optional(std::pair{6260, 1354})) << pages;
   // The page count of the first invoice's two pages stands in place of
   // the placeholder beside "PAGE".
@@ -61,11 +61,11 @@ TEST_F(PlainFormLayouts, ABillingShowsItsPriorPercentsAndNetBillingAndARetention
   ASSERT_TRUE(CallProcedure("ARP13006Formatted"));
   std::string pages = pagesShown();
   expectGoldenDump("invoice-13006pf-billing-pages.txt", pages);
-  std::string lines = goldenExportDump();
+  std::string lines = exportDumpOf();
   expectGoldenDump("invoice-13006pf-billing-export.txt", lines);
   ASSERT_EQ(user.keptPages.size(), 2u);
-  std::string progress = goldenPageDump({user.keptPages[0]});
-  std::string retention = goldenPageDump({user.keptPages[1]});
+  std::string progress = pageDumpOf({user.keptPages[0]});
+  std::string retention = pageDumpOf({user.keptPages[1]});
   for (const char* shown : {"Prior Billings: [5344] 40.00% [7438] 40,000.00",
                             "Prior Retention: [5344] 10.00% [7438] 4,000.00", "[6406] x   55.00%",
                             "Less: 10.00% Retention: [7437] 1,500.00", "Net Billing: [7437] 13,500.00",

@@ -26,7 +26,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "tests/pdf/PdfTestSupport.h"
-#include "tests/reports/GoldenDumps.h"
+#include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 
@@ -193,7 +193,7 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  std::string pagesShown() const { return goldenPageDump(user.keptPages); }
+  std::string pagesShown() const { return pageDumpOf(user.keptPages); }
 };
 
 // A run closes the files it opened; a test that writes after one opens

@@ -38,7 +38,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/Layout.h"
 #include "tests/pdf/PdfTestSupport.h"
-#include "tests/reports/GoldenDumps.h"
+#include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 #include "tests/support/Money.h"
@@ -63,7 +63,7 @@ TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAnd
 
   std::string pages = pagesShown();
   expectGoldenDump("invoice-layout-trade-pages.txt", pages);
-  expectGoldenDump("invoice-layout-trade-export.txt", goldenExportDump());
+  expectGoldenDump("invoice-layout-trade-export.txt", exportDumpOf());
   EXPECT_TRUE(contains(pages, "1 of 2"));
   EXPECT_TRUE(contains(pages, "2 of 2"));
   EXPECT_TRUE(contains(pages, "1 of 1"));
@@ -107,7 +107,7 @@ TEST_F(StandardLayoutTest, ABillingShowsItsContractAndARetentionBillingTheRetain
 
   std::string pages = pagesShown();
   expectGoldenDump("invoice-layout-billing-pages.txt", pages);
-  std::string lines = goldenExportDump();
+  std::string lines = exportDumpOf();
   expectGoldenDump("invoice-layout-billing-export.txt", lines);
   for (const char* shown : {"Change Orders:", "$5,000.00", "Work Completed By", "02/29/24", "$55,000.00",
                             "Less: Retainage:", "$1,500.00", "Amount Due This Request:", "$13,500.00",
@@ -118,7 +118,7 @@ TEST_F(StandardLayoutTest, ABillingShowsItsContractAndARetentionBillingTheRetain
     EXPECT_TRUE(contains(lines, line)) << line;
   }
   ASSERT_EQ(user.keptPages.size(), 2u);
-  std::string retentionPage = goldenPageDump({user.keptPages[1]});
+  std::string retentionPage = pageDumpOf({user.keptPages[1]});
   EXPECT_FALSE(contains(retentionPage, "Amount Due This Request:"));
   EXPECT_TRUE(contains(retentionPage, "Retention Billing for Job: J-100 - Harbour Mill"));
 }
@@ -453,8 +453,8 @@ TEST_F(StandardLayoutTest, ADrawInvoicePrintsTheDrawColumnsAndTheNextInvoiceItsI
   std::string pages = pagesShown();
   expectGoldenDump("invoice-layout-draw-pages.txt", pages);
   ASSERT_EQ(user.keptPages.size(), 2u);
-  std::string draw = goldenPageDump({user.keptPages[0]});
-  std::string plain = goldenPageDump({user.keptPages[1]});
+  std::string draw = pageDumpOf({user.keptPages[0]});
+  std::string plain = pageDumpOf({user.keptPages[1]});
   // The draw heads and figures, the prior percent of 0 left blank, and the
   // text line under the draw description.
   EXPECT_TRUE(contains(draw, "[300] DESCRIPTION [4100] CONTRACT AMT [4900] CUR % [5700] PRIOR % [6500] TOTAL % [8200] AMOUNT"))
@@ -466,7 +466,7 @@ TEST_F(StandardLayoutTest, ADrawInvoicePrintsTheDrawColumnsAndTheNextInvoiceItsI
   EXPECT_FALSE(contains(plain, "CONTRACT AMT"));
   EXPECT_TRUE(contains(plain, "[2850] Gravel, per ton"));
 
-  std::string lines = goldenExportDump();
+  std::string lines = exportDumpOf();
   EXPECT_TRUE(contains(lines, "Description|Contract Amt|Cur %|Prior %|Total %|Amount\n")) << lines;
   EXPECT_TRUE(contains(lines, "Foundations|10,000.00|25.00%|0.00%|25.00%|2,500.00\n")) << lines;
   EXPECT_TRUE(contains(lines, "Quantity|Unit|Item Number|Description|Unit Price|Extension\n")) << lines;

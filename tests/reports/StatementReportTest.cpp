@@ -39,7 +39,7 @@
 #include "reports/statements/StatementLogoSize.h"
 #include "reports/statements/StatementRun.h"
 #include "tests/pdf/PdfTestSupport.h"
-#include "tests/reports/GoldenDumps.h"
+#include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 
@@ -219,8 +219,8 @@ TEST_F(StatementReportTest, StatementsPrintLetterheadItemsStampMemoAndAgingFromT
   user.fileAnswers = {""};
   run(7);
   ASSERT_EQ(user.previews.size(), 1u);
-  expectGoldenDump("statement-pages.txt", goldenPageDump(user.keptPages));
-  expectGoldenDump("statement-export.txt", goldenExportDump());
+  expectGoldenDump("statement-pages.txt", pageDumpOf(user.keptPages));
+  expectGoldenDump("statement-export.txt", exportDumpOf());
   // The skipped customer is told before the preview.
   const MessageRequest* skipped = messageTitled("Customers Skipped");
   ASSERT_NE(skipped, nullptr);
@@ -290,7 +290,7 @@ TEST_F(StatementReportTest, OneCustomerPrintsFromAClearedFormat) {
   EXPECT_EQ(StatementEmailRun, 0);
   EXPECT_TRUE(StatementEmailQ.empty());
   ASSERT_EQ(user.previews.size(), 1u);
-  std::string pages = goldenPageDump(user.keptPages);
+  std::string pages = pageDumpOf(user.keptPages);
   EXPECT_NE(pages.find("Baker Tools"), std::string::npos);
   EXPECT_EQ(pages.find("Smith"), std::string::npos);
   EXPECT_EQ(pages.find("Finance Charge"), std::string::npos);
