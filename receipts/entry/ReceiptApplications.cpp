@@ -1,7 +1,10 @@
 #include "receipts/entry/ReceiptApplications.h"
 
+#include <unordered_map>
+
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/runtime/Message.h"
@@ -67,20 +70,56 @@ bool readInvoice(ULONG invoice) {
   return false;
 }
 
-// Reads the receipt's link to the invoice into ARIRB; false when there is
-// none, or when the read failed (`failed` set, told).
-bool readLink(ULONG invoice, ULONG receipt, bool& failed) {
-  CLEAR(ARINVREB);
-  ARIRB.InvoiceID = invoice;
-  ARIRB.ReceiptNumber = receipt;
-  GET(ARINVREB, ARIRB.KEYINVOICERECEIPT);
-  if (ERRORCODE() == 0) return true;
-  if (ERRORCODE() != ErrorCode::RecordNotFound) {
+// The links a step writes, read once when it starts: where each of the
+// receipt's links is stored, and the numbers new links take. The step's
+// transaction holds the files, so no other station adds a link meanwhile
+// and the numbers can be taken one after the other.
+class ReceiptLinks {
+public:
+  // False when the receipt's links or the highest number could not be read (told).
+  bool read(ULONG receipt) {
+    CLEAR(ARINVREB);
+    ARIRB.ReceiptNumber = receipt;
+    ScanResult scan = ScanMatching(ARIRB.KEYRECEIPTNUMBER, 1, [&] { stored_[ARIRB.InvoiceID] = POSITION(ARINVREB); });
+    if (scan.failed()) {
+      TellWriteFailure(ERROR() + " Reading ARInvReB Record", caption);
+      return false;
+    }
+    CLEAR(ARINVREB);
+    SET(ARIRB.KEYRECORDID);
+    PREVIOUS(ARINVREB);
+    if (ERRORCODE() == 0) nextNumber_ = ARIRB.RECORDID + 1;
+    else if (ERRORCODE() == ErrorCode::RecordNotAvailable) nextNumber_ = 1;
+    else {
+      TellWriteFailure(ERROR() + " Autoincrementing ARInvReB", caption);
+      return false;
+    }
+    return true;
+  }
+
+  // Reads the receipt's link to the invoice into ARIRB; false when there is
+  // none, or when the read failed (`failed` set, told).
+  bool readLink(ULONG invoice, bool& failed) {
+    auto found = stored_.find(invoice);
+    if (found == stored_.end()) return false;
+    GET(ARINVREB, found->second);
+    if (ERRORCODE() == 0) return true;
     failed = true;
     TellWriteFailure(ERROR() + " Reading ARInvReB Record " + std::to_string(ERRORCODE()), caption);
+    return false;
   }
-  return false;
-}
+
+  void deleted(ULONG invoice) { stored_.erase(invoice); }
+  void added(ULONG invoice) {
+    stored_[invoice] = POSITION(ARINVREB);
+    ++nextNumber_;
+  }
+  ULONG nextNumber() const { return nextNumber_; }
+
+private:
+  std::unordered_map<ULONG, std::int64_t> stored_;
+  ULONG nextNumber_ = 1;
+};
 
 void putParts(const LinkParts& parts) {
   ARIRB.AmountReceived = parts.amountReceived;
@@ -90,14 +129,17 @@ void putParts(const LinkParts& parts) {
 
 // Brings the receipt's link to the invoice in ARI to `parts`: added,
 // rewritten, or deleted when it carries nothing. False when a write failed (told).
-bool writeLink(const ReceiptBeingApplied& receipt, const LinkParts& parts) {
+bool writeLink(const ReceiptBeingApplied& receipt, ReceiptLinks& links, const LinkParts& parts) {
   bool failed = false;
-  bool found = readLink(ARI.InvoiceID, receipt.receipt, failed);
+  bool found = links.readLink(ARI.InvoiceID, failed);
   if (failed) return false;
   if (found) {
     if (parts.empty()) {
       DELETE(ARINVREB);
-      if (ERRORCODE() == 0) return true;
+      if (ERRORCODE() == 0) {
+        links.deleted(ARI.InvoiceID);
+        return true;
+      }
       TellWriteFailure(ERROR() + " Deleting ARInvReB", caption);
       return false;
     }
@@ -109,19 +151,18 @@ bool writeLink(const ReceiptBeingApplied& receipt, const LinkParts& parts) {
   }
   if (parts.empty()) return true;
   CLEAR(ARINVREB);
-  if (!ReserveAutoNumber(ARINVREB)) {
-    TellWriteFailure(ERROR() + " Autoincrementing ARInvReB", caption);
-    return false;
-  }
+  ARIRB.RECORDID = links.nextNumber();
   ARIRB.ReceiptNumber = receipt.receipt;
   ARIRB.InvoiceID = ARI.InvoiceID;
   ARIRB.CustomerID = receipt.customer;
   ARIRB.JobID = ARI.JobID.view();
   putParts(parts);
   ADD(ARINVREB);
-  if (ERRORCODE() == 0) return true;
+  if (ERRORCODE() == 0) {
+    links.added(ARI.InvoiceID);
+    return true;
+  }
   TellWriteFailure(ERROR() + " Inserting ARInvReB", caption);
-  ReleaseAutoNumber(ARINVREB);
   return false;
 }
 
@@ -132,40 +173,31 @@ bool writeInvoice() {
   return false;
 }
 
-ApplyOutcome applyOne(const ReceiptBeingApplied& receipt, const InvoiceApplication& application) {
+ApplyOutcome applyOne(const ReceiptBeingApplied& receipt, ReceiptLinks& links, const InvoiceApplication& application) {
   if (!readInvoice(application.invoice)) return ApplyOutcome::Failed;
   if (InvoiceHeldByOther(ARI, receipt.receipt)) return ApplyOutcome::HeldByOther;
   InvoiceMarks marks =
       ApplyToMarks(MarksOf(ARI), receipt.receipt, receipt.billing, application.received, application.discRet);
   if (marks.currentReceipt != 0) marks.writeOff = application.writeOff;
   PutMarks(ARI, marks);
-  if (!writeLink(receipt, LinkPartsFor(receipt.billing, application.received, application.discRet))) {
+  if (!writeLink(receipt, links, LinkPartsFor(receipt.billing, application.received, application.discRet))) {
     return ApplyOutcome::Failed;
   }
   return writeInvoice() ? ApplyOutcome::Applied : ApplyOutcome::Failed;
 }
 
-// The open invoices of the customer, by position.
+// Each invoice of the customer in turn, read into ARI; `each` answers false
+// to end the walk as failed. False when a read failed (told).
 template <class Each>
 bool eachInvoiceOfCustomer(ULONG customer, Each each) {
-  std::vector<std::int64_t> positions;
   CLEAR(ARINV);
   ARI.CustomerID = customer;
-  SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
-  for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == customer; NEXT(ARINV)) positions.push_back(POSITION(ARINV));
-  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+  ScanResult scan = ScanMatching(ARI.KEYCUSTOMERID, 1, ScanVisitor([&] { return each() ? ScanStep::Next : ScanStep::Stop; }));
+  if (scan.failed()) {
     TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
     return false;
   }
-  for (std::int64_t position : positions) {
-    GET(ARINV, position);
-    if (ERRORCODE() != 0) {
-      TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
-      return false;
-    }
-    if (!each()) return false;
-  }
-  return true;
+  return !scan.stopped();
 }
 
 }  // namespace ReceiptApplicationsInternal
@@ -176,16 +208,18 @@ ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::ve
   KeptBuffers kept;
   Transaction transaction;
   if (!transaction.started()) return ApplyOutcome::Failed;
+  ReceiptLinks links;
+  if (!links.read(receipt.receipt)) return ApplyOutcome::Failed;
   std::vector<ARINVRecord> written;
   for (const InvoiceApplication& application : applications) {
-    ApplyOutcome outcome = applyOne(receipt, application);
+    ApplyOutcome outcome = applyOne(receipt, links, application);
     if (outcome == ApplyOutcome::HeldByOther) {
       MESSAGE("Invoice " + CLIP(ARI.InvoiceNo.view()) + " is held by receipt " + std::to_string(ARI.CurrentReceipt) +
                   ", which is not posted yet.|Nothing was applied.",
               "Invoice In Use", Icon::Exclamation);
     }
     if (outcome != ApplyOutcome::Applied) return outcome;
-    written.push_back(ARI);
+    if (after) written.push_back(ARI);
   }
   if (!transaction.commit()) return ApplyOutcome::Failed;
   if (after) *after = std::move(written);
@@ -226,6 +260,8 @@ void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<I
   KeptBuffers kept;
   Transaction transaction;
   if (!transaction.started()) return;
+  ReceiptLinks links;
+  if (!links.read(receipt.receipt)) return;
   for (const InvoiceMarkSnapshot& row : snapshot) {
     if (!readInvoice(row.invoice)) return;
     // An invoice another receipt took since is that receipt's now.
@@ -236,7 +272,7 @@ void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<I
     if (row.marks.currentReceipt == receipt.receipt) {
       parts = LinkPartsFor(receipt.billing, row.marks.receivedOld, row.marks.discRetOld);
     }
-    if (!writeInvoice() || !writeLink(receipt, parts)) return;
+    if (!writeInvoice() || !writeLink(receipt, links, parts)) return;
   }
   transaction.commit();
 }
@@ -252,20 +288,15 @@ bool WithdrawReceipt(const ReceiptBeingApplied& receipt) {
     return writeInvoice();
   });
   if (!read) return false;
-  std::vector<std::int64_t> links;
   CLEAR(ARINVREB);
   ARIRB.ReceiptNumber = receipt.receipt;
-  SET(ARIRB.KEYRECEIPTNUMBER, ARIRB.KEYRECEIPTNUMBER);
-  for (NEXT(ARINVREB); ERRORCODE() == 0 && ARIRB.ReceiptNumber == receipt.receipt; NEXT(ARINVREB)) {
-    links.push_back(POSITION(ARINVREB));
-  }
-  for (std::int64_t position : links) {
-    GET(ARINVREB, position);
-    if (ERRORCODE() == 0) DELETE(ARINVREB);
-    if (ERRORCODE() != 0) {
-      TellWriteFailure(ERROR() + " Deleting ARInvReB Record", caption);
-      return false;
-    }
+  ScanResult links = ScanMatching(ARIRB.KEYRECEIPTNUMBER, 1, ScanVisitor([] {
+                                    DELETE(ARINVREB);
+                                    return ERRORCODE() == 0 ? ScanStep::Next : ScanStep::Fail;
+                                  }));
+  if (links.failed()) {
+    TellWriteFailure(ERROR() + " Deleting ARInvReB Record", caption);
+    return false;
   }
   return transaction.commit();
 }
