@@ -34,6 +34,8 @@ WINDOWMANAGER::~WINDOWMANAGER() {
 int WINDOWMANAGER::Init() {
   Dead = false;
   Response = 0;
+  InsertsSaved = 0;
+  lastSavedPosition_ = 0;
   OriginalRequest = Request;
   return Level::Benign;
 }
@@ -70,7 +72,10 @@ int WINDOWMANAGER::Kill() {
   if (Dead) return Level::Notify;
   Dead = true;
   for (WindowComponent* c : components_) c->Kill();
-  if (Response != RequestCompleted) undoCancelledRequest();
+  if (Response != RequestCompleted) {
+    undoCancelledRequest();
+    returnToLastSaved();
+  }
   if (window && window->isOpen()) {
     window->setResponse(Response ? Response : RequestCancelled);
     window->close();
@@ -145,8 +150,36 @@ int WINDOWMANAGER::SAVEONINSERTACTION() {
   if (!CanInsert) return Level::Notify;
   if (INSERTACTION() != Level::Benign) return Level::Notify;
   keepHistory();
+  if (InsertStaysOpen && primeNextInsert()) return Level::Benign;
   SETRESPONSE(RequestCompleted);
   return Level::Benign;
+}
+
+// The record just saved stays saved; the window goes on with a new one. A
+// next record that cannot be primed ends the window as the save alone would.
+bool WINDOWMANAGER::primeNextInsert() {
+  ++InsertsSaved;
+  lastSavedPosition_ = POSITION(fileOf(*Primary));
+  primed_.clear();
+  autoNumbered_ = false;
+  if (PRIMEUPDATE() != Level::Benign) {
+    GET(fileOf(*Primary), lastSavedPosition_);
+    return false;
+  }
+  PRIMENEXTINSERT();
+  if (window) {
+    window->display();
+    if (FirstField) window->select(FirstField);
+  }
+  return true;
+}
+
+// A window of repeated inserts that ends without saving its last record
+// still saved the ones before: the caller gets the last of them back.
+void WINDOWMANAGER::returnToLastSaved() {
+  if (InsertsSaved == 0 || !Primary || lastSavedPosition_ <= 0) return;
+  GET(fileOf(*Primary), lastSavedPosition_);
+  if (ERRORCODE() == 0) Response = RequestCompleted;
 }
 
 int WINDOWMANAGER::SAVEONCHANGEACTION() {

@@ -51,6 +51,12 @@ public:
   bool CanDelete = true;
   bool CancelAsks = true;       // Cancel asks first when GLO:CONFIRMCANCEL is set and the record changed
   bool CancelAlwaysAsks = false;
+  // A form whose inserts repeat: saving a new record primes the next new
+  // one in the same window rather than closing it. The window ends by
+  // Cancel or its close box; when it saved one or more records it then
+  // answers RequestCompleted with the last of them in the buffer.
+  bool InsertStaysOpen = false;
+  int InsertsSaved = 0;  // the records saved since the window opened
   bool Opened = false;
   bool Dead = false;
   Window* window = nullptr;
@@ -98,6 +104,9 @@ public:
   virtual int SAVEONCHANGEACTION();
   virtual int SAVEONINSERTACTION();
   virtual void ONCLOSEEVENTCANCELLED() {}
+  // A repeated insert has primed its next record: the procedure clears
+  // what belonged to the record it saved before the window shows the new one.
+  virtual void PRIMENEXTINSERT() {}
 
   // Whether the record differs from what it was when the form primed it.
   bool RecordChanged() const;
@@ -116,6 +125,8 @@ private:
   bool cancelNeedsQuestion() const;
   void keepHistory();
   void undoCancelledRequest();
+  bool primeNextInsert();
+  void returnToLastSaved();
 
   std::vector<WindowComponent*> components_;
   std::vector<ResponseButton> responseButtons_;
@@ -123,6 +134,7 @@ private:
   std::vector<HistoryField> historyFields_;
   std::vector<unsigned char> primed_;  // the record as the form primed it
   bool autoNumbered_ = false;
+  std::int64_t lastSavedPosition_ = 0;  // where the last repeated insert stored its record
 };
 
 }  // namespace kv

@@ -31,6 +31,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowGlobals.h"
@@ -124,6 +125,8 @@ int UpdateARRecptWindow::Init() {
     CanInsert = CanChange = CanDelete = false;
     CancelAsks = false;
   }
+  // A batch that repeats inserts keeps the form open for the next receipt.
+  InsertStaysOpen = Request == InsertRecord && ARBR.REINSERT == 1;
   if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   OpenFrameWindow(QuickWindow, &Names);
@@ -167,8 +170,8 @@ int UpdateARRecptWindow::Init() {
   if (Request != InsertRecord) {
     ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
     showCustomerName();
-    for (const char* locked : {"?ENTEREDCUSTOMER", "?CALLLOOKUP", "?ARRB:PROGRESSBILLINGRECEIPT", "?ARRB:JOBID",
-                               "?ARRB:JOBID:PROMPT", "?CALLLOOKUP:4"}) {
+    for (const char* locked : {"?ENTEREDCUSTOMER", "?CALLLOOKUP", "?LOCALCUSTOMER", "?ARRB:PROGRESSBILLINGRECEIPT",
+                               "?ARRB:JOBID", "?ARRB:JOBID:PROMPT", "?CALLLOOKUP:4"}) {
       QuickWindow[locked].disabled = true;
     }
     if (Request == ChangeRecord) loadLinksOfReceipt();
@@ -177,6 +180,7 @@ int UpdateARRecptWindow::Init() {
     fillOpenInvoiceList();
   }
   if (ARRB.CUSTOMERID != 0) describeInvoiceFilter();
+  showCustomerNames();
   QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
   if (ARRB.RECEIPTDATE == 0) ARRB.RECEIPTDATE = TODAY();
   AMOUNTNOTYETRECONCILED = Decimal();
@@ -312,6 +316,48 @@ void UpdateARRecptWindow::PRIMEFIELDS() {
   ARRB.GLACCOUNT = CLIP(ARBR.DefaultAccount.view()).empty() ? companyCheckingAccount_ : CLIP(ARBR.DefaultAccount.view());
   ARRB.PROGRESSBILLINGRECEIPT = ARBR.DEFAULTTOPROGRESSBILLING;
   ARRB.MISCRECEIPT = 0;
+}
+
+// The receipt just saved keeps its applications; the next one starts with
+// no customer and an empty list.
+void UpdateARRecptWindow::PRIMENEXTINSERT() {
+  ReceiptSaved = false;
+  RetentionReset = false;
+  ListNeedsRefill = false;
+  Snapshot.clear();
+  SnapshotCustomer = 0;
+  CandidateInvoices.clear();
+  OpenInvoices.Free();
+  ENTEREDCUSTOMER = "";
+  LOCALCUSTOMER = "";
+  RECEIVEDTOTAL = Decimal();
+  DISCRETTOTAL = Decimal();
+  FILTERDESCRIPTION = "";
+  RECORDCOUNTDISPLAY = "";
+  if (ARRB.RECEIPTDATE == 0) ARRB.RECEIPTDATE = TODAY();
+  showCustomerNames();
+  showBillingControls();
+  setReceiptListHeaders();
+  QuickWindow["?SEARCHINVOICES"].hidden = false;
+  QuickWindow["?REFRESHAMOUNTS"].hidden = true;
+  SELECT(control("?ENTEREDCUSTOMER"));
+}
+
+// The customer number is the form's own field, not the receipt's: the
+// history key brings back the customer of the last receipt saved and takes
+// it as typing it would.
+void UpdateARRecptWindow::RESTOREFIELD(int field) {
+  using namespace UpdateARRecptInternal;
+  if (field != control("?ENTEREDCUSTOMER")) {
+    FrameWindowManager::RESTOREFIELD(field);
+    return;
+  }
+  if (Request != InsertRecord || savedReceipt.size() != ARRCPTB.layout().recordSize()) return;
+  int customer = ARRCPTB.layout().fieldIndex("CUSTOMERID");
+  if (customer < 0) return;
+  ENTEREDCUSTOMER = ARRCPTB.layout().fields()[static_cast<std::size_t>(customer)].at(savedReceipt.data()).get().toString();
+  DISPLAY(field);
+  POST(Event::Accepted, field);
 }
 
 int UpdateARRecptWindow::Ask() {

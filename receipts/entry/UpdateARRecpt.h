@@ -46,6 +46,8 @@ public:
   int Kill() override;
   int Ask() override;
   void PRIMEFIELDS() override;
+  void PRIMENEXTINSERT() override;
+  void RESTOREFIELD(int field) override;
   int Run(int number, int request) override;
   void SETRESPONSE(int response) override;
   int TAKEACCEPTED() override;
@@ -90,6 +92,8 @@ public:
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
   int takeFieldAccepted(int control);
   void customerEntered();
+  void customerNameChosen();
+  void showCustomerNames();
   void customerAccepted();
   bool lookUpCustomer();
   bool lookUpAccount(int pickList, STRING<12>& account, const char* filter);

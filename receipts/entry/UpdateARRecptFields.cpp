@@ -5,6 +5,7 @@
 // reconcile invoice window.
 #include <algorithm>
 
+#include "customers/ActiveCustomerList.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInv.h"
@@ -36,9 +37,6 @@ namespace kv {
 
 namespace UpdateARRecptFieldsInternal {
 
-// A number no customer has: the customer lookup then opens the pick list.
-constexpr ULONG noSuchCustomer = 65532;
-
 std::vector<JobSearchEntry> jobSearchEntries() {
   if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
   std::vector<JobSearchEntry> jobs;
@@ -66,6 +64,8 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
   }
   if (field == control("?ENTEREDCUSTOMER")) {
     customerEntered();
+  } else if (field == control("?LOCALCUSTOMER")) {
+    customerNameChosen();
   } else if (field == control("?CALLLOOKUP")) {
     CLEAR(ARCUST);
     ARC.CustomerID = ARRB.CUSTOMERID;
@@ -198,10 +198,9 @@ int UpdateARRecptWindow::TAKESELECTED() {
 // ---- the customer ----
 
 // A number is the customer's ID; a text is the start of a name: one match
-// takes that customer, several open the customer pick list on the first,
-// none opens it as well.
+// takes that customer; several put the first in the name list, which then
+// has the focus for the clerk to choose among them; none opens the pick list.
 void UpdateARRecptWindow::customerEntered() {
-  using namespace UpdateARRecptFieldsInternal;
   std::string entered = CLIP(ENTEREDCUSTOMER.view());
   if (CustomerEntryIsNumber(ENTEREDCUSTOMER.view())) {
     ARRB.CUSTOMERID = static_cast<ULONG>(std::stoul("0" + TRIM(entered)));
@@ -214,17 +213,57 @@ void UpdateARRecptWindow::customerEntered() {
   CLEAR(ARCUST);
   ARC.CustomerName = entered;
   SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
-  for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
+  for (NEXT(ARCUST); ERRORCODE() == 0 && matches < 2; NEXT(ARCUST)) {
     if (UPPER(CLIP(ARC.CustomerName.view())).rfind(start, 0) != 0) break;
     if (matches++ == 0) first = ARC;
   }
-  ARRB.CUSTOMERID = matches ? first.CustomerID : noSuchCustomer;
-  if (matches > 1) {
-    // The user chooses among them, the first offered.
-    ARC = first;
-    if (Run(CustomerPickList, SelectRecord) == RequestCompleted) ARRB.CUSTOMERID = ARC.CustomerID;
+  if (matches == 0) {
+    // No customer's name starts so: the clerk picks one, never a customer
+    // that happens to have some stand-in number.
+    CLEAR(ARCUST);
+    if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
+      SELECT(control("?ENTEREDCUSTOMER"));
+      return;
+    }
+    ARRB.CUSTOMERID = ARC.CustomerID;
+    customerAccepted();
+    return;
   }
+  ARRB.CUSTOMERID = first.CustomerID;
+  if (matches == 1) {
+    customerAccepted();
+    return;
+  }
+  ARC = first;
+  ENTEREDCUSTOMER = std::to_string(first.CustomerID);
+  LOCALCUSTOMER = CLIP(first.CustomerName.view());
+  KeepChosenCustomer(first.CustomerID, first.CustomerName.view());
+  showCustomerNames();
+  QuickWindow.display();
+  SELECT(control("?LOCALCUSTOMER"));
+}
+
+// A name chosen from the name list is the receipt's customer.
+void UpdateARRecptWindow::customerNameChosen() {
+  Queue<ActiveCustomerRow>& names = ActiveCustomers();
+  int row = QuickWindow["?LOCALCUSTOMER"].selected;
+  if (row < 1 || row > names.Records()) return;
+  ARRB.CUSTOMERID = names.row(static_cast<std::size_t>(row)).CustomerID;
   customerAccepted();
+}
+
+// The name list holds the active customers, on the receipt's customer.
+void UpdateARRecptWindow::showCustomerNames() {
+  FillActiveCustomers();
+  Queue<ActiveCustomerRow>& list = ActiveCustomers();
+  Control& names = QuickWindow["?LOCALCUSTOMER"];
+  names.choices.clear();
+  names.choiceValues.clear();
+  for (std::size_t r = 1; r <= list.records(); ++r) {
+    names.choices.push_back(list.row(r).Name.str());
+    names.choiceValues.push_back(list.row(r).Name.str());
+  }
+  names.selected = static_cast<int>(ActiveCustomerRowOf(ARRB.CUSTOMERID));
 }
 
 bool UpdateARRecptWindow::lookUpCustomer() {
@@ -248,6 +287,8 @@ void UpdateARRecptWindow::customerAccepted() {
   }
   ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
   LOCALCUSTOMER = CLIP(ARC.CustomerName.view());
+  KeepChosenCustomer(ARRB.CUSTOMERID, ARC.CustomerName.view());
+  showCustomerNames();
   if (!CLIP(ARC.ARAccount.view()).empty() && CLIP(ARC.ARAccount.view()) != CLIP(ARRB.ARAccount.view())) {
     ARRB.ARAccount = ARC.ARAccount.view();
   }

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "ReceiptBatchFixture.h"
+#include "customers/ActiveCustomerList.h"
+#include "platform/dictionary/ARCUST.h"
 
 namespace kv {
 namespace {
@@ -347,6 +349,151 @@ TEST_F(UpdateARRecptTest, NotesLetterCaseDateKeysAndTheListsMenu) {
                   "expect closed 2\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(invoice("4102", "CurrentReceipt"), "0");
+}
+
+// ---- repeated inserts and the customer fields ----
+
+class RepeatedReceiptTest : public UpdateARRecptTest {
+protected:
+  void SetUp() override {
+    UpdateARRecptTest::SetUp();
+    OPEN(ARBATCHR);
+    CLEAR(ARBATCHR);
+    ARBR.BATCHID = 41;
+    GET(ARBATCHR, ARBR.KEYBATCHID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARBR.REINSERT = 1;
+    PUT(ARBATCHR);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARBATCHR);
+    addOpenInvoice(9501, 25, "NL-1", "300.00");
+  }
+  static constexpr const char* formWindow = "window \"Adding a Receipt in Batch (41) Mesa Verde - full\"\n";
+};
+
+// Saving a receipt of a batch that repeats inserts opens the next new one in
+// the same window; cancelling that one keeps the first and leaves nothing of
+// the second, and the form answers as saved.
+TEST_F(RepeatedReceiptTest, SavingOpensTheNextReceiptAndCancelKeepsOnlyWhatWasSaved) {
+  Run r = receipt("41", std::string(formWindow) +
+                            "type ?ENTEREDCUSTOMER \"37\"\n"
+                            "type ?ARRB:AMOUNT \"500.00\"\n"
+                            "press ?OK\n" + formWindow +
+                            "expect field ?ENTEREDCUSTOMER \"\"\n"
+                            "expect field ?ARRB:AMOUNT \"0.00\"\n"
+                            "expect rows ?INVOICELIST 0\n"
+                            "type ?ENTEREDCUSTOMER \"25\"\n"
+                            "expect rows ?INVOICELIST 1\n"
+                            "type ?ARRB:AMOUNT \"300.00\"\n"
+                            "expect row ?INVOICELIST 1 \"~Full.ico\"\n"
+                            "press ?CANCEL\n"
+                            "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> saved = newReceiptsOf("37");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"4101:300.00:0.00:0.00", "4102:200.00:0.00:0.00"}));
+  EXPECT_EQ(invoice("4102", "CurrentReceipt"), saved[0]);
+  EXPECT_TRUE(newReceiptsOf("25").empty());
+  EXPECT_EQ(invoice("9501", "CurrentReceipt"), "0");
+  EXPECT_EQ(invoice("9501", "PendingPayments"), "0.00");
+}
+
+// Two receipts saved one after the other in the one window are both stored,
+// each with its own applications.
+TEST_F(RepeatedReceiptTest, EachReceiptSavedInTheWindowKeepsItsOwnApplications) {
+  Run r = receipt("41", std::string(formWindow) +
+                            "type ?ENTEREDCUSTOMER \"37\"\n"
+                            "type ?ARRB:AMOUNT \"300.00\"\n"
+                            "press ?OK\n"
+                            "type ?ENTEREDCUSTOMER \"25\"\n"
+                            "type ?ARRB:AMOUNT \"300.00\"\n"
+                            "press ?OK\n"
+                            "close\n"
+                            "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> first = newReceiptsOf("37"), second = newReceiptsOf("25");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_NE(first[0], second[0]);
+  EXPECT_EQ(linksOf(first[0]), (std::vector<std::string>{"4101:300.00:0.00:0.00"}));
+  EXPECT_EQ(linksOf(second[0]), (std::vector<std::string>{"9501:300.00:0.00:0.00"}));
+  EXPECT_EQ(invoice("9501", "CurrentReceipt"), second[0]);
+}
+
+// The history key on the customer number brings back the customer of the
+// receipt saved last and takes it: its open invoices are listed.
+TEST_F(RepeatedReceiptTest, TheHistoryKeyBringsBackTheLastReceiptsCustomer) {
+  addOpenInvoice(9502, 25, "NL-2", "500.00");
+  Run r = receipt("41", std::string(formWindow) +
+                            "type ?ENTEREDCUSTOMER \"25\"\n"
+                            "type ?ARRB:AMOUNT \"100.00\"\n"
+                            "press ?OK\n"
+                            "expect field ?ENTEREDCUSTOMER \"\"\n"
+                            "focus ?ENTEREDCUSTOMER\n"
+                            "key Ctrl+'\n"
+                            "expect field ?ENTEREDCUSTOMER \"25\"\n"
+                            "expect rows ?INVOICELIST 1\n"
+                            "expect row ?INVOICELIST 1 \"NL-2\"\n"
+                            "press ?CANCEL\n"
+                            "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(newReceiptsOf("25").size(), 1u);
+}
+
+class CustomerNamesTest : public UpdateARRecptTest {
+protected:
+  static void addCustomer(ULONG id, const char* name) {
+    openMade(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = name;
+    ARC.Active = 1;
+    ADD(ARCUST);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARCUST);
+  }
+};
+
+// Several customers whose names start as typed: the first is shown and the
+// name list offers the others; a name chosen there is the receipt's customer.
+TEST_F(CustomerNamesTest, SeveralNameMatchesAreChosenFromTheNameList) {
+  addCustomer(9801, "Quarry Stone Works");
+  addCustomer(9802, "Quarry Supply");
+  addOpenInvoice(9511, 9802, "QS-1", "120.00");
+  OPEN(ARCUST);
+  ActiveCustomers().Free();
+  FillActiveCustomers();
+  long row = ActiveCustomerRowOf(9802);
+  CLOSE(ARCUST);
+  ASSERT_GT(row, 0);
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"quarry\"\n"
+                  "expect field ?ENTEREDCUSTOMER \"9801\"\n"
+                  "expect field ?LOCALCUSTOMER \"Quarry Stone Works\"\n"
+                  "expect rows ?INVOICELIST 0\n"
+                  "select ?LOCALCUSTOMER " + std::to_string(row) + "\n"
+                  "expect field ?ENTEREDCUSTOMER \"9802\"\n"
+                  "expect rows ?INVOICELIST 1\n"
+                  "expect row ?INVOICELIST 1 \"QS-1\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// A name no customer has opens the pick list; it never takes the customer
+// that happens to have the number the search once stood in for.
+TEST_F(CustomerNamesTest, ANameMatchingNoCustomerOpensThePickList) {
+  addCustomer(65532, "Aardvark Paving");
+  Run r = receipt("43",
+                  "global UserID \"ADM\"\n"
+                  "type ?ENTEREDCUSTOMER \"qqq\"\n"
+                  "window \"Select a Customer\"\n"
+                  "close\n"
+                  "expect field ?ENTEREDCUSTOMER \"qqq\"\n"
+                  "expect value ARRB:CUSTOMERID \"0\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 // ---- the open invoice search ----
