@@ -165,6 +165,7 @@ int UpdateARRecptWindow::Init() {
   SetUpHelp("html/AR_Receipt_Entry.htm#ar_insert_or_change_a_receipt");
   SetUpNavigation(Navigation, {control("?OK")});
   countReceivableAccounts();
+  showCardButton();
   showBillingControls();
   setReceiptListHeaders();
   if (Request != InsertRecord) {
@@ -247,6 +248,38 @@ void UpdateARRecptWindow::readCompanySetUp() {
     cardProcessor_ = SYS.CREDITCARDSYSTEM;
   }
   SYS = kept;
+}
+
+// The card button works only when the company has a card processor; what
+// it runs is the card payment's own procedure.
+void UpdateARRecptWindow::showCardButton() {
+  Control& card = QuickWindow["?CARDBUTTON"];
+  card.disabled = cardProcessor_ == 0 || Request == ViewRecord;
+  card.text = "Ca&rd";
+}
+
+// The card procedure of the company's card processor for a sale; none for
+// a processor that takes no sale from this form.
+const char* UpdateARRecptWindow::cardSaleProcedure() const {
+  switch (cardProcessor_) {
+    case 1: return "UpdateCSAuthB";
+    case 2: return "CIPCARDAPPROVE";
+    case 5: return "ProcessCardTransaction5";
+    case 7: return "ProcessCardTransaction7";
+    default: return nullptr;
+  }
+}
+
+// After a save the form is ready for the next receipt: the fields a card
+// sale locks are open again and the card button follows the company's
+// set-up as it stands now.
+void UpdateARRecptWindow::readyForNextReceipt() {
+  if (Request != InsertRecord) return;
+  for (const char* field : {"?ARRB:CHECKNUMBER", "?ARRB:AMOUNT", "?ENTEREDCUSTOMER", "?CALLLOOKUP", "?LOCALCUSTOMER"}) {
+    QuickWindow[field].disabled = false;
+  }
+  readCompanySetUp();
+  showCardButton();
 }
 
 // Whether the ledger holds two or more receivable accounts: only then does

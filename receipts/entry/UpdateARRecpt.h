@@ -86,6 +86,7 @@ public:
 
   // ---- save and cancel (UpdateARRecptSave.cpp) ----
   bool saveChecks();
+  void readyForNextReceipt();
   bool depositReferenceAllowed();
   void cancelApplications();
 
@@ -152,6 +153,8 @@ private:
   void countReceivableAccounts();
   void loadLinksOfReceipt();
   void showCustomerName();
+  void showCardButton();
+  const char* cardSaleProcedure() const;
   void applyColumnFormat();
   void storeColumnFormat();
 

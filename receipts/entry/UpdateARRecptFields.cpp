@@ -72,6 +72,10 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
     if (Run(CustomerPickList, SelectRecord) == RequestCompleted) ARRB.CUSTOMERID = ARC.CustomerID;
     ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
     customerAccepted();
+  } else if (field == control("?CARDBUTTON")) {
+    // The card sale, its authorisation and what it locks are the card
+    // payment's: the form hands over to the processor's procedure.
+    if (const char* procedure = cardSaleProcedure()) CallProcedure(procedure);
   } else if (field == control("?MORECUSTOMER")) {
     showMoreCustomerInfo();
   } else if (field == control("?PRINTENVELOPE")) {

@@ -120,6 +120,7 @@ bool UpdateARRecptWindow::saveChecks() {
   ARRB.ATTACHMENTS = 0;
   ReceiptSaved = true;
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
+  readyForNextReceipt();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "ReceiptBatchFixture.h"
 #include "customers/ActiveCustomerList.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/SYSTEMS.h"
 
 namespace kv {
 namespace {
@@ -494,6 +495,58 @@ TEST_F(CustomerNamesTest, ANameMatchingNoCustomerOpensThePickList) {
                   "press ?CANCEL\n"
                   "expect closed 2\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// ---- the card button ----
+
+struct CardProcessorCase {
+  BYTE setting;
+  const char* procedure;  // the card procedure the button hands over to
+};
+
+class CardButtonTest : public UpdateARRecptTest, public ::testing::WithParamInterface<CardProcessorCase> {
+protected:
+  static void setCardProcessor(BYTE setting) {
+    OPEN(SYSTEMS);
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    SYS.CREDITCARDSYSTEM = setting;
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(SYSTEMS);
+  }
+};
+
+// With a card processor the button hands the sale to that processor's
+// procedure; until card payments are there, its notice says so and the
+// receipt is as it was.
+TEST_P(CardButtonTest, TheButtonRunsTheProcessorsCardProcedure) {
+  setCardProcessor(GetParam().setting);
+  Run r = receipt("43", std::string("type ?ENTEREDCUSTOMER \"37\"\n"
+                                    "type ?ARRB:AMOUNT \"100.00\"\n"
+                                    "press ?CARDBUTTON\n"
+                                    "expect message \"") +
+                            GetParam().procedure +
+                            "\"\n"
+                            "answer 1\n"
+                            "expect field ?ARRB:AMOUNT \"100.00\"\n"
+                            "press ?CANCEL\n"
+                            "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, CardButtonTest,
+                         ::testing::Values(CardProcessorCase{1, "UpdateCSAuthB"}, CardProcessorCase{2, "CIPCARDAPPROVE"},
+                                           CardProcessorCase{5, "ProcessCardTransaction5"},
+                                           CardProcessorCase{7, "ProcessCardTransaction7"}));
+
+// Without a card processor the button cannot be pressed.
+TEST_F(UpdateARRecptTest, WithoutACardProcessorTheCardButtonIsDisabled) {
+  Run r = receipt("43", "type ?ENTEREDCUSTOMER \"37\"\npress ?CARDBUTTON\n");
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_NE(r.result.failure.find("?CARDBUTTON is disabled"), std::string::npos) << r.result.failure;
 }
 
 // ---- the open invoice search ----
