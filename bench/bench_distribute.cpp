@@ -4,7 +4,8 @@
 //
 //   open        what opening the receipt form for the customer does: the
 //               snapshot of the invoices' marks, the gathering of the open
-//               ones, each row's figures, and the sort by invoice number
+//               ones and each row's figures in the same reading, and the
+//               sort by invoice number
 //   distribute  a full-mode distribution of an amount that pays the first
 //               5,000 rows: both passes over the rows, and the applications
 //               written (marks and links)
@@ -82,9 +83,9 @@ void makeInvoices(std::size_t records) {
 
 std::vector<ULONG> listed;
 
-// What opening the form reads and computes for the customer.
+// What opening the form reads and computes for the customer: one reading
+// of the invoices gives the snapshot, the candidates and the rows.
 void openOurs() {
-  std::vector<InvoiceMarkSnapshot> snapshot = SnapshotInvoiceMarks({Receipt, Customer, false}, "1200-00");
   listed.clear();
   struct Row {
     std::string sortKey;
@@ -92,14 +93,12 @@ void openOurs() {
     OpenInvoiceFigures figures;
   };
   std::vector<Row> rows;
-  CLEAR(ARINV);
-  ARI.CustomerID = Customer;
-  SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
-  for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == Customer; NEXT(ARINV)) {
-    if (InvoiceHeldByOther(ARI, Receipt) || InvoiceSettledForReceipts(ARI)) continue;
-    if (!InvoiceListedForReceipt(ARI, false, "")) continue;
+  std::vector<InvoiceMarkSnapshot> snapshot;
+  SnapshotInvoiceMarks({Receipt, Customer, false}, "1200-00", snapshot, [&] {
+    if (InvoiceHeldByOther(ARI, Receipt) || InvoiceSettledForReceipts(ARI)) return;
+    if (!InvoiceListedForReceipt(ARI, false, "")) return;
     rows.push_back({InvoiceSortKey(ARI.InvoiceNo.view()), ARI.InvoiceID, OpenInvoiceFiguresOf(ARI, false)});
-  }
+  });
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.sortKey < b.sortKey; });
   for (const Row& r : rows) listed.push_back(r.id);
   benchmark::DoNotOptimize(snapshot);

@@ -228,11 +228,18 @@ ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::ve
 
 std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
                                                       const std::string& arAccount) {
+  std::vector<InvoiceMarkSnapshot> snapshot;
+  if (!SnapshotInvoiceMarks(receipt, arAccount, snapshot, {})) return {};
+  return snapshot;
+}
+
+bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string& arAccount,
+                          std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each) {
   using namespace ReceiptApplicationsInternal;
   KeptBuffers kept;
-  std::vector<InvoiceMarkSnapshot> snapshot;
+  snapshot.clear();
   Transaction transaction;
-  if (!transaction.started()) return snapshot;
+  if (!transaction.started()) return false;
   bool read = eachInvoiceOfCustomer(receipt.customer, [&] {
     bool mended = false;
     if (CLIP(ARI.ARAccount.view()).empty() && !CLIP(arAccount).empty()) {
@@ -249,10 +256,14 @@ std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied&
     }
     if (mended && !writeInvoice()) return false;
     if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, MarksOf(ARI)});
+    if (each) each();
     return true;
   });
-  if (!read || !transaction.commit()) return {};
-  return snapshot;
+  if (!read || !transaction.commit()) {
+    snapshot.clear();
+    return false;
+  }
+  return true;
 }
 
 void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<InvoiceMarkSnapshot>& snapshot) {

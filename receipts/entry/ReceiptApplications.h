@@ -8,6 +8,7 @@
 // whole step back and is told.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ struct InvoiceMarkSnapshot {
 };
 std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
                                                       const std::string& arAccount);
+// The same, handing each invoice of the customer, as mended, to `each` in
+// ARI while it is read: a caller that lists the invoices reads them once.
+// False when the snapshot could not be taken (told; `snapshot` is empty).
+bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string& arAccount,
+                          std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each);
 
 // Puts the snapshot back for the invoices this receipt holds or let go of
 // since (never over an invoice another receipt holds now), with the

@@ -176,9 +176,7 @@ int UpdateARRecptWindow::Init() {
       QuickWindow[locked].disabled = true;
     }
     if (Request == ChangeRecord) loadLinksOfReceipt();
-    snapshotInvoiceMarks();
-    gatherOpenInvoices();
-    fillOpenInvoiceList();
+    listCustomerInvoices();
   }
   if (ARRB.CUSTOMERID != 0) describeInvoiceFilter();
   showCustomerNames();
@@ -356,7 +354,6 @@ void UpdateARRecptWindow::PRIMEFIELDS() {
 void UpdateARRecptWindow::PRIMENEXTINSERT() {
   ReceiptSaved = false;
   RetentionReset = false;
-  ListNeedsRefill = false;
   Snapshot.clear();
   SnapshotCustomer = 0;
   CandidateInvoices.clear();

@@ -8,6 +8,7 @@
 // (UpdateARRecptFields.cpp).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,8 +64,14 @@ public:
   static constexpr int JobPickList = 4;
 
   // ---- the open-invoice list (UpdateARRecptList.cpp) ----
+  // The customer's invoices read once: the snapshot, the candidates and the list.
+  void listCustomerInvoices();
   void gatherOpenInvoices();
+  bool openInvoiceCandidate() const;  // the invoice in ARI
   void fillOpenInvoiceList();
+  void startInvoiceList();
+  void addInvoiceRow();  // the invoice in ARI, when the receipt lists it
+  void finishInvoiceList();
   void describeInvoiceFilter();
   void setReceiptListHeaders();
   void sortInvoiceList(int column, bool shift);
@@ -73,7 +80,9 @@ public:
   void highlightFirstApplied();
 
   // ---- applying (UpdateARRecptApply.cpp) ----
-  void snapshotInvoiceMarks();
+  // The snapshot of the customer's invoices, each handed to `eachInvoice`
+  // in ARI as it is read; false when it could not be taken (told).
+  bool snapshotInvoiceMarks(const std::function<void()>& eachInvoice = {});
   void restoreInvoiceMarks();
   // Writes the current row's amounts through to its invoice and link; false
   // when nothing was written (the row is then read back from the invoice).

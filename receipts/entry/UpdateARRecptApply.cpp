@@ -241,7 +241,7 @@ void UpdateARRecptWindow::resetRetentionApplications() {
   QuickWindow.display();
 }
 
-void UpdateARRecptWindow::snapshotInvoiceMarks() {
+bool UpdateARRecptWindow::snapshotInvoiceMarks(const std::function<void()>& eachInvoice) {
   // A new receipt given another customer first lets the earlier customer's
   // invoices go.
   if (SnapshotCustomer != 0 && SnapshotCustomer != ARRB.CUSTOMERID) {
@@ -251,7 +251,7 @@ void UpdateARRecptWindow::snapshotInvoiceMarks() {
   }
   SnapshotCustomer = ARRB.CUSTOMERID;
   std::string account = CLIP(ARRB.ARAccount.view());
-  Snapshot = SnapshotInvoiceMarks(receiptApplied(), account.empty() ? companyARAccount_ : account);
+  return SnapshotInvoiceMarks(receiptApplied(), account.empty() ? companyARAccount_ : account, Snapshot, eachInvoice);
 }
 
 void UpdateARRecptWindow::restoreInvoiceMarks() {

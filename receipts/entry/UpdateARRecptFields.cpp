@@ -296,9 +296,7 @@ void UpdateARRecptWindow::customerAccepted() {
   if (!CLIP(ARC.ARAccount.view()).empty() && CLIP(ARC.ARAccount.view()) != CLIP(ARRB.ARAccount.view())) {
     ARRB.ARAccount = ARC.ARAccount.view();
   }
-  snapshotInvoiceMarks();
-  gatherOpenInvoices();
-  fillOpenInvoiceList();
+  listCustomerInvoices();
   describeInvoiceFilter();
   QuickWindow["?SEARCHINVOICES"].hidden = true;
   QuickWindow["?REFRESHAMOUNTS"].hidden = false;

@@ -46,6 +46,30 @@ QueueOrder<OpenInvoiceRow> orderOf(int column, bool descendingOrder) {
 
 }  // namespace UpdateARRecptListInternal
 
+// Opening a customer's invoices reads each once: its marks go to the
+// snapshot and, when the receipt may take it, it goes to the list. A
+// snapshot that cannot be taken (told) leaves the list to the plain reading.
+void UpdateARRecptWindow::listCustomerInvoices() {
+  std::vector<ULONG> candidates;
+  startInvoiceList();
+  bool taken = snapshotInvoiceMarks([&] {
+    if (!openInvoiceCandidate()) return;
+    candidates.push_back(ARI.InvoiceID);
+    addInvoiceRow();
+  });
+  if (!taken) {
+    gatherOpenInvoices();
+    fillOpenInvoiceList();
+    return;
+  }
+  CandidateInvoices = std::move(candidates);
+  finishInvoiceList();
+}
+
+bool UpdateARRecptWindow::openInvoiceCandidate() const {
+  return !InvoiceHeldByOther(ARI, ARRB.ReceiptNumber) && !InvoiceSettledForReceipts(ARI);
+}
+
 void UpdateARRecptWindow::gatherOpenInvoices() {
   CandidateInvoices.clear();
   ARINVRecord kept = ARI;
@@ -53,19 +77,14 @@ void UpdateARRecptWindow::gatherOpenInvoices() {
   ARI.CustomerID = ARRB.CUSTOMERID;
   SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
   for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == ARRB.CUSTOMERID; NEXT(ARINV)) {
-    if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber) || InvoiceSettledForReceipts(ARI)) continue;
-    CandidateInvoices.push_back(ARI.InvoiceID);
+    if (openInvoiceCandidate()) CandidateInvoices.push_back(ARI.InvoiceID);
   }
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) MESSAGE(ERROR() + " Getting ARInv");
   ARI = kept;
 }
 
 void UpdateARRecptWindow::fillOpenInvoiceList() {
-  RECEIVEDTOTAL = Decimal();
-  DISCRETTOTAL = Decimal();
-  OpenInvoices.Free();
-  const bool billingReceipt = billing();
-  const LONG today = TODAY();
+  startInvoiceList();
   for (ULONG id : CandidateInvoices) {
     CLEAR(ARINV);
     ARI.InvoiceID = id;
@@ -74,35 +93,50 @@ void UpdateARRecptWindow::fillOpenInvoiceList() {
       MESSAGE(ERROR() + " Getting ARInv");
       continue;
     }
-    if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber)) continue;
-    if (!InvoiceListedForReceipt(ARI, billingReceipt, ARRB.JOBID.view())) continue;
-    OpenInvoiceFigures figures = OpenInvoiceFiguresOf(ARI, billingReceipt);
-    OpenInvoiceRow& row = OpenInvoices;
-    row = OpenInvoiceRow{};
-    row.TQINVOICEID = ARI.InvoiceID;
-    row.TQINVOICENO = ARI.InvoiceNo.view();
-    row.TQJOBID = ARI.JobID.view();
-    row.TQINVOICEDATE = ARI.InvoiceDate;
-    row.TQDUEDATE = ARI.DueDate;
-    row.TQARACCOUNT = ARI.ARAccount.view();
-    row.TQORIGINALAMT = figures.original;
-    row.TQREMAININGAMOUNT = figures.remaining;
-    row.TQDISCRETAMT = figures.discountOrRetention;
-    if (billingReceipt) {
-      row.TQRETREMAINING = figures.retentionRemaining;
-      row.TQDISCEXPIRES = RetentionText(figures.retentionRemaining);
-    } else {
-      row.TQDISCEXPIRES = DiscountExpiryText(ARI, today);
-    }
-    row.TQRECEIVEDAMT = ARI.ReceivedThisReceipt;
-    row.TQDISCRETRECEIVED = ARI.DiscRetThisReceipt;
-    Decimal writeOff = ARI.WriteOffThisReceipt;
-    row.TQWRITEOFF = writeOff.sign() > 0 ? writeOff : Decimal();
-    row.TQINCREASE = writeOff.sign() < 0 ? -writeOff : Decimal();
-    row.TQSORTID = InvoiceSortKey(ARI.InvoiceNo.view());
-    row.TQMARKED = row.TQMARKICON = OpenInvoiceRowState(row.TQRECEIVEDAMT, row.TQDISCRETRECEIVED, row.TQREMAININGAMOUNT);
-    OpenInvoices.Add();
+    addInvoiceRow();
   }
+  finishInvoiceList();
+}
+
+void UpdateARRecptWindow::startInvoiceList() {
+  RECEIVEDTOTAL = Decimal();
+  DISCRETTOTAL = Decimal();
+  OpenInvoices.Free();
+}
+
+void UpdateARRecptWindow::addInvoiceRow() {
+  const bool billingReceipt = billing();
+  if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber)) return;
+  if (!InvoiceListedForReceipt(ARI, billingReceipt, ARRB.JOBID.view())) return;
+  OpenInvoiceFigures figures = OpenInvoiceFiguresOf(ARI, billingReceipt);
+  OpenInvoiceRow& row = OpenInvoices;
+  row = OpenInvoiceRow{};
+  row.TQINVOICEID = ARI.InvoiceID;
+  row.TQINVOICENO = ARI.InvoiceNo.view();
+  row.TQJOBID = ARI.JobID.view();
+  row.TQINVOICEDATE = ARI.InvoiceDate;
+  row.TQDUEDATE = ARI.DueDate;
+  row.TQARACCOUNT = ARI.ARAccount.view();
+  row.TQORIGINALAMT = figures.original;
+  row.TQREMAININGAMOUNT = figures.remaining;
+  row.TQDISCRETAMT = figures.discountOrRetention;
+  if (billingReceipt) {
+    row.TQRETREMAINING = figures.retentionRemaining;
+    row.TQDISCEXPIRES = RetentionText(figures.retentionRemaining);
+  } else {
+    row.TQDISCEXPIRES = DiscountExpiryText(ARI, TODAY());
+  }
+  row.TQRECEIVEDAMT = ARI.ReceivedThisReceipt;
+  row.TQDISCRETRECEIVED = ARI.DiscRetThisReceipt;
+  Decimal writeOff = ARI.WriteOffThisReceipt;
+  row.TQWRITEOFF = writeOff.sign() > 0 ? writeOff : Decimal();
+  row.TQINCREASE = writeOff.sign() < 0 ? -writeOff : Decimal();
+  row.TQSORTID = InvoiceSortKey(ARI.InvoiceNo.view());
+  row.TQMARKED = row.TQMARKICON = OpenInvoiceRowState(row.TQRECEIVEDAMT, row.TQDISCRETRECEIVED, row.TQREMAININGAMOUNT);
+  OpenInvoices.Add();
+}
+
+void UpdateARRecptWindow::finishInvoiceList() {
   totalInvoiceList();
   RECORDCOUNTDISPLAY = std::to_string(OpenInvoices.Records()) + (OpenInvoices.Records() == 1 ? " Record" : " Records");
   recalcUnreconciled();

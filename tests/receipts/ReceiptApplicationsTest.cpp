@@ -170,6 +170,27 @@ TEST_F(ReceiptApplicationsTest, TheSnapshotMendsStalePendingTotalsAndBlankAccoun
   EXPECT_EQ(CLIP(mended.ARAccount.view()), "1200");
 }
 
+// The reading that takes the snapshot hands each invoice on as it is once
+// mended, and leaves the caller's invoice buffer as it was.
+TEST_F(ReceiptApplicationsTest, TheSnapshotHandsOnEachInvoiceAsMended) {
+  ARINVRecord stale = invoice(9103);
+  stale.PendingPayments = money("40.00");
+  ARI = stale;
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARINV);
+  ARI.InvoiceID = 4242;
+  std::vector<InvoiceMarkSnapshot> snapshot;
+  std::vector<std::string> seen;
+  ASSERT_TRUE(SnapshotInvoiceMarks({ours, customer, false}, "1200", snapshot, [&] {
+    seen.push_back(std::to_string(ARI.InvoiceID) + ":" + CLIP(ARI.ARAccount.view()) + ":" +
+                   Decimal(ARI.PendingPayments).toString());
+  }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"9101:1200:0.00", "9102:1200:0.00", "9103:1200:0.00"}));
+  EXPECT_EQ(snapshot.size(), 3u);
+  EXPECT_EQ(ARI.InvoiceID, 4242u);
+}
+
 TEST_F(ReceiptApplicationsTest, OtherDepositsLeaveTheReceiptsOwnOut) {
   CLOSE(ARRCPTB);
   addReceipt(ours, 30, customer, "", 0, "10.00");
