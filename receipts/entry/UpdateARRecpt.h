@@ -87,6 +87,14 @@ public:
   bool depositReferenceAllowed();
   void cancelApplications();
 
+  // ---- over-payment (UpdateARRecptOverpayment.cpp) ----
+  int INSERTACTION() override;
+  int CHANGEACTION() override;
+  bool askOverpayment();
+  void setInvoiceIncrease(ULONG invoiceID, const Decimal& amount);
+  bool writeInvoiceIncreases();
+  int saveReceipt(bool insert);
+
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
   int takeFieldAccepted(int control);
   void customerEntered();
