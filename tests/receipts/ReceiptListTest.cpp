@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ReceiptKindChoice,
     ::testing::Values(KindCase{"Escape", "key Esc\n"}, KindCase{"CloseBox", "close\n"},
                       KindCase{"Miscellaneous",
-                               "press ?MISCRECEIPT\nexpect message \"UPDATEARMISCRECPT is not available\"\nanswer 1\n"}),
+                               "press ?MISCRECEIPT\nwindow \"Adding a Receipt in Batch (30)\"\npress ?CANCEL\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
