@@ -235,6 +235,7 @@ int UpdateARMiscRecptWindow::Run(int number, int request) {
 
 int UpdateARMiscRecptWindow::Kill() {
   if (Dead) return Level::Notify;
+  removeUnsavedAttachments();
   int level = FrameWindowManager::Kill();
   closeFiles();
   return level;

@@ -24,6 +24,9 @@ inline constexpr std::string_view CreditToAccount = "G/L Account";
 inline constexpr std::string_view CreditToJobIncome = "Job Income";
 inline constexpr std::string_view CreditToCostCode = "Job/Cost Code";
 
+// The owner kind of a receipt's attachments and notes.
+inline constexpr std::string_view ReceiptOwnerKind = "ARRcptB";
+
 // The credit type a stored receipt stands for: no job is a ledger account,
 // a job without a cost code its income, both a cost code.
 std::string_view MiscReceiptCreditType(std::string_view jobID, std::string_view costCode);
@@ -44,7 +47,6 @@ public:
   int Ask() override;
   void PRIMEFIELDS() override;
   int Run(int number, int request) override;
-  void SETRESPONSE(int response) override;
   int TAKEACCEPTED() override;
   int TAKECOMPLETED() override;
   int TAKEFIELDEVENT() override;
@@ -76,8 +78,9 @@ public:
   bool controlAccountAllowed();
   bool depositReferenceAllowed();
   bool refusedReadOnly();
-  // Anything the form left that is unknown on file, named; blank when all is known.
+  // False, told, when a customer, account, job or cost code is not on file.
   bool referencesExist();
+  void removeUnsavedAttachments();
 
   int control(std::string_view use) const { return QuickWindow.number(use); }
   bool inAcceptAllPass() const { return QuickWindow.acceptingAll(); }

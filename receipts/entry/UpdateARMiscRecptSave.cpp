@@ -5,18 +5,22 @@
 // takes the attachments and notes of a receipt that was never saved with it.
 #include <algorithm>
 
+#include "customers/OwnerAttachmentsRemoval.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ControlAccounts.h"
@@ -68,6 +72,8 @@ bool costCodeExists(std::string_view jobID, std::string_view costCode) {
   JCC = kept;
   return found;
 }
+
+constexpr double cancelLockWait = 5;
 
 void refuse(const std::string& what, std::string_view value) {
   MESSAGE("The " + what + " " + CLIP(value) + " is not on file.|Choose one that is before saving this receipt.",
@@ -204,6 +210,30 @@ bool UpdateARMiscRecptWindow::depositReferenceAllowed() {
   return true;
 }
 
-void UpdateARMiscRecptWindow::SETRESPONSE(int response) { FrameWindowManager::SETRESPONSE(response); }
+// A new receipt that is not saved leaves nothing of itself: its
+// attachments and its notes go in one transaction, and the stored copies of
+// the attachments once that is committed. A failure is told and keeps them.
+void UpdateARMiscRecptWindow::removeUnsavedAttachments() {
+  using namespace UpdateARMiscRecptSaveInternal;
+  if (Request != InsertRecord || MiscReceiptSaved || Response == RequestCompleted || ARRB.ReceiptNumber == 0) return;
+  std::vector<IMAGESRecord> removed;
+  std::string failure;
+  LOGOUT(cancelLockWait, {&IMAGES, &NOTES});
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
+    return;
+  }
+  if (!RemoveOwnerAttachmentsAndNotes(ReceiptOwnerKind, ARRB.ReceiptNumber, removed, failure)) {
+    ROLLBACK();
+    TellWriteFailure(failure, "Attachments Not Removed");
+    return;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
+    return;
+  }
+  RemoveStoredAttachmentCopies(removed);
+}
 
 }  // namespace kv

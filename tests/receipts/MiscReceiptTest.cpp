@@ -3,6 +3,8 @@
 // anyone else, added to receipt batch 30 of the fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ReceiptBatchFixture.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "receipts/entry/ControlAccounts.h"
@@ -292,6 +294,24 @@ TEST_F(MiscReceiptTest, AReopenedReceiptShowsWhatItCredits) {
   EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "AMOUNT"), "175.00");
   EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "CUSTOMERID"), "0");
   EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "MISCRECEIPT"), "1");
+}
+
+// Whatever was attached or noted on a new receipt goes with it when it is
+// cancelled; a saved receipt keeps its own.
+TEST_F(MiscReceiptTest, CancellingANewReceiptTakesItsAttachmentsAndNotes) {
+  // 70004 is the number the new receipt takes: one above the highest.
+  addNoteAndAttachment(70004, "Scan of the check");
+  addNoteAndAttachment(70003, "Lease");
+  Run r = receipt("expect value ARRB:ReceiptNumber \"70004\"\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> images = DumpColumn(dump("IMAGES"), "NUMERICID");
+  std::vector<std::string> notes = DumpColumn(dump("NOTES"), "EntityID");
+  EXPECT_EQ(std::count(images.begin(), images.end(), "70004"), 0);
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "70004"), 0);
+  EXPECT_EQ(std::count(images.begin(), images.end(), "70003"), 1);
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "70003"), 1);
 }
 
 }  // namespace
