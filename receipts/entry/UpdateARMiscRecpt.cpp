@@ -47,6 +47,8 @@ constexpr NumberedProcedure numberedProcedures[] = {
     {UpdateARMiscRecptWindow::AccountPickList, "BROWSEGLMASTER"},
     {UpdateARMiscRecptWindow::JobPickList, "BrowseJCHeader"},
     {UpdateARMiscRecptWindow::CostCodePickList, "BROWSEJCCOST"},
+    {UpdateARMiscRecptWindow::AttachmentForm, "UpdateImages"},
+    {UpdateARMiscRecptWindow::NoteForm, "UpdateNotes"},
 };
 
 // The last receipt this thread's form saved: the history key brings its
@@ -136,6 +138,7 @@ int UpdateARMiscRecptWindow::Init() {
   SetUpNavigation(Navigation, {control("?OK")});
   QuickWindow["?SHEET1"].selected = 1;
   QuickWindow["?CARDBUTTON"].disabled = cardProcessor_ == 0;
+  setUpAttachmentLists();
   if (Request == ChangeRecord) {
     showStoredReceipt();
   } else {

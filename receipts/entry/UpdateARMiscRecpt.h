@@ -12,7 +12,12 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/ViewManager.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/ui/BROWSECLASS.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/Window.h"
@@ -36,6 +41,20 @@ std::string_view MiscReceiptCreditType(std::string_view jobID, std::string_view 
 // of cost type after it.
 std::string JobCostKey(std::string_view jobID, std::string_view costCode, int codeLength);
 
+// A note of the receipt as its Notes tab lists it.
+struct MiscReceiptNoteRow {
+  DATE Date;
+  STRING<20> Heading;
+  STRING<255> Note;
+  STRING<20> EntityID;
+  ULONG RecordID = 0;
+  STRING<10> Filename;
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
+            fieldRef(Filename)};
+  }
+};
+
 class UpdateARMiscRecptWindow : public FrameWindowManager {
 public:
   using FrameWindowManager::Run;
@@ -57,6 +76,8 @@ public:
   static constexpr int AccountPickList = 2;
   static constexpr int JobPickList = 3;
   static constexpr int CostCodePickList = 5;
+  static constexpr int AttachmentForm = 6;
+  static constexpr int NoteForm = 7;
 
   // ---- field actions (UpdateARMiscRecptFields.cpp) ----
   int takeFieldAccepted(int control);
@@ -72,6 +93,17 @@ public:
   void showDescriptions();
   void warnOfOpenInvoices();
   void pressCardButton();
+
+  // ---- attachments and notes (UpdateARMiscRecptAttachments.cpp) ----
+  void setUpAttachmentLists();
+  // -1 when the control is none of the two tabs' buttons.
+  int takeAttachmentCommand(int control);
+  void attachDroppedFiles(const std::string& dropId);
+  void attachChosenFiles();
+  void addAttachments(const std::vector<std::string>& files);
+  void showAttachmentPicture();
+  int TAKEEVENT() override;
+  void Reset(bool force = false) override;
 
   // ---- OK and Cancel (UpdateARMiscRecptSave.cpp) ----
   bool saveChecks();
@@ -96,6 +128,16 @@ public:
   STRING<30> CREDITDESC;
   STRING<30> CODEDESC;
   bool MiscReceiptSaved = false;
+
+  STRING<15> AttachmentOwnerKind;
+  STRING<10> NoteOwnerKind;
+  STRING<20> NoteOwner;
+  Queue<InvoiceAttachmentRow> AttachmentRows;
+  Queue<MiscReceiptNoteRow> NoteRows;
+  VIEWMANAGER AttachmentView{IMAGES};
+  VIEWMANAGER NoteView{NOTES};
+  BROWSECLASS AttachmentBrowse;
+  BROWSECLASS NoteBrowse;
   bool KeepNonCustomerChoice = false;
 
 private:

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "ReceiptBatchFixture.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -312,6 +314,51 @@ TEST_F(MiscReceiptTest, CancellingANewReceiptTakesItsAttachmentsAndNotes) {
   EXPECT_EQ(std::count(notes.begin(), notes.end(), "70004"), 0);
   EXPECT_EQ(std::count(images.begin(), images.end(), "70003"), 1);
   EXPECT_EQ(std::count(notes.begin(), notes.end(), "70003"), 1);
+}
+
+// Files dropped on the Attachments tab are asked about, captioned by their
+// names and typed by their last extension; a note added on the Notes tab
+// goes with them when the new receipt is cancelled, stored copies included.
+TEST_F(MiscReceiptTest, DroppedFilesAndANoteGoWithACancelledNewReceipt) {
+  std::filesystem::path in = std::filesystem::path(folder) / "scans";
+  std::filesystem::create_directories(in);
+  for (const char* name : {"scan.v2.pdf", "photo.jpeg", "README"}) std::ofstream(in / name) << name << "\n";
+  std::string steps = "select ?SHEET1 2\n";
+  for (const char* name : {"scan.v2.pdf", "photo.jpeg", "README"}) {
+    steps += "drop ?IMAGELIST \"" + (in / name).string() +
+             "\"\nexpect message \"Would you like to attach this file|to this receipt?\"\nanswer \"Yes\"\n";
+  }
+  steps += "expect rows ?IMAGELIST 3\n"
+           "expect row ?IMAGELIST 1 \"scan.v2.pdf\"\n"
+           "expect row ?IMAGELIST 1 \"PDF\"\n"
+           "expect row ?IMAGELIST 2 \"photo.jpeg\"\n"
+           "expect row ?IMAGELIST 2 \"Bitmap\"\n"
+           "expect row ?IMAGELIST 3 \"README\"\n"
+           "expect row ?IMAGELIST 3 \"Other\"\n"
+           "select ?SHEET1 3\n"
+           "press ?INSERT:3\n"
+           "window \"Adding a Note\"\n"
+           "type ?NOTE:HEADING \"Check\"\n"
+           "type ?NOTE:NOTE \"Scanned at the counter\"\n"
+           "press ?OK\n"
+           "window \"Adding a Receipt\"\n"
+           "expect rows ?NOTELIST 1\n"
+           "press ?CANCEL\n"
+           "expect closed 2\n";
+  Run r = receipt(steps);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> images = DumpColumn(dump("IMAGES"), "NUMERICID");
+  std::vector<std::string> notes = DumpColumn(dump("NOTES"), "EntityID");
+  EXPECT_EQ(std::count(images.begin(), images.end(), "70004"), 0);
+  EXPECT_EQ(std::count(notes.begin(), notes.end(), "70004"), 0);
+  std::filesystem::path stored = std::filesystem::path(folder) / "Attachments";
+  std::vector<std::string> copies;
+  if (std::filesystem::exists(stored)) {
+    for (const auto& entry : std::filesystem::directory_iterator(stored)) copies.push_back(entry.path().filename());
+  }
+  // Only the demo's own attachments keep their stored copies.
+  std::vector<std::string> kept = DumpColumn(dump("IMAGES"), "RECORDID");
+  for (const std::string& copy : copies) EXPECT_NE(std::count(kept.begin(), kept.end(), copy), 0) << copy;
 }
 
 }  // namespace
