@@ -75,7 +75,8 @@ std::string JobCostKey(std::string_view jobID, std::string_view costCode, int co
 }
 
 UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARMiscRecpt"), QuickWindow(window), Navigation(navigation) {
+    : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, AttachmentForm, NoteForm), QuickWindow(window),
+      Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
   RemembersPosition = true;
@@ -138,7 +139,7 @@ int UpdateARMiscRecptWindow::Init() {
   SetUpNavigation(Navigation, {control("?OK")});
   QuickWindow["?SHEET1"].selected = 1;
   QuickWindow["?CARDBUTTON"].disabled = cardProcessor_ == 0;
-  setUpAttachmentLists();
+  Tabs.SetUp(Request == ViewRecord);
   if (Request == ChangeRecord) {
     showStoredReceipt();
   } else {

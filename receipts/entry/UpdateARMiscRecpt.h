@@ -12,12 +12,8 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
-#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/RelationManager.h"
-#include "platform/data/ViewManager.h"
-#include "platform/dictionary/IMAGES.h"
-#include "platform/dictionary/NOTES.h"
-#include "platform/ui/BROWSECLASS.h"
+#include "receipts/entry/ReceiptAttachmentTabs.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/Window.h"
@@ -29,8 +25,6 @@ inline constexpr std::string_view CreditToAccount = "G/L Account";
 inline constexpr std::string_view CreditToJobIncome = "Job Income";
 inline constexpr std::string_view CreditToCostCode = "Job/Cost Code";
 
-// The owner kind of a receipt's attachments and notes.
-inline constexpr std::string_view ReceiptOwnerKind = "ARRcptB";
 
 // The credit type a stored receipt stands for: no job is a ledger account,
 // a job without a cost code its income, both a cost code.
@@ -40,20 +34,6 @@ std::string_view MiscReceiptCreditType(std::string_view jobID, std::string_view 
 // cost code (its first `codeLength` characters, to 10) and the 4 characters
 // of cost type after it.
 std::string JobCostKey(std::string_view jobID, std::string_view costCode, int codeLength);
-
-// A note of the receipt as its Notes tab lists it.
-struct MiscReceiptNoteRow {
-  DATE Date;
-  STRING<20> Heading;
-  STRING<255> Note;
-  STRING<20> EntityID;
-  ULONG RecordID = 0;
-  STRING<10> Filename;
-  std::vector<FieldRef> kvFields() {
-    return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
-            fieldRef(Filename)};
-  }
-};
 
 class UpdateARMiscRecptWindow : public FrameWindowManager {
 public:
@@ -94,16 +74,7 @@ public:
   void warnOfOpenInvoices();
   void pressCardButton();
 
-  // ---- attachments and notes (UpdateARMiscRecptAttachments.cpp) ----
-  void setUpAttachmentLists();
-  // -1 when the control is none of the two tabs' buttons.
-  int takeAttachmentCommand(int control);
-  void attachDroppedFiles(const std::string& dropId);
-  void attachChosenFiles();
-  void addAttachments(const std::vector<std::string>& files);
-  void showAttachmentPicture();
   int TAKEEVENT() override;
-  void Reset(bool force = false) override;
 
   // ---- OK and Cancel (UpdateARMiscRecptSave.cpp) ----
   bool saveChecks();
@@ -129,15 +100,7 @@ public:
   STRING<30> CODEDESC;
   bool MiscReceiptSaved = false;
 
-  STRING<15> AttachmentOwnerKind;
-  STRING<10> NoteOwnerKind;
-  STRING<20> NoteOwner;
-  Queue<InvoiceAttachmentRow> AttachmentRows;
-  Queue<MiscReceiptNoteRow> NoteRows;
-  VIEWMANAGER AttachmentView{IMAGES};
-  VIEWMANAGER NoteView{NOTES};
-  BROWSECLASS AttachmentBrowse;
-  BROWSECLASS NoteBrowse;
+  ReceiptAttachmentTabs Tabs;
   bool KeepNonCustomerChoice = false;
 
 private:

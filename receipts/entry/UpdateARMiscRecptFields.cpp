@@ -66,12 +66,9 @@ std::string costCodeDescription(std::string_view jobID, std::string_view costCod
   if (CLIP(costCode).empty()) return {};
   JCCOSTRecord kept = JCC;
   CLEAR(JCCOST);
-  JCC.JobID = jobID;
-  JCC.CostCode = costCode;
-  SET(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE);
-  NEXT(JCCOST);
-  bool found = ERRORCODE() == 0 && CLIP(JCC.JobID.view()) == CLIP(jobID) && CLIP(JCC.CostCode.view()) == CLIP(costCode);
-  std::string text = found ? SUB(JCC.Description.view(), 1, 30) : std::string();
+  JCC.RecordID = JobCostKey(jobID, costCode, COSTCODELEN);
+  GET(JCCOST, JCC.KEYRECORDID);
+  std::string text = ERRORCODE() == 0 ? SUB(JCC.Description.view(), 1, 30) : std::string();
   JCC = kept;
   return text;
 }
@@ -359,7 +356,9 @@ bool UpdateARMiscRecptWindow::lookUpCostCode(bool fromButton) {
     if (ERRORCODE() == 0) return true;
   }
   if (Run(CostCodePickList, SelectRecord) == RequestCompleted) {
-    ARRB.COSTCODE = JCC.CostCode.view();
+    // The code part at its length, then the cost type: as the job-cost key reads it.
+    const std::size_t length = COSTCODELEN > 0 && COSTCODELEN <= 10 ? COSTCODELEN : 10;
+    ARRB.COSTCODE = LEFT(CLIP(JCC.CostCode.view()), length) + CLIP(JCC.CostType.view());
     return true;
   }
   if (!fromButton) SELECT(control("?ARRB:COSTCODE"));
@@ -399,25 +398,21 @@ void UpdateARMiscRecptWindow::showDescriptions() {
   const std::string type = creditType();
   CREDITDESC = type == CreditToAccount ? accountDescription(ARRB.CREDITACCOUNT.view()) : jobName(ARRB.JOBID.view());
   CODEDESC = type == CreditToCostCode ? costCodeDescription(ARRB.JOBID.view(), ARRB.COSTCODE.view()) : std::string();
-  IMAGESRecord keptImage = IMG;
-  CLEAR(IMAGES);
-  IMG.Type = "ARRcptB";
-  IMG.NUMERICID = ARRB.ReceiptNumber;
-  SET(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID);
-  NEXT(IMAGES);
-  bool attached = ERRORCODE() == 0 && CLIP(IMG.Type.view()) == "ARRcptB" && IMG.NUMERICID == ARRB.ReceiptNumber;
-  IMG = keptImage;
-  NOTESRecord keptNote = NOTE;
-  CLEAR(NOTES);
-  NOTE.Filename = "ARRcptB";
-  NOTE.EntityID = std::to_string(ARRB.ReceiptNumber);
-  SET(NOTE.KEYENTITYID, NOTE.KEYENTITYID);
-  NEXT(NOTES);
-  bool noted = ERRORCODE() == 0 && CLIP(NOTE.Filename.view()) == "ARRcptB" &&
-               CLIP(NOTE.EntityID.view()) == std::to_string(ARRB.ReceiptNumber);
-  NOTE = keptNote;
-  QuickWindow["?ATTACHMENTSTAB"].font.style = attached ? 700 : 400;
-  QuickWindow["?NOTESTAB"].font.style = noted ? 700 : 400;
+  Tabs.ShowTabCaptions();
+}
+
+// The two tabs' events first; a note added, changed or deleted shows in
+// the tab's caption.
+int UpdateARMiscRecptWindow::TAKEEVENT() {
+  int level = Tabs.TakeEvent(ARRB.CUSTOMERID, LOCALCUSTOMER.view());
+  if (level >= 0) return level;
+  level = FrameWindowManager::TAKEEVENT();
+  if (EVENT() == Event::Accepted) {
+    for (const char* button : {"?INSERT:3", "?CHANGE:3", "?DELETE:3", "?CHANGE:2"}) {
+      if (FIELD() == control(button)) Tabs.ShowTabCaptions();
+    }
+  }
+  return level;
 }
 
 // Card sales belong to the card procedures of the company's processor.

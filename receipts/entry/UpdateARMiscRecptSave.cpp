@@ -5,7 +5,6 @@
 // takes the attachments and notes of a receipt that was never saved with it.
 #include <algorithm>
 
-#include "customers/OwnerAttachmentsRemoval.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -73,8 +72,6 @@ bool costCodeExists(std::string_view jobID, std::string_view costCode) {
   return found;
 }
 
-constexpr double cancelLockWait = 5;
-
 void refuse(const std::string& what, std::string_view value) {
   MESSAGE("The " + what + " " + CLIP(value) + " is not on file.|Choose one that is before saving this receipt.",
           "Unknown " + what, Icon::Exclamation);
@@ -134,7 +131,7 @@ bool UpdateARMiscRecptWindow::saveChecks() {
     return false;
   }
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
-  ARRB.ATTACHMENTS = QuickWindow["?ATTACHMENTSTAB"].font.style >= 700 ? 1 : 0;
+  ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
   MiscReceiptSaved = true;
   return true;
 }
@@ -211,29 +208,10 @@ bool UpdateARMiscRecptWindow::depositReferenceAllowed() {
 }
 
 // A new receipt that is not saved leaves nothing of itself: its
-// attachments and its notes go in one transaction, and the stored copies of
-// the attachments once that is committed. A failure is told and keeps them.
+// attachments and its notes go with it.
 void UpdateARMiscRecptWindow::removeUnsavedAttachments() {
-  using namespace UpdateARMiscRecptSaveInternal;
-  if (Request != InsertRecord || MiscReceiptSaved || Response == RequestCompleted || ARRB.ReceiptNumber == 0) return;
-  std::vector<IMAGESRecord> removed;
-  std::string failure;
-  LOGOUT(cancelLockWait, {&IMAGES, &NOTES});
-  if (ERRORCODE() != 0) {
-    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
-    return;
-  }
-  if (!RemoveOwnerAttachmentsAndNotes(ReceiptOwnerKind, ARRB.ReceiptNumber, removed, failure)) {
-    ROLLBACK();
-    TellWriteFailure(failure, "Attachments Not Removed");
-    return;
-  }
-  COMMIT();
-  if (ERRORCODE() != 0) {
-    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
-    return;
-  }
-  RemoveStoredAttachmentCopies(removed);
+  if (Request != InsertRecord || MiscReceiptSaved || Response == RequestCompleted) return;
+  Tabs.RemoveAll();
 }
 
 }  // namespace kv

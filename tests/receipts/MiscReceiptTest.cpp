@@ -361,5 +361,38 @@ TEST_F(MiscReceiptTest, DroppedFilesAndANoteGoWithACancelledNewReceipt) {
   for (const std::string& copy : copies) EXPECT_NE(std::count(kept.begin(), kept.end(), copy), 0) << copy;
 }
 
+// Only the ledger-account type clears what the job types entered: a cost
+// code kept under "Job Income" makes the saved receipt a cost-code one.
+TEST_F(MiscReceiptTest, ACostCodeKeptUnderJobIncomeReopensAsACostCodeReceipt) {
+  Run r = receipt(std::string(nonCustomer) +
+                  "type ?ARRB:AMOUNT \"86.25\"\n"
+                  "select ?CREDITTYPE 3\n"
+                  "type ?ARRB:JOBID \"100100\"\n"
+                  "type ?ARRB:COSTCODE \"03-300    M\"\n"
+                  "expect field ?LOC:CODEDESC \"Cast-in-Place Concrete\"\n"
+                  "select ?CREDITTYPE 2\n"
+                  "expect hidden ?ARRB:COSTCODE\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_EQ(saved("COSTCODE"), "03-300    M");
+  Run again = receipt("fetch ARRCPTB KEYRECEIPTNUMBER \"" + newReceipts().front() +
+                          "\"\n"
+                          "expect field ?CREDITTYPE \"Job/Cost Code\"\n"
+                          "expect visible ?ARRB:COSTCODE\n"
+                          "expect field ?LOC:CODEDESC \"Cast-in-Place Concrete\"\n"
+                          "expect field ?LOC:CREDITDESC \"Westover Hills Retail Center\"\n"
+                          "select ?CREDITTYPE 1\n"
+                          "expect hidden ?ARRB:JOBID\n"
+                          "type ?ARRB:CREDITACCOUNT \"4900-00\"\n"
+                          "press ?OK\n"
+                          "expect closed 1\n",
+                      2);
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
+  EXPECT_EQ(saved("JOBID"), "");
+  EXPECT_EQ(saved("COSTCODE"), "");
+  EXPECT_EQ(saved("CREDITACCOUNT"), "4900-00");
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,49 +1,63 @@
-// The Attachments and Notes tabs of the miscellaneous receipt form: files
-// attached with Add or dropped on the Attachments tab, opened and deleted,
-// and the receipt's notes through the note form. The attaching, opening and
-// deleting are the invoice forms' own routines, given the receipt as owner.
+#include "receipts/entry/ReceiptAttachmentTabs.h"
+
+#include "customers/OwnerAttachmentsRemoval.h"
 #include "customers/UpdateARCustAttachments.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/FileStatements.h"
-#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
-#include "receipts/entry/UpdateARMiscRecpt.h"
 
 namespace kv {
 
-namespace UpdateARMiscRecptAttachmentsInternal {
+namespace ReceiptAttachmentTabsInternal {
 
 constexpr std::size_t captionSize = 50;
+constexpr double removeLockWait = 5;
+constexpr int boldWeight = 700;
+// Both receipt forms show the Attachments tab second on their sheet.
 constexpr int attachmentsTab = 2;
+constexpr int normalWeight = 400;
 constexpr const char* attachFilter =
     "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
     "Web Pages|*.htm*;*.php";
 
 bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
 
-}  // namespace UpdateARMiscRecptAttachmentsInternal
+}  // namespace ReceiptAttachmentTabsInternal
 
 std::string ReceiptAttachmentCaption(std::string_view path, std::string_view captionMode, ULONG customerId,
                                      std::string_view customerName) {
-  if (captionMode == "F") return AttachedFileName(path).substr(0, UpdateARMiscRecptAttachmentsInternal::captionSize);
+  using namespace ReceiptAttachmentTabsInternal;
+  if (captionMode == "F") return AttachedFileName(path).substr(0, captionSize);
   std::string caption = "Receipt from Customer (" + std::to_string(customerId) + ") " + CLIP(customerName);
-  return caption.substr(0, UpdateARMiscRecptAttachmentsInternal::captionSize);
+  return caption.substr(0, captionSize);
 }
 
-void UpdateARMiscRecptWindow::setUpAttachmentLists() {
+std::vector<FieldRef> ReceiptNoteRow::kvFields() {
+  return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
+          fieldRef(Filename)};
+}
+
+ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, int attachmentForm,
+                                             int noteForm)
+    : Manager(manager), Form(window), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}
+
+void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
+  ViewOnly = viewOnly;
   AttachmentOwnerKind = std::string(ReceiptOwnerKind);
   NoteOwnerKind = std::string(ReceiptOwnerKind);
+  // A receipt keeps its number while its form is open.
   NoteOwner = std::to_string(ARRB.ReceiptNumber);
-  AttachmentBrowse.Init(control("?IMAGELIST"), AttachmentRows, AttachmentView, *this);
+  AttachmentBrowse.Init(control("?IMAGELIST"), AttachmentRows, AttachmentView, Manager);
   AttachmentBrowse.AddSortOrder(IMG.KEYTYPENUMERICID);
   AttachmentBrowse.AddRange("IMG:Type", fieldRef(AttachmentOwnerKind));
   AttachmentBrowse.AddRange("IMG:NUMERICID", fieldRef(ARRB.ReceiptNumber));
@@ -54,9 +68,9 @@ void UpdateARMiscRecptWindow::setUpAttachmentLists() {
   AttachmentBrowse.AddField(fieldRef(IMG.Type), fieldRef(AttachmentRows.Type));
   AttachmentBrowse.AddField(fieldRef(IMG.NUMERICID), fieldRef(AttachmentRows.NumericID));
   AttachmentBrowse.AddField(fieldRef(IMG.RECORDID), fieldRef(AttachmentRows.RecordID));
-  AttachmentBrowse.AskProcedure = AttachmentForm;
+  AttachmentBrowse.AskProcedure = AttachmentFormNumber;
 
-  NoteBrowse.Init(control("?NOTELIST"), NoteRows, NoteView, *this);
+  NoteBrowse.Init(control("?NOTELIST"), NoteRows, NoteView, Manager);
   NoteBrowse.AddSortOrder(NOTE.KEYENTITYID);
   NoteBrowse.AddRange("NOTE:Filename", fieldRef(NoteOwnerKind));
   NoteBrowse.AddRange("NOTE:EntityID", fieldRef(NoteOwner));
@@ -67,18 +81,19 @@ void UpdateARMiscRecptWindow::setUpAttachmentLists() {
   NoteBrowse.AddField(fieldRef(NOTE.EntityID), fieldRef(NoteRows.EntityID));
   NoteBrowse.AddField(fieldRef(NOTE.RECORDID), fieldRef(NoteRows.RecordID));
   NoteBrowse.AddField(fieldRef(NOTE.Filename), fieldRef(NoteRows.Filename));
-  NoteBrowse.AskProcedure = NoteForm;
+  NoteBrowse.AskProcedure = NoteFormNumber;
   for (const char* list : {"?IMAGELIST", "?NOTELIST"}) {
-    QuickWindow[list].cellColors = [](int row, int) {
+    Form[list].cellColors = [](int row, int) {
       CellColors colors;
       if (row % 2 == 1 && GLO.LISTBOXGREENBAR) colors.background = GLO.LISTBOXGREENBAR;
       return colors;
     };
   }
+  ShowTabCaptions();
   // A view shows the lists without their buttons.
-  if (Request == ViewRecord) {
+  if (ViewOnly) {
     for (const char* button : {"?INSERTIMAGE", "?CHANGE:2", "?DELETEIMAGE", "?INSERT:3", "?CHANGE:3", "?DELETE:3"}) {
-      QuickWindow[button].disabled = true;
+      Form[button].disabled = true;
     }
     return;
   }
@@ -88,57 +103,37 @@ void UpdateARMiscRecptWindow::setUpAttachmentLists() {
   NoteBrowse.DeleteControl = control("?DELETE:3");
 }
 
-void UpdateARMiscRecptWindow::Reset(bool force) {
-  NoteOwner = std::to_string(ARRB.ReceiptNumber);
-  if (inAcceptAllPass()) return;
-  FrameWindowManager::Reset(force);
-}
-
 // Files are taken only while the Attachments tab shows; the buttons of the
 // two tabs come before the lists' own handling of them.
-int UpdateARMiscRecptWindow::TAKEEVENT() {
+int ReceiptAttachmentTabs::TakeEvent(ULONG customerID, std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
   if (EVENT() == Event::Drop) {
-    if (QuickWindow["?SHEET1"].selected == UpdateARMiscRecptAttachmentsInternal::attachmentsTab &&
-        !DROPID().empty()) {
-      attachDroppedFiles(DROPID());
+    if (Form["?SHEET1"].selected == attachmentsTab && !DROPID().empty()) {
+      attachDroppedFiles(DROPID(), customerID, customerName);
     }
     return Level::Notify;
   }
-  if (EVENT() == Event::Accepted) {
-    int level = takeAttachmentCommand(FIELD());
-    if (level >= 0) {
-      showDescriptions();
-      return level;
-    }
-  }
-  if (EVENT() == Event::NewSelection && FIELD() == control("?IMAGELIST")) {
-    int level = FrameWindowManager::TAKEEVENT();
-    showAttachmentPicture();
-    return level;
-  }
-  int level = FrameWindowManager::TAKEEVENT();
-  if (EVENT() == Event::Accepted &&
-      (FIELD() == control("?INSERT:3") || FIELD() == control("?CHANGE:3") || FIELD() == control("?DELETE:3") ||
-       FIELD() == control("?CHANGE:2"))) {
-    showDescriptions();
-  }
-  return level;
+  if (EVENT() == Event::Accepted) return takeCommand(FIELD(), customerID, customerName);
+  if (EVENT() == Event::NewSelection && FIELD() == control("?IMAGELIST")) showAttachmentPicture();
+  return -1;
 }
 
-int UpdateARMiscRecptWindow::takeAttachmentCommand(int field) {
-  using namespace UpdateARMiscRecptAttachmentsInternal;
+int ReceiptAttachmentTabs::takeCommand(int field, ULONG customerID, std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
   if (field == control("?INSERTIMAGE")) {
-    if (!readOnly()) attachChosenFiles();
+    if (!readOnly()) attachChosenFiles(customerID, customerName);
   } else if (field == control("?DELETEIMAGE")) {
-    if (readOnly() || Request == ViewRecord) return Level::Notify;
+    if (readOnly() || ViewOnly) return Level::Notify;
     if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return Level::Notify;
     if (DeleteAttachmentAfterAsking()) {
       AttachmentBrowse.Reset(true);
       POST(Event::NewSelection, control("?IMAGELIST"));
+      ShowTabCaptions();
     }
   } else if (field == control("?OPENIMAGE") || field == control("?IMAGEREGION")) {
-    if (AttachmentRows.records() > 0 && AttachmentBrowse.UpdateViewRecord()) OpenAttachment(QuickWindow);
+    if (AttachmentRows.records() > 0 && AttachmentBrowse.UpdateViewRecord()) OpenAttachment(Form);
   } else if (field == control("?INSERT:3")) {
+    // The note form learns whose note it adds from JOBFIELD and REPORTFILTER.
     if (readOnly()) return Level::Notify;
     JOBFIELD = std::string(ReceiptOwnerKind);
     REPORTFILTER = std::to_string(ARRB.ReceiptNumber);
@@ -151,22 +146,23 @@ int UpdateARMiscRecptWindow::takeAttachmentCommand(int field) {
   return Level::Notify;
 }
 
-void UpdateARMiscRecptWindow::attachDroppedFiles(const std::string& dropId) {
-  using namespace UpdateARMiscRecptAttachmentsInternal;
+void ReceiptAttachmentTabs::attachDroppedFiles(const std::string& dropId, ULONG customerID,
+                                               std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
   std::vector<std::string> files = DroppedFiles(dropId);
-  if (files.empty() || Request == ViewRecord || readOnly()) return;
+  if (files.empty() || ViewOnly || readOnly()) return;
   std::string what = files.size() > 1 ? "these files" : "this file";
   if (MESSAGE("Would you like to attach " + what + "|to this receipt?", "Attach?", Icon::Question,
               Button::YES | Button::NO, Button::YES) != Button::YES) {
     return;
   }
-  addAttachments(files);
+  addAttachments(files, customerID, customerName);
 }
 
 // The dialog opens in the company's attachment folder when it has one.
-void UpdateARMiscRecptWindow::attachChosenFiles() {
-  using namespace UpdateARMiscRecptAttachmentsInternal;
-  if (Request == ViewRecord) return;
+void ReceiptAttachmentTabs::attachChosenFiles(ULONG customerID, std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (ViewOnly) return;
   SYSTEMSRecord kept = SYS;
   CLEAR(SYSTEMS);
   SET(SYSTEMS);
@@ -179,33 +175,86 @@ void UpdateARMiscRecptWindow::attachChosenFiles() {
   dialog.mask = attachFilter;
   dialog.multiple = true;
   PDFFILENAME = "";
-  addAttachments(FILEDIALOG(dialog));
+  addAttachments(FILEDIALOG(dialog), customerID, customerName);
 }
 
-void UpdateARMiscRecptWindow::addAttachments(const std::vector<std::string>& files) {
+void ReceiptAttachmentTabs::addAttachments(const std::vector<std::string>& files, ULONG customerID,
+                                           std::string_view customerName) {
   if (files.empty()) return;
-  ULONG customer = ARRB.CUSTOMERID;
-  std::string name = CLIP(LOCALCUSTOMER.view());
+  std::string name(customerName);
   AttachFiles(files, ReceiptOwnerKind, ARRB.ReceiptNumber, [&](std::string_view path, std::string_view mode) {
-    return ReceiptAttachmentCaption(path, mode, customer, name);
+    return ReceiptAttachmentCaption(path, mode, customerID, name);
   });
   AttachmentBrowse.Reset(true);
-  Control& list = QuickWindow["?IMAGELIST"];
+  Control& list = Form["?IMAGELIST"];
   list.selected = static_cast<int>(AttachmentRows.records());
   POST(Event::NewSelection, list.number());
-  showDescriptions();
-  Reset();
+  ShowTabCaptions();
 }
 
 // The picture of the highlighted attachment, fitted into the picture area.
-void UpdateARMiscRecptWindow::showAttachmentPicture() {
-  Control& picture = QuickWindow["?IMAGE"];
+void ReceiptAttachmentTabs::showAttachmentPicture() {
+  Control& picture = Form["?IMAGE"];
   picture.hidden = true;
-  QuickWindow["?IMAGEREGION"].hidden = true;
+  Form["?IMAGEREGION"].hidden = true;
   if (AttachmentBrowse.Choice() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
   picture.text = AttachmentPicture();
   picture.hidden = false;
-  FitAttachmentPicture(QuickWindow, AttachmentBrowse.Choice() != 0);
+  FitAttachmentPicture(Form, AttachmentBrowse.Choice() != 0);
+}
+
+bool ReceiptAttachmentTabs::HasAttachments() const {
+  IMAGESRecord kept = IMG;
+  CLEAR(IMAGES);
+  IMG.Type = ReceiptOwnerKind;
+  IMG.NUMERICID = ARRB.ReceiptNumber;
+  SET(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID);
+  NEXT(IMAGES);
+  bool found = ERRORCODE() == 0 && UPPER(CLIP(IMG.Type.view())) == "ARRCPTB" && IMG.NUMERICID == ARRB.ReceiptNumber;
+  IMG = kept;
+  return found;
+}
+
+bool ReceiptAttachmentTabs::HasNotes() const {
+  NOTESRecord kept = NOTE;
+  const std::string entity = std::to_string(ARRB.ReceiptNumber);
+  CLEAR(NOTES);
+  NOTE.Filename = ReceiptOwnerKind;
+  NOTE.EntityID = entity;
+  SET(NOTE.KEYENTITYID, NOTE.KEYENTITYID);
+  NEXT(NOTES);
+  bool found = ERRORCODE() == 0 && UPPER(CLIP(NOTE.Filename.view())) == "ARRCPTB" && CLIP(NOTE.EntityID.view()) == entity;
+  NOTE = kept;
+  return found;
+}
+
+void ReceiptAttachmentTabs::ShowTabCaptions() {
+  using namespace ReceiptAttachmentTabsInternal;
+  Form["?ATTACHMENTSTAB"].font.style = HasAttachments() ? boldWeight : normalWeight;
+  Form["?NOTESTAB"].font.style = HasNotes() ? boldWeight : normalWeight;
+}
+
+void ReceiptAttachmentTabs::RemoveAll() {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (ARRB.ReceiptNumber == 0) return;
+  std::vector<IMAGESRecord> removed;
+  std::string failure;
+  LOGOUT(removeLockWait, {&IMAGES, &NOTES});
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
+    return;
+  }
+  if (!RemoveOwnerAttachmentsAndNotes(ReceiptOwnerKind, ARRB.ReceiptNumber, removed, failure)) {
+    ROLLBACK();
+    TellWriteFailure(failure, "Attachments Not Removed");
+    return;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
+    return;
+  }
+  RemoveStoredAttachmentCopies(removed);
 }
 
 }  // namespace kv
