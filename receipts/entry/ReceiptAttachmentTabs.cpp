@@ -5,6 +5,7 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
@@ -51,8 +52,15 @@ ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& win
                                              int noteForm)
     : Manager(manager), Form(window), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}
 
+ReceiptAttachmentTabs::~ReceiptAttachmentTabs() {
+  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
+}
+
 void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
   ViewOnly = viewOnly;
+  for (RELATIONMANAGER* file : {&RELATE::IMAGES, &RELATE::NOTES}) {
+    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
+  }
   AttachmentOwnerKind = std::string(ReceiptOwnerKind);
   NoteOwnerKind = std::string(ReceiptOwnerKind);
   // A receipt keeps its number while its form is open.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "invoices/entry/UpdateARInv.h"
+#include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
@@ -42,8 +43,13 @@ class ReceiptAttachmentTabs {
 public:
   // The form's run numbers of the attachment form and the note form.
   ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, int attachmentForm, int noteForm);
+  // Closes the files SetUp opened.
+  ~ReceiptAttachmentTabs();
+  ReceiptAttachmentTabs(const ReceiptAttachmentTabs&) = delete;
+  ReceiptAttachmentTabs& operator=(const ReceiptAttachmentTabs&) = delete;
 
-  // After the window opened; `viewOnly` turns the lists' buttons off.
+  // After the window opened: opens IMAGES and NOTES for the form's life;
+  // `viewOnly` turns the lists' buttons off.
   void SetUp(bool viewOnly);
   // The event when it is one of the tabs' (a drop, a button, a new
   // attachment highlighted): the level it ends with; -1 otherwise. The
@@ -81,6 +87,7 @@ private:
   VIEWMANAGER NoteView{NOTES};
   BROWSECLASS AttachmentBrowse;
   BROWSECLASS NoteBrowse;
+  std::vector<RELATIONMANAGER*> openedFiles_;
 };
 
 }  // namespace kv

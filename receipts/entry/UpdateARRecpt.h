@@ -20,6 +20,7 @@
 #include "platform/runtime/Queue.h"
 #include "platform/ui/Window.h"
 #include "receipts/entry/OpenInvoiceRows.h"
+#include "receipts/entry/ReceiptAttachmentTabs.h"
 #include "receipts/entry/ReceiptApplications.h"
 #include "receivables/ReceiptApplication.h"
 
@@ -59,6 +60,8 @@ public:
   static constexpr int CheckingPickList = 2;
   static constexpr int ARAccountPickList = 3;
   static constexpr int JobPickList = 4;
+  static constexpr int AttachmentForm = 5;
+  static constexpr int NoteForm = 6;
 
   // ---- the open-invoice list (UpdateARRecptList.cpp) ----
   void gatherOpenInvoices();
@@ -94,6 +97,10 @@ public:
   void setInvoiceIncrease(ULONG invoiceID, const Decimal& amount);
   bool writeInvoiceIncreases();
   int saveReceipt(bool insert);
+
+  // ---- attachments and notes (UpdateARRecptAttachments.cpp) ----
+  int TAKEEVENT() override;
+  ReceiptAttachmentTabs Tabs;
 
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
   int takeFieldAccepted(int control);

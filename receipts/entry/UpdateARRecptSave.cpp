@@ -108,7 +108,7 @@ bool UpdateARRecptWindow::saveChecks() {
     SELECT(control("?ARRB:DepositRef"));
     return false;
   }
-  ARRB.ATTACHMENTS = 0;
+  ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
   ReceiptSaved = true;
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   return true;
