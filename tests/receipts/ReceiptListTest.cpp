@@ -70,8 +70,8 @@ struct KindCase {
 class ReceiptKindChoice : public ReceiptBatchTest, public ::testing::WithParamInterface<KindCase> {};
 
 // Closing the question any other way than by its buttons adds nothing: no
-// receipt form is asked for (its notice would be a message the script does
-// not answer).
+// receipt form opens (its window would be one the script does not answer);
+// "Miscellaneous" opens the miscellaneous receipt form, cancelled here.
 TEST_P(ReceiptKindChoice, TheKindChosenPicksTheFormAndNoChoiceAddsNothing) {
   Run r = openList(std::string("select ?BROWSE:4 1\npress ?INSERTRECEIPT\nwindow \"Receipt Type\"\n") +
                    GetParam().steps + "window \"Receipts Entry\"\nexpect rows ?BROWSE:1 3\n");
