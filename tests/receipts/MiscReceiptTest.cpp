@@ -394,5 +394,29 @@ TEST_F(MiscReceiptTest, ACostCodeKeptUnderJobIncomeReopensAsACostCodeReceipt) {
   EXPECT_EQ(saved("CREDITACCOUNT"), "4900-00");
 }
 
+// An opened non-customer receipt is not switched by the focus first passing
+// over "Existing Customer"; choosing it afterwards switches it.
+TEST_F(MiscReceiptTest, ANonCustomerReceiptStaysOneUntilTheClerkChoosesACustomer) {
+  Run kept = receipt("fetch ARRCPTB KEYRECEIPTNUMBER \"70003\"\n"
+                     "focus ?RECEIPTSOURCE:RADIO1\n"
+                     "type ?ARRB:CREDITACCOUNT \"4900-00\"\n"
+                     "press ?OK\n"
+                     "expect closed 1\n",
+                     2);
+  ASSERT_EQ(kept.result.status, 0) << kept.result.failure;
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "MiscSource"), "Parking lot rent");
+  Run switched = receipt("fetch ARRCPTB KEYRECEIPTNUMBER \"70003\"\n"
+                         "focus ?RECEIPTSOURCE:RADIO1\n"
+                         "select ?RECEIPTSOURCE 1\n"
+                         "expect field ?ARRB:MiscSource \"\"\n"
+                         "type ?ENTEREDCUSTOMER \"25\"\n"
+                         "press ?OK\n"
+                         "expect closed 1\n",
+                         2);
+  ASSERT_EQ(switched.result.status, 0) << switched.result.failure;
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "CUSTOMERID"), "25");
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "MiscSource"), "");
+}
+
 }  // namespace
 }  // namespace kv
