@@ -7,6 +7,7 @@
 
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FileErrors.h"
+#include "customers/OwnerAttachmentsRemoval.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/APINVB.h"
 #include "platform/dictionary/ARDETB.h"
@@ -443,36 +444,7 @@ void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   }
 }
 
-void deleteNotes(ULONG invoiceID) {
-  CLEAR(NOTES);
-  NOTE.Filename = "ARInvB";
-  NOTE.EntityID = std::to_string(invoiceID);
-  std::string entity = NOTE.EntityID.str();
-  for (std::int64_t position : positionsOf(
-           NOTE.KEYENTITYID, NOTES,
-           [&] { return UPPER(CLIP(NOTE.Filename.view())) == "ARINVB" && CLIP(NOTE.EntityID.view()) == entity; },
-           "Getting Notes")) {
-    GET(NOTES, position);
-    check("Getting Notes");
-    DELETE(NOTES);
-    check("Deleting Notes");
-  }
-}
 
-void deleteAttachments(ULONG invoiceID, std::vector<IMAGESRecord>& removed) {
-  CLEAR(IMAGES);
-  IMG.Type = "ARInvB";
-  IMG.NUMERICID = invoiceID;
-  for (std::int64_t position : positionsOf(
-           IMG.KEYTYPENUMERICID, IMAGES,
-           [&] { return UPPER(CLIP(IMG.Type.view())) == "ARINVB" && IMG.NUMERICID == invoiceID; }, "Getting Images")) {
-    GET(IMAGES, position);
-    check("Getting Images");
-    removed.push_back(IMG);
-    DELETE(IMAGES);
-    check("Deleting Images Record");
-  }
-}
 
 ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGESRecord>& removedImages) {
   CLEAR(ARINVB);
@@ -496,8 +468,8 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
     DELETE(ARDETB);
     check("Deleting ARDetB");
   }
-  deleteAttachments(invoiceID, removedImages);
-  deleteNotes(invoiceID);
+  std::string failure;
+  if (!RemoveOwnerAttachmentsAndNotes("ARInvB", invoiceID, removedImages, failure)) throw DeleteFailed{failure};
   deleteCommissions(invoiceID);
   CLEAR(ARINVB);
   ARIB.InvoiceID = invoiceID;

@@ -20,7 +20,10 @@ RecordLayout systemsLayout{
                      PrintDrawInvoices, MarkTaxableLines, UniversalLogo, CurrencyPictures, InvoiceEmailSubject,
                      InvoiceEmailBody, TMBillingBatch,
                      LetterheadFlags, StatementFormFile, StatementEmailSubject, StatementEmailBody,
-                     ReceiptDistribution, RetentionControlAccount)};
+                     ReceiptDistribution, RetentionControlAccount, MiscReceiptAccount, APControlAccount,
+                     SubcontractsPayableAccount, RetentionPayableAccount, LaborWIPAccount, MaterialWIPAccount,
+                     SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
+                     JobIncomeWIPAccount)};
 
 }  // namespace
 

@@ -110,6 +110,21 @@ struct SYSTEMSRecord {
   // The receivable account of retention that a refund check of a job
   // receipt debits with the refunded retention.
   STRING<12> RetentionControlAccount;
+  // The account a new miscellaneous receipt is credited to.
+  STRING<12> MiscReceiptAccount;
+  // The control accounts whose balances the subsidiary ledgers carry (the
+  // receivable ones are DefaultARAccount and RetentionControlAccount): a
+  // miscellaneous receipt credited straight to one is questioned.
+  STRING<12> APControlAccount;
+  STRING<12> SubcontractsPayableAccount;
+  STRING<12> RetentionPayableAccount;
+  STRING<12> LaborWIPAccount;
+  STRING<12> MaterialWIPAccount;
+  STRING<12> SubcontractWIPAccount;
+  STRING<12> EquipmentWIPAccount;
+  STRING<12> GeneralWIPAccount;
+  STRING<12> BurdenWIPAccount;
+  STRING<12> JobIncomeWIPAccount;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -6,6 +6,7 @@
 
 #include "frame/LogUserActivity.h"
 #include "platform/data/FileErrors.h"
+#include "customers/OwnerAttachmentsRemoval.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
@@ -78,36 +79,7 @@ void deleteLinks(ULONG receipt) {
   }
 }
 
-void deleteAttachments(ULONG receipt, std::vector<IMAGESRecord>& removed) {
-  CLEAR(IMAGES);
-  IMG.Type = "ARRcptB";
-  IMG.NUMERICID = receipt;
-  for (std::int64_t position : positionsOf(
-           IMG.KEYTYPENUMERICID, IMAGES,
-           [&] { return UPPER(CLIP(IMG.Type.view())) == "ARRCPTB" && IMG.NUMERICID == receipt; }, "Getting Images")) {
-    GET(IMAGES, position);
-    check("Getting Images");
-    removed.push_back(IMG);
-    DELETE(IMAGES);
-    check("Deleting Images Record");
-  }
-}
 
-void deleteNotes(ULONG receipt) {
-  CLEAR(NOTES);
-  NOTE.Filename = "ARRcptB";
-  NOTE.EntityID = std::to_string(receipt);
-  std::string entity = NOTE.EntityID.str();
-  for (std::int64_t position : positionsOf(
-           NOTE.KEYENTITYID, NOTES,
-           [&] { return UPPER(CLIP(NOTE.Filename.view())) == "ARRCPTB" && CLIP(NOTE.EntityID.view()) == entity; },
-           "Getting Notes")) {
-    GET(NOTES, position);
-    check("Getting Notes");
-    DELETE(NOTES);
-    check("Deleting Notes");
-  }
-}
 
 // A receipt that is no longer on file is passed over: another station
 // deleted it first.
@@ -119,8 +91,8 @@ bool deleteOne(ULONG receipt, std::vector<ARRCPTBRecord>& deleted, std::vector<I
   check("Getting ARRcptB");
   ARRCPTBRecord kept = ARRB;
   deleteLinks(receipt);
-  deleteAttachments(receipt, removedImages);
-  deleteNotes(receipt);
+  std::string failure;
+  if (!RemoveOwnerAttachmentsAndNotes("ARRcptB", receipt, removedImages, failure)) throw DeleteFailed{failure};
   CLEAR(ARRCPTB);
   ARRB.ReceiptNumber = receipt;
   GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);

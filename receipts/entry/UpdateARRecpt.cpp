@@ -63,6 +63,8 @@ constexpr NumberedProcedure numberedProcedures[] = {
     {UpdateARRecptWindow::CheckingPickList, "BROWSEGLMASTER"},
     {UpdateARRecptWindow::ARAccountPickList, "BROWSEGLMASTER"},
     {UpdateARRecptWindow::JobPickList, "BrowseJCHeader"},
+    {UpdateARRecptWindow::AttachmentForm, "UpdateImages"},
+    {UpdateARRecptWindow::NoteForm, "UpdateNotes"},
 };
 
 }  // namespace UpdateARRecptInternal
@@ -85,7 +87,8 @@ std::string InvoiceSortKey(std::string_view invoiceNo) {
 }
 
 UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARRecpt"), QuickWindow(window), Navigation(navigation) {
+    : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, AttachmentForm, NoteForm), QuickWindow(window),
+      Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
   RemembersPosition = true;
@@ -147,6 +150,7 @@ int UpdateARRecptWindow::Init() {
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::MouseRight);
   QuickWindow["?SHEET1"].selected = 1;
+  Tabs.SetUp(Request == ViewRecord);
   Control& list = QuickWindow["?INVOICELIST"];
   list.queue = &OpenInvoices;
   DesignedHeadings = list.headings;
@@ -414,6 +418,7 @@ int UpdateARRecptWindow::Kill() {
   if (Dead) return Level::Notify;
   // A receipt left without saving takes its applications back.
   if (!ReceiptSaved && Request != ViewRecord && ARRB.CUSTOMERID != 0) restoreInvoiceMarks();
+  if (!ReceiptSaved && Request == InsertRecord) Tabs.RemoveAll();
   OpenInvoices.Free();
   storeColumnFormat();
   int level = FrameWindowManager::Kill();

@@ -21,6 +21,7 @@
 #include "platform/runtime/Queue.h"
 #include "platform/ui/Window.h"
 #include "receipts/entry/OpenInvoiceRows.h"
+#include "receipts/entry/ReceiptAttachmentTabs.h"
 #include "receipts/entry/ReceiptApplications.h"
 #include "receivables/ReceiptApplication.h"
 
@@ -62,6 +63,8 @@ public:
   static constexpr int CheckingPickList = 2;
   static constexpr int ARAccountPickList = 3;
   static constexpr int JobPickList = 4;
+  static constexpr int AttachmentForm = 5;
+  static constexpr int NoteForm = 6;
 
   // ---- the open-invoice list (UpdateARRecptList.cpp) ----
   // The customer's invoices read once: the snapshot, the candidates and the list.
@@ -98,6 +101,18 @@ public:
   void readyForNextReceipt();
   bool depositReferenceAllowed();
   void cancelApplications();
+
+  // ---- over-payment (UpdateARRecptOverpayment.cpp) ----
+  int INSERTACTION() override;
+  int CHANGEACTION() override;
+  bool askOverpayment();
+  void setInvoiceIncrease(ULONG invoiceID, const Decimal& amount);
+  bool writeInvoiceIncreases();
+  int saveReceipt(bool insert);
+
+  // ---- attachments and notes (UpdateARRecptAttachments.cpp) ----
+  int TAKEEVENT() override;
+  ReceiptAttachmentTabs Tabs;
 
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
   int takeFieldAccepted(int control);

@@ -48,16 +48,7 @@ bool UpdateARRecptWindow::saveChecks() {
   ARRB.REFUNDRETENTION = Decimal();
   recalcUnreconciled();
   const Decimal amount = ARRB.AMOUNT, retention = ARRB.RETENTIONPAID;
-  if (Decimal(AMOUNTNOTYETRECONCILED).sign() > 0) {
-    // The over-payment question decides what becomes of the rest; without
-    // an answer the receipt waits.
-    GLOBALRESPONSE = RequestCancelled;
-    if (!CallProcedure("ConfirmOverpayment") || GLOBALRESPONSE != RequestCompleted) {
-      ARRB.REFUNDAMOUNT = Decimal();
-      ARRB.REFUNDRETENTION = Decimal();
-      return false;
-    }
-  }
+  if (!askOverpayment()) return false;
   if (ReceiptImproperlyReconciled(amount, AMOUNTNOTYETRECONCILED, DISCOUNTNOTYETRECONCILED)) {
     MESSAGE("The receipt amount must be greater than or equal to |the sum of the reconciled items",
             "Receipt Improperly Reconciled", Icon::Exclamation);
@@ -117,7 +108,7 @@ bool UpdateARRecptWindow::saveChecks() {
     SELECT(control("?ARRB:DepositRef"));
     return false;
   }
-  ARRB.ATTACHMENTS = 0;
+  ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
   ReceiptSaved = true;
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   readyForNextReceipt();

@@ -70,8 +70,8 @@ struct KindCase {
 class ReceiptKindChoice : public ReceiptBatchTest, public ::testing::WithParamInterface<KindCase> {};
 
 // Closing the question any other way than by its buttons adds nothing: no
-// receipt form is asked for (its notice would be a message the script does
-// not answer).
+// receipt form opens (its window would be one the script does not answer);
+// "Miscellaneous" opens the miscellaneous receipt form, cancelled here.
 TEST_P(ReceiptKindChoice, TheKindChosenPicksTheFormAndNoChoiceAddsNothing) {
   Run r = openList(std::string("select ?BROWSE:4 1\npress ?INSERTRECEIPT\nwindow \"Receipt Type\"\n") +
                    GetParam().steps + "window \"Receipts Entry\"\nexpect rows ?BROWSE:1 3\n");
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ReceiptKindChoice,
     ::testing::Values(KindCase{"Escape", "key Esc\n"}, KindCase{"CloseBox", "close\n"},
                       KindCase{"Miscellaneous",
-                               "press ?MISCRECEIPT\nexpect message \"UPDATEARMISCRECPT is not available\"\nanswer 1\n"}),
+                               "press ?MISCRECEIPT\nwindow \"Adding a Receipt in Batch (30)\"\npress ?CANCEL\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

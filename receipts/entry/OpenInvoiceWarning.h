@@ -1,0 +1,45 @@
+// The open posted invoices of a customer that the miscellaneous receipt
+// form warns of: money for an open invoice belongs on an invoice receipt.
+// The list is this thread's; the form fills it and UpdateARMiscReceiptWarning
+// shows it.
+#pragma once
+
+#include <vector>
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+struct OpenInvoiceWarningRow {
+  STRING<20> InvoiceNo;
+  DATE InvoiceDate;
+  DATE DueDate;
+  STRING<60> Description;
+  DECIMAL<15, 2> OpenAmount;
+  DECIMAL<15, 2> OpenRetention;
+  ULONG InvoiceID = 0;
+  std::vector<FieldRef> kvFields();
+};
+
+struct InvoiceOpenParts {
+  Decimal amount;     // what is still owed apart from the open retention
+  Decimal retention;  // retention not yet reconciled nor billed
+  bool open() const { return !amount.isZero() || !retention.isZero(); }
+};
+
+// What of a posted invoice is still open; a negative part (an over-paid
+// invoice) counts as open too.
+InvoiceOpenParts OpenPartsOfInvoice(const Decimal& amount, const Decimal& amountReconciled, const Decimal& retention,
+                                    const Decimal& retentionReconciled, const Decimal& retentionBilled);
+
+Queue<OpenInvoiceWarningRow>& OpenInvoiceWarningList();
+
+// Fills the list with the customer's open posted invoices (ARINV, open),
+// in invoice-number order as text; the number of rows.
+long FillOpenInvoiceWarningList(ULONG customerID);
+
+void UpdateARMiscReceiptWarning();
+
+}  // namespace kv

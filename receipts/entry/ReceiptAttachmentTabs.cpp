@@ -1,0 +1,268 @@
+#include "receipts/entry/ReceiptAttachmentTabs.h"
+
+#include "customers/OwnerAttachmentsRemoval.h"
+#include "customers/UpdateARCustAttachments.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/InvoiceFormControls.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace ReceiptAttachmentTabsInternal {
+
+constexpr std::size_t captionSize = 50;
+constexpr double removeLockWait = 5;
+constexpr int boldWeight = 700;
+// Both receipt forms show the Attachments tab second on their sheet.
+constexpr int attachmentsTab = 2;
+constexpr int normalWeight = 400;
+constexpr const char* attachFilter =
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
+    "Web Pages|*.htm*;*.php";
+
+bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
+
+}  // namespace ReceiptAttachmentTabsInternal
+
+std::string ReceiptAttachmentCaption(std::string_view path, std::string_view captionMode, ULONG customerId,
+                                     std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (captionMode == "F") return AttachedFileName(path).substr(0, captionSize);
+  std::string caption = "Receipt from Customer (" + std::to_string(customerId) + ") " + CLIP(customerName);
+  return caption.substr(0, captionSize);
+}
+
+std::vector<FieldRef> ReceiptNoteRow::kvFields() {
+  return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
+          fieldRef(Filename)};
+}
+
+ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, int attachmentForm,
+                                             int noteForm)
+    : Manager(manager), Form(window), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}
+
+ReceiptAttachmentTabs::~ReceiptAttachmentTabs() {
+  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
+}
+
+void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
+  ViewOnly = viewOnly;
+  for (RELATIONMANAGER* file : {&RELATE::IMAGES, &RELATE::NOTES}) {
+    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
+  }
+  AttachmentOwnerKind = std::string(ReceiptOwnerKind);
+  NoteOwnerKind = std::string(ReceiptOwnerKind);
+  // A receipt keeps its number while its form is open.
+  NoteOwner = std::to_string(ARRB.ReceiptNumber);
+  AttachmentBrowse.Init(control("?IMAGELIST"), AttachmentRows, AttachmentView, Manager);
+  AttachmentBrowse.AddSortOrder(IMG.KEYTYPENUMERICID);
+  AttachmentBrowse.AddRange("IMG:Type", fieldRef(AttachmentOwnerKind));
+  AttachmentBrowse.AddRange("IMG:NUMERICID", fieldRef(ARRB.ReceiptNumber));
+  AttachmentBrowse.AddResetField(fieldRef(ARRB.ReceiptNumber));
+  AttachmentBrowse.AddField(fieldRef(IMG.CAPTION), fieldRef(AttachmentRows.Caption));
+  AttachmentBrowse.AddField(fieldRef(IMG.FILEDATE), fieldRef(AttachmentRows.FileDate));
+  AttachmentBrowse.AddField(fieldRef(IMG.IMAGETYPE), fieldRef(AttachmentRows.Kind));
+  AttachmentBrowse.AddField(fieldRef(IMG.Type), fieldRef(AttachmentRows.Type));
+  AttachmentBrowse.AddField(fieldRef(IMG.NUMERICID), fieldRef(AttachmentRows.NumericID));
+  AttachmentBrowse.AddField(fieldRef(IMG.RECORDID), fieldRef(AttachmentRows.RecordID));
+  AttachmentBrowse.AskProcedure = AttachmentFormNumber;
+
+  NoteBrowse.Init(control("?NOTELIST"), NoteRows, NoteView, Manager);
+  NoteBrowse.AddSortOrder(NOTE.KEYENTITYID);
+  NoteBrowse.AddRange("NOTE:Filename", fieldRef(NoteOwnerKind));
+  NoteBrowse.AddRange("NOTE:EntityID", fieldRef(NoteOwner));
+  NoteBrowse.AddResetField(fieldRef(NoteOwner));
+  NoteBrowse.AddField(fieldRef(NOTE.Date), fieldRef(NoteRows.Date));
+  NoteBrowse.AddField(fieldRef(NOTE.HEADING), fieldRef(NoteRows.Heading));
+  NoteBrowse.AddField(fieldRef(NOTE.NOTE), fieldRef(NoteRows.Note));
+  NoteBrowse.AddField(fieldRef(NOTE.EntityID), fieldRef(NoteRows.EntityID));
+  NoteBrowse.AddField(fieldRef(NOTE.RECORDID), fieldRef(NoteRows.RecordID));
+  NoteBrowse.AddField(fieldRef(NOTE.Filename), fieldRef(NoteRows.Filename));
+  NoteBrowse.AskProcedure = NoteFormNumber;
+  for (const char* list : {"?IMAGELIST", "?NOTELIST"}) {
+    Form[list].cellColors = [](int row, int) {
+      CellColors colors;
+      if (row % 2 == 1 && GLO.LISTBOXGREENBAR) colors.background = GLO.LISTBOXGREENBAR;
+      return colors;
+    };
+  }
+  ShowTabCaptions();
+  // A view shows the lists without their buttons.
+  if (ViewOnly) {
+    for (const char* button : {"?INSERTIMAGE", "?CHANGE:2", "?DELETEIMAGE", "?INSERT:3", "?CHANGE:3", "?DELETE:3"}) {
+      Form[button].disabled = true;
+    }
+    return;
+  }
+  AttachmentBrowse.ChangeControl = control("?CHANGE:2");
+  NoteBrowse.InsertControl = control("?INSERT:3");
+  NoteBrowse.ChangeControl = control("?CHANGE:3");
+  NoteBrowse.DeleteControl = control("?DELETE:3");
+}
+
+// Files are taken only while the Attachments tab shows; the buttons of the
+// two tabs come before the lists' own handling of them.
+int ReceiptAttachmentTabs::TakeEvent(ULONG customerID, std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (EVENT() == Event::Drop) {
+    if (Form["?SHEET1"].selected == attachmentsTab && !DROPID().empty()) {
+      attachDroppedFiles(DROPID(), customerID, customerName);
+    }
+    return Level::Notify;
+  }
+  if (EVENT() == Event::Accepted) return takeCommand(FIELD(), customerID, customerName);
+  if (EVENT() == Event::NewSelection && FIELD() == control("?IMAGELIST")) showAttachmentPicture();
+  return -1;
+}
+
+int ReceiptAttachmentTabs::takeCommand(int field, ULONG customerID, std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (field == control("?INSERTIMAGE")) {
+    if (!readOnly()) attachChosenFiles(customerID, customerName);
+  } else if (field == control("?DELETEIMAGE")) {
+    if (readOnly() || ViewOnly) return Level::Notify;
+    if (AttachmentRows.records() == 0 || !AttachmentBrowse.UpdateViewRecord()) return Level::Notify;
+    if (DeleteAttachmentAfterAsking()) {
+      AttachmentBrowse.Reset(true);
+      POST(Event::NewSelection, control("?IMAGELIST"));
+      ShowTabCaptions();
+    }
+  } else if (field == control("?OPENIMAGE") || field == control("?IMAGEREGION")) {
+    if (AttachmentRows.records() > 0 && AttachmentBrowse.UpdateViewRecord()) OpenAttachment(Form);
+  } else if (field == control("?INSERT:3")) {
+    // The note form learns whose note it adds from JOBFIELD and REPORTFILTER.
+    if (readOnly()) return Level::Notify;
+    JOBFIELD = std::string(ReceiptOwnerKind);
+    REPORTFILTER = std::to_string(ARRB.ReceiptNumber);
+    return -1;
+  } else if (field == control("?CHANGE:2") || field == control("?CHANGE:3") || field == control("?DELETE:3")) {
+    return readOnly() ? Level::Notify : -1;
+  } else {
+    return -1;
+  }
+  return Level::Notify;
+}
+
+void ReceiptAttachmentTabs::attachDroppedFiles(const std::string& dropId, ULONG customerID,
+                                               std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
+  std::vector<std::string> files = DroppedFiles(dropId);
+  if (files.empty() || ViewOnly || readOnly()) return;
+  std::string what = files.size() > 1 ? "these files" : "this file";
+  if (MESSAGE("Would you like to attach " + what + "|to this receipt?", "Attach?", Icon::Question,
+              Button::YES | Button::NO, Button::YES) != Button::YES) {
+    return;
+  }
+  addAttachments(files, customerID, customerName);
+}
+
+// The dialog opens in the company's attachment folder when it has one.
+void ReceiptAttachmentTabs::attachChosenFiles(ULONG customerID, std::string_view customerName) {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (ViewOnly) return;
+  SYSTEMSRecord kept = SYS;
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  std::string folder = ERRORCODE() == 0 ? CLIP(SYS.AttachmentFolder.view()) : std::string();
+  SYS = kept;
+  FileDialogRequest dialog;
+  dialog.title = "Select one or more files to Attach";
+  dialog.fileName = folder;
+  dialog.mask = attachFilter;
+  dialog.multiple = true;
+  PDFFILENAME = "";
+  addAttachments(FILEDIALOG(dialog), customerID, customerName);
+}
+
+void ReceiptAttachmentTabs::addAttachments(const std::vector<std::string>& files, ULONG customerID,
+                                           std::string_view customerName) {
+  if (files.empty()) return;
+  std::string name(customerName);
+  AttachFiles(files, ReceiptOwnerKind, ARRB.ReceiptNumber, [&](std::string_view path, std::string_view mode) {
+    return ReceiptAttachmentCaption(path, mode, customerID, name);
+  });
+  AttachmentBrowse.Reset(true);
+  Control& list = Form["?IMAGELIST"];
+  list.selected = static_cast<int>(AttachmentRows.records());
+  POST(Event::NewSelection, list.number());
+  ShowTabCaptions();
+}
+
+// The picture of the highlighted attachment, fitted into the picture area.
+void ReceiptAttachmentTabs::showAttachmentPicture() {
+  Control& picture = Form["?IMAGE"];
+  picture.hidden = true;
+  Form["?IMAGEREGION"].hidden = true;
+  if (AttachmentBrowse.Choice() == 0 || !AttachmentBrowse.UpdateViewRecord()) return;
+  picture.text = AttachmentPicture();
+  picture.hidden = false;
+  FitAttachmentPicture(Form, AttachmentBrowse.Choice() != 0);
+}
+
+bool ReceiptAttachmentTabs::HasAttachments() const {
+  IMAGESRecord kept = IMG;
+  CLEAR(IMAGES);
+  IMG.Type = ReceiptOwnerKind;
+  IMG.NUMERICID = ARRB.ReceiptNumber;
+  SET(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID);
+  NEXT(IMAGES);
+  bool found = ERRORCODE() == 0 && UPPER(CLIP(IMG.Type.view())) == "ARRCPTB" && IMG.NUMERICID == ARRB.ReceiptNumber;
+  IMG = kept;
+  return found;
+}
+
+bool ReceiptAttachmentTabs::HasNotes() const {
+  NOTESRecord kept = NOTE;
+  const std::string entity = std::to_string(ARRB.ReceiptNumber);
+  CLEAR(NOTES);
+  NOTE.Filename = ReceiptOwnerKind;
+  NOTE.EntityID = entity;
+  SET(NOTE.KEYENTITYID, NOTE.KEYENTITYID);
+  NEXT(NOTES);
+  bool found = ERRORCODE() == 0 && UPPER(CLIP(NOTE.Filename.view())) == "ARRCPTB" && CLIP(NOTE.EntityID.view()) == entity;
+  NOTE = kept;
+  return found;
+}
+
+void ReceiptAttachmentTabs::ShowTabCaptions() {
+  using namespace ReceiptAttachmentTabsInternal;
+  Form["?ATTACHMENTSTAB"].font.style = HasAttachments() ? boldWeight : normalWeight;
+  Form["?NOTESTAB"].font.style = HasNotes() ? boldWeight : normalWeight;
+}
+
+void ReceiptAttachmentTabs::RemoveAll() {
+  using namespace ReceiptAttachmentTabsInternal;
+  if (ARRB.ReceiptNumber == 0) return;
+  std::vector<IMAGESRecord> removed;
+  std::string failure;
+  LOGOUT(removeLockWait, {&IMAGES, &NOTES});
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
+    return;
+  }
+  if (!RemoveOwnerAttachmentsAndNotes(ReceiptOwnerKind, ARRB.ReceiptNumber, removed, failure)) {
+    ROLLBACK();
+    TellWriteFailure(failure, "Attachments Not Removed");
+    return;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Deleting Images Record", "Attachments Not Removed");
+    return;
+  }
+  RemoveStoredAttachmentCopies(removed);
+}
+
+}  // namespace kv

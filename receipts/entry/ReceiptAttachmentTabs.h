@@ -1,0 +1,93 @@
+// The Attachments and Notes tabs of a receipt form: the receipt's files,
+// attached with Add or dropped on the Attachments tab, opened and deleted,
+// and its notes through the note form. Both receipt forms hold one; it
+// works on the receipt in the ARRB buffer. The attaching, opening and
+// deleting are the invoice forms' own routines, given the receipt as owner.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "invoices/entry/UpdateARInv.h"
+#include "platform/data/RelationManager.h"
+#include "platform/data/ViewManager.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/runtime/Queue.h"
+#include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/Window.h"
+
+namespace kv {
+
+// The owner kind of a receipt's attachments and notes.
+inline constexpr std::string_view ReceiptOwnerKind = "ARRcptB";
+
+// The caption of a new attachment of a receipt: with the caption mode "F"
+// the file's name, otherwise "Receipt from Customer (12) Name"; cut to 50.
+std::string ReceiptAttachmentCaption(std::string_view path, std::string_view captionMode, ULONG customerId,
+                                     std::string_view customerName);
+
+// A note of the receipt as its Notes tab lists it.
+struct ReceiptNoteRow {
+  DATE Date;
+  STRING<20> Heading;
+  STRING<255> Note;
+  STRING<20> EntityID;
+  ULONG RecordID = 0;
+  STRING<10> Filename;
+  std::vector<FieldRef> kvFields();
+};
+
+class ReceiptAttachmentTabs {
+public:
+  // The form's run numbers of the attachment form and the note form.
+  ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, int attachmentForm, int noteForm);
+  // Closes the files SetUp opened.
+  ~ReceiptAttachmentTabs();
+  ReceiptAttachmentTabs(const ReceiptAttachmentTabs&) = delete;
+  ReceiptAttachmentTabs& operator=(const ReceiptAttachmentTabs&) = delete;
+
+  // After the window opened: opens IMAGES and NOTES for the form's life;
+  // `viewOnly` turns the lists' buttons off.
+  void SetUp(bool viewOnly);
+  // The event when it is one of the tabs' (a drop, a button, a new
+  // attachment highlighted): the level it ends with; -1 otherwise. The
+  // customer's number and name caption an attachment under the caption mode
+  // that does not use the file's name.
+  int TakeEvent(ULONG customerID, std::string_view customerName);
+  // Whether the receipt has attachments / notes, read from the files.
+  bool HasAttachments() const;
+  bool HasNotes() const;
+  // The tab captions in bold while the receipt has attachments / notes.
+  void ShowTabCaptions();
+  // The attachments and notes of a new receipt that is not saved, in one
+  // transaction; the stored copies once it is committed. A failure is told.
+  void RemoveAll();
+
+private:
+  int takeCommand(int field, ULONG customerID, std::string_view customerName);
+  void attachDroppedFiles(const std::string& dropId, ULONG customerID, std::string_view customerName);
+  void attachChosenFiles(ULONG customerID, std::string_view customerName);
+  void addAttachments(const std::vector<std::string>& files, ULONG customerID, std::string_view customerName);
+  void showAttachmentPicture();
+  int control(std::string_view use) const { return Form.number(use); }
+
+  WINDOWMANAGER& Manager;
+  Window& Form;
+  int AttachmentFormNumber;
+  int NoteFormNumber;
+  bool ViewOnly = false;
+  STRING<15> AttachmentOwnerKind;
+  STRING<10> NoteOwnerKind;
+  STRING<20> NoteOwner;
+  Queue<InvoiceAttachmentRow> AttachmentRows;
+  Queue<ReceiptNoteRow> NoteRows;
+  VIEWMANAGER AttachmentView{IMAGES};
+  VIEWMANAGER NoteView{NOTES};
+  BROWSECLASS AttachmentBrowse;
+  BROWSECLASS NoteBrowse;
+  std::vector<RELATIONMANAGER*> openedFiles_;
+};
+
+}  // namespace kv

@@ -1,0 +1,217 @@
+// The miscellaneous receipt form's OK and Cancel: the checks a receipt
+// passes, in their order, before it is stored (the payer, what it credits
+// with the question before a control account, the amount, the rule that
+// keeps a deposit reference to one checking account), and Cancel, which
+// takes the attachments and notes of a receipt that was never saved with it.
+#include <algorithm>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/GLMASTER.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receipts/entry/ControlAccounts.h"
+#include "receipts/entry/ReceiptApplications.h"
+#include "receipts/entry/ReceiptListShared.h"
+#include "receipts/entry/UpdateARMiscRecpt.h"
+#include "receivables/ReceiptApplication.h"
+
+namespace kv {
+
+namespace UpdateARMiscRecptSaveInternal {
+
+bool customerExists(ULONG customerID) {
+  ARCUSTRecord kept = ARC;
+  CLEAR(ARCUST);
+  ARC.CustomerID = customerID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  bool found = ERRORCODE() == 0;
+  ARC = kept;
+  return found;
+}
+
+bool accountExists(std::string_view account) {
+  GLMASTERRecord kept = GLM;
+  CLEAR(GLMASTER);
+  GLM.Account = account;
+  GET(GLMASTER, GLM.KEYACCOUNT);
+  bool found = ERRORCODE() == 0;
+  GLM = kept;
+  return found;
+}
+
+bool jobExists(std::string_view jobID) {
+  JCHEADERRecord kept = JCH;
+  CLEAR(JCHEADER);
+  JCH.JobID = jobID;
+  GET(JCHEADER, JCH.KEYJOBID);
+  bool found = ERRORCODE() == 0;
+  JCH = kept;
+  return found;
+}
+
+bool costCodeExists(std::string_view jobID, std::string_view costCode) {
+  JCCOSTRecord kept = JCC;
+  CLEAR(JCCOST);
+  JCC.RecordID = JobCostKey(jobID, costCode, COSTCODELEN);
+  GET(JCCOST, JCC.KEYRECORDID);
+  bool found = ERRORCODE() == 0;
+  JCC = kept;
+  return found;
+}
+
+void refuse(const std::string& what, std::string_view value) {
+  MESSAGE("The " + what + " " + CLIP(value) + " is not on file.|Choose one that is before saving this receipt.",
+          "Unknown " + what, Icon::Exclamation);
+}
+
+}  // namespace UpdateARMiscRecptSaveInternal
+
+bool UpdateARMiscRecptWindow::refusedReadOnly() {
+  return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable);
+}
+
+int UpdateARMiscRecptWindow::TAKECOMPLETED() {
+  if (Request == InsertRecord || Request == ChangeRecord) {
+    if (!saveChecks()) return Level::Notify;
+  }
+  int level = FrameWindowManager::TAKECOMPLETED();
+  if (Response != RequestCompleted) MiscReceiptSaved = false;
+  return level;
+}
+
+// Each check that fails puts the cursor where the clerk mends it.
+bool UpdateARMiscRecptWindow::saveChecks() {
+  if (refusedReadOnly()) return false;
+  if (!nonCustomer() && ARRB.CUSTOMERID == 0) {
+    SELECT(control("?ENTEREDCUSTOMER"));
+    return false;
+  }
+  if (nonCustomer() && CLIP(ARRB.MiscSource.view()).empty()) {
+    SELECT(control("?ARRB:MiscSource"));
+    return false;
+  }
+  const std::string type = creditType();
+  if (type == CreditToAccount) {
+    if (CLIP(ARRB.CREDITACCOUNT.view()).empty() || !controlAccountAllowed()) {
+      SELECT(control("?ARRB:CREDITACCOUNT"));
+      return false;
+    }
+    ARRB.JOBID = "";
+    ARRB.COSTCODE = "";
+  } else {
+    if (CLIP(ARRB.JOBID.view()).empty()) {
+      SELECT(control("?ARRB:JOBID"));
+      return false;
+    }
+    if (type == CreditToCostCode && CLIP(ARRB.COSTCODE.view()).empty()) {
+      SELECT(control("?ARRB:COSTCODE"));
+      return false;
+    }
+  }
+  if (Decimal(ARRB.AMOUNT).isZero()) {
+    SELECT(control("?ARRB:AMOUNT"));
+    return false;
+  }
+  if (!referencesExist()) return false;
+  if (!depositReferenceAllowed()) {
+    SELECT(control("?ARRB:DepositRef"));
+    return false;
+  }
+  CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
+  ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
+  MiscReceiptSaved = true;
+  return true;
+}
+
+// Money credited straight to a control account is asked about first; the
+// company's set-up is read afresh for it.
+bool UpdateARMiscRecptWindow::controlAccountAllowed() {
+  SYSTEMSRecord kept = SYS;
+  CLEAR(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  bool read = ERRORCODE() == 0;
+  SYSTEMSRecord company = SYS;
+  SYS = kept;
+  if (!read) return true;
+  std::optional<ControlAccountUse> use = ControlAccountOf(company, ARRB.CREDITACCOUNT.view());
+  if (!use) return true;
+  return MESSAGE(ControlAccountQuestion(GNAME.view(), *use), "Confirm Charge to Control Account", Icon::Question,
+                 "&Yes|&No", 2) == 1;
+}
+
+// A customer, account, job or cost code that is not on file is refused with
+// the field named, rather than stored.
+bool UpdateARMiscRecptWindow::referencesExist() {
+  using namespace UpdateARMiscRecptSaveInternal;
+  struct Reference {
+    bool missing;
+    const char* what;
+    std::string value;
+    const char* use;
+  };
+  const std::string type = creditType();
+  const Reference references[] = {
+      {!nonCustomer() && !customerExists(ARRB.CUSTOMERID), "Customer", std::to_string(ARRB.CUSTOMERID),
+       "?ENTEREDCUSTOMER"},
+      {!CLIP(ARRB.GLACCOUNT.view()).empty() && !accountExists(ARRB.GLACCOUNT.view()), "Checking Account",
+       ARRB.GLACCOUNT.str(), "?ARRB:GLACCOUNT"},
+      {type == CreditToAccount && !accountExists(ARRB.CREDITACCOUNT.view()), "Credit Account",
+       ARRB.CREDITACCOUNT.str(), "?ARRB:CREDITACCOUNT"},
+      {type != CreditToAccount && !jobExists(ARRB.JOBID.view()), "Job", ARRB.JOBID.str(), "?ARRB:JOBID"},
+      {type == CreditToCostCode && !costCodeExists(ARRB.JOBID.view(), ARRB.COSTCODE.view()), "Cost Code",
+       ARRB.COSTCODE.str(), "?ARRB:COSTCODE"},
+  };
+  for (const Reference& r : references) {
+    if (!r.missing) continue;
+    refuse(r.what, r.value);
+    SELECT(control(r.use));
+    return false;
+  }
+  return true;
+}
+
+// A deposit reference goes to one checking account, among the other
+// unposted receipts as they are stored now.
+bool UpdateARMiscRecptWindow::depositReferenceAllowed() {
+  std::string reference = CLIP(ARRB.DepositRef.view());
+  std::vector<DepositUse> uses;
+  if (!reference.empty()) {
+    if (!OtherReceiptDeposits(ARRB.ReceiptNumber, uses)) return false;
+    std::optional<std::string> other =
+        ConflictingDepositAccount(uses, ARRB.ReceiptNumber, reference, ARRB.GLACCOUNT.view());
+    if (other) {
+      MESSAGE("Deposit Reference '" + reference + "' has already |been used for a deposit to checking account " +
+                  *other + ".|The same deposit reference number cannot be used for |deposits to two different "
+                           "accounts.",
+              "Invalid Deposit Reference", Icon::Exclamation);
+      return false;
+    }
+  }
+  auto& queue = CurrentReceiptList().DepositRefQueue;
+  std::pair<std::string, std::string> pair{reference, CLIP(ARRB.GLACCOUNT.view())};
+  if (std::find(queue.begin(), queue.end(), pair) == queue.end()) queue.push_back(pair);
+  return true;
+}
+
+// A new receipt that is not saved leaves nothing of itself: its
+// attachments and its notes go with it.
+void UpdateARMiscRecptWindow::removeUnsavedAttachments() {
+  if (Request != InsertRecord || MiscReceiptSaved || Response == RequestCompleted) return;
+  Tabs.RemoveAll();
+}
+
+}  // namespace kv
