@@ -74,9 +74,12 @@ bool addInvoice(const ReadyInvoice& inv, DemoInvoiceIDs& ids, DemoContext& demo)
   for (const ReadyLine& l : inv.lines) {
     Decimal lineAmount = (amount(l.quantity) * amount(l.price)).rounded(2);
     CLEAR(ARDETB);
-    ARDB.DETAILID = ids.detail;
+    // The line keeps sequence number 0, as batch 24's lines do: the form
+    // numbers lines across the whole file and moves every later number when
+    // a line goes in, so numbered lines here would move with every line
+    // added to another invoice.
+    ARDB.DETAILID = ids.detail++;
     ARDB.INVOICEID = ids.invoice;
-    ARDB.SEQUENCENO = ids.detail++;
     ARDB.Description = l.description;
     ARDB.QUANTITY = amount(l.quantity);
     ARDB.UnitName = "EA";
