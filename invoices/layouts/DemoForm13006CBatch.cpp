@@ -8,7 +8,6 @@
 // invoices take the IDs after the demo's other unposted invoices; the
 // progress billing jobs 100800 and 100900 are left to the billing form.
 #include <optional>
-#include <vector>
 
 #include "invoices/printing/DemoInvoiceIDs.h"
 #include "platform/data/Demo.h"

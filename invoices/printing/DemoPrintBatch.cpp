@@ -3,9 +3,7 @@
 // "Assign Numbers to Invoices with a Blank Invoice # Field"), one already
 // numbered 1010, and one paid by check when it was written, which prints as
 // paid and is numbered like the first. None has been printed. The invoices
-// take the IDs after the demo's other unposted invoices.
-#include <iterator>
-
+// take the IDs after the unposted invoices made before them.
 #include "invoices/printing/DemoInvoiceIDs.h"
 #include "platform/data/Demo.h"
 #include "platform/data/FileErrors.h"
