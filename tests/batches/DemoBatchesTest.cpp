@@ -3,6 +3,7 @@
 // kept from change, the hidden one's from sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,45 @@ protected:
   }
 };
 
+// The batch list shows every batch the demo holds, in list position, each
+// with its repeat mark and description; the demo's other batches (its
+// print batches among them) follow KL's and the monthly one.
 TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   std::string batches = dump("ARBATCH");
-  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23", "24", "25"}));
-  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM", "ADM"}));
-  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0", "0"}));
-  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0"}));
+  std::vector<std::string> ids = column(batches, "BatchID");
+  auto firstFive = [&](const char* name) {
+    std::vector<std::string> values = column(batches, name);
+    values.resize(std::min<std::size_t>(values.size(), 5));
+    return values;
+  };
+  EXPECT_EQ(firstFive("BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23"}));
+  EXPECT_EQ(firstFive("UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM"}));
+  EXPECT_EQ(firstFive("SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0"}));
+  // The monthly batch is the only one that repeats.
+  std::vector<std::string> repeating = column(batches, "REPEATING");
+  EXPECT_EQ(std::count(repeating.begin(), repeating.end(), "1"), 1);
+  EXPECT_EQ(repeating.at(4), "1");
   EXPECT_EQ(column(batches, "FREQUENCYTYPE").at(4), "1");
   EXPECT_EQ(column(batches, "FREQUENCY2").at(4), "1");
-  // The last prints on the company's own forms.
-  EXPECT_EQ(column(batches, "InvoiceFormat").back(), "Quillet");
-  Run r = run("BrowseARBatch", 0, R"S(
-expect rows ?BROWSE:4 7
-expect row ?BROWSE:4 7 "25		Quillet forms"
-expect row ?BROWSE:4 6 "24		Orders, time and merges"
-expect row ?BROWSE:4 5 "23	R	Monthly maintenance"
-expect row ?BROWSE:4 4 "22		Year-end adjustments"
+  // One prints on the company's own forms.
+  std::vector<std::string> formats = column(batches, "InvoiceFormat");
+  auto quillet = std::find(formats.begin(), formats.end(), "Quillet");
+  ASSERT_NE(quillet, formats.end());
+  EXPECT_EQ(ids.at(static_cast<std::size_t>(quillet - formats.begin())), "25");
+
+  // The list's rows in list position, as the records give them.
+  std::vector<std::string> positions = column(batches, "SortID"), descriptions = column(batches, "Description");
+  std::vector<std::size_t> order(ids.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return std::stoul(positions[a]) < std::stoul(positions[b]); });
+  std::string listed = "expect rows ?BROWSE:4 " + std::to_string(ids.size()) + "\n";
+  for (std::size_t row = 0; row < order.size(); ++row) {
+    std::size_t i = order[row];
+    listed += "expect row ?BROWSE:4 " + std::to_string(row + 1) + " \"" + ids[i] + "\t" +
+              (repeating[i] == "1" ? "R" : "") + "\t" + descriptions[i] + "\"\n";
+  }
+  Run r = run("BrowseARBatch", 0, listed + R"S(
 select ?BROWSE:4 3
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be modified by user KL"
 expect visible ?BROWSE:1

@@ -7,8 +7,10 @@
 // The demo's unposted batch 1 holds invoice 1 (customer 9, job 100200,
 // lines 1 and 2), invoice 2 (customer 6, line 3 relieving 30 units of
 // PVC-200-40 at MAIN/A1) and invoice 3 (customer 4, a service call and a
-// text line); ADM's batch 24 holds invoices 11 to 15. The company numbers
-// new invoices from 1006.
+// text line); ADM's batch 24 holds invoices 11 to 15, batch 32 three
+// invoices ready to print and batch 33 three on form 13006C, each taking the
+// IDs after the invoices made before it. The company numbers new invoices
+// from 1006.
 #pragma once
 
 #include <gtest/gtest.h>

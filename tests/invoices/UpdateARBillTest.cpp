@@ -196,7 +196,7 @@ TEST_F(BillingForm, ASecondRetentionBillingOfAJobIsRefusedWhoeverEnteredTheFirst
                              "expect field ?ARIB:JOBID \"\"\nexpect rows ?LIST 0\npress ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_NE(r.trace.find("Retention Payment Invoice Already Exists in Batch"), std::string::npos);
-  EXPECT_EQ(dump("ARINVB", "ARIB:TYPE=3").size(), 1u);
+  EXPECT_EQ(dump("ARINVB", "ARIB:TYPE=3 AND ARIB:JobID='100900'").size(), 1u);
   EXPECT_EQ(dumpText("ARINV"), before);
 }
 
@@ -267,7 +267,7 @@ TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsThey
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(dumpText("ARINV"), before);
   EXPECT_TRUE(dump("ARRETRECB").empty());
-  EXPECT_TRUE(dump("ARINVB", "ARIB:TYPE=3").empty());
+  EXPECT_TRUE(dump("ARINVB", "ARIB:TYPE=3 AND ARIB:JobID='100900'").empty());
 }
 
 
