@@ -75,6 +75,9 @@ protected:
   PrintRun& Road;
   // Set by layouts of pre-printed forms in their constructor.
   bool PrintsOnPreprintedForm = false;
+  // Where a centred logo placed above the letterhead has its top; the
+  // letterhead follows 100 below it.
+  int LogoTopAboveLetterhead = 300;
   // The controls that show the amount due; layouts add their copies.
   std::vector<std::string> AmountDueControls = {"?TOTALAMT"};
   STRING<50> CompanyNameLine;
