@@ -2,7 +2,7 @@
 // "13006". The form's own printing (title, letterhead, captions, boxes and
 // the logo) is drawn only when the user previews for e-mail or PDF; on the
 // stock the billing's data alone prints into the form's spaces.
-#include "invoices/layouts/Billing13006Run.h"
+#include "invoices/layouts/FormBillingRun.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
@@ -12,9 +12,9 @@ namespace ARP13006Internal {
 // A centred logo with its letterhead below it stands this near the top.
 constexpr int LogoTop = 60;
 
-class PreprintedBillingReport : public Billing13006Run {
+class PreprintedBillingReport : public FormBillingRun {
 public:
-  PreprintedBillingReport() : Billing13006Run("ARP13006", "zunar$zunarinv", 93) {
+  PreprintedBillingReport() : FormBillingRun("ARP13006", "zunar$zunarinv", 93) {
     PrintsOnPreprintedForm = true;
     LogoTopAboveLetterhead = LogoTop;
   }

@@ -1,12 +1,12 @@
 // ARP13006Formatted: progress and retention billings on plain Letter paper
 // for form "13006PF": the page form draws the whole form on every page.
-#include "invoices/layouts/Billing13006Run.h"
+#include "invoices/layouts/FormBillingRun.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 void ARP13006Formatted() {
-  Billing13006Run report("ARP13006Formatted", "zunar$zunarinv", 389);
+  FormBillingRun report("ARP13006Formatted", "zunar$zunarinv", 389);
   report.Run();
 }
 

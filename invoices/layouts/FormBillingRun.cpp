@@ -1,4 +1,4 @@
-#include "invoices/layouts/Billing13006Run.h"
+#include "invoices/layouts/FormBillingRun.h"
 
 #include <string>
 
@@ -18,16 +18,16 @@
 
 namespace kv {
 
-namespace Billing13006RunInternal {
+namespace FormBillingRunInternal {
 
 // The letter of a job note that prints on billings.
 constexpr char BillingNoteLetter = 'E';
 
 std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(Value(date), "@d01b"); }
 
-}  // namespace Billing13006RunInternal
+}  // namespace FormBillingRunInternal
 
-Billing13006Run::Billing13006Run(std::string procedure, std::string module, int number)
+FormBillingRun::FormBillingRun(std::string procedure, std::string module, int number)
     : StandardLayoutRun(std::move(procedure), std::move(module), number, false) {
   AddFile(RELATE::NOTES);
   AmountDueControls.push_back("?TOTALAMT3");
@@ -52,33 +52,37 @@ Billing13006Run::Billing13006Run(std::string procedure, std::string module, int 
   Names.bindVariable("ARIP:PRIORRETENTION:2", ARIP.PriorRetention);
 }
 
-void Billing13006Run::PrintInvoice() {
-  bool retention = IsRetentionBillingType(ARIP.Type);
-  workOutFigures(retention);
+void FormBillingRun::PrintInvoice() {
+  bool retention = WorkOutFigures();
   report().print("?INVOICEHDR");
   exportHeader();
   printJobNote();
   if (retention) {
     report().print("?RETENTIONDET");
-    exportRetention();
+    ExportRetention();
   } else {
     report().print("?INVOICEDET");
-    exportContract();
+    ExportContract();
     if (JCH.ListChangeOrdersOnBillings != 0) printChangeOrders();
     report().print("?INVOICEDET2");
-    exportSummary();
+    ExportSummary();
   }
+  RememberForTail();
+}
+
+void FormBillingRun::RememberForTail() {
   memo_ = CLIP(ARIP.Memo.view());
   lastAmount_ = TotalAmount;
 }
 
-void Billing13006Run::ExportTail() {
+void FormBillingRun::ExportTail() {
   Queue("");
   Queue(memo_);
   Queue("\t\t\t\tTotal:\t" + ExportAmount(lastAmount_));
 }
 
-void Billing13006Run::workOutFigures(bool retention) {
+bool FormBillingRun::WorkOutFigures() {
+  bool retention = IsRetentionBillingType(ARIP.Type);
   changeOrder_ = ChangeOrderAmount(JCH.OriginalContract, JCH.CurrentContract);
   Decimal taxes[5] = {ARIP.Tax1, ARIP.Tax2, ARIP.Tax3, ARIP.Tax4, ARIP.Tax5};
   totalTax_ = TotalOfTaxes(taxes);
@@ -88,10 +92,11 @@ void Billing13006Run::workOutFigures(bool retention) {
   percentComplete_ = CurrentPercentCompleteText(ARIP.PercentBilled);
   subRetention_ = SubRetentionText(ARIP.RetentionRate);
   TotalAmount = BillingAmountDue(retention, ARIP.Amount, ARIP.GrossAmountThisInvoice, ARIP.Retention, totalTax_);
+  return retention;
 }
 
 // The first note of the job, in key order, marked to print on billings.
-void Billing13006Run::printJobNote() {
+void FormBillingRun::printJobNote() {
   note_ = "";
   if (TRIM(ARIP.JobID.view()).empty()) return;
   bool found = false;
@@ -99,7 +104,7 @@ void Billing13006Run::printJobNote() {
   NOTE.Filename = "JCHeader";
   NOTE.EntityID = ARIP.JobID.str();
   ScanResult scan = ScanMatching(NOTE.KEYENTITYID, 2, [&] {
-    if (NOTE.OPTIONS.str().find(Billing13006RunInternal::BillingNoteLetter) == std::string::npos) {
+    if (NOTE.OPTIONS.str().find(FormBillingRunInternal::BillingNoteLetter) == std::string::npos) {
       return ScanStep::Next;
     }
     note_ = NOTE.NOTE.str();
@@ -117,7 +122,7 @@ void Billing13006Run::printJobNote() {
   Queue("");
 }
 
-void Billing13006Run::printChangeOrders() {
+void FormBillingRun::printChangeOrders() {
   CLEAR(ARDETPRT);
   ARDP.UserID = ARIP.UserID;
   ARDP.InvoiceID = ARIP.InvoiceID;
@@ -128,8 +133,8 @@ void Billing13006Run::printChangeOrders() {
   if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
 }
 
-void Billing13006Run::exportHeader() {
-  using Billing13006RunInternal::dateText;
+void FormBillingRun::exportHeader() {
+  using FormBillingRunInternal::dateText;
   Queue("\t\tBILLING");
   Queue("");
   Queue(CompanyNameLine.str() + "\t\t\t\tInvoice Date:\t" + dateText(ARIP.InvoiceDate));
@@ -150,13 +155,13 @@ void Billing13006Run::exportHeader() {
   Queue("");
 }
 
-void Billing13006Run::exportJobTitle() {
+void FormBillingRun::exportJobTitle() {
   Queue("");
   Queue("\t" + jobTitle_.str());
   Queue("");
 }
 
-void Billing13006Run::exportContract() {
+void FormBillingRun::ExportContract() {
   exportJobTitle();
   Queue("Original Contract:\t" + ExportAmount(JCH.OriginalContract) + "\t\tPrior Billings:\t" +
         TRIM(priorBillingsPercent_.view()) + "\t" + ExportAmount(ARIP.PriorBillings));
@@ -164,7 +169,7 @@ void Billing13006Run::exportContract() {
         TRIM(priorRetentionPercent_.view()) + "\t" + ExportAmount(ARIP.PriorRetention));
 }
 
-void Billing13006Run::exportSummary() {
+void FormBillingRun::ExportSummary() {
   auto summaryLine = [](const std::string& caption, const std::string& value) {
     Queue("\t\t\t" + caption + "\t\t" + value);
   };
@@ -178,7 +183,7 @@ void Billing13006Run::exportSummary() {
   summaryLine("Net Billing:", ExportAmount(TotalAmount));
 }
 
-void Billing13006Run::exportRetention() {
+void FormBillingRun::ExportRetention() {
   exportJobTitle();
   Queue("Original Contract:\t" + ExportAmount(JCH.OriginalContract) + "\t\t\tPrior Billings:\t" +
         ExportAmount(ARIP.PriorBillings));
