@@ -34,6 +34,7 @@ FormBillingRun::FormBillingRun(std::string procedure, std::string module, int nu
   Names.bindVariable("LOC:PROGRESSBILLINGNOTE", note_);
   Names.bindVariable("JOBTITLE", jobTitle_);
   Names.bindVariable("JOBTITLE2", jobTitle_);
+  Names.bindVariable("JOBTITLE3", jobTitle_);
   Names.bindVariable("CHANGEORDER", changeOrder_);
   Names.bindVariable("CHANGEORDER2", changeOrder_);
   Names.bindVariable("PRIORBILLINGSPERCENT", priorBillingsPercent_);
@@ -152,6 +153,30 @@ void FormBillingRun::exportHeader() {
   Queue("");
   Queue("Customer ID\tPurchase Order\tPayment Terms");
   Queue(std::to_string(ARIP.CustomerID) + "\t" + CLIP(ARIP.PurchaseOrderID.view()) + "\t" + CLIP(ARIP.Terms.view()));
+  Queue("");
+}
+
+void FormBillingRun::ExportCaptionedHeader(std::string_view title) {
+  using FormBillingRunInternal::dateText;
+  Queue("\t\t" + std::string(title));
+  Queue("");
+  Queue(CompanyNameLine.str() + "\t\t\t\tBilling #:\t" + CLIP(ARIP.InvoiceNo.view()));
+  Queue(CompanyLines[0].str() + "\t\t\t\tBilling Date:\t" + dateText(ARIP.InvoiceDate));
+  Queue(CompanyLines[1].str() + "\t\t\t\tDue Date:\t" + dateText(ARIP.DueDate));
+  Queue(CompanyLines[2].str() + "\t\t\t\tJob Name:\t" + CLIP(JCH.JobName.view()));
+  Queue(CompanyLines[3].str() + "\t\t\t\tOur Job #:\t" + CLIP(JCH.JobID.view()));
+  Queue(CompanyLines[4].str() + "\t\t\t\tContract #:\t" + CLIP(JCH.ContractNo.view()));
+  Queue(CompanyLines[5].str() + "\t\t\t\tDescription:\t" + CLIP(ARIP.Description.view()));
+  Queue(CompanyLines[6].str());
+  Queue("");
+  Queue("Sold To:\t" + CLIP(ARIP.AddressLine1.view()));
+  Queue("\t" + CLIP(ARIP.AddressLine2.view()));
+  Queue("\t" + CLIP(ARIP.AddressLine3.view()));
+  Queue("\t" + CLIP(ARIP.AddressLine4.view()));
+  Queue("");
+  Queue("");
+  Queue("Terms:\t" + CLIP(ARIP.Terms.view()) + "\t\t\tCustomer Phone:\t" + InvoicePhone.str());
+  Queue("PO Number:\t" + CLIP(ARIP.PurchaseOrderID.view()) + "\t\t\tCustomer Fax:\t" + InvoiceFax.str());
   Queue("");
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "invoices/layouts/StandardLayoutRun.h"
 #include "platform/runtime/FixedString.h"
@@ -33,6 +34,10 @@ protected:
   void ExportContract();
   void ExportSummary();
   void ExportRetention();
+  // The heading of a form that captions each value of the billing beside
+  // it: its number, dates, job, contract number and description, and the
+  // terms, purchase order, phone and fax below the address.
+  void ExportCaptionedHeader(std::string_view title);
 
 private:
   void printJobNote();
