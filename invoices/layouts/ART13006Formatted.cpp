@@ -3,13 +3,11 @@
 // and the column heads; the page header repeats the invoice's heading on
 // each of its pages, numbered n of m among themselves; the lines flow below
 // and the totals close the last page.
-#include <functional>
 #include <string>
 
 #include "invoices/layouts/FormTradeRun.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -63,7 +61,8 @@ protected:
     printLines();
     workOutTotals();
     printTotals();
-    ExportFormTotals(salesTax_, otherAmount_, subRetention_.view(), message1_.view(), message2_.view());
+    ExportFormTotals(salesTax_, otherAmount_, subRetention_.view());
+    ExportDiscountAndTotal(message1_.view(), message2_.view());
   }
 
 private:
@@ -92,19 +91,11 @@ private:
     }
   }
 
-  void forEachLine(const std::function<void()>& visit) {
-    CLEAR(ARDETPRT);
-    ARDP.UserID = ARIP.UserID;
-    ARDP.InvoiceID = ARIP.InvoiceID;
-    ScanResult scan = ScanMatching(ARDP.KEYUSERINV, 2, visit);
-    if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
-  }
-
   void printLines() {
     Decimal taxes[5] = {ARIP.Tax1, ARIP.Tax2, ARIP.Tax3, ARIP.Tax4, ARIP.Tax5};
     salesTax_ = SalesTaxOf(taxes, ARIP.VATaxAmount);
     bool marks = SYS.MarkTaxableLines != 0 && !Decimal(salesTax_).isZero();
-    forEachLine([&] {
+    ForEachLine([&] {
       if (ARDP.TextFlag != 0) {
         if (TRIM(ARDP.Text.view()).empty()) {
           report().print("?SPACE");
@@ -112,21 +103,17 @@ private:
           return;
         }
         report().print("?TEXTLINE");
-        Queue((drawn_ ? "" : "\t\t\t") + CLIP(ARDP.Text.view()));
+        ExportTextLine(drawn_);
         return;
       }
       taxableFlag_ = marks && ARDP.Taxable == 1 ? "T" : "";
       if (drawn_) {
         report().print("?INVOICEDETDRAW");
-        Queue(CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.ContractAmount) + "\t" +
-              TRIM(FORMAT(Decimal(ARDP.CurrentPercent), "@n-8.2~%~")) + "\t" +
-              TRIM(FORMAT(Decimal(ARDP.PriorPercent), "@n-8.2~%~")) + "\t" +
-              TRIM(FORMAT(Decimal(ARDP.PercentComplete), "@n-8.2~%~")) + "\t" + ExportAmount(ARDP.Amount));
+        ExportDrawLine();
         return;
       }
       report().print("?INVOICEDET");
-      Queue(ExportAmount(ARDP.Quantity) + "\t" + CLIP(ARDP.UnitName.view()) + "\t" + CLIP(ARDP.ItemID.view()) + "\t" +
-            CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.UnitPrice) + "\t" + ExportAmount(ARDP.Amount));
+      ExportItemLine();
     });
   }
 

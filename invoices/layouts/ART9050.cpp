@@ -4,16 +4,13 @@
 // e-mail or PDF; on the stock the invoice's data alone prints. The page
 // header repeats the invoice's heading and its page n of m on each of its
 // pages; every line prints as an item line, the totals close the last page.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "invoices/layouts/FormCaptions.h"
 #include "invoices/layouts/FormTradeRun.h"
 #include "invoices/printing/InvoiceEmailServices.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -52,11 +49,12 @@ protected:
   void PrintInvoice() override {
     workOutHeader();
     ExportFormHeader(jobTitle_.view(), false);
-    choosePictures();
+    ChooseLinePictures();
     printLines();
     workOutTotals();
     printTotals();
-    ExportFormTotals(salesTax_, otherAmount_, subRetention_.view(), message1_.view(), message2_.view());
+    ExportFormTotals(salesTax_, otherAmount_, subRetention_.view());
+    ExportDiscountAndTotal(message1_.view(), message2_.view());
   }
 
 private:
@@ -73,31 +71,10 @@ private:
     if (!discount) ARIP.DiscountExpires = 0;
   }
 
-  void forEachLine(const std::function<void()>& visit) {
-    CLEAR(ARDETPRT);
-    ARDP.UserID = ARIP.UserID;
-    ARDP.InvoiceID = ARIP.InvoiceID;
-    ScanResult scan = ScanMatching(ARDP.KEYUSERINV, 2, visit);
-    if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
-  }
-
-  // The unit prices and quantities show as many decimals as the invoice's
-  // lines use.
-  void choosePictures() {
-    std::vector<Decimal> prices, quantities;
-    forEachLine([&] {
-      if (ARDP.TextFlag != 0) return;
-      prices.push_back(ARDP.UnitPrice);
-      quantities.push_back(ARDP.Quantity);
-    });
-    report()["?ARDP:UnitPrice"].text = UnitPricePicture(DecimalsNeeded(prices));
-    report()["?ARDP:Quantity"].text = QuantityPicture(DecimalsNeeded(quantities));
-  }
-
   // A draw invoice too prints its lines as item lines on this form.
   void printLines() {
     bool marks = SYS.MarkTaxableLines != 0 && !Decimal(salesTax_).isZero();
-    forEachLine([&] {
+    ForEachLine([&] {
       if (ARDP.TextFlag != 0) {
         ARDP.Amount = 0;
         if (TRIM(ARDP.Text.view()).empty()) {
@@ -106,13 +83,12 @@ private:
           return;
         }
         report().print("?TEXTLINE");
-        Queue("\t\t\t" + CLIP(ARDP.Text.view()));
+        ExportTextLine(false);
         return;
       }
       taxableFlag_ = marks && ARDP.Taxable == 1 ? "T" : "";
       report().print("?INVOICEDET");
-      Queue(ExportAmount(ARDP.Quantity) + "\t" + CLIP(ARDP.UnitName.view()) + "\t" + CLIP(ARDP.ItemID.view()) + "\t" +
-            CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.UnitPrice) + "\t" + ExportAmount(ARDP.Amount));
+      ExportItemLine();
     });
   }
 

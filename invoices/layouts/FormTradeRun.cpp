@@ -1,6 +1,14 @@
 #include "invoices/layouts/FormTradeRun.h"
 
+#include <vector>
+
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
+#include "platform/reports/Report.h"
+#include "platform/runtime/Message.h"
+#include "receivables/InvoiceLayoutFigures.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 
@@ -10,6 +18,7 @@ namespace FormTradeRunInternal {
 
 std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(Value(date), "@d01b"); }
 std::string blankOrAmount(const Decimal& amount) { return amount.isZero() ? "" : TRIM(FORMAT(amount, "@n-15.2b")); }
+std::string percentText(const Decimal& percent) { return TRIM(FORMAT(percent, "@n-8.2~%~")); }
 
 }  // namespace FormTradeRunInternal
 
@@ -36,16 +45,13 @@ void FormTradeRun::ExportFormHeader(std::string_view jobLine, bool drawHeads) {
   Queue(std::to_string(ARIP.CustomerID) + "\t\t" + CLIP(ARIP.PurchaseOrderID.view()) + "\t" +
         CLIP(ARIP.Terms.view()) + "\t" + CLIP(ARIP.WorkOrder.view()));
   Queue("");
-  Queue(drawHeads ? "Description\tContract Amt\tCur %\tPrior %\tTotal %\tAmount"
-                  : "Quantity\tUnit\tItem Number\tDescription\tUnit Price\tExtension");
+  Queue(drawHeads ? DrawColumnHeads : "Quantity\tUnit\tItem Number\tDescription\tUnit Price\tExtension");
   Queue("");
 }
 
 void FormTradeRun::ExportFormTotals(const Decimal& salesTax, const Decimal& otherAmount,
-                                    std::string_view retentionCaption, std::string_view discountMessage,
-                                    std::string_view discountDateMessage) {
+                                    std::string_view retentionCaption) {
   using FormTradeRunInternal::blankOrAmount;
-  using FormTradeRunInternal::dateText;
   Queue("");
   Queue(CLIP(ARIP.Memo.view()));
   Queue("\t\t\t\tSubtotal:\t" + ExportAmount(ARIP.PreTaxAmount));
@@ -53,9 +59,47 @@ void FormTradeRun::ExportFormTotals(const Decimal& salesTax, const Decimal& othe
   Queue("\t\t\t\tTax:\t" + ExportAmount(salesTax));
   Queue("\t\t\t\tOther:\t" + ExportAmount(otherAmount));
   Queue("\t\t\t\t" + TRIM(retentionCaption) + "\t" + blankOrAmount(ARIP.Retention));
+}
+
+void FormTradeRun::ExportDiscountAndTotal(std::string_view discountMessage, std::string_view discountDateMessage) {
+  using FormTradeRunInternal::blankOrAmount;
+  using FormTradeRunInternal::dateText;
   Queue(CLIP(discountMessage) + "\t" + blankOrAmount(ARIP.Discount));
   Queue(CLIP(discountDateMessage) + "\t" + dateText(ARIP.DiscountExpires) + "\t\t\tTotal:\t" +
         ExportAmount(TotalAmount));
 }
+
+void FormTradeRun::ForEachLine(const std::function<void()>& visit) {
+  CLEAR(ARDETPRT);
+  ARDP.UserID = ARIP.UserID;
+  ARDP.InvoiceID = ARIP.InvoiceID;
+  ScanResult scan = ScanMatching(ARDP.KEYUSERINV, 2, visit);
+  if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
+}
+
+void FormTradeRun::ChooseLinePictures() {
+  std::vector<Decimal> prices, quantities;
+  ForEachLine([&] {
+    if (ARDP.TextFlag != 0) return;
+    prices.push_back(ARDP.UnitPrice);
+    quantities.push_back(ARDP.Quantity);
+  });
+  report()["?ARDP:UnitPrice"].text = UnitPricePicture(DecimalsNeeded(prices));
+  report()["?ARDP:Quantity"].text = QuantityPicture(DecimalsNeeded(quantities));
+}
+
+void FormTradeRun::ExportItemLine() {
+  Queue(ExportAmount(ARDP.Quantity) + "\t" + CLIP(ARDP.UnitName.view()) + "\t" + CLIP(ARDP.ItemID.view()) + "\t" +
+        CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.UnitPrice) + "\t" + ExportAmount(ARDP.Amount));
+}
+
+void FormTradeRun::ExportDrawLine() {
+  using FormTradeRunInternal::percentText;
+  Queue(CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.ContractAmount) + "\t" +
+        percentText(ARDP.CurrentPercent) + "\t" + percentText(ARDP.PriorPercent) + "\t" +
+        percentText(ARDP.PercentComplete) + "\t" + ExportAmount(ARDP.Amount));
+}
+
+void FormTradeRun::ExportTextLine(bool drawn) { Queue((drawn ? "" : "\t\t\t") + CLIP(ARDP.Text.view())); }
 
 }  // namespace kv

@@ -21,16 +21,23 @@ protected:
 
 TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   std::string batches = dump("ARBATCH");
-  EXPECT_EQ(column(batches, "BatchID"), (std::vector<std::string>{"1", "20", "21", "22", "23", "24", "25"}));
-  EXPECT_EQ(column(batches, "UserID"), (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM", "ADM"}));
-  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0", "0"}));
-  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0"}));
+  EXPECT_EQ(column(batches, "BatchID"),
+            (std::vector<std::string>{"1", "20", "21", "22", "23", "24", "25", "36", "37"}));
+  EXPECT_EQ(column(batches, "UserID"),
+            (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM", "ADM", "ADM", "ADM"}));
+  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0", "0", "0"}));
   EXPECT_EQ(column(batches, "FREQUENCYTYPE").at(4), "1");
   EXPECT_EQ(column(batches, "FREQUENCY2").at(4), "1");
-  // The last prints on the company's own forms.
-  EXPECT_EQ(column(batches, "InvoiceFormat").back(), "Quillet");
-  Run r = run("BrowseARBatch", 0, R"S(
-expect rows ?BROWSE:4 7
+  // Batch 25 prints on the company's own forms, the last two on
+  // pre-printed business forms.
+  std::vector<std::string> formats = column(batches, "InvoiceFormat");
+  ASSERT_EQ(formats.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(formats.end() - 3, formats.end()),
+            (std::vector<std::string>{"Quillet", "13006", "9050"}));
+  // Every batch is listed, whatever their number.
+  Run r = run("BrowseARBatch", 0, "expect rows ?BROWSE:4 " + std::to_string(column(batches, "BatchID").size()) +
+                                      R"S(
 expect row ?BROWSE:4 7 "25		Quillet forms"
 expect row ?BROWSE:4 6 "24		Orders, time and merges"
 expect row ?BROWSE:4 5 "23	R	Monthly maintenance"
