@@ -56,7 +56,7 @@ FormBillingRun::FormBillingRun(std::string procedure, std::string module, int nu
 void FormBillingRun::PrintInvoice() {
   bool retention = WorkOutFigures();
   report().print("?INVOICEHDR");
-  exportHeader();
+  ExportHeading();
   printJobNote();
   if (retention) {
     report().print("?RETENTIONDET");
@@ -134,7 +134,7 @@ void FormBillingRun::printChangeOrders() {
   if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
 }
 
-void FormBillingRun::exportHeader() {
+void FormBillingRun::ExportHeading() {
   using FormBillingRunInternal::dateText;
   Queue("\t\tBILLING");
   Queue("");

@@ -34,6 +34,9 @@ protected:
   void ExportContract();
   void ExportSummary();
   void ExportRetention();
+  // The export lines of the billing's heading: the form's letterhead lines
+  // beside the billing's date, number, description, phone and fax.
+  virtual void ExportHeading();
   // The heading of a form that captions each value of the billing beside
   // it: its number, dates, job, contract number and description, and the
   // terms, purchase order, phone and fax below the address.
@@ -42,7 +45,6 @@ protected:
 private:
   void printJobNote();
   void printChangeOrders();
-  void exportHeader();
   void exportJobTitle();
 
   STRING<80> jobTitle_;

@@ -304,10 +304,11 @@ void StandardLayoutRun::fillPhoneAndFax() {
   }
 }
 
-// Every invoice ends its page; a trade invoice's pages are numbered n of m
-// among themselves; the invoice's page range goes to the e-mail queue.
+// Every invoice ends its page (unless the layout's invoices share pages);
+// a trade invoice's pages are numbered n of m among themselves; the
+// invoice's page range goes to the e-mail queue.
 void StandardLayoutRun::endInvoice() {
-  report().endPage();
+  if (EachInvoiceEndsItsPage) report().endPage();
   const std::vector<std::string>& pages = report().pageFiles();
   int last = static_cast<int>(pages.size());
   if (trade_ && last > pagesQueued_) {

@@ -75,6 +75,9 @@ protected:
   PrintRun& Road;
   // Set by layouts of pre-printed forms in their constructor.
   bool PrintsOnPreprintedForm = false;
+  // Whether each invoice ends its page; a layout whose invoices share
+  // pages ends them itself where they must.
+  bool EachInvoiceEndsItsPage = true;
   // Where a centred logo placed above the letterhead has its top; the
   // letterhead follows 100 below it.
   int LogoTopAboveLetterhead = 300;

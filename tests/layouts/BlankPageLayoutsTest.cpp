@@ -147,5 +147,36 @@ TEST_F(BlankPageLayouts, TheDescriptionTakesTheColumnsALineLeavesEmpty) {
   EXPECT_EQ(whole, 1) << pagesShown();
 }
 
+// Billings follow each other on a page as far as they fit; a retention
+// billing ends its page, and its note stands in its own band.
+TEST_F(BlankPageLayouts, ARetentionBillingEndsItsPageAndCarriesItsNote) {
+  addJob();
+  addBilling(1, 2, "B-501");
+  addBilling(2, 3, "B-502");
+  addBilling(3, 2, "B-503");
+  updateInvoice(1, [] { ARIP.PriorRetention = money("4000.00"); });
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back({.Text = "Final walk-through on the 14th", .InvoiceID = 2});
+  std::filesystem::path pdf = pdfFolder / "Billing ABC.pdf";
+  reopenFiles();
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ARP66L"));
+  std::string pages = pagesShown();
+  expectGoldenDump("invoice-66l-billing-pages.txt", pages);
+  expectGoldenDump("invoice-66l-billing-export.txt", exportDumpOf());
+  ASSERT_EQ(user.keptPages.size(), 3u) << pages;
+  EXPECT_TRUE(contains(page(0), "B-501")) << page(0);
+  EXPECT_TRUE(contains(page(1), "B-502")) << page(1);
+  EXPECT_FALSE(contains(page(1), "B-503")) << page(1);
+  EXPECT_TRUE(contains(page(2), "B-503")) << page(2);
+  for (const char* shown : {"Prior Billings: [6135] 40.00% [8189] 40,000.00", "Less: 10.00% Retention: [8189] 1,500.00",
+                            "Amount Due This Invoice: [8199] $13,500.00"}) {
+    EXPECT_TRUE(contains(page(0), shown)) << shown << "\n" << page(0);
+  }
+  EXPECT_TRUE(contains(page(1), "Final walk-through on the 14th")) << page(1);
+  EXPECT_FALSE(contains(page(0) + page(2), "Final walk-through")) << pages;
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_TRUE(contains(pdfInfo(pdf.string(), "Page size"), "612 x 792 pts"));
+}
+
 }  // namespace
 }  // namespace kv::testing
