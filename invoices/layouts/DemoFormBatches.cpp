@@ -1,8 +1,8 @@
 // The demo company's batches that print on the business forms other than
-// its own format: ADM's batch 36 on the pre-printed form "13006" and batch
-// 37 on the smaller pre-printed form "9050", each with a trade invoice, so
-// that printing either batch asks whether to print on the form or preview
-// it whole.
+// its own format: ADM's batch 36 on the pre-printed form "13006", batch 37
+// on the smaller pre-printed form "9050" and batch 38 on a blank page, each
+// with a trade invoice. Printing either of the first two asks whether to
+// print on the form or preview it whole.
 #include <iterator>
 
 #include "platform/data/Demo.h"
@@ -33,6 +33,7 @@ struct FormBatch {
 const FormBatch batches[] = {
     {36, "Pre-printed form 13006", "13006", 380, 4, "2380", "Pump controls inspection", "2", "95.00"},
     {37, "Pre-printed form 9050", "9050", 381, 1, "2381", "Copper Tube Type L 3/4 in x 20 ft", "12", "61.50"},
+    {38, "Blank page", "Blank Page", 382, 9, "2382", "Concrete placing and finishing (hours)", "6", "58.00"},
 };
 
 bool addBatch(const FormBatch& b, DemoContext& demo) {
@@ -99,12 +100,12 @@ bool makeFormBatches(DemoContext& demo) {
   }
   for (File* file : {&ARBATCH, &ARINVB, &ARDETB}) CLOSE(*file);
   if (added) {
-    demo.out << "  " << std::size(batches) << " batches on the pre-printed forms 13006 and 9050, one invoice each\n";
+    demo.out << "  " << std::size(batches) << " batches on the forms 13006, 9050 and the blank page, one invoice each\n";
   }
   return added;
 }
 
-const DemoStep formBatchesStep{380, "batches on the pre-printed forms", makeFormBatches};
+const DemoStep formBatchesStep{380, "batches on the business forms", makeFormBatches};
 
 }  // namespace DemoFormBatchesInternal
 

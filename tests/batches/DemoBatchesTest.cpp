@@ -22,19 +22,21 @@ protected:
 TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   std::string batches = dump("ARBATCH");
   EXPECT_EQ(column(batches, "BatchID"),
-            (std::vector<std::string>{"1", "20", "21", "22", "23", "24", "25", "36", "37"}));
+            (std::vector<std::string>{"1", "20", "21", "22", "23", "24", "25", "36", "37", "38"}));
   EXPECT_EQ(column(batches, "UserID"),
-            (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM", "ADM", "ADM", "ADM"}));
-  EXPECT_EQ(column(batches, "SECURE"), (std::vector<std::string>{"0", "0", "1", "2", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(column(batches, "REPEATING"), (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0", "0", "0"}));
+            (std::vector<std::string>{"ADM", "KL", "KL", "KL", "ADM", "ADM", "ADM", "ADM", "ADM", "ADM"}));
+  EXPECT_EQ(column(batches, "SECURE"),
+            (std::vector<std::string>{"0", "0", "1", "2", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(column(batches, "REPEATING"),
+            (std::vector<std::string>{"0", "0", "0", "0", "1", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(column(batches, "FREQUENCYTYPE").at(4), "1");
   EXPECT_EQ(column(batches, "FREQUENCY2").at(4), "1");
-  // Batch 25 prints on the company's own forms, the last two on
-  // pre-printed business forms.
+  // Batch 25 prints on the company's own forms, the last three on
+  // business forms.
   std::vector<std::string> formats = column(batches, "InvoiceFormat");
-  ASSERT_EQ(formats.size(), 9u);
-  EXPECT_EQ(std::vector<std::string>(formats.end() - 3, formats.end()),
-            (std::vector<std::string>{"Quillet", "13006", "9050"}));
+  ASSERT_EQ(formats.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(formats.end() - 4, formats.end()),
+            (std::vector<std::string>{"Quillet", "13006", "9050", "Blank Page"}));
   // Every batch is listed, whatever their number.
   Run r = run("BrowseARBatch", 0, "expect rows ?BROWSE:4 " + std::to_string(column(batches, "BatchID").size()) +
                                       R"S(
