@@ -3,13 +3,11 @@
 // and the column heads; the page header repeats the invoice's heading on
 // each of its pages, numbered n of m among themselves; the lines flow below
 // and the totals close the last page.
-#include <functional>
 #include <string>
 
-#include "invoices/layouts/StandardLayoutRun.h"
+#include "invoices/layouts/FormTradeRun.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -27,18 +25,15 @@ namespace kv {
 
 namespace ART13006FormattedInternal {
 
-std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(Value(date), "@d01b"); }
-std::string blankOrAmount(const Decimal& amount) { return amount.isZero() ? "" : TRIM(FORMAT(amount, "@n-15.2b")); }
-
 // "10% RETENTION:" for a rate set; blank without one.
 std::string retentionCaption(REAL rate) {
   if (rate == 0) return "";
   return CLIP(FORMAT(Decimal::fromDouble(rate, 0), "N-7")) + "% RETENTION:";
 }
 
-class TradeInvoiceReport : public StandardLayoutRun {
+class TradeInvoiceReport : public FormTradeRun {
 public:
-  TradeInvoiceReport() : StandardLayoutRun("ART13006Formatted", "zunar$zunarinv", 362, true) {
+  TradeInvoiceReport() : FormTradeRun("ART13006Formatted", "zunar$zunarinv", 362, true) {
     Names.bindVariable("ARDP:AMOUNT:2", ARDP.Amount);
     Names.bindVariable("ARDP:DESCRIPTION:2", ARDP.Description);
     Names.bindVariable("ARDP:ITEMID:3", ARDP.ItemID);
@@ -62,11 +57,12 @@ protected:
     ShowGroup("?DRAWFORMGROUP", drawn_);
     workOutHeader();
     showDaysLate();
-    exportHeader();
+    ExportFormHeader(jobLine_, drawn_);
     printLines();
     workOutTotals();
     printTotals();
-    exportTotals();
+    ExportFormTotals(salesTax_, otherAmount_, subRetention_.view());
+    ExportDiscountAndTotal(message1_.view(), message2_.view());
   }
 
 private:
@@ -95,19 +91,11 @@ private:
     }
   }
 
-  void forEachLine(const std::function<void()>& visit) {
-    CLEAR(ARDETPRT);
-    ARDP.UserID = ARIP.UserID;
-    ARDP.InvoiceID = ARIP.InvoiceID;
-    ScanResult scan = ScanMatching(ARDP.KEYUSERINV, 2, visit);
-    if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
-  }
-
   void printLines() {
     Decimal taxes[5] = {ARIP.Tax1, ARIP.Tax2, ARIP.Tax3, ARIP.Tax4, ARIP.Tax5};
     salesTax_ = SalesTaxOf(taxes, ARIP.VATaxAmount);
     bool marks = SYS.MarkTaxableLines != 0 && !Decimal(salesTax_).isZero();
-    forEachLine([&] {
+    ForEachLine([&] {
       if (ARDP.TextFlag != 0) {
         if (TRIM(ARDP.Text.view()).empty()) {
           report().print("?SPACE");
@@ -115,21 +103,17 @@ private:
           return;
         }
         report().print("?TEXTLINE");
-        Queue((drawn_ ? "" : "\t\t\t") + CLIP(ARDP.Text.view()));
+        ExportTextLine(drawn_);
         return;
       }
       taxableFlag_ = marks && ARDP.Taxable == 1 ? "T" : "";
       if (drawn_) {
         report().print("?INVOICEDETDRAW");
-        Queue(CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.ContractAmount) + "\t" +
-              TRIM(FORMAT(Decimal(ARDP.CurrentPercent), "@n-8.2~%~")) + "\t" +
-              TRIM(FORMAT(Decimal(ARDP.PriorPercent), "@n-8.2~%~")) + "\t" +
-              TRIM(FORMAT(Decimal(ARDP.PercentComplete), "@n-8.2~%~")) + "\t" + ExportAmount(ARDP.Amount));
+        ExportDrawLine();
         return;
       }
       report().print("?INVOICEDET");
-      Queue(ExportAmount(ARDP.Quantity) + "\t" + CLIP(ARDP.UnitName.view()) + "\t" + CLIP(ARDP.ItemID.view()) + "\t" +
-            CLIP(ARDP.Description.view()) + "\t" + ExportAmount(ARDP.UnitPrice) + "\t" + ExportAmount(ARDP.Amount));
+      ExportItemLine();
     });
   }
 
@@ -168,45 +152,6 @@ private:
     report().print("?INVOICEFTR");
     totals.absolute = true;
     report().print("?NOTE");
-  }
-
-  void exportHeader() {
-    Queue("\t\t\tINVOICE");
-    Queue("");
-    Queue(CompanyNameLine.str() + "\t\t\t\t\tInvoice Date:\t" + dateText(ARIP.InvoiceDate));
-    Queue(CompanyLines[0].str() + "\t\t\t\t\tInvoice #:\t" + CLIP(ARIP.InvoiceNo.view()));
-    Queue(CompanyLines[1].str() + "\t\t\t\t\t" + jobLine_);
-    Queue(CompanyLines[2].str() + "\t\t\t\t\t" + CLIP(ARIP.Description.view()));
-    Queue(CompanyLines[3].str() + "\t\t\t\t\t" + InvoicePhone.str());
-    Queue(CompanyLines[4].str() + "\t\t\t\t\t" + InvoiceFax.str());
-    Queue(CompanyLines[5].str());
-    Queue(CompanyLines[6].str());
-    Queue("");
-    Queue("Sold To:\t" + CLIP(ARIP.AddressLine1.view()) + "\t\t\tShip To:\t" + CLIP(ARIP.ShipTo1.view()));
-    const STRING<50>* sold[] = {&ARIP.AddressLine2, &ARIP.AddressLine3, &ARIP.AddressLine4};
-    const STRING<50>* ship[] = {&ARIP.ShipTo2, &ARIP.ShipTo3, &ARIP.ShipTo4};
-    for (int i = 0; i < 3; ++i) Queue("\t" + CLIP(sold[i]->view()) + "\t\t\t\t" + CLIP(ship[i]->view()));
-    Queue("");
-    Queue("");
-    Queue("Customer ID\t\tPurchase Order\tPayment Terms\tWork Order");
-    Queue(std::to_string(ARIP.CustomerID) + "\t\t" + CLIP(ARIP.PurchaseOrderID.view()) + "\t" +
-          CLIP(ARIP.Terms.view()) + "\t" + CLIP(ARIP.WorkOrder.view()));
-    Queue("");
-    Queue(drawn_ ? "Description\tContract Amt\tCur %\tPrior %\tTotal %\tAmount"
-                 : "Quantity\tUnit\tItem Number\tDescription\tUnit Price\tExtension");
-    Queue("");
-  }
-
-  void exportTotals() {
-    Queue("");
-    Queue(CLIP(ARIP.Memo.view()));
-    Queue("\t\t\t\tSubtotal:\t" + ExportAmount(ARIP.PreTaxAmount));
-    Queue("\t\t\t\tShipping:\t" + ExportAmount(ARIP.Freight));
-    Queue("\t\t\t\tTax:\t" + ExportAmount(salesTax_));
-    Queue("\t\t\t\tOther:\t" + ExportAmount(otherAmount_));
-    Queue("\t\t\t\t" + TRIM(subRetention_.view()) + "\t" + blankOrAmount(ARIP.Retention));
-    Queue(message1_.str() + "\t" + blankOrAmount(ARIP.Discount));
-    Queue(message2_.str() + "\t" + dateText(ARIP.DiscountExpires) + "\t\t\tTotal:\t" + ExportAmount(TotalAmount));
   }
 
   bool drawn_ = false;

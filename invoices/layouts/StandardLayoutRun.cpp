@@ -36,7 +36,6 @@ namespace StandardLayoutRunInternal {
 
 constexpr BYTE CustomerPhoneBit = 4, CustomerFaxBit = 8;
 constexpr int LogoMaxHeight = 850;
-constexpr int LogoAboveTop = 300;
 constexpr int LetterheadStep = 150;
 
 }  // namespace StandardLayoutRunInternal
@@ -233,8 +232,12 @@ void StandardLayoutRun::loadInvoiceLogo() {
     for (ReportControl* c : letterhead) c->hidden = true;
   }
   if (placement == "N" || placement == "B") return;
+  // The extraction names the logo's file in PDFFILENAME; the run's own PDF
+  // name comes back at once, so that the PDF never overwrites the logo.
+  std::string runPdf = CLIP(PDFFILENAME.view());
   EXTRACTIMAGEFILE();
   std::string file = CLIP(PDFFILENAME.view());
+  PDFFILENAME = runPdf;
   logo->text = file.empty() ? "~nophoto.gif" : file;
   logo->hidden = false;
   ULONG percent = IMG.SCALE >= 50 && IMG.SCALE <= 250 ? IMG.SCALE : 100;
@@ -244,7 +247,7 @@ void StandardLayoutRun::loadInvoiceLogo() {
   logo->height = static_cast<int>(height * static_cast<int>(percent) / 100);
   if (placement != "C") return;
   if (UPPER(TRIM(IMG.TEXTPOSITION.view())).rfind('A', 0) == 0) {
-    logo->y = StandardLayoutRunInternal::LogoAboveTop;
+    logo->y = LogoTopAboveLetterhead;
     int top = logo->y + *logo->height + 100;
     for (std::size_t i = 0; i < letterhead.size(); ++i) {
       letterhead[i]->x = logo->x;
@@ -301,10 +304,11 @@ void StandardLayoutRun::fillPhoneAndFax() {
   }
 }
 
-// Every invoice ends its page; a trade invoice's pages are numbered n of m
-// among themselves; the invoice's page range goes to the e-mail queue.
+// Every invoice ends its page (unless the layout's invoices share pages);
+// a trade invoice's pages are numbered n of m among themselves; the
+// invoice's page range goes to the e-mail queue.
 void StandardLayoutRun::endInvoice() {
-  report().endPage();
+  if (EachInvoiceEndsItsPage) report().endPage();
   const std::vector<std::string>& pages = report().pageFiles();
   int last = static_cast<int>(pages.size());
   if (trade_ && last > pagesQueued_) {

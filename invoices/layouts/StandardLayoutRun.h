@@ -75,6 +75,12 @@ protected:
   PrintRun& Road;
   // Set by layouts of pre-printed forms in their constructor.
   bool PrintsOnPreprintedForm = false;
+  // Whether each invoice ends its page; a layout whose invoices share
+  // pages ends them itself where they must.
+  bool EachInvoiceEndsItsPage = true;
+  // Where a centred logo placed above the letterhead has its top; the
+  // letterhead follows 100 below it.
+  int LogoTopAboveLetterhead = 300;
   // The controls that show the amount due; layouts add their copies.
   std::vector<std::string> AmountDueControls = {"?TOTALAMT"};
   STRING<50> CompanyNameLine;

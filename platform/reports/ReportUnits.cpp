@@ -1,6 +1,9 @@
 #include "platform/reports/ReportUnits.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/reports/TextMetrics.h"
 
@@ -18,7 +21,31 @@ ReportUnits UnitsOf(const LayoutDefinition& report, const LayoutFont& font) {
   return {averageWidth / 4, FontExtentOf(font).height() / 8};
 }
 
+namespace ReportUnitsInternal {
+
+// "paper=8500x7000": a paper of the user's own size, in thousandths of an
+// inch; none when the size does not read as two sizes above 0.
+std::optional<PaperSize> ownPaper(std::string_view attribute) {
+  constexpr std::string_view lead = "paper=";
+  if (attribute.substr(0, lead.size()) != lead) return std::nullopt;
+  std::string_view size = attribute.substr(lead.size());
+  std::size_t by = size.find('x');
+  if (by == std::string_view::npos) return std::nullopt;
+  PaperSize paper;
+  auto read = [](std::string_view digits, int& value) {
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() && value > 0;
+  };
+  if (!read(size.substr(0, by), paper.width) || !read(size.substr(by + 1), paper.height)) return std::nullopt;
+  return paper;
+}
+
+}  // namespace ReportUnitsInternal
+
 PaperSize PaperOf(const LayoutDefinition& report) {
+  for (const std::string& attribute : report.attributes) {
+    if (std::optional<PaperSize> own = ReportUnitsInternal::ownPaper(attribute)) return *own;
+  }
   struct Named {
     const char* name;
     PaperSize size;

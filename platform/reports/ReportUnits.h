@@ -23,7 +23,9 @@ struct PaperSize {
   int height = 11000;
 };
 
-// From the report's attributes: letter (the default), legal, a4, a5, executive.
+// From the report's attributes: letter (the default), legal, a4, a5, executive,
+// or a paper of the form's own size, "paper=8500x7000" (thousandths of an
+// inch, width by height, portrait).
 PaperSize PaperOf(const LayoutDefinition& report);
 
 }  // namespace kv

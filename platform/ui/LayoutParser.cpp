@@ -411,7 +411,8 @@ private:
     else if (keyword == "timer") d.timer = static_cast<int>(r.number("the timer in hundredths of a second"));
     else if (keyword == "at") readPosition(r, r.word("x,y,width,height"), d);
     else if (keyword == "attributes") {
-      for (const Token& t : r.rest()) d.attributes.insert(LOWER(t.text));
+      // A name=value attribute (a paper's own size) keeps its name.
+      for (const Token& t : r.rest()) d.attributes.insert(LOWER(t.pair ? t.name + "=" + t.text : t.text));
     } else r.fail("unknown keyword '" + keyword + "'");
     r.end();
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchScriptTest.h"
@@ -45,6 +46,15 @@ TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   auto quillet = std::find(formats.begin(), formats.end(), "Quillet");
   ASSERT_NE(quillet, formats.end());
   EXPECT_EQ(ids.at(static_cast<std::size_t>(quillet - formats.begin())), "25");
+
+  // Three print on business forms.
+  const std::vector<std::pair<std::string, std::string>> businessForms{
+      {"36", "13006"}, {"37", "9050"}, {"38", "Blank Page"}};
+  for (const auto& [id, format] : businessForms) {
+    auto at = std::find(ids.begin(), ids.end(), id);
+    ASSERT_NE(at, ids.end()) << "batch " << id;
+    EXPECT_EQ(formats.at(static_cast<std::size_t>(at - ids.begin())), format) << "batch " << id;
+  }
 
   // The list's rows in list position, as the records give them.
   std::vector<std::string> positions = column(batches, "SortID"), descriptions = column(batches, "Description");

@@ -1,0 +1,112 @@
+// The demo company's batches that print on the business forms other than
+// its own format: ADM's batch 36 on the pre-printed form "13006", batch 37
+// on the smaller pre-printed form "9050" and batch 38 on a blank page, each
+// with a trade invoice. Printing either of the first two asks whether to
+// print on the form or preview it whole.
+#include <iterator>
+
+#include "platform/data/Demo.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/DateTime.h"
+
+namespace kv {
+
+namespace DemoFormBatchesInternal {
+
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+struct FormBatch {
+  USHORT batch;
+  const char* description;
+  const char* format;
+  ULONG invoice;
+  ULONG customer;
+  const char* number;
+  const char* lineText;
+  const char* quantity;
+  const char* price;
+};
+
+const FormBatch batches[] = {
+    {36, "Pre-printed form 13006", "13006", 380, 4, "2380", "Pump controls inspection", "2", "95.00"},
+    {37, "Pre-printed form 9050", "9050", 381, 1, "2381", "Copper Tube Type L 3/4 in x 20 ft", "12", "61.50"},
+    {38, "Blank page", "Blank Page", 382, 9, "2382", "Concrete placing and finishing (hours)", "6", "58.00"},
+};
+
+bool addBatch(const FormBatch& b, DemoContext& demo) {
+  CLEAR(ARBATCH);
+  ARB.BatchID = b.batch;
+  ARB.SortID = b.batch;
+  ARB.UserID = "ADM";
+  ARB.Description = b.description;
+  ARB.DEFAULTINVOICETYPE = "T";
+  ARB.ARAccount = "1200-00";
+  ARB.InvoiceFormat = b.format;
+  return AddDemoRecord(ARBATCH, demo);
+}
+
+bool addInvoice(const FormBatch& b, DemoContext& demo) {
+  Decimal lineAmount = (amount(b.quantity) * amount(b.price)).rounded(2);
+  CLEAR(ARDETB);
+  ARDB.DETAILID = b.invoice * 10;
+  ARDB.INVOICEID = b.invoice;
+  ARDB.SEQUENCENO = 1;
+  ARDB.Description = b.lineText;
+  ARDB.QUANTITY = amount(b.quantity);
+  ARDB.UnitName = "EA";
+  ARDB.UNITPRICE = amount(b.price);
+  ARDB.AMOUNT = lineAmount;
+  ARDB.TOTALAMOUNT = lineAmount;
+  ARDB.GLAccount = "4100-00";
+  ARDB.IncomeAccount = "4100-00";
+  if (!AddDemoRecord(ARDETB, demo)) return false;
+  LONG day = TODAY() - 2;
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = b.invoice;
+  ARIB.BatchNo = std::to_string(b.batch);
+  ARIB.CustomerID = b.customer;
+  ARIB.SHIPTOTYPE = "None";
+  ARIB.Terms = "Net 30";
+  ARIB.EnterDate = day;
+  ARIB.InvoiceNo = b.number;
+  ARIB.INVOICEDATE = day;
+  ARIB.DUEDATE = day + 30;
+  ARIB.DueDays = 30;
+  ARIB.DISCOUNTEXPIRES = day;
+  ARIB.Description = b.lineText;
+  ARIB.PRETAXAMOUNT = lineAmount;
+  ARIB.AMOUNT = lineAmount;
+  ARIB.IncomeAccount = "4100-00";
+  ARIB.CheckingAccount = "1000-00";
+  ARIB.ARAccount = "1200-00";
+  ARIB.SalesRep = "Dana Whitfield";
+  return AddDemoRecord(ARINVB, demo);
+}
+
+bool makeFormBatches(DemoContext& demo) {
+  for (File* file : {&ARBATCH, &ARINVB, &ARDETB}) {
+    OPEN(*file);
+    if (ERRORCODE() != 0) {
+      demo.out << "  form batches: " << ERROR() << '\n';
+      return false;
+    }
+  }
+  bool added = true;
+  for (const FormBatch& b : batches) {
+    if (!(added = addBatch(b, demo) && addInvoice(b, demo))) break;
+  }
+  for (File* file : {&ARBATCH, &ARINVB, &ARDETB}) CLOSE(*file);
+  if (added) {
+    demo.out << "  " << std::size(batches) << " batches on the forms 13006, 9050 and the blank page, one invoice each\n";
+  }
+  return added;
+}
+
+const DemoStep formBatchesStep{380, "batches on the business forms", makeFormBatches};
+
+}  // namespace DemoFormBatchesInternal
+
+}  // namespace kv
