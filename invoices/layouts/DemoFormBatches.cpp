@@ -4,7 +4,9 @@
 // with a trade invoice. Printing either of the first two asks whether to
 // print on the form or preview it whole.
 #include <iterator>
+#include <optional>
 
+#include "invoices/printing/DemoInvoiceIDs.h"
 #include "platform/data/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -22,7 +24,6 @@ struct FormBatch {
   USHORT batch;
   const char* description;
   const char* format;
-  ULONG invoice;
   ULONG customer;
   const char* number;
   const char* lineText;
@@ -31,9 +32,9 @@ struct FormBatch {
 };
 
 const FormBatch batches[] = {
-    {36, "Pre-printed form 13006", "13006", 380, 4, "2380", "Pump controls inspection", "2", "95.00"},
-    {37, "Pre-printed form 9050", "9050", 381, 1, "2381", "Copper Tube Type L 3/4 in x 20 ft", "12", "61.50"},
-    {38, "Blank page", "Blank Page", 382, 9, "2382", "Concrete placing and finishing (hours)", "6", "58.00"},
+    {36, "Pre-printed form 13006", "13006", 4, "2380", "Pump controls inspection", "2", "95.00"},
+    {37, "Pre-printed form 9050", "9050", 1, "2381", "Copper Tube Type L 3/4 in x 20 ft", "12", "61.50"},
+    {38, "Blank page", "Blank Page", 9, "2382", "Concrete placing and finishing (hours)", "6", "58.00"},
 };
 
 bool addBatch(const FormBatch& b, DemoContext& demo) {
@@ -48,11 +49,13 @@ bool addBatch(const FormBatch& b, DemoContext& demo) {
   return AddDemoRecord(ARBATCH, demo);
 }
 
-bool addInvoice(const FormBatch& b, DemoContext& demo) {
+// Each invoice takes the next free invoice and line IDs, so that steps adding
+// invoices before this one never collide with it.
+bool addInvoice(const FormBatch& b, DemoInvoiceIDs& ids, DemoContext& demo) {
   Decimal lineAmount = (amount(b.quantity) * amount(b.price)).rounded(2);
   CLEAR(ARDETB);
-  ARDB.DETAILID = b.invoice * 10;
-  ARDB.INVOICEID = b.invoice;
+  ARDB.DETAILID = ids.detail++;
+  ARDB.INVOICEID = ids.invoice;
   ARDB.SEQUENCENO = 1;
   ARDB.Description = b.lineText;
   ARDB.QUANTITY = amount(b.quantity);
@@ -65,7 +68,7 @@ bool addInvoice(const FormBatch& b, DemoContext& demo) {
   if (!AddDemoRecord(ARDETB, demo)) return false;
   LONG day = TODAY() - 2;
   CLEAR(ARINVB);
-  ARIB.InvoiceID = b.invoice;
+  ARIB.InvoiceID = ids.invoice++;
   ARIB.BatchNo = std::to_string(b.batch);
   ARIB.CustomerID = b.customer;
   ARIB.SHIPTOTYPE = "None";
@@ -94,9 +97,10 @@ bool makeFormBatches(DemoContext& demo) {
       return false;
     }
   }
-  bool added = true;
+  std::optional<DemoInvoiceIDs> ids = NextDemoInvoiceIDs(demo);
+  bool added = ids.has_value();
   for (const FormBatch& b : batches) {
-    if (!(added = addBatch(b, demo) && addInvoice(b, demo))) break;
+    if (!added || !(added = addBatch(b, demo) && addInvoice(b, *ids, demo))) break;
   }
   for (File* file : {&ARBATCH, &ARINVB, &ARDETB}) CLOSE(*file);
   if (added) {
