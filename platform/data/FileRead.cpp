@@ -245,7 +245,7 @@ std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t componen
   if (!s) return positions;
   ClearError();
   if (TakeFault(key.file, FileOperation::Read)) return positions;
-  sqlite3_stmt* statement = s->connection->prepare(sql::positionsByLeadingComponents(*key.file, key.index, components), key.file);
+  sqlite3_stmt* statement = s->leadingStatement(key.index, components);
   if (!statement) return positions;
   const KeyDecl& k = key.decl();
   std::vector<std::string> texts(components);
@@ -255,7 +255,9 @@ std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t componen
   int result;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(statement, 0));
   if (result != SQLITE_DONE) SetSqliteError(s->connection->handle(), result, key.file);
-  sqlite3_finalize(statement);
+  // Text bound in place lives in `texts`, which goes now.
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
   return positions;
 }
 

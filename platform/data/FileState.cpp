@@ -47,7 +47,8 @@ constexpr std::size_t slotsPerKey = static_cast<std::size_t>(KeySlot::PerKey);
 
 FileState::FileState(const File& f)
     : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
-      statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr) {}
+      statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr),
+      leadingStatements(f.layout().keys().size()) {}
 
 FileState::~FileState() { finalizeStatements(); }
 
@@ -63,11 +64,25 @@ sqlite3_stmt* FileState::statement(std::size_t key, KeySlot slot) {
   return s;
 }
 
+sqlite3_stmt* FileState::leadingStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = leadingStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) s = connection->prepare(sql::positionsByLeadingComponents(file, key, components), &file);
+  return s;
+}
+
 void FileState::finalizeStatements() {
   dropCursor();
   for (sqlite3_stmt*& s : statements) {
     sqlite3_finalize(s);
     s = nullptr;
+  }
+  for (std::vector<sqlite3_stmt*>& byCount : leadingStatements) {
+    for (sqlite3_stmt*& s : byCount) {
+      sqlite3_finalize(s);
+      s = nullptr;
+    }
   }
 }
 

@@ -57,6 +57,11 @@ struct FileState final : CursorOwner {
   // error state set when it cannot be prepared.
   sqlite3_stmt* statement(Slot slot);
   sqlite3_stmt* statement(std::size_t key, KeySlot slot);
+  // The positions of the records whose first `components` components of
+  // the key equal ?1..?n (sql::positionsByLeadingComponents), kept as the
+  // other statements are: scans of a customer's invoices run thousands of
+  // times in a posting.
+  sqlite3_stmt* leadingStatement(std::size_t key, std::size_t components);
   void finalizeStatements();
   void suspendCursor() override;
   void dropCursor();
@@ -98,6 +103,8 @@ struct FileState final : CursorOwner {
 
   std::vector<std::string> scratch;
   std::vector<sqlite3_stmt*> statements;
+  // Per key, by the number of leading components.
+  std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
 };
 
 }  // namespace kv
