@@ -85,6 +85,8 @@ sqlite3_stmt* openCursor(FileState& s, bool forward) {
   }
   s.cursor = statement;
   s.cursorForward = forward;
+  s.cursorSerial = s.connection->inTransaction() ? s.connection->transactionSerial() : 0;
+  s.cursorRowsWritten = s.connection->rowsWritten();
   s.connection->addCursorOwner(&s);
   return statement;
 }
@@ -115,6 +117,7 @@ void step(File& file, bool forward) {
     std::memcpy(s->saved.data(), bufferOf(file), s->saved.size());
     s->position = sqlite3_column_int64(cursor, 0);
     s->current = true;
+    s->noteRemembered(s->cursorSerial, s->cursorRowsWritten);
     s->anchor = Anchor::Values;
     s->anchorIsSaved = true;
     s->anchorInclusive = false;

@@ -72,6 +72,13 @@ sqlite3_stmt* FileState::leadingStatement(std::size_t key, std::size_t component
   return s;
 }
 
+sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields) {
+  std::string name(reinterpret_cast<const char*>(fields.data()), fields.size() * sizeof(std::size_t));
+  sqlite3_stmt*& s = fieldsStatements[name];
+  if (!s) s = connection->prepare(sql::updateFields(file, fields), &file);
+  return s;
+}
+
 void FileState::finalizeStatements() {
   dropCursor();
   for (sqlite3_stmt*& s : statements) {
@@ -84,6 +91,8 @@ void FileState::finalizeStatements() {
       s = nullptr;
     }
   }
+  for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
+  fieldsStatements.clear();
 }
 
 void FileState::suspendCursor() {
@@ -96,11 +105,27 @@ void FileState::dropCursor() {
   if (connection) connection->removeCursorOwner(this);
 }
 
-void FileState::rememberCurrent(sqlite3_int64 at) {
+void FileState::rememberCurrent(sqlite3_int64 at, bool readJustNow) {
   detachAnchor();
   std::memcpy(saved.data(), file.buffer(), saved.size());
   position = at;
   current = true;
+  if (readJustNow) noteRememberedNow();
+  else noteRemembered(0, 0);
+}
+
+void FileState::noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten) {
+  rememberedSerial = serial;
+  rememberedRowsWritten = rowsWritten;
+}
+
+void FileState::noteRememberedNow() {
+  noteRemembered(connection->inTransaction() ? connection->transactionSerial() : 0, connection->rowsWritten());
+}
+
+bool FileState::storedAsRemembered() const {
+  return current && rememberedSerial != 0 && connection->inTransaction() &&
+         rememberedSerial == connection->transactionSerial() && rememberedRowsWritten == connection->rowsWritten();
 }
 
 void FileState::detachAnchor() {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/Connection.h"
@@ -62,12 +63,28 @@ struct FileState final : CursorOwner {
   // other statements are: scans of a customer's invoices run thousands of
   // times in a posting.
   sqlite3_stmt* leadingStatement(std::size_t key, std::size_t components);
+  // The update of just the columns of `fields` (sql::updateFields), kept
+  // per set of fields: a program that saves a record changes the same few
+  // fields each time.
+  sqlite3_stmt* fieldsStatement(const std::vector<std::size_t>& fields);
   void finalizeStatements();
   void suspendCursor() override;
   void dropCursor();
 
-  // The record in the buffer is now the stored one at `position`.
-  void rememberCurrent(sqlite3_int64 position);
+  // The record in the buffer is now the stored one at `position`, read or
+  // written just now; `readJustNow` false when it was read some time ago
+  // (a view's sorted rows), so that storedAsRemembered cannot vouch for it.
+  void rememberCurrent(sqlite3_int64 position, bool readJustNow = true);
+  // Notes the connection's transaction serial and rows written as they
+  // stood when the current record was read, for storedAsRemembered.
+  void noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten);
+  void noteRememberedNow();
+  // Whether the current record is surely still stored as `saved` holds it:
+  // it was read or written in the transaction still open, which holds the
+  // write lock so that no other station can write, and no row was written
+  // through this connection since (nor rolled back). False does not mean
+  // that it changed: only that it must be read again to know.
+  bool storedAsRemembered() const;
   // Keeps the sequence's anchor when the remembered record is about to change.
   void detachAnchor();
   const unsigned char* anchorBytes() const { return anchorIsSaved ? saved.data() : anchorRecord.data(); }
@@ -82,6 +99,8 @@ struct FileState final : CursorOwner {
   bool current = false;
   sqlite3_int64 position = 0;
   std::vector<unsigned char> saved;  // its fields as stored
+  unsigned long long rememberedSerial = 0;  // the connection's transaction serial then; 0 outside one
+  sqlite3_int64 rememberedRowsWritten = 0;  // the connection's rows written then
 
   // The sequence of NEXT and PREVIOUS.
   bool sequenceSet = false;
@@ -92,6 +111,10 @@ struct FileState final : CursorOwner {
   std::vector<unsigned char> anchorRecord;
   sqlite3_int64 anchorPosition = 0;
   sqlite3_stmt* cursor = nullptr;  // stepping forward or backward
+  // The connection's transaction serial (0 outside one) and rows written
+  // when the cursor began: a row it reads may have been taken then.
+  unsigned long long cursorSerial = 0;
+  sqlite3_int64 cursorRowsWritten = 0;
   bool cursorForward = true;
 
   // A number reserved by PrimeAutoInc: the placeholder record's position.
@@ -105,6 +128,8 @@ struct FileState final : CursorOwner {
   std::vector<sqlite3_stmt*> statements;
   // Per key, by the number of leading components.
   std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
+  // By the set of fields, as their indexes' bytes.
+  std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
 };
 
 }  // namespace kv

@@ -226,11 +226,51 @@ void addRecord(File& file) {
   insertBuffer(*s);
 }
 
+// The fields the program changed since the record was read or written.
+std::vector<std::size_t> changedFields(FileState& s) {
+  std::vector<std::size_t> changed;
+  auto fields = s.file.layout().fields();
+  const unsigned char* buffer = bufferOf(s.file);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!SameStoredValue(fields[i], buffer, s.saved.data())) changed.push_back(i);
+  }
+  return changed;
+}
+
+// PUT of a record known to be stored as it was read (storedAsRemembered):
+// no station can have changed it, so there is nothing to read again; the
+// fields the program changed are written, the others stay as stored.
+void putRemembered(FileState& s) {
+  std::vector<std::size_t> changed = changedFields(s);
+  if (changed.empty()) {
+    s.rememberCurrent(s.position);
+    return;
+  }
+  sqlite3_stmt* statement = s.fieldsStatement(changed);
+  if (!statement) return;
+  auto fields = s.file.layout().fields();
+  const unsigned char* buffer = bufferOf(s.file);
+  if (s.scratch.size() < changed.size()) s.scratch.resize(changed.size());
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    BindField(statement, static_cast<int>(i) + 1, fields[changed[i]], buffer, s.scratch[i]);
+  sqlite3_bind_int64(statement, static_cast<int>(changed.size()) + 1, s.position);
+  if (!runWrite(s, statement, s.position)) return;
+  if (sqlite3_changes(s.connection->handle()) == 0) {
+    SetError(ErrorCode::RecordChanged, &s.file);
+    return;
+  }
+  s.rememberCurrent(s.position);
+}
+
 void putRecord(File& file) {
   FileState* s = writableState(file);
   if (!s) return;
   if (!s->current) {
     SetError(ErrorCode::RecordNotAvailable, &file);
+    return;
+  }
+  if (s->storedAsRemembered()) {
+    putRemembered(*s);
     return;
   }
   StoredRow stored;
@@ -281,7 +321,7 @@ bool reserveNumber(File& file) {
   // Reading the highest number and writing the placeholder form one
   // transaction, so that two stations cannot take the same number.
   bool own = !s->connection->inTransaction();
-  if (own && !s->connection->exec("BEGIN IMMEDIATE", &file)) return false;
+  if (own && !s->connection->begin(&file)) return false;
   bool reserved = primeNextNumber(*s, static_cast<std::size_t>(key)) && insertBuffer(*s);
   if (own) {
     if (reserved) {

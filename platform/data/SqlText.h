@@ -52,6 +52,9 @@ std::string insert(const File& file);
 std::string updateUnchanged(const File& file);
 // Sets every column from ?1..?n where the row is ?n+1.
 std::string updateAt(const File& file);
+// Sets the columns of `fields` (indexes into the layout's fields) from
+// ?1..?k where the row is ?k+1.
+std::string updateFields(const File& file, const std::vector<std::size_t>& fields);
 std::string deleteRow(const File& file);
 std::string rowByPosition(const File& file);
 // The first record in key order whose components equal ?1..?k.
