@@ -48,7 +48,7 @@ constexpr std::size_t slotsPerKey = static_cast<std::size_t>(KeySlot::PerKey);
 FileState::FileState(const File& f)
     : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
       statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr),
-      leadingStatements(f.layout().keys().size()) {}
+      leadingStatements(f.layout().keys().size()), deleteLeadingStatements(f.layout().keys().size()) {}
 
 FileState::~FileState() { finalizeStatements(); }
 
@@ -72,6 +72,14 @@ sqlite3_stmt* FileState::leadingStatement(std::size_t key, std::size_t component
   return s;
 }
 
+sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = deleteLeadingStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) s = connection->prepare(sql::deleteByLeadingComponents(file, key, components), &file);
+  return s;
+}
+
 sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields) {
   std::string name(reinterpret_cast<const char*>(fields.data()), fields.size() * sizeof(std::size_t));
   sqlite3_stmt*& s = fieldsStatements[name];
@@ -85,10 +93,12 @@ void FileState::finalizeStatements() {
     sqlite3_finalize(s);
     s = nullptr;
   }
-  for (std::vector<sqlite3_stmt*>& byCount : leadingStatements) {
-    for (sqlite3_stmt*& s : byCount) {
-      sqlite3_finalize(s);
-      s = nullptr;
+  for (auto* perKey : {&leadingStatements, &deleteLeadingStatements}) {
+    for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
+      for (sqlite3_stmt*& s : byCount) {
+        sqlite3_finalize(s);
+        s = nullptr;
+      }
     }
   }
   for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);

@@ -309,6 +309,26 @@ void deleteRecord(File& file) {
   if (!deleted) SetError(ErrorCode::RecordNotAvailable, &file);
 }
 
+std::int64_t deleteMatching(const Key& key, std::size_t components) {
+  File& file = *key.file;
+  FileState* s = writableState(file);
+  if (!s) return 0;
+  sqlite3_stmt* statement = s->deleteLeadingStatement(key.index, components);
+  if (!statement) return 0;
+  const KeyDecl& k = key.decl();
+  if (s->scratch.size() < components) s->scratch.resize(components);
+  for (std::size_t i = 0; i < components; ++i)
+    BindField(statement, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
+              s->scratch[i]);
+  bool deleted = runWrite(*s, statement, 0);
+  sqlite3_clear_bindings(statement);
+  if (!deleted) return 0;
+  // The current record may have been among them.
+  s->detachAnchor();
+  s->current = false;
+  return sqlite3_changes64(s->connection->handle());
+}
+
 bool reserveNumber(File& file) {
   FileState* s = writableState(file);
   if (!s) return false;
@@ -359,6 +379,12 @@ void PUT(File& file) {
 void DELETE(File& file) {
   deleteRecord(file);
   noteFailure([&] { return "A record of " + std::string(file.name()) + " could not be deleted"; });
+}
+
+std::int64_t DeleteMatching(const Key& key, std::size_t components) {
+  std::int64_t deleted = deleteMatching(key, components);
+  noteFailure([&] { return "Records of " + std::string(key.file->name()) + " could not be deleted"; });
+  return deleted;
 }
 
 bool ReserveAutoNumber(File& file) {

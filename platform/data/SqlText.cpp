@@ -230,6 +230,10 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
          OrderByText(KeyOrder(file, key), true);
 }
 
+std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
+  return "DELETE" + from(file) + " WHERE " + componentsEqual(file, key, components);
+}
+
 std::string otherWithKey(const File& file, std::size_t key) {
   std::size_t n = file.layout().keys()[key].components.size();
   return "SELECT 1" + from(file) + " WHERE " + componentsEqual(file, key, n) +

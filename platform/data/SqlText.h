@@ -70,6 +70,9 @@ std::string highestNumber(const File& file, std::size_t key);
 // The positions of the records whose first `components` components of the
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// Deletes the records whose first `components` components of the key equal
+// ?1..?n.
+std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
 // Whether another record (not at position ?k+1) has the key values ?1..?k.
 std::string otherWithKey(const File& file, std::size_t key);
 }  // namespace sql

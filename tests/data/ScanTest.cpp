@@ -1,6 +1,8 @@
 // Scans: every matching record visited in key order, and a file that cannot
 // be opened, listed or read ends the scan as failed, never as a file
 // without records.
+#include <algorithm>
+
 #include "platform/data/Scan.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
@@ -14,6 +16,10 @@ protected:
   void SetUp() override {
     DataTest::SetUp();
     openNew(TLINE);
+    addLines();
+  }
+
+  static void addLines() {
     for (auto [order, lines] : {std::pair{1u, 3u}, {2u, 2u}}) {
       for (ULONG line = 1; line <= lines; ++line) {
         CLEAR(TLINE);
@@ -158,6 +164,61 @@ TEST_F(ScanTest, AWholeFileIsReadInRecordOrderUntilAReadFails) {
   EXPECT_TRUE(broken.failed());
   EXPECT_EQ(broken.visited, 4u);
   EXPECT_EQ(broken.error.driverMessage, "malformed");
+}
+
+// Deleting what a scan reads, in one step: the same records go as a scan
+// would visit, and no other.
+TEST_F(ScanTest, DeleteMatchingDeletesWhatTheScanWouldVisit) {
+  struct Case {
+    const char* name;
+    const Key* key;
+    std::size_t components;
+    ULONG order;
+    const char* code;
+    std::int64_t deleted;
+  };
+  const Case cases[] = {
+      {"an order's lines", &TLINERecord::KEYLINE, 1, 1, "", 3},
+      {"no line", &TLINERecord::KEYLINE, 1, 7, "", 0},
+      {"one line by order and code", &TLINERecord::KEYORDERCODE, 2, 2, "21", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EMPTY(TLINE);
+    addLines();
+    auto prime = [&] {
+      primeOrder(c.order);
+      TLI.Code = c.code;
+    };
+    prime();
+    ScanResult scan = ScanMatching(*c.key, c.components, [&] { takeCode(); });
+    ASSERT_FALSE(scan.failed());
+    std::vector<std::string> visited = codes;
+    codes.clear();
+    prime();
+    EXPECT_EQ(DeleteMatching(*c.key, c.components), c.deleted);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(static_cast<std::int64_t>(visited.size()), c.deleted);
+    EXPECT_EQ(RECORDS(TLINE), 5 - c.deleted);
+    ASSERT_FALSE(ScanFile(TLINE, [&] { takeCode(); }).failed());
+    for (const std::string& code : visited)
+      EXPECT_EQ(std::count(codes.begin(), codes.end(), code), 0) << code << " is still there";
+    codes.clear();
+  }
+}
+
+// A delete that fails deletes nothing, and a file that is not open is an
+// error, not a file without records.
+TEST_F(ScanTest, DeleteMatchingThatFailsDeletesNothing) {
+  primeOrder(1);
+  FailNext(TLINE, FileOperation::Write, ErrorCode::AccessDenied);
+  EXPECT_EQ(DeleteMatching(TLINERecord::KEYLINE, 1), 0);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::AccessDenied);
+  EXPECT_EQ(RECORDS(TLINE), 5);
+  CLOSE(TLINE);
+  primeOrder(1);
+  EXPECT_EQ(DeleteMatching(TLINERecord::KEYLINE, 1), 0);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::FileNotOpen);
 }
 
 }  // namespace
