@@ -48,7 +48,8 @@ constexpr std::size_t slotsPerKey = static_cast<std::size_t>(KeySlot::PerKey);
 FileState::FileState(const File& f)
     : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
       statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr),
-      leadingStatements(f.layout().keys().size()), deleteLeadingStatements(f.layout().keys().size()) {}
+      leadingStatements(f.layout().keys().size()), leadingRowsStatements(f.layout().keys().size()),
+      deleteLeadingStatements(f.layout().keys().size()) {}
 
 FileState::~FileState() { finalizeStatements(); }
 
@@ -69,6 +70,14 @@ sqlite3_stmt* FileState::leadingStatement(std::size_t key, std::size_t component
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
   sqlite3_stmt*& s = byCount[components];
   if (!s) s = connection->prepare(sql::positionsByLeadingComponents(file, key, components), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = leadingRowsStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components), &file);
   return s;
 }
 
@@ -93,7 +102,7 @@ void FileState::finalizeStatements() {
     sqlite3_finalize(s);
     s = nullptr;
   }
-  for (auto* perKey : {&leadingStatements, &deleteLeadingStatements}) {
+  for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements}) {
     for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
       for (sqlite3_stmt*& s : byCount) {
         sqlite3_finalize(s);

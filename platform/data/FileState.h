@@ -63,6 +63,8 @@ struct FileState final : CursorOwner {
   // other statements are: scans of a customer's invoices run thousands of
   // times in a posting.
   sqlite3_stmt* leadingStatement(std::size_t key, std::size_t components);
+  // The same records whole (sql::rowsByLeadingComponents).
+  sqlite3_stmt* leadingRowsStatement(std::size_t key, std::size_t components);
   // The delete of the same records (sql::deleteByLeadingComponents).
   sqlite3_stmt* deleteLeadingStatement(std::size_t key, std::size_t components);
   // The update of just the columns of `fields` (sql::updateFields), kept
@@ -130,6 +132,7 @@ struct FileState final : CursorOwner {
   std::vector<sqlite3_stmt*> statements;
   // Per key, by the number of leading components.
   std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
+  std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
   // By the set of fields, as their indexes' bytes.
   std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;

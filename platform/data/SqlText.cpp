@@ -230,6 +230,11 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
          OrderByText(KeyOrder(file, key), true);
 }
 
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
+  return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(file, key, components) +
+         OrderByText(KeyOrder(file, key), true);
+}
+
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
   return "DELETE" + from(file) + " WHERE " + componentsEqual(file, key, components);
 }

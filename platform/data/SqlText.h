@@ -70,6 +70,8 @@ std::string highestNumber(const File& file, std::size_t key);
 // The positions of the records whose first `components` components of the
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// The same records whole: their positions and columns (selectList).
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
