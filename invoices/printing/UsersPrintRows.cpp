@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/data/FileErrors.h"
-#include "platform/data/Scan.h"
+#include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/runtime/Globals.h"
@@ -13,14 +13,12 @@ namespace kv {
 
 namespace UsersPrintRowsInternal {
 
-// Deletes each record the scan reads; the first read or delete that fails
-// ends it and is told.
-bool deleteScanned(const Key& key, File& file, const char* name) {
-  ScanResult scan = ScanMatching(key, 1, [&] {
-    DELETE(file);
-    return ERRORCODE() == 0 ? ScanStep::Next : ScanStep::Fail;
-  });
-  if (!scan.failed()) return true;
+// Deletes every record of the user at once: nothing of them is needed. A
+// user without rows writes nothing. A read or delete that fails is told.
+bool deleteUsersRows(const Key& key, const char* name) {
+  bool any = !PositionsMatching(key, 1, key.file->buffer()).empty();
+  if (ERRORCODE() == 0 && any) DeleteMatching(key, 1);
+  if (ERRORCODE() == 0) return true;
   MESSAGE(ERROR() + " Deleting " + name, "Invoice Printing", Icon::Hand);
   return false;
 }
@@ -32,10 +30,10 @@ bool DeleteUsersPrintRows() {
   // Every line of the user goes, a line whose header is gone among them.
   CLEAR(ARDETPRT);
   ARDP.UserID = UserID.view();
-  if (!deleteScanned(ARDETPRTRecord::KEYUSERINV, ARDETPRT, "ARDetPrt")) return false;
+  if (!deleteUsersRows(ARDETPRTRecord::KEYUSERINV, "ARDetPrt")) return false;
   CLEAR(ARINVPRT);
   ARIP.UserID = UserID.view();
-  return deleteScanned(ARINVPRTRecord::KEYUSER, ARINVPRT, "ARInvPrt");
+  return deleteUsersRows(ARINVPRTRecord::KEYUSER, "ARInvPrt");
 }
 
 }  // namespace kv

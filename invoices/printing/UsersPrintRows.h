@@ -5,8 +5,9 @@
 namespace kv {
 
 // Deletes this user's print lines and headers (ARDETPRT, ARINVPRT, both
-// open) within the caller's transaction. False, told, when they could not
-// be read or a delete failed; the caller then rolls back.
+// open) within the caller's transaction. False, told, when a delete
+// failed (a file that cannot be read among the causes); the caller then
+// rolls back.
 bool DeleteUsersPrintRows();
 
 }  // namespace kv

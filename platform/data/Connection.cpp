@@ -149,6 +149,10 @@ bool Connection::open(bool create, const File* file) {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, lockWaitInForce(lockWaitMs_));
+  // Any end of a transaction, asked for or not (SQLite rolls back by itself
+  // after some failures), starts a new serial.
+  sqlite3_commit_hook(db_, [](void* self) { ++static_cast<Connection*>(self)->serial_; return 0; }, this);
+  sqlite3_rollback_hook(db_, [](void* self) { ++static_cast<Connection*>(self)->serial_; }, this);
   if (readOnly) return true;
   // WAL lets readers go on while one process writes; a full sync at each
   // commit keeps a committed transaction through a power loss.
@@ -173,6 +177,11 @@ bool Connection::exec(const std::string& sql, const File* file) {
     return false;
   }
   return true;
+}
+
+bool Connection::begin(const File* file) {
+  ++serial_;
+  return exec("BEGIN IMMEDIATE", file);
 }
 
 void Connection::beforeWrite() {

@@ -54,6 +54,17 @@ public:
   sqlite3_stmt* prepare(const std::string& sql, const File* file);
   // Runs SQL without results; false (error state set) on failure.
   bool exec(const std::string& sql, const File* file);
+  // Begins a transaction that holds the write lock from its start (BEGIN
+  // IMMEDIATE); false (error state set) on failure. Every transaction of
+  // the data layer begins here, so that the serial below tells them apart.
+  bool begin(const File* file);
+
+  // Changes whenever a transaction begins, commits or rolls back: a record
+  // read under one serial and saved under the same was read and saved in
+  // one transaction that holds the write lock.
+  unsigned long long transactionSerial() const { return serial_; }
+  // Rows inserted, changed or deleted through this connection so far.
+  sqlite3_int64 rowsWritten() const { return sqlite3_total_changes64(db_); }
 
   // Before a write: suspends the stepping statements unless a transaction
   // is open (inside one, they see the same snapshot as the write).
@@ -83,6 +94,7 @@ private:
   sqlite3* db_ = nullptr;
   int lockWaitMs_ = DefaultLockWaitMs;
   int users_ = 0;
+  unsigned long long serial_ = 1;
   std::vector<CursorOwner*> cursorOwners_;
   std::unordered_set<std::string> checkedTables_;
 };

@@ -85,6 +85,8 @@ sqlite3_stmt* openCursor(FileState& s, bool forward) {
   }
   s.cursor = statement;
   s.cursorForward = forward;
+  s.cursorSerial = s.connection->inTransaction() ? s.connection->transactionSerial() : 0;
+  s.cursorRowsWritten = s.connection->rowsWritten();
   s.connection->addCursorOwner(&s);
   return statement;
 }
@@ -115,6 +117,7 @@ void step(File& file, bool forward) {
     std::memcpy(s->saved.data(), bufferOf(file), s->saved.size());
     s->position = sqlite3_column_int64(cursor, 0);
     s->current = true;
+    s->noteRemembered(s->cursorSerial, s->cursorRowsWritten);
     s->anchor = Anchor::Values;
     s->anchorIsSaved = true;
     s->anchorInclusive = false;
@@ -245,7 +248,7 @@ std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t componen
   if (!s) return positions;
   ClearError();
   if (TakeFault(key.file, FileOperation::Read)) return positions;
-  sqlite3_stmt* statement = s->connection->prepare(sql::positionsByLeadingComponents(*key.file, key.index, components), key.file);
+  sqlite3_stmt* statement = s->leadingStatement(key.index, components);
   if (!statement) return positions;
   const KeyDecl& k = key.decl();
   std::vector<std::string> texts(components);
@@ -255,7 +258,9 @@ std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t componen
   int result;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(statement, 0));
   if (result != SQLITE_DONE) SetSqliteError(s->connection->handle(), result, key.file);
-  sqlite3_finalize(statement);
+  // Text bound in place lives in `texts`, which goes now.
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
   return positions;
 }
 

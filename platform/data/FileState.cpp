@@ -47,7 +47,9 @@ constexpr std::size_t slotsPerKey = static_cast<std::size_t>(KeySlot::PerKey);
 
 FileState::FileState(const File& f)
     : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
-      statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr) {}
+      statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr),
+      leadingStatements(f.layout().keys().size()), leadingRowsStatements(f.layout().keys().size()),
+      deleteLeadingStatements(f.layout().keys().size()) {}
 
 FileState::~FileState() { finalizeStatements(); }
 
@@ -63,12 +65,53 @@ sqlite3_stmt* FileState::statement(std::size_t key, KeySlot slot) {
   return s;
 }
 
+sqlite3_stmt* FileState::leadingStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = leadingStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) s = connection->prepare(sql::positionsByLeadingComponents(file, key, components), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = leadingRowsStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = deleteLeadingStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) s = connection->prepare(sql::deleteByLeadingComponents(file, key, components), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields) {
+  std::string name(reinterpret_cast<const char*>(fields.data()), fields.size() * sizeof(std::size_t));
+  sqlite3_stmt*& s = fieldsStatements[name];
+  if (!s) s = connection->prepare(sql::updateFields(file, fields), &file);
+  return s;
+}
+
 void FileState::finalizeStatements() {
   dropCursor();
   for (sqlite3_stmt*& s : statements) {
     sqlite3_finalize(s);
     s = nullptr;
   }
+  for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements}) {
+    for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
+      for (sqlite3_stmt*& s : byCount) {
+        sqlite3_finalize(s);
+        s = nullptr;
+      }
+    }
+  }
+  for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
+  fieldsStatements.clear();
 }
 
 void FileState::suspendCursor() {
@@ -81,11 +124,27 @@ void FileState::dropCursor() {
   if (connection) connection->removeCursorOwner(this);
 }
 
-void FileState::rememberCurrent(sqlite3_int64 at) {
+void FileState::rememberCurrent(sqlite3_int64 at, bool readJustNow) {
   detachAnchor();
   std::memcpy(saved.data(), file.buffer(), saved.size());
   position = at;
   current = true;
+  if (readJustNow) noteRememberedNow();
+  else noteRemembered(0, 0);
+}
+
+void FileState::noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten) {
+  rememberedSerial = serial;
+  rememberedRowsWritten = rowsWritten;
+}
+
+void FileState::noteRememberedNow() {
+  noteRemembered(connection->inTransaction() ? connection->transactionSerial() : 0, connection->rowsWritten());
+}
+
+bool FileState::storedAsRemembered() const {
+  return current && rememberedSerial != 0 && connection->inTransaction() &&
+         rememberedSerial == connection->transactionSerial() && rememberedRowsWritten == connection->rowsWritten();
 }
 
 void FileState::detachAnchor() {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/Connection.h"
@@ -57,12 +58,37 @@ struct FileState final : CursorOwner {
   // error state set when it cannot be prepared.
   sqlite3_stmt* statement(Slot slot);
   sqlite3_stmt* statement(std::size_t key, KeySlot slot);
+  // The positions of the records whose first `components` components of
+  // the key equal ?1..?n (sql::positionsByLeadingComponents), kept as the
+  // other statements are: scans of a customer's invoices run thousands of
+  // times in a posting.
+  sqlite3_stmt* leadingStatement(std::size_t key, std::size_t components);
+  // The same records whole (sql::rowsByLeadingComponents).
+  sqlite3_stmt* leadingRowsStatement(std::size_t key, std::size_t components);
+  // The delete of the same records (sql::deleteByLeadingComponents).
+  sqlite3_stmt* deleteLeadingStatement(std::size_t key, std::size_t components);
+  // The update of just the columns of `fields` (sql::updateFields), kept
+  // per set of fields: a program that saves a record changes the same few
+  // fields each time.
+  sqlite3_stmt* fieldsStatement(const std::vector<std::size_t>& fields);
   void finalizeStatements();
   void suspendCursor() override;
   void dropCursor();
 
-  // The record in the buffer is now the stored one at `position`.
-  void rememberCurrent(sqlite3_int64 position);
+  // The record in the buffer is now the stored one at `position`, read or
+  // written just now; `readJustNow` false when it was read some time ago
+  // (a view's sorted rows), so that storedAsRemembered cannot vouch for it.
+  void rememberCurrent(sqlite3_int64 position, bool readJustNow = true);
+  // Notes the connection's transaction serial and rows written as they
+  // stood when the current record was read, for storedAsRemembered.
+  void noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten);
+  void noteRememberedNow();
+  // Whether the current record is surely still stored as `saved` holds it:
+  // it was read or written in the transaction still open, which holds the
+  // write lock so that no other station can write, and no row was written
+  // through this connection since (nor rolled back). False does not mean
+  // that it changed: only that it must be read again to know.
+  bool storedAsRemembered() const;
   // Keeps the sequence's anchor when the remembered record is about to change.
   void detachAnchor();
   const unsigned char* anchorBytes() const { return anchorIsSaved ? saved.data() : anchorRecord.data(); }
@@ -77,6 +103,8 @@ struct FileState final : CursorOwner {
   bool current = false;
   sqlite3_int64 position = 0;
   std::vector<unsigned char> saved;  // its fields as stored
+  unsigned long long rememberedSerial = 0;  // the connection's transaction serial then; 0 outside one
+  sqlite3_int64 rememberedRowsWritten = 0;  // the connection's rows written then
 
   // The sequence of NEXT and PREVIOUS.
   bool sequenceSet = false;
@@ -87,6 +115,10 @@ struct FileState final : CursorOwner {
   std::vector<unsigned char> anchorRecord;
   sqlite3_int64 anchorPosition = 0;
   sqlite3_stmt* cursor = nullptr;  // stepping forward or backward
+  // The connection's transaction serial (0 outside one) and rows written
+  // when the cursor began: a row it reads may have been taken then.
+  unsigned long long cursorSerial = 0;
+  sqlite3_int64 cursorRowsWritten = 0;
   bool cursorForward = true;
 
   // A number reserved by PrimeAutoInc: the placeholder record's position.
@@ -98,6 +130,12 @@ struct FileState final : CursorOwner {
 
   std::vector<std::string> scratch;
   std::vector<sqlite3_stmt*> statements;
+  // Per key, by the number of leading components.
+  std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
+  std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
+  std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
+  // By the set of fields, as their indexes' bytes.
+  std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
 };
 
 }  // namespace kv

@@ -125,6 +125,13 @@ const void* StoredRecord(const File& file);
 // order: the children of a parent, for the framework's relations.
 std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t components, const void* record);
 
+// Deletes, in one step and without reading them, every record whose first
+// `components` components of `key` equal those now in the file's buffer:
+// what a scan of ScanMatching deleting each record it reads would delete.
+// The number deleted; on failure (error state set, kept among the write
+// failures) none is.
+std::int64_t DeleteMatching(const Key& key, std::size_t components);
+
 // The key of the last error 40 on this thread's file: which unique key
 // would have repeated; -1 when unknown.
 int DuplicateKeyIndex(const File& file);

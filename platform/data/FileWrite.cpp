@@ -226,11 +226,51 @@ void addRecord(File& file) {
   insertBuffer(*s);
 }
 
+// The fields the program changed since the record was read or written.
+std::vector<std::size_t> changedFields(FileState& s) {
+  std::vector<std::size_t> changed;
+  auto fields = s.file.layout().fields();
+  const unsigned char* buffer = bufferOf(s.file);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!SameStoredValue(fields[i], buffer, s.saved.data())) changed.push_back(i);
+  }
+  return changed;
+}
+
+// PUT of a record known to be stored as it was read (storedAsRemembered):
+// no station can have changed it, so there is nothing to read again; the
+// fields the program changed are written, the others stay as stored.
+void putRemembered(FileState& s) {
+  std::vector<std::size_t> changed = changedFields(s);
+  if (changed.empty()) {
+    s.rememberCurrent(s.position);
+    return;
+  }
+  sqlite3_stmt* statement = s.fieldsStatement(changed);
+  if (!statement) return;
+  auto fields = s.file.layout().fields();
+  const unsigned char* buffer = bufferOf(s.file);
+  if (s.scratch.size() < changed.size()) s.scratch.resize(changed.size());
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    BindField(statement, static_cast<int>(i) + 1, fields[changed[i]], buffer, s.scratch[i]);
+  sqlite3_bind_int64(statement, static_cast<int>(changed.size()) + 1, s.position);
+  if (!runWrite(s, statement, s.position)) return;
+  if (sqlite3_changes(s.connection->handle()) == 0) {
+    SetError(ErrorCode::RecordChanged, &s.file);
+    return;
+  }
+  s.rememberCurrent(s.position);
+}
+
 void putRecord(File& file) {
   FileState* s = writableState(file);
   if (!s) return;
   if (!s->current) {
     SetError(ErrorCode::RecordNotAvailable, &file);
+    return;
+  }
+  if (s->storedAsRemembered()) {
+    putRemembered(*s);
     return;
   }
   StoredRow stored;
@@ -269,6 +309,26 @@ void deleteRecord(File& file) {
   if (!deleted) SetError(ErrorCode::RecordNotAvailable, &file);
 }
 
+std::int64_t deleteMatching(const Key& key, std::size_t components) {
+  File& file = *key.file;
+  FileState* s = writableState(file);
+  if (!s) return 0;
+  sqlite3_stmt* statement = s->deleteLeadingStatement(key.index, components);
+  if (!statement) return 0;
+  const KeyDecl& k = key.decl();
+  if (s->scratch.size() < components) s->scratch.resize(components);
+  for (std::size_t i = 0; i < components; ++i)
+    BindField(statement, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
+              s->scratch[i]);
+  bool deleted = runWrite(*s, statement, 0);
+  sqlite3_clear_bindings(statement);
+  if (!deleted) return 0;
+  // The current record may have been among them.
+  s->detachAnchor();
+  s->current = false;
+  return sqlite3_changes64(s->connection->handle());
+}
+
 bool reserveNumber(File& file) {
   FileState* s = writableState(file);
   if (!s) return false;
@@ -281,7 +341,7 @@ bool reserveNumber(File& file) {
   // Reading the highest number and writing the placeholder form one
   // transaction, so that two stations cannot take the same number.
   bool own = !s->connection->inTransaction();
-  if (own && !s->connection->exec("BEGIN IMMEDIATE", &file)) return false;
+  if (own && !s->connection->begin(&file)) return false;
   bool reserved = primeNextNumber(*s, static_cast<std::size_t>(key)) && insertBuffer(*s);
   if (own) {
     if (reserved) {
@@ -319,6 +379,12 @@ void PUT(File& file) {
 void DELETE(File& file) {
   deleteRecord(file);
   noteFailure([&] { return "A record of " + std::string(file.name()) + " could not be deleted"; });
+}
+
+std::int64_t DeleteMatching(const Key& key, std::size_t components) {
+  std::int64_t deleted = deleteMatching(key, components);
+  noteFailure([&] { return "Records of " + std::string(key.file->name()) + " could not be deleted"; });
+  return deleted;
 }
 
 bool ReserveAutoNumber(File& file) {

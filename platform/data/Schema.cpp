@@ -94,7 +94,7 @@ bool applyChanges(Connection& c, const File& file, const std::vector<std::string
   if (own) {
     int usual = c.lockWait();
     c.setLockWait(lockWaitMs);
-    bool begun = c.exec("BEGIN IMMEDIATE", &file);
+    bool begun = c.begin(&file);
     c.setLockWait(usual);
     if (!begun) return false;
   }

@@ -185,6 +185,16 @@ std::string updateAt(const File& file) {
   return "UPDATE " + QuoteIdentifier(file.table()) + " SET " + sets + " WHERE rowid = " + param(n + 1);
 }
 
+std::string updateFields(const File& file, const std::vector<std::size_t>& fields) {
+  std::string sets;
+  int n = 0;
+  for (std::size_t field : fields) {
+    if (n) sets += ", ";
+    sets += QuoteIdentifier(file.layout().fields()[field].name) + " = " + param(++n);
+  }
+  return "UPDATE " + QuoteIdentifier(file.table()) + " SET " + sets + " WHERE rowid = " + param(n + 1);
+}
+
 std::string deleteRow(const File& file) { return "DELETE" + from(file) + " WHERE rowid = ?1"; }
 
 std::string rowByPosition(const File& file) { return "SELECT " + selectList(file) + from(file) + " WHERE rowid = ?1"; }
@@ -218,6 +228,15 @@ std::string highestNumber(const File& file, std::size_t key) {
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
   return "SELECT rowid" + from(file) + " WHERE " + componentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true);
+}
+
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
+  return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(file, key, components) +
+         OrderByText(KeyOrder(file, key), true);
+}
+
+std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
+  return "DELETE" + from(file) + " WHERE " + componentsEqual(file, key, components);
 }
 
 std::string otherWithKey(const File& file, std::size_t key) {

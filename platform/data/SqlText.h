@@ -52,6 +52,9 @@ std::string insert(const File& file);
 std::string updateUnchanged(const File& file);
 // Sets every column from ?1..?n where the row is ?n+1.
 std::string updateAt(const File& file);
+// Sets the columns of `fields` (indexes into the layout's fields) from
+// ?1..?k where the row is ?k+1.
+std::string updateFields(const File& file, const std::vector<std::size_t>& fields);
 std::string deleteRow(const File& file);
 std::string rowByPosition(const File& file);
 // The first record in key order whose components equal ?1..?k.
@@ -67,6 +70,11 @@ std::string highestNumber(const File& file, std::size_t key);
 // The positions of the records whose first `components` components of the
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// The same records whole: their positions and columns (selectList).
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// Deletes the records whose first `components` components of the key equal
+// ?1..?n.
+std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
 // Whether another record (not at position ?k+1) has the key values ?1..?k.
 std::string otherWithKey(const File& file, std::size_t key);
 }  // namespace sql

@@ -61,7 +61,7 @@ void beginTransaction(double seconds, std::span<File* const> files) {
   c->suspendCursors();
   int usual = c->lockWait();
   c->setLockWait(static_cast<int>(std::lround(seconds * 1000)));
-  bool begun = c->exec("BEGIN IMMEDIATE", first);
+  bool begun = c->begin(first);
   c->setLockWait(usual);
   if (begun) {
     t.transaction = c;

@@ -472,7 +472,7 @@ int VIEWMANAGER::stepInMemory(bool forward) {
     at += f->layout().recordSize();
     FileState& s = StateOf(*f);
     if (position) {
-      s.rememberCurrent(position);
+      s.rememberCurrent(position, false);
     } else {
       s.current = false;
     }
@@ -497,7 +497,9 @@ bool VIEWMANAGER::readRow(sqlite3_stmt* statement) {
       SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &file);
       return false;
     }
-    s.rememberCurrent(sqlite3_column_int64(statement, first));
+    // A view's statement may have sorted its rows before this one was
+    // handed out.
+    s.rememberCurrent(sqlite3_column_int64(statement, first), false);
   }
   return true;
 }

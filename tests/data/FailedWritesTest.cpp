@@ -99,6 +99,14 @@ const FailureCase writes[] = {
        DELETE(TORDER);
      },
      "A record of TOrder could not be deleted: File Is Already Locked (32)."},
+    {"DeletingTheRecordsOfAKey",
+     [] {
+       FailNext(TORDER, FileOperation::Write, ErrorCode::FileLocked);
+       CLEAR(TORDER);
+       TOR.OrderNo = 1;
+       DeleteMatching(TORDERRecord::KEYORDERNO, 1);
+     },
+     "Records of TOrder could not be deleted: File Is Already Locked (32)."},
     {"EmptyingAFile",
      [] {
        FailNext(TORDER, FileOperation::Write, ErrorCode::AccessDenied);

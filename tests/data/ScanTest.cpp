@@ -1,6 +1,11 @@
 // Scans: every matching record visited in key order, and a file that cannot
 // be opened, listed or read ends the scan as failed, never as a file
 // without records.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+
 #include "platform/data/Scan.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
@@ -14,6 +19,10 @@ protected:
   void SetUp() override {
     DataTest::SetUp();
     openNew(TLINE);
+    addLines();
+  }
+
+  static void addLines() {
     for (auto [order, lines] : {std::pair{1u, 3u}, {2u, 2u}}) {
       for (ULONG line = 1; line <= lines; ++line) {
         CLEAR(TLINE);
@@ -158,6 +167,185 @@ TEST_F(ScanTest, AWholeFileIsReadInRecordOrderUntilAReadFails) {
   EXPECT_TRUE(broken.failed());
   EXPECT_EQ(broken.visited, 4u);
   EXPECT_EQ(broken.error.driverMessage, "malformed");
+}
+
+// Deleting what a scan reads, in one step: the same records go as a scan
+// would visit, and no other.
+TEST_F(ScanTest, DeleteMatchingDeletesWhatTheScanWouldVisit) {
+  struct Case {
+    const char* name;
+    const Key* key;
+    std::size_t components;
+    ULONG order;
+    const char* code;
+    std::int64_t deleted;
+  };
+  const Case cases[] = {
+      {"an order's lines", &TLINERecord::KEYLINE, 1, 1, "", 3},
+      {"no line", &TLINERecord::KEYLINE, 1, 7, "", 0},
+      {"one line by order and code", &TLINERecord::KEYORDERCODE, 2, 2, "21", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EMPTY(TLINE);
+    addLines();
+    auto prime = [&] {
+      primeOrder(c.order);
+      TLI.Code = c.code;
+    };
+    prime();
+    ScanResult scan = ScanMatching(*c.key, c.components, [&] { takeCode(); });
+    ASSERT_FALSE(scan.failed());
+    std::vector<std::string> visited = codes;
+    codes.clear();
+    prime();
+    EXPECT_EQ(DeleteMatching(*c.key, c.components), c.deleted);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(static_cast<std::int64_t>(visited.size()), c.deleted);
+    EXPECT_EQ(RECORDS(TLINE), 5 - c.deleted);
+    ASSERT_FALSE(ScanFile(TLINE, [&] { takeCode(); }).failed());
+    for (const std::string& code : visited)
+      EXPECT_EQ(std::count(codes.begin(), codes.end(), code), 0) << code << " is still there";
+    codes.clear();
+  }
+}
+
+// A delete that fails deletes nothing, and a file that is not open is an
+// error, not a file without records.
+TEST_F(ScanTest, DeleteMatchingThatFailsDeletesNothing) {
+  primeOrder(1);
+  FailNext(TLINE, FileOperation::Write, ErrorCode::AccessDenied);
+  EXPECT_EQ(DeleteMatching(TLINERecord::KEYLINE, 1), 0);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::AccessDenied);
+  EXPECT_EQ(RECORDS(TLINE), 5);
+  CLOSE(TLINE);
+  primeOrder(1);
+  EXPECT_EQ(DeleteMatching(TLINERecord::KEYLINE, 1), 0);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::FileNotOpen);
+}
+
+// Inside the thread's transaction a scan takes its records from its listing
+// while nothing is written; whatever the visitor writes, it still sees each
+// record as stored when its turn comes, as a scan outside one does.
+class ScanInTransaction : public ScanTest {
+protected:
+  void SetUp() override {
+    ScanTest::SetUp();
+    begin();
+  }
+  static void begin() {
+    LOGOUT(5, TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  std::vector<std::string> visitOrder1(const std::function<void()>& visitor) {
+    primeOrder(1);
+    ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+      takeCode();
+      visitor();
+    });
+    EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    return codes;
+  }
+};
+
+TEST_F(ScanInTransaction, TheVisitorsWritesAreSeenByTheRecordsStillToCome) {
+  struct Case {
+    const char* name;
+    std::function<void()> afterFirst;  // what the visitor writes after the first record
+    std::vector<std::string> visited;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {"11", "12", "13"}},
+      {"a later record changed",
+       [] {
+         primeOrder(1);
+         TLI.LineNo = 3;
+         GET(TLINE, TLINERecord::KEYLINE);
+         TLI.Code = "99";
+         PUT(TLINE);
+       },
+       {"11", "12", "99"}},
+      {"a later record deleted",
+       [] {
+         primeOrder(1);
+         TLI.LineNo = 2;
+         GET(TLINE, TLINERecord::KEYLINE);
+         DELETE(TLINE);
+       },
+       {"11", "13"}},
+      {"a matching record added, which the listing did not hold",
+       [] {
+         primeOrder(1);
+         TLI.LineNo = 4;
+         TLI.Code = "14";
+         ADD(TLINE);
+       },
+       {"11", "12", "13"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    codes.clear();
+    EXPECT_EQ(visitOrder1([&] {
+                if (codes.size() == 1) c.afterFirst();
+                ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+              }),
+              c.visited);
+    ROLLBACK();
+    begin();
+  }
+}
+
+// The record handed to the visitor is the current record: each one saved
+// in turn keeps its save, which the next scan sees.
+TEST_F(ScanInTransaction, TheVisitedRecordIsTheOneSaved) {
+  visitOrder1([] {
+    TLI.Amount = Decimal(5);
+    PUT(TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  });
+  Decimal total;
+  codes.clear();
+  visitOrder1([&] { total = total + Decimal(TLI.Amount); });
+  EXPECT_EQ(total, Decimal(15));
+}
+
+// A read that fails, at the listing or at any record, ends the scan there
+// with its error, as outside a transaction.
+TEST_F(ScanInTransaction, AFailedReadEndsTheScan) {
+  for (std::size_t failAfter : {0u, 1u, 2u}) {
+    SCOPED_TRACE(failAfter);
+    codes.clear();
+    if (failAfter == 0) FailNext(TLINE, FileOperation::Read, ErrorCode::FileLocked);
+    primeOrder(1);
+    ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+      takeCode();
+      if (codes.size() == failAfter) FailNext(TLINE, FileOperation::Read, ErrorCode::AccessDenied);
+    });
+    EXPECT_TRUE(scan.failed());
+    EXPECT_EQ(scan.visited, failAfter);
+    EXPECT_EQ(scan.error.code, failAfter == 0 ? ErrorCode::FileLocked : ErrorCode::AccessDenied);
+    ClearFaults();
+  }
+}
+
+// A stored value that does not fit its field fails the scan at its record,
+// after the records before it were visited.
+TEST_F(ScanInTransaction, AValueThatDoesNotFitFailsAtItsRecord) {
+  ROLLBACK();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE TLINE SET Day = 99999999999 WHERE OrderNo = 1 AND LineNo = 2", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  begin();
+  primeOrder(1);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] { takeCode(); });
+  EXPECT_TRUE(scan.failed());
+  EXPECT_EQ(scan.visited, 1u);
+  EXPECT_EQ(codes, std::vector<std::string>{"11"});
+  EXPECT_EQ(scan.error.code, ErrorCode::DriverError);
 }
 
 }  // namespace
