@@ -10,6 +10,13 @@ std::vector<FieldRef> TagQueueRow::kvFields() { return {fieldRef(ID)}; }
 
 std::vector<FieldRef> TextQueueRow::kvFields() { return {fieldRef(Line)}; }
 
+TextQueueRow::Kept TextQueueRow::keep(const TextQueueRow& row) {
+  std::string_view line = row.Line.view();
+  return std::string(line.substr(0, line.find_last_not_of(' ') + 1));
+}
+
+void TextQueueRow::restore(const Kept& kept, TextQueueRow& row) { row.Line = kept; }
+
 std::vector<FieldRef> JobSearchRow::kvFields() { return {fieldRef(JobID), fieldRef(JobName)}; }
 
 std::vector<FieldRef> GroupQueueRow::kvFields() {
