@@ -654,7 +654,9 @@ void Report::print(int number) {
     throw std::invalid_argument(layout_->label + ": " + (b.use().empty() ? std::to_string(number) : b.use()) +
                                 " is printed by the report itself");
   }
-  if (b.hidden) {
+  // A band that is hidden, or of a run whose pages are never drawn, shows
+  // nothing: it is neither measured nor laid out.
+  if (b.hidden || !drawsPages) {
     drawings_[static_cast<std::size_t>(number)].clear();
     return;
   }

@@ -84,8 +84,9 @@ public:
   int paperHeight = 11000;
   ReportArea area;          // where detail bands flow, on the page
   LayoutFont font;          // the report's font, which bands and controls inherit
-  // False for a run whose pages nobody sees: bands still flow, break pages
-  // and count in their totals, but nothing is drawn and no page file is kept.
+  // False for a run whose pages nobody sees (one that fills an on-screen
+  // view): its bands are neither laid out nor drawn, and no page file is
+  // kept.
   bool drawsPages = true;
 
   // The page size as printed (landscape turned).

@@ -186,6 +186,33 @@ TEST_F(ListingTest, NothingPrintedMakesNoPage) {
   EXPECT_TRUE(report().pageFiles().empty());
 }
 
+// A run that fills an on-screen view shows no page: its bands are not laid
+// out at all, so no page starts and none is kept; a wrong band is still
+// refused.
+TEST_F(ListingTest, AReportWhosePagesNobodySeesLaysOutNoBand) {
+  struct Case {
+    bool drawsPages;
+    bool started;
+    std::size_t pages;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{false, false, 0}}) {
+    SCOPED_TRACE(c.drawsPages);
+    Report r(module.definitions.front());
+    r.drawsPages = c.drawsPages;
+    r.open(&names);
+    for (int i = 1; i <= 50; ++i) {
+      name = "Line " + std::to_string(i);
+      r.print("?DETAIL");
+    }
+    EXPECT_EQ(r.pageStarted(), c.started);
+    EXPECT_THROW(r.print("?NOSUCHBAND"), std::invalid_argument);
+    r.finish();
+    std::vector<std::string> kept = r.takePageFiles();
+    EXPECT_EQ(kept.size(), c.pages);
+    files.insert(files.end(), kept.begin(), kept.end());
+  }
+}
+
 TEST_F(ListingTest, PrintingAPageBandOrAnUnknownBandIsRefused) {
   EXPECT_THROW(report().print(1), std::invalid_argument);
   EXPECT_THROW(report().print("?NOSUCHBAND"), std::invalid_argument);
