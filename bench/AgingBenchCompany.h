@@ -123,8 +123,10 @@ inline void addCustomers(sqlite3* db, std::size_t customers) {
   }
 }
 
-// An invoice's amount in cents: 10.00 to 5,009.99.
-inline long long invoiceAmount(std::size_t i) { return 1000 + static_cast<long long>(i * 7717 % 500000); }
+// An invoice's amount in cents: 1.00 to 500.99, so that a million of them
+// add up to totals the report's amount column shows whole (below a
+// thousand million).
+inline long long invoiceAmount(std::size_t i) { return 100 + static_cast<long long>(i * 7717 % 50000); }
 // An invoice's due date: 15 days after `day` to 184 days before it.
 inline long invoiceDue(std::size_t i, long day) { return day + 15 - static_cast<long>(i * 37 % 200); }
 
