@@ -72,6 +72,10 @@ constexpr std::size_t PrintedParameterLines = 12;
 constexpr std::size_t ExportedParameterLines = 9;
 constexpr std::size_t ParameterLineLength = 100;
 
+// A total of many documents: a company's open invoices can add up past
+// what one document's amount field holds.
+using TotalField = DECIMAL<15, 2>;
+
 // One aged document, or a customer with none.
 struct WorkRow {
   std::string job;
@@ -108,7 +112,11 @@ struct CustomerSeen {
   std::string name, type, phone, fax, contact;
 };
 
-std::string amountText(const Decimal& amount) { return LTRIM(FORMAT(amount, "@n-15.2")); }
+// Most of a line's buckets are empty: the text of nothing is made once.
+std::string amountText(const Decimal& amount) {
+  static const std::string nothing = LTRIM(FORMAT(Decimal(), "@n-15.2"));
+  return amount.isZero() ? nothing : LTRIM(FORMAT(amount, "@n-15.2"));
+}
 std::string dateText(LONG date) { return FORMAT(Value(date), "@d01b"); }
 
 // The three texts under a total line: retention, net and combined when
@@ -696,7 +704,7 @@ private:
     queue({"", "", "", "", "", "", retentionText_.str(), "", "", netText_.str(), "", combinedText_.str()});
   }
 
-  void setTotalFields(const Totals& t, DECIMAL<11, 2> (&buckets)[AgingBucketCount], DECIMAL<11, 2>& discount) {
+  void setTotalFields(const Totals& t, TotalField (&buckets)[AgingBucketCount], TotalField& discount) {
     for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.buckets[i];
     discount = t.discount;
     totalD_ = t.discount.isZero() ? "" : "D";
@@ -918,11 +926,11 @@ private:
   STRING<10> job_;
   DECIMAL<11, 2> discRetn_;
   STRING<1> mark_;
-  DECIMAL<11, 2> rowBuckets_[AgingBucketCount], customerBuckets_[AgingBucketCount], jobBuckets_[AgingBucketCount],
-      grandBuckets_[AgingBucketCount];
+  DECIMAL<11, 2> rowBuckets_[AgingBucketCount];
+  TotalField customerBuckets_[AgingBucketCount], jobBuckets_[AgingBucketCount], grandBuckets_[AgingBucketCount];
   ULONG recordNo_ = 0;
   STRING<45> noInvoices_;
-  DECIMAL<11, 2> customerDisc_, jobDisc_, grandDisc_;
+  TotalField customerDisc_, jobDisc_, grandDisc_;
   STRING<1> totalD_;
   STRING<100> custTotalStr_;
   STRING<50> retentionText_, netText_, combinedText_;
