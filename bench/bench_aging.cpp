@@ -18,18 +18,13 @@
 // as plain SQL), the largest resident size, and fails when the grand bucket
 // totals differ.
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "platform/data/DataFolder.h"
+#include "bench/AgingBenchCompany.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -48,10 +43,8 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
-#include "platform/ui/UiDriver.h"
 #include "platform/ui/UiSession.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
@@ -59,43 +52,18 @@
 namespace {
 
 using namespace kv;
-using Clock = std::chrono::steady_clock;
-using Buckets = std::array<long long, 5>;  // cents: current, 1-30, 31-60, 61-90, over 90
+using namespace agingbench;
 
 constexpr std::size_t DefaultInvoices = 1000000;
 constexpr const char* ViewTitle = "AR Aging & History Report View";
-
-std::filesystem::path workFolder() {
-  static std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-bench-aging-" + std::to_string(::getpid()));
-  return folder;
-}
-
-void must(bool ok, const char* what, sqlite3* db = nullptr) {
-  if (ok) return;
-  std::fprintf(stderr, "bench aging: %s failed%s%s\n", what, db ? ": " : "", db ? sqlite3_errmsg(db) : "");
-  std::exit(1);
-}
 
 // ---- the company ----
 
 // The files the report reads, empty, and the few records written through
 // the file statements: the company's day limits and the format.
 void makeFiles() {
-  File* files[] = {&SYSTEMS,  &ARLIMITS,  &LIMLIST, &ARCUST,   &ARINV,  &ARRCPT, &ARINVREC, &JCHEADER,
-                   &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP,   &ARINVC, &PRTIMHD, &USERDEF};
-  for (File* f : files) {
-    CREATE(*f);
-    must(ERRORCODE() == 0, "creating a data file");
-  }
-  OPEN(SYSTEMS);
-  CLEAR(SYSTEMS);
-  SYS.AgingDays1 = 30;
-  SYS.AgingDays2 = 60;
-  SYS.AgingDays3 = 90;
-  ADD(SYSTEMS);
-  must(ERRORCODE() == 0, "adding the company");
-  CLOSE(SYSTEMS);
+  agingbench::makeFiles({&SYSTEMS, &ARLIMITS, &LIMLIST, &ARCUST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER,
+                         &ARDETAIL, &USERFILE, &PREMP, &ARINVC, &PRTIMHD, &USERDEF});
   OPEN(ARLIMITS);
   CLEAR(ARLIMITS);
   ARL.LimitID = 1;
@@ -115,38 +83,11 @@ void makeFiles() {
   CloseIdleConnections();
 }
 
-struct Statement {
-  sqlite3* db;
-  sqlite3_stmt* s = nullptr;
-  Statement(sqlite3* d, const char* sql) : db(d) { must(sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK, sql, db); }
-  ~Statement() { sqlite3_finalize(s); }
-  Statement& bind(int i, long long v) {
-    sqlite3_bind_int64(s, i, v);
-    return *this;
-  }
-  Statement& bind(int i, const std::string& v) {
-    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
-    return *this;
-  }
-  void run() {
-    must(sqlite3_step(s) == SQLITE_DONE, "an insert", db);
-    sqlite3_reset(s);
-  }
-};
-
-void exec(sqlite3* db, const char* sql) { must(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql, db); }
-
 // Customers, invoices, their payments and the unapplied receipts, in one
 // transaction. Amounts are in cents, as the files keep two-place decimals.
 void fillCompany(std::size_t invoices, std::size_t customers, LONG today) {
-  sqlite3* db = nullptr;
-  must(sqlite3_open(DatabasePath(workFolder().string()).c_str(), &db) == SQLITE_OK, "opening the database");
-  exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
-  {
-    Statement customer(db, "INSERT INTO ARCUST (CustomerID, CustomerName, Type, Active) VALUES (?1, ?2, 'O', 1)");
-    for (std::size_t c = 1; c <= customers; ++c) {
-      customer.bind(1, static_cast<long long>(c)).bind(2, "Customer " + std::to_string(c * 7919 % 1000003)).run();
-    }
+  fillInOneTransaction([&](sqlite3* db) {
+    addCustomers(db, customers);
     Statement invoice(db,
                       "INSERT INTO ARINV (InvoiceID, InvoiceNo, CustomerID, Type, InvoiceDate, DueDate, Amount, "
                       "Retention, Tax1, PayStatusFlag, Posted, ARAccount, FPPosted, FPPostedLabel) VALUES "
@@ -160,11 +101,11 @@ void fillCompany(std::size_t invoices, std::size_t customers, LONG today) {
     long long receiptNumber = 0;
     for (std::size_t i = 1; i <= invoices; ++i) {
       long long customerID = static_cast<long long>(i % customers + 1);
-      long long amount = 1000 + static_cast<long long>(i * 7717 % 500000);  // 10.00 to 5,009.99
+      long long amount = invoiceAmount(i);
       bool progress = i % 5 == 0;
       long long retention = progress ? amount / 10 : 0;
       long long tax = progress ? amount * 6 / 100 : 0;
-      LONG due = today + 15 - static_cast<LONG>(i * 37 % 200);  // 15 days ahead to 184 days ago
+      LONG due = invoiceDue(i, today);
       invoice.bind(1, static_cast<long long>(i)).bind(2, std::to_string(i)).bind(3, customerID)
           .bind(4, progress ? 2 : static_cast<long long>(i % 2)).bind(5, due - 30).bind(6, due).bind(7, amount)
           .bind(8, retention).bind(9, tax).run();
@@ -182,9 +123,7 @@ void fillCompany(std::size_t invoices, std::size_t customers, LONG today) {
       receipt.bind(1, receiptNumber).bind(2, static_cast<long long>(c)).bind(3, today - 12).bind(4, 10000)
           .bind(5, std::to_string(5000 + receiptNumber)).run();
     }
-  }
-  exec(db, "COMMIT");
-  sqlite3_close(db);
+  });
 }
 
 // ---- plain SQL ----
@@ -213,88 +152,21 @@ SELECT customer,
 FROM open GROUP BY customer
 )sql";
 
-Buckets sqlBuckets(LONG today, double& seconds) {
-  sqlite3* db = nullptr;
-  must(sqlite3_open_v2(DatabasePath(workFolder().string()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK,
-       "opening the database");
-  Buckets grand{};
-  auto start = Clock::now();
-  {
-    Statement query(db, AgingQuery);
-    query.bind(1, today);
-    int step;
-    while ((step = sqlite3_step(query.s)) == SQLITE_ROW) {
-      for (int b = 0; b < 5; ++b) grand[static_cast<std::size_t>(b)] += sqlite3_column_int64(query.s, b + 1);
-    }
-    must(step == SQLITE_DONE, "the aging query", db);
-  }
-  seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  sqlite3_close(db);
-  return grand;
-}
-
 // ---- ours ----
-
-// Lets the report's progress window run and closes the view the report
-// opens at its end, noting when it opened.
-class Onlooker : public UiDriver {
-public:
-  void opened(const WindowView& window) override {
-    if (window.title == ViewTitle && !viewOpened) viewOpened = Clock::now();
-  }
-  UserAction nextAction(const WindowView& window, int timer) override {
-    if (window.title == ViewTitle || timer <= 0) return {UserAction::Kind::Close};
-    return {UserAction::Kind::Timer};
-  }
-  int message(const MessageRequest& request) override {
-    std::fprintf(stderr, "bench aging: the report said: %s\n", request.text.c_str());
-    return DefaultAnswer(request);
-  }
-  int popup(const PopupRequest&) override { return 0; }
-  std::vector<std::string> fileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<long> calendar(const CalendarRequest&) override { return std::nullopt; }
-  std::optional<std::string> calculator(const CalculatorRequest&) override { return std::nullopt; }
-  PreviewAnswer preview(const PreviewRequest&) override { return PreviewAnswer::Close; }
-  SpellingAnswer spelling(const SpellingRequest&) override { return {SpellingAnswer::Kind::Stop, {}}; }
-  std::string clipboard() override { return {}; }
-  void setClipboard(const std::string&) override {}
-
-  std::optional<Clock::time_point> viewOpened;
-};
-
-// Cents of an amount as the report's lines show it ("-1,234.56").
-long long centsOf(std::string text) {
-  std::string digits;
-  for (char c : text) {
-    if (c != ',' && c != ' ') digits += c;
-  }
-  std::optional<Decimal> d = Decimal::parse(digits.empty() ? "0" : digits);
-  must(d.has_value(), "reading a total of the report");
-  return (*d * Decimal(100)).toInt64();
-}
 
 // The grand totals line of the report's export lines, by bucket.
 Buckets reportedGrandTotals() {
   for (std::size_t i = RXQUEUE.records(); i >= 1; --i) {
-    RXQUEUE.Get(i);
-    std::string line = RXQUEUE.Line.str();
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-      fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    if (fields.size() >= 13 && fields[2] == "Grand Totals") {
-      Buckets b{};
-      for (std::size_t k = 0; k < 5; ++k) b[k] = centsOf(fields[8 + k]);
-      return b;
-    }
+    RXQUEUE.Get(static_cast<long>(i));
+    std::vector<std::string> fields = fieldsOf(RXQUEUE.Line.str());
+    if (fields.size() >= 13 && fields[2] == "Grand Totals") return bucketsOf(fields, 8);
   }
   must(false, "finding the report's grand totals");
   return {};
 }
 
 Buckets ourBuckets(double& seconds) {
-  Onlooker user;
+  Onlooker user([](const std::string& title) { return title == ViewTitle; });
   UiSession session(user);
   ScopedUiSession scope(session);
   AgingHistoryViewMode = ViewMode::Aging;
@@ -307,12 +179,6 @@ Buckets ourBuckets(double& seconds) {
   return reportedGrandTotals();
 }
 
-std::string money(long long cents) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100, std::llabs(cents) % 100);
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -322,9 +188,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::size_t customers = invoices / 10;
-  std::filesystem::remove_all(workFolder());
-  std::filesystem::create_directories(workFolder());
-  SetDataFolder(workFolder().string());
+  startCompany("aging");
   LONG today = TODAY();
 
   auto built = Clock::now();
@@ -334,20 +198,13 @@ int main(int argc, char** argv) {
   std::printf("company: %zu customers, %zu invoices, built in %.1f s\n", customers, invoices, buildSeconds);
 
   double sqlSeconds = 0, ourSeconds = 0;
-  Buckets sql = sqlBuckets(today, sqlSeconds);
+  Buckets sql = sqlBuckets(AgingQuery, [&](Statement& query) { query.bind(1, today); }, sqlSeconds);
   Buckets ours = ourBuckets(ourSeconds);
   CloseIdleConnections();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
 
-  const char* names[] = {"current", "1-30", "31-60", "61-90", "over 90"};
-  bool same = true;
-  for (std::size_t b = 0; b < 5; ++b) {
-    std::printf("%-8s ours=%s sql=%s\n", names[b], money(ours[b]).c_str(), money(sql[b]).c_str());
-    same = same && ours[b] == sql[b];
-  }
+  bool same = sameBuckets(ours, sql);
   std::printf("aging (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB\n", invoices, ourSeconds,
-              sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, usage.ru_maxrss / 1024);
+              sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, peakMegabytes());
   std::filesystem::remove_all(workFolder());
   if (!same) {
     std::fprintf(stderr, "bench aging: the grand bucket totals differ\n");

@@ -18,20 +18,15 @@
 // customers instead. It prints both times, `ratio=` (SQL time / ours), the
 // largest resident size, and fails when the grand bucket totals differ.
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/data/DataFolder.h"
+#include "bench/AgingBenchCompany.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -53,10 +48,8 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
-#include "platform/ui/UiDriver.h"
 #include "platform/ui/UiSession.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
@@ -64,8 +57,7 @@
 namespace {
 
 using namespace kv;
-using Clock = std::chrono::steady_clock;
-using Buckets = std::array<long long, 5>;  // cents: current, 1-30, 31-60, 61-90, over 90
+using namespace agingbench;
 
 constexpr std::size_t DefaultInvoices = 1000000;
 constexpr const char* ViewTitlePrefix = "Receivables Open As Of";
@@ -73,37 +65,13 @@ constexpr int Periods = 24;
 constexpr int AsOfPeriod = 12;
 constexpr std::size_t InvoicesPerCustomer = 10;
 
-std::filesystem::path workFolder() {
-  static std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-bench-asof-" + std::to_string(::getpid()));
-  return folder;
-}
-
-void must(bool ok, const char* what, sqlite3* db = nullptr) {
-  if (ok) return;
-  std::fprintf(stderr, "bench asof: %s failed%s%s\n", what, db ? ": " : "", db ? sqlite3_errmsg(db) : "");
-  std::exit(1);
-}
-
 // ---- the company ----
 
 // The files the report reads, empty, and the few records written through
 // the file statements: the day limits, the periods and the format.
 void makeFiles(LONG asOfDate) {
-  File* files[] = {&SYSTEMS,  &ARLIMITS, &LIMLIST, &ARCUST, &ARINV,  &ARRCPT,  &ARINVREC, &ARRETREC, &GLTGRPP,
-                   &GLFISCAL, &JCHEADER, &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP, &ARINVC, &PRTIMHD, &USERDEF};
-  for (File* f : files) {
-    CREATE(*f);
-    must(ERRORCODE() == 0, "creating a data file");
-  }
-  OPEN(SYSTEMS);
-  CLEAR(SYSTEMS);
-  SYS.AgingDays1 = 30;
-  SYS.AgingDays2 = 60;
-  SYS.AgingDays3 = 90;
-  ADD(SYSTEMS);
-  must(ERRORCODE() == 0, "adding the company");
-  CLOSE(SYSTEMS);
+  agingbench::makeFiles({&SYSTEMS, &ARLIMITS, &LIMLIST, &ARCUST, &ARINV, &ARRCPT, &ARINVREC, &ARRETREC, &GLTGRPP,
+                         &GLFISCAL, &JCHEADER, &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP, &ARINVC, &PRTIMHD, &USERDEF});
   OPEN(GLFISCAL);
   for (int p = 1; p <= Periods; ++p) {
     CLEAR(GLFISCAL);
@@ -131,40 +99,13 @@ void makeFiles(LONG asOfDate) {
   CloseIdleConnections();
 }
 
-struct Statement {
-  sqlite3* db;
-  sqlite3_stmt* s = nullptr;
-  Statement(sqlite3* d, const char* sql) : db(d) { must(sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK, sql, db); }
-  ~Statement() { sqlite3_finalize(s); }
-  Statement& bind(int i, long long v) {
-    sqlite3_bind_int64(s, i, v);
-    return *this;
-  }
-  Statement& bind(int i, const std::string& v) {
-    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
-    return *this;
-  }
-  void run() {
-    must(sqlite3_step(s) == SQLITE_DONE, "an insert", db);
-    sqlite3_reset(s);
-  }
-};
-
-void exec(sqlite3* db, const char* sql) { must(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK, sql, db); }
-
 // Customers, invoices, receipts and applications, in one transaction.
 // Amounts are in cents, as the files keep two-place decimals. Each customer
 // holds ten invoices in a row; each receipt pays two neighbouring invoices
 // of one customer, 20 % and 30 % of each.
 void fillCompany(std::size_t invoices, std::size_t customers, LONG asOfDate) {
-  sqlite3* db = nullptr;
-  must(sqlite3_open(DatabasePath(workFolder().string()).c_str(), &db) == SQLITE_OK, "opening the database");
-  exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
-  {
-    Statement customer(db, "INSERT INTO ARCUST (CustomerID, CustomerName, Type, Active) VALUES (?1, ?2, 'O', 1)");
-    for (std::size_t c = 1; c <= customers; ++c) {
-      customer.bind(1, static_cast<long long>(c)).bind(2, "Customer " + std::to_string(c * 7919 % 1000003)).run();
-    }
+  fillInOneTransaction([&](sqlite3* db) {
+    addCustomers(db, customers);
     Statement invoice(db,
                       "INSERT INTO ARINV (InvoiceID, InvoiceNo, CustomerID, Type, InvoiceDate, DueDate, Amount, "
                       "PayStatusFlag, Posted, ARAccount, FPPosted, FPPostedLabel) VALUES "
@@ -176,13 +117,12 @@ void fillCompany(std::size_t invoices, std::size_t customers, LONG asOfDate) {
                           "INSERT INTO ARINVREC (RECORDID, ReceiptNumber, InvoiceID, CustomerID, AmountReceived, "
                           "OrigAmountReceived, FiscalPeriod) VALUES (?1, ?2, ?3, ?4, ?5, ?5, ?6)");
     auto customerOf = [&](std::size_t i) { return static_cast<long long>((i - 1) / InvoicesPerCustomer % customers + 1); };
-    auto amountOf = [](std::size_t i) { return 1000 + static_cast<long long>(i * 7717 % 500000); };
     auto periodOf = [](std::size_t i) { return 1 + static_cast<long long>(i * 7 % (Periods - 2)); };
     for (std::size_t i = 1; i <= invoices; ++i) {
-      LONG due = asOfDate + 15 - static_cast<LONG>(i * 37 % 200);  // 15 days ahead to 184 days ago
+      LONG due = invoiceDue(i, asOfDate);
       long long period = periodOf(i);
       invoice.bind(1, static_cast<long long>(i)).bind(2, std::to_string(i)).bind(3, customerOf(i))
-          .bind(4, static_cast<long long>(i % 2)).bind(5, due - 30).bind(6, due).bind(7, amountOf(i))
+          .bind(4, static_cast<long long>(i % 2)).bind(5, due - 30).bind(6, due).bind(7, invoiceAmount(i))
           .bind(8, std::string("O")).bind(9, period).bind(10, std::to_string(period)).run();
     }
     long long link = 0;
@@ -192,7 +132,7 @@ void fillCompany(std::size_t invoices, std::size_t customers, LONG asOfDate) {
       long long total = 0;
       for (std::size_t i : {first, first + 1}) {
         for (long long share : {2, 3}) {
-          long long paid = amountOf(i) * share / 10;
+          long long paid = invoiceAmount(i) * share / 10;
           total += paid;
           application.bind(1, ++link).bind(2, number).bind(3, static_cast<long long>(i)).bind(4, customerOf(i))
               .bind(5, paid).bind(6, period).run();
@@ -201,9 +141,7 @@ void fillCompany(std::size_t invoices, std::size_t customers, LONG asOfDate) {
       receipt.bind(1, number).bind(2, customerOf(first)).bind(3, asOfDate - 20).bind(4, total)
           .bind(5, std::to_string(5000 + number)).bind(6, period).bind(7, std::to_string(period)).run();
     }
-  }
-  exec(db, "COMMIT");
-  sqlite3_close(db);
+  });
 }
 
 // ---- plain SQL ----
@@ -234,98 +172,24 @@ SELECT customer,
 FROM open GROUP BY customer
 )sql";
 
-Buckets sqlBuckets(LONG today, double& seconds) {
-  sqlite3* db = nullptr;
-  must(sqlite3_open_v2(DatabasePath(workFolder().string()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK,
-       "opening the database");
-  Buckets grand{};
-  auto start = Clock::now();
-  {
-    Statement query(db, AsOfQuery);
-    query.bind(1, today).bind(2, AsOfPeriod);
-    int step;
-    while ((step = sqlite3_step(query.s)) == SQLITE_ROW) {
-      for (int b = 0; b < 5; ++b) grand[static_cast<std::size_t>(b)] += sqlite3_column_int64(query.s, b + 1);
-    }
-    must(step == SQLITE_DONE, "the open-as-of query", db);
-  }
-  seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  sqlite3_close(db);
-  return grand;
-}
-
 // ---- ours ----
-
-// Lets the report's progress window run and closes the view the report
-// opens at its end, noting when it opened.
-class Onlooker : public UiDriver {
-public:
-  void opened(const WindowView& window) override {
-    if (isView(window) && !viewOpened) viewOpened = Clock::now();
-  }
-  UserAction nextAction(const WindowView& window, int timer) override {
-    if (isView(window) || timer <= 0) return {UserAction::Kind::Close};
-    return {UserAction::Kind::Timer};
-  }
-  int message(const MessageRequest& request) override {
-    std::fprintf(stderr, "bench asof: the report said: %s\n", request.text.c_str());
-    return DefaultAnswer(request);
-  }
-  int popup(const PopupRequest&) override { return 0; }
-  std::vector<std::string> fileDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<long> calendar(const CalendarRequest&) override { return std::nullopt; }
-  std::optional<std::string> calculator(const CalculatorRequest&) override { return std::nullopt; }
-  PreviewAnswer preview(const PreviewRequest&) override { return PreviewAnswer::Close; }
-  SpellingAnswer spelling(const SpellingRequest&) override { return {SpellingAnswer::Kind::Stop, {}}; }
-  std::string clipboard() override { return {}; }
-  void setClipboard(const std::string&) override {}
-
-  std::optional<Clock::time_point> viewOpened;
-
-private:
-  static bool isView(const WindowView& window) { return window.title.rfind(ViewTitlePrefix, 0) == 0; }
-};
-
-// Cents of an amount as the report's lines show it ("-1,234.56").
-long long centsOf(std::string text) {
-  std::string digits;
-  for (char c : text) {
-    if (c != ',' && c != ' ') digits += c;
-  }
-  std::optional<Decimal> d = Decimal::parse(digits.empty() ? "0" : digits);
-  must(d.has_value(), "reading a total of the report");
-  return (*d * Decimal(100)).toInt64();
-}
-
-std::vector<std::string> fieldsOf(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    fields.push_back(line.substr(start, tab - start));
-  fields.push_back(line.substr(start));
-  return fields;
-}
 
 // The grand totals of the report's export lines, by bucket: the line
 // before the one labelled "Grand Totals:".
 Buckets reportedGrandTotals() {
   for (std::size_t i = RXQUEUE.records(); i >= 2; --i) {
-    RXQUEUE.Get(i);
+    RXQUEUE.Get(static_cast<long>(i));
     std::vector<std::string> label = fieldsOf(RXQUEUE.Line.str());
     if (label.size() < 3 || label[2] != "Grand Totals:") continue;
-    RXQUEUE.Get(i - 1);
-    std::vector<std::string> fields = fieldsOf(RXQUEUE.Line.str());
-    must(fields.size() >= 12, "reading the report's grand totals");
-    Buckets b{};
-    for (std::size_t k = 0; k < 5; ++k) b[k] = centsOf(fields[7 + k]);
-    return b;
+    RXQUEUE.Get(static_cast<long>(i - 1));
+    return bucketsOf(fieldsOf(RXQUEUE.Line.str()), 7);
   }
   must(false, "finding the report's grand totals");
   return {};
 }
 
 Buckets ourBuckets(double& seconds) {
-  Onlooker user;
+  Onlooker user([](const std::string& title) { return title.rfind(ViewTitlePrefix, 0) == 0; });
   UiSession session(user);
   ScopedUiSession scope(session);
   AgingHistoryViewMode = ViewMode::OpenAsOf;
@@ -338,12 +202,6 @@ Buckets ourBuckets(double& seconds) {
   return reportedGrandTotals();
 }
 
-std::string money(long long cents) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100, std::llabs(cents) % 100);
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -353,35 +211,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::size_t customers = invoices / InvoicesPerCustomer;
-  std::filesystem::remove_all(workFolder());
-  std::filesystem::create_directories(workFolder());
-  SetDataFolder(workFolder().string());
+  startCompany("asof");
   LONG today = TODAY();
 
   auto built = Clock::now();
   makeFiles(today);
   fillCompany(invoices, customers, today);
   double buildSeconds = std::chrono::duration<double>(Clock::now() - built).count();
-  std::printf("company: %zu customers, %zu invoices, %zu applications, built in %.1f s\n", customers, invoices, invoices / 2 * 2 * 2, buildSeconds);
+  std::printf("company: %zu customers, %zu invoices, %zu applications, built in %.1f s\n", customers, invoices,
+              invoices / 2 * 2 * 2, buildSeconds);
 
   double sqlSeconds = 0, ourSeconds = 0;
-  Buckets sql = sqlBuckets(today, sqlSeconds);
-  rusage afterSql{};
-  getrusage(RUSAGE_SELF, &afterSql);
+  Buckets sql = sqlBuckets(AsOfQuery, [&](Statement& query) { query.bind(1, today).bind(2, AsOfPeriod); }, sqlSeconds);
+  long afterSql = peakMegabytes();
   Buckets ours = ourBuckets(ourSeconds);
   CloseIdleConnections();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
 
-  const char* names[] = {"current", "1-30", "31-60", "61-90", "over 90"};
-  bool same = true;
-  for (std::size_t b = 0; b < 5; ++b) {
-    std::printf("%-8s ours=%s sql=%s\n", names[b], money(ours[b]).c_str(), money(sql[b]).c_str());
-    same = same && ours[b] == sql[b];
-  }
-  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB (%ld MB after the SQL)\n", AsOfPeriod, invoices,
-              ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, usage.ru_maxrss / 1024,
-              afterSql.ru_maxrss / 1024);
+  bool same = sameBuckets(ours, sql);
+  std::printf("open-as-of period %d (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB (%ld MB after the "
+              "SQL)\n",
+              AsOfPeriod, invoices, ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0,
+              peakMegabytes(), afterSql);
   std::filesystem::remove_all(workFolder());
   if (!same) {
     std::fprintf(stderr, "bench asof: the grand bucket totals differ\n");

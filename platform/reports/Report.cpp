@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/expression/Bindings.h"
 #include "platform/pages/PageImage.h"
@@ -294,12 +295,39 @@ ReportControl* Report::find(int number) {
   return const_cast<ReportControl*>(static_cast<const Report*>(this)->find(number));
 }
 
+// A report looks its bands and controls up by use name for every line it
+// prints: names only one control has are found through an index, checked
+// against the control at the indexed place (the list may have been put in
+// another order since) and rebuilt when controls were added.
 ReportControl* Report::find(std::string_view use) {
   std::string wanted = useKey(use);
+  if (useIndexedControls_ != controls_.size()) indexUses();
+  auto it = indexByUse_.find(wanted);
+  if (it != indexByUse_.end()) {
+    if (it->second < controls_.size() && useKey(controls_[it->second]->use()) == wanted) return controls_[it->second].get();
+    indexUses();
+    it = indexByUse_.find(wanted);
+    if (it != indexByUse_.end()) return controls_[it->second].get();
+  }
   for (auto& c : controls_) {
     if (!c->use().empty() && useKey(c->use()) == wanted) return c.get();
   }
   return nullptr;
+}
+
+void Report::indexUses() {
+  indexByUse_.clear();
+  std::unordered_set<std::string> shared;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i]->use().empty()) continue;
+    std::string key = useKey(controls_[i]->use());
+    if (shared.contains(key)) continue;
+    if (!indexByUse_.emplace(key, i).second) {
+      indexByUse_.erase(key);
+      shared.insert(key);
+    }
+  }
+  useIndexedControls_ = controls_.size();
 }
 
 ReportControl& Report::operator[](int number) {
@@ -654,7 +682,9 @@ void Report::print(int number) {
     throw std::invalid_argument(layout_->label + ": " + (b.use().empty() ? std::to_string(number) : b.use()) +
                                 " is printed by the report itself");
   }
-  if (b.hidden) {
+  // A band that is hidden, or of a run whose pages are never drawn, shows
+  // nothing: it is neither measured nor laid out.
+  if (b.hidden || !drawsPages) {
     drawings_[static_cast<std::size_t>(number)].clear();
     return;
   }

@@ -84,8 +84,9 @@ public:
   int paperHeight = 11000;
   ReportArea area;          // where detail bands flow, on the page
   LayoutFont font;          // the report's font, which bands and controls inherit
-  // False for a run whose pages nobody sees: bands still flow, break pages
-  // and count in their totals, but nothing is drawn and no page file is kept.
+  // False for a run whose pages nobody sees (one that fills an on-screen
+  // view): its bands are neither laid out nor drawn, and no page file is
+  // kept.
   bool drawsPages = true;
 
   // The page size as printed (landscape turned).
@@ -179,11 +180,16 @@ private:
   void drawString(const ReportControl& control, int x, int y);
   int controlHeight(const ReportControl& control) const;
   bool isPageBand(const ReportControl& band) const;
+  void indexUses();
 
   const LayoutDefinition* layout_;
   std::vector<std::unique_ptr<ReportControl>> controls_;
   mutable std::unordered_map<int, std::size_t> indexByNumber_;  // the first control of each number
   mutable std::size_t indexedControls_ = 0;                       // how many controls the index was made of
+  // The control of each use name that only one control has; a name that
+  // several share is looked for along the list.
+  std::unordered_map<std::string, std::size_t> indexByUse_;
+  std::size_t useIndexedControls_ = 0;  // how many controls that index was made of
   std::vector<std::unique_ptr<unsigned char[]>> ownVariables_;
   std::vector<std::unique_ptr<LayoutControl>> madeLayouts_;  // of the controls made while running
   std::vector<std::vector<BandText>> drawings_;  // by band number

@@ -10,6 +10,19 @@ std::vector<FieldRef> TagQueueRow::kvFields() { return {fieldRef(ID)}; }
 
 std::vector<FieldRef> TextQueueRow::kvFields() { return {fieldRef(Line)}; }
 
+// Most of a line's 2,000 characters are the blanks after its text: they
+// are passed over eight at a time.
+TextQueueRow::Kept TextQueueRow::keep(const TextQueueRow& row) {
+  std::string_view line = row.Line.view();
+  constexpr std::string_view blanks = "        ";
+  std::size_t end = line.size();
+  while (end >= blanks.size() && line.substr(end - blanks.size(), blanks.size()) == blanks) end -= blanks.size();
+  while (end > 0 && line[end - 1] == ' ') --end;
+  return std::string(line.substr(0, end));
+}
+
+void TextQueueRow::restore(const Kept& kept, TextQueueRow& row) { row.Line = kept; }
+
 std::vector<FieldRef> JobSearchRow::kvFields() { return {fieldRef(JobID), fieldRef(JobName)}; }
 
 std::vector<FieldRef> GroupQueueRow::kvFields() {

@@ -48,6 +48,11 @@ struct TagQueueRow {
 struct TextQueueRow {
   STRING<2000> Line;
   std::vector<FieldRef> kvFields();
+  // A queue keeps a line without its trailing blanks: most lines are short,
+  // and a report may queue a million of them.
+  using Kept = std::string;
+  static Kept keep(const TextQueueRow& row);
+  static void restore(const Kept& kept, TextQueueRow& row);
 };
 
 // One recipient of a letter, envelope, label or e-mail. Each column has the

@@ -28,6 +28,13 @@
 // as a function is recognised as "the same key" only when the function has no
 // state (a lambda without captures, or a plain function); a capturing lambda
 // may differ from call to call, so GetBy with it always scans.
+//
+// Keeping: a queue keeps each row whole, unless its row type offers a
+// smaller form of itself (see KeptSmaller): then only that form is kept and
+// a row is restored from it whenever it is read. A queue of a million report
+// lines then holds their text, not a million fixed-size buffers. row() and
+// rowFields() of such a queue answer from one restored copy, good until the
+// next read of the queue.
 #pragma once
 
 #include <algorithm>
@@ -186,8 +193,38 @@ QueueKey<Row> descending(F function) {
   return queue_detail::functionKey<Row>(std::move(function), true);
 }
 
+// A row type kept in a smaller form: Row::Kept, Row::keep(row) that makes
+// it and Row::restore(kept, row) that gives the row back, field for field.
+template <class Row>
+concept KeptSmaller = requires(const Row& row, Row& into, const typename Row::Kept& kept) {
+  { Row::keep(row) } -> std::same_as<typename Row::Kept>;
+  Row::restore(kept, into);
+};
+
+namespace queue_detail {
+
+template <class Row>
+struct Keeping {
+  using Stored = std::unique_ptr<Row>;
+  static Stored keep(const Row& row) { return std::make_unique<Row>(row); }
+  static void restore(const Stored& stored, Row& into) { into = *stored; }
+  static void overwrite(Stored& stored, const Row& row) { *stored = row; }
+};
+
+template <KeptSmaller Row>
+struct Keeping<Row> {
+  using Stored = typename Row::Kept;
+  static Stored keep(const Row& row) { return Row::keep(row); }
+  static void restore(const Stored& stored, Row& into) { Row::restore(stored, into); }
+  static void overwrite(Stored& stored, const Row& row) { stored = Row::keep(row); }
+};
+
+}  // namespace queue_detail
+
 template <class Row>
 class Queue : public QueueBase, public Row {
+  using Keeping = queue_detail::Keeping<Row>;
+
   static_assert(std::is_copy_assignable_v<Row> && std::is_default_constructible_v<Row>);
 
 public:
@@ -235,7 +272,7 @@ public:
   // the buffer and makes it current.
   void GetBy(const QueueOrder<Row>& order) {
     std::size_t index = isSortedBy(order) ? lowerBound(order) : firstEqual(order);
-    if (index == rows_.size() || !equalOn(order, *rows_[index], buffer())) {
+    if (index == rows_.size() || !equalOn(order, look(rows_[index]), buffer())) {
       error_ = QueueError::EntryNotFound;
       return;
     }
@@ -249,7 +286,7 @@ public:
       return;
     }
     std::size_t index = pointer_ - 1;
-    *rows_[index] = buffer();
+    Keeping::overwrite(rows_[index], buffer());
     forgetOrderIfBrokenAt(index);
     error_ = 0;
   }
@@ -270,7 +307,7 @@ public:
   // is no current row afterwards.
   void Sort(const QueueOrder<Row>& order) {
     std::stable_sort(rows_.begin(), rows_.end(), [&](const auto& a, const auto& b) {
-      return compareInOrder(order, *a, *b) < 0;
+      return compareInOrder(order, look(a, 0), look(b, 1)) < 0;
     });
     sortedBy_ = order;
     pointer_ = 0;
@@ -293,14 +330,19 @@ public:
 
   // The stored row at 1-based `index`, for code that reads rows without
   // moving the buffer (list controls); the index must be in range.
-  const Row& row(std::size_t index) const { return *rows_.at(index - 1); }
+  const Row& row(std::size_t index) const { return look(rows_.at(index - 1)); }
 
   std::size_t records() const override { return rows_.size(); }
   std::size_t pointer() const override { return pointer_; }
   std::vector<FieldRef> rowFields(std::size_t index) override {
     if constexpr (requires(Row& r) { { r.kvFields() } -> std::convertible_to<std::vector<FieldRef>>; }) {
       if (index < 1 || index > rows_.size()) return {};
-      return rows_[index - 1]->kvFields();
+      if constexpr (KeptSmaller<Row>) {
+        Keeping::restore(rows_[index - 1], scratch(0));
+        return scratch(0).kvFields();
+      } else {
+        return rows_[index - 1]->kvFields();
+      }
     } else {
       return {};
     }
@@ -328,14 +370,14 @@ private:
   // Index of the first row not before the buffer (binary search).
   std::size_t lowerBound(const QueueOrder<Row>& order) const {
     auto it = std::lower_bound(rows_.begin(), rows_.end(), buffer(), [&](const auto& row, const Row& key) {
-      return compareInOrder(order, *row, key) < 0;
+      return compareInOrder(order, look(row), key) < 0;
     });
     return static_cast<std::size_t>(it - rows_.begin());
   }
   // Index of the first row after the buffer (binary search).
   std::size_t upperBound(const QueueOrder<Row>& order) const {
     auto it = std::upper_bound(rows_.begin(), rows_.end(), buffer(), [&](const Row& key, const auto& row) {
-      return compareInOrder(order, key, *row) < 0;
+      return compareInOrder(order, key, look(row)) < 0;
     });
     return static_cast<std::size_t>(it - rows_.begin());
   }
@@ -343,24 +385,24 @@ private:
   // first row; for a queue that is in no known order.
   std::size_t firstRowAfter(const QueueOrder<Row>& order) const {
     auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) {
-      return compareInOrder(order, buffer(), *row) < 0;
+      return compareInOrder(order, buffer(), look(row)) < 0;
     });
     return static_cast<std::size_t>(it - rows_.begin());
   }
   std::size_t firstEqual(const QueueOrder<Row>& order) const {
-    auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) { return equalOn(order, *row, buffer()); });
+    auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) { return equalOn(order, look(row), buffer()); });
     return static_cast<std::size_t>(it - rows_.begin());
   }
 
   void insertBuffer(std::size_t index) {
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), std::make_unique<Row>(buffer()));
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), Keeping::keep(buffer()));
     pointer_ = index + 1;
     forgetOrderIfBrokenAt(index);
     error_ = 0;
   }
 
   void selectRow(std::size_t index) {
-    buffer() = *rows_[index];
+    Keeping::restore(rows_[index], buffer());
     pointer_ = index + 1;
     error_ = 0;
   }
@@ -371,13 +413,29 @@ private:
   // between its neighbours; otherwise binary searches would miss rows.
   void forgetOrderIfBrokenAt(std::size_t index) {
     if (!sortedBy_) return;
-    const Row& written = *rows_[index];
-    bool afterPrevious = index == 0 || compareInOrder(*sortedBy_, *rows_[index - 1], written) <= 0;
-    bool beforeNext = index + 1 == rows_.size() || compareInOrder(*sortedBy_, written, *rows_[index + 1]) <= 0;
+    const Row& written = look(rows_[index], 0);
+    bool afterPrevious = index == 0 || compareInOrder(*sortedBy_, look(rows_[index - 1], 1), written) <= 0;
+    bool beforeNext = index + 1 == rows_.size() || compareInOrder(*sortedBy_, written, look(rows_[index + 1], 1)) <= 0;
     if (!afterPrevious || !beforeNext) sortedBy_.reset();
   }
 
-  std::vector<std::unique_ptr<Row>> rows_;
+  // A stored row as a Row; a row kept small is restored into scratch row
+  // `which` (there are two, for comparing two stored rows).
+  const Row& look(const typename Keeping::Stored& stored, std::size_t which = 0) const {
+    if constexpr (KeptSmaller<Row>) {
+      Keeping::restore(stored, scratch(which));
+      return scratch(which);
+    } else {
+      return *stored;
+    }
+  }
+  Row& scratch(std::size_t which) const {
+    if (!scratch_[which]) scratch_[which] = std::make_unique<Row>();
+    return *scratch_[which];
+  }
+
+  std::vector<typename Keeping::Stored> rows_;
+  mutable std::array<std::unique_ptr<Row>, 2> scratch_;
   std::optional<QueueOrder<Row>> sortedBy_;
   std::size_t pointer_ = 0;
   int error_ = 0;

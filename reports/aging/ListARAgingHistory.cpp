@@ -51,9 +51,30 @@ namespace kv {
 
 namespace ListARAgingHistoryInternal {
 
-// A row as the list shows it: each column's text.
+// A row as the list shows it: each column's text. The list keeps each
+// row as its columns' texts without their trailing blanks, each after its
+// length, so that a view of a million rows holds their text only.
 struct ShownRow {
   std::array<STRING<60>, AgingViewColumns> Column;
+  using Kept = std::string;
+  static Kept keep(const ShownRow& row) {
+    Kept kept;
+    for (const auto& column : row.Column) {
+      std::string_view text = column.view();
+      text = text.substr(0, text.find_last_not_of(' ') + 1);
+      kept += static_cast<char>(text.size());
+      kept += text;
+    }
+    return kept;
+  }
+  static void restore(const Kept& kept, ShownRow& row) {
+    std::size_t at = 0;
+    for (auto& column : row.Column) {
+      std::size_t length = static_cast<unsigned char>(kept[at]);
+      column = std::string_view(kept).substr(at + 1, length);
+      at += 1 + length;
+    }
+  }
   std::vector<FieldRef> kvFields() {
     std::vector<FieldRef> fields;
     for (auto& c : Column) fields.push_back(fieldRef(c));

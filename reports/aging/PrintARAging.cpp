@@ -6,11 +6,14 @@
 // in the page footer. In view mode (AgingHistoryViewMode) its detail
 // lines go to the on-screen view instead of the previewer or printer.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
@@ -69,6 +72,10 @@ constexpr std::size_t PrintedParameterLines = 12;
 constexpr std::size_t ExportedParameterLines = 9;
 constexpr std::size_t ParameterLineLength = 100;
 
+// A total of many documents: a company's open invoices can add up past
+// what one document's amount field holds.
+using TotalField = DECIMAL<15, 2>;
+
 // One aged document, or a customer with none.
 struct WorkRow {
   std::string job;
@@ -105,7 +112,11 @@ struct CustomerSeen {
   std::string name, type, phone, fax, contact;
 };
 
-std::string amountText(const Decimal& amount) { return LTRIM(FORMAT(amount, "@n-15.2")); }
+// Most of a line's buckets are empty: the text of nothing is made once.
+std::string amountText(const Decimal& amount) {
+  static const std::string nothing = LTRIM(FORMAT(Decimal(), "@n-15.2"));
+  return amount.isZero() ? nothing : LTRIM(FORMAT(amount, "@n-15.2"));
+}
 std::string dateText(LONG date) { return FORMAT(Value(date), "@d01b"); }
 
 // The three texts under a total line: retention, net and combined when
@@ -134,9 +145,10 @@ std::string stateNameOf(BYTE fips) {
 }
 
 bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool byId) {
-  auto customerKey = [byId](const WorkRow& r) { return byId ? std::string() : r.upperName; };
+  static const std::string noName;
   auto tail = [](const WorkRow& r) { return std::tie(r.type, r.dueDate, r.reference); };
-  std::string ka = customerKey(a), kb = customerKey(b);
+  const std::string& ka = byId ? noName : a.upperName;
+  const std::string& kb = byId ? noName : b.upperName;
   ULONG ia = byId ? a.customerId : 0, ib = byId ? b.customerId : 0;
   switch (layout) {
     case ByJob: return std::tie(a.job, ka, ia) < std::tie(b.job, kb, ib) ||
@@ -225,15 +237,23 @@ protected:
     if (format_.TRADEINVOICES || format_.TMBILLINGS || format_.PROGRESSBILLINGS) collectInvoices();
     if (format_.INVOICERECEIPTS || format_.PROGRESSBILLINGRECEIPTS) collectReceipts();
     if (format_.CUSTOMERSWITHNOINVOICES && !totalsOnly_) collectCustomersWithoutEntries();
-    bool byId = format_.PRINTORDER.str() == "I";
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [&](const WorkRow& a, const WorkRow& b) { return sortsBefore(a, b, layout_, byId); });
+    sortRows(format_.PRINTORDER.str() == "I");
     showGeneratingReport();
     printRows();
     printGrandTotals();
   }
 
 private:
+  // The rows are put in order through their places, so that a sort of a
+  // million rows moves numbers rather than rows.
+  void sortRows(bool byId) {
+    order_.resize(rows_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return sortsBefore(rows_[a], rows_[b], layout_, byId);
+    });
+  }
+
   // ---- set-up ----
   void bindNames() {
     Names.bindVariable("REPORTRUNDATE", runDate_);
@@ -467,7 +487,7 @@ private:
     row.periodLabel = ARI.FPPostedLabel.str();
     row.period = ARI.FPPosted;
     row.salesRep = SalesRepInitials(ARI.SalesRep.view());
-    if (!SumOfBuckets(row.buckets).isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(row);
+    if (!SumOfBuckets(row.buckets).isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(std::move(row));
   }
 
   void takeReceipt() {
@@ -488,7 +508,7 @@ private:
     row.reference = ReceiptReferenceText(ARR);
     row.periodLabel = ARR.FPPostedLabel.str();
     row.period = ARR.FPPosted;
-    if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(row);
+    if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(std::move(row));
   }
 
 
@@ -503,10 +523,12 @@ private:
     return row;
   }
 
-  void keep(const WorkRow& row) {
-    if (!kept_.insert({row.type, row.recordNo}).second) return;
-    rows_.push_back(row);
+  void keep(WorkRow&& row) {
+    // A row is kept once for its kind and number.
+    std::uint64_t kind = row.type == "Invoice" ? 1 : row.type == "Receipt" ? 2 : 3;
+    if (!kept_.insert(kind << 32 | row.recordNo).second) return;
     customersWithRows_.insert(row.customerId);
+    rows_.push_back(std::move(row));
   }
 
   void collectCustomersWithoutEntries() {
@@ -519,7 +541,7 @@ private:
       row.customerId = ARC.CustomerID;
       row.upperName = CustomerSortName(customer.name, ARC.CustomerID);
       row.type = "None";
-      keep(row);
+      keep(std::move(row));
     });
   }
 
@@ -682,7 +704,7 @@ private:
     queue({"", "", "", "", "", "", retentionText_.str(), "", "", netText_.str(), "", combinedText_.str()});
   }
 
-  void setTotalFields(const Totals& t, DECIMAL<11, 2> (&buckets)[AgingBucketCount], DECIMAL<11, 2>& discount) {
+  void setTotalFields(const Totals& t, TotalField (&buckets)[AgingBucketCount], TotalField& discount) {
     for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.buckets[i];
     discount = t.discount;
     totalD_ = t.discount.isZero() ? "" : "D";
@@ -782,7 +804,8 @@ private:
 
   void printRows() {
     const WorkRow* previous = nullptr;
-    for (const WorkRow& row : rows_) {
+    for (std::uint32_t place : order_) {
+      const WorkRow& row = rows_[place];
       bool first = previous == nullptr;
       bool customerChanged = first || row.customerId != previous->customerId;
       bool jobChanged = first ? !TRIM(row.job).empty() : row.job != previous->job;
@@ -877,9 +900,10 @@ private:
   bool totalsOnly_ = false;
   std::set<ULONG> unposted_;
   std::unordered_map<ULONG, CustomerSeen> customers_;
-  std::set<std::pair<std::string, ULONG>> kept_;
-  std::set<ULONG> customersWithRows_;
+  std::unordered_set<std::uint64_t> kept_;
+  std::unordered_set<ULONG> customersWithRows_;
   std::vector<WorkRow> rows_;
+  std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
   std::vector<std::string> info_;
   std::size_t infoNext_ = 0;
@@ -902,11 +926,11 @@ private:
   STRING<10> job_;
   DECIMAL<11, 2> discRetn_;
   STRING<1> mark_;
-  DECIMAL<11, 2> rowBuckets_[AgingBucketCount], customerBuckets_[AgingBucketCount], jobBuckets_[AgingBucketCount],
-      grandBuckets_[AgingBucketCount];
+  DECIMAL<11, 2> rowBuckets_[AgingBucketCount];
+  TotalField customerBuckets_[AgingBucketCount], jobBuckets_[AgingBucketCount], grandBuckets_[AgingBucketCount];
   ULONG recordNo_ = 0;
   STRING<45> noInvoices_;
-  DECIMAL<11, 2> customerDisc_, jobDisc_, grandDisc_;
+  TotalField customerDisc_, jobDisc_, grandDisc_;
   STRING<1> totalD_;
   STRING<100> custTotalStr_;
   STRING<50> retentionText_, netText_, combinedText_;

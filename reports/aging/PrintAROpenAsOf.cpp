@@ -62,7 +62,11 @@ constexpr std::size_t ExportedParameterLines = 9;
 constexpr int BandsByPosition = 4;
 const char* const WarningText = "* Invoice Pay Status Flag may be set incorrectly";
 
-std::string amountText(const Decimal& amount) { return LTRIM(FORMAT(amount, "@n-15.2")); }
+// Most of a line's buckets are empty: the text of nothing is made once.
+std::string amountText(const Decimal& amount) {
+  static const std::string nothing = LTRIM(FORMAT(Decimal(), "@n-15.2"));
+  return amount.isZero() ? nothing : LTRIM(FORMAT(amount, "@n-15.2"));
+}
 std::string dateText(LONG date) { return FORMAT(Value(date), "@d01b"); }
 
 using Buckets = DECIMAL<15, 2>[AgingBucketCount];

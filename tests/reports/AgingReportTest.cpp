@@ -302,6 +302,22 @@ TEST_F(AgingReportTest, TheExampleCustomerPrintsItsBucketsRetentionAndTotals) {
   EXPECT_EQ(REPORTFILTER.str(), "1");  // left as it was, for the form
 }
 
+// A company's totals may pass what one document's amount holds: the run
+// adds them up and the pages show them whole.
+TEST_F(AgingReportTest, TotalsPastAThousandMillionAddUp) {
+  addCustomer(9, "Ironwood Holdings", "O");
+  addInvoice(9, {2001, 0, "2001", DATE(1, 2, 2025), DATE(2, 1, 2025), "600000000.00"});
+  addInvoice(9, {2002, 0, "2002", DATE(1, 3, 2025), DATE(2, 2, 2025), "700000000.00"});
+  addFormat(everything(1));
+  user.previewAnswer = PreviewAnswer::Export;
+  ASSERT_EQ(runFormat(1), 1);
+  std::string pages = pageDump(user.keptPages);
+  std::size_t customerTotal = pages.find("1,300,000,000.00");
+  ASSERT_NE(customerTotal, std::string::npos) << pages;
+  EXPECT_NE(pages.find("1,300,000,000.00", customerTotal + 1), std::string::npos) << "the grand total\n" << pages;
+  EXPECT_EQ(exportLinesWith("Grand Totals").size(), 1u);
+}
+
 TEST_F(AgingReportTest, SummaryByCustomerThenJobWithBarsAndANewPagePerCustomer) {
   addExampleCustomer();
   addJob("100", "Mill Street Lofts");

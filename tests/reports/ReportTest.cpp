@@ -94,6 +94,45 @@ TEST_F(ListingTest, ControlsAreFoundByNumberAfterTheListChanged) {
   EXPECT_EQ(&r["?LOC:Amount"], r.find(6));
 }
 
+// Controls are found by use name, with or without its "?" and in any
+// letter case, however the list was ordered since the last look; of two
+// controls with one name the first along the list answers.
+TEST(ReportUses, ControlsAreFoundByUseNameAfterTheListChanged) {
+  constexpr std::string_view layout = R"(module "zunar$reportuses"
+report "P3$REPORT"
+  font "Arial" 10
+  attributes thous
+  at 500,1000,7500,9000
+  control 1 DETAIL use=?DETAIL at=0,0,7500,200
+  control 2 STRING "@s10" use=?LOC:Same parent=1 at=0,0,1000,_
+  control 3 STRING "@s10" use=?LOC:Same parent=1 at=2000,0,1000,_
+  control 4 STRING "@s10" use=?LOC:Other parent=1 at=4000,0,1000,_
+end
+)";
+  LayoutModule module = ParseLayout(layout, "reportuses.txt");
+  Report r(module.definitions.front());
+  struct Case {
+    std::string_view use;
+    int before, after;  // the number found before and after the list is reversed; 0 none
+  };
+  const Case cases[] = {{"?DETAIL", 1, 1}, {"detail", 1, 1}, {"?loc:other", 4, 4},
+                        {"?LOC:Same", 2, 3}, {"?NOSUCH", 0, 0}};
+  for (bool reversed : {false, true}) {
+    if (reversed) std::reverse(r.controls().begin(), r.controls().end());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.use) + (reversed ? " reversed" : ""));
+      ReportControl* found = r.find(c.use);
+      int wanted = reversed ? c.after : c.before;
+      if (wanted == 0) {
+        EXPECT_EQ(found, nullptr);
+      } else {
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->number(), wanted);
+      }
+    }
+  }
+}
+
 TEST_F(ListingTest, DetailsFlowDownTheAreaAndOverflowOntoANewPageWithItsHeader) {
   for (int i = 1; i <= 50; ++i) printLine("Line " + std::to_string(i), i * 100);
   std::vector<pages::TextItem> items = finish();
@@ -184,6 +223,33 @@ TEST_F(ListingTest, EndingAPageStartsTheNextBandOnANewPage) {
 TEST_F(ListingTest, NothingPrintedMakesNoPage) {
   report().finish();
   EXPECT_TRUE(report().pageFiles().empty());
+}
+
+// A run that fills an on-screen view shows no page: its bands are not laid
+// out at all, so no page starts and none is kept; a wrong band is still
+// refused.
+TEST_F(ListingTest, AReportWhosePagesNobodySeesLaysOutNoBand) {
+  struct Case {
+    bool drawsPages;
+    bool started;
+    std::size_t pages;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{false, false, 0}}) {
+    SCOPED_TRACE(c.drawsPages);
+    Report r(module.definitions.front());
+    r.drawsPages = c.drawsPages;
+    r.open(&names);
+    for (int i = 1; i <= 50; ++i) {
+      name = "Line " + std::to_string(i);
+      r.print("?DETAIL");
+    }
+    EXPECT_EQ(r.pageStarted(), c.started);
+    EXPECT_THROW(r.print("?NOSUCHBAND"), std::invalid_argument);
+    r.finish();
+    std::vector<std::string> kept = r.takePageFiles();
+    EXPECT_EQ(kept.size(), c.pages);
+    files.insert(files.end(), kept.begin(), kept.end());
+  }
 }
 
 TEST_F(ListingTest, PrintingAPageBandOrAnUnknownBandIsRefused) {

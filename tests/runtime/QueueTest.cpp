@@ -7,6 +7,8 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/FixedString.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -238,6 +240,109 @@ TEST(QueueTest, RowFieldsReachTheStoredRowNotTheBuffer) {
   Queue<PlainRow> plain;
   plain.Add();
   EXPECT_TRUE(static_cast<QueueBase&>(plain).rowFields(1).empty());
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The same row kept whole and kept in a smaller form ("ID|name"): a queue
+// must behave the same whichever way it keeps its rows.
+struct NameRow {
+  LONG ID = 0;
+  STRING<20> Name;
+  std::vector<FieldRef> kvFields() { return {fieldRef(ID), fieldRef(Name)}; }
+};
+
+struct SmallNameRow : NameRow {
+  using Kept = std::string;
+  static Kept keep(const SmallNameRow& row) {
+    std::string name(row.Name.view());
+    return std::to_string(row.ID) + "|" + name.substr(0, name.find_last_not_of(' ') + 1);
+  }
+  static void restore(const Kept& kept, SmallNameRow& row) {
+    std::size_t bar = kept.find('|');
+    row.ID = std::stol(kept.substr(0, bar));
+    row.Name = kept.substr(bar + 1);
+  }
+};
+static_assert(!KeptSmaller<NameRow> && KeptSmaller<SmallNameRow> && KeptSmaller<TextQueueRow>);
+
+template <class Row>
+class QueueKeepingTest : public ::testing::Test {};
+using KeptRows = ::testing::Types<NameRow, SmallNameRow>;
+TYPED_TEST_SUITE(QueueKeepingTest, KeptRows);
+
+template <class Row>
+std::vector<std::string> rowsOf(const Queue<Row>& q) {
+  std::vector<std::string> out;
+  for (std::size_t i = 1; i <= q.records(); ++i) out.push_back(std::to_string(q.row(i).ID) + " " + CLIP(q.row(i).Name.view()));
+  return out;
+}
+
+TYPED_TEST(QueueKeepingTest, EveryOperationSeesTheRowsAsAdded) {
+  using Row = TypeParam;
+  Queue<Row> q;
+  auto add = [&](LONG id, const char* name) {
+    q.ID = id;
+    q.Name = name;
+    q.Add();
+  };
+  add(3, "cedar");
+  add(1, "ash");
+  add(2, "birch");
+  q.Get(2);
+  EXPECT_EQ(q.ID, 1);
+  EXPECT_EQ(q.Name, "ash");
+  q.Name = "alder";
+  q.Put();
+  EXPECT_EQ(rowsOf(q), (std::vector<std::string>{"3 cedar", "1 alder", "2 birch"}));
+
+  QueueOrder<Row> byName = {ascending<Row>([](const Row& r) { return r.Name; })};
+  q.Sort(byName);
+  EXPECT_EQ(rowsOf(q), (std::vector<std::string>{"1 alder", "2 birch", "3 cedar"}));
+  q.ID = 4;
+  q.Name = "beech";
+  q.AddSorted(byName);
+  EXPECT_EQ(q.Pointer(), 2);
+  q.Sort({descending<Row>([](const Row& r) { return r.ID; })});
+  EXPECT_EQ(rowsOf(q), (std::vector<std::string>{"4 beech", "3 cedar", "2 birch", "1 alder"}));
+
+  q.ID = 0;
+  q.Name = "birch";
+  q.GetBy(byName);
+  EXPECT_EQ(q.ID, 2);
+  EXPECT_EQ(q.Pointer(), 3);
+  q.Delete();
+  EXPECT_EQ(rowsOf(q), (std::vector<std::string>{"4 beech", "3 cedar", "1 alder"}));
+
+  // A list reads the stored rows, never the buffer.
+  q.ID = 99;
+  q.Name = "buffer";
+  std::vector<FieldRef> fields = static_cast<QueueBase&>(q).rowFields(2);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[0].get().toInt64(), 3);
+  EXPECT_EQ(CLIP(fields[1].get().toString()), "cedar");
+  EXPECT_EQ(q.ID, 99);
+}
+
+TEST(QueueTest, TextLinesComeBackAsTheyWereQueued) {
+  const std::string full(2000, 'x');
+  const std::string lines[] = {"a\tb\t", "   leading blanks stay", "", "          ", full, "trailing blanks go   "};
+  Queue<TextQueueRow> q;
+  for (const std::string& line : lines) {
+    q.Line = line;
+    q.Add();
+  }
+  ASSERT_EQ(q.records(), std::size(lines));
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    SCOPED_TRACE(i);
+    q.Get(static_cast<long>(i + 1));
+    EXPECT_EQ(q.Line.view(), TextQueueRow{.Line = lines[i]}.Line.view());
+    EXPECT_EQ(CLIP(q.row(i + 1).Line.view()), CLIP(lines[i]));
+  }
 }
 
 }  // namespace
