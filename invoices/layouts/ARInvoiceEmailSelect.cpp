@@ -70,6 +70,7 @@ public:
     list.queue = &Candidates;
     list.selected = Candidates.Records() > 0 ? 1 : 0;
     list.alerts.insert(KeyCode::Space);
+    shadeOddRows(list);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();
@@ -115,6 +116,13 @@ public:
   }
 
 private:
+  // The rows take their colours once, at opening, from the user's list
+  // colour: here every odd row is shaded.
+  static void shadeOddRows(Control& list) {
+    long shade = GLO.LISTBOXGREENBAR;
+    list.cellColors = [shade](int row, int) { return row % 2 == 1 ? CellColors{-1, shade} : CellColors{}; };
+  }
+
   void fillList() {
     Candidates.Free();
     for (const InvoiceRecipientRow& row : rows_) {

@@ -203,6 +203,16 @@ press ?CLOSE
   EXPECT_EQ(resultQueue[2].Tag, 0);
 }
 
+// The invoices' list shades its odd rows with the list colour of the
+// opening, in every column.
+TEST_F(EmailInvoicesTest, OddRowsTakeTheListColourOfTheOpening) {
+  GLO.LISTBOXGREENBAR = 0xE0FFE0;
+  testsupport::WatchedRun run = testsupport::RunWatched("EmailInvoicesOfGivenQueue", 0, "press ?CLOSE\n");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(run.rowBackgrounds("?LIST1"), (std::vector<long>{0xE0FFE0, -1, 0xE0FFE0}));
+}
+
 TEST_F(EmailInvoicesTest, MessageWhosePdfCannotBeCutIsHeldBackAndNoSuccessIsSaid) {
   testsupport::MailServer server(root / "mail", "starttls", "dana", "Pa55word");
   ASSERT_TRUE(server.running());

@@ -9,6 +9,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CONTACT.h"
+#include "platform/runtime/Globals.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 #include "tests/support/RecordedRun.h"
 
@@ -149,6 +150,19 @@ press ?OK
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
   EXPECT_EQ(resultRow.FullAddressList, "Ann Lee <ann@x.com>, Bob Roe <bob@x.com>, Cy Poe <cy@y.com>");
   EXPECT_EQ(resultRow.EmailTo, "ann@x.com, bob@x.com, cy@y.com");
+}
+
+// The user's list colour shades the even rows, from the second on, in every
+// column; tagging a row leaves the shading where it was.
+TEST_F(EmailRecipientsTest, EvenRowsTakeTheListColourOfTheOpening) {
+  GLO.LISTBOXGREENBAR = 0xE0FFE0;
+  testsupport::WatchedRun run = testsupport::RunWatched("EmailRecipientsOfGivenRow", 0, R"S(
+select ?CONTACTLIST 2 column 1
+press ?CANCEL
+)S");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(run.rowBackgrounds("?CONTACTLIST"), (std::vector<long>{-1, 0xE0FFE0, -1, 0xE0FFE0}));
 }
 
 }  // namespace
