@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
-#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/Levels.h"
 #include "platform/expression/Bindings.h"
@@ -24,11 +24,6 @@
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
-
-BYTE& SeparateInvoiceEmails() {
-  thread_local BYTE separate = 0;
-  return separate;
-}
 
 namespace ARInvoiceEmailSelectInternal {
 

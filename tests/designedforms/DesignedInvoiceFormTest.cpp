@@ -3,6 +3,7 @@
 // fails, and the file name built from the report builder's globals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,12 +21,30 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 namespace {
 
 using testsupport::money;
+
+// What a billing-form run on a thread of its own takes from the test: the
+// PDF's name and the run's mail subject.
+std::string givenPdf;
+std::string givenSubject;
+
+void runBillingFormOnGivenRun() {
+  ThisThreadPrintRun() = PrintRun();
+  ThisThreadPrintRun().InvoiceEmailSubject = givenSubject;
+  PDFFILENAME = givenPdf;
+  EMAILME = 0;
+  CallProcedure("PrintARBillQZ");
+}
+
+const ProcedureRegistration billingFormRegistration{"BillingFormOfGivenRun", ProcedureKind::Exported,
+                                                    &runBillingFormOnGivenRun};
 
 const char* tradeForm = R"FORM(type PrintARInvQZ
 name Trade invoice
@@ -255,6 +274,110 @@ TEST_F(DesignedInvoiceFormTest, MailsThePdfOnlyWhenTheRunHasOneCustomer) {
   std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(message.find("ap@baker.example"), std::string::npos);
   EXPECT_NE(message.find("Your invoice"), std::string::npos);
+}
+
+// The customer of a one-customer run with an address and two contacts:
+// the recipient window offers the three, and the run mails to whom it keeps.
+class DesignedFormRecipients : public DesignedInvoiceFormTest {
+protected:
+  void SetUp() override {
+    DesignedInvoiceFormTest::SetUp();
+    if (HasFatalFailure()) return;
+    CLEAR(ARINVPRT);
+    ARIP.RecordID = 2;
+    GET(ARINVPRT, ARIP.KEYRECORDID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    DELETE(ARINVPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLEAR(ARCUST);
+    ARC.CustomerID = 1;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ARC.Email = "ap@baker.example";
+    PUT(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    addContact(71, "Cal", "Doe", "cal@baker.example", "Owner");
+    addContact(72, "Dee", "Fox", "dee@baker.example", "Clerk");
+    useForm("billing.rpt", billingForm);
+    ThisThreadPrintRun().InvoiceEmailSubject = "Your invoice";
+    givenPdf = (pdfFolder / "run.pdf").string();
+    givenSubject = "Your invoice";
+  }
+
+  static void addContact(ULONG id, const char* first, const char* last, const char* email, const char* title) {
+    CLEAR(CONTACT);
+    CON.CONTACTID = id;
+    CON.CUSTOMERID = 1;
+    CON.FirstName = first;
+    CON.LastName = last;
+    CON.EMAIL = email;
+    CON.TITLE = title;
+    ADD(CONTACT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // The addresses each mailed message names, message by message.
+  std::vector<std::vector<std::string>> mailedAddresses() const {
+    std::vector<std::vector<std::string>> messages;
+    for (const std::filesystem::path& file : filesIn(outbox)) {
+      std::string mail = testsupport::ReadWholeFile(file);
+      std::vector<std::string> named;
+      for (const char* address : {"ap@baker.example", "cal@baker.example", "dee@baker.example"})
+        if (mail.find(address) != std::string::npos) named.push_back(address);
+      messages.push_back(named);
+    }
+    std::sort(messages.begin(), messages.end());
+    return messages;
+  }
+};
+
+// Proceed keeps the customer's own address, chosen at opening; Cancel mails
+// nothing, though the PDF is written.
+TEST_F(DesignedFormRecipients, TheRecipientWindowDecidesWhoIsMailed) {
+  user.previewAnswer = PreviewAnswer::Email;
+  user.pressInWindow["Select Email Recipient(s)"] = "?PROCEED";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  for (const auto& m : user.messages) ADD_FAILURE() << m.text;
+  int recipientWindows = 0;
+  for (const TraceRecord& window : shown.ofKind("window"))
+    recipientWindows += window.toJson().find("Select Email Recipient(s)") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(recipientWindows, 1);
+  EXPECT_EQ(mailedAddresses(), (std::vector<std::vector<std::string>>{{"ap@baker.example"}}));
+
+  for (const std::filesystem::path& file : filesIn(outbox)) std::filesystem::remove(file);
+  std::filesystem::remove(pdfFolder / "run.pdf");
+  user.pressInWindow["Select Email Recipient(s)"] = "?CANCEL";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  EXPECT_TRUE(filesIn(outbox).empty());
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
+  EXPECT_EQ(EMAILME, 0);
+}
+
+// Two recipients kept go in one message, or in one each when the user asks
+// for separate messages.
+TEST_F(DesignedFormRecipients, SeparateMessagesGiveEachKeptRecipientItsOwn) {
+  struct Case {
+    const char* separate;
+    std::vector<std::vector<std::string>> mailed;
+  };
+  const Case cases[] = {
+      {"uncheck", {{"ap@baker.example", "dee@baker.example"}}},
+      {"check", {{"ap@baker.example"}, {"dee@baker.example"}}},
+  };
+  for (const Case& c : cases) {
+    for (const std::filesystem::path& file : filesIn(outbox)) std::filesystem::remove(file);
+    testsupport::RecordedRun run = testsupport::RunRecorded("BillingFormOfGivenRun", 0, std::string(R"S(
+preview email
+window "Select Email Recipient(s)"
+expect rows ?RECIPIENTLIST 3
+expect row ?RECIPIENTLIST 1 "~Checkon.ico	Baker Supply	ap@baker.example	Main Contact"
+expect row ?RECIPIENTLIST 3 "~Checkoff.ico	Dee Fox	dee@baker.example	Clerk"
+select ?RECIPIENTLIST 3 column 1
+)S") + c.separate + " ?SEPARATEEMAILS\npress ?PROCEED\n");
+    ASSERT_EQ(run.result.status, 0) << c.separate << run.result.failure;
+    EXPECT_EQ(mailedAddresses(), c.mailed) << c.separate;
+    for (const std::filesystem::path& file : filesIn(outbox))
+      EXPECT_NE(testsupport::ReadWholeFile(file).find("Your invoice"), std::string::npos) << file;
+  }
 }
 
 TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {

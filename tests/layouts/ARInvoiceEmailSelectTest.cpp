@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/runtime/Globals.h"
 #include "tests/invoices/InvoiceFormFixture.h"
