@@ -22,6 +22,7 @@
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Window.h"
 
 namespace kv {
 
@@ -113,7 +114,16 @@ void DesignedInvoiceForm::fillVariables() {
   if (ERRORCODE() != 0) CLEAR(USERFILE);
 }
 
+// "Progress..." stands from the start of the run to its end; nothing moves
+// it on in between.
 void DesignedInvoiceForm::run() {
+  Window progress("zunar$reportframe", "P0$PROGRESSWINDOW");
+  progress.open();
+  runForm();
+  progress.close();
+}
+
+void DesignedInvoiceForm::runForm() {
   HIDEPROGRESSSECONDS = 0;
   PRINTPREVIEWFLAG = 1;
   REPORTTYPE = type_;

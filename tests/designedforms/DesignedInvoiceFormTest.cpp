@@ -181,6 +181,41 @@ TEST_F(DesignedInvoiceFormTest, PrintsEachOfThisUsersInvoicesOnceIntoThePdf) {
   EXPECT_EQ(GLOBALRESPONSE, 1);
 }
 
+// "Progress..." is up from the start of a run to its end, the preview
+// inside it, also when the form is refused; the designer has none.
+TEST_F(DesignedInvoiceFormTest, TheProgressWindowStandsAroundTheWholeRun) {
+  struct Case {
+    const char* form;
+    const char* text;
+    BYTE editAction;
+    std::vector<std::string> seen;  // the run's records, progress and preview only
+  };
+  const std::string progressWindow = "window:P0$PROGRESSWINDOW:Progress...";
+  const std::string progressClosed = "close:P0$PROGRESSWINDOW";
+  const Case cases[] = {
+      {"trade.rpt", tradeForm, 0, {"preview", progressWindow, progressClosed}},
+      {"billing.rpt", billingForm, 0, {progressWindow, progressClosed}},
+      {"trade.rpt", tradeForm, 1, {}},
+  };
+  user.pressInWindow["Report Designer"] = "?CANCEL";
+  for (const Case& c : cases) {
+    useForm(c.form, c.text);
+    FRB_REPORTEDITACTION = c.editAction;
+    shown.records.clear();
+    ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+    std::vector<std::string> seen;
+    for (const TraceRecord& r : shown.records) {
+      std::string json = r.toJson();
+      bool progress = json.find("P0$PROGRESSWINDOW") != std::string::npos;
+      if (r.kind == "preview") seen.push_back("preview");
+      else if (progress && r.kind == "window")
+        seen.push_back(json.find("\"Progress...\"") != std::string::npos ? progressWindow : json);
+      else if (progress && r.kind == "close") seen.push_back(progressClosed);
+    }
+    EXPECT_EQ(seen, c.seen) << c.form << " " << int(c.editAction);
+  }
+}
+
 TEST_F(DesignedInvoiceFormTest, ABillingFormRefusedByTheTradeProcedure) {
   useForm("billing.rpt", billingForm);
   GLOBALRESPONSE = 0;
