@@ -23,6 +23,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Window.h"
+#include "siblings/PDFOPTIONS.h"
 
 namespace kv {
 
@@ -288,11 +289,7 @@ void DesignedInvoiceForm::writePdf() {
     road.ReportPdfWanted = 1;
     writer_.SetRunAfter({.run = 0, .program = std::nullopt});
   } else {
-    road.ReportPdfOpenAfter =
-        MESSAGE("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
-                std::string_view("&Yes|&No"), 1) == 1
-            ? 1
-            : 0;
+    road.ReportPdfOpenAfter = PDFOPTIONS();
     writer_.SetRunAfter({.run = road.ReportPdfOpenAfter, .program = std::nullopt});
     writer_.SetFileName(CLIP(PDFFILENAME.view()));
   }

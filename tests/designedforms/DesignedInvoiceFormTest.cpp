@@ -19,6 +19,7 @@
 #include "platform/reportbuilder/FormDesigner.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/DocumentOpener.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/KorvaneProgram.h"
@@ -157,7 +158,6 @@ protected:
 TEST_F(DesignedInvoiceFormTest, PrintsEachOfThisUsersInvoicesOnceIntoThePdf) {
   useForm("trade.rpt", tradeForm);
   user.previewAnswer = PreviewAnswer::Pdf;
-  user.messageAnswers = {2};  // no viewing of the PDF
   ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
   ASSERT_EQ(user.previews.size(), 1u);
   ASSERT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
@@ -413,6 +413,52 @@ select ?RECIPIENTLIST 3 column 1
     for (const std::filesystem::path& file : filesIn(outbox))
       EXPECT_NE(testsupport::ReadWholeFile(file).find("Your invoice"), std::string::npos) << file;
   }
+}
+
+// "Generate PDF File" asks the PDF options: the name given there is the
+// PDF's, and the PDF opens afterwards only when asked to; Cancel keeps the
+// name and opens nothing; a blank name is refused. Mail writes the PDF
+// without asking and never opens it.
+TEST_F(DesignedInvoiceFormTest, ThePdfOptionsNameThePdfAndSayWhetherItOpens) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* written;  // in the PDF folder
+    bool opened;
+  };
+  const std::string other = (pdfFolder / "other.pdf").string();
+  const Case cases[] = {
+      {"renamed, not opened",
+       "preview pdf\nwindow \"PDF Options\"\nexpect field ?PDFFILENAME \"" + (pdfFolder / "run.pdf").string() +
+           "\"\ntype ?PDFFILENAME \"" + other + "\"\nuncheck ?OPENAFTER\npress ?OK\n",
+       "other.pdf", false},
+      {"opened", "preview pdf\nwindow \"PDF Options\"\npress ?OK\n", "run.pdf", true},
+      {"cancelled", "preview pdf\nwindow \"PDF Options\"\npress ?CANCEL\n", "run.pdf", false},
+      {"blank name",
+       "preview pdf\nwindow \"PDF Options\"\ntype ?PDFFILENAME \"\"\npress ?OK\nexpect message \"Enter the name "
+       "of the PDF file.\"\nanswer 1\ntype ?PDFFILENAME \"" + other + "\"\npress ?OK\n",
+       "other.pdf", true},
+  };
+  useForm("billing.rpt", billingForm);
+  givenPdf = (pdfFolder / "run.pdf").string();
+  SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+  for (const Case& c : cases) {
+    for (const std::filesystem::path& file : filesIn(pdfFolder)) std::filesystem::remove(file);
+    testsupport::RecordedRun run = testsupport::RunRecorded("BillingFormOfGivenRun", 0, c.script);
+    ASSERT_EQ(run.result.status, 0) << c.name << run.result.failure;
+    EXPECT_EQ(filesIn(pdfFolder), (std::vector<std::filesystem::path>{pdfFolder / c.written})) << c.name;
+    EXPECT_EQ(run.of("open").size(), c.opened ? 1u : 0u) << c.name;
+  }
+
+  // Mail: no options, nothing opened.
+  for (const std::filesystem::path& file : filesIn(pdfFolder)) std::filesystem::remove(file);
+  testsupport::RecordedRun mailed = testsupport::RunRecorded(
+      "BillingFormOfGivenRun", 0, "preview email\nexpect message \"more than one customer\"\nanswer 1\n");
+  SetDocumentOpenerDefault(DocumentOpenerKind::System);
+  ASSERT_EQ(mailed.result.status, 0) << mailed.result.failure;
+  for (const std::string& window : mailed.of("window")) EXPECT_EQ(window.find("PDF Options"), std::string::npos);
+  EXPECT_TRUE(mailed.of("open").empty());
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
 }
 
 TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {
