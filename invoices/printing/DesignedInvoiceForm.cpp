@@ -143,7 +143,10 @@ void DesignedInvoiceForm::runForm() {
   MAXPROCESSEDRECORDS = ULONG(RECORDS(trade_ ? ARDETPRT : ARINVPRT));
   collectRows();
   setRows(rows_.size(), [this](std::size_t row) { loadRow(row); });
-  if (PRINTPREVIEWFLAG != 0 || PRINTDIALOG() != 0) PROCESSDATA();
+  // The print dialog comes up only for a form that cleared the preview flag
+  // and a caller that did not ask for the saved printer settings; a
+  // cancelled dialog ends the call without output.
+  if (PRINTPREVIEWFLAG != 0 || FRB_USESAVEDDEVMODE != 0 || PRINTDIALOG() != 0) PROCESSDATA();
 }
 
 // This user's print rows in the order they were written, each with its

@@ -461,6 +461,52 @@ TEST_F(DesignedInvoiceFormTest, ThePdfOptionsNameThePdfAndSayWhetherItOpens) {
   EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
 }
 
+// A form that asks for the printer shows the print dialog before its run:
+// the copies typed there are the ones printed, and Cancel ends the call
+// with nothing shown; a caller using the saved printer settings is not
+// asked. A form that does not ask never shows the dialog.
+TEST_F(DesignedInvoiceFormTest, APrintDialogFormAsksForTheCopiesBeforeItsRun) {
+  struct Case {
+    const char* name;
+    bool asks;
+    BYTE savedSettings;
+    const char* script;
+    std::vector<std::string> previews;  // each preview's answer and copies
+    int printDialogs;
+  };
+  const Case cases[] = {
+      {"three copies", true, 0, "window \"Print\"\ntype ?COPIES \"3\"\npress ?OK\npreview print\n",
+       {"1 copies 3"}, 1},
+      {"no copy, then one", true, 0,
+       "window \"Print\"\ntype ?COPIES \"0\"\npress ?OK\nexpect message \"Print at least one copy.\"\nanswer 1\n"
+       "type ?COPIES \"1\"\npress ?OK\npreview print\n",
+       {"1 copies 1"}, 1},
+      {"cancelled", true, 0, "window \"Print\"\npress ?CANCEL\n", {}, 1},
+      {"saved settings", true, 1, "preview close\n", {"0"}, 0},
+      {"no dialog asked", false, 0, "preview close\n", {"0"}, 0},
+  };
+  givenPdf = (pdfFolder / "run.pdf").string();
+  for (const Case& c : cases) {
+    useForm("billing.rpt", std::string(billingForm).insert(std::string(billingForm).find('\n') + 1,
+                                                            c.asks ? "printdialog\n" : ""));
+    FRB_USESAVEDDEVMODE = c.savedSettings;
+    testsupport::RecordedRun run = testsupport::RunRecorded("BillingFormOfGivenRun", 0, c.script);
+    FRB_USESAVEDDEVMODE = 0;
+    ASSERT_EQ(run.result.status, 0) << c.name << run.result.failure;
+    std::vector<std::string> previews;
+    for (const std::string& line : run.of("preview")) {
+      nlohmann::json preview = nlohmann::json::parse(line);
+      std::string seen = std::to_string(int(preview["answer"]));
+      if (preview.contains("copies")) seen += " copies " + std::to_string(int(preview["copies"]));
+      previews.push_back(seen);
+    }
+    EXPECT_EQ(previews, c.previews) << c.name;
+    int dialogs = 0;
+    for (const std::string& window : run.of("window")) dialogs += window.find("FORMPRINTDIALOG") != std::string::npos;
+    EXPECT_EQ(dialogs, c.printDialogs) << c.name;
+  }
+}
+
 TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {
   useForm("billing.rpt", billingForm);
   GLO.PREVIEWZOOM = 2;
