@@ -492,12 +492,26 @@ bool ReportFrame::writePdf() {
   return written;
 }
 
-void ReportFrame::mailPdf() {
-  ReportMailTarget target = MailTo ? *MailTo : ReportMailTarget{CLIP(MM.TOADDRESS), CLIP(MM.TONAME), CLIP(MM.SUBJECT), userMailText()};
-  std::string error;
+std::vector<std::string> MailPdfTo(int mode, const std::string& pdfFile, const ReportMailTarget& target) {
   std::vector<MailRecipient> recipients{{TRIM(target.address), TRIM(target.name)}};
   recipients.insert(recipients.end(), target.others.begin(), target.others.end());
-  if (!RARERURErezori(MailMode, CLIP(PDFFILENAME), recipients, TRIM(target.subject), CLIP(target.text), error)) {
+  std::vector<std::vector<MailRecipient>> messages;
+  if (target.separateMessages) {
+    for (const MailRecipient& recipient : recipients) messages.push_back({recipient});
+  } else {
+    messages.push_back(recipients);
+  }
+  std::vector<std::string> errors;
+  for (const std::vector<MailRecipient>& to : messages) {
+    std::string error;
+    if (!RARERURErezori(mode, pdfFile, to, TRIM(target.subject), CLIP(target.text), error)) errors.push_back(error);
+  }
+  return errors;
+}
+
+void ReportFrame::mailPdf() {
+  ReportMailTarget target = MailTo ? *MailTo : ReportMailTarget{CLIP(MM.TOADDRESS), CLIP(MM.TONAME), CLIP(MM.SUBJECT), userMailText()};
+  for (const std::string& error : MailPdfTo(MailMode, CLIP(PDFFILENAME), target)) {
     MESSAGE(error, "Email Report", Icon::Exclamation);
   }
 }

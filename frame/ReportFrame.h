@@ -63,7 +63,15 @@ struct ReportMailTarget {
   std::string text;
   // Further recipients of the same message, after the first above.
   std::vector<MailRecipient> others = {};
+  // true: each recipient gets a message of its own rather than all one.
+  bool separateMessages = false;
 };
+
+// Hands the PDF to the previewer kit's mailer as the target says: one
+// message to every recipient, or one to each when it asks for separate
+// messages. Answers the error of each message that could not be handed
+// over; a failed one does not keep the others back.
+std::vector<std::string> MailPdfTo(int mode, const std::string& pdfFile, const ReportMailTarget& target);
 
 class ReportFrame {
 public:

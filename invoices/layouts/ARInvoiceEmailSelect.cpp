@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
-#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/Levels.h"
 #include "platform/expression/Bindings.h"
@@ -24,11 +24,6 @@
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
-
-BYTE& SeparateInvoiceEmails() {
-  thread_local BYTE separate = 0;
-  return separate;
-}
 
 namespace ARInvoiceEmailSelectInternal {
 
@@ -70,6 +65,7 @@ public:
     list.queue = &Candidates;
     list.selected = Candidates.Records() > 0 ? 1 : 0;
     list.alerts.insert(KeyCode::Space);
+    shadeOddRows(list);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();
@@ -115,6 +111,13 @@ public:
   }
 
 private:
+  // The rows take their colours once, at opening, from the user's list
+  // colour: here every odd row is shaded.
+  static void shadeOddRows(Control& list) {
+    long shade = GLO.LISTBOXGREENBAR;
+    list.cellColors = [shade](int row, int) { return row % 2 == 1 ? CellColors{-1, shade} : CellColors{}; };
+  }
+
   void fillList() {
     Candidates.Free();
     for (const InvoiceRecipientRow& row : rows_) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
-#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
@@ -336,16 +336,7 @@ void StandardLayoutRun::prepareSingleInvoice() {
   if (ERRORCODE() != 0) CLEAR(ARCUST);
   CollectInvoiceRecipients();
   if (ThisThreadInvoiceRecipients().size() > 1) CallProcedure("ARInvoiceEmailSelect");
-  // One message goes to every recipient the user kept.
-  std::vector<MailRecipient> chosen;
-  for (const InvoiceRecipientRow& row : ThisThreadInvoiceRecipients()) {
-    if (row.Selected && !TRIM(row.Address).empty()) chosen.push_back({row.Address, row.Name});
-  }
-  ReportMailTarget target{chosen.empty() ? std::string() : chosen.front().address,
-                          chosen.empty() ? std::string() : chosen.front().name, CLIP(Road.InvoiceEmailSubject),
-                          CLIP(Road.InvoiceEmailBody)};
-  if (chosen.size() > 1) target.others.assign(chosen.begin() + 1, chosen.end());
-  MailTo = target;
+  MailTo = InvoiceMailTarget();
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -19,40 +20,12 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
+#include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Window.h"
+#include "siblings/PDFOPTIONS.h"
 
 namespace kv {
-
-namespace DesignedInvoiceFormInternal {
-
-struct Recipient {
-  std::string name;
-  std::string address;
-};
-
-// The customer's own address, then each contact with one, the first of
-// them chosen; none gives one row to be filled in by the user.
-std::vector<Recipient> recipientsOf(ULONG customer) {
-  std::vector<Recipient> rows;
-  CLEAR(ARCUST);
-  ARC.CustomerID = customer;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  if (ERRORCODE() == 0 && !TRIM(ARC.Email.view()).empty()) {
-    std::string name = TRIM(ARC.Contact.view()).empty() ? CLIP(ARC.CustomerName.view()) : CLIP(ARC.Contact.view());
-    rows.push_back({name, CLIP(ARC.Email.view())});
-  }
-  CLEAR(CONTACT);
-  CON.CUSTOMERID = customer;
-  // A contact list that cannot be read leaves the customer's own address.
-  (void)ScanMatching(CON.KEYCUSTOMERID, 1, [&] {
-    if (!TRIM(CON.EMAIL.view()).empty())
-      rows.push_back({CLIP(CON.FirstName.view()) + " " + CLIP(CON.LastName.view()), CLIP(CON.EMAIL.view())});
-  });
-  if (rows.empty()) rows.push_back({"add recipient here ...", ""});
-  return rows;
-}
-
-}  // namespace DesignedInvoiceFormInternal
 
 DesignedInvoiceForm::DesignedInvoiceForm(bool trade)
     : trade_(trade), type_(trade ? "PrintARInvQZ" : "PrintARBillQZ"), list_(InvoiceFormNames(trade, variables_)) {
@@ -142,7 +115,16 @@ void DesignedInvoiceForm::fillVariables() {
   if (ERRORCODE() != 0) CLEAR(USERFILE);
 }
 
+// "Progress..." stands from the start of the run to its end; nothing moves
+// it on in between.
 void DesignedInvoiceForm::run() {
+  Window progress("zunar$reportframe", "P0$PROGRESSWINDOW");
+  progress.open();
+  runForm();
+  progress.close();
+}
+
+void DesignedInvoiceForm::runForm() {
   HIDEPROGRESSSECONDS = 0;
   PRINTPREVIEWFLAG = 1;
   REPORTTYPE = type_;
@@ -161,7 +143,10 @@ void DesignedInvoiceForm::run() {
   MAXPROCESSEDRECORDS = ULONG(RECORDS(trade_ ? ARDETPRT : ARINVPRT));
   collectRows();
   setRows(rows_.size(), [this](std::size_t row) { loadRow(row); });
-  if (PRINTPREVIEWFLAG != 0 || PRINTDIALOG() != 0) PROCESSDATA();
+  // The print dialog comes up only for a form that cleared the preview flag
+  // and a caller that did not ask for the saved printer settings; a
+  // cancelled dialog ends the call without output.
+  if (PRINTPREVIEWFLAG != 0 || FRB_USESAVEDDEVMODE != 0 || PRINTDIALOG() != 0) PROCESSDATA();
 }
 
 // This user's print rows in the order they were written, each with its
@@ -307,11 +292,7 @@ void DesignedInvoiceForm::writePdf() {
     road.ReportPdfWanted = 1;
     writer_.SetRunAfter({.run = 0, .program = std::nullopt});
   } else {
-    road.ReportPdfOpenAfter =
-        MESSAGE("Do you wish to view the PDF file when it is created?", "View PDF?", Icon::Question,
-                std::string_view("&Yes|&No"), 1) == 1
-            ? 1
-            : 0;
+    road.ReportPdfOpenAfter = PDFOPTIONS();
     writer_.SetRunAfter({.run = road.ReportPdfOpenAfter, .program = std::nullopt});
     writer_.SetFileName(CLIP(PDFFILENAME.view()));
   }
@@ -327,18 +308,25 @@ void DesignedInvoiceForm::writePdf() {
 
 // The PDF goes to a customer's addresses only when every invoice of the run
 // is that customer's: a run over many customers is never mailed to one.
+// With more than one address the user chooses among them, and may give up
+// mailing there; the PDF stays written.
 void DesignedInvoiceForm::mailPdf() {
-  using namespace DesignedInvoiceFormInternal;
   if (customers_.size() != 1) {
     MESSAGE("The printed invoices belong to more than one customer.|The PDF is not mailed.", "Email Invoice (pdf)",
             Icon::Asterisk);
     return;
   }
-  std::vector<Recipient> rows = recipientsOf(*customers_.begin());
-  const PrintRun& road = ThisThreadPrintRun();
-  std::string error;
-  if (!RARERURErezori(2, CLIP(PDFFILENAME.view()), rows.front().address, rows.front().name,
-                      CLIP(road.InvoiceEmailSubject), CLIP(road.InvoiceEmailBody), error))
+  CLEAR(ARCUST);
+  ARC.CustomerID = *customers_.begin();
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() != 0) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = *customers_.begin();
+  }
+  CollectInvoiceRecipients();
+  if (ThisThreadInvoiceRecipients().size() > 1) CallProcedure("ARInvoiceEmailSelect");
+  if (EMAILME != 1) return;
+  for (const std::string& error : MailPdfTo(2, CLIP(PDFFILENAME.view()), InvoiceMailTarget()))
     MESSAGE(error, "Email Invoice (pdf)", Icon::Exclamation);
 }
 

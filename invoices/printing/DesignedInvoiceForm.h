@@ -50,6 +50,7 @@ private:
   };
 
   void run();
+  void runForm();
   void design();
   void buildFileName();
   void openFiles();

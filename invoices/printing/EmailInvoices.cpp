@@ -100,6 +100,9 @@ public:
     list.selected = Rows.Records() > 0 ? 1 : 0;
     list.alerts.insert(KeyCode::Space);
     list.alerts.insert(KeyCode::MouseLeft2);
+    // Odd rows take the user's list colour as it is at opening.
+    long shade = GLO.LISTBOXGREENBAR;
+    list.cellColors = [shade](int row, int) { return row % 2 == 1 ? CellColors{-1, shade} : CellColors{}; };
     AddItem(window->number("?CLOSE"), RequestCompleted);
     ApplyUserFont();
     AlertFrameKeys();

@@ -67,6 +67,7 @@ public:
     list.queue = &Candidates;
     list.selected = Candidates.Records() > 0 ? 1 : 0;
     list.alerts.insert(KeyCode::Space);
+    shadeEvenRows(list);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();
@@ -106,6 +107,13 @@ public:
   }
 
 private:
+  // The rows take their colours once, at opening, from the user's list
+  // colour: here every even row is shaded.
+  static void shadeEvenRows(Control& list) {
+    long shade = GLO.LISTBOXGREENBAR;
+    list.cellColors = [shade](int row, int) { return row % 2 == 0 ? CellColors{-1, shade} : CellColors{}; };
+  }
+
   void openFiles() {
     if (!IsOpen(ARCUST)) {
       OPEN(ARCUST);

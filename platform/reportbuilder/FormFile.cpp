@@ -248,6 +248,7 @@ bool parseSetting(FormDefinition& form, std::string_view keyword, std::string_vi
     if (form.units != "thous" && form.units != "mm" && form.units != "points")
       throw FormFileError(lineNo, "units are thous, mm or points");
   } else if (key == "landscape") form.landscape = true;
+  else if (key == "printdialog") form.printDialog = true;
   else if (key == "copies") {
     form.copies = number(value, lineNo, "copies");
     if (form.copies < 1) throw FormFileError(lineNo, "copies must be 1 or more");
@@ -325,6 +326,7 @@ std::string FormText(const FormDefinition& form) {
   out << "paper " << form.paper << '\n' << "units " << form.units << '\n';
   if (form.landscape) out << "landscape\n";
   if (form.copies != 1) out << "copies " << form.copies << '\n';
+  if (form.printDialog) out << "printdialog\n";
   if (form.areaX) out << "area " << rect(*form.areaX, *form.areaY, *form.areaWidth, *form.areaHeight) << '\n';
   for (const FormBand& band : form.bands) {
     out << "band " << FormBandKeyword(band.kind);

@@ -62,6 +62,7 @@ struct FormDefinition {
   std::string units = "thous";   // thous, mm or points
   bool landscape = false;
   int copies = 1;
+  bool printDialog = false;  // the run asks for the printer and copies first
   std::optional<int> areaX, areaY, areaWidth, areaHeight;  // where flowing bands print
   std::vector<FormBand> bands;
 };

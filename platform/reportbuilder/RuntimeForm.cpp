@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/reportbuilder/FormEvaluator.h"
+#include "platform/reportbuilder/FormPrintDialog.h"
 #include "platform/reports/PreviewerKit.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFiles.h"
@@ -124,8 +125,13 @@ bool RuntimeForm::LOADREPORT() {
   FILTER = form_.filter;
   ORDER = form_.order;
   COPIES = USHORT(form_.copies);
+  // A form that asks for the printer runs without the preview flag, which
+  // brings the print dialog up before the run.
+  if (form_.printDialog) PRINTPREVIEWFLAG = 0;
   return true;
 }
+
+LONG RuntimeForm::PRINTDIALOG() { return FormPrintDialog(COPIES) ? 1 : 0; }
 
 bool RuntimeForm::SAVEREPORT() {
   form_.reportType = CLIP(REPORTTYPE);

@@ -69,8 +69,9 @@ public:
   virtual bool LOADREPORT();
   // Writes the members and the form to FILENAME. False (having said why).
   virtual bool SAVEREPORT();
-  // The print dialog: non-zero goes on. No dialog stands here: it goes on.
-  virtual LONG PRINTDIALOG() { return 1; }
+  // The print dialog: the printer and the copies (into COPIES); 0 when the
+  // user cancels it.
+  virtual LONG PRINTDIALOG();
   // Runs the loaded form over the rows: pages into PRINTPREVIEWQUEUE and
   // RESPONSE from PAGESREADY's caller's choice.
   virtual void PROCESSDATA();

@@ -149,6 +149,9 @@ extern BYTE COSTCODELEN;
 extern STRING<128> FRB_REPORTSEARCHPATH;
 extern STRING<80> FRB_REPORTFILENAME;
 extern BYTE FRB_REPORTEDITACTION;
+// Non-zero: a form prints with the printer settings it has, without asking
+// for them first.
+extern BYTE FRB_USESAVEDDEVMODE;
 
 // The session's preferences: the members of GLO that exist once per process.
 struct SessionGlobals {

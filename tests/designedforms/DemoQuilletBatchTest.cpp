@@ -82,8 +82,9 @@ TEST_F(DemoQuilletBatch, PrintsThisUsersInvoiceOnceIntoThePdf) {
 window "Invoice Printing Limits"
 press ?OK
 preview pdf
-expect message "view the PDF"
-answer 2
+window "PDF Options"
+uncheck ?OPENAFTER
+press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;

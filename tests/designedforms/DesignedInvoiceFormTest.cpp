@@ -3,6 +3,7 @@
 // fails, and the file name built from the report builder's globals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,14 +19,33 @@
 #include "platform/reportbuilder/FormDesigner.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/DocumentOpener.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 namespace {
 
 using testsupport::money;
+
+// What a billing-form run on a thread of its own takes from the test: the
+// PDF's name and the run's mail subject.
+std::string givenPdf;
+std::string givenSubject;
+
+void runBillingFormOnGivenRun() {
+  ThisThreadPrintRun() = PrintRun();
+  ThisThreadPrintRun().InvoiceEmailSubject = givenSubject;
+  PDFFILENAME = givenPdf;
+  EMAILME = 0;
+  CallProcedure("PrintARBillQZ");
+}
+
+const ProcedureRegistration billingFormRegistration{"BillingFormOfGivenRun", ProcedureKind::Exported,
+                                                    &runBillingFormOnGivenRun};
 
 const char* tradeForm = R"FORM(type PrintARInvQZ
 name Trade invoice
@@ -138,7 +158,6 @@ protected:
 TEST_F(DesignedInvoiceFormTest, PrintsEachOfThisUsersInvoicesOnceIntoThePdf) {
   useForm("trade.rpt", tradeForm);
   user.previewAnswer = PreviewAnswer::Pdf;
-  user.messageAnswers = {2};  // no viewing of the PDF
   ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
   ASSERT_EQ(user.previews.size(), 1u);
   ASSERT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
@@ -160,6 +179,41 @@ TEST_F(DesignedInvoiceFormTest, PrintsEachOfThisUsersInvoicesOnceIntoThePdf) {
   EXPECT_EQ(shown.ofKind("file").size(), 1u);
   EXPECT_EQ(pdftest::pdfInfo((pdfFolder / "run.pdf").string(), "Title"), "Invoice");
   EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// "Progress..." is up from the start of a run to its end, the preview
+// inside it, also when the form is refused; the designer has none.
+TEST_F(DesignedInvoiceFormTest, TheProgressWindowStandsAroundTheWholeRun) {
+  struct Case {
+    const char* form;
+    const char* text;
+    BYTE editAction;
+    std::vector<std::string> seen;  // the run's records, progress and preview only
+  };
+  const std::string progressWindow = "window:P0$PROGRESSWINDOW:Progress...";
+  const std::string progressClosed = "close:P0$PROGRESSWINDOW";
+  const Case cases[] = {
+      {"trade.rpt", tradeForm, 0, {"preview", progressWindow, progressClosed}},
+      {"billing.rpt", billingForm, 0, {progressWindow, progressClosed}},
+      {"trade.rpt", tradeForm, 1, {}},
+  };
+  user.pressInWindow["Report Designer"] = "?CANCEL";
+  for (const Case& c : cases) {
+    useForm(c.form, c.text);
+    FRB_REPORTEDITACTION = c.editAction;
+    shown.records.clear();
+    ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+    std::vector<std::string> seen;
+    for (const TraceRecord& r : shown.records) {
+      std::string json = r.toJson();
+      bool progress = json.find("P0$PROGRESSWINDOW") != std::string::npos;
+      if (r.kind == "preview") seen.push_back("preview");
+      else if (progress && r.kind == "window")
+        seen.push_back(json.find("\"Progress...\"") != std::string::npos ? progressWindow : json);
+      else if (progress && r.kind == "close") seen.push_back(progressClosed);
+    }
+    EXPECT_EQ(seen, c.seen) << c.form << " " << int(c.editAction);
+  }
 }
 
 TEST_F(DesignedInvoiceFormTest, ABillingFormRefusedByTheTradeProcedure) {
@@ -255,6 +309,202 @@ TEST_F(DesignedInvoiceFormTest, MailsThePdfOnlyWhenTheRunHasOneCustomer) {
   std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(message.find("ap@baker.example"), std::string::npos);
   EXPECT_NE(message.find("Your invoice"), std::string::npos);
+}
+
+// The customer of a one-customer run with an address and two contacts:
+// the recipient window offers the three, and the run mails to whom it keeps.
+class DesignedFormRecipients : public DesignedInvoiceFormTest {
+protected:
+  void SetUp() override {
+    DesignedInvoiceFormTest::SetUp();
+    if (HasFatalFailure()) return;
+    CLEAR(ARINVPRT);
+    ARIP.RecordID = 2;
+    GET(ARINVPRT, ARIP.KEYRECORDID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    DELETE(ARINVPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLEAR(ARCUST);
+    ARC.CustomerID = 1;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ARC.Email = "ap@baker.example";
+    PUT(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    addContact(71, "Cal", "Doe", "cal@baker.example", "Owner");
+    addContact(72, "Dee", "Fox", "dee@baker.example", "Clerk");
+    useForm("billing.rpt", billingForm);
+    ThisThreadPrintRun().InvoiceEmailSubject = "Your invoice";
+    givenPdf = (pdfFolder / "run.pdf").string();
+    givenSubject = "Your invoice";
+  }
+
+  static void addContact(ULONG id, const char* first, const char* last, const char* email, const char* title) {
+    CLEAR(CONTACT);
+    CON.CONTACTID = id;
+    CON.CUSTOMERID = 1;
+    CON.FirstName = first;
+    CON.LastName = last;
+    CON.EMAIL = email;
+    CON.TITLE = title;
+    ADD(CONTACT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // The addresses each mailed message names, message by message.
+  std::vector<std::vector<std::string>> mailedAddresses() const {
+    std::vector<std::vector<std::string>> messages;
+    for (const std::filesystem::path& file : filesIn(outbox)) {
+      std::string mail = testsupport::ReadWholeFile(file);
+      std::vector<std::string> named;
+      for (const char* address : {"ap@baker.example", "cal@baker.example", "dee@baker.example"})
+        if (mail.find(address) != std::string::npos) named.push_back(address);
+      messages.push_back(named);
+    }
+    std::sort(messages.begin(), messages.end());
+    return messages;
+  }
+};
+
+// Proceed keeps the customer's own address, chosen at opening; Cancel mails
+// nothing, though the PDF is written.
+TEST_F(DesignedFormRecipients, TheRecipientWindowDecidesWhoIsMailed) {
+  user.previewAnswer = PreviewAnswer::Email;
+  user.pressInWindow["Select Email Recipient(s)"] = "?PROCEED";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  for (const auto& m : user.messages) ADD_FAILURE() << m.text;
+  int recipientWindows = 0;
+  for (const TraceRecord& window : shown.ofKind("window"))
+    recipientWindows += window.toJson().find("Select Email Recipient(s)") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(recipientWindows, 1);
+  EXPECT_EQ(mailedAddresses(), (std::vector<std::vector<std::string>>{{"ap@baker.example"}}));
+
+  for (const std::filesystem::path& file : filesIn(outbox)) std::filesystem::remove(file);
+  std::filesystem::remove(pdfFolder / "run.pdf");
+  user.pressInWindow["Select Email Recipient(s)"] = "?CANCEL";
+  ASSERT_TRUE(CallProcedure("PrintARBillQZ"));
+  EXPECT_TRUE(filesIn(outbox).empty());
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
+  EXPECT_EQ(EMAILME, 0);
+}
+
+// Two recipients kept go in one message, or in one each when the user asks
+// for separate messages.
+TEST_F(DesignedFormRecipients, SeparateMessagesGiveEachKeptRecipientItsOwn) {
+  struct Case {
+    const char* separate;
+    std::vector<std::vector<std::string>> mailed;
+  };
+  const Case cases[] = {
+      {"uncheck", {{"ap@baker.example", "dee@baker.example"}}},
+      {"check", {{"ap@baker.example"}, {"dee@baker.example"}}},
+  };
+  for (const Case& c : cases) {
+    for (const std::filesystem::path& file : filesIn(outbox)) std::filesystem::remove(file);
+    testsupport::RecordedRun run = testsupport::RunRecorded("BillingFormOfGivenRun", 0, std::string(R"S(
+preview email
+window "Select Email Recipient(s)"
+expect rows ?RECIPIENTLIST 3
+expect row ?RECIPIENTLIST 1 "~Checkon.ico	Baker Supply	ap@baker.example	Main Contact"
+expect row ?RECIPIENTLIST 3 "~Checkoff.ico	Dee Fox	dee@baker.example	Clerk"
+select ?RECIPIENTLIST 3 column 1
+)S") + c.separate + " ?SEPARATEEMAILS\npress ?PROCEED\n");
+    ASSERT_EQ(run.result.status, 0) << c.separate << run.result.failure;
+    EXPECT_EQ(mailedAddresses(), c.mailed) << c.separate;
+    for (const std::filesystem::path& file : filesIn(outbox))
+      EXPECT_NE(testsupport::ReadWholeFile(file).find("Your invoice"), std::string::npos) << file;
+  }
+}
+
+// "Generate PDF File" asks the PDF options: the name given there is the
+// PDF's, and the PDF opens afterwards only when asked to; Cancel keeps the
+// name and opens nothing; a blank name is refused. Mail writes the PDF
+// without asking and never opens it.
+TEST_F(DesignedInvoiceFormTest, ThePdfOptionsNameThePdfAndSayWhetherItOpens) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* written;  // in the PDF folder
+    bool opened;
+  };
+  const std::string other = (pdfFolder / "other.pdf").string();
+  const Case cases[] = {
+      {"renamed, not opened",
+       "preview pdf\nwindow \"PDF Options\"\nexpect field ?PDFFILENAME \"" + (pdfFolder / "run.pdf").string() +
+           "\"\ntype ?PDFFILENAME \"" + other + "\"\nuncheck ?OPENAFTER\npress ?OK\n",
+       "other.pdf", false},
+      {"opened", "preview pdf\nwindow \"PDF Options\"\npress ?OK\n", "run.pdf", true},
+      {"cancelled", "preview pdf\nwindow \"PDF Options\"\npress ?CANCEL\n", "run.pdf", false},
+      {"blank name",
+       "preview pdf\nwindow \"PDF Options\"\ntype ?PDFFILENAME \"\"\npress ?OK\nexpect message \"Enter the name "
+       "of the PDF file.\"\nanswer 1\ntype ?PDFFILENAME \"" + other + "\"\npress ?OK\n",
+       "other.pdf", true},
+  };
+  useForm("billing.rpt", billingForm);
+  givenPdf = (pdfFolder / "run.pdf").string();
+  SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+  for (const Case& c : cases) {
+    for (const std::filesystem::path& file : filesIn(pdfFolder)) std::filesystem::remove(file);
+    testsupport::RecordedRun run = testsupport::RunRecorded("BillingFormOfGivenRun", 0, c.script);
+    ASSERT_EQ(run.result.status, 0) << c.name << run.result.failure;
+    EXPECT_EQ(filesIn(pdfFolder), (std::vector<std::filesystem::path>{pdfFolder / c.written})) << c.name;
+    EXPECT_EQ(run.of("open").size(), c.opened ? 1u : 0u) << c.name;
+  }
+
+  // Mail: no options, nothing opened.
+  for (const std::filesystem::path& file : filesIn(pdfFolder)) std::filesystem::remove(file);
+  testsupport::RecordedRun mailed = testsupport::RunRecorded(
+      "BillingFormOfGivenRun", 0, "preview email\nexpect message \"more than one customer\"\nanswer 1\n");
+  SetDocumentOpenerDefault(DocumentOpenerKind::System);
+  ASSERT_EQ(mailed.result.status, 0) << mailed.result.failure;
+  for (const std::string& window : mailed.of("window")) EXPECT_EQ(window.find("PDF Options"), std::string::npos);
+  EXPECT_TRUE(mailed.of("open").empty());
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "run.pdf"));
+}
+
+// A form that asks for the printer shows the print dialog before its run:
+// the copies typed there are the ones printed, and Cancel ends the call
+// with nothing shown; a caller using the saved printer settings is not
+// asked. A form that does not ask never shows the dialog.
+TEST_F(DesignedInvoiceFormTest, APrintDialogFormAsksForTheCopiesBeforeItsRun) {
+  struct Case {
+    const char* name;
+    bool asks;
+    BYTE savedSettings;
+    const char* script;
+    std::vector<std::string> previews;  // each preview's answer and copies
+    int printDialogs;
+  };
+  const Case cases[] = {
+      {"three copies", true, 0, "window \"Print\"\ntype ?COPIES \"3\"\npress ?OK\npreview print\n",
+       {"1 copies 3"}, 1},
+      {"no copy, then one", true, 0,
+       "window \"Print\"\ntype ?COPIES \"0\"\npress ?OK\nexpect message \"Print at least one copy.\"\nanswer 1\n"
+       "type ?COPIES \"1\"\npress ?OK\npreview print\n",
+       {"1 copies 1"}, 1},
+      {"cancelled", true, 0, "window \"Print\"\npress ?CANCEL\n", {}, 1},
+      {"saved settings", true, 1, "preview close\n", {"0"}, 0},
+      {"no dialog asked", false, 0, "preview close\n", {"0"}, 0},
+  };
+  givenPdf = (pdfFolder / "run.pdf").string();
+  for (const Case& c : cases) {
+    useForm("billing.rpt", std::string(billingForm).insert(std::string(billingForm).find('\n') + 1,
+                                                            c.asks ? "printdialog\n" : ""));
+    FRB_USESAVEDDEVMODE = c.savedSettings;
+    testsupport::RecordedRun run = testsupport::RunRecorded("BillingFormOfGivenRun", 0, c.script);
+    FRB_USESAVEDDEVMODE = 0;
+    ASSERT_EQ(run.result.status, 0) << c.name << run.result.failure;
+    std::vector<std::string> previews;
+    for (const std::string& line : run.of("preview")) {
+      nlohmann::json preview = nlohmann::json::parse(line);
+      std::string seen = std::to_string(int(preview["answer"]));
+      if (preview.contains("copies")) seen += " copies " + std::to_string(int(preview["copies"]));
+      previews.push_back(seen);
+    }
+    EXPECT_EQ(previews, c.previews) << c.name;
+    int dialogs = 0;
+    for (const std::string& window : run.of("window")) dialogs += window.find("FORMPRINTDIALOG") != std::string::npos;
+    EXPECT_EQ(dialogs, c.printDialogs) << c.name;
+  }
 }
 
 TEST_F(DesignedInvoiceFormTest, ZoomTwoBecomesAHundredForLaterReports) {

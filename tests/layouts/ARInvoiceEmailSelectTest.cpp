@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/runtime/Globals.h"
 #include "tests/invoices/InvoiceFormFixture.h"
@@ -110,6 +110,19 @@ expect closed 2
 )S");
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
   EXPECT_EQ(resultEmailMe, 0);
+}
+
+// Odd rows, from the first, take the list colour of the opening in every
+// column; tagging a row leaves the shading where it was.
+TEST_F(ARInvoiceEmailSelectTest, OddRowsTakeTheListColourOfTheOpening) {
+  GLO.LISTBOXGREENBAR = 0xE0FFE0;
+  testsupport::WatchedRun run = testsupport::RunWatched("EmailSelectOfThreeCandidates", 0, R"S(
+select ?RECIPIENTLIST 2 column 1
+press ?CANCEL
+)S");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(run.rowBackgrounds("?RECIPIENTLIST"), (std::vector<long>{0xE0FFE0, -1, 0xE0FFE0}));
 }
 
 }  // namespace

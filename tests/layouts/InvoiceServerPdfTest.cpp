@@ -202,5 +202,28 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedToTwoChosenRecipientsReachesBoth) {
   EXPECT_FALSE(contains(mail, "ohaddad@")) << mail.substr(0, 600);
 }
 
+// "Send separate message to each recipient": each recipient kept gets a
+// message of its own, with the whole invoice, and sees no other address.
+TEST_F(InvoiceServerPdf, SeparateMessagesGiveEachChosenRecipientItsOwn) {
+  FormRun r = runServer(
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\nwindow \"Select Email Recipient(s)\"\n"
+      "select ?RECIPIENTLIST 2 column 1\ncheck ?SEPARATEEMAILS\npress ?PROCEED\npreview email\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<std::filesystem::path> mails = outbox();
+  ASSERT_EQ(mails.size(), 2u) << r.trace;
+  std::vector<std::string> reached;
+  for (const std::filesystem::path& file : mails) {
+    std::string mail = kv::testsupport::ReadWholeFile(file);
+    bool ray = contains(mail, "ray@abbottmech.com");
+    bool kessler = contains(mail, "rkessler@korvane-demo.invalid");
+    EXPECT_NE(ray, kessler) << mail.substr(0, 600);
+    reached.push_back(ray ? "ray" : "kessler");
+    EXPECT_FALSE(contains(mail, "ohaddad@")) << mail.substr(0, 600);
+    EXPECT_TRUE(contains(mail, "filename=\"Invoice  from Redstone Builders Supply.pdf\"")) << mail.substr(0, 600);
+  }
+  std::sort(reached.begin(), reached.end());
+  EXPECT_EQ(reached, (std::vector<std::string>{"kessler", "ray"}));
+}
+
 }  // namespace InvoiceServerPdfTestInternal
 }  // namespace kv::testing

@@ -5,8 +5,11 @@
 // PDF names.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <chrono>
 #include <vector>
 
 #include "invoices/printing/InvoiceEmailRun.h"
@@ -123,6 +126,26 @@ protected:
     return rows;
   }
 
+  // Each EMAILLOG row in the order written, with the names of the files its
+  // "EmailLog" IMAGES rows hold, in their order.
+  static std::vector<std::vector<std::string>> loggedAttachments() {
+    std::map<ULONG, std::vector<std::string>> files;
+    open(IMAGES);
+    SET(IMAGES);
+    for (NEXT(IMAGES); ERRORCODE() == 0; NEXT(IMAGES)) {
+      if (TRIM(IMG.Type.view()) != "EmailLog") continue;
+      std::string name = CLIP(IMG.FILENAME.view());
+      files[IMG.NUMERICID].push_back(name.substr(name.find_last_of("\\/") + 1));
+    }
+    close(IMAGES);
+    std::vector<std::vector<std::string>> logged;
+    open(EMAILLOG);
+    SET(EMAILLOG);
+    for (NEXT(EMAILLOG); ERRORCODE() == 0; NEXT(EMAILLOG)) logged.push_back(files[EML.RecordID]);
+    close(EMAILLOG);
+    return logged;
+  }
+
   int attachmentPages(const nlohmann::json& part) {
     std::string hex = part["bytes"];
     std::string bytes;
@@ -177,6 +200,13 @@ press ?CLOSE
   for (std::size_t n = 1; n < 7; ++n) EXPECT_EQ(got[n]["parts"].size(), 2u) << n;
   EXPECT_EQ(rowsOf(EMAILLOG), 7);
   EXPECT_EQ(emailLogImages(), 3 + 6);
+  // Send by send: the combined message is one log row holding the three
+  // files; each separate message is a row of its own with its one file.
+  const std::string first = "Invoice 1001(11) from Lee & Roe.pdf";
+  const std::string second = "Invoice 1002(12) from Lee & Roe.pdf";
+  const std::string third = "Invoice 1003(13) from Lee & Roe.pdf";
+  EXPECT_EQ(loggedAttachments(), (std::vector<std::vector<std::string>>{
+                                     {first, second, third}, {first}, {second}, {third}, {first}, {second}, {third}}));
   EXPECT_EQ(GETINI("Email", "LastAddress", "", CLIP(INIPATH.view()) + "\\QXSetup.ini"), "ann@x.com");
   EXPECT_EQ(run.of("mail").size(), 7u);
   for (const InvoiceEmailRow& row : resultQueue) EXPECT_FALSE(std::filesystem::exists(MapPath(row.InvoicePdfFile))) << row.InvoicePdfFile;
@@ -201,6 +231,49 @@ press ?CLOSE
   EXPECT_EQ(resultQueue[0].Tag, 1);
   EXPECT_EQ(resultQueue[1].Tag, 0);
   EXPECT_EQ(resultQueue[2].Tag, 0);
+}
+
+// The outside mail program, started for real: a stub that writes down how
+// many arguments it got and the first of them finds one, the user's copy of
+// the hand-off file.
+TEST_F(EmailInvoicesTest, TheOutsideProgramIsStartedWithTheHandOffCopyAsItsOneArgument) {
+  setUpUser("None", 25);
+  std::filesystem::path stub = root / "EmailClient";
+  std::filesystem::path arguments = root / "arguments.txt";
+  std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << arguments.string() << ".part'\nmv '"
+                      << arguments.string() << ".part' '" << arguments.string() << "'\n";
+  std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(PUTINI("Blenmar Korvane", "MailProgram", stub.string(), CLIP(INIPATH.view()) + "\\QXSetup.ini"));
+  givenQueue.pop_back();
+  SetDocumentOpenerDefault(DocumentOpenerKind::System);
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailInvoicesOfGivenQueue", 0, R"S(
+press ?TAGALL
+check ?LOC:COMBINE
+press ?EMAILSEND
+press ?CLOSE
+)S");
+  SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  // The program is not waited for: give it a few seconds to write.
+  for (int wait = 0; wait < 100 && !std::filesystem::exists(arguments); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::ifstream in(arguments);
+  std::string count, first;
+  std::getline(in, count);
+  std::getline(in, first);
+  EXPECT_EQ(count, "1");
+  EXPECT_EQ(std::filesystem::path(first), MapProfilePath("\\Blenmar\\EmailClient.txt"));
+  EXPECT_TRUE(run.of("open").empty());
+}
+
+// The invoices' list shades its odd rows with the list colour of the
+// opening, in every column.
+TEST_F(EmailInvoicesTest, OddRowsTakeTheListColourOfTheOpening) {
+  GLO.LISTBOXGREENBAR = 0xE0FFE0;
+  testsupport::WatchedRun run = testsupport::RunWatched("EmailInvoicesOfGivenQueue", 0, "press ?CLOSE\n");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(run.rowBackgrounds("?LIST1"), (std::vector<long>{0xE0FFE0, -1, 0xE0FFE0}));
 }
 
 TEST_F(EmailInvoicesTest, MessageWhosePdfCannotBeCutIsHeldBackAndNoSuccessIsSaid) {

@@ -9,6 +9,8 @@
 #include "invoices/printing/PrintRoad.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CONTACT.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 #include "tests/support/RecordedRun.h"
 
@@ -149,6 +151,45 @@ press ?OK
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
   EXPECT_EQ(resultRow.FullAddressList, "Ann Lee <ann@x.com>, Bob Roe <bob@x.com>, Cy Poe <cy@y.com>");
   EXPECT_EQ(resultRow.EmailTo, "ann@x.com, bob@x.com, cy@y.com");
+}
+
+// The customer's address and two contacts, one of them listed twice, make
+// three rows; untag the first, tag the other two and type one more.
+TEST_F(EmailRecipientsTest, AnAddressAndTwoContactsOneListedTwiceMakeThreeRows) {
+  open(CONTACT);
+  CLEAR(CONTACT);
+  SET(CONTACT);
+  for (NEXT(CONTACT); ERRORCODE() == 0; NEXT(CONTACT)) {
+    if (TRIM(CON.EMAIL.view()).empty()) {
+      DELETE(CONTACT);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+  }
+  close(CONTACT);
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailRecipientsOfGivenRow", 0, R"S(
+expect rows ?CONTACTLIST 3
+select ?CONTACTLIST 1 column 1
+select ?CONTACTLIST 2 column 1
+select ?CONTACTLIST 3 column 1
+type ?ADDCONTACT1 "Cy Poe"
+type ?ADDEMAIL1 "cy@y.com"
+press ?OK
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(resultRow.FullAddressList, "Ann Lee <ann@x.com>, Bob Roe <bob@x.com>, Cy Poe <cy@y.com>");
+}
+
+// The user's list colour shades the even rows, from the second on, in every
+// column; tagging a row leaves the shading where it was.
+TEST_F(EmailRecipientsTest, EvenRowsTakeTheListColourOfTheOpening) {
+  GLO.LISTBOXGREENBAR = 0xE0FFE0;
+  testsupport::WatchedRun run = testsupport::RunWatched("EmailRecipientsOfGivenRow", 0, R"S(
+select ?CONTACTLIST 2 column 1
+press ?CANCEL
+)S");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(run.rowBackgrounds("?CONTACTLIST"), (std::vector<long>{-1, 0xE0FFE0, -1, 0xE0FFE0}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ order ARIP:InvoiceNo, -ARIP:Amount
 paper 8500x5500
 units thous
 copies 2
+printdialog
 area 500,1500,7500,3500
 band pageheader at=500,300,7500,1000
   text 0,0,4000,300 "Say ""hello""" font="Arial,14,,700"
@@ -45,6 +46,8 @@ TEST(FormFile, ReadsEverySettingBandAndItem) {
   EXPECT_EQ(form.order, "ARIP:InvoiceNo, -ARIP:Amount");
   EXPECT_EQ(form.paper, "8500x5500");
   EXPECT_EQ(form.copies, 2);
+  EXPECT_TRUE(form.printDialog);
+  EXPECT_FALSE(ParseForm("type PrintSample\n").printDialog);
   EXPECT_EQ(form.areaHeight.value_or(0), 3500);
   ASSERT_EQ(form.bands.size(), 4u);
   EXPECT_EQ(form.bands[0].kind, FormBandKind::PageHeader);
@@ -70,6 +73,7 @@ TEST(FormFile, WritesWhatItReads) {
   FormDefinition again = ParseForm(text);
   EXPECT_EQ(again.bands[0].items[0].text, "Say \"hello\"");
   EXPECT_EQ(again.filter, form.filter);
+  EXPECT_TRUE(again.printDialog);
   EXPECT_EQ(again.bands[1].on, form.bands[1].on);
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Procedures.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/TraceRecord.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/WindowView.h"
 
 namespace kv::testsupport {
 
@@ -45,6 +48,50 @@ inline RecordedRun RunRecorded(const std::string& procedure, int request, const 
   RecordedRun run;
   run.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
   run.shown = recorder.records;
+  return run;
+}
+
+// A run that also keeps each window as the scripted user saw it before
+// each step, for what the trace does not carry (row colours).
+struct WatchedRun {
+  ProcedureRunResult result;
+  std::vector<WindowView> seen;
+  // The background of each row of the list `use` in the last window seen
+  // that shows it, from every cell of the row: one colour when the cells
+  // agree, else -2.
+  std::vector<long> rowBackgrounds(std::string_view use) const {
+    for (auto view = seen.rbegin(); view != seen.rend(); ++view) {
+      const ControlView* list = view->find(use);
+      if (!list) continue;
+      std::vector<long> colours;
+      for (const ListRowView& row : list->rows) {
+        long first = row.background.empty() ? -1 : row.background.front();
+        bool same = std::all_of(row.background.begin(), row.background.end(), [&](long c) { return c == first; });
+        colours.push_back(same ? first : -2);
+      }
+      return colours;
+    }
+    return {};
+  }
+};
+
+inline WatchedRun RunWatched(const std::string& procedure, int request, const std::string& script) {
+  struct WatchingDriver : ScriptedDriver {
+    using ScriptedDriver::ScriptedDriver;
+    UserAction nextAction(const WindowView& window, int timer) override {
+      seen.push_back(window);
+      return ScriptedDriver::nextAction(window, timer);
+    }
+    std::vector<WindowView> seen;
+  };
+  const ProcedureInfo* info = ProcedureRegistry::instance().find(procedure);
+  EXPECT_NE(info, nullptr) << procedure;
+  Script parsed = ParseScript(script);
+  WatchingDriver driver(parsed, ReadNamedValue);
+  UiSession session(driver);
+  WatchedRun run;
+  run.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
+  run.seen = std::move(driver.seen);
   return run;
 }
 

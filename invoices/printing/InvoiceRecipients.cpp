@@ -1,5 +1,6 @@
-#include "invoices/layouts/InvoiceRecipients.h"
+#include "invoices/printing/InvoiceRecipients.h"
 
+#include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -17,6 +18,11 @@ void addRow(std::vector<InvoiceRecipientRow>& rows, std::string name, std::strin
 }
 
 }  // namespace InvoiceRecipientsInternal
+
+BYTE& SeparateInvoiceEmails() {
+  thread_local BYTE separate = 0;
+  return separate;
+}
 
 std::vector<InvoiceRecipientRow>& ThisThreadInvoiceRecipients() {
   thread_local std::vector<InvoiceRecipientRow> rows;
@@ -41,6 +47,20 @@ void CollectInvoiceRecipients() {
     }
   });
   if (rows.empty()) addRow(rows, "add recipient here ...", "", "");
+}
+
+ReportMailTarget InvoiceMailTarget() {
+  std::vector<MailRecipient> chosen;
+  for (const InvoiceRecipientRow& row : ThisThreadInvoiceRecipients()) {
+    if (row.Selected && !TRIM(row.Address).empty()) chosen.push_back({row.Address, row.Name});
+  }
+  const PrintRun& road = ThisThreadPrintRun();
+  ReportMailTarget target{chosen.empty() ? std::string() : chosen.front().address,
+                          chosen.empty() ? std::string() : chosen.front().name, CLIP(road.InvoiceEmailSubject),
+                          CLIP(road.InvoiceEmailBody)};
+  if (chosen.size() > 1) target.others.assign(chosen.begin() + 1, chosen.end());
+  target.separateMessages = SeparateInvoiceEmails() != 0;
+  return target;
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ReportFrame.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -25,8 +26,12 @@ std::vector<InvoiceRecipientRow>& ThisThreadInvoiceRecipients();
 // chosen row "add recipient here ..." without an address.
 void CollectInvoiceRecipients();
 
-// "Send separate message to each recipient" as last chosen on this thread;
-// it is kept for the mailing, which sends one message to the chosen rows.
+// "Send separate message to each recipient" as last chosen on this thread.
 BYTE& SeparateInvoiceEmails();
+
+// Who one invoice's PDF goes to: every chosen row with an address, with the
+// run's subject and message, in one message or, when the user asked for
+// separate messages, one each.
+ReportMailTarget InvoiceMailTarget();
 
 }  // namespace kv
