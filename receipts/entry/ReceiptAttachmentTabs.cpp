@@ -111,6 +111,13 @@ void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
   NoteBrowse.DeleteControl = control("?DELETE:3");
 }
 
+void ReceiptAttachmentTabs::FollowReceipt() {
+  NoteOwner = std::to_string(ARRB.ReceiptNumber);
+  AttachmentBrowse.Reset(true);
+  NoteBrowse.Reset(true);
+  ShowTabCaptions();
+}
+
 // Files are taken only while the Attachments tab shows; the buttons of the
 // two tabs come before the lists' own handling of them.
 int ReceiptAttachmentTabs::TakeEvent(ULONG customerID, std::string_view customerName) {

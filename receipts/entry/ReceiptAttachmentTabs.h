@@ -61,6 +61,9 @@ public:
   bool HasNotes() const;
   // The tab captions in bold while the receipt has attachments / notes.
   void ShowTabCaptions();
+  // A form that stays open for the next receipt: the lists show the new
+  // receipt's attachments and notes (none), no longer the saved one's.
+  void FollowReceipt();
   // The attachments and notes of a new receipt that is not saved, in one
   // transaction; the stored copies once it is committed. A failure is told.
   void RemoveAll();

@@ -111,6 +111,8 @@ int UpdateARMiscRecptWindow::Init() {
     CanInsert = CanChange = CanDelete = false;
     CancelAsks = false;
   }
+  // A batch that repeats inserts keeps the form open for the next receipt.
+  InsertStaysOpen = Request == InsertRecord && ARBR.REINSERT == 1;
   if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   if (Request == DeleteRecord) {
@@ -215,6 +217,17 @@ void UpdateARMiscRecptWindow::PRIMEFIELDS() {
   ARRB.RECEIPTDATE = TODAY();
   ARRB.GLACCOUNT = CLIP(ARBR.DefaultAccount.view()).empty() ? companyCashAccount_ : CLIP(ARBR.DefaultAccount.view());
   MiscReceiptSaved = false;
+}
+
+// After a receipt is saved in a form that stays open: the next one starts
+// without a customer, with its own (empty) attachments and notes.
+void UpdateARMiscRecptWindow::PRIMENEXTINSERT() {
+  ENTEREDCUSTOMER = "";
+  LOCALCUSTOMER = "";
+  showCreditControls();
+  showDescriptions();
+  Tabs.FollowReceipt();
+  SELECT(control("?ENTEREDCUSTOMER"));
 }
 
 int UpdateARMiscRecptWindow::Ask() {

@@ -45,6 +45,7 @@ public:
   int Kill() override;
   int Ask() override;
   void PRIMEFIELDS() override;
+  void PRIMENEXTINSERT() override;
   int Run(int number, int request) override;
   int TAKEACCEPTED() override;
   int TAKECOMPLETED() override;

@@ -372,6 +372,7 @@ void UpdateARRecptWindow::PRIMENEXTINSERT() {
   showCustomerNames();
   showBillingControls();
   setReceiptListHeaders();
+  Tabs.FollowReceipt();
   QuickWindow["?SEARCHINVOICES"].hidden = false;
   QuickWindow["?REFRESHAMOUNTS"].hidden = true;
   SELECT(control("?ENTEREDCUSTOMER"));
