@@ -17,42 +17,21 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
+#include "receipts/posted/PostedTransaction.h"
 #include "receivables/PostedReceiptAmounts.h"
 
 namespace kv {
 
 namespace PostedReconciliationInternal {
 
-constexpr double lockWait = 5;
 constexpr const char* caption = "Reconcile Posted Receipts";
 
 void tell(const std::string& action) { TellWriteFailure(ERROR() + " " + action, caption); }
 
-// A receipt's posting: rolled back unless committed.
-class Transaction {
+// A receipt's posting, rolled back unless committed.
+class Transaction : public PostedTransaction {
 public:
-  Transaction() {
-    LOGOUT(lockWait, {&ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP, &GLTRANSB});
-    started_ = ERRORCODE() == 0;
-    if (!started_) tell("Starting the posting's transaction");
-  }
-  ~Transaction() {
-    if (started_ && !done_) ROLLBACK();
-  }
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
-  bool started() const { return started_; }
-  bool commit() {
-    done_ = true;
-    COMMIT();
-    if (ERRORCODE() == 0) return true;
-    tell("Committing the posting");
-    return false;
-  }
-
-private:
-  bool started_ = false;
-  bool done_ = false;
+  Transaction() : PostedTransaction(caption) {}
 };
 
 bool readReceipt(ULONG receipt) {
@@ -318,6 +297,17 @@ std::vector<ReconcileRow> UnreconciledPostedReceipts() {
   }
   std::sort(rows.begin(), rows.end(), [](const ReconcileRow& a, const ReconcileRow& b) { return a.receipt < b.receipt; });
   return rows;
+}
+
+std::optional<ReconcileRow> UnreconciledPostedReceipt(ULONG receipt) {
+  using namespace PostedReconciliationInternal;
+  std::map<ULONG, Decimal> waiting;
+  if (!checksWaiting(waiting) || !readReceipt(receipt) || !PostedReceiptOpenToReconcile(ARR)) return std::nullopt;
+  ARRCPTRecord kept = ARR;
+  UnreconciledAmounts left = UnreconciledOf(kept, linkFigures(receipt), waiting[receipt]);
+  if (!left.listed()) return std::nullopt;
+  ARR = kept;
+  return rowOf(left);
 }
 
 bool ReceiptHasPendingApplications(ULONG receipt) {
