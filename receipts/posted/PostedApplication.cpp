@@ -101,7 +101,7 @@ LinkParts ConfirmedLinkParts(const ARINVRecord& invoice, const LinkParts& stored
 bool RecordPostedApplication(const PostedReceiptTarget& receipt, ULONG invoice, const Decimal& received,
                              const Decimal& discRet) {
   using namespace PostedApplicationInternal;
-  PostedTransaction transaction(caption);
+  PostedTransaction transaction(caption, false);
   if (!transaction.started() || !readInvoice(invoice)) return false;
   std::optional<LinkParts> stored = readLink(receipt.receipt, invoice);
   LinkParts confirmed = ConfirmedLinkParts(ARI, stored.value_or(LinkParts{}), receipt.receipt);
@@ -142,7 +142,7 @@ std::vector<PostedInvoiceSnapshot> SnapshotPostedInvoices(const PostedReceiptTar
 
 bool RestorePostedInvoices(const PostedReceiptTarget& receipt, const std::vector<PostedInvoiceSnapshot>& snapshot) {
   using namespace PostedApplicationInternal;
-  PostedTransaction transaction(caption);
+  PostedTransaction transaction(caption, false);
   if (!transaction.started()) return false;
   for (const PostedInvoiceSnapshot& s : snapshot) {
     if (!readInvoice(s.invoice)) return false;

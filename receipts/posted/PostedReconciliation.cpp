@@ -31,7 +31,7 @@ void tell(const std::string& action) { TellWriteFailure(ERROR() + " " + action, 
 // A receipt's posting, rolled back unless committed.
 class Transaction : public PostedTransaction {
 public:
-  Transaction() : PostedTransaction(caption) {}
+  Transaction() : PostedTransaction(caption, true) {}
 };
 
 bool readReceipt(ULONG receipt) {

@@ -17,8 +17,9 @@ constexpr double lockWait = 5;
 
 }  // namespace PostedTransactionInternal
 
-PostedTransaction::PostedTransaction(std::string caption) : caption_(std::move(caption)) {
-  LOGOUT(PostedTransactionInternal::lockWait, {&ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP, &GLTRANSB});
+PostedTransaction::PostedTransaction(std::string caption, bool ledger) : caption_(std::move(caption)) {
+  if (ledger) LOGOUT(PostedTransactionInternal::lockWait, {&ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP, &GLTRANSB});
+  else LOGOUT(PostedTransactionInternal::lockWait, {&ARRCPT, &ARINV, &ARINVREC});
   started_ = ERRORCODE() == 0;
   if (!started_) TellWriteFailure(ERROR() + " Starting the posting's transaction", caption_);
 }

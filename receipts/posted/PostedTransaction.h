@@ -1,7 +1,7 @@
-// One transaction over the files a posted receipt's reconciliation writes
-// (the receipt, its invoices and links, the ledger's group and lines):
-// rolled back unless committed; a transaction that cannot start or commit
-// is told under `caption`.
+// One transaction over the files a posted receipt's reconciliation writes:
+// the receipt, its invoices and links, and with `ledger` the ledger's group
+// and lines. Rolled back unless committed; a transaction that cannot start
+// or commit is told under `caption`.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ namespace kv {
 
 class PostedTransaction {
 public:
-  explicit PostedTransaction(std::string caption);
+  PostedTransaction(std::string caption, bool ledger);
   ~PostedTransaction();
   PostedTransaction(const PostedTransaction&) = delete;
   PostedTransaction& operator=(const PostedTransaction&) = delete;
