@@ -8,7 +8,6 @@
 // the window opens.
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receipts/posted/ListTags.h"
 #include "receipts/posted/PostedUnreconcile.h"
 
 namespace kv {
@@ -71,12 +71,14 @@ struct TagList {
   const char* heading;
   const char* fileName;
   std::vector<TagRow> rows;
-  std::set<ULONG> tags;
-  int showMode = 0;  // 0 all, 1 tagged only, 2 untagged only
+  ListTags tags;
   Queue<TagRow> shown;
+  std::vector<ULONG> keys() const {
+    std::vector<ULONG> all;
+    for (const TagRow& row : rows) all.push_back(row.Reference);
+    return all;
+  }
 };
-
-const char* const showTexts[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -270,10 +272,9 @@ private:
   void show(TagList& list, int highlight) {
     list.shown.Free();
     for (const TagRow& row : list.rows) {
-      bool tagged = list.tags.count(row.Reference) > 0;
-      if ((list.showMode == 1 && !tagged) || (list.showMode == 2 && tagged)) continue;
+      if (!list.tags.shows(row.Reference)) continue;
       static_cast<TagRow&>(list.shown) = row;
-      list.shown.TagStr = tagged ? "*" : "";
+      list.shown.TagStr = list.tags.tagged(row.Reference) ? "*" : "";
       list.shown.CustomerName = nameOf(row.CustomerID);
       list.shown.Add();
     }
@@ -281,8 +282,8 @@ private:
     long rows = list.shown.Records();
     control.selected = rows == 0 ? 0 : static_cast<int>(std::clamp<long>(highlight, 1, rows));
     Form[Form.number(list.sendTo)].disabled = rows == 0;
-    Form[Form.number(list.show)].text = showTexts[list.showMode];
-    Form[Form.number(list.show)].tip = showTexts[list.showMode];
+    Form[Form.number(list.show)].text = list.tags.showText();
+    Form[Form.number(list.show)].tip = list.tags.showText();
     DISPLAY();
   }
 
@@ -295,7 +296,7 @@ private:
   void toggle(TagList& list) {
     ULONG key = highlighted(list);
     if (key == 0) return;
-    if (!list.tags.erase(key)) list.tags.insert(key);
+    list.tags.toggle(key);
     show(list, Form[Form.number(list.list)].selected);
   }
 
@@ -304,21 +305,16 @@ private:
     if (field == Form.number(list.tag)) {
       toggle(list);
     } else if (field == Form.number(list.tagAll)) {
-      list.tags.clear();
-      for (const TagRow& row : list.rows) list.tags.insert(row.Reference);
+      list.tags.tagAll(list.keys());
       show(list, at);
     } else if (field == Form.number(list.untagAll)) {
       list.tags.clear();
       show(list, at);
     } else if (field == Form.number(list.reverse)) {
-      std::set<ULONG> reversed;
-      for (const TagRow& row : list.rows) {
-        if (!list.tags.count(row.Reference)) reversed.insert(row.Reference);
-      }
-      list.tags = reversed;
+      list.tags.reverse(list.keys());
       show(list, at);
     } else if (field == Form.number(list.show)) {
-      list.showMode = (list.showMode + 1) % 3;
+      list.tags.nextShowMode();
       show(list, at);
     } else if (field == Form.number(list.sendTo)) {
       sendTo(list);
@@ -353,7 +349,7 @@ private:
       return;
     }
     if (!confirmed("invoices")) return;
-    for (ULONG invoice : Invoices.tags) UnreconcileInvoice(invoice);
+    for (ULONG invoice : Invoices.tags.keys()) UnreconcileInvoice(invoice);
     Invoices.tags.clear();
     refill();
     MESSAGE("Tagged invoices have been disconnected from|posted receipts.", "Process Complete");
@@ -365,7 +361,7 @@ private:
       return;
     }
     if (!confirmed("receipts")) return;
-    for (ULONG receipt : Receipts.tags) UnreconcileReceipt(receipt);
+    for (ULONG receipt : Receipts.tags.keys()) UnreconcileReceipt(receipt);
     Receipts.tags.clear();
     refill();
     MESSAGE("Tagged receipts have been disconnected from|posted invoices.", "Process Complete");
