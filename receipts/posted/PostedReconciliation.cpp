@@ -118,7 +118,47 @@ std::vector<PostedLinkFigures> linkFigures(ULONG receipt) {
   return figures;
 }
 
-ReconcileRow rowOf(const UnreconciledAmounts& left) {
+// A customer's name and balance as the list shows them.
+struct CustomerShown {
+  std::string name;
+  Decimal balance;
+};
+
+// Every link with what its invoice shows when it is in process for the
+// link's receipt, by receipt, from one reading of the links and one of the
+// invoices in process. False when a file could not be read (told).
+bool allLinkFigures(std::map<ULONG, std::vector<PostedLinkFigures>>& byReceipt) {
+  struct Held {
+    ULONG receipt;
+    Decimal received;
+    Decimal discRet;
+  };
+  std::map<ULONG, Held> held;
+  ScanResult invoices = ScanFile(ARINV, [&] {
+    if (ARI.CurrentReceipt != 0) held[ARI.InvoiceID] = {ARI.CurrentReceipt, ARI.ReceivedThisReceipt, ARI.DiscRetThisReceipt};
+  });
+  if (invoices.failed()) {
+    tell("Reading ARInv");
+    return false;
+  }
+  ScanResult links = ScanFile(ARINVREC, [&] {
+    PostedLinkFigures f{.amountReceived = ARIR.AmountReceived,
+                        .discountTaken = ARIR.DiscountTaken,
+                        .retentionReceived = ARIR.RetentionReceived};
+    auto invoice = held.find(ARIR.InvoiceID);
+    if (invoice != held.end() && invoice->second.receipt == ARIR.ReceiptNumber) {
+      f.inProcess = true;
+      f.receivedThisReceipt = invoice->second.received;
+      f.discRetThisReceipt = invoice->second.discRet;
+    }
+    byReceipt[ARIR.ReceiptNumber].push_back(f);
+  });
+  if (!links.failed()) return true;
+  tell("Reading ARInvRec");
+  return false;
+}
+
+ReconcileRow rowOf(const UnreconciledAmounts& left, std::map<ULONG, CustomerShown>& customers) {
   ReconcileRow row;
   row.mark = left.inProcess ? ReconcileMark::Reconcile : ReconcileMark::None;
   row.receipt = ARR.ReceiptNumber;
@@ -128,13 +168,17 @@ ReconcileRow rowOf(const UnreconciledAmounts& left) {
   row.amount = left.amount;
   row.retention = left.retention;
   row.discount = left.discount;
-  CLEAR(ARCUST);
-  ARC.CustomerID = ARR.CustomerID;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  if (ERRORCODE() == 0) {
-    row.customerName = CLIP(ARC.CustomerName.view()).substr(0, 40);
-    row.customerBalance = ARC.CurrentBalance;
+  auto known = customers.find(ARR.CustomerID);
+  if (known == customers.end()) {
+    CustomerShown shown;
+    CLEAR(ARCUST);
+    ARC.CustomerID = ARR.CustomerID;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() == 0) shown = {CLIP(ARC.CustomerName.view()).substr(0, 40), ARC.CurrentBalance};
+    known = customers.emplace(ARR.CustomerID, shown).first;
   }
+  row.customerName = known->second.name;
+  row.customerBalance = known->second.balance;
   return row;
 }
 
@@ -278,8 +322,9 @@ std::vector<ReconcileRow> UnreconciledPostedReceipts() {
   using namespace PostedReconciliationInternal;
   std::vector<ReconcileRow> rows;
   std::map<ULONG, Decimal> waiting;
-  if (!checksWaiting(waiting)) return rows;
+  std::map<ULONG, std::vector<PostedLinkFigures>> links;
   std::vector<ARRCPTRecord> receipts;
+  if (!checksWaiting(waiting) || !allLinkFigures(links)) return rows;
   ScanResult scan = ScanFile(ARRCPT, [&] {
     if (PostedReceiptOpenToReconcile(ARR)) receipts.push_back(ARR);
   });
@@ -287,13 +332,16 @@ std::vector<ReconcileRow> UnreconciledPostedReceipts() {
     tell("Reading ARRcpt");
     return rows;
   }
+  std::map<ULONG, CustomerShown> customers;
+  static const std::vector<PostedLinkFigures> none;
   for (const ARRCPTRecord& receipt : receipts) {
     auto check = waiting.find(receipt.ReceiptNumber);
-    UnreconciledAmounts left = UnreconciledOf(receipt, linkFigures(receipt.ReceiptNumber),
+    auto linked = links.find(receipt.ReceiptNumber);
+    UnreconciledAmounts left = UnreconciledOf(receipt, linked == links.end() ? none : linked->second,
                                               check == waiting.end() ? Decimal(0) : check->second);
     if (!left.listed()) continue;
     ARR = receipt;
-    rows.push_back(rowOf(left));
+    rows.push_back(rowOf(left, customers));
   }
   std::sort(rows.begin(), rows.end(), [](const ReconcileRow& a, const ReconcileRow& b) { return a.receipt < b.receipt; });
   return rows;
@@ -307,7 +355,8 @@ std::optional<ReconcileRow> UnreconciledPostedReceipt(ULONG receipt) {
   UnreconciledAmounts left = UnreconciledOf(kept, linkFigures(receipt), waiting[receipt]);
   if (!left.listed()) return std::nullopt;
   ARR = kept;
-  return rowOf(left);
+  std::map<ULONG, CustomerShown> customers;
+  return rowOf(left, customers);
 }
 
 bool ReceiptHasPendingApplications(ULONG receipt) {
