@@ -120,8 +120,8 @@ void Sql(benchmark::State& state) {
   sqlite3_open_v2(DatabasePath(folder().string()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   const char* query =
       "SELECT r.ReceiptNumber, c.CustomerName, c.CurrentBalance, "
-      "r.Amount - IFNULL(l.received, 0) + IFNULL(l.inProcess, 0) - IFNULL(g.checks, 0) AS amount, "
-      "r.RetentionPaid - IFNULL(l.retention, 0) AS retention, IFNULL(l.held, 0) AS held "
+      "r.Amount - IFNULL(l.received, 0) + IFNULL(l.inProcess, 0) - IFNULL(g.checks, 0) AS leftAmount, "
+      "r.RetentionPaid - IFNULL(l.retention, 0) AS leftRetention, IFNULL(l.held, 0) AS held "
       "FROM ARRCPT r "
       "LEFT JOIN (SELECT x.ReceiptNumber, SUM(x.AmountReceived) AS received, SUM(x.RetentionReceived) AS retention, "
       "  SUM(CASE WHEN i.CurrentReceipt = x.ReceiptNumber THEN i.ReceivedThisReceipt ELSE 0 END) AS inProcess, "
@@ -132,7 +132,7 @@ void Sql(benchmark::State& state) {
       "  ON g.ReceiptNumber = r.ReceiptNumber "
       "LEFT JOIN ARCUST c ON c.CustomerID = r.CustomerID "
       "WHERE r.Posted <> 0 AND r.MiscReceipt <> 1 AND r.VoidID = 0 AND r.REFUNDAMOUNT <> r.Amount "
-      "AND (amount <> 0 OR retention <> 0 OR held = 1) ORDER BY r.ReceiptNumber";
+      "AND (leftAmount <> 0 OR leftRetention <> 0 OR held = 1) ORDER BY r.ReceiptNumber";
   timed(state, "open sql", [&] {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, query, -1, &s, nullptr);

@@ -10,17 +10,21 @@
 // The list of posted receipts posts them later. OK keeps them, and is
 // refused while the receipt is applied beyond what it has left; Cancel puts
 // every invoice back as the form found it, links and A/R accounts included.
+// The tab "Attachments" keeps files attached to the receipt.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "customers/UpdateARCustAttachments.h"
 #include "frame/FrameWindowManager.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
@@ -35,6 +39,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/OpenInvoiceRows.h"
 #include "receipts/entry/UpdateARRecpt.h"
@@ -51,6 +56,27 @@ constexpr long green = 0x008000;
 constexpr long red = 0x0000FF;
 constexpr long grey = 0xC0C0C0;
 constexpr int changeRequest = 2;
+constexpr int attachmentsTab = 2;
+constexpr const char* ownerKind = "ARRcpt";
+constexpr const char* attachFilter =
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
+    "Web Pages|*.htm*;*.php";
+
+struct AttachmentRow {
+  STRING<50> Caption;
+  LONG FileDate = 0;
+  STRING<10> Kind;
+  ULONG RecordID = 0;  // not shown
+  std::vector<FieldRef> kvFields() { return {fieldRef(Caption), fieldRef(FileDate), fieldRef(Kind), fieldRef(RecordID)}; }
+};
+
+// The caption of a new attachment: with the caption mode "F" the file's
+// name, otherwise the receipt's customer; cut to 50 characters.
+std::string receiptCaption(std::string_view path, std::string_view mode, ULONG customer, const std::string& name) {
+  std::string caption = mode == "F" ? AttachedFileName(path)
+                                    : "Receipt from Customer (" + std::to_string(customer) + ") " + name;
+  return caption.substr(0, 50);
+}
 
 long colourOf(const Decimal& amount) { return amount.sign() > 0 ? green : amount.sign() < 0 ? red : -1; }
 
@@ -103,7 +129,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     for (FILEMANAGER* file : {&ACCESS::ARRCPT, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARCUST, &ACCESS::SYSTEMS,
-                              &ACCESS::JCHEADER}) {
+                              &ACCESS::JCHEADER, &ACCESS::IMAGES}) {
       if (file->Open() == Level::Benign) opened_.push_back(file);
     }
     Whole = ARR;
@@ -137,7 +163,31 @@ public:
     describeFilter();
     gatherCandidates();
     fillList();
+    Form[Form.number("?IMAGELIST")].queue = &Attachments;
+    Form[Form.number("?IMAGELIST")].cellColors = [](int row, int) {
+      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
+    };
+    RememberPictureArea(Form);
+    fillAttachments();
     return Level::Benign;
+  }
+
+  // Files are taken only while the Attachments tab shows; the picture is
+  // fitted again once the window's controls have their new places.
+  int TAKEEVENT() override {
+    if (EVENT() == Event::Drop && FIELD() != Form.number("?INVOICELIST")) {
+      if (AcceptsFileDrops && !DROPID().empty()) attachDropped(DROPID());
+      return Level::Notify;
+    }
+    int level = FrameWindowManager::TAKEEVENT();
+    if (EVENT() == Event::Sized && Form.isOpen() && Form[Form.number("?IMAGELIST")].selected > 0) showPicture();
+    return level;
+  }
+
+  int TAKENEWSELECTION() override {
+    if (FIELD() == Form.number("?SHEET1")) AcceptsFileDrops = Form[FIELD()].selected == attachmentsTab;
+    else if (FIELD() == Form.number("?IMAGELIST")) showPicture();
+    return FrameWindowManager::TAKENEWSELECTION();
   }
 
   int TAKEACCEPTED() override {
@@ -151,6 +201,9 @@ public:
     else if (field == Form.number("?INVOICELOCATOR") && !Form.acceptingAll()) searchInvoice();
     else if (field == Form.number("?ARR:PROGRESSBILLINGRECEIPT")) kindChanged();
     else if (field == Form.number("?HELP")) PRESSKEY(KeyCode::F1);
+    else if (field == Form.number("?INSERTIMAGE")) attachChosen();
+    else if (field == Form.number("?DELETEIMAGE")) deleteAttachment();
+    else if (field == Form.number("?OPENIMAGE") || field == Form.number("?IMAGEREGION")) openAttachment();
     return FrameWindowManager::TAKEACCEPTED();
   }
 
@@ -519,6 +572,96 @@ private:
     MESSAGE(text, "Additional Customer Info");
   }
 
+  // ---- attachments ----
+
+  void fillAttachments() {
+    Attachments.Free();
+    CLEAR(IMAGES);
+    IMG.Type = ownerKind;
+    IMG.NUMERICID = Whole.ReceiptNumber;
+    SET(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID);
+    for (NEXT(IMAGES); ERRORCODE() == 0; NEXT(IMAGES)) {
+      if (CLIP(IMG.Type.view()) != ownerKind || IMG.NUMERICID != Whole.ReceiptNumber) break;
+      Attachments.Caption = IMG.CAPTION;
+      Attachments.FileDate = IMG.FILEDATE;
+      Attachments.Kind = IMG.IMAGETYPE;
+      Attachments.RecordID = IMG.RECORDID;
+      Attachments.Add();
+    }
+    DISPLAY();
+  }
+
+  void attachDropped(const std::string& dropId) {
+    std::vector<std::string> files = DroppedFiles(dropId);
+    if (files.empty()) return;
+    std::string what = files.size() > 1 ? "these files" : "this file";
+    if (MESSAGE("Would you like to attach " + what + "|to this receipt?", "Attach?", Icon::Question, "&Yes|&No", 1) !=
+        1) {
+      return;
+    }
+    attach(files);
+  }
+
+  // The dialog opens in the company's attachment folder when it has one.
+  void attachChosen() {
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    FileDialogRequest dialog;
+    dialog.title = "Select one or more files to Attach";
+    dialog.fileName = ERRORCODE() == 0 ? CLIP(SYS.AttachmentFolder.view()) : std::string();
+    dialog.mask = attachFilter;
+    dialog.multiple = true;
+    attach(FILEDIALOG(dialog));
+  }
+
+  // Each file becomes an attachment of the receipt; the list then shows
+  // the last one with its picture.
+  void attach(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    ULONG customer = Whole.CustomerID;
+    std::string name = CLIP(CustomerName.view());
+    AttachFiles(files, ownerKind, Whole.ReceiptNumber, [&](std::string_view path, std::string_view mode) {
+      return receiptCaption(path, mode, customer, name);
+    });
+    fillAttachments();
+    Form[Form.number("?IMAGELIST")].selected = static_cast<int>(Attachments.Records());
+    showPicture();
+  }
+
+  // The highlighted attachment into the IMAGES buffer; false when none is
+  // highlighted or it cannot be read.
+  bool readAttachment() {
+    int row = Form[Form.number("?IMAGELIST")].selected;
+    if (row < 1 || row > Attachments.Records()) return false;
+    CLEAR(IMAGES);
+    IMG.RECORDID = Attachments.row(static_cast<std::size_t>(row)).RecordID;
+    GET(IMAGES, IMG.KEYRECORDID);
+    return ERRORCODE() == 0;
+  }
+
+  void deleteAttachment() {
+    if (!readAttachment() || !DeleteAttachmentAfterAsking()) return;
+    fillAttachments();
+    Control& list = Form[Form.number("?IMAGELIST")];
+    list.selected = std::min(list.selected, static_cast<int>(Attachments.Records()));
+    showPicture();
+  }
+
+  void openAttachment() {
+    if (readAttachment()) OpenAttachment(Form);
+  }
+
+  void showPicture() {
+    Control& picture = Form[Form.number("?IMAGE")];
+    picture.hidden = true;
+    Form[Form.number("?IMAGEREGION")].hidden = true;
+    if (!readAttachment()) return;
+    picture.text = AttachmentPicture();
+    picture.hidden = false;
+    FitAttachmentPicture(Form, true);
+  }
+
   // ---- OK ----
 
   // Refused while more is applied than the receipt has left; else the
@@ -560,6 +703,8 @@ private:
   std::vector<PostedInvoiceSnapshot> Snapshot;
   std::vector<ULONG> Candidates;
   Queue<OpenInvoiceRow> Invoices;
+  Queue<AttachmentRow> Attachments;
+  bool AcceptsFileDrops = false;
   std::vector<std::string> DesignedHeadings;
   bool Sorted = false;
   bool LastShift = false;

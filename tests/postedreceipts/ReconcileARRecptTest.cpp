@@ -3,9 +3,11 @@
 // and Cancel, and the posting that follows.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/dictionary/IMAGES.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/PostedApplication.h"
 #include "tests/postedreceipts/PostedReceiptsFixture.h"
@@ -152,6 +154,41 @@ TEST_F(ReconcileARRecptTest, OverApplyingIsRefusedAtOkAndCancelPutsEverythingBac
   }
   EXPECT_EQ(CLIP(invoice(98932).ARAccount.view()), "");
   EXPECT_EQ(CLIP(invoice(98931).ARAccount.view()), CLIP(untouched.ARAccount.view()));
+}
+
+// A file dropped on the Attachments tab is asked about, one chosen in the
+// dialog is not; each becomes the receipt's attachment, typed by its
+// extension and captioned with its file name, and is listed at once.
+TEST_F(ReconcileARRecptTest, FilesDroppedOrChosenBecomeTheReceiptsAttachments) {
+  addReceipt(95221, "80.00");
+  std::string pdf = folder + "/Remittance.pdf", scan = folder + "/scan.JPG";
+  std::ofstream(pdf) << "%PDF-1.4\n";
+  std::ofstream(scan) << "picture";
+  Run r = run("ReconcileBrowse", 0,
+              openForm(95221) + "select ?SHEET1 2\ndrop ?IMAGELIST \"" + pdf +
+                  "\"\nexpect message \"Would you like to attach this file|to this receipt?\"\nanswer \"Yes\"\n"
+                  "press ?INSERTIMAGE\nfile \"" + scan +
+                  "\"\nexpect rows ?IMAGELIST 2\nexpect row ?IMAGELIST 2 \"scan.JPG\"\npress ?CANCEL\n"
+                  "window \"Reconcile Posted Receipts\"\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  struct Attached {
+    std::string caption, kind;
+  };
+  std::vector<Attached> attached;
+  CLEAR(IMAGES);
+  IMG.Type = "ARRcpt";
+  IMG.NUMERICID = 95221;
+  OPEN(IMAGES);
+  ScanResult scanned = ScanMatching(IMG.KEYTYPENUMERICID, 2, [&] {
+    attached.push_back({CLIP(IMG.CAPTION.view()), CLIP(IMG.IMAGETYPE.view())});
+  });
+  CLOSE(IMAGES);
+  EXPECT_FALSE(scanned.failed());
+  ASSERT_EQ(attached.size(), 2u);
+  EXPECT_EQ(attached[0].caption, "Remittance.pdf");
+  EXPECT_EQ(attached[0].kind, "PDF");
+  EXPECT_EQ(attached[1].caption, "scan.JPG");
+  EXPECT_EQ(attached[1].kind, "Bitmap");
 }
 
 }  // namespace
