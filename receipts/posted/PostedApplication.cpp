@@ -75,6 +75,20 @@ bool putInvoice() {
   return false;
 }
 
+// Settled as the opening clean-up sees it: the amount reconciled in full,
+// or a retention the invoice had all reconciled or billed.
+bool settledForCleanUp(const ARINVRecord& invoice) {
+  Decimal retention = invoice.Retention, retentionReconciled = invoice.RetentionReconciled;
+  bool amountSettled = (Decimal(invoice.Amount) - Decimal(invoice.AmountReconciled)).isZero();
+  bool retentionSettled = (retention - retentionReconciled - Decimal(invoice.RetentionBillingsApplied)).isZero() &&
+                          !(retentionReconciled.isZero() && retention.isZero());
+  return amountSettled || retentionSettled;
+}
+
+bool showsReceiptWork(const ARINVRecord& invoice) {
+  return !Decimal(invoice.ReceivedThisReceipt).isZero() || !Decimal(invoice.DiscRetThisReceipt).isZero();
+}
+
 }  // namespace PostedApplicationInternal
 
 void MarkPostedApplication(ARINVRecord& invoice, const PostedReceiptTarget& receipt, const Decimal& received,
@@ -111,6 +125,29 @@ bool RecordPostedApplication(const PostedReceiptTarget& receipt, ULONG invoice, 
   MarkPostedApplication(ARI, receipt, received, discRet);
   if (!putInvoice() || !writeLink(receipt, stored.has_value(), link)) return false;
   return transaction.commit();
+}
+
+bool ClearSettledInvoiceWork(ULONG customer) {
+  using namespace PostedApplicationInternal;
+  std::vector<ULONG> stale;
+  CLEAR(ARINV);
+  ARI.CustomerID = customer;
+  ScanResult scan = ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
+    if (settledForCleanUp(ARI) && showsReceiptWork(ARI)) stale.push_back(ARI.InvoiceID);
+  });
+  if (scan.failed()) {
+    tell("Getting ARInv");
+    return false;
+  }
+  for (ULONG id : stale) {
+    if (!readInvoice(id)) return false;
+    ARI.ReceivedThisReceipt = Decimal();
+    ARI.ReceivedThisReceiptOld = Decimal();
+    ARI.DiscRetThisReceipt = Decimal();
+    ARI.DiscRetThisReceiptOld = Decimal();
+    if (!putInvoice()) return false;
+  }
+  return true;
 }
 
 std::vector<PostedInvoiceSnapshot> SnapshotPostedInvoices(const PostedReceiptTarget& receipt,

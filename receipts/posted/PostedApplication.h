@@ -47,6 +47,12 @@ struct PostedInvoiceSnapshot {
   LinkParts link;
 };
 
+// Settled invoices of the customer still showing what a receipt applied to
+// them (settled when nothing of the amount is open, or nothing of a
+// retention it had): those amounts are set to 0 and written. Invoices with
+// money open keep theirs. False when a write failed (told).
+bool ClearSettledInvoiceWork(ULONG customer);
+
 // The customer's invoices that no other receipt holds, as they stand. An
 // invoice without an A/R account is given `arAccount` (written); the
 // snapshot keeps the blank one.

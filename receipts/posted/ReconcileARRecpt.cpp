@@ -135,6 +135,9 @@ public:
     Whole = ARR;
     takeWhatIsLeft();
     Target = {ARR.ReceiptNumber, ARR.CustomerID, ARR.ProgressBillingReceipt != 0};
+    // Cleaned before the snapshot, so that Cancel does not bring the stale
+    // amounts of settled invoices back.
+    ClearSettledInvoiceWork(ARR.CustomerID);
     Snapshot = SnapshotPostedInvoices(Target, defaultAccount());
     if (ARR.ReceiptDate == 0) ARR.ReceiptDate = TODAY();
     OpenFrameWindow(Form, &Names);

@@ -156,6 +156,45 @@ TEST_F(ReconcileARRecptTest, OverApplyingIsRefusedAtOkAndCancelPutsEverythingBac
   EXPECT_EQ(CLIP(invoice(98931).ARAccount.view()), CLIP(untouched.ARAccount.view()));
 }
 
+// Opening the form clears what a receipt showed on invoices that are now
+// settled (by their amount, or by a retention they had); invoices with
+// money open keep it, and Cancel does not bring the cleared amounts back.
+TEST_F(ReconcileARRecptTest, OpeningClearsTheReceiptAmountsLeftOnSettledInvoices) {
+  struct Case {
+    ULONG id;
+    const char *amount, *reconciled, *retention, *retentionReconciled, *retentionBilled;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {98941, "300.00", "300.00", "0.00", "0.00", "0.00", true},     // paid in full
+      {98942, "300.00", "250.00", "50.00", "30.00", "20.00", true},  // retention reconciled and billed
+      {98943, "300.00", "250.00", "50.00", "20.00", "0.00", false},  // retention still open
+      {98944, "300.00", "100.00", "0.00", "0.00", "0.00", false},    // no retention, amount open
+  };
+  addReceipt(95231, "90.00");
+  for (const Case& c : cases) {
+    addInvoice(c.id, c.amount);
+    ARI.AmountReconciled = money(c.reconciled);
+    ARI.Retention = money(c.retention);
+    ARI.RetentionReconciled = money(c.retentionReconciled);
+    ARI.RetentionBillingsApplied = money(c.retentionBilled);
+    ARI.ReceivedThisReceipt = ARI.ReceivedThisReceiptOld = money("40.00");
+    ARI.DiscRetThisReceipt = ARI.DiscRetThisReceiptOld = money("2.00");
+    PUT(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  Run r = run("ReconcileBrowse", 0, openForm(95231) + "press ?CANCEL\nwindow \"Reconcile Posted Receipts\"\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  for (const Case& c : cases) {
+    ARINVRecord now = invoice(c.id);
+    const Decimal received = c.cleared ? Decimal() : money("40.00"), discRet = c.cleared ? Decimal() : money("2.00");
+    EXPECT_EQ(Decimal(now.ReceivedThisReceipt), received) << c.id;
+    EXPECT_EQ(Decimal(now.ReceivedThisReceiptOld), received) << c.id;
+    EXPECT_EQ(Decimal(now.DiscRetThisReceipt), discRet) << c.id;
+    EXPECT_EQ(Decimal(now.DiscRetThisReceiptOld), discRet) << c.id;
+  }
+}
+
 // A file dropped on the Attachments tab is asked about, one chosen in the
 // dialog is not; each becomes the receipt's attachment, typed by its
 // extension and captioned with its file name, and is listed at once.
