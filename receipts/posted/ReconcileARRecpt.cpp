@@ -628,6 +628,7 @@ private:
       return receiptCaption(path, mode, customer, name);
     });
     fillAttachments();
+    keepAttachmentsFlag();
     Form[Form.number("?IMAGELIST")].selected = static_cast<int>(Attachments.Records());
     showPicture();
   }
@@ -646,9 +647,32 @@ private:
   void deleteAttachment() {
     if (!readAttachment() || !DeleteAttachmentAfterAsking()) return;
     fillAttachments();
+    keepAttachmentsFlag();
     Control& list = Form[Form.number("?IMAGELIST")];
     list.selected = std::min(list.selected, static_cast<int>(Attachments.Records()));
     showPicture();
+  }
+
+  // The stored receipt says whether it has attachments; they are kept at
+  // once, whether the form ends with OK or Cancel, so the flag is too. The
+  // buffer keeps the amounts the form shows.
+  void keepAttachmentsFlag() {
+    BYTE flag = Attachments.Records() > 0 ? 1 : 0;
+    if (Whole.ATTACHMENTS == flag) return;
+    ARRCPTRecord shown = ARR;
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = Whole.ReceiptNumber;
+    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    if (ERRORCODE() == 0) {
+      ARR.ATTACHMENTS = flag;
+      PUT(ARRCPT);
+    }
+    bool kept = ERRORCODE() == 0;
+    if (!kept) TellWriteFailure(ERROR() + " Saving ARRcpt", "Changing a Receipt");
+    ARR = shown;
+    if (!kept) return;
+    Whole.ATTACHMENTS = flag;
+    ARR.ATTACHMENTS = flag;
   }
 
   void openAttachment() {

@@ -230,5 +230,33 @@ TEST_F(ReconcileARRecptTest, FilesDroppedOrChosenBecomeTheReceiptsAttachments) {
   EXPECT_EQ(attached[1].kind, "Bitmap");
 }
 
+// The stored receipt says whether it has attachments as soon as they are
+// added or deleted, even when the form is then cancelled.
+TEST_F(ReconcileARRecptTest, TheReceiptSaysWhetherItHasAttachments) {
+  addReceipt(95222, "80.00");
+  std::string pdf = folder + "/Remittance.pdf";
+  std::ofstream(pdf) << "%PDF-1.4\n";
+  auto flag = [] {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = 95222;
+    GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    return static_cast<int>(ARR.ATTACHMENTS);
+  };
+  const std::string attachAndCancel = openForm(95222) + "select ?SHEET1 2\npress ?INSERTIMAGE\nfile \"" + pdf +
+                                      "\"\nexpect rows ?IMAGELIST 1\npress ?CANCEL\n"
+                                      "window \"Reconcile Posted Receipts\"\nclose\n";
+  Run added = run("ReconcileBrowse", 0, attachAndCancel);
+  ASSERT_EQ(added.result.status, 0) << added.result.failure;
+  EXPECT_EQ(flag(), 1);
+  const std::string deleteAndOk = openForm(95222) +
+                                  "select ?SHEET1 2\nselect ?IMAGELIST 1\npress ?DELETEIMAGE\n"
+                                  "expect message \"delete the highlighted attachment\"\nanswer \"Yes\"\n"
+                                  "expect rows ?IMAGELIST 0\npress ?OK\nwindow \"Reconcile Posted Receipts\"\nclose\n";
+  Run deleted = run("ReconcileBrowse", 0, deleteAndOk);
+  ASSERT_EQ(deleted.result.status, 0) << deleted.result.failure;
+  EXPECT_EQ(flag(), 0);
+}
+
 }  // namespace
 }  // namespace kv
