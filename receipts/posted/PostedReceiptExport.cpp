@@ -74,7 +74,7 @@ std::optional<std::string> PostedReceiptExportLine(ULONG customer, const Decimal
   return line;
 }
 
-bool ExportPostedReceipts(std::vector<ULONG> receipts, const std::string& path, std::string& refused) {
+bool WritePostedReceiptExport(std::vector<ULONG> receipts, const std::string& path, std::string& refused) {
   using namespace PostedReceiptExportInternal;
   std::sort(receipts.begin(), receipts.end());
   receipts.erase(std::unique(receipts.begin(), receipts.end()), receipts.end());

@@ -22,6 +22,6 @@ std::optional<std::string> PostedReceiptExportLine(ULONG customer, const Decimal
 // When any receipt has a line that cannot be written, nothing is written
 // and `refused` names those receipts; false then, and when a write failed
 // (told).
-bool ExportPostedReceipts(std::vector<ULONG> receipts, const std::string& path, std::string& refused);
+bool WritePostedReceiptExport(std::vector<ULONG> receipts, const std::string& path, std::string& refused);
 
 }  // namespace kv

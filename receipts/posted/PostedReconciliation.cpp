@@ -17,42 +17,21 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
+#include "receipts/posted/PostedTransaction.h"
 #include "receivables/PostedReceiptAmounts.h"
 
 namespace kv {
 
 namespace PostedReconciliationInternal {
 
-constexpr double lockWait = 5;
 constexpr const char* caption = "Reconcile Posted Receipts";
 
 void tell(const std::string& action) { TellWriteFailure(ERROR() + " " + action, caption); }
 
-// A receipt's posting: rolled back unless committed.
-class Transaction {
+// A receipt's posting, rolled back unless committed.
+class Transaction : public PostedTransaction {
 public:
-  Transaction() {
-    LOGOUT(lockWait, {&ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP, &GLTRANSB});
-    started_ = ERRORCODE() == 0;
-    if (!started_) tell("Starting the posting's transaction");
-  }
-  ~Transaction() {
-    if (started_ && !done_) ROLLBACK();
-  }
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
-  bool started() const { return started_; }
-  bool commit() {
-    done_ = true;
-    COMMIT();
-    if (ERRORCODE() == 0) return true;
-    tell("Committing the posting");
-    return false;
-  }
-
-private:
-  bool started_ = false;
-  bool done_ = false;
+  Transaction() : PostedTransaction(caption, true) {}
 };
 
 bool readReceipt(ULONG receipt) {
@@ -139,7 +118,47 @@ std::vector<PostedLinkFigures> linkFigures(ULONG receipt) {
   return figures;
 }
 
-ReconcileRow rowOf(const UnreconciledAmounts& left) {
+// A customer's name and balance as the list shows them.
+struct CustomerShown {
+  std::string name;
+  Decimal balance;
+};
+
+// Every link with what its invoice shows when it is in process for the
+// link's receipt, by receipt, from one reading of the links and one of the
+// invoices in process. False when a file could not be read (told).
+bool allLinkFigures(std::map<ULONG, std::vector<PostedLinkFigures>>& byReceipt) {
+  struct Held {
+    ULONG receipt;
+    Decimal received;
+    Decimal discRet;
+  };
+  std::map<ULONG, Held> held;
+  ScanResult invoices = ScanFile(ARINV, [&] {
+    if (ARI.CurrentReceipt != 0) held[ARI.InvoiceID] = {ARI.CurrentReceipt, ARI.ReceivedThisReceipt, ARI.DiscRetThisReceipt};
+  });
+  if (invoices.failed()) {
+    tell("Reading ARInv");
+    return false;
+  }
+  ScanResult links = ScanFile(ARINVREC, [&] {
+    PostedLinkFigures f{.amountReceived = ARIR.AmountReceived,
+                        .discountTaken = ARIR.DiscountTaken,
+                        .retentionReceived = ARIR.RetentionReceived};
+    auto invoice = held.find(ARIR.InvoiceID);
+    if (invoice != held.end() && invoice->second.receipt == ARIR.ReceiptNumber) {
+      f.inProcess = true;
+      f.receivedThisReceipt = invoice->second.received;
+      f.discRetThisReceipt = invoice->second.discRet;
+    }
+    byReceipt[ARIR.ReceiptNumber].push_back(f);
+  });
+  if (!links.failed()) return true;
+  tell("Reading ARInvRec");
+  return false;
+}
+
+ReconcileRow rowOf(const UnreconciledAmounts& left, std::map<ULONG, CustomerShown>& customers) {
   ReconcileRow row;
   row.mark = left.inProcess ? ReconcileMark::Reconcile : ReconcileMark::None;
   row.receipt = ARR.ReceiptNumber;
@@ -149,13 +168,17 @@ ReconcileRow rowOf(const UnreconciledAmounts& left) {
   row.amount = left.amount;
   row.retention = left.retention;
   row.discount = left.discount;
-  CLEAR(ARCUST);
-  ARC.CustomerID = ARR.CustomerID;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  if (ERRORCODE() == 0) {
-    row.customerName = CLIP(ARC.CustomerName.view()).substr(0, 40);
-    row.customerBalance = ARC.CurrentBalance;
+  auto known = customers.find(ARR.CustomerID);
+  if (known == customers.end()) {
+    CustomerShown shown;
+    CLEAR(ARCUST);
+    ARC.CustomerID = ARR.CustomerID;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() == 0) shown = {CLIP(ARC.CustomerName.view()).substr(0, 40), ARC.CurrentBalance};
+    known = customers.emplace(ARR.CustomerID, shown).first;
   }
+  row.customerName = known->second.name;
+  row.customerBalance = known->second.balance;
   return row;
 }
 
@@ -299,8 +322,9 @@ std::vector<ReconcileRow> UnreconciledPostedReceipts() {
   using namespace PostedReconciliationInternal;
   std::vector<ReconcileRow> rows;
   std::map<ULONG, Decimal> waiting;
-  if (!checksWaiting(waiting)) return rows;
+  std::map<ULONG, std::vector<PostedLinkFigures>> links;
   std::vector<ARRCPTRecord> receipts;
+  if (!checksWaiting(waiting) || !allLinkFigures(links)) return rows;
   ScanResult scan = ScanFile(ARRCPT, [&] {
     if (PostedReceiptOpenToReconcile(ARR)) receipts.push_back(ARR);
   });
@@ -308,16 +332,31 @@ std::vector<ReconcileRow> UnreconciledPostedReceipts() {
     tell("Reading ARRcpt");
     return rows;
   }
+  std::map<ULONG, CustomerShown> customers;
+  static const std::vector<PostedLinkFigures> none;
   for (const ARRCPTRecord& receipt : receipts) {
     auto check = waiting.find(receipt.ReceiptNumber);
-    UnreconciledAmounts left = UnreconciledOf(receipt, linkFigures(receipt.ReceiptNumber),
+    auto linked = links.find(receipt.ReceiptNumber);
+    UnreconciledAmounts left = UnreconciledOf(receipt, linked == links.end() ? none : linked->second,
                                               check == waiting.end() ? Decimal(0) : check->second);
     if (!left.listed()) continue;
     ARR = receipt;
-    rows.push_back(rowOf(left));
+    rows.push_back(rowOf(left, customers));
   }
   std::sort(rows.begin(), rows.end(), [](const ReconcileRow& a, const ReconcileRow& b) { return a.receipt < b.receipt; });
   return rows;
+}
+
+std::optional<ReconcileRow> UnreconciledPostedReceipt(ULONG receipt) {
+  using namespace PostedReconciliationInternal;
+  std::map<ULONG, Decimal> waiting;
+  if (!checksWaiting(waiting) || !readReceipt(receipt) || !PostedReceiptOpenToReconcile(ARR)) return std::nullopt;
+  ARRCPTRecord kept = ARR;
+  UnreconciledAmounts left = UnreconciledOf(kept, linkFigures(receipt), waiting[receipt]);
+  if (!left.listed()) return std::nullopt;
+  ARR = kept;
+  std::map<ULONG, CustomerShown> customers;
+  return rowOf(left, customers);
 }
 
 bool ReceiptHasPendingApplications(ULONG receipt) {

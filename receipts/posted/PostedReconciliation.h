@@ -9,6 +9,7 @@
 // posted on its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ struct ReconcileRow {
 // Every posted receipt with something still to apply or refund, by receipt
 // number. The ledger's waiting groups are read once for all receipts.
 std::vector<ReconcileRow> UnreconciledPostedReceipts();
+
+// The one receipt's row as the list would show it; none when the receipt
+// is not listed (nothing left, not posted, voided, miscellaneous) or
+// could not be read.
+std::optional<ReconcileRow> UnreconciledPostedReceipt(ULONG receipt);
 
 // Whether any invoice is in process for the receipt.
 bool ReceiptHasPendingApplications(ULONG receipt);

@@ -92,7 +92,7 @@ protected:
 TEST_F(PostedReceiptExportTest, TwoLinesOfEightyColumnsEndedByCrLf) {
   std::string path = folder + "/bank.txt";
   std::string refused;
-  ASSERT_TRUE(ExportPostedReceipts({96001}, path, refused)) << refused;
+  ASSERT_TRUE(WritePostedReceiptExport({96001}, path, refused)) << refused;
   std::string blanks(39, ' ');
   std::string golden = "123   0001234.50INV-00001701/05/2410045 " + blanks + ".\r\n" +
                        "123   0000065.50A7        01/05/2410045 " + blanks + ".\r\n";
@@ -103,7 +103,7 @@ TEST_F(PostedReceiptExportTest, TwoLinesOfEightyColumnsEndedByCrLf) {
 TEST_F(PostedReceiptExportTest, ACustomerNumberTooLongIsRefusedByNameAndNothingIsWritten) {
   std::string path = folder + "/bank.txt";
   std::string refused;
-  EXPECT_FALSE(ExportPostedReceipts({96001, 96002}, path, refused));
+  EXPECT_FALSE(WritePostedReceiptExport({96001, 96002}, path, refused));
   EXPECT_EQ(refused, "96002");
   EXPECT_FALSE(std::filesystem::exists(path));
   for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -113,9 +113,36 @@ TEST_F(PostedReceiptExportTest, ACustomerNumberTooLongIsRefusedByNameAndNothingI
 TEST_F(PostedReceiptExportTest, NoReceiptGivesAnEmptyFile) {
   std::string path = folder + "/bank.txt";
   std::string refused;
-  ASSERT_TRUE(ExportPostedReceipts({}, path, refused));
+  ASSERT_TRUE(WritePostedReceiptExport({}, path, refused));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(read(path), "");
+}
+
+// The window: the receipts of 01/05/24 listed by the date range, the first
+// tagged and written where the user says, the file then opened.
+TEST_F(PostedReceiptExportTest, TheWindowWritesTheTaggedReceiptAndOpensTheFile) {
+  std::string path = folder + "/bank.txt";
+  Run r = run("ExportPostedReceipts", 0,
+              "window \"Export Posted Receipt Information\"\ncheck ?SELECTEDDATES\ntype ?DATEFROM \"01/05/24\"\n"
+              "type ?DATETO \"01/05/24\"\nexpect rows ?RECEIPTLIST 2\nselect ?RECEIPTLIST 1\npress ?TAG\n"
+              "expect row ?RECEIPTLIST 1 \"~Checkon.ico\t01/05/24\t123\"\npress ?EXPORT\nfile \"" +
+                  path + "\"\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(read(path).size(), 164u);
+  std::vector<std::string> opened = r.of("open");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened.front().find("bank.txt"), std::string::npos) << opened.front();
+}
+
+TEST_F(PostedReceiptExportTest, TheWindowRefusesACustomerNumberTooLongByReceiptAndWritesNothing) {
+  std::string path = folder + "/bank.txt";
+  Run r = run("ExportPostedReceipts", 0,
+              "window \"Export Posted Receipt Information\"\ncheck ?SELECTEDDATES\ntype ?DATEFROM \"01/05/24\"\n"
+              "type ?DATETO \"01/05/24\"\npress ?TAGALL\npress ?EXPORT\nfile \"" +
+                  path + "\"\nexpect message \"Receipts 96002 cannot be exported\"\nanswer 1\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(r.of("open").empty());
 }
 
 }  // namespace

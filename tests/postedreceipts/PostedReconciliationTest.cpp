@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ShipToFixture.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -18,6 +17,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/PostedReconciliation.h"
+#include "tests/postedreceipts/PostedReceiptsFixture.h"
 #include "tests/customers/RecordPlaces.h"
 #include "tests/support/Money.h"
 
@@ -41,110 +41,6 @@ TEST(GLTransBRecord, FieldsStandAtTheirBytePlaces) {
     EXPECT_EQ(testing::place(GLTRANSB, p.field), p.expected) << p.field;
   }
 }
-
-class PostedReconciliationTest : public DemoCompanyTest {
-protected:
-  void SetUp() override {
-    DemoCompanyTest::SetUp();
-    SetDataFolder(folder);
-    files = std::make_unique<PostedReconciliationFiles>();
-    ASSERT_TRUE(files->ok());
-    OPEN(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    SYS.CashAccount = "1000";
-    SYS.RetentionControlAccount = "1250";
-    PUT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(SYSTEMS);
-    CLEAR(ARCUST);
-    ARC.CustomerID = 1;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  void TearDown() override {
-    files.reset();
-    CloseIdleConnections();
-    DemoCompanyTest::TearDown();
-  }
-
-  static void addReceipt(ULONG number, const char* amount, const char* job = "", const char* retention = "0") {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    ARR.CustomerID = 1;
-    ARR.Posted = 1;
-    ARR.Amount = money(amount);
-    ARR.RetentionPaid = money(retention);
-    ARR.JobID = job;
-    ARR.ReceiptDate = 45300;
-    ARR.CheckNumber = "10045";
-    ARR.FPPosted = 7;
-    ARR.FPPostedLabel = "07/24";
-    ARR.ARAccount = "1200";
-    ARR.ProgressBillingReceipt = *job ? 1 : 0;
-    ADD(ARRCPT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  static void addInvoice(ULONG id, const char* amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = 1;
-    ARI.Posted = 1;
-    ARI.InvoiceNo = "P-" + std::to_string(id);
-    ARI.PayStatusFlag = "O";
-    ARI.Amount = money(amount);
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  // What the reconcile form leaves: a pending application and its link.
-  static void applyPending(ULONG receipt, ULONG invoice, const char* amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = invoice;
-    GET(ARINV, ARI.KEYINVOICEID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARI.CurrentReceipt = receipt;
-    ARI.PendingPayments = money(amount);
-    ARI.ReceivedThisReceipt = money(amount);
-    ARI.ReceivedThisReceiptOld = money(amount);
-    PUT(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLEAR(ARINVREC);
-    ARIR.ReceiptNumber = receipt;
-    ARIR.InvoiceID = invoice;
-    ARIR.CustomerID = 1;
-    ARIR.AmountReceived = money(amount);
-    ADD(ARINVREC);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  static ARINVRecord invoice(ULONG id) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    GET(ARINV, ARI.KEYINVOICEID);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    return ARI;
-  }
-  // The one ledger group of the receipt into GLTG; false when there is none or more.
-  static bool groupOf(ULONG receipt) {
-    int found = 0;
-    GLTRANSGROUPRecord kept{};
-    ScanResult scan = ScanFile(GLTRANSGROUP, [&] {
-      if (GLTG.ReceiptNumber == receipt) {
-        ++found;
-        kept = GLTG;
-      }
-    });
-    GLTG = kept;
-    return !scan.failed() && found == 1;
-  }
-  static const ReconcileRow* rowOf(const std::vector<ReconcileRow>& rows, ULONG receipt) {
-    for (const ReconcileRow& row : rows)
-      if (row.receipt == receipt) return &row;
-    return nullptr;
-  }
-
-  std::unique_ptr<PostedReconciliationFiles> files;
-};
 
 TEST_F(PostedReconciliationTest, PostingPaysTheFirstInvoiceAndLeavesTheSecondOpenAndTheRowGoes) {
   addReceipt(95001, "500.00");

@@ -132,11 +132,14 @@ TEST_F(UpdateARRecptTest, CancelAsksFirstThenLeavesTheInvoicesAsTheyWere) {
 
 TEST_F(UpdateARRecptTest, AnotherCustomerLetsTheFirstCustomersInvoicesGo) {
   addOpenInvoice(9503, 25, "NL-3", "120.00");
+  // Every invoice of customer 25 is open: NL-3 and the demo's.
+  std::vector<std::string> customers = DumpColumn(dump("ARINV"), "CustomerID");
+  const auto open = std::count(customers.begin(), customers.end(), std::string("25"));
   Run r = receipt("41",
                   "type ?ENTEREDCUSTOMER \"37\"\n"
                   "type ?ARRB:AMOUNT \"500.00\"\n"
                   "type ?ENTEREDCUSTOMER \"25\"\n"
-                  "expect rows ?INVOICELIST 1\n"
+                  "expect rows ?INVOICELIST " + std::to_string(open) + "\n"
                   "expect row ?INVOICELIST 1 \"NL-3\"\n"
                   "press ?CANCEL\n"
                   "expect closed 2\n");
