@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/dictionary/NOTES.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -104,9 +105,12 @@ expect closed 1
 
 // Notes of another kind of owner with the same number are not this owner's.
 TEST_F(AddressAndNotesReports, AnOwnerWithoutNotesPrintsNothing) {
+  // The report reads every note of the company and keeps none of them.
+  int notesOnFile = 0;
+  eachRecord(NOTES, [&] { ++notesOnFile; });
   Run r = run("LimitPrintNotes", 0, R"(global JOBFIELD "ARInvB"
 global REPORTFILTER "1"
-expect message "excluded all 5 records"
+expect message "excluded all )" + std::to_string(notesOnFile) + R"( records"
 answer 1
 expect closed 2
 )");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/Strings.h"
 #include "tests/siblings/MiscWindowsSupport.h"
@@ -8,7 +10,7 @@ namespace kv::testing {
 namespace {
 
 // The demo company's notes: 1 and 2 of customer 1, 3 of customer 4, 4 of customer 9,
-// 5 of invoice 2.
+// 5 of invoice 2, and later ones the tests count from the file.
 struct NoteRow {
   ULONG id;
   std::string owner;  // kind and identifier
@@ -27,6 +29,16 @@ std::ostream& operator<<(std::ostream& out, const NoteRow& r) {
 
 class NoteForm : public MiscWindowsTest {
 protected:
+  void SetUp() override {
+    MiscWindowsTest::SetUp();
+    for (const NoteRow& r : notes()) {
+      ++demoNotes;
+      nextNoteID = std::max(nextNoteID, r.id + 1);
+    }
+  }
+  std::size_t demoNotes = 0;  // the demo's notes before the test
+  ULONG nextNoteID = 1;       // the record number a new note takes
+
   std::vector<NoteRow> notes() {
     std::vector<NoteRow> rows;
     eachRecord(NOTES, [&] {
@@ -58,8 +70,8 @@ expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::vector<NoteRow> rows = notes();
-  ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows.back(), (NoteRow{6, "ARCust 4", "Retainage", "Hold 10% until the punch list is done.", "JD", Today(), 1}));
+  ASSERT_EQ(rows.size(), demoNotes + 1);
+  EXPECT_EQ(rows.back(), (NoteRow{nextNoteID, "ARCust 4", "Retainage", "Hold 10% until the punch list is done.", "JD", Today(), 1}));
 }
 
 // The owner of a new note is taken as the caller gives it, whatever note the
@@ -73,7 +85,7 @@ press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(note(6).owner, "ARInvB 1207");
+  EXPECT_EQ(note(nextNoteID).owner, "ARInvB 1207");
   EXPECT_EQ(note(4).owner, "ARCust 9");
 }
 
@@ -81,7 +93,7 @@ struct RequestCase {
   const char* name;
   int request;
   const char* script;
-  size_t rowsAfter;
+  int rowsAdded;  // to the demo's notes: -1 when one is deleted
   const char* headingOf3;  // "" when note 3 is gone
   int response;
 };
@@ -98,7 +110,7 @@ TEST_P(NoteFormRequests, LeaveTheRightRows) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(r.result.response, c.response);
   std::vector<NoteRow> rows = notes();
-  EXPECT_EQ(rows.size(), c.rowsAfter);
+  EXPECT_EQ(static_cast<int>(rows.size()), static_cast<int>(demoNotes) + c.rowsAdded);
   EXPECT_EQ(note(3).heading, c.headingOf3);
   // The other customers' notes are untouched.
   EXPECT_EQ(note(1).heading, "Credit review");
@@ -114,30 +126,30 @@ expect field ?NOTE:HEADING "Collections"
 type ?NOTE:HEADING "Collections call"
 press ?OK
 expect closed 1
-)", 5, "Collections call", 1},
+)", 0, "Collections call", 1},
         RequestCase{"Delete", 3, R"(fetch NOTES KEYRECORDID "3"
 window "Deleting a Note"
 press ?OK
 expect message "delete"
 answer 1
 expect closed 1
-)", 4, "", 1},
+)", -1, "", 1},
         RequestCase{"DeleteRefused", 3, R"(fetch NOTES KEYRECORDID "3"
 press ?OK
 expect message "delete"
 answer 64
 expect closed 2
-)", 5, "Collections", 2},
+)", 0, "Collections", 2},
         RequestCase{"ChangeCancelled", 2, R"(fetch NOTES KEYRECORDID "3"
 type ?NOTE:HEADING "Something else"
 press ?CANCEL
 expect closed 2
-)", 5, "Collections", 2},
+)", 0, "Collections", 2},
         RequestCase{"ViewWritesNothing", 6, R"(fetch NOTES KEYRECORDID "3"
 window "View Record"
 press ?OK
 expect closed 2
-)", 5, "Collections", 2}),
+)", 0, "Collections", 2}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

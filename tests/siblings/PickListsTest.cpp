@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/dictionary/ARLIMITS.h"
@@ -27,11 +28,14 @@ protected:
       add(ARTCODE);
     }
     // Two signatures besides the demo's customer and invoice attachments.
-    for (auto [id, caption] : {std::pair{3u, "Dana Whitfield"}, {4u, "Carl Benson"}}) {
+    // They take the record numbers after the demo's highest.
+    ULONG lastRecord = 0;
+    eachRecord(IMAGES, [&] { lastRecord = std::max<ULONG>(lastRecord, IMG.RECORDID); });
+    for (auto [signer, caption] : {std::pair{1u, "Dana Whitfield"}, {2u, "Carl Benson"}}) {
       CLEAR(IMAGES);
-      IMG.RECORDID = id;
+      IMG.RECORDID = lastRecord + signer;
       IMG.Type = SignatureOwnerKind;
-      IMG.NUMERICID = id - 2;
+      IMG.NUMERICID = signer;
       IMG.CAPTION = caption;
       IMG.IMAGETYPE = "Bitmap";
       add(IMAGES);

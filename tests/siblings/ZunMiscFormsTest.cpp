@@ -105,6 +105,17 @@ expect closed 1
 // The attachment form changes the details of the attachment in the buffer;
 // deleting removes the record and its stored copy; it never adds one.
 TEST_F(ZunMiscForms, AttachmentDetailsChangeAndDeleteButNeverAdd) {
+  auto captionsOnFile = [] {
+    std::vector<std::string> captions;
+    eachRecord(IMAGES, [&] { captions.push_back(CLIP(IMG.CAPTION.view())); });
+    return captions;
+  };
+  // The demo's other attachments (an invoice's, a receipt's) stand beside
+  // the customer's first one and are left as they are.
+  std::vector<std::string> demo = captionsOnFile();
+  ASSERT_FALSE(demo.empty());
+  std::vector<std::string> others(demo.begin() + 1, demo.end());
+  ASSERT_FALSE(others.empty());
   Run changed = run("UpdateImages", 2, R"(fetch IMAGES KEYRECORDID "1"
 window "Changing an Attachment"
 type ?IMG:CAPTION "Credit application 2026"
@@ -112,10 +123,9 @@ press ?OK
 expect closed 1
 )");
   ASSERT_EQ(changed.result.status, 0) << changed.result.failure;
-  std::vector<std::string> captions;
-  eachRecord(IMAGES, [&] { captions.push_back(CLIP(IMG.CAPTION.view())); });
-  // The demo's invoice attachment stands beside the customer's.
-  EXPECT_EQ(captions, (std::vector<std::string>{"Credit application 2026", "Invoice #997 to Customer (1) Abbott Mechanical Con"}));
+  std::vector<std::string> changedCaptions{"Credit application 2026"};
+  changedCaptions.insert(changedCaptions.end(), others.begin(), others.end());
+  EXPECT_EQ(captionsOnFile(), changedCaptions);
 
   Run added = run("UpdateImages", 1, "expect closed 2\n");
   ASSERT_EQ(added.result.status, 0) << added.result.failure;
@@ -129,9 +139,8 @@ answer 1
 expect closed 1
 )");
   ASSERT_EQ(deleted.result.status, 0) << deleted.result.failure;
-  captions.clear();
-  eachRecord(IMAGES, [&] { captions.push_back(CLIP(IMG.CAPTION.view())); });
-  EXPECT_EQ(captions, std::vector<std::string>{"Invoice #997 to Customer (1) Abbott Mechanical Con"});
+  EXPECT_EQ(captionsOnFile(), others);
+  EXPECT_EQ(others.front(), "Invoice #997 to Customer (1) Abbott Mechanical Con");
   EXPECT_FALSE(std::filesystem::exists(StoredAttachment(1)));
 }
 
