@@ -247,11 +247,11 @@ TEST_F(MiscReceiptTest, TheCustomersIncomeAccountIsProposedOnlyForALedgerAccount
 }
 
 TEST_F(MiscReceiptTest, ACustomersOpenInvoicesAreListedInNumberOrderAsText) {
-  addPostedInvoice(9901, 25, "9", "100.00", "0.00", "0.00");
-  addPostedInvoice(9902, 25, "10", "200.00", "50.00", "0.00");
-  addPostedInvoice(9903, 25, "11", "300.00", "300.00", "0.00");
-  addPostedInvoice(9904, 25, "12", "400.00", "360.00", "40.00");
-  Run r = receipt("type ?ENTEREDCUSTOMER \"25\"\n"
+  addPostedInvoice(9901, 17, "9", "100.00", "0.00", "0.00");
+  addPostedInvoice(9902, 17, "10", "200.00", "50.00", "0.00");
+  addPostedInvoice(9903, 17, "11", "300.00", "300.00", "0.00");
+  addPostedInvoice(9904, 17, "12", "400.00", "360.00", "40.00");
+  Run r = receipt("type ?ENTEREDCUSTOMER \"17\"\n"
                   "window \"Warning: Open Invoices Found\"\n"
                   "expect rows ?INVOICELIST 3\n"
                   "expect row ?INVOICELIST 1 \"10\t\t\tInvoice 10\t150.00\t\"\n"
@@ -259,7 +259,7 @@ TEST_F(MiscReceiptTest, ACustomersOpenInvoicesAreListedInNumberOrderAsText) {
                   "expect row ?INVOICELIST 3 \"9\t\t\tInvoice 9\t100.00\t\"\n"
                   "press ?OK\n"
                   "window \"Adding a Receipt\"\n"
-                  "expect field ?LOCALCUSTOMER \"Northern Lights Security Systems\"\n"
+                  "expect field ?LOCALCUSTOMER \"High Desert Drywall\"\n"
                   "press ?CANCEL\n"
                   "expect closed 2\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -409,12 +409,12 @@ TEST_F(MiscReceiptTest, ANonCustomerReceiptStaysOneUntilTheClerkChoosesACustomer
                          "focus ?RECEIPTSOURCE:RADIO1\n"
                          "select ?RECEIPTSOURCE 1\n"
                          "expect field ?ARRB:MiscSource \"\"\n"
-                         "type ?ENTEREDCUSTOMER \"25\"\n"
+                         "type ?ENTEREDCUSTOMER \"17\"\n"
                          "press ?OK\n"
                          "expect closed 1\n",
                          2);
   ASSERT_EQ(switched.result.status, 0) << switched.result.failure;
-  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "CUSTOMERID"), "25");
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "CUSTOMERID"), "17");
   EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70003", "MiscSource"), "");
 }
 

@@ -1,5 +1,5 @@
 // A receipt that brings in more than it applies: the question at OK and
-// what each answer leaves on the receipt and the invoices. Customer 25 of
+// what each answer leaves on the receipt and the invoices. Customer 17 of
 // the demo owes nothing; each case gives it the invoices it needs.
 // Receipt batch 41 distributes fully; GL batches 1 and 5 are on file.
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     openMade(ARINV);
     CLEAR(ARINV);
     ARI.InvoiceID = id;
-    ARI.CustomerID = 25;
+    ARI.CustomerID = 17;
     ARI.InvoiceNo = number;
     ARI.PayStatusFlag = "O";
     ARI.Amount = money(amount);
@@ -52,13 +52,13 @@ protected:
     return run("UpdateARRecpt", request, "fetch ARBATCHR KEYBATCHID \"41\"\n" + steps);
   }
 
-  // The one receipt customer 25 has.
+  // The one receipt customer 17 has.
   std::string savedReceipt() {
     std::string rows = dump("ARRCPTB");
     std::vector<std::string> numbers = DumpColumn(rows, "ReceiptNumber"), customers = DumpColumn(rows, "CUSTOMERID");
     std::string found = "<none>";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-      if (customers[i] == "25") found = numbers[i];
+      if (customers[i] == "17") found = numbers[i];
     }
     return found;
   }
@@ -67,7 +67,7 @@ protected:
   std::string invoice(const char* id, const char* column) { return field("ARINV", "InvoiceID", id, column); }
 
   // A receipt of 1,000.00 over one invoice of 700.00, up to the question.
-  static constexpr const char* overpaid = "type ?ENTEREDCUSTOMER \"25\"\n"
+  static constexpr const char* overpaid = "type ?ENTEREDCUSTOMER \"17\"\n"
                                           "type ?ARRB:AMOUNT \"1000.00\"\n"
                                           "expect field ?AMOUNTNOTYETRECONCILED \"300.00\"\n"
                                           "press ?OK\n"
@@ -77,7 +77,7 @@ protected:
 TEST_F(OverpaymentTest, ARefundCheckKeepsItsBatchWhenTheReceiptIsSavedAgain) {
   addOpenInvoice(9801, "OP-1", "700.00");
   Run r = receipt(std::string(overpaid) +
-                  "expect field ?QUESTIONTEXT \"This receipt from customer (25) Northern Lights Security Systems has not been "
+                  "expect field ?QUESTIONTEXT \"This receipt from customer (17) High Desert Drywall has not been "
                   "fully reconciled. How do you wish to treat the unreconciled amount of $300.00?\"\n"
                   "expect rows ?INVOICELIST 1\n"
                   "expect row ?INVOICELIST 1 \"~Checkon.ico\tOP-1\"\n"
@@ -154,7 +154,7 @@ TEST_F(OverpaymentTest, RaisingTheInvoiceIsWrittenOnlyWhenTheReceiptIsSaved) {
 TEST_F(OverpaymentTest, OneInvoiceIsTaggedAtATimeAndNoneIsRefused) {
   addOpenInvoice(9801, "OP-1", "300.00");
   addOpenInvoice(9802, "OP-2", "400.00");
-  Run r = receipt("type ?ENTEREDCUSTOMER \"25\"\n"
+  Run r = receipt("type ?ENTEREDCUSTOMER \"17\"\n"
                   "type ?ARRB:AMOUNT \"1000.00\"\n"
                   "press ?OK\n"
                   "window \"Overpayment Handling\"\n"

@@ -370,7 +370,7 @@ protected:
     PUT(ARBATCHR);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ARBATCHR);
-    addOpenInvoice(9501, 25, "NL-1", "300.00");
+    addOpenInvoice(9501, 17, "HD-1", "300.00");
   }
   static constexpr const char* formWindow = "window \"Adding a Receipt in Batch (41) Mesa Verde - full\"\n";
 };
@@ -386,7 +386,7 @@ TEST_F(RepeatedReceiptTest, SavingOpensTheNextReceiptAndCancelKeepsOnlyWhatWasSa
                             "expect field ?ENTEREDCUSTOMER \"\"\n"
                             "expect field ?ARRB:AMOUNT \"0.00\"\n"
                             "expect rows ?INVOICELIST 0\n"
-                            "type ?ENTEREDCUSTOMER \"25\"\n"
+                            "type ?ENTEREDCUSTOMER \"17\"\n"
                             "expect rows ?INVOICELIST 1\n"
                             "type ?ARRB:AMOUNT \"300.00\"\n"
                             "expect row ?INVOICELIST 1 \"~Full.ico\"\n"
@@ -397,7 +397,7 @@ TEST_F(RepeatedReceiptTest, SavingOpensTheNextReceiptAndCancelKeepsOnlyWhatWasSa
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"4101:300.00:0.00:0.00", "4102:200.00:0.00:0.00"}));
   EXPECT_EQ(invoice("4102", "CurrentReceipt"), saved[0]);
-  EXPECT_TRUE(newReceiptsOf("25").empty());
+  EXPECT_TRUE(newReceiptsOf("17").empty());
   EXPECT_EQ(invoice("9501", "CurrentReceipt"), "0");
   EXPECT_EQ(invoice("9501", "PendingPayments"), "0.00");
 }
@@ -409,13 +409,13 @@ TEST_F(RepeatedReceiptTest, EachReceiptSavedInTheWindowKeepsItsOwnApplications) 
                             "type ?ENTEREDCUSTOMER \"37\"\n"
                             "type ?ARRB:AMOUNT \"300.00\"\n"
                             "press ?OK\n"
-                            "type ?ENTEREDCUSTOMER \"25\"\n"
+                            "type ?ENTEREDCUSTOMER \"17\"\n"
                             "type ?ARRB:AMOUNT \"300.00\"\n"
                             "press ?OK\n"
                             "close\n"
                             "expect closed 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::vector<std::string> first = newReceiptsOf("37"), second = newReceiptsOf("25");
+  std::vector<std::string> first = newReceiptsOf("37"), second = newReceiptsOf("17");
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NE(first[0], second[0]);
@@ -427,21 +427,21 @@ TEST_F(RepeatedReceiptTest, EachReceiptSavedInTheWindowKeepsItsOwnApplications) 
 // The history key on the customer number brings back the customer of the
 // receipt saved last and takes it: its open invoices are listed.
 TEST_F(RepeatedReceiptTest, TheHistoryKeyBringsBackTheLastReceiptsCustomer) {
-  addOpenInvoice(9502, 25, "NL-2", "500.00");
+  addOpenInvoice(9502, 17, "HD-2", "500.00");
   Run r = receipt("41", std::string(formWindow) +
-                            "type ?ENTEREDCUSTOMER \"25\"\n"
+                            "type ?ENTEREDCUSTOMER \"17\"\n"
                             "type ?ARRB:AMOUNT \"100.00\"\n"
                             "press ?OK\n"
                             "expect field ?ENTEREDCUSTOMER \"\"\n"
                             "focus ?ENTEREDCUSTOMER\n"
                             "key Ctrl+'\n"
-                            "expect field ?ENTEREDCUSTOMER \"25\"\n"
+                            "expect field ?ENTEREDCUSTOMER \"17\"\n"
                             "expect rows ?INVOICELIST 1\n"
-                            "expect row ?INVOICELIST 1 \"NL-2\"\n"
+                            "expect row ?INVOICELIST 1 \"HD-2\"\n"
                             "press ?CANCEL\n"
                             "expect closed 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(newReceiptsOf("25").size(), 1u);
+  EXPECT_EQ(newReceiptsOf("17").size(), 1u);
 }
 
 class CustomerNamesTest : public UpdateARRecptTest {
