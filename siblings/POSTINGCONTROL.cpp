@@ -1,6 +1,7 @@
 // POSTINGCONTROL: the posting engine's invoice and receipt postings
 // (PostingEngine.h).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -195,12 +196,14 @@ private:
     check("Deleting ARInvB");
   }
 
-  // Each line is deleted as soon as it is copied: the sequence goes on
-  // from the deleted line's key.
+  // The lines are copied first and then deleted in one step: the posting
+  // holds the write lock, so the lines deleted are the lines copied; a
+  // different number deleted means the file changed under the posting.
   void postLines(ULONG id, ULONG postedID, bool repeating) {
     CLEAR(ARDETB);
     ARDB.INVOICEID = id;
     SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+    std::int64_t copied = 0;
     for (;;) {
       NEXT(ARDETB);
       if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
@@ -211,10 +214,16 @@ private:
       ARD.INVOICEID = postedID;
       ADD(ARDETAIL);
       check("Adding ARDetail");
-      if (repeating) continue;
-      DELETE(ARDETB);
-      check("Deleting ARDetB");
+      ++copied;
     }
+    if (repeating || copied == 0) return;
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = id;
+    std::int64_t deleted = DeleteMatching(ARDB.KEYINVOICEID, 1);
+    check("Deleting ARDetB");
+    if (deleted != copied)
+      throw PostingFailed{"Deleting ARDetB: " + std::to_string(deleted) + " lines of invoice " + std::to_string(id) +
+                          " deleted, " + std::to_string(copied) + " posted"};
   }
 
   // The commission rows follow the invoice: marked posted, or for a

@@ -15,6 +15,7 @@
 #include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NETUSER.h"
@@ -304,6 +305,22 @@ TEST_F(PostingTest, AFailedWriteOfTheEngineUndoesTheWholePostingAndClearsTheTask
   EXPECT_EQ(balanceOf(9), before);
   EXPECT_EQ(task("JD"), "");
   // The failed write fails the run, as every failed write does.
+  EXPECT_NE(r.result.status, 0);
+}
+
+// The unposted lines go in one delete per invoice after they are copied: a
+// failure of that delete undoes the posted copies and the invoices too.
+TEST_F(PostingTest, AFailedDeleteOfTheUnpostedLinesUndoesTheWholePosting) {
+  Decimal before = balanceOf(9);
+  std::size_t postedLines = column(dump("ARDETAIL"), "INVOICEID").size();
+  FailNext(ARDETB, FileOperation::Write, 90, "10", "disk I/O error");
+  Run r = post("expect message \"Nothing was posted.\"\nanswer 1\n");
+  EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 9u);
+  EXPECT_EQ(column(dump("ARDETAIL"), "INVOICEID").size(), postedLines);
+  EXPECT_EQ(balanceOf(9), before);
+  EXPECT_EQ(task("JD"), "");
   EXPECT_NE(r.result.status, 0);
 }
 
