@@ -44,6 +44,7 @@ const Key Inv::KEYJOBINVOICEID = ARINV.key("KEYJOBINVOICEID", 0, Asc(&Inv::JobID
 const Key Inv::KEYFPPOSTED = ARINV.key("KEYFPPOSTED", 0, Asc(&Inv::FPPosted));
 const Key Inv::KEYPAYSTATUSFLAG = ARINV.key("KEYPAYSTATUSFLAG", 0, Asc(&Inv::PayStatusFlag));
 const Key Inv::KEYTAXCODE = ARINV.key("KEYTAXCODE", 0, Asc(&Inv::TaxCode));
+const Key Inv::KEYCURRENTRECEIPT = ARINV.key("KEYCURRENTRECEIPT", 0, Asc(&Inv::CurrentReceipt));
 
 const Key ARINVALIASRecord::KEYINVOICEID = ARINVALIAS.keyOf(Inv::KEYINVOICEID);
 const Key ARINVALIASRecord::KEYCUSTOMERID = ARINVALIAS.keyOf(Inv::KEYCUSTOMERID);

@@ -126,6 +126,7 @@ struct ARINVRecord {
   static const Key KEYFPPOSTED;
   static const Key KEYPAYSTATUSFLAG;
   static const Key KEYTAXCODE;
+  static const Key KEYCURRENTRECEIPT;  // the invoices in process for a receipt
 };
 
 // The alias's buffer holds the same record; its keys belong to the alias.

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInv.h"
@@ -201,30 +202,14 @@ void UpdateARRecptWindow::applyColumnFormat() {
   DesignedColumnFormat = ListColumnFormat(widths);
   QuickWindow["?RESETLIST"].hidden = !PRESERVEWINDOWLOCATIONS;
   if (!PRESERVEWINDOWLOCATIONS) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID.view();
-  LBF.ListName = listFormatName;
-  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
-    std::string stored = CLIP(LBF.Format.view());
-    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
-  }
-  LBF = kept;
+  std::string stored = SavedListFormat(UserID.view(), listFormatName);
+  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
 }
 
 void UpdateARRecptWindow::storeColumnFormat() {
   using namespace UpdateARRecptInternal;
   if (!PRESERVEWINDOWLOCATIONS || !window) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID.view();
-  LBF.ListName = listFormatName;
-  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
-  LBF.Format = ListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths);
-  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
-    TellWriteFailure(ERROR() + " Saving LBFmt", "Column Widths Not Kept");
-  }
-  LBF = kept;
+  SaveListFormat(UserID.view(), listFormatName, ListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths));
 }
 
 void UpdateARRecptWindow::openFiles() {

@@ -79,6 +79,7 @@ public:
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
     for (const char* use : {"?DATEFROM", "?DATETO"}) Form[Form.number(use)].alerts.insert(KeyCode::F2);
+    DesignedHeadings = list.headings;
     readReceipts();
     enableDates();
     show(1);
@@ -118,6 +119,10 @@ public:
   }
 
   int TAKEFIELDEVENT() override {
+    if (FIELD() == Form.number("?RECEIPTLIST") && EVENT() == Event::HeaderPressed) {
+      headingClicked(Form.headerColumn());
+      return Level::Notify;
+    }
     if (FIELD() == Form.number("?RECEIPTLIST") && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
       toggle();
       return Level::Notify;
@@ -186,9 +191,42 @@ private:
     return keys;
   }
 
+  // A heading click sorts by its column ascending, a second click
+  // descending, a third gives the newest-first order back; the sorted
+  // heading carries "[+]" or "[-]". The tag column does not sort.
+  void headingClicked(int column) {
+    if (column < 2 || column > 5) return;
+    if (SortColumn != column) {
+      SortColumn = column;
+      SortDown = false;
+    } else if (!SortDown) {
+      SortDown = true;
+    } else {
+      SortColumn = 0;
+    }
+    Control& list = Form[Form.number("?RECEIPTLIST")];
+    list.headings = DesignedHeadings;
+    if (SortColumn && static_cast<std::size_t>(SortColumn) <= list.headings.size())
+      list.headings[SortColumn - 1] += SortDown ? "[-]" : "[+]";
+    show(1);
+  }
+
+  // The receipts in the order the headings ask; rows the sort column finds
+  // equal keep the newest-first order.
+  std::vector<ReceiptRow> ordered() const {
+    std::vector<ReceiptRow> rows = Receipts;
+    if (SortColumn == 0) return rows;
+    std::stable_sort(rows.begin(), rows.end(), [this](ReceiptRow a, ReceiptRow b) {
+      Value left = a.kvFields()[SortColumn - 1].get(), right = b.kvFields()[SortColumn - 1].get();
+      int c = Value::compare(left, right);
+      return SortDown ? c > 0 : c < 0;
+    });
+    return rows;
+  }
+
   void show(int highlight) {
     Shown.Free();
-    for (const ReceiptRow& row : Receipts) {
+    for (const ReceiptRow& row : ordered()) {
       if (!inDates(row) || !Tags.shows(row.ReceiptNumber)) continue;
       static_cast<ReceiptRow&>(Shown) = row;
       Shown.TagStr = Tags.tagged(row.ReceiptNumber) ? "*" : "";
@@ -253,6 +291,9 @@ private:
   std::vector<FILEMANAGER*> opened_;
   std::vector<ReceiptRow> Receipts;
   Queue<ReceiptRow> Shown;
+  std::vector<std::string> DesignedHeadings;
+  int SortColumn = 0;  // the column sorted by, 0 the newest-first order
+  bool SortDown = false;
   ListTags Tags;
   BYTE SelectedDates = 0;
   LONG DateFrom = 0;

@@ -134,10 +134,15 @@ bool allLinkFigures(std::map<ULONG, std::vector<PostedLinkFigures>>& byReceipt) 
     Decimal discRet;
   };
   std::map<ULONG, Held> held;
-  ScanResult invoices = ScanFile(ARINV, [&] {
-    if (ARI.CurrentReceipt != 0) held[ARI.InvoiceID] = {ARI.CurrentReceipt, ARI.ReceivedThisReceipt, ARI.DiscRetThisReceipt};
-  });
-  if (invoices.failed()) {
+  // Only the invoices in process, by their receipt's key: the rest of the
+  // invoice file is never read.
+  CLEAR(ARINV);
+  ARI.CurrentReceipt = 1;
+  SET(ARI.KEYCURRENTRECEIPT, ARI.KEYCURRENTRECEIPT);
+  for (NEXT(ARINV); ERRORCODE() == ErrorCode::NoError; NEXT(ARINV)) {
+    held[ARI.InvoiceID] = {ARI.CurrentReceipt, ARI.ReceivedThisReceipt, ARI.DiscRetThisReceipt};
+  }
+  if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
     tell("Reading ARInv");
     return false;
   }

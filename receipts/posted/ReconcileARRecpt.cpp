@@ -17,7 +17,10 @@
 
 #include "customers/UpdateARCustAttachments.h"
 #include "frame/FrameWindowManager.h"
+#include "frame/LetterCase.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/InvoiceFormControls.h"
+#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -26,6 +29,7 @@
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/LBFMT.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/DateTime.h"
@@ -36,10 +40,12 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/OpenInvoiceRows.h"
 #include "receipts/entry/UpdateARRecpt.h"
@@ -58,6 +64,7 @@ constexpr long grey = 0xC0C0C0;
 constexpr int changeRequest = 2;
 constexpr int attachmentsTab = 2;
 constexpr const char* ownerKind = "ARRcpt";
+constexpr const char* listFormatName = "ReconcileARRecpt";
 constexpr const char* attachFilter =
     "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
     "Web Pages|*.htm*;*.php";
@@ -79,6 +86,14 @@ std::string receiptCaption(std::string_view path, std::string_view mode, ULONG c
 }
 
 long colourOf(const Decimal& amount) { return amount.sign() > 0 ? green : amount.sign() < 0 ? red : -1; }
+
+// The deposit reference as its letter-case setting shows it.
+std::string inLetterCase(const std::string& text) {
+  std::string setting = ReadLetterCase("ARR:DepositRef");
+  if (setting == "UPR") return UPPER(text);
+  if (setting == "CAP") return Capitalised(text);
+  return text;
+}
 
 // Settled: nothing open of the amount, the net or the retention.
 bool settled(const ARINVRecord& invoice) {
@@ -129,7 +144,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     for (FILEMANAGER* file : {&ACCESS::ARRCPT, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARCUST, &ACCESS::SYSTEMS,
-                              &ACCESS::JCHEADER, &ACCESS::IMAGES}) {
+                              &ACCESS::JCHEADER, &ACCESS::IMAGES, &ACCESS::LBFMT}) {
       if (file->Open() == Level::Benign) opened_.push_back(file);
     }
     Whole = ARR;
@@ -161,6 +176,8 @@ public:
       return colors;
     };
     Form[Form.number("?ARR:ARAccount")].disabled = !CLIP(ARR.ARAccount.view()).empty();
+    ARR.DepositRef = inLetterCase(CLIP(ARR.DepositRef.view()));
+    applyColumnFormat();
     showCustomer();
     showKind();
     describeFilter();
@@ -204,6 +221,8 @@ public:
     else if (field == Form.number("?INVOICELOCATOR") && !Form.acceptingAll()) searchInvoice();
     else if (field == Form.number("?ARR:PROGRESSBILLINGRECEIPT")) kindChanged();
     else if (field == Form.number("?HELP")) PRESSKEY(KeyCode::F1);
+    else if (field == Form.number("?RESETLIST"))
+      ApplyListColumnFormat(Form[Form.number("?INVOICELIST")].columnWidths, DesignedColumnFormat);
     else if (field == Form.number("?INSERTIMAGE")) attachChosen();
     else if (field == Form.number("?DELETEIMAGE")) deleteAttachment();
     else if (field == Form.number("?OPENIMAGE") || field == Form.number("?IMAGEREGION")) openAttachment();
@@ -235,6 +254,7 @@ public:
 
   int Kill() override {
     if (!Completed) RestorePostedInvoices(Target, Snapshot);
+    storeColumnFormat();
     Invoices.Free();
     int level = FrameWindowManager::Kill();
     for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
@@ -269,6 +289,22 @@ private:
     SET(SYSTEMS);
     NEXT(SYSTEMS);
     return ERRORCODE() == 0 ? CLIP(SYS.DefaultARAccount.view()) : std::string();
+  }
+
+  // The user's own column widths, kept only where window positions are;
+  // "Reset column widths" shows only then.
+  void applyColumnFormat() {
+    std::vector<int>& widths = Form[Form.number("?INVOICELIST")].columnWidths;
+    DesignedColumnFormat = ListColumnFormat(widths);
+    Form[Form.number("?RESETLIST")].hidden = !PRESERVEWINDOWLOCATIONS;
+    if (!PRESERVEWINDOWLOCATIONS) return;
+    std::string stored = SavedListFormat(UserID.view(), listFormatName);
+    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  }
+
+  void storeColumnFormat() {
+    if (!PRESERVEWINDOWLOCATIONS || !window) return;
+    SaveListFormat(UserID.view(), listFormatName, ListColumnFormat(Form[Form.number("?INVOICELIST")].columnWidths));
   }
 
   void showCustomer() {
@@ -733,6 +769,7 @@ private:
   Queue<AttachmentRow> Attachments;
   bool AcceptsFileDrops = false;
   std::vector<std::string> DesignedHeadings;
+  std::string DesignedColumnFormat;
   bool Sorted = false;
   bool LastShift = false;
   bool Completed = false;

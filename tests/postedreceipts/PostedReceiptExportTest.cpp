@@ -134,6 +134,40 @@ TEST_F(PostedReceiptExportTest, TheWindowWritesTheTaggedReceiptAndOpensTheFile) 
   EXPECT_NE(opened.front().find("bank.txt"), std::string::npos) << opened.front();
 }
 
+// A heading click sorts by its column, a second click the other way, a
+// third gives the newest-first order back.
+TEST_F(PostedReceiptExportTest, HeadingClicksSortTheListAndThenGiveItsOrderBack) {
+  addReceipt(96003, 500);
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = 96003;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARR.ReceiptDate = DATE(1, 6, 2024).serial();
+  PUT(ARRCPT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  const std::string customer123 = "01/05/24\t123\t", customer500 = "01/06/24\t500\t";
+  struct Step {
+    const char* action;
+    std::string first, second;  // what the first two rows hold afterwards
+  };
+  const Step steps[] = {
+      {"", customer500, customer123},                         // newest first
+      {"header ?RECEIPTLIST 3\n", customer123, customer500},  // customer ascending
+      {"header ?RECEIPTLIST 3\n", "######", customer500},     // customer descending (too long to show)
+      {"header ?RECEIPTLIST 3\n", customer500, customer123},  // newest first again
+      {"header ?RECEIPTLIST 2\n", customer123, "01/05/24"},   // date ascending
+  };
+  std::string script =
+      "window \"Export Posted Receipt Information\"\ncheck ?SELECTEDDATES\ntype ?DATEFROM \"01/05/24\"\n"
+      "type ?DATETO \"01/06/24\"\nexpect rows ?RECEIPTLIST 3\n";
+  for (const Step& s : steps) {
+    script += std::string(s.action) + "expect row ?RECEIPTLIST 1 \"" + s.first + "\"\nexpect row ?RECEIPTLIST 2 \"" +
+              s.second + "\"\n";
+  }
+  Run r = run("ExportPostedReceipts", 0, script + "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(PostedReceiptExportTest, TheWindowRefusesACustomerNumberTooLongByReceiptAndWritesNothing) {
   std::string path = folder + "/bank.txt";
   Run r = run("ExportPostedReceipts", 0,

@@ -1,12 +1,14 @@
 // Posted receipts not fully applied: their list, posting the applications a
 // reconciliation left pending, clearing them, and refunds by instant check.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/SqlText.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -198,6 +200,42 @@ TEST_F(PostedReconciliationTest, ARefundAlreadyOnTheReceiptIsNeverOverwritten) {
   EXPECT_EQ(Decimal(GLTG.CheckAmount), money("100.00"));
   // The waiting check counts against what is left.
   EXPECT_EQ(rowOf(UnreconciledPostedReceipts(), 95004)->amount, money("300.00"));
+}
+
+// An invoice file made before the invoices had a key on their receipt in
+// process gets it when it is opened, and the list still finds the invoice
+// in process through it.
+TEST_F(PostedReconciliationTest, AnOlderInvoiceFileGetsTheReceiptKeyAndTheListReadsThroughIt) {
+  addReceipt(95301, "500.00");
+  addInvoice(98991, "300.00");
+  applyPending(95301, 98991, "120.00");
+  const std::string index = sql::indexName(ARINV, ARI.KEYCURRENTRECEIPT.index);
+  files.reset();
+  CloseIdleConnections();
+  auto indexes = [&] {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(DatabasePath(folder).c_str(), &db), SQLITE_OK);
+    int found = 0;
+    std::string query = "SELECT name FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'";
+    sqlite3_exec(db, query.c_str(), [](void* n, int, char**, char**) { return ++*static_cast<int*>(n), 0; }, &found,
+                 nullptr);
+    return std::pair{db, found};
+  };
+  auto [older, before] = indexes();
+  EXPECT_EQ(before, 1);
+  ASSERT_EQ(sqlite3_exec(older, ("DROP INDEX \"" + index + "\"").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(older);
+
+  files = std::make_unique<PostedReconciliationFiles>();
+  ASSERT_TRUE(files->ok());
+  std::vector<ReconcileRow> rows = UnreconciledPostedReceipts();
+  const ReconcileRow* row = rowOf(rows, 95301);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->mark, ReconcileMark::Reconcile) << "the invoice is found in process";
+  EXPECT_EQ(row->amount, money("500.00")) << "the 120.00 in process is not yet confirmed";
+  auto [upgraded, after] = indexes();
+  sqlite3_close(upgraded);
+  EXPECT_EQ(after, 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/LBFMT.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/PostedApplication.h"
 #include "tests/postedreceipts/PostedReceiptsFixture.h"
@@ -256,6 +258,94 @@ TEST_F(ReconcileARRecptTest, TheReceiptSaysWhetherItHasAttachments) {
   Run deleted = run("ReconcileBrowse", 0, deleteAndOk);
   ASSERT_EQ(deleted.result.status, 0) << deleted.result.failure;
   EXPECT_EQ(flag(), 0);
+}
+
+constexpr const char* designedWidths = "14|60|46|46|46|60|60|56|56|60|60";
+constexpr const char* usersWidths = "14|90|30|46|50|60|70|56|40|60|64";
+
+struct WidthCase {
+  const char* name;
+  const char* preserve;  // PRESERVEWINDOWLOCATIONS
+  const char* stored;    // the user's format before, "" none
+  const char* steps;
+  const char* after;     // the user's format afterwards, "" none
+};
+
+class ReconcileColumnWidths : public ReconcileARRecptTest, public ::testing::WithParamInterface<WidthCase> {
+protected:
+  static std::string userFormat() {
+    OPEN(LBFMT);
+    CLEAR(LBFMT);
+    LBF.UserID = "JD";
+    LBF.ListName = "ReconcileARRecpt";
+    GET(LBFMT, LBF.KEYUSERLIST);
+    std::string format = ERRORCODE() == 0 ? CLIP(LBF.Format.view()) : std::string();
+    CLOSE(LBFMT);
+    return format;
+  }
+};
+
+// The invoice list's widths are the user's own where window positions are
+// kept: saved at closing, back at the next opening, reset to the design.
+TEST_P(ReconcileColumnWidths, AreKeptPerUserOnlyWhereWindowPositionsAre) {
+  const WidthCase& c = GetParam();
+  addReceipt(95241, "90.00");
+  if (*c.stored) {
+    OPEN(LBFMT);
+    if (ERRORCODE() != 0) {  // no list format kept yet in the company
+      CREATE(LBFMT);
+      OPEN(LBFMT);
+    }
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLEAR(LBFMT);
+    LBF.UserID = "JD";
+    LBF.ListName = "ReconcileARRecpt";
+    LBF.Format = c.stored;
+    ADD(LBFMT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(LBFMT);
+  }
+  Run r = run("ReconcileBrowse", 0,
+              std::string("global PRESERVEWINDOWLOCATIONS \"") + c.preserve + "\"\n" + openForm(95241) + c.steps +
+                  "press ?CANCEL\nwindow \"Reconcile Posted Receipts\"\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(userFormat(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReconcileColumnWidths,
+    ::testing::Values(WidthCase{"FirstSessionKeepsTheDesign", "1", "", "", designedWidths},
+                      WidthCase{"TheUsersWidthsComeBack", "1", usersWidths, "", usersWidths},
+                      WidthCase{"ResetPutsTheDesignBack", "1", usersWidths, "press ?RESETLIST\n", designedWidths},
+                      WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETLIST\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The read-only deposit reference shows in the letter case kept for it.
+TEST_F(ReconcileARRecptTest, TheDepositReferenceShowsInItsLetterCase) {
+  struct Case {
+    const char* setting;  // "" none kept
+    const char* shown;
+  };
+  const Case cases[] = {{"", "bank run-7"}, {"DEF", "bank run-7"}, {"UPR", "BANK RUN-7"}, {"CAP", "Bank Run-7"}};
+  addReceipt(95242, "90.00");
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = 95242;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARR.DepositRef = "bank run-7";
+  PUT(ARRCPT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (const Case& c : cases) {
+    if (*c.setting) GETCASE(std::string(c.setting) + "ARR:DepositRef");
+    Run r = run("ReconcileBrowse", 0,
+                openForm(95242) + "expect field ?ARR:DepositRef \"" + c.shown +
+                    "\"\npress ?OK\nwindow \"Reconcile Posted Receipts\"\nclose\n");
+    ASSERT_EQ(r.result.status, 0) << c.setting << ": " << r.result.failure;
+  }
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = 95242;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  EXPECT_EQ(CLIP(ARR.DepositRef.view()), "bank run-7") << "the letter case is shown, never written";
 }
 
 }  // namespace
