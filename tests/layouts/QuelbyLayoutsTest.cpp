@@ -160,5 +160,57 @@ TEST_F(QuelbyLayouts, TheTradeInvoiceNamesTheJobsLastProjectManager) {
   }
 }
 
+// A billing of 10 February 2028 (leap year) counts the work completed by
+// 29 February; the retention billing of 31 December by that day. The first
+// project manager row names the manager on billings.
+TEST_F(QuelbyLayouts, ABillingCountsTheWorkCompletedByTheEndOfItsMonth) {
+  addJob();
+  addEmployee(7, "Ada Lindqvist");
+  addEmployee(8, "Bo Sandell");
+  addManager(1, "J-100", 7, "Project Manager");
+  addManager(2, "J-100", 8, "Project Manager");
+  addBilling(1, 2, "B-701");
+  addBilling(2, 3, "B-702");
+  changeInvoice(1, [] {
+    ARIP.InvoiceDate = DATE(2, 10, 2028);
+    ARIP.PriorRetention = money("4000.00");
+    ARIP.Tax1 = money("150.00");
+  });
+  changeInvoice(2, [] {
+    ARIP.InvoiceDate = DATE(12, 31, 2027);
+    ARIP.PriorBillings = money("55000.00");
+    ARIP.PriorRetention = money("5500.00");
+    ARIP.Retention = 0;
+  });
+  ASSERT_TRUE(CallProcedure("ARPQuelby"));
+  ASSERT_EQ(user.keptPages.size(), 2u) << pagesShown();
+  std::string progress = pageOf(0), retention = pageOf(1);
+  // Retainage 1,500.00 + 4,000.00; prior billings 40,000.00 - 4,000.00;
+  // due 15,000.00 - 1,500.00 + 150.00 of tax.
+  for (const char* shown : {"Work Completed By [4200] 02/29/28 [7870] $55,000.00",
+                            "Less: Retainage: [7870] $5,500.00", "Less: Prior Billings: [7870] $36,000.00",
+                            "Amount Due This Request: [7870] $13,650.00", "Change Orders: [7870] $5,000.00",
+                            "Revised Contract Amount: [7870] $100,000.00", "[5800] Ada Lindqvist\n",
+                            "Progress Billing for Job: J-100 - Harbour Mill"}) {
+    EXPECT_TRUE(contains(progress, shown)) << shown << "\n" << progress;
+  }
+  for (const char* shown : {"Work Completed By [4200] 12/31/27 [7870] $55,000.00",
+                            "Retainage Withheld: [7870] $5,500.00", "Retainage Now Due: [7870] $5,000.00",
+                            "Retention Billing for Job: J-100 - Harbour Mill"}) {
+    EXPECT_TRUE(contains(retention, shown)) << shown << "\n" << retention;
+  }
+  EXPECT_FALSE(contains(progress, "Bo Sandell")) << progress;
+  expectGoldenDump("invoice-quelby-billing-pages.txt", pagesShown());
+}
+
+// A project manager whose employee record is gone prints blank.
+TEST_F(QuelbyLayouts, AManagerWithoutAnEmployeeRecordPrintsBlank) {
+  addJob();
+  addManager(1, "J-100", 99, "Project Manager");
+  addBilling(1, 2, "B-801");
+  ASSERT_TRUE(CallProcedure("ARPQuelby"));
+  EXPECT_TRUE(contains(pagesShown(), "y2800: [400] TERMS: [4300] PROJECT MANAGER:\n")) << pagesShown();
+}
+
 }  // namespace
 }  // namespace kv::testing
