@@ -13,7 +13,6 @@
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/reports/Report.h"
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceLayoutFigures.h"
@@ -21,12 +20,6 @@
 namespace kv {
 
 namespace ARPDarritInternal {
-
-// "Less: ", the rate in seven places with its leading blanks, and
-// "% Retention:", so that the rate lines up with the percent complete.
-std::string retentionCaption(REAL retentionRate) {
-  return "Less: " + CLIP(FORMAT(Decimal::fromDouble(retentionRate, 2), "N-7.2")) + "% Retention:";
-}
 
 class DarritBillingReport : public FormBillingRun {
 public:
@@ -46,7 +39,7 @@ public:
 protected:
   void PrintInvoice() override {
     bool retention = WorkOutFigures();
-    subRetention_ = retentionCaption(ARIP.RetentionRate);
+    subRetention_ = FirmRetentionCaption(ARIP.RetentionRate);
     taxableText_ = DarritTaxableText(JCH.UD5.view());
     addressLine_ = DarritAddressLine(CompanyLines[0].view(), CompanyLines[1].view());
     companyPhone_ = Road.Heading.Phone;

@@ -22,4 +22,8 @@ std::string DarritAddressLine(std::string_view line1, std::string_view line2);
 // says "yes" in any case, else excluded.
 std::string DarritTaxableText(std::string_view jobTaxField);
 
+// "Less: ", the retention rate in seven places with its leading blanks, and
+// "% Retention:", so that the rate lines up with the percent complete.
+std::string FirmRetentionCaption(double retentionRate);
+
 }  // namespace kv
