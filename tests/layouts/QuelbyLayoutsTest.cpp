@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "invoices/printing/InvoiceLayoutChoice.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/PREMP.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "tests/layouts/StandardLayoutFixture.h"
@@ -75,11 +78,17 @@ protected:
   std::string pageOf(std::size_t index) const { return pageDumpOf({user.keptPages.at(index)}); }
 };
 
+// The installation's "Custom" layouts are the Quelby firm's.
 TEST_F(QuelbyLayouts, EachInvoiceNumbersItsOwnPagesFromOne) {
   addTradeInvoice(1, 1, "Q-101", DATE(7, 1, 2025), 0);
   for (ULONG line = 1; line <= 80; ++line) addLine(1100 + line, 1, {"1", "5.00", "5.00", 0});
   addTradeInvoice(2, 2, "Q-102", DATE(7, 1, 2025), 0);
-  ASSERT_TRUE(CallProcedure("ARTQuelby"));
+  CustomerInvoiceLayout = "Quelby";
+  bool ran = RunInvoiceLayout(InvoiceFormat{"Custom", "", ""}, true, ThisThreadPrintRun());
+  CustomerInvoiceLayout = "";
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(user.previews.size(), 1u);
+  EXPECT_EQ(user.previews[0].procedure, "ARTQuelby");
   ASSERT_EQ(user.keptPages.size(), 4u) << pagesShown();
   EXPECT_TRUE(user.messages.empty()) << user.messages.front().text;
   const char* numbers[] = {"PAGE: [6300] Page [6620] 1 [6850] of [7020] 3", "PAGE: [6300] Page [6620] 2 [6850] of [7020] 3",
@@ -210,6 +219,41 @@ TEST_F(QuelbyLayouts, AManagerWithoutAnEmployeeRecordPrintsBlank) {
   addBilling(1, 2, "B-801");
   ASSERT_TRUE(CallProcedure("ARPQuelby"));
   EXPECT_TRUE(contains(pagesShown(), "y2800: [400] TERMS: [4300] PROJECT MANAGER:\n")) << pagesShown();
+}
+
+// With the company's currency pictures the firms' amounts due take the
+// currency's picture, but the Quelby trade invoice keeps its dollar total,
+// and the Darrit and Brenlock ladders keep their plain net billing.
+TEST_F(QuelbyLayouts, TheCurrencyPictureShowsOnTheAmountsDueItIsMeantFor) {
+  IniFile settings(root / "settings" / "zunar.INI");
+  ASSERT_TRUE(settings.put("Currency", "Symbol", "EUR")) << settings.lastError();
+  ASSERT_TRUE(settings.put("Currency", "Position", "After")) << settings.lastError();
+  addJob();
+  addTradeInvoice(1, 1, "T-1", DATE(7, 1, 2025), 0);
+  addBilling(2, 2, "B-2");
+  addBilling(3, 3, "B-3");
+  setCompanySwitch(&SYSTEMSRecord::CurrencyPictures, 1);
+  struct Case {
+    const char* layout;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"ARTDarrit", {"TOTAL [8070] 138.00 EUR"}},
+      {"ARTBrenlock", {"TOTAL [8170] 138.00 EUR"}},
+      {"ARTQuelby", {"TOTAL: [8070] $138.00"}},
+      {"ARPDarrit", {"Net Billing: [8070] 13,500.00\n", "[8070] 13,500.00 EUR", "Amount: [8070] 5,000.00 EUR"}},
+      {"ARPBrenlock", {"Net Billing: [8070] 13,500.00\n", "[8070] 13,500.00 EUR", "Amount: [8070] 5,000.00 EUR"}},
+      {"ARPQuelby", {"Revised Contract Amount: [7870] 100,000.00 EUR", "Request: [7870] 13,500.00 EUR",
+                     "Retainage Now Due: [7870] 5,000.00 EUR", "TOTAL: [8070] 13,500.00 EUR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    reopen();
+    user.keptPages.clear();
+    ASSERT_TRUE(CallProcedure(c.layout));
+    std::string pages = pagesShown();
+    for (const std::string& shown : c.shown) EXPECT_TRUE(contains(pages, shown)) << shown << "\n" << pages;
+  }
 }
 
 }  // namespace
