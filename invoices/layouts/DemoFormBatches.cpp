@@ -2,7 +2,7 @@
 // its own format: ADM's batch 36 on the pre-printed form "13006", batch 37
 // on the smaller pre-printed form "9050" and batch 38 on a blank page, each
 // with a trade invoice; a later step adds batch 50 on the small pre-printed
-// form "9040". Printing a batch on a pre-printed form asks whether to print
+// form "9040" and batch 51 on the pre-printed form "13405". Printing a batch on a pre-printed form asks whether to print
 // on the form or preview it whole.
 #include <optional>
 #include <span>
@@ -41,6 +41,7 @@ const FormBatch batches[] = {
 
 const FormBatch laterBatches[] = {
     {50, "Pre-printed form 9040", "9040", 2, "2390", "Ball Valve 1 in brass", "8", "23.75"},
+    {51, "Pre-printed form 13405", "13405", 4, "2391", "Backflow preventer test", "1", "145.00"},
 };
 
 bool addBatch(const FormBatch& b, DemoContext& demo) {
@@ -118,7 +119,7 @@ bool makeFormBatches(DemoContext& demo) {
 }
 
 bool makeLaterFormBatches(DemoContext& demo) {
-  return addFormBatches(laterBatches, "batch on the form 9040", demo);
+  return addFormBatches(laterBatches, "batches on the forms 9040 and 13405", demo);
 }
 
 const DemoStep formBatchesStep{380, "batches on the business forms", makeFormBatches};
