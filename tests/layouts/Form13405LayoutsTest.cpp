@@ -158,6 +158,33 @@ TEST_F(Form13405Layouts, TheOtherChargeCaptionFollowsAMiscChargeOrAProfit) {
   }
 }
 
+// Lines beyond the item area go on under the repeated heading, numbered n
+// of m; the totals print once, on the last page. An exempt invoice shows
+// its tax code in place of the tax; retention without a rate is still
+// worded.
+TEST_F(Form13405Layouts, TheTotalsCloseTheLastPageWithTheTaxCodeOrRetentionTheyCarry) {
+  addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 30);
+  addTradeInvoice(2, 1, "1002", DATE(7, 1, 2025), 0);
+  addTradeInvoice(3, 1, "1003", DATE(7, 1, 2025), 0);
+  updateInvoice(2, [] { ARIP.TaxCode = "Exempt"; });
+  updateInvoice(3, [] {
+    ARIP.Retention = money("10.00");
+    ARIP.RetentionRate = 0;
+  });
+  runAnswered("ART13405", false);
+  std::string pages = pagesShown();
+  ASSERT_EQ(user.keptPages.size(), 4u) << pages;
+  EXPECT_TRUE(contains(page(0), "[7010] Page [7292] 1 [7552] of [7625] 2")) << pages;
+  EXPECT_TRUE(contains(page(1), "[7010] Page [7292] 2 [7552] of [7625] 2")) << pages;
+  EXPECT_FALSE(contains(page(0), "$138.00")) << pages;
+  EXPECT_TRUE(contains(page(1), "y9906: [7991] $138.00\n")) << pages;
+  EXPECT_TRUE(contains(page(1), "Delivery note 30")) << pages;
+  EXPECT_TRUE(contains(page(2), "[7010] Page [7292] 1 [7552] of [7625] 1")) << pages;
+  EXPECT_TRUE(contains(page(2), "y9187: [7980] Exempt\n")) << pages;
+  EXPECT_TRUE(contains(page(3), "y8875: [6574] 0% Retention:\n")) << pages;
+  EXPECT_TRUE(contains(page(3), "[7985] 10.00\n")) << pages;
+}
+
 TEST_F(Form13405Layouts, ABillingPrintsItsJobNoteChangeOrdersAndNoteOnTheStockAndOnAPreview) {
   addJob();
   reopenFiles();
