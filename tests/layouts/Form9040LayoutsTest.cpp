@@ -104,6 +104,25 @@ TEST_F(Form9040Layouts, AnInvoiceLongerThanTheItemAreaTakesTwoPagesWithTheTotals
   EXPECT_TRUE(contains(page(1), "p1 y5104: [7157] Subtotal: [8229] 120.00\n")) << pages;
 }
 
+// The trade form shows the past-due stamp by the rule every layout
+// follows; an invoice's note prints over the item area of the page with
+// its totals, and the next invoice starts a page numbered 1.
+TEST_F(Form9040Layouts, ATradeInvoiceShowsThePastDueStampAndItsNoteBesideItsTotals) {
+  addTradeInvoice(1, 1, "1001", DATE(5, 1, 2025), 0);
+  addTradeInvoice(2, 1, "1002", DATE(7, 1, 2025), 0);
+  ThisThreadPrintRun().PrintPastDueStamp = 1;
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back(InvoiceNoteRow{"Call before delivery", 1});
+  runAnswered("ART9040", false);
+  std::string pages = pagesShown();
+  ASSERT_EQ(user.keptPages.size(), 2u) << pages;
+  EXPECT_TRUE(contains(page(0), "PAST DUE")) << pages;
+  EXPECT_FALSE(contains(page(1), "PAST DUE")) << pages;
+  EXPECT_TRUE(contains(page(0), "y4177: [1375] Call before delivery\n")) << pages;
+  EXPECT_TRUE(contains(page(0), "y5104: [7157] Subtotal:")) << pages;
+  EXPECT_FALSE(contains(page(1), "Call before delivery")) << pages;
+  EXPECT_TRUE(contains(page(1), "[6490] Page [6677] 1 [6938] of [7010] 1")) << pages;
+}
+
 TEST_F(Form9040Layouts, AnExemptInvoiceShowsItsTaxCodeInPlaceOfTheTax) {
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
   updateInvoice(1, [] { ARIP.TaxCode = "EXEMPT"; });
