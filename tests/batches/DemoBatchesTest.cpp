@@ -49,7 +49,7 @@ TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
 
   // Three print on business forms.
   const std::vector<std::pair<std::string, std::string>> businessForms{
-      {"36", "13006"}, {"37", "9050"}, {"38", "Blank Page"}};
+      {"36", "13006"}, {"37", "9050"}, {"38", "Blank Page"}, {"50", "9040"}, {"51", "13405"}};
   for (const auto& [id, format] : businessForms) {
     auto at = std::find(ids.begin(), ids.end(), id);
     ASSERT_NE(at, ids.end()) << "batch " << id;

@@ -52,7 +52,9 @@ TEST_F(DemoFormBatches, EachBatchPrintsOnItsFormsPaperWithTheFormShownOnlyOnAPre
   };
   for (const Case& c : {Case{"36", "2380", "612 x 792 pts", "INVOICE", {1, 2}},
                         Case{"37", "2381", "612 x 504 pts", "NUMBER", {1, 2}},
-                        Case{"38", "2382", "612 x 792 pts", "Thank You", {0}}}) {
+                        Case{"38", "2382", "612 x 792 pts", "Thank You", {0}},
+                        Case{"50", "2390", "612 x 504 pts", "Thank You", {1, 2}},
+                        Case{"51", "2391", "612 x 792 pts", "Salesperson", {1, 2}}}) {
     for (int answer : c.answers) {
       SCOPED_TRACE(std::string(c.batch) + " answered " + std::to_string(answer));
       FormRun r = printBatch(c.batch, answer);
