@@ -43,6 +43,8 @@ class BlankPageTradeInvoiceReport : public FormTradeRun {
 public:
   BlankPageTradeInvoiceReport() : FormTradeRun("ART66L", "zunar$zunarinv", 271, true) {
     LogoTopAboveLetterhead = LogoTop;
+    // This page names its export the same at any zoom.
+    ExportCaption = "Export This Invoice";
     // This page prints its total with its own picture.
     AmountDueControls.clear();
     DrawColumnHeads = "Description\tContract Amt\tCurrent %\tPrior %\tTotal %\tAmount";

@@ -11,6 +11,8 @@ namespace kv {
 
 void ART9040() {
   SmallFormTradeRun report("ART9040", "zunar$zunarinv", 151, false);
+  // This form names its export the same at any zoom.
+  report.ExportCaption = "Export This Invoice";
   report.Run();
 }
 

@@ -40,6 +40,10 @@ constexpr int LetterheadStep = 150;
 
 }  // namespace StandardLayoutRunInternal
 
+std::string ZoomedExportCaption() {
+  return GLO.PREVIEWZOOM > 1 ? "Export This Report" : "Export This Invoice";
+}
+
 std::string SafeFileNamePart(std::string_view text) {
   std::string safe;
   for (char c : text) {
@@ -59,7 +63,7 @@ StandardLayoutRun::StandardLayoutRun(std::string procedure, std::string module, 
   Order = &ARINVPRTRecord::KEYUSER;
   CountRecords = true;
   OffersExport = true;
-  ExportCaption = GLO.PREVIEWZOOM > 1 ? "Export This Report" : "Export This Invoice";
+  ExportCaption = ZoomedExportCaption();
   // Runs of many invoices are mailed invoice by invoice from the e-mail
   // queue; the PDF's name is this user's, so that users never write over
   // each other's (one user prints one run at a time).

@@ -120,4 +120,8 @@ private:
 // ".." cannot lead the file out of its folder.
 std::string SafeFileNamePart(std::string_view text);
 
+// The previewer's export button of most layouts: "Export This Report" when
+// the user's preview zoom is above 1, else "Export This Invoice".
+std::string ZoomedExportCaption();
+
 }  // namespace kv

@@ -102,7 +102,11 @@ PreviewWindow::PreviewWindow(const PreviewRequest& request, QWidget* parent)
   bar->addWidget(copies_);
   if (request.canPdf) addButton(QStringLiteral("Generate PDF File"), "pdf.ico", PreviewAnswer::Pdf);
   if (request.canEmail) addButton(QStringLiteral("Email Report (pdf)"), "eml.ico", PreviewAnswer::Email);
-  if (request.canExport) addButton(QStringLiteral("Export report"), "export.ico", PreviewAnswer::Export);
+  if (request.canExport) {
+    QString caption = request.exportCaption.empty() ? QStringLiteral("Export This Report")
+                                                    : QString::fromStdString(request.exportCaption);
+    addButton(caption, "export.ico", PreviewAnswer::Export);
+  }
   addButton(QStringLiteral("Close"), "", PreviewAnswer::Close);
 
   scroll_ = new QScrollArea(this);

@@ -22,7 +22,10 @@ int PRINTPREVIEW(PreviewCall& call) {
   request.pageFiles = call.pages;
   request.canPdf = buttonFor(call, PreviewAnswer::Pdf) != nullptr;
   request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
-  request.canExport = buttonFor(call, PreviewAnswer::Export) != nullptr;
+  if (PreviewButton* exporting = buttonFor(call, PreviewAnswer::Export)) {
+    request.canExport = true;
+    request.exportCaption = exporting->text;
+  }
   request.copies = call.copies;
   PreviewAnswer answer = ShowPreview(request, &call.copies);
   if (answer == PreviewAnswer::Print) return 1;

@@ -524,9 +524,12 @@ private:
   }
 
   void keep(WorkRow&& row) {
-    // A row is kept once for its kind and number.
-    std::uint64_t kind = row.type == "Invoice" ? 1 : row.type == "Receipt" ? 2 : 3;
-    if (!kept_.insert(kind << 32 | row.recordNo).second) return;
+    // A document's row is kept once for its kind and number. The rows of
+    // customers without documents all carry number 0, one per customer.
+    if (row.type != "None") {
+      std::uint64_t kind = row.type == "Invoice" ? 1 : 2;
+      if (!kept_.insert(kind << 32 | row.recordNo).second) return;
+    }
     customersWithRows_.insert(row.customerId);
     rows_.push_back(std::move(row));
   }

@@ -318,6 +318,28 @@ TEST_F(AgingReportTest, TotalsPastAThousandMillionAddUp) {
   EXPECT_EQ(exportLinesWith("Grand Totals").size(), 1u);
 }
 
+// Asked for, every customer without documents is shown, not only the first.
+TEST_F(AgingReportTest, EveryCustomerWithoutDocumentsIsShownWhenAsked) {
+  addCustomer(7, "Birchwood Builders", "O");
+  addInvoice(7, {1, 0, "1", DATE(4, 1, 2025), DATE(5, 1, 2025), "45.00"});
+  addCustomer(8, "Alder Crest Homes", "B");
+  addCustomer(9, "Cedar Point Marina", "O");
+  ARLIMITSRecord f = everything(1);
+  f.CUSTOMERSWITHNOINVOICES = 1;
+  addFormat(f);
+  ASSERT_EQ(runFormat(1), 1);
+  std::string pages = pageDump(user.keptPages);
+  for (const char* name : {"Birchwood Builders", "Alder Crest Homes", "Cedar Point Marina"}) {
+    EXPECT_NE(pages.find(name), std::string::npos) << name << "\n" << pages;
+  }
+  std::size_t notes = 0;
+  for (std::size_t at = pages.find("No Invoices Within Specified Limits"); at != std::string::npos;
+       at = pages.find("No Invoices Within Specified Limits", at + 1)) {
+    ++notes;
+  }
+  EXPECT_EQ(notes, 2u) << pages;
+}
+
 TEST_F(AgingReportTest, SummaryByCustomerThenJobWithBarsAndANewPagePerCustomer) {
   addExampleCustomer();
   addJob("100", "Mill Street Lofts");
