@@ -42,6 +42,7 @@ struct FormCase {
   const char* procedure;
   const char* batch;
   const char* fill;  // what makes the receipt one that saves
+  const char* saved;  // a receipt of the batch this form changes
 };
 
 class ReceiptAttachments : public ReceiptBatchTest, public ::testing::WithParamInterface<FormCase> {
@@ -51,6 +52,15 @@ protected:
     std::filesystem::create_directories(in);
     std::ofstream(in / "deposit.pdf") << "deposit slip\n";
     return (in / "deposit.pdf").string();
+  }
+
+  // The form's saved receipt, with a note and an attachment, changed; the
+  // context (globals) first, then the steps.
+  Run changeForm(const std::string& context, const std::string& steps) {
+    CloseIdleConnections();
+    return run(GetParam().procedure, 2,
+               context + "fetch ARBATCHR KEYBATCHID \"" + GetParam().batch + "\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"" +
+                   GetParam().saved + "\"\n" + steps);
   }
 
   Run form(const std::string& steps) {
@@ -139,6 +149,34 @@ TEST_P(ReceiptAttachments, SeveralDroppedFilesAreAttachedAndGoWithACancelledRece
   expectNoStrayCopies();
 }
 
+// Cancelling a change keeps the receipt's attachment and note.
+TEST_P(ReceiptAttachments, ACancelledChangeKeepsTheAttachmentsAndNotes) {
+  addNoteAndAttachment(std::stoul(GetParam().saved), "Remittance advice");
+  Run r = changeForm("", "select ?SHEET1 2\nexpect rows ?IMAGELIST 1\nselect ?SHEET1 3\nexpect rows ?NOTELIST 1\n"
+                         "press ?CANCEL\nexpect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(rowsOf("IMAGES", "NUMERICID", GetParam().saved), 1u);
+  EXPECT_EQ(rowsOf("NOTES", "EntityID", GetParam().saved), 1u);
+}
+
+// A read-only user is refused adding, changing and deleting attachments
+// and notes; nothing of the receipt's changes.
+TEST_P(ReceiptAttachments, AReadOnlyUserIsRefusedTheListButtons) {
+  addNoteAndAttachment(std::stoul(GetParam().saved), "Remittance advice");
+  const std::string notes = dump("NOTES"), images = dump("IMAGES");
+  for (const char* step : {"select ?SHEET1 2\npress ?INSERTIMAGE", "select ?SHEET1 2\nselect ?IMAGELIST 1\npress ?CHANGE:2",
+                           "select ?SHEET1 2\nselect ?IMAGELIST 1\npress ?DELETEIMAGE",
+                           "select ?SHEET1 3\npress ?INSERT:3", "select ?SHEET1 3\nselect ?NOTELIST 1\npress ?CHANGE:3",
+                           "select ?SHEET1 3\nselect ?NOTELIST 1\npress ?DELETE:3"}) {
+    Run r = changeForm("global ARREADONLY \"1\"\n", std::string(step) +
+                                                        "\nexpect message \"has read only privileges\"\nanswer 1\n"
+                                                        "press ?CANCEL\nexpect closed 2\n");
+    EXPECT_EQ(r.result.status, 0) << step << '\n' << r.result.failure;
+  }
+  EXPECT_EQ(dump("NOTES"), notes);
+  EXPECT_EQ(dump("IMAGES"), images);
+}
+
 // Both forms send their notes through the send-to window, which is not
 // part of this installation.
 TEST_P(ReceiptAttachments, TheNotesGoToTheSendToWindow) {
@@ -150,10 +188,10 @@ TEST_P(ReceiptAttachments, TheNotesGoToTheSendToWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReceiptAttachments,
     ::testing::Values(FormCase{"InvoiceReceipt", "UpdateARRecpt", "30",
-                               "type ?ENTEREDCUSTOMER \"1\"\ntype ?ARRB:AMOUNT \"0.00\"\n"},
+                               "type ?ENTEREDCUSTOMER \"1\"\ntype ?ARRB:AMOUNT \"0.00\"\n", "70001"},
                       FormCase{"MiscellaneousReceipt", "UpdateARMiscRecpt", "30",
                                "select ?RECEIPTSOURCE 2\ntype ?ARRB:MiscSource \"Counter sale\"\n"
-                               "type ?ARRB:AMOUNT \"20.00\"\ntype ?ARRB:CREDITACCOUNT \"4900-00\"\n"}),
+                               "type ?ARRB:AMOUNT \"20.00\"\ntype ?ARRB:CREDITACCOUNT \"4900-00\"\n", "70003"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReceiptNotes : public ReceiptBatchTest {
