@@ -268,15 +268,15 @@ TEST_F(MiscReceiptTest, ACustomersOpenInvoicesAreListedInNumberOrderAsText) {
 // "View Invoice Details" opens the posted invoice of the highlighted row,
 // whatever place the text order gives it, and the warning stays open after.
 TEST_F(MiscReceiptTest, ViewInvoiceDetailsShowsTheHighlightedInvoice) {
-  addPostedInvoice(9901, 25, "9", "100.00", "0.00", "0.00");
-  addPostedInvoice(9902, 25, "10", "200.00", "50.00", "0.00");
+  addPostedInvoice(9901, 17, "9", "100.00", "0.00", "0.00");
+  addPostedInvoice(9902, 17, "10", "200.00", "50.00", "0.00");
   struct Case {
     int row;
     const char* number;
     const char* amount;
   };
   for (const Case& c : {Case{1, "10", "200.00"}, Case{2, "9", "100.00"}}) {
-    Run r = receipt("type ?ENTEREDCUSTOMER \"25\"\n"
+    Run r = receipt("type ?ENTEREDCUSTOMER \"17\"\n"
                     "window \"Warning: Open Invoices Found\"\n"
                     "select ?INVOICELIST " + std::to_string(c.row) + "\n"
                     "press ?VIEWDETAILS\n"
