@@ -5,6 +5,7 @@
 #include "customers/UpdateARCustAttachments.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
+#include "invoices/entry/OwnerNotes.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -164,12 +165,8 @@ void UpdateARInvWindow::addNote() {
 }
 
 void UpdateARInvWindow::printNotes() {
-  using namespace UpdateARInvAttachmentsInternal;
   Update();
-  JOBFIELD = ownerKind;
-  REPORTFILTER = std::to_string(ARIB.InvoiceID);
-  LIMITPRINTNOTES();
-  REPORTFILTER = "";
+  PrintNotesOf(UpdateARInvAttachmentsInternal::ownerKind, std::to_string(ARIB.InvoiceID));
 }
 
 void UpdateARInvWindow::sendNotes() {
@@ -179,23 +176,9 @@ void UpdateARInvWindow::sendNotes() {
   CallProcedure("SENDTO_WINDOW");
 }
 
-// Exactly the invoice's notes end up tagged, each once.
 void UpdateARInvWindow::tagAllNotes() {
   Update();
-  TAGQUE2.Free();
-  NOTESRecord kept = NOTE;
-  CLEAR(NOTES);
-  NOTE.Filename = NoteOwnerKind;
-  NOTE.EntityID = NoteOwner;
-  SET(NOTE.KEYENTITYID, NOTE.KEYENTITYID);
-  for (NEXT(NOTES); ERRORCODE() == 0; NEXT(NOTES)) {
-    if (UPPER(CLIP(NOTE.Filename.view())) != UPPER(CLIP(NoteOwnerKind.view())) ||
-        CLIP(NOTE.EntityID.view()) != CLIP(NoteOwner.view())) {
-      break;
-    }
-    Tag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
-  }
-  NOTE = kept;
+  TagAllNotesOf(NoteOwnerKind.view(), NoteOwner.view());
   afterNoteTags();
 }
 

@@ -185,8 +185,11 @@ void readStep(StepReader& r, const std::string& verb, ScriptStep& step) {
   } else if (verb == "focus") {
     useOnly(Verb::Focus);
   } else if (verb == "drop") {
+    // drop ?USE "PATH" ["PATH" ...]: one drop of all the files, one a line,
+    // as File Explorer drops several files at once.
     useOnly(Verb::Drop);
     step.text = r.asWritten("the path of the file");
+    while (r.peekQuoted()) step.text += "\n" + r.asWritten("the path of the file");
   } else if (verb == "drag") {
     // drag ?FROM ?TO N [ctrl]: the rows chosen in ?FROM dropped on row N of ?TO.
     useOnly(Verb::Drag);

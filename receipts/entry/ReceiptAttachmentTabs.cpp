@@ -4,6 +4,7 @@
 #include "customers/UpdateARCustAttachments.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
+#include "invoices/entry/OwnerNotes.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -11,7 +12,9 @@
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/TagQueue.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/UiSession.h"
@@ -27,6 +30,8 @@ constexpr int boldWeight = 700;
 // Both receipt forms show the Attachments tab second on their sheet.
 constexpr int attachmentsTab = 2;
 constexpr int normalWeight = 400;
+// A click in this column of the invoice receipt form's note list tags the note.
+constexpr int noteTagColumn = 1;
 constexpr const char* attachFilter =
     "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
     "Web Pages|*.htm*;*.php";
@@ -43,14 +48,23 @@ std::string ReceiptAttachmentCaption(std::string_view path, std::string_view cap
   return caption.substr(0, captionSize);
 }
 
+SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRef, ULONG customerId,
+                                std::string_view customerName, std::string_view dataFolder) {
+  std::string title = form == ReceiptFormKind::Invoice
+                          ? "Notes for Receipt " + CLIP(depositRef) + " from Customer (" + std::to_string(customerId) +
+                                ") " + CLIP(customerName)
+                          : "Notes for Miscellaneous Receipt from Customer " + CLIP(customerName);
+  return {title, CLIP(dataFolder) + "\\Blenmar\\AR Receipt Notes", false};
+}
+
 std::vector<FieldRef> ReceiptNoteRow::kvFields() {
   return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
           fieldRef(Filename)};
 }
 
-ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, int attachmentForm,
-                                             int noteForm)
-    : Manager(manager), Form(window), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}
+ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, ReceiptFormKind kind,
+                                             int attachmentForm, int noteForm)
+    : Manager(manager), Form(window), Kind(kind), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}
 
 ReceiptAttachmentTabs::~ReceiptAttachmentTabs() {
   for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
@@ -78,18 +92,16 @@ void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
   AttachmentBrowse.AddField(fieldRef(IMG.RECORDID), fieldRef(AttachmentRows.RecordID));
   AttachmentBrowse.AskProcedure = AttachmentFormNumber;
 
-  NoteBrowse.Init(control("?NOTELIST"), NoteRows, NoteView, Manager);
-  NoteBrowse.AddSortOrder(NOTE.KEYENTITYID);
-  NoteBrowse.AddRange("NOTE:Filename", fieldRef(NoteOwnerKind));
-  NoteBrowse.AddRange("NOTE:EntityID", fieldRef(NoteOwner));
-  NoteBrowse.AddResetField(fieldRef(NoteOwner));
-  NoteBrowse.AddField(fieldRef(NOTE.Date), fieldRef(NoteRows.Date));
-  NoteBrowse.AddField(fieldRef(NOTE.HEADING), fieldRef(NoteRows.Heading));
-  NoteBrowse.AddField(fieldRef(NOTE.NOTE), fieldRef(NoteRows.Note));
-  NoteBrowse.AddField(fieldRef(NOTE.EntityID), fieldRef(NoteRows.EntityID));
-  NoteBrowse.AddField(fieldRef(NOTE.RECORDID), fieldRef(NoteRows.RecordID));
-  NoteBrowse.AddField(fieldRef(NOTE.Filename), fieldRef(NoteRows.Filename));
-  NoteBrowse.AskProcedure = NoteFormNumber;
+  // Tags last only while the form is open.
+  TAGQUE2.Free();
+  if (Kind == ReceiptFormKind::Invoice) {
+    setUpNoteList(TaggedNoteRows);
+    NoteBrowse.RowFilled = [this] {
+      TaggedNoteRows.TagStr = IsTagged(TAGQUE2, static_cast<LONG>(NOTE.RECORDID)) ? "*" : "";
+    };
+  } else {
+    setUpNoteList(NoteRows);
+  }
   for (const char* list : {"?IMAGELIST", "?NOTELIST"}) {
     Form[list].cellColors = [](int row, int) {
       CellColors colors;
@@ -111,7 +123,24 @@ void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
   NoteBrowse.DeleteControl = control("?DELETE:3");
 }
 
+template <class Row>
+void ReceiptAttachmentTabs::setUpNoteList(Queue<Row>& rows) {
+  NoteBrowse.Init(control("?NOTELIST"), rows, NoteView, Manager);
+  NoteBrowse.AddSortOrder(NOTE.KEYENTITYID);
+  NoteBrowse.AddRange("NOTE:Filename", fieldRef(NoteOwnerKind));
+  NoteBrowse.AddRange("NOTE:EntityID", fieldRef(NoteOwner));
+  NoteBrowse.AddResetField(fieldRef(NoteOwner));
+  NoteBrowse.AddField(fieldRef(NOTE.Date), fieldRef(rows.Date));
+  NoteBrowse.AddField(fieldRef(NOTE.HEADING), fieldRef(rows.Heading));
+  NoteBrowse.AddField(fieldRef(NOTE.NOTE), fieldRef(rows.Note));
+  NoteBrowse.AddField(fieldRef(NOTE.EntityID), fieldRef(rows.EntityID));
+  NoteBrowse.AddField(fieldRef(NOTE.RECORDID), fieldRef(rows.RecordID));
+  NoteBrowse.AddField(fieldRef(NOTE.Filename), fieldRef(rows.Filename));
+  NoteBrowse.AskProcedure = NoteFormNumber;
+}
+
 void ReceiptAttachmentTabs::FollowReceipt() {
+  TAGQUE2.Free();
   NoteOwner = std::to_string(ARRB.ReceiptNumber);
   AttachmentBrowse.Reset(true);
   NoteBrowse.Reset(true);
@@ -130,6 +159,11 @@ int ReceiptAttachmentTabs::TakeEvent(ULONG customerID, std::string_view customer
   }
   if (EVENT() == Event::Accepted) return takeCommand(FIELD(), customerID, customerName);
   if (EVENT() == Event::NewSelection && FIELD() == control("?IMAGELIST")) showAttachmentPicture();
+  // A click on a note's tag column tags it as "Tag" does.
+  if (EVENT() == Event::NewSelection && FIELD() == control("?NOTELIST") && Kind == ReceiptFormKind::Invoice &&
+      Form.clickedColumn() == noteTagColumn) {
+    tagNote();
+  }
   return -1;
 }
 
@@ -156,9 +190,50 @@ int ReceiptAttachmentTabs::takeCommand(int field, ULONG customerID, std::string_
   } else if (field == control("?CHANGE:2") || field == control("?CHANGE:3") || field == control("?DELETE:3")) {
     return readOnly() ? Level::Notify : -1;
   } else {
+    return takeNoteCommand(field, customerID, customerName);
+  }
+  return Level::Notify;
+}
+
+// The send-to button of both forms; the tag and print buttons, which only
+// the invoice receipt form's layout has.
+int ReceiptAttachmentTabs::takeNoteCommand(int field, ULONG customerID, std::string_view customerName) {
+  if (field == 0) return -1;
+  if (field == control("?SENDTO")) {
+    sendNotes(customerID, customerName);
+  } else if (field == control("?PRINTNOTES")) {
+    PrintNotesOf(ReceiptOwnerKind, NoteOwner.view());
+  } else if (field == control("?TAGNOTE")) {
+    tagNote();
+  } else if (field == control("?TAGALLNOTES")) {
+    TagAllNotesOf(ReceiptOwnerKind, NoteOwner.view());
+    afterNoteTags();
+  } else if (field == control("?UNTAGALLNOTES")) {
+    TAGQUE2.Free();
+    afterNoteTags();
+  } else {
     return -1;
   }
   return Level::Notify;
+}
+
+void ReceiptAttachmentTabs::sendNotes(ULONG customerID, std::string_view customerName) {
+  SendTo = ReceiptNotesSendTo(Kind, ARRB.DepositRef.view(), customerID, customerName, ApplicationDataFolder());
+  CallProcedure("SENDTO_WINDOW");
+}
+
+void ReceiptAttachmentTabs::tagNote() {
+  if (NoteBrowse.Choice() == 0 || !NoteBrowse.UpdateViewRecord()) return;
+  ToggleTag(TAGQUE2, static_cast<LONG>(NOTE.RECORDID));
+  afterNoteTags();
+}
+
+// The list keeps its row and shows the tags as they are now.
+void ReceiptAttachmentTabs::afterNoteTags() {
+  int row = NoteBrowse.Choice();
+  NoteBrowse.Reset(true);
+  std::size_t shown = Kind == ReceiptFormKind::Invoice ? TaggedNoteRows.records() : NoteRows.records();
+  if (row > 0 && static_cast<std::size_t>(row) <= shown) Form["?NOTELIST"].selected = row;
 }
 
 void ReceiptAttachmentTabs::attachDroppedFiles(const std::string& dropId, ULONG customerID,

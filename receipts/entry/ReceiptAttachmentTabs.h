@@ -1,6 +1,7 @@
 // The Attachments and Notes tabs of a receipt form: the receipt's files,
 // attached with Add or dropped on the Attachments tab, opened and deleted,
-// and its notes through the note form. Both receipt forms hold one; it
+// and its notes through the note form, sent to a file, and on the invoice
+// receipt form tagged and printed. Both receipt forms hold one; it
 // works on the receipt in the ARRB buffer. The attaching, opening and
 // deleting are the invoice forms' own routines, given the receipt as owner.
 #pragma once
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "customers/UpdateARCust.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
@@ -28,7 +30,19 @@ inline constexpr std::string_view ReceiptOwnerKind = "ARRcptB";
 std::string ReceiptAttachmentCaption(std::string_view path, std::string_view captionMode, ULONG customerId,
                                      std::string_view customerName);
 
-// A note of the receipt as its Notes tab lists it.
+// Which receipt form holds the tabs: the invoice receipt form also tags and
+// prints the notes.
+enum class ReceiptFormKind { Invoice, Miscellaneous };
+
+// What the send-to window gets of a receipt's notes: "Notes for Receipt
+// DEP-7 from Customer (12) Name" from the invoice receipt form, "Notes for
+// Miscellaneous Receipt from Customer Name" from the other; offered in "AR
+// Receipt Notes" under the application data folder `dataFolder`.
+SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRef, ULONG customerId,
+                                std::string_view customerName, std::string_view dataFolder);
+
+// A note of the receipt as the miscellaneous receipt form's Notes tab lists
+// it (the invoice receipt form's list adds the tag column).
 struct ReceiptNoteRow {
   DATE Date;
   STRING<20> Heading;
@@ -42,7 +56,8 @@ struct ReceiptNoteRow {
 class ReceiptAttachmentTabs {
 public:
   // The form's run numbers of the attachment form and the note form.
-  ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, int attachmentForm, int noteForm);
+  ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, ReceiptFormKind kind, int attachmentForm,
+                        int noteForm);
   // Closes the files SetUp opened.
   ~ReceiptAttachmentTabs();
   ReceiptAttachmentTabs(const ReceiptAttachmentTabs&) = delete;
@@ -62,11 +77,14 @@ public:
   // The tab captions in bold while the receipt has attachments / notes.
   void ShowTabCaptions();
   // A form that stays open for the next receipt: the lists show the new
-  // receipt's attachments and notes (none), no longer the saved one's.
+  // receipt's attachments and notes (none), no longer the saved one's, and
+  // no note is tagged.
   void FollowReceipt();
   // The attachments and notes of a new receipt that is not saved, in one
   // transaction; the stored copies once it is committed. A failure is told.
   void RemoveAll();
+
+  SendToTarget SendTo;  // the last list of notes sent
 
 private:
   int takeCommand(int field, ULONG customerID, std::string_view customerName);
@@ -74,10 +92,17 @@ private:
   void attachChosenFiles(ULONG customerID, std::string_view customerName);
   void addAttachments(const std::vector<std::string>& files, ULONG customerID, std::string_view customerName);
   void showAttachmentPicture();
+  template <class Row>
+  void setUpNoteList(Queue<Row>& rows);
+  int takeNoteCommand(int field, ULONG customerID, std::string_view customerName);
+  void sendNotes(ULONG customerID, std::string_view customerName);
+  void tagNote();
+  void afterNoteTags();
   int control(std::string_view use) const { return Form.number(use); }
 
   WINDOWMANAGER& Manager;
   Window& Form;
+  ReceiptFormKind Kind;
   int AttachmentFormNumber;
   int NoteFormNumber;
   bool ViewOnly = false;
@@ -85,11 +110,12 @@ private:
   STRING<10> NoteOwnerKind;
   STRING<20> NoteOwner;
   Queue<InvoiceAttachmentRow> AttachmentRows;
-  Queue<ReceiptNoteRow> NoteRows;
+  Queue<ReceiptNoteRow> NoteRows;        // the miscellaneous receipt form's list
+  Queue<InvoiceNoteRow> TaggedNoteRows;  // the invoice receipt form's list, with its tags
   VIEWMANAGER AttachmentView{IMAGES};
   VIEWMANAGER NoteView{NOTES};
   BROWSECLASS AttachmentBrowse;
-  BROWSECLASS NoteBrowse;
+  InvoiceFormBrowse NoteBrowse;
   std::vector<RELATIONMANAGER*> openedFiles_;
 };
 

@@ -75,7 +75,7 @@ std::string JobCostKey(std::string_view jobID, std::string_view costCode, int co
 }
 
 UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, AttachmentForm, NoteForm), QuickWindow(window),
+    : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, ReceiptFormKind::Miscellaneous, AttachmentForm, NoteForm), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;

@@ -87,7 +87,7 @@ std::string InvoiceSortKey(std::string_view invoiceNo) {
 }
 
 UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, AttachmentForm, NoteForm), QuickWindow(window),
+    : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, ReceiptFormKind::Invoice, AttachmentForm, NoteForm), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;

@@ -265,6 +265,35 @@ TEST_F(MiscReceiptTest, ACustomersOpenInvoicesAreListedInNumberOrderAsText) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// "View Invoice Details" opens the posted invoice of the highlighted row,
+// whatever place the text order gives it, and the warning stays open after.
+TEST_F(MiscReceiptTest, ViewInvoiceDetailsShowsTheHighlightedInvoice) {
+  addPostedInvoice(9901, 17, "9", "100.00", "0.00", "0.00");
+  addPostedInvoice(9902, 17, "10", "200.00", "50.00", "0.00");
+  struct Case {
+    int row;
+    const char* number;
+    const char* amount;
+  };
+  for (const Case& c : {Case{1, "10", "200.00"}, Case{2, "9", "100.00"}}) {
+    Run r = receipt("type ?ENTEREDCUSTOMER \"17\"\n"
+                    "window \"Warning: Open Invoices Found\"\n"
+                    "select ?INVOICELIST " + std::to_string(c.row) + "\n"
+                    "press ?VIEWDETAILS\n"
+                    "window \"View a Posted Invoice\"\n"
+                    "expect field ?ARI:InvoiceNo \"" + c.number + "\"\n"
+                    "expect field ?ARI:Amount \"" + c.amount + "\"\n"
+                    "press ?CLOSE\n"
+                    "window \"Warning: Open Invoices Found\"\n"
+                    "expect rows ?INVOICELIST 2\n"
+                    "press ?OK\n"
+                    "window \"Adding a Receipt\"\n"
+                    "press ?CANCEL\n"
+                    "expect closed 2\n");
+    EXPECT_EQ(r.result.status, 0) << c.number << '\n' << r.result.failure;
+  }
+}
+
 TEST_F(MiscReceiptTest, ADepositReferenceKeepsToOneCheckingAccount) {
   addPostedInvoice(9905, 1, "R-1", "0.00", "0.00", "0.00");
   Run r = receipt(std::string(nonCustomer) +

@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodStep{"uncheck ?LOC:HideVoids", Verb::Uncheck, "?LOC:HideVoids", "", 0, ""},
         GoodStep{"rightclick ?ARS:City", Verb::RightClick, "?ARS:City", "", 0, ""},
         GoodStep{"drop ?IMAGE \"/tmp/a b.pdf\"", Verb::Drop, "?IMAGE", "/tmp/a b.pdf", 0, ""},
+        GoodStep{"drop ?IMAGE \"/tmp/a b.pdf\" \"/tmp/c.jpeg\" \"/tmp/README\"", Verb::Drop, "?IMAGE",
+                 "/tmp/a b.pdf\n/tmp/c.jpeg\n/tmp/README", 0, ""},
         GoodStep{"expect message \"read only\"", Verb::ExpectMessage, "", "read only", 0, ""},
         GoodStep{"answer 2", Verb::Answer, "", "", 2, ""},
         GoodStep{"answer \"&Yes\"", Verb::Answer, "", "&Yes", 0, ""},
