@@ -195,6 +195,11 @@ struct PreviewPlace {
   int x = 0, y = 0, width = 0, height = 0;
 };
 PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight);
+// The size a picture control's file has of itself, read from the file's
+// header (PNG, JPEG, GIF, BMP) and given in window units as the default
+// window font draws them (6 by 13 pixels a character); the control's own
+// size when its text names no picture that can be read (a kind's icon).
+PreviewPlace PictureSizeInUnits(const Control& picture);
 
 // The entry a search type is typed into: "?SEARCHTEXT", "?SEARCHDATE" or
 // "?SEARCHAMOUNT".

@@ -2,9 +2,12 @@
 // addresses, the tagging of notes, the record-count texts and the fitting of
 // an attachment's picture into its preview box.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "customers/UpdateARCust.h"
 #include "platform/data/FileStatements.h"
+#include "platform/pages/PageImage.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/TagQueue.h"
 #include "platform/runtime/Strings.h"
@@ -45,6 +48,16 @@ PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWi
   fitted.x = fitted.width < box.width ? box.width / 2 + box.x - fitted.width / 2 : box.x;
   fitted.y = fitted.height < maxHeight ? maxHeight / 2 + box.y - fitted.height / 2 : box.y;
   return fitted;
+}
+
+PreviewPlace PictureSizeInUnits(const Control& picture) {
+  constexpr double pixelsAcrossPerUnit = 6.0 / 4.0;
+  constexpr double pixelsDownPerUnit = 13.0 / 8.0;
+  std::string error;
+  std::optional<pages::PictureSize> pixels = pages::pictureSizeOf(std::string(TRIM(picture.text)), error);
+  if (!pixels || pixels->width <= 0 || pixels->height <= 0) return {0, 0, picture.width, picture.height};
+  return {0, 0, static_cast<int>(std::lround(pixels->width / pixelsAcrossPerUnit)),
+          static_cast<int>(std::lround(pixels->height / pixelsDownPerUnit))};
 }
 
 std::vector<FieldRef> CustomerPhoneRow::kvFields() { return {fieldRef(Type), fieldRef(Number), fieldRef(RecordID)}; }
@@ -140,7 +153,8 @@ void UpdateARCustWindow::fitAttachmentPreview() {
   Control& image = QuickWindow["?IMAGE"];
   Control& region = QuickWindow["?ATTACHMENTCLICKREGION"];
   PreviewPlace box{GLO.IMAGEX, GLO.IMAGEY, GLO.IMAGEWIDTH, GLO.IMAGEHEIGHT};
-  PreviewPlace fitted = FitPreview(QuickWindow.height, box, image.width, image.height);
+  PreviewPlace natural = PictureSizeInUnits(image);
+  PreviewPlace fitted = FitPreview(QuickWindow.height, box, natural.width, natural.height);
   region.x = fitted.x;
   region.y = fitted.y;
   region.width = fitted.width;

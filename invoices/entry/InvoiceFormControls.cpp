@@ -74,7 +74,8 @@ void FitAttachmentPicture(Window& window, bool attachmentHighlighted) {
   constexpr int marginBeyondCustomerForm = 50;
   Control& picture = window["?IMAGE"];
   PreviewPlace area{GLO.IMAGEX, GLO.IMAGEY, GLO.IMAGEWIDTH, GLO.IMAGEHEIGHT};
-  PreviewPlace fitted = FitPreview(window.height - marginBeyondCustomerForm, area, picture.width, picture.height);
+  PreviewPlace natural = PictureSizeInUnits(picture);
+  PreviewPlace fitted = FitPreview(window.height - marginBeyondCustomerForm, area, natural.width, natural.height);
   Control* region = window.find("?IMAGEREGION");
   for (Control* c : {&picture, region}) {
     if (!c) continue;

@@ -2,6 +2,11 @@
 // an attachment's picture; and the balance recalculated from the history.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "customers/UpdateARCust.h"
 #include "platform/dictionary/NOTES.h"
 #include "tests/customers/UpdateARCustHistoryFixture.h"
@@ -40,6 +45,60 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PreviewFit,
                          ::testing::Values(FitCase{"SmallIsCentred", 100, 50, {351, 195, 100, 50}},
                                            FitCase{"TallTakesTheHeight", 200, 800, {355, 36, 92, 368}},
                                            FitCase{"WideTakesTheWidth", 1000, 500, {276, 158, 250, 125}}));
+
+// A 24-bit bitmap file of the given size in pixels, all white.
+void writeBitmap(const std::filesystem::path& file, int width, int height) {
+  int rowBytes = (width * 3 + 3) / 4 * 4;
+  std::uint32_t imageBytes = static_cast<std::uint32_t>(rowBytes * height);
+  std::string bytes = "BM";
+  auto put = [&](std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(54 + imageBytes, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<std::uint32_t>(width), 4);
+  put(static_cast<std::uint32_t>(height), 4);
+  put(1, 2);
+  put(24, 2);
+  put(0, 4);
+  put(imageBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  bytes.append(imageBytes, static_cast<char>(0xFF));
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The preview fits the picture's own size, read from its file, in window
+// units (6 by 13 pixels a character: 1.5 pixels across, 1.625 down a
+// unit); a text that names no readable picture keeps the control's size.
+TEST(PictureSize, ComesFromThePicturesFileOrElseTheControl) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv-picture-size";
+  std::filesystem::create_directories(folder);
+  writeBitmap(folder / "scan.bmp", 300, 130);
+  std::ofstream(folder / "notes.txt") << "not a picture";
+  LayoutControl layout;
+  layout.type = ControlType::Image;
+  Control picture(layout);
+  picture.width = 50;
+  picture.height = 60;
+  struct Case {
+    std::filesystem::path file;
+    int width, height;
+  };
+  for (const Case& c : {Case{folder / "scan.bmp", 200, 80}, Case{folder / "notes.txt", 50, 60},
+                        Case{folder / "missing.png", 50, 60}, Case{"", 50, 60}}) {
+    SCOPED_TRACE(c.file.string());
+    picture.text = c.file.string();
+    PreviewPlace size = PictureSizeInUnits(picture);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+  }
+  std::filesystem::remove_all(folder);
+}
 
 }  // namespace
 
