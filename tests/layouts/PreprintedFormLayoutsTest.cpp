@@ -70,26 +70,6 @@ protected:
     ADD(IMAGES);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
-
-  // Runs a layout with the user's answer to "Print on pre-printed form or
-  // preview for email/pdf?".
-  void runAnswered(const char* layout, bool preview) {
-    reopenFiles();
-    ThisThreadPrintRun().PreviewForEmail = preview ? 1 : 0;
-    user.keptPages.clear();
-    user.previewAnswer = PreviewAnswer::Email;
-    ASSERT_TRUE(CallProcedure(layout));
-  }
-
-  static void updateInvoice(ULONG id, const std::function<void()>& change) {
-    reopenFiles();
-    ARIP.RecordID = id;
-    GET(ARINVPRT, ARIP.KEYRECORDID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    change();
-    PUT(ARINVPRT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
 };
 
 TEST_F(PreprintedFormLayouts, ATradeInvoiceOnTheStockCarriesItsDataAloneAndAPreviewTheWholeForm) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
@@ -53,6 +55,14 @@ struct Line {
   BYTE taxable;
   const char* text = nullptr;  // a text line
 };
+
+// A run closes the files it opened; a test that writes after one opens
+// them again.
+inline void reopenFiles() {
+  for (File* f : {&ARINVPRT, &ARDETPRT, &SYSTEMS, &JCHEADER, &CONTACT, &IMAGES, &NOTES}) {
+    if (!IsOpen(*f)) OPEN(*f);
+  }
+}
 
 class StandardLayoutTest : public ReportFrameTest {
 protected:
@@ -194,15 +204,28 @@ protected:
   }
 
   std::string pagesShown() const { return pageDumpOf(user.keptPages); }
-};
+  std::string page(std::size_t i) const { return pageDumpOf({user.keptPages.at(i)}); }
 
-// A run closes the files it opened; a test that writes after one opens
-// them again.
-inline void reopenFiles() {
-  for (File* f : {&ARINVPRT, &ARDETPRT, &SYSTEMS, &JCHEADER, &CONTACT, &IMAGES, &NOTES}) {
-    if (!IsOpen(*f)) OPEN(*f);
+  // Runs a layout with the user's answer to "Print on pre-printed form or
+  // preview for email/pdf?".
+  void runAnswered(const char* layout, bool preview) {
+    reopenFiles();
+    ThisThreadPrintRun().PreviewForEmail = preview ? 1 : 0;
+    user.keptPages.clear();
+    user.previewAnswer = PreviewAnswer::Email;
+    ASSERT_TRUE(CallProcedure(layout));
   }
-}
+
+  static void updateInvoice(ULONG id, const std::function<void()>& change) {
+    reopenFiles();
+    ARIP.RecordID = id;
+    GET(ARINVPRT, ARIP.KEYRECORDID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(ARINVPRT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+};
 
 inline void setCompanySwitch(BYTE SYSTEMSRecord::*field, BYTE value) {
   reopenFiles();
