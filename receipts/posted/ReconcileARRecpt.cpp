@@ -156,6 +156,8 @@ public:
     Snapshot = SnapshotPostedInvoices(Target, defaultAccount());
     if (ARR.ReceiptDate == 0) ARR.ReceiptDate = TODAY();
     OpenFrameWindow(Form, &Names);
+    // The account and the invoice search offer what this user typed there before.
+    RememberEntries({"?ARR:ARAccount", "?INVOICELOCATOR"});
     AddItem(Form.number("?CANCEL"), RequestCancelled);
     SetUpResizer();
     ApplyUserFont();

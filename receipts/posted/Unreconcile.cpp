@@ -86,6 +86,8 @@ public:
     Names.bindVariable("CUSTFILTER", CustFilter);
     Names.bindVariable("FIRSTCUST", FirstCust);
     Names.bindVariable("LASTCUST", LastCust);
+    Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
+    Names.bindVariable("PROGRESSTEXT", ProgressText);
   }
 
   int Init() override {
@@ -343,13 +345,34 @@ private:
     return MESSAGE(text, "Confirm Unreconcile Process", Icon::Exclamation, "&Yes|&No", 2) == 1;
   }
 
+  // The progress shows while the tagged entries are taken off: the
+  // percentage rises by its share before each is handled, and hides after.
+  template <typename Keys, typename Handle>
+  void withProgress(const Keys& keys, Handle handle) {
+    std::size_t count = keys.size(), done = 0;
+    showProgress(0, true);
+    for (ULONG key : keys) {
+      showProgress(static_cast<LONG>(++done * 100 / count), true);
+      handle(key);
+    }
+    showProgress(PercentComplete, false);
+  }
+
+  void showProgress(LONG percent, bool shown) {
+    PercentComplete = percent;
+    ProgressText = std::to_string(percent) + "%";
+    for (const char* use : {"?PERCENTCOMPLETE", "?PROGRESSTEXT"}) Form[Form.number(use)].hidden = !shown;
+    DISPLAY(Form.number("?PERCENTCOMPLETE"));
+    DISPLAY(Form.number("?PROGRESSTEXT"));
+  }
+
   void unreconcileInvoices() {
     if (Invoices.tags.empty()) {
       MESSAGE("No invoices have been tagged for processing.", "No Invoices Tagged");
       return;
     }
     if (!confirmed("invoices")) return;
-    for (ULONG invoice : Invoices.tags.keys()) UnreconcileInvoice(invoice);
+    withProgress(Invoices.tags.keys(), UnreconcileInvoice);
     Invoices.tags.clear();
     refill();
     MESSAGE("Tagged invoices have been disconnected from|posted receipts.", "Process Complete");
@@ -361,7 +384,7 @@ private:
       return;
     }
     if (!confirmed("receipts")) return;
-    for (ULONG receipt : Receipts.tags.keys()) UnreconcileReceipt(receipt);
+    withProgress(Receipts.tags.keys(), UnreconcileReceipt);
     Receipts.tags.clear();
     refill();
     MESSAGE("Tagged receipts have been disconnected from|posted invoices.", "Process Complete");
@@ -369,6 +392,8 @@ private:
 
   Window& Form;
   Bindings Names;
+  LONG PercentComplete = 0;
+  STRING<4> ProgressText;
   std::vector<FILEMANAGER*> opened_;
   std::map<ULONG, std::string> Names_;
   TagList Invoices{"?INVOICELIST", "?TAG",     "?TAGALL",  "?UNTAGALL", "?REVTAGS", "?SHOWTAGS", "?SENDTO",

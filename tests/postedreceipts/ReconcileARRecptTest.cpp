@@ -3,13 +3,16 @@
 // and Cancel, and the posting that follows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/LBFMT.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/ui/EASYAUTOENTRYCLASS.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/PostedApplication.h"
 #include "tests/postedreceipts/PostedReceiptsFixture.h"
@@ -195,6 +198,24 @@ TEST_F(ReconcileARRecptTest, OpeningClearsTheReceiptAmountsLeftOnSettledInvoices
     EXPECT_EQ(Decimal(now.DiscRetThisReceipt), discRet) << c.id;
     EXPECT_EQ(Decimal(now.DiscRetThisReceiptOld), discRet) << c.id;
   }
+}
+
+// The invoice search remembers what was typed into it, under the form's
+// own section, when the easy auto-entry switch is on.
+TEST_F(ReconcileARRecptTest, TheInvoiceSearchRemembersWhatWasTyped) {
+  std::filesystem::path store = std::filesystem::path(folder) / "EasyAutoEntry.tps";
+  EASYAUTOENTRYCLASS library;
+  library.INITGLOBALS(store.string(), 1, "");
+  library.SETSTATUS(1, 0);
+  addReceipt(95241, "500.00");
+  addInvoice(98941, "300.00");
+  Run r = run("ReconcileBrowse", 0,
+              openForm(95241) + highlight("P-98941") + "press ?CANCEL\nwindow \"Reconcile Posted Receipts\"\nclose\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(EASYAUTOENTRYCLASS::Remembered("ReconcileARRecpt", "?INVOICELOCATOR"),
+            std::vector<std::string>{"P-98941"});
+  library.SETSTATUS(0, 0);
+  library.CLOSEWINDOW();
 }
 
 // A file dropped on the Attachments tab is asked about, one chosen in the

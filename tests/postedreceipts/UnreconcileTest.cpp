@@ -115,7 +115,9 @@ TEST_F(UnreconcileTest, ATaggedReceiptTakenOffIsListedAgainInFull) {
                   " \"95311\"\npress ?TAG:2\nexpect row ?RECEIPTLIST " + row +
                   " \"~checkon.ico\"\npress ?UNRECONCILERECEIPTS\n"
                   "expect message \"PERMANENTLY unreconcile the tagged receipts\"\nanswer \"Yes\"\n"
-                  "expect message \"disconnected\"\nanswer 1\nclose\n");
+                  "expect message \"disconnected\"\nanswer 1\n"
+                  // The progress ran to its end and is hidden again.
+                  "expect hidden ?PERCENTCOMPLETE\nexpect field ?PROGRESSTEXT \"100%\"\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_FALSE(linked(95311, 98951));
   EXPECT_EQ(UnreconciledPostedReceipt(95311)->amount, money("500.00"));
