@@ -24,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receipts/entry/ReceiptFormKeys.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARMiscRecpt.h"
 #include "receipts/entry/UpdateARRecpt.h"
@@ -144,26 +145,14 @@ int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
 
 int UpdateARMiscRecptWindow::TAKEFIELDEVENT() {
   const int field = FIELD();
-  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
-    const char* lookups[][2] = {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
-                                {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
-                                {"?ARRB:JOBID", "?CALLLOOKUP:3"},
-                                {"?ARRB:CREDITACCOUNT", "?CALLLOOKUP:4"},
-                                {"?ARRB:COSTCODE", "?CALLLOOKUP:5"}};
-    for (const auto& pair : lookups) {
-      if (field == control(pair[0])) {
-        POST(Event::Accepted, control(pair[1]));
-        return Level::Notify;
-      }
-    }
-  }
-  if (field == control("?ARRB:RECEIPTDATE") && EVENT() == Event::AlertKey) {
-    LONG date = ARRB.RECEIPTDATE;
-    if (TakeDateKey(QuickWindow, field, control("?CALENDAR"), date)) {
-      ARRB.RECEIPTDATE = date;
-      CurrentReceiptList().DefaultReceiptDate = date;
-      return Level::Notify;
-    }
+  if (PressLookupOnF2(QuickWindow, field,
+                      {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
+                       {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
+                       {"?ARRB:JOBID", "?CALLLOOKUP:3"},
+                       {"?ARRB:CREDITACCOUNT", "?CALLLOOKUP:4"},
+                       {"?ARRB:COSTCODE", "?CALLLOOKUP:5"}}) ||
+      TakeReceiptDateKey(QuickWindow, field)) {
+    return Level::Notify;
   }
   return FrameWindowManager::TAKEFIELDEVENT();
 }

@@ -29,6 +29,7 @@
 #include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receipts/entry/ReceiptFormKeys.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARRecpt.h"
 #include "siblings/JobSearch.h"
@@ -144,25 +145,13 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
 
 int UpdateARRecptWindow::TAKEFIELDEVENT() {
   const int field = FIELD();
-  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
-    const char* lookups[][2] = {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
-                                {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
-                                {"?ARRB:ARAccount", "?CALLLOOKUP:3"},
-                                {"?ARRB:JOBID", "?CALLLOOKUP:4"}};
-    for (const auto& pair : lookups) {
-      if (field == control(pair[0])) {
-        POST(Event::Accepted, control(pair[1]));
-        return Level::Notify;
-      }
-    }
-  }
-  if (field == control("?ARRB:RECEIPTDATE") && EVENT() == Event::AlertKey) {
-    LONG date = ARRB.RECEIPTDATE;
-    if (TakeDateKey(QuickWindow, field, control("?CALENDAR"), date)) {
-      ARRB.RECEIPTDATE = date;
-      CurrentReceiptList().DefaultReceiptDate = date;
-      return Level::Notify;
-    }
+  if (PressLookupOnF2(QuickWindow, field,
+                      {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
+                       {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
+                       {"?ARRB:ARAccount", "?CALLLOOKUP:3"},
+                       {"?ARRB:JOBID", "?CALLLOOKUP:4"}}) ||
+      TakeReceiptDateKey(QuickWindow, field)) {
+    return Level::Notify;
   }
   if (field == control("?INVOICELIST")) {
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
