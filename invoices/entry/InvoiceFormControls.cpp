@@ -19,6 +19,7 @@
 #include "platform/ui/UiSession.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
+#include "siblings/JobSearch.h"
 
 namespace kv {
 
@@ -196,6 +197,16 @@ void ShowWizardSwitch(Window& window, bool on, std::span<const char* const> grou
     window[group].disabled = false;
     window[group].font.style = normalWeight;
   }
+}
+
+std::vector<JobSearchEntry> EveryJobToSearch() {
+  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
+  std::vector<JobSearchEntry> jobs;
+  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
+    const JobSearchRow& row = JOBSEARCHQ.row(r);
+    jobs.push_back({row.JobID.str(), row.JobName.str()});
+  }
+  return jobs;
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/runtime/Field.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
@@ -118,5 +119,9 @@ bool ShowWizardStep(Window& window, std::span<const char* const> groups, int ste
 // "&Notes", and every group is enabled and drawn normal.
 void ShowWizardSwitch(Window& window, bool on, std::span<const char* const> groups, const char* notesTab,
                       bool viewing);
+
+// The jobs a typed job ID is searched among: the job-cost library's list of
+// every job, filled when it is empty.
+std::vector<JobSearchEntry> EveryJobToSearch();
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "customers/ActiveCustomerList.h"
 #include "customers/UpdateARCust.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/TaxBreakout.h"
 #include "invoices/entry/UpdateARBill.h"
@@ -51,16 +52,6 @@ constexpr int CashPickList = 4;
 constexpr int TaxCodePickList = 5;
 // A customer number that names no customer: its look-up opens the pick list.
 constexpr ULONG NoCustomer = 65532;
-
-std::vector<JobSearchEntry> jobSearchEntries() {
-  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
-  std::vector<JobSearchEntry> jobs;
-  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
-    const JobSearchRow& row = JOBSEARCHQ.row(r);
-    jobs.push_back({row.JobID.str(), row.JobName.str()});
-  }
-  return jobs;
-}
 
 // The billing form's permit texts break their line without a blank.
 std::string billingPermitText(std::string text) {
@@ -299,7 +290,7 @@ bool UpdateARBillWindow::searchJob() {
   CLEAR(JCHEADER);
   JCH.JobID = ARIB.JobID;
   if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) {
-    std::vector<std::string> lines = JobSearchLines(jobSearchEntries(), ARIB.JobID.view());
+    std::vector<std::string> lines = JobSearchLines(EveryJobToSearch(), ARIB.JobID.view());
     if (!lines.empty()) {
       std::string chosen = lines.front();
       if (lines.size() > 1) {

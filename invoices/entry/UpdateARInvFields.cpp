@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "customers/ActiveCustomerList.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
@@ -52,18 +53,6 @@ constexpr int VendorPickList = 7;
 constexpr int ShipToCustomerPickList = 8;
 
 std::string numberText(ULONG number) { return std::to_string(number); }
-
-// The jobs the search looks among: the job-cost library's list of every
-// job, filled when it is empty.
-std::vector<JobSearchEntry> jobSearchEntries() {
-  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
-  std::vector<JobSearchEntry> jobs;
-  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
-    const JobSearchRow& row = JOBSEARCHQ.row(r);
-    jobs.push_back({row.JobID.str(), row.JobName.str()});
-  }
-  return jobs;
-}
 
 // The job ID of a search line "ID - Name", at most a job ID long.
 std::string jobIDOfLine(std::string_view line, int jobIdLength) {
@@ -317,7 +306,7 @@ bool UpdateARInvWindow::searchJob(STRING<10>& jobID, int field) {
   CLEAR(JCHEADER);
   JCH.JobID = jobID;
   if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) {
-    std::vector<std::string> lines = JobSearchLines(jobSearchEntries(), jobID.view());
+    std::vector<std::string> lines = JobSearchLines(EveryJobToSearch(), jobID.view());
     if (!lines.empty()) {
       std::string chosen = lines.size() == 1 ? lines.front() : chooseJobLine(lines, field);
       // The line's ID alone: a job ID shorter than the job-number length

@@ -68,7 +68,6 @@ public:
   bool lookUpAccount(STRING<12>& account, int field, bool fromButton);
   bool lookUpJob(bool fromButton);
   bool lookUpCostCode(bool fromButton);
-  void jobSearch();
   void creditTypeAccepted();
   void showCreditControls();
   void showDescriptions();

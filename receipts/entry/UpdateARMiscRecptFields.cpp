@@ -25,6 +25,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptFormKeys.h"
+#include "receipts/entry/ReceiptJobSearch.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARMiscRecpt.h"
 #include "receipts/entry/UpdateARRecpt.h"
@@ -33,16 +34,6 @@
 namespace kv {
 
 namespace UpdateARMiscRecptFieldsInternal {
-
-std::vector<JobSearchEntry> jobSearchEntries() {
-  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
-  std::vector<JobSearchEntry> jobs;
-  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
-    const JobSearchRow& row = JOBSEARCHQ.row(r);
-    jobs.push_back({row.JobID.str(), row.JobName.str()});
-  }
-  return jobs;
-}
 
 std::string accountDescription(std::string_view account) {
   if (CLIP(account).empty()) return {};
@@ -292,7 +283,7 @@ bool UpdateARMiscRecptWindow::lookUpJob(bool fromButton) {
     JOBFIELD = "";
     return true;
   }
-  if (!fromButton) jobSearch();
+  if (!fromButton) SearchReceiptJob(QuickWindow);
   CLEAR(JCHEADER);
   JCH.JobID = ARRB.JOBID.view();
   GET(JCHEADER, JCH.KEYJOBID);
@@ -310,29 +301,6 @@ bool UpdateARMiscRecptWindow::lookUpJob(bool fromButton) {
   ARRB.CREDITACCOUNT = ERRORCODE() == 0 ? JCH.IncomeControl.view() : std::string_view();
   JOBFIELD = ARRB.JOBID.view();
   return true;
-}
-
-void UpdateARMiscRecptWindow::jobSearch() {
-  using namespace UpdateARMiscRecptFieldsInternal;
-  CLEAR(JCHEADER);
-  JCH.JobID = ARRB.JOBID.view();
-  GET(JCHEADER, JCH.KEYJOBID);
-  if (ERRORCODE() == 0) return;
-  std::vector<std::string> lines = JobSearchLines(jobSearchEntries(), ARRB.JOBID.view());
-  if (lines.empty()) return;
-  std::string chosen = lines.front();
-  if (lines.size() > 1) {
-    RXQUEUE.Free();
-    for (const std::string& line : lines) {
-      RXQUEUE.Line = line;
-      RXQUEUE.Add();
-    }
-    const Control& entry = QuickWindow["?ARRB:JOBID"];
-    GLO.INCREMENT = (QuickWindow.x + entry.x + 5) + (QuickWindow.y + entry.y + 30) / 1000.0;
-    SELECTJOBBYNAME();
-    chosen = CLIP(RXQUEUE.Line.view());
-  }
-  ARRB.JOBID = CLIP(chosen.substr(0, std::min<std::size_t>(chosen.find(" - "), JOBIDLEN ? JOBIDLEN : 10)));
 }
 
 bool UpdateARMiscRecptWindow::lookUpCostCode(bool fromButton) {

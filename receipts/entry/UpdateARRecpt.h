@@ -123,7 +123,6 @@ public:
   bool lookUpCustomer();
   bool lookUpAccount(int pickList, STRING<12>& account, const char* filter);
   bool lookUpJob();
-  void jobSearch();
   void amountAccepted();
   void retentionAccepted();
   void reconcileRow(bool advance);

@@ -30,6 +30,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptFormKeys.h"
+#include "receipts/entry/ReceiptJobSearch.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARRecpt.h"
 #include "siblings/JobSearch.h"
@@ -37,16 +38,6 @@
 namespace kv {
 
 namespace UpdateARRecptFieldsInternal {
-
-std::vector<JobSearchEntry> jobSearchEntries() {
-  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
-  std::vector<JobSearchEntry> jobs;
-  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
-    const JobSearchRow& row = JOBSEARCHQ.row(r);
-    jobs.push_back({row.JobID.str(), row.JobName.str()});
-  }
-  return jobs;
-}
 
 }  // namespace UpdateARRecptFieldsInternal
 
@@ -350,7 +341,7 @@ bool UpdateARRecptWindow::lookUpAccount(int pickList, STRING<12>& account, const
 bool UpdateARRecptWindow::lookUpJob() {
   using namespace UpdateARRecptFieldsInternal;
   const bool button = ACCEPTED() == control("?CALLLOOKUP:4");
-  if (!button && !CLIP(ARRB.JOBID.view()).empty()) jobSearch();
+  if (!button && !CLIP(ARRB.JOBID.view()).empty()) SearchReceiptJob(QuickWindow);
   CLEAR(JCHEADER);
   JCH.JobID = ARRB.JOBID.view();
   GET(JCHEADER, JCH.KEYJOBID);
@@ -378,29 +369,6 @@ bool UpdateARRecptWindow::lookUpJob() {
   }
   SELECT(control("?ARRB:AMOUNT"));
   return true;
-}
-
-void UpdateARRecptWindow::jobSearch() {
-  using namespace UpdateARRecptFieldsInternal;
-  CLEAR(JCHEADER);
-  JCH.JobID = ARRB.JOBID.view();
-  GET(JCHEADER, JCH.KEYJOBID);
-  if (ERRORCODE() == 0) return;
-  std::vector<std::string> lines = JobSearchLines(jobSearchEntries(), ARRB.JOBID.view());
-  if (lines.empty()) return;
-  std::string chosen = lines.front();
-  if (lines.size() > 1) {
-    RXQUEUE.Free();
-    for (const std::string& line : lines) {
-      RXQUEUE.Line = line;
-      RXQUEUE.Add();
-    }
-    const Control& entry = QuickWindow["?ARRB:JOBID"];
-    GLO.INCREMENT = (QuickWindow.x + entry.x + 5) + (QuickWindow.y + entry.y + 30) / 1000.0;
-    SELECTJOBBYNAME();
-    chosen = CLIP(RXQUEUE.Line.view());
-  }
-  ARRB.JOBID = CLIP(chosen.substr(0, std::min<std::size_t>(chosen.find(" - "), JOBIDLEN ? JOBIDLEN : 10)));
 }
 
 void UpdateARRecptWindow::showBillingControls() {
