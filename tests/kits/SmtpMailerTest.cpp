@@ -124,13 +124,15 @@ TEST_F(SmtpMailerTest, ImplicitTlsSendsTextBeyondAsciiAsQuotedPrintableUtf8) {
   EXPECT_EQ(got[0]["parts"][0]["text"], "Café – 5 €\nDanke.");
 }
 
-TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLogin) {
+TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLoginToAnotherMachine) {
   testsupport::MailServer server(folder / "server", "plain");
   ASSERT_TRUE(server.running());
   SmtpSettings s = settings(server);
   ASSERT_EQ(SendSmtpMessage(s, message()), "");
   EXPECT_EQ(server.messages().size(), 1u);
 
+  // A documentation address: the refusal comes before any connection.
+  s.server = "192.0.2.1";
   s.login = "pat";
   s.password = "s3cret!";
   std::string error = SendSmtpMessage(s, message());
@@ -138,6 +140,25 @@ TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLogin) {
   EXPECT_EQ(error.find("s3cret!"), std::string::npos);
   EXPECT_EQ(server.messages().size(), 1u);
   EXPECT_TRUE(server.authTries().empty());
+}
+
+// A server on this machine takes the login over a plain connection: the
+// password never leaves the machine. Any other name of a server is no
+// loopback, however it begins.
+TEST_F(SmtpMailerTest, LoopbackServerTakesTheLoginOverAPlainConnection) {
+  testsupport::MailServer server(folder / "server", "plainauth", "pat", "a-long-password-of-more-than-twenty-characters");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  s.login = "pat";
+  s.password = "a-long-password-of-more-than-twenty-characters";
+  ASSERT_EQ(SendSmtpMessage(s, message()), "");
+  ASSERT_EQ(server.messages().size(), 1u);
+  ASSERT_EQ(server.authTries().size(), 1u);
+  EXPECT_EQ(server.authTries()[0]["ok"], true);
+  for (const char* other : {"127.0.0.1.example.com", "localhost.example.com", "10.0.0.1"}) {
+    s.server = other;
+    EXPECT_NE(SendSmtpMessage(s, message()).find("plain text"), std::string::npos) << other;
+  }
 }
 
 TEST_F(SmtpMailerTest, ServerCertificateIsChecked) {
