@@ -271,7 +271,7 @@ private:
   void viewHighlighted() {
     StatementEmailRow* row = highlighted();
     if (row == nullptr || !cut(row->EQCUSTID)) return;
-    RunFileWithShell(window, row->EQPDFFILENAME);
+    RunFileWithShell(window, MapPath(row->EQPDFFILENAME).string());
   }
 
   void printUntagged() {
@@ -281,7 +281,7 @@ private:
               Icon::Asterisk);
       return;
     }
-    if (WriteUntaggedStatementsPdf(pages, runPdf_, printable_)) RunFileWithShell(window, printable_);
+    if (WriteUntaggedStatementsPdf(pages, runPdf_, printable_)) RunFileWithShell(window, MapPath(printable_).string());
   }
 
   void setUpServer() {

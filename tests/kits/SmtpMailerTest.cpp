@@ -277,6 +277,26 @@ TEST(MailKitTest, ClosingAbandonsMessagesNotBegun) {
   EXPECT_EQ(gate.started, 1);
 }
 
+// A window that deletes the files of its messages first drops those not
+// begun; the one being sent goes on and is reported.
+TEST(MailKitTest, CancelWaitingDropsMessagesNotBegunAndTheOneBeingSentIsReported) {
+  GatedTransport gate;
+  MailKit kit([&](const SmtpSettings& s, const SmtpMessage& m) { return gate(s, m); });
+  for (int i = 0; i < 4; ++i) kit.send({}, {});
+  {
+    std::unique_lock lock(gate.mutex);
+    gate.changed.wait(lock, [&] { return gate.started == 1; });
+  }
+  EXPECT_EQ(kit.cancelWaiting(), 3u);
+  EXPECT_EQ(kit.waiting(), 1u);
+  gate.allow(100);
+  std::optional<MailReport> report = reportWithin(kit, std::chrono::seconds(10));
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->sent);
+  EXPECT_EQ(kit.waiting(), 0u);
+  EXPECT_EQ(gate.started, 1);
+}
+
 // The test program's settings folder is a scratch one of its own.
 class MailPasswordTest : public ::testing::Test {
 protected:
