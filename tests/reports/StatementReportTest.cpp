@@ -576,7 +576,8 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
 
 // The demo company's mailed format over all its customers: customer 7's
 // forty-two open invoices run onto a second page, the others take one page
-// each, and the queue gives every customer its own range of the one PDF.
+// each, and the queue gives every customer its own range of the one PDF;
+// the contacts that take statements share their customer's range.
 class DemoStatementTest : public ReportFrameTest {
 protected:
   void SetUp() override {
@@ -598,9 +599,18 @@ TEST_F(DemoStatementTest, TheMailedFormatGivesTheLongStatementTwoPages) {
   EXPECT_EQ(StatementEmailRun, 1);
   ASSERT_FALSE(StatementEmailQ.empty());
   int pages = 0;
-  bool longOne = false, oneOfOnePage = false;
+  bool longOne = false, oneOfOnePage = false, contactRow = false;
+  ULONG previous = 0;
   for (const StatementEmailRow& row : StatementEmailQ) {
     int from = std::stoi(row.EQPAGEFROM), to = std::stoi(row.EQPAGETO);
+    // A contact's row repeats its customer's pages; each customer's own
+    // pages follow the previous customer's.
+    if (row.EQCUSTID == previous) {
+      contactRow = true;
+      EXPECT_EQ(to, pages) << row.EQCUSTID;
+      continue;
+    }
+    previous = row.EQCUSTID;
     EXPECT_EQ(from, pages + 1) << row.EQCUSTID;
     pages = to;
     if (row.EQCUSTID == 7) {
@@ -612,6 +622,7 @@ TEST_F(DemoStatementTest, TheMailedFormatGivesTheLongStatementTwoPages) {
   }
   EXPECT_TRUE(longOne);
   EXPECT_TRUE(oneOfOnePage);
+  EXPECT_TRUE(contactRow);
   EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), pages);
 }
 
