@@ -103,7 +103,10 @@ public:
     EmailFrom = name + " <" + (TRIM(user_.address).empty() ? std::string("email address here") : CLIP(user_.address)) + ">";
     fillList();
     UsesStartPosition = true;
+    RemembersPosition = true;
     OpenFrameWindow(Form, &Names);
+    RememberEntries({"?EMAILFROM", "?EMAILSUBJECT"});
+    setUpResizing();
     Control& list = listControl();
     list.queue = &Rows;
     list.selected = Rows.Records() > 0 ? 1 : 0;
@@ -177,6 +180,18 @@ public:
 
 private:
   Control& listControl() { return (*window)[window->number("?LIST1")]; }
+
+  // The progress bar and its text keep their size, their place across and
+  // their distance from the bottom; the message text keeps its own size.
+  void setUpResizing() {
+    using Position = WINDOWRESIZECLASS::Position;
+    using Sizing = WINDOWRESIZECLASS::Sizing;
+    SetUpResizer();
+    for (const char* use : {"?PERCENTCOMPLETE", "?SENDINGPROMPT"})
+      Resizer.SetStrategy(window->number(use), Position::LockBottom, Sizing::Lock);
+    Resizer.SetStrategy(window->number("?EMAILMESSAGETEXT"), Position::LockLeftTop, Sizing::Lock);
+    Resizer.Resize();
+  }
 
   void openFiles() {
     // The sent-mail log is made with the first message a company sends.

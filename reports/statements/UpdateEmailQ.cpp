@@ -43,6 +43,7 @@ public:
     Address = row_.EQAddress;
     Tagged = row_.EQOK;
     OpenFrameWindow(Form, &Names);
+    RememberEntries({"?EQADDRESS", "?EQCONTACT", "?EQCUSTNAME"});
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();

@@ -426,6 +426,31 @@ press ?CLOSE
   EXPECT_EQ(UntaggedStatementPages(runQueue(false)), "1,2,3-5");
 }
 
+// Odd rows take the list colour of the opening; a larger window keeps the
+// progress bar's size, its place across and its distance from the bottom,
+// and the message text's size, while the list grows.
+TEST_F(EmailStatementsTest, OddRowsAreShadedAndTheProgressBarKeepsToTheBottomWhenResized) {
+  GLO.LISTBOXGREENBAR = 0xE0FFE0;
+  testsupport::WatchedRun run = testsupport::RunWatched("EmailStatementsOfGivenQueue", 0, R"S(
+resize 560 420
+press ?CLOSE
+)S");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(run.rowBackgrounds("?LIST1"), (std::vector<long>{0xE0FFE0, -1, 0xE0FFE0, -1}));
+  ASSERT_GE(run.seen.size(), 2u);
+  const WindowView& before = run.seen.front();
+  const WindowView& after = run.seen.back();
+  const ControlView* barBefore = before.find("?PERCENTCOMPLETE");
+  const ControlView* barAfter = after.find("?PERCENTCOMPLETE");
+  ASSERT_TRUE(barBefore && barAfter);
+  EXPECT_EQ(barAfter->x, barBefore->x);
+  EXPECT_EQ(barAfter->y, barBefore->y + 100);
+  EXPECT_EQ(barAfter->width, barBefore->width);
+  EXPECT_EQ(after.find("?EMAILMESSAGETEXT")->width, before.find("?EMAILMESSAGETEXT")->width);
+  EXPECT_GT(after.find("?LIST1")->height, before.find("?LIST1")->height);
+}
+
 TEST(StatementMailRun, OneCustomersRunIsCopiedWholeAndRowsOfACustomerShareItsFile) {
   pdftest::ScratchFolder scratch;
   std::string run = scratch / "Customer Statement.pdf";
