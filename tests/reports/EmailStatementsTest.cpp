@@ -426,6 +426,50 @@ press ?CLOSE
   EXPECT_EQ(UntaggedStatementPages(runQueue(false)), "1,2,3-5");
 }
 
+// A server that refuses the login: each message's failure is told with the
+// server's words, never with the password, and the end counts them all.
+TEST_F(EmailStatementsTest, RefusedLoginFailsEveryMessageAndTheEndCountsThem) {
+  testsupport::MailServer server(root / "mail", "starttls", "dana", "another-password");
+  ASSERT_TRUE(server.running());
+  setUpUser("SMTP", server.port(), true, "dana");
+  ASSERT_TRUE(PUTINI("Blenmar Korvane", "MailCABundle", server.caFile().string(), setUpIni()));
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailStatementsOfGivenQueue", 0, R"S(
+press ?TAGALL
+press ?EMAILSEND
+expect message "Email(s) Failed to Send"
+answer 1
+expect message "Email(s) Failed to Send"
+answer 1
+expect message "Email(s) Failed to Send"
+answer 1
+expect message "Email(s) Failed to Send"
+answer 1
+expect message "Not every email was sent: 0 sent, 4 failed."
+answer 1
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_TRUE(server.messages().empty());
+  EXPECT_EQ(everythingShown(run).find("Pa55word"), std::string::npos);
+  EXPECT_EQ(rowsOf(EMAILLOG), 0);
+}
+
+// View cuts the highlighted customer's pages alone and opens its file.
+TEST_F(EmailStatementsTest, ViewCutsTheHighlightedCustomerOnly) {
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailStatementsOfGivenQueue", 0, R"S(
+select ?LIST1 4
+press ?VIEW
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  std::vector<std::string> opened = run.of("open");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("Customer Statement 103.pdf"), std::string::npos) << opened[0];
+  std::vector<std::string> files;
+  for (const StatementEmailRow& row : resultQueue) files.push_back(row.EQPDFFILENAME);
+  EXPECT_EQ(files, (std::vector<std::string>{"", "", "", CLIP(PDFPATH.view()) + "\\Customer Statement 103.pdf"}));
+}
+
 // Odd rows take the list colour of the opening; a larger window keeps the
 // progress bar's size, its place across and its distance from the bottom,
 // and the message text's size, while the list grows.
