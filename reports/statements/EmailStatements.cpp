@@ -304,7 +304,10 @@ private:
     readUserSettings();
   }
 
+  // A send under way finishes before another begins, so that its counts
+  // stay its own.
   void send() {
+    if (sending_) return;
     Update();
     SenderProblem problem = SenderProblemOf(EmailFrom.view());
     if (!problem.text.empty()) {
