@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
-#include "frame/OpenFileWithProgram.h"
+#include "frame/HandOffToMailProgram.h"
 #include "frame/RunFileWithShell.h"
 #include "invoices/printing/InvoiceEmailRun.h"
 #include "invoices/printing/InvoiceEmailWindows.h"
@@ -60,16 +60,6 @@ struct ListRow {
     return {fieldRef(TAG), fieldRef(CUSTOMER), fieldRef(INVOICE), fieldRef(EMAILTO), fieldRef(STATUS)};
   }
 };
-
-// Typographic quotes of code page 1252 become plain ones.
-std::string plainQuotes(std::string text) {
-  for (char& c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u == 0x91 || u == 0x92) c = '\'';
-    if (u == 0x93 || u == 0x94) c = '"';
-  }
-  return text;
-}
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -289,7 +279,7 @@ private:
       SELECT(window->number("?EMAILFROM"));
       return;
     }
-    EmailMessageText = plainQuotes(EmailMessageText.str());
+    EmailMessageText = PlainQuotes(EmailMessageText.str());
     std::size_t mailed = 0;
     for (const InvoiceEmailRow& row : queue_) mailed += IsMailed(row) ? 1 : 0;
     if (mailed == 0) {
@@ -391,45 +381,11 @@ private:
   }
 
   // The outside mail program gets the hand-off file's copy as its one
-  // argument, started from where the set-up says, never through a shell.
+  // argument (HandOffToMailProgram).
   void handOff() {
     std::vector<std::string> lines = InvoiceHandOffLines(messages_, queue_, user_, CompanyName.view(),
                                                          EmailSubject.view(), EmailMessageText.view(), PDFPATH.view());
-    std::filesystem::path file = MapPath(CLIP(DATAPATH.view()) + "\\import.txt");
-    std::filesystem::path copy = MapProfilePath("\\Blenmar\\EmailClient.txt");
-    std::error_code error;
-    std::filesystem::remove(file, error);
-    {
-      std::ofstream out(file, std::ios::binary | std::ios::trunc);
-      for (const std::string& line : lines) out << line << "\r\n";
-      out.close();
-      if (!out) {
-        TellWriteFailure("The mail hand-off file " + file.string() + " could not be written.", "Email Sending");
-        return;
-      }
-    }
-    std::filesystem::create_directories(copy.parent_path(), error);
-    if (!std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, error)) {
-      TellWriteFailure("The mail hand-off file could not be copied to " + copy.string() + ": " + error.message(),
-                       "Email Sending");
-      return;
-    }
-    startMailProgram(copy);
-  }
-
-  void startMailProgram(const std::filesystem::path& copy) {
-    std::string program = ConfiguredMailProgram(INIPATH.view());
-    if (program.empty() || !std::filesystem::path(program).is_absolute()) {
-      MESSAGE("No mail program is set up: name its full path as MailProgram|in the set-up of the installation.",
-              "Email Sending", Icon::Exclamation);
-      return;
-    }
-    std::error_code error;
-    std::filesystem::remove(std::filesystem::path(program).parent_path() / "EmailVouchers.txt", error);
-    handedOff_ = true;
-    if (OpenFileWithProgram(program, copy.string()) != OpenResult::Opened) {
-      MESSAGE("The mail program " + program + " could not be started.", "Email Sending", Icon::Exclamation);
-    }
+    handedOff_ = HandOffToMailProgram(lines, CLIP(DATAPATH.view()) + "\\import.txt", INIPATH.view(), "Email Sending");
   }
 
   void deleteInvoicePdfs() {

@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <regex>
 
-#include "customers/UpdateARCustAttachments.h"
 #include "frame/PdfEditDocument.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
-#include "platform/dictionary/EMAILLOG.h"
-#include "platform/dictionary/IMAGES.h"
 #include "platform/kits/MailHandOff.h"
 #include "platform/kits/MailSettings.h"
 #include "platform/kits/SmtpMailer.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
@@ -121,8 +115,6 @@ bool joinUntaggedPages(PdfEditDocument& target, const std::string& pages, std::s
   return true;
 }
 
-std::string addressListOf(const std::vector<std::string>& entries) { return joined(entries, ", "); }
-
 // The text lines of a message; a message of several invoices speaks of
 // invoices.
 std::vector<std::string> bodyLines(std::string_view text, bool severalInvoices) {
@@ -144,29 +136,6 @@ InvoiceEmailRow* rowOfInvoice(std::vector<InvoiceEmailRow>& queue, ULONG invoice
 }
 
 }  // namespace InvoiceEmailRunInternal
-
-std::string SenderAddressOf(std::string_view from) {
-  std::string text = CLIP(from);
-  if (text.find('>') == std::string::npos) return text;
-  std::size_t open = text.find('<');
-  std::size_t start = open == std::string::npos ? 0 : open + 1;
-  std::size_t end = text.size() - 1;  // the closing ">"
-  return end > start ? text.substr(start, end - start) : std::string();
-}
-
-// After "@" the address needs at least one name ended by a real dot before
-// the two to four letters of its end: "billing@firm" is not an address.
-SenderProblem SenderProblemOf(std::string_view from) {
-  static const std::regex pattern("^[-A-Z0-9._]+@([-A-Z0-9._]+\\.)+[A-Z]{2,4}$");
-  std::string address = UPPER(TRIM(SenderAddressOf(from)));
-  if (!std::regex_match(address, pattern)) {
-    return {"Invalid FROM Address", "The 'From:' value must contain a valid email address."};
-  }
-  if (from.find(',') != std::string_view::npos) {
-    return {"Invalid Field Contents", "The 'From' field cannot contain a comma(,)."};
-  }
-  return {};
-}
 
 bool MayBeTagged(const InvoiceEmailRow& row) { return !TRIM(row.EmailTo).empty() && row.Status != "Invalid"; }
 
@@ -235,39 +204,6 @@ bool WriteUntaggedInvoicesPdf(const std::vector<InvoiceEmailRow>& queue, std::st
   return true;
 }
 
-void LogSentMail(const MailReport& report, std::string_view userId, std::string_view iniFolder) {
-  using namespace InvoiceEmailRunInternal;
-  const SmtpMessage& message = report.message;
-  std::string to = addressListOf(message.to);
-  std::string setUp = CLIP(iniFolder) + "\\QXSetup.ini";
-  if (!PUTINI("Email", "LastAddress", to, setUp)) {
-    TellWriteFailure("The last address could not be written to " + setUp + ".", "Email Sending");
-  }
-  CLEAR(EMAILLOG);
-  if (ACCESS::EMAILLOG.TryPrimeAutoInc() != Level::Benign) {
-    TellWriteFailure("The sent-mail log could not number a new row: " + ERROR(), "Email Sending");
-    return;
-  }
-  EML.UserID = userId;
-  EML.From = CLIP(message.from);
-  EML.To = to;
-  EML.CC = addressListOf(message.cc);
-  EML.Subject = CLIP(message.subject);
-  EML.Date = TODAY();
-  EML.Time = CLOCK();
-  EML.Attachments = joined(message.attachments, ", ");
-  EML.Body = CLIP(message.text);
-  if (ACCESS::EMAILLOG.TryInsert() != Level::Benign) {
-    std::string why = ERROR();
-    ACCESS::EMAILLOG.CancelAutoInc();
-    TellWriteFailure("The sent-mail log could not take the message to " + to + ": " + why, "Email Sending");
-    return;
-  }
-  // Each attached file is a row of its own, so that every one is kept.
-  AttachFiles(message.attachments, "EmailLog", EML.RecordID,
-              [](std::string_view, std::string_view) { return std::string("Email Attachment"); });
-}
-
 std::vector<std::string> InvoiceHandOffLines(const std::vector<InvoiceMessage>& messages,
                                              std::vector<InvoiceEmailRow>& queue, const UserMailSettings& user,
                                              std::string_view company, std::string_view subject,
@@ -296,10 +232,6 @@ std::vector<std::string> InvoiceHandOffLines(const std::vector<InvoiceMessage>& 
     }
   }
   return HandOffLines(company, subject, recipients);
-}
-
-std::string ConfiguredMailProgram(std::string_view iniFolder) {
-  return TRIM(GETINI("Blenmar Korvane", "MailProgram", "", CLIP(iniFolder) + "\\QXSetup.ini"));
 }
 
 }  // namespace kv

@@ -1,31 +1,22 @@
 // What the invoice e-mail window does with the run's queue, apart from the
-// window: the sender check, the messages a Send makes, each invoice's own
-// PDF cut out of the run's PDF, the log of a sent message and the hand-off
-// file of the outside mail program.
+// window: the messages a Send makes, each invoice's own PDF cut out of the
+// run's PDF and the hand-off file of the outside mail program. The sender
+// check (MailSender.h) and the log of a sent message (SentMailLog.h) are
+// those of every mail window.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "customers/SentMailLog.h"
+#include "platform/kits/MailSender.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
 
 struct InvoiceEmailRow;
-struct MailReport;
 struct UserMailSettings;
-
-// The address part of a sender: between the first "<" and the last
-// character before the closing one when it has ">", else the whole text.
-std::string SenderAddressOf(std::string_view from);
-// What is wrong with a sender, as the message box says it ("" when
-// nothing): an address that does not look like one, or a comma.
-struct SenderProblem {
-  std::string caption;
-  std::string text;
-};
-SenderProblem SenderProblemOf(std::string_view from);
 
 // A row may be tagged when it has recipients and its address is not
 // invalid; only tagged rows with a valid address are mailed.
@@ -60,11 +51,6 @@ bool HasInvoicePdf(InvoiceEmailRow& row, std::string_view pdfFolder, std::string
 bool WriteUntaggedInvoicesPdf(const std::vector<InvoiceEmailRow>& queue, std::string_view pdfFolder,
                               const std::string& target);
 
-// After a message went out: its To list as the last address of the set-up,
-// an EMAILLOG row and an IMAGES row for each attached file. The files must
-// be open.
-void LogSentMail(const MailReport& report, std::string_view userId, std::string_view iniFolder);
-
 // The lines of the hand-off file for the messages: one Recipient for each
 // address of each message, the text ("Invoices " for "Invoice " when the
 // message attaches more than one), the signature and a Voucher for each
@@ -73,9 +59,5 @@ std::vector<std::string> InvoiceHandOffLines(const std::vector<InvoiceMessage>& 
                                              std::vector<InvoiceEmailRow>& queue, const UserMailSettings& user,
                                              std::string_view company, std::string_view subject,
                                              std::string_view text, std::string_view pdfFolder);
-
-// Where the outside mail program stands: "MailProgram" of the section
-// "Blenmar Korvane" in the set-up file, an absolute path; "" when not set.
-std::string ConfiguredMailProgram(std::string_view iniFolder);
 
 }  // namespace kv

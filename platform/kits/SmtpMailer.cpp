@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -130,9 +131,19 @@ void append(Slist& list, const std::string& line) {
   }
 }
 
+// A server on this machine: the login never crosses a network, so it may
+// go over a plain connection.
+bool isLoopback(const std::string& server) {
+  std::string name = trimmed(server);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "localhost" || name == "::1" || name == "[::1]") return true;
+  if (name.rfind("127.", 0) != 0) return false;
+  return name.find_first_not_of("0123456789.") == std::string::npos;
+}
+
 std::string checkBeforeSending(const SmtpSettings& settings, const SmtpMessage& message) {
   if (trimmed(settings.server).empty()) return "No outgoing mail server is set up.";
-  if (!settings.login.empty() && !settings.ssl && !settings.startTls)
+  if (!settings.login.empty() && !settings.ssl && !settings.startTls && !isLoopback(settings.server))
     return "The mail server login would cross the network as plain text. Choose SSL or TLS encryption in the mail "
            "set-up.";
   if (MailAddressOf(message.from).empty()) return "The message has no sender address.";
@@ -270,6 +281,13 @@ void MailKit::send(SmtpSettings settings, SmtpMessage message) {
     jobs_.push_back({std::move(settings), std::move(message)});
   }
   wake_.notify_all();
+}
+
+std::size_t MailKit::cancelWaiting() {
+  std::lock_guard lock(mutex_);
+  std::size_t cancelled = jobs_.size();
+  jobs_.clear();
+  return cancelled;
 }
 
 std::size_t MailKit::waiting() const {

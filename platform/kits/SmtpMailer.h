@@ -7,7 +7,8 @@
 // (SSL) or upgraded with STARTTLS (TLS); either way the server's certificate
 // is verified against the trusted roots and its name against the server's.
 // A login over an unencrypted connection is refused before anything is sent,
-// since the password would cross the network as plain text. The password is
+// since the password would cross the network as plain text; only a server
+// on this machine (localhost, 127.x.x.x, ::1) takes one. The password is
 // handed to libcurl only: it is never part of an error text, a report or a
 // trace.
 //
@@ -83,6 +84,10 @@ public:
   MailKit& operator=(const MailKit&) = delete;
 
   void send(SmtpSettings settings, SmtpMessage message);
+  // Drops the messages not yet begun (the one being sent is finished and
+  // reported); how many were dropped. A window that deletes the files its
+  // messages attach cancels them first.
+  std::size_t cancelWaiting();
   // Handed over and not yet reported back through nextReport().
   std::size_t waiting() const;
   std::optional<MailReport> nextReport();

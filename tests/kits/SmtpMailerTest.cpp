@@ -124,13 +124,15 @@ TEST_F(SmtpMailerTest, ImplicitTlsSendsTextBeyondAsciiAsQuotedPrintableUtf8) {
   EXPECT_EQ(got[0]["parts"][0]["text"], "Café – 5 €\nDanke.");
 }
 
-TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLogin) {
+TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLoginToAnotherMachine) {
   testsupport::MailServer server(folder / "server", "plain");
   ASSERT_TRUE(server.running());
   SmtpSettings s = settings(server);
   ASSERT_EQ(SendSmtpMessage(s, message()), "");
   EXPECT_EQ(server.messages().size(), 1u);
 
+  // A documentation address: the refusal comes before any connection.
+  s.server = "192.0.2.1";
   s.login = "pat";
   s.password = "s3cret!";
   std::string error = SendSmtpMessage(s, message());
@@ -138,6 +140,25 @@ TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLogin) {
   EXPECT_EQ(error.find("s3cret!"), std::string::npos);
   EXPECT_EQ(server.messages().size(), 1u);
   EXPECT_TRUE(server.authTries().empty());
+}
+
+// A server on this machine takes the login over a plain connection: the
+// password never leaves the machine. Any other name of a server is no
+// loopback, however it begins.
+TEST_F(SmtpMailerTest, LoopbackServerTakesTheLoginOverAPlainConnection) {
+  testsupport::MailServer server(folder / "server", "plainauth", "pat", "a-long-password-of-more-than-twenty-characters");
+  ASSERT_TRUE(server.running());
+  SmtpSettings s = settings(server);
+  s.login = "pat";
+  s.password = "a-long-password-of-more-than-twenty-characters";
+  ASSERT_EQ(SendSmtpMessage(s, message()), "");
+  ASSERT_EQ(server.messages().size(), 1u);
+  ASSERT_EQ(server.authTries().size(), 1u);
+  EXPECT_EQ(server.authTries()[0]["ok"], true);
+  for (const char* other : {"127.0.0.1.example.com", "localhost.example.com", "10.0.0.1"}) {
+    s.server = other;
+    EXPECT_NE(SendSmtpMessage(s, message()).find("plain text"), std::string::npos) << other;
+  }
 }
 
 TEST_F(SmtpMailerTest, ServerCertificateIsChecked) {
@@ -253,6 +274,26 @@ TEST(MailKitTest, ClosingAbandonsMessagesNotBegun) {
     });
   }
   opener.join();
+  EXPECT_EQ(gate.started, 1);
+}
+
+// A window that deletes the files of its messages first drops those not
+// begun; the one being sent goes on and is reported.
+TEST(MailKitTest, CancelWaitingDropsMessagesNotBegunAndTheOneBeingSentIsReported) {
+  GatedTransport gate;
+  MailKit kit([&](const SmtpSettings& s, const SmtpMessage& m) { return gate(s, m); });
+  for (int i = 0; i < 4; ++i) kit.send({}, {});
+  {
+    std::unique_lock lock(gate.mutex);
+    gate.changed.wait(lock, [&] { return gate.started == 1; });
+  }
+  EXPECT_EQ(kit.cancelWaiting(), 3u);
+  EXPECT_EQ(kit.waiting(), 1u);
+  gate.allow(100);
+  std::optional<MailReport> report = reportWithin(kit, std::chrono::seconds(10));
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->sent);
+  EXPECT_EQ(kit.waiting(), 0u);
   EXPECT_EQ(gate.started, 1);
 }
 

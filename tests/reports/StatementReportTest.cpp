@@ -494,6 +494,12 @@ protected:
     ASSERT_TRUE(RunStatements());
     reopen();
   }
+  bool emailWindowShown() const {
+    for (const TraceRecord& r : shown.ofKind("window")) {
+      if (r.toJson().find("Email Statements to Customers") != std::string::npos) return true;
+    }
+    return false;
+  }
   bool noticeOf(const std::string& procedure) const {
     for (const std::string& text : messageTexts()) {
       if (text == MissingProcedureText(procedure)) return true;
@@ -503,21 +509,23 @@ protected:
 };
 
 // Customers of one, one and three pages: one PDF of five pages, each
-// customer's range in the queue, then the e-mail window; the subject names
-// the company.
+// customer's range in the queue, then the e-mail window, whose closing takes
+// the run's PDF with it; the subject names the company.
 TEST_F(StatementRunDriverTest, MailedRunPrintsFivePagesAndOpensTheEmailWindow) {
   addCustomer(4, "Dunmore Hall", "1 Main Street", "", "Eugene", "OR", "555-0104", "0", "office@dunmore.org");
   for (ULONG i = 0; i < 100; ++i) addInvoice(100 + i, 4, DATE(3, 1, 2026), "10.00");
   addFormat(8, 1, 4, 1);
   runDriver(8, "?CONTINUE");
   EXPECT_EQ(StatementPrintDate, TODAY());
-  EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), 5);
+  ASSERT_EQ(user.previews.size(), 1u);
+  EXPECT_EQ(user.previews[0].pageFiles.size(), 5u);
+  EXPECT_FALSE(std::filesystem::exists(pdfFolder / "Customer Statement.pdf"));
   std::vector<std::string> ranges;
   for (const StatementEmailRow& row : StatementEmailQ) ranges.push_back(row.EQPAGERANGE);
   EXPECT_EQ(ranges, (std::vector<std::string>{"1", "2", "3-5"}));
   EXPECT_EQ(CLIP(StatementEmailSubject.view()), "Statement from Larchmont Supply");
   EXPECT_EQ(CLIP(StatementEmailBody.view()), "Your statement is attached.");
-  EXPECT_TRUE(noticeOf("EmailStatements"));
+  EXPECT_TRUE(emailWindowShown());
 }
 
 // Cancel in the date window: nothing printed and no e-mail window, though
@@ -528,7 +536,7 @@ TEST_F(StatementRunDriverTest, CancelInTheDateWindowEndsTheRun) {
   EXPECT_EQ(StatementPrintDate, 0);
   EXPECT_TRUE(user.previews.empty());
   EXPECT_FALSE(std::filesystem::exists(pdfFolder / "Customer Statement.pdf"));
-  EXPECT_FALSE(noticeOf("EmailStatements"));
+  EXPECT_FALSE(emailWindowShown());
   EXPECT_FALSE(noticeOf("PrintARStatement"));
 }
 
@@ -543,7 +551,7 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillet filename: C:\\Forms\\missing.rpt does not exist."),
             texts.end());
   EXPECT_TRUE(user.previews.empty());
-  EXPECT_TRUE(noticeOf("EmailStatements"));
+  EXPECT_TRUE(emailWindowShown());
 
   user.messages.clear();
   std::filesystem::create_directories(root / "current" / "forms");
@@ -568,7 +576,8 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
 
 // The demo company's mailed format over all its customers: customer 7's
 // forty-two open invoices run onto a second page, the others take one page
-// each, and the queue gives every customer its own range of the one PDF.
+// each, and the queue gives every customer its own range of the one PDF;
+// the contacts that take statements share their customer's range.
 class DemoStatementTest : public ReportFrameTest {
 protected:
   void SetUp() override {
@@ -590,9 +599,18 @@ TEST_F(DemoStatementTest, TheMailedFormatGivesTheLongStatementTwoPages) {
   EXPECT_EQ(StatementEmailRun, 1);
   ASSERT_FALSE(StatementEmailQ.empty());
   int pages = 0;
-  bool longOne = false, oneOfOnePage = false;
+  bool longOne = false, oneOfOnePage = false, contactRow = false;
+  ULONG previous = 0;
   for (const StatementEmailRow& row : StatementEmailQ) {
     int from = std::stoi(row.EQPAGEFROM), to = std::stoi(row.EQPAGETO);
+    // A contact's row repeats its customer's pages; each customer's own
+    // pages follow the previous customer's.
+    if (row.EQCUSTID == previous) {
+      contactRow = true;
+      EXPECT_EQ(to, pages) << row.EQCUSTID;
+      continue;
+    }
+    previous = row.EQCUSTID;
     EXPECT_EQ(from, pages + 1) << row.EQCUSTID;
     pages = to;
     if (row.EQCUSTID == 7) {
@@ -604,6 +622,7 @@ TEST_F(DemoStatementTest, TheMailedFormatGivesTheLongStatementTwoPages) {
   }
   EXPECT_TRUE(longOne);
   EXPECT_TRUE(oneOfOnePage);
+  EXPECT_TRUE(contactRow);
   EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), pages);
 }
 

@@ -3,7 +3,8 @@
 
     mail_server.py FOLDER MODE [LOGIN PASSWORD [DELAY]]
 
-MODE is "plain" (no encryption), "starttls" (plain, upgraded by STARTTLS,
+MODE is "plain" (no encryption), "plainauth" (no encryption, AUTH taken
+all the same, as a server on the same machine may), "starttls" (plain, upgraded by STARTTLS,
 which it requires before anything is sent) or "tls" (encrypted from the
 start). For the last two it makes, in FOLDER with the openssl command, a
 test certificate authority (test-ca.pem) and a server certificate for
@@ -90,6 +91,8 @@ def main():
 
     options = {"authenticator": authenticator, "auth_required": login is not None,
                "auth_require_tls": True}
+    if mode == "plainauth":
+        options.update(auth_require_tls=False)
     if mode == "starttls":
         options.update(tls_context=context, require_starttls=True)
     if mode == "tls":
