@@ -257,13 +257,13 @@ private:
     InvoiceEmailRow* row = highlighted();
     if (row == nullptr) return;
     HasInvoicePdf(*row, PDFPATH.view(), CompanyName.view());
-    RunFileWithShell(window, row->InvoicePdfFile);
+    RunFileWithShell(window, MapPath(row->InvoicePdfFile).string());
   }
 
   void printUntagged() {
     PDFFILENAME = CLIP(PDFPATH.view()) + "\\Printable Customer Invoices.pdf";
     std::string target = CLIP(PDFFILENAME.view());
-    if (WriteUntaggedInvoicesPdf(queue_, PDFPATH.view(), target)) RunFileWithShell(window, target);
+    if (WriteUntaggedInvoicesPdf(queue_, PDFPATH.view(), target)) RunFileWithShell(window, MapPath(target).string());
   }
 
   void setUpServer() {

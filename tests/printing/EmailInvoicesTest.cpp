@@ -331,6 +331,27 @@ press ?CLOSE
   for (const InvoiceEmailRow& row : resultQueue) EXPECT_TRUE(std::filesystem::exists(MapPath(row.InvoicePdfFile))) << row.InvoicePdfFile;
 }
 
+// The files behind "View" and "Print Untagged" are named as the workstations
+// name them; the desktop is handed the file on this machine (closing the
+// window deletes them again), and no "File not found" is shown.
+TEST_F(EmailInvoicesTest, ViewAndPrintUntaggedOpenFilesThatExist) {
+  testsupport::RecordedRun run = testsupport::RunRecorded("EmailInvoicesOfGivenQueue", 0, R"S(
+window "Email Invoices to Customers"
+select ?LIST1 2
+press ?PREVIEW
+press ?PRINTUNTAGGED
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_TRUE(run.of("message").empty()) << run.of("message").front();
+  std::vector<std::string> opened = run.of("open");
+  ASSERT_EQ(opened.size(), 2u);
+  for (const std::string& line : opened) {
+    std::filesystem::path file = std::string(nlohmann::json::parse(line)["file"]);
+    EXPECT_EQ(file.parent_path(), pdfFolder) << file;
+  }
+}
+
 TEST(InvoiceEmailSender, OnlyAnAddressWithADottedDomainAndNoCommaMaySend) {
   struct Case {
     const char* from;
