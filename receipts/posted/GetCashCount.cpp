@@ -25,9 +25,9 @@ class ThisWindow : public FrameWindowManager {
 public:
   ThisWindow(Window& window, NextTabStopClass& navigation)
       : FrameWindowManager("GetCashCount"), Form(window), Navigation(navigation) {
-    Names.bindVariable("MOD:CASHAMOUNT", CashCount.CashAmount);
-    Names.bindVariable("MOD:CURRENCY", CashCount.Currency);
-    Names.bindVariable("MOD:COIN", CashCount.Coin);
+    Names.bindVariable("CASHAMOUNT", CashCount.CashAmount);
+    Names.bindVariable("CURRENCY", CashCount.Currency);
+    Names.bindVariable("COIN", CashCount.Coin);
     F10AcceptsOk = true;
   }
 
@@ -57,7 +57,7 @@ private:
     CashCountRefusal refusal = CheckCashCount(CashCount.CashAmount, CashCount.Currency, CashCount.Coin);
     if (!refusal.title.empty()) {
       MESSAGE(refusal.text, refusal.title, Icon::Exclamation);
-      if (refusal.title == "Invalid Currency Amount") SELECT(Form.number("?MOD:CURRENCY"));
+      if (refusal.title == "Invalid Currency Amount") SELECT(Form.number("?CURRENCY"));
       return;
     }
     CashCount.Cancelled = 0;

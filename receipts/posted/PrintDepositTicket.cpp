@@ -127,20 +127,20 @@ private:
     }
     for (const char* name : {"QBMICRLINE", "MICRLINE"}) Names.bindVariable(name, micrLine_);
     for (std::size_t i = 0; i < boxes_.size(); ++i) Names.bindVariable("RECEIPTAMOUNT" + std::to_string(i + 1), boxes_[i]);
-    for (const char* name : {"QBTOTALITEMS", "LAQ:TOTALITEMS"}) Names.bindVariable(name, totalItems_);
-    for (const char* name : {"QBTOTALDEPOSIT", "LAQ:TOTALDEPOSIT", "TOTALDEPOSIT"}) {
+    for (const char* name : {"QBTOTALITEMS", "TICKETTOTALITEMS"}) Names.bindVariable(name, totalItems_);
+    for (const char* name : {"QBTOTALDEPOSIT", "TICKETTOTALDEPOSIT", "TOTALDEPOSIT"}) {
       Names.bindVariable(name, totalDeposit_);
     }
-    Names.bindVariable("LAQ:TOTALCASH", totalCash_);
-    Names.bindVariable("LAQ:TOTALCHECKS", totalChecks_);
-    Names.bindVariable("LAQ:TOTALOTHER", totalOther_);
+    Names.bindVariable("TICKETTOTALCASH", totalCash_);
+    Names.bindVariable("TICKETTOTALCHECKS", totalChecks_);
+    Names.bindVariable("TICKETTOTALOTHER", totalOther_);
     Names.bindVariable("LOC:DEPOSITSUMMARYSUBHEADTEXT", subHeading_);
-    Names.bindVariable("LPQ:TYPE", lineType_);
-    Names.bindVariable("LPQ:CHECKNO", lineCheck_);
-    Names.bindVariable("LPQ:DATE", lineDate_);
-    Names.bindVariable("LPQ:SOURCE", lineSource_);
-    Names.bindVariable("LPQ:APPLIEDTO", lineAppliedTo_);
-    Names.bindVariable("LPQ:AMOUNT", lineAmount_);
+    Names.bindVariable("LINETYPE", lineType_);
+    Names.bindVariable("LINECHECKNO", lineCheck_);
+    Names.bindVariable("LINEDATE", lineDate_);
+    Names.bindVariable("LINESOURCE", lineSource_);
+    Names.bindVariable("LINEAPPLIEDTO", lineAppliedTo_);
+    Names.bindVariable("LINEAMOUNT", lineAmount_);
   }
 
   // The chosen format's values show, and its printed form unless the

@@ -21,9 +21,9 @@ class ThisWindow : public FrameWindowManager {
 public:
   ThisWindow(Window& window, NextTabStopClass& navigation)
       : FrameWindowManager("SelectDepositTicket"), Form(window), Navigation(navigation) {
-    Names.bindVariable("MOD:DEPOSITTICKETFORMAT", DepositTicketChoice.TicketFormat);
-    Names.bindVariable("MOD:FILLINFORM", DepositTicketChoice.FillIn);
-    Names.bindVariable("MOD:NUDGEVALUE", DepositTicketChoice.Nudge);
+    Names.bindVariable("DEPOSITTICKETFORMAT", DepositTicketChoice.TicketFormat);
+    Names.bindVariable("FILLINFORM", DepositTicketChoice.FillIn);
+    Names.bindVariable("NUDGEVALUE", DepositTicketChoice.Nudge);
   }
 
   int Init() override {
@@ -42,7 +42,7 @@ public:
 
   int TAKEACCEPTED() override {
     int field = ACCEPTED();
-    if (field == Form.number("?MOD:FILLINFORM")) {
+    if (field == Form.number("?FILLINFORM")) {
       showNudge();
     } else if (field == Form.number("?PRINT")) {
       print();
@@ -54,8 +54,8 @@ public:
 private:
   void showNudge() {
     bool shown = DepositTicketChoice.FillIn == 1;
-    Form["?MOD:NUDGEVALUE:PROMPT"].hidden = !shown;
-    Form["?MOD:NUDGEVALUE"].hidden = !shown;
+    Form["?NUDGEVALUE:PROMPT"].hidden = !shown;
+    Form["?NUDGEVALUE"].hidden = !shown;
   }
 
   // The settings are stored before the run; one that cannot be written has

@@ -368,13 +368,13 @@ TEST_F(DepositTicketTest, PrintStoresTheSettingsAndAWholeFormIsNeverNudged) {
   testsupport::RecordedRun run = testsupport::RunRecorded("SelectDepositTicket", 0, R"S(
 global TAGQUE "60"
 window "Print Deposit Ticket Settings"
-expect hidden ?MOD:NUDGEVALUE
-select ?MOD:FILLINFORM 2
-expect visible ?MOD:NUDGEVALUE
-type ?MOD:NUDGEVALUE "3"
-select ?MOD:DEPOSITTICKETFORMAT 2
-select ?MOD:FILLINFORM 1
-expect hidden ?MOD:NUDGEVALUE
+expect hidden ?NUDGEVALUE
+select ?FILLINFORM 2
+expect visible ?NUDGEVALUE
+type ?NUDGEVALUE "3"
+select ?DEPOSITTICKETFORMAT 2
+select ?FILLINFORM 1
+expect hidden ?NUDGEVALUE
 press ?PRINT
 preview close
 expect closed 1
@@ -401,10 +401,10 @@ TEST_F(DepositTicketTest, SettingsOpenAsStoredAndCancelWritesNothing) {
   std::string before = setUpText();
   testsupport::RecordedRun run = testsupport::RunRecorded("SelectDepositTicket", 0, R"S(
 window "Print Deposit Ticket Settings"
-expect visible ?MOD:NUDGEVALUE
-expect field ?MOD:NUDGEVALUE "2"
-select ?MOD:FILLINFORM 1
-select ?MOD:DEPOSITTICKETFORMAT 1
+expect visible ?NUDGEVALUE
+expect field ?NUDGEVALUE "2"
+select ?FILLINFORM 1
+select ?DEPOSITTICKETFORMAT 1
 press ?CANCEL
 expect closed 2
 )S");
@@ -456,13 +456,13 @@ window "Deposit for Account 1010"
 press ?OK
 expect message "You must place whole dollar amounts in the Currency field."
 answer 1
-type ?MOD:CURRENCY "120"
-type ?MOD:COIN "0.25"
+type ?CURRENCY "120"
+type ?COIN "0.25"
 press ?OK
 expect message "The Currency and Coin amounts must equal the total amount."
 answer 1
-expect field ?MOD:COIN "0.25"
-type ?MOD:COIN "0.50"
+expect field ?COIN "0.25"
+type ?COIN "0.50"
 key F10
 expect closed 1
 )S");
@@ -480,7 +480,7 @@ TEST_F(DepositTicketTest, CancelledCashCountKeepsItsMark) {
   CashCount = CashCountExchange();
   CashCount.CashAmount = money("10.00");
   CashCount.Cancelled = 1;
-  testsupport::RecordedRun run = testsupport::RunRecorded("GetCashCount", 0, "type ?MOD:CURRENCY \"10\"\npress ?CANCEL\n");
+  testsupport::RecordedRun run = testsupport::RunRecorded("GetCashCount", 0, "type ?CURRENCY \"10\"\npress ?CANCEL\n");
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
   EXPECT_EQ(CashCount.Cancelled, 1);
 }
