@@ -6,6 +6,7 @@
 // of its items and their total. A boxed ticket with more checks than its
 // boxes hold continues on a further ticket of the same account and
 // reference. The pages always go to the previewer.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,13 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/pages/FontFiles.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/DepositTickets.h"
@@ -36,6 +41,22 @@ namespace PrintDepositTicketInternal {
 
 constexpr int TallestLogo = 850;
 constexpr int CompanyAtBankX = 427;
+constexpr const char* MicrFace = "Blenmar MICR";
+
+// The MICR font is the installation's: a font file named in the set-up
+// file. Without one the MICR line prints in a plain font, and the bank's
+// reader cannot take it, so a file that cannot be used is told.
+void useMicrFont() {
+  std::string name = TRIM(GETINI("Blenmar Korvane", "MICRFontFile", "", CLIP(INIPATH.view()) + "\\QXSetup.ini"));
+  if (name.empty()) return;
+  std::filesystem::path file = name;
+  std::error_code ignored;
+  if (!(file.is_absolute() && std::filesystem::exists(file, ignored))) file = MapPath(name);
+  std::string error;
+  if (!pages::UseFontFile(MicrFace, file, error)) {
+    MESSAGE(error + "|The MICR line prints in a plain font.", "Deposit Ticket", Icon::Exclamation);
+  }
+}
 
 std::vector<USHORT> taggedBatches() {
   std::vector<USHORT> batches;
@@ -72,6 +93,7 @@ public:
 protected:
   void OpenReport() override {
     ReportFrame::OpenReport();
+    useMicrFont();
     footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
     showFormat();
     readCompany();

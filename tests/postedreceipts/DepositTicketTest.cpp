@@ -24,6 +24,7 @@
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "receipts/posted/DepositTickets.h"
+#include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
@@ -321,6 +322,35 @@ TEST_F(DepositTicketTest, SummaryTicketFilledInOnTheBanksStockIsNudgedAndShowsVa
   ASSERT_FALSE(plain.empty());
   ASSERT_EQ(nudged.size(), plain.size());
   EXPECT_EQ(nudged[0].y - plain[0].y, 300) << "three 0.1-inch steps down";
+}
+
+// The MICR font is the installation's font file: the MICR line's PDF
+// embeds it; a file that cannot be used is told and the line still prints.
+TEST_F(DepositTicketTest, TheMicrLinePrintsInTheFontFileOfTheSetUp) {
+  const std::filesystem::path font = "/usr/share/fonts/opentype/urw-base35/URWGothic-Book.otf";
+  ASSERT_TRUE(std::filesystem::exists(font));
+  std::string setUp = CLIP(INIPATH.view()) + "\\QXSetup.ini";
+  ASSERT_TRUE(PUTINI("Blenmar Korvane", "MICRFontFile", font.string(), setUp));
+  addExampleBatch();
+  tag({60});
+  std::filesystem::path pdf = pdfFolder / "Deposit Ticket.pdf";
+  user.previewAnswer = PreviewAnswer::Pdf;
+  user.fileAnswers = {pdf.string()};
+  user.messageAnswers = {2};
+  print();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  pdftest::CommandResult fonts = pdftest::run("pdffonts " + pdftest::shellQuoted(pdf.string()));
+  EXPECT_NE(fonts.output.find("URWGothic"), std::string::npos) << fonts.output;
+  EXPECT_NE(pdftest::pageTexts(pdf.string())[0].find("A021000021A123456789C"), std::string::npos);
+
+  ASSERT_TRUE(PUTINI("Blenmar Korvane", "MICRFontFile", (root / "missing-micr.ttf").string(), setUp));
+  user = AnsweringUser();
+  user.keepFolder = root / "kept";
+  print();
+  std::vector<std::string> told = messageTexts();
+  ASSERT_FALSE(told.empty());
+  EXPECT_NE(told.front().find("missing-micr.ttf"), std::string::npos) << told.front();
+  EXPECT_NE(pages().find("A021000021A123456789C"), std::string::npos);
 }
 
 TEST_F(DepositTicketTest, NothingTaggedPrintsTheZeroTotalAlone) {
