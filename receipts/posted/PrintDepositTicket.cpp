@@ -15,6 +15,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
+#include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
@@ -77,13 +78,13 @@ std::string signedInUsersMailText() {
 class DepositTicketReport : public ReportFrame {
 public:
   DepositTicketReport() : ReportFrame("PrintDepositTicket", "zunar$zunarrcp", 452) {
-    Primary = &ARRCPTB;
-    Order = &ARRCPTBRecord::KEYRECEIPTNUMBER;
+    Primary = &ARBATCHR;
+    Order = &ARBATCHRRecord::KEYBATCHID;
     Preview = PreviewChoice::Always;
     PdfName = "Deposit Ticket.pdf";
     settings_ = DepositTicketChoice;
     batches_ = taggedBatches();
-    for (RELATIONMANAGER* file : {&RELATE::ARINVREB, &RELATE::ARINV, &RELATE::ARCUST, &RELATE::GLBANK,
+    for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV, &RELATE::ARCUST, &RELATE::GLBANK,
                                   &RELATE::SYSTEMS, &RELATE::IMAGES, &RELATE::USERFILE}) {
       AddFile(*file);
     }
@@ -104,9 +105,9 @@ protected:
     MailTo = ReportMailTarget{"", "", "", signedInUsersMailText()};
   }
 
-  // The tickets are made once, from the tagged batches, when the pass
-  // delivers its first receipt; the rest of the pass only moves the
-  // progress on.
+  // The tickets are made once, from the tagged batches, when the pass over
+  // the receipt batches delivers its first batch; the rest of the pass only
+  // moves the progress on.
   void TakeRecord() override {
     if (printed_) return;
     printed_ = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
@@ -76,7 +77,7 @@ protected:
     DepositTicketChoice = DepositTicketSettings();
     ReportFrameTest::TearDown();
   }
-  static std::vector<File*> files() { return {&SYSTEMS, &ARRCPTB, &ARINVREB, &ARINV, &GLBANK, &IMAGES}; }
+  static std::vector<File*> files() { return {&SYSTEMS, &ARBATCHR, &ARRCPTB, &ARINVREB, &ARINV, &GLBANK, &IMAGES}; }
   static void reopen() {
     for (File* f : files()) {
       if (!IsOpen(*f)) OPEN(*f);
@@ -99,6 +100,7 @@ protected:
   }
   void addReceipt(USHORT batch, const char* check, const char* amount, const char* account, const char* ref = "",
                   ULONG customer = 5) {
+    addBatch(batch);
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = ++lastReceipt_;
     ARRB.BATCHID = batch;
@@ -110,6 +112,17 @@ protected:
     ARRB.GLACCOUNT = account;
     ARRB.DepositRef = ref;
     ADD(ARRCPTB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  static void addBatch(USHORT batch) {
+    CLEAR(ARBATCHR);
+    ARBR.BATCHID = batch;
+    GET(ARBATCHR, ARBR.KEYBATCHID);
+    if (ERRORCODE() == 0) return;
+    CLEAR(ARBATCHR);
+    ARBR.BATCHID = batch;
+    ARBR.UserID = "ABC";
+    ADD(ARBATCHR);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   void link(ULONG receipt, ULONG invoice, const char* number) {
