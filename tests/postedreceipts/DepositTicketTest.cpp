@@ -311,6 +311,28 @@ TEST_F(DepositTicketTest, LinesSortChecksByTheirNumbersAsTextBeforeCashAcrossBat
   EXPECT_TRUE(gathered({64}).empty());
 }
 
+// Every receipt is an item, whatever its amount.
+TEST_F(DepositTicketTest, ZeroAndNegativeReceiptsCountAsItems) {
+  addReceipt(65, "501", "0.00", "1010");
+  addReceipt(65, "502", "-12.00", "1010");
+  addReceipt(65, "CASH", "30.00", "1010", "", 0);
+  std::vector<DepositTicket> tickets = gathered({65});
+  ASSERT_EQ(tickets.size(), 1u);
+  EXPECT_EQ(tickets[0].totalItems, 3u);
+  EXPECT_EQ(tickets[0].totalDeposit, money("18.00"));
+  EXPECT_EQ(tickets[0].totalChecks, money("-12.00"));
+}
+
+// The receipts list keeps the batch in the low 16 bits of a tag.
+TEST_F(DepositTicketTest, ATagNamesItsBatchByItsLowSixteenBits) {
+  addReceipt(66, "700", "15.00", "1010");
+  tag({66 + (1 << 16)});
+  print();
+  ASSERT_EQ(user.keptPages.size(), 1u);
+  EXPECT_NE(pages().find("700"), std::string::npos);
+  EXPECT_NE(pages().find("15.00"), std::string::npos);
+}
+
 TEST_F(DepositTicketTest, SummaryTicketFilledInOnTheBanksStockIsNudgedAndShowsValuesOnly) {
   addExampleBatch();
   tag({60});
