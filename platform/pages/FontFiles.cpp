@@ -1,6 +1,8 @@
 #include "platform/pages/FontFiles.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <map>
 #include <mutex>
@@ -48,6 +50,10 @@ bool UseFontFile(std::string_view face, const std::filesystem::path& file, std::
       return false;
     }
     family = familyOf(config, path);
+    // Pango keeps the fonts it found when it first looked: this thread's
+    // font map, which measures and draws the run's pages, looks again.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
   }
   if (!family) {
     error = "The font in " + path + " has no family name.";

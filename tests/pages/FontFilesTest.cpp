@@ -9,11 +9,10 @@
 
 #include "platform/pages/FontFiles.h"
 #include "platform/pages/FontMapping.h"
+#include "tests/support/FontFileSupport.h"
 
 namespace kv::pages {
 namespace FontFilesTestInternal {
-
-const std::filesystem::path SystemFont = "/usr/share/fonts/opentype/urw-base35/URWGothic-Book.otf";
 
 class FontFilesTest : public ::testing::Test {
 protected:
@@ -27,18 +26,17 @@ protected:
 };
 
 TEST_F(FontFilesTest, TheSuppliedFaceDrawsWithItsFileAndNoOtherFaceChanges) {
-  ASSERT_TRUE(std::filesystem::exists(SystemFont)) << "fonts-urw-base35 is one of the build's packages";
-  std::filesystem::path copy = folder / "bank-symbols.otf";
-  std::filesystem::copy_file(SystemFont, copy);
+  std::filesystem::path copy = folder / "bank-symbols.ttf";
+  ASSERT_TRUE(testsupport::writeRenamedFont(copy)) << "fonts-liberation2 is one of the build's packages";
   std::string error;
   ASSERT_TRUE(UseFontFile("Supplied Symbols", copy, error)) << error;
-  EXPECT_EQ(freeFontFamily("Supplied Symbols", 0), "URW Gothic");
-  EXPECT_EQ(freeFontFamily("  supplied symbols ", 0), "URW Gothic");
-  EXPECT_EQ(FontFileFamily("SUPPLIED SYMBOLS"), "URW Gothic");
+  EXPECT_EQ(freeFontFamily("Supplied Symbols", 0), testsupport::RenamedFamily);
+  EXPECT_EQ(freeFontFamily("  supplied symbols ", 0), testsupport::RenamedFamily);
+  EXPECT_EQ(FontFileFamily("SUPPLIED SYMBOLS"), testsupport::RenamedFamily);
   EXPECT_EQ(freeFontFamily("Arial", 0), FreeSans);
   // Given again, the file is not added twice and the face keeps it.
   ASSERT_TRUE(UseFontFile("Supplied Symbols", copy, error)) << error;
-  EXPECT_EQ(freeFontFamily("Supplied Symbols", 0), "URW Gothic");
+  EXPECT_EQ(freeFontFamily("Supplied Symbols", 0), testsupport::RenamedFamily);
 }
 
 TEST_F(FontFilesTest, AMissingFileOrOneWithoutAFontIsRefused) {

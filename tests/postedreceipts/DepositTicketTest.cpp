@@ -28,6 +28,7 @@
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/FontFileSupport.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordedRun.h"
 
@@ -360,10 +361,12 @@ TEST_F(DepositTicketTest, SummaryTicketFilledInOnTheBanksStockIsNudgedAndShowsVa
 }
 
 // The MICR font is the installation's font file: the MICR line's PDF
-// embeds it; a file that cannot be used is told and the line still prints.
+// embeds it (a font of a family nothing else has, so that only its file can
+// have drawn it; the ticket's other texts are Arial's free font); a file
+// that cannot be used is told and the line still prints.
 TEST_F(DepositTicketTest, TheMicrLinePrintsInTheFontFileOfTheSetUp) {
-  const std::filesystem::path font = "/usr/share/fonts/opentype/urw-base35/URWGothic-Book.otf";
-  ASSERT_TRUE(std::filesystem::exists(font));
+  const std::filesystem::path font = root / "micr.ttf";
+  ASSERT_TRUE(testsupport::writeRenamedFont(font));
   std::string setUp = CLIP(INIPATH.view()) + "\\QXSetup.ini";
   ASSERT_TRUE(PUTINI("Blenmar Korvane", "MICRFontFile", font.string(), setUp));
   addExampleBatch();
@@ -375,7 +378,7 @@ TEST_F(DepositTicketTest, TheMicrLinePrintsInTheFontFileOfTheSetUp) {
   print();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   pdftest::CommandResult fonts = pdftest::run("pdffonts " + pdftest::shellQuoted(pdf.string()));
-  EXPECT_NE(fonts.output.find("URWGothic"), std::string::npos) << fonts.output;
+  EXPECT_NE(fonts.output.find("LiberationMono"), std::string::npos) << fonts.output;
   EXPECT_NE(pdftest::pageTexts(pdf.string())[0].find("A021000021A123456789C"), std::string::npos);
 
   ASSERT_TRUE(PUTINI("Blenmar Korvane", "MICRFontFile", (root / "missing-micr.ttf").string(), setUp));
