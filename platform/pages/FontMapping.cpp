@@ -1,9 +1,11 @@
 #include "platform/pages/FontMapping.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
+#include "platform/pages/FontFiles.h"
 #include "platform/pages/PageFormat.h"
 #include "platform/runtime/Strings.h"
 
@@ -50,6 +52,7 @@ std::string_view kindByName(const std::string& name) {
 }  // namespace
 
 std::string freeFontFamily(std::string_view face, std::uint8_t pitchAndFamily) {
+  if (std::optional<std::string> supplied = FontFileFamily(face)) return *supplied;
   std::string name = UPPER(TRIM(face));
   // Arial Narrow, Arial Black ... are Arial's kind.
   for (const auto& [known, family] : KnownFaces) {

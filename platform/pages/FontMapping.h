@@ -5,7 +5,8 @@
 // planned. Other faces are drawn with the free font of their kind (serif,
 // sans serif, fixed width), judged by the font's family bits and, when
 // those say nothing, by its name. The choice depends on nothing installed
-// besides these fonts, so pages look the same on every machine.
+// besides these fonts, so pages look the same on every machine. A face that
+// the installation gave a font file of its own (FontFiles.h) draws with it.
 #pragma once
 
 #include <cstdint>
