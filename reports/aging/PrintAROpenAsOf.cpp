@@ -15,7 +15,7 @@
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingRows.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -312,7 +312,7 @@ private:
     std::vector<ARINVRecord> invoices;
     CLEAR(ARINV);
     ARI.CustomerID = id;
-    if (ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
+    if (ScanMatchingRows(ARI.KEYCUSTOMERID, 1, [&] {
           if (ARI.Posted == 1) invoices.push_back(ARI);
         }).failed())
       FileErrorWarningText(35, NAME(ARINV));
@@ -322,7 +322,7 @@ private:
     std::vector<ARRCPTRecord> receipts;
     CLEAR(ARRCPT);
     ARR.CustomerID = id;
-    if (ScanMatching(ARR.KEYCUSTOMERID, 1, [&] {
+    if (ScanMatchingRows(ARR.KEYCUSTOMERID, 1, [&] {
           if (ARR.Posted == 1 && ARR.MiscReceipt != 1) receipts.push_back(ARR);
         }).failed())
       FileErrorWarningText(35, NAME(ARRCPT));
@@ -397,7 +397,7 @@ private:
     std::vector<ARINVRECRecord> links;
     CLEAR(ARINVREC);
     ARIR.InvoiceID = invoice.InvoiceID;
-    if (ScanMatching(ARIR.KEYINVOICEID, 1, [&] { links.push_back(ARIR); }).failed()) FileErrorWarningText(35, NAME(ARINVREC));
+    if (ScanMatchingRows(ARIR.KEYINVOICEID, 1, [&] { links.push_back(ARIR); }).failed()) FileErrorWarningText(35, NAME(ARINVREC));
     for (const ARINVRECRecord& link : links) {
       std::optional<USHORT> period = receiptPeriod(link.ReceiptNumber);
       if (period.value_or(link.FiscalPeriod) > asOf_) continue;
@@ -430,7 +430,7 @@ private:
     if (!retentionRowsExist_) return rows;
     CLEAR(ARRETREC);
     ARRR.InvoiceReconciled = invoiceId;
-    if (ScanMatching(ARRR.KEYINVOICERECONCILED, 1, [&] {
+    if (ScanMatchingRows(ARRR.KEYINVOICERECONCILED, 1, [&] {
           rows.push_back({ARRR.InvoiceID, Decimal(ARRR.Amount), ARRR.InvoiceReconciled, std::nullopt});
         }).failed())
       FileErrorWarningText(35, NAME(ARRETREC));
@@ -450,7 +450,7 @@ private:
       std::vector<ARINVRECRecord> links;
       CLEAR(ARINVREC);
       ARIR.ReceiptNumber = receipt.ReceiptNumber;
-      if (ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] { links.push_back(ARIR); }).failed())
+      if (ScanMatchingRows(ARIR.KEYRECEIPTNUMBER, 1, [&] { links.push_back(ARIR); }).failed())
         FileErrorWarningText(35, NAME(ARINVREC));
       for (const ARINVRECRecord& link : links) {
         std::optional<USHORT> paid = invoicePeriod(link.InvoiceID);
