@@ -148,14 +148,16 @@ std::string stateNameOf(BYTE fips) {
 }
 
 // The report's order: by job first, or by customer (its place, from its
-// name or number) and then job; within those by kind, due date and text.
-bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout) {
+// name or number) and then job; within those by kind, due date and text,
+// and by number when the rows were read in no key's order.
+bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool thenByNumber) {
   if (layout == ByJob && a.job != b.job) return a.job < b.job;
   if (a.customerPlace != b.customerPlace) return a.customerPlace < b.customerPlace;
   if (layout == ByCustomerThenJob && a.job != b.job) return a.job < b.job;
   if (a.kind != b.kind) return a.kind < b.kind;
   if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
-  return a.reference < b.reference;
+  if (a.reference != b.reference) return a.reference < b.reference;
+  return thenByNumber && a.recordNo < b.recordNo;
 }
 
 class AgingReport : public ReportFrame {
@@ -250,8 +252,9 @@ private:
     placeCustomers(byId);
     order_.resize(rows_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    bool thenByNumber = road() == Road::All;
     std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return sortsBefore(rows_[a], rows_[b], layout_);
+      return sortsBefore(rows_[a], rows_[b], layout_, thenByNumber);
     });
   }
 
@@ -421,6 +424,16 @@ private:
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
   }
 
+  // Every record of `file` in the order stored, which reads no key: the
+  // rows are sorted afterwards, with documents alike in everything the
+  // report sorts by kept in number order, as a walk by number keeps them.
+  template <class Take>
+  void walkInRecordOrder(File& file, Take take) {
+    SET(file);
+    for (NEXT(file); ERRORCODE() == 0; NEXT(file)) take();
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
+  }
+
   enum class Road { Period, Customer, Job, All };
   Road road() const {
     if (format_.SELECTEDFP) return Road::Period;
@@ -447,7 +460,7 @@ private:
         ARI.JobID = format_.JobFrom;
         walk(ARINV, ARI.KEYJOBID, [&] { return ARI.JobID.view() <= format_.JobTo.view(); }, [&] { takeInvoice(); });
         break;
-      case Road::All: walk(ARINV, ARI.KEYINVOICEID, [] { return true; }, [&] { takeInvoice(); }); break;
+      case Road::All: walkInRecordOrder(ARINV, [&] { takeInvoice(); }); break;
     }
   }
 
@@ -467,7 +480,7 @@ private:
         ARR.JobID = format_.JobFrom;
         walk(ARRCPT, ARR.KEYJOBID, [&] { return ARR.JobID.view() <= format_.JobTo.view(); }, [&] { takeReceipt(); });
         break;
-      case Road::All: walk(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { return true; }, [&] { takeReceipt(); }); break;
+      case Road::All: walkInRecordOrder(ARRCPT, [&] { takeReceipt(); }); break;
     }
   }
 
