@@ -1,7 +1,11 @@
 #include "reports/statements/StatementBuilder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -171,6 +175,22 @@ bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applic
   return !scan.failed() || tellFailure("Reading ARInvRec");
 }
 
+// The customer's documents (the customer primed in the file's buffer,
+// `byCustomer` the file's key on the customer alone) by job, and in the
+// order stored within a job: read through the customer's key rather than
+// the whole file for each customer.
+template <class Record>
+ScanResult ScanInJobOrder(File& file, const Key& byCustomer, const Record& buffer, std::vector<Record>& documents) {
+  std::vector<std::pair<Record, std::int64_t>> found;
+  ScanResult scan = ScanMatching(byCustomer, 1, [&] { found.emplace_back(buffer, POSITION(file)); });
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (auto order = a.first.JobID <=> b.first.JobID; order != 0) return order < 0;
+    return a.second < b.second;
+  });
+  for (auto& [document, position] : found) documents.push_back(std::move(document));
+  return scan;
+}
+
 bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BYTE printed) {
   if (!f.balance.isZero() || !f.retained.isZero()) return true;
   return (process == "R" && printed == 0) || process == "H";
@@ -186,15 +206,9 @@ bool StatementBuilder::invoicePass(Totals& t) {
   std::vector<ARINVRecord> invoices;
   CLEAR(ARINV);
   ARI.CustomerID = ARC.CustomerID;
-  ScanResult scan = byJob ? ScanFile(ARINV, [&] {
-    if (ARI.CustomerID == ARC.CustomerID) invoices.push_back(ARI);
-  })
+  ScanResult scan = byJob ? ScanInJobOrder(ARINV, ARI.KEYCUSTOMERID, ARI, invoices)
                           : ScanMatching(ARI.KEYCUSTOMERDATE, 1, [&] { invoices.push_back(ARI); });
   if (scan.failed()) return tellFailure("Reading ARInv");
-  if (byJob) {
-    std::stable_sort(invoices.begin(), invoices.end(),
-                     [](const ARINVRecord& a, const ARINVRecord& b) { return a.JobID < b.JobID.view(); });
-  }
   for (const ARINVRecord& invoice : invoices) {
     if (invoice.Posted != 1) continue;
     if (rangeApplies && !InStatementAgingRange(f.HISTORICALAGING, s_.limits, s_.agingDay, invoice.DueDate)) continue;
@@ -241,15 +255,9 @@ bool StatementBuilder::receiptPass(Totals& t) {
   std::vector<ARRCPTRecord> receipts;
   CLEAR(ARRCPT);
   ARR.CustomerID = ARC.CustomerID;
-  ScanResult scan = f.SORTDETAILBYJOB ? ScanFile(ARRCPT, [&] {
-    if (ARR.CustomerID == ARC.CustomerID) receipts.push_back(ARR);
-  })
+  ScanResult scan = f.SORTDETAILBYJOB ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, ARR, receipts)
                                       : ScanMatching(ARR.KEYCUSTOMERDATE, 1, [&] { receipts.push_back(ARR); });
   if (scan.failed()) return tellFailure("Reading ARRcpt");
-  if (f.SORTDETAILBYJOB) {
-    std::stable_sort(receipts.begin(), receipts.end(),
-                     [](const ARRCPTRecord& a, const ARRCPTRecord& b) { return a.JobID < b.JobID.view(); });
-  }
   for (const ARRCPTRecord& receipt : receipts) {
     if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
     bool hasJob = !TRIM(receipt.JobID.view()).empty();
