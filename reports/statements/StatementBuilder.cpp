@@ -99,15 +99,29 @@ bool StatementBuilder::fullStatementWanted(bool& wanted) {
   return !scan.failed() || tellFailure("Reading ARInv");
 }
 
-bool StatementBuilder::writeLine(std::string_view type) {
+bool StatementBuilder::writeLine(std::string_view type) { return writeLine(type, ++nextRecord_); }
+
+bool StatementBuilder::writeLine(std::string_view type, ULONG id) {
   ARSI.UserID = s_.user;
   ARSI.DetailType = type;
   ARSI.CustomerID = ARC.CustomerID;
-  ARSI.RecordID = ++nextRecord_;
+  ARSI.RecordID = id;
   ADD(ARSPINV);
   if (ERRORCODE() != 0) return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
   CLEAR(ARSPINV);
   return true;
+}
+
+bool StatementBuilder::writeHeading(Heading& heading) {
+  if (heading.written) return true;
+  CLEAR(ARSPINV);
+  heading.written = writeLine(heading.type, heading.id);
+  return heading.written;
+}
+
+bool StatementBuilder::writeTotalLine(const char* type, ULONG id) {
+  CLEAR(ARSPINV);
+  return writeLine(type, id);
 }
 
 namespace StatementBuilderInternal {
@@ -227,6 +241,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     }
     if (invoiceShown(figures, process, invoice.StatementPrinted)) {
       if (clearing()) continue;
+      if (!writeHeading(invoiceHeading_)) return false;
       t.invoiceBalance += figures.balance;
       t.invoiceBilled += figures.billed;
       t.invoiceRetained += figures.retained;
@@ -296,6 +311,7 @@ bool StatementBuilder::receiptPass(Totals& t) {
       continue;
     }
     if (clearing()) continue;
+    if (!writeHeading(receiptHeading_)) return false;
     t.receiptAllocated += links.amount;
     t.receiptRefunded += receipt.REFUNDAMOUNT;
     t.receiptFull += receipt.Amount;
@@ -412,39 +428,26 @@ bool StatementBuilder::writeCustomer(const Totals& t) {
   return ERRORCODE() == 0 || tellFailure("Inserting ARSPCust");
 }
 
-bool StatementBuilder::removeEmptySections(bool invoices, bool receipts) {
-  if (invoices && receipts) return true;
-  CLEAR(ARSPINV);
-  ARSI.UserID = s_.user;
-  ARSI.CustomerID = ARC.CustomerID;
-  std::vector<std::int64_t> gone;
-  ScanResult scan = ScanMatching(ARSI.KEYCUSTOMERID, 2, [&] {
-    char section = ARSI.DetailType.view()[0];
-    if ((section == 'I' && !invoices) || (section == 'R' && !receipts)) gone.push_back(POSITION(ARSPINV));
-  });
-  if (scan.failed()) return tellFailure("Deleting ARSPInv");
-  for (std::int64_t position : gone) {
-    GET(ARSPINV, position);
-    if (ERRORCODE() == 0) DELETE(ARSPINV);
-    if (ERRORCODE() != 0) return tellFailure("Deleting ARSPInv");
-  }
-  return true;
-}
-
 bool StatementBuilder::build() {
   bool wanted = true;
   if (!fullStatementWanted(wanted)) return false;
   if (!wanted) return true;
+  // The rows are numbered in their order, IH, ID ..., IT, RH, RD ..., RT;
+  // a section without lines is left out when the other has lines.
   Totals totals;
-  CLEAR(ARSPINV);
-  if (!writeLine("IH") || !invoicePass(totals)) return false;
-  CLEAR(ARSPINV);
-  if (!writeLine("IT")) return false;
-  CLEAR(ARSPINV);
-  if (!writeLine("RH") || !receiptPass(totals)) return false;
-  CLEAR(ARSPINV);
-  if (!writeLine("RT")) return false;
-  if (clearing() || (!totals.invoiceLine && !totals.receiptLine)) return true;
+  invoiceHeading_ = {"IH", ++nextRecord_};
+  if (!invoicePass(totals)) return false;
+  ULONG invoiceTotal = ++nextRecord_;
+  if (totals.invoiceLine && !writeTotalLine("IT", invoiceTotal)) return false;
+  receiptHeading_ = {"RH", ++nextRecord_};
+  if (!receiptPass(totals)) return false;
+  ULONG receiptTotal = ++nextRecord_;
+  if (totals.receiptLine && !writeTotalLine("RT", receiptTotal)) return false;
+  if (clearing() || (!totals.invoiceLine && !totals.receiptLine)) {
+    // A statement with nothing to show keeps both sections' empty frames.
+    return writeHeading(invoiceHeading_) && (totals.invoiceLine || writeTotalLine("IT", invoiceTotal)) &&
+           writeHeading(receiptHeading_) && (totals.receiptLine || writeTotalLine("RT", receiptTotal));
+  }
   if (!writeCustomer(totals)) return false;
   if (s_.emailRun) {
     StatementRecipient customer;
@@ -456,7 +459,7 @@ bool StatementBuilder::build() {
     AddStatementRecipients(ARC.CustomerID, ARC.CustomerName.view(), customer, contacts, {page, page},
                            std::to_string(page) + " - " + std::to_string(page));
   }
-  return removeEmptySections(totals.invoiceLine, totals.receiptLine);
+  return true;
 }
 
 }  // namespace kv

@@ -217,8 +217,19 @@ TEST_F(StatementWorkFilesTest, LinesFollowTheOrderTheReadersRelyOn) {
   EXPECT_EQ(Decimal(smith[5].Balance), money("400.00"));
   EXPECT_EQ(Decimal(smith[5].ReceiptAmount), money("1030.00"));
   EXPECT_EQ(Decimal(smith[5].Allocated), money("600.00"));
-  // Baker's only receipt is used up: its receipt section goes.
-  EXPECT_EQ(types(lines("ABC", 2)), "IH ID IT");
+  // Baker's only receipt is used up: its receipt section goes. Rows are
+  // numbered in one sequence with the customers' rows, the sections left
+  // out keeping their numbers.
+  std::vector<ARSPINVRecord> baker = lines("ABC", 2);
+  EXPECT_EQ(types(baker), "IH ID IT");
+  std::vector<ULONG> numbers;
+  for (const auto& rows : {smith, baker}) {
+    for (const ARSPINVRecord& r : rows) numbers.push_back(r.RecordID);
+  }
+  EXPECT_EQ(numbers, (std::vector<ULONG>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11}));
+  std::vector<ULONG> customers;
+  for (const ARSPCUSTRecord& r : customerRows("ABC")) customers.push_back(r.RecordID);
+  EXPECT_EQ(customers, (std::vector<ULONG>{8, 14}));
 }
 
 // Sorted by job, a customer's invoices and receipts come by job and, within
