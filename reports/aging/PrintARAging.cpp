@@ -235,8 +235,11 @@ protected:
     layout_ = format_.SORTDETAILBYJOB;
     detail_ = format_.REPORTFORMAT.str() == "D";
     totalsOnly_ = format_.REPORTFORMAT.str() == "T";
-    if (format_.TRADEINVOICES || format_.TMBILLINGS || format_.PROGRESSBILLINGS) collectInvoices();
-    if (format_.INVOICERECEIPTS || format_.PROGRESSBILLINGRECEIPTS) collectReceipts();
+    bool invoices = format_.TRADEINVOICES || format_.TMBILLINGS || format_.PROGRESSBILLINGS;
+    bool receipts = format_.INVOICERECEIPTS || format_.PROGRESSBILLINGRECEIPTS;
+    if (road() == Road::All && (invoices || receipts)) readEveryCustomer();
+    if (invoices) collectInvoices();
+    if (receipts) collectReceipts();
     if (format_.CUSTOMERSWITHNOINVOICES && !totalsOnly_) collectCustomersWithoutEntries();
     sortRows(format_.PRINTORDER.str() == "I");
     showGeneratingReport();
@@ -590,9 +593,21 @@ private:
       return seen;
     }
     CustomerSeen& seen = remember(id);
-    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_) &&
-                    (!customerUserDefined_ || USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID));
+    seen.selected = bufferedCustomerSelected();
     return seen;
+  }
+
+  // Whether the format takes the customer in the buffer.
+  bool bufferedCustomerSelected() {
+    return CustomerSelected(format_, lists_, ARC, stateCode_) &&
+           (!customerUserDefined_ || USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID));
+  }
+
+  // A walk over every document meets every customer: they are read in one
+  // pass beforehand rather than each by its key when first met.
+  void readEveryCustomer() {
+    CLEAR(ARCUST);
+    walkInRecordOrder(ARCUST, [&] { remember(ARC.CustomerID).selected = bufferedCustomerSelected(); });
   }
 
   // Keeps the customer now in the buffer.
