@@ -3,8 +3,10 @@
 // headings, with their totals and count, the report's limits on a tab of
 // their own, a row's posted invoice or receipt opened read-only, the
 // listed invoices reprinted or exported for the outside bookkeeping program ("QBARInvoices.csv").
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,42 +47,12 @@
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/HistoryViewRows.h"
 #include "reports/aging/HistoryViewSort.h"
+#include "reports/aging/ShownRowsPage.h"
 #include "reports/formats/ViewMode.h"
 
 namespace kv {
 
 namespace ListARAgingHistoryInternal {
-
-// A row as the list shows it: each column's text. The list keeps each
-// row as its columns' texts without their trailing blanks, each after its
-// length, so that a view of a million rows holds their text only.
-struct ShownRow {
-  std::array<STRING<60>, AgingViewColumns> Column;
-  using Kept = std::string;
-  static Kept keep(const ShownRow& row) {
-    Kept kept;
-    for (const auto& column : row.Column) {
-      std::string_view text = column.view();
-      text = text.substr(0, text.find_last_not_of(' ') + 1);
-      kept += static_cast<char>(text.size());
-      kept += text;
-    }
-    return kept;
-  }
-  static void restore(const Kept& kept, ShownRow& row) {
-    std::size_t at = 0;
-    for (auto& column : row.Column) {
-      std::size_t length = static_cast<unsigned char>(kept[at]);
-      column = std::string_view(kept).substr(at + 1, length);
-      at += 1 + length;
-    }
-  }
-  std::vector<FieldRef> kvFields() {
-    std::vector<FieldRef> fields;
-    for (auto& c : Column) fields.push_back(fieldRef(c));
-    return fields;
-  }
-};
 
 struct LimitRow {
   STRING<150> LimitString;
@@ -90,14 +62,14 @@ struct LimitRow {
 std::string amountShown(const Decimal& amount) { return amount.isZero() ? "" : FORMAT(amount, "@n-15.2"); }
 std::string dateShown(LONG date) { return date == 0 ? "" : FORMAT(Value(date), "@d1"); }
 
-std::array<std::string, AgingViewColumns> columnsOf(const AgingViewRow& r) {
+ShownRowsPage::ColumnTexts columnsOf(const AgingViewRow& r) {
   return {std::to_string(r.customerId), r.customerName, r.invRcptNo, r.rep, r.fpLabel, dateShown(r.date),
           dateShown(r.dueDate), r.job, amountShown(r.discRet), r.drFlag, amountShown(r.current),
           amountShown(r.aging1), amountShown(r.aging2), amountShown(r.aging3), amountShown(r.agingLast),
           std::to_string(r.ref)};
 }
 
-std::array<std::string, HistoryViewColumns> columnsOf(const HistoryViewRow& r) {
+ShownRowsPage::ColumnTexts columnsOf(const HistoryViewRow& r) {
   return {std::to_string(r.customerId), r.customerName, r.invRcptNo, r.rep, dateShown(r.date), dateShown(r.dueDate),
           r.fpLabel, r.job, FORMAT(r.amount, "@n-15.2"), FORMAT(r.discRet, "@n-15.2"), r.drFlag,
           FORMAT(r.received, "@n-15.2"), FORMAT(r.remaining, "@n-15.2"), r.checkNo, r.type, std::to_string(r.ref)};
@@ -115,10 +87,14 @@ void sortByCustomer(std::vector<HistoryViewRow>& rows) { SortHistoryRowsByCustom
 
 constexpr int HistoryTab = 1, AgingTab = 2, LimitsTab = 3;
 
+// A page of the list is as many rows as the list shows, as for a list
+// that pages by key.
+constexpr int ListRowHeight = 8;
+
 class ThisWindow : public FrameWindowManager {
 public:
-  ThisWindow(Window& window, Queue<ShownRow>& rows, Queue<LimitRow>& limits)
-      : FrameWindowManager("ListARAgingHistory"), QuickWindow(window), Rows(rows), Limits(limits) {
+  ThisWindow(Window& window, Queue<LimitRow>& limits)
+      : FrameWindowManager("ListARAgingHistory"), QuickWindow(window), Limits(limits) {
     UsesStartPosition = true;
   }
 
@@ -143,6 +119,7 @@ public:
       hide("?HISTORYTAB");
     }
     QuickWindow["?CURRENTTAB"].selected = history_ ? HistoryTab : AgingTab;
+    pageTheList();
     showRows(0);
     if (AgingHistoryViewMode == ViewMode::OpenAsOf) QuickWindow.title = OpenAsOfViewTitle();
     AgingHistoryViewMode = ViewMode::Print;
@@ -179,6 +156,9 @@ public:
   int TAKEFIELDEVENT() override {
     if (FIELD() == control(listControl()) && EVENT() == Event::HeaderPressed) {
       takeHeader(QuickWindow.headerColumn(), (QuickWindow.keyCode() & KeyCode::Shift) != 0);
+      return Level::Notify;
+    }
+    if (FIELD() == control(listControl()) && EVENT() == Event::AlertKey && takeListKey(QuickWindow.keyCode())) {
       return Level::Notify;
     }
     return FrameWindowManager::TAKEFIELDEVENT();
@@ -285,24 +265,52 @@ private:
     };
   }
 
+  // The list shows a page of the queue at a time, made as it is read;
+  // the list's keys move the page.
+  void pageTheList() {
+    Control& list = QuickWindow[listControl()];
+    Rows = std::make_unique<ShownRowsPage>(static_cast<std::size_t>(std::max(1, list.height / ListRowHeight)));
+    onShownRows([&](const auto& queue) {
+      Rows->show([&queue] { return queue.size(); }, [&queue](std::size_t place) { return columnsOf(queue[place]); });
+    });
+    for (int key : {KeyCode::Up, KeyCode::Down, KeyCode::PgUp, KeyCode::PgDn, KeyCode::Home, KeyCode::End}) {
+      list.alerts.insert(key);
+    }
+    list.queue = Rows.get();
+    list.cellColors = greenBar();
+  }
+
+  bool takeListKey(int key) {
+    Control& list = QuickWindow[listControl()];
+    long page = static_cast<long>(Rows->pageRows());
+    switch (key) {
+      case KeyCode::Up: list.selected = Rows->move(list.selected, -1); break;
+      case KeyCode::Down: list.selected = Rows->move(list.selected, 1); break;
+      case KeyCode::PgUp: list.selected = Rows->move(list.selected, -page); break;
+      case KeyCode::PgDn: list.selected = Rows->move(list.selected, page); break;
+      case KeyCode::Home: list.selected = Rows->first(); break;
+      case KeyCode::End: list.selected = Rows->last(); break;
+      default: return false;
+    }
+    QuickWindow.display();
+    return true;
+  }
+
   // Shows the queue in its order, with its totals and count, and
   // highlights the row of `recordId` (the first row when 0 or gone).
   void showRows(ULONG recordId) {
-    Rows.Free();
-    int highlight = 0;
+    std::size_t place = 0;
     onShownRows([&](const auto& queue) {
-      highlight = queue.empty() ? 0 : 1;
-      for (const auto& row : queue) {
-        auto texts = columnsOf(row);
-        for (std::size_t i = 0; i < texts.size(); ++i) Rows.Column[i] = texts[i];
-        Rows.Add();
-        if (recordId != 0 && row.recordId == recordId) highlight = static_cast<int>(Rows.Records());
+      if (recordId == 0) return;
+      for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (queue[i].recordId == recordId) {
+          place = i;
+          break;
+        }
       }
     });
     Control& list = QuickWindow[listControl()];
-    list.queue = &Rows;
-    list.selected = highlight;
-    list.cellColors = greenBar();
+    list.selected = Rows->pageAround(place);
     if (history_) {
       HistoryTotals = HistoryViewTotalsOf(HistoryDetailQueue);
       HistoryCountText = RecordCountText(HistoryDetailQueue.size());
@@ -319,10 +327,11 @@ private:
     std::string table;
   };
   std::optional<Highlighted> highlighted() {
-    int row = QuickWindow[listControl()].selected;
+    std::size_t place = 0;
+    if (!Rows->placeOf(QuickWindow[listControl()].selected, place)) return std::nullopt;
     return onShownRows([&](const auto& queue) -> std::optional<Highlighted> {
-      if (row < 1 || row > static_cast<int>(queue.size())) return std::nullopt;
-      const auto& r = queue[static_cast<std::size_t>(row - 1)];
+      if (place >= queue.size()) return std::nullopt;
+      const auto& r = queue[place];
       return Highlighted{r.recordId, r.ref, r.table};
     });
   }
@@ -420,7 +429,7 @@ private:
   }
 
   Window& QuickWindow;
-  Queue<ShownRow>& Rows;
+  std::unique_ptr<ShownRowsPage> Rows;
   Queue<LimitRow>& Limits;
   Bindings Names;
   AgingViewTotals Totals;
@@ -437,10 +446,9 @@ private:
 
 void ListARAgingHistory() {
   using namespace ListARAgingHistoryInternal;
-  Queue<ShownRow> rows;
   Queue<LimitRow> limits;
   Window window("zunar$zunarrpt", "P10$QUICKWINDOW");
-  ThisWindow manager(window, rows, limits);
+  ThisWindow manager(window, limits);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }
 

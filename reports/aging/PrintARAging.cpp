@@ -76,13 +76,16 @@ constexpr std::size_t ParameterLineLength = 100;
 // what one document's amount field holds.
 using TotalField = DECIMAL<15, 2>;
 
+// What a row stands for, in the order the rows of a customer sort.
+enum class RowKind : std::uint8_t { Invoice, None, Receipt };
+
 // One aged document, or a customer with none.
 struct WorkRow {
   std::string job;
   LONG date = 0;
-  std::string upperName;
   ULONG customerId = 0;
-  std::string type;  // "Invoice", "Receipt", "None"
+  std::uint32_t customerPlace = 0;  // the customer's place in the report's order
+  RowKind kind = RowKind::None;
   ULONG recordNo = 0;
   std::string reference;
   std::string periodLabel;
@@ -144,19 +147,17 @@ std::string stateNameOf(BYTE fips) {
   return "";
 }
 
-bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool byId) {
-  static const std::string noName;
-  auto tail = [](const WorkRow& r) { return std::tie(r.type, r.dueDate, r.reference); };
-  const std::string& ka = byId ? noName : a.upperName;
-  const std::string& kb = byId ? noName : b.upperName;
-  ULONG ia = byId ? a.customerId : 0, ib = byId ? b.customerId : 0;
-  switch (layout) {
-    case ByJob: return std::tie(a.job, ka, ia) < std::tie(b.job, kb, ib) ||
-                       (std::tie(a.job, ka, ia) == std::tie(b.job, kb, ib) && tail(a) < tail(b));
-    case ByCustomerThenJob: return std::tie(ka, ia, a.job) < std::tie(kb, ib, b.job) ||
-                                   (std::tie(ka, ia, a.job) == std::tie(kb, ib, b.job) && tail(a) < tail(b));
-    default: return std::tie(ka, ia) < std::tie(kb, ib) || (std::tie(ka, ia) == std::tie(kb, ib) && tail(a) < tail(b));
-  }
+// The report's order: by job first, or by customer (its place, from its
+// name or number) and then job; within those by kind, due date and text,
+// and by number when the rows were read in no key's order.
+bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool thenByNumber) {
+  if (layout == ByJob && a.job != b.job) return a.job < b.job;
+  if (a.customerPlace != b.customerPlace) return a.customerPlace < b.customerPlace;
+  if (layout == ByCustomerThenJob && a.job != b.job) return a.job < b.job;
+  if (a.kind != b.kind) return a.kind < b.kind;
+  if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
+  if (a.reference != b.reference) return a.reference < b.reference;
+  return thenByNumber && a.recordNo < b.recordNo;
 }
 
 class AgingReport : public ReportFrame {
@@ -234,8 +235,11 @@ protected:
     layout_ = format_.SORTDETAILBYJOB;
     detail_ = format_.REPORTFORMAT.str() == "D";
     totalsOnly_ = format_.REPORTFORMAT.str() == "T";
-    if (format_.TRADEINVOICES || format_.TMBILLINGS || format_.PROGRESSBILLINGS) collectInvoices();
-    if (format_.INVOICERECEIPTS || format_.PROGRESSBILLINGRECEIPTS) collectReceipts();
+    bool invoices = format_.TRADEINVOICES || format_.TMBILLINGS || format_.PROGRESSBILLINGS;
+    bool receipts = format_.INVOICERECEIPTS || format_.PROGRESSBILLINGRECEIPTS;
+    if (road() == Road::All && (invoices || receipts)) readEveryCustomer();
+    if (invoices) collectInvoices();
+    if (receipts) collectReceipts();
     if (format_.CUSTOMERSWITHNOINVOICES && !totalsOnly_) collectCustomersWithoutEntries();
     sortRows(format_.PRINTORDER.str() == "I");
     showGeneratingReport();
@@ -245,13 +249,31 @@ protected:
 
 private:
   // The rows are put in order through their places, so that a sort of a
-  // million rows moves numbers rather than rows.
+  // million rows moves numbers rather than rows; the customers are put in
+  // order once, and their rows compare by the customer's place.
   void sortRows(bool byId) {
+    placeCustomers(byId);
     order_.resize(rows_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    bool thenByNumber = road() == Road::All;
     std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return sortsBefore(rows_[a], rows_[b], layout_, byId);
+      return sortsBefore(rows_[a], rows_[b], layout_, thenByNumber);
     });
+  }
+
+  // Every customer with rows, in the report's order: by number, or by sort
+  // name then number.
+  void placeCustomers(bool byId) {
+    std::unordered_set<ULONG> ids;
+    for (const WorkRow& row : rows_) ids.insert(row.customerId);
+    std::vector<std::pair<std::string, ULONG>> customers;
+    customers.reserve(ids.size());
+    for (ULONG id : ids) customers.emplace_back(byId ? std::string() : CustomerSortName(customers_[id].name, id), id);
+    std::sort(customers.begin(), customers.end());
+    std::unordered_map<ULONG, std::uint32_t> places;
+    places.reserve(customers.size());
+    for (std::size_t i = 0; i < customers.size(); ++i) places.emplace(customers[i].second, static_cast<std::uint32_t>(i));
+    for (WorkRow& row : rows_) row.customerPlace = places.at(row.customerId);
   }
 
   // ---- set-up ----
@@ -405,6 +427,16 @@ private:
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
   }
 
+  // Every record of `file` in the order stored, which reads no key: the
+  // rows are sorted afterwards, with documents alike in everything the
+  // report sorts by kept in number order, as a walk by number keeps them.
+  template <class Take>
+  void walkInRecordOrder(File& file, Take take) {
+    SET(file);
+    for (NEXT(file); ERRORCODE() == 0; NEXT(file)) take();
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
+  }
+
   enum class Road { Period, Customer, Job, All };
   Road road() const {
     if (format_.SELECTEDFP) return Road::Period;
@@ -431,7 +463,7 @@ private:
         ARI.JobID = format_.JobFrom;
         walk(ARINV, ARI.KEYJOBID, [&] { return ARI.JobID.view() <= format_.JobTo.view(); }, [&] { takeInvoice(); });
         break;
-      case Road::All: walk(ARINV, ARI.KEYINVOICEID, [] { return true; }, [&] { takeInvoice(); }); break;
+      case Road::All: walkInRecordOrder(ARINV, [&] { takeInvoice(); }); break;
     }
   }
 
@@ -451,7 +483,7 @@ private:
         ARR.JobID = format_.JobFrom;
         walk(ARRCPT, ARR.KEYJOBID, [&] { return ARR.JobID.view() <= format_.JobTo.view(); }, [&] { takeReceipt(); });
         break;
-      case Road::All: walk(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { return true; }, [&] { takeReceipt(); }); break;
+      case Road::All: walkInRecordOrder(ARRCPT, [&] { takeReceipt(); }); break;
     }
   }
 
@@ -477,8 +509,8 @@ private:
     });
     if (!read) FileErrorWarningText(35, NAME(ARINVREC));
     AgingFigures figures = InvoiceAgingFigures(ARI, posted);
-    WorkRow row = rowOf(customer, ARI.CustomerID, figures, ARI.DueDate);
-    row.type = "Invoice";
+    WorkRow row = rowOf(ARI.CustomerID, figures, ARI.DueDate);
+    row.kind = RowKind::Invoice;
     row.recordNo = ARI.InvoiceID;
     row.job = ARI.JobID.str();
     row.date = ARI.InvoiceDate;
@@ -500,8 +532,8 @@ private:
     bool read = receiptLinks_->read(ARR.ReceiptNumber, [&](const ARINVRECRecord& link) { AddApplication(applications, link); });
     if (!read) FileErrorWarningText(35, NAME(ARINVREC));
     AgingFigures figures = ReceiptAgingFigures(ARR, applications);
-    WorkRow row = rowOf(customer, ARR.CustomerID, figures, 0);
-    row.type = "Receipt";
+    WorkRow row = rowOf(ARR.CustomerID, figures, 0);
+    row.kind = RowKind::Receipt;
     row.recordNo = ARR.ReceiptNumber;
     row.job = ARR.JobID.str();
     row.date = ARR.ReceiptDate;
@@ -512,10 +544,9 @@ private:
   }
 
 
-  WorkRow rowOf(const CustomerSeen& customer, ULONG customerId, const AgingFigures& figures, LONG dueDate) {
+  WorkRow rowOf(ULONG customerId, const AgingFigures& figures, LONG dueDate) {
     WorkRow row;
     row.customerId = customerId;
-    row.upperName = CustomerSortName(customer.name, customerId);
     row.buckets = AgeAmount(days_, today_, dueDate, figures.open);
     row.discount = figures.discount;
     row.retention = figures.retention;
@@ -526,8 +557,8 @@ private:
   void keep(WorkRow&& row) {
     // A document's row is kept once for its kind and number. The rows of
     // customers without documents all carry number 0, one per customer.
-    if (row.type != "None") {
-      std::uint64_t kind = row.type == "Invoice" ? 1 : 2;
+    if (row.kind != RowKind::None) {
+      std::uint64_t kind = row.kind == RowKind::Invoice ? 1 : 2;
       if (!kept_.insert(kind << 32 | row.recordNo).second) return;
     }
     customersWithRows_.insert(row.customerId);
@@ -539,11 +570,10 @@ private:
     walk(ARCUST, ARC.KEYCUSTOMERID, [] { return true; }, [&] {
       if (customersWithRows_.count(ARC.CustomerID)) return;
       if (!CustomerSelected(format_, lists_, ARC, stateCode_)) return;
-      const CustomerSeen& customer = remember(ARC.CustomerID);
+      remember(ARC.CustomerID);
       WorkRow row;
       row.customerId = ARC.CustomerID;
-      row.upperName = CustomerSortName(customer.name, ARC.CustomerID);
-      row.type = "None";
+      row.kind = RowKind::None;
       keep(std::move(row));
     });
   }
@@ -563,9 +593,21 @@ private:
       return seen;
     }
     CustomerSeen& seen = remember(id);
-    seen.selected = CustomerSelected(format_, lists_, ARC, stateCode_) &&
-                    (!customerUserDefined_ || USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID));
+    seen.selected = bufferedCustomerSelected();
     return seen;
+  }
+
+  // Whether the format takes the customer in the buffer.
+  bool bufferedCustomerSelected() {
+    return CustomerSelected(format_, lists_, ARC, stateCode_) &&
+           (!customerUserDefined_ || USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID));
+  }
+
+  // A walk over every document meets every customer: they are read in one
+  // pass beforehand rather than each by its key when first met.
+  void readEveryCustomer() {
+    CLEAR(ARCUST);
+    walkInRecordOrder(ARCUST, [&] { remember(ARC.CustomerID).selected = bufferedCustomerSelected(); });
   }
 
   // Keeps the customer now in the buffer.
@@ -645,7 +687,7 @@ private:
 
   void endCustomer(const WorkRow& last) {
     if (!totalsOnly_) {
-      noInvoices_ = last.type == "None" ? "No Invoices Within Specified Limits" : "";
+      noInvoices_ = last.kind == RowKind::None ? "No Invoices Within Specified Limits" : "";
       setTotalFields(customer_, customerBuckets_, customerDisc_);
       customerStr_ = nextInformationLine();
       print("?TOTALLINE1");
@@ -723,26 +765,37 @@ private:
     bool firstLineOfCustomer = infoNext_ == 0 && !info_.empty();
     customerStr_ = layout_ == ByCustomerThenJob ? std::string() : nextInformationLine().substr(0, 30);
     if (format_.PAYSTATUSUNPOSTED && firstLineOfCustomer && printedDetail_) pageBreak();
-    report()["?LOC:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
-    reference_ = row.reference;
-    salesRep_ = row.salesRep;
-    periodLabel_ = row.periodLabel;
-    invoiceDate_ = row.date;
-    dueDate_ = row.dueDate;
-    job_ = row.job;
-    discRetn_ = row.discount + row.retention;
-    mark_ = row.mark;
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = row.buckets[i];
-    recordNo_ = row.recordNo;
-    print("?DETAIL");
+    // A run whose pages are never drawn (the view's) fills no band.
+    if (report().drawsPages) {
+      report()["?LOC:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
+      reference_ = row.reference;
+      salesRep_ = row.salesRep;
+      periodLabel_ = row.periodLabel;
+      invoiceDate_ = row.date;
+      dueDate_ = row.dueDate;
+      job_ = row.job;
+      discRetn_ = row.discount + row.retention;
+      mark_ = row.mark;
+      for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = row.buckets[i];
+      recordNo_ = row.recordNo;
+      print("?DETAIL");
+    }
     printedDetail_ = true;
     if (viewMode_) addViewRow(row);
     queueDetail(row);
-    if (format_.CHANGEORDERS && row.type == "Invoice") printCommissions(row.recordNo);
+    if (format_.CHANGEORDERS && row.kind == RowKind::Invoice) printCommissions(row.recordNo);
+  }
+
+  // A report's documents fall on a few thousand days: each day's text is
+  // made once per run.
+  const std::string& dayText(LONG date) {
+    auto [it, fresh] = dayTexts_.try_emplace(date);
+    if (fresh) it->second = dateText(date);
+    return it->second;
   }
 
   void queueDetail(const WorkRow& row) {
-    queue({customerStr_.str(), row.reference, row.periodLabel + ".", dateText(row.date), dateText(row.dueDate), row.job,
+    queue({customerStr_.str(), row.reference, row.periodLabel + ".", dayText(row.date), dayText(row.dueDate), row.job,
            amountText(row.discount + row.retention), row.mark, amountText(row.buckets[0]), amountText(row.buckets[1]),
            amountText(row.buckets[2]), amountText(row.buckets[3]), amountText(row.buckets[4]),
            std::to_string(row.recordNo)});
@@ -813,7 +866,7 @@ private:
       bool customerChanged = first || row.customerId != previous->customerId;
       bool jobChanged = first ? !TRIM(row.job).empty() : row.job != previous->job;
       takeBreaks(row, previous, first, customerChanged, jobChanged);
-      if (detail_ && row.type != "None") printDetail(row);
+      if (detail_ && row.kind != RowKind::None) printDetail(row);
       customer_.add(row);
       job_totals_.add(row);
       grand_.add(row);
@@ -914,6 +967,7 @@ private:
   bool printedDetail_ = false;
   ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
+  std::unordered_map<LONG, std::string> dayTexts_;
 
   // ---- what the bands show ----
   LONG runDate_ = 0, runTime_ = 0;

@@ -15,7 +15,7 @@
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingRows.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -152,7 +152,7 @@ protected:
     format_ = ClosedRanges(format, TODAY());
     detail_ = format_.REPORTFORMAT.str() == "D";
     summary_ = format_.REPORTFORMAT.str() == "S";
-    for (ULONG id : selectedCustomers()) takeCustomer(id);
+    for (const SelectedCustomer& customer : selectedCustomers()) takeCustomer(customer);
     printGrandTotals();
   }
 
@@ -263,8 +263,14 @@ private:
   }
 
   // ---- customers ----
-  std::vector<ULONG> selectedCustomers() {
-    std::vector<ULONG> ids;
+  // What the report shows of a customer, kept from the walk that selects
+  // it, so that no customer is read again by its key.
+  struct SelectedCustomer {
+    ULONG id = 0;
+    std::string name, phone, fax, contact;
+  };
+  std::vector<SelectedCustomer> selectedCustomers() {
+    std::vector<SelectedCustomer> ids;
     bool byId = format_.PRINTORDER.str() == "I";
     CLEAR(ARCUST);
     if (byId && format_.SELECTEDCUSTOMERS == 1) ARC.CustomerID = format_.CUSTOMERFROM;
@@ -274,21 +280,21 @@ private:
       if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) break;
       if (!CustomerSelected(format_, lists_, ARC, "")) continue;
       if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
-      ids.push_back(ARC.CustomerID);
+      ids.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view()), CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view()),
+                     CLIP(ARC.Contact.view())});
     }
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(ARCUST));
     return ids;
   }
 
-  void takeCustomer(ULONG id) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    name_ = CLIP(ARC.CustomerName.view());
+  void takeCustomer(const SelectedCustomer& customer) {
+    ULONG id = customer.id;
+    customerId_ = id;
+    name_ = customer.name;
     nameInfo_ = "(" + std::to_string(id) + ") " + name_;
-    phone_ = TRIM(ARC.Phone.view()).empty() ? "" : "PH: " + CLIP(ARC.Phone.view());
-    fax_ = TRIM(ARC.Fax.view()).empty() ? "" : "FX: " + CLIP(ARC.Fax.view());
-    contact_ = TRIM(ARC.Contact.view()).empty() ? "" : LEFT("Contact: " + CLIP(ARC.Contact.view()), 25);
+    phone_ = TRIM(customer.phone).empty() ? "" : "PH: " + customer.phone;
+    fax_ = TRIM(customer.fax).empty() ? "" : "FX: " + customer.fax;
+    contact_ = TRIM(customer.contact).empty() ? "" : LEFT("Contact: " + customer.contact, 25);
     contact_ = CLIP(contact_);
     counter_ = 1;
     customer_ = Totals();
@@ -312,7 +318,7 @@ private:
     std::vector<ARINVRecord> invoices;
     CLEAR(ARINV);
     ARI.CustomerID = id;
-    if (ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
+    if (ScanMatchingRows(ARI.KEYCUSTOMERID, 1, [&] {
           if (ARI.Posted == 1) invoices.push_back(ARI);
         }).failed())
       FileErrorWarningText(35, NAME(ARINV));
@@ -322,7 +328,7 @@ private:
     std::vector<ARRCPTRecord> receipts;
     CLEAR(ARRCPT);
     ARR.CustomerID = id;
-    if (ScanMatching(ARR.KEYCUSTOMERID, 1, [&] {
+    if (ScanMatchingRows(ARR.KEYCUSTOMERID, 1, [&] {
           if (ARR.Posted == 1 && ARR.MiscReceipt != 1) receipts.push_back(ARR);
         }).failed())
       FileErrorWarningText(35, NAME(ARRCPT));
@@ -397,7 +403,7 @@ private:
     std::vector<ARINVRECRecord> links;
     CLEAR(ARINVREC);
     ARIR.InvoiceID = invoice.InvoiceID;
-    if (ScanMatching(ARIR.KEYINVOICEID, 1, [&] { links.push_back(ARIR); }).failed()) FileErrorWarningText(35, NAME(ARINVREC));
+    if (ScanMatchingRows(ARIR.KEYINVOICEID, 1, [&] { links.push_back(ARIR); }).failed()) FileErrorWarningText(35, NAME(ARINVREC));
     for (const ARINVRECRecord& link : links) {
       std::optional<USHORT> period = receiptPeriod(link.ReceiptNumber);
       if (period.value_or(link.FiscalPeriod) > asOf_) continue;
@@ -430,7 +436,7 @@ private:
     if (!retentionRowsExist_) return rows;
     CLEAR(ARRETREC);
     ARRR.InvoiceReconciled = invoiceId;
-    if (ScanMatching(ARRR.KEYINVOICERECONCILED, 1, [&] {
+    if (ScanMatchingRows(ARRR.KEYINVOICERECONCILED, 1, [&] {
           rows.push_back({ARRR.InvoiceID, Decimal(ARRR.Amount), ARRR.InvoiceReconciled, std::nullopt});
         }).failed())
       FileErrorWarningText(35, NAME(ARRETREC));
@@ -450,7 +456,7 @@ private:
       std::vector<ARINVRECRecord> links;
       CLEAR(ARINVREC);
       ARIR.ReceiptNumber = receipt.ReceiptNumber;
-      if (ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] { links.push_back(ARIR); }).failed())
+      if (ScanMatchingRows(ARIR.KEYRECEIPTNUMBER, 1, [&] { links.push_back(ARIR); }).failed())
         FileErrorWarningText(35, NAME(ARINVREC));
       for (const ARINVRECRecord& link : links) {
         std::optional<USHORT> paid = invoicePeriod(link.InvoiceID);
@@ -586,7 +592,7 @@ private:
   void endCustomer(int printed) {
     setTotals(customer_);
     bool showName = summary_ || (format_.CUSTOMERSWITHNOINVOICES && printed == 0);
-    nameText_ = showName ? name_ + " (" + std::to_string(ARC.CustomerID) + ")" : "";
+    nameText_ = showName ? name_ + " (" + std::to_string(customerId_) + ")" : "";
     if (printed > 0) {
       freeText_ = printed == 1 ? phone_ : printed == 2 ? fax_ : printed == 3 ? contact_ : "";
       print("?SUBTOTAL" + std::to_string(std::min(printed + 1, BandsByPosition)));
@@ -645,6 +651,7 @@ private:
   bool customerUserDefined_ = false;
   JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;
+  ULONG customerId_ = 0;
   std::string name_, nameInfo_, phone_, fax_, contact_;
   int counter_ = 1;
   Totals customer_, grand_;

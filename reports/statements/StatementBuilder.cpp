@@ -1,7 +1,11 @@
 #include "reports/statements/StatementBuilder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -95,15 +99,29 @@ bool StatementBuilder::fullStatementWanted(bool& wanted) {
   return !scan.failed() || tellFailure("Reading ARInv");
 }
 
-bool StatementBuilder::writeLine(std::string_view type) {
+bool StatementBuilder::writeLine(std::string_view type) { return writeLine(type, ++nextRecord_); }
+
+bool StatementBuilder::writeLine(std::string_view type, ULONG id) {
   ARSI.UserID = s_.user;
   ARSI.DetailType = type;
   ARSI.CustomerID = ARC.CustomerID;
-  ARSI.RecordID = ++nextRecord_;
+  ARSI.RecordID = id;
   ADD(ARSPINV);
   if (ERRORCODE() != 0) return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
   CLEAR(ARSPINV);
   return true;
+}
+
+bool StatementBuilder::writeHeading(Heading& heading) {
+  if (heading.written) return true;
+  CLEAR(ARSPINV);
+  heading.written = writeLine(heading.type, heading.id);
+  return heading.written;
+}
+
+bool StatementBuilder::writeTotalLine(const char* type, ULONG id) {
+  CLEAR(ARSPINV);
+  return writeLine(type, id);
 }
 
 namespace StatementBuilderInternal {
@@ -171,6 +189,22 @@ bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applic
   return !scan.failed() || tellFailure("Reading ARInvRec");
 }
 
+// The customer's documents (the customer primed in the file's buffer,
+// `byCustomer` the file's key on the customer alone) by job, and in the
+// order stored within a job: read through the customer's key rather than
+// the whole file for each customer.
+template <class Record>
+ScanResult ScanInJobOrder(File& file, const Key& byCustomer, const Record& buffer, std::vector<Record>& documents) {
+  std::vector<std::pair<Record, std::int64_t>> found;
+  ScanResult scan = ScanMatching(byCustomer, 1, [&] { found.emplace_back(buffer, POSITION(file)); });
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (auto order = a.first.JobID <=> b.first.JobID; order != 0) return order < 0;
+    return a.second < b.second;
+  });
+  for (auto& [document, position] : found) documents.push_back(std::move(document));
+  return scan;
+}
+
 bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BYTE printed) {
   if (!f.balance.isZero() || !f.retained.isZero()) return true;
   return (process == "R" && printed == 0) || process == "H";
@@ -186,15 +220,9 @@ bool StatementBuilder::invoicePass(Totals& t) {
   std::vector<ARINVRecord> invoices;
   CLEAR(ARINV);
   ARI.CustomerID = ARC.CustomerID;
-  ScanResult scan = byJob ? ScanFile(ARINV, [&] {
-    if (ARI.CustomerID == ARC.CustomerID) invoices.push_back(ARI);
-  })
+  ScanResult scan = byJob ? ScanInJobOrder(ARINV, ARI.KEYCUSTOMERID, ARI, invoices)
                           : ScanMatching(ARI.KEYCUSTOMERDATE, 1, [&] { invoices.push_back(ARI); });
   if (scan.failed()) return tellFailure("Reading ARInv");
-  if (byJob) {
-    std::stable_sort(invoices.begin(), invoices.end(),
-                     [](const ARINVRecord& a, const ARINVRecord& b) { return a.JobID < b.JobID.view(); });
-  }
   for (const ARINVRecord& invoice : invoices) {
     if (invoice.Posted != 1) continue;
     if (rangeApplies && !InStatementAgingRange(f.HISTORICALAGING, s_.limits, s_.agingDay, invoice.DueDate)) continue;
@@ -213,6 +241,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     }
     if (invoiceShown(figures, process, invoice.StatementPrinted)) {
       if (clearing()) continue;
+      if (!writeHeading(invoiceHeading_)) return false;
       t.invoiceBalance += figures.balance;
       t.invoiceBilled += figures.billed;
       t.invoiceRetained += figures.retained;
@@ -241,15 +270,9 @@ bool StatementBuilder::receiptPass(Totals& t) {
   std::vector<ARRCPTRecord> receipts;
   CLEAR(ARRCPT);
   ARR.CustomerID = ARC.CustomerID;
-  ScanResult scan = f.SORTDETAILBYJOB ? ScanFile(ARRCPT, [&] {
-    if (ARR.CustomerID == ARC.CustomerID) receipts.push_back(ARR);
-  })
+  ScanResult scan = f.SORTDETAILBYJOB ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, ARR, receipts)
                                       : ScanMatching(ARR.KEYCUSTOMERDATE, 1, [&] { receipts.push_back(ARR); });
   if (scan.failed()) return tellFailure("Reading ARRcpt");
-  if (f.SORTDETAILBYJOB) {
-    std::stable_sort(receipts.begin(), receipts.end(),
-                     [](const ARRCPTRecord& a, const ARRCPTRecord& b) { return a.JobID < b.JobID.view(); });
-  }
   for (const ARRCPTRecord& receipt : receipts) {
     if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
     bool hasJob = !TRIM(receipt.JobID.view()).empty();
@@ -288,6 +311,7 @@ bool StatementBuilder::receiptPass(Totals& t) {
       continue;
     }
     if (clearing()) continue;
+    if (!writeHeading(receiptHeading_)) return false;
     t.receiptAllocated += links.amount;
     t.receiptRefunded += receipt.REFUNDAMOUNT;
     t.receiptFull += receipt.Amount;
@@ -404,39 +428,26 @@ bool StatementBuilder::writeCustomer(const Totals& t) {
   return ERRORCODE() == 0 || tellFailure("Inserting ARSPCust");
 }
 
-bool StatementBuilder::removeEmptySections(bool invoices, bool receipts) {
-  if (invoices && receipts) return true;
-  CLEAR(ARSPINV);
-  ARSI.UserID = s_.user;
-  ARSI.CustomerID = ARC.CustomerID;
-  std::vector<std::int64_t> gone;
-  ScanResult scan = ScanMatching(ARSI.KEYCUSTOMERID, 2, [&] {
-    char section = ARSI.DetailType.view()[0];
-    if ((section == 'I' && !invoices) || (section == 'R' && !receipts)) gone.push_back(POSITION(ARSPINV));
-  });
-  if (scan.failed()) return tellFailure("Deleting ARSPInv");
-  for (std::int64_t position : gone) {
-    GET(ARSPINV, position);
-    if (ERRORCODE() == 0) DELETE(ARSPINV);
-    if (ERRORCODE() != 0) return tellFailure("Deleting ARSPInv");
-  }
-  return true;
-}
-
 bool StatementBuilder::build() {
   bool wanted = true;
   if (!fullStatementWanted(wanted)) return false;
   if (!wanted) return true;
+  // The rows are numbered in their order, IH, ID ..., IT, RH, RD ..., RT;
+  // a section without lines is left out when the other has lines.
   Totals totals;
-  CLEAR(ARSPINV);
-  if (!writeLine("IH") || !invoicePass(totals)) return false;
-  CLEAR(ARSPINV);
-  if (!writeLine("IT")) return false;
-  CLEAR(ARSPINV);
-  if (!writeLine("RH") || !receiptPass(totals)) return false;
-  CLEAR(ARSPINV);
-  if (!writeLine("RT")) return false;
-  if (clearing() || (!totals.invoiceLine && !totals.receiptLine)) return true;
+  invoiceHeading_ = {"IH", ++nextRecord_};
+  if (!invoicePass(totals)) return false;
+  ULONG invoiceTotal = ++nextRecord_;
+  if (totals.invoiceLine && !writeTotalLine("IT", invoiceTotal)) return false;
+  receiptHeading_ = {"RH", ++nextRecord_};
+  if (!receiptPass(totals)) return false;
+  ULONG receiptTotal = ++nextRecord_;
+  if (totals.receiptLine && !writeTotalLine("RT", receiptTotal)) return false;
+  if (clearing() || (!totals.invoiceLine && !totals.receiptLine)) {
+    // A statement with nothing to show keeps both sections' empty frames.
+    return writeHeading(invoiceHeading_) && (totals.invoiceLine || writeTotalLine("IT", invoiceTotal)) &&
+           writeHeading(receiptHeading_) && (totals.receiptLine || writeTotalLine("RT", receiptTotal));
+  }
   if (!writeCustomer(totals)) return false;
   if (s_.emailRun) {
     StatementRecipient customer;
@@ -448,7 +459,7 @@ bool StatementBuilder::build() {
     AddStatementRecipients(ARC.CustomerID, ARC.CustomerName.view(), customer, contacts, {page, page},
                            std::to_string(page) + " - " + std::to_string(page));
   }
-  return removeEmptySections(totals.invoiceLine, totals.receiptLine);
+  return true;
 }
 
 }  // namespace kv

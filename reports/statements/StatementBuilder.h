@@ -57,6 +57,14 @@ public:
 
 private:
   struct Totals;
+  // A section's heading row ("IH", "RH"), numbered where the section starts
+  // and written with the section's first line, so that a section without
+  // lines leaves no rows behind to remove.
+  struct Heading {
+    const char* type = "";
+    ULONG id = 0;
+    bool written = false;
+  };
   bool clearing() const;
   bool jobSelected(std::string_view job) const;
   bool accountSelected(std::string_view account) const;
@@ -64,11 +72,14 @@ private:
   bool invoicePass(Totals& totals);
   bool receiptPass(Totals& totals);
   bool writeLine(std::string_view type);
+  bool writeLine(std::string_view type, ULONG id);
+  bool writeHeading(Heading& heading);
+  bool writeTotalLine(const char* type, ULONG id);
   bool writeCustomer(const Totals& totals);
-  bool removeEmptySections(bool invoices, bool receipts);
 
   const StatementRunSettings& s_;
   ULONG nextRecord_ = 0;
+  Heading invoiceHeading_, receiptHeading_;
   int customersQueued_ = 0;
   std::vector<ULONG> settledInvoices_, settledReceipts_;
 };

@@ -438,6 +438,22 @@ TEST_F(AgingReportTest, AViewRunFillsTheViewAndPrintsNothing) {
   }
 }
 
+// Invoices alike in everything the report sorts by (customer, due date and
+// number) are listed in the order of their IDs, whatever order the file
+// stores them in; the customers, by name, whatever their IDs.
+TEST_F(AgingReportTest, DocumentsAlikeInTheSortListInTheOrderOfTheirIds) {
+  addCustomer(9, "Able Works", "O");
+  addCustomer(8, "Zephyr Freight", "O");
+  for (ULONG id : {30u, 10u, 20u}) addInvoice(9, {id, 0, "77", DATE(4, 1, 2025), DATE(5, 1, 2025), "10.00"});
+  addInvoice(8, {5, 0, "1", DATE(4, 1, 2025), DATE(5, 1, 2025), "5.00"});
+  addFormat(everything(1));
+  AgingHistoryViewMode = ViewMode::Aging;
+  runFormat(1);
+  std::vector<ULONG> refs;
+  for (const AgingViewRow& row : AgingDetailQueue) refs.push_back(row.ref);
+  EXPECT_EQ(refs, (std::vector<ULONG>{10, 20, 30, 5}));
+}
+
 // A run in view mode ends in the view, which puts the mode back to printing.
 TEST_F(AgingReportTest, AViewRunOpensTheView) {
   addExampleCustomer();

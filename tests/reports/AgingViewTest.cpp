@@ -273,6 +273,45 @@ TEST(AgingViewText, CsvFieldsQuoteAndRound) {
 
 // "Send to" hands the send-to window the aging list with its amount
 // columns totalled and the listing's default name.
+// A list longer than the window shows one page of 23 rows (its height over
+// a row's); the list's keys move the highlight and the page with it, a
+// header click keeps the highlighted row on the page, and the totals and
+// count are those of every row.
+TEST_F(AgingViewTest, ALongListShowsAPageThatTheListKeysMove) {
+  AgingDetailQueue.clear();
+  for (ULONG i = 1; i <= 30; ++i) {
+    std::string number = "Inv. " + std::to_string(2000 + i);
+    AgingDetailQueue.push_back(viewRow(i, "ARInv", 100 + i, number.c_str(), DATE(5, 1, 2025), "1.00", "0"));
+  }
+  ProcedureRunResult run = view(R"(
+expect rows ?AGINGLIST 23
+expect row ?AGINGLIST 1 "Inv. 2001"
+expect field ?LOC:RECORDCOUNTDISPLAY2 "30 Records"
+expect field ?TOTALCURRENT "30.00"
+select ?AGINGLIST 1
+key PgDn
+expect rows ?AGINGLIST 23
+expect row ?AGINGLIST 1 "Inv. 2002"
+expect row ?AGINGLIST 23 "Inv. 2024"
+key End
+expect row ?AGINGLIST 1 "Inv. 2008"
+expect row ?AGINGLIST 23 "Inv. 2030"
+header ?AGINGLIST 3
+expect row ?AGINGLIST 23 "Inv. 2030"
+key Home
+expect row ?AGINGLIST 1 "Inv. 2001"
+key Up
+expect row ?AGINGLIST 1 "Inv. 2001"
+press ?PRINTINVOICES
+answer "Yes"
+close
+)");
+  EXPECT_EQ(run.status, 0) << run.failure;
+  ASSERT_EQ(TagPtrQueue.size(), 30u) << "every listed invoice, not the page's";
+  EXPECT_EQ(TagPtrQueue.front(), 101);
+  EXPECT_EQ(TagPtrQueue.back(), 130);
+}
+
 TEST_F(AgingViewTest, SendToHandsTheListWithItsTotalledColumns) {
   SendToWindowParameters = {};
   ProcedureRunResult run = view(R"(

@@ -217,8 +217,56 @@ TEST_F(StatementWorkFilesTest, LinesFollowTheOrderTheReadersRelyOn) {
   EXPECT_EQ(Decimal(smith[5].Balance), money("400.00"));
   EXPECT_EQ(Decimal(smith[5].ReceiptAmount), money("1030.00"));
   EXPECT_EQ(Decimal(smith[5].Allocated), money("600.00"));
-  // Baker's only receipt is used up: its receipt section goes.
-  EXPECT_EQ(types(lines("ABC", 2)), "IH ID IT");
+  // Baker's only receipt is used up: its receipt section goes. Rows are
+  // numbered in one sequence with the customers' rows, the sections left
+  // out keeping their numbers.
+  std::vector<ARSPINVRecord> baker = lines("ABC", 2);
+  EXPECT_EQ(types(baker), "IH ID IT");
+  std::vector<ULONG> numbers;
+  for (const auto& rows : {smith, baker}) {
+    for (const ARSPINVRecord& r : rows) numbers.push_back(r.RecordID);
+  }
+  EXPECT_EQ(numbers, (std::vector<ULONG>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11}));
+  std::vector<ULONG> customers;
+  for (const ARSPCUSTRecord& r : customerRows("ABC")) customers.push_back(r.RecordID);
+  EXPECT_EQ(customers, (std::vector<ULONG>{8, 14}));
+}
+
+// Sorted by job, a customer's invoices and receipts come by job and, within
+// a job, in the order the file stores them; another customer's never.
+TEST_F(StatementWorkFilesTest, ByJobTheLinesComeByJobThenInStoredOrder) {
+  auto setJob = [](File& file, const Key& key, auto& record, auto& number, ULONG value, const char* job) {
+    number = value;
+    GET(file, key);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    record.JobID = job;
+    PUT(file);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  };
+  addInvoice(31, 1, DATE(3, 5, 2026), "5.00");  // stored before 30, due after it
+  addInvoice(30, 1, DATE(3, 3, 2026), "6.00");
+  addReceipt(40, 1, DATE(3, 4, 2026), "7.00", "0");
+  for (auto [id, job] : {std::pair{10u, "B"}, {11u, "A"}, {31u, "A"}, {30u, "A"}, {12u, "A"}}) {
+    CLEAR(ARINV);
+    setJob(ARINV, ARI.KEYINVOICEID, ARI, ARI.InvoiceID, id, job);
+  }
+  for (auto [number, job] : {std::pair{20u, "B"}, {21u, "A"}, {40u, "A"}}) {
+    CLEAR(ARRCPT);
+    setJob(ARRCPT, ARR.KEYRECEIPTNUMBER, ARR, ARR.ReceiptNumber, number, job);
+  }
+  CLEAR(ARLIMITS);
+  ARL.LimitID = 7;
+  GET(ARLIMITS, ARL.KEYLIMITID);
+  ARL.SORTDETAILBYJOB = 1;
+  PUT(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  runAs("ABC");
+  std::vector<std::string> order;
+  for (const ARSPINVRecord& r : lines("ABC", 1)) {
+    if (r.DetailType.str() == "ID") order.push_back("I" + std::to_string(r.InvoiceID));
+    if (r.DetailType.str() == "RD") order.push_back("R" + std::to_string(r.ReceiptNumber));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"I31", "I30", "I10", "R21", "R40", "R20"}));
 }
 
 TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {

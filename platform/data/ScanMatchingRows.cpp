@@ -1,0 +1,105 @@
+#include "platform/data/ScanMatchingRows.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace ScanMatchingRowsInternal {
+
+// At most this many records are held whole; the rest of a long listing is
+// read record by record, so that a scan over a whole file holds little.
+constexpr std::size_t wholeRecordsHeld = 512;
+
+struct Listing {
+  std::vector<std::int64_t> positions;
+  std::vector<unsigned char> records;  // the first `whole` records, one after another
+  std::size_t whole = 0;
+  sqlite3_int64 rowsWritten = 0;       // the connection's writes when listed
+};
+
+ScanResult failed(ScanResult result) {
+  result.end = ScanResult::End::Failed;
+  result.error = SaveError();
+  return result;
+}
+
+// Runs the key's statement once; false with the error set when it fails.
+bool list(FileState& s, const Key& key, std::size_t components, Listing& listing) {
+  if (TakeFault(key.file, FileOperation::Read)) return false;
+  sqlite3_stmt* statement = s.leadingRowsStatement(key.index, components);
+  if (!statement) return false;
+  const KeyDecl& k = key.decl();
+  auto fields = s.file.layout().fields();
+  std::vector<std::string> texts(components);
+  for (std::size_t i = 0; i < components; ++i)
+    BindField(statement, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s.file), texts[i]);
+  const std::size_t size = s.file.layout().recordSize();
+  bool readingWhole = true;
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    listing.positions.push_back(sqlite3_column_int64(statement, 0));
+    if (!readingWhole) continue;
+    listing.records.resize((listing.whole + 1) * size);
+    // A value that does not fit its field is left for the read of its
+    // record by position, which tells it when the scan comes to it.
+    readingWhole = listing.whole + 1 < wholeRecordsHeld &&
+                   ReadRecord(statement, 1, fields, listing.records.data() + listing.whole * size);
+    if (readingWhole) ++listing.whole;
+  }
+  listing.records.resize(listing.whole * size);
+  if (result != SQLITE_DONE) SetSqliteError(s.connection->handle(), result, key.file);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  listing.rowsWritten = s.connection->rowsWritten();
+  return result == SQLITE_DONE;
+}
+
+}  // namespace ScanMatchingRowsInternal
+
+ScanResult ScanMatchingRows(const Key& key, std::size_t components, const ScanVisitor& visit) {
+  using namespace ScanMatchingRowsInternal;
+  File& file = *key.file;
+  FileState& s = StateOf(file);
+  ScanResult result;
+  ClearError();
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return failed(result);
+  }
+  // Inside a transaction ScanMatching reads the records whole already.
+  if (s.connection->inTransaction()) return ScanMatching(key, components, visit);
+  Listing listing;
+  if (!list(s, key, components, listing)) return failed(result);
+  const std::size_t size = file.layout().recordSize();
+  for (std::size_t i = 0; i < listing.positions.size(); ++i) {
+    if (i < listing.whole && s.connection->rowsWritten() == listing.rowsWritten) {
+      ClearError();
+      if (TakeFault(&file, FileOperation::Read)) return failed(result);
+      std::memcpy(file.buffer(), listing.records.data() + i * size, size);
+      s.rememberCurrent(listing.positions[i]);
+    } else {
+      GET(file, listing.positions[i]);
+      if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+      if (ERRORCODE() != ErrorCode::NoError) return failed(result);
+    }
+    ++result.visited;
+    ScanStep step = visit();
+    if (step == ScanStep::Stop) {
+      result.end = ScanResult::End::Stopped;
+      break;
+    }
+    if (step == ScanStep::Fail) return failed(result);
+  }
+  ClearError();
+  return result;
+}
+
+}  // namespace kv
