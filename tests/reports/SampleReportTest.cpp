@@ -20,6 +20,12 @@ protected:
     CompanyName = "Harbor Contracting";
     REPORTFOOTERMESSAGE = "Thank you";
   }
+  // The footer message is a session global: tests run after this one in the
+  // same process must not find it set.
+  void TearDown() override {
+    REPORTFOOTERMESSAGE = "";
+    ReportFrameTest::TearDown();
+  }
   int run() {
     SampleCustomerReport report;
     return report.Run();
