@@ -1,5 +1,6 @@
 #include "reports/statements/DesignedReportForm.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/ReportFrame.h"
@@ -22,6 +23,14 @@ namespace kv {
 void ScanFormRows(const Key& key, std::size_t components, const std::function<void()>& visit) {
   ScanResult scan = ScanMatching(key, components, [&] { visit(); });
   if (scan.failed()) MESSAGE("Cannot read " + key.file->label() + ": " + ERROR(), "", Icon::Hand);
+}
+
+std::vector<ULONG> FormRecordIds(File& file, const std::function<ULONG()>& id) {
+  std::vector<ULONG> ids;
+  ScanResult scan = ScanFile(file, [&] { ids.push_back(id()); });
+  if (scan.failed()) MESSAGE("Cannot read " + file.label() + ": " + ERROR(), "", Icon::Hand);
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }
 
 void GetFormRecord(File& file, const Key& key) {

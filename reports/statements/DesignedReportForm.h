@@ -92,6 +92,10 @@ private:
 // calls `visit` for each; a read that fails is told.
 void ScanFormRows(const Key& key, std::size_t components, const std::function<void()>& visit);
 
+// The numbers (`id` of the record in the buffer) of every record of the
+// file, in ascending order; a read that fails is told.
+std::vector<ULONG> FormRecordIds(File& file, const std::function<ULONG()>& id);
+
 // Gets a record by key into its buffer; the buffer is cleared when there is
 // none, so that a row never shows the record read before.
 void GetFormRecord(File& file, const Key& key);

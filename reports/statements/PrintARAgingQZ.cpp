@@ -37,10 +37,7 @@ protected:
 
   std::size_t collectRows() override {
     rows_.clear();
-    std::vector<ULONG> invoices;
-    CLEAR(ARINV);
-    ScanFormRows(ARI.KEYINVOICEID, 0, [&] { invoices.push_back(ARI.InvoiceID); });
-    for (ULONG invoice : invoices) {
+    for (ULONG invoice : FormRecordIds(ARINV, [] { return ARI.InvoiceID; })) {
       std::size_t before = rows_.size();
       CLEAR(ARDETAIL);
       ARD.INVOICEID = invoice;

@@ -33,9 +33,7 @@ protected:
   void fillVariables() override { variables_.CompanyName = CompanyName; }
 
   std::size_t collectRows() override {
-    customers_.clear();
-    CLEAR(ARCUST);
-    ScanFormRows(ARC.KEYCUSTOMERID, 0, [&] { customers_.push_back(ARC.CustomerID); });
+    customers_ = FormRecordIds(ARCUST, [] { return ARC.CustomerID; });
     return customers_.size();
   }
 

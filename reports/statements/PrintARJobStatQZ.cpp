@@ -36,9 +36,7 @@ protected:
   void fillVariables() override { variables_.CompanyName = CompanyName; }
 
   std::size_t collectRows() override {
-    invoices_.clear();
-    CLEAR(ARINV);
-    ScanFormRows(ARI.KEYINVOICEID, 0, [&] { invoices_.push_back(ARI.InvoiceID); });
+    invoices_ = FormRecordIds(ARINV, [] { return ARI.InvoiceID; });
     return invoices_.size();
   }
 

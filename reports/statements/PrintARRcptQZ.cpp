@@ -39,10 +39,7 @@ protected:
 
   std::size_t collectRows() override {
     rows_.clear();
-    std::vector<ULONG> receipts;
-    CLEAR(ARRCPT);
-    ScanFormRows(ARR.KEYRECEIPTNUMBER, 0, [&] { receipts.push_back(ARR.ReceiptNumber); });
-    for (ULONG receipt : receipts) {
+    for (ULONG receipt : FormRecordIds(ARRCPT, [] { return ARR.ReceiptNumber; })) {
       std::size_t before = rows_.size();
       CLEAR(ARINVREC);
       ARIR.ReceiptNumber = receipt;
