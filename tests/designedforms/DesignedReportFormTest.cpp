@@ -211,6 +211,12 @@ TEST_F(DesignedReportFormTest, EachFormBindsExactlyTheNamesItsTreeLists) {
        {{"'ARInv'", 2, -1, 79}, {"'ARDetail'", 4, -2, 24}, {"'ARCust'", 3, -2, 60}, {"@Others", 1, 0, 0},
         {"@Data", 2, -1, 1}}},
       {"PrintARCustQZ", 61, {{"'ARCust'", 2, -1, 60}, {"@Others", 1, 0, 0}, {"@Data", 2, -1, 1}}},
+      // The job record is the job-cost library's: the 48 of its fields this
+      // library declares.
+      {"PrintARJobStatQZ",
+       188,
+       {{"'ARInv'", 2, -1, 79}, {"'ARCust'", 3, -2, 60}, {"'JCHeader'", 3, -2, 48}, {"@Others", 1, 0, 0},
+        {"@Data", 2, -1, 1}}},
       {"PrintARRcptQZ",
        172,
        {{"'ARRcpt'", 2, -1, 19}, {"'ARInvRec'", 4, -2, 13}, {"'ARInv'", 3, -3, 79}, {"'ARCust'", 3, -2, 60},
@@ -229,6 +235,7 @@ TEST_F(DesignedReportFormTest, EachFormBindsExactlyTheNamesItsTreeLists) {
     if (type == "PrintARStatementQZ") tree = StatementFormNames(statement).fieldTree(type);
     else if (type == "PrintARAgingQZ") tree = AgingFormNames(company).fieldTree(type);
     else if (type == "PrintARCustQZ") tree = CustomerFormNames(company).fieldTree(type);
+    else if (type == "PrintARJobStatQZ") tree = JobStatusFormNames(company).fieldTree(type);
     else tree = ReceiptFormNames(company).fieldTree(type);
     std::vector<FieldTreeEntry> entries = ParseFieldTree(tree);
     ASSERT_FALSE(entries.empty());
