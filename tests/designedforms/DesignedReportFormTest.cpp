@@ -490,5 +490,44 @@ TEST_F(DesignedReportFormTest, ADesignerCallIsNotRepeatedByTheNextCall) {
   EXPECT_EQ(user.previews.size(), 1u);
 }
 
+// "Email Report (pdf)" mails the PDF to the mail globals' recipient with
+// the user's text; a statement run that mails per customer never mails the
+// whole PDF from the form.
+TEST_F(DesignedReportFormTest, TheMailButtonMailsThePdfExceptInAMailedStatementRun) {
+  struct Case {
+    const char* procedure;
+    BYTE statementEmailRun;
+    std::size_t mailed;
+  } cases[] = {
+      {"PrintARCustQZ", 0, 1},
+      {"PrintARStatementQZ", 0, 1},
+      {"PrintARStatementQZ", 1, 0},
+  };
+  addStatementRun();
+  user.previewAnswer = PreviewAnswer::Email;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.procedure) + " " + std::to_string(c.statementEmailRun));
+    for (const std::filesystem::path& file : filesIn(outbox)) std::filesystem::remove(file);
+    useForm("one.rpt", oneLineForm(c.procedure));
+    StatementEmailRun = c.statementEmailRun;
+    MM.TOADDRESS = "ap@baker.example";
+    MM.TONAME = "Baker Supply";
+    MM.SUBJECT = "Your report";
+    user.messages.clear();
+    ASSERT_TRUE(CallProcedure(c.procedure));
+    for (const MessageRequest& m : user.messages) ADD_FAILURE() << m.text;
+    std::vector<std::filesystem::path> mailed = filesIn(outbox);
+    ASSERT_EQ(mailed.size(), c.mailed);
+    EXPECT_EQ(EMAILME, c.mailed == 1 ? 1 : 0);
+    if (mailed.empty()) continue;
+    std::ifstream in(mailed[0]);
+    std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("ap@baker.example"), std::string::npos);
+    EXPECT_NE(message.find("Your report"), std::string::npos);
+    // The user's text, "Here is the report.", in base64.
+    EXPECT_NE(message.find("SGVyZSBpcyB0aGUgcmVwb3J0Lg=="), std::string::npos) << message.substr(0, 600);
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
