@@ -1,7 +1,5 @@
 #include "invoices/printing/DesignedInvoiceForm.h"
 
-#include <cstring>
-
 #include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
@@ -14,6 +12,7 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/reportbuilder/FormDesigner.h"
 #include "platform/reportbuilder/FormEvaluator.h"
+#include "platform/reportbuilder/FormRunSteps.h"
 #include "platform/reports/PreviewerKit.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportFiles.h"
@@ -31,8 +30,9 @@ DesignedInvoiceForm::DesignedInvoiceForm(bool trade)
     : trade_(trade), type_(trade ? "PrintARInvQZ" : "PrintARBillQZ"), list_(InvoiceFormNames(trade, variables_)) {
   tree_ = list_.fieldTree(type_);
   LEVELSTRING = tree_;
-  if (trade_) kept_.push_back({&ARDETPRT, {}, {}});
-  for (File* file : {&ARINVPRT, &JCHEADER, &CONTACT, &ARCUST, &USERFILE}) kept_.push_back({file, {}, {}});
+  if (trade_) copies_.addFile(ARDETPRT);
+  for (File* file : {&ARINVPRT, &JCHEADER, &CONTACT, &ARCUST, &USERFILE}) copies_.addFile(*file);
+  copies_.setVariables(variables_);
 }
 
 void DesignedInvoiceForm::Call() {
@@ -40,12 +40,7 @@ void DesignedInvoiceForm::Call() {
   // Reset for the next caller, which runs the form unless it asks again.
   FRB_REPORTEDITACTION = 0;
   response_ = 2;
-  if (GLO.PREVIEWZOOM == 0) zoomMode_ = 0;
-  else if (GLO.PREVIEWZOOM == 1) zoomMode_ = 16;
-  else {
-    if (GLO.PREVIEWZOOM == 2) GLO.PREVIEWZOOM = 100;
-    zoomMode_ = 8;
-  }
+  zoomMode_ = PreviewZoomFlags();
   ThisThreadPrintRun().ReportPdfWanted = 0;
   EMAILME = 0;
   if (editAction == 0) {
@@ -79,11 +74,7 @@ void DesignedInvoiceForm::design() {
 
 void DesignedInvoiceForm::buildFileName() {
   SEARCHPATH = CLIP(FRB_REPORTSEARCHPATH.view());
-  std::string name = CLIP(FRB_REPORTFILENAME.view());
-  if (!SEARCHPATH.empty() && !name.empty())
-    FILENAME = SEARCHPATH + (SEARCHPATH.back() == '\\' ? "" : "\\") + name;
-  else
-    FILENAME = name;
+  FILENAME = FormFilePath(SEARCHPATH, FRB_REPORTFILENAME.view());
 }
 
 void DesignedInvoiceForm::openFiles() {
@@ -133,13 +124,7 @@ void DesignedInvoiceForm::runForm() {
   fillVariables();
   list_.bind(names());
   if (!LOADREPORT()) return;
-  if (CLIP(REPORTTYPE) != type_) {
-    MESSAGE(CLIP(FILENAME) + NLS(" File contain report of type \"", "ReportTypeWarning1", "ReportManager") +
-                CLIP(REPORTTYPE) + NLS("\". Required report type: \"", "ReportTypeWarning2", "ReportManager") + type_ +
-                "\"!",
-            NLS("Different report type", "ReportTypeCaption", "ReportManager"), Icon::Hand);
-    return;
-  }
+  if (RefuseOtherReportType(FILENAME, REPORTTYPE, type_)) return;
   MAXPROCESSEDRECORDS = ULONG(RECORDS(trade_ ? ARDETPRT : ARINVPRT));
   collectRows();
   setRows(rows_.size(), [this](std::size_t row) { loadRow(row); });
@@ -202,37 +187,8 @@ void DesignedInvoiceForm::loadRow(std::size_t row) {
 // A filter that begins with "=" is worked out once, here; one that cannot
 // be worked out is told and lets no row pass.
 void DesignedInvoiceForm::OPENVIEW() {
-  if (!FILTER.empty() && FILTER.front() == '=') {
-    ResolvedFilter resolved = ResolveFormFilter(FILTER, names());
-    FILTER = resolved.filter;
-    if (!resolved.ok) {
-      MESSAGE(resolved.error + ":|" + FILTER, "", Icon::Hand);
-      FILTER = "0 = 1";
-    }
-  }
+  ResolveViewFilter(FILTER, names());
   RuntimeForm::OPENVIEW();
-}
-
-void DesignedInvoiceForm::SAVEBUFFERS() {
-  for (KeptFile& kept : kept_) {
-    kept.previous = kept.current;
-    const auto* buffer = static_cast<const unsigned char*>(kept.file->buffer());
-    kept.current.assign(buffer, buffer + kept.file->layout().recordSize());
-  }
-  previousArea_ = currentArea_;
-  currentArea_ = variables_;
-}
-
-void DesignedInvoiceForm::RESTORECURRENT() {
-  for (KeptFile& kept : kept_)
-    if (!kept.current.empty()) std::memcpy(kept.file->buffer(), kept.current.data(), kept.current.size());
-  variables_ = currentArea_;
-}
-
-void DesignedInvoiceForm::RESTOREPREVIOUS() {
-  for (KeptFile& kept : kept_)
-    if (!kept.previous.empty()) std::memcpy(kept.file->buffer(), kept.previous.data(), kept.previous.size());
-  variables_ = previousArea_;
 }
 
 void DesignedInvoiceForm::REPORTOPENED() {

@@ -15,6 +15,7 @@
 
 #include "frame/PdfReportWriter.h"
 #include "invoices/printing/InvoiceFormNames.h"
+#include "platform/reportbuilder/FormRunSteps.h"
 #include "platform/reportbuilder/RuntimeForm.h"
 
 namespace kv {
@@ -35,20 +36,14 @@ public:
 
 protected:
   void OPENVIEW() override;
-  void SAVEBUFFERS() override;
-  void RESTORECURRENT() override;
-  void RESTOREPREVIOUS() override;
+  void SAVEBUFFERS() override { copies_.store(); }
+  void RESTORECURRENT() override { copies_.restoreCurrent(); }
+  void RESTOREPREVIOUS() override { copies_.restorePrevious(); }
   void REPORTOPENED() override;
   void PAGESREADY() override;
   void REPORTCLOSED() override;
 
 private:
-  struct KeptFile {
-    File* file;
-    std::vector<unsigned char> current;
-    std::vector<unsigned char> previous;
-  };
-
   void run();
   void runForm();
   void design();
@@ -64,12 +59,10 @@ private:
   bool trade_;
   std::string type_;
   InvoiceFormVariables variables_;
-  InvoiceFormVariables currentArea_;
-  InvoiceFormVariables previousArea_;
   FormNameList list_;
   std::string tree_;
   PdfReportWriter writer_;
-  std::vector<KeptFile> kept_;
+  RecordCopies copies_;
   std::vector<File*> opened_;
   // The run's rows: a print row and one of its lines (0: none).
   std::vector<std::pair<ULONG, ULONG>> rows_;

@@ -117,8 +117,9 @@ std::string FormNameList::fieldTree(std::string_view reportType) const {
   entry(tree, "@ProcessedFiles", 1, 0, reportType, "");
   bool primary = true;
   for (const FormNameGroup& group : files_) {
-    entry(tree, group.caption, group.kind, primary ? -1 : -2, group.name, "");
-    for (const FormName& name : group.names) entry(tree, name.caption, 5, primary ? 2 : 3, name.name, name.picture);
+    int depth = group.depth != 0 ? group.depth : primary ? 1 : 2;
+    entry(tree, group.caption, group.kind, -depth, group.name, "");
+    for (const FormName& name : group.names) entry(tree, name.caption, 5, depth + 1, name.name, name.picture);
     primary = false;
   }
   entry(tree, "@Others", 1, 0, " ", "");

@@ -10,6 +10,8 @@
 // file at kind 3, or 4 for a file of many rows per primary row, level -2,
 // its fields at level 3), then "@Others" (kind 1, level 0) and "@Data"
 // (kind 2, level -1) with the variables at level 2. Field entries have kind 5.
+// A file given a depth of its own (a file joined to a joined file) stands at
+// minus that depth, its fields at the depth plus 1.
 #pragma once
 
 #include <string>
@@ -48,6 +50,9 @@ struct FormNameGroup {
   std::string name;          // "ARInvPrt"
   int bindRank = 0;          // groups bind in this rank, lowest first
   std::vector<FormName> names;
+  // Its depth in the tree (a file joined to a joined file lies at 3); 0
+  // takes the primary file's 1 or a joined file's 2.
+  int depth = 0;
 };
 
 class FormNameList {

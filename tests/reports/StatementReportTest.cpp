@@ -555,10 +555,14 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
 
   user.messages.clear();
   std::filesystem::create_directories(root / "current" / "forms");
-  std::ofstream(root / "current" / "forms" / "monthly.rpt") << "form";
+  std::ofstream(root / "current" / "forms" / "monthly.rpt")
+      << "type PrintARStatementQZ\nname Monthly\nband breakfooter height=250 on=\"ARSC:RecordID\" newpage\n"
+         "  field 0,0,4000,250 ARSC:CustomerName \"@s40\"\nend\n";
   setForm("Quillet", "forms\\monthly.rpt");
   runDriver(8, "?CONTINUE");
-  EXPECT_TRUE(noticeOf("PrintARStatementQZ"));
+  EXPECT_FALSE(noticeOf("PrintARStatementQZ"));
+  EXPECT_EQ(user.previews.size(), 1u);
+  EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), 2);
   EXPECT_EQ(FRB_REPORTSEARCHPATH.str(), "forms\\");
   EXPECT_EQ(FRB_REPORTFILENAME.str(), "monthly.rpt");
   std::size_t rows = 0;
@@ -568,6 +572,7 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
   EXPECT_EQ(rows, 2u);
 
   user.messages.clear();
+  user.previews.clear();
   setForm("QUILLET", "");
   runDriver(8, "?CONTINUE");
   EXPECT_EQ(user.previews.size(), 1u);
