@@ -444,7 +444,12 @@ INSTANTIATE_TEST_SUITE_P(Stamps, StatementSheetStampTest,
                                            StampCase{false, 30, 90, "", ""},
                                            // the largest of the invoice lines counts, here the other's 1
                                            StampCase{true, 0, 0, "PAST DUE", "1 DAY"},
-                                           StampCase{true, 1, 0, "", ""}));
+                                           StampCase{true, 1, 0, "", ""}),
+                         [](const ::testing::TestParamInfo<StampCase>& info) {
+                           const StampCase& c = info.param;
+                           return std::string(c.on ? "On" : "Off") + "Count" + std::to_string(c.count) + "Days" +
+                                  std::to_string(c.days);
+                         });
 
 }  // namespace StatementSpreadsheetTestInternal
 }  // namespace kv::testing
