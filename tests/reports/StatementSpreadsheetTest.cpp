@@ -9,11 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/Demo.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
@@ -92,6 +96,33 @@ bool merged(const nlohmann::json& sheet, const std::string& range) {
   return std::find(m.begin(), m.end(), range) != m.end();
 }
 
+// While it lives, workbooks go to `folder` (the system's temporary folder,
+// no remembered one) and opening one is only told to the observers.
+class WorkbookFolderScope {
+public:
+  explicit WorkbookFolderScope(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const char* old = std::getenv("TMPDIR");
+    hadTmp_ = old != nullptr;
+    savedTmp_ = old ? old : "";
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    savedTempPath_ = GLO.TEMPPATH.str();
+    GLO.TEMPPATH = "";
+    SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+  }
+  ~WorkbookFolderScope() {
+    if (hadTmp_) ::setenv("TMPDIR", savedTmp_.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+    GLO.TEMPPATH = savedTempPath_;
+  }
+  WorkbookFolderScope(const WorkbookFolderScope&) = delete;
+  WorkbookFolderScope& operator=(const WorkbookFolderScope&) = delete;
+
+private:
+  std::string savedTmp_, savedTempPath_;
+  bool hadTmp_ = false;
+};
+
 // ---- the run: statement export, then the workbook ----
 
 class StatementSpreadsheetTest : public ReportFrameTest {
@@ -103,14 +134,7 @@ protected:
       OPEN(*f);
     }
     temp = root / "tmp";
-    std::filesystem::create_directories(temp);
-    const char* old = std::getenv("TMPDIR");
-    hadTmp = old != nullptr;
-    savedTmp = old ? old : "";
-    ::setenv("TMPDIR", temp.c_str(), 1);
-    savedTempPath = GLO.TEMPPATH.str();
-    GLO.TEMPPATH = "";
-    SetDocumentOpenerDefault(DocumentOpenerKind::Record);
+    folderScope.emplace(temp);
     clock::fixToday(DATE(4, 20, 2026));
     CLEAR(SYSTEMS);
     SYS.AgingDays1 = 30;
@@ -132,9 +156,7 @@ protected:
     for (File* f : files()) {
       while (IsOpen(*f)) CLOSE(*f);
     }
-    if (hadTmp) ::setenv("TMPDIR", savedTmp.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-    GLO.TEMPPATH = savedTempPath;
+    folderScope.reset();
     clock::reset();
     StatementPrintDate = 0;
     StatementPastDueStamp = 0;
@@ -198,8 +220,7 @@ protected:
   }
 
   std::filesystem::path temp;
-  std::string savedTmp, savedTempPath;
-  bool hadTmp = false;
+  std::optional<WorkbookFolderScope> folderScope;
 };
 
 TEST_F(StatementSpreadsheetTest, OneSheetACustomerInRunOrderNamedValidlyWithTheStampPastItsDayCount) {
@@ -279,6 +300,56 @@ TEST_F(StatementSpreadsheetTest, AHeldNameGivesWayAndAUserWithoutRowsGetsAnEmpty
   nlohmann::json book = readBack(root, file);
   ASSERT_FALSE(book.is_discarded());
   for (const auto& [name, sheet] : book["cells"].items()) EXPECT_TRUE(sheet["cells"].empty()) << name;
+}
+
+// The demo company's monthly statements: a sheet for every customer of the
+// run, in its order, every name cut to 30 characters - the demo has names
+// longer than that.
+class DemoStatementSpreadsheetTest : public ReportFrameTest {
+protected:
+  void SetUp() override {
+    ReportFrameTest::SetUp();
+    for (File* f : {&ARCUST, &USERFILE}) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
+    folderScope.emplace(root / "tmp");
+    StatementPrintDate = TODAY();
+  }
+  void TearDown() override {
+    folderScope.reset();
+    StatementPrintDate = 0;
+    ReportFrameTest::TearDown();
+  }
+  std::optional<WorkbookFolderScope> folderScope;
+};
+
+TEST_F(DemoStatementSpreadsheetTest, EveryCustomerOfTheRunHasItsSheetInOrderUnderItsCutName) {
+  user.previewAnswer = PreviewAnswer::Export;
+  user.fileAnswers = {""};
+  REPORTFILTER = "31";
+  DECIMALVARIABLE = Decimal();
+  ASSERT_TRUE(CallProcedure("PrintARStatement"));
+  ASSERT_TRUE(CallProcedure("PrintARStatementSpreadsheet"));
+
+  std::vector<std::string> names;
+  OPEN(ARSPCUST);
+  CLEAR(ARSPCUST);
+  ARSC.UserID = UserID.view();
+  ASSERT_FALSE(ScanMatching(ARSC.KEYRECORDID, 1, [&] { names.push_back(CLIP(ARSC.CustomerName.view())); }).failed());
+  CLOSE(ARSPCUST);
+  ASSERT_GT(names.size(), 1u);
+  ASSERT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.size() > 30; }));
+
+  nlohmann::json book = readBack(root, root / "tmp" / "AR Statement.xlsx");
+  ASSERT_FALSE(book.is_discarded());
+  ASSERT_EQ(book["sheets"].size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(book["sheets"][i], names[i].substr(0, 30)) << i;
+    EXPECT_EQ(valueOf(book["cells"][names[i].substr(0, 30)], "C8"), names[i]) << i;
+  }
 }
 
 // ---- one sheet's rows, laid from hand-made work lines ----
