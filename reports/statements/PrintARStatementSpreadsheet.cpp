@@ -18,7 +18,6 @@
 #include "platform/dictionary/ARSPCUST.h"
 #include "platform/dictionary/ARSPINV.h"
 #include "platform/dictionary/JCHEADER.h"
-#include "platform/expression/Bindings.h"
 #include "platform/kits/Workbook.h"
 #include "platform/kits/WorkbookFile.h"
 #include "platform/reports/ReportFiles.h"

@@ -38,7 +38,7 @@ void date(WorkbookSheet& s, const std::string& at, LONG day) {
   if (day != 0) s.date(at, day);
 }
 
-// Amounts of H to L (or from `first`) right-aligned in the amount format.
+// The amounts of H to L, right-aligned in the amount format.
 void amountColumns(WorkbookSheet& s, int row, const Decimal (&values)[5]) {
   s.right(range('H', row, 'L', row));
   for (int i = 0; i < 5; ++i) amount(s, cell(static_cast<char>('H' + i), row), values[i]);
