@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/Demo.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -211,12 +212,15 @@ protected:
   // The statement report's export: the work files, the statement date and
   // the format's stamp, then the workbook from them.
   void exportStatements(ULONG format) {
+    exportOnly(format);
+    ASSERT_TRUE(CallProcedure("PrintARStatementSpreadsheet"));
+  }
+  void exportOnly(ULONG format) {
     user.previewAnswer = PreviewAnswer::Export;
     user.fileAnswers = {""};
     REPORTFILTER = std::to_string(format);
     DECIMALVARIABLE = Decimal();
     ASSERT_TRUE(CallProcedure("PrintARStatement"));
-    ASSERT_TRUE(CallProcedure("PrintARStatementSpreadsheet"));
   }
 
   std::filesystem::path temp;
@@ -350,6 +354,23 @@ TEST_F(DemoStatementSpreadsheetTest, EveryCustomerOfTheRunHasItsSheetInOrderUnde
     EXPECT_EQ(book["sheets"][i], names[i].substr(0, 30)) << i;
     EXPECT_EQ(valueOf(book["cells"][names[i].substr(0, 30)], "C8"), names[i]) << i;
   }
+}
+
+// Work lines that cannot be read are told, and no workbook is saved or
+// opened with a statement left out.
+TEST_F(StatementSpreadsheetTest, UnreadableWorkLinesAreToldAndNoWorkbookIsMade) {
+  addCustomer(2, "A/B Supply");
+  addInvoice(12, 2, March15 - 31, "140.00");
+  addFormat(7);
+  exportOnly(7);
+  FailNext(ARSPINV, FileOperation::Read, 90, "5", "database is locked");
+  ASSERT_TRUE(CallProcedure("PrintARStatementSpreadsheet"));
+  ClearFaults();
+  EXPECT_FALSE(std::filesystem::exists(temp / "AR Statement.xlsx"));
+  EXPECT_TRUE(shown.ofKind("open").empty());
+  std::vector<std::string> texts = messageTexts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("Reading ARSPInv") != std::string::npos; }));
 }
 
 // ---- one sheet's rows, laid from hand-made work lines ----
