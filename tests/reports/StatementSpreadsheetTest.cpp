@@ -307,8 +307,8 @@ TEST_F(StatementSpreadsheetTest, AHeldNameGivesWayAndAUserWithoutRowsGetsAnEmpty
 }
 
 // The demo company's monthly statements: a sheet for every customer of the
-// run, in its order, every name cut to 30 characters - the demo has names
-// longer than that.
+// run, in its order, every name cut to 30 characters and made a valid sheet
+// name - the demo has a customer whose name needs both.
 class DemoStatementSpreadsheetTest : public ReportFrameTest {
 protected:
   void SetUp() override {
@@ -351,9 +351,12 @@ TEST_F(DemoStatementSpreadsheetTest, EveryCustomerOfTheRunHasItsSheetInOrderUnde
   ASSERT_FALSE(book.is_discarded());
   ASSERT_EQ(book["sheets"].size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
-    EXPECT_EQ(book["sheets"][i], names[i].substr(0, 30)) << i;
-    EXPECT_EQ(valueOf(book["cells"][names[i].substr(0, 30)], "C8"), names[i]) << i;
+    std::string sheet = book["sheets"][i];
+    EXPECT_LE(sheet.size(), 30u) << sheet;
+    EXPECT_EQ(valueOf(book["cells"][sheet], "C8"), names[i]) << i;
   }
+  // By name, the workbook's customer comes last.
+  EXPECT_EQ(book["sheets"].back(), "Zephyr A_B Supply_ Rental Yard");
 }
 
 // Work lines that cannot be read are told, and no workbook is saved or
