@@ -23,10 +23,10 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
 #include "platform/kits/Workbook.h"
+#include "platform/kits/WorkbookFile.h"
 #include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
-#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
@@ -40,29 +40,8 @@ namespace ARInvoiceSpreadsheetInternal {
 
 constexpr const char* caption = "Creating Spreadsheet";
 constexpr BYTE customerPhoneBit = 4, customerFaxBit = 8;
-constexpr int otherNames = 20;
 
 File* const usedFiles[] = {&ARINVPRT, &ARDETPRT, &JCHEADER, &SYSTEMS, &ARCUST};
-
-std::filesystem::path temporaryFolder() {
-  std::string remembered = CLIP(GLO.TEMPPATH.view());
-  if (!remembered.empty()) return MapPath(remembered);
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return error ? std::filesystem::path(".") : folder;
-}
-
-// The first of name.xlsx, name(1).xlsx ... name(20).xlsx that is not there
-// or can be deleted; name(20).xlsx when none can.
-std::filesystem::path freeWorkbookName(const std::filesystem::path& folder, const std::string& name) {
-  for (int i = 0; i <= otherNames; ++i) {
-    std::filesystem::path file = folder / (name + (i == 0 ? "" : "(" + std::to_string(i) + ")") + ".xlsx");
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return file;
-    if (std::filesystem::remove(file, error) && !error) return file;
-  }
-  return folder / (name + "(" + std::to_string(otherNames) + ").xlsx");
-}
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -182,7 +161,7 @@ private:
       std::vector<ARDETPRTRecord> lines = linesOfRow();
       LayInvoiceSheet(book.addSheet(InvoiceSheetName(header)), header, lines, extras);
     }
-    std::filesystem::path file = freeWorkbookName(temporaryFolder(), firstIsBilling ? "AR Billings" : "AR Invoices");
+    std::filesystem::path file = FreeWorkbookName(WorkbookFolder(), firstIsBilling ? "AR Billings" : "AR Invoices");
     std::string error;
     if (!book.save(file.string(), error)) {
       TellWriteFailure(error, caption);

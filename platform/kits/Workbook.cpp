@@ -35,7 +35,8 @@ public:
 
   lxw_format* of(const WorkbookCellStyle& s) {
     std::string key = std::to_string(s.fontSize) + "|" + (s.bold ? "b" : "") + "|" + s.align + "|" +
-                      (s.top ? "t" : "") + "|" + std::to_string(s.borders) + "|" + s.numberFormat;
+                      (s.top ? "t" : "") + "|" + std::to_string(s.borders) + "|" + std::to_string(s.fontColour) +
+                      "|" + s.numberFormat;
     auto found = made_.find(key);
     if (found != made_.end()) return found->second;
     lxw_format* f = workbook_add_format(book_);
@@ -49,6 +50,7 @@ public:
     if (s.borders & EdgeBottom) format_set_bottom(f, LXW_BORDER_THIN);
     if (s.borders & EdgeRight) format_set_right(f, LXW_BORDER_THIN);
     if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
+    if (s.fontColour >= 0) format_set_font_color(f, static_cast<lxw_color_t>(s.fontColour));
     made_.emplace(key, f);
     return f;
   }
@@ -103,6 +105,14 @@ void WorkbookSheet::number(std::string_view cell, const Decimal& value) {
   });
 }
 
+// The spreadsheet counts days from 30 December 1899 (its day 1 being
+// 1 January 1900, with the leap day 1900 never had); the runtime's day
+// 36161 is that 30 December.
+void WorkbookSheet::date(std::string_view cell, LONG day) {
+  constexpr LONG spreadsheetDayZero = 36161;
+  number(cell, Decimal(static_cast<long long>(day - spreadsheetDayZero)));
+}
+
 void WorkbookSheet::merge(std::string_view range) {
   CellPlace first, last;
   if (WorkbookInternal::parseRange(range, first, last) && first != last) merges_.emplace_back(first, last);
@@ -150,10 +160,14 @@ void WorkbookSheet::numberFormat(std::string_view range, const std::string& form
   eachCell(range, [&](Cell& c, int, int, const CellPlace&, const CellPlace&) { c.style.numberFormat = format; });
 }
 
-WorkbookSheet& Workbook::addSheet(std::string_view wanted) {
+void WorkbookSheet::fontColour(std::string_view range, long rgb) {
+  eachCell(range, [&](Cell& c, int, int, const CellPlace&, const CellPlace&) { c.style.fontColour = rgb; });
+}
+
+WorkbookSheet& Workbook::addSheet(std::string_view wanted, char replacement) {
   std::vector<std::string> taken;
   for (const WorkbookSheet& s : sheets_) taken.push_back(s.name());
-  sheets_.emplace_back(ValidSheetName(wanted, taken));
+  sheets_.emplace_back(ValidSheetName(wanted, taken, replacement));
   return sheets_.back();
 }
 
@@ -206,10 +220,10 @@ bool Workbook::save(const std::string& path, std::string& error) const {
   return true;
 }
 
-std::string ValidSheetName(std::string_view wanted, const std::vector<std::string>& taken) {
+std::string ValidSheetName(std::string_view wanted, const std::vector<std::string>& taken, char replacement) {
   using namespace WorkbookInternal;
   std::string base;
-  for (char c : wanted) base += std::string_view("/\\?*[]:").find(c) == std::string_view::npos ? c : '-';
+  for (char c : wanted) base += std::string_view("/\\?*[]:").find(c) == std::string_view::npos ? c : replacement;
   while (!base.empty() && base.back() == ' ') base.pop_back();
   // A sheet name may not begin or end with an apostrophe.
   while (!base.empty() && base.front() == '\'') base.erase(base.begin());

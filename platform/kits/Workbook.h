@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
 
 namespace kv {
 
@@ -34,6 +35,7 @@ struct WorkbookCellStyle {
   bool top = false;          // aligned to the top of the cell
   unsigned borders = 0;      // BorderEdge of the cell itself
   std::string numberFormat;  // "" the general format
+  long fontColour = -1;      // 0xRRGGBB, -1 the sheet's own
 };
 
 // A cell's place, from 0: row, column.
@@ -49,6 +51,10 @@ public:
 
   void text(std::string_view cell, std::string value);
   void number(std::string_view cell, const Decimal& value);
+  // A day of the runtime's calendar (days since 28 December 1800), kept as
+  // the spreadsheet's own date so that it sorts and calculates as one; it
+  // shows in the cell's number format ("mm/dd/yyyy" and the like).
+  void date(std::string_view cell, LONG day);
   void merge(std::string_view range);
   void columnWidth(char column, double width);
   void fontSize(std::string_view range, double size);
@@ -58,6 +64,7 @@ public:
   void top(std::string_view range);
   void borders(std::string_view range, unsigned edges);
   void numberFormat(std::string_view range, const std::string& format);
+  void fontColour(std::string_view range, long rgb);
 
 private:
   friend class Workbook;
@@ -80,7 +87,7 @@ private:
 class Workbook {
 public:
   // A new worksheet after the others, under a name Excel takes (below).
-  WorkbookSheet& addSheet(std::string_view wanted);
+  WorkbookSheet& addSheet(std::string_view wanted, char replacement = '-');
   const std::vector<WorkbookSheet>& sheets() const { return sheets_; }
   // Writes the file; false with the reason when it cannot be written.
   bool save(const std::string& path, std::string& error) const;
@@ -89,9 +96,11 @@ private:
   std::vector<WorkbookSheet> sheets_;
 };
 
-// A worksheet name Excel takes: the characters / \ ? * [ ] : become "-",
-// at most 31 characters, not blank, and not one already taken (letter case
-// not mattering): a repeated name gains " (2)", " (3)" ...
-std::string ValidSheetName(std::string_view wanted, const std::vector<std::string>& taken);
+// A worksheet name Excel takes: the characters / \ ? * [ ] : become
+// `replacement`, at most 31 characters, not blank, and not one already taken
+// (letter case not mattering): a repeated name gains " (2)", " (3)" ...
+// Excel refuses any other name, and a refused name would leave the sheet
+// under a name the reader cannot tell from the others.
+std::string ValidSheetName(std::string_view wanted, const std::vector<std::string>& taken, char replacement = '-');
 
 }  // namespace kv

@@ -13,12 +13,13 @@ struct NameCase {
   const char* wanted;
   std::vector<std::string> taken;
   const char* expected;
+  char replacement = '-';
 };
 
 class SheetNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SheetNameTest, IsValidAndUnique) {
-  EXPECT_EQ(ValidSheetName(GetParam().wanted, GetParam().taken), GetParam().expected);
+  EXPECT_EQ(ValidSheetName(GetParam().wanted, GetParam().taken, GetParam().replacement), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,7 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Inv. ABCDEFGHIJKLMNOPQRSTUVWXYZ", {"Inv. ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
                                "Inv. ABCDEFGHIJKLMNOPQRSTUV (2)"},
                       NameCase{"'quoted'", {}, "quoted"},
-                      NameCase{"   ", {}, "Sheet"}));
+                      NameCase{"   ", {}, "Sheet"},
+                      NameCase{"A/B Supply", {}, "A_B Supply", '_'},
+                      NameCase{"Q:1 [a\\b] *?", {}, "Q_1 _a_b_ __", '_'},
+                      NameCase{"A/B Supply", {"A_B Supply"}, "A_B Supply (2)", '_'}));
 
 TEST(CellNameTest, ColumnsAndRowsCountFromZero) {
   CellPlace place;
