@@ -69,6 +69,7 @@ std::string ProofPrintMethod(const ARRCPTBRecord& receipt, const CSAUTHBRecord* 
            "  Auth: " + CLIP(authorisation->AUTHCODE.view());
   }
   if (IsCardCheckNumber(check)) return "Credit Card";
+  if (IsCashCheckNumber(check)) return "Cash";
   return "Ck# " + check;
 }
 

@@ -71,7 +71,8 @@ struct ProofTotals {
 // How the receipt was paid, as its block shows it: nothing without a check
 // number; with the receipt's card authorisation "Card: " and the printed
 // card number, "  Auth: " and the authorisation code; else "Credit Card"
-// for a card payment and "Ck# " and the number for a check.
+// for a card payment, "Cash" for cash and "Ck# " and the number for a
+// check.
 std::string ProofPrintMethod(const ARRCPTBRecord& receipt, const CSAUTHBRecord* authorisation);
 
 // The input error of a receipt whose links take both.
