@@ -404,5 +404,53 @@ TEST_F(ReceiptProofListingTest, NothingToPrintCountsTheReceiptsOfTheTaggedBatche
   EXPECT_EQ(texts[0], "Your Limits have excluded all 3 records!");
 }
 
+// A receipt that is neither an invoice receipt nor a miscellaneous one
+// prints an empty line and adds to no total; with nothing selected the
+// listing still closes batch 0 with zero totals.
+TEST_F(ReceiptProofListingTest, ReceiptsOfNoKnownKindAndEmptySelectionsAddNothing) {
+  addTwoBatches();
+  addReceipt({13, 1, 7, "70.00", "5513", 2});
+  addFormat(everyReceipt(1));
+  tag({1});
+  ASSERT_EQ(runFormat(1), 1);
+  auto totals = linesStartingWith("Totals for Batch 1");
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0][4], "650.00");
+
+  ARLIMITSRecord nobody = everyReceipt(2);
+  nobody.SELECTEDCUSTOMERS = 1;
+  nobody.CUSTOMERFROM = 900;
+  nobody.CUSTOMERTO = 901;
+  addFormat(nobody);
+  tag({1, 2});
+  ASSERT_EQ(runFormat(2), 1);
+  auto none = linesStartingWith("Totals for Batch 0");
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0][4], "0.00");
+  auto grand = linesStartingWith("Grand Totals:");
+  ASSERT_EQ(grand.size(), 1u);
+  EXPECT_EQ(grand[0][4], "0.00");
+  EXPECT_EQ(exportDumpOf().find("input errors"), std::string::npos);
+}
+
+// The unbranded product names neither jobs nor retention.
+TEST_F(ReceiptProofListingTest, TheUnbrandedProductNamesNoJobsAndNoRetention) {
+  addTwoBatches();
+  addFormat(everyReceipt(1));
+  tag({1});
+  Generic = 1;
+  int response = runFormat(1);
+  Generic = 0;
+  ASSERT_EQ(response, 1);
+  auto captions = linesStartingWith("Phone");
+  ASSERT_EQ(captions.size(), 1u);
+  EXPECT_EQ(captions[0][6], "Account #");
+  EXPECT_EQ(captions[0][8], "Discount");
+  EXPECT_EQ(linesStartingWith("Name")[0].size(), 3u);
+  EXPECT_EQ(xOf(user.keptPages, "(D)iscount"), -1);
+  EXPECT_EQ(xOf(user.keptPages, "Account/"), -1);
+  EXPECT_NE(xOf(user.keptPages, "Account"), -1);
+}
+
 }  // namespace ReceiptProofListingTestInternal
 }  // namespace kv::testing
