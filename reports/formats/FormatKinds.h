@@ -15,6 +15,7 @@ namespace kv {
 inline constexpr const char* AgingHistoryKind = "Posted Invoice Analysis";
 inline constexpr const char* AsOfKind = "As Of Invoice Analysis";
 inline constexpr const char* StatementKind = "Statement";
+inline constexpr const char* ReceiptProofKind = "Receipt Proof Listing";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -93,6 +94,17 @@ public:
   USHORT& PastDueDays() { return r.HISTORICALFP; }
   BYTE& DefaultMemo() { return r.SELECTEDINVOICES; }
   BYTE& SortDetailByJob() { return r.SORTDETAILBYJOB; }
+};
+
+// A receipt proof listing format ("Receipt Proof Listing"): the customer
+// and job ranges or lists, the receipt-number range (ARL:REFFROM, ARL:REFTO
+// under ARL:SELECTEDREF), the print order ("E" entry, "C" customer name)
+// and the orientation keep their own names.
+class ReceiptProofFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // "T" trade receipts only, "P" progress-billing receipts only, "B" both.
+  STRING<1>& ReceiptType() { return r.InvoiceKindsOnly; }
 };
 
 }  // namespace kv

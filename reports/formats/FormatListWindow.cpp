@@ -198,12 +198,17 @@ bool FormatListWindow::deleteRefused() {
   FormatRecord format(ARL);
   std::string owner = CLIP(format.Owner().view());
   if (format.Locked() != 1 || owner.empty() || UPPER(owner) == UPPER(CLIP(UserID.view()))) return false;
+  if (family_.lockOutlivesOwner) return refuseDelete(owner);
   CLEAR(USERFILE);
   USR.USERID = owner;
   int found = ACCESS::USERFILE.TryFetch(USR.KEYUSERID);
   // A format whose owner can no longer be read is still the owner's: only
   // an owner known to be gone frees it.
   if (found != Level::Benign && ERRORCODE() == ErrorCode::RecordNotFound) return false;
+  return refuseDelete(owner);
+}
+
+bool FormatListWindow::refuseDelete(const std::string& owner) {
   MESSAGE("This report is locked and can only be modified or deleted by user " + owner + ".",
           "Report Cannot Be Deleted", Icon::Exclamation);
   return true;

@@ -10,6 +10,7 @@
 // the list shows that one format only and puts GLOBALREPORTLIMIT back to 0.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frame/FrameWindowManager.h"
@@ -36,6 +37,9 @@ struct FormatFamily {
   BYTE viewMode = 0;
   // What the list does before it opens its files.
   void (*beforeOpening)() = nullptr;
+  // true: a locked format stays locked for everyone but its owner, also
+  // once the owner's user record is gone.
+  bool lockOutlivesOwner = false;
 };
 
 // One row of a format list.
@@ -81,8 +85,10 @@ private:
   void limitToOneFormat();
   bool loadHighlighted();
   // True when the highlighted format is locked by another user who still
-  // exists: only that user may delete it.
+  // exists (by any other user, when the family's lock outlives its owner):
+  // only that user may delete it.
   bool deleteRefused();
+  bool refuseDelete(const std::string& owner);
   void showFormat(ULONG limitId);
   void printPopup();
 

@@ -4,6 +4,7 @@
 // and a cancelled insert.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -15,6 +16,18 @@ namespace kv {
 namespace {
 
 using AgingFormatForm = FormatsCompanyTest;
+
+// The number a new format takes: one above the highest of the dump's
+// first column (the formats' IDs).
+std::string nextFormatId(const std::string& formatsDump) {
+  unsigned long highest = 0;
+  std::size_t line = formatsDump.find('\n');
+  while (line != std::string::npos && line + 1 < formatsDump.size()) {
+    highest = std::max(highest, std::stoul(formatsDump.substr(line + 1)));
+    line = formatsDump.find('\n', line + 1);
+  }
+  return std::to_string(highest + 1);
+}
 
 struct RangeCase {
   int d1, d2, d3, d4;
@@ -137,6 +150,7 @@ expect closed 1
 // cancelled: the next format that takes the number finds none.
 TEST_F(AgingFormatForm, ACancelledInsertTakesItsListRowsWithIt) {
   std::string before = dump("LIMLIST");
+  std::string next = nextFormatId(dump("ARLIMITS"));
   Run r = run("UpdateARAgingLimits", 1, R"S(
 window "Adding an AR Aging Report  (New)"
 select ?ARL:SELECTEDCUSTOMERS 3
@@ -152,12 +166,13 @@ expect closed 2
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(dump("LIMLIST"), before);
-  EXPECT_EQ(dump("ARLIMITS", "ARL:LimitID=34"), dump("ARLIMITS", "ARL:LimitID=0"));
+  EXPECT_EQ(dump("ARLIMITS", "ARL:LimitID=" + next), dump("ARLIMITS", "ARL:LimitID=0"));
 }
 
 // A saved insert keeps them, under its own number.
 TEST_F(AgingFormatForm, ASavedInsertKeepsItsListRows) {
-  Run r = run("UpdateARAgingLimits", 1, R"S(
+  std::string next = nextFormatId(dump("ARLIMITS"));
+  Run r = run("UpdateARAgingLimits", 1, std::string(R"S(
 type ?ARL:ReportTitle "Two Customers"
 select ?ARL:SELECTEDCUSTOMERS 3
 press ?EditCustomerList
@@ -166,11 +181,10 @@ press ?AddValue
 press ?Close
 press ?OK
 expect closed 1
-expect value ARL:LimitID "34"
-)S");
+expect value ARL:LimitID ")S") + next + "\"\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_NE(dump("LIMLIST", "LL:LimitID=34").find("\t34\tCustomerID\t4\t"), std::string::npos);
-  EXPECT_NE(dump("ARLIMITS", "ARL:LimitID=34").find("\tJD\tPosted Invoice Analysis\tTwo Customers\t"),
+  EXPECT_NE(dump("LIMLIST", "LL:LimitID=" + next).find("\t" + next + "\tCustomerID\t4\t"), std::string::npos);
+  EXPECT_NE(dump("ARLIMITS", "ARL:LimitID=" + next).find("\tJD\tPosted Invoice Analysis\tTwo Customers\t"),
             std::string::npos);
 }
 
