@@ -34,6 +34,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/statements/StatementEmailQueue.h"
 #include "reports/statements/StatementLogoSize.h"

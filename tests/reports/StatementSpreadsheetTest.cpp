@@ -37,6 +37,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/DocumentOpener.h"
+#include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/statements/StatementEmailQueue.h"
 #include "reports/statements/StatementRun.h"
