@@ -77,8 +77,13 @@ sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t compo
   std::vector<sqlite3_stmt*>& byCount = leadingRowsStatements[key];
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
   sqlite3_stmt*& s = byCount[components];
-  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components), &file);
+  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, RecordsReadTogether), &file);
   return s;
+}
+
+sqlite3_stmt* FileState::positionsRowsStatement() {
+  if (!byPositions) byPositions = connection->prepare(sql::rowsByPositions(file, RecordsReadTogether), &file);
+  return byPositions;
 }
 
 sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
@@ -110,6 +115,8 @@ void FileState::finalizeStatements() {
       }
     }
   }
+  sqlite3_finalize(byPositions);
+  byPositions = nullptr;
   for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
   fieldsStatements.clear();
 }

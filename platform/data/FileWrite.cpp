@@ -127,7 +127,9 @@ bool copyValues(sqlite3_stmt* statement, int first, std::size_t count, StoredRow
 // them) is not a change, while any change that the record would show is.
 // True with the row's values as stored; false with 89 when another station
 // changed or deleted the record since it was read, or another error.
-bool readStoredRowUnchanged(FileState& s, StoredRow& row) {
+// Without `row` (inside a transaction, where the write follows at once and
+// no other station can write in between) nothing is copied.
+bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
   sqlite3_stmt* statement = s.statement(Slot::ByPosition);
   if (!statement) return false;
   auto fields = s.file.layout().fields();
@@ -136,9 +138,9 @@ bool readStoredRowUnchanged(FileState& s, StoredRow& row) {
   bool unchanged = false;
   bool copied = true;
   if (result == SQLITE_ROW) {
-    std::vector<unsigned char> decoded(s.saved.size());
-    unchanged = ReadRecord(statement, 1, fields, decoded.data()) && sameRecord(fields, decoded.data(), s.saved.data());
-    if (unchanged) copied = copyValues(statement, 1, fields.size(), row);
+    s.reread.resize(s.saved.size());
+    unchanged = ReadRecord(statement, 1, fields, s.reread.data()) && sameRecord(fields, s.reread.data(), s.saved.data());
+    if (unchanged && row) copied = copyValues(statement, 1, fields.size(), *row);
   }
   sqlite3_reset(statement);
   if (result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -273,8 +275,16 @@ void putRecord(File& file) {
     putRemembered(*s);
     return;
   }
+  if (s->connection->inTransaction()) {
+    // The transaction holds the write lock (or, had it only read, fails the
+    // write as busy when another station wrote since): the row checked now
+    // is the row written next, so only the fields that changed are
+    // written, and only the indexes over them are touched.
+    if (readStoredRowUnchanged(*s, nullptr)) putRemembered(*s);
+    return;
+  }
   StoredRow stored;
-  if (!readStoredRowUnchanged(*s, stored)) return;
+  if (!readStoredRowUnchanged(*s, &stored)) return;
   sqlite3_stmt* statement = s->statement(Slot::UpdateUnchanged);
   if (!statement) return;
   auto fields = file.layout().fields();
