@@ -206,7 +206,7 @@ void Connection::rowWritten(void* self, int, const char*, const char* table, sql
   auto* connection = static_cast<Connection*>(self);
   ++connection->rowsSeen_;
   for (RowWatch* watch : connection->watches_) {
-    if (sqlite3_stricmp(watch->table.c_str(), table) == 0) watch->written.insert(rowid);
+    if (sqlite3_stricmp(watch->table->c_str(), table) == 0) watch->written.insert(rowid);
   }
 }
 

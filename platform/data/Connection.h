@@ -37,7 +37,7 @@ protected:
 // on (Connection::watchWrites): a scan that lists records whole asks of
 // each whether its row was written since.
 struct RowWatch {
-  std::string table;  // as the data layer names it; compared without letter case
+  const std::string* table = nullptr;  // as the data layer names it; compared without letter case
   std::unordered_set<sqlite3_int64> written;
 };
 

@@ -81,6 +81,11 @@ sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t compo
   return s;
 }
 
+sqlite3_stmt* FileState::deletePositionsStatement() {
+  if (!deleteByPositions) deleteByPositions = connection->prepare(sql::deleteByPositions(file), &file);
+  return deleteByPositions;
+}
+
 sqlite3_stmt* FileState::positionsRowsStatement() {
   if (!byPositions) byPositions = connection->prepare(sql::rowsByPositions(file, RecordsReadTogether), &file);
   return byPositions;
@@ -103,6 +108,7 @@ sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields)
 
 void FileState::finalizeStatements() {
   dropCursor();
+  insertBound = false;
   for (sqlite3_stmt*& s : statements) {
     sqlite3_finalize(s);
     s = nullptr;
@@ -115,8 +121,10 @@ void FileState::finalizeStatements() {
       }
     }
   }
-  sqlite3_finalize(byPositions);
-  byPositions = nullptr;
+  for (sqlite3_stmt** s : {&byPositions, &deleteByPositions}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
   for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
   fieldsStatements.clear();
 }

@@ -72,6 +72,8 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* leadingRowsStatement(std::size_t key, std::size_t components);
   // Up to RecordsReadTogether records by their positions (sql::rowsByPositions).
   sqlite3_stmt* positionsRowsStatement();
+  // The delete of the records at a list of positions (sql::deleteByPositions).
+  sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
   sqlite3_stmt* deleteLeadingStatement(std::size_t key, std::size_t components);
   // The update of just the columns of `fields` (sql::updateFields), kept
@@ -137,12 +139,18 @@ struct FileState final : CursorOwner {
   int duplicateKey = -1;
 
   std::vector<std::string> scratch;
+  // The record last bound to the insert statement, whose parameters still
+  // hold it (insertBound), and the texts bound from it.
+  std::vector<unsigned char> inserted;
+  bool insertBound = false;
+  std::vector<std::string> insertScratch;
   std::vector<sqlite3_stmt*> statements;
   // Per key, by the number of leading components.
   std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
   std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
   sqlite3_stmt* byPositions = nullptr;
+  sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.
   std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
 };

@@ -53,14 +53,23 @@ std::size_t readText(sqlite3_stmt* statement, int column, unsigned char* out, st
   return copied;
 }
 
-Decimal::Mantissa powerOfTen(int digits) {
-  Decimal::Mantissa p = 1;
-  for (int i = 0; i < digits; ++i) p *= 10;
-  return p;
-}
+// 10^0 .. 10^38, worked out once: every decimal field read is checked
+// against its power.
+struct PowersOfTen {
+  PowersOfTen() {
+    Decimal::Mantissa p = 1;
+    for (auto& power : powers) {
+      power = p;
+      p *= 10;
+    }
+  }
+  Decimal::Mantissa powers[39];
+};
 
 bool fitsDigits(Decimal::Mantissa m, int digits) {
-  Decimal::Mantissa limit = powerOfTen(digits);
+  static const PowersOfTen ten;
+  if (digits < 0 || digits > 38) return false;
+  Decimal::Mantissa limit = ten.powers[digits];
   return m < limit && m > -limit;
 }
 

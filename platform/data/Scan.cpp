@@ -49,7 +49,7 @@ ScanResult finished(ScanResult result) {
 class ListedRecords {
 public:
   explicit ListedRecords(FileState& s) : s_(s), size_(s.file.layout().recordSize()) {
-    watch_.table = s.file.table();
+    watch_.table = &s.file.table();
     s.connection->watchWrites(&watch_);
   }
   ~ListedRecords() { s_.connection->unwatchWrites(&watch_); }

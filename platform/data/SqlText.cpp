@@ -245,6 +245,10 @@ std::string deleteByLeadingComponents(const File& file, std::size_t key, std::si
   return "DELETE" + from(file) + " WHERE " + componentsEqual(file, key, components);
 }
 
+std::string deleteByPositions(const File& file) {
+  return "DELETE" + from(file) + " WHERE rowid IN (SELECT value FROM json_each(?1))";
+}
+
 std::string otherWithKey(const File& file, std::size_t key) {
   std::size_t n = file.layout().keys()[key].components.size();
   return "SELECT 1" + from(file) + " WHERE " + componentsEqual(file, key, n) +

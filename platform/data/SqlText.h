@@ -79,6 +79,8 @@ std::string rowsByPositions(const File& file, std::size_t count);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// Deletes the records whose positions the JSON array ?1 lists.
+std::string deleteByPositions(const File& file);
 // Whether another record (not at position ?k+1) has the key values ?1..?k.
 std::string otherWithKey(const File& file, std::size_t key);
 }  // namespace sql
