@@ -1,6 +1,7 @@
 #include "platform/data/RecordCodec.h"
 
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/runtime/Cp1252.h"
@@ -57,11 +58,8 @@ std::size_t readText(sqlite3_stmt* statement, int column, unsigned char* out, st
 // against its power.
 struct PowersOfTen {
   PowersOfTen() {
-    Decimal::Mantissa p = 1;
-    for (auto& power : powers) {
-      power = p;
-      p *= 10;
-    }
+    powers[0] = 1;
+    for (std::size_t i = 1; i < std::size(powers); ++i) powers[i] = powers[i - 1] * 10;
   }
   Decimal::Mantissa powers[39];
 };
