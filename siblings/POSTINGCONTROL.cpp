@@ -13,6 +13,7 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
@@ -108,23 +109,6 @@ void copyByName(const File& from, const File& to) {
   }
 }
 
-// The invoice IDs of the batch, in the batch's key order.
-std::vector<ULONG> batchInvoices(USHORT batchID) {
-  std::vector<ULONG> ids;
-  std::string batchNo = std::to_string(batchID);
-  CLEAR(ARINVB);
-  ARIB.BatchNo = batchNo;
-  SET(ARIB.KEYBATCHNO, ARIB.KEYBATCHNO);
-  for (;;) {
-    NEXT(ARINVB);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check("Getting ARInvB");
-    if (CLIP(ARIB.BatchNo.view()) != batchNo) break;
-    ids.push_back(ARIB.InvoiceID);
-  }
-  return ids;
-}
-
 bool repeatingBatch(USHORT batchID) {
   CLEAR(ARBATCH);
   ARB.BatchID = batchID;
@@ -156,22 +140,42 @@ public:
     readPosted(number_, postedIDs_);
     highestID_ = postedIDs_.empty() ? 0 : *postedIDs_.rbegin();
     ++number_;
+    // A file without records is not looked into for each invoice. The
+    // posting adds none that it would find: retention shares go to
+    // ARRETREC, and the commission rows it copies are marked posted.
+    commissions_ = hasRecords(ARINVC, "Getting ARInvC");
+    retention_ = hasRecords(ARRETRECB, "Getting ARRetRecB");
     for (long i = 1; i <= TAGQUE.Records(); ++i) {
       TAGQUE.Get(i);
       USHORT batch = static_cast<USHORT>(TAGQUE.ID);
-      bool repeating = repeatingBatch(batch);
-      for (ULONG id : batchInvoices(batch)) postInvoice(id, repeating);
+      postBatch(batch, repeatingBatch(batch));
     }
+    deletePosted();
     for (ULONG customer : customers_) setBalance(customer);
   }
   LONG number() const { return number_; }
 
 private:
-  void postInvoice(ULONG id, bool repeating) {
+  static bool hasRecords(File& file, const std::string& what) {
+    SET(file);
+    NEXT(file);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return false;
+    check(what);
+    return true;
+  }
+
+  // Each invoice of the batch, in the batch's key order, posted as the
+  // scan reads it.
+  void postBatch(USHORT batch, bool repeating) {
     CLEAR(ARINVB);
-    ARIB.InvoiceID = id;
-    GET(ARINVB, ARIB.KEYINVOICEID);
-    check("Getting ARInvB");
+    ARIB.BatchNo = std::to_string(batch);
+    ScanResult scan = ScanMatching(ARIB.KEYBATCHNO, 1, [&] { postInvoice(repeating); });
+    if (scan.failed()) check("Getting ARInvB");
+  }
+
+  // Posts the invoice in ARIB, the current record of ARINVB.
+  void postInvoice(bool repeating) {
+    ULONG id = ARIB.InvoiceID;
     ULONG postedID = id;
     if (repeating || postedIDs_.contains(id)) postedID = ++highestID_;
     highestID_ = std::max(highestID_, postedID);
@@ -186,44 +190,44 @@ private:
     ADD(ARINV);
     check("Adding ARInv");
     postLines(id, postedID, repeating);
-    postCommissions(id, postedID, repeating);
-    postRetentionShares(id, postedID, repeating);
+    if (commissions_) postCommissions(id, postedID, repeating);
+    if (retention_) postRetentionShares(id, postedID, repeating);
     customers_.insert(ARIB.CustomerID);
-    if (repeating) return;
-    // The invoice read above is still the file's current record: the
-    // postings in between touch other files only.
-    DELETE(ARINVB);
-    check("Deleting ARInvB");
+    // The invoice goes with its lines once every invoice is posted.
+    if (!repeating) postedInvoices_.push_back(POSITION(ARINVB));
   }
 
-  // The lines are copied first and then deleted in one step: the posting
-  // holds the write lock, so the lines deleted are the lines copied; a
-  // different number deleted means the file changed under the posting.
   void postLines(ULONG id, ULONG postedID, bool repeating) {
     CLEAR(ARDETB);
     ARDB.INVOICEID = id;
-    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
-    std::int64_t copied = 0;
-    for (;;) {
-      NEXT(ARDETB);
-      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      check("Getting ARDetB");
-      if (ARDB.INVOICEID != id) break;
+    ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
       CLEAR(ARDETAIL);
       copyByName(ARDETB, ARDETAIL);
       ARD.INVOICEID = postedID;
       ADD(ARDETAIL);
       check("Adding ARDetail");
-      ++copied;
-    }
-    if (repeating || copied == 0) return;
-    CLEAR(ARDETB);
-    ARDB.INVOICEID = id;
-    std::int64_t deleted = DeleteMatching(ARDB.KEYINVOICEID, 1);
-    check("Deleting ARDetB");
-    if (deleted != copied)
-      throw PostingFailed{"Deleting ARDetB: " + std::to_string(deleted) + " lines of invoice " + std::to_string(id) +
-                          " deleted, " + std::to_string(copied) + " posted"};
+      if (!repeating) postedLines_.push_back(POSITION(ARDETB));
+    });
+    if (scan.failed()) check("Getting ARDetB");
+  }
+
+  // The unposted invoices and lines posted are deleted in one step each:
+  // the posting holds the write lock, so the rows deleted are the rows
+  // copied; a different number deleted means the files changed under the
+  // posting.
+  void deletePosted() {
+    deleteRows(ARDETB, postedLines_, "ARDetB", "lines");
+    deleteRows(ARINVB, postedInvoices_, "ARInvB", "invoices");
+  }
+
+  static void deleteRows(File& file, const std::vector<std::int64_t>& positions, const std::string& name,
+                         const std::string& what) {
+    if (positions.empty()) return;
+    std::int64_t deleted = DeletePositions(file, positions);
+    check("Deleting " + name);
+    if (deleted != static_cast<std::int64_t>(positions.size()))
+      throw PostingFailed{"Deleting " + name + ": " + std::to_string(deleted) + " " + what + " deleted, " +
+                          std::to_string(positions.size()) + " posted"};
   }
 
   // The commission rows follow the invoice: marked posted, or for a
@@ -231,18 +235,14 @@ private:
   void postCommissions(ULONG id, ULONG postedID, bool repeating) {
     CLEAR(ARINVC);
     ARIC.INVOICEID = id;
-    SET(ARIC.KEYINVOICEID, ARIC.KEYINVOICEID);
     std::vector<ARINVCRecord> rows;
     std::vector<std::int64_t> positions;
-    for (;;) {
-      NEXT(ARINVC);
-      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      check("Getting ARInvC");
-      if (ARIC.INVOICEID != id) break;
-      if (ARIC.InvoicePosted) continue;
+    ScanResult scan = ScanMatching(ARIC.KEYINVOICEID, 1, [&] {
+      if (ARIC.InvoicePosted) return;
       rows.push_back(ARIC);
       positions.push_back(POSITION(ARINVC));
-    }
+    });
+    if (scan.failed()) check("Getting ARInvC");
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (repeating) {
         ARIC = rows[i];
@@ -268,15 +268,9 @@ private:
   void postRetentionShares(ULONG id, ULONG postedID, bool repeating) {
     CLEAR(ARRETRECB);
     ARRRB.InvoiceID = id;
-    SET(ARRRB.KEYINVOICEID, ARRRB.KEYINVOICEID);
     std::vector<std::int64_t> positions;
-    for (;;) {
-      NEXT(ARRETRECB);
-      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      check("Getting ARRetRecB");
-      if (ARRRB.InvoiceID != id) break;
-      positions.push_back(POSITION(ARRETRECB));
-    }
+    ScanResult scan = ScanMatching(ARRRB.KEYINVOICEID, 1, [&] { positions.push_back(POSITION(ARRETRECB)); });
+    if (scan.failed()) check("Getting ARRetRecB");
     for (std::int64_t position : positions) {
       GET(ARRETRECB, position);
       check("Getting ARRetRecB");
@@ -311,6 +305,10 @@ private:
   ULONG highestID_ = 0;
   std::set<ULONG> postedIDs_;
   std::set<ULONG> customers_;
+  bool commissions_ = false;
+  bool retention_ = false;
+  std::vector<std::int64_t> postedInvoices_;
+  std::vector<std::int64_t> postedLines_;
 };
 
 class ReceiptPostingRun {

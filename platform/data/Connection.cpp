@@ -153,6 +153,7 @@ bool Connection::open(bool create, const File* file) {
   // after some failures), starts a new serial.
   sqlite3_commit_hook(db_, [](void* self) { ++static_cast<Connection*>(self)->serial_; return 0; }, this);
   sqlite3_rollback_hook(db_, [](void* self) { ++static_cast<Connection*>(self)->serial_; }, this);
+  sqlite3_update_hook(db_, &Connection::rowWritten, this);
   if (readOnly) return true;
   // WAL lets readers go on while one process writes; a full sync at each
   // commit keeps a committed transaction through a power loss.
@@ -199,6 +200,20 @@ void Connection::addCursorOwner(CursorOwner* owner) {
 
 void Connection::removeCursorOwner(CursorOwner* owner) {
   cursorOwners_.erase(std::remove(cursorOwners_.begin(), cursorOwners_.end(), owner), cursorOwners_.end());
+}
+
+void Connection::rowWritten(void* self, int, const char*, const char* table, sqlite3_int64 rowid) {
+  auto* connection = static_cast<Connection*>(self);
+  ++connection->rowsSeen_;
+  for (RowWatch* watch : connection->watches_) {
+    if (sqlite3_stricmp(watch->table->c_str(), table) == 0) watch->written.insert(rowid);
+  }
+}
+
+void Connection::watchWrites(RowWatch* watch) { watches_.push_back(watch); }
+
+void Connection::unwatchWrites(RowWatch* watch) {
+  watches_.erase(std::remove(watches_.begin(), watches_.end(), watch), watches_.end());
 }
 
 void Connection::setLockWait(int milliseconds) {

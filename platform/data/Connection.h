@@ -33,6 +33,14 @@ protected:
   ~CursorOwner() = default;
 };
 
+// The rows of one table written through a connection while the watch is
+// on (Connection::watchWrites): a scan that lists records whole asks of
+// each whether its row was written since.
+struct RowWatch {
+  const std::string* table = nullptr;  // as the data layer names it; compared without letter case
+  std::unordered_set<sqlite3_int64> written;
+};
+
 class Connection {
 public:
   // Default wait for another process's lock, in milliseconds.
@@ -65,6 +73,12 @@ public:
   unsigned long long transactionSerial() const { return serial_; }
   // Rows inserted, changed or deleted through this connection so far.
   sqlite3_int64 rowsWritten() const { return sqlite3_total_changes64(db_); }
+  // Rows changed that no watch could see: SQLite tells each row written to
+  // a table with rowids, but not those of a DELETE without a condition
+  // (its truncation). Unchanged, every row written since was seen.
+  sqlite3_int64 unwatchedChanges() const { return rowsWritten() - rowsSeen_; }
+  void watchWrites(RowWatch* watch);
+  void unwatchWrites(RowWatch* watch);
 
   // Before a write: suspends the stepping statements unless a transaction
   // is open (inside one, they see the same snapshot as the write).
@@ -96,6 +110,9 @@ private:
   int users_ = 0;
   unsigned long long serial_ = 1;
   std::vector<CursorOwner*> cursorOwners_;
+  sqlite3_int64 rowsSeen_ = 0;
+  std::vector<RowWatch*> watches_;
+  static void rowWritten(void* self, int operation, const char* database, const char* table, sqlite3_int64 rowid);
   std::unordered_set<std::string> checkedTables_;
 };
 

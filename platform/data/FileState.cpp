@@ -77,8 +77,18 @@ sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t compo
   std::vector<sqlite3_stmt*>& byCount = leadingRowsStatements[key];
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
   sqlite3_stmt*& s = byCount[components];
-  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components), &file);
+  if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, RecordsReadTogether), &file);
   return s;
+}
+
+sqlite3_stmt* FileState::deletePositionsStatement() {
+  if (!deleteByPositions) deleteByPositions = connection->prepare(sql::deleteByPositions(file), &file);
+  return deleteByPositions;
+}
+
+sqlite3_stmt* FileState::positionsRowsStatement() {
+  if (!byPositions) byPositions = connection->prepare(sql::rowsByPositions(file, RecordsReadTogether), &file);
+  return byPositions;
 }
 
 sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
@@ -98,6 +108,7 @@ sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields)
 
 void FileState::finalizeStatements() {
   dropCursor();
+  insertBound = false;
   for (sqlite3_stmt*& s : statements) {
     sqlite3_finalize(s);
     s = nullptr;
@@ -109,6 +120,10 @@ void FileState::finalizeStatements() {
         s = nullptr;
       }
     }
+  }
+  for (sqlite3_stmt** s : {&byPositions, &deleteByPositions}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
   }
   for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
   fieldsStatements.clear();

@@ -40,6 +40,10 @@ enum class KeySlot : std::size_t {
   PerKey,  // the number of slots per key
 };
 
+// The records a scan reads whole in one statement: a scan over many
+// records reads them in turns of this many rather than hold them all.
+constexpr std::size_t RecordsReadTogether = 512;
+
 // Where the next NEXT or PREVIOUS goes on from.
 enum class Anchor {
   Ends,       // from the first record (NEXT) or the last (PREVIOUS)
@@ -63,8 +67,13 @@ struct FileState final : CursorOwner {
   // other statements are: scans of a customer's invoices run thousands of
   // times in a posting.
   sqlite3_stmt* leadingStatement(std::size_t key, std::size_t components);
-  // The same records whole (sql::rowsByLeadingComponents).
+  // The first of the same records whole (sql::rowsByLeadingComponents,
+  // limited to RecordsReadTogether).
   sqlite3_stmt* leadingRowsStatement(std::size_t key, std::size_t components);
+  // Up to RecordsReadTogether records by their positions (sql::rowsByPositions).
+  sqlite3_stmt* positionsRowsStatement();
+  // The delete of the records at a list of positions (sql::deleteByPositions).
+  sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
   sqlite3_stmt* deleteLeadingStatement(std::size_t key, std::size_t components);
   // The update of just the columns of `fields` (sql::updateFields), kept
@@ -103,6 +112,7 @@ struct FileState final : CursorOwner {
   bool current = false;
   sqlite3_int64 position = 0;
   std::vector<unsigned char> saved;  // its fields as stored
+  std::vector<unsigned char> reread;  // PUT's second reading of it, kept to spare an allocation each time
   unsigned long long rememberedSerial = 0;  // the connection's transaction serial then; 0 outside one
   sqlite3_int64 rememberedRowsWritten = 0;  // the connection's rows written then
 
@@ -129,11 +139,18 @@ struct FileState final : CursorOwner {
   int duplicateKey = -1;
 
   std::vector<std::string> scratch;
+  // The record last bound to the insert statement, whose parameters still
+  // hold it (insertBound), and the texts bound from it.
+  std::vector<unsigned char> inserted;
+  bool insertBound = false;
+  std::vector<std::string> insertScratch;
   std::vector<sqlite3_stmt*> statements;
   // Per key, by the number of leading components.
   std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
   std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
+  sqlite3_stmt* byPositions = nullptr;
+  sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.
   std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
 };

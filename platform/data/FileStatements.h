@@ -132,6 +132,13 @@ std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t componen
 // failures) none is.
 std::int64_t DeleteMatching(const Key& key, std::size_t components);
 
+// Deletes, in one step, the records at `positions` (POSITION of each), so
+// that a run that deletes the records it has dealt with need not delete
+// them one by one. Positions with no record are passed over. The number
+// deleted; on failure (error state set, kept among the write failures)
+// none is.
+std::int64_t DeletePositions(File& file, const std::vector<std::int64_t>& positions);
+
 // The key of the last error 40 on this thread's file: which unique key
 // would have repeated; -1 when unknown.
 int DuplicateKeyIndex(const File& file);

@@ -1,5 +1,7 @@
 // ADD, PUT, DELETE and the numbering of new records.
+#include <charconv>
 #include <cstring>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -64,10 +66,28 @@ bool runWrite(FileState& s, sqlite3_stmt* statement, sqlite3_int64 ownPosition) 
   return false;
 }
 
+// Binds the buffer to the insert statement. Its parameters keep their
+// values from one ADD to the next, so that only the fields whose bytes
+// differ from the record added before are bound again: records added in a
+// run differ in a few fields of many.
+void bindInsert(FileState& s, sqlite3_stmt* statement) {
+  auto fields = s.file.layout().fields();
+  const unsigned char* buffer = bufferOf(s.file);
+  if (s.insertScratch.size() < fields.size()) s.insertScratch.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldDecl& field = fields[i];
+    if (s.insertBound && std::memcmp(buffer + field.offset, s.inserted.data() + field.offset, field.storage) == 0)
+      continue;
+    BindField(statement, static_cast<int>(i) + 1, field, buffer, s.insertScratch[i]);
+  }
+  s.inserted.assign(buffer, buffer + s.saved.size());
+  s.insertBound = true;
+}
+
 bool insertBuffer(FileState& s) {
   sqlite3_stmt* statement = s.statement(Slot::Insert);
   if (!statement) return false;
-  BindRecord(statement, 1, s.file.layout().fields(), bufferOf(s.file), s.scratch);
+  bindInsert(s, statement);
   if (!runWrite(s, statement, 0)) return false;
   s.rememberCurrent(sqlite3_last_insert_rowid(s.connection->handle()));
   return true;
@@ -127,7 +147,9 @@ bool copyValues(sqlite3_stmt* statement, int first, std::size_t count, StoredRow
 // them) is not a change, while any change that the record would show is.
 // True with the row's values as stored; false with 89 when another station
 // changed or deleted the record since it was read, or another error.
-bool readStoredRowUnchanged(FileState& s, StoredRow& row) {
+// Without `row` (inside a transaction, where the write follows at once and
+// no other station can write in between) nothing is copied.
+bool readStoredRowUnchanged(FileState& s, StoredRow* row) {
   sqlite3_stmt* statement = s.statement(Slot::ByPosition);
   if (!statement) return false;
   auto fields = s.file.layout().fields();
@@ -136,9 +158,9 @@ bool readStoredRowUnchanged(FileState& s, StoredRow& row) {
   bool unchanged = false;
   bool copied = true;
   if (result == SQLITE_ROW) {
-    std::vector<unsigned char> decoded(s.saved.size());
-    unchanged = ReadRecord(statement, 1, fields, decoded.data()) && sameRecord(fields, decoded.data(), s.saved.data());
-    if (unchanged) copied = copyValues(statement, 1, fields.size(), row);
+    s.reread.resize(s.saved.size());
+    unchanged = ReadRecord(statement, 1, fields, s.reread.data()) && sameRecord(fields, s.reread.data(), s.saved.data());
+    if (unchanged && row) copied = copyValues(statement, 1, fields.size(), *row);
   }
   sqlite3_reset(statement);
   if (result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -273,8 +295,16 @@ void putRecord(File& file) {
     putRemembered(*s);
     return;
   }
+  if (s->connection->inTransaction()) {
+    // The transaction holds the write lock (or, had it only read, fails the
+    // write as busy when another station wrote since): the row checked now
+    // is the row written next, so only the fields that changed are
+    // written, and only the indexes over them are touched.
+    if (readStoredRowUnchanged(*s, nullptr)) putRemembered(*s);
+    return;
+  }
   StoredRow stored;
-  if (!readStoredRowUnchanged(*s, stored)) return;
+  if (!readStoredRowUnchanged(*s, &stored)) return;
   sqlite3_stmt* statement = s->statement(Slot::UpdateUnchanged);
   if (!statement) return;
   auto fields = file.layout().fields();
@@ -320,6 +350,34 @@ std::int64_t deleteMatching(const Key& key, std::size_t components) {
   for (std::size_t i = 0; i < components; ++i)
     BindField(statement, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
               s->scratch[i]);
+  bool deleted = runWrite(*s, statement, 0);
+  sqlite3_clear_bindings(statement);
+  if (!deleted) return 0;
+  // The current record may have been among them.
+  s->detachAnchor();
+  s->current = false;
+  return sqlite3_changes64(s->connection->handle());
+}
+
+// The positions as a JSON array, for json_each.
+std::string positionList(const std::vector<std::int64_t>& positions) {
+  std::string text = "[";
+  char number[24];
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (i) text += ',';
+    auto end = std::to_chars(number, number + sizeof number, positions[i]).ptr;
+    text.append(number, end);
+  }
+  return text + "]";
+}
+
+std::int64_t deletePositions(File& file, const std::vector<std::int64_t>& positions) {
+  FileState* s = writableState(file);
+  if (!s) return 0;
+  sqlite3_stmt* statement = s->deletePositionsStatement();
+  if (!statement) return 0;
+  std::string list = positionList(positions);
+  sqlite3_bind_text(statement, 1, list.data(), static_cast<int>(list.size()), SQLITE_STATIC);
   bool deleted = runWrite(*s, statement, 0);
   sqlite3_clear_bindings(statement);
   if (!deleted) return 0;
@@ -384,6 +442,12 @@ void DELETE(File& file) {
 std::int64_t DeleteMatching(const Key& key, std::size_t components) {
   std::int64_t deleted = deleteMatching(key, components);
   noteFailure([&] { return "Records of " + std::string(key.file->name()) + " could not be deleted"; });
+  return deleted;
+}
+
+std::int64_t DeletePositions(File& file, const std::vector<std::int64_t>& positions) {
+  std::int64_t deleted = deletePositions(file, positions);
+  noteFailure([&] { return "Records of " + std::string(file.name()) + " could not be deleted"; });
   return deleted;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/data/RecordCodec.h"
 
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/runtime/Cp1252.h"
@@ -53,14 +54,20 @@ std::size_t readText(sqlite3_stmt* statement, int column, unsigned char* out, st
   return copied;
 }
 
-Decimal::Mantissa powerOfTen(int digits) {
-  Decimal::Mantissa p = 1;
-  for (int i = 0; i < digits; ++i) p *= 10;
-  return p;
-}
+// 10^0 .. 10^38, worked out once: every decimal field read is checked
+// against its power.
+struct PowersOfTen {
+  PowersOfTen() {
+    powers[0] = 1;
+    for (std::size_t i = 1; i < std::size(powers); ++i) powers[i] = powers[i - 1] * 10;
+  }
+  Decimal::Mantissa powers[39];
+};
 
 bool fitsDigits(Decimal::Mantissa m, int digits) {
-  Decimal::Mantissa limit = powerOfTen(digits);
+  static const PowersOfTen ten;
+  if (digits < 0 || digits > 38) return false;
+  Decimal::Mantissa limit = ten.powers[digits];
   return m < limit && m > -limit;
 }
 

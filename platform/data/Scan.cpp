@@ -1,6 +1,8 @@
 #include "platform/data/Scan.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,78 +41,163 @@ ScanResult finished(ScanResult result) {
   return result;
 }
 
-// Records a listing read whole, for a scan inside the thread's transaction.
-struct ListedRecords {
+// The records of a scan inside the thread's transaction: every position,
+// and the records of one turn read whole (RecordsReadTogether of them).
+// Each record read whole is handed over as read unless its row was
+// written since (or the transaction ended, or a write went unseen): then
+// it is read again, or passed over when it is gone.
+class ListedRecords {
+public:
+  explicit ListedRecords(FileState& s) : s_(s), size_(s.file.layout().recordSize()) {
+    watch_.table = &s.file.table();
+    s.connection->watchWrites(&watch_);
+  }
+  ~ListedRecords() { s_.connection->unwatchWrites(&watch_); }
+  ListedRecords(const ListedRecords&) = delete;
+  ListedRecords& operator=(const ListedRecords&) = delete;
+
+  // Lists the matching records, reading the first turn of them whole;
+  // false with the error set when the listing fails.
+  bool list(const Key& key, std::size_t components) {
+    if (TakeFault(key.file, FileOperation::Read)) return false;
+    serial_ = s_.connection->transactionSerial();
+    sqlite3_stmt* statement = s_.leadingRowsStatement(key.index, components);
+    if (!statement) return false;
+    bindComponents(statement, key, components);
+    startTurn(0);
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+      positions.push_back(sqlite3_column_int64(statement, 0));
+      holdRow(statement, positions.size() - 1);
+    }
+    if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (result != SQLITE_DONE) return false;
+    if (positions.size() < RecordsReadTogether) return true;
+    // More may follow: their positions now, their records turn by turn.
+    return listPositions(key, components);
+  }
+
+  // Whether the record at `index` is held as it is stored; false when it
+  // must be read.
+  bool held(std::size_t index) {
+    if (!sameTransaction()) return false;
+    if (index >= first_ + held_.size() && !readTurn(index)) return false;
+    return held_[index - first_] && s_.connection->unwatchedChanges() == unwatched_ &&
+           !watch_.written.contains(positions[index]);
+  }
+
+  // Puts the held record at `index` into the buffer as the current record.
+  void take(std::size_t index) {
+    std::memcpy(s_.file.buffer(), records_.data() + (index - first_) * size_, size_);
+    s_.rememberCurrent(positions[index]);
+  }
+
   std::vector<std::int64_t> positions;
-  // The first records' fields, one record after another; the others are
-  // read when they are visited.
-  std::vector<unsigned char> records;
-  std::size_t whole = 0;
-  // The connection's transaction serial and rows written after the listing.
-  unsigned long long serial = 0;
-  sqlite3_int64 rowsWritten = 0;
+
+private:
+  bool sameTransaction() const {
+    return s_.connection->inTransaction() && s_.connection->transactionSerial() == serial_;
+  }
+
+  void bindComponents(sqlite3_stmt* statement, const Key& key, std::size_t components) {
+    const KeyDecl& k = key.decl();
+    auto fields = s_.file.layout().fields();
+    texts_.resize(components);
+    for (std::size_t i = 0; i < components; ++i)
+      BindField(statement, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s_.file), texts_[i]);
+  }
+
+  bool listPositions(const Key& key, std::size_t components) {
+    sqlite3_stmt* statement = s_.leadingStatement(key.index, components);
+    if (!statement) return false;
+    bindComponents(statement, key, components);
+    positions.clear();
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) positions.push_back(sqlite3_column_int64(statement, 0));
+    if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result == SQLITE_DONE;
+  }
+
+  // A new turn from `index` on: what is held from now is as stored now.
+  void startTurn(std::size_t index) {
+    first_ = index;
+    held_.assign(std::min(RecordsReadTogether, positions.size() > index ? positions.size() - index : 0), false);
+    records_.resize(held_.size() * size_);
+    watch_.written.clear();
+    unwatched_ = s_.connection->unwatchedChanges();
+  }
+
+  // Decodes the statement's row into the turn's place `index`. A value that
+  // does not fit its field is left for the read of its record, which tells
+  // it when the scan comes to it.
+  void holdRow(sqlite3_stmt* statement, std::size_t index) {
+    std::size_t at = index - first_;
+    if (at >= held_.size()) {
+      held_.resize(at + 1, false);
+      records_.resize(held_.size() * size_);
+    }
+    held_[at] = ReadRecord(statement, 1, s_.file.layout().fields(), records_.data() + at * size_);
+  }
+
+  // Reads the records of the turn that starts at `index` whole; false when
+  // the statement could not be had (each record is then read alone).
+  bool readTurn(std::size_t index) {
+    sqlite3_stmt* statement = s_.positionsRowsStatement();
+    if (!statement) {
+      ClearError();
+      return false;
+    }
+    startTurn(index);
+    std::vector<std::pair<std::int64_t, std::size_t>> order;
+    order.reserve(held_.size());
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+      order.emplace_back(positions[index + i], index + i);
+      sqlite3_bind_int64(statement, static_cast<int>(i) + 1, positions[index + i]);
+    }
+    std::sort(order.begin(), order.end());
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+      std::int64_t position = sqlite3_column_int64(statement, 0);
+      auto found = std::lower_bound(order.begin(), order.end(), std::pair{position, std::size_t{0}});
+      if (found != order.end() && found->first == position) holdRow(statement, found->second);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (result != SQLITE_DONE) {
+      // Each record is read alone, which tells what fails.
+      held_.assign(held_.size(), false);
+    }
+    return true;
+  }
+
+  FileState& s_;
+  const std::size_t size_;
+  RowWatch watch_;
+  unsigned long long serial_ = 0;
+  sqlite3_int64 unwatched_ = 0;
+  std::size_t first_ = 0;
+  std::vector<bool> held_;
+  std::vector<unsigned char> records_;
+  std::vector<std::string> texts_;
 };
 
-// At most this many records of a listing are held whole: a scan over many
-// records reads the rest one at a time rather than hold them all.
-constexpr std::size_t wholeRecordsHeld = 512;
-
-// Lists the matching records reading the first of them whole; false with
-// the error set when the listing fails.
-bool listWhole(FileState& s, const Key& key, std::size_t components, ListedRecords& listed) {
-  if (TakeFault(key.file, FileOperation::Read)) return false;
-  sqlite3_stmt* statement = s.leadingRowsStatement(key.index, components);
-  if (!statement) return false;
-  const KeyDecl& k = key.decl();
-  auto fields = s.file.layout().fields();
-  std::vector<std::string> texts(components);
-  for (std::size_t i = 0; i < components; ++i)
-    BindField(statement, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s.file), texts[i]);
-  const std::size_t size = s.file.layout().recordSize();
-  bool readingWhole = true;
-  int result;
-  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    listed.positions.push_back(sqlite3_column_int64(statement, 0));
-    if (!readingWhole) continue;
-    listed.records.resize((listed.whole + 1) * size);
-    // A value that does not fit its field is left for the read of its
-    // record, which tells it when the scan comes to it.
-    readingWhole = listed.whole + 1 < wholeRecordsHeld &&
-                   ReadRecord(statement, 1, fields, listed.records.data() + listed.whole * size);
-    if (readingWhole) ++listed.whole;
-  }
-  listed.records.resize(listed.whole * size);
-  if (result != SQLITE_DONE) SetSqliteError(s.connection->handle(), result, key.file);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  listed.serial = s.connection->transactionSerial();
-  listed.rowsWritten = s.connection->rowsWritten();
-  return result == SQLITE_DONE;
-}
-
-// Whether the record listed whole is still stored as listed: nothing was
-// written through the connection since, in the transaction still open
-// (which keeps other stations from writing).
-bool stillAsListed(const FileState& s, const ListedRecords& listed) {
-  return s.connection->inTransaction() && s.connection->transactionSerial() == listed.serial &&
-         s.connection->rowsWritten() == listed.rowsWritten;
-}
-
 // Inside the thread's transaction the listing reads the records too, so
-// that each is not read again unless something was written meanwhile.
+// that each is not read again unless its row was written meanwhile.
 ScanResult scanInTransaction(FileState& s, const Key& key, std::size_t components, const ScanVisitor& visit) {
   ScanResult result;
   ClearError();
-  ListedRecords listed;
-  if (!listWhole(s, key, components, listed)) return failedScan(result);
+  ListedRecords listed(s);
+  if (!listed.list(key, components)) return failedScan(result);
   File& file = *key.file;
-  const std::size_t size = file.layout().recordSize();
   for (std::size_t i = 0; i < listed.positions.size(); ++i) {
-    if (i < listed.whole && stillAsListed(s, listed)) {
+    if (listed.held(i)) {
       ClearError();
       if (TakeFault(&file, FileOperation::Read)) return failedScan(result);
-      std::memcpy(file.buffer(), listed.records.data() + i * size, size);
-      s.rememberCurrent(listed.positions[i]);
+      listed.take(i);
     } else {
       GET(file, listed.positions[i]);
       if (ERRORCODE() == ErrorCode::RecordNotFound) continue;

@@ -230,13 +230,23 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
          OrderByText(KeyOrder(file, key), true);
 }
 
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
   return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(file, key, components) +
-         OrderByText(KeyOrder(file, key), true);
+         OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
+}
+
+std::string rowsByPositions(const File& file, std::size_t count) {
+  std::string list;
+  for (std::size_t i = 0; i < count; ++i) list += (i ? ", " : "") + param(static_cast<int>(i) + 1);
+  return "SELECT " + selectList(file) + from(file) + " WHERE rowid IN (" + list + ") ORDER BY rowid";
 }
 
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
   return "DELETE" + from(file) + " WHERE " + componentsEqual(file, key, components);
+}
+
+std::string deleteByPositions(const File& file) {
+  return "DELETE" + from(file) + " WHERE rowid IN (SELECT value FROM json_each(?1))";
 }
 
 std::string otherWithKey(const File& file, std::size_t key) {

@@ -70,11 +70,17 @@ std::string highestNumber(const File& file, std::size_t key);
 // The positions of the records whose first `components` components of the
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
-// The same records whole: their positions and columns (selectList).
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// The first `limit` of the same records whole: their positions and columns
+// (selectList).
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit);
+// The records at the positions ?1..?n whole, in position order; a NULL
+// parameter stands for no record.
+std::string rowsByPositions(const File& file, std::size_t count);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// Deletes the records whose positions the JSON array ?1 lists.
+std::string deleteByPositions(const File& file);
 // Whether another record (not at position ?k+1) has the key values ?1..?k.
 std::string otherWithKey(const File& file, std::size_t key);
 }  // namespace sql

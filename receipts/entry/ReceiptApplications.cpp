@@ -180,10 +180,11 @@ ApplyOutcome applyOne(const ReceiptBeingApplied& receipt, ReceiptLinks& links, c
       ApplyToMarks(MarksOf(ARI), receipt.receipt, receipt.billing, application.received, application.discRet);
   if (marks.currentReceipt != 0) marks.writeOff = application.writeOff;
   PutMarks(ARI, marks);
-  if (!writeLink(receipt, links, LinkPartsFor(receipt.billing, application.received, application.discRet))) {
-    return ApplyOutcome::Failed;
-  }
-  return writeInvoice() ? ApplyOutcome::Applied : ApplyOutcome::Failed;
+  // The invoice is written first, while it is still the record just read:
+  // its save then writes only the marks.
+  if (!writeInvoice()) return ApplyOutcome::Failed;
+  bool linked = writeLink(receipt, links, LinkPartsFor(receipt.billing, application.received, application.discRet));
+  return linked ? ApplyOutcome::Applied : ApplyOutcome::Failed;
 }
 
 // Each invoice of the customer in turn, read into ARI; `each` answers false
@@ -293,19 +294,24 @@ bool WithdrawReceipt(const ReceiptBeingApplied& receipt) {
   KeptBuffers kept;
   Transaction transaction;
   if (!transaction.started()) return false;
-  bool read = eachInvoiceOfCustomer(receipt.customer, [&] {
-    if (ARI.CurrentReceipt != receipt.receipt) return true;
-    PutMarks(ARI, WithdrawFromMarks(MarksOf(ARI), receipt.billing));
-    return writeInvoice();
-  });
-  if (!read) return false;
+  // The invoices the receipt holds are found by their mark, not among all
+  // of the customer's.
+  CLEAR(ARINV);
+  ARI.CurrentReceipt = receipt.receipt;
+  ScanResult held = ScanMatching(ARI.KEYCURRENTRECEIPT, 1, ScanVisitor([&] {
+                                   if (ARI.CustomerID != receipt.customer) return ScanStep::Next;
+                                   PutMarks(ARI, WithdrawFromMarks(MarksOf(ARI), receipt.billing));
+                                   return writeInvoice() ? ScanStep::Next : ScanStep::Stop;
+                                 }));
+  if (held.failed()) {
+    TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
+    return false;
+  }
+  if (held.stopped()) return false;
   CLEAR(ARINVREB);
   ARIRB.ReceiptNumber = receipt.receipt;
-  ScanResult links = ScanMatching(ARIRB.KEYRECEIPTNUMBER, 1, ScanVisitor([] {
-                                    DELETE(ARINVREB);
-                                    return ERRORCODE() == 0 ? ScanStep::Next : ScanStep::Fail;
-                                  }));
-  if (links.failed()) {
+  DeleteMatching(ARIRB.KEYRECEIPTNUMBER, 1);
+  if (ERRORCODE() != 0) {
     TellWriteFailure(ERROR() + " Deleting ARInvReB Record", caption);
     return false;
   }

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "platform/dictionary/ARCUST.h"
 #include "tests/data/DataFixture.h"
@@ -45,6 +47,65 @@ TEST_F(RecordStorageTest, RecordComesBackByteForByte) {
                           reinterpret_cast<unsigned char*>(&written) + f.offset, f.storage),
               0)
         << f.name;
+  }
+}
+
+// Records added one after the other, with reads and saves between them,
+// each come back whole: also the fields that differ from the record added
+// before only in part, or not at all.
+TEST_F(RecordStorageTest, EachRecordAddedComesBackWhole) {
+  openNew(ARCUST);
+  std::vector<ARCUSTRecord> added;
+  auto add = [&](const std::function<void(ARCUSTRecord&)>& change) {
+    ARCUSTRecord next = added.empty() ? ARCUSTRecord{} : added.back();
+    if (added.empty()) {
+      CLEAR(ARCUST);
+      fillCustomer(ARC);
+      next = ARC;
+    }
+    change(next);
+    ARC = next;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR() << FILEERROR();
+    added.push_back(next);
+  };
+  // A read by a key of text beyond ASCII and a save of such text: the
+  // record read is the first one added.
+  auto readAndSave = [&](const char* city) {
+    CLEAR(ARCUST);
+    ARC.CustomerName = "Caf\xE9 M\xFCller Plumbing";
+    GET(ARCUST, ARC.KEYCUSTOMERNAME);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARC.Address = "\xC4u\xDF" "ere Stra\xDF" "e 1";
+    ARC.City = city;
+    PUT(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    added[0].Address = ARC.Address;
+    added[0].City = ARC.City;
+  };
+  add([](ARCUSTRecord&) {});
+  add([](ARCUSTRecord& c) { c.CustomerID = 4712; });
+  readAndSave("K\xF6ln");
+  add([](ARCUSTRecord& c) {
+    c.CustomerID = 4713;
+    c.CustomerName = "Caf\xE9 M\xFCller Plumbers";
+    c.Address = "";
+    c.Reserved3.bytes[0] = 0;
+    c.CurrentBalance = Decimal();
+  });
+  readAndSave("M\xFCnchen");
+  add([](ARCUSTRecord& c) { c.CustomerID = 4714; });
+  for (const ARCUSTRecord& written : added) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = written.CustomerID;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    for (const FieldDecl& f : ARCUST.layout().fields()) {
+      EXPECT_EQ(std::memcmp(reinterpret_cast<unsigned char*>(&ARC) + f.offset,
+                            reinterpret_cast<const unsigned char*>(&written) + f.offset, f.storage),
+                0)
+          << written.CustomerID << " " << f.name;
+    }
   }
 }
 

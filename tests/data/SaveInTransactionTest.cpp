@@ -178,6 +178,30 @@ TEST_F(SaveInTransaction, SavesOnWhatTheLastSaveLeft) {
   EXPECT_EQ(stored("CustomerName"), "Harbor Electric");
 }
 
+// A save after other writes in the transaction reads the record again; it
+// then writes the fields the program changed and leaves every other column
+// as stored, also one that does not come back as stored.
+TEST_F(SaveInTransaction, ASaveAfterOtherWritesKeepsWhatItDidNotChange) {
+  otherStation("UPDATE ARCUST SET State = 'Texas'");  // longer than its field
+  begin();
+  readCustomer();
+  CLEAR(ARCUSTALIAS);
+  ARCA.CustomerID = 2;
+  ARCA.CustomerName = "Delgado Concrete";
+  ADD(ARCUSTALIAS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARC.Contact = "Bob Ray";
+  ARC.CurrentBalance = Decimal(120);
+  PUT(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  COMMIT();
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(stored("Contact"), "Bob Ray");
+  EXPECT_EQ(stored("CurrentBalance"), "12000");
+  EXPECT_EQ(stored("State"), "Texas");
+  EXPECT_EQ(stored("CustomerName"), "Harbor Electric");
+}
+
 // A save that breaks a unique key inside a transaction is refused with 40
 // and names the key, as outside one.
 TEST_F(SaveInTransaction, ARepeatedUniqueKeyIsRefused) {

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "platform/data/Scan.h"
+#include "platform/runtime/Strings.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
 
@@ -224,6 +227,25 @@ TEST_F(ScanTest, DeleteMatchingThatFailsDeletesNothing) {
   EXPECT_EQ(ERRORCODE(), ErrorCode::FileNotOpen);
 }
 
+// Deleting records by their positions, in one step: those listed go, a
+// position without a record is passed over, and a failure deletes none.
+TEST_F(ScanTest, DeletePositionsDeletesTheRecordsListed) {
+  primeOrder(1);
+  std::vector<std::int64_t> order1 = PositionsMatching(TLINERecord::KEYLINE, 1, TLINE.buffer());
+  ASSERT_EQ(order1.size(), 3u);
+  std::vector<std::int64_t> listed = {order1[0], order1[2], 999999};
+  FailNext(TLINE, FileOperation::Write, ErrorCode::AccessDenied);
+  EXPECT_EQ(DeletePositions(TLINE, listed), 0);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::AccessDenied);
+  EXPECT_EQ(RECORDS(TLINE), 5);
+  EXPECT_EQ(DeletePositions(TLINE, listed), 2);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  ASSERT_FALSE(ScanFile(TLINE, [&] { takeCode(); }).failed());
+  EXPECT_EQ(codes, (std::vector<std::string>{"12", "21", "22"}));
+  EXPECT_EQ(DeletePositions(TLINE, {}), 0);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+}
+
 // Inside the thread's transaction a scan takes its records from its listing
 // while nothing is written; whatever the visitor writes, it still sees each
 // record as stored when its turn comes, as a scan outside one does.
@@ -291,6 +313,92 @@ TEST_F(ScanInTransaction, TheVisitorsWritesAreSeenByTheRecordsStillToCome) {
                 ASSERT_EQ(ERRORCODE(), 0) << ERROR();
               }),
               c.visited);
+    ROLLBACK();
+    begin();
+  }
+}
+
+// A scan over more records than are read together reads them turn by turn;
+// whatever the visitor writes, each record is still handed over as stored
+// when its turn comes: saves of the records visited, and changes and
+// deletes of records of this turn or of a later one, through the file or
+// by emptying it.
+TEST_F(ScanInTransaction, ManyRecordsAreHandedOverAsStoredWhenTheirTurnComes) {
+  constexpr ULONG lines = 1300;
+  auto line = [](ULONG n) { return "3-" + std::to_string(n); };
+  auto lineCodes = [&](std::initializer_list<ULONG> gone) {
+    std::vector<std::string> all;
+    for (ULONG n = 1; n <= lines; ++n) {
+      if (std::find(gone.begin(), gone.end(), n) == gone.end()) all.push_back(line(n));
+    }
+    return all;
+  };
+  auto recode = [](ULONG n, const char* code) {
+    primeOrder(3);
+    TLI.LineNo = n;
+    GET(TLINE, TLINERecord::KEYLINE);
+    TLI.Code = code;
+    PUT(TLINE);
+  };
+  auto remove = [](ULONG n) {
+    primeOrder(3);
+    TLI.LineNo = n;
+    GET(TLINE, TLINERecord::KEYLINE);
+    DELETE(TLINE);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> afterFirst;
+    std::vector<std::string> visited;
+    long long saved;  // records stored with the visitor's save at the end
+  };
+  std::vector<std::string> recoded = lineCodes({});
+  recoded[2] = "this turn";
+  recoded[899] = "later turn";
+  const Case cases[] = {
+      {"each visited record saved", [] {}, lineCodes({}), lines},
+      {"a record of this turn and one of a later turn changed",
+       [&] {
+         recode(3, "this turn");
+         recode(900, "later turn");
+       },
+       recoded, lines},
+      {"records of this turn and of later turns deleted",
+       [&] {
+         remove(2);
+         remove(700);
+         remove(1300);
+       },
+       lineCodes({2, 700, 1300}), lines - 3},
+      {"the file emptied", [] { EMPTY(TLINE); }, {line(1)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EMPTY(TLINE);
+    for (ULONG n = 1; n <= lines; ++n) {
+      CLEAR(TLINE);
+      TLI.OrderNo = 3;
+      TLI.LineNo = n;
+      TLI.Code = line(n);
+      ADD(TLINE);
+    }
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    std::vector<std::string> visited;
+    primeOrder(3);
+    ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 1, [&] {
+      visited.push_back(CLIP(TLI.Code.view()));
+      TLI.Amount = Decimal(1);
+      PUT(TLINE);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      if (visited.size() == 1) c.afterFirst();
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    });
+    EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+    EXPECT_EQ(visited, c.visited);
+    Decimal saved;
+    primeOrder(3);
+    ASSERT_FALSE(ScanMatching(TLINERecord::KEYLINE, 1, [&] { saved = saved + Decimal(TLI.Amount); }).failed());
+    EXPECT_EQ(saved, Decimal(c.saved));
     ROLLBACK();
     begin();
   }
