@@ -9,7 +9,7 @@ RecordLayout csauthbLayout = RecordLayout{std::type_identity<CSAUTHBRecord>{},
                                           KV_RECORD_FIELDS(CSAUTHBRecord, RECORDID, HEADERID, INVOICEID, CARDTYPE,
                                                            TRANTYPE, CARDNO, AMOUNT, REFNO, AUTHCODE, RESULTMESSAGE,
                                                            RESULTTEXT, ACQREFDATA, Date, Time, TRANSACTIONREFERENCE,
-                                                           EXPIRATION)}
+                                                           EXPIRATION, RECEIPTID, TRANSACTIONID, ACCOUNTENTRYMETHOD)}
                                  .keepSecret("CARDNO")
                                  .keepSecret("EXPIRATION");
 
@@ -21,5 +21,6 @@ const Key CSAUTHBRecord::KEYRECORDID =
     CSAUTHB.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CSAUTHBRecord::RECORDID));
 const Key CSAUTHBRecord::KEYHEADERID = CSAUTHB.key("KEYHEADERID", 0, Asc(&CSAUTHBRecord::HEADERID));
 const Key CSAUTHBRecord::KEYINVOICEID = CSAUTHB.key("KEYINVOICEID", 0, Asc(&CSAUTHBRecord::INVOICEID));
+const Key CSAUTHBRecord::KEYRECEIPTID = CSAUTHB.key("KEYRECEIPTID", 0, Asc(&CSAUTHBRecord::RECEIPTID));
 
 }  // namespace kv

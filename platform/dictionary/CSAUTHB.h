@@ -26,10 +26,14 @@ struct CSAUTHBRecord {
   TIME Time;
   STRING<16> TRANSACTIONREFERENCE;
   STRING<8> EXPIRATION;                  // enciphered
+  ULONG RECEIPTID;                       // the unposted receipt (ARRB:ReceiptNumber) the card paid
+  STRING<16> TRANSACTIONID;              // the invoice or sale reference, or the gateway's transaction number
+  STRING<10> ACCOUNTENTRYMETHOD;         // how the card was taken ("Keyed", "On File", ...)
 
   static const Key KEYRECORDID;   // primary, numbered one above the highest
   static const Key KEYHEADERID;   // a register sale's authorisations
   static const Key KEYINVOICEID;  // an invoice's authorisations
+  static const Key KEYRECEIPTID;  // a receipt's authorisations
 };
 
 KV_DECLARE_FILE(CSAUTHB, CSAB, CSAUTHBRecord)
