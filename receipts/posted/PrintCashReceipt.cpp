@@ -140,7 +140,9 @@ protected:
 
   void TakeRecord() override {
     ARINVPRTRecord header = ARIP;
-    report()["?DESCRIPTIONLABEL"].hidden = TRIM(header.Memo.view()).empty();
+    bool noDescription = TRIM(header.Memo.view()).empty();
+    report()["?DESCRIPTIONLABEL"].hidden = noDescription;
+    report()["?DESCRIPTIONBOX"].hidden = noDescription;
     showCardGroup(false);
     showJob(header);
     readCustomer(header.CustomerID);
