@@ -62,14 +62,15 @@ bool addReceipt(DemoContext& demo) {
   return AddDemoRecord(ARRCPTB, demo);
 }
 
-// The receipt's authorisation replaces the one a former run left.
+// The receipt's authorisation replaces the one a former run left; it is
+// numbered after its receipt, clear of the authorisations numbered from 1.
 bool addAuthorisation(DemoContext& demo) {
   CLEAR(CSAUTHB);
   CSAB.RECEIPTID = receipt;
   GET(CSAUTHB, CSAUTHBRecord::KEYRECEIPTID);
   if (ERRORCODE() == 0) DELETE(CSAUTHB);
   CLEAR(CSAUTHB);
-  if (!ReserveAutoNumber(CSAUTHB)) return told(CSAUTHB, demo);
+  CSAB.RECORDID = receipt;
   CSAB.RECEIPTID = receipt;
   CSAB.CARDTYPE = "VISA";
   CSAB.CARDNO = "xxxxxxxxxxxx4242";

@@ -151,7 +151,6 @@ protected:
     if (!extras.miscellaneous) printLines(header, extras.cardFee);
     report().print("?SPACE");
     report().endPage();
-    ARIP = header;
     setMailTarget(header);
   }
 

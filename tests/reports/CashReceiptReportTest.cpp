@@ -5,6 +5,7 @@
 // dump, and what "Nothing to Print..." counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -236,7 +238,8 @@ TEST_F(CashReceiptReportTest, CardReceiptShowsTheMaskedNumberTheAuthorisationAnd
   EXPECT_FALSE(contains(page, "4242 ")) << "no more of the number than its last four";
 }
 
-// A posted card receipt finds its authorisation among the posted ones.
+// A posted card receipt of a job finds its authorisation among the posted
+// ones; its job prints by number and name.
 TEST_F(CashReceiptReportTest, PostedCardReceiptReadsThePostedAuthorisation) {
   CLEAR(ARRCPT);
   ARR.ReceiptNumber = 601;
@@ -246,7 +249,14 @@ TEST_F(CashReceiptReportTest, PostedCardReceiptReadsThePostedAuthorisation) {
   ARR.CheckNumber = "Card: xxxx1111";
   ARR.Amount = money("75.00");
   ARR.CreditCardFee = money("1.25");
+  ARR.ProgressBillingReceipt = 1;
+  ARR.JobID = "100800";
   ADD(ARRCPT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(JCHEADER);
+  JCH.JobID = "100800";
+  JCH.JobName = "Harbor Pump Station";
+  ADD(JCHEADER);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   CLEAR(CSAUTH);
   CSA.RECORDID = 1;
@@ -262,7 +272,8 @@ TEST_F(CashReceiptReportTest, PostedCardReceiptReadsThePostedAuthorisation) {
   ASSERT_EQ(pages.size(), 1u);
   std::string page = squeezed(pages[0]);
   for (const char* part : {"Payment Method: Credit Card", "Account #: xxxx-xxxx-xxxx-1111", "Approval Code: P-2",
-                           "Receipt not applied to any open invoice.", "Credit Card Fee 1.25"}) {
+                           "Job: (100800) Harbor Pump Station", "Receipt not applied to any open invoice.",
+                           "Credit Card Fee 1.25"}) {
     EXPECT_TRUE(contains(page, part)) << part << "\n" << page;
   }
 }
@@ -279,6 +290,66 @@ TEST_F(CashReceiptReportTest, WholeBatchPrintsEachReceiptOnItsOwnPage) {
   EXPECT_TRUE(contains(dump, "Check CARD7")) << dump;
   EXPECT_TRUE(contains(dump, "xxxx-xxxxxx-x4242")) << dump;
   EXPECT_TRUE(contains(dump, "p7 y1219: [4542] Payment Method: [5854] Card\n")) << dump;
+}
+
+// The logo moves the company name as its placement says: beside it, under
+// it (text above), in place of it, or not at all. The picture is 6,802 x
+// 3,469 at the screen's resolution: brought down to 850 high it is 1,666
+// wide. The universal logo serves when the company has one; else the
+// invoice format's.
+TEST_F(CashReceiptReportTest, TheLogoPlacesTheCompanyName) {
+  struct Case {
+    const char* type;
+    const char* placement;
+    const char* arrangement;
+    bool nameShown;
+    int x, y;  // the company name's place on the page
+  };
+  const Case cases[] = {
+      {"UniversalLogo", "N", "", true, 802, 615},      {"UniversalLogo", "C", "Above", true, 802, 1450},
+      {"UniversalLogo", "C", "Right", true, 2568, 615}, {"UniversalLogo", "L", "", false, 0, 0},
+      {"ARInvoice", "C", "Right", true, 2568, 615},     {"ARInvoice", "B", "", false, 0, 0},
+  };
+  ULONG record = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.placement + " " + c.arrangement);
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    SYS.UniversalLogo = std::string(c.type) == "UniversalLogo" ? 1 : 0;
+    SYS.InvoiceFormat = "13006C";
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLEAR(IMAGES);
+    IMG.RECORDID = ++record;
+    IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+    STOREIMAGEFILE();
+    EMPTY(IMAGES);
+    IMG.Type = c.type;
+    if (SYS.UniversalLogo) IMG.NUMERICID = 1;
+    else IMG.STRINGID = "13006C";
+    IMG.PLACEMENT = c.placement;
+    IMG.TEXTPOSITION = c.arrangement;
+    IMG.SCALE = 100;
+    ADD(IMAGES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    print(one(501));
+    std::vector<pages::TextItem> items = textOf(user.keptPages);
+    std::vector<pages::TextItem> name = itemsNamed(items, "Larchmont Supply");
+    if (!c.nameShown) {
+      EXPECT_TRUE(name.empty());
+      EXPECT_TRUE(itemsNamed(items, "200 Harbor Way").empty());
+      continue;
+    }
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name[0].x, c.x);
+    EXPECT_EQ(name[0].y, c.y);
+  }
+  EXPECT_TRUE(std::none_of(user.messages.begin(), user.messages.end(),
+                           [](const MessageRequest& m) { return m.icon == "Exclamation"; }))
+      << "the logo could not be drawn";
 }
 
 // "Nothing to Print..." counts the receipts the request selected, not the
