@@ -76,6 +76,8 @@ bool removable(const std::string& file) {
 
 }  // namespace
 
+std::string NothingToPrintText(long long records) { return nothingToPrintText(records); }
+
 ReportFrame::ReportFrame(std::string procedure, std::string module, int number)
     : Procedure(std::move(procedure)), Module(std::move(module)), Number(number) {}
 

@@ -73,6 +73,10 @@ struct ReportMailTarget {
 // over; a failed one does not keep the others back.
 std::vector<std::string> MailPdfTo(int mode, const std::string& pdfFile, const ReportMailTarget& target);
 
+// The "Nothing to Print..." text for a run that selected `records` records
+// and printed none of them.
+std::string NothingToPrintText(long long records);
+
 class ReportFrame {
 public:
   ReportFrame(std::string procedure, std::string module, int number);

@@ -23,7 +23,7 @@ RecordLayout systemsLayout{
                      ReceiptDistribution, RetentionControlAccount, MiscReceiptAccount, APControlAccount,
                      SubcontractsPayableAccount, RetentionPayableAccount, LaborWIPAccount, MaterialWIPAccount,
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
-                     JobIncomeWIPAccount)};
+                     JobIncomeWIPAccount, MERCHANTNO)};
 
 }  // namespace
 

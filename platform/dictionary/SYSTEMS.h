@@ -125,6 +125,8 @@ struct SYSTEMSRecord {
   STRING<12> GeneralWIPAccount;
   STRING<12> BurdenWIPAccount;
   STRING<12> JobIncomeWIPAccount;
+  // The card processor's merchant number, printed on card receipts.
+  STRING<20> MERCHANTNO;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -282,6 +282,16 @@ void fakeCardTransaction() {
 
 class CardPaidDeleteTest : public InvoiceSourceRestoreTest {
  protected:
+  // The authorisations of invoices and register sales as "RECORDID
+  // HEADERID INVOICEID"; the demo's receipts keep theirs apart.
+  std::vector<std::string> saleAuthorisations() {
+    std::vector<std::string> kept;
+    std::vector<std::string> all = rows("CSAUTHB", {"RECORDID", "HEADERID", "INVOICEID", "RECEIPTID"});
+    for (const std::string& row : all) {
+      if (row.substr(row.rfind(' ') + 1) == "0") kept.push_back(row.substr(0, row.rfind(' ')));
+    }
+    return kept;
+  }
   static void useProcessor(BYTE processor) {
     OPEN(SYSTEMS);
     SET(SYSTEMS);
@@ -356,10 +366,10 @@ TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsRev
     if (c.queued) {
       ASSERT_EQ(column(registers, "BATCHID"), std::vector<std::string>{"100"});
       std::string holding = column(registers, "RECORDID").at(0);
-      EXPECT_EQ(rows("CSAUTHB", {"RECORDID", "HEADERID", "INVOICEID"}),
+      EXPECT_EQ(saleAuthorisations(),
                 std::vector<std::string>{"31 " + holding + " 0"});
     } else {
-      EXPECT_EQ(column(dump("CSAUTHB"), "RECORDID").size(), 0u);
+      EXPECT_EQ(saleAuthorisations().size(), 0u);
       EXPECT_EQ(column(registers, "BATCHID").size(), 0u);
     }
   }
@@ -374,7 +384,7 @@ TEST_F(CardPaidDeleteTest, AVoiceAuthorisedInvoiceNeedsTwoDeletes) {
   Run first = deleteSecondInvoice(CardQuestion);
   ASSERT_EQ(first.result.status, 0) << first.result.failure;
   EXPECT_EQ(invoices().size(), 3u);
-  EXPECT_EQ(column(dump("CSAUTHB"), "RECORDID").size(), 0u);
+  EXPECT_EQ(saleAuthorisations().size(), 0u);
   EXPECT_EQ(committed("CU-L-075"), copperBefore);
   EXPECT_EQ(column(dump("USERLOG"), "Action").size(), 0u);
   Run second = deleteSecondInvoice("Are you sure you want to delete the highlighted record?");

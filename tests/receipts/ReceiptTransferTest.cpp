@@ -1,7 +1,10 @@
 // Moving and copying receipts between batches from the receipts list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,14 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReceiptTransferTest, PrintingTheHighlightedReceiptPassesItsNumberAndNine) {
-  Run r = openList("select ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINTRECEIPT\n"
-                   "expect message \"Do you want to print the Highlighted receipt\"\nanswer \"Highlighted\"\n"
-                   "expect message \"CREATEARINVPRTREC is not available\"\nanswer 1\n");
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // The receipt prints to a spool folder rather than to whatever printer
+  // the machine has.
+  std::filesystem::path spool =
+      std::filesystem::temp_directory_path() / ("kv-receipt-spool-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(spool);
+  std::filesystem::create_directories(spool);
+  ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
   Run all = run("BrowseARRecpt", 0,
-                "window \"Receipts Entry\"\nselect ?BROWSE:4 1\npress ?PRINTRECEIPT\nanswer \"Highlighted\"\n"
-                "answer 1\npress ?CLOSE\nexpect value DECIMALVARIABLE \"70001.90\"\n");
+                "window \"Receipts Entry\"\nselect ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINTRECEIPT\n"
+                "expect message \"Do you want to print the Highlighted receipt\"\nanswer \"Highlighted\"\n"
+                "press ?CLOSE\nexpect value DECIMALVARIABLE \"70002.90\"\n");
+  ::unsetenv("KORVANE_PRINT_SPOOL");
   EXPECT_EQ(all.result.status, 0) << all.result.failure;
+  std::size_t printed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(spool)) printed += entry.path().extension() == ".pdf";
+  EXPECT_EQ(printed, 1u);
+  std::filesystem::remove_all(spool);
 }
 
 }  // namespace

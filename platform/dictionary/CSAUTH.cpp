@@ -1,0 +1,22 @@
+#include "platform/dictionary/CSAUTH.h"
+
+namespace kv {
+
+namespace CSAUTHInternal {
+
+// Masked or not, a card number is never shown whole.
+RecordLayout csauthLayout = RecordLayout{std::type_identity<CSAUTHRecord>{},
+                                         KV_RECORD_FIELDS(CSAUTHRecord, RECORDID, HEADERID, RECEIPTID, INVOICEID,
+                                                          TRANTYPE, CARDTYPE, CARDNO, AMOUNT, REFNO, AUTHCODE, Date,
+                                                          Time, TRANSACTIONID, ACCOUNTENTRYMETHOD)}
+                                .keepSecret("CARDNO");
+
+}  // namespace CSAUTHInternal
+
+KV_DEFINE_FILE(CSAUTH, CSA, CSAUTHRecord, "CSAuth", CSAUTHInternal::csauthLayout)
+
+const Key CSAUTHRecord::KEYRECORDID =
+    CSAUTH.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CSAUTHRecord::RECORDID));
+const Key CSAUTHRecord::KEYRECEIPTID = CSAUTH.key("KEYRECEIPTID", 0, Asc(&CSAUTHRecord::RECEIPTID));
+
+}  // namespace kv
