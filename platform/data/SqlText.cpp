@@ -46,6 +46,12 @@ std::string componentsEqual(const File& file, std::size_t key, std::size_t count
 
 std::string from(const File& file) { return " FROM " + QuoteIdentifier(file.table()); }
 
+// " WHERE " and componentsEqual(), or nothing when no component is matched:
+// matching on none of a key's components matches every record.
+std::string whereComponentsEqual(const File& file, std::size_t key, std::size_t count) {
+  return count == 0 ? "" : " WHERE " + componentsEqual(file, key, count);
+}
+
 }  // namespace
 
 ColumnStorage StorageOf(const FieldDecl& field) {
@@ -226,12 +232,12 @@ std::string highestNumber(const File& file, std::size_t key) {
 }
 
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
-  return "SELECT rowid" + from(file) + " WHERE " + componentsEqual(file, key, components) +
+  return "SELECT rowid" + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true);
 }
 
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
-  return "SELECT " + selectList(file) + from(file) + " WHERE " + componentsEqual(file, key, components) +
+  return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
 }
 
@@ -242,7 +248,7 @@ std::string rowsByPositions(const File& file, std::size_t count) {
 }
 
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
-  return "DELETE" + from(file) + " WHERE " + componentsEqual(file, key, components);
+  return "DELETE" + from(file) + whereComponentsEqual(file, key, components);
 }
 
 std::string deleteByPositions(const File& file) {

@@ -187,6 +187,7 @@ TEST_F(ScanTest, DeleteMatchingDeletesWhatTheScanWouldVisit) {
       {"an order's lines", &TLINERecord::KEYLINE, 1, 1, "", 3},
       {"no line", &TLINERecord::KEYLINE, 1, 7, "", 0},
       {"one line by order and code", &TLINERecord::KEYORDERCODE, 2, 2, "21", 1},
+      {"no component matched: every line", &TLINERecord::KEYLINE, 0, 7, "", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -406,6 +407,14 @@ TEST_F(ScanInTransaction, ManyRecordsAreHandedOverAsStoredWhenTheirTurnComes) {
 
 // The record handed to the visitor is the current record: each one saved
 // in turn keeps its save, which the next scan sees.
+TEST_F(ScanInTransaction, MatchingNoComponentVisitsEveryRecordInKeyOrder) {
+  primeOrder(7);
+  ScanResult scan = ScanMatching(TLINERecord::KEYLINE, 0, [&] { takeCode(); });
+  EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(codes, (std::vector<std::string>{"11", "12", "13", "21", "22"}));
+}
+
 TEST_F(ScanInTransaction, TheVisitedRecordIsTheOneSaved) {
   visitOrder1([] {
     TLI.Amount = Decimal(5);

@@ -562,8 +562,10 @@ TEST_F(StatementRunDriverTest, TheCompanysStatementFormChoosesTheRoad) {
   setForm("Quillet", "forms\\monthly.rpt");
   runDriver(8, "?CONTINUE");
   EXPECT_FALSE(noticeOf("PrintARStatementQZ"));
-  EXPECT_EQ(user.previews.size(), 1u);
-  EXPECT_EQ(pdftest::pageCount((pdfFolder / "Customer Statement.pdf").string()), 2);
+  // The run's PDF goes with the e-mail window that closes after it, so the
+  // pages are counted in the preview.
+  ASSERT_EQ(user.previews.size(), 1u);
+  EXPECT_EQ(user.previews[0].pageFiles.size(), 2u);
   EXPECT_EQ(FRB_REPORTSEARCHPATH.str(), "forms\\");
   EXPECT_EQ(FRB_REPORTFILENAME.str(), "monthly.rpt");
   std::size_t rows = 0;
