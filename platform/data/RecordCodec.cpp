@@ -1,5 +1,7 @@
 #include "platform/data/RecordCodec.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -64,10 +66,14 @@ struct PowersOfTen {
   Decimal::Mantissa powers[39];
 };
 
-bool fitsDigits(Decimal::Mantissa m, int digits) {
+const PowersOfTen& tens() {
   static const PowersOfTen ten;
+  return ten;
+}
+
+bool fitsDigits(Decimal::Mantissa m, int digits) {
   if (digits < 0 || digits > 38) return false;
-  Decimal::Mantissa limit = ten.powers[digits];
+  Decimal::Mantissa limit = tens().powers[digits];
   return m < limit && m > -limit;
 }
 
@@ -95,6 +101,64 @@ bool allZero(const unsigned char* bytes, std::size_t n) {
   return true;
 }
 
+// The text of the value `m` / 10^places into `text`, as
+// Decimal::fromScaled(m, places).toString() writes it: every place shown,
+// a zero before the point. Reusing `text` spares an allocation per value;
+// a mantissa beyond 64 bits takes the general way.
+void decimalText(Decimal::Mantissa m, int places, std::string& text) {
+  Decimal::Mantissa magnitude = m < 0 ? -m : m;
+  if (magnitude > std::numeric_limits<std::uint64_t>::max() || places < 0 || places > Decimal::MaxScale) {
+    text = Decimal::fromScaled(m, places).toString();
+    return;
+  }
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr;
+  auto count = static_cast<std::size_t>(end - digits);
+  auto scale = static_cast<std::size_t>(places);
+  text.clear();
+  if (m < 0) text.push_back('-');
+  if (scale == 0) {
+    text.append(digits, count);
+    return;
+  }
+  if (count <= scale) {
+    text.push_back('0');
+    text.push_back('.');
+    text.append(scale - count, '0');
+    text.append(digits, count);
+    return;
+  }
+  text.append(digits, count - scale);
+  text.push_back('.');
+  text.append(digits + count - scale, scale);
+}
+
+// The mantissa with `places` places of text that is only an optional minus,
+// digits and at most one point, with no more places than the field keeps
+// and no more than 18 digits: what this codec writes. False for any other
+// text, which the general parse reads (or refuses).
+bool plainDecimalText(const char* text, int places, Decimal::Mantissa& m) {
+  bool negative = *text == '-';
+  if (negative) ++text;
+  std::int64_t magnitude = 0;
+  int digits = 0;
+  int fraction = -1;
+  for (; *text; ++text) {
+    if (*text == '.' && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (*text < '0' || *text > '9' || ++digits > 18) return false;
+    magnitude = magnitude * 10 + (*text - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  if (fraction < 0) fraction = 0;
+  if (digits == 0 || places < 0 || fraction > places || digits + places - fraction > 38) return false;
+  m = Decimal::Mantissa(magnitude) * tens().powers[places - fraction];
+  if (negative) m = -m;
+  return true;
+}
+
 void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* at,
                  std::string& scratch) {
   Decimal::Mantissa m;
@@ -103,7 +167,7 @@ void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, con
     sqlite3_bind_int64(statement, param, static_cast<sqlite3_int64>(m));
     return;
   }
-  scratch = Decimal::fromScaled(m, field.places).toString();
+  decimalText(m, field.places, scratch);
   sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
 }
 
@@ -113,7 +177,7 @@ bool readDecimal(sqlite3_stmt* statement, int column, const FieldDecl& field, un
     m = sqlite3_column_int64(statement, column);
   } else {
     const unsigned char* text = sqlite3_column_text(statement, column);
-    if (text) {
+    if (text && !plainDecimalText(reinterpret_cast<const char*>(text), field.places, m)) {
       auto value = Decimal::parse(reinterpret_cast<const char*>(text));
       if (!value) return false;
       try {
