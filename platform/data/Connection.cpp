@@ -117,7 +117,21 @@ Connection* Connection::of(const std::string& folder, bool create, const File* f
   return connections.emplace(folder, std::move(connection)).first->second.get();
 }
 
-Connection::Connection(std::string folder) : folder_(std::move(folder)) {}
+namespace {
+
+// SQLite keeps count of the memory it holds only for callers that ask,
+// which none does here; the count takes a lock around every allocation, and
+// a write of a wide record allocates at every step. It can be turned off only
+// before SQLite starts, so the first connection does it; when something
+// started SQLite earlier the count simply stays on.
+void stopMemoryCount() {
+  static const bool stopped = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+  (void)stopped;
+}
+
+}  // namespace
+
+Connection::Connection(std::string folder) : folder_(std::move(folder)) { stopMemoryCount(); }
 
 Connection::~Connection() {
   // Statements still prepared on this connection belong to files of this
