@@ -88,6 +88,16 @@ template <class Visit>
 
 template <class Visit>
   requires std::is_void_v<std::invoke_result_t<Visit&>>
+[[nodiscard]] ScanResult ScanMatchingFields(const Key& key, std::size_t components, const FieldsRead& fields,
+                                            Visit visit) {
+  return ScanMatchingFields(key, components, fields, ScanVisitor([&visit] {
+                              visit();
+                              return ScanStep::Next;
+                            }));
+}
+
+template <class Visit>
+  requires std::is_void_v<std::invoke_result_t<Visit&>>
 [[nodiscard]] ScanResult ScanFile(File& file, Visit visit) {
   return ScanFile(file, ScanVisitor([&visit] {
                     visit();
