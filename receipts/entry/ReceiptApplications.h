@@ -61,8 +61,9 @@ std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied&
 // The same, handing each invoice of the customer, as mended, to `each` in
 // ARI while it is read: a caller that lists the invoices reads them once.
 // Given `eachReads`, the fields `each` reads, only those and the snapshot's
-// own are read: `each` finds every other field of ARI cleared. Without it
-// `each` gets whole records. False when the snapshot could not be taken
+// own are read: `each` finds the other fields of ARI cleared (or as stored,
+// for an invoice the snapshot mended, which it read whole to write it).
+// Without it `each` gets whole records. False when the snapshot could not be taken
 // (told; `snapshot` is empty).
 bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string& arAccount,
                           std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each,
