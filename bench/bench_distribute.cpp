@@ -84,7 +84,8 @@ void makeInvoices(std::size_t records) {
 std::vector<ULONG> listed;
 
 // What opening the form reads and computes for the customer: one reading
-// of the invoices gives the snapshot, the candidates and the rows.
+// of the invoices, of the fields the form's list reads, gives the snapshot,
+// the candidates and the rows.
 void openOurs() {
   listed.clear();
   struct Row {
@@ -94,11 +95,15 @@ void openOurs() {
   };
   std::vector<Row> rows;
   std::vector<InvoiceMarkSnapshot> snapshot;
-  SnapshotInvoiceMarks({Receipt, Customer, false}, "1200-00", snapshot, [&] {
-    if (InvoiceHeldByOther(ARI, Receipt) || InvoiceSettledForReceipts(ARI)) return;
-    if (!InvoiceListedForReceipt(ARI, false, "")) return;
-    rows.push_back({InvoiceSortKey(ARI.InvoiceNo.view()), ARI.InvoiceID, OpenInvoiceFiguresOf(ARI, false)});
-  });
+  const FieldsRead fields = OpenInvoiceRowFields();
+  SnapshotInvoiceMarks(
+      {Receipt, Customer, false}, "1200-00", snapshot,
+      [&] {
+        if (InvoiceHeldByOther(ARI, Receipt) || InvoiceSettledForReceipts(ARI)) return;
+        if (!InvoiceListedForReceipt(ARI, false, "")) return;
+        rows.push_back({InvoiceSortKey(ARI.InvoiceNo.view()), ARI.InvoiceID, OpenInvoiceFiguresOf(ARI, false)});
+      },
+      &fields);
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.sortKey < b.sortKey; });
   for (const Row& r : rows) listed.push_back(r.id);
   benchmark::DoNotOptimize(snapshot);

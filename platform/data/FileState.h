@@ -72,6 +72,9 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* leadingRowsStatement(std::size_t key, std::size_t components);
   // Up to RecordsReadTogether records by their positions (sql::rowsByPositions).
   sqlite3_stmt* positionsRowsStatement();
+  // The same two reading only the columns of `fields`, kept per set of fields.
+  sqlite3_stmt* leadingFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
+  sqlite3_stmt* positionsFieldsStatement(const std::vector<std::size_t>& fields);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -153,6 +156,9 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.
   std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
+  // The partial reads, by key, components and set of fields (key SIZE_MAX
+  // for the read by positions).
+  std::unordered_map<std::string, sqlite3_stmt*> partialReadStatements;
 };
 
 }  // namespace kv

@@ -153,6 +153,12 @@ std::string selectList(const File& file, const std::string& alias) {
   return text;
 }
 
+std::string selectFields(const File& file, const std::vector<std::size_t>& fields) {
+  std::string text = "rowid";
+  for (std::size_t i : fields) text += ", " + column(file.layout().fields()[i], "");
+  return text;
+}
+
 std::string insert(const File& file) {
   std::string names, values;
   int n = 0;
@@ -236,15 +242,16 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
          OrderByText(KeyOrder(file, key), true);
 }
 
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
-  return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(file, key, components) +
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit,
+                                    const std::vector<std::size_t>* fields) {
+  return "SELECT " + (fields ? selectFields(file, *fields) : selectList(file)) + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
 }
 
-std::string rowsByPositions(const File& file, std::size_t count) {
+std::string rowsByPositions(const File& file, std::size_t count, const std::vector<std::size_t>* fields) {
   std::string list;
   for (std::size_t i = 0; i < count; ++i) list += (i ? ", " : "") + param(static_cast<int>(i) + 1);
-  return "SELECT " + selectList(file) + from(file) + " WHERE rowid IN (" + list + ") ORDER BY rowid";
+  return "SELECT " + (fields ? selectFields(file, *fields) : selectList(file)) + from(file) + " WHERE rowid IN (" + list + ") ORDER BY rowid";
 }
 
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {

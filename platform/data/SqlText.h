@@ -46,6 +46,8 @@ std::string indexName(const File& file, std::size_t key);
 std::string createIndex(const File& file, std::size_t key);
 // "rowid, \"CustomerID\", ..." with `alias` before each column.
 std::string selectList(const File& file, const std::string& alias = "");
+// "rowid" and the columns of the fields at `fields` (indexes into the layout).
+std::string selectFields(const File& file, const std::vector<std::size_t>& fields);
 std::string insert(const File& file);
 // Sets every column from ?1..?n where the row is ?n+1 and every column still
 // holds ?n+2..?2n+1: the record as it was read.
@@ -71,11 +73,13 @@ std::string highestNumber(const File& file, std::size_t key);
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
 // The first `limit` of the same records whole: their positions and columns
-// (selectList).
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit);
+// (selectList); or, given `fields`, their positions and the columns of
+// those fields (selectFields).
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit,
+                                    const std::vector<std::size_t>* fields = nullptr);
 // The records at the positions ?1..?n whole, in position order; a NULL
-// parameter stands for no record.
-std::string rowsByPositions(const File& file, std::size_t count);
+// parameter stands for no record. Given `fields`, only their columns.
+std::string rowsByPositions(const File& file, std::size_t count, const std::vector<std::size_t>* fields = nullptr);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);

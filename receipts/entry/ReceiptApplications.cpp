@@ -166,6 +166,25 @@ bool writeLink(const ReceiptBeingApplied& receipt, ReceiptLinks& links, const Li
   return false;
 }
 
+// What the snapshot itself reads of each invoice: its marks, what tells a
+// closed invoice, and the account it mends.
+FieldsRead snapshotFields() {
+  return {&ARI.InvoiceID,           &ARI.CustomerID,           &ARI.ARAccount,          &ARI.Amount,
+          &ARI.Type,                &ARI.Tax1,                 &ARI.Tax2,               &ARI.Tax3,
+          &ARI.Tax4,                &ARI.Tax5,                 &ARI.AmountReconciled,   &ARI.Retention,
+          &ARI.RetentionReconciled, &ARI.RetentionBillingsApplied, &ARI.CurrentReceipt, &ARI.PendingPayments,
+          &ARI.PendingDiscounts,    &ARI.PendingRetention,     &ARI.ReceivedThisReceipt, &ARI.DiscRetThisReceipt,
+          &ARI.ReceivedThisReceiptOld, &ARI.DiscRetThisReceiptOld, &ARI.WriteOffThisReceipt};
+}
+
+// Reads the invoice read in part whole again, before it is written.
+bool readWholeInvoice() {
+  GET(ARINV, POSITION(ARINV));
+  if (ERRORCODE() == 0) return true;
+  TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
+  return false;
+}
+
 bool writeInvoice() {
   PUT(ARINV);
   if (ERRORCODE() == 0) return true;
@@ -189,11 +208,14 @@ ApplyOutcome applyOne(const ReceiptBeingApplied& receipt, ReceiptLinks& links, c
 
 // Each invoice of the customer in turn, read into ARI; `each` answers false
 // to end the walk as failed. False when a read failed (told).
+// Given `fields`, only those are read (the rest cleared).
 template <class Each>
-bool eachInvoiceOfCustomer(ULONG customer, Each each) {
+bool eachInvoiceOfCustomer(ULONG customer, const FieldsRead* fields, Each each) {
   CLEAR(ARINV);
   ARI.CustomerID = customer;
-  ScanResult scan = ScanMatching(ARI.KEYCUSTOMERID, 1, ScanVisitor([&] { return each() ? ScanStep::Next : ScanStep::Stop; }));
+  ScanVisitor visit([&] { return each() ? ScanStep::Next : ScanStep::Stop; });
+  ScanResult scan =
+      fields ? ScanMatchingFields(ARI.KEYCUSTOMERID, 1, *fields, visit) : ScanMatching(ARI.KEYCUSTOMERID, 1, visit);
   if (scan.failed()) {
     TellWriteFailure(ERROR() + " Reading ARInv Record", caption);
     return false;
@@ -235,27 +257,35 @@ std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied&
 }
 
 bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string& arAccount,
-                          std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each) {
+                          std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each,
+                          const FieldsRead* eachReads) {
   using namespace ReceiptApplicationsInternal;
   KeptBuffers kept;
   snapshot.clear();
   Transaction transaction;
   if (!transaction.started()) return false;
-  bool read = eachInvoiceOfCustomer(receipt.customer, [&] {
-    bool mended = false;
-    if (CLIP(ARI.ARAccount.view()).empty() && !CLIP(arAccount).empty()) {
-      ARI.ARAccount = arAccount;
-      mended = true;
-    }
+  FieldsRead fields;
+  if (eachReads || !each) {
+    fields = snapshotFields();
+    if (eachReads) fields.insert(fields.end(), eachReads->begin(), eachReads->end());
+  }
+  const bool inPart = !fields.empty();
+  bool read = eachInvoiceOfCustomer(receipt.customer, inPart ? &fields : nullptr, [&] {
+    const bool accountMended = CLIP(ARI.ARAccount.view()).empty() && !CLIP(arAccount).empty();
     InvoiceMarks marks = MarksOf(ARI);
-    if (marks.currentReceipt == 0 &&
-        !(marks.pendingPayments.isZero() && marks.pendingDiscounts.isZero() && marks.pendingRetention.isZero())) {
-      ARI.PendingPayments = Decimal();
-      ARI.PendingDiscounts = Decimal();
-      ARI.PendingRetention = Decimal();
-      mended = true;
+    const bool pendingCleared =
+        marks.currentReceipt == 0 &&
+        !(marks.pendingPayments.isZero() && marks.pendingDiscounts.isZero() && marks.pendingRetention.isZero());
+    if (accountMended || pendingCleared) {
+      if (inPart && !readWholeInvoice()) return false;
+      if (accountMended) ARI.ARAccount = arAccount;
+      if (pendingCleared) {
+        ARI.PendingPayments = Decimal();
+        ARI.PendingDiscounts = Decimal();
+        ARI.PendingRetention = Decimal();
+      }
+      if (!writeInvoice()) return false;
     }
-    if (mended && !writeInvoice()) return false;
     if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, MarksOf(ARI)});
     if (each) each();
     return true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
@@ -59,9 +60,14 @@ std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied&
                                                       const std::string& arAccount);
 // The same, handing each invoice of the customer, as mended, to `each` in
 // ARI while it is read: a caller that lists the invoices reads them once.
-// False when the snapshot could not be taken (told; `snapshot` is empty).
+// Given `eachReads`, the fields `each` reads, only those and the snapshot's
+// own are read: `each` finds the other fields of ARI cleared (or as stored,
+// for an invoice the snapshot mended, which it read whole to write it).
+// Without it `each` gets whole records. False when the snapshot could not be taken
+// (told; `snapshot` is empty).
 bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string& arAccount,
-                          std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each);
+                          std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each,
+                          const FieldsRead* eachReads = nullptr);
 
 // Puts the snapshot back for the invoices this receipt holds or let go of
 // since (never over an invoice another receipt holds now), with the

@@ -38,6 +38,12 @@ bool CustomerEntryIsNumber(std::string_view entered);
 // characters, or its first 10 characters.
 std::string InvoiceSortKey(std::string_view invoiceNo);
 
+// Every field of ARI that choosing an invoice for the open-invoice list and
+// building its row read (openInvoiceCandidate, addInvoiceRow): the list
+// reads only these of each invoice. A field those read and this leaves out
+// would show blank.
+FieldsRead OpenInvoiceRowFields();
+
 class UpdateARRecptWindow : public FrameWindowManager {
 public:
   using FrameWindowManager::Run;
@@ -84,8 +90,9 @@ public:
 
   // ---- applying (UpdateARRecptApply.cpp) ----
   // The snapshot of the customer's invoices, each handed to `eachInvoice`
-  // in ARI as it is read; false when it could not be taken (told).
-  bool snapshotInvoiceMarks(const std::function<void()>& eachInvoice = {});
+  // in ARI as it is read (only `eachReads` and the snapshot's fields, when
+  // given); false when it could not be taken (told).
+  bool snapshotInvoiceMarks(const std::function<void()>& eachInvoice = {}, const FieldsRead* eachReads = nullptr);
   void restoreInvoiceMarks();
   // Writes the current row's amounts through to its invoice and link; false
   // when nothing was written (the row is then read back from the invoice).

@@ -241,7 +241,7 @@ void UpdateARRecptWindow::resetRetentionApplications() {
   QuickWindow.display();
 }
 
-bool UpdateARRecptWindow::snapshotInvoiceMarks(const std::function<void()>& eachInvoice) {
+bool UpdateARRecptWindow::snapshotInvoiceMarks(const std::function<void()>& eachInvoice, const FieldsRead* eachReads) {
   // A new receipt given another customer first lets the earlier customer's
   // invoices go.
   if (SnapshotCustomer != 0 && SnapshotCustomer != ARRB.CUSTOMERID) {
@@ -251,7 +251,8 @@ bool UpdateARRecptWindow::snapshotInvoiceMarks(const std::function<void()>& each
   }
   SnapshotCustomer = ARRB.CUSTOMERID;
   std::string account = CLIP(ARRB.ARAccount.view());
-  return SnapshotInvoiceMarks(receiptApplied(), account.empty() ? companyARAccount_ : account, Snapshot, eachInvoice);
+  return SnapshotInvoiceMarks(receiptApplied(), account.empty() ? companyARAccount_ : account, Snapshot, eachInvoice,
+                              eachReads);
 }
 
 void UpdateARRecptWindow::restoreInvoiceMarks() {

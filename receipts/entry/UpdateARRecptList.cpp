@@ -46,17 +46,32 @@ QueueOrder<OpenInvoiceRow> orderOf(int column, bool descendingOrder) {
 
 }  // namespace UpdateARRecptListInternal
 
+FieldsRead OpenInvoiceRowFields() {
+  return {&ARI.InvoiceID,        &ARI.InvoiceNo,           &ARI.JobID,
+          &ARI.InvoiceDate,      &ARI.DueDate,             &ARI.ARAccount,
+          &ARI.Type,             &ARI.Amount,              &ARI.Tax1,
+          &ARI.Tax2,             &ARI.Tax3,                &ARI.Tax4,
+          &ARI.Tax5,             &ARI.AmountReconciled,    &ARI.DiscountReconciled,
+          &ARI.Discount,         &ARI.DiscountExpires,     &ARI.Retention,
+          &ARI.RetentionReconciled, &ARI.RetentionBillingsApplied, &ARI.CurrentReceipt,
+          &ARI.PendingPayments,  &ARI.PendingDiscounts,    &ARI.PendingRetention,
+          &ARI.ReceivedThisReceipt, &ARI.DiscRetThisReceipt, &ARI.WriteOffThisReceipt};
+}
+
 // Opening a customer's invoices reads each once: its marks go to the
 // snapshot and, when the receipt may take it, it goes to the list. A
 // snapshot that cannot be taken (told) leaves the list to the plain reading.
 void UpdateARRecptWindow::listCustomerInvoices() {
   std::vector<ULONG> candidates;
   startInvoiceList();
-  bool taken = snapshotInvoiceMarks([&] {
-    if (!openInvoiceCandidate()) return;
-    candidates.push_back(ARI.InvoiceID);
-    addInvoiceRow();
-  });
+  const FieldsRead fields = OpenInvoiceRowFields();
+  bool taken = snapshotInvoiceMarks(
+      [&] {
+        if (!openInvoiceCandidate()) return;
+        candidates.push_back(ARI.InvoiceID);
+        addInvoiceRow();
+      },
+      &fields);
   if (!taken) {
     gatherOpenInvoices();
     fillOpenInvoiceList();

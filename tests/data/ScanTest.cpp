@@ -465,5 +465,71 @@ TEST_F(ScanInTransaction, AValueThatDoesNotFitFailsAtItsRecord) {
   EXPECT_EQ(scan.error.code, ErrorCode::DriverError);
 }
 
+// A scan of listed fields hands each record over with those fields as
+// stored and the others cleared, inside a transaction or not, turn by turn
+// over many records, and for a record written during the scan, which is
+// read again. A member that is not a field reads the records whole.
+TEST_F(ScanTest, AFieldsScanReadsTheListedFieldsAndClearsTheRest) {
+  struct Case {
+    const char* name;
+    bool inTransaction;
+    ULONG lines;
+    bool wholeRecords;  // the list names a member that is not a field
+  };
+  const Case cases[] = {
+      {"outside a transaction", false, 3, false},
+      {"in a transaction", true, 3, false},
+      {"in a transaction, over many turns", true, 1300, false},
+      {"a member that is not a field", true, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EMPTY(TLINE);
+    for (ULONG n = 1; n <= c.lines; ++n) {
+      CLEAR(TLINE);
+      TLI.OrderNo = 5;
+      TLI.LineNo = n;
+      TLI.Code = std::to_string(n);
+      TLI.Day = 80000;
+      TLI.Amount = Decimal(static_cast<long long>(n));
+      TLI.Note = "stored note";
+      ADD(TLINE);
+    }
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    if (c.inTransaction) {
+      LOGOUT(5, TLINE);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code, &TLI.Amount};
+    if (c.wholeRecords) fields.push_back(reinterpret_cast<const unsigned char*>(&TLI.Note) + 1);
+    ULONG visited = 0;
+    bool allAsStored = true;
+    primeOrder(5);
+    ScanResult scan = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+      ++visited;
+      std::string code = visited == c.lines && c.lines > 1 ? "changed" : std::to_string(visited);
+      bool listedAsStored = TLI.LineNo == visited && CLIP(TLI.Code.view()) == code &&
+                            Decimal(TLI.Amount) == Decimal(static_cast<long long>(visited));
+      bool restAsExpected = c.wholeRecords ? CLIP(TLI.Note.view()) == "stored note" && TLI.Day == 80000
+                                           : CLIP(TLI.Note.view()).empty() && TLI.Day == 0;
+      allAsStored = allAsStored && listedAsStored && restAsExpected;
+      if (visited == 1 && c.lines > 1) {
+        // The last record written during the scan is read again.
+        primeOrder(5);
+        TLI.LineNo = c.lines;
+        GET(TLINE, TLINERecord::KEYLINE);
+        TLI.Code = "changed";
+        PUT(TLINE);
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      }
+    });
+    EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(visited, c.lines);
+    EXPECT_TRUE(allAsStored);
+    if (c.inTransaction) ROLLBACK();
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
