@@ -95,6 +95,116 @@ struct JCHEADERRecord {
   DATE CompletionDate;
   STRING<50> BuildingDescription;
   STRING<10> ConstructionClass;
+  // The job's other fields, which the user-designed job-status form offers.
+  STRING<255> LotDescription;
+  DECIMAL<15, 2> PriorMonthContract;
+  BYTE EightHourLaw;
+  STRING<50> BankName;
+  STRING<50> BankAddress;
+  STRING<50> BankAddress2;
+  STRING<30> BankCity;
+  STRING<2> BankState;
+  STRING<10> BankZip;
+  STRING<20> BankPhone;
+  STRING<20> BankContact;
+  STRING<20> LoanNo;
+  DATE LoanDate;
+  DATE LoanDueDate;
+  DECIMAL<15, 2> LoanAmount;
+  DECIMAL<5, 2> InterestRate;
+  STRING<50> ArchitectName;
+  STRING<50> ArchitectAddress;
+  STRING<50> ArchitectAddress2;
+  STRING<30> ArchitectCity;
+  STRING<2> ArchitectState;
+  STRING<10> ArchitectZip;
+  STRING<20> ArchitectPhone;
+  STRING<20> ArchitectContact;
+  STRING<20> ArchitectJobNo;            // the architect's project number
+  DATE ArchitectContractDate;
+  BYTE DistOwner;                       // the draw cover's distribution boxes, 1 ticked
+  BYTE DistArchitect;
+  BYTE DistContractor;
+  BYTE DistOther1;
+  BYTE DistOther2;
+  STRING<20> DistOther1Desc;            // the two other recipients
+  STRING<20> DistOther2Desc;
+  BYTE PrintBonding;
+  STRING<20> Subdivision;
+  STRING<10> Lot;
+  STRING<20> PlanNo;
+  STRING<20> LotSize;
+  DECIMAL<9, 2> SquareFootage1;
+  DECIMAL<9, 2> SquareFootage2;
+  DECIMAL<15, 2> EstimatedSalesPrice;
+  BYTE CertifiedJob;                    // 1: a certified job
+  STRING<30> WageDecisionNo;
+  STRING<1> GeneralSub;
+  STRING<40> GeneralContractorName;
+  STRING<40> GeneralAddress;
+  STRING<30> GeneralCity;
+  STRING<2> GeneralState;
+  STRING<10> GeneralZip;
+  STRING<20> GeneralPhone;
+  ULONG PayrollNumber;
+  STRING<40> SubmitterName;             // who signs the certified payroll
+  STRING<30> SubmitterTitle;
+  BYTE FBPaidToPlan;
+  BYTE FBPaidInCash;
+  STRING<120> CertifiedRemarks;
+  STRING<2> TaxState;
+  STRING<2> UnempState;
+  STRING<2> WCState;
+  STRING<2> LBState;
+  STRING<5> TaxLocality;
+  STRING<5> TaxLocality2;
+  STRING<20> GoverningRegion;
+  STRING<20> County;
+  STRING<20> TaxID;
+  USHORT PeakEmploymentCount;
+  DATE PeakEmploymentDate;
+  STRING<5> BillingTypes;
+  DECIMAL<9, 4> LaborMarkup;            // the markups of the six cost types
+  DECIMAL<9, 4> MaterialMarkup;
+  DECIMAL<9, 4> SubcontractMarkup;
+  DECIMAL<9, 4> EquipmentMarkup;
+  DECIMAL<9, 4> GeneralMarkup;
+  DECIMAL<9, 4> BurdenMarkup;
+  STRING<1> LaborFlag;                  // the billing method of each cost type, a digit 0 to 6
+  STRING<1> MaterialFlag;
+  STRING<1> SubcontractFlag;
+  STRING<1> EquipmentFlag;
+  STRING<1> GeneralFlag;
+  STRING<1> BurdenFlag;
+  ULONG NextPhase;
+  STRING<5> UnitForQuantityCalc;
+  BYTE AIA;
+  DECIMAL<15, 2> PriorBilled;           // the draw figures
+  DECIMAL<15, 2> PriorStoredMaterial;
+  DECIMAL<15, 2> PriorRetainage;
+  DECIMAL<15, 2> CurrentBilled;
+  DECIMAL<15, 2> CurrentStoredMaterial;
+  DECIMAL<15, 2> CurrentRetainage;
+  DECIMAL<15, 2> PendingBilled;
+  DECIMAL<15, 2> PendingStoredMaterial;
+  DECIMAL<15, 2> PendingRetainage;
+  STRING<15> AIAState;                  // the notary block of the draw cover
+  STRING<15> AIACounty;
+  BYTE AIAPrintArchitect;               // the draw cover's version, 0 standard
+  DATE AIAStartDate;                    // the current draw's period
+  DATE AIAEndDate;
+  STRING<40> AIANotary;
+  DATE AIANotaryExpires;
+  BYTE BillingDay;                      // the day of the month the job bills
+  DECIMAL<15, 2> PriorYearsCost;
+  DECIMAL<15, 2> PriorYearsProfit;
+  DECIMAL<15, 2> PriorYearsBillings;
+  DECIMAL<15, 2> EstimatedTotalCost;
+  STRING<1> CompletionStatus;
+  STRING<1> TempCompStatus;
+  STRING<5> DepartmentID;
+  STRING<20> Classification;
+  BYTE UPB;
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case
