@@ -385,17 +385,18 @@ TEST_F(DesignedReportFormTest, AJobStatusFormPrintsTheFieldsOfTheInvoicesJob) {
   user.previewAnswer = PreviewAnswer::Pdf;
   useForm("job.rpt", R"FORM(type PrintARJobStatQZ
 name Job status
-band detail height=500
-  expr 0,0,8000,250 "CLIP(ARI:InvoiceNo) & '/' & CLIP(JCH:ArchitectName) & '/' & JCH:PayrollNumber & '/' & JCH:AIA & JCH:UPB & '/' & CLIP(JCH:LotDescription)"
-  field 0,250,2000,250 JCH:PriorBilled "@n14.2"
-  field 2000,250,2000,250 JCH:LaborMarkup "@n-11.4"
-  field 4000,250,2000,250 JCH:LoanDate "@d2"
+band detail height=750
+  expr 0,0,8000,250 "CLIP(ARI:InvoiceNo) & '/' & CLIP(JCH:ArchitectName) & '/' & JCH:PayrollNumber"
+  expr 0,250,8000,250 "JCH:AIA & JCH:UPB & '/' & CLIP(JCH:LotDescription)"
+  field 0,500,2000,250 JCH:PriorBilled "@n14.2"
+  field 2000,500,2000,250 JCH:LaborMarkup "@n-11.4"
+  field 4000,500,2000,250 JCH:LoanDate "@d2"
 end
 )FORM");
   ASSERT_TRUE(CallProcedure("PrintARJobStatQZ"));
   EXPECT_TRUE(user.messages.empty()) << (user.messages.empty() ? "" : user.messages[0].text);
   std::string text = pdfText("AR Job Status Report.pdf");
-  for (const char* shown : {"A-1/Quarry Design/42/11/North lot by the river", "1,234.50", "12.3456", "6/30/2025"})
+  for (const char* shown : {"A-1/Quarry Design/42", "11/North lot by the river", "1,234.50", "12.3456", "6/30/2025"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
