@@ -1,7 +1,8 @@
 // JCHEADER (prefix JCH): a job, kept by the job-cost library. The record is
 // that library's; only the fields the receivables procedures read or write
 // are declared, each at its byte place in the shared layout, with the bytes
-// between them carried unchanged.
+// between them carried unchanged. Where a declared field splits a run of
+// such bytes, the run after it is named by its own byte place.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -22,11 +23,27 @@ struct JCHEADERRecord {
   DECIMAL<15, 2> Received;              // @129
   RESERVED<8> Reserved12;
   DECIMAL<15, 2> Retained;              // @145: retention withheld on the job
-  RESERVED<656> Reserved14;
+  RESERVED<340> Reserved14;
+  STRING<50> ArchitectName;             // @493: the architect's firm
+  STRING<50> ArchitectAddress;          // @543
+  STRING<50> ArchitectAddress2;         // @593
+  STRING<30> ArchitectCity;             // @643
+  STRING<2> ArchitectState;             // @673
+  STRING<10> ArchitectZip;              // @675
+  RESERVED<100> Reserved685;
+  STRING<20> ArchitectJobNo;            // @785: the architect's project number
+  DATE ArchitectContractDate;           // @805
   DATE LastAppDate;                     // @809: the last posted draw
   DATE PrevAppDate;                     // @813
   STRING<6> AppNo;                      // @817: the draw being prepared, as digits
-  RESERVED<46> Reserved18;
+  BYTE DistOwner;                       // @823: the draw cover's distribution boxes, 1 ticked
+  BYTE DistArchitect;                   // @824
+  BYTE DistContractor;                  // @825
+  BYTE DistOther1;                      // @826
+  BYTE DistOther2;                      // @827
+  STRING<20> DistOther1Desc;            // @828: the two other recipients
+  STRING<20> DistOther2Desc;            // @848
+  RESERVED<1> Reserved18;
   BYTE Active;                          // @869: 1 active
   BYTE Closed;                          // @870: 1 closed to new transactions
   RESERVED<1> Reserved21;
@@ -48,9 +65,30 @@ struct JCHEADERRecord {
   DECIMAL<9, 2> SquareFootage3;         // @1736: read as the job's price level
   RESERVED<9> Reserved38;
   STRING<30> ContractNo;                // @1750
-  RESERVED<846> Reserved40;
+  RESERVED<31> Reserved40;
+  STRING<40> GeneralContractorName;     // @1811
+  RESERVED<678> Reserved1851;
+  BYTE AIA;                             // @2529
+  DECIMAL<15, 2> PriorBilled;           // @2530: the draw figures
+  DECIMAL<15, 2> PriorStoredMaterial;   // @2538
+  DECIMAL<15, 2> PriorRetainage;        // @2546
+  DECIMAL<15, 2> CurrentBilled;         // @2554
+  DECIMAL<15, 2> CurrentStoredMaterial; // @2562
+  DECIMAL<15, 2> CurrentRetainage;      // @2570
+  DECIMAL<15, 2> PendingBilled;         // @2578
+  DECIMAL<15, 2> PendingStoredMaterial; // @2586
+  DECIMAL<15, 2> PendingRetainage;      // @2594
+  RESERVED<24> Reserved2602;
   REAL DefaultAIARetainage;             // @2626: retainage percent
-  RESERVED<787> Reserved42;
+  RESERVED<1> Reserved42;
+  STRING<15> AIAState;                  // @2635: the notary block of the draw cover
+  STRING<15> AIACounty;                 // @2650
+  BYTE AIAPrintArchitect;               // @2665: the draw cover's version, 0 standard
+  DATE AIAStartDate;                    // @2666: the current draw's period
+  DATE AIAEndDate;                      // @2670
+  STRING<40> AIANotary;                 // @2674
+  DATE AIANotaryExpires;                // @2714
+  RESERVED<703> Reserved2718;
   DECIMAL<15, 2> RetentionReconciled;   // @3421: retention of the job already reconciled
   DECIMAL<15, 2> TotalCostToDate;       // @3429
   RESERVED<113> Reserved45;
@@ -112,23 +150,8 @@ struct JCHEADERRecord {
   DATE LoanDueDate;
   DECIMAL<15, 2> LoanAmount;
   DECIMAL<5, 2> InterestRate;
-  STRING<50> ArchitectName;
-  STRING<50> ArchitectAddress;
-  STRING<50> ArchitectAddress2;
-  STRING<30> ArchitectCity;
-  STRING<2> ArchitectState;
-  STRING<10> ArchitectZip;
   STRING<20> ArchitectPhone;
   STRING<20> ArchitectContact;
-  STRING<20> ArchitectJobNo;            // the architect's project number
-  DATE ArchitectContractDate;
-  BYTE DistOwner;                       // the draw cover's distribution boxes, 1 ticked
-  BYTE DistArchitect;
-  BYTE DistContractor;
-  BYTE DistOther1;
-  BYTE DistOther2;
-  STRING<20> DistOther1Desc;            // the two other recipients
-  STRING<20> DistOther2Desc;
   BYTE PrintBonding;
   STRING<20> Subdivision;
   STRING<10> Lot;
@@ -140,7 +163,6 @@ struct JCHEADERRecord {
   BYTE CertifiedJob;                    // 1: a certified job
   STRING<30> WageDecisionNo;
   STRING<1> GeneralSub;
-  STRING<40> GeneralContractorName;
   STRING<40> GeneralAddress;
   STRING<30> GeneralCity;
   STRING<2> GeneralState;
@@ -178,23 +200,6 @@ struct JCHEADERRecord {
   STRING<1> BurdenFlag;
   ULONG NextPhase;
   STRING<5> UnitForQuantityCalc;
-  BYTE AIA;
-  DECIMAL<15, 2> PriorBilled;           // the draw figures
-  DECIMAL<15, 2> PriorStoredMaterial;
-  DECIMAL<15, 2> PriorRetainage;
-  DECIMAL<15, 2> CurrentBilled;
-  DECIMAL<15, 2> CurrentStoredMaterial;
-  DECIMAL<15, 2> CurrentRetainage;
-  DECIMAL<15, 2> PendingBilled;
-  DECIMAL<15, 2> PendingStoredMaterial;
-  DECIMAL<15, 2> PendingRetainage;
-  STRING<15> AIAState;                  // the notary block of the draw cover
-  STRING<15> AIACounty;
-  BYTE AIAPrintArchitect;               // the draw cover's version, 0 standard
-  DATE AIAStartDate;                    // the current draw's period
-  DATE AIAEndDate;
-  STRING<40> AIANotary;
-  DATE AIANotaryExpires;
   BYTE BillingDay;                      // the day of the month the job bills
   DECIMAL<15, 2> PriorYearsCost;
   DECIMAL<15, 2> PriorYearsProfit;
