@@ -1,7 +1,8 @@
 // JCHEADER (prefix JCH): a job, kept by the job-cost library. The record is
 // that library's; only the fields the receivables procedures read or write
 // are declared, each at its byte place in the shared layout, with the bytes
-// between them carried unchanged.
+// between them carried unchanged. Where a declared field splits a run of
+// such bytes, the run after it is named by its own byte place.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -22,11 +23,27 @@ struct JCHEADERRecord {
   DECIMAL<15, 2> Received;              // @129
   RESERVED<8> Reserved12;
   DECIMAL<15, 2> Retained;              // @145: retention withheld on the job
-  RESERVED<656> Reserved14;
+  RESERVED<340> Reserved14;
+  STRING<50> ArchitectName;             // @493: the architect's firm
+  STRING<50> ArchitectAddress;          // @543
+  STRING<50> ArchitectAddress2;         // @593
+  STRING<30> ArchitectCity;             // @643
+  STRING<2> ArchitectState;             // @673
+  STRING<10> ArchitectZip;              // @675
+  RESERVED<100> Reserved685;
+  STRING<20> ArchitectJobNo;            // @785: the architect's project number
+  DATE ArchitectContractDate;           // @805
   DATE LastAppDate;                     // @809: the last posted draw
   DATE PrevAppDate;                     // @813
   STRING<6> AppNo;                      // @817: the draw being prepared, as digits
-  RESERVED<46> Reserved18;
+  BYTE DistOwner;                       // @823: the draw cover's distribution boxes, 1 ticked
+  BYTE DistArchitect;                   // @824
+  BYTE DistContractor;                  // @825
+  BYTE DistOther1;                      // @826
+  BYTE DistOther2;                      // @827
+  STRING<20> DistOther1Desc;            // @828: the two other recipients
+  STRING<20> DistOther2Desc;            // @848
+  RESERVED<1> Reserved18;
   BYTE Active;                          // @869: 1 active
   BYTE Closed;                          // @870: 1 closed to new transactions
   RESERVED<1> Reserved21;
@@ -48,9 +65,30 @@ struct JCHEADERRecord {
   DECIMAL<9, 2> SquareFootage3;         // @1736: read as the job's price level
   RESERVED<9> Reserved38;
   STRING<30> ContractNo;                // @1750
-  RESERVED<846> Reserved40;
+  RESERVED<31> Reserved40;
+  STRING<40> GeneralContractorName;     // @1811
+  RESERVED<678> Reserved1851;
+  BYTE AIA;                             // @2529
+  DECIMAL<15, 2> PriorBilled;           // @2530: the draw figures
+  DECIMAL<15, 2> PriorStoredMaterial;   // @2538
+  DECIMAL<15, 2> PriorRetainage;        // @2546
+  DECIMAL<15, 2> CurrentBilled;         // @2554
+  DECIMAL<15, 2> CurrentStoredMaterial; // @2562
+  DECIMAL<15, 2> CurrentRetainage;      // @2570
+  DECIMAL<15, 2> PendingBilled;         // @2578
+  DECIMAL<15, 2> PendingStoredMaterial; // @2586
+  DECIMAL<15, 2> PendingRetainage;      // @2594
+  RESERVED<24> Reserved2602;
   REAL DefaultAIARetainage;             // @2626: retainage percent
-  RESERVED<787> Reserved42;
+  RESERVED<1> Reserved42;
+  STRING<15> AIAState;                  // @2635: the notary block of the draw cover
+  STRING<15> AIACounty;                 // @2650
+  BYTE AIAPrintArchitect;               // @2665: the draw cover's version, 0 standard
+  DATE AIAStartDate;                    // @2666: the current draw's period
+  DATE AIAEndDate;                      // @2670
+  STRING<40> AIANotary;                 // @2674
+  DATE AIANotaryExpires;                // @2714
+  RESERVED<703> Reserved2718;
   DECIMAL<15, 2> RetentionReconciled;   // @3421: retention of the job already reconciled
   DECIMAL<15, 2> TotalCostToDate;       // @3429
   RESERVED<113> Reserved45;
@@ -95,6 +133,83 @@ struct JCHEADERRecord {
   DATE CompletionDate;
   STRING<50> BuildingDescription;
   STRING<10> ConstructionClass;
+  // The job's other fields, which the user-designed job-status form offers.
+  STRING<255> LotDescription;
+  DECIMAL<15, 2> PriorMonthContract;
+  BYTE EightHourLaw;
+  STRING<50> BankName;
+  STRING<50> BankAddress;
+  STRING<50> BankAddress2;
+  STRING<30> BankCity;
+  STRING<2> BankState;
+  STRING<10> BankZip;
+  STRING<20> BankPhone;
+  STRING<20> BankContact;
+  STRING<20> LoanNo;
+  DATE LoanDate;
+  DATE LoanDueDate;
+  DECIMAL<15, 2> LoanAmount;
+  DECIMAL<5, 2> InterestRate;
+  STRING<20> ArchitectPhone;
+  STRING<20> ArchitectContact;
+  BYTE PrintBonding;
+  STRING<20> Subdivision;
+  STRING<10> Lot;
+  STRING<20> PlanNo;
+  STRING<20> LotSize;
+  DECIMAL<9, 2> SquareFootage1;
+  DECIMAL<9, 2> SquareFootage2;
+  DECIMAL<15, 2> EstimatedSalesPrice;
+  BYTE CertifiedJob;                    // 1: a certified job
+  STRING<30> WageDecisionNo;
+  STRING<1> GeneralSub;
+  STRING<40> GeneralAddress;
+  STRING<30> GeneralCity;
+  STRING<2> GeneralState;
+  STRING<10> GeneralZip;
+  STRING<20> GeneralPhone;
+  ULONG PayrollNumber;
+  STRING<40> SubmitterName;             // who signs the certified payroll
+  STRING<30> SubmitterTitle;
+  BYTE FBPaidToPlan;
+  BYTE FBPaidInCash;
+  STRING<120> CertifiedRemarks;
+  STRING<2> TaxState;
+  STRING<2> UnempState;
+  STRING<2> WCState;
+  STRING<2> LBState;
+  STRING<5> TaxLocality;
+  STRING<5> TaxLocality2;
+  STRING<20> GoverningRegion;
+  STRING<20> County;
+  STRING<20> TaxID;
+  USHORT PeakEmploymentCount;
+  DATE PeakEmploymentDate;
+  STRING<5> BillingTypes;
+  DECIMAL<9, 4> LaborMarkup;            // the markups of the six cost types
+  DECIMAL<9, 4> MaterialMarkup;
+  DECIMAL<9, 4> SubcontractMarkup;
+  DECIMAL<9, 4> EquipmentMarkup;
+  DECIMAL<9, 4> GeneralMarkup;
+  DECIMAL<9, 4> BurdenMarkup;
+  STRING<1> LaborFlag;                  // the billing method of each cost type, a digit 0 to 6
+  STRING<1> MaterialFlag;
+  STRING<1> SubcontractFlag;
+  STRING<1> EquipmentFlag;
+  STRING<1> GeneralFlag;
+  STRING<1> BurdenFlag;
+  ULONG NextPhase;
+  STRING<5> UnitForQuantityCalc;
+  BYTE BillingDay;                      // the day of the month the job bills
+  DECIMAL<15, 2> PriorYearsCost;
+  DECIMAL<15, 2> PriorYearsProfit;
+  DECIMAL<15, 2> PriorYearsBillings;
+  DECIMAL<15, 2> EstimatedTotalCost;
+  STRING<1> CompletionStatus;
+  STRING<1> TempCompStatus;
+  STRING<5> DepartmentID;
+  STRING<20> Classification;
+  BYTE UPB;
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

@@ -142,6 +142,7 @@ const Own ownCaptions[] = {
     {"ARI:ShipToAddress2", "Ship To Address"},
     {"ARI:PrintFlag", "Invoice has been Printed"},
     {"JCH:Closed", "Job is Closed"},
+    {"JCH:DefaultAIARetainage", "Default AIA Retainage"},
 };
 
 // Pictures of their own; the others follow the picture rule.
@@ -155,7 +156,27 @@ const Own ownPictures[] = {
     {"ARI:ShipToAddress2", "@s30"}, {"ARI:PrintFlag", "@n3"},           {"ARC:Aging0", "@n3"},
     {"ARC:Aging1", "@n3"},          {"ARC:Aging2", "@n3"},              {"ARC:Aging3", "@n3"},
     {"ARC:Aging4", "@n3"},          {"ARC:Aging5", "@n3"},              {"JCH:Closed", "@n3"},
-    {"JCH:AIAStartDate", "@d1"},    {"StatementPrintDate", "@d1b"},     {"CompanyName", "@s50"},
+    {"StatementPrintDate", "@d1b"}, {"CompanyName", "@s50"},
+    // The job's amounts, its draw dates, its square footages and its numbers
+    // print as the job-cost library shows them.
+    {"JCH:OriginalContract", "@n14.2"},      {"JCH:CurrentContract", "@n14.2"},
+    {"JCH:Billed", "@n14.2"},                {"JCH:Received", "@n14.2"},
+    {"JCH:Retained", "@n14.2"},              {"JCH:EstimatedSalesPrice", "@n14.2"},
+    {"JCH:PriorBilled", "@n14.2"},           {"JCH:PriorStoredMaterial", "@n14.2"},
+    {"JCH:PriorRetainage", "@n14.2"},        {"JCH:CurrentBilled", "@n14.2"},
+    {"JCH:CurrentStoredMaterial", "@n14.2"}, {"JCH:CurrentRetainage", "@n14.2"},
+    {"JCH:PendingBilled", "@n14.2"},         {"JCH:PendingStoredMaterial", "@n14.2"},
+    {"JCH:PendingRetainage", "@n14.2"},      {"JCH:ArchitectContractDate", "@d1"},
+    {"JCH:LastAppDate", "@d1"},              {"JCH:PrevAppDate", "@d1"},
+    {"JCH:SubstantialCompletionDate", "@d1"}, {"JCH:CompletionDate", "@d1"},
+    {"JCH:AIAStartDate", "@d1"},             {"JCH:AIAEndDate", "@d1"},
+    {"JCH:SquareFootage1", "@n12.2"},        {"JCH:SquareFootage2", "@n12.2"},
+    {"JCH:SquareFootage3", "@n12.2"},        {"JCH:PayrollNumber", "@n6"},
+    {"JCH:NextPhase", "@n6"},                {"JCH:PeakEmploymentCount", "@n3"},
+    {"JCH:LaborMarkup", "@n-11.4"},          {"JCH:MaterialMarkup", "@n-11.4"},
+    {"JCH:SubcontractMarkup", "@n-11.4"},    {"JCH:EquipmentMarkup", "@n-11.4"},
+    {"JCH:GeneralMarkup", "@n-11.4"},        {"JCH:BurdenMarkup", "@n-11.4"},
+    {"JCH:DefaultAIARetainage", "@n4~%~"},
 };
 
 std::string lookUp(std::span<const Own> table, std::string_view name) {
@@ -185,20 +206,6 @@ void addFields(FormNameGroup& group, File& file, std::span<const char* const> fi
     std::string name = file.prefix() + ":" + field;
     FormNameList::add(group, name, found->field, captionOf(name), lookUp(ownPictures, name));
   }
-}
-
-// The job record belongs to the job-cost library: of its fields only those
-// this library declares can be bound; the others are left out of the list.
-void addDeclaredFields(FormNameGroup& group, File& file, std::span<const char* const> fields) {
-  std::vector<NamedField> named = file.namedFields();
-  std::vector<const char*> declared;
-  for (const char* field : fields)
-    for (const NamedField& f : named)
-      if (UPPER(f.name) == UPPER(field)) {
-        declared.push_back(field);
-        break;
-      }
-  addFields(group, file, declared);
 }
 
 void addCompanyName(FormNameList& list, CompanyFormVariables& variables) {
@@ -252,7 +259,7 @@ FormNameList JobStatusFormNames(CompanyFormVariables& variables) {
   FormNameList list;
   addFields(list.addFile("'ARInv'", 2, "ARInv", 0), ARINV, invoiceNames);
   addFields(list.addFile("'ARCust'", 3, "ARCust", 1), ARCUST, customerNames);
-  addDeclaredFields(list.addFile("'JCHeader'", 3, "JCHeader", 2), JCHEADER, jobNames);
+  addFields(list.addFile("'JCHeader'", 3, "JCHeader", 2), JCHEADER, jobNames);
   addCompanyName(list, variables);
   return list;
 }

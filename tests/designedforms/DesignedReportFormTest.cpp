@@ -23,6 +23,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/reportbuilder/FormCheck.h"
 #include "platform/reportbuilder/FormDesigner.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
@@ -211,11 +212,9 @@ TEST_F(DesignedReportFormTest, EachFormBindsExactlyTheNamesItsTreeLists) {
        {{"'ARInv'", 2, -1, 79}, {"'ARDetail'", 4, -2, 24}, {"'ARCust'", 3, -2, 60}, {"@Others", 1, 0, 0},
         {"@Data", 2, -1, 1}}},
       {"PrintARCustQZ", 61, {{"'ARCust'", 2, -1, 60}, {"@Others", 1, 0, 0}, {"@Data", 2, -1, 1}}},
-      // The job record is the job-cost library's: the 48 of its fields this
-      // library declares.
       {"PrintARJobStatQZ",
-       188,
-       {{"'ARInv'", 2, -1, 79}, {"'ARCust'", 3, -2, 60}, {"'JCHeader'", 3, -2, 48}, {"@Others", 1, 0, 0},
+       297,
+       {{"'ARInv'", 2, -1, 79}, {"'ARCust'", 3, -2, 60}, {"'JCHeader'", 3, -2, 157}, {"@Others", 1, 0, 0},
         {"@Data", 2, -1, 1}}},
       {"PrintARRcptQZ",
        172,
@@ -304,6 +303,101 @@ TEST_F(DesignedReportFormTest, TheStatementTreeBeginsAndEndsAsTheDesignerExpects
   EXPECT_EQ(list.find("ARSC:AddressLine4"), nullptr);
   EXPECT_EQ(list.find("ARSC:ReceiptCreditCardFeeTotal"), nullptr);
   EXPECT_EQ(list.find("ARSI:RecordID"), nullptr);
+}
+
+// The job-status form offers the job's fields in the record's order, from
+// the lot description to the unit-price switch, captioned by the naming
+// rule and pictured as the job-cost library shows them.
+TEST_F(DesignedReportFormTest, TheJobStatusTreeOffersTheJobAsTheJobCostLibraryShowsIt) {
+  CompanyFormVariables variables;
+  FormNameList list = JobStatusFormNames(variables);
+  std::string tree = list.fieldTree("PrintARJobStatQZ");
+  const std::string node = "'JCHeader'|3|-2|JCHeader||";
+  ASSERT_NE(tree.find(node), std::string::npos);
+  EXPECT_NE(tree.find(node + "Lot Description|5|3|JCH:LotDescription|@s255|"), std::string::npos);
+  EXPECT_NE(tree.find("UPB|5|3|JCH:UPB|@n3|@Others|"), std::string::npos);
+  struct Row {
+    const char* name;
+    const char* caption;
+    const char* picture;
+  } rows[] = {
+      {"JCH:PriorMonthContract", "Prior Month Contract", "@n-21.2"},
+      {"JCH:OriginalContract", "Original Contract", "@n14.2"},
+      {"JCH:BankState", "Bank State", "@s2"},
+      {"JCH:LoanDate", "Loan Date", "@d17"},
+      {"JCH:InterestRate", "Interest Rate", "@n-7.2"},
+      {"JCH:ArchitectContractDate", "Architect Contract Date", "@d1"},
+      {"JCH:DistOther1Desc", "Dist Other 1 Desc", "@s20"},
+      {"JCH:Closed", "Job is Closed", "@n3"},
+      {"JCH:SquareFootage1", "Square Footage 1", "@n12.2"},
+      {"JCH:PayrollNumber", "Payroll Number", "@n6"},
+      {"JCH:FBPaidToPlan", "FBP aid To Plan", "@n3"},
+      {"JCH:CertifiedRemarks", "Certified Remarks", "@s120"},
+      {"JCH:WCState", "WCS tate", "@s2"},
+      {"JCH:PeakEmploymentCount", "Peak Employment Count", "@n3"},
+      {"JCH:LaborMarkup", "Labor Markup", "@n-11.4"},
+      {"JCH:BurdenFlag", "Burden Flag", "@s1"},
+      {"JCH:NextPhase", "Next Phase", "@n6"},
+      {"JCH:PendingRetainage", "Pending Retainage", "@n14.2"},
+      {"JCH:DefaultAIARetainage", "Default AIA Retainage", "@n4~%~"},
+      {"JCH:AIAStartDate", "AIAS tart Date", "@d1"},
+      {"JCH:AIANotaryExpires", "AIAN otary Expires", "@d17"},
+      {"JCH:EstimatedTotalCost", "Estimated Total Cost", "@n-21.2"},
+      {"JCH:UD10", "User Defined Field 10", "@s40"},
+      {"JCH:Classification", "Classification", "@s20"},
+  };
+  for (const Row& r : rows) {
+    const FormName* name = list.find(r.name);
+    ASSERT_NE(name, nullptr) << r.name;
+    EXPECT_EQ(name->caption, r.caption) << r.name;
+    EXPECT_EQ(name->picture, r.picture) << r.name;
+  }
+  // The job's fields the list does not name stay out of the form's reach.
+  for (const char* other : {"JCH:UD11", "JCH:CustomerID2", "JCH:Billed2", "JCH:BillingType", "JCH:TaxExempt"})
+    EXPECT_EQ(list.find(other), nullptr) << other;
+}
+
+// The job's fields reach the form from the invoice's job, read from the
+// file: a value in each kind of field the record gained prints.
+TEST_F(DesignedReportFormTest, AJobStatusFormPrintsTheFieldsOfTheInvoicesJob) {
+  addCustomers({{"Baker Supply", 0}});
+  CLEAR(JCHEADER);
+  JCH.RecordID = 1;
+  JCH.JobID = "J-7";
+  JCH.JobName = "Harbor Bridge";
+  JCH.ArchitectName = "Quarry Design";
+  JCH.LoanDate = DATE(6, 30, 2025);
+  JCH.PriorBilled = money("1234.50");
+  JCH.LaborMarkup = *Decimal::parse("12.3456");
+  JCH.PayrollNumber = 42;
+  JCH.AIA = 1;
+  JCH.UPB = 1;
+  JCH.LotDescription = "North lot by the river";
+  ADD(JCHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARINV);
+  ARI.InvoiceID = 1;
+  ARI.CustomerID = 1;
+  ARI.InvoiceNo = "A-1";
+  ARI.JobID = "J-7";
+  ADD(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  user.previewAnswer = PreviewAnswer::Pdf;
+  useForm("job.rpt", R"FORM(type PrintARJobStatQZ
+name Job status
+band detail height=750
+  expr 0,0,8000,250 "CLIP(ARI:InvoiceNo) & '/' & CLIP(JCH:ArchitectName) & '/' & JCH:PayrollNumber"
+  expr 0,250,8000,250 "JCH:AIA & JCH:UPB & '/' & CLIP(JCH:LotDescription)"
+  field 0,500,2000,250 JCH:PriorBilled "@n14.2"
+  field 2000,500,2000,250 JCH:LaborMarkup "@n-11.4"
+  field 4000,500,2000,250 JCH:LoanDate "@d2"
+end
+)FORM");
+  ASSERT_TRUE(CallProcedure("PrintARJobStatQZ"));
+  EXPECT_TRUE(user.messages.empty()) << (user.messages.empty() ? "" : user.messages[0].text);
+  std::string text = pdfText("AR Job Status Report.pdf");
+  for (const char* shown : {"A-1/Quarry Design/42", "11/North lot by the river", "1,234.50", "12.3456", "6/30/2025"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
 // The e-mail run cuts the run's PDF page by page: a one-page form over
