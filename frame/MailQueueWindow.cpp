@@ -131,10 +131,48 @@ void MailQueueWindow::redisplayList() {
   DISPLAY(window->number("?LIST1"));
 }
 
-std::size_t MailQueueWindow::highlightedAt(std::size_t rows) {
+std::size_t MailQueueWindow::highlightedAt() {
   int at = listControl().selected;
-  if (at < 1 || at > static_cast<int>(rows)) return 0;
+  if (at < 1 || at > static_cast<int>(rowCount())) return 0;
   return static_cast<std::size_t>(at);
+}
+
+void MailQueueWindow::toggleHighlighted() {
+  std::size_t at = highlightedAt();
+  if (at == 0) return;
+  if (!isTagged(at) && !mayBeTagged(at)) {
+    MESSAGE("You cannot select to email unless a valid email address is listed.", "Invalid Email Address",
+            Icon::Asterisk);
+    return;
+  }
+  setTag(at, !isTagged(at));
+  redisplayList();
+}
+
+void MailQueueWindow::tagAll() {
+  bool skipped = false;
+  for (std::size_t at = 1; at <= rowCount(); ++at) {
+    if (isTagged(at)) continue;
+    if (mayBeTagged(at)) setTag(at, true);
+    else skipped = true;
+  }
+  redisplayList();
+  if (skipped) {
+    MESSAGE("Some items were not tagged because there |is no valid email address listed.", "Not All Items Tagged",
+            Icon::Asterisk);
+  }
+}
+
+void MailQueueWindow::untagAll() {
+  for (std::size_t at = 1; at <= rowCount(); ++at) setTag(at, false);
+  redisplayList();
+}
+
+void MailQueueWindow::changeHighlighted() {
+  std::size_t at = highlightedAt();
+  if (at == 0) return;
+  changeRow(at);
+  redisplayList();
 }
 
 bool MailQueueWindow::takeMessageFields() {

@@ -6,9 +6,10 @@
 //
 // The shared buttons (?TAG, ?TAGALL, ?UNTAGALL, ?CHANGE, ?EMAILSEND,
 // ?SETUPEMAILSERVER), the list's keys (Space tags, a double click changes)
-// and a click on its tag column reach the window's own handlers; a button of
-// the window's own reaches takeOwnButton. A close while messages still wait
-// asks first.
+// and a click on its tag column are handled here over the window's rows; a
+// row is tagged only where it may be, and the user is told of those that
+// may not. A button of the window's own reaches takeOwnButton. A close
+// while messages still wait asks first.
 #pragma once
 
 #include <cstddef>
@@ -40,11 +41,13 @@ public:
 protected:
   static constexpr int FeedTick = 20;  // hundredths of a second
 
-  // ---- the window's own parts ----
-  virtual void toggleHighlighted() = 0;
-  virtual void tagAll() = 0;
-  virtual void untagAll() = 0;
-  virtual void changeHighlighted() = 0;
+  // ---- the window's own parts; a row's place counts from 1 ----
+  virtual std::size_t rowCount() const = 0;
+  virtual bool isTagged(std::size_t at) const = 0;
+  virtual bool mayBeTagged(std::size_t at) const = 0;
+  virtual void setTag(std::size_t at, bool on) = 0;
+  // Opens the change window on the row.
+  virtual void changeRow(std::size_t at) = 0;
   virtual void send() = 0;
   virtual void takeOwnButton(int field) = 0;
   virtual void fillList() = 0;
@@ -67,9 +70,8 @@ protected:
   void setUpList(QueueBase& rows, std::string_view helpTopic);
   Control& listControl();
   void redisplayList();
-  // The highlighted row's place in a queue of `rows` rows, from 1; 0 when
-  // none is highlighted.
-  std::size_t highlightedAt(std::size_t rows);
+  // The highlighted row's place, from 1; 0 when none is highlighted.
+  std::size_t highlightedAt();
   // False, the user told, when the sender is not a valid address; the
   // message text's quotes are made plain.
   bool takeMessageFields();
@@ -88,6 +90,10 @@ protected:
   LONG PercentComplete = 0;
 
 private:
+  void toggleHighlighted();
+  void tagAll();
+  void untagAll();
+  void changeHighlighted();
   // One tick: what the kit reports, then at most one more message.
   void tick();
 

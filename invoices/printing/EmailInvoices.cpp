@@ -102,53 +102,24 @@ private:
   }
 
   InvoiceEmailRow* highlighted() {
-    std::size_t at = highlightedAt(queue_.size());
+    std::size_t at = highlightedAt();
     return at == 0 ? nullptr : &queue_[at - 1];
   }
 
-  static void setTag(InvoiceEmailRow& row, bool on) {
+  std::size_t rowCount() const override { return queue_.size(); }
+  bool isTagged(std::size_t at) const override { return queue_[at - 1].Tag == 1; }
+  bool mayBeTagged(std::size_t at) const override { return MayBeTagged(queue_[at - 1]); }
+
+  void setTag(std::size_t at, bool on) override {
+    InvoiceEmailRow& row = queue_[at - 1];
     row.Tag = on ? 1 : 0;
     row.TagIcon = on ? 2 : 1;
   }
 
-  void toggleHighlighted() override {
-    InvoiceEmailRow* row = highlighted();
-    if (row == nullptr) return;
-    if (row->Tag == 0 && !MayBeTagged(*row)) {
-      MESSAGE("You cannot select to email unless a valid email address is listed.", "Invalid Email Address",
-              Icon::Asterisk);
-      return;
-    }
-    setTag(*row, row->Tag == 0);
-    redisplayList();
-  }
-
-  void tagAll() override {
-    bool skipped = false;
-    for (InvoiceEmailRow& row : queue_) {
-      if (row.Tag == 1) continue;
-      if (MayBeTagged(row)) setTag(row, true);
-      else skipped = true;
-    }
-    redisplayList();
-    if (skipped) {
-      MESSAGE("Some items were not tagged because there |is no valid email address listed.", "Not All Items Tagged",
-              Icon::Asterisk);
-    }
-  }
-
-  void untagAll() override {
-    for (InvoiceEmailRow& row : queue_) setTag(row, false);
-    redisplayList();
-  }
-
-  void changeHighlighted() override {
-    int at = listControl().selected;
-    if (highlighted() == nullptr) return;
-    CurrentInvoiceEmailRow() = static_cast<std::size_t>(at);
+  void changeRow(std::size_t at) override {
+    CurrentInvoiceEmailRow() = at;
     UpdateEmailInvoiceQ();
     CurrentInvoiceEmailRow() = 0;
-    redisplayList();
   }
 
   void showAddresses() {

@@ -136,48 +136,19 @@ private:
   }
 
   StatementEmailRow* highlighted() {
-    std::size_t at = highlightedAt(queue_.size());
+    std::size_t at = highlightedAt();
     return at == 0 ? nullptr : &queue_[at - 1];
   }
 
-  void toggleHighlighted() override {
-    StatementEmailRow* row = highlighted();
-    if (row == nullptr) return;
-    if (row->EQOK == 0 && !StatementRowMayBeTagged(*row)) {
-      MESSAGE("You cannot select to email unless a valid email address is listed.", "Invalid Email Address",
-              Icon::Asterisk);
-      return;
-    }
-    SetStatementEmailTag(*row, row->EQOK == 0);
-    redisplayList();
-  }
+  std::size_t rowCount() const override { return queue_.size(); }
+  bool isTagged(std::size_t at) const override { return queue_[at - 1].EQOK == 1; }
+  bool mayBeTagged(std::size_t at) const override { return StatementRowMayBeTagged(queue_[at - 1]); }
+  void setTag(std::size_t at, bool on) override { SetStatementEmailTag(queue_[at - 1], on); }
 
-  void tagAll() override {
-    bool skipped = false;
-    for (StatementEmailRow& row : queue_) {
-      if (row.EQOK == 1) continue;
-      if (StatementRowMayBeTagged(row)) SetStatementEmailTag(row, true);
-      else skipped = true;
-    }
-    redisplayList();
-    if (skipped) {
-      MESSAGE("Some items were not tagged because there |is no valid email address listed.", "Not All Items Tagged",
-              Icon::Asterisk);
-    }
-  }
-
-  void untagAll() override {
-    for (StatementEmailRow& row : queue_) SetStatementEmailTag(row, false);
-    redisplayList();
-  }
-
-  void changeHighlighted() override {
-    int at = listControl().selected;
-    if (highlighted() == nullptr) return;
-    CurrentStatementEmailRow() = static_cast<std::size_t>(at);
+  void changeRow(std::size_t at) override {
+    CurrentStatementEmailRow() = at;
     UpdateEmailQ();
     CurrentStatementEmailRow() = 0;
-    redisplayList();
   }
 
   // False, the user told, when a user-designed form's PDF cannot be cut.
