@@ -5,6 +5,7 @@
 // folder and opened with its program. A file of that name that cannot be
 // replaced (open elsewhere) makes way for "AR Invoices(1).xlsx" ... (20).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,10 @@
 #include "platform/expression/Bindings.h"
 #include "platform/kits/Workbook.h"
 #include "platform/kits/WorkbookFile.h"
-#include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
@@ -51,16 +50,7 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (File* file : usedFiles) {
-      if (IsOpen(*file)) continue;
-      OPEN(*file);
-      if (ERRORCODE() != 0) {
-        MESSAGE("The file " + std::string(file->name()) + " could not be opened: " + ERROR(), caption,
-                Icon::Exclamation);
-        return Level::Notify;
-      }
-      opened_.push_back(file);
-    }
+    if (!OpenWorkbookSources(usedFiles, opened_, caption)) return Level::Notify;
     OpenFrameWindow(Progress, &Names);
     ApplyUserFont();
     SetUpHelp("ARInvoiceSpreadsheet");
@@ -79,8 +69,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (File* file : opened_) CLOSE(*file);
-    opened_.clear();
+    CloseWorkbookSources(opened_);
     return level;
   }
 
@@ -161,15 +150,10 @@ private:
       std::vector<ARDETPRTRecord> lines = linesOfRow();
       LayInvoiceSheet(book.addSheet(InvoiceSheetName(header)), header, lines, extras);
     }
-    std::filesystem::path file = FreeWorkbookName(WorkbookFolder(), firstIsBilling ? "AR Billings" : "AR Invoices");
-    std::string error;
-    if (!book.save(file.string(), error)) {
-      TellWriteFailure(error, caption);
-      return;
-    }
-    TellFileWritten(file.string());
+    std::optional<std::filesystem::path> file = SaveWorkbookToOpen(book, firstIsBilling ? "AR Billings" : "AR Invoices", caption);
+    if (!file) return;
     SETRESPONSE(RequestCompleted);
-    RunFileWithShell(window, file.string());
+    RunFileWithShell(window, file->string());
   }
 
   Window& Progress;

@@ -7,6 +7,7 @@
 // past-due stamp. A user without work rows gets an empty workbook, saved
 // and opened all the same.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,10 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/kits/Workbook.h"
 #include "platform/kits/WorkbookFile.h"
-#include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
@@ -61,16 +60,7 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (File* file : usedFiles) {
-      if (IsOpen(*file)) continue;
-      OPEN(*file);
-      if (ERRORCODE() != 0) {
-        MESSAGE("The file " + std::string(file->name()) + " could not be opened: " + ERROR(), caption,
-                Icon::Exclamation);
-        return Level::Notify;
-      }
-      opened_.push_back(file);
-    }
+    if (!OpenWorkbookSources(usedFiles, opened_, caption)) return Level::Notify;
     OpenFrameWindow(Progress, &Names);
     ApplyUserFont();
     SetUpHelp("PrintARStatementSpreadsheet");
@@ -89,8 +79,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (File* file : opened_) CLOSE(*file);
-    opened_.clear();
+    CloseWorkbookSources(opened_);
     return level;
   }
 
@@ -153,15 +142,10 @@ private:
       if (!linesOfRow(lines)) return;
       LayStatementSheet(AddStatementSheet(book, customer), customer, lines, run);
     }
-    std::filesystem::path file = FreeWorkbookName(WorkbookFolder(), workbookName);
-    std::string error;
-    if (!book.save(file.string(), error)) {
-      TellWriteFailure(error, caption);
-      return;
-    }
-    TellFileWritten(file.string());
+    std::optional<std::filesystem::path> file = SaveWorkbookToOpen(book, workbookName, caption);
+    if (!file) return;
     SETRESPONSE(RequestCompleted);
-    RunFileWithShell(window, file.string());
+    RunFileWithShell(window, file->string());
   }
 
   Window& Progress;
