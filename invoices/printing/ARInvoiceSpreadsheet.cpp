@@ -4,12 +4,10 @@
 // (or "AR Billings.xlsx" when the first row is a billing) in the temporary
 // folder and opened with its program. A file of that name that cannot be
 // replaced (open elsewhere) makes way for "AR Invoices(1).xlsx" ... (20).
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
-#include "frame/RunFileWithShell.h"
+#include "frame/WorkbookProgressWindow.h"
 #include "invoices/printing/CompanyHeading.h"
 #include "invoices/printing/InvoiceWorkbook.h"
 #include "invoices/printing/PrintRoad.h"
@@ -21,68 +19,26 @@
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/expression/Bindings.h"
 #include "platform/kits/Workbook.h"
-#include "platform/kits/WorkbookFile.h"
-#include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/WriteFailures.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
 
 namespace ARInvoiceSpreadsheetInternal {
 
-constexpr const char* caption = "Creating Spreadsheet";
+constexpr const char* caption = WorkbookProgressWindow::Caption;
 constexpr BYTE customerPhoneBit = 4, customerFaxBit = 8;
 
 File* const usedFiles[] = {&ARINVPRT, &ARDETPRT, &JCHEADER, &SYSTEMS, &ARCUST};
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public WorkbookProgressWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("ARInvoiceSpreadsheet"), Progress(window) {
-    Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
-  }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    for (File* file : usedFiles) {
-      if (IsOpen(*file)) continue;
-      OPEN(*file);
-      if (ERRORCODE() != 0) {
-        MESSAGE("The file " + std::string(file->name()) + " could not be opened: " + ERROR(), caption,
-                Icon::Exclamation);
-        return Level::Notify;
-      }
-      opened_.push_back(file);
-    }
-    OpenFrameWindow(Progress, &Names);
-    ApplyUserFont();
-    SetUpHelp("ARInvoiceSpreadsheet");
-    window->title = "Creating Trade Invoice Spreadsheets";
-    SETRESPONSE(RequestCancelled);
-    return Level::Benign;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::OpenWindow) {
-      writeWorkbook();
-      POST(Event::CloseWindow);
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
-
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    for (File* file : opened_) CLOSE(*file);
-    opened_.clear();
-    return level;
-  }
+  explicit ThisWindow(Window& window)
+      : WorkbookProgressWindow("ARInvoiceSpreadsheet", window, usedFiles, "Creating Trade Invoice Spreadsheets") {}
 
 private:
   static std::vector<ULONG> usersRows() {
@@ -138,7 +94,7 @@ private:
     return extras;
   }
 
-  void writeWorkbook() {
+  void writeWorkbook() override {
     std::vector<ULONG> rows = usersRows();
     if (rows.empty()) {
       MESSAGE("There are no printed invoices to put in a spreadsheet.", caption, Icon::Asterisk);
@@ -161,21 +117,9 @@ private:
       std::vector<ARDETPRTRecord> lines = linesOfRow();
       LayInvoiceSheet(book.addSheet(InvoiceSheetName(header)), header, lines, extras);
     }
-    std::filesystem::path file = FreeWorkbookName(WorkbookFolder(), firstIsBilling ? "AR Billings" : "AR Invoices");
-    std::string error;
-    if (!book.save(file.string(), error)) {
-      TellWriteFailure(error, caption);
-      return;
-    }
-    TellFileWritten(file.string());
-    SETRESPONSE(RequestCompleted);
-    RunFileWithShell(window, file.string());
+    saveAndOpen(book, firstIsBilling ? "AR Billings" : "AR Invoices");
   }
 
-  Window& Progress;
-  Bindings Names;
-  REAL PercentComplete = 0;
-  std::vector<File*> opened_;
 };
 
 }  // namespace ARInvoiceSpreadsheetInternal

@@ -1,5 +1,6 @@
 #include "invoices/printing/DesignedInvoiceForm.h"
 
+#include "frame/SetUpDesignedFormPdf.h"
 #include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
@@ -192,25 +193,12 @@ void DesignedInvoiceForm::OPENVIEW() {
 }
 
 void DesignedInvoiceForm::REPORTOPENED() {
-  writer_.Init({.landscape = BYTE(REPORT->landscape ? 1 : 0), .fileName = CLIP(PDFFILENAME.view())});
-  writer_.SetPaper({.code = 256,
-                    .units = 31773,
-                    .width = REAL(REPORT->paperWidth),
-                    .height = REAL(REPORT->paperHeight),
-                    .orientation = BYTE(REPORT->landscape ? 1 : 0)});
-  writer_.SetCompression(
-      {.compress = 1, .text = 1, .ascii = 0, .colour = 65535, .jpegQuality = 75, .indexed = 65535, .mono = 65535});
-  writer_.SetAuthor("");
-  writer_.SetTitle(trade_ ? "Invoice" : "Progress Billing");
-  writer_.SetSubject("");
-  writer_.SetCreator("Blenmar Korvane");
-  writer_.SetKeywords("");
-  writer_.EnableLinks(1);
-  writer_.SetSpecVersion(21, 1);
-  writer_.SetPageLayout(0);
-  writer_.SetPageMode(0);
-  writer_.SetViewerPreferences(32);
-  writer_.SetRunAfter({.run = 1, .program = std::nullopt});
+  SetUpDesignedFormPdf(writer_, {.landscape = REPORT->landscape,
+                                 .paperWidth = REAL(REPORT->paperWidth),
+                                 .paperHeight = REAL(REPORT->paperHeight),
+                                 .fileName = CLIP(PDFFILENAME.view()),
+                                 .title = trade_ ? "Invoice" : "Progress Billing",
+                                 .links = 1});
 }
 
 void DesignedInvoiceForm::PAGESREADY() {

@@ -1,6 +1,5 @@
 #include "invoices/printing/InvoiceFormNames.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -8,7 +7,6 @@
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
-#include "platform/runtime/Strings.h"
 
 namespace kv {
 
@@ -75,12 +73,7 @@ const Name lineNames[] = {
     {"JobLocation"}, {"ContractAmount"}, {"CurrentPercent"}, {"PriorPercent"}, {"PercentComplete"}, {"Text"},
 };
 
-struct Own {
-  const char* name;
-  const char* text;
-};
-
-const Own ownCaptions[] = {
+const OwnText ownCaptions[] = {
     {"ARIP:ShipToAddress1", "Ship To Address"},
     {"ARIP:ShipToAddress2", "Ship To Address"},
     {"ARIP:WorkOrder", "Our Work Order Number"},
@@ -102,7 +95,7 @@ const Own ownCaptions[] = {
     {"PrintPastDueStamp", "Print Past Due Stamp or Paid Stamp"},
 };
 
-const Own ownPictures[] = {
+const OwnText ownPictures[] = {
     {"ARIP:DiscountExpires", "@d1"}, {"JCH:SubstantialCompletionDate", "@d1"}, {"JCH:CompletionDate", "@d1"},
     {"ARIP:Freight", "@n$-11.2"},   {"ARIP:MiscCharge", "@n$-11.2"},          {"ARIP:Amount", "@n$15.2"},
     {"ARDP:Quantity", "@n-10.2"},   {"ARDP:UnitPrice", "@n-20.4"},            {"ARDP:Amount", "@n-14.2"},
@@ -120,16 +113,9 @@ const Own ownPictures[] = {
     {"ARIP:InvoiceID", "@n_7"},
 };
 
-template <std::size_t N>
-std::string lookUp(const Own (&table)[N], std::string_view name) {
-  for (const Own& entry : table)
-    if (name == entry.name) return entry.text;
-  return "";
-}
-
 // The captions of the user-defined fields count from 1 to 10.
 std::string captionOf(const std::string& name) {
-  std::string caption = lookUp(ownCaptions, name);
+  std::string caption = OwnTextOf(ownCaptions, name);
   if (!caption.empty()) return caption;
   std::size_t ud = name.find(":UD");
   if (ud != std::string::npos && (name.starts_with("ARC:") || name.starts_with("JCH:")))
@@ -141,12 +127,9 @@ void addFile(FormNameGroup& group, File& file, std::span<const Name> names, bool
   std::vector<NamedField> fields = file.namedFields();
   for (const Name& n : names) {
     if ((n.only == Trade && !trade) || (n.only == Billing && trade)) continue;
-    const NamedField* found = nullptr;
-    for (const NamedField& f : fields)
-      if (UPPER(f.name) == UPPER(n.field)) found = &f;
-    if (!found) throw std::logic_error(file.label() + " has no field " + n.field);
+    const NamedField& found = FileFieldNamed(file, fields, n.field);
     std::string name = file.prefix() + ":" + n.field;
-    FormNameList::add(group, name, found->field, captionOf(name), lookUp(ownPictures, name));
+    FormNameList::add(group, name, found.field, captionOf(name), OwnTextOf(ownPictures, name));
   }
 }
 
@@ -168,7 +151,7 @@ FormNameList InvoiceFormNames(bool trade, InvoiceFormVariables& variables) {
   FormNameList::add(data, "CompanyLine4", fieldRef(variables.CompanyLine4));
   FormNameList::add(data, "UserID", fieldRef(variables.UserID));
   FormNameList::add(data, "PrintPastDueStamp", fieldRef(variables.PrintPastDueStamp), captionOf("PrintPastDueStamp"),
-                    lookUp(ownPictures, "PrintPastDueStamp"));
+                    OwnTextOf(ownPictures, "PrintPastDueStamp"));
   return list;
 }
 

@@ -1,8 +1,12 @@
 #include "platform/kits/WorkbookFile.h"
 
+#include "platform/data/FileStatements.h"
+#include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 
 namespace kv {
 
@@ -29,6 +33,37 @@ std::filesystem::path FreeWorkbookName(const std::filesystem::path& folder, cons
     if (std::filesystem::remove(file, error) && !error) return file;
   }
   return folder / (name + "(" + std::to_string(otherNames) + ").xlsx");
+}
+
+bool OpenWorkbookSources(std::span<File* const> files, std::vector<File*>& opened, std::string_view caption) {
+  for (File* file : files) {
+    if (IsOpen(*file)) continue;
+    OPEN(*file);
+    if (ERRORCODE() != 0) {
+      MESSAGE("The file " + std::string(file->name()) + " could not be opened: " + ERROR(), caption,
+              Icon::Exclamation);
+      return false;
+    }
+    opened.push_back(file);
+  }
+  return true;
+}
+
+void CloseWorkbookSources(std::vector<File*>& opened) {
+  for (File* file : opened) CLOSE(*file);
+  opened.clear();
+}
+
+std::optional<std::filesystem::path> SaveWorkbookToOpen(const Workbook& book, const std::string& name,
+                                                        std::string_view caption) {
+  std::filesystem::path file = FreeWorkbookName(WorkbookFolder(), name);
+  std::string error;
+  if (!book.save(file.string(), error)) {
+    TellWriteFailure(error, caption);
+    return std::nullopt;
+  }
+  TellFileWritten(file.string());
+  return file;
 }
 
 }  // namespace kv

@@ -3,10 +3,27 @@
 #include <algorithm>
 #include <cctype>
 
+#include <stdexcept>
+
+#include "platform/data/File.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
+
+std::string OwnTextOf(std::span<const OwnText> table, std::string_view name) {
+  for (const OwnText& entry : table)
+    if (name == entry.name) return entry.text;
+  return "";
+}
+
+const NamedField& FileFieldNamed(const File& file, const std::vector<NamedField>& named, std::string_view field) {
+  const NamedField* found = nullptr;
+  for (const NamedField& f : named)
+    if (UPPER(f.name) == UPPER(field)) found = &f;
+  if (!found) throw std::logic_error(file.label() + " has no field " + std::string(field));
+  return *found;
+}
 
 namespace FormNamesInternal {
 

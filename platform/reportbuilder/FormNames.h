@@ -14,15 +14,17 @@
 // minus that depth, its fields at the depth plus 1.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/expression/Bindings.h"
 #include "platform/runtime/Field.h"
 
 namespace kv {
 
-class Bindings;
+class File;
 
 // The caption rule: the name without its prefix, split into words. A blank
 // goes before a capital after a lower-case letter or a digit, before a digit
@@ -36,6 +38,20 @@ std::string CaptionOfName(std::string_view name);
 // DECIMAL "@n-" with room for its digits, sign, point and thousands
 // separators (15.2 "@n-21.2", 5.2 "@n-7.2"), REAL "@n-15.4".
 std::string PictureOfField(const FieldRef& field);
+
+// A name's caption or picture of its own, in a procedure's table of them.
+struct OwnText {
+  const char* name;
+  const char* text;
+};
+
+// The text `table` gives `name`; empty when it gives none.
+std::string OwnTextOf(std::span<const OwnText> table, std::string_view name);
+
+// The field of `named` (the fields of `file`) called `field`, in any letter
+// case; the last where several are. A field the file does not have is a
+// fault of the program and throws std::logic_error.
+const NamedField& FileFieldNamed(const File& file, const std::vector<NamedField>& named, std::string_view field);
 
 struct FormName {
   std::string name;          // as bound: "ARIP:InvoiceNo", "UserID"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frame/ReportFrame.h"
+#include "frame/SetUpDesignedFormPdf.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
@@ -138,25 +139,12 @@ void DesignedReportForm::OPENVIEW() {
 }
 
 void DesignedReportForm::REPORTOPENED() {
-  writer_.Init({.landscape = BYTE(REPORT->landscape ? 1 : 0), .fileName = CLIP(PDFFILENAME.view())});
-  writer_.SetPaper({.code = 256,
-                    .units = 31773,
-                    .width = REAL(REPORT->paperWidth),
-                    .height = REAL(REPORT->paperHeight),
-                    .orientation = BYTE(REPORT->landscape ? 1 : 0)});
-  writer_.SetCompression(
-      {.compress = 1, .text = 1, .ascii = 0, .colour = 65535, .jpegQuality = 75, .indexed = 65535, .mono = 65535});
-  writer_.SetAuthor("");
-  writer_.SetTitle(kind_.pdfTitle);
-  writer_.SetSubject("");
-  writer_.SetCreator("Blenmar Korvane");
-  writer_.SetKeywords("");
-  writer_.EnableLinks(kind_.links);
-  writer_.SetSpecVersion(21, 1);
-  writer_.SetPageLayout(0);
-  writer_.SetPageMode(0);
-  writer_.SetViewerPreferences(32);
-  writer_.SetRunAfter({.run = 1, .program = std::nullopt});
+  SetUpDesignedFormPdf(writer_, {.landscape = REPORT->landscape,
+                                 .paperWidth = REAL(REPORT->paperWidth),
+                                 .paperHeight = REAL(REPORT->paperHeight),
+                                 .fileName = CLIP(PDFFILENAME.view()),
+                                 .title = kind_.pdfTitle,
+                                 .links = kind_.links});
 }
 
 void DesignedReportForm::PAGESREADY() {

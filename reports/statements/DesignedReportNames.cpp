@@ -2,7 +2,6 @@
 
 #include <array>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,13 +115,7 @@ const char* const jobNames[] = {
     "UD6", "UD7", "UD8", "UD9", "UD10", "Classification", "RetentionReconciled", "TotalCostToDate", "UPB",
 };
 
-struct Own {
-  const char* name;
-  const char* text;
-};
-
-// Captions of their own; the others follow the caption rule.
-const Own ownCaptions[] = {
+const OwnText ownCaptions[] = {
     {"ARSC:RecordID", "Record ID"},
     {"ARSC:Phone", "Phone Number"},
     {"ARSC:Fax", "Fax Number"},
@@ -146,7 +139,7 @@ const Own ownCaptions[] = {
 };
 
 // Pictures of their own; the others follow the picture rule.
-const Own ownPictures[] = {
+const OwnText ownPictures[] = {
     {"ARSC:RecordID", "@n13"},      {"ARSC:CustomerID", "@n_5"},       {"ARC:CustomerID", "@n_5"},
     {"ARSC:CurrentBalance", "@n14.2"}, {"ARC:CurrentBalance", "@n14.2"}, {"ARSI:Type", "@n1"},
     {"ARI:Type", "@n1"},            {"ARSI:DueDays", "@n-7"},           {"ARI:DueDays", "@n-7"},
@@ -179,15 +172,9 @@ const Own ownPictures[] = {
     {"JCH:DefaultAIARetainage", "@n4~%~"},
 };
 
-std::string lookUp(std::span<const Own> table, std::string_view name) {
-  for (const Own& entry : table)
-    if (name == entry.name) return entry.text;
-  return "";
-}
-
 // The user-defined fields are captioned "User Defined Field 1" to 10.
 std::string captionOf(const std::string& name) {
-  std::string caption = lookUp(ownCaptions, name);
+  std::string caption = OwnTextOf(ownCaptions, name);
   if (!caption.empty()) return caption;
   std::size_t colon = name.find(':');
   std::string_view field = std::string_view(name).substr(colon + 1);
@@ -199,18 +186,15 @@ std::string captionOf(const std::string& name) {
 void addFields(FormNameGroup& group, File& file, std::span<const char* const> fields) {
   std::vector<NamedField> named = file.namedFields();
   for (const char* field : fields) {
-    const NamedField* found = nullptr;
-    for (const NamedField& f : named)
-      if (UPPER(f.name) == UPPER(field)) found = &f;
-    if (!found) throw std::logic_error(file.label() + " has no field " + field);
+    const NamedField& found = FileFieldNamed(file, named, field);
     std::string name = file.prefix() + ":" + field;
-    FormNameList::add(group, name, found->field, captionOf(name), lookUp(ownPictures, name));
+    FormNameList::add(group, name, found.field, captionOf(name), OwnTextOf(ownPictures, name));
   }
 }
 
 void addCompanyName(FormNameList& list, CompanyFormVariables& variables) {
   FormNameList::add(list.variables(99), "CompanyName", fieldRef(variables.CompanyName), "",
-                    lookUp(ownPictures, "CompanyName"));
+                    OwnTextOf(ownPictures, "CompanyName"));
 }
 
 }  // namespace DesignedReportNamesInternal
@@ -226,13 +210,13 @@ FormNameList StatementFormNames(StatementFormVariables& variables) {
   FormNameGroup& data = list.variables(3);
   FormNameList::add(data, "UserID", fieldRef(variables.UserID));
   FormNameList::add(data, "StatementProcess", fieldRef(variables.StatementProcess));
-  FormNameList::add(data, "CompanyName", fieldRef(variables.CompanyName), "", lookUp(ownPictures, "CompanyName"));
+  FormNameList::add(data, "CompanyName", fieldRef(variables.CompanyName), "", OwnTextOf(ownPictures, "CompanyName"));
   FormNameList::add(data, "CompanyLine1", fieldRef(variables.CompanyLine1));
   FormNameList::add(data, "CompanyLine2", fieldRef(variables.CompanyLine2));
   FormNameList::add(data, "CompanyLine3", fieldRef(variables.CompanyLine3));
   FormNameList::add(data, "CompanyLine4", fieldRef(variables.CompanyLine4));
   FormNameList::add(data, "StatementPrintDate", fieldRef(variables.StatementPrintDate), "",
-                    lookUp(ownPictures, "StatementPrintDate"));
+                    OwnTextOf(ownPictures, "StatementPrintDate"));
   return list;
 }
 

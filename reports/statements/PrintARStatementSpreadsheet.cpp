@@ -6,12 +6,10 @@
 // date in GLOBALREPORTLIMIT, the run's letterhead and the format's
 // past-due stamp. A user without work rows gets an empty workbook, saved
 // and opened all the same.
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
-#include "frame/RunFileWithShell.h"
+#include "frame/WorkbookProgressWindow.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
@@ -19,15 +17,10 @@
 #include "platform/dictionary/ARSPINV.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/kits/Workbook.h"
-#include "platform/kits/WorkbookFile.h"
-#include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/WriteFailures.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "reports/statements/StatementRun.h"
 #include "reports/statements/StatementWorkbook.h"
@@ -36,7 +29,7 @@ namespace kv {
 
 namespace PrintARStatementSpreadsheetInternal {
 
-constexpr const char* caption = "Creating Spreadsheet";
+constexpr const char* caption = WorkbookProgressWindow::Caption;
 constexpr const char* workbookName = "AR Statement";
 
 File* const usedFiles[] = {&ARSPCUST, &ARSPINV, &JCHEADER};
@@ -53,46 +46,10 @@ StatementSheetRun runOfExport() {
 
 void tellUnreadable(const File& file) { MESSAGE(CLIP(ERROR()) + " Reading " + NAME(file), caption, Icon::Exclamation); }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public WorkbookProgressWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("PrintARStatementSpreadsheet"), Progress(window) {
-    Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
-  }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    for (File* file : usedFiles) {
-      if (IsOpen(*file)) continue;
-      OPEN(*file);
-      if (ERRORCODE() != 0) {
-        MESSAGE("The file " + std::string(file->name()) + " could not be opened: " + ERROR(), caption,
-                Icon::Exclamation);
-        return Level::Notify;
-      }
-      opened_.push_back(file);
-    }
-    OpenFrameWindow(Progress, &Names);
-    ApplyUserFont();
-    SetUpHelp("PrintARStatementSpreadsheet");
-    window->title = "Creating Statement Spreadsheet";
-    SETRESPONSE(RequestCancelled);
-    return Level::Benign;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::OpenWindow) {
-      writeWorkbook();
-      POST(Event::CloseWindow);
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
-
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    for (File* file : opened_) CLOSE(*file);
-    opened_.clear();
-    return level;
-  }
+  explicit ThisWindow(Window& window)
+      : WorkbookProgressWindow("PrintARStatementSpreadsheet", window, usedFiles, "Creating Statement Spreadsheet") {}
 
 private:
   // The user's rows in the order the run wrote them: the run's order of
@@ -138,7 +95,7 @@ private:
     return true;
   }
 
-  void writeWorkbook() {
+  void writeWorkbook() override {
     std::vector<ULONG> rows;
     if (!usersRows(rows)) return;
     StatementSheetRun run = runOfExport();
@@ -153,21 +110,9 @@ private:
       if (!linesOfRow(lines)) return;
       LayStatementSheet(AddStatementSheet(book, customer), customer, lines, run);
     }
-    std::filesystem::path file = FreeWorkbookName(WorkbookFolder(), workbookName);
-    std::string error;
-    if (!book.save(file.string(), error)) {
-      TellWriteFailure(error, caption);
-      return;
-    }
-    TellFileWritten(file.string());
-    SETRESPONSE(RequestCompleted);
-    RunFileWithShell(window, file.string());
+    saveAndOpen(book, workbookName);
   }
 
-  Window& Progress;
-  Bindings Names;
-  REAL PercentComplete = 0;
-  std::vector<File*> opened_;
 };
 
 }  // namespace PrintARStatementSpreadsheetInternal
