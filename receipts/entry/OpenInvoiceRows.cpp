@@ -7,6 +7,28 @@ namespace kv {
 
 namespace OpenInvoiceRowsInternal {
 
+struct SortColumn {
+  int column;
+  const char* plain;
+  const char* ascending;
+  const char* descending;
+};
+constexpr SortColumn sortColumns[] = {
+    {2, "Invoice #", "Invoice #[+]", "Invoice #[-]"},
+    {3, "Job ID", "Job ID[+]", "Job ID[-]"},
+    {4, "Inv. Date", "Inv Date[+]", "Inv Date[-]"},
+    {5, "Due Date", "Due Date[+]", "Due Date[-]"},
+};
+
+QueueOrder<OpenInvoiceRow> orderOf(int column, bool down) {
+  switch (column) {
+    case 3: return {down ? descending(&OpenInvoiceRow::TQJOBID) : ascending(&OpenInvoiceRow::TQJOBID)};
+    case 4: return {down ? descending(&OpenInvoiceRow::TQINVOICEDATE) : ascending(&OpenInvoiceRow::TQINVOICEDATE)};
+    case 5: return {down ? descending(&OpenInvoiceRow::TQDUEDATE) : ascending(&OpenInvoiceRow::TQDUEDATE)};
+    default: return {down ? descending(&OpenInvoiceRow::TQSORTID) : ascending(&OpenInvoiceRow::TQSORTID)};
+  }
+}
+
 thread_local ReconcileHandOff* current = nullptr;
 
 }  // namespace OpenInvoiceRowsInternal
@@ -28,5 +50,24 @@ ReconcileHandOffScope::ReconcileHandOffScope(ReconcileHandOff& handOff) : previo
 }
 
 ReconcileHandOffScope::~ReconcileHandOffScope() { OpenInvoiceRowsInternal::current = previous_; }
+
+bool SortOpenInvoiceList(Control& list, Queue<OpenInvoiceRow>& rows, int column, bool shift, bool keepJobHeading) {
+  using namespace OpenInvoiceRowsInternal;
+  if (list.headings.size() < 5) return false;
+  bool down = false;
+  if (shift) {
+    column = 2;
+  } else {
+    for (const SortColumn& c : sortColumns) {
+      if (c.column == column) down = list.headings[column - 1] == c.ascending;
+    }
+  }
+  for (const SortColumn& c : sortColumns) {
+    if (c.column == 3 && keepJobHeading) continue;
+    list.headings[c.column - 1] = c.column != column ? c.plain : down ? c.descending : c.ascending;
+  }
+  rows.Sort(orderOf(column, down));
+  return true;
+}
 
 }  // namespace kv

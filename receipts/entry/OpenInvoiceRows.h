@@ -9,6 +9,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
+#include "platform/ui/Control.h"
 
 namespace kv {
 
@@ -39,6 +40,14 @@ struct OpenInvoiceRow {
 // The open retention as the list's expiry column shows it on a job billing
 // receipt: "n-17.2", left-aligned.
 std::string RetentionText(const Decimal& retention);
+
+// A click on the heading of columns 2 to 5 of an open-invoice list sorts the
+// rows by that column, turning its order over at each click; with Shift it
+// goes back to the invoice number. The headings show the order ("[+]",
+// "[-]"); the job heading is left as it stands when `keepJobHeading` (a list
+// that shows no job). False, and nothing sorted, when the list has fewer
+// than five headings.
+bool SortOpenInvoiceList(Control& list, Queue<OpenInvoiceRow>& rows, int column, bool shift, bool keepJobHeading);
 
 // What a caller hands the reconcile invoice window for one row: the row
 // itself (changed in place), and what the window answers.

@@ -21,29 +21,6 @@ constexpr long red = 0x0000FF;
 
 long colourOf(const Decimal& amount) { return amount.sign() > 0 ? green : amount.sign() < 0 ? red : -1; }
 
-struct SortColumn {
-  int column;
-  const char* plain;
-  const char* ascending;
-  const char* descending;
-};
-constexpr SortColumn sortColumns[] = {
-    {2, "Invoice #", "Invoice #[+]", "Invoice #[-]"},
-    {3, "Job ID", "Job ID[+]", "Job ID[-]"},
-    {4, "Inv. Date", "Inv Date[+]", "Inv Date[-]"},
-    {5, "Due Date", "Due Date[+]", "Due Date[-]"},
-};
-
-QueueOrder<OpenInvoiceRow> orderOf(int column, bool descendingOrder) {
-  switch (column) {
-    case 3: return {descendingOrder ? descending(&OpenInvoiceRow::TQJOBID) : ascending(&OpenInvoiceRow::TQJOBID)};
-    case 4:
-      return {descendingOrder ? descending(&OpenInvoiceRow::TQINVOICEDATE) : ascending(&OpenInvoiceRow::TQINVOICEDATE)};
-    case 5: return {descendingOrder ? descending(&OpenInvoiceRow::TQDUEDATE) : ascending(&OpenInvoiceRow::TQDUEDATE)};
-    default: return {descendingOrder ? descending(&OpenInvoiceRow::TQSORTID) : ascending(&OpenInvoiceRow::TQSORTID)};
-  }
-}
-
 }  // namespace UpdateARRecptListInternal
 
 FieldsRead OpenInvoiceRowFields() {
@@ -209,21 +186,8 @@ void UpdateARRecptWindow::setReceiptListHeaders() {
 // A click on the heading of columns 2 to 5 sorts by it, turning its order
 // over; with Shift it goes back to the invoice number.
 void UpdateARRecptWindow::sortInvoiceList(int column, bool shift) {
-  using namespace UpdateARRecptListInternal;
   Control& list = QuickWindow["?INVOICELIST"];
-  if (list.headings.size() < 5) return;
-  bool descendingOrder = false;
-  if (shift) {
-    column = 2;
-  } else {
-    for (const SortColumn& c : sortColumns) {
-      if (c.column == column) descendingOrder = list.headings[column - 1] == c.ascending;
-    }
-  }
-  for (const SortColumn& c : sortColumns) {
-    list.headings[c.column - 1] = c.column != column ? c.plain : descendingOrder ? c.descending : c.ascending;
-  }
-  OpenInvoices.Sort(orderOf(column, descendingOrder));
+  if (!SortOpenInvoiceList(list, OpenInvoices, column, shift, false)) return;
   list.selected = OpenInvoices.Records() > 0 ? 1 : 0;
   if (list.selected) OpenInvoices.Get(1);
 }

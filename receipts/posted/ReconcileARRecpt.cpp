@@ -107,28 +107,6 @@ bool settled(const ARINVRecord& invoice) {
          retentionLeft.isZero();
 }
 
-struct SortColumn {
-  int column;
-  const char* plain;
-  const char* ascending;
-  const char* descending;
-};
-constexpr SortColumn sortColumns[] = {
-    {2, "Invoice #", "Invoice #[+]", "Invoice #[-]"},
-    {3, "Job ID", "Job ID[+]", "Job ID[-]"},
-    {4, "Inv. Date", "Inv Date[+]", "Inv Date[-]"},
-    {5, "Due Date", "Due Date[+]", "Due Date[-]"},
-};
-
-QueueOrder<OpenInvoiceRow> orderOf(int column, bool down) {
-  switch (column) {
-    case 3: return {down ? descending(&OpenInvoiceRow::TQJOBID) : ascending(&OpenInvoiceRow::TQJOBID)};
-    case 4: return {down ? descending(&OpenInvoiceRow::TQINVOICEDATE) : ascending(&OpenInvoiceRow::TQINVOICEDATE)};
-    case 5: return {down ? descending(&OpenInvoiceRow::TQDUEDATE) : ascending(&OpenInvoiceRow::TQDUEDATE)};
-    default: return {down ? descending(&OpenInvoiceRow::TQSORTID) : ascending(&OpenInvoiceRow::TQSORTID)};
-  }
-}
-
 class ThisWindow : public FrameWindowManager {
 public:
   explicit ThisWindow(Window& window) : FrameWindowManager("ReconcileARRecpt"), Form(window) {
@@ -416,22 +394,9 @@ private:
 
   void sortList(int column, bool shift) {
     Control& list = Form[Form.number("?INVOICELIST")];
-    if (list.headings.size() < 5) return;
-    bool down = false;
-    if (shift) {
-      column = 2;
-    } else {
-      for (const SortColumn& c : sortColumns) {
-        if (c.column == column) down = list.headings[column - 1] == c.ascending;
-      }
-    }
-    for (const SortColumn& c : sortColumns) {
-      if (c.column == 3 && Generic) continue;
-      list.headings[c.column - 1] = c.column != column ? c.plain : down ? c.descending : c.ascending;
-    }
+    if (!SortOpenInvoiceList(list, Invoices, column, shift, Generic)) return;
     Sorted = true;
     LastShift = shift;
-    Invoices.Sort(orderOf(column, down));
     list.selected = Invoices.Records() > 0 ? 1 : 0;
     if (list.selected) Invoices.Get(1);
     DISPLAY();
