@@ -54,15 +54,16 @@ bool ReadStatementLinks(StatementLinks& links) {
       }).failed()) {
     return tellFailure("Reading ARInvRec");
   }
-  if (ScanFile(ARRCPT, [&] {
+  // Of each receipt only its number and whether it is posted: reading the
+  // whole of every receipt of the company costs more than the rest.
+  CLEAR(ARRCPT);
+  if (ScanMatchingFields(ARR.KEYRECEIPTNUMBER, 0, {&ARR.ReceiptNumber, &ARR.Posted}, [&] {
         if (ARR.Posted != 0) links.postedReceipts.insert(ARR.ReceiptNumber);
       }).failed()) {
     return tellFailure("Reading ARRcpt");
   }
   return true;
 }
-
-StatementBuilder::StatementBuilder(const StatementRunSettings& settings) : s_(settings) {}
 
 bool StatementBuilder::clearing() const { return s_.format.STATEMENTPROCESS.str() == "C"; }
 
@@ -168,6 +169,47 @@ void copyInvoice(const ARINVRecord& i) {
   ARSI.UnitPriceBilling = i.UnitPriceBilling;
 }
 
+// The fields of an invoice that its line and its figures use: a scan of a
+// customer's invoices reads these and leaves the other half of each record.
+FieldsRead invoiceFieldsRead() {
+  const ARINVRecord& i = ARI;
+  return {&i.InvoiceID,     &i.BatchNo,
+          &i.FPPosted,      &i.FPPostedLabel,
+          &i.WorkOrder,     &i.PurchaseOrderID,
+          &i.Terms,         &i.EnterDate,
+          &i.Type,          &i.AIADraw,
+          &i.InvoiceNo,     &i.InvoiceDate,
+          &i.PayStatusFlag, &i.DuePaidHist,
+          &i.DiscountFlag,  &i.PartialPayment,
+          &i.DueDate,       &i.DueDays,
+          &i.DiscountDays,  &i.JobID,
+          &i.CostCode,      &i.GLAccount,
+          &i.FPPaid,        &i.FPPaidLabel,
+          &i.Discount,      &i.Retention,
+          &i.DiscountExpires, &i.Description,
+          &i.Freight,       &i.MiscCharge,
+          &i.DiscTerms,     &i.Amount,
+          &i.PercentBilled, &i.PreTaxAmount,
+          &i.Memo,          &i.TaxCode,
+          &i.AutoBillPosition, &i.TaxOnFreight,
+          &i.UnitPriceBilling, &i.Posted,
+          &i.Voided,        &i.ARAccount,
+          &i.StatementPrinted, &i.Tax1,
+          &i.Tax2,          &i.Tax3,
+          &i.Tax4,          &i.Tax5,
+          &i.RetentionBillingsApplied, &i.DiscountReconciled,
+          &i.RetentionReconciled};
+}
+
+// The fields of a receipt that its lines and its figures use.
+FieldsRead receiptFieldsRead() {
+  const ARRCPTRecord& r = ARR;
+  return {&r.ReceiptNumber, &r.Posted,        &r.MiscReceipt,   &r.JobID,         &r.ProgressBillingReceipt,
+          &r.VoidID,        &r.ARAccount,     &r.ReceiptDate,   &r.Amount,        &r.REFUNDAMOUNT,
+          &r.CreditCardFee, &r.DiscountTaken, &r.RetentionPaid, &r.StatementPrinted, &r.CheckNumber,
+          &r.DepositRef};
+}
+
 // The applications of posted receipts to the invoice in the buffer.
 bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applications& posted) {
   if (known) {
@@ -194,9 +236,10 @@ bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applic
 // order stored within a job: read through the customer's key rather than
 // the whole file for each customer.
 template <class Record>
-ScanResult ScanInJobOrder(File& file, const Key& byCustomer, const Record& buffer, std::vector<Record>& documents) {
+ScanResult ScanInJobOrder(File& file, const Key& byCustomer, const FieldsRead& fields, const Record& buffer,
+                          std::vector<Record>& documents) {
   std::vector<std::pair<Record, std::int64_t>> found;
-  ScanResult scan = ScanMatching(byCustomer, 1, [&] { found.emplace_back(buffer, POSITION(file)); });
+  ScanResult scan = ScanMatchingFields(byCustomer, 1, fields, [&] { found.emplace_back(buffer, POSITION(file)); });
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     if (auto order = a.first.JobID <=> b.first.JobID; order != 0) return order < 0;
     return a.second < b.second;
@@ -212,6 +255,9 @@ bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BY
 
 }  // namespace StatementBuilderInternal
 
+StatementBuilder::StatementBuilder(const StatementRunSettings& settings)
+    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()) {}
+
 bool StatementBuilder::invoicePass(Totals& t) {
   const ARLIMITSRecord& f = s_.format;
   std::string process = f.STATEMENTPROCESS.str();
@@ -220,8 +266,8 @@ bool StatementBuilder::invoicePass(Totals& t) {
   std::vector<ARINVRecord> invoices;
   CLEAR(ARINV);
   ARI.CustomerID = ARC.CustomerID;
-  ScanResult scan = byJob ? ScanInJobOrder(ARINV, ARI.KEYCUSTOMERID, ARI, invoices)
-                          : ScanMatching(ARI.KEYCUSTOMERDATE, 1, [&] { invoices.push_back(ARI); });
+  ScanResult scan = byJob ? ScanInJobOrder(ARINV, ARI.KEYCUSTOMERID, invoiceFields_, ARI, invoices)
+                          : ScanMatchingFields(ARI.KEYCUSTOMERDATE, 1, invoiceFields_, [&] { invoices.push_back(ARI); });
   if (scan.failed()) return tellFailure("Reading ARInv");
   for (const ARINVRecord& invoice : invoices) {
     if (invoice.Posted != 1) continue;
@@ -270,8 +316,9 @@ bool StatementBuilder::receiptPass(Totals& t) {
   std::vector<ARRCPTRecord> receipts;
   CLEAR(ARRCPT);
   ARR.CustomerID = ARC.CustomerID;
-  ScanResult scan = f.SORTDETAILBYJOB ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, ARR, receipts)
-                                      : ScanMatching(ARR.KEYCUSTOMERDATE, 1, [&] { receipts.push_back(ARR); });
+  ScanResult scan = f.SORTDETAILBYJOB
+                        ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, receiptFields_, ARR, receipts)
+                        : ScanMatchingFields(ARR.KEYCUSTOMERDATE, 1, receiptFields_, [&] { receipts.push_back(ARR); });
   if (scan.failed()) return tellFailure("Reading ARRcpt");
   for (const ARRCPTRecord& receipt : receipts) {
     if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;

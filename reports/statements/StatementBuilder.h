@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/runtime/Types.h"
@@ -78,6 +79,8 @@ private:
   bool writeCustomer(const Totals& totals);
 
   const StatementRunSettings& s_;
+  // The fields the scans of a customer's invoices and receipts read.
+  const FieldsRead invoiceFields_, receiptFields_;
   ULONG nextRecord_ = 0;
   Heading invoiceHeading_, receiptHeading_;
   int customersQueued_ = 0;

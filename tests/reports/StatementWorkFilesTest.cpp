@@ -269,6 +269,147 @@ TEST_F(StatementWorkFilesTest, ByJobTheLinesComeByJobThenInStoredOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"I31", "I30", "I10", "R21", "R40", "R20"}));
 }
 
+// A line carries every field it copies from its invoice or receipt, the
+// figures come from the amounts, taxes and retention of the document, and
+// a voided invoice, a receipt taking part in a void and a miscellaneous
+// receipt leave no line.
+TEST_F(StatementWorkFilesTest, LinesCarryTheFieldsAndFiguresOfTheirDocuments) {
+  auto change = [](File& file, const Key& key, auto setKey, auto edit) {
+    setKey();
+    GET(file, key);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    edit();
+    PUT(file);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  };
+  // Invoice 12 of Baker: a progress billing of 140.00 with 15.00 of taxes,
+  // 20.00 retention of which 3.00 reconciled and 4.00 billed since, 2.00
+  // discount reconciled; 100.00 paid by receipt 22.
+  change(ARINV, ARI.KEYINVOICEID, [] { CLEAR(ARINV); ARI.InvoiceID = 12; }, [] {
+    ARI.BatchNo = "B-77";
+    ARI.FPPosted = 4;
+    ARI.FPPostedLabel = "04/26";
+    ARI.WorkOrder = "WO-5";
+    ARI.PurchaseOrderID = "PO-88";
+    ARI.Terms = "Net 30";
+    ARI.EnterDate = DATE(1, 3, 2026);
+    ARI.Type = 2;
+    ARI.AIADraw = 3;
+    ARI.PayStatusFlag = "P";
+    ARI.DuePaidHist = "H1";
+    ARI.DiscountFlag = 1;
+    ARI.PartialPayment = 1;
+    ARI.DueDays = 30;
+    ARI.DiscountDays = 10;
+    ARI.JobID = "J-12";
+    ARI.CostCode = "CC-1";
+    ARI.GLAccount = "1200";
+    ARI.FPPaid = "5";
+    ARI.FPPaidLabel = "05/26";
+    ARI.Tax1 = money("1.00");
+    ARI.Tax2 = money("2.00");
+    ARI.Tax3 = money("3.00");
+    ARI.Tax4 = money("4.00");
+    ARI.Tax5 = money("5.00");
+    ARI.Discount = money("7.00");
+    ARI.Retention = money("20.00");
+    ARI.RetentionReconciled = money("3.00");
+    ARI.RetentionBillingsApplied = money("4.00");
+    ARI.DiscountReconciled = money("2.00");
+    ARI.DiscountExpires = DATE(2, 10, 2026);
+    ARI.Description = "Phase two";
+    ARI.Freight = money("6.50");
+    ARI.MiscCharge = money("1.25");
+    ARI.DiscTerms = "2% 10";
+    ARI.PercentBilled = 0.5;
+    ARI.PreTaxAmount = money("125.00");
+    ARI.Memo = "Second draw";
+    ARI.TaxCode = "TX";
+    ARI.AutoBillPosition = 9;
+    ARI.TaxOnFreight = money("0.50");
+    ARI.UnitPriceBilling = 1;
+  });
+  addInvoice(13, 2, DATE(2, 1, 2026), "50.00");
+  change(ARINV, ARI.KEYINVOICEID, [] { CLEAR(ARINV); ARI.InvoiceID = 13; }, [] { ARI.Voided = 5; });
+  addReceipt(23, 2, DATE(3, 2, 2026), "50.00", "1.50");
+  change(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { CLEAR(ARRCPT); ARR.ReceiptNumber = 23; }, [] {
+    ARR.REFUNDAMOUNT = money("10.00");
+    ARR.DiscountTaken = money("5.00");
+    ARR.RetentionPaid = money("2.00");
+    ARR.CheckNumber = "CHK-23";
+    ARR.DepositRef = "DEP-9";
+    ARR.JobID = "J-12";
+  });
+  addReceipt(24, 2, DATE(3, 2, 2026), "60.00", "0");
+  change(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { CLEAR(ARRCPT); ARR.ReceiptNumber = 24; }, [] { ARR.VoidID = 3; });
+  addReceipt(25, 2, DATE(3, 2, 2026), "70.00", "0");
+  change(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { CLEAR(ARRCPT); ARR.ReceiptNumber = 25; }, [] { ARR.MiscReceipt = 1; });
+  runAs("ABC");
+  std::vector<ARSPINVRecord> baker = lines("ABC", 2);
+  ASSERT_EQ(types(baker), "IH ID IT RH RD RT");
+  const ARSPINVRecord& i = baker[1];
+  EXPECT_EQ(i.InvoiceID, 12u);
+  EXPECT_EQ(i.BatchNo.str(), "B-77");
+  EXPECT_EQ(i.FPPosted.str(), "4");
+  EXPECT_EQ(i.FPPostedLabel.str(), "04/26");
+  EXPECT_EQ(i.WorkOrder.str(), "WO-5");
+  EXPECT_EQ(i.PurchaseOrderID.str(), "PO-88");
+  EXPECT_EQ(i.Terms.str(), "Net 30");
+  EXPECT_EQ(i.EnterDate, DATE(1, 3, 2026));
+  EXPECT_EQ(i.Type, 2);
+  EXPECT_EQ(i.AIADraw, 3);
+  EXPECT_EQ(i.InvoiceNo.str(), "12");
+  EXPECT_EQ(i.InvoiceDate, DATE(2, 1, 2026) - 30);
+  EXPECT_EQ(i.PayStatusFlag.str(), "P");
+  EXPECT_EQ(i.DuePaidHist.str(), "H1");
+  EXPECT_EQ(i.DiscountFlag, 1);
+  EXPECT_EQ(i.PartialPayment, 1);
+  EXPECT_EQ(i.DueDate, DATE(2, 1, 2026));
+  EXPECT_EQ(i.DueDays, 30);
+  EXPECT_EQ(i.DiscountDays, 10);
+  EXPECT_EQ(i.JobID.str(), "J-12");
+  EXPECT_EQ(i.CostCode.str(), "CC-1");
+  EXPECT_EQ(i.GLAccount.str(), "1200");
+  EXPECT_EQ(i.FPPaid.str(), "5");
+  EXPECT_EQ(i.FPPaidLabel.str(), "05/26");
+  EXPECT_EQ(Decimal(i.Discount), money("7.00"));
+  EXPECT_EQ(Decimal(i.Retention), money("20.00"));
+  EXPECT_EQ(i.DiscountExpires, DATE(2, 10, 2026));
+  EXPECT_EQ(i.Description.str(), "Phase two");
+  EXPECT_EQ(Decimal(i.Freight), money("6.50"));
+  EXPECT_EQ(Decimal(i.MiscCharge), money("1.25"));
+  EXPECT_EQ(i.DiscTerms.str(), "2% 10");
+  EXPECT_EQ(Decimal(i.Amount), money("140.00"));
+  EXPECT_EQ(i.PercentBilled, 0.5);
+  EXPECT_EQ(Decimal(i.PreTaxAmount), money("125.00"));
+  EXPECT_EQ(i.Memo.str(), "Second draw");
+  EXPECT_EQ(i.TaxCode.str(), "TX");
+  EXPECT_EQ(i.AutoBillPosition, 9u);
+  EXPECT_EQ(Decimal(i.TaxOnFreight), money("0.50"));
+  EXPECT_EQ(i.UnitPriceBilling, 1);
+  // Billed 140.00 + 15.00 - 4.00 - 2.00; retained 20.00 - 3.00 - 4.00.
+  EXPECT_EQ(Decimal(i.AmountBilled), money("149.00"));
+  EXPECT_EQ(Decimal(i.Retained), money("13.00"));
+  EXPECT_EQ(Decimal(i.Paid), money("100.00"));
+  EXPECT_EQ(Decimal(i.Balance), money("36.00"));
+  const ARSPINVRecord& r = baker[4];
+  EXPECT_EQ(r.ReceiptNumber, 23u);
+  EXPECT_EQ(r.ReceiptDate, DATE(3, 2, 2026));
+  EXPECT_EQ(r.JobID.str(), "J-12");
+  EXPECT_EQ(r.CheckNumber.str(), "CHK-23");
+  EXPECT_EQ(r.DepositRef.str(), "DEP-9");
+  EXPECT_EQ(Decimal(r.ReceiptAmount), money("51.50"));
+  EXPECT_EQ(Decimal(r.DiscountTaken), money("5.00"));
+  EXPECT_EQ(Decimal(r.RetentionPaid), money("2.00"));
+  EXPECT_EQ(Decimal(r.DiscountAllowed), money("-7.00"));
+  EXPECT_EQ(Decimal(r.Allocated), money("10.00"));
+  EXPECT_EQ(Decimal(r.RefundAmount), money("10.00"));
+  EXPECT_EQ(Decimal(r.CreditCardFee), money("1.50"));
+  EXPECT_EQ(Decimal(r.Balance), money("40.00"));
+  ASSERT_EQ(customerRows("ABC").size(), 2u);
+  EXPECT_EQ(Decimal(customerRows("ABC")[1].GrandTotal), money("-4.00"));
+}
+
 TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {
   runAs("ABC");
   std::vector<ARSPINVRecord> before = lines("ABC", 1);
