@@ -103,70 +103,77 @@ bool StatementBuilder::fullStatementWanted(bool& wanted) {
 bool StatementBuilder::writeLine(std::string_view type) { return writeLine(type, ++nextRecord_); }
 
 bool StatementBuilder::writeLine(std::string_view type, ULONG id) {
-  ARSI.UserID = s_.user;
-  ARSI.DetailType = type;
-  ARSI.CustomerID = ARC.CustomerID;
-  ARSI.RecordID = id;
+  ARSPINVRecord& line = ARSI;
+  line.UserID = s_.user;
+  line.DetailType = type;
+  line.CustomerID = ARC.CustomerID;
+  line.RecordID = id;
   ADD(ARSPINV);
   if (ERRORCODE() != 0) return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
-  CLEAR(ARSPINV);
+  clearLine();
   return true;
+}
+
+ARSPINVRecord& StatementBuilder::clearLine() {
+  ARSPINVRecord& line = ARSI;
+  line = blankLine_;
+  return line;
 }
 
 bool StatementBuilder::writeHeading(Heading& heading) {
   if (heading.written) return true;
-  CLEAR(ARSPINV);
+  clearLine();
   heading.written = writeLine(heading.type, heading.id);
   return heading.written;
 }
 
 bool StatementBuilder::writeTotalLine(const char* type, ULONG id) {
-  CLEAR(ARSPINV);
+  clearLine();
   return writeLine(type, id);
 }
 
 namespace StatementBuilderInternal {
 
-void copyInvoice(const ARINVRecord& i) {
-  ARSI.InvoiceID = i.InvoiceID;
-  ARSI.BatchNo = i.BatchNo;
-  ARSI.FPPosted = std::to_string(i.FPPosted);
-  ARSI.FPPostedLabel = i.FPPostedLabel;
-  ARSI.WorkOrder = i.WorkOrder;
-  ARSI.PurchaseOrderID = i.PurchaseOrderID;
-  ARSI.Terms = i.Terms;
-  ARSI.EnterDate = i.EnterDate;
-  ARSI.Type = i.Type;
-  ARSI.AIADraw = i.AIADraw;
-  ARSI.InvoiceNo = i.InvoiceNo;
-  ARSI.InvoiceDate = i.InvoiceDate;
-  ARSI.PayStatusFlag = i.PayStatusFlag;
-  ARSI.DuePaidHist = i.DuePaidHist;
-  ARSI.DiscountFlag = i.DiscountFlag;
-  ARSI.PartialPayment = i.PartialPayment;
-  ARSI.DueDate = i.DueDate;
-  ARSI.DueDays = i.DueDays;
-  ARSI.DiscountDays = i.DiscountDays;
-  ARSI.JobID = i.JobID;
-  ARSI.CostCode = i.CostCode;
-  ARSI.GLAccount = i.GLAccount;
-  ARSI.FPPaid = i.FPPaid;
-  ARSI.FPPaidLabel = i.FPPaidLabel;
-  ARSI.Discount = i.Discount;
-  ARSI.Retention = i.Retention;
-  ARSI.DiscountExpires = i.DiscountExpires;
-  ARSI.Description = i.Description;
-  ARSI.Freight = i.Freight;
-  ARSI.MiscCharge = i.MiscCharge;
-  ARSI.DiscTerms = i.DiscTerms;
-  ARSI.Amount = i.Amount;
-  ARSI.PercentBilled = i.PercentBilled;
-  ARSI.PreTaxAmount = i.PreTaxAmount;
-  ARSI.Memo = i.Memo;
-  ARSI.TaxCode = i.TaxCode;
-  ARSI.AutoBillPosition = i.AutoBillPosition;
-  ARSI.TaxOnFreight = i.TaxOnFreight;
-  ARSI.UnitPriceBilling = i.UnitPriceBilling;
+void copyInvoice(const ARINVRecord& i, ARSPINVRecord& line) {
+  line.InvoiceID = i.InvoiceID;
+  line.BatchNo = i.BatchNo;
+  line.FPPosted = std::to_string(i.FPPosted);
+  line.FPPostedLabel = i.FPPostedLabel;
+  line.WorkOrder = i.WorkOrder;
+  line.PurchaseOrderID = i.PurchaseOrderID;
+  line.Terms = i.Terms;
+  line.EnterDate = i.EnterDate;
+  line.Type = i.Type;
+  line.AIADraw = i.AIADraw;
+  line.InvoiceNo = i.InvoiceNo;
+  line.InvoiceDate = i.InvoiceDate;
+  line.PayStatusFlag = i.PayStatusFlag;
+  line.DuePaidHist = i.DuePaidHist;
+  line.DiscountFlag = i.DiscountFlag;
+  line.PartialPayment = i.PartialPayment;
+  line.DueDate = i.DueDate;
+  line.DueDays = i.DueDays;
+  line.DiscountDays = i.DiscountDays;
+  line.JobID = i.JobID;
+  line.CostCode = i.CostCode;
+  line.GLAccount = i.GLAccount;
+  line.FPPaid = i.FPPaid;
+  line.FPPaidLabel = i.FPPaidLabel;
+  line.Discount = i.Discount;
+  line.Retention = i.Retention;
+  line.DiscountExpires = i.DiscountExpires;
+  line.Description = i.Description;
+  line.Freight = i.Freight;
+  line.MiscCharge = i.MiscCharge;
+  line.DiscTerms = i.DiscTerms;
+  line.Amount = i.Amount;
+  line.PercentBilled = i.PercentBilled;
+  line.PreTaxAmount = i.PreTaxAmount;
+  line.Memo = i.Memo;
+  line.TaxCode = i.TaxCode;
+  line.AutoBillPosition = i.AutoBillPosition;
+  line.TaxOnFreight = i.TaxOnFreight;
+  line.UnitPriceBilling = i.UnitPriceBilling;
 }
 
 // The fields of an invoice that its line and its figures use: a scan of a
@@ -248,6 +255,12 @@ ScanResult ScanInJobOrder(File& file, const Key& byCustomer, const FieldsRead& f
   return scan;
 }
 
+// Adds an amount to the bucket its day falls in, as AgeAmount spreads it:
+// the other buckets would only gain zero.
+void addAged(AgedAmounts& buckets, const AgingLimits& limits, LONG agingDay, LONG day, const Decimal& amount) {
+  buckets[static_cast<std::size_t>(AgingBucketOf(limits, agingDay, day))] += amount;
+}
+
 bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BYTE printed) {
   if (!f.balance.isZero() || !f.retained.isZero()) return true;
   return (process == "R" && printed == 0) || process == "H";
@@ -256,7 +269,12 @@ bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BY
 }  // namespace StatementBuilderInternal
 
 StatementBuilder::StatementBuilder(const StatementRunSettings& settings)
-    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()) {}
+    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()) {
+  ARSPINVRecord held = ARSI;
+  CLEAR(ARSPINV);
+  blankLine_ = ARSI;
+  ARSI = held;
+}
 
 bool StatementBuilder::invoicePass(Totals& t) {
   const ARLIMITSRecord& f = s_.format;
@@ -278,8 +296,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     Applications posted;
     if (!readPostedApplications(s_.links, invoice.InvoiceID, posted)) return false;
     StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
-    AgedAmounts aged = AgeAmount(s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) t.buckets[i] += aged[i];
+    addAged(t.buckets, s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
     t.retention += figures.retained;
     t.grand += figures.balance;
     if (!Decimal(invoice.Discount).isZero() && Decimal(invoice.Retention).isZero()) {
@@ -292,13 +309,13 @@ bool StatementBuilder::invoicePass(Totals& t) {
       t.invoiceBilled += figures.billed;
       t.invoiceRetained += figures.retained;
       t.invoicePaid += figures.paid;
-      CLEAR(ARSPINV);
-      copyInvoice(invoice);
-      ARSI.DaysPastDue = StatementDaysPastDue(s_.agingDay, invoice.DueDate, figures.balance);
-      ARSI.AmountBilled = figures.billed;
-      ARSI.Retained = figures.retained;
-      ARSI.Paid = figures.paid;
-      ARSI.Balance = figures.balance;
+      ARSPINVRecord& line = clearLine();
+      copyInvoice(invoice, line);
+      line.DaysPastDue = StatementDaysPastDue(s_.agingDay, invoice.DueDate, figures.balance);
+      line.AmountBilled = figures.billed;
+      line.Retained = figures.retained;
+      line.Paid = figures.paid;
+      line.Balance = figures.balance;
       if (!writeLine("ID")) return false;
       t.invoiceLine = true;
     } else if (clearing() && figures.balance.isZero()) {
@@ -350,8 +367,7 @@ bool StatementBuilder::receiptPass(Totals& t) {
     }
     if (itemizable && jobs.empty()) continue;
     StatementReceiptFigures figures = StatementReceiptFiguresOf(receipt, links);
-    AgedAmounts aged = AgeAmount(s_.limits.buckets, s_.agingDay, receipt.ReceiptDate, figures.aged);
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) t.buckets[i] += aged[i];
+    addAged(t.buckets, s_.limits.buckets, s_.agingDay, receipt.ReceiptDate, figures.aged);
     bool shown = !figures.unapplied.isZero() || (process == "R" && receipt.StatementPrinted == 0) || process == "H";
     if (!shown) {
       if (clearing() && figures.unapplied.isZero()) settledReceipts_.push_back(receipt.ReceiptNumber);
@@ -366,31 +382,31 @@ bool StatementBuilder::receiptPass(Totals& t) {
     t.receiptFees += receipt.CreditCardFee;
     t.receiptDiscount += figures.discountColumn;
     t.grand -= figures.unapplied;
-    CLEAR(ARSPINV);
-    ARSI.JobID = itemizable && jobs.size() == 1 ? jobs.begin()->first : receipt.JobID.str();
-    ARSI.ReceiptNumber = receipt.ReceiptNumber;
-    ARSI.ReceiptDate = receipt.ReceiptDate;
-    ARSI.ReceiptAmount = figures.received;
-    ARSI.DiscountTaken = receipt.DiscountTaken;
-    ARSI.RetentionPaid = receipt.RetentionPaid;
-    ARSI.CheckNumber = receipt.CheckNumber;
-    ARSI.DepositRef = receipt.DepositRef;
-    ARSI.DiscountAllowed = figures.discountColumn;
-    ARSI.Allocated = figures.allocated;
-    ARSI.Balance = figures.unapplied;
-    ARSI.RefundAmount = receipt.REFUNDAMOUNT;
-    ARSI.CreditCardFee = receipt.CreditCardFee;
+    ARSPINVRecord& line = clearLine();
+    line.JobID = itemizable && jobs.size() == 1 ? jobs.begin()->first : receipt.JobID.str();
+    line.ReceiptNumber = receipt.ReceiptNumber;
+    line.ReceiptDate = receipt.ReceiptDate;
+    line.ReceiptAmount = figures.received;
+    line.DiscountTaken = receipt.DiscountTaken;
+    line.RetentionPaid = receipt.RetentionPaid;
+    line.CheckNumber = receipt.CheckNumber;
+    line.DepositRef = receipt.DepositRef;
+    line.DiscountAllowed = figures.discountColumn;
+    line.Allocated = figures.allocated;
+    line.Balance = figures.unapplied;
+    line.RefundAmount = receipt.REFUNDAMOUNT;
+    line.CreditCardFee = receipt.CreditCardFee;
     if (!writeLine("RD")) return false;
     t.receiptLine = true;
     if (!itemizable || jobs.size() < 2) continue;
     for (const auto& [job, share] : jobs) {
-      CLEAR(ARSPINV);
-      ARSI.JobID = job;
-      ARSI.ReceiptNumber = receipt.ReceiptNumber;
-      ARSI.ReceiptDate = receipt.ReceiptDate;
-      ARSI.CheckNumber = receipt.CheckNumber;
-      ARSI.DepositRef = receipt.DepositRef;
-      ARSI.Allocated = share.allocated;
+      ARSPINVRecord& part = clearLine();
+      part.JobID = job;
+      part.ReceiptNumber = receipt.ReceiptNumber;
+      part.ReceiptDate = receipt.ReceiptDate;
+      part.CheckNumber = receipt.CheckNumber;
+      part.DepositRef = receipt.DepositRef;
+      part.Allocated = share.allocated;
       if (!writeLine("RJ")) return false;
     }
   }

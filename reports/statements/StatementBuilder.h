@@ -14,6 +14,7 @@
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARSPINV.h"
 #include "platform/runtime/Types.h"
 #include "receivables/AgingRule.h"
 #include "receivables/StatementAmounts.h"
@@ -72,6 +73,9 @@ private:
   bool fullStatementWanted(bool& wanted);
   bool invoicePass(Totals& totals);
   bool receiptPass(Totals& totals);
+  // Clears the line buffer (as CLEAR does, by copying a cleared line) and
+  // answers it.
+  ARSPINVRecord& clearLine();
   bool writeLine(std::string_view type);
   bool writeLine(std::string_view type, ULONG id);
   bool writeHeading(Heading& heading);
@@ -81,6 +85,7 @@ private:
   const StatementRunSettings& s_;
   // The fields the scans of a customer's invoices and receipts read.
   const FieldsRead invoiceFields_, receiptFields_;
+  ARSPINVRecord blankLine_{};
   ULONG nextRecord_ = 0;
   Heading invoiceHeading_, receiptHeading_;
   int customersQueued_ = 0;
