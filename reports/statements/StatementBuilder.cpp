@@ -281,7 +281,8 @@ bool StatementBuilder::invoicePass(Totals& t) {
   std::string process = f.STATEMENTPROCESS.str();
   bool byJob = f.SORTDETAILBYJOB != 0;
   bool rangeApplies = f.HISTORICALAGING != 0 && f.CHANGEORDERS == 0 && process != "H";
-  std::vector<ARINVRecord> invoices;
+  std::vector<ARINVRecord>& invoices = invoices_;
+  invoices.clear();
   CLEAR(ARINV);
   ARI.CustomerID = ARC.CustomerID;
   ScanResult scan = byJob ? ScanInJobOrder(ARINV, ARI.KEYCUSTOMERID, invoiceFields_, ARI, invoices)
@@ -330,7 +331,8 @@ bool StatementBuilder::receiptPass(Totals& t) {
   std::string process = f.STATEMENTPROCESS.str();
   bool jobsSelected = f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2;
   bool itemize = f.PROGRESSBILLINGRECEIPTS != 0;
-  std::vector<ARRCPTRecord> receipts;
+  std::vector<ARRCPTRecord>& receipts = receipts_;
+  receipts.clear();
   CLEAR(ARRCPT);
   ARR.CustomerID = ARC.CustomerID;
   ScanResult scan = f.SORTDETAILBYJOB

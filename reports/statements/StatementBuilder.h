@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "platform/data/Scan.h"
+#include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARSPINV.h"
 #include "platform/runtime/Types.h"
 #include "receivables/AgingRule.h"
@@ -86,6 +88,10 @@ private:
   // The fields the scans of a customer's invoices and receipts read.
   const FieldsRead invoiceFields_, receiptFields_;
   ARSPINVRecord blankLine_{};
+  // The customer's documents of the pass under way, kept from customer to
+  // customer so that their room is not sought again for each.
+  std::vector<ARINVRecord> invoices_;
+  std::vector<ARRCPTRecord> receipts_;
   ULONG nextRecord_ = 0;
   Heading invoiceHeading_, receiptHeading_;
   int customersQueued_ = 0;
