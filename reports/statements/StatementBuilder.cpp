@@ -54,14 +54,6 @@ bool ReadStatementLinks(StatementLinks& links) {
       }).failed()) {
     return tellFailure("Reading ARInvRec");
   }
-  // Of each receipt only its number and whether it is posted: reading the
-  // whole of every receipt of the company costs more than the rest.
-  CLEAR(ARRCPT);
-  if (ScanMatchingFields(ARR.KEYRECEIPTNUMBER, 0, {&ARR.ReceiptNumber, &ARR.Posted}, [&] {
-        if (ARR.Posted != 0) links.postedReceipts.insert(ARR.ReceiptNumber);
-      }).failed()) {
-    return tellFailure("Reading ARRcpt");
-  }
   return true;
 }
 
@@ -217,16 +209,8 @@ FieldsRead receiptFieldsRead() {
           &r.DepositRef};
 }
 
-// The applications of posted receipts to the invoice in the buffer.
-bool readPostedApplications(const StatementLinks* known, ULONG invoiceId, Applications& posted) {
-  if (known) {
-    auto found = known->byInvoice.find(invoiceId);
-    if (found == known->byInvoice.end()) return true;
-    for (const ARINVRECRecord& link : found->second) {
-      if (known->postedReceipts.count(link.ReceiptNumber)) AddApplication(posted, link);
-    }
-    return true;
-  }
+// The applications of posted receipts to an invoice, each link read.
+bool readPostedApplications(ULONG invoiceId, Applications& posted) {
   CLEAR(ARINVREC);
   ARIR.InvoiceID = invoiceId;
   ScanResult scan = ScanMatching(ARIR.KEYINVOICEID, 1, [&] {
@@ -295,7 +279,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     if (f.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
     if (!accountSelected(invoice.ARAccount.view())) continue;
     Applications posted;
-    if (!readPostedApplications(s_.links, invoice.InvoiceID, posted)) return false;
+    if (!postedApplications(invoice.InvoiceID, posted)) return false;
     StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
     addAged(t.buckets, s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
     t.retention += figures.retained;
@@ -326,20 +310,52 @@ bool StatementBuilder::invoicePass(Totals& t) {
   return true;
 }
 
+bool StatementBuilder::readReceipts() {
+  std::vector<ARRCPTRecord>& receipts = receipts_;
+  receipts.clear();
+  CLEAR(ARRCPT);
+  ARR.CustomerID = ARC.CustomerID;
+  ScanResult scan = s_.format.SORTDETAILBYJOB
+                        ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, receiptFields_, ARR, receipts)
+                        : ScanMatchingFields(ARR.KEYCUSTOMERDATE, 1, receiptFields_, [&] { receipts.push_back(ARR); });
+  if (scan.failed()) return tellFailure("Reading ARRcpt");
+  receiptsPosted_.clear();
+  for (const ARRCPTRecord& receipt : receipts) receiptsPosted_.emplace_back(receipt.ReceiptNumber, receipt.Posted != 0);
+  std::sort(receiptsPosted_.begin(), receiptsPosted_.end());
+  return true;
+}
+
+bool StatementBuilder::receiptPosted(ULONG number, bool& posted) {
+  auto found = std::lower_bound(receiptsPosted_.begin(), receiptsPosted_.end(), std::pair{number, false});
+  if (found != receiptsPosted_.end() && found->first == number) {
+    posted = found->second;
+    return true;
+  }
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = number;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  posted = ERRORCODE() == 0 && ARR.Posted != 0;
+  return ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotFound || tellFailure("Reading ARRcpt");
+}
+
+bool StatementBuilder::postedApplications(ULONG invoiceId, Applications& posted) {
+  if (!s_.links) return readPostedApplications(invoiceId, posted);
+  auto found = s_.links->byInvoice.find(invoiceId);
+  if (found == s_.links->byInvoice.end()) return true;
+  for (const ARINVRECRecord& link : found->second) {
+    bool linkPosted = false;
+    if (!receiptPosted(link.ReceiptNumber, linkPosted)) return false;
+    if (linkPosted) AddApplication(posted, link);
+  }
+  return true;
+}
+
 bool StatementBuilder::receiptPass(Totals& t) {
   const ARLIMITSRecord& f = s_.format;
   std::string process = f.STATEMENTPROCESS.str();
   bool jobsSelected = f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2;
   bool itemize = f.PROGRESSBILLINGRECEIPTS != 0;
-  std::vector<ARRCPTRecord>& receipts = receipts_;
-  receipts.clear();
-  CLEAR(ARRCPT);
-  ARR.CustomerID = ARC.CustomerID;
-  ScanResult scan = f.SORTDETAILBYJOB
-                        ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, receiptFields_, ARR, receipts)
-                        : ScanMatchingFields(ARR.KEYCUSTOMERDATE, 1, receiptFields_, [&] { receipts.push_back(ARR); });
-  if (scan.failed()) return tellFailure("Reading ARRcpt");
-  for (const ARRCPTRecord& receipt : receipts) {
+  for (const ARRCPTRecord& receipt : receipts_) {
     if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
     bool hasJob = !TRIM(receipt.JobID.view()).empty();
     if (jobsSelected) {
@@ -499,6 +515,9 @@ bool StatementBuilder::build() {
   if (!wanted) return true;
   // The rows are numbered in their order, IH, ID ..., IT, RH, RD ..., RT;
   // a section without lines is left out when the other has lines.
+  // The customer's receipts come first: the invoice pass asks them whether
+  // the receipts applied to its invoices are posted.
+  if (!readReceipts()) return false;
   Totals totals;
   invoiceHeading_ = {"IH", ++nextRecord_};
   if (!invoicePass(totals)) return false;

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Scan.h"
@@ -23,15 +23,15 @@
 
 namespace kv {
 
-// The links of receipts to invoices and which receipts are posted, read
-// once for a run over many customers, so that no invoice or receipt needs a
-// read of its own.
+// The links of receipts to invoices, read once for a run over many
+// customers, so that no invoice or receipt needs a read of its own. Whether
+// a link's receipt is posted the customer's own receipts tell, read for its
+// statement anyway; a receipt of another customer is read by its number.
 struct StatementLinks {
   std::unordered_map<ULONG, std::vector<ARINVRECRecord>> byInvoice, byReceipt;
-  std::unordered_set<ULONG> postedReceipts;
 };
-// Reads them (ARINVREC and ARRCPT open); false, the user told, when a file
-// could not be read.
+// Reads them (ARINVREC open); false, the user told, when the file could not
+// be read.
 bool ReadStatementLinks(StatementLinks& links);
 
 struct StatementRunSettings {
@@ -73,6 +73,12 @@ private:
   bool jobSelected(std::string_view job) const;
   bool accountSelected(std::string_view account) const;
   bool fullStatementWanted(bool& wanted);
+  // Reads the customer's receipts, in the order their lines take.
+  bool readReceipts();
+  // Whether a receipt is posted: from the customer's receipts, or read.
+  bool receiptPosted(ULONG number, bool& posted);
+  // The applications of posted receipts to an invoice.
+  bool postedApplications(ULONG invoiceId, Applications& posted);
   bool invoicePass(Totals& totals);
   bool receiptPass(Totals& totals);
   // Clears the line buffer (as CLEAR does, by copying a cleared line) and
@@ -92,6 +98,7 @@ private:
   // customer so that their room is not sought again for each.
   std::vector<ARINVRecord> invoices_;
   std::vector<ARRCPTRecord> receipts_;
+  std::vector<std::pair<ULONG, bool>> receiptsPosted_;  // the customer's receipts by number
   ULONG nextRecord_ = 0;
   Heading invoiceHeading_, receiptHeading_;
   int customersQueued_ = 0;

@@ -410,6 +410,32 @@ TEST_F(StatementWorkFilesTest, LinesCarryTheFieldsAndFiguresOfTheirDocuments) {
   EXPECT_EQ(Decimal(customerRows("ABC")[1].GrandTotal), money("-4.00"));
 }
 
+// A receipt of another customer pays an invoice when it is posted and not
+// when it is not, as the customer's own receipts do.
+TEST_F(StatementWorkFilesTest, ReceiptsOfOtherCustomersPayTheInvoicesOnlyWhenPosted) {
+  addReceipt(26, 1, DATE(3, 3, 2026), "40.00", "0");
+  apply(26, 12, "40.00");
+  addReceipt(27, 2, DATE(3, 3, 2026), "30.00", "0");
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = 27;
+  GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARR.Posted = 0;
+  PUT(ARRCPT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  apply(27, 10, "30.00");
+  runAs("ABC");
+  std::vector<ARSPINVRecord> smith = lines("ABC", 1);
+  ASSERT_EQ(types(smith), "IH ID IT RH RD RD RT");
+  EXPECT_EQ(smith[1].InvoiceID, 10u);
+  EXPECT_EQ(Decimal(smith[1].Paid), money("0.00"));
+  EXPECT_EQ(Decimal(smith[1].Balance), money("250.00"));
+  // Baker's invoice is paid off by its own receipt and Smith's: nothing to show.
+  EXPECT_EQ(types(lines("ABC", 2)), "IH IT RH RT");
+  ASSERT_EQ(customerRows("ABC").size(), 1u);
+  EXPECT_EQ(customerRows("ABC")[0].CustomerID, 1u);
+}
+
 TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {
   runAs("ABC");
   std::vector<ARSPINVRecord> before = lines("ABC", 1);
