@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "platform/runtime/WriteFailures.h"
 
 namespace kv {
@@ -100,7 +102,7 @@ std::string systemError() { return std::strerror(errno); }
 using namespace PrintAROpenAsOfViewLinesInternal;
 
 OpenAsOfViewLines::OpenAsOfViewLines() {
-  pending_.reserve(Batch);
+  pending_.reserve(BatchLines);
   file_ = std::tmpfile();
   writing_ = file_ != nullptr;
   if (!file_) TellWriteFailure("The work file of the view's lines could not be made: " + systemError(), Caption);
@@ -112,18 +114,27 @@ OpenAsOfViewLines::~OpenAsOfViewLines() {
 
 void OpenAsOfViewLines::add(const OpenAsOfLine& line) {
   pending_.push_back(line);
-  if (writing_ && pending_.size() >= Batch) writePending();
+  if (writing_ && pending_.size() >= BatchLines) writePending();
 }
 
 // A batch counts as kept once the file took all of it; until then it stays
-// in memory, and after a failure every later line does too.
+// in memory, and after a failure every later line does too. The file is
+// written and read by its descriptor, at the places of its batches, so
+// that what a failed write left behind is never read.
 void OpenAsOfViewLines::writePending() {
   bytes_.clear();
   for (const OpenAsOfLine& line : pending_) putLine(bytes_, line);
-  if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size() || std::fflush(file_) != 0) {
-    stopWriting("The work file of the view's lines could not be written: " + systemError());
-    return;
+  int fd = fileno(file_);
+  for (std::size_t done = 0; done < bytes_.size();) {
+    ssize_t wrote = ::write(fd, bytes_.data() + done, bytes_.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      stopWriting("The work file of the view's lines could not be written: " + systemError());
+      return;
+    }
+    done += static_cast<std::size_t>(wrote);
   }
+  batches_.push_back({bytes_.size(), pending_.size()});
   written_ += pending_.size();
   pending_.clear();
 }
@@ -138,23 +149,37 @@ bool OpenAsOfViewLines::handOver(const std::function<void(const OpenAsOfLine&)>&
   bool whole = readBack(take);
   for (const OpenAsOfLine& line : pending_) take(line);
   pending_.clear();
+  batches_.clear();
   written_ = 0;
   return whole;
 }
 
 bool OpenAsOfViewLines::readBack(const std::function<void(const OpenAsOfLine&)>& take) {
-  if (written_ == 0) return true;
-  if (std::fseek(file_, 0, SEEK_SET) != 0) {
-    TellWriteFailure("The work file of the view's lines could not be read: " + systemError(), Caption);
-    return false;
-  }
+  int fd = file_ ? fileno(file_) : -1;
+  off_t at = 0;
+  std::string line;
   try {
-    for (std::size_t i = 0; i < written_; ++i) {
-      std::uint32_t size = 0;
-      if (std::fread(&size, sizeof size, 1, file_) != 1) throw std::runtime_error(systemError());
-      bytes_.resize(size);
-      if (size > 0 && std::fread(bytes_.data(), 1, size, file_) != size) throw std::runtime_error(systemError());
-      take(lineOf(bytes_));
+    for (const Batch& batch : batches_) {
+      bytes_.resize(batch.bytes);
+      for (std::size_t done = 0; done < batch.bytes;) {
+        ssize_t got = ::pread(fd, bytes_.data() + done, batch.bytes - done, at + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw std::runtime_error(systemError());
+        if (got == 0) throw std::runtime_error("the file ends early");
+        done += static_cast<std::size_t>(got);
+      }
+      at += static_cast<off_t>(batch.bytes);
+      std::size_t place = 0;
+      for (std::size_t i = 0; i < batch.lines; ++i) {
+        std::uint32_t size = 0;
+        if (bytes_.size() - place < sizeof size) throw std::runtime_error("a batch of the file ends early");
+        std::memcpy(&size, bytes_.data() + place, sizeof size);
+        place += sizeof size;
+        if (bytes_.size() - place < size) throw std::runtime_error("a batch of the file ends early");
+        line.assign(bytes_.data() + place, size);
+        place += size;
+        take(lineOf(line));
+      }
     }
   } catch (const std::runtime_error& e) {
     TellWriteFailure(std::string("The work file of the view's lines could not be read: ") + e.what(), Caption);

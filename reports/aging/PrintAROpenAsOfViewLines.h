@@ -38,7 +38,7 @@ struct OpenAsOfLine {
 class OpenAsOfViewLines {
 public:
   // Lines written to the work file together.
-  static constexpr std::size_t Batch = 4096;
+  static constexpr std::size_t BatchLines = 4096;
 
   OpenAsOfViewLines();
   ~OpenAsOfViewLines();
@@ -61,9 +61,15 @@ private:
   void stopWriting(const std::string& what);
   bool readBack(const std::function<void(const OpenAsOfLine&)>& take);
 
+  // The batches in the file, in their order: their bytes and lines.
+  struct Batch {
+    std::size_t bytes = 0, lines = 0;
+  };
+
   std::FILE* file_ = nullptr;
   bool writing_ = false;
   std::size_t written_ = 0;
+  std::vector<Batch> batches_;
   std::vector<OpenAsOfLine> pending_;
   std::string bytes_;
 };

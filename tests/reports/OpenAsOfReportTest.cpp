@@ -3,7 +3,9 @@
 // run writes nothing, the view of a run is titled by its period, and the
 // lines kept for the view come back from their work file as they went.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -29,6 +31,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/WriteFailures.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/PrintAROpenAsOfViewLines.h"
 #include "reports/formats/FormatKinds.h"
@@ -458,8 +461,8 @@ void expectSame(const OpenAsOfLine& got, const OpenAsOfLine& want, std::size_t n
 }
 
 TEST(OpenAsOfViewLinesTest, LinesComeBackWholeAndInOrderFromTheFileAndFromMemory) {
-  for (std::size_t count : {std::size_t{0}, std::size_t{3}, OpenAsOfViewLines::Batch,
-                            2 * OpenAsOfViewLines::Batch + 5}) {
+  for (std::size_t count : {std::size_t{0}, std::size_t{3}, OpenAsOfViewLines::BatchLines,
+                            2 * OpenAsOfViewLines::BatchLines + 5}) {
     OpenAsOfViewLines lines;
     ASSERT_TRUE(lines.writing());
     for (std::size_t n = 0; n < count; ++n) lines.add(lineNumber(n));
@@ -470,6 +473,33 @@ TEST(OpenAsOfViewLinesTest, LinesComeBackWholeAndInOrderFromTheFileAndFromMemory
     for (std::size_t n = 0; n < count; ++n) expectSame(back[n], lineNumber(n), n);
     EXPECT_EQ(lines.size(), 0u) << "the lines are handed over once";
   }
+}
+
+// A work file that stops taking lines (here: past the largest file a
+// process may write) is told once; the lines it took come back from it and
+// the rest from memory, in their order: none is lost.
+TEST_F(OpenAsOfReportTest, AWorkFileThatStopsTakingLinesIsToldAndLosesNoLine) {
+  constexpr std::size_t count = 3 * OpenAsOfViewLines::BatchLines + 7;
+  std::size_t failuresBefore = WriteFailureCount();
+  OpenAsOfViewLines lines;
+  std::size_t n = 0;
+  for (; n < OpenAsOfViewLines::BatchLines; ++n) lines.add(lineNumber(n));
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 1;
+  auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  for (; n < count; ++n) lines.add(lineNumber(n));
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signalBefore);
+  EXPECT_FALSE(lines.writing());
+  ASSERT_EQ(WriteFailureCount(), failuresBefore + 1);
+  EXPECT_NE(WriteFailures().back().find("could not be written"), std::string::npos) << WriteFailures().back();
+  std::vector<OpenAsOfLine> back;
+  EXPECT_TRUE(lines.handOver([&](const OpenAsOfLine& line) { back.push_back(line); }));
+  ASSERT_EQ(back.size(), count);
+  for (std::size_t i = 0; i < count; ++i) expectSame(back[i], lineNumber(i), i);
 }
 
 }  // namespace OpenAsOfReportTestInternal
