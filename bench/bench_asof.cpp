@@ -6,7 +6,8 @@
 //         invoices and receipts posted by then, their applications counted
 //         in their receipts' periods, buckets, totals) as a run for the
 //         on-screen view makes it: no page is drawn and nothing is
-//         exported. Timed until the view would open.
+//         exported. Timed until the view would open; its totals are the
+//         totals under the view's list.
 //   sql   one plain aggregate: applications joined to their receipts'
 //         periods, summed per invoice and per receipt, the open amounts
 //         grouped by customer, CASE on the due date.
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "bench/AgingBenchCompany.h"
 #include "platform/data/FileStatements.h"
@@ -49,8 +49,9 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/Queue.h"
 #include "platform/ui/UiSession.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/aging/AgingViewTotals.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 
@@ -174,18 +175,17 @@ FROM open GROUP BY customer
 
 // ---- ours ----
 
-// The grand totals of the report's export lines, by bucket: the line
-// before the one labelled "Grand Totals:".
-Buckets reportedGrandTotals() {
-  for (std::size_t i = RXQUEUE.records(); i >= 2; --i) {
-    RXQUEUE.Get(static_cast<long>(i));
-    std::vector<std::string> label = fieldsOf(RXQUEUE.Line.str());
-    if (label.size() < 3 || label[2] != "Grand Totals:") continue;
-    RXQUEUE.Get(static_cast<long>(i - 1));
-    return bucketsOf(fieldsOf(RXQUEUE.Line.str()), 7);
-  }
-  must(false, "finding the report's grand totals");
-  return {};
+// The totals under the view's list, by bucket: what the run handed to the
+// view adds up to. A line the report leaves out has nothing open, so that
+// these are the report's grand totals. (A run for the view makes no export
+// lines: it can never be exported.)
+long long wholeCents(const Decimal& amount) { return static_cast<long long>(amount.rounded(2).mantissa()); }
+
+Buckets viewTotals() {
+  must(!AgingDetailQueue.empty(), "finding the view's rows");
+  AgingViewTotals t = AgingViewTotalsOf(AgingDetailQueue);
+  return {wholeCents(t.current), wholeCents(t.aging1), wholeCents(t.aging2), wholeCents(t.aging3),
+          wholeCents(t.agingLast)};
 }
 
 Buckets ourBuckets(double& seconds) {
@@ -199,7 +199,7 @@ Buckets ourBuckets(double& seconds) {
   must(CallProcedure("PrintAROpenAsOf"), "running PrintAROpenAsOf");
   auto end = user.viewOpened.value_or(Clock::now());
   seconds = std::chrono::duration<double>(end - start).count();
-  return reportedGrandTotals();
+  return viewTotals();
 }
 
 }  // namespace

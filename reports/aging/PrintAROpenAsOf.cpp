@@ -7,6 +7,7 @@
 // The report only reads. A retention billing row stored twice counts once
 // and an application counts in its receipt's period, both worked out in
 // memory; nothing posted is deleted or rewritten by a report run.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,7 @@
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/OpenAsOfTitle.h"
+#include "reports/aging/PrintAROpenAsOfViewLines.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
 #include "siblings/USERDEFTEST.h"
@@ -83,17 +85,7 @@ struct Totals {
 };
 
 // One reported invoice or receipt.
-struct Item {
-  std::string text, periodLabel, job, mark;
-  LONG date = 0;
-  Decimal discountRetention;
-  AgedAmounts buckets{};
-  ULONG ref = 0;
-  ULONG customerId = 0;
-  USHORT period = 0;
-  LONG dueDate = 0;
-  bool invoice = true;
-};
+using Item = OpenAsOfLine;
 
 class OpenAsOfReport : public ReportFrame {
 public:
@@ -152,8 +144,10 @@ protected:
     format_ = ClosedRanges(format, TODAY());
     detail_ = format_.REPORTFORMAT.str() == "D";
     summary_ = format_.REPORTFORMAT.str() == "S";
+    if (viewMode_) viewLines_ = std::make_unique<OpenAsOfViewLines>();
     for (const SelectedCustomer& customer : selectedCustomers()) takeCustomer(customer);
     printGrandTotals();
+    if (viewMode_) fillTheView();
   }
 
 private:
@@ -246,7 +240,12 @@ private:
     }
   }
 
-  static void queue(const std::vector<std::string>& fields) {
+  // A run for the view shows no preview, so that its lines could never be
+  // exported: it makes none.
+  bool keepsExportLines() const { return !viewMode_; }
+
+  void queue(const std::vector<std::string>& fields) {
+    if (!keepsExportLines()) return;
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
     RXQUEUE.Line = line;
@@ -508,6 +507,7 @@ private:
     customer_.add(item.buckets, figures);
     grand_.add(item.buckets, figures);
     if (!AsOfLinePrints(figures)) return;
+    if (viewMode_) item.customerName = name_;
     items.push_back(item);
   }
 
@@ -541,19 +541,31 @@ private:
     itemRef_ = item.ref;
     for (std::size_t i = 0; i < AgingBucketCount; ++i) itemBuckets_[i] = item.buckets[i];
     print(std::string(item.invoice ? "?INV" : "?RCP") + std::to_string(place));
+    queueItem(item);
+    if (viewMode_) viewLines_->add(item);
+    advance();
+  }
+  void queueItem(const Item& item) {
+    if (!keepsExportLines()) return;
     std::vector<std::string> fields{CLIP(info_.view()), item.text, dateText(item.date), item.periodLabel + ".", item.job,
                                     amountText(item.discountRetention), item.mark};
     for (const Decimal& b : item.buckets) fields.push_back(amountText(b));
     fields.push_back(std::to_string(item.ref));
     queue(fields);
-    if (viewMode_) addViewRow(item);
-    advance();
+  }
+
+  // The view's rows, made at the end of the run from the lines kept for
+  // it, in a list of exactly their number.
+  void fillTheView() {
+    AgingDetailQueue.reserve(AgingDetailQueue.size() + viewLines_->size());
+    viewLines_->handOver([this](const Item& item) { addViewRow(item); });
+    viewLines_.reset();
   }
 
   void addViewRow(const Item& item) {
     AgingViewRow v;
     v.customerId = item.customerId;
-    v.customerName = name_;
+    v.customerName = item.customerName;
     v.invRcptNo = item.text;
     v.fpLabel = item.periodLabel + ".";
     v.date = item.date;
@@ -581,11 +593,13 @@ private:
     retentionText_ = (t.discount.isZero() ? "Discount/Retention:  " : "Discount:  ") + amountText(t.retention);
   }
   void queueTotalLine(const std::string& info) {
+    if (!keepsExportLines()) return;
     std::vector<std::string> fields{info, "", "", "", "", amountText(totalDisc_), ""};
     for (const auto& b : totalBuckets_) fields.push_back(amountText(b));
     queue(fields);
   }
   void queueTotalTexts(const std::string& label) {
+    if (!keepsExportLines()) return;
     queue({freeText_.str(), "", label, "", "", retentionText_.str(), "", "", netText_.str(), "", combinedText_.str()});
   }
 
@@ -657,6 +671,7 @@ private:
   Totals customer_, grand_;
   ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
+  std::unique_ptr<OpenAsOfViewLines> viewLines_;  // of a run for the view
 
   // ---- what the bands show ----
   LONG runDate_ = 0, runTime_ = 0;
