@@ -4,7 +4,7 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/runtime/Message.h"
@@ -285,8 +285,9 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
         ARI.PendingRetention = Decimal();
       }
       if (!writeInvoice()) return false;
+      marks = MarksOf(ARI);
     }
-    if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, MarksOf(ARI)});
+    if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, marks});
     if (each) each();
     return true;
   });
