@@ -251,11 +251,19 @@ std::string magnitudeText(U128 m) {
   return text;
 }
 
+// 10^31, the least magnitude with more digits than a decimal keeps: known
+// when compiling, since every sum and difference is checked against it.
+constexpr U128 magnitudeLimit = [] {
+  U128 t = 1;
+  for (int i = 0; i < Decimal::MaxDigits; ++i) t *= 10;
+  return t;
+}();
+
 }  // namespace
 
 Decimal Decimal::fromScaled(Mantissa mantissa, int scale) {
   U128 magnitude = magnitudeOf(mantissa);
-  if (scale >= 0 && scale <= MaxScale && magnitude < tenTo(MaxDigits).lo) {
+  if (scale >= 0 && scale <= MaxScale && magnitude < magnitudeLimit) {
     Decimal d;
     d.mantissa_ = mantissa;
     d.scale_ = scale;
