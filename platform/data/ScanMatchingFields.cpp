@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ public:
       packed.offset = static_cast<std::uint32_t>(clearedRow_.size());
       packed_.push_back(packed);
       addToRuns(fields_[i].offset, packed.offset, fields_[i].storage);
+      if (packed.isText() || packed.type == FieldType::Bytes) partlyWritten_ |= packed.size < packed.storage;
       clearedRow_.insert(clearedRow_.end(), cleared_.begin() + fields_[i].offset,
                          cleared_.begin() + fields_[i].offset + fields_[i].storage);
     }
@@ -87,7 +89,7 @@ public:
   // position first) into the packed `row`; false when a value does not
   // fit its field.
   bool hold(sqlite3_stmt* statement, unsigned char* row) const {
-    std::memcpy(row, clearedRow_.data(), clearedRow_.size());
+    if (partlyWritten_) std::memcpy(row, clearedRow_.data(), clearedRow_.size());
     for (std::size_t j = 0; j < packed_.size(); ++j) {
       if (!ReadField(statement, static_cast<int>(j) + 1, packed_[j], row)) return false;
     }
@@ -126,6 +128,9 @@ private:
   std::vector<std::size_t> listed_;
   std::vector<FieldDecl> packed_;  // the listed fields, placed in a packed row
   std::vector<Run> runs_;
+  // Whether reading a listed field may leave bytes of it unwritten: the
+  // packed row then starts cleared.
+  bool partlyWritten_ = false;
   std::vector<FieldDecl> unlisted_;
   std::vector<unsigned char> cleared_;     // a record as CLEAR leaves it
   std::vector<unsigned char> clearedRow_;  // a packed row of cleared fields
@@ -160,12 +165,10 @@ public:
         sql::rowsByLeadingComponents(s_.file, key.index, components, unlimited, &selection_.listed()), key.file);
     if (!statement_) return false;
     bindComponents(key, components);
-    const std::size_t size = selection_.rowSize();
     int result;
     while ((result = sqlite3_step(statement_)) == SQLITE_ROW) {
       positions.push_back(sqlite3_column_int64(statement_, 0));
-      rows_.resize(positions.size() * size);
-      held_.push_back(selection_.hold(statement_, rows_.data() + (positions.size() - 1) * size));
+      held_.push_back(selection_.hold(statement_, newRow(positions.size() - 1)));
     }
     if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
     sqlite3_reset(statement_);
@@ -182,13 +185,26 @@ public:
 
   // Puts the held record at `index` into the buffer as the current record.
   void take(std::size_t index) {
-    selection_.unpack(rows_.data() + index * selection_.rowSize(), bufferOf(s_.file));
+    selection_.unpack(row(index), bufferOf(s_.file));
     s_.rememberCurrent(positions[index]);
   }
 
   std::vector<std::int64_t> positions;
 
 private:
+  // Held rows are kept in blocks of RowsPerBlock, so that holding more
+  // never moves those already held.
+  static constexpr std::size_t RowsPerBlock = 256;
+
+  unsigned char* newRow(std::size_t index) {
+    if (index % RowsPerBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(RowsPerBlock * selection_.rowSize()));
+    return row(index);
+  }
+
+  unsigned char* row(std::size_t index) const {
+    return blocks_[index / RowsPerBlock].get() + (index % RowsPerBlock) * selection_.rowSize();
+  }
+
   void bindComponents(const Key& key, std::size_t components) {
     const KeyDecl& k = key.decl();
     auto fields = s_.file.layout().fields();
@@ -204,7 +220,7 @@ private:
   unsigned long long serial_ = 0;
   sqlite3_int64 unwatched_ = 0;
   std::vector<bool> held_;
-  std::vector<unsigned char> rows_;
+  std::vector<std::unique_ptr<unsigned char[]>> blocks_;
   std::vector<std::string> texts_;
 };
 

@@ -395,7 +395,10 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
   return fitted(Exact{bNegative, subtract(y, x), scale});
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+  if (a.scale_ == b.scale_) return Decimal::fromScaled(a.mantissa_ - b.mantissa_, a.scale_);
+  return a + (-b);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
   Wide product = multiply(magnitudeOf(a.mantissa_), magnitudeOf(b.mantissa_));
