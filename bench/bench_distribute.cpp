@@ -109,7 +109,8 @@ void openOurs() {
   // The rows stay where they were gathered; their order is sorted.
   std::vector<std::uint32_t> order(rows.size());
   std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return rows[a].sortKey < rows[b].sortKey; });
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return rows[a].sortKey < rows[b].sortKey; });
   for (std::uint32_t i : order) listed.push_back(rows[i].id);
   benchmark::DoNotOptimize(snapshot);
 }

@@ -74,7 +74,6 @@ public:
       packed.offset = static_cast<std::uint32_t>(clearedRow_.size());
       packed_.push_back(packed);
       addToRuns(fields_[i].offset, packed.offset, fields_[i].storage);
-      if (packed.isText() || packed.type == FieldType::Bytes) partlyWritten_ |= packed.size < packed.storage;
       clearedRow_.insert(clearedRow_.end(), cleared_.begin() + fields_[i].offset,
                          cleared_.begin() + fields_[i].offset + fields_[i].storage);
     }
@@ -89,7 +88,7 @@ public:
   // position first) into the packed `row`; false when a value does not
   // fit its field.
   bool hold(sqlite3_stmt* statement, unsigned char* row) const {
-    if (partlyWritten_) std::memcpy(row, clearedRow_.data(), clearedRow_.size());
+    std::memcpy(row, clearedRow_.data(), clearedRow_.size());
     for (std::size_t j = 0; j < packed_.size(); ++j) {
       if (!ReadField(statement, static_cast<int>(j) + 1, packed_[j], row)) return false;
     }
@@ -128,9 +127,6 @@ private:
   std::vector<std::size_t> listed_;
   std::vector<FieldDecl> packed_;  // the listed fields, placed in a packed row
   std::vector<Run> runs_;
-  // Whether reading a listed field may leave bytes of it unwritten: the
-  // packed row then starts cleared.
-  bool partlyWritten_ = false;
   std::vector<FieldDecl> unlisted_;
   std::vector<unsigned char> cleared_;     // a record as CLEAR leaves it
   std::vector<unsigned char> clearedRow_;  // a packed row of cleared fields
@@ -171,7 +167,9 @@ public:
       held_.push_back(selection_.hold(statement_, newRow(positions.size() - 1)));
     }
     if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
-    sqlite3_reset(statement_);
+    // Nothing is read by it again: it ends before the first visit.
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
     unwatched_ = s_.connection->unwatchedChanges();
     return result == SQLITE_DONE;
   }
@@ -197,7 +195,9 @@ private:
   static constexpr std::size_t RowsPerBlock = 256;
 
   unsigned char* newRow(std::size_t index) {
-    if (index % RowsPerBlock == 0) blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(RowsPerBlock * selection_.rowSize()));
+    if (index % RowsPerBlock == 0) {
+      blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(RowsPerBlock * selection_.rowSize()));
+    }
     return row(index);
   }
 
