@@ -20,9 +20,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -104,8 +106,12 @@ void openOurs() {
         rows.push_back({InvoiceSortKey(ARI.InvoiceNo.view()), ARI.InvoiceID, OpenInvoiceFiguresOf(ARI, false)});
       },
       &fields);
-  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.sortKey < b.sortKey; });
-  for (const Row& r : rows) listed.push_back(r.id);
+  // The rows stay where they were gathered; their order is sorted.
+  std::vector<std::uint32_t> order(rows.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return rows[a].sortKey < rows[b].sortKey; });
+  for (std::uint32_t i : order) listed.push_back(rows[i].id);
   benchmark::DoNotOptimize(snapshot);
 }
 

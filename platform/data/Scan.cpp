@@ -41,57 +41,6 @@ ScanResult finished(ScanResult result) {
   return result;
 }
 
-// The fields a scan reads, as indexes into the file's layout: all of them,
-// or those of a partial scan, the others cleared.
-class FieldSelection {
-public:
-  FieldSelection() = default;
-  // Whole records when a member is not one of the file's fields.
-  FieldSelection(const File& file, const FieldsRead& members) {
-    auto fields = file.layout().fields();
-    std::vector<bool> chosen(fields.size(), false);
-    for (const void* member : members) {
-      auto offset = static_cast<const unsigned char*>(member) - bufferOf(file);
-      auto found = std::find_if(fields.begin(), fields.end(),
-                                [&](const FieldDecl& f) { return static_cast<std::ptrdiff_t>(f.offset) == offset; });
-      if (found == fields.end()) return;
-      chosen[static_cast<std::size_t>(found - fields.begin())] = true;
-    }
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (chosen[i]) listed_.push_back(i);
-      else unlisted_.push_back(fields[i]);
-    }
-    cleared_.assign(file.layout().recordSize(), 0);
-    ClearRecord(fields, cleared_.data());
-    partial_ = true;
-  }
-
-  bool partial() const { return partial_; }
-  const std::vector<std::size_t>& listed() const { return listed_; }
-
-  // Reads the row of a statement made for this selection (its position
-  // first) into `record`; false when a value does not fit its field.
-  bool read(sqlite3_stmt* statement, std::span<const FieldDecl> fields, unsigned char* record) const {
-    if (!partial_) return ReadRecord(statement, 1, fields, record);
-    std::memcpy(record, cleared_.data(), cleared_.size());
-    for (std::size_t j = 0; j < listed_.size(); ++j) {
-      if (!ReadField(statement, static_cast<int>(j) + 1, fields[listed_[j]], record)) return false;
-    }
-    return true;
-  }
-
-  // Clears the fields not listed in a record read whole.
-  void keepListed(unsigned char* record) const {
-    if (partial_) ClearRecord(unlisted_, record);
-  }
-
-private:
-  bool partial_ = false;
-  std::vector<std::size_t> listed_;
-  std::vector<FieldDecl> unlisted_;
-  std::vector<unsigned char> cleared_;
-};
-
 // The records of a scan inside the thread's transaction: every position,
 // and the records of one turn read whole (RecordsReadTogether of them).
 // Each record read whole is handed over as read unless its row was
@@ -99,8 +48,7 @@ private:
 // it is read again, or passed over when it is gone.
 class ListedRecords {
 public:
-  ListedRecords(FileState& s, const FieldSelection& selection)
-      : s_(s), selection_(selection), size_(s.file.layout().recordSize()) {
+  explicit ListedRecords(FileState& s) : s_(s), size_(s.file.layout().recordSize()) {
     watch_.table = &s.file.table();
     s.connection->watchWrites(&watch_);
   }
@@ -113,9 +61,7 @@ public:
   bool list(const Key& key, std::size_t components) {
     if (TakeFault(key.file, FileOperation::Read)) return false;
     serial_ = s_.connection->transactionSerial();
-    sqlite3_stmt* statement = selection_.partial()
-                                  ? s_.leadingFieldsStatement(key.index, components, selection_.listed())
-                                  : s_.leadingRowsStatement(key.index, components);
+    sqlite3_stmt* statement = s_.leadingRowsStatement(key.index, components);
     if (!statement) return false;
     bindComponents(statement, key, components);
     startTurn(0);
@@ -194,14 +140,13 @@ private:
       held_.resize(at + 1, false);
       records_.resize(held_.size() * size_);
     }
-    held_[at] = selection_.read(statement, s_.file.layout().fields(), records_.data() + at * size_);
+    held_[at] = ReadRecord(statement, 1, s_.file.layout().fields(), records_.data() + at * size_);
   }
 
   // Reads the records of the turn that starts at `index` whole; false when
   // the statement could not be had (each record is then read alone).
   bool readTurn(std::size_t index) {
-    sqlite3_stmt* statement =
-        selection_.partial() ? s_.positionsFieldsStatement(selection_.listed()) : s_.positionsRowsStatement();
+    sqlite3_stmt* statement = s_.positionsRowsStatement();
     if (!statement) {
       ClearError();
       return false;
@@ -230,7 +175,6 @@ private:
   }
 
   FileState& s_;
-  const FieldSelection& selection_;
   const std::size_t size_;
   RowWatch watch_;
   unsigned long long serial_ = 0;
@@ -243,11 +187,10 @@ private:
 
 // Inside the thread's transaction the listing reads the records too, so
 // that each is not read again unless its row was written meanwhile.
-ScanResult scanInTransaction(FileState& s, const Key& key, std::size_t components, const FieldSelection& selection,
-                             const ScanVisitor& visit) {
+ScanResult scanInTransaction(FileState& s, const Key& key, std::size_t components, const ScanVisitor& visit) {
   ScanResult result;
   ClearError();
-  ListedRecords listed(s, selection);
+  ListedRecords listed(s);
   if (!listed.list(key, components)) return failedScan(result);
   File& file = *key.file;
   for (std::size_t i = 0; i < listed.positions.size(); ++i) {
@@ -259,20 +202,18 @@ ScanResult scanInTransaction(FileState& s, const Key& key, std::size_t component
       GET(file, listed.positions[i]);
       if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
       if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
-      selection.keepListed(bufferOf(file));
     }
     if (!visitRecord(visit, result)) return finished(result);
   }
   return finished(result);
 }
 
-ScanResult scanMatching(const Key& key, std::size_t components, const FieldSelection& selection,
-                        const ScanVisitor& visit) {
+ScanResult scanMatching(const Key& key, std::size_t components, const ScanVisitor& visit) {
   File& file = *key.file;
   ScanResult result;
   FileState& state = StateOf(file);
   if (state.open && state.connection->inTransaction()) {
-    return scanInTransaction(state, key, components, selection, visit);
+    return scanInTransaction(state, key, components, visit);
   }
   std::vector<std::int64_t> positions = PositionsMatching(key, components, file.buffer());
   if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
@@ -280,7 +221,6 @@ ScanResult scanMatching(const Key& key, std::size_t components, const FieldSelec
     GET(file, position);
     if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
     if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
-    selection.keepListed(bufferOf(file));
     if (!visitRecord(visit, result)) return finished(result);
   }
   return finished(result);
@@ -289,12 +229,7 @@ ScanResult scanMatching(const Key& key, std::size_t components, const FieldSelec
 }  // namespace
 
 ScanResult ScanMatching(const Key& key, std::size_t components, const ScanVisitor& visit) {
-  return scanMatching(key, components, FieldSelection(), visit);
-}
-
-ScanResult ScanMatchingFields(const Key& key, std::size_t components, const FieldsRead& fields,
-                              const ScanVisitor& visit) {
-  return scanMatching(key, components, FieldSelection(*key.file, fields), visit);
+  return scanMatching(key, components, visit);
 }
 
 ScanResult ScanFile(File& file, const ScanVisitor& visit) {

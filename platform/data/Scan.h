@@ -58,20 +58,6 @@ using ScanVisitor = std::function<ScanStep()>;
 // a Failed one it holds the failure.
 [[nodiscard]] ScanResult ScanMatching(const Key& key, std::size_t components, const ScanVisitor& visit);
 
-// The fields a partial scan reads, each named by its member in the file's
-// buffer: { &ARI.InvoiceID, &ARI.Amount }.
-using FieldsRead = std::vector<const void*>;
-
-// ScanMatching that reads only `fields` of each record: the visitor finds
-// them as stored and every other field of the buffer cleared (as CLEAR
-// leaves it). A scan of a customer's many records that looks at a few of
-// their fields spends most of its time taking the others out of SQLite and
-// decoding them; this one does not. A record read in part must not be
-// written: the visitor reads it whole (GET by its POSITION) first. A member
-// that is not a field of the file reads the records whole.
-[[nodiscard]] ScanResult ScanMatchingFields(const Key& key, std::size_t components, const FieldsRead& fields,
-                                            const ScanVisitor& visit);
-
 // Every record of an open file in record order, read into the buffer one
 // at a time. Uses the file's NEXT sequence: the visitor must leave it alone.
 [[nodiscard]] ScanResult ScanFile(File& file, const ScanVisitor& visit);
@@ -84,16 +70,6 @@ template <class Visit>
                         visit();
                         return ScanStep::Next;
                       }));
-}
-
-template <class Visit>
-  requires std::is_void_v<std::invoke_result_t<Visit&>>
-[[nodiscard]] ScanResult ScanMatchingFields(const Key& key, std::size_t components, const FieldsRead& fields,
-                                            Visit visit) {
-  return ScanMatchingFields(key, components, fields, ScanVisitor([&visit] {
-                              visit();
-                              return ScanStep::Next;
-                            }));
 }
 
 template <class Visit>

@@ -251,11 +251,19 @@ std::string magnitudeText(U128 m) {
   return text;
 }
 
+// 10^31, the least magnitude with more digits than a decimal keeps: known
+// when compiling, since every sum and difference is checked against it.
+constexpr U128 magnitudeLimit = [] {
+  U128 t = 1;
+  for (int i = 0; i < Decimal::MaxDigits; ++i) t *= 10;
+  return t;
+}();
+
 }  // namespace
 
 Decimal Decimal::fromScaled(Mantissa mantissa, int scale) {
   U128 magnitude = magnitudeOf(mantissa);
-  if (scale >= 0 && scale <= MaxScale && magnitude < tenTo(MaxDigits).lo) {
+  if (scale >= 0 && scale <= MaxScale && magnitude < magnitudeLimit) {
     Decimal d;
     d.mantissa_ = mantissa;
     d.scale_ = scale;
@@ -387,7 +395,10 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
   return fitted(Exact{bNegative, subtract(y, x), scale});
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+  if (a.scale_ == b.scale_) return Decimal::fromScaled(a.mantissa_ - b.mantissa_, a.scale_);
+  return a + (-b);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
   Wide product = multiply(magnitudeOf(a.mantissa_), magnitudeOf(b.mantissa_));

@@ -4,10 +4,11 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 
@@ -169,7 +170,7 @@ bool writeLink(const ReceiptBeingApplied& receipt, ReceiptLinks& links, const Li
 // What the snapshot itself reads of each invoice: its marks, what tells a
 // closed invoice, and the account it mends.
 FieldsRead snapshotFields() {
-  return {&ARI.InvoiceID,           &ARI.CustomerID,           &ARI.ARAccount,          &ARI.Amount,
+  return {&ARI.InvoiceID,           &ARI.ARAccount,          &ARI.Amount,
           &ARI.Type,                &ARI.Tax1,                 &ARI.Tax2,               &ARI.Tax3,
           &ARI.Tax4,                &ARI.Tax5,                 &ARI.AmountReconciled,   &ARI.Retention,
           &ARI.RetentionReconciled, &ARI.RetentionBillingsApplied, &ARI.CurrentReceipt, &ARI.PendingPayments,
@@ -270,8 +271,9 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
     if (eachReads) fields.insert(fields.end(), eachReads->begin(), eachReads->end());
   }
   const bool inPart = !fields.empty();
+  const bool accountGiven = !clipView(arAccount).empty();
   bool read = eachInvoiceOfCustomer(receipt.customer, inPart ? &fields : nullptr, [&] {
-    const bool accountMended = CLIP(ARI.ARAccount.view()).empty() && !CLIP(arAccount).empty();
+    const bool accountMended = accountGiven && clipView(ARI.ARAccount.view()).empty();
     InvoiceMarks marks = MarksOf(ARI);
     const bool pendingCleared =
         marks.currentReceipt == 0 &&
@@ -285,8 +287,9 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
         ARI.PendingRetention = Decimal();
       }
       if (!writeInvoice()) return false;
+      marks = MarksOf(ARI);
     }
-    if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, MarksOf(ARI)});
+    if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, marks});
     if (each) each();
     return true;
   });

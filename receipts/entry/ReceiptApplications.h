@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"

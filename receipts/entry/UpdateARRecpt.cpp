@@ -30,6 +30,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
@@ -81,9 +82,11 @@ bool CustomerEntryIsNumber(std::string_view entered) {
 }
 
 std::string InvoiceSortKey(std::string_view invoiceNo) {
-  std::string number = CLIP(invoiceNo);
-  if (number.size() >= 10) return number.substr(0, 10);
-  return std::string(10 - number.size(), '0') + number;
+  std::string_view number = clipView(invoiceNo);
+  if (number.size() >= 10) return std::string(number.substr(0, 10));
+  std::string key(10 - number.size(), '0');
+  key += number;
+  return key;
 }
 
 UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/runtime/Strings.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
@@ -528,6 +529,66 @@ TEST_F(ScanTest, AFieldsScanReadsTheListedFieldsAndClearsTheRest) {
     EXPECT_EQ(visited, c.lines);
     EXPECT_TRUE(allAsStored);
     if (c.inTransaction) ROLLBACK();
+  }
+}
+
+// Inside a transaction a scan of listed fields ends as the whole scan does:
+// a failed listing or read, or a listed value that does not fit its field,
+// fails it at its record with its error; records deleted on the way, or a
+// file emptied, are passed over.
+TEST_F(ScanInTransaction, AFieldsScanEndsAndPassesOverAsTheWholeScanDoes) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;      // before the scan
+    std::function<void()> afterFirst;  // what the visitor does after the first record
+    ScanResult::End end;
+    std::vector<std::string> visited;
+    int error;
+  };
+  auto setDay = [this](ULONG line, long long day) {
+    ROLLBACK();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
+    std::string sql = "UPDATE TLINE SET Day = " + std::to_string(day) + " WHERE OrderNo = 1 AND LineNo = " +
+                      std::to_string(line);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    begin();
+  };
+  const Case cases[] = {
+      {"the listing fails", [] { FailNext(TLINE, FileOperation::Read, ErrorCode::FileLocked); }, [] {},
+       ScanResult::End::Failed, {}, ErrorCode::FileLocked},
+      {"the second record's read fails", [] {},
+       [] { FailNext(TLINE, FileOperation::Read, ErrorCode::AccessDenied); }, ScanResult::End::Failed, {"11"},
+       ErrorCode::AccessDenied},
+      {"a listed value does not fit", [&] { setDay(2, 99999999999); }, [] {}, ScanResult::End::Failed, {"11"},
+       ErrorCode::DriverError},
+      {"a later record deleted",
+       [] {},
+       [] {
+         primeOrder(1);
+         TLI.LineNo = 2;
+         GET(TLINE, TLINERecord::KEYLINE);
+         DELETE(TLINE);
+       },
+       ScanResult::End::AllRead, {"11", "13"}, ErrorCode::NoError},
+      {"the file emptied", [] {}, [] { EMPTY(TLINE); }, ScanResult::End::AllRead, {"11"}, ErrorCode::NoError},
+  };
+  const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code, &TLI.Day};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    codes.clear();
+    c.before();
+    primeOrder(1);
+    ScanResult scan = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+      takeCode();
+      if (codes.size() == 1) c.afterFirst();
+    });
+    EXPECT_EQ(scan.end, c.end);
+    EXPECT_EQ(codes, c.visited);
+    EXPECT_EQ(scan.error.code, c.error);
+    ClearFaults();
+    setDay(2, 0);
   }
 }
 
