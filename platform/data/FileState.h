@@ -75,6 +75,8 @@ struct FileState final : CursorOwner {
   // The same two reading only the columns of `fields`, kept per set of fields.
   sqlite3_stmt* leadingFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
   sqlite3_stmt* positionsFieldsStatement(const std::vector<std::size_t>& fields);
+  // Every one of the same records, all its fields, unlimited: CopyMatching's reading.
+  sqlite3_stmt* copyRowsStatement(std::size_t key, std::size_t components);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -152,6 +154,7 @@ struct FileState final : CursorOwner {
   std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
   std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
+  std::vector<std::vector<sqlite3_stmt*>> copyRowsStatements;
   sqlite3_stmt* byPositions = nullptr;
   sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.
