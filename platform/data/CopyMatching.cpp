@@ -23,63 +23,7 @@ bool declaredAlike(const FieldDecl& a, const FieldDecl& b) {
          a.digits == b.digits && a.places == b.places;
 }
 
-template <class T>
-bool wholeFits(sqlite3_value* value) {
-  sqlite3_int64 v = sqlite3_value_int64(value);
-  return v >= static_cast<sqlite3_int64>(std::numeric_limits<T>::min()) &&
-         v <= static_cast<sqlite3_int64>(std::numeric_limits<T>::max());
-}
-
-// Plain characters (below 128), a zero byte among them only when
-// `zeroAllowed`: text that the code page and the field's own encoding give
-// back byte for byte.
-bool plainText(const unsigned char* text, int n, bool zeroAllowed) {
-  for (int i = 0; i < n; ++i) {
-    if ((text[i] & 0x80) || (!zeroAllowed && text[i] == 0)) return false;
-  }
-  return true;
-}
-
-// Whether the stored value is what encoding it, decoded into `field`,
-// would store again, so that it may be written as it is: a whole number of
-// the field's range, text of plain characters that fits and that decoding
-// would not pad or cut. Any other value (text beyond the code page, trailing
-// blanks, numbers stored as text, NULL, wide decimals) takes the field's
-// decoding and encoding, as the record's reading and ADD would.
-bool storedAsEncoded(sqlite3_value* value, const FieldDecl& field) {
-  int type = sqlite3_value_type(value);
-  switch (field.type) {
-    case FieldType::Byte: return type == SQLITE_INTEGER && wholeFits<BYTE>(value);
-    case FieldType::Short: return type == SQLITE_INTEGER && wholeFits<SHORT>(value);
-    case FieldType::UShort: return type == SQLITE_INTEGER && wholeFits<USHORT>(value);
-    case FieldType::Long:
-    case FieldType::Date:
-    case FieldType::Time: return type == SQLITE_INTEGER && wholeFits<LONG>(value);
-    case FieldType::ULong: return type == SQLITE_INTEGER && wholeFits<ULONG>(value);
-    case FieldType::Real: return type == SQLITE_FLOAT;
-    case FieldType::Decimal: {
-      if (type != SQLITE_INTEGER || field.digits > MaxIntegerColumnDigits) return false;
-      sqlite3_int64 limit = 1;
-      for (int i = 0; i < field.digits; ++i) limit *= 10;
-      sqlite3_int64 v = sqlite3_value_int64(value);
-      return v < limit && v > -limit;
-    }
-    case FieldType::String:
-    case FieldType::CString: {
-      if (type != SQLITE_TEXT) return false;
-      const unsigned char* text = sqlite3_value_text(value);
-      int n = sqlite3_value_bytes(value);
-      bool terminated = field.type == FieldType::CString;
-      if (!text || static_cast<std::uint32_t>(n) > field.size - (terminated ? 1 : 0)) return false;
-      if (!terminated && n > 0 && text[n - 1] == ' ') return false;
-      return plainText(text, n, !terminated);
-    }
-    case FieldType::Bytes: return false;
-  }
-  return false;
-}
-
-// Binds a value that storedAsEncoded let through. Text is bound where the
+// Binds a value that StoredAsEncoded let through. Text is bound where the
 // reading statement holds it, which stays so until that statement steps
 // on: after the row has been added.
 void bindStored(sqlite3_stmt* insert, int param, sqlite3_value* value) {
@@ -168,7 +112,7 @@ bool bindRow(const CopyPlan& p, sqlite3_stmt* read, sqlite3_stmt* insert, std::v
     if (fields[i].type == FieldType::Bytes) continue;
     int column = static_cast<int>(i) + 1;
     sqlite3_value* value = sqlite3_column_value(read, column);
-    if (storedAsEncoded(value, fields[i])) {
+    if (StoredAsEncoded(value, fields[i])) {
       if (p.parameterOf[i] != 0) bindStored(insert, p.parameterOf[i], value);
       continue;
     }
@@ -194,6 +138,7 @@ bool addRow(FileState& target, sqlite3_stmt* insert) {
   return false;
 }
 
+
 void bindComponents(const Key& key, std::size_t components, sqlite3_stmt* read, std::vector<std::string>& texts) {
   const File& file = *key.file;
   const KeyDecl& k = key.decl();
@@ -202,12 +147,82 @@ void bindComponents(const Key& key, std::size_t components, sqlite3_stmt* read, 
     BindField(read, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file), texts[i]);
 }
 
+// The positions of the matching records, in key order, added to `copied`.
+bool listPositions(FileState& source, const Key& key, std::size_t components, std::vector<std::int64_t>& copied) {
+  sqlite3_stmt* statement = source.leadingStatement(key.index, components);
+  if (!statement) return false;
+  std::vector<std::string> texts;
+  bindComponents(key, components, statement, texts);
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) copied.push_back(sqlite3_column_int64(statement, 0));
+  if (result != SQLITE_DONE) SetSqliteError(source.connection->handle(), result, key.file);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return result == SQLITE_DONE;
+}
+
+enum class AtOnce { Copied, StoredOtherwise, Failed };
+
+// The copy in one statement, which takes the records only when every value
+// of each is stored as its field's encoding would store it; otherwise the
+// statement fails and SQLite undoes what it added (StoredOtherwise), and
+// the copy goes record by record.
+AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std::span<const FieldCopy> copies,
+                  std::vector<std::int64_t>& copied) {
+  auto fromFields = key.file->layout().fields();
+  std::vector<FieldDecl> checked;
+  for (const FieldDecl& field : fromFields) {
+    if (field.type != FieldType::Bytes) checked.push_back(field);
+  }
+  sqlite3* db = p.target->connection->handle();
+  if (checked.size() + 1 > static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1)))
+    return AtOnce::StoredOtherwise;
+  auto toFields = p.target->file.layout().fields();
+  std::vector<int> sourceOf(toFields.size(), -1);
+  for (const FieldCopy& copy : copies) sourceOf[copy.to] = static_cast<int>(copy.from);
+  sqlite3_stmt* statement = p.source->copyStatement(key.index, components, p.target->file, sourceOf);
+  if (!statement) return AtOnce::Failed;
+  std::vector<std::string> texts(components + toFields.size());
+  bindComponents(key, components, statement, texts);
+  sqlite3_bind_pointer(statement, static_cast<int>(components) + 1, &checked, "kv_fields", nullptr);
+  for (std::size_t i = 0; i < toFields.size(); ++i) {
+    if (sourceOf[i] < 0)
+      BindField(statement, static_cast<int>(components + 2 + i), toFields[i], bufferOf(p.target->file),
+                texts[components + i]);
+  }
+  int result = sqlite3_step(statement);
+  sqlite3_int64 added = sqlite3_changes64(db);
+  bool otherwise = result != SQLITE_DONE && std::strcmp(sqlite3_errmsg(db), StoredOtherwiseMessage) == 0;
+  if (result != SQLITE_DONE && !otherwise) {
+    if (SetSqliteError(db, result, &p.target->file) == ErrorCode::DuplicateKey) {
+      p.target->duplicateKey = -1;
+      SetError(ErrorCode::DuplicateKey, &p.target->file);
+    }
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (otherwise) return AtOnce::StoredOtherwise;
+  if (result != SQLITE_DONE) return AtOnce::Failed;
+  std::size_t before = copied.size();
+  if (!listPositions(*p.source, key, components, copied)) return AtOnce::Failed;
+  if (static_cast<sqlite3_int64>(copied.size() - before) != added) {
+    SetDriverError("0", "the records copied are not the records matched", &p.target->file);
+    return AtOnce::Failed;
+  }
+  return AtOnce::Copied;
+}
+
 bool copyMatching(const Key& key, std::size_t components, File& to, std::span<const FieldCopy> copies,
                   std::vector<std::int64_t>& copied) {
   CopyPlan p;
   if (!plan(key, to, copies, p)) return false;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
   p.target->connection->beforeWrite();
+  switch (copyAtOnce(p, key, components, copies, copied)) {
+    case AtOnce::Copied: return true;
+    case AtOnce::Failed: return false;
+    case AtOnce::StoredOtherwise: ClearError(); break;
+  }
   sqlite3_stmt* read = p.source->copyRowsStatement(key.index, components);
   sqlite3_stmt* insert = read ? p.target->statement(Slot::Insert) : nullptr;
   if (!insert) return false;

@@ -98,6 +98,16 @@ sqlite3_stmt* FileState::copyRowsStatement(std::size_t key, std::size_t componen
   return s;
 }
 
+sqlite3_stmt* FileState::copyStatement(std::size_t key, std::size_t components, const File& to,
+                                      const std::vector<int>& sourceOf) {
+  std::vector<std::size_t> name{key, components, to.id()};
+  name.insert(name.end(), sourceOf.begin(), sourceOf.end());
+  sqlite3_stmt*& s =
+      copyStatements[std::string(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(std::size_t))];
+  if (!s) s = connection->prepare(sql::copyByLeadingComponents(file, key, components, to, sourceOf), &file);
+  return s;
+}
+
 sqlite3_stmt* FileState::deletePositionsStatement() {
   if (!deleteByPositions) deleteByPositions = connection->prepare(sql::deleteByPositions(file), &file);
   return deleteByPositions;
@@ -171,6 +181,8 @@ void FileState::finalizeStatements() {
   fieldsStatements.clear();
   for (auto& [name, s] : partialReadStatements) sqlite3_finalize(s);
   partialReadStatements.clear();
+  for (auto& [name, s] : copyStatements) sqlite3_finalize(s);
+  copyStatements.clear();
 }
 
 void FileState::suspendCursor() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/RecordCodec.h"
 #include "platform/data/Scan.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
@@ -120,6 +121,21 @@ protected:
   }
 };
 
+// Records stored as this system stores them, wide decimals among them, go
+// over in one statement; its result is the record-by-record road's too.
+TEST_F(CopyMatchingTest, RecordsStoredAsThisSystemStoresThemAreStoredAsTheRecordsCopyStoresThem) {
+  otherProgram("UPDATE TLINE SET Note = 'note ' || LineNo, Amount = LineNo * 125 - 900");
+  expectBothRoadsStoreAlike(TPAY,
+                            {{field(TLINE, "LineNo"), field(TPAY, "PayNo")},
+                             {field(TLINE, "OrderNo"), field(TPAY, "OrderNo")},
+                             {field(TLINE, "Amount"), field(TPAY, "Amount")}},
+                            [] {
+                              TPA.PayNo = TLI.LineNo;
+                              TPA.OrderNo = TLI.OrderNo;
+                              TPA.Amount = TLI.Amount;
+                            });
+}
+
 TEST_F(CopyMatchingTest, TextAsAnotherProgramLeftItIsStoredAsTheRecordsCopyStoresIt) {
   expectBothRoadsStoreAlike(TORDER,
                             {{field(TLINE, "LineNo"), field(TORDER, "OrderNo")},
@@ -183,6 +199,95 @@ TEST_F(CopyMatchingTest, FieldsDeclaredOtherwiseAndAFailedWriteAddNothing) {
   EXPECT_EQ(ERRORCODE(), ErrorCode::AccessDenied);
   EXPECT_TRUE(copied.empty());
   EXPECT_EQ(RECORDS(TORDER), 0);
+}
+
+// A value let through as it is stored must come back from decoding and
+// encoding byte for byte; the cases are the edges of each kind of field.
+TEST(StoredAsEncoded, AValueLetThroughComesBackFromItsFieldUnchanged) {
+  struct Case {
+    FieldDecl field;
+    const char* literal;  // as SQL stores it
+    bool asIs;
+  };
+  auto decimal = [](std::uint8_t digits, std::uint8_t places) {
+    FieldDecl f;
+    f.type = FieldType::Decimal;
+    f.storage = sizeof(Decimal::Mantissa);
+    f.digits = digits;
+    f.places = places;
+    return f;
+  };
+  auto text = [](FieldType type, std::uint32_t size) {
+    FieldDecl f;
+    f.type = type;
+    f.size = size;
+    f.storage = size;
+    return f;
+  };
+  FieldDecl byte;
+  byte.type = FieldType::Byte;
+  byte.storage = 1;
+  FieldDecl real;
+  real.type = FieldType::Real;
+  real.storage = 8;
+  const Case cases[] = {
+      {decimal(31, 15), "'17.000000000000000'", true},
+      {decimal(31, 15), "'-3.500000000000000'", true},
+      {decimal(31, 15), "'0.000000000000000'", true},
+      {decimal(31, 15), "'1234567890123456.000000000000000'", true},
+      {decimal(31, 15), "'12345678901234567.000000000000000'", false},  // beyond its digits
+      {decimal(31, 15), "'-0.000000000000000'", false},
+      {decimal(31, 15), "'017.000000000000000'", false},
+      {decimal(31, 15), "'17.0'", false},
+      {decimal(31, 15), "'17'", false},
+      {decimal(31, 15), "'1e3'", false},
+      {decimal(31, 15), "17", false},
+      {decimal(20, 0), "'-42'", true},
+      {decimal(20, 0), "'42.'", false},
+      {decimal(9, 2), "1250", true},
+      {decimal(9, 2), "1000000000", false},
+      {decimal(9, 2), "'1250'", false},
+      {decimal(9, 2), "12.5", false},
+      {byte, "255", true},
+      {byte, "256", false},
+      {byte, "NULL", false},
+      {real, "2.5", true},
+      {real, "2", false},
+      {text(FieldType::String, 5), "'abcde'", true},
+      {text(FieldType::String, 5), "'abcdef'", false},
+      {text(FieldType::String, 5), "'ab '", false},
+      {text(FieldType::String, 5), "''", true},
+      {text(FieldType::String, 5), "'cafÃ©'", false},
+      {text(FieldType::String, 5), "42", false},
+      {text(FieldType::CString, 5), "'abcd'", true},
+      {text(FieldType::CString, 5), "'abcde'", false},
+      {text(FieldType::CString, 5), "'ab ' || char(0) || 'c'", false},
+  };
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  for (const Case& c : cases) {
+    sqlite3_stmt* read = nullptr;
+    std::string sql = std::string("SELECT ") + c.literal;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &read, nullptr), SQLITE_OK) << sql;
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    sqlite3_value* value = sqlite3_column_value(read, 0);
+    EXPECT_EQ(StoredAsEncoded(value, c.field), c.asIs) << c.literal;
+    std::vector<unsigned char> record(64, 0);
+    if (c.asIs && ReadField(read, 0, c.field, record.data())) {
+      sqlite3_stmt* again = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ?1 IS ?2 AND typeof(?1) = typeof(?2)", -1, &again, nullptr), SQLITE_OK);
+      std::string scratch;
+      BindField(again, 1, c.field, record.data(), scratch);
+      sqlite3_bind_value(again, 2, value);
+      ASSERT_EQ(sqlite3_step(again), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(again, 0), 1) << c.literal << " does not come back as it was stored";
+      sqlite3_finalize(again);
+    } else {
+      EXPECT_FALSE(c.asIs) << c.literal << " does not fit its field";
+    }
+    sqlite3_finalize(read);
+  }
+  sqlite3_close(db);
 }
 
 }  // namespace
