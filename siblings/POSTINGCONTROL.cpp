@@ -136,18 +136,17 @@ bool repeatingBatch(USHORT batchID) {
 
 // The highest posting number on file, and the invoice IDs the posted
 // invoices hold (read once: a posting asks of each invoice whether its ID
-// is taken).
+// is taken). Only those two fields of each posted invoice are read: a
+// company's history holds many.
 void readPosted(LONG& postingNumber, std::set<ULONG>& invoiceIDs) {
   postingNumber = 0;
   invoiceIDs.clear();
-  SET(ARINV);
-  for (;;) {
-    NEXT(ARINV);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check("Getting ARInv");
+  CLEAR(ARINV);
+  ScanResult scan = ScanMatchingFields(ARI.KEYINVOICEID, 0, {&ARI.InvoiceID, &ARI.PostingNumber}, [&] {
     postingNumber = std::max(postingNumber, ARI.PostingNumber);
-    invoiceIDs.insert(ARI.InvoiceID);
-  }
+    invoiceIDs.insert(invoiceIDs.end(), ARI.InvoiceID);
+  });
+  if (scan.failed()) check("Getting ARInv");
 }
 
 class InvoicePostingRun {
