@@ -5,6 +5,8 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/data/FailedWrites.h"
@@ -161,6 +163,19 @@ bool listPositions(FileState& source, const Key& key, std::size_t components, st
   return result == SQLITE_DONE;
 }
 
+// The fields of a file whose values the one-statement copy checks: all
+// but its reserved bytes, in order; worked out once per file and thread.
+const std::vector<FieldDecl>& checkedFields(const File& file) {
+  thread_local std::unordered_map<const File*, std::vector<FieldDecl>> known;
+  auto found = known.find(&file);
+  if (found != known.end()) return found->second;
+  std::vector<FieldDecl> checked;
+  for (const FieldDecl& field : file.layout().fields()) {
+    if (field.type != FieldType::Bytes) checked.push_back(field);
+  }
+  return known.emplace(&file, std::move(checked)).first->second;
+}
+
 enum class AtOnce { Copied, StoredOtherwise, Failed };
 
 // The copy in one statement, which takes the records only when every value
@@ -169,11 +184,7 @@ enum class AtOnce { Copied, StoredOtherwise, Failed };
 // the copy goes record by record.
 AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std::span<const FieldCopy> copies,
                   std::vector<std::int64_t>& copied) {
-  auto fromFields = key.file->layout().fields();
-  std::vector<FieldDecl> checked;
-  for (const FieldDecl& field : fromFields) {
-    if (field.type != FieldType::Bytes) checked.push_back(field);
-  }
+  const std::vector<FieldDecl>& checked = checkedFields(*key.file);
   sqlite3* db = p.target->connection->handle();
   if (checked.size() + 1 > static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1)))
     return AtOnce::StoredOtherwise;
@@ -184,7 +195,8 @@ AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std
   if (!statement) return AtOnce::Failed;
   std::vector<std::string> texts(components + toFields.size());
   bindComponents(key, components, statement, texts);
-  sqlite3_bind_pointer(statement, static_cast<int>(components) + 1, &checked, "kv_fields", nullptr);
+  sqlite3_bind_pointer(statement, static_cast<int>(components) + 1, const_cast<std::vector<FieldDecl>*>(&checked),
+                       "kv_fields", nullptr);
   for (std::size_t i = 0; i < toFields.size(); ++i) {
     if (sourceOf[i] < 0)
       BindField(statement, static_cast<int>(components + 2 + i), toFields[i], bufferOf(p.target->file),

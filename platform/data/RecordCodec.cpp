@@ -254,11 +254,7 @@ bool StoredAsEncoded(sqlite3_value* value, const FieldDecl& field) {
       if (field.digits > MaxIntegerColumnDigits) {
         return type == SQLITE_TEXT && decimalTextAsWritten(sqlite3_value_text(value), sqlite3_value_bytes(value), field);
       }
-      if (type != SQLITE_INTEGER) return false;
-      sqlite3_int64 limit = 1;
-      for (int i = 0; i < field.digits; ++i) limit *= 10;
-      sqlite3_int64 v = sqlite3_value_int64(value);
-      return v < limit && v > -limit;
+      return type == SQLITE_INTEGER && fitsDigits(sqlite3_value_int64(value), field.digits);
     }
     case FieldType::String:
     case FieldType::CString: {
