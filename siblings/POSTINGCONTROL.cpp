@@ -109,6 +109,22 @@ void copyByName(const File& from, const File& to) {
   }
 }
 
+// The fields of a line that its posted copy takes as they are, all but
+// the invoice ID: nullptr when some field of the same name is held
+// otherwise in the two files, so that copyByName must convert it.
+const std::vector<FieldCopy>* lineCopies() {
+  thread_local const std::optional<std::vector<FieldCopy>> copies = []() -> std::optional<std::vector<FieldCopy>> {
+    std::vector<FieldCopy> fields;
+    auto invoiceID = static_cast<std::size_t>(ARDETAIL.layout().fieldIndex("INVOICEID"));
+    for (const FieldPair& pair : fieldPairs(ARDETB, ARDETAIL)) {
+      if (!pair.same) return std::nullopt;
+      if (pair.to != invoiceID) fields.push_back({pair.from, pair.to});
+    }
+    return fields;
+  }();
+  return copies ? &*copies : nullptr;
+}
+
 bool repeatingBatch(USHORT batchID) {
   CLEAR(ARBATCH);
   ARB.BatchID = batchID;
@@ -120,18 +136,17 @@ bool repeatingBatch(USHORT batchID) {
 
 // The highest posting number on file, and the invoice IDs the posted
 // invoices hold (read once: a posting asks of each invoice whether its ID
-// is taken).
+// is taken). Only those two fields of each posted invoice are read: a
+// company's history holds many.
 void readPosted(LONG& postingNumber, std::set<ULONG>& invoiceIDs) {
   postingNumber = 0;
   invoiceIDs.clear();
-  SET(ARINV);
-  for (;;) {
-    NEXT(ARINV);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check("Getting ARInv");
+  CLEAR(ARINV);
+  ScanResult scan = ScanMatchingFields(ARI.KEYINVOICEID, 0, {&ARI.InvoiceID, &ARI.PostingNumber}, [&] {
     postingNumber = std::max(postingNumber, ARI.PostingNumber);
-    invoiceIDs.insert(ARI.InvoiceID);
-  }
+    invoiceIDs.insert(invoiceIDs.end(), ARI.InvoiceID);
+  });
+  if (scan.failed()) check("Getting ARInv");
 }
 
 class InvoicePostingRun {
@@ -200,6 +215,16 @@ private:
   void postLines(ULONG id, ULONG postedID, bool repeating) {
     CLEAR(ARDETB);
     ARDB.INVOICEID = id;
+    if (const std::vector<FieldCopy>* copies = lineCopies()) {
+      // The lines go over in one reading, as the record-by-record copy
+      // below would store them.
+      CLEAR(ARDETAIL);
+      ARD.INVOICEID = postedID;
+      std::vector<std::int64_t> positions;
+      if (!CopyMatching(ARDB.KEYINVOICEID, 1, ARDETAIL, *copies, positions)) check("Adding ARDetail");
+      if (!repeating) postedLines_.insert(postedLines_.end(), positions.begin(), positions.end());
+      return;
+    }
     ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
       CLEAR(ARDETAIL);
       copyByName(ARDETB, ARDETAIL);

@@ -1,5 +1,7 @@
 #include "platform/data/Connection.h"
 
+#include "platform/data/RecordCodec.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +141,31 @@ Connection::~Connection() {
   if (db_) sqlite3_close_v2(db_);
 }
 
+namespace {
+
+// kv_stored_as_encoded(fields, value...): 1 when every value is stored as
+// its field of `fields` (a std::vector<FieldDecl> bound as the pointer
+// "kv_fields") would be encoded; fails the statement with
+// StoredOtherwiseMessage otherwise, so that a copy made in one statement
+// never takes a value that the record's decoding and encoding would change.
+void storedAsEncoded(sqlite3_context* context, int count, sqlite3_value** values) {
+  const auto* fields = count > 0 ? static_cast<const std::vector<FieldDecl>*>(sqlite3_value_pointer(values[0], "kv_fields"))
+                                 : nullptr;
+  if (!fields || fields->size() + 1 != static_cast<std::size_t>(count)) {
+    sqlite3_result_error(context, "kv_stored_as_encoded: the fields are not given", -1);
+    return;
+  }
+  for (int i = 1; i < count; ++i) {
+    if (!StoredAsEncoded(values[i], (*fields)[static_cast<std::size_t>(i) - 1])) {
+      sqlite3_result_error(context, StoredOtherwiseMessage, -1);
+      return;
+    }
+  }
+  sqlite3_result_int(context, 1);
+}
+
+}  // namespace
+
 bool Connection::open(bool create, const File* file) {
   std::string path = DatabasePath(folder_);
   if (!isDirectory(folder_)) {
@@ -168,6 +195,8 @@ bool Connection::open(bool create, const File* file) {
   sqlite3_commit_hook(db_, [](void* self) { ++static_cast<Connection*>(self)->serial_; return 0; }, this);
   sqlite3_rollback_hook(db_, [](void* self) { ++static_cast<Connection*>(self)->serial_; }, this);
   sqlite3_update_hook(db_, &Connection::rowWritten, this);
+  sqlite3_create_function_v2(db_, StoredAsEncodedFunction, -1, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
+                             &storedAsEncoded, nullptr, nullptr, nullptr);
   if (readOnly) return true;
   // WAL lets readers go on while one process writes; a full sync at each
   // commit keeps a committed transaction through a power loss.

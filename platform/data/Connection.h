@@ -122,6 +122,12 @@ private:
 // and message.
 int SetSqliteError(sqlite3* db, int result, const File* file);
 
+// The SQL function that every connection knows for copies made in one
+// statement (CopyMatching), and the message with which it fails a row
+// whose values are stored otherwise than this system stores them.
+inline constexpr const char* StoredAsEncodedFunction = "kv_stored_as_encoded";
+inline constexpr const char* StoredOtherwiseMessage = "kv_stored_as_encoded: a value is stored otherwise";
+
 // "name" quoted as an SQL identifier.
 std::string QuoteIdentifier(std::string_view name);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ FileState::FileState(const File& f)
     : file(f), saved(f.layout().recordSize()), anchorRecord(f.layout().recordSize()),
       statements(fixedSlots + slotsPerKey * f.layout().keys().size(), nullptr),
       leadingStatements(f.layout().keys().size()), leadingRowsStatements(f.layout().keys().size()),
-      deleteLeadingStatements(f.layout().keys().size()) {}
+      deleteLeadingStatements(f.layout().keys().size()), copyRowsStatements(f.layout().keys().size()) {}
 
 FileState::~FileState() { finalizeStatements(); }
 
@@ -81,6 +82,29 @@ sqlite3_stmt* FileState::leadingRowsStatement(std::size_t key, std::size_t compo
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
   sqlite3_stmt*& s = byCount[components];
   if (!s) s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, RecordsReadTogether), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::copyRowsStatement(std::size_t key, std::size_t components) {
+  std::vector<sqlite3_stmt*>& byCount = copyRowsStatements[key];
+  if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
+  sqlite3_stmt*& s = byCount[components];
+  if (!s) {
+    std::vector<std::size_t> all(file.layout().fields().size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    constexpr auto unlimited = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, unlimited, &all), &file);
+  }
+  return s;
+}
+
+sqlite3_stmt* FileState::copyStatement(std::size_t key, std::size_t components, const File& to,
+                                      const std::vector<int>& sourceOf) {
+  std::vector<std::size_t> name{key, components, to.id()};
+  name.insert(name.end(), sourceOf.begin(), sourceOf.end());
+  sqlite3_stmt*& s =
+      copyStatements[std::string(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(std::size_t))];
+  if (!s) s = connection->prepare(sql::copyByLeadingComponents(file, key, components, to, sourceOf), &file);
   return s;
 }
 
@@ -141,7 +165,7 @@ void FileState::finalizeStatements() {
     sqlite3_finalize(s);
     s = nullptr;
   }
-  for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements}) {
+  for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements, &copyRowsStatements}) {
     for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
       for (sqlite3_stmt*& s : byCount) {
         sqlite3_finalize(s);
@@ -157,6 +181,8 @@ void FileState::finalizeStatements() {
   fieldsStatements.clear();
   for (auto& [name, s] : partialReadStatements) sqlite3_finalize(s);
   partialReadStatements.clear();
+  for (auto& [name, s] : copyStatements) sqlite3_finalize(s);
+  copyStatements.clear();
 }
 
 void FileState::suspendCursor() {

@@ -75,6 +75,12 @@ struct FileState final : CursorOwner {
   // The same two reading only the columns of `fields`, kept per set of fields.
   sqlite3_stmt* leadingFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
   sqlite3_stmt* positionsFieldsStatement(const std::vector<std::size_t>& fields);
+  // Every one of the same records, all its fields, unlimited: CopyMatching's reading.
+  sqlite3_stmt* copyRowsStatement(std::size_t key, std::size_t components);
+  // The copy of the same records into `to` in one statement
+  // (sql::copyByLeadingComponents), kept per target and set of fields;
+  // nullptr with the error set when it cannot be prepared.
+  sqlite3_stmt* copyStatement(std::size_t key, std::size_t components, const File& to, const std::vector<int>& sourceOf);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -152,6 +158,7 @@ struct FileState final : CursorOwner {
   std::vector<std::vector<sqlite3_stmt*>> leadingStatements;
   std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
+  std::vector<std::vector<sqlite3_stmt*>> copyRowsStatements;
   sqlite3_stmt* byPositions = nullptr;
   sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.
@@ -159,6 +166,8 @@ struct FileState final : CursorOwner {
   // The partial reads, by key, components and set of fields (key SIZE_MAX
   // for the read by positions).
   std::unordered_map<std::string, sqlite3_stmt*> partialReadStatements;
+  // The copies in one statement, by key, components, target and fields.
+  std::unordered_map<std::string, sqlite3_stmt*> copyStatements;
 };
 
 }  // namespace kv

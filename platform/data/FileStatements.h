@@ -139,6 +139,31 @@ std::int64_t DeleteMatching(const Key& key, std::size_t components);
 // none is.
 std::int64_t DeletePositions(File& file, const std::vector<std::int64_t>& positions);
 
+// A field of one file taken into the field at `to` of another file,
+// declared alike (same type, size, digits and places): indexes into the
+// two layouts.
+struct FieldCopy {
+  std::size_t from;
+  std::size_t to;
+};
+
+// Adds to `to`, for every record of `key`'s file whose first `components`
+// components of `key` equal those now in that file's buffer, in the key's
+// order, the record in `to`'s buffer with the fields of `copies` taken from
+// the record: what a scan of ScanMatching reading each record, copying those
+// fields into `to`'s buffer and ADD would store, field for field, without
+// decoding and encoding the values that are stored as this system stores
+// them. A stored value that does not fit its field fails the copy as it
+// fails the scan's read, whether it is copied or not. The records' positions,
+// in that order, are added to `copied`. Both files must be open on one
+// database, in two tables, the copied fields declared alike, with no number
+// reserved in `to` (else error 47 and nothing is added). On failure (error
+// state set, kept among the write failures) the records added before it
+// stay: the copy belongs inside a transaction that is then rolled back. The
+// buffers are left as they were.
+bool CopyMatching(const Key& key, std::size_t components, File& to, std::span<const FieldCopy> copies,
+                  std::vector<std::int64_t>& copied);
+
 // The key of the last error 40 on this thread's file: which unique key
 // would have repeated; -1 when unknown.
 int DuplicateKeyIndex(const File& file);

@@ -192,7 +192,85 @@ bool readDecimal(sqlite3_stmt* statement, int column, const FieldDecl& field, un
   return true;
 }
 
+template <class T>
+bool wholeFits(sqlite3_value* value) {
+  sqlite3_int64 v = sqlite3_value_int64(value);
+  return v >= static_cast<sqlite3_int64>(std::numeric_limits<T>::min()) &&
+         v <= static_cast<sqlite3_int64>(std::numeric_limits<T>::max());
+}
+
+// Plain characters (below 128), a zero byte among them only when
+// `zeroAllowed`: text that the code page and the field's own encoding give
+// back byte for byte.
+bool plainText(const unsigned char* text, int n, bool zeroAllowed) {
+  for (int i = 0; i < n; ++i) {
+    if ((text[i] & 0x80) || (!zeroAllowed && text[i] == 0)) return false;
+  }
+  return true;
+}
+
+// Whether text is a decimal as decimalText writes it for the field: an
+// optional minus (never before zero), "0" or digits without a leading
+// zero, and with places a point and exactly that many digits; no more
+// digits than the field keeps.
+bool decimalTextAsWritten(const unsigned char* text, int n, const FieldDecl& field) {
+  if (!text) return false;
+  int i = 0;
+  bool negative = n > 0 && text[0] == '-';
+  if (negative) ++i;
+  int whole = i;
+  while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+  int wholeDigits = i - whole;
+  if (wholeDigits == 0 || (wholeDigits > 1 && text[whole] == '0')) return false;
+  bool nonZero = text[whole] != '0';
+  if (field.places > 0) {
+    if (i >= n || text[i] != '.') return false;
+    int fraction = ++i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+      nonZero = nonZero || text[i] != '0';
+      ++i;
+    }
+    if (i - fraction != field.places) return false;
+  }
+  if (i != n || (negative && !nonZero)) return false;
+  int significant = text[whole] == '0' ? 0 : wholeDigits;
+  return significant + field.places <= field.digits;
+}
+
 }  // namespace
+
+bool StoredAsEncoded(sqlite3_value* value, const FieldDecl& field) {
+  int type = sqlite3_value_type(value);
+  switch (field.type) {
+    case FieldType::Byte: return type == SQLITE_INTEGER && wholeFits<BYTE>(value);
+    case FieldType::Short: return type == SQLITE_INTEGER && wholeFits<SHORT>(value);
+    case FieldType::UShort: return type == SQLITE_INTEGER && wholeFits<USHORT>(value);
+    case FieldType::Long:
+    case FieldType::Date:
+    case FieldType::Time: return type == SQLITE_INTEGER && wholeFits<LONG>(value);
+    case FieldType::ULong: return type == SQLITE_INTEGER && wholeFits<ULONG>(value);
+    case FieldType::Real: return type == SQLITE_FLOAT;
+    case FieldType::Decimal: {
+      if (field.digits > MaxIntegerColumnDigits) {
+        return type == SQLITE_TEXT && decimalTextAsWritten(sqlite3_value_text(value), sqlite3_value_bytes(value), field);
+      }
+      return type == SQLITE_INTEGER && fitsDigits(sqlite3_value_int64(value), field.digits);
+    }
+    case FieldType::String:
+    case FieldType::CString: {
+      if (type != SQLITE_TEXT) return false;
+      const unsigned char* text = sqlite3_value_text(value);
+      int n = sqlite3_value_bytes(value);
+      bool terminated = field.type == FieldType::CString;
+      if (!text || static_cast<std::uint32_t>(n) > field.size - (terminated ? 1 : 0)) return false;
+      if (!terminated && n > 0 && text[n - 1] == ' ') return false;
+      return plainText(text, n, !terminated);
+    }
+    case FieldType::Bytes: return false;
+  }
+  return false;
+}
+
 
 void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
                std::string& scratch) {

@@ -34,6 +34,15 @@ bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> f
 // far as its terminator, numbers by value, anything else byte for byte.
 bool SameStoredValue(const FieldDecl& field, const unsigned char* a, const unsigned char* b);
 
+// Whether a stored value is what encoding it, decoded into `field`, would
+// store again, so that it may be copied as it is: a whole number of the
+// field's range, a float, text of plain characters that fits and that
+// decoding would not pad or cut. Any other value (text beyond the code page
+// or its field, trailing blanks, numbers stored as text, NULL, wide
+// decimals) must be decoded and encoded again to be stored as this system
+// stores it.
+bool StoredAsEncoded(sqlite3_value* value, const FieldDecl& field);
+
 // The runtime's CLEAR: text blank, numbers, dates and times 0, reserved bytes 0.
 void ClearRecord(std::span<const FieldDecl> fields, unsigned char* record);
 

@@ -262,6 +262,29 @@ std::string deleteByPositions(const File& file) {
   return "DELETE" + from(file) + " WHERE rowid IN (SELECT value FROM json_each(?1))";
 }
 
+std::string copyByLeadingComponents(const File& source, std::size_t key, std::size_t components, const File& target,
+                                    const std::vector<int>& sourceOf) {
+  auto toFields = target.layout().fields();
+  auto fromFields = source.layout().fields();
+  std::string names, values;
+  for (std::size_t i = 0; i < toFields.size(); ++i) {
+    if (i) {
+      names += ", ";
+      values += ", ";
+    }
+    names += QuoteIdentifier(toFields[i].name);
+    values += sourceOf[i] < 0 ? param(static_cast<int>(components + 2 + i))
+                              : column(fromFields[static_cast<std::size_t>(sourceOf[i])], "");
+  }
+  std::string checked = param(static_cast<int>(components) + 1);
+  for (const FieldDecl& field : fromFields) {
+    if (field.type != FieldType::Bytes) checked += ", " + column(field, "");
+  }
+  std::string where = components == 0 ? " WHERE " : " WHERE " + componentsEqual(source, key, components) + " AND ";
+  return "INSERT INTO " + QuoteIdentifier(target.table()) + " (" + names + ") SELECT " + values + from(source) + where +
+         "kv_stored_as_encoded(" + checked + ")" + OrderByText(KeyOrder(source, key), true);
+}
+
 std::string otherWithKey(const File& file, std::size_t key) {
   std::size_t n = file.layout().keys()[key].components.size();
   return "SELECT 1" + from(file) + " WHERE " + componentsEqual(file, key, n) +

@@ -85,6 +85,14 @@ std::string rowsByPositions(const File& file, std::size_t count, const std::vect
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
 // Deletes the records whose positions the JSON array ?1 lists.
 std::string deleteByPositions(const File& file);
+// Adds to `to` a record for each record of `from` whose first `components`
+// components of the key equal ?1..?n, in key order: each field of `to` the
+// column of the field of `from` that `sourceOf` names for it, or (-1) the
+// parameter ?(n+2+its index). Only rows for which
+// kv_stored_as_encoded(?(n+1), every column of `from` but its reserved
+// bytes) holds are taken; that function fails the statement otherwise.
+std::string copyByLeadingComponents(const File& from, std::size_t key, std::size_t components, const File& to,
+                                    const std::vector<int>& sourceOf);
 // Whether another record (not at position ?k+1) has the key values ?1..?k.
 std::string otherWithKey(const File& file, std::size_t key);
 }  // namespace sql

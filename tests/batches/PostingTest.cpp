@@ -3,6 +3,7 @@
 // by script on the demo company and checked in its files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -156,6 +157,48 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
   // The tags are released once posted.
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{""}));
+}
+
+// The posting number is one above the highest on file, and an invoice
+// whose ID a posted invoice already holds takes one above the highest ID.
+TEST_F(PostingTest, ThePostingNumberAndATakenInvoiceIDGoAboveTheHighestOnFile) {
+  OPEN(ARINV);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 1;
+  GET(ARINV, ARI.KEYINVOICEID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = 1;
+    ARI.InvoiceNo = "H1";
+    ARI.Posted = 1;
+    ARI.PostingNumber = 41;
+    ADD(ARINV);
+  } else {
+    ARI.PostingNumber = 41;
+    PUT(ARINV);
+  }
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINV);
+  std::string before = dump("ARINV");
+  std::vector<std::string> ids = column(before, "InvoiceID"), runs = column(before, "PostingNumber");
+  ULONG highestID = 0;
+  for (const std::string& id : ids) highestID = std::max<ULONG>(highestID, static_cast<ULONG>(std::stoul(id)));
+  for (const std::string& run : runs) ASSERT_LE(std::stol(run), 41) << "the company already has a higher run";
+
+  std::string unposted = dump("ARINVB");
+  std::vector<std::string> unpostedIDs = column(unposted, "InvoiceID"), unpostedNos = column(unposted, "InvoiceNo");
+  ASSERT_EQ(unpostedIDs.at(0), "1");
+  std::string takenNo = unpostedNos.at(0);
+  ASSERT_EQ(post("").result.status, 0);
+
+  std::string after = dump("ARINV");
+  std::vector<std::string> afterIDs = column(after, "InvoiceID"), afterNos = column(after, "InvoiceNo"),
+                           afterRuns = column(after, "PostingNumber");
+  for (std::size_t i = 0; i < afterNos.size(); ++i) {
+    if (afterNos[i] == takenNo && afterRuns[i] == "42") EXPECT_EQ(afterIDs[i], std::to_string(highestID + 1));
+  }
+  EXPECT_EQ(std::count(afterRuns.begin(), afterRuns.end(), "42"), static_cast<long>(unpostedIDs.size()));
+  EXPECT_EQ(std::count(afterIDs.begin(), afterIDs.end(), "1"), 1);
 }
 
 // A retention billing posts only when its shares of retention add up to its

@@ -1,0 +1,271 @@
+// CopyMatching: records of one file added to another, field for field as a
+// scan and ADD would store them, in one reading statement.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/data/FailedWrites.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace {
+
+bool declaredAlike(const FieldDecl& a, const FieldDecl& b) {
+  return a.type == b.type && a.type != FieldType::Bytes && a.size == b.size && a.storage == b.storage &&
+         a.digits == b.digits && a.places == b.places;
+}
+
+// Binds a value that StoredAsEncoded let through. Text is bound where the
+// reading statement holds it, which stays so until that statement steps
+// on: after the row has been added.
+void bindStored(sqlite3_stmt* insert, int param, sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(insert, param, sqlite3_value_int64(value)); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(insert, param, sqlite3_value_double(value)); break;
+    default:
+      sqlite3_bind_text(insert, param, reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                        sqlite3_value_bytes(value), SQLITE_STATIC);
+      break;
+  }
+}
+
+// The statement's state for one call: the reading statement, the target's
+// insert and where each source field goes.
+struct CopyPlan {
+  FileState* source = nullptr;
+  FileState* target = nullptr;
+  // Per source field: the target parameter it is bound to (0 when the
+  // field is only read, so that a value that does not fit still fails).
+  std::vector<int> parameterOf;
+};
+
+bool refuse(const File& file) {
+  SetError(ErrorCode::InvalidRecordDeclaration, &file);
+  return false;
+}
+
+// Checks the files and the pairs; false with the error set.
+bool plan(const Key& key, File& to, std::span<const FieldCopy> copies, CopyPlan& p) {
+  const File& from = *key.file;
+  FileState& source = StateOf(from);
+  FileState& target = StateOf(to);
+  ClearError();
+  if (!source.open) {
+    SetError(ErrorCode::FileNotOpen, &from);
+    return false;
+  }
+  if (!target.open) {
+    SetError(ErrorCode::FileNotOpen, &to);
+    return false;
+  }
+  if (target.readOnly) {
+    SetError(ErrorCode::AccessDenied, &to);
+    return false;
+  }
+  if (source.connection != target.connection || from.table() == to.table() || target.numberReserved)
+    return refuse(to);
+  auto fromFields = from.layout().fields();
+  auto toFields = to.layout().fields();
+  p.parameterOf.assign(fromFields.size(), 0);
+  for (const FieldCopy& copy : copies) {
+    if (copy.from >= fromFields.size() || copy.to >= toFields.size() ||
+        !declaredAlike(fromFields[copy.from], toFields[copy.to]) || p.parameterOf[copy.from] != 0)
+      return refuse(to);
+    p.parameterOf[copy.from] = static_cast<int>(copy.to) + 1;
+  }
+  p.source = &source;
+  p.target = &target;
+  return true;
+}
+
+// Binds the target's fields that are not copied, from its buffer: they are
+// the same for every record added.
+void bindFixedFields(FileState& target, sqlite3_stmt* insert, std::span<const FieldCopy> copies) {
+  auto fields = target.file.layout().fields();
+  std::vector<bool> copied(fields.size(), false);
+  for (const FieldCopy& copy : copies) copied[copy.to] = true;
+  if (target.insertScratch.size() < fields.size()) target.insertScratch.resize(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!copied[i])
+      BindField(insert, static_cast<int>(i) + 1, fields[i], bufferOf(target.file), target.insertScratch[i]);
+  }
+}
+
+// Binds the values of the row the reading statement stands on (its
+// position first, then every field of the source). A value stored as it
+// would be encoded is bound as it is; any other is decoded into `decoded`
+// and encoded from there, as ADD would. False (error 90 naming the field)
+// when a value does not fit its field.
+bool bindRow(const CopyPlan& p, sqlite3_stmt* read, sqlite3_stmt* insert, std::vector<unsigned char>& decoded,
+             std::vector<std::string>& texts) {
+  auto fields = p.source->file.layout().fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    // Reserved bytes are never copied and always fit.
+    if (fields[i].type == FieldType::Bytes) continue;
+    int column = static_cast<int>(i) + 1;
+    sqlite3_value* value = sqlite3_column_value(read, column);
+    if (StoredAsEncoded(value, fields[i])) {
+      if (p.parameterOf[i] != 0) bindStored(insert, p.parameterOf[i], value);
+      continue;
+    }
+    if (!ReadField(read, column, fields[i], decoded.data())) {
+      SetDriverError("0", "the stored value of " + std::string(fields[i].name) + " does not fit the field",
+                     &p.source->file);
+      return false;
+    }
+    if (p.parameterOf[i] != 0) BindField(insert, p.parameterOf[i], fields[i], decoded.data(), texts[i]);
+  }
+  return true;
+}
+
+bool addRow(FileState& target, sqlite3_stmt* insert) {
+  int result = sqlite3_step(insert);
+  sqlite3_reset(insert);
+  if (result == SQLITE_DONE) return true;
+  int code = SetSqliteError(target.connection->handle(), result, &target.file);
+  if (code == ErrorCode::DuplicateKey) {
+    target.duplicateKey = -1;
+    SetError(ErrorCode::DuplicateKey, &target.file);
+  }
+  return false;
+}
+
+
+void bindComponents(const Key& key, std::size_t components, sqlite3_stmt* read, std::vector<std::string>& texts) {
+  const File& file = *key.file;
+  const KeyDecl& k = key.decl();
+  if (texts.size() < components) texts.resize(components);
+  for (std::size_t i = 0; i < components; ++i)
+    BindField(read, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file), texts[i]);
+}
+
+// The positions of the matching records, in key order, added to `copied`.
+bool listPositions(FileState& source, const Key& key, std::size_t components, std::vector<std::int64_t>& copied) {
+  sqlite3_stmt* statement = source.leadingStatement(key.index, components);
+  if (!statement) return false;
+  std::vector<std::string> texts;
+  bindComponents(key, components, statement, texts);
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) copied.push_back(sqlite3_column_int64(statement, 0));
+  if (result != SQLITE_DONE) SetSqliteError(source.connection->handle(), result, key.file);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return result == SQLITE_DONE;
+}
+
+// The fields of a file whose values the one-statement copy checks: all
+// but its reserved bytes, in order; worked out once per file and thread.
+const std::vector<FieldDecl>& checkedFields(const File& file) {
+  thread_local std::unordered_map<const File*, std::vector<FieldDecl>> known;
+  auto found = known.find(&file);
+  if (found != known.end()) return found->second;
+  std::vector<FieldDecl> checked;
+  for (const FieldDecl& field : file.layout().fields()) {
+    if (field.type != FieldType::Bytes) checked.push_back(field);
+  }
+  return known.emplace(&file, std::move(checked)).first->second;
+}
+
+enum class AtOnce { Copied, StoredOtherwise, Failed };
+
+// The copy in one statement, which takes the records only when every value
+// of each is stored as its field's encoding would store it; otherwise the
+// statement fails and SQLite undoes what it added (StoredOtherwise), and
+// the copy goes record by record.
+AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std::span<const FieldCopy> copies,
+                  std::vector<std::int64_t>& copied) {
+  const std::vector<FieldDecl>& checked = checkedFields(*key.file);
+  sqlite3* db = p.target->connection->handle();
+  if (checked.size() + 1 > static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1)))
+    return AtOnce::StoredOtherwise;
+  auto toFields = p.target->file.layout().fields();
+  std::vector<int> sourceOf(toFields.size(), -1);
+  for (const FieldCopy& copy : copies) sourceOf[copy.to] = static_cast<int>(copy.from);
+  sqlite3_stmt* statement = p.source->copyStatement(key.index, components, p.target->file, sourceOf);
+  if (!statement) return AtOnce::Failed;
+  std::vector<std::string> texts(components + toFields.size());
+  bindComponents(key, components, statement, texts);
+  sqlite3_bind_pointer(statement, static_cast<int>(components) + 1, const_cast<std::vector<FieldDecl>*>(&checked),
+                       "kv_fields", nullptr);
+  for (std::size_t i = 0; i < toFields.size(); ++i) {
+    if (sourceOf[i] < 0)
+      BindField(statement, static_cast<int>(components + 2 + i), toFields[i], bufferOf(p.target->file),
+                texts[components + i]);
+  }
+  int result = sqlite3_step(statement);
+  sqlite3_int64 added = sqlite3_changes64(db);
+  bool otherwise = result != SQLITE_DONE && std::strcmp(sqlite3_errmsg(db), StoredOtherwiseMessage) == 0;
+  if (result != SQLITE_DONE && !otherwise) {
+    if (SetSqliteError(db, result, &p.target->file) == ErrorCode::DuplicateKey) {
+      p.target->duplicateKey = -1;
+      SetError(ErrorCode::DuplicateKey, &p.target->file);
+    }
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (otherwise) return AtOnce::StoredOtherwise;
+  if (result != SQLITE_DONE) return AtOnce::Failed;
+  std::size_t before = copied.size();
+  if (!listPositions(*p.source, key, components, copied)) return AtOnce::Failed;
+  if (static_cast<sqlite3_int64>(copied.size() - before) != added) {
+    SetDriverError("0", "the records copied are not the records matched", &p.target->file);
+    return AtOnce::Failed;
+  }
+  return AtOnce::Copied;
+}
+
+bool copyMatching(const Key& key, std::size_t components, File& to, std::span<const FieldCopy> copies,
+                  std::vector<std::int64_t>& copied) {
+  CopyPlan p;
+  if (!plan(key, to, copies, p)) return false;
+  if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  p.target->connection->beforeWrite();
+  switch (copyAtOnce(p, key, components, copies, copied)) {
+    case AtOnce::Copied: return true;
+    case AtOnce::Failed: return false;
+    case AtOnce::StoredOtherwise: ClearError(); break;
+  }
+  sqlite3_stmt* read = p.source->copyRowsStatement(key.index, components);
+  sqlite3_stmt* insert = read ? p.target->statement(Slot::Insert) : nullptr;
+  if (!insert) return false;
+  // The insert's parameters no longer hold the record ADD bound last.
+  p.target->insertBound = false;
+  bindFixedFields(*p.target, insert, copies);
+  std::vector<std::string> keyTexts;
+  bindComponents(key, components, read, keyTexts);
+  std::vector<unsigned char> decoded(key.file->layout().recordSize());
+  std::vector<std::string> texts(key.file->layout().fields().size());
+  int result = SQLITE_DONE;
+  bool written = true;
+  while (written && (result = sqlite3_step(read)) == SQLITE_ROW) {
+    written = bindRow(p, read, insert, decoded, texts) && addRow(*p.target, insert);
+    if (written) copied.push_back(sqlite3_column_int64(read, 0));
+  }
+  if (written && result != SQLITE_DONE) SetSqliteError(p.source->connection->handle(), result, key.file);
+  sqlite3_reset(read);
+  sqlite3_clear_bindings(read);
+  sqlite3_clear_bindings(insert);
+  return written && result == SQLITE_DONE;
+}
+
+}  // namespace
+
+bool CopyMatching(const Key& key, std::size_t components, File& to, std::span<const FieldCopy> copies,
+                  std::vector<std::int64_t>& copied) {
+  bool done = copyMatching(key, components, to, copies, copied);
+  if (!done && ERRORCODE() != ErrorCode::NoError)
+    NoteFailedWrite("Records of " + std::string(key.file->name()) + " could not be copied to " + std::string(to.name()));
+  return done;
+}
+
+}  // namespace kv
