@@ -398,7 +398,12 @@ private:
   }
 
   // ---- export lines ----
-  static void queue(const std::vector<std::string>& fields) {
+  // A run for the view shows no preview, so that its lines could never be
+  // exported: it makes none.
+  bool keepsExportLines() const { return !viewMode_; }
+
+  void queue(const std::vector<std::string>& fields) {
+    if (!keepsExportLines()) return;
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
     RXQUEUE.Line = line;
@@ -691,13 +696,13 @@ private:
       setTotalFields(customer_, customerBuckets_, customerDisc_);
       customerStr_ = nextInformationLine();
       print("?TOTALLINE1");
-      queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount), totalD_.str(),
+      if (keepsExportLines()) queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount), totalD_.str(),
              amountText(customer_.buckets[0]), amountText(customer_.buckets[1]), amountText(customer_.buckets[2]),
              amountText(customer_.buckets[3]), amountText(customer_.buckets[4]), ""});
       customerStr_ = nextInformationLine();
       setTotalTexts(customer_);
       print("?TOTALLINE2");
-      queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
+      if (keepsExportLines()) queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
              combinedText_.str()});
       while (infoNext_ < info_.size()) {
         customerStr_ = nextInformationLine();
@@ -782,7 +787,7 @@ private:
     }
     printedDetail_ = true;
     if (viewMode_) addViewRow(row);
-    queueDetail(row);
+    if (keepsExportLines()) queueDetail(row);
     if (format_.CHANGEORDERS && row.kind == RowKind::Invoice) printCommissions(row.recordNo);
   }
 
