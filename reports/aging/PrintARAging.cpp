@@ -6,6 +6,7 @@
 // in the page footer. In view mode (AgingHistoryViewMode) its detail
 // lines go to the on-screen view instead of the previewer or printer.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanFileFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
@@ -97,15 +99,46 @@ struct WorkRow {
   ULONG period = 0;
 };
 
-struct Totals {
-  AgedAmounts buckets{};
-  Decimal discount, retention;
-  void add(const WorkRow& row) {
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = buckets[i] + row.buckets[i];
-    discount = discount + row.discount;
-    retention = retention + row.retention;
+// A running total, exact: amounts of two places or fewer (all the money
+// of the files) add up as whole cents, many times faster than Decimal's
+// general addition; an amount of more places is added as a Decimal beside
+// them.
+class MoneyTotal {
+public:
+  void add(const Decimal& amount) {
+    switch (amount.scale()) {
+      case 2: cents_ += amount.mantissa(); break;
+      case 1: cents_ += amount.mantissa() * 10; break;
+      case 0: cents_ += amount.mantissa() * 100; break;
+      default: other_ = other_ + amount; break;
+    }
   }
-  Decimal total() const { return SumOfBuckets(buckets); }
+  Decimal value() const {
+    Decimal cents = Decimal::fromScaled(cents_, 2);
+    return other_.isZero() ? cents : cents + other_;
+  }
+
+private:
+  Decimal::Mantissa cents_ = 0;
+  Decimal other_;
+};
+
+struct Totals {
+  std::array<MoneyTotal, AgingBucketCount> bucketSums;
+  MoneyTotal discountSum, retentionSum;
+  void add(const WorkRow& row) {
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) bucketSums[i].add(row.buckets[i]);
+    discountSum.add(row.discount);
+    retentionSum.add(row.retention);
+  }
+  Decimal bucket(std::size_t i) const { return bucketSums[i].value(); }
+  Decimal discount() const { return discountSum.value(); }
+  Decimal retention() const { return retentionSum.value(); }
+  Decimal total() const {
+    AgedAmounts buckets;
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = bucket(i);
+    return SumOfBuckets(buckets);
+  }
 };
 
 // What the report keeps of a customer, read once per run.
@@ -129,9 +162,9 @@ struct TotalTexts {
 };
 TotalTexts totalTextsOf(const Totals& t) {
   Decimal net = t.total();
-  Decimal combined = t.retention + net;
-  if (t.retention.isZero()) return {"", "", "Total Amount Due:  " + amountText(combined)};
-  return {"Retention:  " + amountText(t.retention), "Net:  " + amountText(net), "Combined:  " + amountText(combined)};
+  Decimal combined = t.retention() + net;
+  if (t.retention().isZero()) return {"", "", "Total Amount Due:  " + amountText(combined)};
+  return {"Retention:  " + amountText(t.retention()), "Net:  " + amountText(net), "Combined:  " + amountText(combined)};
 }
 
 std::string stateCodeOf(BYTE fips) {
@@ -441,6 +474,11 @@ private:
     for (NEXT(file); ERRORCODE() == 0; NEXT(file)) take();
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
   }
+  // The same reading only `fields` of each record.
+  template <class Take>
+  void walkInRecordOrder(File& file, const FieldsRead& fields, Take take) {
+    if (ScanFileFields(file, fields, take).failed()) FileErrorWarningText(35, NAME(file));
+  }
 
   enum class Road { Period, Customer, Job, All };
   Road road() const {
@@ -468,8 +506,18 @@ private:
         ARI.JobID = format_.JobFrom;
         walk(ARINV, ARI.KEYJOBID, [&] { return ARI.JobID.view() <= format_.JobTo.view(); }, [&] { takeInvoice(); });
         break;
-      case Road::All: walkInRecordOrder(ARINV, [&] { takeInvoice(); }); break;
+      case Road::All: walkInRecordOrder(ARINV, invoiceFieldsRead(), [&] { takeInvoice(); }); break;
     }
+  }
+
+  // What takeInvoice reads of an invoice: its selection, its figures and
+  // its row.
+  static FieldsRead invoiceFieldsRead() {
+    return {&ARI.InvoiceID,  &ARI.InvoiceNo, &ARI.CustomerID, &ARI.Type,          &ARI.SalesRep, &ARI.ARAccount,
+            &ARI.JobID,      &ARI.FPPosted,  &ARI.FPPostedLabel, &ARI.InvoiceDate, &ARI.DueDate,  &ARI.PayStatusFlag,
+            &ARI.Voided,     &ARI.Amount,    &ARI.Retention,  &ARI.Discount,      &ARI.DiscountReconciled,
+            &ARI.RetentionBillingsApplied,   &ARI.Tax1,       &ARI.Tax2,          &ARI.Tax3,     &ARI.Tax4,
+            &ARI.Tax5};
   }
 
   void collectReceipts() {
@@ -488,8 +536,17 @@ private:
         ARR.JobID = format_.JobFrom;
         walk(ARRCPT, ARR.KEYJOBID, [&] { return ARR.JobID.view() <= format_.JobTo.view(); }, [&] { takeReceipt(); });
         break;
-      case Road::All: walkInRecordOrder(ARRCPT, [&] { takeReceipt(); }); break;
+      case Road::All: walkInRecordOrder(ARRCPT, receiptFieldsRead(), [&] { takeReceipt(); }); break;
     }
+  }
+
+  // What takeReceipt reads of a receipt: its selection, its figures and
+  // its row.
+  static FieldsRead receiptFieldsRead() {
+    return {&ARR.ReceiptNumber, &ARR.CustomerID,  &ARR.MiscReceipt,   &ARR.JobID,          &ARR.ProgressBillingReceipt,
+            &ARR.ARAccount,     &ARR.FPPosted,    &ARR.FPPostedLabel, &ARR.ReceiptDate,    &ARR.Posted,
+            &ARR.VoidID,        &ARR.REFUNDDONE,  &ARR.REFUNDAMOUNT,  &ARR.REFUNDRETENTION, &ARR.DiscountTaken,
+            &ARR.RetentionPaid, &ARR.Amount,      &ARR.CheckNumber,   &ARR.DepositRef};
   }
 
   // Applications of receipts not yet posted pay nothing yet: those
@@ -497,7 +554,7 @@ private:
   void collectUnpostedReceipts() {
     unposted_.clear();
     CLEAR(ARRCPT);
-    walk(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { return true; }, [&] {
+    walkInRecordOrder(ARRCPT, {&ARR.ReceiptNumber, &ARR.Posted}, [&] {
       if (ARR.Posted == 0) unposted_.insert(ARR.ReceiptNumber);
     });
   }
@@ -612,7 +669,16 @@ private:
   // pass beforehand rather than each by its key when first met.
   void readEveryCustomer() {
     CLEAR(ARCUST);
-    walkInRecordOrder(ARCUST, [&] { remember(ARC.CustomerID).selected = bufferedCustomerSelected(); });
+    auto take = [&] { remember(ARC.CustomerID).selected = bufferedCustomerSelected(); };
+    // A user-defined limit may test any field of the customer.
+    if (customerUserDefined_) walkInRecordOrder(ARCUST, take);
+    else walkInRecordOrder(ARCUST, customerFieldsRead(), take);
+  }
+
+  // What the report keeps of a customer and what the format's customer
+  // limits test.
+  static FieldsRead customerFieldsRead() {
+    return {&ARC.CustomerID, &ARC.CustomerName, &ARC.Type, &ARC.Phone, &ARC.Fax, &ARC.Contact, &ARC.State};
   }
 
   // Keeps the customer now in the buffer.
@@ -696,9 +762,9 @@ private:
       setTotalFields(customer_, customerBuckets_, customerDisc_);
       customerStr_ = nextInformationLine();
       print("?TOTALLINE1");
-      if (keepsExportLines()) queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount), totalD_.str(),
-             amountText(customer_.buckets[0]), amountText(customer_.buckets[1]), amountText(customer_.buckets[2]),
-             amountText(customer_.buckets[3]), amountText(customer_.buckets[4]), ""});
+      if (keepsExportLines()) queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount()), totalD_.str(),
+             amountText(customer_.bucket(0)), amountText(customer_.bucket(1)), amountText(customer_.bucket(2)),
+             amountText(customer_.bucket(3)), amountText(customer_.bucket(4)), ""});
       customerStr_ = nextInformationLine();
       setTotalTexts(customer_);
       print("?TOTALLINE2");
@@ -739,10 +805,10 @@ private:
       setTotalFields(job_totals_, jobBuckets_, jobDisc_);
       setTotalTexts(job_totals_);
       print("?JOBTOTALS");
-      queue({"", "", jobTotalStr_.str(), "", "", "", amountText(job_totals_.discount), totalD_.str(),
-             amountText(job_totals_.buckets[0]), amountText(job_totals_.buckets[1]),
-             amountText(job_totals_.buckets[2]), amountText(job_totals_.buckets[3]),
-             amountText(job_totals_.buckets[4])});
+      queue({"", "", jobTotalStr_.str(), "", "", "", amountText(job_totals_.discount()), totalD_.str(),
+             amountText(job_totals_.bucket(0)), amountText(job_totals_.bucket(1)),
+             amountText(job_totals_.bucket(2)), amountText(job_totals_.bucket(3)),
+             amountText(job_totals_.bucket(4))});
       queueTotalTexts();
       print("?SPACE");
       queue({""});
@@ -755,9 +821,10 @@ private:
   }
 
   void setTotalFields(const Totals& t, TotalField (&buckets)[AgingBucketCount], TotalField& discount) {
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.buckets[i];
-    discount = t.discount;
-    totalD_ = t.discount.isZero() ? "" : "D";
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.bucket(i);
+    Decimal discountTotal = t.discount();
+    discount = discountTotal;
+    totalD_ = discountTotal.isZero() ? "" : "D";
   }
   void setTotalTexts(const Totals& t) {
     TotalTexts texts = totalTextsOf(t);
@@ -935,9 +1002,9 @@ private:
     setTotalTexts(grand_);
     if (format_.PAYSTATUSUNPOSTED) pageBreak();
     print("?GRANDTOTALS");
-    queue({"", "", "Grand Totals", "", "", "", amountText(grand_.discount), totalD_.str(), amountText(grand_.buckets[0]),
-           amountText(grand_.buckets[1]), amountText(grand_.buckets[2]), amountText(grand_.buckets[3]),
-           amountText(grand_.buckets[4])});
+    queue({"", "", "Grand Totals", "", "", "", amountText(grand_.discount()), totalD_.str(), amountText(grand_.bucket(0)),
+           amountText(grand_.bucket(1)), amountText(grand_.bucket(2)), amountText(grand_.bucket(3)),
+           amountText(grand_.bucket(4))});
     queueTotalTexts();
   }
 

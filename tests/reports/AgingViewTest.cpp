@@ -262,6 +262,42 @@ TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
   EXPECT_EQ(rows[2].recordId, 2u);  // equal keys keep their order
 }
 
+// The view's totals are kept in cents while the amounts have two places
+// or fewer: they must come out as the totals field's own addition, row by
+// row, makes them, whatever places the amounts have (each sum rounded to
+// cents as it goes) and however large the sums grow (past the field's 15
+// digits it tells the overflow, even when a later row would bring the sum
+// back).
+TEST(AgingViewText, TotalsAreTheFieldsOwnRunningSums) {
+  struct Case { std::vector<const char*> amounts; };
+  for (const Case& c : {Case{{"10.25", "-3", "0.5", "1200.10"}},
+                        Case{{"1.00", "-0.005", "2.004", "0.0049", "-7.125"}},
+                        Case{{"9999999999999.99", "-1.00", "0.01"}},
+                        Case{{"9999999999999.99", "0.01", "-5.00"}},
+                        Case{{}}}) {
+    std::vector<AgingViewRow> rows;
+    DECIMAL<15, 2> expected;
+    bool overflows = false;
+    for (const char* amount : c.amounts) {
+      AgingViewRow r;
+      r.aging2 = money(amount);
+      rows.push_back(r);
+      try {
+        if (!overflows) expected += money(amount);
+      } catch (const DecimalOverflow&) {
+        overflows = true;
+      }
+    }
+    if (overflows) {
+      EXPECT_THROW(AgingViewTotalsOf(rows), DecimalOverflow) << c.amounts.size();
+      continue;
+    }
+    AgingViewTotals t = AgingViewTotalsOf(rows);
+    EXPECT_EQ(t.aging2, expected) << (c.amounts.empty() ? "none" : c.amounts[0]);
+    EXPECT_TRUE(t.current.value().isZero());
+  }
+}
+
 TEST(AgingViewText, CsvFieldsQuoteAndRound) {
   EXPECT_EQ(CsvText("say \"hi\"  "), "\"say \"\"hi\"\"\"");
   EXPECT_EQ(CsvText("   "), "");
