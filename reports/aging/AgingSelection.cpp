@@ -115,8 +115,13 @@ ARLIMITSRecord ClosedRanges(const ARLIMITSRecord& format, LONG today) {
 bool InvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARINVRecord& invoice, LONG today) {
   using namespace AgingSelectionInternal;
   if (!typeIncluded(f, invoice.Type)) return false;
-  std::string rep = UPPER(TRIM(f.MemoField.view()));
-  if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
+  // The sales rep field is a thousand characters, mostly left blank: it is
+  // looked at only when it holds something.
+  std::string_view repField = f.MemoField.view();
+  if (repField.find_first_not_of(' ') != std::string_view::npos) {
+    std::string rep = UPPER(TRIM(repField));
+    if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
+  }
   if (!accountSelected(f, invoice.ARAccount.view())) return false;
   if (!jobSelected(f, lists, invoice.JobID)) return false;
   if (f.RETENTIONINAPPROVEDAMOUNT == 1) {

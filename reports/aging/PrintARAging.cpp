@@ -81,22 +81,30 @@ using TotalField = DECIMAL<15, 2>;
 // What a row stands for, in the order the rows of a customer sort.
 enum class RowKind : std::uint8_t { Invoice, None, Receipt };
 
-// One aged document, or a customer with none.
+// One aged document, or a customer with none. A run may hold a million:
+// the numbers come first, packed.
 struct WorkRow {
-  std::string job;
   LONG date = 0;
+  LONG dueDate = 0;
   ULONG customerId = 0;
   std::uint32_t customerPlace = 0;  // the customer's place in the report's order
-  RowKind kind = RowKind::None;
   ULONG recordNo = 0;
+  ULONG period = 0;
+  RowKind kind = RowKind::None;
+  // What the document still owes lies whole in one bucket (AgeAmount).
+  std::uint8_t bucket = 0;
+  Decimal open, discount, retention;
+  std::string job;
   std::string reference;
   std::string periodLabel;
-  LONG dueDate = 0;
   std::string mark;
-  AgedAmounts buckets{};
-  Decimal discount, retention;
   std::string salesRep;
-  ULONG period = 0;
+
+  AgedAmounts buckets() const {
+    AgedAmounts aged{};
+    aged[bucket] = open;
+    return aged;
+  }
 };
 
 // A running total, exact: amounts of two places or fewer (all the money
@@ -127,7 +135,7 @@ struct Totals {
   std::array<MoneyTotal, AgingBucketCount> bucketSums;
   MoneyTotal discountSum, retentionSum;
   void add(const WorkRow& row) {
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) bucketSums[i].add(row.buckets[i]);
+    bucketSums[row.bucket].add(row.open);
     discountSum.add(row.discount);
     retentionSum.add(row.retention);
   }
@@ -581,7 +589,7 @@ private:
     row.periodLabel = ARI.FPPostedLabel.str();
     row.period = ARI.FPPosted;
     row.salesRep = SalesRepInitials(ARI.SalesRep.view());
-    if (!SumOfBuckets(row.buckets).isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(std::move(row));
+    if (!row.open.isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(std::move(row));
   }
 
   void takeReceipt() {
@@ -602,14 +610,15 @@ private:
     row.reference = ReceiptReferenceText(ARR);
     row.periodLabel = ARR.FPPostedLabel.str();
     row.period = ARR.FPPosted;
-    if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(std::move(row));
+    if (!row.open.isZero() || !row.retention.isZero()) keep(std::move(row));
   }
 
 
   WorkRow rowOf(ULONG customerId, const AgingFigures& figures, LONG dueDate) {
     WorkRow row;
     row.customerId = customerId;
-    row.buckets = AgeAmount(days_, today_, dueDate, figures.open);
+    row.bucket = static_cast<std::uint8_t>(AgingBucketOf(days_, today_, dueDate));
+    row.open = figures.open;
     row.discount = figures.discount;
     row.retention = figures.retention;
     row.mark = DiscountRetentionMark(figures);
@@ -619,12 +628,27 @@ private:
   void keep(WorkRow&& row) {
     // A document's row is kept once for its kind and number. The rows of
     // customers without documents all carry number 0, one per customer.
-    if (row.kind != RowKind::None) {
-      std::uint64_t kind = row.kind == RowKind::Invoice ? 1 : 2;
-      if (!kept_.insert(kind << 32 | row.recordNo).second) return;
-    }
+    if (row.kind != RowKind::None && !firstOfItsNumber(row.kind, row.recordNo)) return;
     customersWithRows_.insert(row.customerId);
     rows_.push_back(std::move(row));
+  }
+
+  // Whether no row of the kind has the number yet. The documents mostly
+  // come in rising number order, which needs no list of the numbers kept:
+  // the list is made, from the rows, when one first comes out of order.
+  bool firstOfItsNumber(RowKind kind, ULONG number) {
+    std::size_t k = kind == RowKind::Invoice ? 0 : 1;
+    if (!keptNumbers_[k]) {
+      if (!highestKept_[k] || number > *highestKept_[k]) {
+        highestKept_[k] = number;
+        return true;
+      }
+      keptNumbers_[k].emplace();
+      for (const WorkRow& r : rows_) {
+        if (r.kind == kind) keptNumbers_[k]->insert(r.recordNo);
+      }
+    }
+    return keptNumbers_[k]->insert(number).second;
   }
 
   void collectCustomersWithoutEntries() {
@@ -848,7 +872,8 @@ private:
       job_ = row.job;
       discRetn_ = row.discount + row.retention;
       mark_ = row.mark;
-      for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = row.buckets[i];
+      AgedAmounts buckets = row.buckets();
+      for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = buckets[i];
       recordNo_ = row.recordNo;
       print("?DETAIL");
     }
@@ -867,9 +892,10 @@ private:
   }
 
   void queueDetail(const WorkRow& row) {
+    AgedAmounts buckets = row.buckets();
     queue({customerStr_.str(), row.reference, row.periodLabel + ".", dayText(row.date), dayText(row.dueDate), row.job,
-           amountText(row.discount + row.retention), row.mark, amountText(row.buckets[0]), amountText(row.buckets[1]),
-           amountText(row.buckets[2]), amountText(row.buckets[3]), amountText(row.buckets[4]),
+           amountText(row.discount + row.retention), row.mark, amountText(buckets[0]), amountText(buckets[1]),
+           amountText(buckets[2]), amountText(buckets[3]), amountText(buckets[4]),
            std::to_string(row.recordNo)});
   }
 
@@ -912,11 +938,12 @@ private:
     v.job = row.job;
     v.discRet = row.discount + row.retention;
     v.drFlag = row.mark;
-    v.current = row.buckets[0];
-    v.aging1 = row.buckets[1];
-    v.aging2 = row.buckets[2];
-    v.aging3 = row.buckets[3];
-    v.agingLast = row.buckets[4];
+    AgedAmounts buckets = row.buckets();
+    v.current = buckets[0];
+    v.aging1 = buckets[1];
+    v.aging2 = buckets[2];
+    v.aging3 = buckets[3];
+    v.agingLast = buckets[4];
     v.ref = row.recordNo;
     v.table = row.reference.rfind("I", 0) == 0 ? "ARInv" : "ARRcpt";
     v.fiscalPeriod = row.period;
@@ -1028,7 +1055,8 @@ private:
   bool totalsOnly_ = false;
   std::set<ULONG> unposted_;
   std::unordered_map<ULONG, CustomerSeen> customers_;
-  std::unordered_set<std::uint64_t> kept_;
+  std::optional<ULONG> highestKept_[2];  // by kind: invoices, receipts
+  std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
   std::unordered_set<ULONG> customersWithRows_;
   std::vector<WorkRow> rows_;
   std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
