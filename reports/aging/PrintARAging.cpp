@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +51,7 @@
 #include "receivables/AgingRule.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingRowFigures.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
@@ -81,8 +83,28 @@ using TotalField = DECIMAL<15, 2>;
 // What a row stands for, in the order the rows of a customer sort.
 enum class RowKind : std::uint8_t { Invoice, None, Receipt };
 
-// One aged document, or a customer with none. A run may hold a million:
-// the numbers come first, packed.
+// Texts that many rows repeat (jobs, period labels, marks, sales reps),
+// each kept once and named by its number; number 0 is "".
+using TextId = std::uint32_t;
+class TextTable {
+public:
+  TextTable() { idOf(""); }
+  TextId idOf(std::string text) {
+    auto [it, fresh] = ids_.try_emplace(std::move(text), static_cast<TextId>(texts_.size()));
+    if (fresh) texts_.push_back(&it->first);
+    return it->second;
+  }
+  const std::string& text(TextId id) const { return *texts_[id]; }
+
+private:
+  std::unordered_map<std::string, TextId> ids_;
+  std::vector<const std::string*> texts_;
+};
+
+using Figures = AgingRowFigures;
+
+// One aged document, or a customer with none. A run may hold a million,
+// so a row is kept small: its repeated texts by number, its figures packed.
 struct WorkRow {
   LONG date = 0;
   LONG dueDate = 0;
@@ -93,18 +115,9 @@ struct WorkRow {
   RowKind kind = RowKind::None;
   // What the document still owes lies whole in one bucket (AgeAmount).
   std::uint8_t bucket = 0;
-  Decimal open, discount, retention;
-  std::string job;
+  PackedAgingFigures figures;
+  TextId job = 0, periodLabel = 0, mark = 0, salesRep = 0;
   std::string reference;
-  std::string periodLabel;
-  std::string mark;
-  std::string salesRep;
-
-  AgedAmounts buckets() const {
-    AgedAmounts aged{};
-    aged[bucket] = open;
-    return aged;
-  }
 };
 
 // A running total, exact: amounts of two places or fewer (all the money
@@ -134,10 +147,10 @@ private:
 struct Totals {
   std::array<MoneyTotal, AgingBucketCount> bucketSums;
   MoneyTotal discountSum, retentionSum;
-  void add(const WorkRow& row) {
-    bucketSums[row.bucket].add(row.open);
-    discountSum.add(row.discount);
-    retentionSum.add(row.retention);
+  void add(std::size_t bucket, const Figures& f) {
+    bucketSums[bucket].add(f.open);
+    discountSum.add(f.discount);
+    retentionSum.add(f.retention);
   }
   Decimal bucket(std::size_t i) const { return bucketSums[i].value(); }
   Decimal discount() const { return discountSum.value(); }
@@ -191,10 +204,10 @@ std::string stateNameOf(BYTE fips) {
 // The report's order: by job first, or by customer (its place, from its
 // name or number) and then job; within those by kind, due date and text,
 // and by number when the rows were read in no key's order.
-bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool thenByNumber) {
-  if (layout == ByJob && a.job != b.job) return a.job < b.job;
+bool sortsBefore(const WorkRow& a, const WorkRow& b, const TextTable& texts, BYTE layout, bool thenByNumber) {
+  if (layout == ByJob && a.job != b.job) return texts.text(a.job) < texts.text(b.job);
   if (a.customerPlace != b.customerPlace) return a.customerPlace < b.customerPlace;
-  if (layout == ByCustomerThenJob && a.job != b.job) return a.job < b.job;
+  if (layout == ByCustomerThenJob && a.job != b.job) return texts.text(a.job) < texts.text(b.job);
   if (a.kind != b.kind) return a.kind < b.kind;
   if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
   if (a.reference != b.reference) return a.reference < b.reference;
@@ -298,7 +311,7 @@ private:
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
     bool thenByNumber = road() == Road::All;
     std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return sortsBefore(rows_[a], rows_[b], layout_, thenByNumber);
+      return sortsBefore(rows_[a], rows_[b], texts_, layout_, thenByNumber);
     });
   }
 
@@ -582,14 +595,14 @@ private:
     WorkRow row = rowOf(ARI.CustomerID, figures, ARI.DueDate);
     row.kind = RowKind::Invoice;
     row.recordNo = ARI.InvoiceID;
-    row.job = ARI.JobID.str();
+    row.job = texts_.idOf(ARI.JobID.str());
     row.date = ARI.InvoiceDate;
     row.dueDate = ARI.DueDate;
     row.reference = InvoiceReferenceText(ARI);
-    row.periodLabel = ARI.FPPostedLabel.str();
+    row.periodLabel = texts_.idOf(ARI.FPPostedLabel.str());
     row.period = ARI.FPPosted;
-    row.salesRep = SalesRepInitials(ARI.SalesRep.view());
-    if (!row.open.isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(std::move(row));
+    row.salesRep = texts_.idOf(SalesRepInitials(ARI.SalesRep.view()));
+    if (!figures.open.isZero() || !figures.discount.isZero() || !figures.retention.isZero()) keep(std::move(row));
   }
 
   void takeReceipt() {
@@ -605,12 +618,12 @@ private:
     WorkRow row = rowOf(ARR.CustomerID, figures, 0);
     row.kind = RowKind::Receipt;
     row.recordNo = ARR.ReceiptNumber;
-    row.job = ARR.JobID.str();
+    row.job = texts_.idOf(ARR.JobID.str());
     row.date = ARR.ReceiptDate;
     row.reference = ReceiptReferenceText(ARR);
-    row.periodLabel = ARR.FPPostedLabel.str();
+    row.periodLabel = texts_.idOf(ARR.FPPostedLabel.str());
     row.period = ARR.FPPosted;
-    if (!row.open.isZero() || !row.retention.isZero()) keep(std::move(row));
+    if (!figures.open.isZero() || !figures.retention.isZero()) keep(std::move(row));
   }
 
 
@@ -618,10 +631,8 @@ private:
     WorkRow row;
     row.customerId = customerId;
     row.bucket = static_cast<std::uint8_t>(AgingBucketOf(days_, today_, dueDate));
-    row.open = figures.open;
-    row.discount = figures.discount;
-    row.retention = figures.retention;
-    row.mark = DiscountRetentionMark(figures);
+    row.figures = figures_.pack({figures.open, figures.discount, figures.retention});
+    row.mark = texts_.idOf(DiscountRetentionMark(figures));
     return row;
   }
 
@@ -806,16 +817,16 @@ private:
   }
 
   void jobTitle(const WorkRow& row) {
-    if (row.job.empty() || TRIM(row.job).empty()) {
+    const std::string& job = texts_.text(row.job);
+    if (job.empty() || TRIM(job).empty()) {
       jobIdName_ = "Non-Job Entries";
       jobTotalStr_ = "Non-Job Totals";
     } else {
       CLEAR(JCHEADER);
-      JCH.JobID = row.job;
+      JCH.JobID = job;
       GET(JCHEADER, JCH.KEYJOBID);
-      jobIdName_ = ERRORCODE() == 0 ? "Job: " + row.job + "  " + TRIM(JCH.JobName.view())
-                                    : "Job: " + row.job + "   Not Found";
-      jobTotalStr_ = "Job " + row.job + " Totals";
+      jobIdName_ = ERRORCODE() == 0 ? "Job: " + job + "  " + TRIM(JCH.JobName.view()) : "Job: " + job + "   Not Found";
+      jobTotalStr_ = "Job " + job + " Totals";
     }
     if (totalsOnly_) return;
     const char* band = layout_ == ByCustomerThenJob ? "?JOBTITLE2" : "?JOBTITLE";
@@ -857,29 +868,37 @@ private:
     combinedText_ = texts.combined;
   }
 
-  void printDetail(const WorkRow& row) {
+  // The five buckets of a row: its open amount in its own, nothing in the
+  // others.
+  static AgedAmounts bucketsOf(const WorkRow& row, const Figures& f) {
+    AgedAmounts aged{};
+    aged[row.bucket] = f.open;
+    return aged;
+  }
+
+  void printDetail(const WorkRow& row, const Figures& f) {
     bool firstLineOfCustomer = infoNext_ == 0 && !info_.empty();
     customerStr_ = layout_ == ByCustomerThenJob ? std::string() : nextInformationLine().substr(0, 30);
     if (format_.PAYSTATUSUNPOSTED && firstLineOfCustomer && printedDetail_) pageBreak();
     // A run whose pages are never drawn (the view's) fills no band.
     if (report().drawsPages) {
-      report()["?LOC:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
+      report()["?LOC:INVRECSTR"].width = TRIM(texts_.text(row.salesRep)).empty() ? 979 : 792;
       reference_ = row.reference;
-      salesRep_ = row.salesRep;
-      periodLabel_ = row.periodLabel;
+      salesRep_ = texts_.text(row.salesRep);
+      periodLabel_ = texts_.text(row.periodLabel);
       invoiceDate_ = row.date;
       dueDate_ = row.dueDate;
-      job_ = row.job;
-      discRetn_ = row.discount + row.retention;
-      mark_ = row.mark;
-      AgedAmounts buckets = row.buckets();
+      job_ = texts_.text(row.job);
+      discRetn_ = f.discount + f.retention;
+      mark_ = texts_.text(row.mark);
+      AgedAmounts buckets = bucketsOf(row, f);
       for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = buckets[i];
       recordNo_ = row.recordNo;
       print("?DETAIL");
     }
     printedDetail_ = true;
-    if (viewMode_) addViewRow(row);
-    if (keepsExportLines()) queueDetail(row);
+    if (viewMode_) addViewRow(row, f);
+    if (keepsExportLines()) queueDetail(row, f);
     if (format_.CHANGEORDERS && row.kind == RowKind::Invoice) printCommissions(row.recordNo);
   }
 
@@ -891,10 +910,11 @@ private:
     return it->second;
   }
 
-  void queueDetail(const WorkRow& row) {
-    AgedAmounts buckets = row.buckets();
-    queue({customerStr_.str(), row.reference, row.periodLabel + ".", dayText(row.date), dayText(row.dueDate), row.job,
-           amountText(row.discount + row.retention), row.mark, amountText(buckets[0]), amountText(buckets[1]),
+  void queueDetail(const WorkRow& row, const Figures& f) {
+    AgedAmounts buckets = bucketsOf(row, f);
+    queue({customerStr_.str(), row.reference, texts_.text(row.periodLabel) + ".", dayText(row.date),
+           dayText(row.dueDate), texts_.text(row.job), amountText(f.discount + f.retention), texts_.text(row.mark),
+           amountText(buckets[0]), amountText(buckets[1]),
            amountText(buckets[2]), amountText(buckets[3]), amountText(buckets[4]),
            std::to_string(row.recordNo)});
   }
@@ -926,19 +946,19 @@ private:
     return CLIP(captions[number - 1]->view());
   }
 
-  void addViewRow(const WorkRow& row) {
+  void addViewRow(const WorkRow& row, const Figures& f) {
     AgingViewRow v;
     v.customerId = row.customerId;
     v.customerName = customers_[row.customerId].name;
     v.invRcptNo = row.reference;
-    v.rep = row.salesRep.substr(0, 5);
-    v.fpLabel = CLIP(row.periodLabel) + ".";
+    v.rep = texts_.text(row.salesRep).substr(0, 5);
+    v.fpLabel = CLIP(texts_.text(row.periodLabel)) + ".";
     v.date = row.date;
     v.dueDate = row.dueDate;
-    v.job = row.job;
-    v.discRet = row.discount + row.retention;
-    v.drFlag = row.mark;
-    AgedAmounts buckets = row.buckets();
+    v.job = texts_.text(row.job);
+    v.discRet = f.discount + f.retention;
+    v.drFlag = texts_.text(row.mark);
+    AgedAmounts buckets = bucketsOf(row, f);
     v.current = buckets[0];
     v.aging1 = buckets[1];
     v.aging2 = buckets[2];
@@ -958,17 +978,24 @@ private:
   }
 
   void printRows() {
+    // The view's rows are put in place of their full number at once: a
+    // list that grows by doubling holds one and a half times as many.
+    if (viewMode_ && detail_) {
+      AgingDetailQueue.reserve(static_cast<std::size_t>(
+          std::count_if(rows_.begin(), rows_.end(), [](const WorkRow& r) { return r.kind != RowKind::None; })));
+    }
     const WorkRow* previous = nullptr;
     for (std::uint32_t place : order_) {
       const WorkRow& row = rows_[place];
       bool first = previous == nullptr;
       bool customerChanged = first || row.customerId != previous->customerId;
-      bool jobChanged = first ? !TRIM(row.job).empty() : row.job != previous->job;
+      bool jobChanged = first ? !TRIM(texts_.text(row.job)).empty() : row.job != previous->job;
       takeBreaks(row, previous, first, customerChanged, jobChanged);
-      if (detail_ && row.kind != RowKind::None) printDetail(row);
-      customer_.add(row);
-      job_totals_.add(row);
-      grand_.add(row);
+      Figures f = figures_.unpack(row.figures);
+      if (detail_ && row.kind != RowKind::None) printDetail(row, f);
+      customer_.add(row.bucket, f);
+      job_totals_.add(row.bucket, f);
+      grand_.add(row.bucket, f);
       previous = &row;
     }
     if (!previous) return;
@@ -1058,7 +1085,10 @@ private:
   std::optional<ULONG> highestKept_[2];  // by kind: invoices, receipts
   std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
   std::unordered_set<ULONG> customersWithRows_;
-  std::vector<WorkRow> rows_;
+  // A deque, which grows without copying what it holds.
+  std::deque<WorkRow> rows_;
+  TextTable texts_;
+  AgingFiguresStore figures_;
   std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
   std::vector<std::string> info_;

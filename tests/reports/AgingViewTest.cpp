@@ -23,6 +23,7 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingRowFigures.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/AgingViewSort.h"
 #include "reports/aging/AgingViewTotals.h"
@@ -295,6 +296,40 @@ TEST(AgingViewText, TotalsAreTheFieldsOwnRunningSums) {
     AgingViewTotals t = AgingViewTotalsOf(rows);
     EXPECT_EQ(t.aging2, expected) << (c.amounts.empty() ? "none" : c.amounts[0]);
     EXPECT_TRUE(t.current.value().isZero());
+  }
+}
+
+// An aging row's figures packed small come back as the very Decimals they
+// were, value and scale; figures too large or too fine to pack are kept
+// beside the rows and come back whole too.
+TEST(AgingRowFigures, EveryFigureComesBackAsItWas) {
+  struct Case {
+    AgingRowFigures figures;
+    bool wide;
+  };
+  std::vector<Case> cases = {
+      {{money("1234.50"), money("0"), money("-12.25")}, false},
+      {{Decimal(), Decimal(7), money("0.5")}, false},  // scales 0 and 1 stay as they are
+      {{money("-92233720368547758.08"), money("92233720368547758.07"), money("1")}, false},  // 64 bits' ends
+      {{money("92233720368547758.08"), money("0"), money("0")}, true},  // one past them
+      {{money("1"), money("-99999999999999999999999.99"), money("0")}, true},
+      {{money("1"), money("0"), Decimal::fromScaled(1, 20)}, true},  // too many places
+  };
+  AgingFiguresStore store;
+  std::vector<PackedAgingFigures> packed;
+  for (const Case& c : cases) packed.push_back(store.pack(c.figures));
+  EXPECT_EQ(store.wideRows(), 3u);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    AgingRowFigures back = store.unpack(packed[i]);
+    EXPECT_EQ(packed[i].wide != 0, cases[i].wide);
+    const Decimal* was[] = {&cases[i].figures.open, &cases[i].figures.discount, &cases[i].figures.retention};
+    const Decimal* is[] = {&back.open, &back.discount, &back.retention};
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(*is[k], *was[k]);
+      EXPECT_EQ(is[k]->scale(), was[k]->scale());
+      EXPECT_EQ(is[k]->toString(), was[k]->toString());
+    }
   }
 }
 
