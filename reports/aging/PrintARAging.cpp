@@ -167,6 +167,7 @@ struct CustomerSeen {
   bool found = false;
   bool selected = false;
   std::string name, type, phone, fax, contact;
+  AgingViewText shownName;  // the name as the view's rows show it
 };
 
 // Most of a line's buckets are empty: the text of nothing is made once.
@@ -722,6 +723,7 @@ private:
     seen.found = true;
     seen.selected = true;
     seen.name = CLIP(ARC.CustomerName.view());
+    seen.shownName = seen.name;
     seen.type = ARC.Type.str();
     seen.phone = CLIP(ARC.Phone.view());
     seen.fax = CLIP(ARC.Fax.view());
@@ -946,18 +948,27 @@ private:
     return CLIP(captions[number - 1]->view());
   }
 
+  // The view's text made by `make` of the run's text `id`, made once.
+  using ShownTexts = std::vector<std::optional<AgingViewText>>;
+  template <class Make>
+  const AgingViewText& shownText(ShownTexts& shown, TextId id, Make make) {
+    if (shown.size() <= id) shown.resize(id + 1);
+    if (!shown[id]) shown[id] = AgingViewText(make(texts_.text(id)));
+    return *shown[id];
+  }
+
   void addViewRow(const WorkRow& row, const Figures& f) {
     AgingViewRow v;
     v.customerId = row.customerId;
-    v.customerName = customers_[row.customerId].name;
+    v.customerName = customers_[row.customerId].shownName;
     v.invRcptNo = row.reference;
-    v.rep = texts_.text(row.salesRep).substr(0, 5);
-    v.fpLabel = CLIP(texts_.text(row.periodLabel)) + ".";
+    v.rep = shownText(shownReps_, row.salesRep, [](const std::string& rep) { return rep.substr(0, 5); });
+    v.fpLabel = shownText(shownLabels_, row.periodLabel, [](const std::string& label) { return CLIP(label) + "."; });
     v.date = row.date;
     v.dueDate = row.dueDate;
-    v.job = texts_.text(row.job);
+    v.job = shownText(shownTexts_, row.job, [](const std::string& job) { return job; });
     v.discRet = f.discount + f.retention;
-    v.drFlag = texts_.text(row.mark);
+    v.drFlag = shownText(shownTexts_, row.mark, [](const std::string& mark) { return mark; });
     AgedAmounts buckets = bucketsOf(row, f);
     v.current = buckets[0];
     v.aging1 = buckets[1];
@@ -965,7 +976,8 @@ private:
     v.aging3 = buckets[3];
     v.agingLast = buckets[4];
     v.ref = row.recordNo;
-    v.table = row.reference.rfind("I", 0) == 0 ? "ARInv" : "ARRcpt";
+    static const AgingViewText invoices("ARInv"), receipts("ARRcpt");
+    v.table = row.reference.rfind("I", 0) == 0 ? invoices : receipts;
     v.fiscalPeriod = row.period;
     v.recordId = ++viewRowNumber_;
     AgingDetailQueue.push_back(v);
@@ -1088,6 +1100,7 @@ private:
   // A deque, which grows without copying what it holds.
   std::deque<WorkRow> rows_;
   TextTable texts_;
+  ShownTexts shownReps_, shownLabels_, shownTexts_;  // by the run's texts
   AgingFiguresStore figures_;
   std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;

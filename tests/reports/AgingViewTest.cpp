@@ -3,6 +3,8 @@
 // script as a user drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/TagPtrQueue.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/kits/SendToWindow.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/Script.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/UiSession.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/AgingRowFigures.h"
+#include "reports/aging/AgingViewText.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/AgingViewSort.h"
 #include "reports/aging/AgingViewTotals.h"
@@ -331,6 +335,24 @@ TEST(AgingRowFigures, EveryFigureComesBackAsItWas) {
       EXPECT_EQ(is[k]->toString(), was[k]->toString());
     }
   }
+}
+
+// The view's repeated texts are kept once, and read, compare and sort as
+// the strings they are.
+TEST(AgingViewText, RepeatedTextsAreKeptOnceAndCompareAsStrings) {
+  AgingViewText a = std::string("Harbor Mills"), b = "Harbor Mills", c = std::string_view("Harbor");
+  EXPECT_EQ(&a.str(), &b.str());
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_TRUE(c < a);
+  EXPECT_EQ(a, "Harbor Mills");
+  EXPECT_EQ(std::string(a), "Harbor Mills");
+  EXPECT_EQ(UPPER(a), "HARBOR MILLS");
+  EXPECT_TRUE(AgingViewText().empty());
+  EXPECT_EQ(AgingViewText(), AgingViewText(""));
+  std::vector<AgingViewText> texts = {"b", "", "B", "a"};
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<AgingViewText>{"", "B", "a", "b"}));  // as std::string orders them
 }
 
 TEST(AgingViewText, CsvFieldsQuoteAndRound) {
