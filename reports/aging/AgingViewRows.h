@@ -8,11 +8,13 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "reports/aging/AgingViewAmount.h"
 #include "reports/aging/AgingViewText.h"
 
 namespace kv {
 
-// The texts that many rows repeat are AgingViewTexts, each kept once.
+// The texts that many rows repeat are AgingViewTexts, each kept once; the
+// amounts are AgingViewAmounts, in half the room of Decimals.
 struct AgingViewRow {
   ULONG customerId = 0;
   AgingViewText customerName;
@@ -21,9 +23,9 @@ struct AgingViewRow {
   AgingViewText fpLabel;   // the period label followed by "."
   LONG date = 0, dueDate = 0;
   AgingViewText job;
-  Decimal discRet;
+  AgingViewAmount discRet;
   AgingViewText drFlag;
-  Decimal current, aging1, aging2, aging3, agingLast;
+  AgingViewAmount current, aging1, aging2, aging3, agingLast;
   ULONG ref = 0;
   AgingViewText table;     // "ARInv" or "ARRcpt"
   ULONG fiscalPeriod = 0;

@@ -355,6 +355,31 @@ TEST(AgingViewText, RepeatedTextsAreKeptOnceAndCompareAsStrings) {
   EXPECT_EQ(texts, (std::vector<AgingViewText>{"", "B", "a", "b"}));  // as std::string orders them
 }
 
+// A view row's amount packed small is the very Decimal it was given, value
+// and scale, also when it is too large or too fine to pack; amounts compare
+// and sort by value as Decimals do.
+TEST(AgingViewText, AmountsAreTheDecimalsTheyWereGiven) {
+  for (const Decimal& d : {money("1234.50"), Decimal(), Decimal(7), money("-0.5"),
+                           money("-92233720368547758.08"), money("92233720368547758.07"),
+                           money("92233720368547758.08"), money("-99999999999999999999999.99"),
+                           Decimal::fromScaled(1, 20)}) {
+    AgingViewAmount a = d;
+    Decimal back = a;
+    EXPECT_EQ(back, d) << d.toString();
+    EXPECT_EQ(back.scale(), d.scale()) << d.toString();
+    EXPECT_EQ(back.toString(), d.toString());
+    EXPECT_EQ(a.isZero(), d.isZero()) << d.toString();
+    EXPECT_EQ(a, d);
+  }
+  AgingViewAmount big = money("92233720368547758.08"), small = money("-3"), zero;
+  EXPECT_TRUE(small < zero && zero < big);
+  EXPECT_EQ(AgingViewAmount(money("2.50")), AgingViewAmount(money("2.5")));  // by value, as Decimals compare
+  std::vector<AgingViewAmount> amounts = {money("10"), money("-92233720368547758.09"), money("0.01")};
+  std::sort(amounts.begin(), amounts.end());
+  EXPECT_EQ(amounts[0], money("-92233720368547758.09"));
+  EXPECT_EQ(amounts[2], money("10"));
+}
+
 TEST(AgingViewText, CsvFieldsQuoteAndRound) {
   EXPECT_EQ(CsvText("say \"hi\"  "), "\"say \"\"hi\"\"\"");
   EXPECT_EQ(CsvText("   "), "");
