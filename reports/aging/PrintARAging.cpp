@@ -795,18 +795,25 @@ private:
 
   void endCustomer(const WorkRow& last) {
     if (!totalsOnly_) {
+      // A view's run neither draws the total lines nor exports them: their
+      // fields are left unfilled.
+      bool filled = report().drawsPages || keepsExportLines();
       noInvoices_ = last.kind == RowKind::None ? "No Invoices Within Specified Limits" : "";
-      setTotalFields(customer_, customerBuckets_, customerDisc_);
+      if (filled) setTotalFields(customer_, customerBuckets_, customerDisc_);
       customerStr_ = nextInformationLine();
       print("?TOTALLINE1");
-      if (keepsExportLines()) queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount()), totalD_.str(),
-             amountText(customer_.bucket(0)), amountText(customer_.bucket(1)), amountText(customer_.bucket(2)),
-             amountText(customer_.bucket(3)), amountText(customer_.bucket(4)), ""});
+      if (keepsExportLines()) {
+        queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount()), totalD_.str(),
+               amountText(customer_.bucket(0)), amountText(customer_.bucket(1)), amountText(customer_.bucket(2)),
+               amountText(customer_.bucket(3)), amountText(customer_.bucket(4)), ""});
+      }
       customerStr_ = nextInformationLine();
-      setTotalTexts(customer_);
+      if (filled) setTotalTexts(customer_);
       print("?TOTALLINE2");
-      if (keepsExportLines()) queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
-             combinedText_.str()});
+      if (keepsExportLines()) {
+        queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
+               combinedText_.str()});
+      }
       while (infoNext_ < info_.size()) {
         customerStr_ = nextInformationLine();
         print("?EXTRAINFO");
