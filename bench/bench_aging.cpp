@@ -46,6 +46,8 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/UiSession.h"
+#include "reports/aging/AgingViewRows.h"
+#include "reports/aging/AgingViewTotals.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 
@@ -154,15 +156,15 @@ FROM open GROUP BY customer
 
 // ---- ours ----
 
-// The grand totals line of the report's export lines, by bucket.
-Buckets reportedGrandTotals() {
-  for (std::size_t i = RXQUEUE.records(); i >= 1; --i) {
-    RXQUEUE.Get(static_cast<long>(i));
-    std::vector<std::string> fields = fieldsOf(RXQUEUE.Line.str());
-    if (fields.size() >= 13 && fields[2] == "Grand Totals") return bucketsOf(fields, 8);
-  }
-  must(false, "finding the report's grand totals");
-  return {};
+// The totals under the view's list, by bucket: what the run handed to the
+// view adds up to. (A run for the view makes no export lines: it can
+// never be exported.)
+long long wholeCents(const Decimal& amount) { return static_cast<long long>(amount.rounded(2).mantissa()); }
+
+Buckets viewTotals() {
+  AgingViewTotals t = AgingViewTotalsOf(AgingDetailQueue);
+  must(!AgingDetailQueue.empty(), "finding the view's rows");
+  return {wholeCents(t.current), wholeCents(t.aging1), wholeCents(t.aging2), wholeCents(t.aging3), wholeCents(t.agingLast)};
 }
 
 Buckets ourBuckets(double& seconds) {
@@ -176,7 +178,7 @@ Buckets ourBuckets(double& seconds) {
   must(CallProcedure("PrintARAging"), "running PrintARAging");
   auto end = user.viewOpened.value_or(Clock::now());
   seconds = std::chrono::duration<double>(end - start).count();
-  return reportedGrandTotals();
+  return viewTotals();
 }
 
 }  // namespace

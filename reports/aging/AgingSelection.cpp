@@ -26,6 +26,16 @@ Decimal accountNumber(std::string_view text) {
 
 long long whole(const Decimal& d) { return d.toInt64(); }
 
+// Whether a text is blanks only, compared a block at a time rather than a
+// character at a time.
+bool allBlank(std::string_view text) {
+  static const std::string block(256, ' ');
+  for (; text.size() > block.size(); text.remove_prefix(block.size())) {
+    if (text.substr(0, block.size()) != block) return false;
+  }
+  return text == std::string_view(block).substr(0, text.size());
+}
+
 bool typeIncluded(const ARLIMITSRecord& f, BYTE type) {
   switch (type) {
     case 0: return f.TRADEINVOICES != 0;
@@ -115,8 +125,13 @@ ARLIMITSRecord ClosedRanges(const ARLIMITSRecord& format, LONG today) {
 bool InvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARINVRecord& invoice, LONG today) {
   using namespace AgingSelectionInternal;
   if (!typeIncluded(f, invoice.Type)) return false;
-  std::string rep = UPPER(TRIM(f.MemoField.view()));
-  if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
+  // The sales rep field is a thousand characters, mostly left blank: it is
+  // looked at only when it holds something.
+  std::string_view repField = f.MemoField.view();
+  if (!allBlank(repField)) {
+    std::string rep = UPPER(TRIM(repField));
+    if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
+  }
   if (!accountSelected(f, invoice.ARAccount.view())) return false;
   if (!jobSelected(f, lists, invoice.JobID)) return false;
   if (f.RETENTIONINAPPROVEDAMOUNT == 1) {

@@ -8,22 +8,26 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "reports/aging/AgingViewAmount.h"
+#include "reports/aging/AgingViewText.h"
 
 namespace kv {
 
+// The texts that many rows repeat are AgingViewTexts, each kept once; the
+// amounts are AgingViewAmounts, in half the room of Decimals.
 struct AgingViewRow {
   ULONG customerId = 0;
-  std::string customerName;
+  AgingViewText customerName;
   std::string invRcptNo;
-  std::string rep;       // five characters at most
-  std::string fpLabel;   // the period label followed by "."
+  AgingViewText rep;       // five characters at most
+  AgingViewText fpLabel;   // the period label followed by "."
   LONG date = 0, dueDate = 0;
-  std::string job;
-  Decimal discRet;
-  std::string drFlag;
-  Decimal current, aging1, aging2, aging3, agingLast;
+  AgingViewText job;
+  AgingViewAmount discRet;
+  AgingViewText drFlag;
+  AgingViewAmount current, aging1, aging2, aging3, agingLast;
   ULONG ref = 0;
-  std::string table;     // "ARInv" or "ARRcpt"
+  AgingViewText table;     // "ARInv" or "ARRcpt"
   ULONG fiscalPeriod = 0;
   ULONG recordId = 0;    // the row's number, from 1 in each run
 };

@@ -6,7 +6,9 @@
 // in the page footer. In view mode (AgingHistoryViewMode) its detail
 // lines go to the on-screen view instead of the previewer or printer.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +23,7 @@
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanFileFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
@@ -48,6 +51,7 @@
 #include "receivables/AgingRule.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingRowFigures.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
@@ -79,33 +83,83 @@ using TotalField = DECIMAL<15, 2>;
 // What a row stands for, in the order the rows of a customer sort.
 enum class RowKind : std::uint8_t { Invoice, None, Receipt };
 
-// One aged document, or a customer with none.
+// Texts that many rows repeat (jobs, period labels, marks, sales reps),
+// each kept once and named by its number; number 0 is "".
+using TextId = std::uint32_t;
+class TextTable {
+public:
+  TextTable() { idOf(""); }
+  TextId idOf(std::string text) {
+    auto [it, fresh] = ids_.try_emplace(std::move(text), static_cast<TextId>(texts_.size()));
+    if (fresh) texts_.push_back(&it->first);
+    return it->second;
+  }
+  const std::string& text(TextId id) const { return *texts_[id]; }
+
+private:
+  std::unordered_map<std::string, TextId> ids_;
+  std::vector<const std::string*> texts_;
+};
+
+using Figures = AgingRowFigures;
+
+// One aged document, or a customer with none. A run may hold a million,
+// so a row is kept small: its repeated texts by number, its figures packed.
 struct WorkRow {
-  std::string job;
   LONG date = 0;
+  LONG dueDate = 0;
   ULONG customerId = 0;
   std::uint32_t customerPlace = 0;  // the customer's place in the report's order
-  RowKind kind = RowKind::None;
   ULONG recordNo = 0;
-  std::string reference;
-  std::string periodLabel;
-  LONG dueDate = 0;
-  std::string mark;
-  AgedAmounts buckets{};
-  Decimal discount, retention;
-  std::string salesRep;
   ULONG period = 0;
+  RowKind kind = RowKind::None;
+  // What the document still owes lies whole in one bucket (AgeAmount).
+  std::uint8_t bucket = 0;
+  PackedAgingFigures figures;
+  TextId job = 0, periodLabel = 0, mark = 0, salesRep = 0;
+  std::string reference;
+};
+
+// A running total, exact: amounts of two places or fewer (all the money
+// of the files) add up as whole cents, many times faster than Decimal's
+// general addition; an amount of more places is added as a Decimal beside
+// them.
+class MoneyTotal {
+public:
+  void add(const Decimal& amount) {
+    switch (amount.scale()) {
+      case 2: cents_ += amount.mantissa(); break;
+      case 1: cents_ += amount.mantissa() * 10; break;
+      case 0: cents_ += amount.mantissa() * 100; break;
+      default: other_ = other_ + amount; break;
+    }
+  }
+  Decimal value() const {
+    Decimal cents = Decimal::fromScaled(cents_, 2);
+    return other_.isZero() ? cents : cents + other_;
+  }
+
+private:
+  Decimal::Mantissa cents_ = 0;
+  Decimal other_;
 };
 
 struct Totals {
-  AgedAmounts buckets{};
-  Decimal discount, retention;
-  void add(const WorkRow& row) {
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = buckets[i] + row.buckets[i];
-    discount = discount + row.discount;
-    retention = retention + row.retention;
+  std::array<MoneyTotal, AgingBucketCount> bucketSums;
+  MoneyTotal discountSum, retentionSum;
+  void add(std::size_t bucket, const Figures& f) {
+    bucketSums[bucket].add(f.open);
+    discountSum.add(f.discount);
+    retentionSum.add(f.retention);
   }
-  Decimal total() const { return SumOfBuckets(buckets); }
+  Decimal bucket(std::size_t i) const { return bucketSums[i].value(); }
+  Decimal discount() const { return discountSum.value(); }
+  Decimal retention() const { return retentionSum.value(); }
+  Decimal total() const {
+    AgedAmounts buckets;
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = bucket(i);
+    return SumOfBuckets(buckets);
+  }
 };
 
 // What the report keeps of a customer, read once per run.
@@ -113,6 +167,7 @@ struct CustomerSeen {
   bool found = false;
   bool selected = false;
   std::string name, type, phone, fax, contact;
+  AgingViewText shownName;  // the name as the view's rows show it
 };
 
 // Most of a line's buckets are empty: the text of nothing is made once.
@@ -129,9 +184,9 @@ struct TotalTexts {
 };
 TotalTexts totalTextsOf(const Totals& t) {
   Decimal net = t.total();
-  Decimal combined = t.retention + net;
-  if (t.retention.isZero()) return {"", "", "Total Amount Due:  " + amountText(combined)};
-  return {"Retention:  " + amountText(t.retention), "Net:  " + amountText(net), "Combined:  " + amountText(combined)};
+  Decimal combined = t.retention() + net;
+  if (t.retention().isZero()) return {"", "", "Total Amount Due:  " + amountText(combined)};
+  return {"Retention:  " + amountText(t.retention()), "Net:  " + amountText(net), "Combined:  " + amountText(combined)};
 }
 
 std::string stateCodeOf(BYTE fips) {
@@ -150,10 +205,10 @@ std::string stateNameOf(BYTE fips) {
 // The report's order: by job first, or by customer (its place, from its
 // name or number) and then job; within those by kind, due date and text,
 // and by number when the rows were read in no key's order.
-bool sortsBefore(const WorkRow& a, const WorkRow& b, BYTE layout, bool thenByNumber) {
-  if (layout == ByJob && a.job != b.job) return a.job < b.job;
+bool sortsBefore(const WorkRow& a, const WorkRow& b, const TextTable& texts, BYTE layout, bool thenByNumber) {
+  if (layout == ByJob && a.job != b.job) return texts.text(a.job) < texts.text(b.job);
   if (a.customerPlace != b.customerPlace) return a.customerPlace < b.customerPlace;
-  if (layout == ByCustomerThenJob && a.job != b.job) return a.job < b.job;
+  if (layout == ByCustomerThenJob && a.job != b.job) return texts.text(a.job) < texts.text(b.job);
   if (a.kind != b.kind) return a.kind < b.kind;
   if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
   if (a.reference != b.reference) return a.reference < b.reference;
@@ -257,7 +312,7 @@ private:
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
     bool thenByNumber = road() == Road::All;
     std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return sortsBefore(rows_[a], rows_[b], layout_, thenByNumber);
+      return sortsBefore(rows_[a], rows_[b], texts_, layout_, thenByNumber);
     });
   }
 
@@ -398,7 +453,12 @@ private:
   }
 
   // ---- export lines ----
-  static void queue(const std::vector<std::string>& fields) {
+  // A run for the view shows no preview, so that its lines could never be
+  // exported: it makes none.
+  bool keepsExportLines() const { return !viewMode_; }
+
+  void queue(const std::vector<std::string>& fields) {
+    if (!keepsExportLines()) return;
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
     RXQUEUE.Line = line;
@@ -436,6 +496,11 @@ private:
     for (NEXT(file); ERRORCODE() == 0; NEXT(file)) take();
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(file));
   }
+  // The same reading only `fields` of each record.
+  template <class Take>
+  void walkInRecordOrder(File& file, const FieldsRead& fields, Take take) {
+    if (ScanFileFields(file, fields, take).failed()) FileErrorWarningText(35, NAME(file));
+  }
 
   enum class Road { Period, Customer, Job, All };
   Road road() const {
@@ -463,8 +528,18 @@ private:
         ARI.JobID = format_.JobFrom;
         walk(ARINV, ARI.KEYJOBID, [&] { return ARI.JobID.view() <= format_.JobTo.view(); }, [&] { takeInvoice(); });
         break;
-      case Road::All: walkInRecordOrder(ARINV, [&] { takeInvoice(); }); break;
+      case Road::All: walkInRecordOrder(ARINV, invoiceFieldsRead(), [&] { takeInvoice(); }); break;
     }
+  }
+
+  // What takeInvoice reads of an invoice: its selection, its figures and
+  // its row.
+  static FieldsRead invoiceFieldsRead() {
+    return {&ARI.InvoiceID,  &ARI.InvoiceNo, &ARI.CustomerID, &ARI.Type,          &ARI.SalesRep, &ARI.ARAccount,
+            &ARI.JobID,      &ARI.FPPosted,  &ARI.FPPostedLabel, &ARI.InvoiceDate, &ARI.DueDate,  &ARI.PayStatusFlag,
+            &ARI.Voided,     &ARI.Amount,    &ARI.Retention,  &ARI.Discount,      &ARI.DiscountReconciled,
+            &ARI.RetentionBillingsApplied,   &ARI.Tax1,       &ARI.Tax2,          &ARI.Tax3,     &ARI.Tax4,
+            &ARI.Tax5};
   }
 
   void collectReceipts() {
@@ -483,8 +558,17 @@ private:
         ARR.JobID = format_.JobFrom;
         walk(ARRCPT, ARR.KEYJOBID, [&] { return ARR.JobID.view() <= format_.JobTo.view(); }, [&] { takeReceipt(); });
         break;
-      case Road::All: walkInRecordOrder(ARRCPT, [&] { takeReceipt(); }); break;
+      case Road::All: walkInRecordOrder(ARRCPT, receiptFieldsRead(), [&] { takeReceipt(); }); break;
     }
+  }
+
+  // What takeReceipt reads of a receipt: its selection, its figures and
+  // its row.
+  static FieldsRead receiptFieldsRead() {
+    return {&ARR.ReceiptNumber, &ARR.CustomerID,  &ARR.MiscReceipt,   &ARR.JobID,          &ARR.ProgressBillingReceipt,
+            &ARR.ARAccount,     &ARR.FPPosted,    &ARR.FPPostedLabel, &ARR.ReceiptDate,    &ARR.Posted,
+            &ARR.VoidID,        &ARR.REFUNDDONE,  &ARR.REFUNDAMOUNT,  &ARR.REFUNDRETENTION, &ARR.DiscountTaken,
+            &ARR.RetentionPaid, &ARR.Amount,      &ARR.CheckNumber,   &ARR.DepositRef};
   }
 
   // Applications of receipts not yet posted pay nothing yet: those
@@ -492,7 +576,7 @@ private:
   void collectUnpostedReceipts() {
     unposted_.clear();
     CLEAR(ARRCPT);
-    walk(ARRCPT, ARR.KEYRECEIPTNUMBER, [] { return true; }, [&] {
+    walkInRecordOrder(ARRCPT, {&ARR.ReceiptNumber, &ARR.Posted}, [&] {
       if (ARR.Posted == 0) unposted_.insert(ARR.ReceiptNumber);
     });
   }
@@ -512,14 +596,14 @@ private:
     WorkRow row = rowOf(ARI.CustomerID, figures, ARI.DueDate);
     row.kind = RowKind::Invoice;
     row.recordNo = ARI.InvoiceID;
-    row.job = ARI.JobID.str();
+    row.job = texts_.idOf(ARI.JobID.str());
     row.date = ARI.InvoiceDate;
     row.dueDate = ARI.DueDate;
     row.reference = InvoiceReferenceText(ARI);
-    row.periodLabel = ARI.FPPostedLabel.str();
+    row.periodLabel = texts_.idOf(ARI.FPPostedLabel.str());
     row.period = ARI.FPPosted;
-    row.salesRep = SalesRepInitials(ARI.SalesRep.view());
-    if (!SumOfBuckets(row.buckets).isZero() || !row.discount.isZero() || !row.retention.isZero()) keep(std::move(row));
+    row.salesRep = texts_.idOf(SalesRepInitials(ARI.SalesRep.view()));
+    if (!figures.open.isZero() || !figures.discount.isZero() || !figures.retention.isZero()) keep(std::move(row));
   }
 
   void takeReceipt() {
@@ -535,34 +619,48 @@ private:
     WorkRow row = rowOf(ARR.CustomerID, figures, 0);
     row.kind = RowKind::Receipt;
     row.recordNo = ARR.ReceiptNumber;
-    row.job = ARR.JobID.str();
+    row.job = texts_.idOf(ARR.JobID.str());
     row.date = ARR.ReceiptDate;
     row.reference = ReceiptReferenceText(ARR);
-    row.periodLabel = ARR.FPPostedLabel.str();
+    row.periodLabel = texts_.idOf(ARR.FPPostedLabel.str());
     row.period = ARR.FPPosted;
-    if (!SumOfBuckets(row.buckets).isZero() || !row.retention.isZero()) keep(std::move(row));
+    if (!figures.open.isZero() || !figures.retention.isZero()) keep(std::move(row));
   }
 
 
   WorkRow rowOf(ULONG customerId, const AgingFigures& figures, LONG dueDate) {
     WorkRow row;
     row.customerId = customerId;
-    row.buckets = AgeAmount(days_, today_, dueDate, figures.open);
-    row.discount = figures.discount;
-    row.retention = figures.retention;
-    row.mark = DiscountRetentionMark(figures);
+    row.bucket = static_cast<std::uint8_t>(AgingBucketOf(days_, today_, dueDate));
+    row.figures = figures_.pack({figures.open, figures.discount, figures.retention});
+    row.mark = texts_.idOf(DiscountRetentionMark(figures));
     return row;
   }
 
   void keep(WorkRow&& row) {
     // A document's row is kept once for its kind and number. The rows of
     // customers without documents all carry number 0, one per customer.
-    if (row.kind != RowKind::None) {
-      std::uint64_t kind = row.kind == RowKind::Invoice ? 1 : 2;
-      if (!kept_.insert(kind << 32 | row.recordNo).second) return;
-    }
+    if (row.kind != RowKind::None && !firstOfItsNumber(row.kind, row.recordNo)) return;
     customersWithRows_.insert(row.customerId);
     rows_.push_back(std::move(row));
+  }
+
+  // Whether no row of the kind has the number yet. The documents mostly
+  // come in rising number order, which needs no list of the numbers kept:
+  // the list is made, from the rows, when one first comes out of order.
+  bool firstOfItsNumber(RowKind kind, ULONG number) {
+    std::size_t k = kind == RowKind::Invoice ? 0 : 1;
+    if (!keptNumbers_[k]) {
+      if (!highestKept_[k] || number > *highestKept_[k]) {
+        highestKept_[k] = number;
+        return true;
+      }
+      keptNumbers_[k].emplace();
+      for (const WorkRow& r : rows_) {
+        if (r.kind == kind) keptNumbers_[k]->insert(r.recordNo);
+      }
+    }
+    return keptNumbers_[k]->insert(number).second;
   }
 
   void collectCustomersWithoutEntries() {
@@ -607,7 +705,16 @@ private:
   // pass beforehand rather than each by its key when first met.
   void readEveryCustomer() {
     CLEAR(ARCUST);
-    walkInRecordOrder(ARCUST, [&] { remember(ARC.CustomerID).selected = bufferedCustomerSelected(); });
+    auto take = [&] { remember(ARC.CustomerID).selected = bufferedCustomerSelected(); };
+    // A user-defined limit may test any field of the customer.
+    if (customerUserDefined_) walkInRecordOrder(ARCUST, take);
+    else walkInRecordOrder(ARCUST, customerFieldsRead(), take);
+  }
+
+  // What the report keeps of a customer and what the format's customer
+  // limits test.
+  static FieldsRead customerFieldsRead() {
+    return {&ARC.CustomerID, &ARC.CustomerName, &ARC.Type, &ARC.Phone, &ARC.Fax, &ARC.Contact, &ARC.State};
   }
 
   // Keeps the customer now in the buffer.
@@ -616,6 +723,7 @@ private:
     seen.found = true;
     seen.selected = true;
     seen.name = CLIP(ARC.CustomerName.view());
+    seen.shownName = seen.name;
     seen.type = ARC.Type.str();
     seen.phone = CLIP(ARC.Phone.view());
     seen.fax = CLIP(ARC.Fax.view());
@@ -687,18 +795,25 @@ private:
 
   void endCustomer(const WorkRow& last) {
     if (!totalsOnly_) {
+      // A view's run neither draws the total lines nor exports them: their
+      // fields are left unfilled.
+      bool filled = report().drawsPages || keepsExportLines();
       noInvoices_ = last.kind == RowKind::None ? "No Invoices Within Specified Limits" : "";
-      setTotalFields(customer_, customerBuckets_, customerDisc_);
+      if (filled) setTotalFields(customer_, customerBuckets_, customerDisc_);
       customerStr_ = nextInformationLine();
       print("?TOTALLINE1");
-      queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount), totalD_.str(),
-             amountText(customer_.buckets[0]), amountText(customer_.buckets[1]), amountText(customer_.buckets[2]),
-             amountText(customer_.buckets[3]), amountText(customer_.buckets[4]), ""});
+      if (keepsExportLines()) {
+        queue({customerStr_.str(), "", noInvoices_.str(), "", "", "", amountText(customer_.discount()), totalD_.str(),
+               amountText(customer_.bucket(0)), amountText(customer_.bucket(1)), amountText(customer_.bucket(2)),
+               amountText(customer_.bucket(3)), amountText(customer_.bucket(4)), ""});
+      }
       customerStr_ = nextInformationLine();
-      setTotalTexts(customer_);
+      if (filled) setTotalTexts(customer_);
       print("?TOTALLINE2");
-      queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
-             combinedText_.str()});
+      if (keepsExportLines()) {
+        queue({customerStr_.str(), "", custTotalStr_.str(), "", "", "", retentionText_.str(), "", "", netText_.str(), "",
+               combinedText_.str()});
+      }
       while (infoNext_ < info_.size()) {
         customerStr_ = nextInformationLine();
         print("?EXTRAINFO");
@@ -711,16 +826,16 @@ private:
   }
 
   void jobTitle(const WorkRow& row) {
-    if (row.job.empty() || TRIM(row.job).empty()) {
+    const std::string& job = texts_.text(row.job);
+    if (job.empty() || TRIM(job).empty()) {
       jobIdName_ = "Non-Job Entries";
       jobTotalStr_ = "Non-Job Totals";
     } else {
       CLEAR(JCHEADER);
-      JCH.JobID = row.job;
+      JCH.JobID = job;
       GET(JCHEADER, JCH.KEYJOBID);
-      jobIdName_ = ERRORCODE() == 0 ? "Job: " + row.job + "  " + TRIM(JCH.JobName.view())
-                                    : "Job: " + row.job + "   Not Found";
-      jobTotalStr_ = "Job " + row.job + " Totals";
+      jobIdName_ = ERRORCODE() == 0 ? "Job: " + job + "  " + TRIM(JCH.JobName.view()) : "Job: " + job + "   Not Found";
+      jobTotalStr_ = "Job " + job + " Totals";
     }
     if (totalsOnly_) return;
     const char* band = layout_ == ByCustomerThenJob ? "?JOBTITLE2" : "?JOBTITLE";
@@ -734,10 +849,10 @@ private:
       setTotalFields(job_totals_, jobBuckets_, jobDisc_);
       setTotalTexts(job_totals_);
       print("?JOBTOTALS");
-      queue({"", "", jobTotalStr_.str(), "", "", "", amountText(job_totals_.discount), totalD_.str(),
-             amountText(job_totals_.buckets[0]), amountText(job_totals_.buckets[1]),
-             amountText(job_totals_.buckets[2]), amountText(job_totals_.buckets[3]),
-             amountText(job_totals_.buckets[4])});
+      queue({"", "", jobTotalStr_.str(), "", "", "", amountText(job_totals_.discount()), totalD_.str(),
+             amountText(job_totals_.bucket(0)), amountText(job_totals_.bucket(1)),
+             amountText(job_totals_.bucket(2)), amountText(job_totals_.bucket(3)),
+             amountText(job_totals_.bucket(4))});
       queueTotalTexts();
       print("?SPACE");
       queue({""});
@@ -750,9 +865,10 @@ private:
   }
 
   void setTotalFields(const Totals& t, TotalField (&buckets)[AgingBucketCount], TotalField& discount) {
-    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.buckets[i];
-    discount = t.discount;
-    totalD_ = t.discount.isZero() ? "" : "D";
+    for (std::size_t i = 0; i < AgingBucketCount; ++i) buckets[i] = t.bucket(i);
+    Decimal discountTotal = t.discount();
+    discount = discountTotal;
+    totalD_ = discountTotal.isZero() ? "" : "D";
   }
   void setTotalTexts(const Totals& t) {
     TotalTexts texts = totalTextsOf(t);
@@ -761,28 +877,37 @@ private:
     combinedText_ = texts.combined;
   }
 
-  void printDetail(const WorkRow& row) {
+  // The five buckets of a row: its open amount in its own, nothing in the
+  // others.
+  static AgedAmounts bucketsOf(const WorkRow& row, const Figures& f) {
+    AgedAmounts aged{};
+    aged[row.bucket] = f.open;
+    return aged;
+  }
+
+  void printDetail(const WorkRow& row, const Figures& f) {
     bool firstLineOfCustomer = infoNext_ == 0 && !info_.empty();
     customerStr_ = layout_ == ByCustomerThenJob ? std::string() : nextInformationLine().substr(0, 30);
     if (format_.PAYSTATUSUNPOSTED && firstLineOfCustomer && printedDetail_) pageBreak();
     // A run whose pages are never drawn (the view's) fills no band.
     if (report().drawsPages) {
-      report()["?LOC:INVRECSTR"].width = TRIM(row.salesRep).empty() ? 979 : 792;
+      report()["?LOC:INVRECSTR"].width = TRIM(texts_.text(row.salesRep)).empty() ? 979 : 792;
       reference_ = row.reference;
-      salesRep_ = row.salesRep;
-      periodLabel_ = row.periodLabel;
+      salesRep_ = texts_.text(row.salesRep);
+      periodLabel_ = texts_.text(row.periodLabel);
       invoiceDate_ = row.date;
       dueDate_ = row.dueDate;
-      job_ = row.job;
-      discRetn_ = row.discount + row.retention;
-      mark_ = row.mark;
-      for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = row.buckets[i];
+      job_ = texts_.text(row.job);
+      discRetn_ = f.discount + f.retention;
+      mark_ = texts_.text(row.mark);
+      AgedAmounts buckets = bucketsOf(row, f);
+      for (std::size_t i = 0; i < AgingBucketCount; ++i) rowBuckets_[i] = buckets[i];
       recordNo_ = row.recordNo;
       print("?DETAIL");
     }
     printedDetail_ = true;
-    if (viewMode_) addViewRow(row);
-    queueDetail(row);
+    if (viewMode_) addViewRow(row, f);
+    if (keepsExportLines()) queueDetail(row, f);
     if (format_.CHANGEORDERS && row.kind == RowKind::Invoice) printCommissions(row.recordNo);
   }
 
@@ -794,10 +919,12 @@ private:
     return it->second;
   }
 
-  void queueDetail(const WorkRow& row) {
-    queue({customerStr_.str(), row.reference, row.periodLabel + ".", dayText(row.date), dayText(row.dueDate), row.job,
-           amountText(row.discount + row.retention), row.mark, amountText(row.buckets[0]), amountText(row.buckets[1]),
-           amountText(row.buckets[2]), amountText(row.buckets[3]), amountText(row.buckets[4]),
+  void queueDetail(const WorkRow& row, const Figures& f) {
+    AgedAmounts buckets = bucketsOf(row, f);
+    queue({customerStr_.str(), row.reference, texts_.text(row.periodLabel) + ".", dayText(row.date),
+           dayText(row.dueDate), texts_.text(row.job), amountText(f.discount + f.retention), texts_.text(row.mark),
+           amountText(buckets[0]), amountText(buckets[1]),
+           amountText(buckets[2]), amountText(buckets[3]), amountText(buckets[4]),
            std::to_string(row.recordNo)});
   }
 
@@ -828,25 +955,36 @@ private:
     return CLIP(captions[number - 1]->view());
   }
 
-  void addViewRow(const WorkRow& row) {
+  // The view's text made by `make` of the run's text `id`, made once.
+  using ShownTexts = std::vector<std::optional<AgingViewText>>;
+  template <class Make>
+  const AgingViewText& shownText(ShownTexts& shown, TextId id, Make make) {
+    if (shown.size() <= id) shown.resize(id + 1);
+    if (!shown[id]) shown[id] = AgingViewText(make(texts_.text(id)));
+    return *shown[id];
+  }
+
+  void addViewRow(const WorkRow& row, const Figures& f) {
     AgingViewRow v;
     v.customerId = row.customerId;
-    v.customerName = customers_[row.customerId].name;
+    v.customerName = customers_[row.customerId].shownName;
     v.invRcptNo = row.reference;
-    v.rep = row.salesRep.substr(0, 5);
-    v.fpLabel = CLIP(row.periodLabel) + ".";
+    v.rep = shownText(shownReps_, row.salesRep, [](const std::string& rep) { return rep.substr(0, 5); });
+    v.fpLabel = shownText(shownLabels_, row.periodLabel, [](const std::string& label) { return CLIP(label) + "."; });
     v.date = row.date;
     v.dueDate = row.dueDate;
-    v.job = row.job;
-    v.discRet = row.discount + row.retention;
-    v.drFlag = row.mark;
-    v.current = row.buckets[0];
-    v.aging1 = row.buckets[1];
-    v.aging2 = row.buckets[2];
-    v.aging3 = row.buckets[3];
-    v.agingLast = row.buckets[4];
+    v.job = shownText(shownTexts_, row.job, [](const std::string& job) { return job; });
+    v.discRet = f.discount + f.retention;
+    v.drFlag = shownText(shownTexts_, row.mark, [](const std::string& mark) { return mark; });
+    AgedAmounts buckets = bucketsOf(row, f);
+    v.current = buckets[0];
+    v.aging1 = buckets[1];
+    v.aging2 = buckets[2];
+    v.aging3 = buckets[3];
+    v.agingLast = buckets[4];
     v.ref = row.recordNo;
-    v.table = row.reference.rfind("I", 0) == 0 ? "ARInv" : "ARRcpt";
+    static const AgingViewText invoices("ARInv"), receipts("ARRcpt");
+    v.table = row.reference.rfind("I", 0) == 0 ? invoices : receipts;
     v.fiscalPeriod = row.period;
     v.recordId = ++viewRowNumber_;
     AgingDetailQueue.push_back(v);
@@ -859,17 +997,24 @@ private:
   }
 
   void printRows() {
+    // The view's rows are put in place of their full number at once: a
+    // list that grows by doubling holds one and a half times as many.
+    if (viewMode_ && detail_) {
+      AgingDetailQueue.reserve(static_cast<std::size_t>(
+          std::count_if(rows_.begin(), rows_.end(), [](const WorkRow& r) { return r.kind != RowKind::None; })));
+    }
     const WorkRow* previous = nullptr;
     for (std::uint32_t place : order_) {
       const WorkRow& row = rows_[place];
       bool first = previous == nullptr;
       bool customerChanged = first || row.customerId != previous->customerId;
-      bool jobChanged = first ? !TRIM(row.job).empty() : row.job != previous->job;
+      bool jobChanged = first ? !TRIM(texts_.text(row.job)).empty() : row.job != previous->job;
       takeBreaks(row, previous, first, customerChanged, jobChanged);
-      if (detail_ && row.kind != RowKind::None) printDetail(row);
-      customer_.add(row);
-      job_totals_.add(row);
-      grand_.add(row);
+      Figures f = figures_.unpack(row.figures);
+      if (detail_ && row.kind != RowKind::None) printDetail(row, f);
+      customer_.add(row.bucket, f);
+      job_totals_.add(row.bucket, f);
+      grand_.add(row.bucket, f);
       previous = &row;
     }
     if (!previous) return;
@@ -930,9 +1075,9 @@ private:
     setTotalTexts(grand_);
     if (format_.PAYSTATUSUNPOSTED) pageBreak();
     print("?GRANDTOTALS");
-    queue({"", "", "Grand Totals", "", "", "", amountText(grand_.discount), totalD_.str(), amountText(grand_.buckets[0]),
-           amountText(grand_.buckets[1]), amountText(grand_.buckets[2]), amountText(grand_.buckets[3]),
-           amountText(grand_.buckets[4])});
+    queue({"", "", "Grand Totals", "", "", "", amountText(grand_.discount()), totalD_.str(), amountText(grand_.bucket(0)),
+           amountText(grand_.bucket(1)), amountText(grand_.bucket(2)), amountText(grand_.bucket(3)),
+           amountText(grand_.bucket(4))});
     queueTotalTexts();
   }
 
@@ -956,9 +1101,14 @@ private:
   bool totalsOnly_ = false;
   std::set<ULONG> unposted_;
   std::unordered_map<ULONG, CustomerSeen> customers_;
-  std::unordered_set<std::uint64_t> kept_;
+  std::optional<ULONG> highestKept_[2];  // by kind: invoices, receipts
+  std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
   std::unordered_set<ULONG> customersWithRows_;
-  std::vector<WorkRow> rows_;
+  // A deque, which grows without copying what it holds.
+  std::deque<WorkRow> rows_;
+  TextTable texts_;
+  ShownTexts shownReps_, shownLabels_, shownTexts_;  // by the run's texts
+  AgingFiguresStore figures_;
   std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
   std::vector<std::string> info_;

@@ -3,6 +3,8 @@
 // script as a user drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/TagPtrQueue.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/kits/SendToWindow.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/DocumentOpener.h"
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/Script.h"
@@ -23,6 +26,8 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/AgingRowFigures.h"
+#include "reports/aging/AgingViewText.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/AgingViewSort.h"
 #include "reports/aging/AgingViewTotals.h"
@@ -260,6 +265,119 @@ TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
   for (const AgingViewRow& r : rows) periods.push_back(r.fiscalPeriod);
   EXPECT_EQ(periods, (std::vector<ULONG>{3, 4, 5, 5, 6}));
   EXPECT_EQ(rows[2].recordId, 2u);  // equal keys keep their order
+}
+
+// The view's totals are kept in cents while the amounts have two places
+// or fewer: they must come out as the totals field's own addition, row by
+// row, makes them, whatever places the amounts have (each sum rounded to
+// cents as it goes) and however large the sums grow (past the field's 15
+// digits it tells the overflow, even when a later row would bring the sum
+// back).
+TEST(AgingViewText, TotalsAreTheFieldsOwnRunningSums) {
+  struct Case { std::vector<const char*> amounts; };
+  for (const Case& c : {Case{{"10.25", "-3", "0.5", "1200.10"}},
+                        Case{{"1.00", "-0.005", "2.004", "0.0049", "-7.125"}},
+                        Case{{"9999999999999.99", "-1.00", "0.01"}},
+                        Case{{"9999999999999.99", "0.01", "-5.00"}},
+                        Case{{}}}) {
+    std::vector<AgingViewRow> rows;
+    DECIMAL<15, 2> expected;
+    bool overflows = false;
+    for (const char* amount : c.amounts) {
+      AgingViewRow r;
+      r.aging2 = money(amount);
+      rows.push_back(r);
+      try {
+        if (!overflows) expected += money(amount);
+      } catch (const DecimalOverflow&) {
+        overflows = true;
+      }
+    }
+    if (overflows) {
+      EXPECT_THROW(AgingViewTotalsOf(rows), DecimalOverflow) << c.amounts.size();
+      continue;
+    }
+    AgingViewTotals t = AgingViewTotalsOf(rows);
+    EXPECT_EQ(t.aging2, expected) << (c.amounts.empty() ? "none" : c.amounts[0]);
+    EXPECT_TRUE(t.current.value().isZero());
+  }
+}
+
+// An aging row's figures packed small come back as the very Decimals they
+// were, value and scale; figures too large or too fine to pack are kept
+// beside the rows and come back whole too.
+TEST(AgingRowFigures, EveryFigureComesBackAsItWas) {
+  struct Case {
+    AgingRowFigures figures;
+    bool wide;
+  };
+  std::vector<Case> cases = {
+      {{money("1234.50"), money("0"), money("-12.25")}, false},
+      {{Decimal(), Decimal(7), money("0.5")}, false},  // scales 0 and 1 stay as they are
+      {{money("-92233720368547758.08"), money("92233720368547758.07"), money("1")}, false},  // 64 bits' ends
+      {{money("92233720368547758.08"), money("0"), money("0")}, true},  // one past them
+      {{money("1"), money("-99999999999999999999999.99"), money("0")}, true},
+      {{money("1"), money("0"), Decimal::fromScaled(1, 20)}, true},  // too many places
+  };
+  AgingFiguresStore store;
+  std::vector<PackedAgingFigures> packed;
+  for (const Case& c : cases) packed.push_back(store.pack(c.figures));
+  EXPECT_EQ(store.wideRows(), 3u);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    AgingRowFigures back = store.unpack(packed[i]);
+    EXPECT_EQ(packed[i].wide != 0, cases[i].wide);
+    const Decimal* was[] = {&cases[i].figures.open, &cases[i].figures.discount, &cases[i].figures.retention};
+    const Decimal* is[] = {&back.open, &back.discount, &back.retention};
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(*is[k], *was[k]);
+      EXPECT_EQ(is[k]->scale(), was[k]->scale());
+      EXPECT_EQ(is[k]->toString(), was[k]->toString());
+    }
+  }
+}
+
+// The view's repeated texts are kept once, and read, compare and sort as
+// the strings they are.
+TEST(AgingViewText, RepeatedTextsAreKeptOnceAndCompareAsStrings) {
+  AgingViewText a = std::string("Harbor Mills"), b = "Harbor Mills", c = std::string_view("Harbor");
+  EXPECT_EQ(&a.str(), &b.str());
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_TRUE(c < a);
+  EXPECT_EQ(a, "Harbor Mills");
+  EXPECT_EQ(std::string(a), "Harbor Mills");
+  EXPECT_EQ(UPPER(a), "HARBOR MILLS");
+  EXPECT_TRUE(AgingViewText().empty());
+  EXPECT_EQ(AgingViewText(), AgingViewText(""));
+  std::vector<AgingViewText> texts = {"b", "", "B", "a"};
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<AgingViewText>{"", "B", "a", "b"}));  // as std::string orders them
+}
+
+// A view row's amount packed small is the very Decimal it was given, value
+// and scale, also when it is too large or too fine to pack; amounts compare
+// and sort by value as Decimals do.
+TEST(AgingViewText, AmountsAreTheDecimalsTheyWereGiven) {
+  for (const Decimal& d : {money("1234.50"), Decimal(), Decimal(7), money("-0.5"),
+                           money("-92233720368547758.08"), money("92233720368547758.07"),
+                           money("92233720368547758.08"), money("-99999999999999999999999.99"),
+                           Decimal::fromScaled(1, 20)}) {
+    AgingViewAmount a = d;
+    Decimal back = a;
+    EXPECT_EQ(back, d) << d.toString();
+    EXPECT_EQ(back.scale(), d.scale()) << d.toString();
+    EXPECT_EQ(back.toString(), d.toString());
+    EXPECT_EQ(a.isZero(), d.isZero()) << d.toString();
+    EXPECT_EQ(a, d);
+  }
+  AgingViewAmount big = money("92233720368547758.08"), small = money("-3"), zero;
+  EXPECT_TRUE(small < zero && zero < big);
+  EXPECT_EQ(AgingViewAmount(money("2.50")), AgingViewAmount(money("2.5")));  // by value, as Decimals compare
+  std::vector<AgingViewAmount> amounts = {money("10"), money("-92233720368547758.09"), money("0.01")};
+  std::sort(amounts.begin(), amounts.end());
+  EXPECT_EQ(amounts[0], money("-92233720368547758.09"));
+  EXPECT_EQ(amounts[2], money("10"));
 }
 
 TEST(AgingViewText, CsvFieldsQuoteAndRound) {
