@@ -14,6 +14,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"

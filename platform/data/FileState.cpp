@@ -118,31 +118,6 @@ sqlite3_stmt* FileState::positionsRowsStatement() {
   return byPositions;
 }
 
-namespace {
-
-std::string partialReadName(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields) {
-  std::vector<std::size_t> all{key, components};
-  all.insert(all.end(), fields.begin(), fields.end());
-  return std::string(reinterpret_cast<const char*>(all.data()), all.size() * sizeof(std::size_t));
-}
-
-}  // namespace
-
-sqlite3_stmt* FileState::leadingFieldsStatement(std::size_t key, std::size_t components,
-                                                const std::vector<std::size_t>& fields) {
-  sqlite3_stmt*& s = partialReadStatements[partialReadName(key, components, fields)];
-  if (!s) {
-    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, RecordsReadTogether, &fields), &file);
-  }
-  return s;
-}
-
-sqlite3_stmt* FileState::positionsFieldsStatement(const std::vector<std::size_t>& fields) {
-  sqlite3_stmt*& s = partialReadStatements[partialReadName(SIZE_MAX, 0, fields)];
-  if (!s) s = connection->prepare(sql::rowsByPositions(file, RecordsReadTogether, &fields), &file);
-  return s;
-}
-
 sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
   std::vector<sqlite3_stmt*>& byCount = deleteLeadingStatements[key];
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
@@ -179,8 +154,6 @@ void FileState::finalizeStatements() {
   }
   for (auto& [fields, s] : fieldsStatements) sqlite3_finalize(s);
   fieldsStatements.clear();
-  for (auto& [name, s] : partialReadStatements) sqlite3_finalize(s);
-  partialReadStatements.clear();
   for (auto& [name, s] : copyStatements) sqlite3_finalize(s);
   copyStatements.clear();
 }

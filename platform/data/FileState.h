@@ -72,9 +72,6 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* leadingRowsStatement(std::size_t key, std::size_t components);
   // Up to RecordsReadTogether records by their positions (sql::rowsByPositions).
   sqlite3_stmt* positionsRowsStatement();
-  // The same two reading only the columns of `fields`, kept per set of fields.
-  sqlite3_stmt* leadingFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
-  sqlite3_stmt* positionsFieldsStatement(const std::vector<std::size_t>& fields);
   // Every one of the same records, all its fields, unlimited: CopyMatching's reading.
   sqlite3_stmt* copyRowsStatement(std::size_t key, std::size_t components);
   // The copy of the same records into `to` in one statement
@@ -165,7 +162,6 @@ struct FileState final : CursorOwner {
   std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
   // The partial reads, by key, components and set of fields (key SIZE_MAX
   // for the read by positions).
-  std::unordered_map<std::string, sqlite3_stmt*> partialReadStatements;
   // The copies in one statement, by key, components, target and fields.
   std::unordered_map<std::string, sqlite3_stmt*> copyStatements;
 };

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 
 namespace kv {
 

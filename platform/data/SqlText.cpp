@@ -248,10 +248,10 @@ std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
 }
 
-std::string rowsByPositions(const File& file, std::size_t count, const std::vector<std::size_t>* fields) {
+std::string rowsByPositions(const File& file, std::size_t count) {
   std::string list;
   for (std::size_t i = 0; i < count; ++i) list += (i ? ", " : "") + param(static_cast<int>(i) + 1);
-  return "SELECT " + (fields ? selectFields(file, *fields) : selectList(file)) + from(file) + " WHERE rowid IN (" + list + ") ORDER BY rowid";
+  return "SELECT " + selectList(file) + from(file) + " WHERE rowid IN (" + list + ") ORDER BY rowid";
 }
 
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components) {

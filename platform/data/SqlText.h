@@ -78,8 +78,8 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit,
                                     const std::vector<std::size_t>* fields = nullptr);
 // The records at the positions ?1..?n whole, in position order; a NULL
-// parameter stands for no record. Given `fields`, only their columns.
-std::string rowsByPositions(const File& file, std::size_t count, const std::vector<std::size_t>* fields = nullptr);
+// parameter stands for no record.
+std::string rowsByPositions(const File& file, std::size_t count);
 // Deletes the records whose first `components` components of the key equal
 // ?1..?n.
 std::string deleteByLeadingComponents(const File& file, std::size_t key, std::size_t components);
