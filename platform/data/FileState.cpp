@@ -118,6 +118,18 @@ sqlite3_stmt* FileState::positionsRowsStatement() {
   return byPositions;
 }
 
+sqlite3_stmt* FileState::listedFieldsStatement(std::size_t key, std::size_t components,
+                                               const std::vector<std::size_t>& fields) {
+  std::vector<std::size_t> name{key, components};
+  name.insert(name.end(), fields.begin(), fields.end());
+  sqlite3_stmt*& s = listedFieldsStatements[name];
+  if (!s) {
+    constexpr auto unlimited = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, unlimited, &fields), &file);
+  }
+  return s;
+}
+
 sqlite3_stmt* FileState::deleteLeadingStatement(std::size_t key, std::size_t components) {
   std::vector<sqlite3_stmt*>& byCount = deleteLeadingStatements[key];
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
@@ -140,6 +152,8 @@ void FileState::finalizeStatements() {
     sqlite3_finalize(s);
     s = nullptr;
   }
+  for (auto& [name, s] : listedFieldsStatements) sqlite3_finalize(s);
+  listedFieldsStatements.clear();
   for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements, &copyRowsStatements}) {
     for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
       for (sqlite3_stmt*& s : byCount) {

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,10 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* positionsRowsStatement();
   // Every one of the same records, all its fields, unlimited: CopyMatching's reading.
   sqlite3_stmt* copyRowsStatement(std::size_t key, std::size_t components);
+  // The same records with their positions and only the columns of `fields`,
+  // unlimited: ScanMatchingFields' listing. Kept per key, count and set of
+  // fields, because a run scans the same few ways once per customer.
+  sqlite3_stmt* listedFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
   // The copy of the same records into `to` in one statement
   // (sql::copyByLeadingComponents), kept per target and set of fields;
   // nullptr with the error set when it cannot be prepared.
@@ -156,6 +161,7 @@ struct FileState final : CursorOwner {
   std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
   std::vector<std::vector<sqlite3_stmt*>> copyRowsStatements;
+  std::map<std::vector<std::size_t>, sqlite3_stmt*> listedFieldsStatements;
   sqlite3_stmt* byPositions = nullptr;
   sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.

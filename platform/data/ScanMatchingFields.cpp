@@ -144,10 +144,7 @@ public:
     watch_.table = &s.file.table();
     s.connection->watchWrites(&watch_);
   }
-  ~HeldRows() {
-    s_.connection->unwatchWrites(&watch_);
-    sqlite3_finalize(statement_);
-  }
+  ~HeldRows() { s_.connection->unwatchWrites(&watch_); }
   HeldRows(const HeldRows&) = delete;
   HeldRows& operator=(const HeldRows&) = delete;
 
@@ -156,9 +153,7 @@ public:
   bool list(const Key& key, std::size_t components) {
     if (TakeFault(key.file, FileOperation::Read)) return false;
     serial_ = s_.connection->transactionSerial();
-    constexpr auto unlimited = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-    statement_ = s_.connection->prepare(
-        sql::rowsByLeadingComponents(s_.file, key.index, components, unlimited, &selection_.listed()), key.file);
+    statement_ = s_.listedFieldsStatement(key.index, components, selection_.listed());
     if (!statement_) return false;
     bindComponents(key, components);
     int result;
@@ -167,8 +162,10 @@ public:
       held_.push_back(selection_.hold(statement_, newRow(positions.size() - 1)));
     }
     if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
-    // Nothing is read by it again: it ends before the first visit.
-    sqlite3_finalize(statement_);
+    // It ends before the first visit, so a scan made by a visit may use it
+    // again; its bound texts end with this listing.
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
     statement_ = nullptr;
     unwatched_ = s_.connection->unwatchedChanges();
     return result == SQLITE_DONE;
@@ -191,8 +188,9 @@ public:
 
 private:
   // Held rows are kept in blocks of RowsPerBlock, so that holding more
-  // never moves those already held.
-  static constexpr std::size_t RowsPerBlock = 256;
+  // never moves those already held. Blocks are small because most scans
+  // are of one customer's few records, run once per customer.
+  static constexpr std::size_t RowsPerBlock = 32;
 
   unsigned char* newRow(std::size_t index) {
     if (index % RowsPerBlock == 0) {

@@ -592,5 +592,28 @@ TEST_F(ScanInTransaction, AFieldsScanEndsAndPassesOverAsTheWholeScanDoes) {
   }
 }
 
+// A visit may scan the same file the same way: each scan lists its own
+// records, twice over, so the listing kept for the next scan is never
+// read half-way.
+TEST_F(ScanInTransaction, AFieldsScanInsideAVisitListsItsOwnRecords) {
+  const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code};
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::string> outer, inner;
+    primeOrder(1);
+    ScanResult scan = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+      outer.push_back(std::string(TLI.Code.view().substr(0, 2)));
+      if (outer.size() != 2) return;
+      primeOrder(2);
+      ScanResult nested = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields,
+                                             [&] { inner.push_back(std::string(TLI.Code.view().substr(0, 2))); });
+      EXPECT_EQ(nested.end, ScanResult::End::AllRead);
+    });
+    EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+    EXPECT_EQ(outer, (std::vector<std::string>{"11", "12", "13"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"21", "22"}));
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing
