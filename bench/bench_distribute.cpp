@@ -2,10 +2,10 @@
 // against the same rows read and written straight in SQL, each in one
 // transaction, in the same run:
 //
-//   open        what opening the receipt form for the customer does: the
-//               snapshot of the invoices' marks, the gathering of the open
-//               ones and each row's figures in the same reading, and the
-//               sort by invoice number
+//   open        the form's listing of the customer's invoices as opening
+//               the receipt form runs it: the snapshot of the invoices'
+//               marks, the gathering of the open ones, the form's rows
+//               filled, totalled, counted and sorted by invoice number
 //   distribute  a full-mode distribution of an amount that pays the first
 //               5,000 rows: both passes over the rows, and the applications
 //               written (marks and links)
@@ -24,16 +24,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "frame/NextTabStopClass.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARRCPTB.h"
 #include "receipts/entry/ReceiptApplications.h"
 #include "receipts/entry/UpdateARRecpt.h"
+#include "platform/ui/Window.h"
 #include "receivables/ReceiptApplication.h"
 
 namespace {
@@ -85,34 +87,26 @@ void makeInvoices(std::size_t records) {
 
 std::vector<ULONG> listed;
 
-// What opening the form reads and computes for the customer: one reading
-// of the invoices, of the fields the form's list reads, gives the snapshot,
-// the candidates and the rows.
-void openOurs() {
+// Opening the receipt form for the customer lists its invoices as the form
+// does (UpdateARRecptWindow::listCustomerInvoices): the snapshot of the
+// invoices' marks and the open ones gathered in the same reading, each
+// row of the form's list filled, the totals, the record count, the figures
+// not yet reconciled, the sort by invoice number, the first applied row
+// highlighted and the window shown. Only that is timed; the form and its
+// window are made before.
+void openOurs(benchmark::State& state, const char* name) {
+  NextTabStopClass navigation;
+  Window window("zunar$zunarrcp", "P158$QUICKWINDOW");
+  UpdateARRecptWindow form(window, navigation);
+  window.open();
+  CLEAR(ARRCPTB);
+  ARRB.ReceiptNumber = Receipt;
+  ARRB.CUSTOMERID = Customer;
+  ARRB.ARAccount = "1200-00";
+  timed(state, name, [&] { form.listCustomerInvoices(); });
   listed.clear();
-  struct Row {
-    std::string sortKey;
-    ULONG id;
-    OpenInvoiceFigures figures;
-  };
-  std::vector<Row> rows;
-  std::vector<InvoiceMarkSnapshot> snapshot;
-  const FieldsRead fields = OpenInvoiceRowFields();
-  SnapshotInvoiceMarks(
-      {Receipt, Customer, false}, "1200-00", snapshot,
-      [&] {
-        if (InvoiceHeldByOther(ARI, Receipt) || InvoiceSettledForReceipts(ARI)) return;
-        if (!InvoiceListedForReceipt(ARI, false, "")) return;
-        rows.push_back({InvoiceSortKey(ARI.InvoiceNo.view()), ARI.InvoiceID, OpenInvoiceFiguresOf(ARI, false)});
-      },
-      &fields);
-  // The rows stay where they were gathered; their order is sorted.
-  std::vector<std::uint32_t> order(rows.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return rows[a].sortKey < rows[b].sortKey; });
-  for (std::uint32_t i : order) listed.push_back(rows[i].id);
-  benchmark::DoNotOptimize(snapshot);
+  for (long i = 1; i <= form.OpenInvoices.Records(); ++i) listed.push_back(form.OpenInvoices.row(i).TQINVOICEID);
+  if (!std::is_sorted(listed.begin(), listed.end())) state.SkipWithError("the form's list is not in invoice order");
 }
 
 void distributeOurs() {
@@ -137,11 +131,16 @@ void distributeOurs() {
 void cancelOurs() { WithdrawReceipt({Receipt, Customer, false}); }
 
 template <void (*Phase)()>
+void timedPhase(benchmark::State& state, const char* name) {
+  timed(state, name, Phase);
+}
+
+template <void (*Phase)(benchmark::State&, const char*)>
 void Ours(benchmark::State& state, const char* name) {
   SetDataFolder(folder().string());
   OPEN(ARINV);
   OPEN(ARINVREB);
-  timed(state, name, Phase);
+  Phase(state, name);
   state.counters["listed"] = static_cast<double>(listed.size());
   CLOSE(ARINVREB);
   CLOSE(ARINV);
@@ -269,8 +268,8 @@ int main(int argc, char** argv) {
   prepare(recordCount());
   // In this order: each phase works on what the one before it left.
   for (auto* b : {benchmark::RegisterBenchmark("OpenOurs", Ours<openOurs>, "open ours"),
-                  benchmark::RegisterBenchmark("DistributeOurs", Ours<distributeOurs>, "distribute ours"),
-                  benchmark::RegisterBenchmark("CancelOurs", Ours<cancelOurs>, "cancel ours"),
+                  benchmark::RegisterBenchmark("DistributeOurs", Ours<timedPhase<distributeOurs>>, "distribute ours"),
+                  benchmark::RegisterBenchmark("CancelOurs", Ours<timedPhase<cancelOurs>>, "cancel ours"),
                   benchmark::RegisterBenchmark("OpenSql", SqlOnly<openSql>, "open sql"),
                   benchmark::RegisterBenchmark("DistributeSql", SqlOnly<distributeSql>, "distribute sql"),
                   benchmark::RegisterBenchmark("CancelSql", SqlOnly<cancelSql>, "cancel sql")}) {

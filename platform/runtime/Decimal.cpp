@@ -338,7 +338,9 @@ int Decimal::digits() const {
   return std::max(1, whole + scale_);
 }
 
-Decimal Decimal::rounded(int places) const { return rescaled(*this, places, true); }
+// A value already at `places` rounds to itself: money read from a record and
+// put back into a field of the same places takes this road most often.
+Decimal Decimal::rounded(int places) const { return scale_ == places ? *this : rescaled(*this, places, true); }
 
 Decimal Decimal::truncated(int places) const { return rescaled(*this, places, false); }
 

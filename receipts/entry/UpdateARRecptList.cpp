@@ -96,19 +96,25 @@ void UpdateARRecptWindow::startInvoiceList() {
   OpenInvoices.Free();
 }
 
+// The invoice and the receipt are named once: each naming of a record
+// buffer of this thread costs a call. A write-off or increase that is zero
+// stays as the cleared row holds it, and the day is asked only of an
+// invoice whose discount expires on one.
 void UpdateARRecptWindow::addInvoiceRow() {
-  const bool billingReceipt = billing();
-  if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber)) return;
-  if (!InvoiceListedForReceipt(ARI, billingReceipt, ARRB.JOBID.view())) return;
-  OpenInvoiceFigures figures = OpenInvoiceFiguresOf(ARI, billingReceipt);
+  const ARINVRecord& invoice = ARI;
+  const ARRCPTBRecord& receipt = ARRB;
+  const bool billingReceipt = receipt.PROGRESSBILLINGRECEIPT == 1;
+  if (InvoiceHeldByOther(invoice, receipt.ReceiptNumber)) return;
+  if (!InvoiceListedForReceipt(invoice, billingReceipt, receipt.JOBID.view())) return;
+  OpenInvoiceFigures figures = OpenInvoiceFiguresOf(invoice, billingReceipt);
   OpenInvoiceRow& row = OpenInvoices;
   row = OpenInvoiceRow{};
-  row.TQINVOICEID = ARI.InvoiceID;
-  row.TQINVOICENO = ARI.InvoiceNo.view();
-  row.TQJOBID = ARI.JobID.view();
-  row.TQINVOICEDATE = ARI.InvoiceDate;
-  row.TQDUEDATE = ARI.DueDate;
-  row.TQARACCOUNT = ARI.ARAccount.view();
+  row.TQINVOICEID = invoice.InvoiceID;
+  row.TQINVOICENO = invoice.InvoiceNo.view();
+  row.TQJOBID = invoice.JobID.view();
+  row.TQINVOICEDATE = invoice.InvoiceDate;
+  row.TQDUEDATE = invoice.DueDate;
+  row.TQARACCOUNT = invoice.ARAccount.view();
   row.TQORIGINALAMT = figures.original;
   row.TQREMAININGAMOUNT = figures.remaining;
   row.TQDISCRETAMT = figures.discountOrRetention;
@@ -116,20 +122,20 @@ void UpdateARRecptWindow::addInvoiceRow() {
     row.TQRETREMAINING = figures.retentionRemaining;
     row.TQDISCEXPIRES = RetentionText(figures.retentionRemaining);
   } else {
-    row.TQDISCEXPIRES = DiscountExpiryText(ARI, TODAY());
+    row.TQDISCEXPIRES = DiscountExpiryText(invoice, invoice.DiscountExpires > 0 ? TODAY() : 0);
   }
-  row.TQRECEIVEDAMT = ARI.ReceivedThisReceipt;
-  row.TQDISCRETRECEIVED = ARI.DiscRetThisReceipt;
-  Decimal writeOff = ARI.WriteOffThisReceipt;
-  row.TQWRITEOFF = writeOff.sign() > 0 ? writeOff : Decimal();
-  row.TQINCREASE = writeOff.sign() < 0 ? -writeOff : Decimal();
-  row.TQSORTID = InvoiceSortKey(ARI.InvoiceNo.view());
+  row.TQRECEIVEDAMT = invoice.ReceivedThisReceipt;
+  row.TQDISCRETRECEIVED = invoice.DiscRetThisReceipt;
+  const int writeOffSign = Decimal(invoice.WriteOffThisReceipt).sign();
+  if (writeOffSign > 0) row.TQWRITEOFF = invoice.WriteOffThisReceipt;
+  if (writeOffSign < 0) row.TQINCREASE = -Decimal(invoice.WriteOffThisReceipt);
+  row.TQSORTID = InvoiceSortKey(invoice.InvoiceNo.view());
   row.TQMARKED = row.TQMARKICON = OpenInvoiceRowState(row.TQRECEIVEDAMT, row.TQDISCRETRECEIVED, row.TQREMAININGAMOUNT);
   OpenInvoices.Add();
 }
 
+// The totals come from recalcUnreconciled, which totals the list itself.
 void UpdateARRecptWindow::finishInvoiceList() {
-  totalInvoiceList();
   RECORDCOUNTDISPLAY = std::to_string(OpenInvoices.Records()) + (OpenInvoices.Records() == 1 ? " Record" : " Records");
   recalcUnreconciled();
   sortInvoiceList(2, true);
@@ -141,8 +147,7 @@ void UpdateARRecptWindow::highlightFirstApplied() {
   Control& list = QuickWindow["?INVOICELIST"];
   list.selected = OpenInvoices.Records() > 0 ? 1 : 0;
   for (long i = 1; i <= OpenInvoices.Records(); ++i) {
-    OpenInvoices.Get(i);
-    if (OpenInvoices.TQMARKED > 1) {
+    if (OpenInvoices.row(static_cast<std::size_t>(i)).TQMARKED > 1) {
       list.selected = static_cast<int>(i);
       break;
     }
@@ -192,15 +197,22 @@ void UpdateARRecptWindow::sortInvoiceList(int column, bool shift) {
   if (list.selected) OpenInvoices.Get(1);
 }
 
+// The rows are read where they are kept. The list is left as reading each
+// row into the buffer would leave it: the last row current, the buffer as
+// it was shown.
 void UpdateARRecptWindow::totalInvoiceList() {
   Decimal received, discRet;
-  OpenInvoiceRow shown = OpenInvoices;
-  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
-    OpenInvoices.Get(i);
-    received += OpenInvoices.TQRECEIVEDAMT;
-    discRet += OpenInvoices.TQDISCRETRECEIVED;
+  const long records = OpenInvoices.Records();
+  for (long i = 1; i <= records; ++i) {
+    const OpenInvoiceRow& row = OpenInvoices.row(static_cast<std::size_t>(i));
+    received += row.TQRECEIVEDAMT;
+    discRet += row.TQDISCRETRECEIVED;
   }
-  static_cast<OpenInvoiceRow&>(OpenInvoices) = shown;
+  if (records > 0) {
+    OpenInvoiceRow shown = OpenInvoices;
+    OpenInvoices.Get(records);
+    static_cast<OpenInvoiceRow&>(OpenInvoices) = shown;
+  }
   RECEIVEDTOTAL = received;
   DISCRETTOTAL = discRet;
 }
