@@ -10,36 +10,12 @@
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
+#include "platform/data/ScanSteps.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
 
 namespace {
-
-ScanResult failedScan(ScanResult result) {
-  result.end = ScanResult::End::Failed;
-  result.error = SaveError();
-  return result;
-}
-
-// Hands the record just read to the visitor; false when the scan ends here
-// (`result` then says how).
-bool visitRecord(const ScanVisitor& visit, ScanResult& result) {
-  ++result.visited;
-  switch (visit()) {
-    case ScanStep::Next: return true;
-    case ScanStep::Stop: result.end = ScanResult::End::Stopped; return false;
-    case ScanStep::Fail: result = failedScan(result); return false;
-  }
-  return true;
-}
-
-// A successful scan leaves no error behind: neither the end of the records
-// nor what the visitor's own look-ups left.
-ScanResult finished(ScanResult result) {
-  if (!result.failed()) ClearError();
-  return result;
-}
 
 // The records of a scan inside the thread's transaction: every position,
 // and the records of one turn read whole (RecordsReadTogether of them).
@@ -191,21 +167,21 @@ ScanResult scanInTransaction(FileState& s, const Key& key, std::size_t component
   ScanResult result;
   ClearError();
   ListedRecords listed(s);
-  if (!listed.list(key, components)) return failedScan(result);
+  if (!listed.list(key, components)) return FailedScan(result);
   File& file = *key.file;
   for (std::size_t i = 0; i < listed.positions.size(); ++i) {
     if (listed.held(i)) {
       ClearError();
-      if (TakeFault(&file, FileOperation::Read)) return failedScan(result);
+      if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
       listed.take(i);
     } else {
       GET(file, listed.positions[i]);
       if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
-      if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
+      if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
     }
-    if (!visitRecord(visit, result)) return finished(result);
+    if (!VisitRecord(visit, result)) return FinishedScan(result);
   }
-  return finished(result);
+  return FinishedScan(result);
 }
 
 ScanResult scanMatching(const Key& key, std::size_t components, const ScanVisitor& visit) {
@@ -216,14 +192,14 @@ ScanResult scanMatching(const Key& key, std::size_t components, const ScanVisito
     return scanInTransaction(state, key, components, visit);
   }
   std::vector<std::int64_t> positions = PositionsMatching(key, components, file.buffer());
-  if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
+  if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
   for (std::int64_t position : positions) {
     GET(file, position);
     if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
-    if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
-    if (!visitRecord(visit, result)) return finished(result);
+    if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
+    if (!VisitRecord(visit, result)) return FinishedScan(result);
   }
-  return finished(result);
+  return FinishedScan(result);
 }
 
 }  // namespace
@@ -237,9 +213,9 @@ ScanResult ScanFile(File& file, const ScanVisitor& visit) {
   SET(file);
   for (;;) {
     NEXT(file);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return finished(result);
-    if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
-    if (!visitRecord(visit, result)) return finished(result);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return FinishedScan(result);
+    if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
+    if (!VisitRecord(visit, result)) return FinishedScan(result);
   }
 }
 

@@ -11,17 +11,12 @@
 #include "platform/data/FileState.h"
 #include "platform/data/RecordCodec.h"
 #include "platform/data/SqlText.h"
+#include "platform/data/ScanSteps.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
 
 namespace ScanFileFieldsInternal {
-
-ScanResult failedFieldScan(ScanResult result) {
-  result.end = ScanResult::End::Failed;
-  result.error = SaveError();
-  return result;
-}
 
 // The indexes of the fields named by `members`, in the layout's order;
 // every field when a member is none of the file's.
@@ -72,7 +67,7 @@ ScanResult ScanFileFields(File& file, const FieldsRead& members, const ScanVisit
   FileState& s = StateOf(file);
   if (!s.open) {
     SetError(ErrorCode::FileNotOpen, &file);
-    return failedFieldScan(result);
+    return FailedScan(result);
   }
   auto fields = file.layout().fields();
   std::vector<std::size_t> listed = fieldIndexesOf(file, members);
@@ -83,7 +78,7 @@ ScanResult ScanFileFields(File& file, const FieldsRead& members, const ScanVisit
                               " ORDER BY rowid");
   if (!statement.get()) {
     SetSqliteError(s.connection->handle(), statement.result(), &file);
-    return failedFieldScan(result);
+    return FailedScan(result);
   }
   // The buffer is about to hold records read in part: none of them may be
   // taken for the file's current record.
@@ -92,28 +87,22 @@ ScanResult ScanFileFields(File& file, const FieldsRead& members, const ScanVisit
   int step;
   while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
     // Each record is a read of its own, as NEXT's would be.
-    if (TakeFault(&file, FileOperation::Read)) return failedFieldScan(result);
+    if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
     std::memcpy(record, cleared.data(), cleared.size());
     for (std::size_t j = 0; j < listed.size(); ++j) {
       const FieldDecl& field = fields[listed[j]];
       if (!ReadField(statement.get(), static_cast<int>(j) + 1, field, record)) {
         SetDriverError("0", "the stored value of " + std::string(field.name) + " does not fit the field", &file);
-        return failedFieldScan(result);
+        return FailedScan(result);
       }
     }
-    ++result.visited;
-    switch (visit()) {
-      case ScanStep::Next: break;
-      case ScanStep::Stop: result.end = ScanResult::End::Stopped; ClearError(); return result;
-      case ScanStep::Fail: return failedFieldScan(result);
-    }
+    if (!VisitRecord(visit, result)) return FinishedScan(result);
   }
   if (step != SQLITE_DONE) {
     SetSqliteError(s.connection->handle(), step, &file);
-    return failedFieldScan(result);
+    return FailedScan(result);
   }
-  ClearError();
-  return result;
+  return FinishedScan(result);
 }
 
 }  // namespace kv

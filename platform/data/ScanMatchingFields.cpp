@@ -14,37 +14,13 @@
 #include "platform/data/FileState.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
+#include "platform/data/ScanSteps.h"
 #include "platform/data/SqlText.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
 
 namespace ScanMatchingFieldsInternal {
-
-ScanResult failedScan(ScanResult result) {
-  result.end = ScanResult::End::Failed;
-  result.error = SaveError();
-  return result;
-}
-
-// Hands the record now in the buffer to the visitor; false when the scan
-// ends here (`result` then says how).
-bool visitRecord(const ScanVisitor& visit, ScanResult& result) {
-  ++result.visited;
-  switch (visit()) {
-    case ScanStep::Next: return true;
-    case ScanStep::Stop: result.end = ScanResult::End::Stopped; return false;
-    case ScanStep::Fail: result = failedScan(result); return false;
-  }
-  return true;
-}
-
-// A successful scan leaves no error behind: neither the end of the records
-// nor what the visitor's own look-ups left.
-ScanResult finished(ScanResult result) {
-  if (!result.failed()) ClearError();
-  return result;
-}
 
 // The fields a scan reads, as indexes into the file's layout, and the place
 // each has in a row held packed: a held row keeps those fields alone, in
@@ -227,22 +203,22 @@ ScanResult scanHeld(FileState& s, const Key& key, std::size_t components, const 
   ScanResult result;
   ClearError();
   HeldRows rows(s, selection);
-  if (!rows.list(key, components)) return failedScan(result);
+  if (!rows.list(key, components)) return FailedScan(result);
   File& file = *key.file;
   for (std::size_t i = 0; i < rows.positions.size(); ++i) {
     if (rows.held(i)) {
       ClearError();
-      if (TakeFault(&file, FileOperation::Read)) return failedScan(result);
+      if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
       rows.take(i);
     } else {
       GET(file, rows.positions[i]);
       if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
-      if (ERRORCODE() != ErrorCode::NoError) return failedScan(result);
+      if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
       selection.keepListed(bufferOf(file));
     }
-    if (!visitRecord(visit, result)) return finished(result);
+    if (!VisitRecord(visit, result)) return FinishedScan(result);
   }
-  return finished(result);
+  return FinishedScan(result);
 }
 
 }  // namespace ScanMatchingFieldsInternal

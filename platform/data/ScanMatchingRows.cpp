@@ -8,6 +8,7 @@
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
+#include "platform/data/ScanSteps.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
@@ -24,12 +25,6 @@ struct Listing {
   std::size_t whole = 0;
   sqlite3_int64 rowsWritten = 0;       // the connection's writes when listed
 };
-
-ScanResult failed(ScanResult result) {
-  result.end = ScanResult::End::Failed;
-  result.error = SaveError();
-  return result;
-}
 
 // Runs the key's statement once; false with the error set when it fails.
 bool list(FileState& s, const Key& key, std::size_t components, Listing& listing) {
@@ -72,34 +67,27 @@ ScanResult ScanMatchingRows(const Key& key, std::size_t components, const ScanVi
   ClearError();
   if (!s.open) {
     SetError(ErrorCode::FileNotOpen, &file);
-    return failed(result);
+    return FailedScan(result);
   }
   // Inside a transaction ScanMatching reads the records whole already.
   if (s.connection->inTransaction()) return ScanMatching(key, components, visit);
   Listing listing;
-  if (!list(s, key, components, listing)) return failed(result);
+  if (!list(s, key, components, listing)) return FailedScan(result);
   const std::size_t size = file.layout().recordSize();
   for (std::size_t i = 0; i < listing.positions.size(); ++i) {
     if (i < listing.whole && s.connection->rowsWritten() == listing.rowsWritten) {
       ClearError();
-      if (TakeFault(&file, FileOperation::Read)) return failed(result);
+      if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
       std::memcpy(file.buffer(), listing.records.data() + i * size, size);
       s.rememberCurrent(listing.positions[i]);
     } else {
       GET(file, listing.positions[i]);
       if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
-      if (ERRORCODE() != ErrorCode::NoError) return failed(result);
+      if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
     }
-    ++result.visited;
-    ScanStep step = visit();
-    if (step == ScanStep::Stop) {
-      result.end = ScanResult::End::Stopped;
-      break;
-    }
-    if (step == ScanStep::Fail) return failed(result);
+    if (!VisitRecord(visit, result)) break;
   }
-  ClearError();
-  return result;
+  return FinishedScan(result);
 }
 
 }  // namespace kv
