@@ -47,17 +47,6 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  void otherProgram(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << sql << ": " << message;
-  }
-
   // Every row of a table as stored: position, then each column's type and value.
   std::vector<std::string> storedRows(const std::string& table) {
     sqlite3* db = nullptr;

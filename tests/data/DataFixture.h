@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <deque>
@@ -69,6 +70,19 @@ protected:
       OPEN(*f);
       ASSERT_EQ(ERRORCODE(), 0) << ERROR() << " " << FILEERROR();
     }
+  }
+
+  // Runs SQL on the company's database through a connection of its own, as
+  // the sqlite3 program would.
+  void otherProgram(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(result, SQLITE_OK) << sql << ": " << message;
   }
 
   static int& counter() {

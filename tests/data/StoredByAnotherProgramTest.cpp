@@ -34,19 +34,6 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  // Runs SQL on the company's database through a connection of its own, as
-  // the sqlite3 program would.
-  void otherProgram(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << sql << ": " << message;
-  }
-
   StoredColumn stored(const std::string& column) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
