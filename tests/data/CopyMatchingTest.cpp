@@ -108,21 +108,26 @@ protected:
     EXPECT_EQ(byRecord.size(), 7u);
     EXPECT_EQ(copied, PositionsMatching(TLINERecord::KEYLINE, 1, TLINE.buffer()));
   }
+
+  // The lines copied to payments, number, order and amount.
+  void expectLinesCopyToPaymentsAlike() {
+    expectBothRoadsStoreAlike(TPAY,
+                              {{field(TLINE, "LineNo"), field(TPAY, "PayNo")},
+                               {field(TLINE, "OrderNo"), field(TPAY, "OrderNo")},
+                               {field(TLINE, "Amount"), field(TPAY, "Amount")}},
+                              [] {
+                                TPA.PayNo = TLI.LineNo;
+                                TPA.OrderNo = TLI.OrderNo;
+                                TPA.Amount = TLI.Amount;
+                              });
+  }
 };
 
 // Records stored as this system stores them, wide decimals among them, go
 // over in one statement; its result is the record-by-record road's too.
 TEST_F(CopyMatchingTest, RecordsStoredAsThisSystemStoresThemAreStoredAsTheRecordsCopyStoresThem) {
   otherProgram("UPDATE TLINE SET Note = 'note ' || LineNo, Amount = LineNo * 125 - 900");
-  expectBothRoadsStoreAlike(TPAY,
-                            {{field(TLINE, "LineNo"), field(TPAY, "PayNo")},
-                             {field(TLINE, "OrderNo"), field(TPAY, "OrderNo")},
-                             {field(TLINE, "Amount"), field(TPAY, "Amount")}},
-                            [] {
-                              TPA.PayNo = TLI.LineNo;
-                              TPA.OrderNo = TLI.OrderNo;
-                              TPA.Amount = TLI.Amount;
-                            });
+  expectLinesCopyToPaymentsAlike();
 }
 
 TEST_F(CopyMatchingTest, TextAsAnotherProgramLeftItIsStoredAsTheRecordsCopyStoresIt) {
@@ -136,15 +141,7 @@ TEST_F(CopyMatchingTest, TextAsAnotherProgramLeftItIsStoredAsTheRecordsCopyStore
 }
 
 TEST_F(CopyMatchingTest, NumbersAsAnotherProgramLeftThemAreStoredAsTheRecordsCopyStoresThem) {
-  expectBothRoadsStoreAlike(TPAY,
-                            {{field(TLINE, "LineNo"), field(TPAY, "PayNo")},
-                             {field(TLINE, "OrderNo"), field(TPAY, "OrderNo")},
-                             {field(TLINE, "Amount"), field(TPAY, "Amount")}},
-                            [] {
-                              TPA.PayNo = TLI.LineNo;
-                              TPA.OrderNo = TLI.OrderNo;
-                              TPA.Amount = TLI.Amount;
-                            });
+  expectLinesCopyToPaymentsAlike();
 }
 
 // A stored value that does not fit its field fails the copy as it fails the
