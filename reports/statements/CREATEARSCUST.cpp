@@ -128,7 +128,7 @@ bool buildRun(ULONG single, StatementRunSettings& settings) {
       return false;
     }
   }
-  if (!built) return false;
+  if (!built || !builder.finish()) return false;
   return MarkSettledItems(builder.settledInvoices(), builder.settledReceipts());
 }
 

@@ -100,10 +100,17 @@ bool StatementBuilder::writeLine(std::string_view type, ULONG id) {
   line.DetailType = type;
   line.CustomerID = ARC.CustomerID;
   line.RecordID = id;
-  ADD(ARSPINV);
-  if (ERRORCODE() != 0) return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
+  if (!lines_.add()) return tellLineFailure();
   clearLine();
   return true;
+}
+
+bool StatementBuilder::finish() { return lines_.flush() || tellLineFailure(); }
+
+// The batch leaves the line that failed in the buffer, as ADD does.
+bool StatementBuilder::tellLineFailure() {
+  std::string type = ARSI.DetailType.str();
+  return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
 }
 
 ARSPINVRecord& StatementBuilder::clearLine() {
@@ -253,7 +260,7 @@ bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BY
 }  // namespace StatementBuilderInternal
 
 StatementBuilder::StatementBuilder(const StatementRunSettings& settings)
-    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()) {
+    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()), lines_(ARSPINV) {
   ARSPINVRecord held = ARSI;
   CLEAR(ARSPINV);
   blankLine_ = ARSI;

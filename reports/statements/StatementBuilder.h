@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/AddBatch.h"
 #include "platform/data/Scan.h"
 #include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARINV.h"
@@ -54,6 +55,10 @@ public:
   // a row could not be read or written; the user has been told which and
   // why, and the run must not be kept.
   bool build();
+  // Writes the lines that build() left waiting for their batch: after the
+  // last customer, before the run commits. False, the user told, when they
+  // could not be written; none of them is then stored.
+  bool finish();
 
   // The invoices and receipts that process "C" found settled; the caller
   // marks them.
@@ -87,6 +92,7 @@ private:
   ARSPINVRecord& clearLine();
   bool writeLine(std::string_view type);
   bool writeLine(std::string_view type, ULONG id);
+  bool tellLineFailure();
   bool writeHeading(Heading& heading);
   bool writeTotalLine(const char* type, ULONG id);
   bool writeCustomer(const Totals& totals);
@@ -95,6 +101,8 @@ private:
   // The fields the scans of a customer's invoices and receipts read.
   const FieldsRead invoiceFields_, receiptFields_;
   ARSPINVRecord blankLine_{};
+  // The lines are many: they are added in batches of rows.
+  AddBatch lines_;
   // The customer's documents of the pass under way, kept from customer to
   // customer so that their room is not sought again for each.
   std::vector<ARINVRecord> invoices_;

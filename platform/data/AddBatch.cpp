@@ -1,0 +1,208 @@
+#include "platform/data/AddBatch.h"
+
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "platform/data/FailedWrites.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace AddBatchInternal {
+
+// "INSERT INTO t (c1, c2 ...) VALUES (?1, ?2 ...), (...)": `rows` rows of
+// every field, numbered row after row.
+std::string insertText(const File& file, std::size_t rows) {
+  std::string names, values;
+  int n = 0;
+  for (const FieldDecl& field : file.layout().fields()) {
+    if (!names.empty()) names += ", ";
+    names += QuoteIdentifier(field.name);
+  }
+  for (std::size_t row = 0; row < rows; ++row) {
+    values += row ? ", (" : "(";
+    for (std::size_t i = 0; i < file.layout().fields().size(); ++i) {
+      if (i) values += ", ";
+      values += '?';
+      values += std::to_string(++n);
+    }
+    values += ')';
+  }
+  return "INSERT INTO " + QuoteIdentifier(file.table()) + " (" + names + ") VALUES " + values;
+}
+
+// The file's state when it may be written, as ADD checks it; nullptr with
+// the error set.
+FileState* writableState(const File& file) {
+  FileState& s = StateOf(file);
+  ClearError();
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return nullptr;
+  }
+  if (s.readOnly) {
+    SetError(ErrorCode::AccessDenied, &file);
+    return nullptr;
+  }
+  return &s;
+}
+
+// After error 40, with the failed record in the buffer: the unique key
+// that another record already holds, as ADD names it.
+int duplicateKeyOf(FileState& s) {
+  const auto& keys = s.file.layout().keys();
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (!keys[k].unique()) continue;
+    sqlite3_stmt* statement = s.statement(k, KeySlot::Other);
+    if (!statement) continue;
+    if (s.scratch.size() < keys[k].components.size()) s.scratch.resize(keys[k].components.size());
+    for (std::size_t i = 0; i < keys[k].components.size(); ++i)
+      BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
+                bufferOf(s.file), s.scratch[i]);
+    sqlite3_bind_int64(statement, static_cast<int>(keys[k].components.size()) + 1, 0);
+    bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_reset(statement);
+    if (found) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+void noteFailure(const File& file) { NoteFailedWrite("A record could not be added to " + std::string(file.name())); }
+
+}  // namespace AddBatchInternal
+
+using namespace AddBatchInternal;
+
+AddBatch::AddBatch(File& file, std::size_t rowsPerInsert)
+    : file_(file), rowsPerInsert_(rowsPerInsert == 0 ? 1 : rowsPerInsert), recordSize_(file.layout().recordSize()) {
+  records_.resize(recordSize_ * rowsPerInsert_);
+}
+
+AddBatch::~AddBatch() {
+  for (auto& [rows, insert] : inserts_) sqlite3_finalize(insert->statement);
+}
+
+AddBatch::Insert* AddBatch::insertOf(std::size_t rows) {
+  auto found = inserts_.find(rows);
+  if (found != inserts_.end()) return found->second.get();
+  FileState& s = StateOf(file_);
+  auto insert = std::make_unique<Insert>();
+  std::string text = insertText(file_, rows);
+  int result = sqlite3_prepare_v3(s.connection->handle(), text.c_str(), static_cast<int>(text.size()) + 1,
+                                  SQLITE_PREPARE_PERSISTENT, &insert->statement, nullptr);
+  if (result != SQLITE_OK) {
+    sqlite3_finalize(insert->statement);
+    SetSqliteError(s.connection->handle(), result, &file_);
+    return nullptr;
+  }
+  insert->bound.resize(recordSize_ * rows);
+  insert->scratch.resize(file_.layout().fields().size() * rows);
+  return inserts_.emplace(rows, std::move(insert)).first->second.get();
+}
+
+namespace AddBatchInternal {
+
+// Binds the record to the parameters of row `row`: only the fields whose
+// bytes differ from what that row's parameters hold from the last time.
+void bindRow(sqlite3_stmt* statement, std::span<const FieldDecl> fields, std::size_t row, const unsigned char* record,
+             unsigned char* bound, std::string* scratch, bool everBound) {
+  int first = static_cast<int>(row * fields.size()) + 1;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const FieldDecl& field = fields[i];
+    if (everBound && std::memcmp(record + field.offset, bound + field.offset, field.storage) == 0) continue;
+    std::memcpy(bound + field.offset, record + field.offset, field.storage);
+    BindField(statement, first + static_cast<int>(i), field, bound, scratch[i]);
+  }
+}
+
+}  // namespace AddBatchInternal
+
+// One statement for the records `first` ... `first + rows - 1`; false with
+// the error set, SQLite having undone the statement.
+bool AddBatch::writeRows(std::size_t first, std::size_t rows) {
+  Insert* insert = insertOf(rows);
+  if (!insert) return false;
+  auto fields = file_.layout().fields();
+  for (std::size_t row = 0; row < rows; ++row) {
+    bindRow(insert->statement, fields, row, records_.data() + (first + row) * recordSize_,
+            insert->bound.data() + row * recordSize_, insert->scratch.data() + row * fields.size(), insert->everBound);
+  }
+  insert->everBound = true;
+  FileState& s = StateOf(file_);
+  int result = sqlite3_step(insert->statement);
+  sqlite3_reset(insert->statement);
+  if (result == SQLITE_DONE) return true;
+  SetSqliteError(s.connection->handle(), result, &file_);
+  return false;
+}
+
+// Finds which record fails on its own: each is written alone inside a
+// savepoint that is then undone, so that nothing stays stored. The buffer
+// is left holding it, with its own error; when none fails alone (or the
+// savepoint cannot be made), the first record with the batch's error.
+void AddBatch::findFailedRow(std::size_t first, std::size_t rows) {
+  ErrorSnapshot batchError = SaveError();
+  std::memcpy(file_.buffer(), records_.data() + first * recordSize_, recordSize_);
+  FileState& s = StateOf(file_);
+  sqlite3* db = s.connection->handle();
+  if (sqlite3_exec(db, "SAVEPOINT kv_add_batch", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  bool found = false;
+  for (std::size_t row = first; row < first + rows && !found; ++row) {
+    found = !writeRows(row, 1);
+    if (found) {
+      std::memcpy(file_.buffer(), records_.data() + row * recordSize_, recordSize_);
+      batchError = SaveError();
+      if (ERRORCODE() == ErrorCode::DuplicateKey) s.duplicateKey = duplicateKeyOf(s);
+    }
+  }
+  sqlite3_exec(db, "ROLLBACK TO kv_add_batch", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "RELEASE kv_add_batch", nullptr, nullptr, nullptr);
+  RestoreError(batchError);
+}
+
+bool AddBatch::fail() {
+  pending_ = 0;
+  noteFailure(file_);
+  return false;
+}
+
+bool AddBatch::add() {
+  FileState* s = writableState(file_);
+  if (!s || TakeFault(&file_, FileOperation::Write)) return fail();
+  if (s->numberReserved) {
+    // The placeholder of a reserved number takes the record, as ADD does.
+    if (!flush()) return false;
+    ADD(file_);
+    return ERRORCODE() == ErrorCode::NoError;
+  }
+  std::memcpy(records_.data() + pending_ * recordSize_, file_.buffer(), recordSize_);
+  ++pending_;
+  return pending_ < rowsPerInsert_ || flush();
+}
+
+bool AddBatch::flush() {
+  if (pending_ == 0) return true;
+  FileState* s = writableState(file_);
+  if (!s) return fail();
+  s->connection->beforeWrite();
+  s->duplicateKey = -1;
+  if (!writeRows(0, pending_)) {
+    findFailedRow(0, pending_);
+    return fail();
+  }
+  // The last record added is the current one, as after ADD.
+  s->detachAnchor();
+  std::memcpy(s->saved.data(), records_.data() + (pending_ - 1) * recordSize_, recordSize_);
+  s->position = sqlite3_last_insert_rowid(s->connection->handle());
+  s->current = true;
+  s->noteRememberedNow();
+  pending_ = 0;
+  return true;
+}
+
+}  // namespace kv

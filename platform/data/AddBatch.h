@@ -1,0 +1,69 @@
+// Adding many records of one file in few statements: a run that writes
+// hundreds of thousands of work rows pays SQLite's cost of starting a
+// statement, and of finding each index's place from its root, once for a
+// batch of records instead of once for each. The rows stored are those that
+// ADD would store, record for record and in the same order.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+class File;
+
+class AddBatch {
+public:
+  // Records of `file` (open for writing while the batch lives), written
+  // `rowsPerInsert` at a time.
+  explicit AddBatch(File& file, std::size_t rowsPerInsert = 32);
+  ~AddBatch();
+  AddBatch(const AddBatch&) = delete;
+  AddBatch& operator=(const AddBatch&) = delete;
+
+  // Takes the record in the file's buffer as ADD would add it, and writes
+  // the batch when it is full. False with the error state set (and the
+  // failed write noted, as ADD notes it) when the file cannot be written
+  // or the batch could not be; then none of the records taken since the
+  // last write is stored, and the batch is empty.
+  bool add();
+  // Writes the records taken and not yet written, in one statement for
+  // each full batch and one for the rest. False as add() fails: none of
+  // them is stored (SQLite undoes the whole statement), and the buffer
+  // holds the record whose row failed when a record on its own fails, as
+  // ADD leaves it, else the first record not stored. After a success the
+  // last record added is the file's current record, as after ADD.
+  bool flush();
+  // Records taken and not yet written.
+  std::size_t pending() const { return pending_; }
+
+private:
+  // One prepared insert of a number of rows, with the records its
+  // parameters are bound to: a parameter whose field holds the same bytes
+  // as last time is not bound again.
+  struct Insert {
+    sqlite3_stmt* statement = nullptr;
+    std::vector<unsigned char> bound;   // the records bound, one after another
+    std::vector<std::string> scratch;   // texts converted for binding, one a field of each row
+    bool everBound = false;
+  };
+  Insert* insertOf(std::size_t rows);
+  bool writeRows(std::size_t first, std::size_t rows);
+  // Empties the batch and notes the failed write; false.
+  bool fail();
+  void findFailedRow(std::size_t first, std::size_t rows);
+
+  File& file_;
+  std::size_t rowsPerInsert_;
+  std::size_t recordSize_;
+  std::vector<unsigned char> records_;  // the records taken, one after another
+  std::size_t pending_ = 0;
+  std::map<std::size_t, std::unique_ptr<Insert>> inserts_;
+};
+
+}  // namespace kv
