@@ -9,6 +9,7 @@
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanFileFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -48,12 +49,20 @@ struct StatementBuilder::Totals {
 
 bool ReadStatementLinks(StatementLinks& links) {
   links = StatementLinks();
-  if (ScanFile(ARINVREC, [&] {
-        links.byInvoice[ARIR.InvoiceID].push_back(ARIR);
-        links.byReceipt[ARIR.ReceiptNumber].push_back(ARIR);
+  const ARINVRECRecord& l = ARIR;
+  FieldsRead fields = {&l.ReceiptNumber, &l.InvoiceID, &l.AmountReceived, &l.DiscountTaken, &l.RetentionReceived,
+                       &l.JobID};
+  if (ScanFileFields(ARINVREC, fields, [&] {
+        auto place = static_cast<std::uint32_t>(links.links_.size());
+        links.links_.push_back(ARIR);
+        links.byInvoice_.emplace_back(ARIR.InvoiceID, place);
+        links.byReceipt_.emplace_back(ARIR.ReceiptNumber, place);
       }).failed()) {
     return tellFailure("Reading ARInvRec");
   }
+  // Sorted by number, and within a number by place: in record order.
+  std::sort(links.byInvoice_.begin(), links.byInvoice_.end());
+  std::sort(links.byReceipt_.begin(), links.byReceipt_.end());
   return true;
 }
 
@@ -347,14 +356,13 @@ bool StatementBuilder::receiptPosted(ULONG number, bool& posted) {
 
 bool StatementBuilder::postedApplications(ULONG invoiceId, Applications& posted) {
   if (!s_.links) return readPostedApplications(invoiceId, posted);
-  auto found = s_.links->byInvoice.find(invoiceId);
-  if (found == s_.links->byInvoice.end()) return true;
-  for (const ARINVRECRecord& link : found->second) {
+  bool read = true;
+  s_.links->forInvoice(invoiceId, [&](const ARINVRECRecord& link) {
     bool linkPosted = false;
-    if (!receiptPosted(link.ReceiptNumber, linkPosted)) return false;
-    if (linkPosted) AddApplication(posted, link);
-  }
-  return true;
+    if (read && !receiptPosted(link.ReceiptNumber, linkPosted)) read = false;
+    if (read && linkPosted) AddApplication(posted, link);
+  });
+  return read;
 }
 
 bool StatementBuilder::receiptPass(Totals& t) {
@@ -380,10 +388,7 @@ bool StatementBuilder::receiptPass(Totals& t) {
       if (itemizable && jobSelected(link.JobID.view())) jobs[link.JobID.str()].allocated += link.AmountReceived;
     };
     if (s_.links) {
-      auto found = s_.links->byReceipt.find(receipt.ReceiptNumber);
-      if (found != s_.links->byReceipt.end()) {
-        for (const ARINVRECRecord& link : found->second) take(link);
-      }
+      s_.links->forReceipt(receipt.ReceiptNumber, take);
     } else {
       CLEAR(ARINVREC);
       ARIR.ReceiptNumber = receipt.ReceiptNumber;

@@ -5,9 +5,10 @@
 // transaction holds the work files (and, when clearing, the posted ones).
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,34 @@ namespace kv {
 // customers, so that no invoice or receipt needs a read of its own. Whether
 // a link's receipt is posted the customer's own receipts tell, read for its
 // statement anyway; a receipt of another customer is read by its number.
-struct StatementLinks {
-  std::unordered_map<ULONG, std::vector<ARINVRECRecord>> byInvoice, byReceipt;
+// Each link is kept once, in record order, with two lists of (number,
+// place) sorted by invoice and by receipt: a run over 300,000 links holds
+// no list of its own for each invoice and each receipt.
+class StatementLinks {
+public:
+  // The links of an invoice, or of a receipt, in record order.
+  template <class Visit>
+  void forInvoice(ULONG invoiceId, Visit visit) const {
+    forEach(byInvoice_, invoiceId, visit);
+  }
+  template <class Visit>
+  void forReceipt(ULONG receiptNumber, Visit visit) const {
+    forEach(byReceipt_, receiptNumber, visit);
+  }
+
+private:
+  friend bool ReadStatementLinks(StatementLinks& links);
+  using Index = std::vector<std::pair<ULONG, std::uint32_t>>;
+  template <class Visit>
+  void forEach(const Index& index, ULONG number, Visit& visit) const {
+    auto at = std::lower_bound(index.begin(), index.end(), std::pair<ULONG, std::uint32_t>{number, 0});
+    for (; at != index.end() && at->first == number; ++at) visit(links_[at->second]);
+  }
+  std::vector<ARINVRECRecord> links_;
+  Index byInvoice_, byReceipt_;
 };
-// Reads them (ARINVREC open); false, the user told, when the file could not
-// be read.
+// Reads them (ARINVREC open), the fields a statement uses of each; false,
+// the user told, when the file could not be read.
 bool ReadStatementLinks(StatementLinks& links);
 
 struct StatementRunSettings {
