@@ -30,9 +30,16 @@ bool tellFailure(std::string_view action) {
   return false;
 }
 
+// Zero in cents. The statement's sums begin from it: every amount they add
+// is a DECIMAL of two places, and Decimal adds equal places without
+// rescaling either, to the same sum as from a zero of no places.
+const Decimal NoCents = Decimal::fromScaled(0, 2);
+
+Applications noApplications() { return {NoCents, NoCents, NoCents}; }
+
 // A receipt applied to several jobs, one entry a job.
 struct JobShare {
-  Decimal allocated;
+  Decimal allocated = NoCents;
 };
 
 }  // namespace StatementBuilderInternal
@@ -40,10 +47,12 @@ struct JobShare {
 using namespace StatementBuilderInternal;
 
 struct StatementBuilder::Totals {
-  AgedAmounts buckets{};
-  Decimal retention, grand;
-  Decimal invoiceDiscount, invoiceBilled, invoiceRetained, invoicePaid, invoiceBalance;
-  Decimal receiptDiscount, receiptAllocated, receiptRefunded, receiptFull, receiptBalance, receiptFees;
+  AgedAmounts buckets{NoCents, NoCents, NoCents, NoCents, NoCents};
+  Decimal retention = NoCents, grand = NoCents;
+  Decimal invoiceDiscount = NoCents, invoiceBilled = NoCents, invoiceRetained = NoCents, invoicePaid = NoCents,
+          invoiceBalance = NoCents;
+  Decimal receiptDiscount = NoCents, receiptAllocated = NoCents, receiptRefunded = NoCents, receiptFull = NoCents,
+          receiptBalance = NoCents, receiptFees = NoCents;
   bool invoiceLine = false, receiptLine = false;
 };
 
@@ -294,7 +303,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     if (!jobSelected(invoice.JobID.view())) continue;
     if (f.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
     if (!accountSelected(invoice.ARAccount.view())) continue;
-    Applications posted;
+    Applications posted = noApplications();
     if (!postedApplications(invoice.InvoiceID, posted)) return false;
     StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
     addAged(t.buckets, s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
@@ -381,7 +390,7 @@ bool StatementBuilder::receiptPass(Totals& t) {
     if (f.TMRECEIPTS == 1 && receipt.VoidID != 0) continue;
     if (!accountSelected(receipt.ARAccount.view())) continue;
     bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
-    Applications links;
+    Applications links = noApplications();
     std::map<std::string, JobShare> jobs;
     auto take = [&](const ARINVRECRecord& link) {
       AddApplication(links, link);
