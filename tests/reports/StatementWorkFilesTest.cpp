@@ -5,6 +5,8 @@
 // process, and the e-mail queue a mailed run fills.
 #include <gtest/gtest.h>
 
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -449,6 +451,25 @@ TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {
   ASSERT_EQ(customerRows("XYZ").size(), 1u);
   EXPECT_EQ(customerRows("XYZ")[0].CustomerID, 2u);
   EXPECT_EQ(types(lines("XYZ", 2)), "IH ID IT");
+}
+
+// A line that cannot be written fails the run whole: the user is told
+// which file and why, no row of the run is kept, and another user's rows
+// stay as they were.
+TEST_F(StatementWorkFilesTest, ALineThatCannotBeWrittenIsToldAndNothingOfTheRunIsKept) {
+  runAs("ABC");
+  std::vector<ARSPINVRecord> before = lines("ABC", 1);
+  user.messages.clear();
+  FailNext(ARSPINV, FileOperation::Write, ErrorCode::DriverError, "13", "database or disk is full");
+  UserID = "XYZ";
+  REPORTFILTER = "7";
+  CallProcedure("CREATEARSCUST");
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"File System Error Inserting ARSPInv"});
+  EXPECT_TRUE(customerRows("XYZ").empty());
+  EXPECT_TRUE(lines("XYZ", 1).empty());
+  EXPECT_TRUE(lines("XYZ", 2).empty());
+  EXPECT_EQ(customerRows("ABC").size(), 2u);
+  EXPECT_EQ(types(lines("ABC", 1)), types(before));
 }
 
 TEST_F(StatementWorkFilesTest, ClearingWritesNoCustomerRowAndMarksTheSettledItemsOnce) {
