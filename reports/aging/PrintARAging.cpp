@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,7 +64,7 @@
 
 namespace kv {
 
-std::vector<AgingViewRow> AgingDetailQueue;
+AgingViewRecords AgingDetailQueue("the aging view's rows");
 
 namespace PrintARAgingInternal {
 
@@ -104,7 +103,8 @@ private:
 using Figures = AgingRowFigures;
 
 // One aged document, or a customer with none. A run may hold a million,
-// so a row is kept small: its repeated texts by number, its figures packed.
+// kept in a work file: a row is of one fixed size and small, its repeated
+// texts by number, its figures packed.
 struct WorkRow {
   LONG date = 0;
   LONG dueDate = 0;
@@ -117,7 +117,7 @@ struct WorkRow {
   std::uint8_t bucket = 0;
   PackedAgingFigures figures;
   TextId job = 0, periodLabel = 0, mark = 0, salesRep = 0;
-  std::string reference;
+  AgingViewNumber reference;
 };
 
 // A running total, exact: amounts of two places or fewer (all the money
@@ -303,32 +303,28 @@ protected:
   }
 
 private:
-  // The rows are put in order through their places, so that a sort of a
-  // million rows moves numbers rather than rows; the customers are put in
-  // order once, and their rows compare by the customer's place.
+  // The customers are put in order once, and their rows compare by the
+  // customer's place, given to each row as the sort reads it.
   void sortRows(bool byId) {
-    placeCustomers(byId);
-    order_.resize(rows_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::unordered_map<ULONG, std::uint32_t> places = placeCustomers(byId);
     bool thenByNumber = road() == Road::All;
-    std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return sortsBefore(rows_[a], rows_[b], texts_, layout_, thenByNumber);
-    });
+    rows_.sort([&](const WorkRow& a, const WorkRow& b) { return sortsBefore(a, b, texts_, layout_, thenByNumber); },
+               [&](WorkRow& row) { row.customerPlace = places.at(row.customerId); });
   }
 
-  // Every customer with rows, in the report's order: by number, or by sort
-  // name then number.
-  void placeCustomers(bool byId) {
-    std::unordered_set<ULONG> ids;
-    for (const WorkRow& row : rows_) ids.insert(row.customerId);
+  // The place of every customer with rows in the report's order: by
+  // number, or by sort name then number.
+  std::unordered_map<ULONG, std::uint32_t> placeCustomers(bool byId) {
     std::vector<std::pair<std::string, ULONG>> customers;
-    customers.reserve(ids.size());
-    for (ULONG id : ids) customers.emplace_back(byId ? std::string() : CustomerSortName(customers_[id].name, id), id);
+    customers.reserve(customersWithRows_.size());
+    for (ULONG id : customersWithRows_) {
+      customers.emplace_back(byId ? std::string() : CustomerSortName(customers_[id].name, id), id);
+    }
     std::sort(customers.begin(), customers.end());
     std::unordered_map<ULONG, std::uint32_t> places;
     places.reserve(customers.size());
     for (std::size_t i = 0; i < customers.size(); ++i) places.emplace(customers[i].second, static_cast<std::uint32_t>(i));
-    for (WorkRow& row : rows_) row.customerPlace = places.at(row.customerId);
+    return places;
   }
 
   // ---- set-up ----
@@ -642,7 +638,7 @@ private:
     // customers without documents all carry number 0, one per customer.
     if (row.kind != RowKind::None && !firstOfItsNumber(row.kind, row.recordNo)) return;
     customersWithRows_.insert(row.customerId);
-    rows_.push_back(std::move(row));
+    rows_.push_back(row);
   }
 
   // Whether no row of the kind has the number yet. The documents mostly
@@ -892,7 +888,7 @@ private:
     // A run whose pages are never drawn (the view's) fills no band.
     if (report().drawsPages) {
       report()["?LOC:INVRECSTR"].width = TRIM(texts_.text(row.salesRep)).empty() ? 979 : 792;
-      reference_ = row.reference;
+      reference_ = row.reference.view();
       salesRep_ = texts_.text(row.salesRep);
       periodLabel_ = texts_.text(row.periodLabel);
       invoiceDate_ = row.date;
@@ -984,7 +980,7 @@ private:
     v.agingLast = buckets[4];
     v.ref = row.recordNo;
     static const AgingViewText invoices("ARInv"), receipts("ARRcpt");
-    v.table = row.reference.rfind("I", 0) == 0 ? invoices : receipts;
+    v.table = row.reference.view().starts_with('I') ? invoices : receipts;
     v.fiscalPeriod = row.period;
     v.recordId = ++viewRowNumber_;
     AgingDetailQueue.push_back(v);
@@ -997,25 +993,18 @@ private:
   }
 
   void printRows() {
-    // The view's rows are put in place of their full number at once: a
-    // list that grows by doubling holds one and a half times as many.
-    if (viewMode_ && detail_) {
-      AgingDetailQueue.reserve(static_cast<std::size_t>(
-          std::count_if(rows_.begin(), rows_.end(), [](const WorkRow& r) { return r.kind != RowKind::None; })));
-    }
-    const WorkRow* previous = nullptr;
-    for (std::uint32_t place : order_) {
-      const WorkRow& row = rows_[place];
-      bool first = previous == nullptr;
+    std::optional<WorkRow> previous;
+    for (const WorkRow& row : rows_) {
+      bool first = !previous;
       bool customerChanged = first || row.customerId != previous->customerId;
       bool jobChanged = first ? !TRIM(texts_.text(row.job)).empty() : row.job != previous->job;
-      takeBreaks(row, previous, first, customerChanged, jobChanged);
+      takeBreaks(row, previous ? &*previous : nullptr, first, customerChanged, jobChanged);
       Figures f = figures_.unpack(row.figures);
       if (detail_ && row.kind != RowKind::None) printDetail(row, f);
       customer_.add(row.bucket, f);
       job_totals_.add(row.bucket, f);
       grand_.add(row.bucket, f);
-      previous = &row;
+      previous = row;
     }
     if (!previous) return;
     switch (layout_) {
@@ -1104,12 +1093,10 @@ private:
   std::optional<ULONG> highestKept_[2];  // by kind: invoices, receipts
   std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
   std::unordered_set<ULONG> customersWithRows_;
-  // A deque, which grows without copying what it holds.
-  std::deque<WorkRow> rows_;
+  RecordFile<WorkRow> rows_{"the aging report's rows"};
   TextTable texts_;
   ShownTexts shownReps_, shownLabels_, shownTexts_;  // by the run's texts
   AgingFiguresStore figures_;
-  std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
   std::vector<std::string> info_;
   std::size_t infoNext_ = 0;

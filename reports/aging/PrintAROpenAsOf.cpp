@@ -7,7 +7,6 @@
 // The report only reads. A retention billing row stored twice counts once
 // and an application counts in its receipt's period, both worked out in
 // memory; nothing posted is deleted or rewritten by a report run.
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +49,6 @@
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/OpenAsOfTitle.h"
-#include "reports/aging/PrintAROpenAsOfViewLines.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
 #include "siblings/USERDEFTEST.h"
@@ -84,8 +82,18 @@ struct Totals {
   }
 };
 
-// One reported invoice or receipt.
-using Item = OpenAsOfLine;
+// One reported invoice or receipt, with the name of its customer.
+struct Item {
+  std::string customerName, text, periodLabel, job, mark;
+  LONG date = 0;
+  Decimal discountRetention;
+  AgedAmounts buckets{};
+  ULONG ref = 0;
+  ULONG customerId = 0;
+  USHORT period = 0;
+  LONG dueDate = 0;
+  bool invoice = true;
+};
 
 class OpenAsOfReport : public ReportFrame {
 public:
@@ -144,10 +152,8 @@ protected:
     format_ = ClosedRanges(format, TODAY());
     detail_ = format_.REPORTFORMAT.str() == "D";
     summary_ = format_.REPORTFORMAT.str() == "S";
-    if (viewMode_) viewLines_ = std::make_unique<OpenAsOfViewLines>();
     for (const SelectedCustomer& customer : selectedCustomers()) takeCustomer(customer);
     printGrandTotals();
-    if (viewMode_) fillTheView();
   }
 
 private:
@@ -542,7 +548,7 @@ private:
     for (std::size_t i = 0; i < AgingBucketCount; ++i) itemBuckets_[i] = item.buckets[i];
     print(std::string(item.invoice ? "?INV" : "?RCP") + std::to_string(place));
     queueItem(item);
-    if (viewMode_) viewLines_->add(item);
+    if (viewMode_) addViewRow(item);
     advance();
   }
   void queueItem(const Item& item) {
@@ -552,14 +558,6 @@ private:
     for (const Decimal& b : item.buckets) fields.push_back(amountText(b));
     fields.push_back(std::to_string(item.ref));
     queue(fields);
-  }
-
-  // The view's rows, made at the end of the run from the lines kept for
-  // it, in a list of exactly their number.
-  void fillTheView() {
-    AgingDetailQueue.reserve(AgingDetailQueue.size() + viewLines_->size());
-    viewLines_->handOver([this](const Item& item) { addViewRow(item); });
-    viewLines_.reset();
   }
 
   void addViewRow(const Item& item) {
@@ -671,7 +669,6 @@ private:
   Totals customer_, grand_;
   ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
-  std::unique_ptr<OpenAsOfViewLines> viewLines_;  // of a run for the view
 
   // ---- what the bands show ----
   LONG runDate_ = 0, runTime_ = 0;

@@ -88,7 +88,7 @@ protected:
     SYS.AgingDays2 = 60;
     SYS.AgingDays3 = 90;
     ADD(SYSTEMS);
-    AgingDetailQueue = exampleRows();
+    AgingDetailQueue.assign(exampleRows());
     LimitStringQueue = {"All customers", "Detail"};
     TagPtrQueue.clear();
   }
@@ -165,7 +165,7 @@ close
 }
 
 TEST_F(AgingViewTest, AListOfReceiptsExportsTheHeaderAloneAndHasNothingToReprint) {
-  AgingDetailQueue = {exampleRows()[4]};
+  AgingDetailQueue.assign({exampleRows()[4]});
   ProcedureRunResult run = view(R"(
 press ?EXPORT
 expect message "No invoices were found for export."
@@ -225,7 +225,7 @@ TEST_F(AgingViewTest, TheExportWritesTradeLinesAndOneBillingLineOfSixteenColumns
     ARD.DATE = DATE(5, 2, 2025);
     ADD(ARDETAIL);
   }
-  AgingDetailQueue = {exampleRows()[3], exampleRows()[1], exampleRows()[4]};
+  AgingDetailQueue.assign({exampleRows()[3], exampleRows()[1], exampleRows()[4]});
   ProcedureRunResult run = view("press ?EXPORT\nclose\n");
   EXPECT_EQ(run.status, 0) << run.failure;
   std::string head = "\"1001\",\"Harbor \"\"North\"\" Mills\",05/02/2025,06/01/2025,\"Net 30\",,,";
@@ -259,7 +259,8 @@ TEST(AgingViewText, CountsAndHeadings) {
 // "FP" sorts by the period's number: labels P17., P15., P14. read the
 // other way round as text.
 TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
-  std::vector<AgingViewRow> rows = exampleRows();
+  AgingViewRecords rows("the test's rows");
+  rows.assign(exampleRows());
   SortAgingRows(rows, 5, true);
   std::vector<ULONG> periods;
   for (const AgingViewRow& r : rows) periods.push_back(r.fiscalPeriod);
@@ -280,7 +281,7 @@ TEST(AgingViewText, TotalsAreTheFieldsOwnRunningSums) {
                         Case{{"9999999999999.99", "-1.00", "0.01"}},
                         Case{{"9999999999999.99", "0.01", "-5.00"}},
                         Case{{}}}) {
-    std::vector<AgingViewRow> rows;
+    AgingViewRecords rows("the test's rows");
     DECIMAL<15, 2> expected;
     bool overflows = false;
     for (const char* amount : c.amounts) {
