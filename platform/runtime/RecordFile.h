@@ -4,9 +4,9 @@
 //
 // Records are added at the end, counted, and read by their place through a
 // few pages kept in memory; a sort puts them in order with bounded memory
-// (runs of about 4 MB of records sorted in memory, then merged some dozens
-// at a time into a new file), keeping the order of records it
-// cannot tell apart, as std::stable_sort does.
+// (runs of about 2 MB of records sorted in memory, then merged up to 128 at
+// a time into a new file), keeping the order of records it cannot tell
+// apart, as std::stable_sort does.
 //
 // Nothing is lost when the work file fails: the failure is told (WorkFile),
 // the records the file took are read from it and every later one is kept
@@ -40,10 +40,11 @@ public:
   static constexpr std::size_t PageRecords = std::max<std::size_t>(1, 65536 / sizeof(T));
 
   // How a sort works: how many records it sorts in memory at once (about
-  // 4 MB of them), and how many sorted runs it merges at once.
+  // 2 MB of them), and how many sorted runs it merges at once (reading
+  // 16 KB of each at a time).
   struct Sorting {
-    std::size_t runRecords = std::max<std::size_t>(1024, (std::size_t{4} << 20) / sizeof(T));
-    std::size_t mergeWays = 64;
+    std::size_t runRecords = std::max<std::size_t>(1024, (std::size_t{2} << 20) / sizeof(T));
+    std::size_t mergeWays = 128;
   };
 
   // `holds` names the records for the messages ("the aging view's rows").
@@ -249,7 +250,7 @@ private:
     };
     std::vector<Cursor> cursors;
     cursors.reserve(runs.size());
-    std::size_t perCursor = std::max<std::size_t>(1, PageRecords / 2);
+    std::size_t perCursor = std::max<std::size_t>(1, PageRecords / 4);
     auto refill = [&](Cursor& c) {
       c.records.resize(std::min(perCursor, c.end - c.next));
       c.at = 0;

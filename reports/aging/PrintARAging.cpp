@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -162,12 +163,23 @@ struct Totals {
   }
 };
 
-// What the report keeps of a customer, read once per run.
+// How a customer is reached, which few customers have on file.
+struct CustomerReached {
+  std::string phone, fax, contact;
+};
+
+// What the report keeps of a customer, read once per run. A run meets
+// every customer of a company: each is kept small, its name as the view's
+// rows show it (kept once for the whole program), how it is reached only
+// when it has any of that.
 struct CustomerSeen {
   bool found = false;
   bool selected = false;
-  std::string name, type, phone, fax, contact;
-  AgingViewText shownName;  // the name as the view's rows show it
+  bool hasRows = false;
+  bool balanceForward = false;  // of type "B"
+  std::uint32_t place = 0;      // in the report's order, once the rows are sorted
+  AgingViewText name;
+  std::unique_ptr<const CustomerReached> reached;
 };
 
 // Most of a line's buckets are empty: the text of nothing is made once.
@@ -306,25 +318,23 @@ private:
   // The customers are put in order once, and their rows compare by the
   // customer's place, given to each row as the sort reads it.
   void sortRows(bool byId) {
-    std::unordered_map<ULONG, std::uint32_t> places = placeCustomers(byId);
+    placeCustomers(byId);
     bool thenByNumber = road() == Road::All;
     rows_.sort([&](const WorkRow& a, const WorkRow& b) { return sortsBefore(a, b, texts_, layout_, thenByNumber); },
-               [&](WorkRow& row) { row.customerPlace = places.at(row.customerId); });
+               [&](WorkRow& row) { row.customerPlace = customers_.at(row.customerId).place; });
   }
 
   // The place of every customer with rows in the report's order: by
   // number, or by sort name then number.
-  std::unordered_map<ULONG, std::uint32_t> placeCustomers(bool byId) {
+  void placeCustomers(bool byId) {
     std::vector<std::pair<std::string, ULONG>> customers;
-    customers.reserve(customersWithRows_.size());
-    for (ULONG id : customersWithRows_) {
-      customers.emplace_back(byId ? std::string() : CustomerSortName(customers_[id].name, id), id);
+    for (const auto& [id, seen] : customers_) {
+      if (seen.hasRows) customers.emplace_back(byId ? std::string() : CustomerSortName(seen.name.str(), id), id);
     }
     std::sort(customers.begin(), customers.end());
-    std::unordered_map<ULONG, std::uint32_t> places;
-    places.reserve(customers.size());
-    for (std::size_t i = 0; i < customers.size(); ++i) places.emplace(customers[i].second, static_cast<std::uint32_t>(i));
-    return places;
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+      customers_.at(customers[i].second).place = static_cast<std::uint32_t>(i);
+    }
   }
 
   // ---- set-up ----
@@ -637,7 +647,7 @@ private:
     // A document's row is kept once for its kind and number. The rows of
     // customers without documents all carry number 0, one per customer.
     if (row.kind != RowKind::None && !firstOfItsNumber(row.kind, row.recordNo)) return;
-    customersWithRows_.insert(row.customerId);
+    customers_[row.customerId].hasRows = true;
     rows_.push_back(row);
   }
 
@@ -662,7 +672,7 @@ private:
   void collectCustomersWithoutEntries() {
     CLEAR(ARCUST);
     walk(ARCUST, ARC.KEYCUSTOMERID, [] { return true; }, [&] {
-      if (customersWithRows_.count(ARC.CustomerID)) return;
+      if (auto seen = customers_.find(ARC.CustomerID); seen != customers_.end() && seen->second.hasRows) return;
       if (!CustomerSelected(format_, lists_, ARC, stateCode_)) return;
       remember(ARC.CustomerID);
       WorkRow row;
@@ -719,26 +729,26 @@ private:
     seen.found = true;
     seen.selected = true;
     seen.name = CLIP(ARC.CustomerName.view());
-    seen.shownName = seen.name;
-    seen.type = ARC.Type.str();
-    seen.phone = CLIP(ARC.Phone.view());
-    seen.fax = CLIP(ARC.Fax.view());
-    seen.contact = CLIP(ARC.Contact.view());
+    seen.balanceForward = ARC.Type.str() == "B";
+    CustomerReached reached{CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view()), CLIP(ARC.Contact.view())};
+    if (reached.phone.empty() && reached.fax.empty() && reached.contact.empty()) seen.reached.reset();
+    else seen.reached = std::make_unique<const CustomerReached>(std::move(reached));
     return seen;
   }
 
   // ---- the customer information column ----
   std::vector<std::string> informationLines(ULONG id) {
     const CustomerSeen& c = customers_[id];
+    static const CustomerReached nowhere;
+    const CustomerReached& reached = c.reached ? *c.reached : nowhere;
     std::vector<std::string> lines;
-    lines.push_back("(" + std::to_string(id) + ") " + (c.found ? c.name : std::string("Non-Existent Customer")));
-    if (!TRIM(c.phone).empty()) lines.push_back("PH: " + c.phone);
-    if (!TRIM(c.fax).empty()) lines.push_back("FX: " + c.fax);
-    std::string contact = TRIM(c.contact).empty() ? contactOfJobs(id) : c.contact;
+    lines.push_back("(" + std::to_string(id) + ") " + (c.found ? c.name.str() : std::string("Non-Existent Customer")));
+    if (!TRIM(reached.phone).empty()) lines.push_back("PH: " + reached.phone);
+    if (!TRIM(reached.fax).empty()) lines.push_back("FX: " + reached.fax);
+    std::string contact = TRIM(reached.contact).empty() ? contactOfJobs(id) : reached.contact;
     if (!contact.empty()) lines.push_back("Contact: " + contact);
-    bool balanceForward = c.type == "B";
-    if (lines.size() == 1) lines.push_back(balanceForward ? "Balance Forward" : "Open Item");
-    else lines[1] = (balanceForward ? "Bal. " : "Open ") + lines[1];
+    if (lines.size() == 1) lines.push_back(c.balanceForward ? "Balance Forward" : "Open Item");
+    else lines[1] = (c.balanceForward ? "Bal. " : "Open ") + lines[1];
     return lines;
   }
 
@@ -963,7 +973,7 @@ private:
   void addViewRow(const WorkRow& row, const Figures& f) {
     AgingViewRow v;
     v.customerId = row.customerId;
-    v.customerName = customers_[row.customerId].shownName;
+    v.customerName = customers_[row.customerId].name;
     v.invRcptNo = row.reference;
     v.rep = shownText(shownReps_, row.salesRep, [](const std::string& rep) { return rep.substr(0, 5); });
     v.fpLabel = shownText(shownLabels_, row.periodLabel, [](const std::string& label) { return CLIP(label) + "."; });
@@ -1092,7 +1102,6 @@ private:
   std::unordered_map<ULONG, CustomerSeen> customers_;
   std::optional<ULONG> highestKept_[2];  // by kind: invoices, receipts
   std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
-  std::unordered_set<ULONG> customersWithRows_;
   RecordFile<WorkRow> rows_{"the aging report's rows"};
   TextTable texts_;
   ShownTexts shownReps_, shownLabels_, shownTexts_;  // by the run's texts
