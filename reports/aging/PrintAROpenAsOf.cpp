@@ -36,6 +36,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/RecordFile.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/AgingRule.h"
 #include "receivables/OpenAsOfAmounts.h"
@@ -269,13 +270,18 @@ private:
 
   // ---- customers ----
   // What the report shows of a customer, kept from the walk that selects
-  // it, so that no customer is read again by its key.
+  // it, so that no customer is read again by its key. A company's
+  // customers are many: they are kept in a work file, as the record holds
+  // them.
   struct SelectedCustomer {
     ULONG id = 0;
-    std::string name, phone, fax, contact;
+    decltype(ARCUSTRecord::CustomerName) name;
+    decltype(ARCUSTRecord::Phone) phone;
+    decltype(ARCUSTRecord::Fax) fax;
+    decltype(ARCUSTRecord::Contact) contact;
   };
-  std::vector<SelectedCustomer> selectedCustomers() {
-    std::vector<SelectedCustomer> ids;
+  RecordFile<SelectedCustomer> selectedCustomers() {
+    RecordFile<SelectedCustomer> ids("the open-as-of report's customers");
     bool byId = format_.PRINTORDER.str() == "I";
     CLEAR(ARCUST);
     if (byId && format_.SELECTEDCUSTOMERS == 1) ARC.CustomerID = format_.CUSTOMERFROM;
@@ -285,8 +291,7 @@ private:
       if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) break;
       if (!CustomerSelected(format_, lists_, ARC, "")) continue;
       if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
-      ids.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view()), CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view()),
-                     CLIP(ARC.Contact.view())});
+      ids.push_back({ARC.CustomerID, ARC.CustomerName, ARC.Phone, ARC.Fax, ARC.Contact});
     }
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(ARCUST));
     return ids;
@@ -295,11 +300,13 @@ private:
   void takeCustomer(const SelectedCustomer& customer) {
     ULONG id = customer.id;
     customerId_ = id;
-    name_ = customer.name;
+    name_ = CLIP(customer.name.view());
+    std::string phone = CLIP(customer.phone.view()), fax = CLIP(customer.fax.view());
+    std::string contact = CLIP(customer.contact.view());
     nameInfo_ = "(" + std::to_string(id) + ") " + name_;
-    phone_ = TRIM(customer.phone).empty() ? "" : "PH: " + customer.phone;
-    fax_ = TRIM(customer.fax).empty() ? "" : "FX: " + customer.fax;
-    contact_ = TRIM(customer.contact).empty() ? "" : LEFT("Contact: " + customer.contact, 25);
+    phone_ = TRIM(phone).empty() ? "" : "PH: " + phone;
+    fax_ = TRIM(fax).empty() ? "" : "FX: " + fax;
+    contact_ = TRIM(contact).empty() ? "" : LEFT("Contact: " + contact, 25);
     contact_ = CLIP(contact_);
     counter_ = 1;
     customer_ = Totals();
