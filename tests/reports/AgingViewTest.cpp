@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "frame/TagPtrQueue.h"
 #include "platform/data/FileStatements.h"
@@ -266,6 +269,46 @@ TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
   for (const AgingViewRow& r : rows) periods.push_back(r.fiscalPeriod);
   EXPECT_EQ(periods, (std::vector<ULONG>{3, 4, 5, 5, 6}));
   EXPECT_EQ(rows[2].recordId, 2u);  // equal keys keep their order
+}
+
+// A list longer than a sort holds in memory at once is sorted through its
+// work file: by the clicked column either way, rows of equal keys in the
+// order they had, none lost or changed.
+TEST(AgingViewText, ALongListSortsByItsColumnAndKeepsTheOrderOfEqualKeys) {
+  constexpr ULONG Rows = 25000;
+  static_assert(Rows > AgingViewRecords::Sorting{}.runRecords, "the list must not fit one sort run");
+  auto rowNumber = [](ULONG n) {
+    std::string number = "Inv. " + std::to_string(n * 7 % 97);  // 97 numbers, each many times
+    return viewRow(n, "ARInv", n, number.c_str(), DATE(5, 1, 2025) + static_cast<LONG>(n * 13 % 40), "1.00", "0");
+  };
+  struct Case {
+    int column;
+    bool ascending;
+  };
+  for (Case c : {Case{6, true}, Case{6, false}, Case{3, true}, Case{3, false}}) {
+    AgingViewRecords rows("the test's rows");
+    for (ULONG n = 1; n <= Rows; ++n) rows.push_back(rowNumber(n));
+    SortAgingRows(rows, c.column, c.ascending);
+    ASSERT_EQ(rows.size(), Rows);
+    std::vector<bool> seen(Rows + 1, false);
+    std::optional<AgingViewRow> previous;
+    for (const AgingViewRow& r : rows) {
+      ASSERT_GE(r.recordId, 1u);
+      ASSERT_LE(r.recordId, Rows);
+      ASSERT_FALSE(seen[r.recordId]) << r.recordId;
+      seen[r.recordId] = true;
+      AgingViewRow want = rowNumber(r.recordId);
+      ASSERT_EQ(r.invRcptNo, want.invRcptNo);
+      ASSERT_EQ(r.date, want.date);
+      if (previous) {
+        auto order = c.column == 6 ? previous->date <=> r.date : previous->invRcptNo <=> r.invRcptNo;
+        if (c.ascending) ASSERT_TRUE(order <= 0) << c.column << " at row " << r.recordId;
+        else ASSERT_TRUE(order >= 0) << c.column << " at row " << r.recordId;
+        if (order == 0) ASSERT_LT(previous->recordId, r.recordId) << "equal keys keep their order";
+      }
+      previous = r;
+    }
+  }
 }
 
 // The view's totals are kept in cents while the amounts have two places
