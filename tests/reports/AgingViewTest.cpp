@@ -271,6 +271,56 @@ TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
   EXPECT_EQ(rows[2].recordId, 2u);  // equal keys keep their order
 }
 
+// The view's rows kept in their work file come back as they were added,
+// from the file and from memory: amounts of other places than two, of many
+// digits and below zero, and texts of every length up to the widest number.
+TEST(AgingViewText, RowsComeBackWholeFromTheirWorkFile) {
+  auto rowNumber = [](std::size_t n) {
+    AgingViewRow r;
+    r.customerId = static_cast<ULONG>(n / 7 + 1);
+    r.customerName = "Customer " + std::to_string(n / 7);
+    r.invRcptNo = std::string("Rcpt. Ref# ").substr(0, n % 12) + std::string(n % 20, 'x');
+    r.fpLabel = n % 5 ? std::to_string(n % 24 + 1) + "." : "";
+    r.job = n % 3 ? "J" + std::to_string(n) : "";
+    r.drFlag = n % 4 ? "" : "D";
+    r.date = static_cast<LONG>(80000 + n);
+    r.dueDate = n % 2 ? static_cast<LONG>(80030 + n) : 0;
+    r.discRet = n % 6 ? money("0.125") : money("-1234567890123456789.01");
+    r.aging3 = money(("-" + std::to_string(n) + ".37").c_str());
+    r.ref = static_cast<ULONG>(n * 3 + 1);
+    r.table = n % 2 ? "ARInv" : "ARRcpt";
+    r.fiscalPeriod = static_cast<ULONG>(n % 24 + 1);
+    r.recordId = static_cast<ULONG>(n + 1);
+    return r;
+  };
+  for (std::size_t count : {std::size_t{0}, std::size_t{3}, 2 * AgingViewRecords::PageRecords + 5}) {
+    AgingViewRecords rows("the test's rows");
+    for (std::size_t n = 0; n < count; ++n) rows.push_back(rowNumber(n));
+    ASSERT_EQ(rows.size(), count);
+    std::size_t n = 0;
+    for (const AgingViewRow& got : rows) {
+      AgingViewRow want = rowNumber(n);
+      ASSERT_EQ(got.customerId, want.customerId) << n;
+      ASSERT_EQ(got.customerName, want.customerName) << n;
+      ASSERT_EQ(got.invRcptNo, want.invRcptNo) << n;
+      ASSERT_EQ(got.fpLabel, want.fpLabel) << n;
+      ASSERT_EQ(got.job, want.job) << n;
+      ASSERT_EQ(got.drFlag, want.drFlag) << n;
+      ASSERT_EQ(got.date, want.date) << n;
+      ASSERT_EQ(got.dueDate, want.dueDate) << n;
+      ASSERT_EQ(got.discRet.value().toString(), want.discRet.value().toString()) << n;
+      ASSERT_EQ(got.aging3.value().toString(), want.aging3.value().toString()) << n;
+      ASSERT_TRUE(got.current.isZero()) << n;
+      ASSERT_EQ(got.ref, want.ref) << n;
+      ASSERT_EQ(got.table, want.table) << n;
+      ASSERT_EQ(got.fiscalPeriod, want.fiscalPeriod) << n;
+      ASSERT_EQ(got.recordId, want.recordId) << n;
+      ++n;
+    }
+    EXPECT_EQ(n, count);
+  }
+}
+
 // A list longer than a sort holds in memory at once is sorted through its
 // work file: by the clicked column either way, rows of equal keys in the
 // order they had, none lost or changed.
