@@ -15,8 +15,8 @@
 // taxes), and an unapplied receipt for every tenth customer, written in one
 // SQL transaction. `bench_aging N` makes N invoices and N/10 customers
 // instead. It prints both times, `ratio=` (SQL time / ours: 1.00 is as fast
-// as plain SQL), the largest resident size, and fails when the grand bucket
-// totals differ.
+// as plain SQL), the largest resident size (and that after the SQL), and
+// fails when the grand bucket totals differ.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -201,12 +201,14 @@ int main(int argc, char** argv) {
 
   double sqlSeconds = 0, ourSeconds = 0;
   Buckets sql = sqlBuckets(AgingQuery, [&](Statement& query) { query.bind(1, today); }, sqlSeconds);
+  long afterSql = peakMegabytes();
   Buckets ours = ourBuckets(ourSeconds);
   CloseIdleConnections();
 
   bool same = sameBuckets(ours, sql);
-  std::printf("aging (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB\n", invoices, ourSeconds,
-              sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, peakMegabytes());
+  std::printf("aging (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f max-rss=%ld MB (%ld MB after the SQL)\n",
+              invoices, ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0, peakMegabytes(),
+              afterSql);
   std::filesystem::remove_all(workFolder());
   if (!same) {
     std::fprintf(stderr, "bench aging: the grand bucket totals differ\n");

@@ -47,11 +47,14 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 bool AgingColumnSorts(int column) { return AgingViewSortInternal::keyOf(column) != nullptr; }
 
-void SortAgingRows(std::vector<AgingViewRow>& rows, int column, bool ascending) {
-  SortViewRowsBy(rows, AgingViewSortInternal::keyOf(column), ascending);
+void SortAgingRows(AgingViewRecords& rows, int column, bool ascending) {
+  AgingViewSortInternal::Less less = AgingViewSortInternal::keyOf(column);
+  if (!less) return;
+  if (ascending) rows.sort(less);
+  else rows.sort([&](const AgingViewRow& a, const AgingViewRow& b) { return less(b, a); });
 }
 
-void SortAgingRowsByCustomer(std::vector<AgingViewRow>& rows) { SortAgingRows(rows, 1, true); }
+void SortAgingRowsByCustomer(AgingViewRecords& rows) { SortAgingRows(rows, 1, true); }
 
 HeadingClick ClickOnHeading(const std::string& shown, const std::string& caption) {
   if (AgingViewSortInternal::endsWith(shown, "[+]") && shown != caption) return {caption + "[-]", false};

@@ -23,10 +23,12 @@ bool AgingColumnSorts(int column);
 // Sorts by one column; rows of equal keys keep their order. The customer
 // ID and name columns sort then by table ("ARInv" before "ARRcpt") and
 // date, ascending; the "FP" column by the period's number, not its label.
-void SortAgingRows(std::vector<AgingViewRow>& rows, int column, bool ascending);
+// The rows stay in their work file: the sort holds a few megabytes of them
+// at a time however many there are.
+void SortAgingRows(AgingViewRecords& rows, int column, bool ascending);
 
 // The order the report added the rows in: customer, table, date.
-void SortAgingRowsByCustomer(std::vector<AgingViewRow>& rows);
+void SortAgingRowsByCustomer(AgingViewRecords& rows);
 
 // What a click on a heading that shows `shown` does to the column whose
 // plain caption is `caption`: a plain heading (or one marked "[-]") sorts

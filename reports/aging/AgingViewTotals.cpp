@@ -44,7 +44,7 @@ private:
 
 }  // namespace AgingViewTotalsInternal
 
-AgingViewTotals AgingViewTotalsOf(const std::vector<AgingViewRow>& rows) {
+AgingViewTotals AgingViewTotalsOf(const AgingViewRecords& rows) {
   using namespace AgingViewTotalsInternal;
   AgingViewTotals t;
   ColumnTotal discRet(t.discRet), current(t.current), aging1(t.aging1), aging2(t.aging2), aging3(t.aging3),

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "platform/runtime/Decimal.h"
 #include "reports/aging/AgingViewRows.h"
@@ -13,7 +12,7 @@ namespace kv {
 struct AgingViewTotals {
   DECIMAL<15, 2> discRet, current, aging1, aging2, aging3, agingLast;
 };
-AgingViewTotals AgingViewTotalsOf(const std::vector<AgingViewRow>& rows);
+AgingViewTotals AgingViewTotalsOf(const AgingViewRecords& rows);
 
 // "1 Record", "0 Records", "1,000 Records".
 std::string RecordCountText(std::size_t rows);

@@ -76,13 +76,13 @@ ShownRowsPage::ColumnTexts columnsOf(const HistoryViewRow& r) {
 }
 
 // The two detail lists differ in their rows' columns and sorts only.
-bool columnSorts(const std::vector<AgingViewRow>&, int column) { return AgingColumnSorts(column); }
+bool columnSorts(const AgingViewRecords&, int column) { return AgingColumnSorts(column); }
 bool columnSorts(const std::vector<HistoryViewRow>&, int column) { return HistoryColumnSorts(column); }
-void sortRows(std::vector<AgingViewRow>& rows, int column, bool ascending) { SortAgingRows(rows, column, ascending); }
+void sortRows(AgingViewRecords& rows, int column, bool ascending) { SortAgingRows(rows, column, ascending); }
 void sortRows(std::vector<HistoryViewRow>& rows, int column, bool ascending) {
   SortHistoryRows(rows, column, ascending);
 }
-void sortByCustomer(std::vector<AgingViewRow>& rows) { SortAgingRowsByCustomer(rows); }
+void sortByCustomer(AgingViewRecords& rows) { SortAgingRowsByCustomer(rows); }
 void sortByCustomer(std::vector<HistoryViewRow>& rows) { SortHistoryRowsByCustomer(rows); }
 
 constexpr int HistoryTab = 1, AgingTab = 2, LimitsTab = 3;

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,7 +65,7 @@
 
 namespace kv {
 
-std::vector<AgingViewRow> AgingDetailQueue;
+AgingViewRecords AgingDetailQueue("the aging view's rows");
 
 namespace PrintARAgingInternal {
 
@@ -104,7 +104,8 @@ private:
 using Figures = AgingRowFigures;
 
 // One aged document, or a customer with none. A run may hold a million,
-// so a row is kept small: its repeated texts by number, its figures packed.
+// kept in a work file: a row is of one fixed size and small, its repeated
+// texts by number, its figures packed.
 struct WorkRow {
   LONG date = 0;
   LONG dueDate = 0;
@@ -117,7 +118,7 @@ struct WorkRow {
   std::uint8_t bucket = 0;
   PackedAgingFigures figures;
   TextId job = 0, periodLabel = 0, mark = 0, salesRep = 0;
-  std::string reference;
+  AgingViewNumber reference;
 };
 
 // A running total, exact: amounts of two places or fewer (all the money
@@ -162,12 +163,23 @@ struct Totals {
   }
 };
 
-// What the report keeps of a customer, read once per run.
+// How a customer is reached, which few customers have on file.
+struct CustomerReached {
+  std::string phone, fax, contact;
+};
+
+// What the report keeps of a customer, read once per run. A run meets
+// every customer of a company: each is kept small, its name as the view's
+// rows show it (kept once for the whole program), how it is reached only
+// when it has any of that.
 struct CustomerSeen {
   bool found = false;
   bool selected = false;
-  std::string name, type, phone, fax, contact;
-  AgingViewText shownName;  // the name as the view's rows show it
+  bool hasRows = false;
+  bool balanceForward = false;  // of type "B"
+  std::uint32_t place = 0;      // in the report's order, once the rows are sorted
+  AgingViewText name;
+  std::unique_ptr<const CustomerReached> reached;
 };
 
 // Most of a line's buckets are empty: the text of nothing is made once.
@@ -303,32 +315,26 @@ protected:
   }
 
 private:
-  // The rows are put in order through their places, so that a sort of a
-  // million rows moves numbers rather than rows; the customers are put in
-  // order once, and their rows compare by the customer's place.
+  // The customers are put in order once, and their rows compare by the
+  // customer's place, given to each row as the sort reads it.
   void sortRows(bool byId) {
     placeCustomers(byId);
-    order_.resize(rows_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
     bool thenByNumber = road() == Road::All;
-    std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return sortsBefore(rows_[a], rows_[b], texts_, layout_, thenByNumber);
-    });
+    rows_.sort([&](const WorkRow& a, const WorkRow& b) { return sortsBefore(a, b, texts_, layout_, thenByNumber); },
+               [&](WorkRow& row) { row.customerPlace = customers_.at(row.customerId).place; });
   }
 
-  // Every customer with rows, in the report's order: by number, or by sort
-  // name then number.
+  // The place of every customer with rows in the report's order: by
+  // number, or by sort name then number.
   void placeCustomers(bool byId) {
-    std::unordered_set<ULONG> ids;
-    for (const WorkRow& row : rows_) ids.insert(row.customerId);
     std::vector<std::pair<std::string, ULONG>> customers;
-    customers.reserve(ids.size());
-    for (ULONG id : ids) customers.emplace_back(byId ? std::string() : CustomerSortName(customers_[id].name, id), id);
+    for (const auto& [id, seen] : customers_) {
+      if (seen.hasRows) customers.emplace_back(byId ? std::string() : CustomerSortName(seen.name.str(), id), id);
+    }
     std::sort(customers.begin(), customers.end());
-    std::unordered_map<ULONG, std::uint32_t> places;
-    places.reserve(customers.size());
-    for (std::size_t i = 0; i < customers.size(); ++i) places.emplace(customers[i].second, static_cast<std::uint32_t>(i));
-    for (WorkRow& row : rows_) row.customerPlace = places.at(row.customerId);
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+      customers_.at(customers[i].second).place = static_cast<std::uint32_t>(i);
+    }
   }
 
   // ---- set-up ----
@@ -641,8 +647,8 @@ private:
     // A document's row is kept once for its kind and number. The rows of
     // customers without documents all carry number 0, one per customer.
     if (row.kind != RowKind::None && !firstOfItsNumber(row.kind, row.recordNo)) return;
-    customersWithRows_.insert(row.customerId);
-    rows_.push_back(std::move(row));
+    customers_[row.customerId].hasRows = true;
+    rows_.push_back(row);
   }
 
   // Whether no row of the kind has the number yet. The documents mostly
@@ -666,7 +672,7 @@ private:
   void collectCustomersWithoutEntries() {
     CLEAR(ARCUST);
     walk(ARCUST, ARC.KEYCUSTOMERID, [] { return true; }, [&] {
-      if (customersWithRows_.count(ARC.CustomerID)) return;
+      if (auto seen = customers_.find(ARC.CustomerID); seen != customers_.end() && seen->second.hasRows) return;
       if (!CustomerSelected(format_, lists_, ARC, stateCode_)) return;
       remember(ARC.CustomerID);
       WorkRow row;
@@ -723,26 +729,26 @@ private:
     seen.found = true;
     seen.selected = true;
     seen.name = CLIP(ARC.CustomerName.view());
-    seen.shownName = seen.name;
-    seen.type = ARC.Type.str();
-    seen.phone = CLIP(ARC.Phone.view());
-    seen.fax = CLIP(ARC.Fax.view());
-    seen.contact = CLIP(ARC.Contact.view());
+    seen.balanceForward = ARC.Type.str() == "B";
+    CustomerReached reached{CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view()), CLIP(ARC.Contact.view())};
+    if (reached.phone.empty() && reached.fax.empty() && reached.contact.empty()) seen.reached.reset();
+    else seen.reached = std::make_unique<const CustomerReached>(std::move(reached));
     return seen;
   }
 
   // ---- the customer information column ----
   std::vector<std::string> informationLines(ULONG id) {
     const CustomerSeen& c = customers_[id];
+    static const CustomerReached nowhere;
+    const CustomerReached& reached = c.reached ? *c.reached : nowhere;
     std::vector<std::string> lines;
-    lines.push_back("(" + std::to_string(id) + ") " + (c.found ? c.name : std::string("Non-Existent Customer")));
-    if (!TRIM(c.phone).empty()) lines.push_back("PH: " + c.phone);
-    if (!TRIM(c.fax).empty()) lines.push_back("FX: " + c.fax);
-    std::string contact = TRIM(c.contact).empty() ? contactOfJobs(id) : c.contact;
+    lines.push_back("(" + std::to_string(id) + ") " + (c.found ? c.name.str() : std::string("Non-Existent Customer")));
+    if (!TRIM(reached.phone).empty()) lines.push_back("PH: " + reached.phone);
+    if (!TRIM(reached.fax).empty()) lines.push_back("FX: " + reached.fax);
+    std::string contact = TRIM(reached.contact).empty() ? contactOfJobs(id) : reached.contact;
     if (!contact.empty()) lines.push_back("Contact: " + contact);
-    bool balanceForward = c.type == "B";
-    if (lines.size() == 1) lines.push_back(balanceForward ? "Balance Forward" : "Open Item");
-    else lines[1] = (balanceForward ? "Bal. " : "Open ") + lines[1];
+    if (lines.size() == 1) lines.push_back(c.balanceForward ? "Balance Forward" : "Open Item");
+    else lines[1] = (c.balanceForward ? "Bal. " : "Open ") + lines[1];
     return lines;
   }
 
@@ -892,7 +898,7 @@ private:
     // A run whose pages are never drawn (the view's) fills no band.
     if (report().drawsPages) {
       report()["?LOC:INVRECSTR"].width = TRIM(texts_.text(row.salesRep)).empty() ? 979 : 792;
-      reference_ = row.reference;
+      reference_ = row.reference.view();
       salesRep_ = texts_.text(row.salesRep);
       periodLabel_ = texts_.text(row.periodLabel);
       invoiceDate_ = row.date;
@@ -967,7 +973,7 @@ private:
   void addViewRow(const WorkRow& row, const Figures& f) {
     AgingViewRow v;
     v.customerId = row.customerId;
-    v.customerName = customers_[row.customerId].shownName;
+    v.customerName = customers_[row.customerId].name;
     v.invRcptNo = row.reference;
     v.rep = shownText(shownReps_, row.salesRep, [](const std::string& rep) { return rep.substr(0, 5); });
     v.fpLabel = shownText(shownLabels_, row.periodLabel, [](const std::string& label) { return CLIP(label) + "."; });
@@ -984,7 +990,7 @@ private:
     v.agingLast = buckets[4];
     v.ref = row.recordNo;
     static const AgingViewText invoices("ARInv"), receipts("ARRcpt");
-    v.table = row.reference.rfind("I", 0) == 0 ? invoices : receipts;
+    v.table = row.reference.view().starts_with('I') ? invoices : receipts;
     v.fiscalPeriod = row.period;
     v.recordId = ++viewRowNumber_;
     AgingDetailQueue.push_back(v);
@@ -997,25 +1003,18 @@ private:
   }
 
   void printRows() {
-    // The view's rows are put in place of their full number at once: a
-    // list that grows by doubling holds one and a half times as many.
-    if (viewMode_ && detail_) {
-      AgingDetailQueue.reserve(static_cast<std::size_t>(
-          std::count_if(rows_.begin(), rows_.end(), [](const WorkRow& r) { return r.kind != RowKind::None; })));
-    }
-    const WorkRow* previous = nullptr;
-    for (std::uint32_t place : order_) {
-      const WorkRow& row = rows_[place];
-      bool first = previous == nullptr;
+    std::optional<WorkRow> previous;
+    for (const WorkRow& row : rows_) {
+      bool first = !previous;
       bool customerChanged = first || row.customerId != previous->customerId;
       bool jobChanged = first ? !TRIM(texts_.text(row.job)).empty() : row.job != previous->job;
-      takeBreaks(row, previous, first, customerChanged, jobChanged);
+      takeBreaks(row, previous ? &*previous : nullptr, first, customerChanged, jobChanged);
       Figures f = figures_.unpack(row.figures);
       if (detail_ && row.kind != RowKind::None) printDetail(row, f);
       customer_.add(row.bucket, f);
       job_totals_.add(row.bucket, f);
       grand_.add(row.bucket, f);
-      previous = &row;
+      previous = row;
     }
     if (!previous) return;
     switch (layout_) {
@@ -1103,13 +1102,10 @@ private:
   std::unordered_map<ULONG, CustomerSeen> customers_;
   std::optional<ULONG> highestKept_[2];  // by kind: invoices, receipts
   std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
-  std::unordered_set<ULONG> customersWithRows_;
-  // A deque, which grows without copying what it holds.
-  std::deque<WorkRow> rows_;
+  RecordFile<WorkRow> rows_{"the aging report's rows"};
   TextTable texts_;
   ShownTexts shownReps_, shownLabels_, shownTexts_;  // by the run's texts
   AgingFiguresStore figures_;
-  std::vector<std::uint32_t> order_;  // places in rows_, in the report's order
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
   std::vector<std::string> info_;
   std::size_t infoNext_ = 0;

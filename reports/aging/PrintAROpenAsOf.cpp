@@ -7,7 +7,6 @@
 // The report only reads. A retention billing row stored twice counts once
 // and an application counts in its receipt's period, both worked out in
 // memory; nothing posted is deleted or rewritten by a report run.
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +36,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/RecordFile.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/AgingRule.h"
 #include "receivables/OpenAsOfAmounts.h"
@@ -50,7 +50,6 @@
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/OpenAsOfTitle.h"
-#include "reports/aging/PrintAROpenAsOfViewLines.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
 #include "siblings/USERDEFTEST.h"
@@ -84,8 +83,18 @@ struct Totals {
   }
 };
 
-// One reported invoice or receipt.
-using Item = OpenAsOfLine;
+// One reported invoice or receipt, with the name of its customer.
+struct Item {
+  std::string customerName, text, periodLabel, job, mark;
+  LONG date = 0;
+  Decimal discountRetention;
+  AgedAmounts buckets{};
+  ULONG ref = 0;
+  ULONG customerId = 0;
+  USHORT period = 0;
+  LONG dueDate = 0;
+  bool invoice = true;
+};
 
 class OpenAsOfReport : public ReportFrame {
 public:
@@ -144,10 +153,8 @@ protected:
     format_ = ClosedRanges(format, TODAY());
     detail_ = format_.REPORTFORMAT.str() == "D";
     summary_ = format_.REPORTFORMAT.str() == "S";
-    if (viewMode_) viewLines_ = std::make_unique<OpenAsOfViewLines>();
     for (const SelectedCustomer& customer : selectedCustomers()) takeCustomer(customer);
     printGrandTotals();
-    if (viewMode_) fillTheView();
   }
 
 private:
@@ -263,13 +270,18 @@ private:
 
   // ---- customers ----
   // What the report shows of a customer, kept from the walk that selects
-  // it, so that no customer is read again by its key.
+  // it, so that no customer is read again by its key. A company's
+  // customers are many: they are kept in a work file, as the record holds
+  // them.
   struct SelectedCustomer {
     ULONG id = 0;
-    std::string name, phone, fax, contact;
+    decltype(ARCUSTRecord::CustomerName) name;
+    decltype(ARCUSTRecord::Phone) phone;
+    decltype(ARCUSTRecord::Fax) fax;
+    decltype(ARCUSTRecord::Contact) contact;
   };
-  std::vector<SelectedCustomer> selectedCustomers() {
-    std::vector<SelectedCustomer> ids;
+  RecordFile<SelectedCustomer> selectedCustomers() {
+    RecordFile<SelectedCustomer> ids("the open-as-of report's customers");
     bool byId = format_.PRINTORDER.str() == "I";
     CLEAR(ARCUST);
     if (byId && format_.SELECTEDCUSTOMERS == 1) ARC.CustomerID = format_.CUSTOMERFROM;
@@ -279,8 +291,7 @@ private:
       if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) break;
       if (!CustomerSelected(format_, lists_, ARC, "")) continue;
       if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
-      ids.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view()), CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view()),
-                     CLIP(ARC.Contact.view())});
+      ids.push_back({ARC.CustomerID, ARC.CustomerName, ARC.Phone, ARC.Fax, ARC.Contact});
     }
     if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(ARCUST));
     return ids;
@@ -289,11 +300,13 @@ private:
   void takeCustomer(const SelectedCustomer& customer) {
     ULONG id = customer.id;
     customerId_ = id;
-    name_ = customer.name;
+    name_ = CLIP(customer.name.view());
+    std::string phone = CLIP(customer.phone.view()), fax = CLIP(customer.fax.view());
+    std::string contact = CLIP(customer.contact.view());
     nameInfo_ = "(" + std::to_string(id) + ") " + name_;
-    phone_ = TRIM(customer.phone).empty() ? "" : "PH: " + customer.phone;
-    fax_ = TRIM(customer.fax).empty() ? "" : "FX: " + customer.fax;
-    contact_ = TRIM(customer.contact).empty() ? "" : LEFT("Contact: " + customer.contact, 25);
+    phone_ = TRIM(phone).empty() ? "" : "PH: " + phone;
+    fax_ = TRIM(fax).empty() ? "" : "FX: " + fax;
+    contact_ = TRIM(contact).empty() ? "" : LEFT("Contact: " + contact, 25);
     contact_ = CLIP(contact_);
     counter_ = 1;
     customer_ = Totals();
@@ -542,7 +555,7 @@ private:
     for (std::size_t i = 0; i < AgingBucketCount; ++i) itemBuckets_[i] = item.buckets[i];
     print(std::string(item.invoice ? "?INV" : "?RCP") + std::to_string(place));
     queueItem(item);
-    if (viewMode_) viewLines_->add(item);
+    if (viewMode_) addViewRow(item);
     advance();
   }
   void queueItem(const Item& item) {
@@ -552,14 +565,6 @@ private:
     for (const Decimal& b : item.buckets) fields.push_back(amountText(b));
     fields.push_back(std::to_string(item.ref));
     queue(fields);
-  }
-
-  // The view's rows, made at the end of the run from the lines kept for
-  // it, in a list of exactly their number.
-  void fillTheView() {
-    AgingDetailQueue.reserve(AgingDetailQueue.size() + viewLines_->size());
-    viewLines_->handOver([this](const Item& item) { addViewRow(item); });
-    viewLines_.reset();
   }
 
   void addViewRow(const Item& item) {
@@ -671,7 +676,6 @@ private:
   Totals customer_, grand_;
   ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
-  std::unique_ptr<OpenAsOfViewLines> viewLines_;  // of a run for the view
 
   // ---- what the bands show ----
   LONG runDate_ = 0, runTime_ = 0;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "frame/TagPtrQueue.h"
 #include "platform/data/FileStatements.h"
@@ -88,7 +91,7 @@ protected:
     SYS.AgingDays2 = 60;
     SYS.AgingDays3 = 90;
     ADD(SYSTEMS);
-    AgingDetailQueue = exampleRows();
+    AgingDetailQueue.assign(exampleRows());
     LimitStringQueue = {"All customers", "Detail"};
     TagPtrQueue.clear();
   }
@@ -165,7 +168,7 @@ close
 }
 
 TEST_F(AgingViewTest, AListOfReceiptsExportsTheHeaderAloneAndHasNothingToReprint) {
-  AgingDetailQueue = {exampleRows()[4]};
+  AgingDetailQueue.assign({exampleRows()[4]});
   ProcedureRunResult run = view(R"(
 press ?EXPORT
 expect message "No invoices were found for export."
@@ -225,7 +228,7 @@ TEST_F(AgingViewTest, TheExportWritesTradeLinesAndOneBillingLineOfSixteenColumns
     ARD.DATE = DATE(5, 2, 2025);
     ADD(ARDETAIL);
   }
-  AgingDetailQueue = {exampleRows()[3], exampleRows()[1], exampleRows()[4]};
+  AgingDetailQueue.assign({exampleRows()[3], exampleRows()[1], exampleRows()[4]});
   ProcedureRunResult run = view("press ?EXPORT\nclose\n");
   EXPECT_EQ(run.status, 0) << run.failure;
   std::string head = "\"1001\",\"Harbor \"\"North\"\" Mills\",05/02/2025,06/01/2025,\"Net 30\",,,";
@@ -259,12 +262,103 @@ TEST(AgingViewText, CountsAndHeadings) {
 // "FP" sorts by the period's number: labels P17., P15., P14. read the
 // other way round as text.
 TEST(AgingViewText, TheFiscalPeriodColumnSortsByNumber) {
-  std::vector<AgingViewRow> rows = exampleRows();
+  AgingViewRecords rows("the test's rows");
+  rows.assign(exampleRows());
   SortAgingRows(rows, 5, true);
   std::vector<ULONG> periods;
   for (const AgingViewRow& r : rows) periods.push_back(r.fiscalPeriod);
   EXPECT_EQ(periods, (std::vector<ULONG>{3, 4, 5, 5, 6}));
   EXPECT_EQ(rows[2].recordId, 2u);  // equal keys keep their order
+}
+
+// The view's rows kept in their work file come back as they were added,
+// from the file and from memory: amounts of other places than two, of many
+// digits and below zero, and texts of every length up to the widest number.
+TEST(AgingViewText, RowsComeBackWholeFromTheirWorkFile) {
+  auto rowNumber = [](std::size_t n) {
+    AgingViewRow r;
+    r.customerId = static_cast<ULONG>(n / 7 + 1);
+    r.customerName = "Customer " + std::to_string(n / 7);
+    r.invRcptNo = std::string("Rcpt. Ref# ").substr(0, n % 12) + std::string(n % 20, 'x');
+    r.fpLabel = n % 5 ? std::to_string(n % 24 + 1) + "." : "";
+    r.job = n % 3 ? "J" + std::to_string(n) : "";
+    r.drFlag = n % 4 ? "" : "D";
+    r.date = static_cast<LONG>(80000 + n);
+    r.dueDate = n % 2 ? static_cast<LONG>(80030 + n) : 0;
+    r.discRet = n % 6 ? money("0.125") : money("-1234567890123456789.01");
+    r.aging3 = money(("-" + std::to_string(n) + ".37").c_str());
+    r.ref = static_cast<ULONG>(n * 3 + 1);
+    r.table = n % 2 ? "ARInv" : "ARRcpt";
+    r.fiscalPeriod = static_cast<ULONG>(n % 24 + 1);
+    r.recordId = static_cast<ULONG>(n + 1);
+    return r;
+  };
+  for (std::size_t count : {std::size_t{0}, std::size_t{3}, 2 * AgingViewRecords::PageRecords + 5}) {
+    AgingViewRecords rows("the test's rows");
+    for (std::size_t n = 0; n < count; ++n) rows.push_back(rowNumber(n));
+    ASSERT_EQ(rows.size(), count);
+    std::size_t n = 0;
+    for (const AgingViewRow& got : rows) {
+      AgingViewRow want = rowNumber(n);
+      ASSERT_EQ(got.customerId, want.customerId) << n;
+      ASSERT_EQ(got.customerName, want.customerName) << n;
+      ASSERT_EQ(got.invRcptNo, want.invRcptNo) << n;
+      ASSERT_EQ(got.fpLabel, want.fpLabel) << n;
+      ASSERT_EQ(got.job, want.job) << n;
+      ASSERT_EQ(got.drFlag, want.drFlag) << n;
+      ASSERT_EQ(got.date, want.date) << n;
+      ASSERT_EQ(got.dueDate, want.dueDate) << n;
+      ASSERT_EQ(got.discRet.value().toString(), want.discRet.value().toString()) << n;
+      ASSERT_EQ(got.aging3.value().toString(), want.aging3.value().toString()) << n;
+      ASSERT_TRUE(got.current.isZero()) << n;
+      ASSERT_EQ(got.ref, want.ref) << n;
+      ASSERT_EQ(got.table, want.table) << n;
+      ASSERT_EQ(got.fiscalPeriod, want.fiscalPeriod) << n;
+      ASSERT_EQ(got.recordId, want.recordId) << n;
+      ++n;
+    }
+    EXPECT_EQ(n, count);
+  }
+}
+
+// A list longer than a sort holds in memory at once is sorted through its
+// work file: by the clicked column either way, rows of equal keys in the
+// order they had, none lost or changed.
+TEST(AgingViewText, ALongListSortsByItsColumnAndKeepsTheOrderOfEqualKeys) {
+  constexpr ULONG Rows = 25000;
+  static_assert(Rows > AgingViewRecords::Sorting{}.runRecords, "the list must not fit one sort run");
+  auto rowNumber = [](ULONG n) {
+    std::string number = "Inv. " + std::to_string(n * 7 % 97);  // 97 numbers, each many times
+    return viewRow(n, "ARInv", n, number.c_str(), DATE(5, 1, 2025) + static_cast<LONG>(n * 13 % 40), "1.00", "0");
+  };
+  struct Case {
+    int column;
+    bool ascending;
+  };
+  for (Case c : {Case{6, true}, Case{6, false}, Case{3, true}, Case{3, false}}) {
+    AgingViewRecords rows("the test's rows");
+    for (ULONG n = 1; n <= Rows; ++n) rows.push_back(rowNumber(n));
+    SortAgingRows(rows, c.column, c.ascending);
+    ASSERT_EQ(rows.size(), Rows);
+    std::vector<bool> seen(Rows + 1, false);
+    std::optional<AgingViewRow> previous;
+    for (const AgingViewRow& r : rows) {
+      ASSERT_GE(r.recordId, 1u);
+      ASSERT_LE(r.recordId, Rows);
+      ASSERT_FALSE(seen[r.recordId]) << r.recordId;
+      seen[r.recordId] = true;
+      AgingViewRow want = rowNumber(r.recordId);
+      ASSERT_EQ(r.invRcptNo, want.invRcptNo);
+      ASSERT_EQ(r.date, want.date);
+      if (previous) {
+        auto order = c.column == 6 ? previous->date <=> r.date : previous->invRcptNo <=> r.invRcptNo;
+        if (c.ascending) ASSERT_TRUE(order <= 0) << c.column << " at row " << r.recordId;
+        else ASSERT_TRUE(order >= 0) << c.column << " at row " << r.recordId;
+        if (order == 0) ASSERT_LT(previous->recordId, r.recordId) << "equal keys keep their order";
+      }
+      previous = r;
+    }
+  }
 }
 
 // The view's totals are kept in cents while the amounts have two places
@@ -280,7 +374,7 @@ TEST(AgingViewText, TotalsAreTheFieldsOwnRunningSums) {
                         Case{{"9999999999999.99", "-1.00", "0.01"}},
                         Case{{"9999999999999.99", "0.01", "-5.00"}},
                         Case{{}}}) {
-    std::vector<AgingViewRow> rows;
+    AgingViewRecords rows("the test's rows");
     DECIMAL<15, 2> expected;
     bool overflows = false;
     for (const char* amount : c.amounts) {

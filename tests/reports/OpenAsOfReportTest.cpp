@@ -3,9 +3,7 @@
 // run writes nothing, the view of a run is titled by its period, and the
 // lines kept for the view come back from their work file as they went.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -31,9 +29,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/WriteFailures.h"
 #include "reports/aging/AgingViewRows.h"
-#include "reports/aging/PrintAROpenAsOfViewLines.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportDumps.h"
@@ -416,90 +412,6 @@ TEST_F(DemoPeriodsTest, OpenAsOfMarchAndTheHistoryOfSeveralPeriods) {
   }
   EXPECT_TRUE(cardFee) << exportDumpOf();
   EXPECT_TRUE(longCheck);
-}
-
-// The lines a run keeps for its view in a work file come back whole and in
-// their order, across the batches written to the file and the last one
-// still in memory.
-// Line `n`, every field telling it apart; amounts of other places than two,
-// of many digits and below zero, and texts of every length, empty too.
-OpenAsOfLine lineNumber(std::size_t n) {
-  OpenAsOfLine line;
-  line.customerName = "Customer " + std::to_string(n / 7);
-  line.text = n % 2 ? "Inv. " + std::to_string(n) : "Rcpt. " + std::string(n % 300, 'x');
-  line.periodLabel = n % 5 ? std::to_string(n % 24 + 1) : "";
-  line.job = n % 3 ? "J" + std::to_string(n) : "";
-  line.mark = n % 4 ? "" : "D";
-  line.date = static_cast<LONG>(80000 + n);
-  line.discountRetention = n % 6 ? money("0.125") : money("-1234567890123456789.01");
-  for (std::size_t b = 0; b < line.buckets.size(); ++b) {
-    line.buckets[b] = b == n % line.buckets.size() ? money(("-" + std::to_string(n) + ".37").c_str()) : Decimal();
-  }
-  line.ref = static_cast<ULONG>(n * 3 + 1);
-  line.customerId = static_cast<ULONG>(n / 7 + 1);
-  line.period = static_cast<USHORT>(n % 24 + 1);
-  line.dueDate = n % 2 ? static_cast<LONG>(80030 + n) : 0;
-  line.invoice = n % 2 == 1;
-  return line;
-}
-
-void expectSame(const OpenAsOfLine& got, const OpenAsOfLine& want, std::size_t n) {
-  EXPECT_EQ(got.customerName, want.customerName) << n;
-  EXPECT_EQ(got.text, want.text) << n;
-  EXPECT_EQ(got.periodLabel, want.periodLabel) << n;
-  EXPECT_EQ(got.job, want.job) << n;
-  EXPECT_EQ(got.mark, want.mark) << n;
-  EXPECT_EQ(got.date, want.date) << n;
-  EXPECT_EQ(got.discountRetention.toString(), want.discountRetention.toString()) << n;
-  for (std::size_t b = 0; b < want.buckets.size(); ++b)
-    EXPECT_EQ(got.buckets[b].toString(), want.buckets[b].toString()) << n << " bucket " << b;
-  EXPECT_EQ(got.ref, want.ref) << n;
-  EXPECT_EQ(got.customerId, want.customerId) << n;
-  EXPECT_EQ(got.period, want.period) << n;
-  EXPECT_EQ(got.dueDate, want.dueDate) << n;
-  EXPECT_EQ(got.invoice, want.invoice) << n;
-}
-
-TEST(OpenAsOfViewLinesTest, LinesComeBackWholeAndInOrderFromTheFileAndFromMemory) {
-  for (std::size_t count : {std::size_t{0}, std::size_t{3}, OpenAsOfViewLines::BatchLines,
-                            2 * OpenAsOfViewLines::BatchLines + 5}) {
-    OpenAsOfViewLines lines;
-    ASSERT_TRUE(lines.writing());
-    for (std::size_t n = 0; n < count; ++n) lines.add(lineNumber(n));
-    EXPECT_EQ(lines.size(), count);
-    std::vector<OpenAsOfLine> back;
-    EXPECT_TRUE(lines.handOver([&](const OpenAsOfLine& line) { back.push_back(line); }));
-    ASSERT_EQ(back.size(), count);
-    for (std::size_t n = 0; n < count; ++n) expectSame(back[n], lineNumber(n), n);
-    EXPECT_EQ(lines.size(), 0u) << "the lines are handed over once";
-  }
-}
-
-// A work file that stops taking lines (here: past the largest file a
-// process may write) is told once; the lines it took come back from it and
-// the rest from memory, in their order: none is lost.
-TEST_F(OpenAsOfReportTest, AWorkFileThatStopsTakingLinesIsToldAndLosesNoLine) {
-  constexpr std::size_t count = 3 * OpenAsOfViewLines::BatchLines + 7;
-  std::size_t failuresBefore = WriteFailureCount();
-  OpenAsOfViewLines lines;
-  std::size_t n = 0;
-  for (; n < OpenAsOfViewLines::BatchLines; ++n) lines.add(lineNumber(n));
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  rlimit small = before;
-  small.rlim_cur = 1;
-  auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  for (; n < count; ++n) lines.add(lineNumber(n));
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, signalBefore);
-  EXPECT_FALSE(lines.writing());
-  ASSERT_EQ(WriteFailureCount(), failuresBefore + 1);
-  EXPECT_NE(WriteFailures().back().find("could not be written"), std::string::npos) << WriteFailures().back();
-  std::vector<OpenAsOfLine> back;
-  EXPECT_TRUE(lines.handOver([&](const OpenAsOfLine& line) { back.push_back(line); }));
-  ASSERT_EQ(back.size(), count);
-  for (std::size_t i = 0; i < count; ++i) expectSame(back[i], lineNumber(i), i);
 }
 
 }  // namespace OpenAsOfReportTestInternal
