@@ -126,6 +126,24 @@ const std::vector<FieldCopy>* lineCopies() {
   return copies ? &*copies : nullptr;
 }
 
+// The fields of an invoice that its posted copy takes as they are, all but
+// the stamps the posting sets (those come from ARINV's buffer): nullptr
+// when some field of the same name is held otherwise in the two files.
+const std::vector<FieldCopy>* invoiceCopies() {
+  thread_local const std::optional<std::vector<FieldCopy>> copies = []() -> std::optional<std::vector<FieldCopy>> {
+    std::vector<std::size_t> stamped;
+    for (const char* name : {"Posted", "PostingNumber", "FPPosted", "PayStatusFlag"})
+      stamped.push_back(static_cast<std::size_t>(ARINV.layout().fieldIndex(name)));
+    std::vector<FieldCopy> fields;
+    for (const FieldPair& pair : fieldPairs(ARINVB, ARINV)) {
+      if (!pair.same) return std::nullopt;
+      if (std::find(stamped.begin(), stamped.end(), pair.to) == stamped.end()) fields.push_back({pair.from, pair.to});
+    }
+    return fields;
+  }();
+  return copies ? &*copies : nullptr;
+}
+
 bool repeatingBatch(USHORT batchID) {
   CLEAR(ARBATCH);
   ARB.BatchID = batchID;
@@ -180,13 +198,73 @@ private:
     return true;
   }
 
-  // Each invoice of the batch, in the batch's key order, posted as the
-  // scan reads it.
+  // Each invoice of the batch, in the batch's key order: all at once when
+  // each keeps its ID, else one by one as the scan reads it.
   void postBatch(USHORT batch, bool repeating) {
+    if (!repeating && postKeepingIDs(batch)) return;
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
     ScanResult scan = ScanMatching(ARIB.KEYBATCHNO, 1, [&] { postInvoice(repeating); });
     if (scan.failed()) check("Getting ARInvB");
+  }
+
+  // An unposted invoice of a batch: where it is, its ID and customer.
+  struct BatchInvoice {
+    std::int64_t position;
+    ULONG id;
+    ULONG customer;
+  };
+
+  // The invoices of the batch in its key order, read in part.
+  static std::vector<BatchInvoice> batchInvoices(USHORT batch) {
+    std::vector<BatchInvoice> invoices;
+    CLEAR(ARINVB);
+    ARIB.BatchNo = std::to_string(batch);
+    ScanResult scan = ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID},
+                                         [&] { invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID}); });
+    if (scan.failed()) check("Getting ARInvB");
+    return invoices;
+  }
+
+  // Posts a batch none of whose invoices takes a new ID: the invoices go to
+  // ARINV in one copy, stored as postInvoice would store them one by one,
+  // then each takes its lines and the rest. False, with nothing written,
+  // when some invoice needs a new ID or the two files hold some field
+  // otherwise: postInvoice then posts them.
+  bool postKeepingIDs(USHORT batch) {
+    const std::vector<FieldCopy>* copies = invoiceCopies();
+    if (!copies) return false;
+    std::vector<BatchInvoice> invoices = batchInvoices(batch);
+    for (const BatchInvoice& invoice : invoices) {
+      if (postedIDs_.contains(invoice.id)) return false;
+    }
+    CLEAR(ARINV);
+    stampPosted();
+    CLEAR(ARINVB);
+    ARIB.BatchNo = std::to_string(batch);
+    std::vector<std::int64_t> positions;
+    if (!CopyMatching(ARIB.KEYBATCHNO, 1, ARINV, *copies, positions)) check("Adding ARInv");
+    bool sameInvoices = positions.size() == invoices.size();
+    for (std::size_t i = 0; sameInvoices && i < invoices.size(); ++i) sameInvoices = positions[i] == invoices[i].position;
+    if (!sameInvoices) throw PostingFailed{"Adding ARInv: the batch's invoices changed while it was posted"};
+    for (const BatchInvoice& invoice : invoices) {
+      postedIDs_.insert(invoice.id);
+      highestID_ = std::max(highestID_, invoice.id);
+      postLines(invoice.id, invoice.id, false);
+      if (commissions_) postCommissions(invoice.id, invoice.id, false);
+      if (retention_) postRetentionShares(invoice.id, invoice.id, false);
+      customers_.insert(invoice.customer);
+      postedInvoices_.push_back(invoice.position);
+    }
+    return true;
+  }
+
+  // The marks of a posted invoice, in ARI.
+  void stampPosted() const {
+    ARI.Posted = 1;
+    ARI.PostingNumber = number_;
+    ARI.FPPosted = CurrentFiscalPeriod;
+    ARI.PayStatusFlag = "O";
   }
 
   // Posts the invoice in ARIB, the current record of ARINVB.
@@ -199,10 +277,7 @@ private:
     CLEAR(ARINV);
     copyByName(ARINVB, ARINV);
     ARI.InvoiceID = postedID;
-    ARI.Posted = 1;
-    ARI.PostingNumber = number_;
-    ARI.FPPosted = CurrentFiscalPeriod;
-    ARI.PayStatusFlag = "O";
+    stampPosted();
     ADD(ARINV);
     check("Adding ARInv");
     postLines(id, postedID, repeating);
