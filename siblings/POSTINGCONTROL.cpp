@@ -110,19 +110,28 @@ void copyByName(const File& from, const File& to) {
   }
 }
 
-// The fields of a line that its posted copy takes as they are, all but
-// the invoice ID: nullptr when some field of the same name is held
+// The fields of a line that its posted copy takes as they are, with or
+// without the invoice ID: nullopt when some field of the same name is held
 // otherwise in the two files, so that copyByName must convert it.
+std::optional<std::vector<FieldCopy>> lineFieldCopies(bool withInvoiceID) {
+  std::vector<FieldCopy> fields;
+  auto invoiceID = static_cast<std::size_t>(ARDETAIL.layout().fieldIndex("INVOICEID"));
+  for (const FieldPair& pair : fieldPairs(ARDETB, ARDETAIL)) {
+    if (!pair.same) return std::nullopt;
+    if (withInvoiceID || pair.to != invoiceID) fields.push_back({pair.from, pair.to});
+  }
+  return fields;
+}
+
+// All but the invoice ID, which the posted invoice gives.
 const std::vector<FieldCopy>* lineCopies() {
-  thread_local const std::optional<std::vector<FieldCopy>> copies = []() -> std::optional<std::vector<FieldCopy>> {
-    std::vector<FieldCopy> fields;
-    auto invoiceID = static_cast<std::size_t>(ARDETAIL.layout().fieldIndex("INVOICEID"));
-    for (const FieldPair& pair : fieldPairs(ARDETB, ARDETAIL)) {
-      if (!pair.same) return std::nullopt;
-      if (pair.to != invoiceID) fields.push_back({pair.from, pair.to});
-    }
-    return fields;
-  }();
+  thread_local const std::optional<std::vector<FieldCopy>> copies = lineFieldCopies(false);
+  return copies ? &*copies : nullptr;
+}
+
+// All of them, for lines whose invoice keeps its ID.
+const std::vector<FieldCopy>* lineCopiesKeepingID() {
+  thread_local const std::optional<std::vector<FieldCopy>> copies = lineFieldCopies(true);
   return copies ? &*copies : nullptr;
 }
 
@@ -247,15 +256,32 @@ private:
     bool sameInvoices = positions.size() == invoices.size();
     for (std::size_t i = 0; sameInvoices && i < invoices.size(); ++i) sameInvoices = positions[i] == invoices[i].position;
     if (!sameInvoices) throw PostingFailed{"Adding ARInv: the batch's invoices changed while it was posted"};
+    bool linesCopied = postLinesOfAll(invoices);
     for (const BatchInvoice& invoice : invoices) {
       postedIDs_.insert(invoice.id);
       highestID_ = std::max(highestID_, invoice.id);
-      postLines(invoice.id, invoice.id, false);
+      if (!linesCopied) postLines(invoice.id, invoice.id, false);
       if (commissions_) postCommissions(invoice.id, invoice.id, false);
       if (retention_) postRetentionShares(invoice.id, invoice.id, false);
       customers_.insert(invoice.customer);
       postedInvoices_.push_back(invoice.position);
     }
+    return true;
+  }
+
+  // The lines of all the invoices in one copy, when the invoices come in
+  // ascending ID order, so that the lines go over in the order in which
+  // postLines would copy them invoice by invoice. False, with nothing
+  // copied, otherwise.
+  bool postLinesOfAll(const std::vector<BatchInvoice>& invoices) {
+    const std::vector<FieldCopy>* copies = lineCopiesKeepingID();
+    if (!copies) return false;
+    std::vector<std::int64_t> ids;
+    for (const BatchInvoice& invoice : invoices) {
+      if (!ids.empty() && invoice.id <= ids.back()) return false;
+      ids.push_back(invoice.id);
+    }
+    if (!CopyMatchingAny(ARDB.KEYINVOICEID, ids, ARDETAIL, *copies, postedLines_)) check("Adding ARDetail");
     return true;
   }
 
