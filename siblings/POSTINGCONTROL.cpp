@@ -416,7 +416,7 @@ private:
   }
 
   void setBalance(ULONG customer) {
-    std::optional<ARValues> values = CalcARValues(customer, 0);
+    std::optional<ARValues> values = CalcARValuesOfFigureFields(customer, 0);
     if (!values) check("Getting the balance of customer " + std::to_string(customer));
     CLEAR(ARCUST);
     ARC.CustomerID = customer;
