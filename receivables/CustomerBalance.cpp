@@ -4,6 +4,7 @@
 
 #include "platform/data/FileManager.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "receivables/InvoiceAmounts.h"
@@ -39,13 +40,56 @@ ScanStep addReceipt(ARValues& values, PeriodLimit throughPeriod) {
   return ScanStep::Next;
 }
 
-bool readFigures(ULONG customerId, PeriodLimit throughPeriod, ARValues& values) {
+// The fields of an invoice and of a receipt that the figures take: what
+// addInvoice and addReceipt read, InvoiceAmountsOf and the receipt's
+// amounts among them.
+const FieldsRead& invoiceFigureFields() {
+  thread_local const FieldsRead fields{&ARI.InvoiceID, &ARI.Voided, &ARI.InvoiceDate, &ARI.Type,
+                                       &ARI.Amount, &ARI.Tax1, &ARI.Tax2, &ARI.Tax3, &ARI.Tax4, &ARI.Tax5,
+                                       &ARI.DiscountReconciled, &ARI.AmountReconciled, &ARI.Retention,
+                                       &ARI.RetentionReconciled, &ARI.RetentionBillingsApplied};
+  return fields;
+}
+
+const FieldsRead& receiptFigureFields() {
+  thread_local const FieldsRead fields{&ARR.ReceiptNumber, &ARR.VoidID, &ARR.MiscReceipt, &ARR.ReceiptDate,
+                                       &ARR.Amount, &ARR.REFUNDDONE, &ARR.REFUNDAMOUNT, &ARR.REFUNDRETENTION};
+  return fields;
+}
+
+// Reads the customer's invoices and receipts whole, or only the fields the
+// figures take.
+bool readFigures(ULONG customerId, PeriodLimit throughPeriod, bool wholeRecords, ARValues& values) {
+  auto scan = [wholeRecords](const Key& key, const FieldsRead& fields, const ScanVisitor& visit) {
+    return wholeRecords ? ScanMatching(key, 1, visit) : ScanMatchingFields(key, 1, fields, visit);
+  };
   CLEAR(ARINV);
   ARI.CustomerID = customerId;
-  if (ScanMatching(ARI.KEYCUSTOMERID, 1, [&] { return addInvoice(values, throughPeriod); }).failed()) return false;
+  if (scan(ARI.KEYCUSTOMERID, invoiceFigureFields(), [&] { return addInvoice(values, throughPeriod); }).failed())
+    return false;
   CLEAR(ARRCPT);
   ARR.CustomerID = customerId;
-  return !ScanMatching(ARR.KEYCUSTOMERID, 1, [&] { return addReceipt(values, throughPeriod); }).failed();
+  return !scan(ARR.KEYCUSTOMERID, receiptFigureFields(), [&] { return addReceipt(values, throughPeriod); }).failed();
+}
+
+std::optional<ARValues> calcARValues(ULONG customerId, USHORT periodLimit, bool wholeRecords) {
+  const std::array<FILEMANAGER*, 3> managers{&ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARRCPT};
+  std::size_t opened = 0;
+  while (opened < managers.size() && managers[opened]->Open() == Level::Benign) ++opened;
+
+  ARValues values;
+  bool complete =
+      opened == managers.size() && readFigures(customerId, periodLimitOf(periodLimit), wholeRecords, values);
+
+  // Closing resets the error state; the caller is to learn what failed.
+  ErrorSnapshot failure = SaveError();
+  while (opened > 0) managers[--opened]->Close();
+  if (!complete) {
+    RestoreError(failure);
+    return std::nullopt;
+  }
+  ClearError();
+  return values;
 }
 
 }  // namespace
@@ -74,22 +118,11 @@ void AddReceiptToFigures(ARValues& values, const ARRCPTRecord& receipt, const De
 }
 
 std::optional<ARValues> CalcARValues(ULONG customerId, USHORT periodLimit) {
-  const std::array<FILEMANAGER*, 3> managers{&ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARRCPT};
-  std::size_t opened = 0;
-  while (opened < managers.size() && managers[opened]->Open() == Level::Benign) ++opened;
+  return calcARValues(customerId, periodLimit, true);
+}
 
-  ARValues values;
-  bool complete = opened == managers.size() && readFigures(customerId, periodLimitOf(periodLimit), values);
-
-  // Closing resets the error state; the caller is to learn what failed.
-  ErrorSnapshot failure = SaveError();
-  while (opened > 0) managers[--opened]->Close();
-  if (!complete) {
-    RestoreError(failure);
-    return std::nullopt;
-  }
-  ClearError();
-  return values;
+std::optional<ARValues> CalcARValuesOfFigureFields(ULONG customerId, USHORT periodLimit) {
+  return calcARValues(customerId, periodLimit, false);
 }
 
 }  // namespace kv

@@ -51,4 +51,10 @@ void AddReceiptToFigures(ARValues& values, const ARRCPTRecord& receipt, const De
 // thread's ARINV, ARINVREC and ARRCPT buffers holding the last records read.
 std::optional<ARValues> CalcARValues(ULONG customerId, USHORT periodLimit);
 
+// The same figures, reading of each invoice and receipt only the fields
+// they take, for runs that work out many customers' figures (a posting's).
+// The ARINV and ARRCPT buffers are left holding those fields of the last
+// records read, the others cleared.
+std::optional<ARValues> CalcARValuesOfFigureFields(ULONG customerId, USHORT periodLimit);
+
 }  // namespace kv

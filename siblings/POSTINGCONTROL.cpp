@@ -110,16 +110,43 @@ void copyByName(const File& from, const File& to) {
   }
 }
 
-// The fields of a line that its posted copy takes as they are, all but
-// the invoice ID: nullptr when some field of the same name is held
+// The fields of a line that its posted copy takes as they are, with or
+// without the invoice ID: nullopt when some field of the same name is held
 // otherwise in the two files, so that copyByName must convert it.
+std::optional<std::vector<FieldCopy>> lineFieldCopies(bool withInvoiceID) {
+  std::vector<FieldCopy> fields;
+  auto invoiceID = static_cast<std::size_t>(ARDETAIL.layout().fieldIndex("INVOICEID"));
+  for (const FieldPair& pair : fieldPairs(ARDETB, ARDETAIL)) {
+    if (!pair.same) return std::nullopt;
+    if (withInvoiceID || pair.to != invoiceID) fields.push_back({pair.from, pair.to});
+  }
+  return fields;
+}
+
+// All but the invoice ID, which the posted invoice gives.
 const std::vector<FieldCopy>* lineCopies() {
+  thread_local const std::optional<std::vector<FieldCopy>> copies = lineFieldCopies(false);
+  return copies ? &*copies : nullptr;
+}
+
+// All of them, for lines whose invoice keeps its ID.
+const std::vector<FieldCopy>* lineCopiesKeepingID() {
+  thread_local const std::optional<std::vector<FieldCopy>> copies = lineFieldCopies(true);
+  return copies ? &*copies : nullptr;
+}
+
+// The fields of an invoice that its posted copy takes as they are, all but
+// the stamps the posting sets (those come from ARINV's buffer): nullptr
+// when some field of the same name is held otherwise in the two files.
+const std::vector<FieldCopy>* invoiceCopies() {
   thread_local const std::optional<std::vector<FieldCopy>> copies = []() -> std::optional<std::vector<FieldCopy>> {
+    std::vector<std::size_t> stamped;
+    for (const char* name : {"Posted", "PostingNumber", "FPPosted", "PayStatusFlag"})
+      stamped.push_back(static_cast<std::size_t>(ARINV.layout().fieldIndex(name)));
     std::vector<FieldCopy> fields;
-    auto invoiceID = static_cast<std::size_t>(ARDETAIL.layout().fieldIndex("INVOICEID"));
-    for (const FieldPair& pair : fieldPairs(ARDETB, ARDETAIL)) {
+    for (const FieldPair& pair : fieldPairs(ARINVB, ARINV)) {
       if (!pair.same) return std::nullopt;
-      if (pair.to != invoiceID) fields.push_back({pair.from, pair.to});
+      if (std::find(stamped.begin(), stamped.end(), pair.to) == stamped.end()) fields.push_back({pair.from, pair.to});
     }
     return fields;
   }();
@@ -180,13 +207,90 @@ private:
     return true;
   }
 
-  // Each invoice of the batch, in the batch's key order, posted as the
-  // scan reads it.
+  // Each invoice of the batch, in the batch's key order: all at once when
+  // each keeps its ID, else one by one as the scan reads it.
   void postBatch(USHORT batch, bool repeating) {
+    if (!repeating && postKeepingIDs(batch)) return;
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
     ScanResult scan = ScanMatching(ARIB.KEYBATCHNO, 1, [&] { postInvoice(repeating); });
     if (scan.failed()) check("Getting ARInvB");
+  }
+
+  // An unposted invoice of a batch: where it is, its ID and customer.
+  struct BatchInvoice {
+    std::int64_t position;
+    ULONG id;
+    ULONG customer;
+  };
+
+  // The invoices of the batch in its key order, read in part.
+  static std::vector<BatchInvoice> batchInvoices(USHORT batch) {
+    std::vector<BatchInvoice> invoices;
+    CLEAR(ARINVB);
+    ARIB.BatchNo = std::to_string(batch);
+    ScanResult scan = ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID},
+                                         [&] { invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID}); });
+    if (scan.failed()) check("Getting ARInvB");
+    return invoices;
+  }
+
+  // Posts a batch none of whose invoices takes a new ID: the invoices go to
+  // ARINV in one copy, stored as postInvoice would store them one by one,
+  // then each takes its lines and the rest. False, with nothing written,
+  // when some invoice needs a new ID or the two files hold some field
+  // otherwise: postInvoice then posts them.
+  bool postKeepingIDs(USHORT batch) {
+    const std::vector<FieldCopy>* copies = invoiceCopies();
+    if (!copies) return false;
+    std::vector<BatchInvoice> invoices = batchInvoices(batch);
+    for (const BatchInvoice& invoice : invoices) {
+      if (postedIDs_.contains(invoice.id)) return false;
+    }
+    CLEAR(ARINV);
+    stampPosted();
+    CLEAR(ARINVB);
+    ARIB.BatchNo = std::to_string(batch);
+    std::vector<std::int64_t> positions;
+    if (!CopyMatching(ARIB.KEYBATCHNO, 1, ARINV, *copies, positions)) check("Adding ARInv");
+    bool sameInvoices = positions.size() == invoices.size();
+    for (std::size_t i = 0; sameInvoices && i < invoices.size(); ++i) sameInvoices = positions[i] == invoices[i].position;
+    if (!sameInvoices) throw PostingFailed{"Adding ARInv: the batch's invoices changed while it was posted"};
+    bool linesCopied = postLinesOfAll(invoices);
+    for (const BatchInvoice& invoice : invoices) {
+      postedIDs_.insert(invoice.id);
+      highestID_ = std::max(highestID_, invoice.id);
+      if (!linesCopied) postLines(invoice.id, invoice.id, false);
+      if (commissions_) postCommissions(invoice.id, invoice.id, false);
+      if (retention_) postRetentionShares(invoice.id, invoice.id, false);
+      customers_.insert(invoice.customer);
+      postedInvoices_.push_back(invoice.position);
+    }
+    return true;
+  }
+
+  // The lines of all the invoices in one copy, when the invoices come in
+  // ascending ID order, so that the lines go over in the order in which
+  // postLines would copy them invoice by invoice. False, with nothing
+  // copied, otherwise.
+  bool postLinesOfAll(const std::vector<BatchInvoice>& invoices) {
+    const std::vector<FieldCopy>* copies = lineCopiesKeepingID();
+    if (!copies) return false;
+    std::vector<std::int64_t> ids;
+    for (const BatchInvoice& invoice : invoices) {
+      if (!ids.empty() && invoice.id <= ids.back()) return false;
+      ids.push_back(invoice.id);
+    }
+    if (!CopyMatchingAny(ARDB.KEYINVOICEID, ids, ARDETAIL, *copies, postedLines_)) check("Adding ARDetail");
+    return true;
+  }
+
+  // The marks of a posted invoice, in ARI.
+  void stampPosted() const {
+    ARI.Posted = 1;
+    ARI.PostingNumber = number_;
+    ARI.FPPosted = CurrentFiscalPeriod;
+    ARI.PayStatusFlag = "O";
   }
 
   // Posts the invoice in ARIB, the current record of ARINVB.
@@ -199,10 +303,7 @@ private:
     CLEAR(ARINV);
     copyByName(ARINVB, ARINV);
     ARI.InvoiceID = postedID;
-    ARI.Posted = 1;
-    ARI.PostingNumber = number_;
-    ARI.FPPosted = CurrentFiscalPeriod;
-    ARI.PayStatusFlag = "O";
+    stampPosted();
     ADD(ARINV);
     check("Adding ARInv");
     postLines(id, postedID, repeating);
@@ -315,7 +416,7 @@ private:
   }
 
   void setBalance(ULONG customer) {
-    std::optional<ARValues> values = CalcARValues(customer, 0);
+    std::optional<ARValues> values = CalcARValuesOfFigureFields(customer, 0);
     if (!values) check("Getting the balance of customer " + std::to_string(customer));
     CLEAR(ARCUST);
     ARC.CustomerID = customer;

@@ -1,6 +1,8 @@
 // CopyMatching: records of one file added to another, field for field as a
 // scan and ADD would store them, in one reading statement.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -15,6 +17,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
 #include "platform/data/ThreadFiles.h"
+#include "platform/runtime/Value.h"
 
 namespace kv {
 
@@ -141,6 +144,15 @@ bool addRow(FileState& target, sqlite3_stmt* insert) {
 }
 
 
+// Which records of a key's file a copy takes: those whose first
+// `components` components equal the buffer's, or, given `listed` (a JSON
+// array), those whose first component is one of its values.
+struct Matched {
+  const Key& key;
+  std::size_t components;
+  const std::string* listed = nullptr;
+};
+
 void bindComponents(const Key& key, std::size_t components, sqlite3_stmt* read, std::vector<std::string>& texts) {
   const File& file = *key.file;
   const KeyDecl& k = key.decl();
@@ -149,12 +161,24 @@ void bindComponents(const Key& key, std::size_t components, sqlite3_stmt* read, 
     BindField(read, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file), texts[i]);
 }
 
+// Binds what selects the matched records: the components from the buffer
+// or the list.
+void bindMatched(const Matched& m, sqlite3_stmt* statement, std::vector<std::string>& texts) {
+  if (m.listed) {
+    sqlite3_bind_text(statement, 1, m.listed->data(), static_cast<int>(m.listed->size()), SQLITE_STATIC);
+    return;
+  }
+  bindComponents(m.key, m.components, statement, texts);
+}
+
 // The positions of the matching records, in key order, added to `copied`.
-bool listPositions(FileState& source, const Key& key, std::size_t components, std::vector<std::int64_t>& copied) {
-  sqlite3_stmt* statement = source.leadingStatement(key.index, components);
+bool listPositions(FileState& source, const Matched& m, std::vector<std::int64_t>& copied) {
+  const Key& key = m.key;
+  sqlite3_stmt* statement =
+      m.listed ? source.listedPositionsStatement(key.index) : source.leadingStatement(key.index, m.components);
   if (!statement) return false;
   std::vector<std::string> texts;
-  bindComponents(key, components, statement, texts);
+  bindMatched(m, statement, texts);
   int result;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) copied.push_back(sqlite3_column_int64(statement, 0));
   if (result != SQLITE_DONE) SetSqliteError(source.connection->handle(), result, key.file);
@@ -182,8 +206,10 @@ enum class AtOnce { Copied, StoredOtherwise, Failed };
 // of each is stored as its field's encoding would store it; otherwise the
 // statement fails and SQLite undoes what it added (StoredOtherwise), and
 // the copy goes record by record.
-AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std::span<const FieldCopy> copies,
+AtOnce copyAtOnce(const CopyPlan& p, const Matched& m, std::span<const FieldCopy> copies,
                   std::vector<std::int64_t>& copied) {
+  const Key& key = m.key;
+  std::size_t components = m.components;
   const std::vector<FieldDecl>& checked = checkedFields(*key.file);
   sqlite3* db = p.target->connection->handle();
   if (checked.size() + 1 > static_cast<std::size_t>(sqlite3_limit(db, SQLITE_LIMIT_FUNCTION_ARG, -1)))
@@ -191,10 +217,11 @@ AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std
   auto toFields = p.target->file.layout().fields();
   std::vector<int> sourceOf(toFields.size(), -1);
   for (const FieldCopy& copy : copies) sourceOf[copy.to] = static_cast<int>(copy.from);
-  sqlite3_stmt* statement = p.source->copyStatement(key.index, components, p.target->file, sourceOf);
+  sqlite3_stmt* statement = m.listed ? p.source->listedCopyStatement(key.index, p.target->file, sourceOf)
+                                     : p.source->copyStatement(key.index, components, p.target->file, sourceOf);
   if (!statement) return AtOnce::Failed;
   std::vector<std::string> texts(components + toFields.size());
-  bindComponents(key, components, statement, texts);
+  bindMatched(m, statement, texts);
   sqlite3_bind_pointer(statement, static_cast<int>(components) + 1, const_cast<std::vector<FieldDecl>*>(&checked),
                        "kv_fields", nullptr);
   for (std::size_t i = 0; i < toFields.size(); ++i) {
@@ -216,7 +243,7 @@ AtOnce copyAtOnce(const CopyPlan& p, const Key& key, std::size_t components, std
   if (otherwise) return AtOnce::StoredOtherwise;
   if (result != SQLITE_DONE) return AtOnce::Failed;
   std::size_t before = copied.size();
-  if (!listPositions(*p.source, key, components, copied)) return AtOnce::Failed;
+  if (!listPositions(*p.source, m, copied)) return AtOnce::Failed;
   if (static_cast<sqlite3_int64>(copied.size() - before) != added) {
     SetDriverError("0", "the records copied are not the records matched", &p.target->file);
     return AtOnce::Failed;
@@ -230,7 +257,7 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   if (!plan(key, to, copies, p)) return false;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
   p.target->connection->beforeWrite();
-  switch (copyAtOnce(p, key, components, copies, copied)) {
+  switch (copyAtOnce(p, Matched{key, components}, copies, copied)) {
     case AtOnce::Copied: return true;
     case AtOnce::Failed: return false;
     case AtOnce::StoredOtherwise: ClearError(); break;
@@ -258,11 +285,78 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   return written && result == SQLITE_DONE;
 }
 
+// Whether the key's first component holds whole numbers, as a JSON array's
+// values compare with them.
+bool firstComponentWhole(const Key& key) {
+  const FieldDecl& field = key.file->layout().fields()[key.decl().components[0].field];
+  switch (field.type) {
+    case FieldType::Byte:
+    case FieldType::Short:
+    case FieldType::UShort:
+    case FieldType::Long:
+    case FieldType::ULong: return true;
+    default: return false;
+  }
+}
+
+std::string jsonList(std::span<const std::int64_t> values) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(values[i]);
+  }
+  return text + "]";
+}
+
+// The copy of each value's records in turn, the value put in the buffer's
+// first component; the buffer is left as it was.
+bool copyEachValue(const Key& key, std::span<const std::int64_t> values, File& to, std::span<const FieldCopy> copies,
+                   std::vector<std::int64_t>& copied) {
+  File& from = *key.file;
+  auto* buffer = static_cast<unsigned char*>(from.buffer());
+  std::vector<unsigned char> kept(buffer, buffer + from.layout().recordSize());
+  FieldRef first = from.field(key.decl().components[0].field);
+  bool done = true;
+  for (std::size_t i = 0; done && i < values.size(); ++i) {
+    first.set(Value(static_cast<long long>(values[i])));
+    done = copyMatching(key, 1, to, copies, copied);
+  }
+  std::memcpy(buffer, kept.data(), kept.size());
+  return done;
+}
+
+bool copyMatchingAny(const Key& key, std::span<const std::int64_t> values, File& to, std::span<const FieldCopy> copies,
+                     std::vector<std::int64_t>& copied) {
+  CopyPlan p;
+  if (!plan(key, to, copies, p)) return false;
+  if (key.decl().components.empty() || !firstComponentWhole(key) ||
+      std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) != values.end())
+    return refuse(to);
+  if (values.empty()) return true;
+  if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  p.target->connection->beforeWrite();
+  std::string listed = jsonList(values);
+  switch (copyAtOnce(p, Matched{key, 1, &listed}, copies, copied)) {
+    case AtOnce::Copied: return true;
+    case AtOnce::Failed: return false;
+    case AtOnce::StoredOtherwise: ClearError(); break;
+  }
+  return copyEachValue(key, values, to, copies, copied);
+}
+
 }  // namespace
 
 bool CopyMatching(const Key& key, std::size_t components, File& to, std::span<const FieldCopy> copies,
                   std::vector<std::int64_t>& copied) {
   bool done = copyMatching(key, components, to, copies, copied);
+  if (!done && ERRORCODE() != ErrorCode::NoError)
+    NoteFailedWrite("Records of " + std::string(key.file->name()) + " could not be copied to " + std::string(to.name()));
+  return done;
+}
+
+bool CopyMatchingAny(const Key& key, std::span<const std::int64_t> values, File& to, std::span<const FieldCopy> copies,
+                     std::vector<std::int64_t>& copied) {
+  bool done = copyMatchingAny(key, values, to, copies, copied);
   if (!done && ERRORCODE() != ErrorCode::NoError)
     NoteFailedWrite("Records of " + std::string(key.file->name()) + " could not be copied to " + std::string(to.name()));
   return done;

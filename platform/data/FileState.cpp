@@ -108,6 +108,22 @@ sqlite3_stmt* FileState::copyStatement(std::size_t key, std::size_t components, 
   return s;
 }
 
+sqlite3_stmt* FileState::listedPositionsStatement(std::size_t key) {
+  if (listedPositionsStatements.size() <= key) listedPositionsStatements.resize(key + 1, nullptr);
+  sqlite3_stmt*& s = listedPositionsStatements[key];
+  if (!s) s = connection->prepare(sql::positionsByFirstComponentIn(file, key), &file);
+  return s;
+}
+
+sqlite3_stmt* FileState::listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf) {
+  std::vector<std::size_t> name{key, std::numeric_limits<std::size_t>::max(), to.id()};
+  name.insert(name.end(), sourceOf.begin(), sourceOf.end());
+  sqlite3_stmt*& s =
+      copyStatements[std::string(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(std::size_t))];
+  if (!s) s = connection->prepare(sql::copyByFirstComponentIn(file, key, to, sourceOf), &file);
+  return s;
+}
+
 sqlite3_stmt* FileState::deletePositionsStatement() {
   if (!deleteByPositions) deleteByPositions = connection->prepare(sql::deleteByPositions(file), &file);
   return deleteByPositions;
@@ -161,6 +177,10 @@ void FileState::finalizeStatements() {
         s = nullptr;
       }
     }
+  }
+  for (sqlite3_stmt*& s : listedPositionsStatements) {
+    sqlite3_finalize(s);
+    s = nullptr;
   }
   for (sqlite3_stmt** s : {&byPositions, &deleteByPositions}) {
     sqlite3_finalize(*s);

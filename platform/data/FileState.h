@@ -83,6 +83,10 @@ struct FileState final : CursorOwner {
   // (sql::copyByLeadingComponents), kept per target and set of fields;
   // nullptr with the error set when it cannot be prepared.
   sqlite3_stmt* copyStatement(std::size_t key, std::size_t components, const File& to, const std::vector<int>& sourceOf);
+  // The same two for the records whose first component is among the values
+  // of a JSON array (sql::positionsByFirstComponentIn, sql::copyByFirstComponentIn).
+  sqlite3_stmt* listedPositionsStatement(std::size_t key);
+  sqlite3_stmt* listedCopyStatement(std::size_t key, const File& to, const std::vector<int>& sourceOf);
   // The delete of the records at a list of positions (sql::deleteByPositions).
   sqlite3_stmt* deletePositionsStatement();
   // The delete of the same records (sql::deleteByLeadingComponents).
@@ -161,6 +165,8 @@ struct FileState final : CursorOwner {
   std::vector<std::vector<sqlite3_stmt*>> leadingRowsStatements;
   std::vector<std::vector<sqlite3_stmt*>> deleteLeadingStatements;
   std::vector<std::vector<sqlite3_stmt*>> copyRowsStatements;
+  // Per key.
+  std::vector<sqlite3_stmt*> listedPositionsStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> listedFieldsStatements;
   sqlite3_stmt* byPositions = nullptr;
   sqlite3_stmt* deleteByPositions = nullptr;
@@ -168,7 +174,8 @@ struct FileState final : CursorOwner {
   std::unordered_map<std::string, sqlite3_stmt*> fieldsStatements;
   // The partial reads, by key, components and set of fields (key SIZE_MAX
   // for the read by positions).
-  // The copies in one statement, by key, components, target and fields.
+  // The copies in one statement, by key, components (SIZE_MAX for a
+  // listed first component), target and fields.
   std::unordered_map<std::string, sqlite3_stmt*> copyStatements;
 };
 

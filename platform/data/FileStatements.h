@@ -164,6 +164,14 @@ struct FieldCopy {
 bool CopyMatching(const Key& key, std::size_t components, File& to, std::span<const FieldCopy> copies,
                   std::vector<std::int64_t>& copied);
 
+// CopyMatching of the records whose first component of `key`, a whole
+// number, is one of `values`, all in the key's order: what CopyMatching
+// with each value in the buffer in turn adds, as one statement. The values
+// must be ascending, each once, and the key's first component a whole
+// number (else error 47, nothing added). The buffers are left as they were.
+bool CopyMatchingAny(const Key& key, std::span<const std::int64_t> values, File& to, std::span<const FieldCopy> copies,
+                     std::vector<std::int64_t>& copied);
+
 // The key of the last error 40 on this thread's file: which unique key
 // would have repeated; -1 when unknown.
 int DuplicateKeyIndex(const File& file);

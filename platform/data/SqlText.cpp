@@ -46,6 +46,38 @@ std::string componentsEqual(const File& file, std::size_t key, std::size_t count
 
 std::string from(const File& file) { return " FROM " + QuoteIdentifier(file.table()); }
 
+// "c1 IN (SELECT value FROM json_each(?1))": the first component of a key
+// among the values of a JSON array.
+std::string firstComponentIn(const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  return componentExpression(file, k, k.components[0], "") + " IN (SELECT value FROM json_each(?1))";
+}
+
+// The copy of the records of `source` that `matched` selects (all when it
+// is empty), whose parameters take the first `components` numbers.
+std::string copyWhere(const File& source, std::size_t key, std::size_t components, const std::string& matched,
+                      const File& target, const std::vector<int>& sourceOf) {
+  auto toFields = target.layout().fields();
+  auto fromFields = source.layout().fields();
+  std::string names, values;
+  for (std::size_t i = 0; i < toFields.size(); ++i) {
+    if (i) {
+      names += ", ";
+      values += ", ";
+    }
+    names += QuoteIdentifier(toFields[i].name);
+    values += sourceOf[i] < 0 ? param(static_cast<int>(components + 2 + i))
+                              : column(fromFields[static_cast<std::size_t>(sourceOf[i])], "");
+  }
+  std::string checked = param(static_cast<int>(components) + 1);
+  for (const FieldDecl& field : fromFields) {
+    if (field.type != FieldType::Bytes) checked += ", " + column(field, "");
+  }
+  std::string where = matched.empty() ? " WHERE " : " WHERE " + matched + " AND ";
+  return "INSERT INTO " + QuoteIdentifier(target.table()) + " (" + names + ") SELECT " + values + from(source) + where +
+         "kv_stored_as_encoded(" + checked + ")" + OrderByText(KeyOrder(source, key), true);
+}
+
 // " WHERE " and componentsEqual(), or nothing when no component is matched:
 // matching on none of a key's components matches every record.
 std::string whereComponentsEqual(const File& file, std::size_t key, std::size_t count) {
@@ -242,6 +274,10 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
          OrderByText(KeyOrder(file, key), true);
 }
 
+std::string positionsByFirstComponentIn(const File& file, std::size_t key) {
+  return "SELECT rowid" + from(file) + " WHERE " + firstComponentIn(file, key) + OrderByText(KeyOrder(file, key), true);
+}
+
 std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit,
                                     const std::vector<std::size_t>* fields) {
   return "SELECT " + (fields ? selectFields(file, *fields) : selectList(file)) + from(file) + whereComponentsEqual(file, key, components) +
@@ -264,25 +300,13 @@ std::string deleteByPositions(const File& file) {
 
 std::string copyByLeadingComponents(const File& source, std::size_t key, std::size_t components, const File& target,
                                     const std::vector<int>& sourceOf) {
-  auto toFields = target.layout().fields();
-  auto fromFields = source.layout().fields();
-  std::string names, values;
-  for (std::size_t i = 0; i < toFields.size(); ++i) {
-    if (i) {
-      names += ", ";
-      values += ", ";
-    }
-    names += QuoteIdentifier(toFields[i].name);
-    values += sourceOf[i] < 0 ? param(static_cast<int>(components + 2 + i))
-                              : column(fromFields[static_cast<std::size_t>(sourceOf[i])], "");
-  }
-  std::string checked = param(static_cast<int>(components) + 1);
-  for (const FieldDecl& field : fromFields) {
-    if (field.type != FieldType::Bytes) checked += ", " + column(field, "");
-  }
-  std::string where = components == 0 ? " WHERE " : " WHERE " + componentsEqual(source, key, components) + " AND ";
-  return "INSERT INTO " + QuoteIdentifier(target.table()) + " (" + names + ") SELECT " + values + from(source) + where +
-         "kv_stored_as_encoded(" + checked + ")" + OrderByText(KeyOrder(source, key), true);
+  std::string matched = components == 0 ? "" : componentsEqual(source, key, components);
+  return copyWhere(source, key, components, matched, target, sourceOf);
+}
+
+std::string copyByFirstComponentIn(const File& source, std::size_t key, const File& target,
+                                   const std::vector<int>& sourceOf) {
+  return copyWhere(source, key, 1, firstComponentIn(source, key), target, sourceOf);
 }
 
 std::string otherWithKey(const File& file, std::size_t key) {

@@ -72,6 +72,9 @@ std::string highestNumber(const File& file, std::size_t key);
 // The positions of the records whose first `components` components of the
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);
+// The positions of the records whose first component of the key is one of
+// the values of the JSON array ?1, in key order.
+std::string positionsByFirstComponentIn(const File& file, std::size_t key);
 // The first `limit` of the same records whole: their positions and columns
 // (selectList); or, given `fields`, their positions and the columns of
 // those fields (selectFields).
@@ -93,6 +96,9 @@ std::string deleteByPositions(const File& file);
 // bytes) holds are taken; that function fails the statement otherwise.
 std::string copyByLeadingComponents(const File& from, std::size_t key, std::size_t components, const File& to,
                                     const std::vector<int>& sourceOf);
+// The same for the records whose first component of the key is one of the
+// values of the JSON array ?1, its parameters numbered as for one component.
+std::string copyByFirstComponentIn(const File& from, std::size_t key, const File& to, const std::vector<int>& sourceOf);
 // Whether another record (not at position ?k+1) has the key values ?1..?k.
 std::string otherWithKey(const File& file, std::size_t key);
 }  // namespace sql

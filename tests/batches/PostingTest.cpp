@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchScriptTest.h"
@@ -115,6 +117,57 @@ protected:
     return found;
   }
 
+  // The cells of a dump as rows of (lower-case column name, value).
+  static std::vector<std::vector<std::pair<std::string, std::string>>> rowsOf(const std::string& dumped) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+    std::istringstream lines(dumped);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+      std::vector<std::string> cells;
+      std::istringstream cellText(line);
+      for (std::string cell; std::getline(cellText, cell, '\t');) cells.push_back(cell);
+      if (names.empty()) {
+        for (std::string& name : cells) {
+          std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+          names.push_back(name);
+        }
+        continue;
+      }
+      std::vector<std::pair<std::string, std::string>> row;
+      for (std::size_t i = 0; i < names.size(); ++i) row.emplace_back(names[i], i < cells.size() ? cells[i] : "");
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // Where a posted invoice of `posting` does not hold what its unposted
+  // row held under the same column name (any letter case; the invoice ID
+  // only when `sameIDs`), as "invoice column: posted / unposted".
+  static std::vector<std::string> postedOtherwise(const std::string& unposted, const std::string& posted,
+                                                  const std::string& posting, bool sameIDs) {
+    std::vector<std::string> differences;
+    for (const auto& before : rowsOf(unposted)) {
+      auto value = [](const auto& row, const std::string& name) {
+        for (const auto& [column, cell] : row) {
+          if (column == name) return cell;
+        }
+        return std::string("<none>");
+      };
+      std::string number = value(before, "invoiceno");
+      int found = 0;
+      for (const auto& after : rowsOf(posted)) {
+        if (value(after, "invoiceno") != number || value(after, "postingnumber") != posting) continue;
+        ++found;
+        for (const auto& [column, cell] : before) {
+          if (value(after, column) == "<none>" || (!sameIDs && column == "invoiceid")) continue;
+          if (value(after, column) != cell) differences.push_back(number + " " + column + ": " + value(after, column) + " / " + cell);
+        }
+      }
+      if (found != 1) differences.push_back(number + ": posted " + std::to_string(found) + " times");
+    }
+    return differences;
+  }
+
   std::string task(const char* user) {
     std::string rows = dump("NETUSER");
     std::vector<std::string> users = column(rows, "USERID"), tasks = column(rows, "TASK");
@@ -133,6 +186,7 @@ protected:
 TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostingNumberAndTheBalances) {
   Decimal before = balanceOf(9);
   Decimal invoice = unpostedAmount(1);
+  std::string unposted = dump("ARINVB");
   Run r = post("");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::vector<std::string> rows = posted({"996", "997", "998"});
@@ -141,6 +195,8 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   number = number.substr(0, number.find(':'));
   EXPECT_NE(number, "0");
   for (const std::string& row : rows) EXPECT_EQ(row.substr(3), ":1:" + number + ":O") << row;
+  // The batch kept its IDs, so its invoices went over in one copy.
+  EXPECT_EQ(postedOtherwise(unposted, dump("ARINV"), number, true), std::vector<std::string>{});
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
   EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
   EXPECT_EQ(column(dump("ARDETAIL"), "INVOICEID").size() >= 6u, true);
@@ -192,6 +248,9 @@ TEST_F(PostingTest, ThePostingNumberAndATakenInvoiceIDGoAboveTheHighestOnFile) {
   ASSERT_EQ(post("").result.status, 0);
 
   std::string after = dump("ARINV");
+  // A taken ID sends the batch invoice by invoice: each stored as the
+  // one-copy road stores it, but for the new ID.
+  EXPECT_EQ(postedOtherwise(unposted, after, "42", false), std::vector<std::string>{});
   std::vector<std::string> afterIDs = column(after, "InvoiceID"), afterNos = column(after, "InvoiceNo"),
                            afterRuns = column(after, "PostingNumber");
   for (std::size_t i = 0; i < afterNos.size(); ++i) {

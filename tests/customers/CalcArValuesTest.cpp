@@ -19,6 +19,7 @@
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/WriteFailures.h"
+#include "receivables/CustomerBalance.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/OtherStation.h"
 
@@ -259,6 +260,11 @@ TEST_P(CalcArValuesCases, GivesTheFiguresOfThePostedHistory) {
   EXPECT_EQ(ACCESS::ARINV.OpenCount(), 1);
   EXPECT_EQ(ACCESS::ARRCPT.OpenCount(), 1);
   EXPECT_EQ(ACCESS::ARINVREC.OpenCount(), 1);
+  // Reading only the fields the figures take gives the same figures.
+  std::optional<ARValues> ofFigureFields = CalcARValuesOfFigureFields(Customer, c.periodLimit);
+  ASSERT_TRUE(ofFigureFields.has_value()) << ERROR();
+  EXPECT_EQ(ARValuesText(*ofFigureFields), c.expected) << c.name;
+  EXPECT_EQ(ACCESS::ARINV.OpenCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, CalcArValuesCases, ::testing::ValuesIn(cases));
@@ -278,6 +284,10 @@ TEST_P(CalcArValuesFailure, AnUnreadableFileGivesNoFiguresAndSaysWhich) {
   FailNext(*GetParam().file, FileOperation::Read, ErrorCode::DriverError, "26", "file is not a database");
 
   EXPECT_EQ(CalcARValues(Customer, 0), std::nullopt);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
+  EXPECT_EQ(ERRORFILE(), GetParam().name);
+  FailNext(*GetParam().file, FileOperation::Read, ErrorCode::DriverError, "26", "file is not a database");
+  EXPECT_EQ(CalcARValuesOfFigureFields(Customer, 0), std::nullopt);
   EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
   EXPECT_EQ(ERRORFILE(), GetParam().name);
 

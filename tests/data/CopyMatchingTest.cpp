@@ -4,6 +4,7 @@
 // alike, and fields declared otherwise are refused.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,73 @@ TEST_F(CopyMatchingTest, FieldsDeclaredOtherwiseAndAFailedWriteAddNothing) {
   EXPECT_FALSE(CopyMatching(TLINERecord::KEYLINE, 1, TORDER, alike, copied));
   EXPECT_EQ(ERRORCODE(), ErrorCode::AccessDenied);
   EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(RECORDS(TORDER), 0);
+}
+
+// The lines of several orders in one copy are the lines each order's copy
+// stores in turn, in the same order and at the same positions, whether they
+// go in one statement (values stored as this system stores them) or order
+// by order (order 1 as another program left it).
+TEST_F(CopyMatchingTest, TheLinesOfSeveralOrdersAreStoredAsEachOrdersCopyInTurnStoresThem) {
+  for (bool asThisSystemStores : {true, false}) {
+    SCOPED_TRACE(asThisSystemStores ? "stored as encoded" : "as another program left them");
+    if (asThisSystemStores) otherProgram("UPDATE TLINE SET Note = 'note ' || LineNo, Amount = LineNo * 125 - 900");
+    const std::vector<FieldCopy> copies = {{field(TLINE, "LineNo"), field(TPAY, "PayNo")},
+                                           {field(TLINE, "OrderNo"), field(TPAY, "OrderNo")},
+                                           {field(TLINE, "Amount"), field(TPAY, "Amount")}};
+    const std::vector<std::int64_t> orders = {1, 2, 5};
+    LOGOUT(5, {&TLINE, &TPAY});
+    CLEAR(TPAY);
+    std::vector<std::int64_t> eachInTurn;
+    for (std::int64_t order : orders) {
+      CLEAR(TLINE);
+      TLI.OrderNo = static_cast<ULONG>(order);
+      ASSERT_TRUE(CopyMatching(TLINERecord::KEYLINE, 1, TPAY, copies, eachInTurn)) << ERROR();
+    }
+    COMMIT();
+    std::vector<std::string> byOrder = storedRows(TPAY.table());
+    EMPTY(TPAY);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+
+    LOGOUT(5, {&TLINE, &TPAY});
+    CLEAR(TLINE);
+    TLI.OrderNo = 9;
+    std::vector<std::int64_t> atOnce;
+    ASSERT_TRUE(CopyMatchingAny(TLINERecord::KEYLINE, orders, TPAY, copies, atOnce)) << ERROR();
+    COMMIT();
+    EXPECT_EQ(TLI.OrderNo, 9u);
+    EXPECT_EQ(storedRows(TPAY.table()), byOrder);
+    EXPECT_EQ(byOrder.size(), 8u);
+    EXPECT_EQ(atOnce, eachInTurn);
+    EMPTY(TPAY);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+}
+
+// Values out of order, a key that does not start with a whole number, a
+// failed write and a value that does not fit: each told, nothing added once
+// the transaction is rolled back.
+TEST_F(CopyMatchingTest, ACopyOfSeveralOrdersThatCannotBeDoneIsToldAndAddsNothing) {
+  const std::vector<FieldCopy> copies = {{field(TLINE, "LineNo"), field(TORDER, "OrderNo")}};
+  std::vector<std::int64_t> copied;
+  EXPECT_FALSE(CopyMatchingAny(TLINERecord::KEYLINE, std::vector<std::int64_t>{2, 1}, TORDER, copies, copied));
+  EXPECT_EQ(ERRORCODE(), ErrorCode::InvalidRecordDeclaration);
+  EXPECT_FALSE(CopyMatchingAny(TLINERecord::KEYLINE, std::vector<std::int64_t>{1, 1}, TORDER, copies, copied));
+  EXPECT_EQ(ERRORCODE(), ErrorCode::InvalidRecordDeclaration);
+  EXPECT_FALSE(CopyMatchingAny(TLINERecord::KEYNOTE, std::vector<std::int64_t>{1}, TORDER, copies, copied));
+  EXPECT_EQ(ERRORCODE(), ErrorCode::InvalidRecordDeclaration);
+
+  FailNext(TORDER, FileOperation::Write, ErrorCode::AccessDenied);
+  EXPECT_FALSE(CopyMatchingAny(TLINERecord::KEYLINE, std::vector<std::int64_t>{1, 2}, TORDER, copies, copied));
+  EXPECT_EQ(ERRORCODE(), ErrorCode::AccessDenied);
+
+  // Order 1's misfit value stops the copy part way through its lines.
+  otherProgram("UPDATE TLINE SET Amount = 99999999999 WHERE LineNo = 7");
+  LOGOUT(5, {&TLINE, &TORDER});
+  EXPECT_FALSE(CopyMatchingAny(TLINERecord::KEYLINE, std::vector<std::int64_t>{1, 2}, TORDER, copies, copied));
+  EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
+  EXPECT_NE(FILEERROR().find("Amount"), std::string::npos) << FILEERROR();
+  ROLLBACK();
   EXPECT_EQ(RECORDS(TORDER), 0);
 }
 
