@@ -22,6 +22,74 @@ namespace kv {
 
 namespace ScanMatchingFieldsInternal {
 
+// How one listed column is read into its field. A whole number or a
+// decimal kept as an integer column (most of what a partial scan reads) is
+// read here, with the range check ReadField makes, without going through
+// its choice of type for every value; any other field goes to ReadField.
+class ColumnReader {
+public:
+  static ColumnReader For(const FieldDecl& field) {
+    switch (field.type) {
+      case FieldType::Byte: return whole<BYTE>(Kind::Byte);
+      case FieldType::Short: return whole<SHORT>(Kind::Short);
+      case FieldType::UShort: return whole<USHORT>(Kind::UShort);
+      case FieldType::Long:
+      case FieldType::Date:
+      case FieldType::Time: return whole<LONG>(Kind::Long);
+      case FieldType::ULong: return whole<ULONG>(Kind::ULong);
+      case FieldType::Decimal:
+        if (field.digits <= MaxIntegerColumnDigits) {
+          std::int64_t limit = 1;
+          for (int i = 0; i < field.digits; ++i) limit *= 10;
+          // Within the field's digits: strictly between -10^digits and 10^digits.
+          return {Kind::Decimal, -limit + 1, limit - 1};
+        }
+        return {};
+      default: return {};
+    }
+  }
+
+  bool read(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* row) const {
+    if (kind_ == Kind::Other) return ReadField(statement, column, field, row);
+    sqlite3_int64 value = sqlite3_column_int64(statement, column);
+    if (value < low_ || value > high_) return false;
+    unsigned char* at = row + field.offset;
+    switch (kind_) {
+      case Kind::Byte: return store<BYTE>(value, at);
+      case Kind::Short: return store<SHORT>(value, at);
+      case Kind::UShort: return store<USHORT>(value, at);
+      case Kind::Long: return store<LONG>(value, at);
+      case Kind::ULong: return store<ULONG>(value, at);
+      case Kind::Decimal: return store<Decimal::Mantissa>(value, at);
+      case Kind::Other: break;
+    }
+    return false;
+  }
+
+private:
+  enum class Kind : std::uint8_t { Other, Byte, Short, UShort, Long, ULong, Decimal };
+
+  ColumnReader() = default;
+  ColumnReader(Kind kind, sqlite3_int64 low, sqlite3_int64 high) : kind_(kind), low_(low), high_(high) {}
+
+  template <class T>
+  static ColumnReader whole(Kind kind) {
+    return {kind, static_cast<sqlite3_int64>(std::numeric_limits<T>::min()),
+            static_cast<sqlite3_int64>(std::numeric_limits<T>::max())};
+  }
+
+  template <class T>
+  static bool store(sqlite3_int64 value, unsigned char* at) {
+    T v = static_cast<T>(value);
+    std::memcpy(at, &v, sizeof v);
+    return true;
+  }
+
+  Kind kind_ = Kind::Other;
+  sqlite3_int64 low_ = 0;
+  sqlite3_int64 high_ = 0;
+};
+
 // The fields a scan reads, as indexes into the file's layout, and the place
 // each has in a row held packed: a held row keeps those fields alone, in
 // the order of the layout, so that holding a customer's records costs the
@@ -47,26 +115,26 @@ public:
       }
       listed_.push_back(i);
       FieldDecl packed = fields_[i];
-      packed.offset = static_cast<std::uint32_t>(clearedRow_.size());
+      packed.offset = static_cast<std::uint32_t>(rowSize_);
       packed_.push_back(packed);
+      readers_.push_back(ColumnReader::For(packed));
       addToRuns(fields_[i].offset, packed.offset, fields_[i].storage);
-      clearedRow_.insert(clearedRow_.end(), cleared_.begin() + fields_[i].offset,
-                         cleared_.begin() + fields_[i].offset + fields_[i].storage);
+      rowSize_ += fields_[i].storage;
     }
     partial_ = true;
   }
 
   bool partial() const { return partial_; }
   const std::vector<std::size_t>& listed() const { return listed_; }
-  std::size_t rowSize() const { return clearedRow_.size(); }
+  std::size_t rowSize() const { return rowSize_; }
 
   // Reads the listed columns of a statement made for this selection (its
   // position first) into the packed `row`; false when a value does not
-  // fit its field.
+  // fit its field. Each field is written whole, so the row needs no
+  // clearing first.
   bool hold(sqlite3_stmt* statement, unsigned char* row) const {
-    std::memcpy(row, clearedRow_.data(), clearedRow_.size());
     for (std::size_t j = 0; j < packed_.size(); ++j) {
-      if (!ReadField(statement, static_cast<int>(j) + 1, packed_[j], row)) return false;
+      if (!readers_[j].read(statement, static_cast<int>(j) + 1, packed_[j], row)) return false;
     }
     return true;
   }
@@ -102,10 +170,11 @@ private:
   bool partial_ = false;
   std::vector<std::size_t> listed_;
   std::vector<FieldDecl> packed_;  // the listed fields, placed in a packed row
+  std::vector<ColumnReader> readers_;  // one for each of packed_
   std::vector<Run> runs_;
   std::vector<FieldDecl> unlisted_;
   std::vector<unsigned char> cleared_;     // a record as CLEAR leaves it
-  std::vector<unsigned char> clearedRow_;  // a packed row of cleared fields
+  std::size_t rowSize_ = 0;                // the bytes of a packed row
 };
 
 // The matching records of a scan inside the thread's transaction, listed

@@ -304,11 +304,11 @@ public:
   }
 
   // Sorts the rows by `order`; rows with equal keys keep their order. There
-  // is no current row afterwards.
+  // is no current row afterwards. Rows already in the order (a list filled
+  // in it) are only read through once.
   void Sort(const QueueOrder<Row>& order) {
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const auto& a, const auto& b) {
-      return compareInOrder(order, look(a, 0), look(b, 1)) < 0;
-    });
+    auto before = [&](const auto& a, const auto& b) { return compareInOrder(order, look(a, 0), look(b, 1)) < 0; };
+    if (!std::is_sorted(rows_.begin(), rows_.end(), before)) std::stable_sort(rows_.begin(), rows_.end(), before);
     sortedBy_ = order;
     pointer_ = 0;
     error_ = 0;

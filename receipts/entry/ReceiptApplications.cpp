@@ -273,23 +273,26 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
   const bool inPart = !fields.empty();
   const bool accountGiven = !clipView(arAccount).empty();
   bool read = eachInvoiceOfCustomer(receipt.customer, inPart ? &fields : nullptr, [&] {
-    const bool accountMended = accountGiven && clipView(ARI.ARAccount.view()).empty();
-    InvoiceMarks marks = MarksOf(ARI);
+    // The buffer is named once: each naming of a record buffer of this
+    // thread costs a call.
+    ARINVRecord& invoice = ARI;
+    const bool accountMended = accountGiven && clipView(invoice.ARAccount.view()).empty();
+    InvoiceMarks marks = MarksOf(invoice);
     const bool pendingCleared =
         marks.currentReceipt == 0 &&
         !(marks.pendingPayments.isZero() && marks.pendingDiscounts.isZero() && marks.pendingRetention.isZero());
     if (accountMended || pendingCleared) {
       if (inPart && !readWholeInvoice()) return false;
-      if (accountMended) ARI.ARAccount = arAccount;
+      if (accountMended) invoice.ARAccount = arAccount;
       if (pendingCleared) {
-        ARI.PendingPayments = Decimal();
-        ARI.PendingDiscounts = Decimal();
-        ARI.PendingRetention = Decimal();
+        invoice.PendingPayments = Decimal();
+        invoice.PendingDiscounts = Decimal();
+        invoice.PendingRetention = Decimal();
       }
       if (!writeInvoice()) return false;
-      marks = MarksOf(ARI);
+      marks = MarksOf(invoice);
     }
-    if (!InvoiceFullyClosed(ARI)) snapshot.push_back({ARI.InvoiceID, marks});
+    if (!InvoiceFullyClosed(invoice)) snapshot.push_back({invoice.InvoiceID, marks});
     if (each) each();
     return true;
   });

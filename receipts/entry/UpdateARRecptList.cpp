@@ -58,8 +58,10 @@ void UpdateARRecptWindow::listCustomerInvoices() {
   finishInvoiceList();
 }
 
+// ARI is named once: each naming of a record buffer of this thread costs a call.
 bool UpdateARRecptWindow::openInvoiceCandidate() const {
-  return !InvoiceHeldByOther(ARI, ARRB.ReceiptNumber) && !InvoiceSettledForReceipts(ARI);
+  const ARINVRecord& invoice = ARI;
+  return !InvoiceHeldByOther(invoice, ARRB.ReceiptNumber) && !InvoiceSettledForReceipts(invoice);
 }
 
 void UpdateARRecptWindow::gatherOpenInvoices() {

@@ -91,6 +91,34 @@ TEST(QueueTest, SortIsStableOverSeveralKeysInEitherDirection) {
   EXPECT_EQ(q.Pointer(), 0);
 }
 
+// Rows already in the order are left as they are (equal keys too); one row
+// out of place, even the last, sorts them all. Either way the queue knows its
+// order afterwards: GetBy finds the first of equal rows.
+TEST(QueueTest, SortLeavesRowsAlreadyInOrderAndSortsAnyOutOfPlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<LONG, const char*, long long>> rows;
+    std::vector<LONG> expected;
+  };
+  const Case cases[] = {
+      {"in order", {{1, "A", 0}, {2, "B", 0}, {3, "B", 0}, {4, "C", 0}}, {1, 2, 3, 4}},
+      {"the last out of place", {{1, "A", 0}, {2, "B", 0}, {3, "C", 0}, {4, "B", 0}}, {1, 2, 4, 3}},
+      {"the first out of place", {{1, "C", 0}, {2, "A", 0}, {3, "B", 0}, {4, "B", 0}}, {2, 3, 4, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queue<InvoiceRow> q;
+    fill(q, c.rows);
+    q.Sort({ascending(&InvoiceRow::Customer)});
+    EXPECT_EQ(ids(q), c.expected);
+    EXPECT_EQ(q.Pointer(), 0);
+    q.Customer = "B";
+    q.GetBy({ascending(&InvoiceRow::Customer)});
+    EXPECT_EQ(q.lastError(), 0);
+    EXPECT_EQ(q.ID, c.expected[1]);
+  }
+}
+
 TEST(QueueTest, DecimalKeysSortByValueIncludingNegatives) {
   Queue<InvoiceRow> q;
   fill(q, {{1, "", 301}, {2, "", -500}, {3, "", 310}, {4, "", 0}, {5, "", -1}});
