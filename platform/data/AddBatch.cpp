@@ -1,5 +1,6 @@
 #include "platform/data/AddBatch.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -147,6 +148,25 @@ bool AddBatch::removeRowsAfter(sqlite3_int64 last) {
 
 namespace AddBatchInternal {
 
+// Whether `n` bytes at `a` and `b` are the same. Nearly every field is 16
+// bytes or fewer; those are compared in two loads of each that overlap,
+// without a call for each field of each row.
+bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  auto differ = [&](auto word) {
+    decltype(word) x, y, u, v;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    std::memcpy(&u, a + n - sizeof u, sizeof u);
+    std::memcpy(&v, b + n - sizeof v, sizeof v);
+    return ((x ^ y) | (u ^ v)) != 0;
+  };
+  if (n >= 8 && n <= 16) return !differ(std::uint64_t{});
+  if (n >= 4 && n < 8) return !differ(std::uint32_t{});
+  if (n >= 2 && n < 4) return !differ(std::uint16_t{});
+  if (n == 1) return *a == *b;
+  return std::memcmp(a, b, n) == 0;
+}
+
 // Binds the record to the parameters of row `row`: only the fields whose
 // bytes differ from what that row's parameters hold from the last time.
 void bindRow(sqlite3_stmt* statement, std::span<const FieldDecl> fields, std::size_t row, const unsigned char* record,
@@ -154,7 +174,7 @@ void bindRow(sqlite3_stmt* statement, std::span<const FieldDecl> fields, std::si
   int first = static_cast<int>(row * fields.size()) + 1;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldDecl& field = fields[i];
-    if (everBound && std::memcmp(record + field.offset, bound + field.offset, field.storage) == 0) continue;
+    if (everBound && sameBytes(record + field.offset, bound + field.offset, field.storage)) continue;
     std::memcpy(bound + field.offset, record + field.offset, field.storage);
     BindField(statement, first + static_cast<int>(i), field, bound, scratch[i]);
   }
