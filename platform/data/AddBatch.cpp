@@ -1,6 +1,8 @@
 #include "platform/data/AddBatch.h"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -16,8 +18,9 @@ namespace kv {
 namespace AddBatchInternal {
 
 // "INSERT INTO t (c1, c2 ...) VALUES (?1, ?2 ...), (...)": `rows` rows of
-// every field, numbered row after row.
-std::string insertText(const File& file, std::size_t rows) {
+// every field, numbered row after row; "INSERT OR FAIL" when it keeps the
+// rows before a refused one.
+std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
   std::string names, values;
   int n = 0;
   for (const FieldDecl& field : file.layout().fields()) {
@@ -33,7 +36,8 @@ std::string insertText(const File& file, std::size_t rows) {
     }
     values += ')';
   }
-  return "INSERT INTO " + QuoteIdentifier(file.table()) + " (" + names + ") VALUES " + values;
+  return std::string(keepsRows ? "INSERT OR FAIL INTO " : "INSERT INTO ") + QuoteIdentifier(file.table()) + " (" +
+         names + ") VALUES " + values;
 }
 
 // The file's state when it may be written, as ADD checks it; nullptr with
@@ -84,15 +88,16 @@ AddBatch::AddBatch(File& file, std::size_t rowsPerInsert)
 }
 
 AddBatch::~AddBatch() {
-  for (auto& [rows, insert] : inserts_) sqlite3_finalize(insert->statement);
+  for (auto& [kind, insert] : inserts_) sqlite3_finalize(insert->statement);
+  sqlite3_finalize(lastPosition_);
 }
 
-AddBatch::Insert* AddBatch::insertOf(std::size_t rows) {
-  auto found = inserts_.find(rows);
+AddBatch::Insert* AddBatch::insertOf(std::size_t rows, bool keepsRows) {
+  auto found = inserts_.find({rows, keepsRows});
   if (found != inserts_.end()) return found->second.get();
   FileState& s = StateOf(file_);
   auto insert = std::make_unique<Insert>();
-  std::string text = insertText(file_, rows);
+  std::string text = insertText(file_, rows, keepsRows);
   int result = sqlite3_prepare_v3(s.connection->handle(), text.c_str(), static_cast<int>(text.size()) + 1,
                                   SQLITE_PREPARE_PERSISTENT, &insert->statement, nullptr);
   if (result != SQLITE_OK) {
@@ -102,10 +107,65 @@ AddBatch::Insert* AddBatch::insertOf(std::size_t rows) {
   }
   insert->bound.resize(recordSize_ * rows);
   insert->scratch.resize(file_.layout().fields().size() * rows);
-  return inserts_.emplace(rows, std::move(insert)).first->second.get();
+  return inserts_.emplace(std::pair{rows, keepsRows}, std::move(insert)).first->second.get();
+}
+
+bool AddBatch::lastPosition(sqlite3_int64& last) {
+  sqlite3* db = StateOf(file_).connection->handle();
+  if (!lastPosition_) {
+    std::string text = "SELECT max(rowid) FROM " + QuoteIdentifier(file_.table());
+    int result = sqlite3_prepare_v3(db, text.c_str(), static_cast<int>(text.size()) + 1, SQLITE_PREPARE_PERSISTENT,
+                                    &lastPosition_, nullptr);
+    if (result != SQLITE_OK) {
+      sqlite3_finalize(lastPosition_);
+      lastPosition_ = nullptr;
+      SetSqliteError(db, result, &file_);
+      return false;
+    }
+  }
+  int result = sqlite3_step(lastPosition_);
+  last = result == SQLITE_ROW ? sqlite3_column_int64(lastPosition_, 0) : 0;
+  sqlite3_reset(lastPosition_);
+  if (result == SQLITE_ROW) return true;
+  SetSqliteError(db, result, &file_);
+  return false;
+}
+
+bool AddBatch::removeRowsAfter(sqlite3_int64 last) {
+  sqlite3* db = StateOf(file_).connection->handle();
+  std::string text = "DELETE FROM " + QuoteIdentifier(file_.table()) + " WHERE rowid > ?1";
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size()) + 1, &statement, nullptr);
+  if (result == SQLITE_OK) {
+    sqlite3_bind_int64(statement, 1, last);
+    result = sqlite3_step(statement);
+  }
+  sqlite3_finalize(statement);
+  if (result == SQLITE_DONE) return true;
+  SetSqliteError(db, result, &file_);
+  return false;
 }
 
 namespace AddBatchInternal {
+
+// Whether `n` bytes at `a` and `b` are the same. Nearly every field is 16
+// bytes or fewer; those are compared in two loads of each that overlap,
+// without a call for each field of each row.
+bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+  auto differ = [&](auto word) {
+    decltype(word) x, y, u, v;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    std::memcpy(&u, a + n - sizeof u, sizeof u);
+    std::memcpy(&v, b + n - sizeof v, sizeof v);
+    return ((x ^ y) | (u ^ v)) != 0;
+  };
+  if (n >= 8 && n <= 16) return !differ(std::uint64_t{});
+  if (n >= 4 && n < 8) return !differ(std::uint32_t{});
+  if (n >= 2 && n < 4) return !differ(std::uint16_t{});
+  if (n == 1) return *a == *b;
+  return std::memcmp(a, b, n) == 0;
+}
 
 // Binds the record to the parameters of row `row`: only the fields whose
 // bytes differ from what that row's parameters hold from the last time.
@@ -114,7 +174,7 @@ void bindRow(sqlite3_stmt* statement, std::span<const FieldDecl> fields, std::si
   int first = static_cast<int>(row * fields.size()) + 1;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldDecl& field = fields[i];
-    if (everBound && std::memcmp(record + field.offset, bound + field.offset, field.storage) == 0) continue;
+    if (everBound && sameBytes(record + field.offset, bound + field.offset, field.storage)) continue;
     std::memcpy(bound + field.offset, record + field.offset, field.storage);
     BindField(statement, first + static_cast<int>(i), field, bound, scratch[i]);
   }
@@ -123,9 +183,17 @@ void bindRow(sqlite3_stmt* statement, std::span<const FieldDecl> fields, std::si
 }  // namespace AddBatchInternal
 
 // One statement for the records `first` ... `first + rows - 1`; false with
-// the error set, SQLite having undone the statement.
+// the error set, none of its rows stored.
 bool AddBatch::writeRows(std::size_t first, std::size_t rows) {
-  Insert* insert = insertOf(rows);
+  FileState& s = StateOf(file_);
+  // A single row needs no journal of its own. The rows that an insert keeps
+  // are those past the last one before it, as long as SQLite numbers them
+  // on from it: it numbers a row at random once the largest number is taken.
+  sqlite3_int64 last = 0;
+  bool keepsRows = rows > 1 && s.connection->inTransaction();
+  if (keepsRows && !lastPosition(last)) return false;
+  keepsRows = keepsRows && last <= std::numeric_limits<sqlite3_int64>::max() - static_cast<sqlite3_int64>(rows);
+  Insert* insert = insertOf(rows, keepsRows);
   if (!insert) return false;
   auto fields = file_.layout().fields();
   for (std::size_t row = 0; row < rows; ++row) {
@@ -133,11 +201,17 @@ bool AddBatch::writeRows(std::size_t first, std::size_t rows) {
             insert->bound.data() + row * recordSize_, insert->scratch.data() + row * fields.size(), insert->everBound);
   }
   insert->everBound = true;
-  FileState& s = StateOf(file_);
   int result = sqlite3_step(insert->statement);
   sqlite3_reset(insert->statement);
   if (result == SQLITE_DONE) return true;
   SetSqliteError(s.connection->handle(), result, &file_);
+  // A failure other than a refusal may have ended the transaction, and its
+  // rows with it.
+  if (keepsRows && s.connection->inTransaction()) {
+    ErrorSnapshot refusal = SaveError();
+    if (!removeRowsAfter(last)) return false;
+    RestoreError(refusal);
+  }
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -46,14 +47,27 @@ private:
   // One prepared insert of a number of rows, with the records its
   // parameters are bound to: a parameter whose field holds the same bytes
   // as last time is not bound again.
+  //
+  // Inside a transaction a batch is written by an insert that stops at a
+  // refused row and keeps the rows before it, which the batch then removes
+  // itself: an insert that undoes its own rows on a refusal makes SQLite
+  // copy every page it touches to a statement journal first, and that
+  // journal spills to a file on disk. Outside a transaction, where the
+  // kept rows would be committed at once, the insert undoes its own rows.
   struct Insert {
     sqlite3_stmt* statement = nullptr;
     std::vector<unsigned char> bound;   // the records bound, one after another
     std::vector<std::string> scratch;   // texts converted for binding, one a field of each row
     bool everBound = false;
   };
-  Insert* insertOf(std::size_t rows);
+  Insert* insertOf(std::size_t rows, bool keepsRows);
   bool writeRows(std::size_t first, std::size_t rows);
+  // The file's largest row position, 0 when it has none; false with the
+  // error set when it cannot be read.
+  bool lastPosition(sqlite3_int64& last);
+  // Removes the rows past `last` that a refused insert kept; false with
+  // the error set when they could not be removed.
+  bool removeRowsAfter(sqlite3_int64 last);
   // Empties the batch and notes the failed write; false.
   bool fail();
   void findFailedRow(std::size_t first, std::size_t rows);
@@ -63,7 +77,9 @@ private:
   std::size_t recordSize_;
   std::vector<unsigned char> records_;  // the records taken, one after another
   std::size_t pending_ = 0;
-  std::map<std::size_t, std::unique_ptr<Insert>> inserts_;
+  // By number of rows, and whether the insert keeps the rows before a refusal.
+  std::map<std::pair<std::size_t, bool>, std::unique_ptr<Insert>> inserts_;
+  sqlite3_stmt* lastPosition_ = nullptr;
 };
 
 }  // namespace kv

@@ -139,6 +139,61 @@ TEST_F(AddBatchTest, ABatchWithARepeatedKeyStoresNoneOfItsRecordsAndLeavesTheFai
   EXPECT_EQ(stored.back().substr(0, 4), "1:4|");
 }
 
+// Inside a transaction a batch's insert keeps the rows before a refused one
+// and the batch removes them; outside one the insert undoes them itself.
+// Either way, wherever the refused record lies in its batch, none of the
+// batch is stored, the failed record is in the buffer, and the batches
+// after it are stored as ADD would store them.
+TEST_F(AddBatchTest, ARefusedRecordAnywhereInItsBatchLeavesNoneOfTheBatchInOrOutOfATransaction) {
+  struct Case {
+    bool inTransaction;
+    std::size_t refusedAt;  // place in the second batch of four
+  };
+  const Case cases[] = {{true, 0}, {true, 1}, {true, 3}, {false, 0}, {false, 2}, {false, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.inTransaction ? "in" : "out of") + " a transaction, refused at " +
+                 std::to_string(c.refusedAt));
+    EMPTY(TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    if (c.inTransaction) {
+      LOGOUT(5, {&TLINE});
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    {
+      AddBatch batch(TLINE, 4);
+      for (std::size_t i = 0; i < 4; ++i) {
+        fillLine(lines[i]);
+        ASSERT_TRUE(batch.add()) << ERROR();
+      }
+      for (std::size_t i = 0; i < 4; ++i) {
+        // The refused record repeats the first one's order and code.
+        fillLine(i == c.refusedAt ? Line{20, "a", 0, "1", "repeats A"} : Line{ULONG(21 + i), "", 0, "2", "kept?"});
+        if (i != c.refusedAt) TLI.Code = std::string(1, static_cast<char>('P' + i));
+        bool added = batch.add();
+        ASSERT_EQ(added, i < 3) << ERROR();
+      }
+      EXPECT_EQ(ERRORCODE(), ErrorCode::DuplicateKey);
+      EXPECT_EQ(TLI.LineNo, 20u) << "the failed record is left in the buffer";
+      for (std::size_t i = 4; i < std::size(lines); ++i) {
+        fillLine(lines[i]);
+        ASSERT_TRUE(batch.add()) << ERROR();
+      }
+      ASSERT_TRUE(batch.flush()) << ERROR();
+    }
+    if (c.inTransaction) {
+      COMMIT();
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    std::vector<std::string> stored = storedRows();
+    ASSERT_EQ(stored.size(), std::size(lines)) << "the lines, none of the refused batch";
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+      // After the position: the order and the line number.
+      EXPECT_EQ(stored[i].substr(stored[i].find('|') + 1, 8), "1:1|1:" + std::to_string(lines[i].lineNo) + "|")
+          << stored[i];
+    }
+  }
+}
+
 // A write that fails (here a full disk, injected at the third record)
 // fails the batch: nothing taken since the last write is stored, and the
 // failure is kept as ADD's is.
