@@ -438,6 +438,16 @@ Decimal operator%(const Decimal& a, const Decimal& b) {
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
   if (a.sign() != b.sign()) return a.sign() <=> b.sign();
+  if (a.scale_ == b.scale_) return a.mantissa_ <=> b.mantissa_;
+  // A magnitude below 10^31 carried up to 7 places stays below 2^128: the
+  // common case (money against a whole number) needs no wide arithmetic.
+  constexpr int narrowShift = 7;
+  if (std::abs(a.scale_ - b.scale_) <= narrowShift) {
+    int common = std::max(a.scale_, b.scale_);
+    U128 x = magnitudeOf(a.mantissa_) * tenTo(common - a.scale_).lo;
+    U128 y = magnitudeOf(b.mantissa_) * tenTo(common - b.scale_).lo;
+    return a.sign() < 0 ? y <=> x : x <=> y;
+  }
   int scale = std::max(a.scale_, b.scale_);
   int c = compare(alignedMagnitude(a, scale), alignedMagnitude(b, scale));
   if (a.sign() < 0) c = -c;
