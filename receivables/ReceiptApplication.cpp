@@ -14,12 +14,6 @@ Decimal absolute(const Decimal& value) { return value.sign() < 0 ? -value : valu
 
 bool hasJob(const ARINVRecord& invoice) { return !CLIP(invoice.JobID.view()).empty(); }
 
-// The net amount open: gross less what posted receipts paid, less the
-// retention still held back.
-Decimal openNet(const ARINVRecord& invoice) {
-  return InvoiceGross(invoice) - Decimal(invoice.AmountReconciled) - InvoiceOpenRetention(invoice);
-}
-
 }  // namespace ReceiptApplicationInternal
 
 Decimal InvoiceGross(const ARINVRecord& invoice) {
@@ -35,15 +29,19 @@ Decimal InvoiceOpenRetention(const ARINVRecord& invoice) {
   return Decimal(invoice.Retention) - Decimal(invoice.RetentionReconciled) - Decimal(invoice.RetentionBillingsApplied);
 }
 
+// The gross less what posted receipts paid is worked out once for both
+// open amounts, and the open retention once for the net and itself.
 bool InvoiceSettledForReceipts(const ARINVRecord& invoice) {
   using namespace ReceiptApplicationInternal;
-  Decimal open = InvoiceGross(invoice) - Decimal(invoice.AmountReconciled) - Decimal(invoice.DiscountReconciled);
-  return absolute(open) < one && absolute(openNet(invoice)) < one && absolute(InvoiceOpenRetention(invoice)) < one;
+  const Decimal unpaid = InvoiceGross(invoice) - Decimal(invoice.AmountReconciled);
+  if (!(absolute(unpaid - Decimal(invoice.DiscountReconciled)) < one)) return false;
+  const Decimal retention = InvoiceOpenRetention(invoice);
+  return absolute(unpaid - retention) < one && absolute(retention) < one;
 }
 
 bool InvoiceFullyClosed(const ARINVRecord& invoice) {
-  using namespace ReceiptApplicationInternal;
-  return openNet(invoice).isZero() && InvoiceOpenRetention(invoice).isZero();
+  const Decimal retention = InvoiceOpenRetention(invoice);
+  return (InvoiceGross(invoice) - Decimal(invoice.AmountReconciled) - retention).isZero() && retention.isZero();
 }
 
 bool InvoiceHeldByOther(const ARINVRecord& invoice, ULONG receipt) {
@@ -56,7 +54,7 @@ bool InvoiceListedForReceipt(const ARINVRecord& invoice, bool billing, std::stri
   if (billing) {
     if (!hasJob(invoice) || discounted) return false;
     if (!CLIP(job).empty() && CLIP(invoice.JobID.view()) != CLIP(job)) return false;
-    return !(openNet(invoice).isZero() && InvoiceOpenRetention(invoice).isZero());
+    return !InvoiceFullyClosed(invoice);
   }
   if (hasJob(invoice) && !discounted) return false;
   return !(Decimal(invoice.Amount) - Decimal(invoice.AmountReconciled) - Decimal(invoice.DiscountReconciled)).isZero();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -290,13 +291,25 @@ ScanResult scanHeld(FileState& s, const Key& key, std::size_t components, const 
   return FinishedScan(result);
 }
 
+// The selection of a set of fields of a file, worked out once per thread:
+// a run scans the same few ways once per customer, and working a selection
+// out costs more than scanning a customer of few records. Files are never
+// given up and their numbers never reused, so a kept selection stays right.
+const FieldSelection& selectionOf(const File& file, const FieldsRead& fields) {
+  thread_local std::vector<std::map<FieldsRead, std::unique_ptr<const FieldSelection>>> kept;  // by File::id()
+  if (kept.size() <= file.id()) kept.resize(file.id() + 1);
+  std::unique_ptr<const FieldSelection>& selection = kept[file.id()][fields];
+  if (!selection) selection = std::make_unique<const FieldSelection>(file, fields);
+  return *selection;
+}
+
 }  // namespace ScanMatchingFieldsInternal
 
 ScanResult ScanMatchingFields(const Key& key, std::size_t components, const FieldsRead& fields,
                               const ScanVisitor& visit) {
   using namespace ScanMatchingFieldsInternal;
   File& file = *key.file;
-  FieldSelection selection(file, fields);
+  const FieldSelection& selection = selectionOf(file, fields);
   FileState& state = StateOf(file);
   if (selection.partial() && state.open && state.connection->inTransaction()) {
     return scanHeld(state, key, components, selection, visit);

@@ -251,25 +251,12 @@ std::string magnitudeText(U128 m) {
   return text;
 }
 
-// 10^31, the least magnitude with more digits than a decimal keeps: known
-// when compiling, since every sum and difference is checked against it.
-constexpr U128 magnitudeLimit = [] {
-  U128 t = 1;
-  for (int i = 0; i < Decimal::MaxDigits; ++i) t *= 10;
-  return t;
-}();
-
 }  // namespace
 
-Decimal Decimal::fromScaled(Mantissa mantissa, int scale) {
-  U128 magnitude = magnitudeOf(mantissa);
-  if (scale >= 0 && scale <= MaxScale && magnitude < magnitudeLimit) {
-    Decimal d;
-    d.mantissa_ = mantissa;
-    d.scale_ = scale;
-    return d;
-  }
-  return fitted(Exact{mantissa < 0, Wide{0, magnitude}, scale});
+// What fromScaled does not take as it is: a scale out of range or more
+// than 31 digits, rounded off or thrown.
+Decimal Decimal::fittedFromScaled(Mantissa mantissa, int scale) {
+  return fitted(Exact{mantissa < 0, Wide{0, magnitudeOf(mantissa)}, scale});
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
@@ -338,9 +325,8 @@ int Decimal::digits() const {
   return std::max(1, whole + scale_);
 }
 
-// A value already at `places` rounds to itself: money read from a record and
-// put back into a field of the same places takes this road most often.
-Decimal Decimal::rounded(int places) const { return scale_ == places ? *this : rescaled(*this, places, true); }
+// A value not already at `places` (rounded() returns one that is as it is).
+Decimal Decimal::rescaledRounded(int places) const { return rescaled(*this, places, true); }
 
 Decimal Decimal::truncated(int places) const { return rescaled(*this, places, false); }
 
@@ -381,25 +367,13 @@ std::string Decimal::toString() const {
 
 std::string Decimal::toString(int places) const { return rounded(places).toString(); }
 
-Decimal Decimal::operator-() const {
-  Decimal d = *this;
-  d.mantissa_ = -d.mantissa_;
-  return d;
-}
-
-Decimal operator+(const Decimal& a, const Decimal& b) {
-  if (a.scale_ == b.scale_) return Decimal::fromScaled(a.mantissa_ + b.mantissa_, a.scale_);
+Decimal Decimal::sumAligned(const Decimal& a, const Decimal& b) {
   int scale = std::max(a.scale_, b.scale_);
   Wide x = alignedMagnitude(a, scale), y = alignedMagnitude(b, scale);
   bool aNegative = a.sign() < 0, bNegative = b.sign() < 0;
   if (aNegative == bNegative) return fitted(Exact{aNegative, add(x, y), scale});
   if (compare(x, y) >= 0) return fitted(Exact{aNegative, subtract(x, y), scale});
   return fitted(Exact{bNegative, subtract(y, x), scale});
-}
-
-Decimal operator-(const Decimal& a, const Decimal& b) {
-  if (a.scale_ == b.scale_) return Decimal::fromScaled(a.mantissa_ - b.mantissa_, a.scale_);
-  return a + (-b);
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
@@ -436,8 +410,16 @@ Decimal operator%(const Decimal& a, const Decimal& b) {
   return fitted(Exact{a.sign() < 0, remainder, scale});
 }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-  if (a.sign() != b.sign()) return a.sign() <=> b.sign();
+std::strong_ordering Decimal::compareAligned(const Decimal& a, const Decimal& b) {
+  // A magnitude below 10^31 carried up to 7 places stays below 2^128: the
+  // common case (money against a whole number) needs no wide arithmetic.
+  constexpr int narrowShift = 7;
+  if (std::abs(a.scale_ - b.scale_) <= narrowShift) {
+    int common = std::max(a.scale_, b.scale_);
+    U128 x = magnitudeOf(a.mantissa_) * tenTo(common - a.scale_).lo;
+    U128 y = magnitudeOf(b.mantissa_) * tenTo(common - b.scale_).lo;
+    return a.sign() < 0 ? y <=> x : x <=> y;
+  }
   int scale = std::max(a.scale_, b.scale_);
   int c = compare(alignedMagnitude(a, scale), alignedMagnitude(b, scale));
   if (a.sign() < 0) c = -c;

@@ -38,7 +38,17 @@ public:
 
   // mantissa × 10^-scale. Places that do not fit 31 digits are rounded off;
   // a whole part past 31 digits throws DecimalOverflow.
-  static Decimal fromScaled(Mantissa mantissa, int scale);
+  // A mantissa and scale that fit as they are (nearly always) are taken
+  // without a call; the rest are fitted out of line.
+  static Decimal fromScaled(Mantissa mantissa, int scale) {
+    if (scale >= 0 && scale <= MaxScale && mantissa < MantissaLimit && mantissa > -MantissaLimit) {
+      Decimal d;
+      d.mantissa_ = mantissa;
+      d.scale_ = scale;
+      return d;
+    }
+    return fittedFromScaled(mantissa, scale);
+  }
   // "123", "-0.75", "1234.50", "+3", ".5", leading/trailing blanks allowed.
   // No thousands separators, no exponent: nullopt for anything else.
   static std::optional<Decimal> parse(std::string_view text);
@@ -58,7 +68,10 @@ public:
   // Half away from zero, as the runtime rounds; `places` may exceed scale()
   // (up to MaxScale) and may be negative (tens, hundreds ...). The result has
   // exactly that many places, or throws DecimalOverflow past 31 digits.
-  Decimal rounded(int places) const;
+  // A value already at `places` rounds to itself without a call: money read
+  // from a record and put back into a field of the same places takes this
+  // road most often.
+  Decimal rounded(int places) const { return scale_ == places ? *this : rescaledRounded(places); }
   // Toward zero.
   Decimal truncated(int places) const;
   // The same value with trailing zero places dropped.
@@ -72,11 +85,23 @@ public:
   // Plain text rounded (half away from zero) to `places` places.
   std::string toString(int places) const;
 
-  Decimal operator-() const;
+  Decimal operator-() const {
+    Decimal d = *this;
+    d.mantissa_ = -d.mantissa_;
+    return d;
+  }
   // Exact while the result fits 31 digits; past that its last places are
   // rounded off, and a whole part past 31 digits throws DecimalOverflow.
-  friend Decimal operator+(const Decimal& a, const Decimal& b);
-  friend Decimal operator-(const Decimal& a, const Decimal& b);
+  // Two numbers of one scale (money of one field type) add without a call;
+  // others are aligned out of line.
+  friend Decimal operator+(const Decimal& a, const Decimal& b) {
+    if (a.scale_ == b.scale_) return fromScaled(a.mantissa_ + b.mantissa_, a.scale_);
+    return sumAligned(a, b);
+  }
+  friend Decimal operator-(const Decimal& a, const Decimal& b) {
+    if (a.scale_ == b.scale_) return fromScaled(a.mantissa_ - b.mantissa_, a.scale_);
+    return sumAligned(a, -b);
+  }
   // Exact: the scale is the sum of the scales (rounded back to fit 31 digits).
   friend Decimal operator*(const Decimal& a, const Decimal& b);
   // Rounded half away from zero to DivisionScale(a, b) places; x / 0 is 0,
@@ -90,7 +115,12 @@ public:
   Decimal& operator/=(const Decimal& o) { return *this = *this / o; }
 
   // Numeric comparison: 1.50 == 1.5.
-  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+  // Numbers of one sign and scale compare by their mantissas without a call.
+  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    if (a.sign() != b.sign()) return a.sign() <=> b.sign();
+    if (a.scale_ == b.scale_) return a.mantissa_ <=> b.mantissa_;
+    return compareAligned(a, b);
+  }
   friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
   // Places a quotient keeps: as many as fit in 31 digits, at most 15 beyond
@@ -98,6 +128,19 @@ public:
   static int DivisionScale(const Decimal& a, const Decimal& b);
 
 private:
+  // 10^31, the least magnitude with more digits than a decimal keeps: known
+  // when compiling, since every sum and difference is checked against it.
+  static constexpr Mantissa MantissaLimit = [] {
+    Mantissa t = 1;
+    for (int i = 0; i < MaxDigits; ++i) t *= 10;
+    return t;
+  }();
+
+  static Decimal fittedFromScaled(Mantissa mantissa, int scale);
+  Decimal rescaledRounded(int places) const;
+  static Decimal sumAligned(const Decimal& a, const Decimal& b);
+  static std::strong_ordering compareAligned(const Decimal& a, const Decimal& b);
+
   Mantissa mantissa_ = 0;
   int scale_ = 0;
 };
