@@ -40,22 +40,6 @@ std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
          names + ") VALUES " + values;
 }
 
-// The file's state when it may be written, as ADD checks it; nullptr with
-// the error set.
-FileState* writableState(const File& file) {
-  FileState& s = StateOf(file);
-  ClearError();
-  if (!s.open) {
-    SetError(ErrorCode::FileNotOpen, &file);
-    return nullptr;
-  }
-  if (s.readOnly) {
-    SetError(ErrorCode::AccessDenied, &file);
-    return nullptr;
-  }
-  return &s;
-}
-
 // After error 40, with the failed record in the buffer: the unique key
 // that another record already holds, as ADD names it.
 int duplicateKeyOf(FileState& s) {
@@ -246,7 +230,7 @@ bool AddBatch::fail() {
 }
 
 bool AddBatch::add() {
-  FileState* s = writableState(file_);
+  FileState* s = WritableStateOf(file_);
   if (!s || TakeFault(&file_, FileOperation::Write)) return fail();
   if (s->numberReserved) {
     // The placeholder of a reserved number takes the record, as ADD does.
@@ -261,7 +245,7 @@ bool AddBatch::add() {
 
 bool AddBatch::flush() {
   if (pending_ == 0) return true;
-  FileState* s = writableState(file_);
+  FileState* s = WritableStateOf(file_);
   if (!s) return fail();
   s->connection->beforeWrite();
   s->duplicateKey = -1;

@@ -18,19 +18,10 @@ namespace {
 
 // The file's state when it is open for writing; nullptr with the error set.
 FileState* writableState(const File& file) {
-  FileState& s = StateOf(file);
-  ClearError();
-  if (!s.open) {
-    SetError(ErrorCode::FileNotOpen, &file);
-    return nullptr;
-  }
-  if (s.readOnly) {
-    SetError(ErrorCode::AccessDenied, &file);
-    return nullptr;
-  }
-  if (TakeFault(&file, FileOperation::Write)) return nullptr;
-  s.connection->beforeWrite();
-  return &s;
+  FileState* s = WritableStateOf(file);
+  if (!s || TakeFault(&file, FileOperation::Write)) return nullptr;
+  s->connection->beforeWrite();
+  return s;
 }
 
 // After error 40: the unique key that another record already holds.

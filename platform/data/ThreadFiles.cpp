@@ -1,6 +1,8 @@
 #include "platform/data/ThreadFiles.h"
 
 #include "platform/data/File.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileState.h"
 
 namespace kv {
 
@@ -20,6 +22,20 @@ FileState& StateOf(const File& file) {
   std::unique_ptr<FileState>& state = files[file.id()];
   if (!state) state = std::make_unique<FileState>(file);
   return *state;
+}
+
+FileState* WritableStateOf(const File& file) {
+  FileState& s = StateOf(file);
+  ClearError();
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return nullptr;
+  }
+  if (s.readOnly) {
+    SetError(ErrorCode::AccessDenied, &file);
+    return nullptr;
+  }
+  return &s;
 }
 
 }  // namespace kv

@@ -28,6 +28,10 @@ struct ThreadFiles {
 // The calling thread's state of `file`.
 FileState& StateOf(const File& file);
 
+// The calling thread's state of `file` when the file is open and may be
+// written (ADD's first checks); nullptr with the error set when not.
+FileState* WritableStateOf(const File& file);
+
 // The calling thread's record buffer of the file, as the record codec reads
 // and writes it.
 inline unsigned char* bufferOf(const File& file) { return static_cast<unsigned char*>(file.buffer()); }

@@ -48,25 +48,7 @@ protected:
     openNew(TLINE);
   }
 
-  // Every row as stored: position, then each column's type and value.
-  std::vector<std::string> storedRows() {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* s = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT rowid, * FROM TLINE ORDER BY rowid", -1, &s, nullptr), SQLITE_OK);
-    std::vector<std::string> rows;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      std::string row;
-      for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        const unsigned char* text = sqlite3_column_text(s, i);
-        row += std::to_string(sqlite3_column_type(s, i)) + ":" + (text ? reinterpret_cast<const char*>(text) : "") + "|";
-      }
-      rows.push_back(row);
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return rows;
-  }
+  std::vector<std::string> storedRows() { return DataTest::storedRows("TLINE"); }
 };
 
 // Batches of 1, of 4 (two full and a rest) and of more than there are

@@ -85,6 +85,28 @@ protected:
     ASSERT_EQ(result, SQLITE_OK) << sql << ": " << message;
   }
 
+  // Every row of a table as stored, read by a connection of its own:
+  // position, then each column's type and value.
+  std::vector<std::string> storedRows(const std::string& table) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(DatabasePath(folder.string()).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    std::string sql = "SELECT rowid, * FROM " + table + " ORDER BY rowid";
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
+    std::vector<std::string> rows;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        const unsigned char* text = sqlite3_column_text(s, i);
+        row += std::to_string(sqlite3_column_type(s, i)) + ":" + (text ? reinterpret_cast<const char*>(text) : "") + "|";
+      }
+      rows.push_back(row);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+  }
+
   static int& counter() {
     static int n = 0;
     return n;
