@@ -40,26 +40,6 @@ std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
          names + ") VALUES " + values;
 }
 
-// After error 40, with the failed record in the buffer: the unique key
-// that another record already holds, as ADD names it.
-int duplicateKeyOf(FileState& s) {
-  const auto& keys = s.file.layout().keys();
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (!keys[k].unique()) continue;
-    sqlite3_stmt* statement = s.statement(k, KeySlot::Other);
-    if (!statement) continue;
-    if (s.scratch.size() < keys[k].components.size()) s.scratch.resize(keys[k].components.size());
-    for (std::size_t i = 0; i < keys[k].components.size(); ++i)
-      BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
-                bufferOf(s.file), s.scratch[i]);
-    sqlite3_bind_int64(statement, static_cast<int>(keys[k].components.size()) + 1, 0);
-    bool found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_reset(statement);
-    if (found) return static_cast<int>(k);
-  }
-  return -1;
-}
-
 void noteFailure(const File& file) { NoteFailedWrite("A record could not be added to " + std::string(file.name())); }
 
 }  // namespace AddBatchInternal
@@ -215,7 +195,7 @@ void AddBatch::findFailedRow(std::size_t first, std::size_t rows) {
     if (found) {
       std::memcpy(file_.buffer(), records_.data() + row * recordSize_, recordSize_);
       batchError = SaveError();
-      if (ERRORCODE() == ErrorCode::DuplicateKey) s.duplicateKey = duplicateKeyOf(s);
+      if (ERRORCODE() == ErrorCode::DuplicateKey) s.duplicateKey = DuplicateKeyOf(s, 0);
     }
   }
   sqlite3_exec(db, "ROLLBACK TO kv_add_batch", nullptr, nullptr, nullptr);

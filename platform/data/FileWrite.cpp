@@ -24,25 +24,6 @@ FileState* writableState(const File& file) {
   return s;
 }
 
-// After error 40: the unique key that another record already holds.
-int findDuplicateKey(FileState& s, sqlite3_int64 ownPosition) {
-  const auto& keys = s.file.layout().keys();
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (!keys[k].unique()) continue;
-    sqlite3_stmt* statement = s.statement(k, KeySlot::Other);
-    if (!statement) continue;
-    if (s.scratch.size() < keys[k].components.size()) s.scratch.resize(keys[k].components.size());
-    for (std::size_t i = 0; i < keys[k].components.size(); ++i)
-      BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
-                bufferOf(s.file), s.scratch[i]);
-    sqlite3_bind_int64(statement, static_cast<int>(keys[k].components.size()) + 1, ownPosition);
-    bool found = sqlite3_step(statement) == SQLITE_ROW;
-    sqlite3_reset(statement);
-    if (found) return static_cast<int>(k);
-  }
-  return -1;
-}
-
 // Runs a write statement; false with the error set (naming the repeated key
 // for 40).
 bool runWrite(FileState& s, sqlite3_stmt* statement, sqlite3_int64 ownPosition) {
@@ -51,7 +32,7 @@ bool runWrite(FileState& s, sqlite3_stmt* statement, sqlite3_int64 ownPosition) 
   if (result == SQLITE_DONE) return true;
   int code = SetSqliteError(s.connection->handle(), result, &s.file);
   if (code == ErrorCode::DuplicateKey) {
-    s.duplicateKey = findDuplicateKey(s, ownPosition);
+    s.duplicateKey = DuplicateKeyOf(s, ownPosition);
     SetError(ErrorCode::DuplicateKey, &s.file);
   }
   return false;
@@ -414,6 +395,24 @@ void noteFailure(Text text) {
 }
 
 }  // namespace
+
+int DuplicateKeyOf(FileState& s, sqlite3_int64 ownPosition) {
+  const auto& keys = s.file.layout().keys();
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (!keys[k].unique()) continue;
+    sqlite3_stmt* statement = s.statement(k, KeySlot::Other);
+    if (!statement) continue;
+    if (s.scratch.size() < keys[k].components.size()) s.scratch.resize(keys[k].components.size());
+    for (std::size_t i = 0; i < keys[k].components.size(); ++i)
+      BindField(statement, static_cast<int>(i) + 1, s.file.layout().fields()[keys[k].components[i].field],
+                bufferOf(s.file), s.scratch[i]);
+    sqlite3_bind_int64(statement, static_cast<int>(keys[k].components.size()) + 1, ownPosition);
+    bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_reset(statement);
+    if (found) return static_cast<int>(k);
+  }
+  return -1;
+}
 
 void ADD(File& file) {
   addRecord(file);

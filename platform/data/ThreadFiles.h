@@ -2,6 +2,8 @@
 // each file on this thread. Internal to the data layer.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,6 +33,11 @@ FileState& StateOf(const File& file);
 // The calling thread's state of `file` when the file is open and may be
 // written (ADD's first checks); nullptr with the error set when not.
 FileState* WritableStateOf(const File& file);
+
+// After error 40 on the record in the file's buffer (stored at
+// `ownPosition`, or 0 when not stored): which unique key another record
+// already holds; -1 when none is found.
+int DuplicateKeyOf(FileState& state, sqlite3_int64 ownPosition);
 
 // The calling thread's record buffer of the file, as the record codec reads
 // and writes it.
