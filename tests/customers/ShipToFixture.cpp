@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/data/Demo.h"
+#include "platform/reports/PrintSpooler.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
 #include "tests/support/TestEnvironment.h"
@@ -20,9 +21,12 @@ void DemoCompanyTest::SetUp() {
   folder = pattern;
   std::ostringstream out, err;
   ASSERT_EQ(RunDemo({"--data", folder}, out, err), 0) << err.str();
-  // The session's globals are the process's: each test starts from a plain user.
+  // The session's globals and printer are the process's: each test starts
+  // from a plain user printing where the environment says.
   ARREADONLY = 0;
   GLO.CONFIRMCANCEL = 0;
+  GLO.PRINTPREVIEW = 0;
+  ResetPrinterSettings();
   UserID = "JD";
   SetDocumentOpenerDefault(DocumentOpenerKind::Record);
 }
