@@ -75,7 +75,8 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* positionsRowsStatement();
   // Every one of the same records, all its fields, unlimited: CopyMatching's reading.
   sqlite3_stmt* copyRowsStatement(std::size_t key, std::size_t components);
-  // The same records with their positions and only the columns of `fields`,
+  // The same records with their positions and each one's columns of
+  // `fields` handed to a row sink bound as ?n+1 (sql::heldRowsByLeadingComponents),
   // unlimited: ScanMatchingFields' listing. Kept per key, count and set of
   // fields, because a run scans the same few ways once per customer.
   sqlite3_stmt* listedFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
