@@ -69,6 +69,10 @@ FieldSelection::FieldSelection(const File& file, const FieldsRead& members, ForU
 
 void FieldSelection::unpack(const unsigned char* row, unsigned char* record) const {
   std::memcpy(record, cleared_.data(), cleared_.size());
+  putListed(row, record);
+}
+
+void FieldSelection::putListed(const unsigned char* row, unsigned char* record) const {
   for (const Run& run : runs_) std::memcpy(record + run.recordOffset, row + run.rowOffset, run.size);
 }
 

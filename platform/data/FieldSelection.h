@@ -106,6 +106,8 @@ public:
 
   // Puts a packed row into `record`: its fields as held, the others cleared.
   void unpack(const unsigned char* row, unsigned char* record) const;
+  // Puts only the fields of a packed row into `record`.
+  void putListed(const unsigned char* row, unsigned char* record) const;
 
   // Clears the fields not listed in a record read whole.
   void keepListed(unsigned char* record) const;

@@ -206,7 +206,28 @@ void FileState::rememberCurrent(sqlite3_int64 at, bool readJustNow) {
   else noteRemembered(0, 0);
 }
 
+void FileState::rememberInShape(sqlite3_int64 at, const void* shape) {
+  rememberCurrent(at);
+  savedShape = shape;
+}
+
+unsigned char* FileState::savedInShape(const void* shape) {
+  if (!shape || savedShape != shape) return nullptr;
+  detachAnchor();
+  return saved.data();
+}
+
+void FileState::rememberFromSaved(sqlite3_int64 at) {
+  const void* shape = savedShape;
+  std::memcpy(file.buffer(), saved.data(), saved.size());
+  position = at;
+  current = true;
+  noteRememberedNow();
+  savedShape = shape;
+}
+
 void FileState::noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten) {
+  savedShape = nullptr;
   rememberedSerial = serial;
   rememberedRowsWritten = rowsWritten;
 }

@@ -85,9 +85,19 @@ public:
   }
 
   // Puts the held record at `index` into the buffer as the current record.
+  // When the file's saved record is the last one put there by a scan of the
+  // same fields, only those fields change: the record is made there and
+  // copied to the buffer once, rather than copied there from a cleared one
+  // and then remembered in a second copy of the whole record.
   void unpack(std::size_t index) {
-    selection_.unpack(row(static_cast<std::size_t>(rowOf_[index])), bufferOf(s_.file));
-    s_.rememberCurrent(positions[index]);
+    const unsigned char* held = row(static_cast<std::size_t>(rowOf_[index]));
+    if (unsigned char* saved = s_.savedInShape(&selection_)) {
+      selection_.putListed(held, saved);
+      s_.rememberFromSaved(positions[index]);
+      return;
+    }
+    selection_.unpack(held, bufferOf(s_.file));
+    s_.rememberInShape(positions[index], &selection_);
   }
 
   std::vector<std::int64_t> positions;

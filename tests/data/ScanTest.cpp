@@ -648,6 +648,41 @@ TEST_F(ScanInTransaction, AFieldsScanThatSQLiteSortsHandsEachRecordItsOwnFields)
   }
 }
 
+// Each record a fields scan holds comes with the fields not listed as
+// CLEAR leaves them and its own listed ones, whatever the visitor did to
+// the buffer with the record before; a second scan of the same fields, and
+// one that reads a record whole on the way, the same.
+TEST_F(ScanInTransaction, EachHeldRecordComesWithoutWhatTheVisitorChanged) {
+  primeOrder(2);
+  TLI.LineNo = 1;
+  GET(TLINE, TLINERecord::KEYLINE);
+  TLI.Note = "stored note";
+  TLI.Day = 80000;
+  PUT(TLINE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code};
+  for (bool readWholeOnTheWay : {false, false, true}) {
+    SCOPED_TRACE(readWholeOnTheWay);
+    std::vector<std::string> visited;
+    primeOrder(1);
+    ScanResult scan = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+      visited.push_back(std::to_string(TLI.LineNo) + " " + std::string(TLI.Code.view().substr(0, 2)) + " [" +
+                        CLIP(TLI.Note.view()) + "] " + std::to_string(TLI.Day));
+      TLI.Code = "zz";
+      TLI.Note = "changed by the visitor";
+      TLI.Day = 5;
+      if (readWholeOnTheWay && visited.size() == 2) {
+        primeOrder(2);
+        TLI.LineNo = 1;
+        GET(TLINE, TLINERecord::KEYLINE);
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      }
+    });
+    EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+    EXPECT_EQ(visited, (std::vector<std::string>{"1 11 [] 0", "2 12 [] 0", "3 13 [] 0"}));
+  }
+}
+
 // A visit may scan the same file the same way: each scan lists its own
 // records, twice over, so the listing kept for the next scan is never
 // read half-way.
