@@ -164,6 +164,18 @@ void storedAsEncoded(sqlite3_context* context, int count, sqlite3_value** values
   sqlite3_result_int(context, 1);
 }
 
+// kv_hold_row(sink, value...): see RowSink. It is never usable from the
+// schema or a trigger, and may have side effects (a sink keeps what it is
+// given), so it is not deterministic.
+void holdRow(sqlite3_context* context, int count, sqlite3_value** values) {
+  auto* sink = count > 0 ? static_cast<RowSink*>(sqlite3_value_pointer(values[0], RowSinkPointer)) : nullptr;
+  if (!sink) {
+    sqlite3_result_error(context, "kv_hold_row: no row sink is given", -1);
+    return;
+  }
+  sink->take(context, count - 1, values + 1);
+}
+
 }  // namespace
 
 bool Connection::open(bool create, const File* file) {
@@ -197,6 +209,8 @@ bool Connection::open(bool create, const File* file) {
   sqlite3_update_hook(db_, &Connection::rowWritten, this);
   sqlite3_create_function_v2(db_, StoredAsEncodedFunction, -1, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
                              &storedAsEncoded, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db_, HoldRowFunction, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &holdRow, nullptr,
+                             nullptr, nullptr);
   if (readOnly) return true;
   // WAL lets readers go on while one process writes; a full sync at each
   // commit keeps a committed transaction through a power loss.

@@ -128,6 +128,24 @@ int SetSqliteError(sqlite3* db, int result, const File* file);
 inline constexpr const char* StoredAsEncodedFunction = "kv_stored_as_encoded";
 inline constexpr const char* StoredOtherwiseMessage = "kv_stored_as_encoded: a value is stored otherwise";
 
+// What takes the values of the rows a statement lists through the SQL
+// function HoldRowFunction: HoldRowFunction(sink, value...) hands the
+// values to `sink` (bound with sqlite3_bind_pointer as RowSinkPointer),
+// which sets the function's result. A sink reads values through
+// sqlite3_value_*, which costs far less than taking each out of the
+// stepped statement; it must give the same result whenever SQLite calls
+// it (before a sort, say, rather than as the row is stepped to).
+class RowSink {
+public:
+  virtual void take(sqlite3_context* result, int count, sqlite3_value** values) = 0;
+
+protected:
+  ~RowSink() = default;
+};
+
+inline constexpr const char* HoldRowFunction = "kv_hold_row";
+inline constexpr const char* RowSinkPointer = "kv_row_sink";
+
 // "name" quoted as an SQL identifier.
 std::string QuoteIdentifier(std::string_view name);
 

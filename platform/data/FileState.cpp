@@ -90,10 +90,8 @@ sqlite3_stmt* FileState::copyRowsStatement(std::size_t key, std::size_t componen
   if (byCount.size() <= components) byCount.resize(components + 1, nullptr);
   sqlite3_stmt*& s = byCount[components];
   if (!s) {
-    std::vector<std::size_t> all(file.layout().fields().size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
     constexpr auto unlimited = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, unlimited, &all), &file);
+    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, unlimited), &file);
   }
   return s;
 }
@@ -139,10 +137,7 @@ sqlite3_stmt* FileState::listedFieldsStatement(std::size_t key, std::size_t comp
   std::vector<std::size_t> name{key, components};
   name.insert(name.end(), fields.begin(), fields.end());
   sqlite3_stmt*& s = listedFieldsStatements[name];
-  if (!s) {
-    constexpr auto unlimited = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
-    s = connection->prepare(sql::rowsByLeadingComponents(file, key, components, unlimited, &fields), &file);
-  }
+  if (!s) s = connection->prepare(sql::heldRowsByLeadingComponents(file, key, components, fields), &file);
   return s;
 }
 
@@ -211,7 +206,28 @@ void FileState::rememberCurrent(sqlite3_int64 at, bool readJustNow) {
   else noteRemembered(0, 0);
 }
 
+void FileState::rememberInShape(sqlite3_int64 at, const void* shape) {
+  rememberCurrent(at);
+  savedShape = shape;
+}
+
+unsigned char* FileState::savedInShape(const void* shape) {
+  if (!shape || savedShape != shape) return nullptr;
+  detachAnchor();
+  return saved.data();
+}
+
+void FileState::rememberFromSaved(sqlite3_int64 at) {
+  const void* shape = savedShape;
+  std::memcpy(file.buffer(), saved.data(), saved.size());
+  position = at;
+  current = true;
+  noteRememberedNow();
+  savedShape = shape;
+}
+
 void FileState::noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten) {
+  savedShape = nullptr;
   rememberedSerial = serial;
   rememberedRowsWritten = rowsWritten;
 }

@@ -75,7 +75,8 @@ struct FileState final : CursorOwner {
   sqlite3_stmt* positionsRowsStatement();
   // Every one of the same records, all its fields, unlimited: CopyMatching's reading.
   sqlite3_stmt* copyRowsStatement(std::size_t key, std::size_t components);
-  // The same records with their positions and only the columns of `fields`,
+  // The same records with their positions and each one's columns of
+  // `fields` handed to a row sink bound as ?n+1 (sql::heldRowsByLeadingComponents),
   // unlimited: ScanMatchingFields' listing. Kept per key, count and set of
   // fields, because a run scans the same few ways once per customer.
   sqlite3_stmt* listedFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
@@ -103,6 +104,16 @@ struct FileState final : CursorOwner {
   // written just now; `readJustNow` false when it was read some time ago
   // (a view's sorted rows), so that storedAsRemembered cannot vouch for it.
   void rememberCurrent(sqlite3_int64 position, bool readJustNow = true);
+  // The same for a record read in part through `shape` (an object standing
+  // for one set of fields for as long as the thread runs), already in the
+  // buffer.
+  void rememberInShape(sqlite3_int64 position, const void* shape);
+  // `saved`, for the next record read through `shape` to be written into,
+  // when it holds the last one read through it (its other fields as CLEAR
+  // leaves them): the fields `shape` reads then make it that record, which
+  // rememberFromSaved puts into the buffer. Otherwise nullptr.
+  unsigned char* savedInShape(const void* shape);
+  void rememberFromSaved(sqlite3_int64 position);
   // Notes the connection's transaction serial and rows written as they
   // stood when the current record was read, for storedAsRemembered.
   void noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten);
@@ -126,7 +137,11 @@ struct FileState final : CursorOwner {
   // The current record: the last one read or written.
   bool current = false;
   sqlite3_int64 position = 0;
-  std::vector<unsigned char> saved;  // its fields as stored
+  // Its fields as stored. Whatever changes it notes the change
+  // (noteRemembered), or storedAsRemembered could vouch for the wrong
+  // record; the note also forgets savedShape.
+  std::vector<unsigned char> saved;
+  const void* savedShape = nullptr;  // see savedInShape
   std::vector<unsigned char> reread;  // PUT's second reading of it, kept to spare an allocation each time
   unsigned long long rememberedSerial = 0;  // the connection's transaction serial then; 0 outside one
   sqlite3_int64 rememberedRowsWritten = 0;  // the connection's rows written then

@@ -39,11 +39,34 @@ void bindText(sqlite3_stmt* statement, int param, const unsigned char* text, std
   sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
 }
 
-// Copies UTF-8 column text as code page 1252 into at most `size` bytes, cut
-// to fit as the runtime cuts an assignment; the number of bytes copied.
-std::size_t readText(sqlite3_stmt* statement, int column, unsigned char* out, std::size_t size) {
-  const unsigned char* text = sqlite3_column_text(statement, column);
-  std::size_t n = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+// Where a field's stored value is read from: a column of a stepped
+// statement, or a value handed to an SQL function. Both readers below take
+// either, so that a field reads alike whichever way it comes.
+struct ColumnSource {
+  sqlite3_stmt* statement;
+  int column;
+  sqlite3_int64 whole() const { return sqlite3_column_int64(statement, column); }
+  double real() const { return sqlite3_column_double(statement, column); }
+  const unsigned char* text() const { return sqlite3_column_text(statement, column); }
+  const void* blob() const { return sqlite3_column_blob(statement, column); }
+  int bytes() const { return sqlite3_column_bytes(statement, column); }
+};
+
+struct ValueSource {
+  sqlite3_value* value;
+  sqlite3_int64 whole() const { return sqlite3_value_int64(value); }
+  double real() const { return sqlite3_value_double(value); }
+  const unsigned char* text() const { return sqlite3_value_text(value); }
+  const void* blob() const { return sqlite3_value_blob(value); }
+  int bytes() const { return sqlite3_value_bytes(value); }
+};
+
+// Copies UTF-8 text as code page 1252 into at most `size` bytes, cut to fit
+// as the runtime cuts an assignment; the number of bytes copied.
+template <class Source>
+std::size_t readText(const Source& source, unsigned char* out, std::size_t size) {
+  const unsigned char* text = source.text();
+  std::size_t n = static_cast<std::size_t>(source.bytes());
   if (!text) return 0;
   if (isAscii(text, n)) {
     std::size_t copied = n < size ? n : size;
@@ -171,12 +194,13 @@ void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, con
   sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
 }
 
-bool readDecimal(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* at) {
+template <class Source>
+bool readDecimal(const Source& source, const FieldDecl& field, unsigned char* at) {
   Decimal::Mantissa m = 0;
   if (field.digits <= MaxIntegerColumnDigits) {
-    m = sqlite3_column_int64(statement, column);
+    m = source.whole();
   } else {
-    const unsigned char* text = sqlite3_column_text(statement, column);
+    const unsigned char* text = source.text();
     if (text && !plainDecimalText(reinterpret_cast<const char*>(text), field.places, m)) {
       auto value = Decimal::parse(reinterpret_cast<const char*>(text));
       if (!value) return false;
@@ -311,35 +335,38 @@ void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> f
     BindField(statement, first + static_cast<int>(i), fields[i], record, scratch[i]);
 }
 
-bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* record) {
+namespace {
+
+template <class Source>
+bool readFieldFrom(const Source& source, const FieldDecl& field, unsigned char* record) {
   unsigned char* at = record + field.offset;
   switch (field.type) {
-    case FieldType::Byte: return storeWhole<BYTE>(sqlite3_column_int64(statement, column), at);
-    case FieldType::Short: return storeWhole<SHORT>(sqlite3_column_int64(statement, column), at);
-    case FieldType::UShort: return storeWhole<USHORT>(sqlite3_column_int64(statement, column), at);
+    case FieldType::Byte: return storeWhole<BYTE>(source.whole(), at);
+    case FieldType::Short: return storeWhole<SHORT>(source.whole(), at);
+    case FieldType::UShort: return storeWhole<USHORT>(source.whole(), at);
     case FieldType::Long:
     case FieldType::Date:
-    case FieldType::Time: return storeWhole<LONG>(sqlite3_column_int64(statement, column), at);
-    case FieldType::ULong: return storeWhole<ULONG>(sqlite3_column_int64(statement, column), at);
+    case FieldType::Time: return storeWhole<LONG>(source.whole(), at);
+    case FieldType::ULong: return storeWhole<ULONG>(source.whole(), at);
     case FieldType::Real: {
-      double v = sqlite3_column_double(statement, column);
+      double v = source.real();
       std::memcpy(at, &v, sizeof v);
       return true;
     }
-    case FieldType::Decimal: return readDecimal(statement, column, field, at);
+    case FieldType::Decimal: return readDecimal(source, field, at);
     case FieldType::String: {
-      std::size_t n = readText(statement, column, at, field.size);
+      std::size_t n = readText(source, at, field.size);
       std::memset(at + n, ' ', field.size - n);
       return true;
     }
     case FieldType::CString: {
-      std::size_t n = readText(statement, column, at, field.size - 1);
+      std::size_t n = readText(source, at, field.size - 1);
       std::memset(at + n, 0, field.size - n);
       return true;
     }
     case FieldType::Bytes: {
-      const void* blob = sqlite3_column_blob(statement, column);
-      std::size_t n = blob ? static_cast<std::size_t>(sqlite3_column_bytes(statement, column)) : 0;
+      const void* blob = source.blob();
+      std::size_t n = blob ? static_cast<std::size_t>(source.bytes()) : 0;
       if (n > field.size) n = field.size;
       if (n) std::memcpy(at, blob, n);
       std::memset(at + n, 0, field.size - n);
@@ -347,6 +374,16 @@ bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsi
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* record) {
+  return readFieldFrom(ColumnSource{statement, column}, field, record);
+}
+
+bool ReadValue(sqlite3_value* value, const FieldDecl& field, unsigned char* record) {
+  return readFieldFrom(ValueSource{value}, field, record);
 }
 
 bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,

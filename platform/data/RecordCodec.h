@@ -25,6 +25,9 @@ void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> f
 // Reads column `column` into the field of `record`; false when the stored
 // value does not fit the field (a number out of its range).
 bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* record);
+// The same for a value handed to an SQL function: read exactly as ReadField
+// reads a column holding it.
+bool ReadValue(sqlite3_value* value, const FieldDecl& field, unsigned char* record);
 // Reads columns first, first+1 ... into every field; false at the first
 // value that does not fit, naming it in `badField`.
 bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,

@@ -4,7 +4,7 @@ namespace kv {
 
 namespace {
 
-std::vector<Relation>& registry() {
+std::vector<Relation>& declaredRelations() {
   static std::vector<Relation> relations;
   return relations;
 }
@@ -22,9 +22,9 @@ std::size_t Relation::childField(std::size_t link) const {
 RelationDeclaration::RelationDeclaration(File& parent, File& child, const Key& childKey,
                                          std::vector<std::pair<std::size_t, std::size_t>> links,
                                          RelationAction onUpdate, RelationAction onDelete) {
-  registry().push_back({&parent, &child, &childKey, std::move(links), onUpdate, onDelete});
+  declaredRelations().push_back({&parent, &child, &childKey, std::move(links), onUpdate, onDelete});
 }
 
-const std::vector<Relation>& AllRelations() { return registry(); }
+const std::vector<Relation>& AllRelations() { return declaredRelations(); }
 
 }  // namespace kv

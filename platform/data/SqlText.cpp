@@ -185,10 +185,10 @@ std::string selectList(const File& file, const std::string& alias) {
   return text;
 }
 
-std::string selectFields(const File& file, const std::vector<std::size_t>& fields) {
-  std::string text = "rowid";
+std::string holdRow(const File& file, const std::vector<std::size_t>& fields, int sink) {
+  std::string text = std::string(HoldRowFunction) + "(" + param(sink);
   for (std::size_t i : fields) text += ", " + column(file.layout().fields()[i], "");
-  return text;
+  return text + ")";
 }
 
 std::string insert(const File& file) {
@@ -278,10 +278,15 @@ std::string positionsByFirstComponentIn(const File& file, std::size_t key) {
   return "SELECT rowid" + from(file) + " WHERE " + firstComponentIn(file, key) + OrderByText(KeyOrder(file, key), true);
 }
 
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit,
-                                    const std::vector<std::size_t>* fields) {
-  return "SELECT " + (fields ? selectFields(file, *fields) : selectList(file)) + from(file) + whereComponentsEqual(file, key, components) +
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit) {
+  return "SELECT " + selectList(file) + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
+}
+
+std::string heldRowsByLeadingComponents(const File& file, std::size_t key, std::size_t components,
+                                        const std::vector<std::size_t>& fields) {
+  return "SELECT rowid, " + holdRow(file, fields, static_cast<int>(components) + 1) + from(file) +
+         whereComponentsEqual(file, key, components) + OrderByText(KeyOrder(file, key), true);
 }
 
 std::string rowsByPositions(const File& file, std::size_t count) {

@@ -46,8 +46,9 @@ std::string indexName(const File& file, std::size_t key);
 std::string createIndex(const File& file, std::size_t key);
 // "rowid, \"CustomerID\", ..." with `alias` before each column.
 std::string selectList(const File& file, const std::string& alias = "");
-// "rowid" and the columns of the fields at `fields` (indexes into the layout).
-std::string selectFields(const File& file, const std::vector<std::size_t>& fields);
+// "kv_hold_row(?param, c1, ...)" over the columns of the fields at `fields`:
+// their values handed to the row sink bound as ?param.
+std::string holdRow(const File& file, const std::vector<std::size_t>& fields, int param);
 std::string insert(const File& file);
 // Sets every column from ?1..?n where the row is ?n+1 and every column still
 // holds ?n+2..?2n+1: the record as it was read.
@@ -76,10 +77,12 @@ std::string positionsByLeadingComponents(const File& file, std::size_t key, std:
 // the values of the JSON array ?1, in key order.
 std::string positionsByFirstComponentIn(const File& file, std::size_t key);
 // The first `limit` of the same records whole: their positions and columns
-// (selectList); or, given `fields`, their positions and the columns of
-// those fields (selectFields).
-std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit,
-                                    const std::vector<std::size_t>* fields = nullptr);
+// (selectList).
+std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t limit);
+// The positions of the same records, in key order, and for each the result
+// of holdRow(fields) with the sink as ?n+1.
+std::string heldRowsByLeadingComponents(const File& file, std::size_t key, std::size_t components,
+                                        const std::vector<std::size_t>& fields);
 // The records at the positions ?1..?n whole, in position order; a NULL
 // parameter stands for no record.
 std::string rowsByPositions(const File& file, std::size_t count);

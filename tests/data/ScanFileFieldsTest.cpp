@@ -5,10 +5,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/data/ScanFileFields.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
 
@@ -120,6 +122,48 @@ TEST_F(ScanFileFieldsTest, AValueThatDoesNotFitFailsAtItsRecord) {
   EXPECT_TRUE(scan.failed());
   EXPECT_EQ(codes, std::vector<std::string>{"21"});
   EXPECT_EQ(scan.error.code, ErrorCode::DriverError);
+  EXPECT_NE(scan.error.driverMessage.find("Day"), std::string::npos) << scan.error.driverMessage;
+}
+
+// A file of more fields than SQLite hands one function call (a job's 178)
+// is read whole as ScanFile reads it when a member is not one of its
+// fields; a value that does not fit names its own field, wherever it lies
+// in the record.
+TEST_F(ScanFileFieldsTest, AWideFileIsReadWholeAndNamesTheFieldThatDoesNotFit) {
+  openNew(JCHEADER);
+  for (ULONG id = 1; id <= 3; ++id) {
+    CLEAR(JCHEADER);
+    JCH.RecordID = id;
+    JCH.JobID = "JOB" + std::to_string(id);
+    JCH.IncludeTaxInBilledToDate = static_cast<BYTE>(id);
+    JCH.EstimatedTotalCost = Decimal(static_cast<long long>(id * 1000));
+    JCH.Classification = "class " + std::to_string(id);
+    JCH.UPB = static_cast<BYTE>(id + 1);
+    ADD(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  std::vector<JCHEADERRecord> whole, read;
+  ASSERT_FALSE(ScanFile(JCHEADER, [&] { whole.push_back(JCH); }).failed());
+  int notAField = 0;
+  ScanResult scan = ScanFileFields(JCHEADER, {&JCH.JobID, &notAField}, [&] { read.push_back(JCH); });
+  EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+  ASSERT_EQ(read.size(), whole.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::memcmp(&read[i], &whole[i], sizeof(JCHEADERRecord)), 0);
+  }
+  for (const char* field : {"IncludeTaxInBilledToDate", "UPB"}) {
+    SCOPED_TRACE(field);
+    otherProgram(std::string("UPDATE JCHEADER SET ") + field + " = 256 WHERE RecordID = 2");
+    std::vector<ULONG> ids;
+    ScanResult unfit = ScanFileFields(JCHEADER, {&JCH.RecordID, &notAField}, [&] { ids.push_back(JCH.RecordID); });
+    EXPECT_TRUE(unfit.failed());
+    EXPECT_EQ(ids, std::vector<ULONG>{1});
+    EXPECT_EQ(unfit.error.code, ErrorCode::DriverError);
+    EXPECT_NE(unfit.error.driverMessage.find(std::string("of ") + field + " "), std::string::npos)
+        << unfit.error.driverMessage;
+    otherProgram(std::string("UPDATE JCHEADER SET ") + field + " = 3 WHERE RecordID = 2");
+  }
 }
 
 }  // namespace

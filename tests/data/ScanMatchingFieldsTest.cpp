@@ -74,9 +74,18 @@ TEST_F(ScanMatchingFieldsTest, EachKindOfFieldIsReadAsTheWholeReadReadsIt) {
       {"Amount", "'1234'", true},                   // text a number: stored as the number
       {"Amount", "'12ab'", true},                   // text that is no number
       {"Amount", "2.75", true},                     // a real where a whole number belongs
+      {"Amount", "NULL", true},
+      {"Posted", "'7'", true},                      // text a number where a BYTE belongs
+      {"DueDays", "3.9", true},                     // a real where a SHORT belongs
+      {"ShipToVendor", "NULL", true},
       {"TaxRate1", "8.375", true},                  // REAL
       {"InvoiceNo", "'A-100'", true},               // STRING
       {"ARAccount", "'1200-00-0000-99'", true},     // text longer than its field: cut
+      {"InvoiceNo", "'Caf\xC3\xA9 \xE2\x82\xAC5'", true},  // beyond plain characters: to the code page
+      {"InvoiceNo", "NULL", true},
+      {"InvoiceNo", "42", true},                    // a number where text belongs
+      {"TaxRate1", "'0.5'", true},                  // text where a REAL belongs
+      {"TaxRate1", "NULL", true},
   };
   const auto fields = ARINV.layout().fields();
   for (const Case& c : cases) {

@@ -8,8 +8,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/data/Connection.h"
 #include "platform/data/Scan.h"
 #include "platform/data/ScanMatchingFields.h"
+#include "platform/data/SqlText.h"
 #include "platform/runtime/Strings.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
@@ -260,6 +262,19 @@ protected:
   static void begin() {
     LOGOUT(5, TLINE);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  // The details of SQLite's plan for `query`, one line each.
+  std::string queryPlan(const std::string& query) const {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string plan;
+    sqlite3_open(DatabasePath(folder.string()).c_str(), &db);
+    sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + query).c_str(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+      plan += reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)) + std::string("\n");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return plan;
   }
   std::vector<std::string> visitOrder1(const std::function<void()>& visitor) {
     primeOrder(1);
@@ -589,6 +604,82 @@ TEST_F(ScanInTransaction, AFieldsScanEndsAndPassesOverAsTheWholeScanDoes) {
     EXPECT_EQ(scan.error.code, c.error);
     ClearFaults();
     setDay(2, 0);
+  }
+}
+
+// A listing that SQLite sorts after reading the rows (here its key has lost
+// its index) reads every record's fields before the first comes out: each
+// record is still handed its own, and a value that does not fit fails its
+// own record, not the one read after it. Line 11 is stored first and comes
+// last in the key's order (newest day first).
+TEST_F(ScanInTransaction, AFieldsScanThatSQLiteSortsHandsEachRecordItsOwnFields) {
+  struct Case {
+    const char* name;
+    long long day11;
+    ScanResult::End end;
+    std::vector<std::string> visited;
+    int error;
+  };
+  const Case cases[] = {
+      {"every value fits", 80001, ScanResult::End::AllRead, {"12 80005", "21 80004", "13 80003", "22 80002", "11 80001"},
+       ErrorCode::NoError},
+      {"the first stored does not fit", -99999999999, ScanResult::End::Failed,
+       {"12 80005", "21 80004", "13 80003", "22 80002"}, ErrorCode::DriverError},
+  };
+  ROLLBACK();
+  otherProgram("DROP INDEX " + QuoteIdentifier(sql::indexName(TLINE, TLINERecord::KEYDAYDESC.index)));
+  std::string plan = queryPlan(sql::positionsByLeadingComponents(TLINE, TLINERecord::KEYDAYDESC.index, 0));
+  ASSERT_NE(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+  const FieldsRead fields{&TLI.Code, &TLI.Day};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    otherProgram("UPDATE TLINE SET Day = CASE OrderNo * 10 + LineNo WHEN 11 THEN " + std::to_string(c.day11) +
+                 " WHEN 12 THEN 80005 WHEN 13 THEN 80003 WHEN 21 THEN 80004 ELSE 80002 END");
+    begin();
+    std::vector<std::string> visited;
+    CLEAR(TLINE);
+    ScanResult scan = ScanMatchingFields(TLINERecord::KEYDAYDESC, 0, fields, [&] {
+      visited.push_back(std::string(TLI.Code.view().substr(0, 2)) + " " + std::to_string(TLI.Day));
+    });
+    EXPECT_EQ(scan.end, c.end);
+    EXPECT_EQ(visited, c.visited);
+    EXPECT_EQ(scan.error.code, c.error);
+    ROLLBACK();
+  }
+}
+
+// Each record a fields scan holds comes with the fields not listed as
+// CLEAR leaves them and its own listed ones, whatever the visitor did to
+// the buffer with the record before; a second scan of the same fields, and
+// one that reads a record whole on the way, the same.
+TEST_F(ScanInTransaction, EachHeldRecordComesWithoutWhatTheVisitorChanged) {
+  primeOrder(2);
+  TLI.LineNo = 1;
+  GET(TLINE, TLINERecord::KEYLINE);
+  TLI.Note = "stored note";
+  TLI.Day = 80000;
+  PUT(TLINE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code};
+  for (bool readWholeOnTheWay : {false, false, true}) {
+    SCOPED_TRACE(readWholeOnTheWay);
+    std::vector<std::string> visited;
+    primeOrder(1);
+    ScanResult scan = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+      visited.push_back(std::to_string(TLI.LineNo) + " " + std::string(TLI.Code.view().substr(0, 2)) + " [" +
+                        CLIP(TLI.Note.view()) + "] " + std::to_string(TLI.Day));
+      TLI.Code = "zz";
+      TLI.Note = "changed by the visitor";
+      TLI.Day = 5;
+      if (readWholeOnTheWay && visited.size() == 2) {
+        primeOrder(2);
+        TLI.LineNo = 1;
+        GET(TLINE, TLINERecord::KEYLINE);
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      }
+    });
+    EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+    EXPECT_EQ(visited, (std::vector<std::string>{"1 11 [] 0", "2 12 [] 0", "3 13 [] 0"}));
   }
 }
 
