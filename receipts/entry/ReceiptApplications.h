@@ -8,6 +8,8 @@
 // whole step back and is told.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,9 +54,24 @@ ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::ve
 // form sets the customer. Taking it mends what earlier work left: an
 // invoice without an A/R account gets `arAccount`, and the pending totals of
 // an invoice that no receipt holds are cleared.
-struct InvoiceMarkSnapshot {
-  ULONG invoice = 0;
-  InvoiceMarks marks;
+//
+// Each invoice's marks are kept as the record stores them (its fixed-place
+// amounts as whole numbers of their smallest unit), a quarter of the size of
+// InvoiceMarks: a customer with thousands of open invoices then takes its
+// snapshot without filling as much fresh memory, and the marks given back
+// are exactly the ones read.
+class InvoiceMarkSnapshot {
+public:
+  explicit InvoiceMarkSnapshot(const ARINVRecord& invoice);
+  ULONG invoice() const { return invoice_; }
+  InvoiceMarks marks() const;
+  // Whether the invoice's marks are the ones kept.
+  bool matches(const ARINVRecord& invoice) const;
+
+private:
+  ULONG invoice_ = 0;
+  ULONG currentReceipt_ = 0;
+  std::array<std::int64_t, 8> amounts_{};
 };
 std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
                                                       const std::string& arAccount);

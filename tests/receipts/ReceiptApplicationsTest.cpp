@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ReceiptBatchFixture.h"
 #include "platform/data/FileStatements.h"
@@ -189,6 +191,54 @@ TEST_F(ReceiptApplicationsTest, TheSnapshotHandsOnEachInvoiceAsMended) {
   EXPECT_EQ(seen, (std::vector<std::string>{"9101:1200:0.00", "9102:1200:0.00", "9103:1200:0.00"}));
   EXPECT_EQ(snapshot.size(), 3u);
   EXPECT_EQ(ARI.InvoiceID, 4242u);
+}
+
+// The snapshot keeps each invoice's marks in a smaller form than the marks
+// themselves: it gives them back exactly, at the largest amounts the record
+// holds and below zero, and a change of any one mark by a cent is told.
+TEST(InvoiceMarkSnapshot, GivesBackExactlyTheMarksItKeptAndTellsAChangeOfAnyOne) {
+  ARINVRecord invoice{};
+  invoice.InvoiceID = 9101;
+  InvoiceMarks marks;
+  marks.currentReceipt = ours;
+  marks.pendingPayments = money("9999999999999.99");
+  marks.pendingDiscounts = money("-9999999999999.99");
+  marks.pendingRetention = money("0.01");
+  marks.received = money("123.45");
+  marks.discRet = money("-0.01");
+  marks.receivedOld = money("5000.00");
+  marks.discRetOld = money("7.77");
+  marks.writeOff = money("-42.10");
+  PutMarks(invoice, marks);
+
+  const InvoiceMarkSnapshot kept(invoice);
+  EXPECT_EQ(kept.invoice(), 9101u);
+  EXPECT_EQ(kept.marks(), marks);
+  EXPECT_EQ(kept.marks().receivedOld.toString(), "5000.00");
+  EXPECT_TRUE(kept.matches(invoice));
+
+  const Decimal cent = money("0.01");
+  std::vector<std::pair<const char*, void (*)(InvoiceMarks&, const Decimal&)>> changes = {
+      {"receipt", [](InvoiceMarks& m, const Decimal&) { ++m.currentReceipt; }},
+      {"pending payments", [](InvoiceMarks& m, const Decimal& c) { m.pendingPayments -= c; }},
+      {"pending discounts", [](InvoiceMarks& m, const Decimal& c) { m.pendingDiscounts += c; }},
+      {"pending retention", [](InvoiceMarks& m, const Decimal& c) { m.pendingRetention += c; }},
+      {"received", [](InvoiceMarks& m, const Decimal& c) { m.received += c; }},
+      {"discount or retention", [](InvoiceMarks& m, const Decimal& c) { m.discRet += c; }},
+      {"received as linked", [](InvoiceMarks& m, const Decimal& c) { m.receivedOld += c; }},
+      {"discount or retention as linked", [](InvoiceMarks& m, const Decimal& c) { m.discRetOld += c; }},
+      {"write-off", [](InvoiceMarks& m, const Decimal& c) { m.writeOff += c; }},
+  };
+  for (const auto& [name, change] : changes) {
+    ARINVRecord changed = invoice;
+    InvoiceMarks other = marks;
+    change(other, cent);
+    PutMarks(changed, other);
+    EXPECT_FALSE(kept.matches(changed)) << name;
+    PutMarks(changed, kept.marks());
+    EXPECT_TRUE(kept.matches(changed)) << name;
+    EXPECT_EQ(MarksOf(changed), marks) << name;
+  }
 }
 
 TEST_F(ReceiptApplicationsTest, OtherDepositsLeaveTheReceiptsOwnOut) {
