@@ -329,10 +329,10 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
   }
   const bool inPart = !fields.empty();
   const bool accountGiven = !clipView(arAccount).empty();
+  // The buffer the reading fills is named once for all the invoices: each
+  // naming of a record buffer of this thread costs a call.
+  ARINVRecord& invoice = ARI;
   bool read = eachInvoiceOfCustomer(receipt.customer, inPart ? &fields : nullptr, [&] {
-    // The buffer is named once: each naming of a record buffer of this
-    // thread costs a call.
-    ARINVRecord& invoice = ARI;
     const bool accountMended = accountGiven && clipView(invoice.ARAccount.view()).empty();
     const bool pendingCleared = stalePending(invoice);
     if (accountMended || pendingCleared) {
