@@ -258,18 +258,22 @@ bool stalePending(const ARINVRecord& invoice) {
 InvoiceMarkSnapshot::InvoiceMarkSnapshot(const ARINVRecord& invoice)
     : invoice_(invoice.InvoiceID), currentReceipt_(invoice.CurrentReceipt) {
   using namespace ReceiptApplicationsInternal;
-  static_assert(std::size(keptAmounts) == std::tuple_size_v<decltype(amounts_)>);
-  for (std::size_t i = 0; i < amounts_.size(); ++i) {
-    amounts_[i] = static_cast<std::int64_t>((invoice.*keptAmounts[i].field).scaled());
+  static_assert(std::size(keptAmounts) == std::tuple_size_v<Amounts>);
+  Amounts amounts;
+  bool any = false;
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
+    amounts[i] = static_cast<std::int64_t>((invoice.*keptAmounts[i].field).scaled());
+    any = any || amounts[i] != 0;
   }
+  if (any) amounts_ = std::make_unique<const Amounts>(amounts);
 }
 
 InvoiceMarks InvoiceMarkSnapshot::marks() const {
   using namespace ReceiptApplicationsInternal;
   InvoiceMarks marks;
   marks.currentReceipt = currentReceipt_;
-  for (std::size_t i = 0; i < amounts_.size(); ++i) {
-    marks.*keptAmounts[i].mark = Decimal::fromScaled(amounts_[i], MarkAmount::places);
+  for (std::size_t i = 0; i < std::size(keptAmounts); ++i) {
+    marks.*keptAmounts[i].mark = Decimal::fromScaled(amount(i), MarkAmount::places);
   }
   return marks;
 }
@@ -277,8 +281,8 @@ InvoiceMarks InvoiceMarkSnapshot::marks() const {
 bool InvoiceMarkSnapshot::matches(const ARINVRecord& invoice) const {
   using namespace ReceiptApplicationsInternal;
   if (invoice.CurrentReceipt != currentReceipt_) return false;
-  for (std::size_t i = 0; i < amounts_.size(); ++i) {
-    if ((invoice.*keptAmounts[i].field).scaled() != amounts_[i]) return false;
+  for (std::size_t i = 0; i < std::size(keptAmounts); ++i) {
+    if ((invoice.*keptAmounts[i].field).scaled() != amount(i)) return false;
   }
   return true;
 }

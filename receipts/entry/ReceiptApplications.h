@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,11 @@ ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::ve
 // an invoice that no receipt holds are cleared.
 //
 // Each invoice's marks are kept as the record stores them (its fixed-place
-// amounts as whole numbers of their smallest unit), a quarter of the size of
-// InvoiceMarks: a customer with thousands of open invoices then takes its
-// snapshot without filling as much fresh memory, and the marks given back
-// are exactly the ones read.
+// amounts as whole numbers of their smallest unit), and the amounts only
+// when one of them is not zero: most of a customer's open invoices carry
+// no receipt's marks, so a customer with thousands of them takes its
+// snapshot without filling much fresh memory. The marks given back are
+// exactly the ones read.
 class InvoiceMarkSnapshot {
 public:
   explicit InvoiceMarkSnapshot(const ARINVRecord& invoice);
@@ -69,9 +71,12 @@ public:
   bool matches(const ARINVRecord& invoice) const;
 
 private:
+  using Amounts = std::array<std::int64_t, 8>;
+  std::int64_t amount(std::size_t i) const { return amounts_ ? (*amounts_)[i] : 0; }
+
   ULONG invoice_ = 0;
   ULONG currentReceipt_ = 0;
-  std::array<std::int64_t, 8> amounts_{};
+  std::unique_ptr<const Amounts> amounts_;  // none when every amount is zero
 };
 std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
                                                       const std::string& arAccount);
