@@ -8,11 +8,13 @@ namespace kv {
 
 namespace ReceiptApplicationInternal {
 
-const Decimal one = 1;
+// At the places of the invoice's amounts, so that the amounts compare with
+// it without being aligned first.
+const Decimal one = Decimal::fromScaled(100, 2);
 
 Decimal absolute(const Decimal& value) { return value.sign() < 0 ? -value : value; }
 
-bool hasJob(const ARINVRecord& invoice) { return !CLIP(invoice.JobID.view()).empty(); }
+bool hasJob(const ARINVRecord& invoice) { return !invoice.JobID.empty(); }
 
 }  // namespace ReceiptApplicationInternal
 
@@ -53,7 +55,7 @@ bool InvoiceListedForReceipt(const ARINVRecord& invoice, bool billing, std::stri
   bool discounted = !Decimal(invoice.Discount).isZero();
   if (billing) {
     if (!hasJob(invoice) || discounted) return false;
-    if (!CLIP(job).empty() && CLIP(invoice.JobID.view()) != CLIP(job)) return false;
+    if (!clipView(job).empty() && invoice.JobID.clip() != clipView(job)) return false;
     return !InvoiceFullyClosed(invoice);
   }
   if (hasJob(invoice) && !discounted) return false;

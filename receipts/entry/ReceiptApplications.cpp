@@ -1,5 +1,7 @@
 #include "receipts/entry/ReceiptApplications.h"
 
+#include <iterator>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/data/FileErrors.h"
@@ -224,7 +226,66 @@ bool eachInvoiceOfCustomer(ULONG customer, const FieldsRead* fields, Each each) 
   return !scan.stopped();
 }
 
+// The amounts of the marks as the snapshot keeps them, each with the mark
+// it gives back. They are all of one fixed-place type of at most 18 digits,
+// so a whole number of 64 bits holds each exactly.
+using MarkAmount = decltype(ARINVRecord::PendingPayments);
+static_assert(MarkAmount::digits <= 18);
+struct KeptAmount {
+  MarkAmount ARINVRecord::*field;
+  Decimal InvoiceMarks::*mark;
+};
+constexpr KeptAmount keptAmounts[] = {
+    {&ARINVRecord::PendingPayments, &InvoiceMarks::pendingPayments},
+    {&ARINVRecord::PendingDiscounts, &InvoiceMarks::pendingDiscounts},
+    {&ARINVRecord::PendingRetention, &InvoiceMarks::pendingRetention},
+    {&ARINVRecord::ReceivedThisReceipt, &InvoiceMarks::received},
+    {&ARINVRecord::DiscRetThisReceipt, &InvoiceMarks::discRet},
+    {&ARINVRecord::ReceivedThisReceiptOld, &InvoiceMarks::receivedOld},
+    {&ARINVRecord::DiscRetThisReceiptOld, &InvoiceMarks::discRetOld},
+    {&ARINVRecord::WriteOffThisReceipt, &InvoiceMarks::writeOff},
+};
+
+// Whether an invoice that no receipt holds still carries pending totals.
+bool stalePending(const ARINVRecord& invoice) {
+  return invoice.CurrentReceipt == 0 &&
+         (invoice.PendingPayments.scaled() != 0 || invoice.PendingDiscounts.scaled() != 0 ||
+          invoice.PendingRetention.scaled() != 0);
+}
+
 }  // namespace ReceiptApplicationsInternal
+
+InvoiceMarkSnapshot::InvoiceMarkSnapshot(const ARINVRecord& invoice)
+    : invoice_(invoice.InvoiceID), currentReceipt_(invoice.CurrentReceipt) {
+  using namespace ReceiptApplicationsInternal;
+  static_assert(std::size(keptAmounts) == std::tuple_size_v<Amounts>);
+  Amounts amounts;
+  bool any = false;
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
+    amounts[i] = static_cast<std::int64_t>((invoice.*keptAmounts[i].field).scaled());
+    any = any || amounts[i] != 0;
+  }
+  if (any) amounts_ = std::make_unique<const Amounts>(amounts);
+}
+
+InvoiceMarks InvoiceMarkSnapshot::marks() const {
+  using namespace ReceiptApplicationsInternal;
+  InvoiceMarks marks;
+  marks.currentReceipt = currentReceipt_;
+  for (std::size_t i = 0; i < std::size(keptAmounts); ++i) {
+    marks.*keptAmounts[i].mark = Decimal::fromScaled(amount(i), MarkAmount::places);
+  }
+  return marks;
+}
+
+bool InvoiceMarkSnapshot::matches(const ARINVRecord& invoice) const {
+  using namespace ReceiptApplicationsInternal;
+  if (invoice.CurrentReceipt != currentReceipt_) return false;
+  for (std::size_t i = 0; i < std::size(keptAmounts); ++i) {
+    if ((invoice.*keptAmounts[i].field).scaled() != amount(i)) return false;
+  }
+  return true;
+}
 
 ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::vector<InvoiceApplication>& applications,
                                std::vector<ARINVRecord>* after) {
@@ -272,15 +333,12 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
   }
   const bool inPart = !fields.empty();
   const bool accountGiven = !clipView(arAccount).empty();
+  // The buffer the reading fills is named once for all the invoices: each
+  // naming of a record buffer of this thread costs a call.
+  ARINVRecord& invoice = ARI;
   bool read = eachInvoiceOfCustomer(receipt.customer, inPart ? &fields : nullptr, [&] {
-    // The buffer is named once: each naming of a record buffer of this
-    // thread costs a call.
-    ARINVRecord& invoice = ARI;
     const bool accountMended = accountGiven && clipView(invoice.ARAccount.view()).empty();
-    InvoiceMarks marks = MarksOf(invoice);
-    const bool pendingCleared =
-        marks.currentReceipt == 0 &&
-        !(marks.pendingPayments.isZero() && marks.pendingDiscounts.isZero() && marks.pendingRetention.isZero());
+    const bool pendingCleared = stalePending(invoice);
     if (accountMended || pendingCleared) {
       if (inPart && !readWholeInvoice()) return false;
       if (accountMended) invoice.ARAccount = arAccount;
@@ -290,9 +348,8 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
         invoice.PendingRetention = Decimal();
       }
       if (!writeInvoice()) return false;
-      marks = MarksOf(invoice);
     }
-    if (!InvoiceFullyClosed(invoice)) snapshot.push_back({invoice.InvoiceID, marks});
+    if (!InvoiceFullyClosed(invoice)) snapshot.emplace_back(invoice);
     if (each) each();
     return true;
   });
@@ -311,14 +368,15 @@ void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<I
   ReceiptLinks links;
   if (!links.read(receipt.receipt)) return;
   for (const InvoiceMarkSnapshot& row : snapshot) {
-    if (!readInvoice(row.invoice)) return;
+    if (!readInvoice(row.invoice())) return;
     // An invoice another receipt took since is that receipt's now.
     if (InvoiceHeldByOther(ARI, receipt.receipt)) continue;
-    if (MarksOf(ARI) == row.marks) continue;
-    PutMarks(ARI, row.marks);
+    if (row.matches(ARI)) continue;
+    const InvoiceMarks marks = row.marks();
+    PutMarks(ARI, marks);
     LinkParts parts;
-    if (row.marks.currentReceipt == receipt.receipt) {
-      parts = LinkPartsFor(receipt.billing, row.marks.receivedOld, row.marks.discRetOld);
+    if (marks.currentReceipt == receipt.receipt) {
+      parts = LinkPartsFor(receipt.billing, marks.receivedOld, marks.discRetOld);
     }
     if (!writeInvoice() || !writeLink(receipt, links, parts)) return;
   }

@@ -8,7 +8,10 @@
 // whole step back and is told.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,9 +55,28 @@ ApplyOutcome WriteApplications(const ReceiptBeingApplied& receipt, const std::ve
 // form sets the customer. Taking it mends what earlier work left: an
 // invoice without an A/R account gets `arAccount`, and the pending totals of
 // an invoice that no receipt holds are cleared.
-struct InvoiceMarkSnapshot {
-  ULONG invoice = 0;
-  InvoiceMarks marks;
+//
+// Each invoice's marks are kept as the record stores them (its fixed-place
+// amounts as whole numbers of their smallest unit), and the amounts only
+// when one of them is not zero: most of a customer's open invoices carry
+// no receipt's marks, so a customer with thousands of them takes its
+// snapshot without filling much fresh memory. The marks given back are
+// exactly the ones read.
+class InvoiceMarkSnapshot {
+public:
+  explicit InvoiceMarkSnapshot(const ARINVRecord& invoice);
+  ULONG invoice() const { return invoice_; }
+  InvoiceMarks marks() const;
+  // Whether the invoice's marks are the ones kept.
+  bool matches(const ARINVRecord& invoice) const;
+
+private:
+  using Amounts = std::array<std::int64_t, 8>;
+  std::int64_t amount(std::size_t i) const { return amounts_ ? (*amounts_)[i] : 0; }
+
+  ULONG invoice_ = 0;
+  ULONG currentReceipt_ = 0;
+  std::unique_ptr<const Amounts> amounts_;  // none when every amount is zero
 };
 std::vector<InvoiceMarkSnapshot> SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt,
                                                       const std::string& arAccount);

@@ -81,11 +81,13 @@ bool CustomerEntryIsNumber(std::string_view entered) {
   return std::all_of(entered.begin(), entered.end(), [](char c) { return IsDigit(c) || c == ' ' || c == '\0'; });
 }
 
+// The key is made at its full length at once: every invoice of a listed
+// customer gets one.
 std::string InvoiceSortKey(std::string_view invoiceNo) {
-  std::string_view number = clipView(invoiceNo);
-  if (number.size() >= 10) return std::string(number.substr(0, 10));
-  std::string key(10 - number.size(), '0');
-  key += number;
+  constexpr std::size_t length = 10;
+  std::string_view number = clipView(invoiceNo).substr(0, length);
+  std::string key(length, '0');
+  number.copy(key.data() + (length - number.size()), number.size());
   return key;
 }
 

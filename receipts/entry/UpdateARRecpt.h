@@ -76,10 +76,11 @@ public:
   // The customer's invoices read once: the snapshot, the candidates and the list.
   void listCustomerInvoices();
   void gatherOpenInvoices();
-  bool openInvoiceCandidate() const;  // the invoice in ARI
+  static bool openInvoiceCandidate(const ARINVRecord& invoice, const ARRCPTBRecord& receipt);
   void fillOpenInvoiceList();
   void startInvoiceList();
-  void addInvoiceRow();  // the invoice in ARI, when the receipt lists it
+  // The row of `invoice`, when `receipt` lists it.
+  void addInvoiceRow(const ARINVRecord& invoice, const ARRCPTBRecord& receipt);
   void finishInvoiceList();
   void describeInvoiceFilter();
   void setReceiptListHeaders();

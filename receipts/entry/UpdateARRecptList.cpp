@@ -38,15 +38,20 @@ FieldsRead OpenInvoiceRowFields() {
 // Opening a customer's invoices reads each once: its marks go to the
 // snapshot and, when the receipt may take it, it goes to the list. A
 // snapshot that cannot be taken (told) leaves the list to the plain reading.
+// The invoice and receipt buffers are named once for the whole reading
+// (each naming of a record buffer of this thread costs a call): the reading
+// fills the same invoice buffer for every invoice.
 void UpdateARRecptWindow::listCustomerInvoices() {
   std::vector<ULONG> candidates;
   startInvoiceList();
   const FieldsRead fields = OpenInvoiceRowFields();
+  const ARINVRecord& invoice = ARI;
+  const ARRCPTBRecord& receipt = ARRB;
   bool taken = snapshotInvoiceMarks(
       [&] {
-        if (!openInvoiceCandidate()) return;
-        candidates.push_back(ARI.InvoiceID);
-        addInvoiceRow();
+        if (!openInvoiceCandidate(invoice, receipt)) return;
+        candidates.push_back(invoice.InvoiceID);
+        addInvoiceRow(invoice, receipt);
       },
       &fields);
   if (!taken) {
@@ -58,10 +63,8 @@ void UpdateARRecptWindow::listCustomerInvoices() {
   finishInvoiceList();
 }
 
-// ARI is named once: each naming of a record buffer of this thread costs a call.
-bool UpdateARRecptWindow::openInvoiceCandidate() const {
-  const ARINVRecord& invoice = ARI;
-  return !InvoiceHeldByOther(invoice, ARRB.ReceiptNumber) && !InvoiceSettledForReceipts(invoice);
+bool UpdateARRecptWindow::openInvoiceCandidate(const ARINVRecord& invoice, const ARRCPTBRecord& receipt) {
+  return !InvoiceHeldByOther(invoice, receipt.ReceiptNumber) && !InvoiceSettledForReceipts(invoice);
 }
 
 void UpdateARRecptWindow::gatherOpenInvoices() {
@@ -71,7 +74,7 @@ void UpdateARRecptWindow::gatherOpenInvoices() {
   ARI.CustomerID = ARRB.CUSTOMERID;
   SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
   for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == ARRB.CUSTOMERID; NEXT(ARINV)) {
-    if (openInvoiceCandidate()) CandidateInvoices.push_back(ARI.InvoiceID);
+    if (openInvoiceCandidate(ARI, ARRB)) CandidateInvoices.push_back(ARI.InvoiceID);
   }
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) MESSAGE(ERROR() + " Getting ARInv");
   ARI = kept;
@@ -87,7 +90,7 @@ void UpdateARRecptWindow::fillOpenInvoiceList() {
       MESSAGE(ERROR() + " Getting ARInv");
       continue;
     }
-    addInvoiceRow();
+    addInvoiceRow(ARI, ARRB);
   }
   finishInvoiceList();
 }
@@ -98,13 +101,9 @@ void UpdateARRecptWindow::startInvoiceList() {
   OpenInvoices.Free();
 }
 
-// The invoice and the receipt are named once: each naming of a record
-// buffer of this thread costs a call. A write-off or increase that is zero
-// stays as the cleared row holds it, and the day is asked only of an
-// invoice whose discount expires on one.
-void UpdateARRecptWindow::addInvoiceRow() {
-  const ARINVRecord& invoice = ARI;
-  const ARRCPTBRecord& receipt = ARRB;
+// A write-off or increase that is zero stays as the cleared row holds it,
+// and the day is asked only of an invoice whose discount expires on one.
+void UpdateARRecptWindow::addInvoiceRow(const ARINVRecord& invoice, const ARRCPTBRecord& receipt) {
   const bool billingReceipt = receipt.PROGRESSBILLINGRECEIPT == 1;
   if (InvoiceHeldByOther(invoice, receipt.ReceiptNumber)) return;
   if (!InvoiceListedForReceipt(invoice, billingReceipt, receipt.JOBID.view())) return;

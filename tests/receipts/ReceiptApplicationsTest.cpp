@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ReceiptBatchFixture.h"
 #include "platform/data/FileStatements.h"
@@ -189,6 +191,63 @@ TEST_F(ReceiptApplicationsTest, TheSnapshotHandsOnEachInvoiceAsMended) {
   EXPECT_EQ(seen, (std::vector<std::string>{"9101:1200:0.00", "9102:1200:0.00", "9103:1200:0.00"}));
   EXPECT_EQ(snapshot.size(), 3u);
   EXPECT_EQ(ARI.InvoiceID, 4242u);
+}
+
+// The snapshot keeps each invoice's marks in a smaller form than the marks
+// themselves (the amounts only when one is not zero): it gives them back
+// exactly, at the largest amounts the record holds, below zero and all zero,
+// and a change of any one mark by a cent is told.
+TEST(InvoiceMarkSnapshot, GivesBackExactlyTheMarksItKeptAndTellsAChangeOfAnyOne) {
+  InvoiceMarks full;
+  full.currentReceipt = ours;
+  full.pendingPayments = money("9999999999999.99");
+  full.pendingDiscounts = money("-9999999999999.99");
+  full.pendingRetention = money("0.01");
+  full.received = money("123.45");
+  full.discRet = money("-0.01");
+  full.receivedOld = money("5000.00");
+  full.discRetOld = money("7.77");
+  full.writeOff = money("-42.10");
+  InvoiceMarks heldWithNothingApplied;
+  heldWithNothingApplied.currentReceipt = ours;
+  InvoiceMarks onlyWrittenOff;
+  onlyWrittenOff.writeOff = money("-0.05");
+  const std::vector<std::pair<const char*, InvoiceMarks>> cases = {
+      {"every mark", full}, {"none", InvoiceMarks{}}, {"held, nothing applied", heldWithNothingApplied},
+      {"only a write-off", onlyWrittenOff}};
+
+  const Decimal cent = money("0.01");
+  const std::vector<std::pair<const char*, void (*)(InvoiceMarks&, const Decimal&)>> changes = {
+      {"receipt", [](InvoiceMarks& m, const Decimal&) { ++m.currentReceipt; }},
+      {"pending payments", [](InvoiceMarks& m, const Decimal& c) { m.pendingPayments -= c; }},
+      {"pending discounts", [](InvoiceMarks& m, const Decimal& c) { m.pendingDiscounts += c; }},
+      {"pending retention", [](InvoiceMarks& m, const Decimal& c) { m.pendingRetention += c; }},
+      {"received", [](InvoiceMarks& m, const Decimal& c) { m.received += c; }},
+      {"discount or retention", [](InvoiceMarks& m, const Decimal& c) { m.discRet += c; }},
+      {"received as linked", [](InvoiceMarks& m, const Decimal& c) { m.receivedOld += c; }},
+      {"discount or retention as linked", [](InvoiceMarks& m, const Decimal& c) { m.discRetOld += c; }},
+      {"write-off", [](InvoiceMarks& m, const Decimal& c) { m.writeOff += c; }},
+  };
+  for (const auto& [kept, marks] : cases) {
+    ARINVRecord invoice{};
+    invoice.InvoiceID = 9101;
+    PutMarks(invoice, marks);
+    const InvoiceMarkSnapshot snapshot(invoice);
+    EXPECT_EQ(snapshot.invoice(), 9101u) << kept;
+    EXPECT_EQ(snapshot.marks(), marks) << kept;
+    EXPECT_EQ(snapshot.marks().receivedOld.toString(), Decimal(invoice.ReceivedThisReceiptOld).toString()) << kept;
+    EXPECT_TRUE(snapshot.matches(invoice)) << kept;
+    for (const auto& [name, change] : changes) {
+      ARINVRecord changed = invoice;
+      InvoiceMarks other = marks;
+      change(other, cent);
+      PutMarks(changed, other);
+      EXPECT_FALSE(snapshot.matches(changed)) << kept << ", " << name;
+      PutMarks(changed, snapshot.marks());
+      EXPECT_TRUE(snapshot.matches(changed)) << kept << ", " << name;
+      EXPECT_EQ(MarksOf(changed), marks) << kept << ", " << name;
+    }
+  }
 }
 
 TEST_F(ReceiptApplicationsTest, OtherDepositsLeaveTheReceiptsOwnOut) {
