@@ -16,25 +16,23 @@ namespace kv {
 
 namespace AddBatchInternal {
 
-// "INSERT INTO t (c1, c2 ...) VALUES (?1, ?2 ...), (...)": `rows` rows of
-// every field, numbered row after row; "INSERT OR FAIL" when it keeps the
-// rows before a refused one.
+// "INSERT INTO t (c1, c2 ...) VALUES (?, ? ...), (...)": `rows` rows of
+// every field, the parameters numbered in the order written, row after
+// row; "INSERT OR FAIL" when it keeps the rows before a refused one. They
+// are left unnumbered: SQLite seeks the name of each numbered parameter
+// among all those before it, which for a statement of thousands costs as
+// much as many of its rows.
 std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
-  std::string names, values;
-  int n = 0;
+  std::string names;
   for (const FieldDecl& field : file.layout().fields()) {
     if (!names.empty()) names += ", ";
     names += QuoteIdentifier(field.name);
   }
-  for (std::size_t row = 0; row < rows; ++row) {
-    values += row ? ", (" : "(";
-    for (std::size_t i = 0; i < file.layout().fields().size(); ++i) {
-      if (i) values += ", ";
-      values += '?';
-      values += std::to_string(++n);
-    }
-    values += ')';
-  }
+  std::string row = "(?";
+  for (std::size_t i = 1; i < file.layout().fields().size(); ++i) row += ", ?";
+  row += ')';
+  std::string values = row;
+  for (std::size_t r = 1; r < rows; ++r) values += ", " + row;
   return std::string(keepsRows ? "INSERT OR FAIL INTO " : "INSERT INTO ") + QuoteIdentifier(file.table()) + " (" +
          names + ") VALUES " + values;
 }
