@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <span>
 #include <string>
 
 #include "platform/data/FailedWrites.h"
@@ -17,25 +16,23 @@ namespace kv {
 
 namespace AddBatchInternal {
 
-// "INSERT INTO t (c1, c2 ...) VALUES (?1, ?2 ...), (...)": `rows` rows of
-// every field, numbered row after row; "INSERT OR FAIL" when it keeps the
-// rows before a refused one.
+// "INSERT INTO t (c1, c2 ...) VALUES (?, ? ...), (...)": `rows` rows of
+// every field, the parameters numbered in the order written, row after
+// row; "INSERT OR FAIL" when it keeps the rows before a refused one. They
+// are left unnumbered: SQLite seeks the name of each numbered parameter
+// among all those before it, which for a statement of thousands costs as
+// much as many of its rows.
 std::string insertText(const File& file, std::size_t rows, bool keepsRows) {
-  std::string names, values;
-  int n = 0;
+  std::string names;
   for (const FieldDecl& field : file.layout().fields()) {
     if (!names.empty()) names += ", ";
     names += QuoteIdentifier(field.name);
   }
-  for (std::size_t row = 0; row < rows; ++row) {
-    values += row ? ", (" : "(";
-    for (std::size_t i = 0; i < file.layout().fields().size(); ++i) {
-      if (i) values += ", ";
-      values += '?';
-      values += std::to_string(++n);
-    }
-    values += ')';
-  }
+  std::string row = "(?";
+  for (std::size_t i = 1; i < file.layout().fields().size(); ++i) row += ", ?";
+  row += ')';
+  std::string values = row;
+  for (std::size_t r = 1; r < rows; ++r) values += ", " + row;
   return std::string(keepsRows ? "INSERT OR FAIL INTO " : "INSERT INTO ") + QuoteIdentifier(file.table()) + " (" +
          names + ") VALUES " + values;
 }
@@ -49,6 +46,7 @@ using namespace AddBatchInternal;
 AddBatch::AddBatch(File& file, std::size_t rowsPerInsert)
     : file_(file), rowsPerInsert_(rowsPerInsert == 0 ? 1 : rowsPerInsert), recordSize_(file.layout().recordSize()) {
   records_.resize(recordSize_ * rowsPerInsert_);
+  planBindings();
 }
 
 AddBatch::~AddBatch() {
@@ -111,40 +109,118 @@ bool AddBatch::removeRowsAfter(sqlite3_int64 last) {
 }
 
 namespace AddBatchInternal {
+namespace {
 
-// Whether `n` bytes at `a` and `b` are the same. Nearly every field is 16
-// bytes or fewer; those are compared in two loads of each that overlap,
-// without a call for each field of each row.
-bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
-  auto differ = [&](auto word) {
-    decltype(word) x, y, u, v;
-    std::memcpy(&x, a, sizeof x);
-    std::memcpy(&y, b, sizeof y);
-    std::memcpy(&u, a + n - sizeof u, sizeof u);
-    std::memcpy(&v, b + n - sizeof v, sizeof v);
-    return ((x ^ y) | (u ^ v)) != 0;
-  };
-  if (n >= 8 && n <= 16) return !differ(std::uint64_t{});
-  if (n >= 4 && n < 8) return !differ(std::uint32_t{});
-  if (n >= 2 && n < 4) return !differ(std::uint16_t{});
-  if (n == 1) return *a == *b;
-  return std::memcmp(a, b, n) == 0;
+template <class T>
+sqlite3_int64 wholeAt(const unsigned char* at) {
+  T v;
+  std::memcpy(&v, at, sizeof v);
+  return static_cast<sqlite3_int64>(v);
+}
+
+std::uint64_t wordAt(const unsigned char* at) {
+  std::uint64_t v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+// A mask of the `n` bytes from `from` of the 8 bytes a word holds.
+std::uint64_t bytesMask(std::size_t from, std::size_t n) {
+  unsigned char bytes[8] = {};
+  std::memset(bytes + from, 0xFF, n);
+  return wordAt(bytes);
+}
+
+}  // namespace
+}  // namespace AddBatchInternal
+
+// The whole numbers are bound here as BindField binds them: by value, and a
+// decimal of no more digits than an integer column holds by its mantissa.
+// A field of 8 bytes or fewer is read with the bytes around it, inside the
+// record, and masked; one of up to 16 in two words that overlap.
+void AddBatch::planBindings() {
+  using Kind = FieldBinding::Kind;
+  for (const FieldDecl& field : file_.layout().fields()) {
+    FieldBinding b;
+    switch (field.type) {
+      case FieldType::Byte: b.kind = Kind::Byte; break;
+      case FieldType::Short: b.kind = Kind::Short; break;
+      case FieldType::UShort: b.kind = Kind::UShort; break;
+      case FieldType::Long:
+      case FieldType::Date:
+      case FieldType::Time: b.kind = Kind::Long; break;
+      case FieldType::ULong: b.kind = Kind::ULong; break;
+      case FieldType::Decimal:
+        if (field.digits <= MaxIntegerColumnDigits) b.kind = Kind::WholeDecimal;
+        break;
+      default: break;
+    }
+    b.offset = field.offset;
+    b.storage = field.storage;
+    b.field = &field;
+    b.wide = field.storage > 16 || recordSize_ < 8;
+    if (!b.wide && field.storage > 8) {
+      b.first = field.offset;
+      b.second = field.offset + field.storage - 8;
+      b.firstMask = b.secondMask = ~std::uint64_t{0};
+    } else if (!b.wide) {
+      b.first = field.offset + 8 <= recordSize_ ? field.offset : static_cast<std::uint32_t>(recordSize_ - 8);
+      b.second = b.first;
+      b.firstMask = bytesMask(field.offset - b.first, field.storage);
+    }
+    bindings_.push_back(b);
+  }
+  changed_.resize(bindings_.size());
 }
 
 // Binds the record to the parameters of row `row`: only the fields whose
 // bytes differ from what that row's parameters hold from the last time.
-void bindRow(sqlite3_stmt* statement, std::span<const FieldDecl> fields, std::size_t row, const unsigned char* record,
-             unsigned char* bound, std::string* scratch, bool everBound) {
-  int first = static_cast<int>(row * fields.size()) + 1;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const FieldDecl& field = fields[i];
-    if (everBound && sameBytes(record + field.offset, bound + field.offset, field.storage)) continue;
-    std::memcpy(bound + field.offset, record + field.offset, field.storage);
-    BindField(statement, first + static_cast<int>(i), field, bound, scratch[i]);
+// The fields are compared first, in a loop without a call, and those that
+// changed then bound.
+void AddBatch::bindRow(Insert& insert, std::size_t row, const unsigned char* record) {
+  using Kind = FieldBinding::Kind;
+  const FieldBinding* bindings = bindings_.data();
+  std::size_t count = bindings_.size();
+  unsigned char* bound = insert.bound.data() + row * recordSize_;
+  std::uint32_t* changed = changed_.data();
+  std::size_t changes = 0;
+  if (!insert.everBound) {
+    for (std::size_t i = 0; i < count; ++i) changed[changes++] = static_cast<std::uint32_t>(i);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      const FieldBinding& b = bindings[i];
+      bool differs = b.wide ? std::memcmp(record + b.offset, bound + b.offset, b.storage) != 0
+                            : (((wordAt(record + b.first) ^ wordAt(bound + b.first)) & b.firstMask) |
+                               ((wordAt(record + b.second) ^ wordAt(bound + b.second)) & b.secondMask)) != 0;
+      changed[changes] = static_cast<std::uint32_t>(i);
+      changes += differs;
+    }
+  }
+  sqlite3_stmt* statement = insert.statement;
+  std::string* scratch = insert.scratch.data() + row * count;
+  int first = static_cast<int>(row * count) + 1;
+  for (std::size_t c = 0; c < changes; ++c) {
+    std::uint32_t i = changed[c];
+    const FieldBinding& b = bindings[i];
+    int param = first + static_cast<int>(i);
+    unsigned char* to = bound + b.offset;
+    std::memcpy(to, record + b.offset, b.storage);
+    switch (b.kind) {
+      case Kind::Byte: sqlite3_bind_int64(statement, param, wholeAt<BYTE>(to)); break;
+      case Kind::Short: sqlite3_bind_int64(statement, param, wholeAt<SHORT>(to)); break;
+      case Kind::UShort: sqlite3_bind_int64(statement, param, wholeAt<USHORT>(to)); break;
+      case Kind::Long: sqlite3_bind_int64(statement, param, wholeAt<LONG>(to)); break;
+      case Kind::ULong: sqlite3_bind_int64(statement, param, wholeAt<ULONG>(to)); break;
+      case Kind::WholeDecimal: {
+        Decimal::Mantissa m;
+        std::memcpy(&m, to, sizeof m);
+        sqlite3_bind_int64(statement, param, static_cast<sqlite3_int64>(m));
+        break;
+      }
+      case Kind::Other: BindField(statement, param, *b.field, bound, scratch[i]); break;
+    }
   }
 }
-
-}  // namespace AddBatchInternal
 
 // One statement for the records `first` ... `first + rows - 1`; false with
 // the error set, none of its rows stored.
@@ -159,11 +235,7 @@ bool AddBatch::writeRows(std::size_t first, std::size_t rows) {
   keepsRows = keepsRows && last <= std::numeric_limits<sqlite3_int64>::max() - static_cast<sqlite3_int64>(rows);
   Insert* insert = insertOf(rows, keepsRows);
   if (!insert) return false;
-  auto fields = file_.layout().fields();
-  for (std::size_t row = 0; row < rows; ++row) {
-    bindRow(insert->statement, fields, row, records_.data() + (first + row) * recordSize_,
-            insert->bound.data() + row * recordSize_, insert->scratch.data() + row * fields.size(), insert->everBound);
-  }
+  for (std::size_t row = 0; row < rows; ++row) bindRow(*insert, row, records_.data() + (first + row) * recordSize_);
   insert->everBound = true;
   int result = sqlite3_step(insert->statement);
   sqlite3_reset(insert->statement);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 namespace kv {
 
 class File;
+struct FieldDecl;
 
 class AddBatch {
 public:
@@ -60,7 +62,26 @@ private:
     std::vector<std::string> scratch;   // texts converted for binding, one a field of each row
     bool everBound = false;
   };
+  // How a field is compared with what its parameter holds, and bound,
+  // worked out once for the file: the loop over the rows of a batch then
+  // compares a field of up to 16 bytes in two loads of 8 bytes without a
+  // branch on its size, binds a whole number itself, and leaves the rest
+  // to BindField.
+  struct FieldBinding {
+    enum class Kind : std::uint8_t { Byte, Short, UShort, Long, ULong, WholeDecimal, Other };
+    Kind kind = Kind::Other;
+    bool wide = false;  // compared whole, byte for byte
+    std::uint32_t offset = 0;
+    std::uint32_t storage = 0;
+    // The 8 bytes of the record at each of `first` and `second` that hold
+    // the field, and which of them are the field's.
+    std::uint32_t first = 0, second = 0;
+    std::uint64_t firstMask = 0, secondMask = 0;
+    const FieldDecl* field = nullptr;
+  };
+  void planBindings();
   Insert* insertOf(std::size_t rows, bool keepsRows);
+  void bindRow(Insert& insert, std::size_t row, const unsigned char* record);
   bool writeRows(std::size_t first, std::size_t rows);
   // The file's largest row position, 0 when it has none; false with the
   // error set when it cannot be read.
@@ -75,6 +96,8 @@ private:
   File& file_;
   std::size_t rowsPerInsert_;
   std::size_t recordSize_;
+  std::vector<FieldBinding> bindings_;
+  std::vector<std::uint32_t> changed_;  // the fields of a row to bind, by place
   std::vector<unsigned char> records_;  // the records taken, one after another
   std::size_t pending_ = 0;
   // By number of rows, and whether the insert keeps the rows before a refusal.

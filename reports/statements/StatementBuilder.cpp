@@ -123,7 +123,9 @@ bool StatementBuilder::writeLine(std::string_view type, ULONG id) {
   return true;
 }
 
-bool StatementBuilder::finish() { return lines_.flush() || tellLineFailure(); }
+bool StatementBuilder::finish() {
+  return (lines_.flush() || tellLineFailure()) && (customers_.flush() || tellFailure("Inserting ARSPCust"));
+}
 
 // The batch leaves the line that failed in the buffer, as ADD does.
 bool StatementBuilder::tellLineFailure() {
@@ -278,7 +280,8 @@ bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BY
 }  // namespace StatementBuilderInternal
 
 StatementBuilder::StatementBuilder(const StatementRunSettings& settings)
-    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()), lines_(ARSPINV) {
+    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()), lines_(ARSPINV),
+      customers_(ARSPCUST) {
   ARSPINVRecord held = ARSI;
   CLEAR(ARSPINV);
   blankLine_ = ARSI;
@@ -526,8 +529,7 @@ bool StatementBuilder::writeCustomer(const Totals& t) {
   ARSC.Aging2Desc = s_.captions.second;
   ARSC.Aging3Desc = s_.captions.third;
   ARSC.Aging4Desc = s_.captions.last;
-  ADD(ARSPCUST);
-  return ERRORCODE() == 0 || tellFailure("Inserting ARSPCust");
+  return customers_.add() || tellFailure("Inserting ARSPCust");
 }
 
 bool StatementBuilder::build() {

@@ -79,9 +79,10 @@ public:
   // a row could not be read or written; the user has been told which and
   // why, and the run must not be kept.
   bool build();
-  // Writes the lines that build() left waiting for their batch: after the
-  // last customer, before the run commits. False, the user told, when they
-  // could not be written; none of them is then stored.
+  // Writes the lines and customers' rows that build() left waiting for
+  // their batches: after the last customer, before the run commits. False,
+  // the user told, when they could not be written; none of that batch is
+  // then stored.
   bool finish();
 
   // The invoices and receipts that process "C" found settled; the caller
@@ -125,8 +126,10 @@ private:
   // The fields the scans of a customer's invoices and receipts read.
   const FieldsRead invoiceFields_, receiptFields_;
   ARSPINVRecord blankLine_{};
-  // The lines are many: they are added in batches of rows.
+  // The lines are many, and so are the customers' rows of a large run:
+  // they are added in batches of rows.
   AddBatch lines_;
+  AddBatch customers_;
   // The customer's documents of the pass under way, kept from customer to
   // customer so that their room is not sought again for each.
   std::vector<ARINVRecord> invoices_;

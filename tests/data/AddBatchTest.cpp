@@ -3,6 +3,10 @@
 // the failure as ADD tells it and leaves the failed record in the buffer.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,37 @@
 #include "tests/data/TestFiles.h"
 
 namespace kv::testing {
+
+// A field of every kind, the last one within the record's last 8 bytes.
+struct TKINDSRecord {
+  ULONG No;
+  BYTE Flag;
+  SHORT Delta;
+  USHORT Count;
+  LONG Signed;
+  DATE Day;
+  TIME At;
+  REAL Rate;
+  DECIMAL<9, 2> Amount;
+  DECIMAL<24, 4> Wide;
+  STRING<3> Code;
+  STRING<30> Note;
+  CSTRING<6> Tag;
+  RESERVED<5> Spare;
+  STRING<1> Mark;
+  static const Key KEYNO;
+};
+
+namespace {
+RecordLayout kindsLayout{std::type_identity<TKINDSRecord>{},
+                         KV_RECORD_FIELDS(TKINDSRecord, No, Flag, Delta, Count, Signed, Day, At, Rate, Amount, Wide,
+                                          Code, Note, Tag, Spare, Mark)};
+}  // namespace
+
+KV_DECLARE_FILE(TKINDS, TKI, TKINDSRecord)
+KV_DEFINE_FILE(TKINDS, TKI, TKINDSRecord, "TKinds", kindsLayout)
+const Key TKINDSRecord::KEYNO = TKINDS.key("KEYNO", KeyFlag::Primary, Asc(&TKINDSRecord::No));
+
 namespace {
 
 // The lines of the batches: text the code page holds beyond ASCII, blanks,
@@ -195,6 +230,104 @@ TEST_F(AddBatchTest, AFailedWriteIsToldAndStoresNothingOfTheBatch) {
   EXPECT_TRUE(storedRows().empty());
   ASSERT_EQ(WriteFailureCount(), failuresBefore + 1);
   EXPECT_EQ(WriteFailures().back(), "A record could not be added to TLine: database or disk is full (13).");
+}
+
+// Values one field takes in turn, each written as its bytes into the
+// buffer; from one to the next the field changes in its first bytes or only
+// in its last (a whole number's high byte, a real's sign, a wide decimal's
+// upper word, a text's last character), and the last is where it began.
+std::vector<std::vector<unsigned char>> valuesOf(const FieldDecl& field) {
+  auto number = [&](std::uint64_t low, std::uint64_t high = 0) {
+    std::vector<unsigned char> bytes(field.storage);
+    std::memcpy(bytes.data(), &low, std::min<std::size_t>(field.storage, 8));
+    if (field.storage > 8) std::memcpy(bytes.data() + 8, &high, field.storage - 8);
+    return bytes;
+  };
+  auto real = [&](double v) { return number(std::bit_cast<std::uint64_t>(v)); };
+  auto text = [&](const std::string& value) {
+    std::vector<unsigned char> bytes(field.storage, field.type == FieldType::String ? ' ' : 0);
+    std::memcpy(bytes.data(), value.data(), value.size());
+    return bytes;
+  };
+  switch (field.type) {
+    case FieldType::Byte: return {number(1), number(0x81), number(0)};
+    case FieldType::Short:
+    case FieldType::UShort: return {number(1), number(0x4001), number(0)};
+    case FieldType::Long:
+    case FieldType::ULong:
+    case FieldType::Date:
+    case FieldType::Time: return {number(1), number(0x40000001), number(0)};
+    case FieldType::Real: return {real(1), real(std::nextafter(1.0, 2.0)), real(-std::nextafter(1.0, 2.0)), real(0)};
+    case FieldType::Decimal: {
+      // 1, 257 and -257 in the last place; 2^64 + 1 in a wide field.
+      std::vector<std::vector<unsigned char>> values = {number(1), number(257), number(~std::uint64_t{256}, ~0ULL)};
+      if (field.digits > MaxIntegerColumnDigits) values.push_back(number(1, 1));
+      values.push_back(number(0));
+      return values;
+    }
+    case FieldType::String:
+    case FieldType::CString: {
+      std::string full(field.type == FieldType::CString ? field.size - 1 : field.size, 'm');
+      full.front() = 'A';
+      std::string lastChanged = full;
+      lastChanged.back() = 'Z';
+      return {text("A"), text(full), text(lastChanged), text("")};
+    }
+    case FieldType::Bytes: return {number(1), number(0x0100000001), number(0)};
+  }
+  return {};
+}
+
+// A batch binds again only the fields whose bytes changed since the row's
+// parameters were last bound. Each record here changes one field from the
+// record before: a comparison that missed a byte of a field would leave
+// the value of an earlier record in it. The rows are those ADD stores,
+// and read back every field is the record added.
+TEST_F(AddBatchTest, EachFieldChangedInAnyOfItsBytesIsStoredAsAddStoresIt) {
+  openNew(TKINDS);
+  auto fields = TKINDS.layout().fields();
+  ASSERT_GT(fields.back().offset + 8, TKINDS.layout().recordSize()) << "the last field lies in the record's last 8 bytes";
+  std::vector<TKINDSRecord> records;
+  CLEAR(TKINDS);
+  for (const FieldDecl& field : fields.subspan(1)) {
+    for (const auto& value : valuesOf(field)) {
+      std::memcpy(reinterpret_cast<unsigned char*>(&TKI) + field.offset, value.data(), value.size());
+      TKI.No = static_cast<ULONG>(records.size() + 1);
+      records.push_back(TKI);
+    }
+  }
+  for (const TKINDSRecord& record : records) {
+    TKI = record;
+    ADD(TKINDS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  std::vector<std::string> byAdd = DataTest::storedRows("TKINDS");
+  for (std::size_t rows : {1u, 3u}) {
+    SCOPED_TRACE(std::to_string(rows) + " a batch");
+    EMPTY(TKINDS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    {
+      AddBatch batch(TKINDS, rows);
+      for (const TKINDSRecord& record : records) {
+        TKI = record;
+        ASSERT_TRUE(batch.add()) << ERROR();
+      }
+      ASSERT_TRUE(batch.flush()) << ERROR();
+    }
+    EXPECT_EQ(DataTest::storedRows("TKINDS"), byAdd);
+    for (const TKINDSRecord& record : records) {
+      CLEAR(TKINDS);
+      TKI.No = record.No;
+      GET(TKINDS, TKINDSRecord::KEYNO);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      for (const FieldDecl& field : fields) {
+        EXPECT_EQ(std::memcmp(reinterpret_cast<const unsigned char*>(&TKI) + field.offset,
+                              reinterpret_cast<const unsigned char*>(&record) + field.offset, field.storage),
+                  0)
+            << "record " << record.No << ", " << field.name;
+      }
+    }
+  }
 }
 
 // A file closed before its batch was written cannot take it.

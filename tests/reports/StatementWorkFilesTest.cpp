@@ -472,6 +472,23 @@ TEST_F(StatementWorkFilesTest, ALineThatCannotBeWrittenIsToldAndNothingOfTheRunI
   EXPECT_EQ(types(lines("ABC", 1)), types(before));
 }
 
+// So does a customer's row: its lines written before it are not kept either.
+TEST_F(StatementWorkFilesTest, ACustomerRowThatCannotBeWrittenIsToldAndNothingOfTheRunIsKept) {
+  runAs("ABC");
+  std::vector<ARSPINVRecord> before = lines("ABC", 1);
+  user.messages.clear();
+  FailNext(ARSPCUST, FileOperation::Write, ErrorCode::DriverError, "13", "database or disk is full");
+  UserID = "XYZ";
+  REPORTFILTER = "7";
+  CallProcedure("CREATEARSCUST");
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"File System Error Inserting ARSPCust"});
+  EXPECT_TRUE(customerRows("XYZ").empty());
+  EXPECT_TRUE(lines("XYZ", 1).empty());
+  EXPECT_TRUE(lines("XYZ", 2).empty());
+  EXPECT_EQ(customerRows("ABC").size(), 2u);
+  EXPECT_EQ(types(lines("ABC", 1)), types(before));
+}
+
 TEST_F(StatementWorkFilesTest, ClearingWritesNoCustomerRowAndMarksTheSettledItemsOnce) {
   CLEAR(ARLIMITS);
   ARL.LimitID = 7;
