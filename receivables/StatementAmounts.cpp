@@ -68,14 +68,17 @@ std::string PastDueStampText(USHORT days) { return days == 1 ? "1 DAY" : std::to
 
 StatementReceiptFigures StatementReceiptFiguresOf(const ARRCPTRecord& receipt, const Applications& applications) {
   StatementReceiptFigures f;
+  // Figures of the amounts' two places add to totals of two places
+  // without being aligned first.
+  f.discountColumn = Decimal::fromScaled(0, 2);
   f.unapplied = Decimal(receipt.Amount) - applications.amount - receipt.REFUNDAMOUNT;
-  f.aged = Decimal() - f.unapplied;
+  f.aged = -f.unapplied;
   f.received = Decimal(receipt.Amount) + receipt.CreditCardFee;
   f.allocated = applications.amount + receipt.REFUNDAMOUNT;
   bool discount = !Decimal(receipt.DiscountTaken).isZero();
   bool retention = !Decimal(receipt.RetentionPaid).isZero();
   if (discount && retention) {
-    f.discountColumn = Decimal() - (Decimal(receipt.DiscountTaken) + receipt.RetentionPaid);
+    f.discountColumn = -(Decimal(receipt.DiscountTaken) + receipt.RetentionPaid);
   } else if (discount) {
     f.discountColumn = applications.discount - receipt.DiscountTaken;
   } else if (retention) {
