@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -64,6 +65,8 @@ public:
     sqlite3_clear_bindings(statement_);
     statement_ = nullptr;
     unwatched_ = s_.connection->unwatchedChanges();
+    for (std::size_t first = 0; first < rowsHeld_; first += RowsPerBlock)
+      rowsLeft_.push_back(std::min(RowsPerBlock, rowsHeld_ - first));
     return result == SQLITE_DONE;
   }
 
@@ -98,6 +101,16 @@ public:
     }
     selection_.unpack(held, bufferOf(s_.file));
     s_.rememberInShape(positions[index], &selection_);
+  }
+
+  // Lets the block of the record at `index` go once each of its held rows
+  // has been visited or passed over, so that what the visits allocate (a
+  // list's rows, say) reuses the memory of the rows already visited rather
+  // than memory never touched before.
+  void letGo(std::size_t index) {
+    if (rowOf_[index] == NotHeld) return;
+    std::size_t block = static_cast<std::size_t>(rowOf_[index]) / RowsPerBlock;
+    if (--rowsLeft_[block] == 0) blocks_[block].reset();
   }
 
   std::vector<std::int64_t> positions;
@@ -140,6 +153,7 @@ private:
   std::vector<sqlite3_int64> rowOf_;  // by listed record: its held row, or NotHeld
   std::size_t rowsHeld_ = 0;
   std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+  std::vector<std::size_t> rowsLeft_;  // by block: its held rows not visited yet
   std::vector<std::string> texts_;
 };
 
@@ -155,7 +169,9 @@ ScanResult scanHeld(FileState& s, const Key& key, std::size_t components, const 
       ClearError();
       if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
       rows.unpack(i);
+      rows.letGo(i);
     } else {
+      rows.letGo(i);
       GET(file, rows.positions[i]);
       if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
       if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
