@@ -109,17 +109,16 @@ void openOurs(benchmark::State& state, const char* name) {
   if (!std::is_sorted(listed.begin(), listed.end())) state.SkipWithError("the form's list is not in invoice order");
 }
 
+// The form's distribution: the listed invoices read as its passes read
+// them (UpdateARRecptWindow::readListInvoices), the shares worked out and
+// the applications written.
 void distributeOurs() {
-  std::vector<DistributionRow> rows;
-  rows.reserve(listed.size());
-  for (ULONG id : listed) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    GET(ARINV, ARI.KEYINVOICEID);
-    DistributionRow row = DistributionRowOf(ARI, Decimal());
-    row.eligible = DistributionEligible(ARI, "1200-00", false, "");
-    rows.push_back(row);
-  }
+  std::vector<DistributionRow> rows(listed.size());
+  const ARINVRecord& invoice = ARI;
+  ReadListedInvoices(Customer, listed, OpenInvoiceRowFields(), [&](std::size_t i) {
+    rows[i] = DistributionRowOf(invoice, Decimal());
+    rows[i].eligible = DistributionEligible(invoice, "1200-00", false, "");
+  });
   Distribution result = DistributeAmount(DistributionMode::Full, Decimal(100 * 5000), rows);
   std::vector<InvoiceApplication> applications;
   for (std::size_t i = 0; i < listed.size(); ++i) {

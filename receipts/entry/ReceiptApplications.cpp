@@ -1,5 +1,6 @@
 #include "receipts/entry/ReceiptApplications.h"
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 #include <unordered_map>
@@ -358,6 +359,39 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
     return false;
   }
   return true;
+}
+
+bool ReadListedInvoices(ULONG customer, const std::vector<ULONG>& invoices, const FieldsRead& fields,
+                        const std::function<void(std::size_t)>& each) {
+  using namespace ReceiptApplicationsInternal;
+  KeptBuffers kept;
+  Transaction transaction;
+  if (!transaction.started()) return false;
+  // Each invoice's places in the list, by number.
+  std::vector<std::pair<ULONG, std::size_t>> places;
+  places.reserve(invoices.size());
+  for (std::size_t i = 0; i < invoices.size(); ++i) places.emplace_back(invoices[i], i);
+  std::sort(places.begin(), places.end());
+  std::vector<bool> seen(invoices.size(), false);
+  FieldsRead read = snapshotFields();
+  read.insert(read.end(), fields.begin(), fields.end());
+  const ARINVRecord& invoice = ARI;
+  bool scanned = eachInvoiceOfCustomer(customer, &read, [&] {
+    auto place = std::lower_bound(places.begin(), places.end(), std::pair<ULONG, std::size_t>(invoice.InvoiceID, 0));
+    for (; place != places.end() && place->first == invoice.InvoiceID; ++place) {
+      seen[place->second] = true;
+      each(place->second);
+    }
+    return true;
+  });
+  if (!scanned) return false;
+  // An invoice that is no longer the customer's is read by its number.
+  for (std::size_t i = 0; i < invoices.size(); ++i) {
+    if (seen[i]) continue;
+    if (!readInvoice(invoices[i])) return false;
+    each(i);
+  }
+  return transaction.commit();
 }
 
 void RestoreInvoiceMarks(const ReceiptBeingApplied& receipt, const std::vector<InvoiceMarkSnapshot>& snapshot) {

@@ -91,6 +91,17 @@ bool SnapshotInvoiceMarks(const ReceiptBeingApplied& receipt, const std::string&
                           std::vector<InvoiceMarkSnapshot>& snapshot, const std::function<void()>& each,
                           const FieldsRead* eachReads = nullptr);
 
+// Reads the listed invoices of the customer for a pass over the list, in
+// one transaction that writes nothing (its reads see one state of the
+// file, and they take no lock each): each goes to `each` in ARI with its
+// place in `invoices`, in the order the customer's invoices are kept, not
+// the list's. Only `fields` and the snapshot's fields are read, the others
+// cleared; an invoice that is no longer the customer's is read whole by its
+// number. The buffers are left as they were. False when the transaction
+// could not start or an invoice could not be read (told).
+bool ReadListedInvoices(ULONG customer, const std::vector<ULONG>& invoices, const FieldsRead& fields,
+                        const std::function<void(std::size_t)>& each);
+
 // Puts the snapshot back for the invoices this receipt holds or let go of
 // since (never over an invoice another receipt holds now), with the
 // receipt's link as the snapshot had it; one transaction.

@@ -151,6 +151,11 @@ public:
   ReceiptBeingApplied receiptApplied() const;
   // Reads the invoice of the current row into ARI; false (told) when it cannot.
   bool readRowInvoice();
+  // Reads the invoice of every row for a pass over the list, handing each
+  // to `each` in ARI with its row's index (from 0), in no set order of
+  // rows; the last row is left current. False (told) when one cannot be
+  // read.
+  bool readListInvoices(const std::function<void(std::size_t)>& each);
   // The current row written back into the list and shown.
   void putRow();
 

@@ -5,6 +5,7 @@
 // written leaves the list as the invoices show it.
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
@@ -36,6 +37,19 @@ bool UpdateARRecptWindow::readRowInvoice() {
   if (ERRORCODE() == 0) return true;
   MESSAGE(ERROR() + " Reading ARInv Record");
   return false;
+}
+
+// Only the fields the list is filled from are read: every pass works from
+// them, and a customer's invoices are read in one scan rather than one
+// lookup each.
+bool UpdateARRecptWindow::readListInvoices(const std::function<void(std::size_t)>& each) {
+  std::vector<ULONG> invoices;
+  invoices.reserve(static_cast<std::size_t>(OpenInvoices.Records()));
+  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
+    OpenInvoices.Get(i);
+    invoices.push_back(OpenInvoices.TQINVOICEID);
+  }
+  return ReadListedInvoices(ARRB.CUSTOMERID, invoices, OpenInvoiceRowFields(), each);
 }
 
 void UpdateARRecptWindow::putRow() {
@@ -77,16 +91,16 @@ void UpdateARRecptWindow::distributeReceipt() {
   if (inAcceptAllPass()) return;
   auto mode = static_cast<DistributionMode>(CurrentReceiptList().DistributionMode);
   if (mode == DistributionMode::None) return;
-  std::vector<DistributionRow> rows;
-  std::vector<Decimal> ownDiscount;
-  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
-    OpenInvoices.Get(i);
-    if (!readRowInvoice()) return;
-    DistributionRow row = DistributionRowOf(ARI, ownReceived(ARI, ARRB.ReceiptNumber));
-    row.eligible = DistributionEligible(ARI, ARRB.ARAccount.view(), billing(), ARRB.JOBID.view());
-    rows.push_back(row);
-    ownDiscount.push_back(ownDiscRet(ARI, ARRB.ReceiptNumber));
-  }
+  const auto count = static_cast<std::size_t>(OpenInvoices.Records());
+  std::vector<DistributionRow> rows(count);
+  std::vector<Decimal> ownDiscount(count);
+  const ARINVRecord& invoice = ARI;
+  const bool read = readListInvoices([&](std::size_t i) {
+    rows[i] = DistributionRowOf(invoice, ownReceived(invoice, ARRB.ReceiptNumber));
+    rows[i].eligible = DistributionEligible(invoice, ARRB.ARAccount.view(), billing(), ARRB.JOBID.view());
+    ownDiscount[i] = ownDiscRet(invoice, ARRB.ReceiptNumber);
+  });
+  if (!read) return;
   Distribution result =
       DistributeAmount(mode, Decimal(ARRB.AMOUNT) - Decimal(ARRB.RETENTIONPAID), rows);
   std::vector<InvoiceApplication> applications;
@@ -123,18 +137,20 @@ void UpdateARRecptWindow::distributeRetention() {
   if (inAcceptAllPass()) return;
   auto mode = static_cast<DistributionMode>(CurrentReceiptList().DistributionMode);
   if (mode == DistributionMode::None) return;
-  std::vector<Decimal> open;
-  std::vector<Decimal> ownPayment;
-  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
-    OpenInvoices.Get(i);
-    if (!readRowInvoice()) return;
-    bool takes = !Decimal(ARI.Retention).isZero() && CLIP(ARI.ARAccount.view()) == CLIP(ARRB.ARAccount.view()) &&
-                 (CLIP(ARRB.JOBID.view()).empty() || CLIP(ARI.JobID.view()) == CLIP(ARRB.JOBID.view())) &&
-                 InvoiceOpenRetention(ARI).sign() > 0;
-    Decimal pendingOfOthers = Decimal(ARI.PendingRetention) - ownDiscRet(ARI, ARRB.ReceiptNumber);
-    open.push_back(takes ? InvoiceOpenRetention(ARI) - pendingOfOthers : Decimal());
-    ownPayment.push_back(ownReceived(ARI, ARRB.ReceiptNumber));
-  }
+  const auto count = static_cast<std::size_t>(OpenInvoices.Records());
+  std::vector<Decimal> open(count);
+  std::vector<Decimal> ownPayment(count);
+  const ARINVRecord& invoice = ARI;
+  const bool read = readListInvoices([&](std::size_t i) {
+    bool takes = !Decimal(invoice.Retention).isZero() &&
+                 CLIP(invoice.ARAccount.view()) == CLIP(ARRB.ARAccount.view()) &&
+                 (CLIP(ARRB.JOBID.view()).empty() || CLIP(invoice.JobID.view()) == CLIP(ARRB.JOBID.view())) &&
+                 InvoiceOpenRetention(invoice).sign() > 0;
+    Decimal pendingOfOthers = Decimal(invoice.PendingRetention) - ownDiscRet(invoice, ARRB.ReceiptNumber);
+    open[i] = takes ? InvoiceOpenRetention(invoice) - pendingOfOthers : Decimal();
+    ownPayment[i] = ownReceived(invoice, ARRB.ReceiptNumber);
+  });
+  if (!read) return;
   Distribution result = DistributeRetentionAmount(mode, ARRB.RETENTIONPAID, open);
   std::vector<InvoiceApplication> applications;
   std::vector<long> changedRows;
@@ -171,14 +187,19 @@ void UpdateARRecptWindow::spreadDiscount() {
     LONG date;
     Decimal available, payment;
   };
+  std::vector<std::optional<Candidate>> byRow(static_cast<std::size_t>(OpenInvoices.Records()));
+  const ARINVRecord& invoice = ARI;
+  const bool read = readListInvoices([&](std::size_t i) {
+    if (InvoiceHeldByOther(invoice, ARRB.ReceiptNumber) || Decimal(invoice.Discount).isZero()) return;
+    Decimal pendingOfOthers = Decimal(invoice.PendingDiscounts) - ownDiscRet(invoice, ARRB.ReceiptNumber);
+    Decimal available = Decimal(invoice.Discount) - Decimal(invoice.DiscountReconciled) - pendingOfOthers;
+    byRow[i] = Candidate{static_cast<long>(i) + 1, invoice.InvoiceDate, available,
+                         ownReceived(invoice, ARRB.ReceiptNumber)};
+  });
+  if (!read) return;
   std::vector<Candidate> candidates;
-  for (long i = 1; i <= OpenInvoices.Records(); ++i) {
-    OpenInvoices.Get(i);
-    if (!readRowInvoice()) return;
-    if (InvoiceHeldByOther(ARI, ARRB.ReceiptNumber) || Decimal(ARI.Discount).isZero()) continue;
-    Decimal pendingOfOthers = Decimal(ARI.PendingDiscounts) - ownDiscRet(ARI, ARRB.ReceiptNumber);
-    Decimal available = Decimal(ARI.Discount) - Decimal(ARI.DiscountReconciled) - pendingOfOthers;
-    candidates.push_back({i, ARI.InvoiceDate, available, ownReceived(ARI, ARRB.ReceiptNumber)});
+  for (const std::optional<Candidate>& c : byRow) {
+    if (c) candidates.push_back(*c);
   }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.date < b.date; });

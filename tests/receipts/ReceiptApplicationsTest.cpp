@@ -9,6 +9,7 @@
 #include "ReceiptBatchFixture.h"
 #include "platform/data/FileStatements.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "receipts/entry/ReceiptApplications.h"
 
 namespace kv {
@@ -191,6 +192,39 @@ TEST_F(ReceiptApplicationsTest, TheSnapshotHandsOnEachInvoiceAsMended) {
   EXPECT_EQ(seen, (std::vector<std::string>{"9101:1200:0.00", "9102:1200:0.00", "9103:1200:0.00"}));
   EXPECT_EQ(snapshot.size(), 3u);
   EXPECT_EQ(ARI.InvoiceID, 4242u);
+}
+
+// A pass over the list reads each listed invoice once, at its place in
+// the list, with the fields asked for and the marks; one that has since
+// gone to another customer is read by its number. Invoices of the customer
+// that are not listed are left out, and the caller's buffer is left alone.
+TEST_F(ReceiptApplicationsTest, APassReadsEachListedInvoiceAtItsPlace) {
+  ASSERT_EQ(apply(ours, 9103, "50.00", "0.00"), ApplyOutcome::Applied);
+  ARINVRecord moved = invoice(9102);
+  moved.CustomerID = customer + 1;
+  ARI = moved;
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(ARINV);
+  ARI.InvoiceID = 4242;
+  const std::vector<ULONG> listed{9103, 9102};
+  std::vector<std::string> seen(listed.size());
+  ASSERT_TRUE(ReadListedInvoices(customer, listed, {&ARI.InvoiceNo, &ARI.Amount}, [&](std::size_t i) {
+    seen.at(i) += std::to_string(ARI.InvoiceID) + ":" + CLIP(ARI.InvoiceNo.view()) + ":" +
+                  Decimal(ARI.Amount).toString() + ":" + std::to_string(ARI.CurrentReceipt) + ":" +
+                  Decimal(ARI.PendingPayments).toString();
+  }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"9103:A-3:250.00:80001:50.00", "9102:A-2:400.00:0:0.00"}));
+  EXPECT_EQ(ARI.InvoiceID, 4242u);
+}
+
+TEST_F(ReceiptApplicationsTest, APassOverAnInvoiceThatIsGoneIsTold) {
+  const std::size_t told = WriteFailureCount();
+  std::vector<std::size_t> seen;
+  EXPECT_FALSE(ReadListedInvoices(customer, {9101, 9999}, {}, [&](std::size_t i) { seen.push_back(i); }));
+  EXPECT_EQ(seen, std::vector<std::size_t>{0});
+  ASSERT_EQ(WriteFailureCount(), told + 1);
+  EXPECT_NE(WriteFailures().back().find("Reading ARInv Record"), std::string::npos) << WriteFailures().back();
 }
 
 // The snapshot keeps each invoice's marks in a smaller form than the marks
