@@ -121,19 +121,45 @@ Connection* Connection::of(const std::string& folder, bool create, const File* f
 
 namespace {
 
+// The pages of SQLite's page caches come from one pool kept for the whole
+// process, so that a connection opened after another closed takes pages
+// already in use rather than fresh memory, which the system maps in one
+// page at a time, at a cost that is high on virtual machines. The pool
+// holds one connection's full cache of pages of the size SQLite makes
+// (4 KB); a page beyond it, or of a larger size, is allocated alone as
+// before. The pool is never given back.
+constexpr int PooledPageSize = 4096;
+constexpr int PooledPages = 512;
+
+bool pageCachePooled = false;
+
+void poolPageCache() {
+  int header = 0;
+  if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return;
+  const int line = PooledPageSize + header;
+  static void* pool = std::malloc(static_cast<std::size_t>(line) * PooledPages);
+  pageCachePooled = pool && sqlite3_config(SQLITE_CONFIG_PAGECACHE, pool, line, PooledPages) == SQLITE_OK;
+}
+
 // SQLite keeps count of the memory it holds only for callers that ask,
 // which none does here; the count takes a lock around every allocation, and
-// a write of a wide record allocates at every step. It can be turned off only
-// before SQLite starts, so the first connection does it; when something
-// started SQLite earlier the count simply stays on.
-void stopMemoryCount() {
-  static const bool stopped = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
-  (void)stopped;
+// a write of a wide record allocates at every step. It, and the pool of
+// pages, can be set only before SQLite starts, so the first connection
+// does it; when something started SQLite earlier both stay as SQLite has
+// them.
+void configureMemory() {
+  static const bool configured = [] {
+    poolPageCache();
+    return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  }();
+  (void)configured;
 }
 
 }  // namespace
 
-Connection::Connection(std::string folder) : folder_(std::move(folder)) { stopMemoryCount(); }
+bool PageCachePooled() { return pageCachePooled; }
+
+Connection::Connection(std::string folder) : folder_(std::move(folder)) { configureMemory(); }
 
 Connection::~Connection() {
   // Statements still prepared on this connection belong to files of this
@@ -229,6 +255,7 @@ sqlite3_stmt* Connection::prepare(const std::string& sql, const File* file) {
 }
 
 bool Connection::exec(const std::string& sql, const File* file) {
+  listPausedRest();
   int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
   if (result != SQLITE_OK) {
     SetSqliteError(db_, result, file);
@@ -243,11 +270,24 @@ bool Connection::begin(const File* file) {
 }
 
 void Connection::beforeWrite() {
+  listPausedRest();
   if (!inTransaction()) suspendCursors();
 }
 
 void Connection::suspendCursors() {
+  listPausedRest();
   for (CursorOwner* owner : cursorOwners_) owner->suspendCursor();
+}
+
+void Connection::addPausedListing(PausedListing* listing) { pausedListings_.push_back(listing); }
+
+void Connection::removePausedListing(PausedListing* listing) {
+  pausedListings_.erase(std::remove(pausedListings_.begin(), pausedListings_.end(), listing), pausedListings_.end());
+}
+
+// Each listing takes itself off as it ends.
+void Connection::listPausedRest() {
+  while (!pausedListings_.empty()) pausedListings_.back()->listRest();
 }
 
 void Connection::addCursorOwner(CursorOwner* owner) {

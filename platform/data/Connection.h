@@ -41,6 +41,20 @@ struct RowWatch {
   std::unordered_set<sqlite3_int64> written;
 };
 
+// A listing of records that stops between its rows while the rows it
+// listed are visited (ScanMatchingFields), with its statement still
+// stepping. Before the connection changes anything (a write, the end of a
+// transaction, a change of schema), or when its statement is wanted again,
+// the listing lists every row left, so that what it lists is what was
+// stored when it began, as if it had listed them all at once.
+class PausedListing {
+public:
+  virtual void listRest() = 0;
+
+protected:
+  ~PausedListing() = default;
+};
+
 class Connection {
 public:
   // Default wait for another process's lock, in milliseconds.
@@ -80,9 +94,13 @@ public:
   void watchWrites(RowWatch* watch);
   void unwatchWrites(RowWatch* watch);
 
-  // Before a write: suspends the stepping statements unless a transaction
-  // is open (inside one, they see the same snapshot as the write).
+  // Before a write: lists the rest of every paused listing, and suspends
+  // the stepping statements unless a transaction is open (inside one, they
+  // see the same snapshot as the write).
   void beforeWrite();
+  void addPausedListing(PausedListing* listing);
+  void removePausedListing(PausedListing* listing);
+  void listPausedRest();
   void suspendCursors();
   void addCursorOwner(CursorOwner* owner);
   void removeCursorOwner(CursorOwner* owner);
@@ -110,11 +128,16 @@ private:
   int users_ = 0;
   unsigned long long serial_ = 1;
   std::vector<CursorOwner*> cursorOwners_;
+  std::vector<PausedListing*> pausedListings_;
   sqlite3_int64 rowsSeen_ = 0;
   std::vector<RowWatch*> watches_;
   static void rowWritten(void* self, int operation, const char* database, const char* table, sqlite3_int64 rowid);
   std::unordered_set<std::string> checkedTables_;
 };
+
+// Whether SQLite's page caches take their pages from the process's pool
+// (set when the first connection is made, unless SQLite had started).
+bool PageCachePooled();
 
 // Sets the runtime's error state from an SQLite result and returns the
 // runtime's code: busy 32, unique constraint 40, read-only or permission 5,

@@ -157,6 +157,7 @@ sqlite3_stmt* FileState::fieldsStatement(const std::vector<std::size_t>& fields)
 }
 
 void FileState::finalizeStatements() {
+  if (connection) connection->listPausedRest();
   dropCursor();
   insertBound = false;
   for (sqlite3_stmt*& s : statements) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FieldSelection.h"
 #include "platform/data/FileState.h"
 #include "platform/data/FileStatements.h"
@@ -23,52 +25,70 @@ namespace kv {
 namespace ScanMatchingFieldsInternal {
 
 // The matching records of a scan inside the thread's transaction, listed
-// and read by one statement before the first of them is visited (a visitor
-// that writes then never writes under a statement still stepping). Each is
-// handed over as held unless its row was written since (or the
-// transaction ended, or a write went unseen): then it is read again, or
-// passed over when it is gone.
+// by one statement with their fields. The statement lists a few rows at a
+// time and waits while they are visited, so that a scan of many records
+// keeps only a few held at once, in the same memory. Before the
+// connection changes anything, or when a scan made by a visit wants the
+// same statement, it lists every row left (PausedListing): a visitor that
+// writes then never writes under a statement still stepping, and the scan
+// visits what was stored when it began. Each record is handed over as held
+// unless its row was written since (or the transaction ended, or a write
+// went unseen): then it is read again, or passed over when it is gone.
 //
 // The statement hands each record's listed values to take() (as the row
 // sink of kv_hold_row), which packs them into a row of its own and answers
 // that row's number, or NotHeld when a value does not fit its field; the
-// stepped row then carries only the position and that number.
-class HeldRows final : public RowSink {
+// stepped row then carries only the position and that number. A listing
+// that SQLite sorts hands over every row at its first step.
+class HeldRows final : public RowSink, public PausedListing {
 public:
-  HeldRows(FileState& s, const FieldSelection& selection) : s_(s), selection_(selection) {
+  HeldRows(FileState& s, const FieldSelection& selection)
+      : s_(s), connection_(*s.connection), selection_(selection) {
     watch_.table = &s.file.table();
-    s.connection->watchWrites(&watch_);
+    connection_.watchWrites(&watch_);
   }
-  ~HeldRows() { s_.connection->unwatchWrites(&watch_); }
+  ~HeldRows() {
+    end();
+    connection_.unwatchWrites(&watch_);
+  }
   HeldRows(const HeldRows&) = delete;
   HeldRows& operator=(const HeldRows&) = delete;
 
-  // Lists the matching records with their fields; false with the error
-  // set when the listing fails.
-  bool list(const Key& key, std::size_t components) {
+  // Starts listing the matching records with their fields; false with the
+  // error set when the listing cannot start.
+  bool start(const Key& key, std::size_t components) {
     if (TakeFault(key.file, FileOperation::Read)) return false;
-    serial_ = s_.connection->transactionSerial();
+    serial_ = connection_.transactionSerial();
+    unwatched_ = connection_.unwatchedChanges();
     statement_ = s_.listedFieldsStatement(key.index, components, selection_.listed());
     if (!statement_) return false;
+    // A scan whose visit made this one lists its own rest first.
+    if (sqlite3_stmt_busy(statement_)) connection_.listPausedRest();
     bindComponents(key, components);
     sqlite3_bind_pointer(statement_, static_cast<int>(components) + 1, static_cast<RowSink*>(this), RowSinkPointer,
                          nullptr);
-    int result;
-    while ((result = sqlite3_step(statement_)) == SQLITE_ROW) {
-      positions.push_back(sqlite3_column_int64(statement_, 0));
-      rowOf_.push_back(sqlite3_column_int64(statement_, 1));
-    }
-    if (result != SQLITE_DONE) SetSqliteError(s_.connection->handle(), result, key.file);
-    // It ends before the first visit, so a scan made by a visit may use it
-    // again; its bound texts and sink end with this listing.
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-    statement_ = nullptr;
-    unwatched_ = s_.connection->unwatchedChanges();
-    for (std::size_t first = 0; first < rowsHeld_; first += RowsPerBlock)
-      rowsLeft_.push_back(std::min(RowsPerBlock, rowsHeld_ - first));
-    return result == SQLITE_DONE;
+    connection_.addPausedListing(this);
+    return true;
   }
+
+  // Lists the next records, once those listed before have been visited;
+  // false when none is left or the listing failed (failed() tells).
+  bool listMore() {
+    positions.clear();
+    rowOf_.clear();
+    while (statement_ && positions.size() < RowsPerStep) step();
+    return !failure_ && !positions.empty();
+  }
+
+  // Lists every record left, before the connection changes anything.
+  void listRest() override {
+    ErrorSnapshot error = SaveError();
+    while (statement_) step();
+    RestoreError(error);
+  }
+
+  // The error that ended the listing, when it failed.
+  const std::optional<ErrorSnapshot>& failure() const { return failure_; }
 
   void take(sqlite3_context* result, int count, sqlite3_value** values) override {
     unsigned char* row = newRow(rowsHeld_);
@@ -77,6 +97,7 @@ public:
       sqlite3_result_int64(result, NotHeld);
       return;
     }
+    ++rowsLeft_[rowsHeld_ / RowsPerBlock];
     sqlite3_result_int64(result, static_cast<sqlite3_int64>(rowsHeld_++));
   }
 
@@ -103,16 +124,19 @@ public:
     s_.rememberInShape(positions[index], &selection_);
   }
 
-  // Lets the block of the record at `index` go once each of its held rows
-  // has been visited or passed over, so that what the visits allocate (a
-  // list's rows, say) reuses the memory of the rows already visited rather
-  // than memory never touched before.
+  // Gives the block of the record at `index` to the rows still to come
+  // once each of its held rows has been visited or passed over.
   void letGo(std::size_t index) {
     if (rowOf_[index] == NotHeld) return;
     std::size_t block = static_cast<std::size_t>(rowOf_[index]) / RowsPerBlock;
-    if (--rowsLeft_[block] == 0) blocks_[block].reset();
+    bool filled = block < rowsHeld_ / RowsPerBlock;
+    if (--rowsLeft_[block] == 0 && filled) {
+      spare_.push_back(blocks_[block]);
+      blocks_[block] = nullptr;
+    }
   }
 
+  // The listed records not visited yet, by position.
   std::vector<std::int64_t> positions;
 
 private:
@@ -122,18 +146,57 @@ private:
   // never moves those already held. Blocks are small because most scans
   // are of one customer's few records, run once per customer.
   static constexpr std::size_t RowsPerBlock = 32;
+  // The rows listed at a time: two blocks' worth, so that the rows visited
+  // give their blocks to the next ones.
+  static constexpr std::size_t RowsPerStep = 2 * RowsPerBlock;
+
+  // Lists one row; the listing ends at its last row or when it fails.
+  void step() {
+    int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) {
+      positions.push_back(sqlite3_column_int64(statement_, 0));
+      rowOf_.push_back(sqlite3_column_int64(statement_, 1));
+      return;
+    }
+    if (result != SQLITE_DONE) {
+      SetSqliteError(connection_.handle(), result, &s_.file);
+      failure_ = SaveError();
+    }
+    end();
+  }
+
+  // Ends the listing; its bound texts and sink end with it, and a scan made
+  // later may use its statement again.
+  void end() {
+    if (!statement_) return;
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    statement_ = nullptr;
+    connection_.removePausedListing(this);
+  }
 
   // Row `index`, made when it is the first of a block not made yet (a row
   // that did not fit is made again for the next record).
   unsigned char* newRow(std::size_t index) {
     if (index / RowsPerBlock == blocks_.size()) {
-      blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(RowsPerBlock * selection_.rowSize()));
+      blocks_.push_back(spareBlock());
+      rowsLeft_.push_back(0);
     }
     return row(index);
   }
 
+  unsigned char* spareBlock() {
+    if (spare_.empty()) {
+      made_.push_back(std::make_unique_for_overwrite<unsigned char[]>(RowsPerBlock * selection_.rowSize()));
+      return made_.back().get();
+    }
+    unsigned char* block = spare_.back();
+    spare_.pop_back();
+    return block;
+  }
+
   unsigned char* row(std::size_t index) const {
-    return blocks_[index / RowsPerBlock].get() + (index % RowsPerBlock) * selection_.rowSize();
+    return blocks_[index / RowsPerBlock] + (index % RowsPerBlock) * selection_.rowSize();
   }
 
   void bindComponents(const Key& key, std::size_t components) {
@@ -145,15 +208,19 @@ private:
   }
 
   FileState& s_;
+  Connection& connection_;
   const FieldSelection& selection_;
   sqlite3_stmt* statement_ = nullptr;
   RowWatch watch_;
   unsigned long long serial_ = 0;
   sqlite3_int64 unwatched_ = 0;
-  std::vector<sqlite3_int64> rowOf_;  // by listed record: its held row, or NotHeld
+  std::optional<ErrorSnapshot> failure_;
+  std::vector<sqlite3_int64> rowOf_;  // by listed record not visited yet: its held row, or NotHeld
   std::size_t rowsHeld_ = 0;
-  std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-  std::vector<std::size_t> rowsLeft_;  // by block: its held rows not visited yet
+  std::vector<unsigned char*> blocks_;  // by block number; none once given to later rows
+  std::vector<std::size_t> rowsLeft_;   // by block number: its held rows not visited yet
+  std::vector<unsigned char*> spare_;   // blocks whose rows were all visited
+  std::vector<std::unique_ptr<unsigned char[]>> made_;
   std::vector<std::string> texts_;
 };
 
@@ -162,22 +229,30 @@ ScanResult scanHeld(FileState& s, const Key& key, std::size_t components, const 
   ScanResult result;
   ClearError();
   HeldRows rows(s, selection);
-  if (!rows.list(key, components)) return FailedScan(result);
+  if (!rows.start(key, components)) return FailedScan(result);
   File& file = *key.file;
-  for (std::size_t i = 0; i < rows.positions.size(); ++i) {
-    if (rows.held(i)) {
-      ClearError();
-      if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
-      rows.unpack(i);
-      rows.letGo(i);
-    } else {
-      rows.letGo(i);
-      GET(file, rows.positions[i]);
-      if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
-      if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
-      selection.keepListed(bufferOf(file));
+  while (rows.listMore()) {
+    // A visit may list the rest, which joins the rows still to visit.
+    for (std::size_t i = 0; i < rows.positions.size(); ++i) {
+      if (rows.held(i)) {
+        ClearError();
+        if (TakeFault(&file, FileOperation::Read)) return FailedScan(result);
+        rows.unpack(i);
+        rows.letGo(i);
+      } else {
+        rows.letGo(i);
+        GET(file, rows.positions[i]);
+        if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+        if (ERRORCODE() != ErrorCode::NoError) return FailedScan(result);
+        selection.keepListed(bufferOf(file));
+      }
+      if (!VisitRecord(visit, result)) return FinishedScan(result);
+      if (rows.failure()) break;
     }
-    if (!VisitRecord(visit, result)) return FinishedScan(result);
+  }
+  if (rows.failure()) {
+    RestoreError(*rows.failure());
+    return FailedScan(result);
   }
   return FinishedScan(result);
 }

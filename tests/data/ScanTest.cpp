@@ -683,6 +683,109 @@ TEST_F(ScanInTransaction, EachHeldRecordComesWithoutWhatTheVisitorChanged) {
   }
 }
 
+// A fields scan of many records lists them a few at a time, yet it visits
+// what was stored when it began, whatever a visit early or late in the scan
+// does: a later record changed or deleted is handed over as it now is or
+// passed over, a record added is not visited, a scan of the same fields
+// made by the visit lists its own records, and the transaction may end.
+TEST_F(ScanInTransaction, AFieldsScanOfManyRecordsVisitsWhatWasStoredWhenItBegan) {
+  constexpr ULONG lines = 300;
+  const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code};
+  auto line = [](ULONG n) { return "4-" + std::to_string(n); };
+  auto lineCodes = [&](std::initializer_list<ULONG> gone) {
+    std::vector<std::string> all;
+    for (ULONG n = 1; n <= lines; ++n) {
+      if (std::find(gone.begin(), gone.end(), n) == gone.end()) all.push_back(line(n));
+    }
+    return all;
+  };
+  auto findLine = [](ULONG n) {
+    primeOrder(4);
+    TLI.LineNo = n;
+    GET(TLINE, TLINERecord::KEYLINE);
+  };
+  std::vector<std::string> inner;
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+    std::vector<std::string> visited;
+  };
+  std::vector<std::string> recoded = lineCodes({});
+  recoded[249] = "changed";
+  const Case cases[] = {
+      {"nothing", [] {}, lineCodes({})},
+      {"a later record changed",
+       [&] {
+         findLine(250);
+         TLI.Code = "changed";
+         PUT(TLINE);
+       },
+       recoded},
+      {"later records deleted",
+       [&] {
+         findLine(200);
+         DELETE(TLINE);
+         findLine(300);
+         DELETE(TLINE);
+       },
+       lineCodes({200, 300})},
+      {"a matching record added",
+       [&] {
+         CLEAR(TLINE);
+         TLI.OrderNo = 4;
+         TLI.LineNo = lines + 1;
+         TLI.Code = "added";
+         ADD(TLINE);
+       },
+       lineCodes({})},
+      {"the same scan of another order",
+       [&] {
+         primeOrder(2);
+         EXPECT_FALSE(ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+                        inner.push_back(CLIP(TLI.Code.view()));
+                      }).failed());
+       },
+       lineCodes({})},
+      {"the transaction committed",
+       [&] {
+         COMMIT();
+         findLine(250);
+         TLI.Code = "changed";
+         PUT(TLINE);
+       },
+       recoded},
+  };
+  for (ULONG visit : {1u, 150u}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at visit " + std::to_string(visit));
+      if (!InTransaction()) begin();
+      DeleteMatching(TLINERecord::KEYLINE, 0);
+      addLines();
+      for (ULONG n = 1; n <= lines; ++n) {
+        CLEAR(TLINE);
+        TLI.OrderNo = 4;
+        TLI.LineNo = n;
+        TLI.Code = line(n);
+        ADD(TLINE);
+      }
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      inner.clear();
+      std::vector<std::string> visited;
+      primeOrder(4);
+      ScanResult scan = ScanMatchingFields(TLINERecord::KEYLINE, 1, fields, [&] {
+        visited.push_back(CLIP(TLI.Code.view()));
+        if (visited.size() == visit) c.action();
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      });
+      EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+      EXPECT_EQ(visited, c.visited);
+      if (std::string(c.name) == "the same scan of another order") {
+        EXPECT_EQ(inner, (std::vector<std::string>{"21", "22"}));
+      }
+    }
+  }
+}
+
 // A visit may scan the same file the same way: each scan lists its own
 // records, twice over, so the listing kept for the next scan is never
 // read half-way.
