@@ -41,6 +41,17 @@ protected:
     }
   }
 
+  // Lines 1 to `lines` of `order`, each with the code `codeOf` gives it.
+  static void addNumberedLines(ULONG order, ULONG lines, const std::function<std::string(ULONG)>& codeOf) {
+    for (ULONG n = 1; n <= lines; ++n) {
+      CLEAR(TLINE);
+      TLI.OrderNo = order;
+      TLI.LineNo = n;
+      TLI.Code = codeOf(n);
+      ADD(TLINE);
+    }
+  }
+
   static void primeOrder(ULONG order) {
     CLEAR(TLINE);
     TLI.OrderNo = order;
@@ -392,13 +403,7 @@ TEST_F(ScanInTransaction, ManyRecordsAreHandedOverAsStoredWhenTheirTurnComes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EMPTY(TLINE);
-    for (ULONG n = 1; n <= lines; ++n) {
-      CLEAR(TLINE);
-      TLI.OrderNo = 3;
-      TLI.LineNo = n;
-      TLI.Code = line(n);
-      ADD(TLINE);
-    }
+    addNumberedLines(3, lines, line);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     std::vector<std::string> visited;
     primeOrder(3);
@@ -761,13 +766,7 @@ TEST_F(ScanInTransaction, AFieldsScanOfManyRecordsVisitsWhatWasStoredWhenItBegan
       if (!InTransaction()) begin();
       DeleteMatching(TLINERecord::KEYLINE, 0);
       addLines();
-      for (ULONG n = 1; n <= lines; ++n) {
-        CLEAR(TLINE);
-        TLI.OrderNo = 4;
-        TLI.LineNo = n;
-        TLI.Code = line(n);
-        ADD(TLINE);
-      }
+      addNumberedLines(4, lines, line);
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
       inner.clear();
       std::vector<std::string> visited;
