@@ -29,8 +29,11 @@ using FieldsRead = std::vector<const void*>;
 // file reads the records whole.
 //
 // Inside the thread's transaction one statement lists the records and
-// reads their fields before the first is visited; what it holds is the
-// listed fields of each matching record, nothing of the rest of the file.
+// reads their fields, a few at a time between visits; before anything is
+// written (or the transaction ends) it lists all the rest, so the visits
+// see the records stored when the scan began. What it holds is the listed
+// fields of the matching records not yet visited, nothing of the rest of
+// the file.
 [[nodiscard]] ScanResult ScanMatchingFields(const Key& key, std::size_t components, const FieldsRead& fields,
                                             const ScanVisitor& visit);
 
