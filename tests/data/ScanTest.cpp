@@ -52,6 +52,23 @@ protected:
     }
   }
 
+  // The codes of lines 1 to `lines`, as `codeOf` gives them, less those `gone`.
+  static std::vector<std::string> lineCodes(ULONG lines, const std::function<std::string(ULONG)>& codeOf,
+                                            std::initializer_list<ULONG> gone) {
+    std::vector<std::string> all;
+    for (ULONG n = 1; n <= lines; ++n) {
+      if (std::find(gone.begin(), gone.end(), n) == gone.end()) all.push_back(codeOf(n));
+    }
+    return all;
+  }
+
+  // Line `n` of `order` read into the buffer.
+  static void findLine(ULONG order, ULONG n) {
+    primeOrder(order);
+    TLI.LineNo = n;
+    GET(TLINE, TLINERecord::KEYLINE);
+  }
+
   static void primeOrder(ULONG order) {
     CLEAR(TLINE);
     TLI.OrderNo = order;
@@ -354,24 +371,14 @@ TEST_F(ScanInTransaction, TheVisitorsWritesAreSeenByTheRecordsStillToCome) {
 TEST_F(ScanInTransaction, ManyRecordsAreHandedOverAsStoredWhenTheirTurnComes) {
   constexpr ULONG lines = 1300;
   auto line = [](ULONG n) { return "3-" + std::to_string(n); };
-  auto lineCodes = [&](std::initializer_list<ULONG> gone) {
-    std::vector<std::string> all;
-    for (ULONG n = 1; n <= lines; ++n) {
-      if (std::find(gone.begin(), gone.end(), n) == gone.end()) all.push_back(line(n));
-    }
-    return all;
-  };
+  auto linesLess = [&](std::initializer_list<ULONG> gone) { return lineCodes(lines, line, gone); };
   auto recode = [](ULONG n, const char* code) {
-    primeOrder(3);
-    TLI.LineNo = n;
-    GET(TLINE, TLINERecord::KEYLINE);
+    findLine(3, n);
     TLI.Code = code;
     PUT(TLINE);
   };
   auto remove = [](ULONG n) {
-    primeOrder(3);
-    TLI.LineNo = n;
-    GET(TLINE, TLINERecord::KEYLINE);
+    findLine(3, n);
     DELETE(TLINE);
   };
   struct Case {
@@ -380,11 +387,11 @@ TEST_F(ScanInTransaction, ManyRecordsAreHandedOverAsStoredWhenTheirTurnComes) {
     std::vector<std::string> visited;
     long long saved;  // records stored with the visitor's save at the end
   };
-  std::vector<std::string> recoded = lineCodes({});
+  std::vector<std::string> recoded = linesLess({});
   recoded[2] = "this turn";
   recoded[899] = "later turn";
   const Case cases[] = {
-      {"each visited record saved", [] {}, lineCodes({}), lines},
+      {"each visited record saved", [] {}, linesLess({}), lines},
       {"a record of this turn and one of a later turn changed",
        [&] {
          recode(3, "this turn");
@@ -397,7 +404,7 @@ TEST_F(ScanInTransaction, ManyRecordsAreHandedOverAsStoredWhenTheirTurnComes) {
          remove(700);
          remove(1300);
        },
-       lineCodes({2, 700, 1300}), lines - 3},
+       linesLess({2, 700, 1300}), lines - 3},
       {"the file emptied", [] { EMPTY(TLINE); }, {line(1)}, 0},
   };
   for (const Case& c : cases) {
@@ -697,43 +704,32 @@ TEST_F(ScanInTransaction, AFieldsScanOfManyRecordsVisitsWhatWasStoredWhenItBegan
   constexpr ULONG lines = 300;
   const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code};
   auto line = [](ULONG n) { return "4-" + std::to_string(n); };
-  auto lineCodes = [&](std::initializer_list<ULONG> gone) {
-    std::vector<std::string> all;
-    for (ULONG n = 1; n <= lines; ++n) {
-      if (std::find(gone.begin(), gone.end(), n) == gone.end()) all.push_back(line(n));
-    }
-    return all;
-  };
-  auto findLine = [](ULONG n) {
-    primeOrder(4);
-    TLI.LineNo = n;
-    GET(TLINE, TLINERecord::KEYLINE);
-  };
+  auto linesLess = [&](std::initializer_list<ULONG> gone) { return lineCodes(lines, line, gone); };
   std::vector<std::string> inner;
   struct Case {
     const char* name;
     std::function<void()> action;
     std::vector<std::string> visited;
   };
-  std::vector<std::string> recoded = lineCodes({});
+  std::vector<std::string> recoded = linesLess({});
   recoded[249] = "changed";
   const Case cases[] = {
-      {"nothing", [] {}, lineCodes({})},
+      {"nothing", [] {}, linesLess({})},
       {"a later record changed",
        [&] {
-         findLine(250);
+         findLine(4, 250);
          TLI.Code = "changed";
          PUT(TLINE);
        },
        recoded},
       {"later records deleted",
        [&] {
-         findLine(200);
+         findLine(4, 200);
          DELETE(TLINE);
-         findLine(300);
+         findLine(4, 300);
          DELETE(TLINE);
        },
-       lineCodes({200, 300})},
+       linesLess({200, 300})},
       {"a matching record added",
        [&] {
          CLEAR(TLINE);
@@ -742,7 +738,7 @@ TEST_F(ScanInTransaction, AFieldsScanOfManyRecordsVisitsWhatWasStoredWhenItBegan
          TLI.Code = "added";
          ADD(TLINE);
        },
-       lineCodes({})},
+       linesLess({})},
       {"the same scan of another order",
        [&] {
          primeOrder(2);
@@ -750,11 +746,11 @@ TEST_F(ScanInTransaction, AFieldsScanOfManyRecordsVisitsWhatWasStoredWhenItBegan
                         inner.push_back(CLIP(TLI.Code.view()));
                       }).failed());
        },
-       lineCodes({})},
+       linesLess({})},
       {"the transaction committed",
        [&] {
          COMMIT();
-         findLine(250);
+         findLine(4, 250);
          TLI.Code = "changed";
          PUT(TLINE);
        },
