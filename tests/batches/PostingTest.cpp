@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Processes.h"
 #include "receivables/CustomerBalance.h"
 
 namespace kv {
@@ -343,6 +345,59 @@ TEST_F(PostingTest, AnotherUsersTaskInTheSameCompanyRefusesAndNothingElseDoes) {
     EXPECT_EQ(posted({"996"}).size(), c.refused ? 0u : 1u);
     EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), c.refused ? 3u : 0u);
     if (c.refused) EXPECT_EQ(task("JD"), "");
+  }
+}
+
+// A task whose holder is gone (its process no longer runs on this machine,
+// or it was taken longer ago than any posting lasts) is released, told in
+// the trace, and the posting goes on; a holder that may still run keeps it.
+TEST_F(PostingTest, ATaskWhoseHolderIsGoneIsReleasedAndOneStillHeldRefuses) {
+  constexpr LONG NoSuchProcess = 2147483000;  // past any process ID the system hands out
+  constexpr LONG Day = 24 * 60 * 60 * 100;
+  struct Case {
+    const char* name;
+    const char* host;  // "" this machine
+    LONG pid;
+    LONG hundredthsAgo;
+    bool released;
+  };
+  const Case cases[] = {
+      {"its process is gone", "", NoSuchProcess, 100, true},
+      {"taken a day ago elsewhere", "far-station", 4321, Day, true},
+      {"taken 13 hours ago", "far-station", 4321, 13 * 60 * 60 * 100, true},
+      {"its process still runs", "", static_cast<LONG>(::getpid()), Day / 2 - 100, false},
+      {"another machine's process", "far-station", NoSuchProcess, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    setUser("KL", "Kim", "Lopez", 1);
+    setTask("KL", "RBS", "posting A/R Invoices");
+    long long taken = static_cast<long long>(TODAY()) * Day + CLOCK() - c.hundredthsAgo;
+    OPEN(NETUSER);
+    CLEAR(NETUSER);
+    NET.USERID = "KL";
+    NET.COMPANYID = "RBS";
+    GET(NETUSER, NET.KEYUSERCOMPANY);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    NET.TASKHOST = *c.host ? std::string(c.host) : ThisHostName();
+    NET.TASKPID = c.pid;
+    NET.TASKDATE = static_cast<LONG>(taken / Day);
+    NET.TASKTIME = static_cast<LONG>(taken % Day);
+    PUT(NETUSER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(NETUSER);
+    Run r = post(c.released ? "" : "expect message \"Right now Kim L. is posting A/R Invoices.\"\nanswer 1\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(posted({"996"}).size(), c.released ? 1u : 0u);
+    EXPECT_EQ(task("KL"), c.released ? "" : "posting A/R Invoices");
+    bool told = false;
+    for (const TraceRecord& shown : r.shown) {
+      told = told || (shown.kind == "notice" && shown.toJson().find("User KL was posting A/R Invoices, but") !=
+                                                    std::string::npos);
+    }
+    EXPECT_EQ(told, c.released);
   }
 }
 
