@@ -345,43 +345,43 @@ LONG RollDateByMonths(LONG date, int months) {
   return DATE(month, day, year);
 }
 
-bool RollRepeatingBatches() {
+bool RollRepeatingBatches(std::string& failure) {
   using namespace InvoicePostingInternal;
-  OpenedFile batches(ARBATCH), invoices(ARINVB);
-  if (!batches.ok() || !invoices.ok()) {
-    MESSAGE(ERROR() + " Getting ARInvB|The repeating batches were not rolled.", "Dates Not Rolled", Icon::Hand);
-    return false;
-  }
-  bool allWritten = true;
   for (USHORT id : taggedBatches()) {
-    if (!readBatch(id) || !rolls(ARB)) continue;
+    if (!readBatch(id)) {
+      if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+      failure = ERROR() + " Getting ARBatch";
+      return false;
+    }
+    if (!rolls(ARB)) continue;
     ARBATCHRecord batch = ARB;
     std::vector<ULONG> ids;
     if (!visitBatchInvoices(id, [&] {
           ids.push_back(ARIB.InvoiceID);
           return true;
         })) {
-      MESSAGE(ERROR() + " Getting ARInvB", "Dates Not Rolled", Icon::Hand);
-      allWritten = false;
-      continue;
+      failure = ERROR() + " Getting ARInvB";
+      return false;
     }
     for (ULONG invoice : ids) {
       CLEAR(ARINVB);
       ARIB.InvoiceID = invoice;
       GET(ARINVB, ARIB.KEYINVOICEID);
-      if (ERRORCODE() == 0) {
-        ARIB.INVOICEDATE = rollByFrequency(ARIB.INVOICEDATE, batch);
-        ARIB.DUEDATE = rollByFrequency(ARIB.DUEDATE, batch);
-        ARIB.DISCOUNTEXPIRES = rollByFrequency(ARIB.DISCOUNTEXPIRES, batch);
-        PUT(ARINVB);
-      }
       if (ERRORCODE() != 0) {
-        MESSAGE(ERROR() + " Saving ARInvB", "Dates Not Rolled", Icon::Hand);
-        allWritten = false;
+        failure = ERROR() + " Getting ARInvB";
+        return false;
+      }
+      ARIB.INVOICEDATE = rollByFrequency(ARIB.INVOICEDATE, batch);
+      ARIB.DUEDATE = rollByFrequency(ARIB.DUEDATE, batch);
+      ARIB.DISCOUNTEXPIRES = rollByFrequency(ARIB.DISCOUNTEXPIRES, batch);
+      PUT(ARINVB);
+      if (ERRORCODE() != 0) {
+        failure = ERROR() + " Saving ARInvB";
+        return false;
       }
     }
   }
-  return allWritten;
+  return true;
 }
 
 bool TaxServiceEnabled() { return GETINI("Blenmar Korvane", "TaxServiceEnabled", "0", SetUpIniFile()) == "1"; }
