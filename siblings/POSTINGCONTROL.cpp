@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -179,6 +180,8 @@ void readPosted(LONG& postingNumber, std::set<ULONG>& invoiceIDs) {
 
 class InvoicePostingRun {
 public:
+  explicit InvoicePostingRun(const PostingStep& step) : step_(step) {}
+
   void run() {
     readPosted(number_, postedIDs_);
     highestID_ = postedIDs_.empty() ? 0 : *postedIDs_.rbegin();
@@ -195,10 +198,13 @@ public:
     }
     deletePosted();
     for (ULONG customer : customers_) setBalance(customer);
+    std::string failure;
+    if (step_ && !step_(failure)) throw PostingFailed{failure};
   }
   LONG number() const { return number_; }
 
 private:
+  const PostingStep& step_;
   static bool hasRecords(File& file, const std::string& what) {
     SET(file);
     NEXT(file);
@@ -637,8 +643,8 @@ bool postInOneTransaction(std::span<File* const> files, Run& run) {
   return true;
 }
 
-void postInvoices() {
-  InvoicePostingRun run;
+void postInvoices(const PostingStep& step) {
+  InvoicePostingRun run(step);
   if (!postInOneTransaction(invoicePostingFiles, run)) return;
   lastPostingNumber = run.number();
   POSTTYPE = Posted;
@@ -650,7 +656,7 @@ void postReceipts() {
 }
 
 // Opens what `files` needs, runs `post` and closes again what it opened.
-void withFilesOpen(std::span<File* const> files, void (*post)()) {
+void withFilesOpen(std::span<File* const> files, const std::function<void()>& post) {
   std::vector<File*> opened;
   for (File* file : files) {
     if (!IsOpen(*file)) opened.push_back(file);
@@ -665,11 +671,13 @@ void withFilesOpen(std::span<File* const> files, void (*post)()) {
 
 LONG LastPostingNumber() { return POSTINGCONTROLInternal::lastPostingNumber; }
 
-void POSTINGCONTROL() {
+void POSTINGCONTROL(const PostingStep& step) {
   using namespace POSTINGCONTROLInternal;
-  if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, postInvoices);
+  if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, [&] { postInvoices(step); });
   else if (POSTTYPE == ReceiptPosting) withFilesOpen(receiptPostingFiles, postReceipts);
 }
+
+void POSTINGCONTROL() { POSTINGCONTROL(PostingStep()); }
 
 KV_INTERNAL_PROCEDURE(POSTINGCONTROL);
 

@@ -29,11 +29,23 @@
 // failure.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/runtime/Types.h"
 
 namespace kv {
 
 void POSTINGCONTROL();
+
+// A caller's work that belongs to an invoice posting (the roll of the
+// repeating batches' dates): it runs inside the posting's transaction once
+// the batches are posted, so that it is kept only with the posting and the
+// posting only with it. False, with what failed, undoes the whole posting.
+using PostingStep = std::function<bool(std::string& failure)>;
+
+// POSTINGCONTROL with `step` as the last work of an invoice posting.
+void POSTINGCONTROL(const PostingStep& step);
 void PREPOSTBACKUP();
 
 // The posting number that this thread's last completed posting stamped

@@ -83,18 +83,18 @@ void BrowseARBatchWindow::postTaggedBatches() {
   raisePostingAlert();
   if (backupWanted()) PREPOSTBACKUP();
   POSTTYPE = InvoicePosting;
-  POSTINGCONTROL();
+  POSTINGCONTROL(RollRepeatingBatches);
   if (POSTTYPE == Posted) afterPosting();
   if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
   CONFIRMATIONNO = "LBC";
 }
 
-// After the engine answered "posted", on return or when the window next
-// gains focus: the repeating batches roll, this posting's tax documents are
-// committed, the invoice list is read again and the tags are released.
+// After the engine answered "posted" (the repeating batches rolled inside
+// the posting), on return or when the window next gains focus: this
+// posting's tax documents are committed, the invoice list is read again and
+// the tags are released.
 void BrowseARBatchWindow::afterPosting() {
   POSTTYPE = 0;
-  RollRepeatingBatches();
   CommitPostedTaxDocuments(LastPostingNumber());
   Invoices.FETCH();
   invoiceHighlighted();

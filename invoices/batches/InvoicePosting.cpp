@@ -1,5 +1,7 @@
 #include "invoices/batches/InvoicePosting.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "customers/UpdateARCust.h"
@@ -18,8 +20,11 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Processes.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/TraceRecord.h"
+#include "platform/ui/UiSession.h"
 
 namespace kv {
 
@@ -133,8 +138,45 @@ std::string busyText(const NETUSERRecord& busy) {
   return "Right now " + name + " is " + CLIP(busy.TASK.view()) + ".|" + "You may post when they are finished.";
 }
 
+// A posting that has held its task this long is taken for one that ended
+// without letting it go: no posting of a company runs for half a day.
+constexpr LONG StaleTaskHours = 12;
+
+// The task of the row in NET is held by a process that is gone: one of this
+// machine that no longer runs, or one that took it longer ago than any
+// posting lasts. A row that does not say who holds it stays held.
+std::optional<std::string> goneHolder(const NETUSERRecord& row) {
+  if (row.TASKPID != 0 && CLIP(row.TASKHOST.view()) == ThisHostName() && ProcessIsGone(row.TASKPID)) {
+    return "its process (" + std::to_string(row.TASKPID) + ") no longer runs";
+  }
+  if (row.TASKDATE == 0) return std::nullopt;
+  constexpr LONG hundredthsADay = 24L * 60 * 60 * 100;
+  long long age = static_cast<long long>(TODAY() - row.TASKDATE) * hundredthsADay + (CLOCK() - row.TASKTIME);
+  if (age >= static_cast<long long>(StaleTaskHours) * 60 * 60 * 100) {
+    return "it was taken more than " + std::to_string(StaleTaskHours) + " hours ago";
+  }
+  return std::nullopt;
+}
+
+// Lets go of the task of the row in NET, whose holder is gone, and says so
+// in the trace.
+bool releaseGoneTask(const std::string& why) {
+  std::string user = CLIP(NET.USERID.view()), task = CLIP(NET.TASK.view());
+  NET.TASK = "";
+  NET.TASKPID = 0;
+  NET.TASKHOST = "";
+  NET.TASKDATE = 0;
+  NET.TASKTIME = 0;
+  PUT(NETUSER);
+  if (ERRORCODE() != 0) return false;
+  CurrentUi().notify(TraceRecord("notice").add(
+      "text", "User " + user + " was " + task + ", but " + why + ": the task was released."));
+  return true;
+}
+
 // Another user's row of the company with a task, in NETUSER; false when
-// there is none. `failed` when the file could not be read.
+// there is none. A task whose holder is gone is released on the way.
+// `failed` when the file could not be read or a release not written.
 bool findBusyUser(NETUSERRecord& busy, bool& failed) {
   failed = false;
   std::string me = UPPER(CLIP(UserID.view()));
@@ -149,28 +191,38 @@ bool findBusyUser(NETUSERRecord& busy, bool& failed) {
     }
     if (UPPER(CLIP(NET.USERID.view())) == me || UPPER(CLIP(NET.COMPANYID.view())) != company) continue;
     if (CLIP(NET.TASK.view()).empty()) continue;
+    if (std::optional<std::string> gone = goneHolder(NET)) {
+      if (releaseGoneTask(*gone)) continue;
+      failed = true;
+      return false;
+    }
     busy = NET;
     return true;
   }
 }
 
-// Writes the task into the user's own row (added when missing).
+// Writes the task into the user's own row (added when missing), with this
+// process as its holder; a blank task clears the holder.
 bool writeOwnTask(std::string_view task) {
   CLEAR(NETUSER);
   NET.USERID = UserID.view();
   NET.COMPANYID = COMPANYID.view();
   GET(NETUSER, NET.KEYUSERCOMPANY);
-  if (ERRORCODE() == ErrorCode::RecordNotFound) {
+  bool found = ERRORCODE() == 0;
+  if (!found && ERRORCODE() != ErrorCode::RecordNotFound) return false;
+  if (!found) {
     CLEAR(NETUSER);
     NET.USERID = UserID.view();
     NET.COMPANYID = COMPANYID.view();
-    NET.TASK = task;
-    ADD(NETUSER);
-    return ERRORCODE() == 0;
   }
-  if (ERRORCODE() != 0) return false;
+  bool held = !task.empty();
   NET.TASK = task;
-  PUT(NETUSER);
+  NET.TASKHOST = held ? ThisHostName() : std::string();
+  NET.TASKPID = held ? ThisProcessID() : 0;
+  NET.TASKDATE = held ? TODAY() : 0;
+  NET.TASKTIME = held ? CLOCK() : 0;
+  if (found) PUT(NETUSER);
+  else ADD(NETUSER);
   return ERRORCODE() == 0;
 }
 
@@ -293,43 +345,43 @@ LONG RollDateByMonths(LONG date, int months) {
   return DATE(month, day, year);
 }
 
-bool RollRepeatingBatches() {
+bool RollRepeatingBatches(std::string& failure) {
   using namespace InvoicePostingInternal;
-  OpenedFile batches(ARBATCH), invoices(ARINVB);
-  if (!batches.ok() || !invoices.ok()) {
-    MESSAGE(ERROR() + " Getting ARInvB|The repeating batches were not rolled.", "Dates Not Rolled", Icon::Hand);
-    return false;
-  }
-  bool allWritten = true;
   for (USHORT id : taggedBatches()) {
-    if (!readBatch(id) || !rolls(ARB)) continue;
+    if (!readBatch(id)) {
+      if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
+      failure = ERROR() + " Getting ARBatch";
+      return false;
+    }
+    if (!rolls(ARB)) continue;
     ARBATCHRecord batch = ARB;
     std::vector<ULONG> ids;
     if (!visitBatchInvoices(id, [&] {
           ids.push_back(ARIB.InvoiceID);
           return true;
         })) {
-      MESSAGE(ERROR() + " Getting ARInvB", "Dates Not Rolled", Icon::Hand);
-      allWritten = false;
-      continue;
+      failure = ERROR() + " Getting ARInvB";
+      return false;
     }
     for (ULONG invoice : ids) {
       CLEAR(ARINVB);
       ARIB.InvoiceID = invoice;
       GET(ARINVB, ARIB.KEYINVOICEID);
-      if (ERRORCODE() == 0) {
-        ARIB.INVOICEDATE = rollByFrequency(ARIB.INVOICEDATE, batch);
-        ARIB.DUEDATE = rollByFrequency(ARIB.DUEDATE, batch);
-        ARIB.DISCOUNTEXPIRES = rollByFrequency(ARIB.DISCOUNTEXPIRES, batch);
-        PUT(ARINVB);
-      }
       if (ERRORCODE() != 0) {
-        MESSAGE(ERROR() + " Saving ARInvB", "Dates Not Rolled", Icon::Hand);
-        allWritten = false;
+        failure = ERROR() + " Getting ARInvB";
+        return false;
+      }
+      ARIB.INVOICEDATE = rollByFrequency(ARIB.INVOICEDATE, batch);
+      ARIB.DUEDATE = rollByFrequency(ARIB.DUEDATE, batch);
+      ARIB.DISCOUNTEXPIRES = rollByFrequency(ARIB.DISCOUNTEXPIRES, batch);
+      PUT(ARINVB);
+      if (ERRORCODE() != 0) {
+        failure = ERROR() + " Saving ARInvB";
+        return false;
       }
     }
   }
-  return allWritten;
+  return true;
 }
 
 bool TaxServiceEnabled() { return GETINI("Blenmar Korvane", "TaxServiceEnabled", "0", SetUpIniFile()) == "1"; }

@@ -51,9 +51,12 @@ LONG RollDateByDays(LONG date, int days);
 LONG RollDateByMonths(LONG date, int months);
 
 // Rolls the invoice, due and discount dates of the invoices of every
-// repeating batch in TAGQUE by the batch's frequency. Each failed write is
-// told (" Saving ARInvB") and the roll goes on; false when one failed.
-bool RollRepeatingBatches();
+// repeating batch in TAGQUE by the batch's frequency, through ARBATCH and
+// ARINVB as the caller opened them: the posting runs it inside its own
+// transaction, so that a posting is never kept without its roll. False,
+// with what failed (" Saving ARInvB"), at the first read or write that
+// fails; the posting then undoes all of it.
+bool RollRepeatingBatches(std::string& failure);
 
 // When the installation uses the sales-tax service (TaxServiceEnabled),
 // commits the tax document of every posted invoice of the posting with

@@ -174,6 +174,7 @@ public:
     SetUpHelp("html/AR_Invoices.htm#ar_ti_lidtab_insert_or_change_a_line_item_detail_screen");
     SetUpNavigation(Navigation, {control("?OK")});
     open();
+    keepAmounts();
     return Level::Benign;
   }
 
@@ -237,7 +238,10 @@ public:
         case OkOutcome::Save: break;
       }
     }
-    if (int level = takeFieldAccepted(field); level >= 0) return level;
+    if (int level = takeFieldAccepted(field); level >= 0) {
+      if (level == Level::Benign) keepAmounts();
+      return level;
+    }
     int level = FrameWindowManager::TAKEACCEPTED();
     InvoiceEntryShared& shared = SharedInvoiceEntry();
     if (field == OkControl && shared.RepeatAdd == 1) shared.RepeatAdd = 2;
@@ -865,20 +869,45 @@ private:
   }
 
   int quantityOrPriceAccepted() {
+    Decimal amount = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
+    if (!decltype(ARDB.AMOUNT)::holds(amount)) {
+      return refuseAmounts("Quantity times unit price is " + amount.toString(2) +
+                           ", more than a line's amount can hold.");
+    }
     if (!negativeAreaAccepted()) return Level::Notify;
     if (ARDB.RELIEVEINVENTORY) showCostOfGoodsSold();
-    ARDB.AMOUNT = LineAmount(ARDB.QUANTITY, ARDB.UNITPRICE);
+    ARDB.AMOUNT = amount;
     DISPLAY();
     return Level::Benign;
   }
 
   int amountAccepted() {
     ItemLineAmounts line = LineFromTypedAmount(ARDB.AMOUNT, ARDB.QUANTITY, ARDB.UNITPRICE);
+    if (!decltype(ARDB.QUANTITY)::holds(line.quantity) || !decltype(ARDB.UNITPRICE)::holds(line.unitPrice)) {
+      return refuseAmounts("An amount of " + Decimal(ARDB.AMOUNT).toString(2) +
+                           " needs a quantity or unit price larger than the line can hold.");
+    }
     ARDB.QUANTITY = line.quantity;
     ARDB.UNITPRICE = line.unitPrice;
     DISPLAY();
     return Level::Benign;
   }
+
+  // Amounts that do not fit the line's fields are refused: the field typed
+  // goes back to what it held, and the user stays on it to type another.
+  int refuseAmounts(const std::string& why) {
+    int field = ACCEPTED();
+    ARDB.QUANTITY = keptAmounts_.quantity;
+    ARDB.UNITPRICE = keptAmounts_.unitPrice;
+    ARDB.AMOUNT = keptAmounts_.amount;
+    MESSAGE(why, "Amount Too Large", Icon::Exclamation);
+    DISPLAY();
+    SELECT(field);
+    return Level::Notify;
+  }
+
+  // The line's amounts as they last stood whole, to go back to.
+  void keepAmounts() { keptAmounts_ = {ARDB.QUANTITY, ARDB.UNITPRICE, ARDB.AMOUNT}; }
 
   int currentPercentAccepted() {
     DrawLineAmounts draw = DrawLineFromCurrentPercent(ARDB.CONTRACTAMOUNT, ARDB.CURRENTPERCENT, ARDB.PRIORPERCENT);
@@ -1367,6 +1396,7 @@ private:
   STRING<15> RememberedItem;
   BYTE SpecifyCost = 0;
   bool Completed = false;
+  ItemLineAmounts keptAmounts_;
   std::vector<RELATIONMANAGER*> openedFiles_;
 };
 

@@ -29,6 +29,12 @@ namespace SETUPEMAILMESSAGEInternal {
 
 constexpr const char* caption = "Email Server Setup";
 
+// The user record must hold the sealed text of the longest password the
+// window takes, or a long password would be cut and the login then denied.
+static_assert(decltype(USERFILERecord::EMAILPASSWORD)::size >= SealedMailPasswordLength(MaxMailPasswordLength));
+
+constexpr long MaxPort = 65535;
+
 // A full path as the system names it: from the root, or from a drive.
 bool IsFullPath(const std::string& path) {
   if (path.empty()) return true;
@@ -106,22 +112,35 @@ private:
     MailProgram = ConfiguredMailProgram(INIPATH.view());
   }
 
-  // Says why the settings cannot be kept; empty when they can.
-  std::string refusal() const {
+  // Why the settings cannot be kept, and the control to take the user back to.
+  struct Refusal {
+    std::string why;
+    const char* control;
+  };
+
+  std::optional<Refusal> refusal() const {
     std::string program = CLIP(MailProgram.view());
-    if (!IsFullPath(program)) return "Name the mail program by its full path.";
+    if (!IsFullPath(program)) return Refusal{"Name the mail program by its full path.", "?MAILPROGRAM"};
+    if (Port < 1 || Port > MaxPort) {
+      return Refusal{"The port is a number from 1 to " + std::to_string(MaxPort) + ".", "?PORT"};
+    }
+    if (CLIP(Password.view()).size() > MaxMailPasswordLength) {
+      return Refusal{"A password may have " + std::to_string(MaxMailPasswordLength) + " characters at the most.",
+                     "?PASSWORD"};
+    }
     bool encrypted = CLIP(Security.view()) != "N";
     if (!TRIM(Login.view()).empty() && !encrypted) {
-      return "A login and password are sent only over an encrypted connection:|choose SSL/TLS or STARTTLS.";
+      return Refusal{"A login and password are sent only over an encrypted connection:|choose SSL/TLS or STARTTLS.",
+                     "?SECURITY"};
     }
-    return {};
+    return std::nullopt;
   }
 
   void save() {
     Update();
-    if (std::string why = refusal(); !why.empty()) {
-      MESSAGE(why, caption, Icon::Exclamation);
-      SELECT(window->number("?SECURITY"));
+    if (std::optional<Refusal> refused = refusal()) {
+      MESSAGE(refused->why, caption, Icon::Exclamation);
+      SELECT(window->number(refused->control));
       return;
     }
     std::optional<std::string> sealed;
@@ -140,7 +159,7 @@ private:
     USR.EMAILSERVERTYPE = CLIP(ServerType.view());
     USR.EMAILADDRESS = TRIM(Address.view());
     USR.EMAILSERVER = TRIM(Server.view());
-    USR.EMAILPORT = Port;
+    USR.EMAILPORT = static_cast<USHORT>(Port);
     USR.EMAILSSL = CLIP(Security.view()) == "S" ? 1 : 0;
     USR.EMAILTLS = CLIP(Security.view()) == "T" ? 1 : 0;
     USR.EMAILLOGIN = TRIM(Login.view());
@@ -164,10 +183,10 @@ private:
   STRING<20> ServerType;
   STRING<64> Address;
   STRING<80> Server;
-  USHORT Port = 25;
+  LONG Port = 25;
   STRING<1> Security;
   STRING<64> Login;
-  STRING<64> Password;
+  STRING<255> Password;  // wider than a password may be, so that a longer one is refused, not cut
   BYTE ClearPassword = 0;
   STRING<255> MailProgram;
   bool opened_ = false;

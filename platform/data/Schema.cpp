@@ -92,6 +92,9 @@ bool applyChanges(Connection& c, const File& file, const std::vector<std::string
   if (statements.empty()) return true;
   bool own = !c.inTransaction();
   if (own) {
+    // A read left part-way holds a snapshot that another station's save
+    // has passed; the change could never take the write lock from it.
+    c.suspendCursors();
     int usual = c.lockWait();
     c.setLockWait(lockWaitMs);
     bool begun = c.begin(&file);

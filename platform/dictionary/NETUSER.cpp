@@ -5,7 +5,8 @@ namespace kv {
 namespace NETUSERInternal {
 
 RecordLayout netuserLayout{std::type_identity<NETUSERRecord>{},
-                           KV_RECORD_FIELDS(NETUSERRecord, USERID, COMPANYID, TASK)};
+                           KV_RECORD_FIELDS(NETUSERRecord, USERID, COMPANYID, TASK, TASKHOST, TASKPID,
+                                                            TASKDATE, TASKTIME)};
 
 }  // namespace NETUSERInternal
 

@@ -12,6 +12,12 @@ struct NETUSERRecord {
   STRING<3> USERID;
   STRING<5> COMPANYID;
   STRING<30> TASK;  // "posting A/R Invoices" while posting; blank when idle
+  // Who holds the task, so that another station can tell a holder that is
+  // gone: its machine and process, and when it took the task.
+  STRING<64> TASKHOST;
+  LONG TASKPID;      // 0: not known
+  LONG TASKDATE;     // 0: not known
+  LONG TASKTIME;
 
   static const Key KEYUSERCOMPANY;  // primary: user, then company; any letter case
 };

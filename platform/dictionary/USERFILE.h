@@ -29,7 +29,7 @@ struct USERFILERecord {
   STRING<80> EMAILSERVER;         // outgoing mail server
   USHORT EMAILPORT;               // its SMTP port
   STRING<64> EMAILLOGIN;          // SMTP login; blank: no login
-  STRING<160> EMAILPASSWORD;      // SMTP password, sealed (MailSettings.h), never in clear
+  STRING<192> EMAILPASSWORD;      // SMTP password, sealed (MailSettings.h), never in clear
   BYTE EMAILSSL;                  // 1: encrypted from the start
   BYTE EMAILTLS;                  // 1: upgraded with STARTTLS
   STRING<64> EMAILADDRESS;        // the user's own address, the sender of the mail the user sends

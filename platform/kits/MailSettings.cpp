@@ -30,6 +30,8 @@ constexpr std::size_t KeySize = 32;
 constexpr std::size_t NonceSize = 12;
 constexpr std::size_t TagSize = 16;
 constexpr std::string_view SealMark = "k1:";
+static_assert(SealedMailPasswordLength(0) == SealMark.size() + 2 * (NonceSize + TagSize),
+              "the sealed length told to the user record must match the sealing");
 
 std::filesystem::path keyFile() {
   if (const char* named = std::getenv("KORVANE_MAIL_KEY"); named && *named) return named;

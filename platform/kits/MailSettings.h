@@ -13,6 +13,7 @@
 // "Blenmar Korvane" of "\QXSetup.ini" in INIPATH.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,15 @@
 namespace kv {
 
 struct USERFILERecord;
+
+// The longest SMTP password the mail settings take, and the length of its
+// sealed text (a mark, then nonce, cipher text and tag in hex), so that the
+// user record's field can be sized for it.
+constexpr std::size_t MaxMailPasswordLength = 64;
+constexpr std::size_t SealedMailPasswordLength(std::size_t clearLength) {
+  constexpr std::size_t mark = 3, nonce = 12, tag = 16;
+  return mark + 2 * (nonce + clearLength + tag);
+}
 
 struct UserMailSettings {
   std::string serverType;   // "None": the outside mail program; else SMTP

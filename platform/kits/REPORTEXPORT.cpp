@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <fstream>
 
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WholeFile.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/UiSession.h"
@@ -29,12 +31,15 @@ std::optional<std::string> chooseExportFile() {
 }
 
 bool writeLines(const std::string& fileName) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  for (std::size_t row = 1; out && row <= RXQUEUE.records(); ++row) {
-    out << toUtf8(CLIP(RXQUEUE.row(row).Line.view())) << "\r\n";
-  }
-  out.close();
-  return static_cast<bool>(out);
+  std::string renaming;
+  return WriteWhole(fileName, [](const std::filesystem::path& temporary) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    for (std::size_t row = 1; out && row <= RXQUEUE.records(); ++row) {
+      out << toUtf8(CLIP(RXQUEUE.row(row).Line.view())) << "\r\n";
+    }
+    out.close();
+    return static_cast<bool>(out);
+  }, renaming);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
+
+#include "platform/runtime/WholeFile.h"
 
 namespace kv {
 
@@ -171,20 +174,20 @@ WorkbookSheet& Workbook::addSheet(std::string_view wanted, char replacement) {
   return sheets_.back();
 }
 
-bool Workbook::save(const std::string& path, std::string& error) const {
+bool Workbook::writeTo(const std::string& path, std::string& failure) const {
   using namespace WorkbookInternal;
   std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new(path.c_str()), [](lxw_workbook* b) {
     if (b) workbook_close(b);
   });
   if (!book) {
-    error = "The workbook " + path + " could not be started.";
+    failure = "it could not be started";
     return false;
   }
   Formats formats(book.get());
   for (const WorkbookSheet& sheet : sheets_) {
     lxw_worksheet* ws = workbook_add_worksheet(book.get(), sheet.name().c_str());
     if (!ws) {
-      error = "The worksheet \"" + sheet.name() + "\" could not be added.";
+      failure = "the worksheet \"" + sheet.name() + "\" could not be added";
       return false;
     }
     for (const auto& [column, width] : sheet.widths_) {
@@ -214,10 +217,18 @@ bool Workbook::save(const std::string& path, std::string& error) const {
   lxw_workbook* raw = book.release();
   lxw_error result = workbook_close(raw);
   if (result != LXW_NO_ERROR) {
-    error = "The workbook " + path + " could not be written: " + lxw_strerror(result) + ".";
+    failure = std::string(lxw_strerror(result));
     return false;
   }
   return true;
+}
+
+bool Workbook::save(const std::string& path, std::string& error) const {
+  std::string failure, renaming;
+  bool saved =
+      WriteWhole(path, [&](const std::filesystem::path& temporary) { return writeTo(temporary.string(), failure); }, renaming);
+  if (!saved) error = "The workbook " + path + " could not be written: " + (failure.empty() ? renaming : failure) + ".";
+  return saved;
 }
 
 std::string ValidSheetName(std::string_view wanted, const std::vector<std::string>& taken, char replacement) {

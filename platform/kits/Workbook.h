@@ -89,10 +89,14 @@ public:
   // A new worksheet after the others, under a name Excel takes (below).
   WorkbookSheet& addSheet(std::string_view wanted, char replacement = '-');
   const std::vector<WorkbookSheet>& sheets() const { return sheets_; }
-  // Writes the file; false with the reason when it cannot be written.
+  // Writes the file whole or not at all (platform/runtime/WholeFile.h);
+  // false with the reason when it cannot be written.
   bool save(const std::string& path, std::string& error) const;
 
 private:
+  // Writes the workbook to `path`; false with what failed.
+  bool writeTo(const std::string& path, std::string& failure) const;
+
   std::vector<WorkbookSheet> sheets_;
 };
 

@@ -170,17 +170,29 @@ public:
   Decimal::Mantissa scaled() const { return mantissa_; }
   void setScaled(Decimal::Mantissa scaled) { assign(Decimal::fromScaled(scaled, Places)); }
 
+  // Whether `v`, rounded to Places, fits Digits: assigning it would not throw.
+  static bool holds(const Decimal& v) {
+    try {
+      return inRange(v.rounded(Places).mantissa());
+    } catch (const DecimalOverflow&) {
+      return false;  // more places than 31 digits leave room for
+    }
+  }
+
   DECIMAL& operator+=(const Decimal& o) { assign(value() + o); return *this; }
   DECIMAL& operator-=(const Decimal& o) { assign(value() - o); return *this; }
   friend bool operator==(const DECIMAL& a, const DECIMAL& b) { return a.mantissa_ == b.mantissa_; }
 
 private:
-  void assign(const Decimal& v) {
-    Decimal r = v.rounded(Places);
-    Decimal::Mantissa m = r.mantissa();
+  static bool inRange(Decimal::Mantissa m) {
     Decimal::Mantissa limit = 1;
     for (int i = 0; i < Digits; ++i) limit *= 10;
-    if (m >= limit || m <= -limit) throw DecimalOverflow("value " + v.toString() + " does not fit DECIMAL(" + std::to_string(Digits) + "," + std::to_string(Places) + ")");
+    return m < limit && m > -limit;
+  }
+
+  void assign(const Decimal& v) {
+    Decimal::Mantissa m = v.rounded(Places).mantissa();
+    if (!inRange(m)) throw DecimalOverflow("value " + v.toString() + " does not fit DECIMAL(" + std::to_string(Digits) + "," + std::to_string(Places) + ")");
     mantissa_ = m;
   }
   Decimal::Mantissa mantissa_ = 0;

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,12 +12,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <vector>
 
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WholeFile.h"
 
 namespace kv {
 namespace {
@@ -201,13 +200,6 @@ std::string errnoText(const std::string& what, const fs::path& path) {
   return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
-std::string temporaryNameFor(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  thread_local std::mt19937 random{std::random_device{}()};
-  return "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-         std::to_string(counter.fetch_add(1)) + "." + std::to_string(random() % 100000) + ".tmp";
-}
-
 bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -229,7 +221,7 @@ bool replaceFile(const fs::path& target, const std::string& text, std::string& e
     error = errnoText("cannot write", target);
     return false;
   }
-  fs::path temporary = target.parent_path() / temporaryNameFor(target);
+  fs::path temporary = TemporaryNameBeside(target);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     error = errnoText("cannot create", temporary);

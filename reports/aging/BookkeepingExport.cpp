@@ -5,6 +5,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/WholeFile.h"
 #include "platform/runtime/WriteFailures.h"
 
 namespace kv {
@@ -114,27 +115,29 @@ std::vector<std::string> BookkeepingLines(const ARINVRecord& invoice, const ARCU
 BookkeepingExportResult WriteBookkeepingFile(const std::filesystem::path& file, const std::vector<ULONG>& invoiceIds) {
   using namespace BookkeepingExportInternal;
   BookkeepingExportResult result;
-  std::error_code gone;
-  std::filesystem::remove(file, gone);  // a file that is not there is no fault
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << BookkeepingHeader << "\r\n";
-  for (ULONG id : invoiceIds) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    GET(ARINV, ARI.KEYINVOICEID);
-    if (ERRORCODE() != 0) continue;
-    ARINVRecord invoice = ARI;
-    std::vector<ARDETAILRecord> lines;
-    if (invoice.Type < 2 && !readLines(invoice.InvoiceID, lines)) continue;
-    if (!readCustomer(invoice.CustomerID)) continue;
-    for (const std::string& line : BookkeepingLines(invoice, ARC, lines)) {
-      out << clipped(line.substr(0, 1000)) << "\r\n";
-      ++result.lines;
+  std::string renaming;
+  result.written = WriteWhole(file, [&](const std::filesystem::path& temporary) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << BookkeepingHeader << "\r\n";
+    for (ULONG id : invoiceIds) {
+      CLEAR(ARINV);
+      ARI.InvoiceID = id;
+      GET(ARINV, ARI.KEYINVOICEID);
+      if (ERRORCODE() != 0) continue;
+      ARINVRecord invoice = ARI;
+      std::vector<ARDETAILRecord> lines;
+      if (invoice.Type < 2 && !readLines(invoice.InvoiceID, lines)) continue;
+      if (!readCustomer(invoice.CustomerID)) continue;
+      for (const std::string& line : BookkeepingLines(invoice, ARC, lines)) {
+        out << clipped(line.substr(0, 1000)) << "\r\n";
+        ++result.lines;
+      }
     }
-  }
-  out.close();
-  result.written = static_cast<bool>(out);
+    out.close();
+    return static_cast<bool>(out);
+  }, renaming);
   if (!result.written) {
+    result.lines = 0;
     TellWriteFailure("The export file " + file.string() + " could not be written.", "Export Not Written");
   }
   return result;

@@ -3,12 +3,17 @@
 // by script on the demo company and checked in its files.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,7 +29,11 @@
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Processes.h"
+#include "platform/runtime/TagQueue.h"
 #include "receivables/CustomerBalance.h"
+#include "siblings/PostingEngine.h"
 
 namespace kv {
 namespace {
@@ -175,6 +184,31 @@ protected:
       if (users[i] == user) return tasks[i];
     }
     return "<none>";
+  }
+
+  // Batch 1 repeats monthly; its invoice 1 is dated 2025-01-31, due
+  // 2025-03-02, with no discount date.
+  static void repeatMonthly() {
+    OPEN(ARBATCH);
+    CLEAR(ARBATCH);
+    ARB.BatchID = 1;
+    GET(ARBATCH, ARB.KEYBATCHID);
+    ASSERT_EQ(ERRORCODE(), 0);
+    ARB.REPEATING = 1;
+    ARB.FREQUENCYTYPE = 1;
+    ARB.FREQUENCY2 = 1;
+    PUT(ARBATCH);
+    CLOSE(ARBATCH);
+    OPEN(ARINVB);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = 1;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    ARIB.INVOICEDATE = DATE(1, 31, 2025);
+    ARIB.DUEDATE = DATE(3, 2, 2025);
+    ARIB.DISCOUNTEXPIRES = 0;
+    PUT(ARINVB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINVB);
   }
 
   Run post(const std::string& answers) {
@@ -346,6 +380,59 @@ TEST_F(PostingTest, AnotherUsersTaskInTheSameCompanyRefusesAndNothingElseDoes) {
   }
 }
 
+// A task whose holder is gone (its process no longer runs on this machine,
+// or it was taken longer ago than any posting lasts) is released, told in
+// the trace, and the posting goes on; a holder that may still run keeps it.
+TEST_F(PostingTest, ATaskWhoseHolderIsGoneIsReleasedAndOneStillHeldRefuses) {
+  constexpr LONG NoSuchProcess = 2147483000;  // past any process ID the system hands out
+  constexpr LONG Day = 24 * 60 * 60 * 100;
+  struct Case {
+    const char* name;
+    const char* host;  // "" this machine
+    LONG pid;
+    LONG hundredthsAgo;
+    bool released;
+  };
+  const Case cases[] = {
+      {"its process is gone", "", NoSuchProcess, 100, true},
+      {"taken a day ago elsewhere", "far-station", 4321, Day, true},
+      {"taken 13 hours ago", "far-station", 4321, 13 * 60 * 60 * 100, true},
+      {"its process still runs", "", static_cast<LONG>(::getpid()), Day / 2 - 100, false},
+      {"another machine's process", "far-station", NoSuchProcess, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    setUser("KL", "Kim", "Lopez", 1);
+    setTask("KL", "RBS", "posting A/R Invoices");
+    long long taken = static_cast<long long>(TODAY()) * Day + CLOCK() - c.hundredthsAgo;
+    OPEN(NETUSER);
+    CLEAR(NETUSER);
+    NET.USERID = "KL";
+    NET.COMPANYID = "RBS";
+    GET(NETUSER, NET.KEYUSERCOMPANY);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    NET.TASKHOST = *c.host ? std::string(c.host) : ThisHostName();
+    NET.TASKPID = c.pid;
+    NET.TASKDATE = static_cast<LONG>(taken / Day);
+    NET.TASKTIME = static_cast<LONG>(taken % Day);
+    PUT(NETUSER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(NETUSER);
+    Run r = post(c.released ? "" : "expect message \"Right now Kim L. is posting A/R Invoices.\"\nanswer 1\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(posted({"996"}).size(), c.released ? 1u : 0u);
+    EXPECT_EQ(task("KL"), c.released ? "" : "posting A/R Invoices");
+    bool told = false;
+    for (const TraceRecord& shown : r.shown) {
+      told = told || (shown.kind == "notice" && shown.toJson().find("User KL was posting A/R Invoices, but") !=
+                                                    std::string::npos);
+    }
+    EXPECT_EQ(told, c.released);
+  }
+}
+
 TEST_F(PostingTest, AUserWithoutTheRightOrReadOnlyIsRefusedBeforeAnythingIsTagged) {
   struct Case {
     BYTE mayPost;
@@ -365,26 +452,7 @@ TEST_F(PostingTest, AUserWithoutTheRightOrReadOnlyIsRefusedBeforeAnythingIsTagge
 }
 
 TEST_F(PostingTest, ARepeatingMonthlyBatchKeepsItsInvoicesAndRollsThemToTheMonthEndLeavingUnsetDatesUnset) {
-  OPEN(ARBATCH);
-  CLEAR(ARBATCH);
-  ARB.BatchID = 1;
-  GET(ARBATCH, ARB.KEYBATCHID);
-  ASSERT_EQ(ERRORCODE(), 0);
-  ARB.REPEATING = 1;
-  ARB.FREQUENCYTYPE = 1;
-  ARB.FREQUENCY2 = 1;
-  PUT(ARBATCH);
-  CLOSE(ARBATCH);
-  OPEN(ARINVB);
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = 1;
-  GET(ARINVB, ARIB.KEYINVOICEID);
-  ARIB.INVOICEDATE = DATE(1, 31, 2025);
-  ARIB.DUEDATE = DATE(3, 2, 2025);
-  ARIB.DISCOUNTEXPIRES = 0;
-  PUT(ARINVB);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(ARINVB);
+  repeatMonthly();
   Run r = post("");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::string unposted = dump("ARINVB");
@@ -395,6 +463,51 @@ TEST_F(PostingTest, ARepeatingMonthlyBatchKeepsItsInvoicesAndRollsThemToTheMonth
   std::vector<std::string> rows = posted({"996"});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 9u);
+}
+
+// The roll of a repeating batch's dates is part of its posting: a roll that
+// fails undoes the posting, so that the same dates are never posted twice,
+// and the next posting posts them once and rolls them.
+TEST_F(PostingTest, ARollThatFailsUndoesThePostingOfTheRepeatingBatch) {
+  repeatMonthly();
+  FailNext(ARINVB, FileOperation::Write, 90, "10", "disk I/O error");
+  Run r = post("expect message \"Nothing was posted.\"\nanswer 1\n");
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
+  EXPECT_EQ(column(dump("ARINVB"), "INVOICEDATE").at(0), "2025-01-31");
+  EXPECT_EQ(task("JD"), "");
+
+  r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(posted({"996"}).size(), 1u);
+  EXPECT_EQ(column(dump("ARINVB"), "INVOICEDATE").at(0), "2025-02-28");
+}
+
+// A posting killed once its repeating batch has rolled, before it commits,
+// leaves neither the posted invoices nor the roll.
+TEST_F(PostingTest, APostingKilledAfterTheRollLeavesNeitherPostingNorRoll) {
+  repeatMonthly();
+  CloseIdleConnections();
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    // A fresh thread has none of the parent's connections or tags.
+    std::thread work([] {
+      Tag(TAGQUE, 1);
+      POSTTYPE = 2;
+      POSTINGCONTROL([](std::string& failure) {
+        if (RollRepeatingBatches(failure)) ::kill(::getpid(), SIGKILL);
+        return false;
+      });
+    });
+    work.join();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
+  EXPECT_EQ(column(dump("ARINVB"), "INVOICEDATE").at(0), "2025-01-31");
 }
 
 TEST_F(PostingTest, AFailedWriteOfTheEngineUndoesTheWholePostingAndClearsTheTask) {

@@ -53,6 +53,38 @@ TEST_F(InvoiceFormTest, TheAmountTypedGivesThePriceOrTheQuantity) {
   }
 }
 
+// A quantity times price, or a typed amount, that the line's fields cannot
+// hold is refused with a message; the field goes back to what it held and
+// the invoice goes on to be saved with the line's last whole amounts.
+TEST_F(InvoiceFormTest, AmountsTooLargeForTheLineAreRefusedAndTheFormGoesOn) {
+  struct Case {
+    const char* steps;
+    const char* message;
+    const char* quantity;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"type ?ARDB:UNITPRICE \"100000000\"\ntype ?ARDB:QUANTITY \"100000000\"\n",
+       "Quantity times unit price is 10000000000000000.00, more than a line's amount can hold.", "2.0000",
+       "200000000.00"},
+      {"type ?ARDB:QUANTITY \"100000000\"\ntype ?ARDB:UNITPRICE \"100000000\"\n",
+       "Quantity times unit price is 10000000000000000.00, more than a line's amount can hold.",
+       "100000000.0000", "500000000.00"},
+  };
+  sql("UPDATE ARCUST SET CreditLimit = 0");  // no credit question on saving such large lines
+  for (const Case& c : cases) {
+    sql("DELETE FROM ARDETB WHERE ItemID = 'PIPE-1'");
+    FormRun r = run(2, addLineScript("type ?ARDB:ITEMID \"PIPE-1\"\ntype ?ARDB:DESCRIPTION \"Pipe\"\n"
+                                     "type ?ARDB:QUANTITY \"2\"\ntype ?ARDB:UNITPRICE \"5\"\n" +
+                                     std::string(c.steps) + "expect message \"" + c.message + "\"\nanswer 1\n"));
+    ASSERT_EQ(r.status, 0) << c.steps << r.err << r.trace;
+    std::vector<DumpRow> line = dump("ARDETB", "ARDB:ItemID='PIPE-1'");
+    ASSERT_EQ(line.size(), 1u) << c.steps;
+    EXPECT_EQ(line[0]["QUANTITY"], c.quantity) << c.steps;
+    EXPECT_EQ(line[0]["AMOUNT"], c.amount) << c.steps;
+  }
+}
+
 // A new line belongs to the invoice, starts from its income account, and
 // stands right after the line selected when Add was pressed.
 TEST_F(InvoiceFormTest, ANewLineStandsAfterTheSelectedLine) {

@@ -105,7 +105,7 @@ TEST_F(SetUpEmailMessageTest, ABlankPasswordKeepsTheStoredOneAndRemovingItEmptie
 
 struct Refusal {
   const char* name;
-  const char* steps;
+  std::string steps;
   const char* message;
 };
 
@@ -115,7 +115,7 @@ class SetUpEmailRefusalTest : public SetUpEmailMessageTest, public ::testing::Wi
 TEST_P(SetUpEmailRefusalTest, IsToldAndNothingIsStored) {
   testsupport::RecordedRun run = testsupport::RunRecorded(
       "SETUPEMAILMESSAGE", 0,
-      std::string(GetParam().steps) + "\ntype ?SERVER \"mail.refused.test\"\npress ?OK\nexpect message \"" +
+      GetParam().steps + "\ntype ?SERVER \"mail.refused.test\"\npress ?OK\nexpect message \"" +
           GetParam().message + "\"\nanswer 1\npress ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
   open(USERFILE);
@@ -125,13 +125,33 @@ TEST_P(SetUpEmailRefusalTest, IsToldAndNothingIsStored) {
   EXPECT_EQ(ConfiguredMailProgram(INIPATH.view()), "");
 }
 
+// The longest password the window takes must come back whole from its sealed
+// form, and a port of five digits must show and be stored as typed.
+TEST_F(SetUpEmailMessageTest, TheLongestPasswordAndTheHighestPortAreStoredWhole) {
+  const std::string longest = "L0ng-" + std::string(59, 'x');
+  ASSERT_EQ(longest.size(), MaxMailPasswordLength);
+  testsupport::RecordedRun run = testsupport::RunRecorded("SETUPEMAILMESSAGE", 0,
+                                                          "type ?PORT \"65535\"\ntype ?PASSWORD \"" + longest +
+                                                              "\"\npress ?OK\nexpect closed 1\n");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  EXPECT_EQ(storedPassword(), longest);
+  EXPECT_EQ(USR.EMAILPORT, 65535);
+  run = testsupport::RunRecorded("SETUPEMAILMESSAGE", 0, "expect field ?PORT \"65535\"\npress ?CANCEL\n");
+  EXPECT_EQ(run.result.status, 0) << run.result.failure;
+}
+
 INSTANTIATE_TEST_SUITE_P(Settings, SetUpEmailRefusalTest,
                          ::testing::Values(Refusal{"LoginWithoutEncryption", "press ?SECURITY:RADIO1",
                                                    "only over an encrypted connection"},
                                            Refusal{"ProgramByItsNameOnly", "type ?MAILPROGRAM \"mailer.exe\"",
                                                    "by its full path"},
                                            Refusal{"ProgramByARelativePath", "type ?MAILPROGRAM \"bin\\\\mailer\"",
-                                                   "by its full path"}),
+                                                   "by its full path"},
+                                           Refusal{"PortZero", "type ?PORT \"0\"", "The port is a number from 1 to 65535."},
+                                           Refusal{"PortPastTheLast", "type ?PORT \"65536\"",
+                                                   "The port is a number from 1 to 65535."},
+                                           Refusal{"PasswordLongerThanStored", "type ?PASSWORD \"" + std::string(65, 'p') + "\"",
+                                                   "A password may have 64 characters at the most."}),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -254,9 +254,15 @@ TEST(DecimalField, AValueTooLargeThrowsAndLeavesTheFieldUnchanged) {
   const char* const tooLarge[] = {"999.995", "1000", "-1000.00", ThirtyOneNines};
   for (const char* text : tooLarge) {
     SCOPED_TRACE(text);
+    EXPECT_FALSE((DECIMAL<5, 2>::holds(money(text))));
     EXPECT_THROW(field = money(text), DecimalOverflow);
     EXPECT_EQ(field.value().toString(), "12.34");
   }
+  for (const char* text : {"999.994", "-999.99", "0", "0.001"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE((DECIMAL<5, 2>::holds(money(text))));
+  }
+  EXPECT_FALSE((DECIMAL<31, 15>::holds(money("10000000000000000"))));  // 17 whole digits leave no room for 15 places
   DECIMAL<15, 2> total = money("9999999999999.00");
   EXPECT_THROW(total += money("1"), DecimalOverflow);
   EXPECT_EQ(total.value().toString(), "9999999999999.00");
