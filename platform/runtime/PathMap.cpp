@@ -93,6 +93,16 @@ bool startsWithFolder(std::string_view text, std::string_view folder) {
          (text.size() == folder.size() || text[folder.size()] == '/');
 }
 
+// The longest of `roots` that `text` begins with, as a folder.
+std::optional<std::string> longestRootOf(std::string_view text, const std::vector<fs::path>& roots) {
+  std::optional<std::string> best;
+  for (const fs::path& root : roots) {
+    std::string folder = root.string();
+    if (folder.size() > 1 && startsWithFolder(text, folder) && (!best || folder.size() > best->size())) best = folder;
+  }
+  return best;
+}
+
 bool isDriveName(std::string_view text) {
   return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':';
 }
@@ -127,23 +137,29 @@ fs::path PathMap::mapProfile(std::string_view windowsName) const { return mapNam
 
 fs::path PathMap::mapName(std::string_view windowsName, bool profile) const {
   std::string name(clipView(windowsName));
+  const bool native = !name.empty() && name.front() == '/';
   std::replace(name.begin(), name.end(), '\\', '/');
   const fs::path current = roots_.current.empty() ? currentFolder() : roots_.current;
   const fs::path data = roots_.data.empty() ? current : roots_.data;
 
-  if (!name.empty() && name.front() == '/') {
-    // A native name under a root stays there, read as a native name (its
-    // ".." parts taken first); the longest root wins, so that a root inside
-    // another (drives inside settings) keeps its own names.
-    const std::string native = fs::path(name).lexically_normal().string();
-    std::optional<std::string> best;
-    for (const fs::path& root : {current, data, roots_.settings, roots_.control, roots_.drives, roots_.temp}) {
-      std::string text = root.string();
-      if (text.size() > 1 && startsWithFolder(native, text) && (!best || text.size() > best->size())) best = text;
+  if (name.rfind("~/", 0) == 0) return fs::path(homeFolder() / name.substr(2)).lexically_normal();
+  if (native) {
+    // A native name under a root, as the session's folders build them, stays
+    // there, read as a native name (its ".." parts taken first); the longest
+    // root wins, so that a root inside another (drives inside settings) keeps
+    // its own names. One that begins under a root but steps out of it stays
+    // in that root. Any other native name is a place the user or the company
+    // chose, and is used as it stands.
+    const std::vector<fs::path> roots{current, data, roots_.settings, roots_.control, roots_.drives, roots_.temp};
+    const std::string normal = fs::path(name).lexically_normal().string();
+    for (const std::string& text : {normal, name}) {
+      if (std::optional<std::string> root = longestRootOf(text, roots)) {
+        return resolveWithin(fs::path(*root), std::string_view(text).substr(root->size()));
+      }
     }
-    if (best) return resolveWithin(fs::path(*best), std::string_view(native).substr(best->size()));
-    return resolveWithin(roots_.settings, name);
+    return fs::path(normal);
   }
+  if (!name.empty() && name.front() == '/') return resolveWithin(roots_.settings, name);
   if (isDriveName(name)) {
     std::string drive(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
     return resolveWithin(roots_.drives / drive, std::string_view(name).substr(2));

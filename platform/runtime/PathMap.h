@@ -22,12 +22,16 @@
 // The session globals DATAPATH, CONTROLPATH, INIPATH and PDFPATH hold native
 // folder names (see SetSessionFolders in Globals.h); a name that begins with
 // one of the roots as a native absolute path ("/srv/acme\NetNotify.ini") stays
-// under that root. Any other name that begins with "\" or "/" counts from the
+// under that root. Any other name that begins with "/" is a Linux path that
+// the user or the company chose ("/home/dana/Documents/aging.pdf") and is used
+// as it stands, as is "~/..." below the user's home folder. A name that
+// begins with "\" is a Windows name without its drive and counts from the
 // settings folder.
 //
 // Mapping a name: trailing blanks go (names are built from blank-padded
 // fields), backslashes become slashes, "." parts vanish and ".." parts step
-// back but never above the root, so no name reaches outside its root. Each
+// back but never above the root, so no Windows name, and no native name that
+// begins under a root, reaches outside its root. Each
 // part is then matched against what exists on disk without regard to letter
 // case, as Windows does: ".\zunar.INI" finds "ZUNAR.ini". When several
 // entries differ only in case, the exact spelling wins, else the first in

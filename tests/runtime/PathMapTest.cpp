@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,12 +91,29 @@ TEST_F(PathMapTest, NoNameReachesOutsideItsRoot) {
       {"\\..\\..\\etc\\passwd", "settings/etc/passwd"},
       {"C:\\..\\..\\etc\\passwd", "settings/drives/c/etc/passwd"},
       {roots_.control.string() + "\\..\\control\\netnotify.ini", "control/netnotify.ini"},
-      {roots_.data.string() + climbs + "\\etc\\passwd", "settings/etc/passwd"},
+      {roots_.data.string() + climbs + "\\etc\\passwd", "company/etc/passwd"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(map.map(c.name), base_ / c.expected);
   }
+}
+
+// A Linux path outside every root is a place the user chose (a file dialog's
+// answer, a folder the company names): it is used as it stands, and "~/"
+// is the user's home folder.
+TEST_F(PathMapTest, ANativePathOutsideTheRootsIsUsedAsItStands) {
+  PathMap map(roots_);
+  const fs::path elsewhere = base_ / "elsewhere";
+  EXPECT_EQ(map.map((elsewhere / "Documents/aging.pdf").string()), elsewhere / "Documents/aging.pdf");
+  EXPECT_EQ(map.map(elsewhere.string() + "\\Backups\\ARInvB.bak  "), elsewhere / "Backups/ARInvB.bak");
+  EXPECT_EQ(map.map(elsewhere.string() + "/a/../b.txt"), elsewhere / "b.txt");
+  EXPECT_EQ(map.mapProfile((elsewhere / "QXSetup.ini").string()), elsewhere / "QXSetup.ini");
+  const char* home = std::getenv("HOME");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(map.map("~/Documents/aging.pdf"), fs::path(home) / "Documents/aging.pdf");
+  // A Windows name without its drive still counts from the settings folder.
+  EXPECT_EQ(map.map("\\Documents\\aging.pdf"), base_ / "settings/Documents/aging.pdf");
 }
 
 TEST_F(PathMapTest, SessionFoldersBuildNamesThatMapBackUnderTheirRoots) {
