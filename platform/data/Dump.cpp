@@ -1,5 +1,6 @@
 #include "platform/data/Dump.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/data/DataFolder.h"
@@ -86,6 +87,44 @@ std::vector<std::string> secretFieldsNamed(const File& file, std::string_view te
   return named;
 }
 
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isNamePart(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == ':'; }
+
+// The expression with each field named as the dump's heading names it
+// ("ItemID") given the file's prefix ("ARDB:ItemID"), so that --where and
+// --order take the names the heading shows as well as the prefixed ones.
+// Quoted texts, numbers, prefixed names and function calls stay as written.
+std::string withPrefixes(const File& file, std::string_view text) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    char c = text[at];
+    if (c == '\'') {
+      std::size_t end = at + 1;
+      while (end < text.size() && !(text[end] == '\'' && (end + 1 >= text.size() || text[end + 1] != '\''))) {
+        end += text[end] == '\'' ? 2 : 1;
+      }
+      end = std::min(end + 1, text.size());
+      out.append(text.substr(at, end - at));
+      at = end;
+    } else if (isNameStart(c) && (at == 0 || !isNamePart(text[at - 1]))) {
+      std::size_t end = at;
+      while (end < text.size() && isNamePart(text[end])) ++end;
+      std::string_view name = text.substr(at, end - at);
+      std::size_t next = text.find_first_not_of(" \t", end);
+      bool call = next != std::string_view::npos && text[next] == '(';
+      bool field = name.find(':') == std::string_view::npos && !call && file.layout().fieldIndex(name) >= 0;
+      if (field) out += std::string(file.prefix()) + ":";
+      out.append(name);
+      at = end;
+    } else {
+      out += c;
+      ++at;
+    }
+  }
+  return out;
+}
+
 int dumpUsage(std::ostream& err, const std::string& problem) {
   err << "korvane dump: " << problem << "\nusage: korvane dump LABEL [--data DIR] [--where EXPR] [--order EXPR]\n";
   return 2;
@@ -104,6 +143,8 @@ int DumpDataFile(const CommandArgs& given, std::ostream& out, std::ostream& err)
   File* file = File::find(args[0]);
   if (!file) return dumpUsage(err, "no data file is labelled '" + args[0] + "'");
   if (!folder.empty()) SetDataFolder(folder);
+  where = withPrefixes(*file, where);
+  order = withPrefixes(*file, order);
   for (auto [option, text] : {std::pair{"--where", where}, std::pair{"--order", order}}) {
     std::vector<std::string> secrets = secretFieldsNamed(*file, text, std::string_view(option) == "--order");
     if (!secrets.empty()) {

@@ -130,6 +130,12 @@ bool IsSecretField(std::string_view name) {
   return false;
 }
 
+std::vector<std::string_view> GlobalNames() {
+  std::vector<std::string_view> names;
+  for (const GlobalName& g : globals) names.emplace_back(g.name);
+  return names;
+}
+
 std::optional<FieldRef> FindGlobal(std::string_view name) {
   std::string wanted = UPPER(name);
   for (const GlobalName& g : globals) {

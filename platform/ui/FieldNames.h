@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Field.h"
 
@@ -16,6 +17,8 @@ namespace kv {
 std::optional<FieldRef> FindRecordField(std::string_view name);
 // A global of the system.
 std::optional<FieldRef> FindGlobal(std::string_view name);
+// The names FindGlobal knows, as docs/scripts.md lists them.
+std::vector<std::string_view> GlobalNames();
 // Either of them.
 std::optional<FieldRef> FindFieldByName(std::string_view name);
 // Whether the name is a record field that the dictionary keeps secret (a

@@ -134,11 +134,17 @@ TEST_F(DumpAndDemoTest, ValuesInDisplayFormFilteredAndOrdered) {
             "1\t0\tA\t2026-07-04\t1234.50\ttab\\there\n"
             "2\t0\tB\t\t-0.75\tcafé\n"
             "3\t0\tC\t2025-01-02\t0.00\tback\\\\slash\n");
-  Run some = dump({"TLINE", "--data", folder.string(), "--where", "TLI:Amount < 100", "--order", "-TLI:Code"});
-  ASSERT_EQ(some.status, 0) << some.err;
-  EXPECT_EQ(lines(some.out), (std::vector<std::string>{"OrderNo\tLineNo\tCode\tDay\tAmount\tNote",
-                                                       "3\t0\tC\t2025-01-02\t0.00\tback\\\\slash",
-                                                       "2\t0\tB\t\t-0.75\tcafé"}));
+  // The names the heading shows serve as well as the prefixed ones; a quoted
+  // text that spells a field's name stays a text.
+  for (auto [where, order] : {std::pair{"TLI:Amount < 100", "-TLI:Code"}, std::pair{"Amount < 100", "-code"},
+                              std::pair{"amount < 100 AND Note <> 'Amount'", "-Code"}}) {
+    SCOPED_TRACE(where);
+    Run some = dump({"TLINE", "--data", folder.string(), "--where", where, "--order", order});
+    ASSERT_EQ(some.status, 0) << some.err;
+    EXPECT_EQ(lines(some.out), (std::vector<std::string>{"OrderNo\tLineNo\tCode\tDay\tAmount\tNote",
+                                                         "3\t0\tC\t2025-01-02\t0.00\tback\\\\slash",
+                                                         "2\t0\tB\t\t-0.75\tcafé"}));
+  }
 }
 
 TEST_F(DumpAndDemoTest, CardTokensAreShownMasked) {
