@@ -263,6 +263,33 @@ TEST_F(OpenAsOfReportTest, TheDetailRunPrintsItsItemsAndTotals) {
   expectGoldenDump("openasof-detail-export.txt", exportDumpOf());
 }
 
+// A customer range that ends before the last customer ends the walk there:
+// the customer after the range is the walk's end, not a failed read, and
+// the report prints without an error message.
+TEST_F(OpenAsOfReportTest, ACustomerRangeEndingBeforeTheLastCustomerPrintsWithoutAReadError) {
+  addInvoice(1, 0, 4, "400.00");
+  CLEAR(ARCUST);
+  ARC.CustomerID = 9;
+  ARC.CustomerName = "Cedar Point Marina";
+  ARC.Type = "O";
+  ADD(ARCUST);
+  addInvoice(9, 0, 4, "75.00");
+  ARI.CustomerID = 9;
+  PUT(ARINV);
+  addFormat(1, "D");
+  ARL.PRINTORDER = "I";
+  ARL.SELECTEDCUSTOMERS = 1;
+  ARL.CUSTOMERFROM = 1;
+  ARL.CUSTOMERTO = 8;
+  PUT(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  run(1);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+  std::string exported = exportDumpOf();
+  EXPECT_NE(exported.find("|Inv. 1|"), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("Inv. 9"), std::string::npos) << exported;
+}
+
 // Bars run in threes: the first three bands of the run filled with the
 // format's colour, the next three plain, and so on; the item lines are the
 // run's first bands. With bars off nothing is filled.
