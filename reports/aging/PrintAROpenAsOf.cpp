@@ -42,6 +42,7 @@
 #include "receivables/OpenAsOfAmounts.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/OpenAsOfParameterLines.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
@@ -225,7 +226,6 @@ private:
   void setUpManagerLimit(const ARLIMITSRecord& f) {
     bool tellUser = false;
     managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), 0};
-    restrictedName_ = managerLimit_.restrictedEmployee != 0 ? CLIP(PRE.FullName.view()) : std::string();
     managers_.clear();
     if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
     if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
@@ -233,12 +233,8 @@ private:
 
   void buildParameters(const ARLIMITSRecord& f) {
     ParameterSources sources;
-    sources.restrictedManager = restrictedName_;
     sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
-    ARLIMITSRecord shown = f;
-    shown.HISTORICALAGING = 0;  // no state limit here
-    shown.NameFrom = "";
-    LimitStringQueue = AgingParameterLines(shown, lists_, sources);
+    LimitStringQueue = OpenAsOfParameterLines(f, lists_, sources);
     ParameterLines.clear();
     for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
       std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, 100) : "";
@@ -667,7 +663,6 @@ private:
   FormatListRows lists_;
   ManagerLimit managerLimit_;
   JobManagers managers_;
-  std::string restrictedName_;
   bool customerUserDefined_ = false;
   JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;

@@ -4,6 +4,7 @@
 // lines kept for the view come back from their work file as they went.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/aging/AgingViewRows.h"
+#include "reports/aging/OpenAsOfParameterLines.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportDumps.h"
@@ -366,6 +368,68 @@ TEST_F(OpenAsOfReportTest, LandscapeTurnsThePageAndSpreadsTheColumns) {
     ASSERT_EQ(footer.size(), 1u) << c.orientation;
     EXPECT_EQ(footer[0].y, c.footerY) << c.orientation;
   }
+}
+
+// The block names the open-as-of menu and says only what the report
+// selects by: the receipt exclusions before the invoice ones, and none of
+// the aging block's lines for what this report does not select by
+// (retention payment invoices and miscellaneous receipts are always in).
+TEST(OpenAsOfParameterLines, NameTheOpenAsOfMenuAndOnlyWhatItSelectsBy) {
+  ARLIMITSRecord plain{};
+  plain.ReportTitle = "As of June";
+  plain.TRADEINVOICES = plain.TMBILLINGS = plain.PROGRESSBILLINGS = 1;
+  plain.INVOICERECEIPTS = plain.PROGRESSBILLINGRECEIPTS = 1;
+  ParameterSources sources;
+  sources.periodLabel = [](ULONG p) { return "0" + std::to_string(p) + "/24"; };
+  EXPECT_EQ(OpenAsOfParameterLines(plain, FormatListRows{}, sources),
+            (std::vector<std::string>{"Accounts Receivable > Reports > AS OF Invoice Analysis", "Report Title: As of June"}));
+
+  // Every selection it has, and the aging block's own limits besides.
+  ARLIMITSRecord all = plain;
+  all.SELECTEDCUSTOMERS = 1;
+  all.CUSTOMERFROM = 7;
+  all.CUSTOMERTO = 9;
+  all.SELECTEDJOBS = 2;
+  all.SELECTEDREF = 1;
+  all.REFFROM = Decimal(1200);
+  all.REFTO = Decimal(1200);
+  all.SELECTEDFP = 1;
+  all.FPFROM = Decimal(4);
+  all.FPTO = Decimal(6);
+  all.InvoiceKindsOnly = "T";
+  all.INVOICERECEIPTS = all.PROGRESSBILLINGRECEIPTS = all.TMBILLINGS = 0;
+  all.SELECTEDDATES = 1;
+  all.DATELIMITTYPE = "D";
+  all.DATEFROM = DATE(1, 1, 2024);
+  all.DATETO = DATE(3, 31, 2024);
+  all.LABELFORMAT = "30";  // an overdue range in the aging report
+  all.HISTORICALAGING = 1;
+  all.NONJOB = 1;
+  all.NameFrom = "Dana Reyes";
+  all.SELECTEDINVOICES = 0;
+  all.INCLUDERECONCILEDITEMS = 0;
+  all.CUSTOMERTYPE = "O";
+  all.RETENTIONINAPPROVEDAMOUNT = 1;
+  all.CustomerList = "1001";
+  all.NameTo = "1009";
+  all.MemoField = "Jo";
+  FormatListRows lists;
+  lists.jobsInOrder = {"100", "200"};
+  lists.userDefined = {{false, 0, ""}};
+  sources.stateName = "Texas";
+  sources.restrictedManager = "Dana Reyes";
+  EXPECT_EQ(OpenAsOfParameterLines(all, lists, sources),
+            (std::vector<std::string>{"Accounts Receivable > Reports > AS OF Invoice Analysis",
+                                      "Report Title: As of June", "Customers from 7 to 9", "Jobs: 100 200",
+                                      "Receivables Account: 1200", "Fiscal Periods from (4)04/24 to (6)06/24",
+                                      "Trade Invoices Only", "Trade Receipts are excluded",
+                                      "Progress Receipts are excluded", "T&M Invoices are excluded",
+                                      "Due Date between 01/01/24 and 03/31/24", "Customer User Defined:"}));
+
+  // A date limit of neither kind says nothing.
+  all.DATELIMITTYPE = "X";
+  std::vector<std::string> lines = OpenAsOfParameterLines(all, lists, sources);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("between") != std::string::npos; }), 0);
 }
 
 // The demo company's documents of several fiscal periods, seen at March
