@@ -31,6 +31,7 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/dictionary/USERDEF.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -43,6 +44,7 @@
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/OpenAsOfParameterLines.h"
+#include "reports/aging/UserDefinedCaption.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
@@ -110,7 +112,7 @@ public:
     wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
     for (RELATIONMANAGER* f : {&RELATE::SYSTEMS, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::ARINVALIAS, &RELATE::ARRCPT, &RELATE::ARINVREC,
                                &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::LIMLIST, &RELATE::JCHEADER,
-                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP, &RELATE::ARDETAIL}) {
+                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP, &RELATE::ARDETAIL, &RELATE::USERDEF}) {
       AddFile(*f);
     }
     bindNames();
@@ -234,6 +236,7 @@ private:
   void buildParameters(const ARLIMITSRecord& f) {
     ParameterSources sources;
     sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
+    sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
     LimitStringQueue = OpenAsOfParameterLines(f, lists_, sources);
     ParameterLines.clear();
     for (std::size_t i = 0; i < PrintedParameterLines; ++i) {

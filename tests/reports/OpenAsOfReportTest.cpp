@@ -22,8 +22,10 @@
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/JCMANAGER.h"
+#include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERDEF.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/pages/PageReader.h"
 #include "platform/pages/PageRenderer.h"
@@ -81,7 +83,7 @@ protected:
     ReportFrameTest::TearDown();
   }
   static std::vector<File*> files() { return {&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV,     &ARRCPT, &ARINVREC,
-                                        &ARRETREC, &ARDETAIL, &USERFILE, &PREMP, &JCMANAGER};
+                                        &ARRETREC, &ARDETAIL, &USERFILE, &PREMP, &JCMANAGER, &LIMLIST, &USERDEF};
   }
   void reopen() {
     for (File* f : files()) {
@@ -290,6 +292,32 @@ TEST_F(OpenAsOfReportTest, ACustomerRangeEndingBeforeTheLastCustomerPrintsWithou
   std::string exported = exportDumpOf();
   EXPECT_NE(exported.find("|Inv. 1|"), std::string::npos) << exported;
   EXPECT_EQ(exported.find("Inv. 9"), std::string::npos) << exported;
+}
+
+// The printed block: the open-as-of menu's name, the title, and a job
+// user-defined limit named by the company's caption for the field.
+TEST_F(OpenAsOfReportTest, TheRunPrintsItsOwnParameterLinesWithTheUserDefinedCaption) {
+  addInvoice(1, 0, 4, "400.00");
+  CLEAR(USERDEF);
+  USD.File = "JCHeader";
+  USD.U5 = "Tax Included";
+  ADD(USERDEF);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(LIMLIST);
+  LL.RecordID = 1;
+  LL.Source = ARLimitsSource;
+  LL.LimitID = 1;
+  LL.ListName = "JCHeaderUD";
+  LL.NumericValue = 5;
+  LL.FieldName = "UD5";
+  LL.TextValue = "YES";
+  ADD(LIMLIST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addFormat(1, "D");
+  run(1);
+  EXPECT_EQ(LimitStringQueue,
+            (std::vector<std::string>{"Accounts Receivable > Reports > AS OF Invoice Analysis",
+                                      "Report Title: As of June", "Job User Defined: Tax Included = YES"}));
 }
 
 // Bars run in threes: the first three bands of the run filled with the
