@@ -244,15 +244,14 @@ void TaxAmountTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   TradeTotals(inv, w);
 }
 
-void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention) {
+void TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   using namespace InvoiceEntryAmountsInternal;
-  if (discountOrRetention == 'D') DiscountFromRate(inv, w);
-  if (discountOrRetention == 'R') inv.RETENTION = PercentOfAmount(inv.PRETAXAMOUNT, inv.RETENTIONRATE);
   if (Decimal(w.TAXABLE).isZero()) {
     w.TOTALTAX = 0;
     inv.TAX1 = 0;
   } else if (blankCode(inv)) {
-    // The rate typed by the user, or the one the sales-tax service's amount gave.
+    // The customer's own rate, the rate typed by the user, or the one the
+    // sales-tax service's amount gave.
     w.TOTALTAX = PercentOfAmount(w.TAXABLE, w.TOTALTAXRATE);
     setWholeTax(inv, w);
   } else {
@@ -260,6 +259,12 @@ void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char disc
     taxesOfCode(inv, w, w.TAXABLE);
   }
   TradeTotals(inv, w);
+}
+
+void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention) {
+  if (discountOrRetention == 'D') DiscountFromRate(inv, w);
+  if (discountOrRetention == 'R') inv.RETENTION = PercentOfAmount(inv.PRETAXAMOUNT, inv.RETENTIONRATE);
+  TaxOfTaxableAmount(inv, w);
 }
 
 void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w) {

@@ -84,11 +84,20 @@ void TaxFromService(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 void TaxRateTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 void TaxAmountTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 
+// Trade: the tax of the taxable amount as the invoice now stands, whatever
+// brought it there: none when nothing is taxable (TAX1 becomes 0); by the
+// invoice's code; without a code at the window's rate (the customer's own,
+// one typed, or the one the sales-tax service's amount gave). Then the
+// trade totals. The customer routine, the line commands and the refresh
+// all take it, so a customer's own rate taxes the invoice whether the
+// customer was chosen before the lines or after them.
+void TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+
 // Trade: the recompute of every refresh of the form ('D' discount or 'R'
 // retention in use, anything else neither), without re-reading the customer:
 // the discount on the total less its tax, or the retention on the subtotal;
-// the tax of the code (or of the typed rate when there is no code) on the
-// taxable amount, or none when that is 0; then the trade totals.
+// then the tax of the taxable amount with the trade totals
+// (TaxOfTaxableAmount).
 void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention);
 
 // Trade: the amounts half of making the invoice not taxable (the caller has

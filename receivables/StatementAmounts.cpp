@@ -46,6 +46,7 @@ StatementInvoiceFigures StatementInvoiceFiguresOf(const ARINVRecord& invoice, co
   f.retained = Decimal(invoice.Retention) - invoice.RetentionReconciled - invoice.RetentionBillingsApplied;
   f.paid = posted.amount;
   f.balance = f.billed - f.paid - f.retained;
+  f.openDiscount = invoice.PayStatusFlag.str() == "O" ? Decimal(invoice.Discount) : Decimal::fromScaled(0, 2);
   return f;
 }
 

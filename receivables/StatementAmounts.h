@@ -44,6 +44,10 @@ struct StatementInvoiceFigures {
   Decimal retained;  // retention still held back
   Decimal paid;      // received on posted receipts
   Decimal balance;   // billed - paid - retained
+  // The invoice's whole discount while it is open (pay status "O"), 0
+  // once it is paid: what the invoice section's discount total adds, on
+  // paper and in the workbook alike.
+  Decimal openDiscount;
 };
 StatementInvoiceFigures StatementInvoiceFiguresOf(const ARINVRecord& invoice, const Applications& posted);
 

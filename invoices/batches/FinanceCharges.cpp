@@ -18,6 +18,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/TermsDates.h"
 
 namespace kv {
 
@@ -154,7 +155,8 @@ FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const 
   ARIB.TYPE = 0;
   ARIB.InvoiceNo = nextInvoiceNo(billing);
   ARIB.INVOICEDATE = run.today;
-  ARIB.DUEDATE = FinanceChargeDueDate(run.today, customer.DueType.view(), customer.DueDays);
+  // Terms that give no due date leave the new invoice without one.
+  ARIB.DUEDATE = DueDateFromTerms(run.today, customer.DueType.view()[0], customer.DueDays).value_or(0);
   ARIB.DISCOUNTEXPIRES = run.today;
   ARIB.Terms = customer.DueTerms.view();
   ARIB.MEMO = sys.DEFAULTARMEMO.view();
@@ -238,12 +240,6 @@ Decimal FinanceChargeUnitPrice(const Decimal& basis, const Decimal& yearlyRate, 
   Decimal price = (basis * yearlyRate / Decimal(1200)).rounded(15);
   if (!minimum.isZero() && price < minimum) price = minimum;
   return price;
-}
-
-LONG FinanceChargeDueDate(LONG today, std::string_view dueType, int dueDays) {
-  if (CLIP(dueType) == "N") return today + dueDays;
-  if (dueDays == 0) return 0;
-  return DATE(MONTH(today) + 1, dueDays, YEAR(today));
 }
 
 std::string FinanceChargeText(const Decimal& balance, const Decimal& yearlyRate) {

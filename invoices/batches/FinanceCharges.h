@@ -51,11 +51,6 @@ std::optional<Decimal> OverdueAmount(ULONG customerID, LONG today);
 // minimum (when it has one), and the amount it bills, to two places.
 Decimal FinanceChargeUnitPrice(const Decimal& basis, const Decimal& yearlyRate, const Decimal& minimum);
 
-// The due date of a finance-charge invoice made today: type "N" today plus
-// the days; another type with a day the day of next month (a day past its
-// end carries into the month after); 0 otherwise.
-LONG FinanceChargeDueDate(LONG today, std::string_view dueType, int dueDays);
-
 // "Finance Charge is based on current outstanding balance of $1,150.00 and
 // an annual percentage rate of  12.00%."
 std::string FinanceChargeText(const Decimal& balance, const Decimal& yearlyRate);

@@ -475,6 +475,7 @@ private:
   int taxBreakdownClicked();
   int salesTaxPressed();
   void taxByCode();
+  void taxTaxableAmount();  // after the customer or the lines changed
   void showTaxControlsOfCode();
   void showTaxControlsOfService();
   void enableTaxControls(bool enabled);

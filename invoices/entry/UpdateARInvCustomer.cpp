@@ -76,7 +76,7 @@ void UpdateARInvWindow::takeCustomerDefaults() {
     }
     takeCustomerTaxCode();
   }
-  if (!Decimal(Amounts.TAXABLE).isZero()) taxByCode();
+  if (!Decimal(Amounts.TAXABLE).isZero()) taxTaxableAmount();
   if (ARIB.INVOICEDATE != 0) datesFromTerms();
   if (DISCOUNTRETENTIONSELECTION == "R") {
     RetentionFromRate(ARIB, Amounts);

@@ -217,7 +217,7 @@ int UpdateARInvWindow::markLinesTaxable() {
   }
   Amounts.TAXABLE = taxable;
   LineBrowse.Reset(true);
-  taxByCode();
+  taxTaxableAmount();
   DISPLAY();
   return Level::Notify;
 }
@@ -243,7 +243,7 @@ int UpdateARInvWindow::pasteLines() {
   ARDB = kept;
   if (errors.size() > errorTextSize) errors.resize(errorTextSize);
   LineBrowse.Reset(true);
-  taxByCode();
+  taxTaxableAmount();
   DISPLAY();
   if (created == 0) return Level::Notify;
   std::string text = created == 1 ? "One new line item was" : std::to_string(created) + " new line items were";

@@ -218,6 +218,21 @@ void UpdateARInvWindow::taxByCode() {
   DISPLAY();
 }
 
+// The tax once the customer or the lines changed: the service's amount
+// once the service gave one; otherwise the tax of the taxable amount by the
+// invoice's code or, without one, at the window's rate, which may be the
+// customer's own. Blanking the code is the tax code's handler's, not this.
+void UpdateARInvWindow::taxTaxableAmount() {
+  if (Amounts.serviceTax) {
+    taxByCode();
+    return;
+  }
+  if (inAcceptAllPass()) return;
+  if (!ARIB.TaxCode.empty()) showTaxControlsOfCode();
+  TaxOfTaxableAmount(ARIB, Amounts);
+  DISPLAY();
+}
+
 // A tax code's tax is its own: the rate group gives way to the breakdown
 // icon.
 void UpdateARInvWindow::showTaxControlsOfCode() {

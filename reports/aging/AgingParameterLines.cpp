@@ -17,23 +17,6 @@ constexpr std::size_t CutTo = 99;    // position 100
 std::string plain(const Decimal& d) { return Decimal(d).toString(0); }
 std::string date(LONG d) { return FORMAT(Value(d), "@d01"); }
 
-void addRange(std::vector<std::string>& lines, const std::string& several, const std::string& one,
-              const std::string& first, const std::string& last) {
-  lines.push_back(first != last ? several + first + " to " + last : one + first);
-}
-
-void addPeriods(std::vector<std::string>& lines, const ARLIMITSRecord& f, const ParameterSources& s) {
-  ULONG first = static_cast<ULONG>(Decimal(f.FPFROM).toInt64());
-  ULONG last = static_cast<ULONG>(Decimal(f.FPTO).toInt64());
-  auto label = [&](ULONG p) { return s.periodLabel ? CLIP(s.periodLabel(p)) : std::string(); };
-  if (first != last) {
-    lines.push_back("Fiscal Periods from (" + std::to_string(first) + ")" + label(first) + " to (" +
-                    std::to_string(last) + ")" + label(last));
-  } else {
-    lines.push_back("Fiscal Period (" + std::to_string(first) + ")" + label(first));
-  }
-}
-
 void addExclusions(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
   const std::pair<BYTE, const char*> kinds[] = {
       {f.TRADEINVOICES, "Trade invoices are excluded"},
@@ -61,16 +44,52 @@ void addDates(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
   }
 }
 
-// "Job User Defined: Region = North"; the heading alone for a row that
-// names no field.
-std::string userDefinedLine(const UserDefinedListRow& row, const ParameterSources& s) {
+}  // namespace AgingParameterLinesInternal
+
+void AddCustomerSelectionLine(std::vector<std::string>& lines, const ARLIMITSRecord& f, const FormatListRows& lists) {
+  if (f.SELECTEDCUSTOMERS == 1) {
+    lines.push_back("Customers from " + std::to_string(f.CUSTOMERFROM) + " to " + std::to_string(f.CUSTOMERTO));
+  } else if (f.SELECTEDCUSTOMERS == 2) {
+    std::string line = "Customers:";
+    for (ULONG id : lists.customersInOrder) line += " " + std::to_string(id);
+    lines.push_back(CutListLine(line));
+  }
+}
+
+void AddJobSelectionLine(std::vector<std::string>& lines, const ARLIMITSRecord& f, const FormatListRows& lists) {
+  if (f.SELECTEDJOBS == 1) {
+    lines.push_back("Jobs from " + f.JobFrom.str() + " to " + f.JobTo.str());
+  } else if (f.SELECTEDJOBS == 2) {
+    std::string line = "Jobs:";
+    for (const std::string& job : lists.jobsInOrder) line += " " + job;
+    lines.push_back(CutListLine(line));
+  }
+}
+
+void AddAccountRangeLine(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  using namespace AgingParameterLinesInternal;
+  std::string first = plain(f.REFFROM), last = plain(f.REFTO);
+  lines.push_back(first != last ? "Receivables Accouts: " + first + " to " + last : "Receivables Account: " + first);
+}
+
+void AddFiscalPeriodsLine(std::vector<std::string>& lines, const ARLIMITSRecord& f, const ParameterSources& s) {
+  ULONG first = static_cast<ULONG>(Decimal(f.FPFROM).toInt64());
+  ULONG last = static_cast<ULONG>(Decimal(f.FPTO).toInt64());
+  auto label = [&](ULONG p) { return s.periodLabel ? CLIP(s.periodLabel(p)) : std::string(); };
+  if (first != last) {
+    lines.push_back("Fiscal Periods from (" + std::to_string(first) + ")" + label(first) + " to (" +
+                    std::to_string(last) + ")" + label(last));
+  } else {
+    lines.push_back("Fiscal Period (" + std::to_string(first) + ")" + label(first));
+  }
+}
+
+std::string UserDefinedParameterLine(const UserDefinedListRow& row, const ParameterSources& s) {
   std::string heading = row.job ? "Job User Defined:" : "Customer User Defined:";
   if (row.field < 1 || row.field > 15) return heading;
   std::string caption = s.userDefinedCaption ? CLIP(s.userDefinedCaption(row.job, row.field)) : std::string();
   return heading + " " + caption + " = " + row.value;
 }
-
-}  // namespace AgingParameterLinesInternal
 
 std::string CutListLine(const std::string& line) {
   using namespace AgingParameterLinesInternal;
@@ -86,27 +105,13 @@ std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& f, const Form
   std::vector<std::string> lines;
   lines.push_back("Accounts Receivable > Reports > Aging & History Reports");
   lines.push_back("Report Title: " + f.ReportTitle.str());
-  if (f.SELECTEDCUSTOMERS == 1) {
-    lines.push_back("Customers from " + std::to_string(f.CUSTOMERFROM) + " to " + std::to_string(f.CUSTOMERTO));
-  } else if (f.SELECTEDCUSTOMERS == 2) {
-    std::string line = "Customers:";
-    for (ULONG id : lists.customersInOrder) line += " " + std::to_string(id);
-    lines.push_back(CutListLine(line));
-  }
+  AddCustomerSelectionLine(lines, f, lists);
   if (f.HISTORICALAGING != 0) lines.push_back("Only customers located in " + s.stateName);
-  if (f.SELECTEDJOBS == 1) {
-    lines.push_back("Jobs from " + f.JobFrom.str() + " to " + f.JobTo.str());
-  } else if (f.SELECTEDJOBS == 2) {
-    std::string line = "Jobs:";
-    for (const std::string& job : lists.jobsInOrder) line += " " + job;
-    lines.push_back(CutListLine(line));
-  }
+  AddJobSelectionLine(lines, f, lists);
   if (f.NONJOB) lines.push_back("Voided Transactions are Omitted from Listing");
   if (!TRIM(f.NameFrom.view()).empty()) lines.push_back("Project Manager: " + f.NameFrom.str());
-  if (f.SELECTEDREF == 1) {
-    addRange(lines, "Receivables Accouts: ", "Receivables Account: ", plain(f.REFFROM), plain(f.REFTO));
-  }
-  if (f.SELECTEDFP == 1) addPeriods(lines, f, s);
+  if (f.SELECTEDREF == 1) AddAccountRangeLine(lines, f);
+  if (f.SELECTEDFP == 1) AddFiscalPeriodsLine(lines, f, s);
   std::string kindsOnly = f.InvoiceKindsOnly.str();
   if (kindsOnly == "T") lines.push_back("Trade Invoices Only");
   if (kindsOnly == "P") lines.push_back("Progress Invoices Only");
@@ -121,7 +126,7 @@ std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& f, const Form
     lines.push_back(first != last ? "Invoice Numbers from " + first + " to " + last : "Invoice Number " + first + " only");
   }
   if (!TRIM(f.MemoField.view()).empty()) lines.push_back("Sales Representative: " + CLIP(f.MemoField.view()));
-  for (const UserDefinedListRow& row : lists.userDefined) lines.push_back(userDefinedLine(row, s));
+  for (const UserDefinedListRow& row : lists.userDefined) lines.push_back(UserDefinedParameterLine(row, s));
   return lines;
 }
 

@@ -28,6 +28,23 @@ struct ParameterSources {
 std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& format, const FormatListRows& lists,
                                              const ParameterSources& sources);
 
+// The lines the three reports' blocks share, each added to `lines`: the
+// customer range ("Customers from 1 to 8") or list, nothing without a
+// customer selection; the same for jobs; the receivables accounts
+// ("Receivables Accouts: 1200 to 1300", or "Receivables Account: 1200" for
+// one); the fiscal periods ("Fiscal Periods from (4)04/25 to (6)06/25", or
+// "Fiscal Period (4)04/25" for one).
+void AddCustomerSelectionLine(std::vector<std::string>& lines, const ARLIMITSRecord& format,
+                              const FormatListRows& lists);
+void AddJobSelectionLine(std::vector<std::string>& lines, const ARLIMITSRecord& format, const FormatListRows& lists);
+void AddAccountRangeLine(std::vector<std::string>& lines, const ARLIMITSRecord& format);
+void AddFiscalPeriodsLine(std::vector<std::string>& lines, const ARLIMITSRecord& format,
+                          const ParameterSources& sources);
+
+// "Job User Defined: Region = North"; the heading alone for a row that
+// names no field.
+std::string UserDefinedParameterLine(const UserDefinedListRow& row, const ParameterSources& sources);
+
 // "Customers: 1 2 3 ..." cut at the first blank among positions 90 to 100
 // and ended with "..." when longer than 99 characters.
 std::string CutListLine(const std::string& line);

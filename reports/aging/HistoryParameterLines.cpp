@@ -8,42 +8,7 @@ namespace kv {
 
 namespace HistoryParameterLinesInternal {
 
-std::string plain(const Decimal& d) { return Decimal(d).toString(0); }
 std::string date(LONG d) { return FORMAT(Value(d), "@d01"); }
-
-void addCustomersAndJobs(std::vector<std::string>& lines, const ARLIMITSRecord& f, const FormatListRows& lists) {
-  if (f.SELECTEDCUSTOMERS == 1) {
-    lines.push_back("Customers from " + std::to_string(f.CUSTOMERFROM) + " to " + std::to_string(f.CUSTOMERTO));
-  } else if (f.SELECTEDCUSTOMERS == 2) {
-    std::string line = "Customers:";
-    for (ULONG id : lists.customersInOrder) line += " " + std::to_string(id);
-    lines.push_back(CutListLine(line));
-  }
-  if (f.SELECTEDJOBS == 1) {
-    lines.push_back("Jobs from " + f.JobFrom.str() + " to " + f.JobTo.str());
-  } else if (f.SELECTEDJOBS == 2) {
-    std::string line = "Jobs:";
-    for (const std::string& job : lists.jobsInOrder) line += " " + job;
-    lines.push_back(CutListLine(line));
-  }
-}
-
-void addAccountsAndPeriods(std::vector<std::string>& lines, const ARLIMITSRecord& f, const ParameterSources& s) {
-  if (f.SELECTEDREF == 1) {
-    std::string first = plain(f.REFFROM), last = plain(f.REFTO);
-    lines.push_back(first != last ? "Receivables Accouts: " + first + " to " + last : "Receivables Account: " + first);
-  }
-  if (f.SELECTEDFP != 1) return;
-  ULONG first = static_cast<ULONG>(Decimal(f.FPFROM).toInt64());
-  ULONG last = static_cast<ULONG>(Decimal(f.FPTO).toInt64());
-  auto label = [&](ULONG p) { return s.periodLabel ? CLIP(s.periodLabel(p)) : std::string(); };
-  if (first != last) {
-    lines.push_back("Fiscal Periods from (" + std::to_string(first) + ")" + label(first) + " to (" +
-                    std::to_string(last) + ")" + label(last));
-  } else {
-    lines.push_back("Fiscal Period (" + std::to_string(first) + ")" + label(first));
-  }
-}
 
 void addExclusions(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
   const std::pair<BYTE, const char*> kinds[] = {
@@ -76,9 +41,11 @@ std::vector<std::string> HistoryParameterLines(const ARLIMITSRecord& f, const Fo
   std::vector<std::string> lines;
   lines.push_back("Accounts Receivable > Reports > Aging & History Reports");
   lines.push_back("Report Title: " + f.ReportTitle.str());
-  addCustomersAndJobs(lines, f, lists);
+  AddCustomerSelectionLine(lines, f, lists);
+  AddJobSelectionLine(lines, f, lists);
   if (!TRIM(f.NameFrom.view()).empty()) lines.push_back("Project Manager: " + f.NameFrom.str());
-  addAccountsAndPeriods(lines, f, s);
+  if (f.SELECTEDREF == 1) AddAccountRangeLine(lines, f);
+  if (f.SELECTEDFP == 1) AddFiscalPeriodsLine(lines, f, s);
   addExclusions(lines, f);
   addDates(lines, f);
   if (f.RETENTIONINAPPROVEDAMOUNT == 1) {

@@ -60,6 +60,7 @@
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/ReadabilityBars.h"
+#include "reports/aging/UserDefinedCaption.h"
 #include "reports/formats/ViewMode.h"
 #include "siblings/USERDEFTEST.h"
 
@@ -444,7 +445,7 @@ private:
     ParameterSources sources;
     sources.stateName = stateNameOf(f.HISTORICALAGING);
     sources.restrictedManager = restrictedName_;
-    sources.userDefinedCaption = [](bool job, ULONG number) { return userDefinedCaption(job ? "JCHeader" : "ARCust", number); };
+    sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
     sources.periodLabel = [](ULONG p) {
       std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
       return period ? period->description.substr(0, 5) : std::string();
@@ -947,18 +948,6 @@ private:
       queue({"", commissionLabel_.str(), employeeString_.str(), "", "", amountText(commissionAmount_),
              commissionStatus_.str()});
     }
-  }
-
-  // The caption of user-defined field `number` of `file` ("ARCust",
-  // "JCHeader"), "" when the file has no captions.
-  static std::string userDefinedCaption(const char* file, ULONG number) {
-    CLEAR(USERDEF);
-    USD.File = file;
-    GET(USERDEF, USD.KEYFILE);
-    if (ERRORCODE() != 0 || number < 1 || number > 15) return "";
-    const STRING<40>* captions[] = {&USD.U1,  &USD.U2,  &USD.U3,  &USD.U4,  &USD.U5,  &USD.U6,  &USD.U7, &USD.U8,
-                                    &USD.U9,  &USD.U10, &USD.U11, &USD.U12, &USD.U13, &USD.U14, &USD.U15};
-    return CLIP(captions[number - 1]->view());
   }
 
   // The view's text made by `make` of the run's text `id`, made once.

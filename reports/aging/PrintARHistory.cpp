@@ -308,7 +308,8 @@ private:
     const Key& key = byId ? ARC.KEYCUSTOMERID : ARC.KEYCUSTOMERNAME;
     SET(key, key);
     for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
-      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) break;
+      // Past the range's end the walk is done: the read did not fail.
+      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) return customers;
       if (!CustomerSelected(format_, lists_, ARC, "")) continue;
       if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
       customers.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view()), CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view())});

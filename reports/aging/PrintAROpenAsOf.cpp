@@ -31,6 +31,7 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/dictionary/USERDEF.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -42,6 +43,8 @@
 #include "receivables/OpenAsOfAmounts.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/aging/OpenAsOfParameterLines.h"
+#include "reports/aging/UserDefinedCaption.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
@@ -109,7 +112,7 @@ public:
     wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
     for (RELATIONMANAGER* f : {&RELATE::SYSTEMS, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::ARINVALIAS, &RELATE::ARRCPT, &RELATE::ARINVREC,
                                &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::LIMLIST, &RELATE::JCHEADER,
-                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP, &RELATE::ARDETAIL}) {
+                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP, &RELATE::ARDETAIL, &RELATE::USERDEF}) {
       AddFile(*f);
     }
     bindNames();
@@ -225,7 +228,6 @@ private:
   void setUpManagerLimit(const ARLIMITSRecord& f) {
     bool tellUser = false;
     managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), 0};
-    restrictedName_ = managerLimit_.restrictedEmployee != 0 ? CLIP(PRE.FullName.view()) : std::string();
     managers_.clear();
     if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
     if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
@@ -233,12 +235,9 @@ private:
 
   void buildParameters(const ARLIMITSRecord& f) {
     ParameterSources sources;
-    sources.restrictedManager = restrictedName_;
     sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
-    ARLIMITSRecord shown = f;
-    shown.HISTORICALAGING = 0;  // no state limit here
-    shown.NameFrom = "";
-    LimitStringQueue = AgingParameterLines(shown, lists_, sources);
+    sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
+    LimitStringQueue = OpenAsOfParameterLines(f, lists_, sources);
     ParameterLines.clear();
     for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
       std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, 100) : "";
@@ -288,7 +287,8 @@ private:
     const Key& key = byId ? ARC.KEYCUSTOMERID : ARC.KEYCUSTOMERNAME;
     SET(key, key);
     for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
-      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) break;
+      // Past the range's end the walk is done: the read did not fail.
+      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) return ids;
       if (!CustomerSelected(format_, lists_, ARC, "")) continue;
       if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
       ids.push_back({ARC.CustomerID, ARC.CustomerName, ARC.Phone, ARC.Fax, ARC.Contact});
@@ -666,7 +666,6 @@ private:
   FormatListRows lists_;
   ManagerLimit managerLimit_;
   JobManagers managers_;
-  std::string restrictedName_;
   bool customerUserDefined_ = false;
   JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;

@@ -464,7 +464,7 @@ private:
       t_.totalDue += f.balance;
       AgedAmounts aged = AgeAmount(limits_.buckets, agingDay_, invoice.DueDate, f.balance);
       for (std::size_t i = 0; i < AgingBucketCount; ++i) t_.buckets[i] += aged[i];
-      if (invoice.PayStatusFlag.str() == "O") t_.invoiceDiscount += invoice.Discount;
+      t_.invoiceDiscount += f.openDiscount;
       if (!invoicePrints(f, invoice.StatementPrinted)) {
         if (clearing() && f.balance.isZero()) settledInvoices_.push_back(invoice.InvoiceID);
         continue;

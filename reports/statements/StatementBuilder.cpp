@@ -312,9 +312,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     addAged(t.buckets, s_.limits.buckets, s_.agingDay, invoice.DueDate, figures.balance);
     t.retention += figures.retained;
     t.grand += figures.balance;
-    if (!Decimal(invoice.Discount).isZero() && Decimal(invoice.Retention).isZero()) {
-      t.invoiceDiscount += Decimal(invoice.Discount) - posted.discount;
-    }
+    t.invoiceDiscount += figures.openDiscount;
     if (invoiceShown(figures, process, invoice.StatementPrinted)) {
       if (clearing()) continue;
       if (!writeHeading(invoiceHeading_)) return false;

@@ -58,6 +58,10 @@ protected:
     addBatch(5, "ADM", 0, 50);
     setMinimum("0");
   }
+  void TearDown() override {
+    clock::reset();
+    BatchScriptTest::TearDown();
+  }
 
   static void addPosted(ULONG id, LONG due, const char* amount, const char* payStatus, BYTE posted) {
     OPEN(ARINV);
@@ -226,20 +230,33 @@ TEST(FinanceCharges, TheChargeIsATwelfthOfTheYearlyRateAndAtLeastTheMinimum) {
   }
 }
 
-TEST(FinanceCharges, TheDueDateFollowsTheCustomersTermsFromToday) {
+// The finance-charge invoice falls due by the customer's terms from the day
+// it is billed, by the rule every invoice's due date follows: a day of next
+// month past that month's end is its last day.
+TEST_F(FinanceChargeTest, TheDueDateFollowsTheCustomersTermsFromTheDayOfBilling) {
   struct Case {
-    LONG today;
     const char* type;
     int days;
-    LONG due;
+    const char* due;
   };
-  const Case cases[] = {
-      {DATE(1, 15, 2025), "N", 30, DATE(2, 14, 2025)},
-      {DATE(12, 15, 2025), "D", 10, DATE(1, 10, 2026)},
-      {DATE(1, 20, 2025), "D", 31, DATE(3, 3, 2025)},
-      {DATE(1, 20, 2025), "D", 0, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FinanceChargeDueDate(c.today, c.type, c.days), c.due) << c.type << c.days;
+  const Case cases[] = {{"D", 31, "2027-02-28"}, {"D", 10, "2027-02-10"}, {"N", 30, "2027-02-14"}, {"D", 0, ""}};
+  clock::fixToday(DATE(1, 15, 2027));
+  for (const Case& c : cases) {
+    OPEN(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = Customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ARC.DueType = c.type;
+    ARC.DueDays = c.days;
+    PUT(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARCUST);
+    Run r = billByWindow(false, "One finance charge billing invoice was created in batch 5.");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    auto invoices = rowsWhere("ARINVB", "BatchNo", "5");
+    ASSERT_FALSE(invoices.empty());
+    EXPECT_EQ(invoices.back().at("DUEDATE"), c.due) << c.type << c.days;
+  }
 }
 
 }  // namespace

@@ -116,5 +116,51 @@ press ?OK
   for (const ARDETBRecord& line : taxable) EXPECT_EQ(line.TAXABLE, 1);
 }
 
+// A customer without a tax code but with a rate of its own taxes the
+// invoice at that rate whether it is chosen before the lines or after them,
+// entered or pasted: 8.25 % of 1,000.00 is 82.50, shown, stored in TAX1
+// and in the amount.
+struct TaxRateOrder {
+  const char* name;
+  bool linesFirst;   // the line is on file before the form opens
+  const char* steps;  // after the customer is typed
+};
+
+void PrintTo(const TaxRateOrder& order, std::ostream* os) { *os << order.name; }
+
+class CustomersOwnTaxRate : public InvoiceFieldsTest, public ::testing::WithParamInterface<TaxRateOrder> {};
+
+TEST_P(CustomersOwnTaxRate, TaxesTheInvoiceWhateverTheOrder) {
+  changeCustomer(SmithElectric, [](ARCUSTRecord& c) {
+    c.TaxCode = "";
+    c.TaxRate = 8.25;
+  });
+  ULONG id = nextInvoiceID();
+  if (GetParam().linesFirst) addLine(id, "1000.00", 1);
+  Run r = run(InsertRecord, std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"101\"\n" + GetParam().steps +
+                                FormWindow + R"script(expect field ?TOTALTAX "82.50"
+expect field ?NETINVOICEAMOUNT "1,082.50"
+press ?OK
+)script");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << ::testing::PrintToString(r.messages());
+  ARINVBRecord saved = invoice(id);
+  EXPECT_EQ(Decimal(saved.TAX1).toString(), "82.50");
+  EXPECT_EQ(Decimal(saved.AMOUNT).toString(), "1082.50");
+  EXPECT_DOUBLE_EQ(saved.TAXRATE1, 8.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CustomersOwnTaxRate,
+    ::testing::Values(TaxRateOrder{"LinesThenTheCustomer", true, ""},
+                      TaxRateOrder{"TheCustomerThenALine", false,
+                                   "select ?SHEET1 1\npress ?INSERT:ARDETB\nwindow \"Adding a Line Item\"\n"
+                                   "type ?ARDB:DESCRIPTION \"Panel upgrade\"\ntype ?ARDB:UNITPRICE \"1000\"\n"
+                                   "press ?OK\nwindow \"Adding a Line Item\"\npress ?CANCEL\n"},
+                      TaxRateOrder{"TheCustomerThenAPastedLine", false,
+                                   "select ?SHEET1 1\nclipboard \"\tPanel upgrade\t1\t1000\t1000\t\t\t\t\t\t\t\ty\"\n"
+                                   "press ?PASTEFROMCLIPBOARD\nexpect message \"One new line item was created.\"\n"
+                                   "answer 1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kv::invoicefields

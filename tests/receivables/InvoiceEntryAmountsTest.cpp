@@ -226,6 +226,40 @@ TEST_F(TaxTables, ABlankCodeAfterACodeTaxesNothingAtTheNextRefresh) {
   EXPECT_EQ(Decimal(inv.AMOUNT), money("105.00"));
 }
 
+// The tax of the taxable amount as the invoice stands: by its code, or
+// without one at the window's rate (a customer's own 8.25 % here), or none
+// when nothing is taxable; the trade totals follow.
+TEST_F(TaxTables, TheTaxOfTheTaxableAmountIsByTheCodeOrElseAtTheWindowsRate) {
+  struct Case {
+    const char* code;
+    double rate;
+    const char* taxable;
+    const char* tax;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"", 8.25, "1000.00", "82.50", "1082.50"},
+      {"TX-BEXA", 8.25, "1000.00", "80.00", "1080.00"},
+      {"", 8.25, "0", "0", "1000.00"},
+      {"", 0.0, "1000.00", "0", "1000.00"},
+  };
+  for (const Case& c : cases) {
+    ARINVBRecord inv{};
+    inv.TaxCode = c.code;
+    inv.PRETAXAMOUNT = money("1000.00");
+    InvoiceWindowAmounts w;
+    w.TAXABLE = money(c.taxable);
+    w.TOTALTAXRATE = c.rate;
+    TaxOfTaxableAmount(inv, w);
+    EXPECT_EQ(Decimal(w.TOTALTAX), money(c.tax)) << c.code << " " << c.taxable;
+    EXPECT_EQ(Decimal(inv.AMOUNT), money(c.amount)) << c.code << " " << c.taxable;
+    if (*c.code == 0 && !money(c.taxable).isZero()) {
+      EXPECT_EQ(Decimal(inv.TAX1), money(c.tax)) << "the whole tax in TAX1";
+      EXPECT_DOUBLE_EQ(inv.TAXRATE1, c.rate);
+    }
+  }
+}
+
 TEST_F(TaxTables, TheBillingFormTaxesTheAmountBilledAndAddsTheTaxToTheNet) {
   ARINVBRecord inv{};
   inv.AMOUNT = money("1000.00");

@@ -117,6 +117,38 @@ TEST_P(StatementInvoiceTest, ShowsBilledRetainedPaidAndBalance) {
 INSTANTIATE_TEST_SUITE_P(Cases, StatementInvoiceTest, ::testing::ValuesIn(invoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The invoice section's discount total adds an invoice's whole discount
+// while the invoice is open, whatever was taken of it, and nothing once it
+// is paid: on paper and in the workbook alike.
+TEST(StatementInvoiceDiscount, IsTheWholeDiscountOfAnOpenInvoice) {
+  struct Case {
+    const char* payStatus;
+    const char* discount;
+    const char* taken;
+    const char* retention;
+    const char* counted;
+  };
+  const Case cases[] = {
+      {"O", "20.00", "0", "0", "20.00"},
+      {"O", "20.00", "10.00", "0", "20.00"},
+      {"O", "20.00", "0", "50.00", "20.00"},
+      {"P", "20.00", "20.00", "0", "0.00"},
+      {"O", "0", "0", "0", "0.00"},
+  };
+  for (const Case& c : cases) {
+    ARINVRecord invoice{};
+    invoice.Amount = money("1000.00");
+    invoice.PayStatusFlag = c.payStatus;
+    invoice.Discount = money(c.discount);
+    invoice.Retention = money(c.retention);
+    Applications posted;
+    posted.discount = money(c.taken);
+    Decimal counted = StatementInvoiceFiguresOf(invoice, posted).openDiscount;
+    EXPECT_EQ(counted, money(c.counted)) << c.payStatus << " " << c.discount << " " << c.taken << " " << c.retention;
+    EXPECT_EQ(counted.toString(), std::string(c.counted)) << "two places, as the amounts have";
+  }
+}
+
 struct ReceiptCase {
   const char* name;
   const char *amount, *fee, *refund, *applied, *discount, *retention, *linkDiscount, *linkRetention;

@@ -563,5 +563,24 @@ TEST_F(HistoryReportTest, SummaryAndDetailCustomerInformation) {
   EXPECT_NE(totals, lines.end());
 }
 
+// A customer range that ends before the last customer ends the walk there:
+// the customer after the range is the walk's end, not a failed read, and
+// the report prints without an error message.
+TEST_F(HistoryReportTest, ACustomerRangeEndingBeforeTheLastCustomerPrintsWithoutAReadError) {
+  addExampleCustomer();
+  addCustomer(9, "Cedar Point Marina");
+  addInvoice(9, {3001, 0, "3001", DATE(5, 1, 2025), "75.00"});
+  ARLIMITSRecord f = everything(1);
+  f.PRINTORDER = "I";
+  f.SELECTEDCUSTOMERS = 1;
+  f.CUSTOMERFROM = 1;
+  f.CUSTOMERTO = 8;
+  addFormat(f);
+  ASSERT_EQ(runFormat(1), 1);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+  EXPECT_FALSE(exportLineOf("TI", "1001").empty()) << exportDumpOf();
+  EXPECT_TRUE(exportLineOf("TI", "3001").empty()) << exportDumpOf();
+}
+
 }  // namespace HistoryReportTestInternal
 }  // namespace kv::testing

@@ -4,6 +4,7 @@
 // lines kept for the view come back from their work file as they went.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -21,8 +22,10 @@
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/JCMANAGER.h"
+#include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERDEF.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/pages/PageReader.h"
 #include "platform/pages/PageRenderer.h"
@@ -30,6 +33,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/aging/AgingViewRows.h"
+#include "reports/aging/OpenAsOfParameterLines.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportDumps.h"
@@ -79,7 +83,7 @@ protected:
     ReportFrameTest::TearDown();
   }
   static std::vector<File*> files() { return {&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV,     &ARRCPT, &ARINVREC,
-                                        &ARRETREC, &ARDETAIL, &USERFILE, &PREMP, &JCMANAGER};
+                                        &ARRETREC, &ARDETAIL, &USERFILE, &PREMP, &JCMANAGER, &LIMLIST, &USERDEF};
   }
   void reopen() {
     for (File* f : files()) {
@@ -263,6 +267,59 @@ TEST_F(OpenAsOfReportTest, TheDetailRunPrintsItsItemsAndTotals) {
   expectGoldenDump("openasof-detail-export.txt", exportDumpOf());
 }
 
+// A customer range that ends before the last customer ends the walk there:
+// the customer after the range is the walk's end, not a failed read, and
+// the report prints without an error message.
+TEST_F(OpenAsOfReportTest, ACustomerRangeEndingBeforeTheLastCustomerPrintsWithoutAReadError) {
+  addInvoice(1, 0, 4, "400.00");
+  CLEAR(ARCUST);
+  ARC.CustomerID = 9;
+  ARC.CustomerName = "Cedar Point Marina";
+  ARC.Type = "O";
+  ADD(ARCUST);
+  addInvoice(9, 0, 4, "75.00");
+  ARI.CustomerID = 9;
+  PUT(ARINV);
+  addFormat(1, "D");
+  ARL.PRINTORDER = "I";
+  ARL.SELECTEDCUSTOMERS = 1;
+  ARL.CUSTOMERFROM = 1;
+  ARL.CUSTOMERTO = 8;
+  PUT(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  run(1);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+  std::string exported = exportDumpOf();
+  EXPECT_NE(exported.find("|Inv. 1|"), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("Inv. 9"), std::string::npos) << exported;
+}
+
+// The printed block: the open-as-of menu's name, the title, and a job
+// user-defined limit named by the company's caption for the field.
+TEST_F(OpenAsOfReportTest, TheRunPrintsItsOwnParameterLinesWithTheUserDefinedCaption) {
+  addInvoice(1, 0, 4, "400.00");
+  CLEAR(USERDEF);
+  USD.File = "JCHeader";
+  USD.U5 = "Tax Included";
+  ADD(USERDEF);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(LIMLIST);
+  LL.RecordID = 1;
+  LL.Source = ARLimitsSource;
+  LL.LimitID = 1;
+  LL.ListName = "JCHeaderUD";
+  LL.NumericValue = 5;
+  LL.FieldName = "UD5";
+  LL.TextValue = "YES";
+  ADD(LIMLIST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addFormat(1, "D");
+  run(1);
+  EXPECT_EQ(LimitStringQueue,
+            (std::vector<std::string>{"Accounts Receivable > Reports > AS OF Invoice Analysis",
+                                      "Report Title: As of June", "Job User Defined: Tax Included = YES"}));
+}
+
 // Bars run in threes: the first three bands of the run filled with the
 // format's colour, the next three plain, and so on; the item lines are the
 // run's first bands. With bars off nothing is filled.
@@ -339,6 +396,68 @@ TEST_F(OpenAsOfReportTest, LandscapeTurnsThePageAndSpreadsTheColumns) {
     ASSERT_EQ(footer.size(), 1u) << c.orientation;
     EXPECT_EQ(footer[0].y, c.footerY) << c.orientation;
   }
+}
+
+// The block names the open-as-of menu and says only what the report
+// selects by: the receipt exclusions before the invoice ones, and none of
+// the aging block's lines for what this report does not select by
+// (retention payment invoices and miscellaneous receipts are always in).
+TEST(OpenAsOfParameterLines, NameTheOpenAsOfMenuAndOnlyWhatItSelectsBy) {
+  ARLIMITSRecord plain{};
+  plain.ReportTitle = "As of June";
+  plain.TRADEINVOICES = plain.TMBILLINGS = plain.PROGRESSBILLINGS = 1;
+  plain.INVOICERECEIPTS = plain.PROGRESSBILLINGRECEIPTS = 1;
+  ParameterSources sources;
+  sources.periodLabel = [](ULONG p) { return "0" + std::to_string(p) + "/24"; };
+  EXPECT_EQ(OpenAsOfParameterLines(plain, FormatListRows{}, sources),
+            (std::vector<std::string>{"Accounts Receivable > Reports > AS OF Invoice Analysis", "Report Title: As of June"}));
+
+  // Every selection it has, and the aging block's own limits besides.
+  ARLIMITSRecord all = plain;
+  all.SELECTEDCUSTOMERS = 1;
+  all.CUSTOMERFROM = 7;
+  all.CUSTOMERTO = 9;
+  all.SELECTEDJOBS = 2;
+  all.SELECTEDREF = 1;
+  all.REFFROM = Decimal(1200);
+  all.REFTO = Decimal(1200);
+  all.SELECTEDFP = 1;
+  all.FPFROM = Decimal(4);
+  all.FPTO = Decimal(6);
+  all.InvoiceKindsOnly = "T";
+  all.INVOICERECEIPTS = all.PROGRESSBILLINGRECEIPTS = all.TMBILLINGS = 0;
+  all.SELECTEDDATES = 1;
+  all.DATELIMITTYPE = "D";
+  all.DATEFROM = DATE(1, 1, 2024);
+  all.DATETO = DATE(3, 31, 2024);
+  all.LABELFORMAT = "30";  // an overdue range in the aging report
+  all.HISTORICALAGING = 1;
+  all.NONJOB = 1;
+  all.NameFrom = "Dana Reyes";
+  all.SELECTEDINVOICES = 0;
+  all.INCLUDERECONCILEDITEMS = 0;
+  all.CUSTOMERTYPE = "O";
+  all.RETENTIONINAPPROVEDAMOUNT = 1;
+  all.CustomerList = "1001";
+  all.NameTo = "1009";
+  all.MemoField = "Jo";
+  FormatListRows lists;
+  lists.jobsInOrder = {"100", "200"};
+  lists.userDefined = {{false, 0, ""}};
+  sources.stateName = "Texas";
+  sources.restrictedManager = "Dana Reyes";
+  EXPECT_EQ(OpenAsOfParameterLines(all, lists, sources),
+            (std::vector<std::string>{"Accounts Receivable > Reports > AS OF Invoice Analysis",
+                                      "Report Title: As of June", "Customers from 7 to 9", "Jobs: 100 200",
+                                      "Receivables Account: 1200", "Fiscal Periods from (4)04/24 to (6)06/24",
+                                      "Trade Invoices Only", "Trade Receipts are excluded",
+                                      "Progress Receipts are excluded", "T&M Invoices are excluded",
+                                      "Due Date between 01/01/24 and 03/31/24", "Customer User Defined:"}));
+
+  // A date limit of neither kind says nothing.
+  all.DATELIMITTYPE = "X";
+  std::vector<std::string> lines = OpenAsOfParameterLines(all, lists, sources);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("between") != std::string::npos; }), 0);
 }
 
 // The demo company's documents of several fiscal periods, seen at March

@@ -412,6 +412,34 @@ TEST_F(StatementWorkFilesTest, LinesCarryTheFieldsAndFiguresOfTheirDocuments) {
   EXPECT_EQ(Decimal(customerRows("ABC")[1].GrandTotal), money("-4.00"));
 }
 
+// The customer row's invoice discount total is the total the paper
+// statement prints under the same lines: the whole discount of each open
+// invoice, not what is left of it after the discounts taken.
+TEST_F(StatementWorkFilesTest, TheInvoiceDiscountTotalIsTheDiscountOfTheOpenInvoices) {
+  addInvoice(14, 2, DATE(3, 1, 2026), "1000.00");
+  CLEAR(ARINV);
+  ARI.InvoiceID = 14;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ARI.PayStatusFlag = "O";
+  ARI.Discount = money("20.00");
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addReceipt(26, 2, DATE(3, 5, 2026), "490.00", "0");
+  apply(26, 14, "490.00");
+  ARIR.DiscountTaken = money("10.00");
+  PUT(ARINVREC);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  runAs("ABC");
+  Decimal shown;
+  for (const ARSPINVRecord& line : lines("ABC", 2)) {
+    if (line.DetailType.str() == "ID") shown += line.Discount;
+  }
+  EXPECT_EQ(shown.toString(), "20.00");
+  std::vector<ARSPCUSTRecord> rows = customerRows("ABC");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Decimal(rows[1].InvoiceDiscountTotal).toString(), "20.00");
+}
+
 // A receipt of another customer pays an invoice when it is posted and not
 // when it is not, as the customer's own receipts do.
 TEST_F(StatementWorkFilesTest, ReceiptsOfOtherCustomersPayTheInvoicesOnlyWhenPosted) {
