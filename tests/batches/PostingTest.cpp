@@ -177,6 +177,39 @@ protected:
     return "<none>";
   }
 
+  // Adds `count` copies of invoice 1 to its batch, each with a copy of the
+  // invoice's first line, under IDs of their own; the amount of each.
+  static Decimal addCopiesOfInvoice1(ULONG count) {
+    OPEN(ARINVB);
+    OPEN(ARDETB);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = 1;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    ARINVBRecord invoice = ARIB;
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = 1;
+    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+    NEXT(ARDETB);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    ARDETBRecord line = ARDB;
+    for (ULONG n = 1; n <= count; ++n) {
+      ARIB = invoice;
+      ARIB.InvoiceID = 5000 + n;
+      ARIB.InvoiceNo = "C" + std::to_string(n);
+      ADD(ARINVB);
+      EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+      ARDB = line;
+      ARDB.DETAILID = 50000 + n;
+      ARDB.INVOICEID = 5000 + n;
+      ADD(ARDETB);
+      EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    CLOSE(ARDETB);
+    CLOSE(ARINVB);
+    return Decimal(invoice.AMOUNT);
+  }
+
   Run post(const std::string& answers) {
     CloseIdleConnections();
     return run("BrowseARBatch", 0, "window \"Accounts Receivable Invoices\"\npress ?POST\n" + answers + "close\n");
@@ -424,6 +457,38 @@ TEST_F(PostingTest, AFailedDeleteOfTheUnpostedLinesUndoesTheWholePosting) {
   EXPECT_EQ(balanceOf(9), before);
   EXPECT_EQ(task("JD"), "");
   EXPECT_NE(r.result.status, 0);
+}
+
+// A batch of more invoices than the data layer lists, reads or holds at a
+// time (its listings step 64 rows, its reads take 512) posts whole: every
+// invoice and line goes to the posted files under one posting number, the
+// unposted files keep none, and the customer's balance takes them all.
+TEST_F(PostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
+  for (ULONG invoices : {65u, 1000u}) {
+    SCOPED_TRACE(std::to_string(invoices) + " invoices");
+    TearDown();
+    SetUp();
+    std::size_t postedBefore = column(dump("ARINV"), "InvoiceID").size();
+    std::size_t linesBefore = column(dump("ARDETAIL"), "INVOICEID").size();
+    std::size_t batchLines = column(dump("ARDETB"), "DETAILID").size();
+    Decimal before = balanceOf(9);
+    Decimal invoice1 = unpostedAmount(1);
+    Decimal copy = addCopiesOfInvoice1(invoices - 3);
+    Run r = post("");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    std::string posted = dump("ARINV");
+    std::vector<std::string> runs = column(posted, "PostingNumber");
+    ASSERT_EQ(runs.size(), postedBefore + invoices);
+    long last = 0;
+    for (const std::string& run : runs) last = std::max(last, std::stol(run));
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), std::to_string(last)), static_cast<long>(invoices));
+    EXPECT_EQ(column(dump("ARDETAIL"), "INVOICEID").size(), linesBefore + batchLines + invoices - 3);
+    EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
+    EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
+    Decimal added;
+    for (ULONG n = 4; n <= invoices; ++n) added = added + copy;
+    EXPECT_EQ(balanceOf(9), before + invoice1 + added);
+  }
 }
 
 TEST(RepeatingBatchDates, MonthsClampToTheMonthEndAndUnsetDatesStayUnset) {
