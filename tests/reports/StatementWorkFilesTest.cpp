@@ -453,6 +453,44 @@ TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {
   EXPECT_EQ(types(lines("XYZ", 2)), "IH ID IT");
 }
 
+// A user's second run leaves exactly its own rows: here the first run had
+// both customers and the second only customer 2, whose rows are as a first
+// run of the user would make them. Another user's rows stay, row for row.
+TEST_F(StatementWorkFilesTest, ASecondRunOfTheSameUserLeavesExactlyItsRowsAndAnotherUsersStay) {
+  runAs("XYZ", 2);
+  std::vector<ARSPINVRecord> fresh = lines("XYZ", 2);
+  runAs("ABC");
+  runAs("XYZ");
+  std::vector<ARSPINVRecord> otherBefore = lines("XYZ", 1);
+  runAs("ABC", 2);
+  ASSERT_EQ(customerRows("ABC").size(), 1u);
+  EXPECT_EQ(customerRows("ABC")[0].CustomerID, 2u);
+  EXPECT_TRUE(lines("ABC", 1).empty());
+  EXPECT_EQ(types(lines("ABC", 2)), types(fresh));
+  EXPECT_EQ(customerRows("XYZ").size(), 2u);
+  std::vector<ARSPINVRecord> otherAfter = lines("XYZ", 1);
+  ASSERT_EQ(otherAfter.size(), otherBefore.size());
+  for (std::size_t i = 0; i < otherAfter.size(); ++i) EXPECT_EQ(otherAfter[i].RecordID, otherBefore[i].RecordID) << i;
+}
+
+// The last run's rows that cannot be removed are told, and the user's rows
+// stay as the last run left them.
+TEST_F(StatementWorkFilesTest, RowsOfTheLastRunThatCannotBeRemovedAreToldAndStay) {
+  for (auto [file, message] : {std::pair{&ARSPCUST, "File System Error Deleting ARSPCust"},
+                               {&ARSPINV, "File System Error Deleting ARSPInv"}}) {
+    SCOPED_TRACE(message);
+    runAs("ABC");
+    std::vector<ARSPINVRecord> before = lines("ABC", 1);
+    user.messages.clear();
+    FailNext(*file, FileOperation::Write, ErrorCode::DriverError, "13", "database or disk is full");
+    runAs("ABC", 2);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{message});
+    EXPECT_EQ(customerRows("ABC").size(), 2u);
+    EXPECT_EQ(types(lines("ABC", 1)), types(before));
+    ClearFaults();
+  }
+}
+
 // A line that cannot be written fails the run whole: the user is told
 // which file and why, no row of the run is kept, and another user's rows
 // stay as they were.
