@@ -5,6 +5,9 @@
 // process, and the e-mail queue a mailed run fills.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -232,6 +235,28 @@ TEST_F(StatementWorkFilesTest, LinesFollowTheOrderTheReadersRelyOn) {
   std::vector<ULONG> customers;
   for (const ARSPCUSTRecord& r : customerRows("ABC")) customers.push_back(r.RecordID);
   EXPECT_EQ(customers, (std::vector<ULONG>{8, 14}));
+}
+
+// A customer with more invoices than the data layer lists, reads or holds
+// at a time has a line for each open one, once (invoice 11 is paid); the
+// next customer's statement is as it was.
+TEST_F(StatementWorkFilesTest, ACustomerOfThousandsOfInvoicesHasALineForEach) {
+  constexpr ULONG added = 1000;
+  LOGOUT(5, ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (ULONG n = 1; n <= added; ++n) addInvoice(1000 + n, 1, DATE(3, 1, 2026), "1.00");
+  COMMIT();
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  runAs("ABC");
+  std::multiset<std::string> invoices;
+  for (const ARSPINVRecord& line : lines("ABC", 1)) {
+    if (line.DetailType.str() == "ID") invoices.insert(line.InvoiceNo.str());
+  }
+  EXPECT_EQ(invoices.size(), added + 1);
+  EXPECT_EQ(invoices.count("11"), 0u);
+  for (ULONG id : {10ul, 1001ul, 1064ul, 1065ul, 1512ul, 1513ul, 2000ul})
+    EXPECT_EQ(invoices.count(std::to_string(id)), 1u) << id;
+  EXPECT_EQ(types(lines("ABC", 2)), "IH ID IT");
 }
 
 // Sorted by job, a customer's invoices and receipts come by job and, within
