@@ -37,6 +37,17 @@ void bindComponents(FileState& s, sqlite3_stmt* statement, std::size_t key, cons
               s.scratch[i]);
 }
 
+// Binds copies of the anchor's components to ?1..?k: the cursor steps on
+// after its call, while reads and the cursor's own steps change the
+// record the anchor was taken from, and SQLite compares the rows it steps
+// to with the values again at each step.
+void bindAnchor(FileState& s, sqlite3_stmt* statement, std::size_t key) {
+  const KeyDecl& k = s.file.layout().keys()[key];
+  for (std::size_t i = 0; i < k.components.size(); ++i)
+    BindFieldCopy(statement, static_cast<int>(i) + 1, s.file.layout().fields()[k.components[i].field],
+                  s.anchorBytes());
+}
+
 // Reads the row at the statement into the buffer; false (error 90 naming
 // the field) when a stored value does not fit its field.
 bool readRow(FileState& s, sqlite3_stmt* statement) {
@@ -78,7 +89,7 @@ sqlite3_stmt* openCursor(FileState& s, bool forward) {
     if (!statement) return nullptr;
     sqlite3_reset(statement);
     if (!fromEnds) {
-      bindComponents(s, statement, key, s.anchorBytes());
+      bindAnchor(s, statement, key);
       sqlite3_int64 from = s.anchorInclusive ? (forward ? lowestPosition : highestPosition) : s.anchorPosition;
       sqlite3_bind_int64(statement, static_cast<int>(s.file.layout().keys()[key].components.size()) + 1, from);
     }

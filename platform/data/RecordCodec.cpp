@@ -30,13 +30,14 @@ std::size_t clippedLength(const unsigned char* text, std::size_t n) {
   return n;
 }
 
-void bindText(sqlite3_stmt* statement, int param, const unsigned char* text, std::size_t n, std::string& scratch) {
+void bindText(sqlite3_stmt* statement, int param, const unsigned char* text, std::size_t n, std::string& scratch,
+              sqlite3_destructor_type held) {
   if (isAscii(text, n)) {
-    sqlite3_bind_text(statement, param, reinterpret_cast<const char*>(text), static_cast<int>(n), SQLITE_STATIC);
+    sqlite3_bind_text(statement, param, reinterpret_cast<const char*>(text), static_cast<int>(n), held);
     return;
   }
   scratch = toUtf8(std::string_view(reinterpret_cast<const char*>(text), n));
-  sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
+  sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), held);
 }
 
 // Where a field's stored value is read from: a column of a stepped
@@ -183,7 +184,7 @@ bool plainDecimalText(const char* text, int places, Decimal::Mantissa& m) {
 }
 
 void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* at,
-                 std::string& scratch) {
+                 std::string& scratch, sqlite3_destructor_type held) {
   Decimal::Mantissa m;
   std::memcpy(&m, at, sizeof m);
   if (field.digits <= MaxIntegerColumnDigits) {
@@ -191,7 +192,7 @@ void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, con
     return;
   }
   decimalText(m, field.places, scratch);
-  sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), SQLITE_STATIC);
+  sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), held);
 }
 
 template <class Source>
@@ -296,8 +297,12 @@ bool StoredAsEncoded(sqlite3_value* value, const FieldDecl& field) {
 }
 
 
-void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
-               std::string& scratch) {
+namespace {
+
+// Binds as BindField describes; a text or blob is held by SQLite as `held`
+// says: where it is (SQLITE_STATIC) or copied (SQLITE_TRANSIENT).
+void bindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
+               std::string& scratch, sqlite3_destructor_type held) {
   const unsigned char* at = record + field.offset;
   switch (field.type) {
     case FieldType::Byte: sqlite3_bind_int64(statement, param, loadWhole<BYTE>(at)); break;
@@ -313,19 +318,31 @@ void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const
       sqlite3_bind_double(statement, param, v);
       break;
     }
-    case FieldType::Decimal: bindDecimal(statement, param, field, at, scratch); break;
-    case FieldType::String: bindText(statement, param, at, clippedLength(at, field.size), scratch); break;
+    case FieldType::Decimal: bindDecimal(statement, param, field, at, scratch, held); break;
+    case FieldType::String: bindText(statement, param, at, clippedLength(at, field.size), scratch, held); break;
     case FieldType::CString:
-      bindText(statement, param, at, strnlen(reinterpret_cast<const char*>(at), field.size), scratch);
+      bindText(statement, param, at, strnlen(reinterpret_cast<const char*>(at), field.size), scratch, held);
       break;
     case FieldType::Bytes:
       if (allZero(at, field.size)) {
         sqlite3_bind_null(statement, param);
       } else {
-        sqlite3_bind_blob(statement, param, at, static_cast<int>(field.size), SQLITE_STATIC);
+        sqlite3_bind_blob(statement, param, at, static_cast<int>(field.size), held);
       }
       break;
   }
+}
+
+}  // namespace
+
+void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
+               std::string& scratch) {
+  bindField(statement, param, field, record, scratch, SQLITE_STATIC);
+}
+
+void BindFieldCopy(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record) {
+  std::string scratch;
+  bindField(statement, param, field, record, scratch, SQLITE_TRANSIENT);
 }
 
 void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, const unsigned char* record,

@@ -17,6 +17,11 @@ namespace kv {
 // live until the statement has run.
 void BindField(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record,
                std::string& scratch);
+// Binds as BindField does, but SQLite keeps a copy of a text or blob: for a
+// statement that goes on stepping while the caller's code runs, which may
+// change the record it was bound from (a scan's visits fill the file's
+// buffer) before the statement compares its rows with the value again.
+void BindFieldCopy(sqlite3_stmt* statement, int param, const FieldDecl& field, const unsigned char* record);
 // Binds every field to parameters first, first+1 ...; `scratch` holds one
 // text per field.
 void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, const unsigned char* record,

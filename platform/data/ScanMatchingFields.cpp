@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/data/FaultInjection.h"
@@ -199,12 +198,14 @@ private:
     return blocks_[index / RowsPerBlock] + (index % RowsPerBlock) * selection_.rowSize();
   }
 
+  // The values are copied: the statement compares its rows with them at
+  // each step, and the visits between steps fill the buffer with each
+  // record visited.
   void bindComponents(const Key& key, std::size_t components) {
     const KeyDecl& k = key.decl();
     auto fields = s_.file.layout().fields();
-    texts_.resize(components);
     for (std::size_t i = 0; i < components; ++i)
-      BindField(statement_, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s_.file), texts_[i]);
+      BindFieldCopy(statement_, static_cast<int>(i) + 1, fields[k.components[i].field], bufferOf(s_.file));
   }
 
   FileState& s_;
@@ -221,7 +222,6 @@ private:
   std::vector<std::size_t> rowsLeft_;   // by block number: its held rows not visited yet
   std::vector<unsigned char*> spare_;   // blocks whose rows were all visited
   std::vector<std::unique_ptr<unsigned char[]>> made_;
-  std::vector<std::string> texts_;
 };
 
 ScanResult scanHeld(FileState& s, const Key& key, std::size_t components, const FieldSelection& selection,

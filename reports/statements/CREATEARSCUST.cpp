@@ -7,7 +7,10 @@
 // receipts, in the same transaction, so that later statements leave them
 // out.
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileStatements.h"
@@ -65,26 +68,41 @@ std::vector<File*> openFiles() {
   return opened;
 }
 
-bool removeOwnRows(File& file, const Key& key) {
-  std::vector<std::int64_t> rows;
+// Puts the signed-on user into the cleared buffer of `file`.
+void primeUser(File& file) {
   CLEAR(file);
   if (&file == &ARSPCUST) {
     ARSC.UserID = UserID;
   } else {
     ARSI.UserID = UserID;
   }
-  ScanResult scan = ScanMatching(key, 1, [&] { rows.push_back(POSITION(file)); });
-  if (scan.failed()) {
+}
+
+// Whether the signed-on user has rows in `file`, from its first row in the
+// user's key order (which ignores letter case); nullopt when the read
+// fails. A run with nothing to remove writes nothing for it.
+std::optional<bool> hasOwnRows(File& file, const Key& key) {
+  primeUser(file);
+  SET(key, key);
+  NEXT(file);
+  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return false;
+  if (ERRORCODE() != 0) return std::nullopt;
+  std::string_view user = (&file == &ARSPCUST ? ARSC.UserID : ARSI.UserID).view();
+  return UPPER(CLIP(user)) == UPPER(CLIP(UserID.view()));
+}
+
+// Removes the signed-on user's rows of the last run, when there are any,
+// in one delete that does not read them; a failure is told.
+bool removeOwnRows(File& file, const Key& key) {
+  std::optional<bool> any = hasOwnRows(file, key);
+  if (any == false) return true;
+  if (any) {
+    primeUser(file);
+    DeleteMatching(key, 1);
+  }
+  if (ERRORCODE() != 0) {
     MESSAGE(CLIP(ERROR()) + " Deleting " + NAME(file));
     return false;
-  }
-  for (std::int64_t row : rows) {
-    GET(file, row);
-    if (ERRORCODE() == 0) DELETE(file);
-    if (ERRORCODE() != 0) {
-      MESSAGE(CLIP(ERROR()) + " Deleting " + NAME(file));
-      return false;
-    }
   }
   return true;
 }

@@ -304,6 +304,44 @@ INSTANTIATE_TEST_SUITE_P(
                       TransferCase{"AnotherUsersSecureBatch", "ADM", 1, "can only be moved or copied by user ADM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A batch of 1,000 invoices, more than the data layer lists, reads or holds
+// at a time, moves whole to another batch with "Select All" and "Move
+// Selected", lines and all, and its "Delete" then takes every invoice and
+// line.
+TEST_F(BatchListTest, ABatchLargerThanEveryTurnOfTheDataLayerMovesAndIsDeletedWhole) {
+  constexpr std::size_t invoices = 1000;
+  addCopiesOfInvoice1(invoices - 3);
+  std::size_t lines = column(dump("ARDETB"), "DETAILID").size();
+  addBatch(2, "JD", 0, 2);
+  Run moved = list(R"S(
+rightclick ?BROWSE:1
+popup "Select All"
+rightclick ?BROWSE:1
+popup "Move Selected"
+select ?BROWSE:4 2
+rightclick ?BROWSE:4
+popup "Paste"
+expect rows ?BROWSE:1 1000
+close
+)S");
+  ASSERT_EQ(moved.result.status, 0) << moved.result.failure;
+  std::vector<std::string> batches = column(dump("ARINVB"), "BatchNo");
+  EXPECT_EQ(batches, std::vector<std::string>(invoices, "2"));
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), lines);
+
+  Run deleted = list(R"S(
+select ?BROWSE:4 2
+press ?DELETEBATCH
+expect message "Do you wish to delete just the invoices"
+answer "Invoices"
+close
+)S");
+  ASSERT_EQ(deleted.result.status, 0) << deleted.result.failure;
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
+  EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
+  EXPECT_EQ(column(dump("ARBATCH"), "BatchID"), (std::vector<std::string>{"1", "2"}));
+}
+
 struct ReadOnlyCase {
   const char* name;
   const char* steps;  // what the user tries

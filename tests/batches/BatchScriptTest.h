@@ -17,6 +17,7 @@
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
 
 namespace kv {
@@ -102,6 +103,41 @@ protected:
     }
     CLOSE(ARDETB);
     CLOSE(ARINVB);
+  }
+
+  // Adds `count` copies of invoice 1 to its batch, each with a copy of the
+  // invoice's first line, under IDs of their own (from 5001 and 50001):
+  // a batch larger than anything the data layer lists, reads or holds at
+  // a time. The amount of each.
+  static Decimal addCopiesOfInvoice1(ULONG count) {
+    OPEN(ARINVB);
+    OPEN(ARDETB);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = 1;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    ARINVBRecord invoice = ARIB;
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = 1;
+    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+    NEXT(ARDETB);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    ARDETBRecord line = ARDB;
+    for (ULONG n = 1; n <= count; ++n) {
+      ARIB = invoice;
+      ARIB.InvoiceID = 5000 + n;
+      ARIB.InvoiceNo = "C" + std::to_string(n);
+      ADD(ARINVB);
+      EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+      ARDB = line;
+      ARDB.DETAILID = 50000 + n;
+      ARDB.INVOICEID = 5000 + n;
+      ADD(ARDETB);
+      EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    CLOSE(ARDETB);
+    CLOSE(ARINVB);
+    return Decimal(invoice.AMOUNT);
   }
 
   // Adds an empty batch.

@@ -539,6 +539,38 @@ TEST_F(PostingTest, AFailedDeleteOfTheUnpostedLinesUndoesTheWholePosting) {
   EXPECT_NE(r.result.status, 0);
 }
 
+// A batch of more invoices than the data layer lists, reads or holds at a
+// time (its listings step 64 rows, its reads take 512) posts whole: every
+// invoice and line goes to the posted files under one posting number, the
+// unposted files keep none, and the customer's balance takes them all.
+TEST_F(PostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
+  for (ULONG invoices : {65u, 1000u}) {
+    SCOPED_TRACE(std::to_string(invoices) + " invoices");
+    TearDown();
+    SetUp();
+    std::size_t postedBefore = column(dump("ARINV"), "InvoiceID").size();
+    std::size_t linesBefore = column(dump("ARDETAIL"), "INVOICEID").size();
+    std::size_t batchLines = column(dump("ARDETB"), "DETAILID").size();
+    Decimal before = balanceOf(9);
+    Decimal invoice1 = unpostedAmount(1);
+    Decimal copy = addCopiesOfInvoice1(invoices - 3);
+    Run r = post("");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    std::string posted = dump("ARINV");
+    std::vector<std::string> runs = column(posted, "PostingNumber");
+    ASSERT_EQ(runs.size(), postedBefore + invoices);
+    long last = 0;
+    for (const std::string& run : runs) last = std::max(last, std::stol(run));
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), std::to_string(last)), static_cast<long>(invoices));
+    EXPECT_EQ(column(dump("ARDETAIL"), "INVOICEID").size(), linesBefore + batchLines + invoices - 3);
+    EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
+    EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
+    Decimal added;
+    for (ULONG n = 4; n <= invoices; ++n) added = added + copy;
+    EXPECT_EQ(balanceOf(9), before + invoice1 + added);
+  }
+}
+
 TEST(RepeatingBatchDates, MonthsClampToTheMonthEndAndUnsetDatesStayUnset) {
   struct Case {
     LONG date;

@@ -299,6 +299,41 @@ INSTANTIATE_TEST_SUITE_P(EachFile, CalcArValuesFailure,
                          ::testing::Values(UnreadableFile{&ARINV, "ARInv"}, UnreadableFile{&ARINVREC, "ARInvRec"},
                                            UnreadableFile{&ARRCPT, "ARRcpt"}));
 
+// A customer with more invoices and receipts than the data layer lists,
+// reads or holds at a time (1,000 of each, each receipt paying half of its
+// invoice), between neighbours with their own: the figures take every one
+// of the customer's records and none of the others', whole or of the
+// figure fields, inside a transaction as outside.
+TEST_F(CalcArValuesTest, ACustomerOfThousandsOfRecordsCountsEachOnce) {
+  constexpr ULONG count = 1000;
+  LOGOUT(5, ARINV, ARRCPT, ARINVREC);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (ULONG n = 1; n <= count; ++n) {
+    add(Invoice{n, static_cast<LONG>(1000 + n), "2.00"});
+    add(Receipt{n, static_cast<LONG>(5000 + n), "1.00"});
+    add(Application{n, n, "1.00"});
+  }
+  for (ULONG neighbour : {Customer - 1, Customer + 1}) {
+    add(Invoice{count + neighbour, 9000, "999.00", 0, "0", "0", 0, neighbour});
+    add(Receipt{count + neighbour, 9000, "999.00", 0, 0, "0", "0", 0, neighbour});
+  }
+  COMMIT();
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  const std::string expected = "1000.00,2000,2.00,6000,1.00";
+  for (bool inTransaction : {false, true}) {
+    SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside a transaction");
+    if (inTransaction) {
+      LOGOUT(5, ARINV, ARRCPT, ARINVREC);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    EXPECT_EQ(CALCARVALUES(Customer, 0), expected);
+    std::optional<ARValues> ofFigureFields = CalcARValuesOfFigureFields(Customer, 0);
+    ASSERT_TRUE(ofFigureFields.has_value()) << ERROR();
+    EXPECT_EQ(ARValuesText(*ofFigureFields), expected);
+    if (inTransaction) ROLLBACK();
+  }
+}
+
 TEST_F(CalcArValuesTest, TheTextIsEmptyWhenThereAreNoFigures) {
   add(Invoice{1, 100, "500.00"});
   FailNext(ARINV, FileOperation::Read, ErrorCode::DriverError);

@@ -804,5 +804,68 @@ TEST_F(ScanInTransaction, AFieldsScanInsideAVisitListsItsOwnRecords) {
   }
 }
 
+// A fields scan of a key that holds text, over more records than any turn
+// or block of the data layer takes at a time, visits exactly the records
+// stored under the key's value when it began, each once and in key order,
+// whatever its visits write: the buffer's key value (which each record
+// visited fills anew), the visited record moved out of the key, a matching
+// record added. The neighbours of the value on either side stay out.
+TEST_F(ScanInTransaction, AFieldsScanOfATextKeyVisitsWhatWasStoredWhenItBeganPastEveryTurn) {
+  const FieldsRead fields{&TLI.OrderNo, &TLI.LineNo, &TLI.Code};
+  ULONG added = 0;
+  struct Case {
+    const char* name;
+    std::function<void()> visit;
+  };
+  const Case cases[] = {
+      {"nothing written", [] {}},
+      {"the buffer's key value changed", [] { TLI.Note = "other"; }},
+      {"the visited record moved out of the key",
+       [] {
+         GET(TLINE, POSITION(TLINE));
+         TLI.Note = "moved";
+         PUT(TLINE);
+       }},
+      {"a matching record added",
+       [&] {
+         CLEAR(TLINE);
+         TLI.OrderNo = 9;
+         TLI.LineNo = ++added;
+         TLI.Code = "9-" + std::to_string(added);
+         TLI.Note = "many";
+         ADD(TLINE);
+       }},
+  };
+  auto line = [](ULONG n) { return "5-" + std::to_string(n); };
+  for (ULONG lines : {65u, 1000u}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(lines) + " records");
+      for (auto [order, note] : {std::pair{4u, "manx"}, {5u, "many"}, {6u, "manz"}}) {
+        for (ULONG n = 1; n <= (order == 5 ? lines : 3); ++n) {
+          CLEAR(TLINE);
+          TLI.OrderNo = order;
+          TLI.LineNo = n;
+          TLI.Code = std::to_string(order) + "-" + std::to_string(n);
+          TLI.Note = note;
+          ADD(TLINE);
+        }
+      }
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      std::vector<std::string> visited;
+      CLEAR(TLINE);
+      TLI.Note = "many";
+      ScanResult scan = ScanMatchingFields(TLINERecord::KEYNOTE, 1, fields, [&] {
+        visited.push_back(CLIP(TLI.Code.view()));
+        c.visit();
+        ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      });
+      EXPECT_EQ(scan.end, ScanResult::End::AllRead);
+      EXPECT_EQ(visited, lineCodes(lines, line, {}));
+      ROLLBACK();
+      begin();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing

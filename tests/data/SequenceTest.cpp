@@ -128,6 +128,31 @@ TEST_F(SequenceTest, WritesDuringAScanKeepItsPlace) {
   EXPECT_EQ(seen, (Codes{"b", "a", "d", "c", "e", "z"}));
 }
 
+// A sequence goes on from where it stands whatever the buffer and the
+// remembered record become on the way: here NEXT, a save (which makes the
+// sequence start again from the record read), NEXT, a read of another
+// record, and on. The records sharing a key value with the one read before
+// the read are all still read.
+TEST_F(SequenceTest, ReadsOnTheWayKeepEveryRecordOfTheSequence) {
+  EMPTY(TLINE);
+  add(1, 1, "1", 0, "pear");
+  add(1, 2, "2", 0, "pear");
+  add(1, 3, "3", 0, "date");
+  add(1, 4, "4", 0, "plum");
+  std::int64_t plum = POSITION(TLINE);
+  SET(TLINERecord::KEYNOTE);
+  NEXT(TLINE);
+  Codes seen{TLI.Code.str()};
+  PUT(TLINE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  NEXT(TLINE);
+  seen.push_back(TLI.Code.str());
+  GET(TLINE, plum);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(readAll(true), (Codes{"2", "4"}));
+  EXPECT_EQ(seen, (Codes{"3", "1"}));
+}
+
 TEST_F(SequenceTest, RecordOrderFromAPosition) {
   SET(TLINE);
   NEXT(TLINE);

@@ -175,6 +175,43 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
 
 // Postings that must not happen leave every receipt, link and invoice as it
 // was, and the user's task blank.
+
+// A batch of 1,000 receipts, more than the data layer lists, reads or holds
+// at a time, posts whole: every receipt goes to the posted file and none is
+// left in the batch.
+TEST_F(ReceiptPostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
+  constexpr ULONG added = 997;
+  openMade(ARRCPTB);
+  LOGOUT(5, ARRCPTB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (ULONG n = 1; n <= added; ++n) {
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = 80000 + n;
+    ARRB.BATCHID = 30;
+    ARRB.MiscSource = "Parking lot rent";
+    ARRB.MISCRECEIPT = 1;
+    ARRB.AMOUNT = money("1.00");
+    ARRB.RECEIPTDATE = receiptDay;
+    ADD(ARRCPTB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  COMMIT();
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARRCPTB);
+  std::size_t postedReceipts = rows("ARRCPT", "ReceiptNumber");
+  std::size_t unpostedReceipts = rows("ARRCPTB", "ReceiptNumber");
+
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+
+  EXPECT_EQ(rows("ARRCPT", "ReceiptNumber"), postedReceipts + added + 3);
+  EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), unpostedReceipts - added - 3);
+  for (ULONG n : {1ul, 64ul, 65ul, 512ul, 513ul, 997ul}) {
+    std::string number = std::to_string(80000 + n);
+    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", number, "MiscSource"), "Parking lot rent") << number;
+  }
+}
+
 TEST_F(ReceiptPostingTest, APostingRefusedOrFailedChangesNothingAndReleasesTheTask) {
   struct Case {
     const char* name;

@@ -5,6 +5,9 @@
 // process, and the e-mail queue a mailed run fills.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -232,6 +235,28 @@ TEST_F(StatementWorkFilesTest, LinesFollowTheOrderTheReadersRelyOn) {
   std::vector<ULONG> customers;
   for (const ARSPCUSTRecord& r : customerRows("ABC")) customers.push_back(r.RecordID);
   EXPECT_EQ(customers, (std::vector<ULONG>{8, 14}));
+}
+
+// A customer with more invoices than the data layer lists, reads or holds
+// at a time has a line for each open one, once (invoice 11 is paid); the
+// next customer's statement is as it was.
+TEST_F(StatementWorkFilesTest, ACustomerOfThousandsOfInvoicesHasALineForEach) {
+  constexpr ULONG added = 1000;
+  LOGOUT(5, ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (ULONG n = 1; n <= added; ++n) addInvoice(1000 + n, 1, DATE(3, 1, 2026), "1.00");
+  COMMIT();
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  runAs("ABC");
+  std::multiset<std::string> invoices;
+  for (const ARSPINVRecord& line : lines("ABC", 1)) {
+    if (line.DetailType.str() == "ID") invoices.insert(line.InvoiceNo.str());
+  }
+  EXPECT_EQ(invoices.size(), added + 1);
+  EXPECT_EQ(invoices.count("11"), 0u);
+  for (ULONG id : {10ul, 1001ul, 1064ul, 1065ul, 1512ul, 1513ul, 2000ul})
+    EXPECT_EQ(invoices.count(std::to_string(id)), 1u) << id;
+  EXPECT_EQ(types(lines("ABC", 2)), "IH ID IT");
 }
 
 // Sorted by job, a customer's invoices and receipts come by job and, within
@@ -479,6 +504,44 @@ TEST_F(StatementWorkFilesTest, AnotherUsersRunLeavesTheRowsAsTheyWere) {
   ASSERT_EQ(customerRows("XYZ").size(), 1u);
   EXPECT_EQ(customerRows("XYZ")[0].CustomerID, 2u);
   EXPECT_EQ(types(lines("XYZ", 2)), "IH ID IT");
+}
+
+// A user's second run leaves exactly its own rows: here the first run had
+// both customers and the second only customer 2, whose rows are as a first
+// run of the user would make them. Another user's rows stay, row for row.
+TEST_F(StatementWorkFilesTest, ASecondRunOfTheSameUserLeavesExactlyItsRowsAndAnotherUsersStay) {
+  runAs("XYZ", 2);
+  std::vector<ARSPINVRecord> fresh = lines("XYZ", 2);
+  runAs("ABC");
+  runAs("XYZ");
+  std::vector<ARSPINVRecord> otherBefore = lines("XYZ", 1);
+  runAs("ABC", 2);
+  ASSERT_EQ(customerRows("ABC").size(), 1u);
+  EXPECT_EQ(customerRows("ABC")[0].CustomerID, 2u);
+  EXPECT_TRUE(lines("ABC", 1).empty());
+  EXPECT_EQ(types(lines("ABC", 2)), types(fresh));
+  EXPECT_EQ(customerRows("XYZ").size(), 2u);
+  std::vector<ARSPINVRecord> otherAfter = lines("XYZ", 1);
+  ASSERT_EQ(otherAfter.size(), otherBefore.size());
+  for (std::size_t i = 0; i < otherAfter.size(); ++i) EXPECT_EQ(otherAfter[i].RecordID, otherBefore[i].RecordID) << i;
+}
+
+// The last run's rows that cannot be removed are told, and the user's rows
+// stay as the last run left them.
+TEST_F(StatementWorkFilesTest, RowsOfTheLastRunThatCannotBeRemovedAreToldAndStay) {
+  for (auto [file, message] : {std::pair{&ARSPCUST, "File System Error Deleting ARSPCust"},
+                               {&ARSPINV, "File System Error Deleting ARSPInv"}}) {
+    SCOPED_TRACE(message);
+    runAs("ABC");
+    std::vector<ARSPINVRecord> before = lines("ABC", 1);
+    user.messages.clear();
+    FailNext(*file, FileOperation::Write, ErrorCode::DriverError, "13", "database or disk is full");
+    runAs("ABC", 2);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{message});
+    EXPECT_EQ(customerRows("ABC").size(), 2u);
+    EXPECT_EQ(types(lines("ABC", 1)), types(before));
+    ClearFaults();
+  }
 }
 
 // A line that cannot be written fails the run whole: the user is told
