@@ -41,7 +41,8 @@ TEST(MailHandOffTest, AddressEntriesSplitIntoNamesAndAddress) {
                         Case{" Ann Lee <ann@x.com>", "Ann", "Lee", "ann@x.com"},
                         Case{"Mary Ann Lee <m@x.com>", "Mary Ann", "Lee", "m@x.com"},
                         Case{"Cher <c@x.com>", "Cher", "", "c@x.com"},
-                        Case{"<z@x.com>", "", "", "z@x.com"}}) {
+                        Case{"<z@x.com>", "", "", "z@x.com"},
+                        Case{"\"Lee, Ann <x@evil.example>\" <ann@x.com>", "Lee, Ann", "<x@evil.example>", "ann@x.com"}}) {
     HandOffRecipient r = HandOffRecipientOf(c.entry);
     EXPECT_EQ(r.first, c.first) << c.entry;
     EXPECT_EQ(r.last, c.last) << c.entry;
