@@ -102,7 +102,7 @@ bool joinUntaggedPages(PdfEditDocument& target, const std::string& pages, std::s
     return false;
   }
   if (LONG code = source.ReadFile(CLIP(pdfFolder) + std::string(runFile)); code != 0) {
-    MESSAGE("PDFFrom.ReadDocument(" + CLIP(pdfFolder) + std::string(runFile) + ") error = " + std::to_string(code),
+    MESSAGE("PDFFrom.ReadDocument(" + LocalFileName(CLIP(pdfFolder) + std::string(runFile)) + ") error = " + std::to_string(code),
             "Read File Error", Icon::Exclamation);
     return false;
   }
@@ -198,7 +198,7 @@ bool WriteUntaggedInvoicesPdf(const std::vector<InvoiceEmailRow>& queue, std::st
   PdfEditDocument::WriteRequest request;
   request.fileName = target;
   if (document.WriteFile(request) != 0) {
-    TellWriteFailure("The PDF file " + target + " could not be written.", "Print Untagged Invoices");
+    TellWriteFailure("The PDF file " + LocalFileName(target) + " could not be written.", "Print Untagged Invoices");
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "platform/kits/MailHandOff.h"
 
 #include "platform/reports/MailAddresses.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
@@ -65,7 +66,9 @@ std::vector<std::string> HandOffLines(std::string_view company, std::string_view
     lines.push_back("    <Body>");
     for (const std::string& line : r.body) lines.push_back(XmlEscaped(line));
     lines.push_back("    </Body>");
-    for (const std::string& file : r.vouchers) lines.push_back("    <Voucher>" + XmlEscaped(file) + "</Voucher>");
+    // The mail program finds each file by its path on this machine.
+    for (const std::string& file : r.vouchers)
+      lines.push_back("    <Voucher>" + XmlEscaped(LocalFileName(file)) + "</Voucher>");
     lines.push_back("  </Recipient>");
   }
   lines.push_back("</Main>");

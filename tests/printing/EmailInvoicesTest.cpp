@@ -315,8 +315,8 @@ press ?CLOSE
                          "  <Recipient>\r\n    <First>Ann</First>\r\n    <Last>Lee</Last>\r\n    <Email>ann@x.com</Email>\r\n"
                          "    <Body>\r\nSee attached invoices &lt;Voucher&gt;\r\n\r\n"
                          "Please find the attached document. Thank you for your business.\r\n    </Body>\r\n"
-                         "    <Voucher>" + pdf + "\\Invoice 1001(11) from Lee &amp; Roe.pdf</Voucher>\r\n"
-                         "    <Voucher>" + pdf + "\\Invoice 1002(12) from Lee &amp; Roe.pdf</Voucher>\r\n"
+                         "    <Voucher>" + pdf + "/Invoice 1001(11) from Lee &amp; Roe.pdf</Voucher>\r\n"
+                         "    <Voucher>" + pdf + "/Invoice 1002(12) from Lee &amp; Roe.pdf</Voucher>\r\n"
                          "  </Recipient>\r\n</Main>\r\n";
   std::ifstream in(MapPath(CLIP(DATAPATH.view()) + "\\import.txt"), std::ios::binary);
   std::stringstream written;
