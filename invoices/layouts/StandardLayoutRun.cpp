@@ -8,6 +8,7 @@
 #include "frame/ApplyReportAppearance.h"
 #include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
+#include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
@@ -65,10 +66,9 @@ StandardLayoutRun::StandardLayoutRun(std::string procedure, std::string module, 
   OffersExport = true;
   ExportCaption = ZoomedExportCaption();
   // Runs of many invoices are mailed invoice by invoice from the e-mail
-  // queue; the PDF's name is this user's, so that users never write over
-  // each other's (one user prints one run at a time).
+  // queue, which cuts them out of the run's PDF.
   MailsWholePdf = false;
-  PdfName = std::string(trade ? "Invoice " : "Billing ") + CLIP(UserID.view()) + ".pdf";
+  PdfName = InvoiceRunPdfName(trade);
   for (RELATIONMANAGER* file : {&RELATE::ARCUST, &RELATE::ARDETPRT, &RELATE::IMAGES, &RELATE::SYSTEMS,
                                 &RELATE::CONTACT, &RELATE::JCHEADER}) {
     AddFile(*file);

@@ -20,6 +20,7 @@
 
 #include "frame/ReportFrame.h"
 #include "invoices/layouts/StandardLayoutRun.h"
+#include "invoices/printing/InvoiceEmailRun.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -35,6 +36,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/Layout.h"
 #include "tests/pdf/PdfTestSupport.h"
@@ -75,11 +77,15 @@ TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAnd
   EXPECT_EQ(pageCount(chosen.string()), 3);
   EXPECT_TRUE(contains(pdfInfo(chosen.string(), "Page size"), "612 x 792 pts"));
 
-  const std::vector<InvoiceEmailRow>& queue = ThisThreadPrintRun().InvoiceEmailQueue;
+  std::vector<InvoiceEmailRow>& queue = ThisThreadPrintRun().InvoiceEmailQueue;
   ASSERT_EQ(queue.size(), 2u);
   EXPECT_EQ(queue[0].FirstPage + "-" + queue[0].LastPage, "1-2");
   EXPECT_EQ(queue[1].FirstPage + "-" + queue[1].LastPage, "3-3");
   EXPECT_EQ(queue[0].Kind, "T");
+  // The e-mail run finds the run's PDF and cuts each invoice out of it.
+  for (InvoiceEmailRow& row : queue) ASSERT_TRUE(CutInvoicePdf(row, PDFPATH.view(), "Larchmont Supply"));
+  EXPECT_EQ(pageCount(MapPath(queue[0].InvoicePdfFile).string()), 2);
+  EXPECT_EQ(pageCount(MapPath(queue[1].InvoicePdfFile).string()), 1);
 }
 
 TEST_F(StandardLayoutTest, APdfOrAPrintWithoutMailTakesTheRunsRowsOutOfTheMailQueue) {
