@@ -135,8 +135,11 @@ bool StandardLayoutRun::printsOneInvoice() const {
 }
 
 // Invoices are mailed from the e-mail queue only when the user chose to
-// mail them: a print or a PDF alone takes this run's rows out again.
+// mail them: a print or a PDF alone takes this run's rows out again. One
+// invoice is mailed whole, to the recipients chosen once the user asked
+// for the mail; a choice given up there mails nothing.
 void StandardLayoutRun::TakeOutputChoice() {
+  if (EMAILME == 1 && MailsWholePdf) chooseRecipients();
   if (EMAILME == 1) return;
   std::string kind = trade_ ? "T" : "P";
   std::erase_if(Road.InvoiceEmailQueue, [&](const InvoiceEmailRow& row) { return row.Kind == kind; });
@@ -327,13 +330,18 @@ void StandardLayoutRun::endInvoice() {
   pagesQueued_ = last;
 }
 
-// A run of one invoice: its PDF is named after it and its company, and it
-// is mailed to the customer's chosen address.
+// A run of one invoice: its PDF is named after it and its company, and
+// the e-mail choice mails it whole.
 void StandardLayoutRun::prepareSingleInvoice() {
   std::string lead = trade_ ? "Invoice " : "Progress Billing ";
   PdfName = SafeFileNamePart(lead + lastInvoiceNo_ + " from " + CLIP(CompanyName.view()) + ".pdf");
   PDFFILENAME = CLIP(PDFPATH.view()) + "\\" + PdfName;
   MailsWholePdf = true;
+}
+
+// The customer's addresses, and the user's choice among them when there
+// are several; a choice given up clears EMAILME.
+void StandardLayoutRun::chooseRecipients() {
   CLEAR(ARCUST);
   ARC.CustomerID = lastCustomer_;
   GET(ARCUST, ARC.KEYCUSTOMERID);

@@ -106,6 +106,7 @@ private:
   void endInvoice();
   bool printsOneInvoice() const;
   void prepareSingleInvoice();
+  void chooseRecipients();
 
   bool trade_;
   bool prepared_ = false;

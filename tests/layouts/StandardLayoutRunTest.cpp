@@ -164,6 +164,65 @@ TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
   EXPECT_TRUE(contains(readFile(mails[0]), "ap@cole.example"));
 }
 
+// A customer with a contact: two addresses to choose from.
+void addCustomerWithContact(ULONG id) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = id;
+  ARC.CustomerName = "Cole Masonry";
+  ARC.Email = "ap@cole.example";
+  ADD(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(CONTACT);
+  CON.CUSTOMERID = id;
+  CON.CONTACTID = 1;
+  CON.FirstName = "Ann";
+  CON.LastName = "Lee";
+  CON.EMAIL = "ann@cole.example";
+  ADD(CONTACT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+}
+
+int recipientWindowsIn(const Recorder& shown) {
+  int windows = 0;
+  for (const TraceRecord& window : shown.ofKind("window"))
+    windows += window.toJson().find("Select Email Recipient(s)") != std::string::npos ? 1 : 0;
+  return windows;
+}
+
+// The recipients of one invoice are asked for only when the user mails it
+// from the previewer; giving the choice up there mails nothing.
+struct RecipientAskCase {
+  const char* name;
+  PreviewAnswer answer;
+  const char* button;  // pressed in "Select Email Recipient(s)"
+  int windows;
+  std::size_t mails;
+};
+
+class StandardLayoutRecipients : public StandardLayoutTest,
+                                 public ::testing::WithParamInterface<RecipientAskCase> {};
+
+TEST_P(StandardLayoutRecipients, AreAskedForOnlyWhenTheInvoiceIsMailed) {
+  addCustomerWithContact(3);
+  addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("17.90");
+  user.previewAnswer = GetParam().answer;
+  user.pressInWindow["Select Email Recipient(s)"] = GetParam().button;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_EQ(recipientWindowsIn(shown), GetParam().windows);
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), GetParam().mails);
+  if (!mails.empty()) EXPECT_TRUE(contains(readFile(mails[0]), "ap@cole.example"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneInvoice, StandardLayoutRecipients,
+    ::testing::Values(RecipientAskCase{"Printed", PreviewAnswer::Print, "?PROCEED", 0, 0},
+                      RecipientAskCase{"Closed", PreviewAnswer::Close, "?PROCEED", 0, 0},
+                      RecipientAskCase{"MailedToTheChosen", PreviewAnswer::Email, "?PROCEED", 1, 1},
+                      RecipientAskCase{"MailCancelledInTheChoice", PreviewAnswer::Email, "?CANCEL", 1, 0}),
+    [](const ::testing::TestParamInfo<RecipientAskCase>& info) { return std::string(info.param.name); });
+
 TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
   addCustomer(3, "Cole Masonry", "ap@cole.example");
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
