@@ -122,7 +122,7 @@ void StandardLayoutRun::TakeEndOfData() {
 
 // A request for one invoice prints it once per copy the company prints, so
 // it is one invoice whatever the number of rows; a reprint is one only when
-// it found one row, and a run over tagged batches never is.
+// it found one invoice, and a run over tagged batches never is.
 bool StandardLayoutRun::printsOneInvoice() const {
   switch (RequestKindOf(DECIMALVARIABLE)) {
     case PrintRequestKind::TaggedBatches:
@@ -140,6 +140,11 @@ bool StandardLayoutRun::printsOneInvoice() const {
 // for the mail; a choice given up there mails nothing.
 void StandardLayoutRun::TakeOutputChoice() {
   if (EMAILME == 1 && MailsWholePdf) chooseRecipients();
+  if (EMAILME == 1 && !MailsWholePdf && RequestKindOf(DECIMALVARIABLE) == PrintRequestKind::Reprint) {
+    MESSAGE("More than one invoice was reprinted: the PDF is written, but not e-mailed.|Reprint one invoice at a "
+            "time to e-mail it.",
+            "Email Report (pdf)", Icon::Asterisk);
+  }
   if (EMAILME == 1) return;
   std::string kind = trade_ ? "T" : "P";
   std::erase_if(Road.InvoiceEmailQueue, [&](const InvoiceEmailRow& row) { return row.Kind == kind; });
@@ -323,9 +328,15 @@ void StandardLayoutRun::endInvoice() {
     std::span<const std::string> own(pages.data() + pagesQueued_, static_cast<std::size_t>(last - pagesQueued_));
     if (!ASSGNPGOFPG(own, error)) MESSAGE(error, Procedure, Icon::Exclamation);
   }
-  ++invoices_;
+  // The company's copies of one invoice are rows of their own, with the
+  // same customer, number, kind and date: they are one invoice.
+  bool copy = invoices_ > 0 && ARIP.CustomerID == lastCustomer_ && CLIP(ARIP.InvoiceNo.view()) == lastInvoiceNo_ &&
+              ARIP.Type == lastType_ && LONG(ARIP.InvoiceDate) == lastDate_;
+  if (!copy) ++invoices_;
   lastCustomer_ = ARIP.CustomerID;
   lastInvoiceNo_ = CLIP(ARIP.InvoiceNo.view());
+  lastType_ = ARIP.Type;
+  lastDate_ = LONG(ARIP.InvoiceDate);
   ADDTOINVOICEEMAILQ(pagesQueued_ + 1, last);
   pagesQueued_ = last;
 }

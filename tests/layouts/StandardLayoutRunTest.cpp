@@ -234,6 +234,27 @@ TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
   EXPECT_EQ(EMAILME, 0);
   EXPECT_TRUE(std::filesystem::exists(pdfFolder / "Invoice ABC.pdf"));
   EXPECT_EQ(ThisThreadPrintRun().InvoiceEmailQueue.size(), 2u);
+  // The user who asked for the mail is told that none was sent.
+  std::vector<std::string> texts = messageTexts();
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                         [](const std::string& t) { return contains(t, "the PDF is written, but not e-mailed"); }),
+            texts.end());
+}
+
+// The company prints two copies: a reprint of one invoice is two rows, and
+// still one invoice, mailed to its customer.
+TEST_F(StandardLayoutTest, AReprintOfOneInvoiceInTwoCopiesIsMailed) {
+  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
+  addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("99.99");
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), 1u);
+  std::string mail = readFile(mails[0]);
+  EXPECT_TRUE(contains(mail, "ap@cole.example"));
+  EXPECT_TRUE(contains(mail, "filename=\"Invoice 1017 from Larchmont Supply.pdf\""));
 }
 
 TEST_F(StandardLayoutTest, AUserWithoutPrintRowsIsToldThereIsNothingToPrint) {
