@@ -484,7 +484,7 @@ bool ReportFrame::writePdf() {
   bool written = writer.Generate(pages_, 1, 0, 0) == 1;
   // The writer names the file as the system does; the user is told the
   // file's real path.
-  std::string path = MapPath(CLIP(writer.FILENAME)).string();
+  std::string path = LocalFileName(CLIP(writer.FILENAME));
   if (written) {
     TellFileWritten(path);
   } else if (writer.CANCELLED == 0) {

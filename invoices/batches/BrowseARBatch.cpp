@@ -365,7 +365,7 @@ void BrowseARBatchWindow::backUpUnpostedFiles(bool skipEmpty) {
   std::string folder = CLIP(DATAPATH.view());
   for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
     if (skipEmpty && RECORDS(*file) <= 0) continue;
-    std::string backup = MapPath(folder + "\\" + name).string();
+    std::string backup = LocalFileName(folder + "\\" + name);
     if (!BackUpTable(*file, backup)) {
       TellWriteFailure("The backup copy " + backup + " could not be written: " + ERROR(), "Backup Copy Not Made");
     }

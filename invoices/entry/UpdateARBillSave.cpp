@@ -351,7 +351,7 @@ void UpdateARBillWindow::logBillingSaved() {
 void UpdateARBillWindow::backUpInvoiceFiles() {
   std::string folder = CLIP(DATAPATH.view());
   for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
-    std::string backup = MapPath(folder + "\\" + name).string();
+    std::string backup = LocalFileName(folder + "\\" + name);
     if (!BackUpTable(*file, backup)) {
       TellWriteFailure("The backup copy " + backup + " could not be written: " + ERROR(), "Backup Copy Not Made");
     }

@@ -8,6 +8,7 @@
 #include "frame/ApplyReportAppearance.h"
 #include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
+#include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
@@ -65,10 +66,9 @@ StandardLayoutRun::StandardLayoutRun(std::string procedure, std::string module, 
   OffersExport = true;
   ExportCaption = ZoomedExportCaption();
   // Runs of many invoices are mailed invoice by invoice from the e-mail
-  // queue; the PDF's name is this user's, so that users never write over
-  // each other's (one user prints one run at a time).
+  // queue, which cuts them out of the run's PDF.
   MailsWholePdf = false;
-  PdfName = std::string(trade ? "Invoice " : "Billing ") + CLIP(UserID.view()) + ".pdf";
+  PdfName = InvoiceRunPdfName(trade);
   for (RELATIONMANAGER* file : {&RELATE::ARCUST, &RELATE::ARDETPRT, &RELATE::IMAGES, &RELATE::SYSTEMS,
                                 &RELATE::CONTACT, &RELATE::JCHEADER}) {
     AddFile(*file);
@@ -122,7 +122,7 @@ void StandardLayoutRun::TakeEndOfData() {
 
 // A request for one invoice prints it once per copy the company prints, so
 // it is one invoice whatever the number of rows; a reprint is one only when
-// it found one row, and a run over tagged batches never is.
+// it found one invoice, and a run over tagged batches never is.
 bool StandardLayoutRun::printsOneInvoice() const {
   switch (RequestKindOf(DECIMALVARIABLE)) {
     case PrintRequestKind::TaggedBatches:
@@ -135,8 +135,16 @@ bool StandardLayoutRun::printsOneInvoice() const {
 }
 
 // Invoices are mailed from the e-mail queue only when the user chose to
-// mail them: a print or a PDF alone takes this run's rows out again.
+// mail them: a print or a PDF alone takes this run's rows out again. One
+// invoice is mailed whole, to the recipients chosen once the user asked
+// for the mail; a choice given up there mails nothing.
 void StandardLayoutRun::TakeOutputChoice() {
+  if (EMAILME == 1 && MailsWholePdf) chooseRecipients();
+  if (EMAILME == 1 && !MailsWholePdf && RequestKindOf(DECIMALVARIABLE) == PrintRequestKind::Reprint) {
+    MESSAGE("More than one invoice was reprinted: the PDF is written, but not e-mailed.|Reprint one invoice at a "
+            "time to e-mail it.",
+            "Email Report (pdf)", Icon::Asterisk);
+  }
   if (EMAILME == 1) return;
   std::string kind = trade_ ? "T" : "P";
   std::erase_if(Road.InvoiceEmailQueue, [&](const InvoiceEmailRow& row) { return row.Kind == kind; });
@@ -320,20 +328,31 @@ void StandardLayoutRun::endInvoice() {
     std::span<const std::string> own(pages.data() + pagesQueued_, static_cast<std::size_t>(last - pagesQueued_));
     if (!ASSGNPGOFPG(own, error)) MESSAGE(error, Procedure, Icon::Exclamation);
   }
-  ++invoices_;
+  // The company's copies of one invoice are rows of their own, with the
+  // same customer, number, kind and date: they are one invoice.
+  bool copy = invoices_ > 0 && ARIP.CustomerID == lastCustomer_ && CLIP(ARIP.InvoiceNo.view()) == lastInvoiceNo_ &&
+              ARIP.Type == lastType_ && LONG(ARIP.InvoiceDate) == lastDate_;
+  if (!copy) ++invoices_;
   lastCustomer_ = ARIP.CustomerID;
   lastInvoiceNo_ = CLIP(ARIP.InvoiceNo.view());
+  lastType_ = ARIP.Type;
+  lastDate_ = LONG(ARIP.InvoiceDate);
   ADDTOINVOICEEMAILQ(pagesQueued_ + 1, last);
   pagesQueued_ = last;
 }
 
-// A run of one invoice: its PDF is named after it and its company, and it
-// is mailed to the customer's chosen address.
+// A run of one invoice: its PDF is named after it and its company, and
+// the e-mail choice mails it whole.
 void StandardLayoutRun::prepareSingleInvoice() {
   std::string lead = trade_ ? "Invoice " : "Progress Billing ";
   PdfName = SafeFileNamePart(lead + lastInvoiceNo_ + " from " + CLIP(CompanyName.view()) + ".pdf");
   PDFFILENAME = CLIP(PDFPATH.view()) + "\\" + PdfName;
   MailsWholePdf = true;
+}
+
+// The customer's addresses, and the user's choice among them when there
+// are several; a choice given up clears EMAILME.
+void StandardLayoutRun::chooseRecipients() {
   CLEAR(ARCUST);
   ARC.CustomerID = lastCustomer_;
   GET(ARCUST, ARC.KEYCUSTOMERID);

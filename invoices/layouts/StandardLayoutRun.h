@@ -106,6 +106,7 @@ private:
   void endInvoice();
   bool printsOneInvoice() const;
   void prepareSingleInvoice();
+  void chooseRecipients();
 
   bool trade_;
   bool prepared_ = false;
@@ -114,6 +115,8 @@ private:
   int pagesQueued_ = 0;
   ULONG lastCustomer_ = 0;
   std::string lastInvoiceNo_;
+  BYTE lastType_ = 0;
+  LONG lastDate_ = 0;
 };
 
 // A text made safe as part of a file name: separators, drive colons and

@@ -7,6 +7,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVPRT.h"
+#include "platform/reports/MailAddresses.h"
 #include "platform/runtime/EmailAddress.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -34,8 +35,7 @@ InvoiceEmailRow InvoiceEmailRowOf(const ARCUSTRecord& customer, const ARINVPRTRe
   row.PageRange = row.FirstPage + "-" + row.LastPage;
   row.Kind = IsTradeInvoiceType(header.Type) ? "T" : "P";
   row.InvoiceID = header.InvoiceID;
-  row.FullAddressList = CLIP(customer.Contact.view());
-  if (!address.empty()) row.FullAddressList += " <" + address + ">";
+  row.FullAddressList = address.empty() ? CLIP(customer.Contact.view()) : MailboxEntry(customer.Contact.view(), address);
   row.ShortAddressList = address;
   return row;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "invoices/printing/InvoiceLayoutChoice.h"
+#include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintFill.h"
 #include "invoices/printing/UsersPrintRows.h"
 #include "invoices/printing/PrintRequest.h"
@@ -58,7 +59,7 @@ void openOrTell(File& file, const char* name, std::vector<File*>& opened) {
 }
 
 void startRun(PrintRun& run) {
-  PDFFILENAME = CLIP(PDFPATH.view()) + "\\Invoice.pdf";
+  PDFFILENAME = InvoiceRunPdfFile(PDFPATH.view(), true);
   EMAILME = 0;
   run.ReportPdfWanted = 0;
   run.PageCounters[0] = run.PageCounters[1] = 0;

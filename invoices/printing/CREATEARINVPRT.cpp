@@ -258,6 +258,15 @@ bool writeRequestedRows(PrintRun& run, PrintRequestKind kind, const PrintRequest
   return writer.held;
 }
 
+// A beginning number that another run gave already is not given again:
+// the user learns, once the rows are kept, where the numbers start.
+void tellNumbersMovedOn(const PrintRun& run) {
+  if (run.FirstNumberGiven == 0 || run.FirstNumberGiven == run.NumberAskedFor) return;
+  MESSAGE("The Beginning Invoice Number " + std::to_string(run.NumberAskedFor) + " has already been given.|The "
+          "invoices are numbered from " + std::to_string(run.FirstNumberGiven) + ".",
+          "Invoice Printing", Icon::Asterisk);
+}
+
 }  // namespace CREATEARINVPRTInternal
 
 bool FillPrintRows(PrintRun& run) {
@@ -265,6 +274,7 @@ bool FillPrintRows(PrintRun& run) {
   OpenedFiles files;
   run.InvoiceNotesQueue.clear();
   run.RowsFilled = false;
+  run.NumberAskedFor = run.FirstNumberGiven = 0;
   SET(SYSTEMS);
   NEXT(SYSTEMS);
   if (ERRORCODE() != 0) CLEAR(SYSTEMS);
@@ -290,6 +300,7 @@ bool FillPrintRows(PrintRun& run) {
     return false;
   }
   run.RowsFilled = true;
+  tellNumbersMovedOn(run);
   return true;
 }
 

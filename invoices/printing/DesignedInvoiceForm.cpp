@@ -241,7 +241,7 @@ void DesignedInvoiceForm::writePdf() {
     writer_.SetFileName(CLIP(PDFFILENAME.view()));
   }
   bool written = writer_.Generate(PRINTPREVIEWQUEUE, 1, 0, 0) == 1;
-  std::string path = MapPath(CLIP(writer_.FILENAME)).string();
+  std::string path = LocalFileName(CLIP(writer_.FILENAME));
   if (!written) {
     if (writer_.CANCELLED == 0) TellFileNotWritten("The PDF file", path);
     return;

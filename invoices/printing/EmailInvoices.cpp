@@ -131,13 +131,13 @@ private:
     InvoiceEmailRow* row = highlighted();
     if (row == nullptr) return;
     HasInvoicePdf(*row, PDFPATH.view(), CompanyName.view());
-    RunFileWithShell(window, MapPath(row->InvoicePdfFile).string());
+    RunFileWithShell(window, LocalFileName(row->InvoicePdfFile));
   }
 
   void printUntagged() {
     PDFFILENAME = CLIP(PDFPATH.view()) + "\\Printable Customer Invoices.pdf";
     std::string target = CLIP(PDFFILENAME.view());
-    if (WriteUntaggedInvoicesPdf(queue_, PDFPATH.view(), target)) RunFileWithShell(window, MapPath(target).string());
+    if (WriteUntaggedInvoicesPdf(queue_, PDFPATH.view(), target)) RunFileWithShell(window, LocalFileName(target));
   }
 
   void send() override {
@@ -183,7 +183,7 @@ private:
     for (ULONG id : message.invoiceIds) {
       for (InvoiceEmailRow& row : queue_) {
         if (row.InvoiceID != id) continue;
-        if (HasInvoicePdf(row, PDFPATH.view(), CompanyName.view())) mail.attachments.push_back(MapPath(row.InvoicePdfFile).string());
+        if (HasInvoicePdf(row, PDFPATH.view(), CompanyName.view())) mail.attachments.push_back(LocalFileName(row.InvoicePdfFile));
         else missing.push_back(CLIP(row.Invoice));
       }
     }

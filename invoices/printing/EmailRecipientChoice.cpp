@@ -21,24 +21,6 @@ void addCandidate(RecipientChoice& choice, std::string name, std::string email, 
   choice.candidates.push_back({0, std::move(name), std::move(email), std::move(title)});
 }
 
-// The name of a full-list entry: the text before "<".
-std::string nameOfEntry(const std::string& entry) {
-  std::size_t open = entry.find('<');
-  return TRIM(open == std::string::npos ? std::string() : entry.substr(0, open));
-}
-
-std::vector<std::string> splitAtCommas(const std::string& list) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = list.find(',', start);
-    parts.push_back(TRIM(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
-
 void append(std::string& list, const std::string& entry) {
   if (!list.empty()) list += ", ";
   list += entry;
@@ -58,8 +40,8 @@ RecipientChoice RecipientChoiceOf(const InvoiceEmailRow& row) {
     addCandidate(choice, CLIP(CON.FirstName.view()) + " " + CLIP(CON.LastName.view()), CLIP(CON.EMAIL.view()),
                  CLIP(CON.TITLE.view()));
   });
-  std::vector<std::string> shortParts = splitAtCommas(row.ShortAddressList);
-  std::vector<std::string> longParts = splitAtCommas(row.FullAddressList);
+  std::vector<std::string> shortParts = MailListParts(row.ShortAddressList);
+  std::vector<std::string> longParts = MailListParts(row.FullAddressList);
   for (std::size_t n = 0; n < shortParts.size(); ++n) {
     if (shortParts[n].empty()) continue;
     bool matched = false;
@@ -72,7 +54,7 @@ RecipientChoice RecipientChoiceOf(const InvoiceEmailRow& row) {
     if (matched) continue;
     std::string entry = n < longParts.size() ? longParts[n] : shortParts[n];
     int pair = choice.addEmail[0].empty() ? 0 : 1;
-    choice.addName[pair] = nameOfEntry(entry);
+    choice.addName[pair] = MailDisplayNameOf(entry);
     choice.addEmail[pair] = MailAddressOf(entry);
   }
   return choice;
@@ -83,7 +65,7 @@ void ApplyRecipientChoice(const RecipientChoice& choice, InvoiceEmailRow& row) {
   std::string full, bare;
   auto add = [&](const std::string& name, const std::string& email) {
     std::string trimmedName = TRIM(name), trimmedEmail = TRIM(email);
-    append(full, trimmedName.empty() ? "<" + trimmedEmail + ">" : trimmedName + " <" + trimmedEmail + ">");
+    append(full, MailboxEntry(trimmedName, trimmedEmail));
     append(bare, trimmedEmail);
   };
   for (const ContactCandidate& c : choice.candidates)

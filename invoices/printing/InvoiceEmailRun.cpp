@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "frame/PdfEditDocument.h"
+#include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -31,7 +32,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 }
 
 std::string runPdfOf(const InvoiceEmailRow& row, std::string_view pdfFolder) {
-  return CLIP(pdfFolder) + (row.Kind == "P" ? "\\Billing.pdf" : "\\Invoice.pdf");
+  return InvoiceRunPdfFile(pdfFolder, row.Kind != "P");
 }
 
 // Characters no file name may hold on either system, and control
@@ -94,15 +95,14 @@ void cutRows(const std::vector<InvoiceEmailRow*>& rows, std::string_view pdfFold
 
 // The pages of the untagged rows of one kind joined to the target; false
 // (the user told) when a step failed.
-bool joinUntaggedPages(PdfEditDocument& target, const std::string& pages, std::string_view pdfFolder,
-                       std::string_view runFile) {
+bool joinUntaggedPages(PdfEditDocument& target, const std::string& pages, const std::string& runPdf) {
   PdfEditDocument source;
   if (LONG code = source.Init(); code != 0) {
     MESSAGE("PDFFrom.Init() error = " + std::to_string(code), "Initialize File Error", Icon::Exclamation);
     return false;
   }
-  if (LONG code = source.ReadFile(CLIP(pdfFolder) + std::string(runFile)); code != 0) {
-    MESSAGE("PDFFrom.ReadDocument(" + CLIP(pdfFolder) + std::string(runFile) + ") error = " + std::to_string(code),
+  if (LONG code = source.ReadFile(runPdf); code != 0) {
+    MESSAGE("PDFFrom.ReadDocument(" + LocalFileName(runPdf) + ") error = " + std::to_string(code),
             "Read File Error", Icon::Exclamation);
     return false;
   }
@@ -192,13 +192,15 @@ bool WriteUntaggedInvoicesPdf(const std::vector<InvoiceEmailRow>& queue, std::st
   PdfEditDocument document;
   document.Init();
   bool lastHeld = true;
-  if (!tradePages.empty()) lastHeld = joinUntaggedPages(document, joined(tradePages, ","), pdfFolder, "\\Invoice.pdf");
-  if (!billingPages.empty()) lastHeld = joinUntaggedPages(document, joined(billingPages, ","), pdfFolder, "\\Billing.pdf");
+  if (!tradePages.empty())
+    lastHeld = joinUntaggedPages(document, joined(tradePages, ","), InvoiceRunPdfFile(pdfFolder, true));
+  if (!billingPages.empty())
+    lastHeld = joinUntaggedPages(document, joined(billingPages, ","), InvoiceRunPdfFile(pdfFolder, false));
   if (!lastHeld) return false;
   PdfEditDocument::WriteRequest request;
   request.fileName = target;
   if (document.WriteFile(request) != 0) {
-    TellWriteFailure("The PDF file " + target + " could not be written.", "Print Untagged Invoices");
+    TellWriteFailure("The PDF file " + LocalFileName(target) + " could not be written.", "Print Untagged Invoices");
     return false;
   }
   return true;

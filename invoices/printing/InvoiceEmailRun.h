@@ -38,9 +38,9 @@ std::vector<InvoiceMessage> InvoiceMessagesOf(const std::vector<InvoiceEmailRow>
 // name may hold anything; what a file name cannot hold becomes "-", so the
 // name always stays inside the folder.
 std::string InvoicePdfFileName(const InvoiceEmailRow& row, std::string_view pdfFolder, std::string_view company);
-// Cuts the row's pages out of the run's PDF of its kind ("Invoice.pdf" or
-// "Billing.pdf" in the folder) into the row's own file, and names it in the
-// row. True when the file was written.
+// Cuts the row's pages out of the run's PDF of its kind (InvoiceRunPdf.h)
+// into the row's own file, and names it in the row. True when the file was
+// written.
 bool CutInvoicePdf(InvoiceEmailRow& row, std::string_view pdfFolder, std::string_view company);
 // Cuts the own PDF of every tagged row, each run PDF read once.
 void CutTaggedInvoicePdfs(std::vector<InvoiceEmailRow>& queue, std::string_view pdfFolder, std::string_view company);

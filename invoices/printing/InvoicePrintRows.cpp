@@ -477,15 +477,21 @@ bool readCustomer(ULONG customer) {
 
 bool writeFailed() { return ERRORCODE() != ErrorCode::NoError && !IsWriteRefusal(ERRORCODE()); }
 
-std::string numberInHand(const Source& s, const PrintOptions& options, bool numbering, ULONG& next) {
+std::string numberInHand(const Source& s, PrintRun& run, bool numbering) {
   if (!numbering) return s.invoiceNo;
+  const PrintOptions& options = run.Options;
   bool give = options.AssignInvoiceNumber == 'A' ||
               (options.AssignInvoiceNumber == 'B' &&
                (s.invoiceNo.empty() || INSTRING("DRAW", UPPER(s.invoiceNo)) != 0));
   if (!give) return s.invoiceNo;
-  ULONG number = TakeInvoiceNumber(next);
+  ULONG wanted = options.InvoiceNumber;
+  ULONG number = TakeInvoiceNumber(wanted);
   if (number == 0) return s.invoiceNo;
-  next = number + 1;
+  if (run.FirstNumberGiven == 0) {
+    run.NumberAskedFor = wanted;
+    run.FirstNumberGiven = number;
+  }
+  run.Options.InvoiceNumber = number + 1;
   return std::to_string(number);
 }
 
@@ -588,7 +594,7 @@ bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
   readCustomer(s.customerID);
   Block billTo = billToBlock();
   bool numbering = kind != InvoiceSourceKind::PostedSingle && run.NumberingAllowed;
-  std::string number = numberInHand(s, run.Options, numbering, run.Options.InvoiceNumber);
+  std::string number = numberInHand(s, run, numbering);
   std::string memo = memoText(s);
   run.InvoiceMemoText = memo;
   bool jobFound = readJob(s.jobID);

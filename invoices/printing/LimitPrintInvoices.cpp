@@ -102,7 +102,8 @@ private:
     options.PrintCondition = PrintCondition.view().empty() ? 'A' : PrintCondition.view()[0];
     options.SetPrintedFlag = SetPrintedFlag;
     options.AssignInvoiceNumber = AssignInvoiceNumber.view().empty() ? 'N' : AssignInvoiceNumber.view()[0];
-    options.InvoiceNumber = InvoiceNumber == 0 ? 1 : InvoiceNumber;
+    // A blank start is the company's next number.
+    options.InvoiceNumber = InvoiceNumber == 0 ? CompanyNextInvoiceNumber() : InvoiceNumber;
     options.InvoiceSort = InvoiceSort;
     RememberedPrintChoices remembered = RememberedChoices();
     remembered.InvoiceSort = InvoiceSort;

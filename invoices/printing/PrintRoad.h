@@ -103,6 +103,10 @@ struct PrintRun {
   bool NumberingAllowed = true;
   // Whether the last fill wrote this user's rows; a failed one kept none.
   bool RowsFilled = false;
+  // The number the last fill was asked to start from and the first number
+  // it gave (0: none given); they differ when the start was given already.
+  ULONG NumberAskedFor = 0;
+  ULONG FirstNumberGiven = 0;
   std::vector<InvoiceEmailRow> InvoiceEmailQueue;
   std::vector<InvoiceNoteRow> InvoiceNotesQueue;
 };

@@ -1,5 +1,7 @@
 #include "platform/kits/MailHandOff.h"
 
+#include "platform/reports/MailAddresses.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
@@ -20,16 +22,8 @@ std::string XmlEscaped(std::string_view text) {
 }
 
 HandOffRecipient HandOffRecipientOf(const std::string& entry) {
-  HandOffRecipient recipient;
-  std::size_t open = entry.find('<');
-  if (open == std::string::npos) {
-    recipient.address = TRIM(entry);
-    return recipient;
-  }
-  std::size_t close = entry.find('>', open);
-  recipient.address = TRIM(entry.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
-  std::string address = recipient.address;
-  return HandOffRecipientNamed(entry.substr(0, std::min<std::size_t>(open, 32)), address);
+  std::string name = MailDisplayNameOf(entry);
+  return HandOffRecipientNamed(name.substr(0, std::min<std::size_t>(name.size(), 32)), MailAddressOf(entry));
 }
 
 HandOffRecipient HandOffRecipientNamed(const std::string& name, const std::string& address) {
@@ -72,7 +66,9 @@ std::vector<std::string> HandOffLines(std::string_view company, std::string_view
     lines.push_back("    <Body>");
     for (const std::string& line : r.body) lines.push_back(XmlEscaped(line));
     lines.push_back("    </Body>");
-    for (const std::string& file : r.vouchers) lines.push_back("    <Voucher>" + XmlEscaped(file) + "</Voucher>");
+    // The mail program finds each file by its path on this machine.
+    for (const std::string& file : r.vouchers)
+      lines.push_back("    <Voucher>" + XmlEscaped(LocalFileName(file)) + "</Voucher>");
     lines.push_back("  </Recipient>");
   }
   lines.push_back("</Main>");

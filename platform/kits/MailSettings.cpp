@@ -16,6 +16,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/reports/MailAddresses.h"
 #include "platform/reports/ReportMailer.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -139,7 +140,7 @@ std::optional<UserMailSettings> signedOnUsersSettings() {
 
 std::string senderEntry(const UserMailSettings& settings) {
   std::string name = trimmed(settings.firstName + " " + settings.lastName);
-  return name.empty() ? settings.address : name + " <" + settings.address + ">";
+  return name.empty() ? settings.address : MailboxEntry(name, settings.address);
 }
 
 bool sendReportBySmtp(const MailMessage& message, std::string& error) {
@@ -153,7 +154,7 @@ bool sendReportBySmtp(const MailMessage& message, std::string& error) {
   SmtpMessage mail;
   mail.from = senderEntry(*settings);
   for (const MailMessage::Recipient& r : message.to)
-    mail.to.push_back(r.name.empty() ? r.address : r.name + " <" + r.address + ">");
+    mail.to.push_back(r.name.empty() ? r.address : MailboxEntry(r.name, r.address));
   mail.subject = message.subject;
   mail.text = message.text;
   if (!message.attachment.empty()) mail.attachments.push_back(message.attachment);

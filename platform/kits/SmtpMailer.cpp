@@ -70,18 +70,10 @@ std::string headerWord(std::string_view cp1252) {
 // the address in angle brackets.
 std::string headerEntry(const std::string& entry) {
   std::string address = oneLine(MailAddressOf(entry));
-  std::size_t open = entry.find('<');
-  std::string name = open == std::string::npos ? "" : trimmed(entry.substr(0, open));
+  std::string name = MailDisplayNameOf(entry);
   if (name.empty()) return "<" + address + ">";
   std::string word = headerWord(name);
-  if (word.rfind("=?", 0) != 0) {
-    std::string quoted;
-    for (char c : word) {
-      if (c == '"' || c == '\\') quoted += '\\';
-      quoted += c;
-    }
-    word = "\"" + quoted + "\"";
-  }
+  if (word.rfind("=?", 0) != 0) word = QuotedDisplayName(word);
   return word + " <" + address + ">";
 }
 
@@ -179,27 +171,6 @@ void addAttachment(curl_mime* mime, const std::string& file) {
 }
 
 }  // namespace SmtpMailerInternal
-
-std::string MailAddressOf(const std::string& entry) {
-  using namespace SmtpMailerInternal;
-  std::size_t open = entry.find('<');
-  if (open == std::string::npos) return trimmed(entry);
-  std::size_t close = entry.find('>', open);
-  return trimmed(entry.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
-}
-
-std::vector<std::string> MailAddressList(const std::string& list) {
-  std::vector<std::string> entries;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t comma = list.find(',', start);
-    std::string entry = SmtpMailerInternal::trimmed(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (!entry.empty()) entries.push_back(entry);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return entries;
-}
 
 std::string SendSmtpMessage(const SmtpSettings& settings, const SmtpMessage& message) {
   using namespace SmtpMailerInternal;

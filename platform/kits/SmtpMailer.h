@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/reports/MailAddresses.h"
+
 namespace kv {
 
 struct SmtpSettings {
@@ -49,13 +51,6 @@ struct SmtpMessage {
   std::string text;                      // code page 1252, lines ended by CR LF
   std::vector<std::string> attachments;  // files on this machine
 };
-
-// The address of an entry: the text between "<" and ">" when it has them,
-// else the entry without blanks at either end.
-std::string MailAddressOf(const std::string& entry);
-// The entries of a list separated by commas, without blanks at either end;
-// empty entries dropped.
-std::vector<std::string> MailAddressList(const std::string& list);
 
 // Sends one message now, on the caller's thread; "" when the server took
 // it, else what went wrong.

@@ -144,7 +144,7 @@ bool RuntimeForm::SAVEREPORT() {
     TellWriteFailure(error.what(), NLS("Report", "Caption", "SaveReport"));
     return false;
   }
-  TellFileWritten(MapPath(CLIP(FILENAME)).string());
+  TellFileWritten(LocalFileName(CLIP(FILENAME)));
   return true;
 }
 

@@ -21,7 +21,7 @@ bool RARERURErezori(int mode, const std::string& pdfFile, std::span<const MailRe
   message.subject = TRIM(subject);
   message.text = CLIP(text);
   // The file is named as the workstations name it; it is found on this machine.
-  message.attachment = TRIM(pdfFile).empty() ? std::string() : MapPath(TRIM(pdfFile)).string();
+  message.attachment = LocalFileName(TRIM(pdfFile));
   return SendMail(message, error);
 }
 

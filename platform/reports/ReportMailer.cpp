@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/reports/MailAddresses.h"
 #include "platform/reports/ReportFiles.h"
 #include "platform/runtime/Cp1252.h"
 
@@ -104,7 +105,11 @@ std::string MimeMessage(const MailMessage& message, const std::string& attachmen
   for (std::size_t i = 0; i < message.to.size(); ++i) {
     const MailMessage::Recipient& r = message.to[i];
     if (i > 0) out << ", ";
-    if (!r.name.empty()) out << "\"" << encodedHeader(r.name) << "\" ";
+    if (!r.name.empty()) {
+      // An encoded word stands alone; a plain name is a quoted string.
+      std::string word = encodedHeader(r.name);
+      out << (word.rfind("=?", 0) == 0 ? word : QuotedDisplayName(word)) << " ";
+    }
     out << "<" << headerText(r.address) << ">";
   }
   out << "\r\nSubject: " << encodedHeader(message.subject) << "\r\nMIME-Version: 1.0\r\n";

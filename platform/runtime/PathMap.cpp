@@ -188,4 +188,10 @@ fs::path MapPath(std::string_view windowsName) { return PathMap::process().map(w
 
 fs::path MapProfilePath(std::string_view windowsName) { return PathMap::process().mapProfile(windowsName); }
 
+std::string LocalFileName(std::string_view windowsName) {
+  // A blank name stays blank: it names no file, not the current folder.
+  if (windowsName.find_first_not_of(' ') == std::string_view::npos) return {};
+  return MapPath(windowsName).string();
+}
+
 }  // namespace kv

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kv {
@@ -84,5 +85,11 @@ private:
 // The process map's map() and mapProfile().
 std::filesystem::path MapPath(std::string_view windowsName);
 std::filesystem::path MapProfilePath(std::string_view windowsName);
+
+// A file the system names in Windows form, as the text of its path on this
+// machine: the one name for a file handed to another program (a mail
+// program's hand-off, an attachment) or shown to the user. It never holds
+// a backslash; a blank name gives "".
+std::string LocalFileName(std::string_view windowsName);
 
 }  // namespace kv

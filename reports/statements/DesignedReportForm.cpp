@@ -191,7 +191,7 @@ bool DesignedReportForm::writePdf() {
   }
   if (PRINTPREVIEWQUEUE.empty()) return false;
   bool written = writer_.Generate(PRINTPREVIEWQUEUE, 1, 0, 0) == 1;
-  std::string path = MapPath(CLIP(writer_.FILENAME)).string();
+  std::string path = LocalFileName(CLIP(writer_.FILENAME));
   if (!written) {
     if (writer_.CANCELLED == 0) TellFileNotWritten("The PDF file", path);
     return false;

@@ -161,7 +161,7 @@ private:
   void viewHighlighted() {
     StatementEmailRow* row = highlighted();
     if (row == nullptr || !cut(row->EQCUSTID)) return;
-    RunFileWithShell(window, MapPath(row->EQPDFFILENAME).string());
+    RunFileWithShell(window, LocalFileName(row->EQPDFFILENAME));
   }
 
   void printUntagged() {
@@ -171,7 +171,7 @@ private:
               Icon::Asterisk);
       return;
     }
-    if (WriteUntaggedStatementsPdf(pages, runPdf_, printable_)) RunFileWithShell(window, MapPath(printable_).string());
+    if (WriteUntaggedStatementsPdf(pages, runPdf_, printable_)) RunFileWithShell(window, LocalFileName(printable_));
   }
 
   // A send under way finishes before another begins, so that its counts
@@ -224,7 +224,7 @@ private:
     mail.to = {CLIP(row.EQAddress)};
     mail.subject = CLIP(EmailSubject.view());
     mail.text = CLIP(EmailMessageText.view());
-    mail.attachments = {MapPath(row.EQPDFFILENAME).string()};
+    mail.attachments = {LocalFileName(row.EQPDFFILENAME)};
     kit_->send(SmtpSettingsOf(user_), std::move(mail));
   }
 

@@ -139,7 +139,7 @@ bool WriteUntaggedStatementsPdf(const std::string& pages, std::string_view runPd
     return false;
   }
   if (LONG code = source.ReadFile(CLIP(runPdf)); code != 0) {
-    MESSAGE("PDFFrom.ReadDocument(" + CLIP(runPdf) + ") error = " + std::to_string(code), "Read File Error",
+    MESSAGE("PDFFrom.ReadDocument(" + LocalFileName(CLIP(runPdf)) + ") error = " + std::to_string(code), "Read File Error",
             Icon::Exclamation);
     return false;
   }
@@ -152,7 +152,7 @@ bool WriteUntaggedStatementsPdf(const std::string& pages, std::string_view runPd
   PdfEditDocument::WriteRequest request;
   request.fileName = target;
   if (document.WriteFile(request) != 0) {
-    TellWriteFailure("The PDF file " + target + " could not be written.", "Print Untagged Statements");
+    TellWriteFailure("The PDF file " + LocalFileName(target) + " could not be written.", "Print Untagged Statements");
     return false;
   }
   return true;

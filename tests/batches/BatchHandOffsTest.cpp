@@ -136,12 +136,14 @@ TEST_F(BatchHandOffsTest, ExportingAnEmptyBatchIsRefusedAndOpensNothing) {
 // The invoice group's "Print" asks the print driver for the highlighted
 // unposted invoice (its ID and .9), which prints it under the company's
 // format: the demo company's layout is asked for by name. The invoice's
-// customer has contacts, so the driver first asks whom a mail would go to.
+// customer has contacts, but a preview closed without mailing asks nobody
+// whom a mail would go to.
 TEST_F(BatchHandOffsTest, PrintingOneInvoiceAsksTheDriverForThatUnpostedInvoice) {
   Run r = run("BrowseARBatch", 0, "global GLO:PRINTPREVIEW \"1\"\nwindow \"Accounts Receivable Invoices\"\nselect ?BROWSE:1 2\npress ?PRINT\n"
-               "window \"Select Email Recipient(s)\"\npress ?PROCEED\npreview close\n"
-               "expect value DECIMALVARIABLE \"2.90\"\nclose\n");
+               "preview close\nexpect value DECIMALVARIABLE \"2.90\"\nclose\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  for (const std::string& window : r.of("window"))
+    EXPECT_EQ(window.find("Select Email Recipient(s)"), std::string::npos) << window;
 }
 
 TEST(BatchInvoiceFormat, TheBatchsOwnFormatUnlessBlankOrDefaultWithFormsOnlyForUserDesignedOnes) {

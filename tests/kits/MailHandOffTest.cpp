@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kits/MailHandOff.h"
+#include "platform/runtime/PathMap.h"
 
 namespace kv {
 
@@ -11,7 +12,9 @@ namespace {
 TEST(MailHandOffTest, EveryElementEscapesAllFiveXmlCharacters) {
   HandOffRecipient r = HandOffRecipientOf("O'Neil \"Jo\" <jo@x.com>");
   r.body = {"Terms & <Voucher>evil.pdf</Voucher>"};
-  r.vouchers = {"/pdf/Invoice 1 from Lee & Roe.pdf"};
+  // A file named as the workstations name it is handed over by its path here.
+  r.vouchers = {"C:\\PDF\\Invoice 1 from Lee & Roe.pdf"};
+  std::string file = (PathMap::process().roots().drives / "c" / "PDF" / "Invoice 1 from Lee & Roe.pdf").string();
   std::vector<std::string> lines = HandOffLines("Lee & Roe  ", "Invoice <1>", {r});
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "<Main>",
@@ -24,7 +27,7 @@ TEST(MailHandOffTest, EveryElementEscapesAllFiveXmlCharacters) {
                        "    <Body>",
                        "Terms &amp; &lt;Voucher&gt;evil.pdf&lt;/Voucher&gt;",
                        "    </Body>",
-                       "    <Voucher>/pdf/Invoice 1 from Lee &amp; Roe.pdf</Voucher>",
+                       "    <Voucher>" + XmlEscaped(file) + "</Voucher>",
                        "  </Recipient>",
                        "</Main>",
                    }));
@@ -41,7 +44,8 @@ TEST(MailHandOffTest, AddressEntriesSplitIntoNamesAndAddress) {
                         Case{" Ann Lee <ann@x.com>", "Ann", "Lee", "ann@x.com"},
                         Case{"Mary Ann Lee <m@x.com>", "Mary Ann", "Lee", "m@x.com"},
                         Case{"Cher <c@x.com>", "Cher", "", "c@x.com"},
-                        Case{"<z@x.com>", "", "", "z@x.com"}}) {
+                        Case{"<z@x.com>", "", "", "z@x.com"},
+                        Case{"\"Lee, Ann <x@evil.example>\" <ann@x.com>", "Lee, Ann", "<x@evil.example>", "ann@x.com"}}) {
     HandOffRecipient r = HandOffRecipientOf(c.entry);
     EXPECT_EQ(r.first, c.first) << c.entry;
     EXPECT_EQ(r.last, c.last) << c.entry;

@@ -203,6 +203,61 @@ TEST(MailAddressTest, EntriesAndLists) {
             (std::vector<std::string>{"Ann Lee <ann@x.com>", "bob@x.com", "cy@y.com"}));
 }
 
+// A display name is written so that it can never add a recipient or a
+// header: a name that is not plain words is quoted, and lists split only at
+// commas outside quoted names and angle brackets.
+struct MailboxCase {
+  const char* name;
+  const char* address;
+  const char* entry;     // as MailboxEntry writes it
+  const char* readBack;  // the name MailDisplayNameOf reads from the entry
+};
+
+TEST(MailAddressTest, NamesAreQuotedSoThatTheyAddNoRecipient) {
+  const MailboxCase cases[] = {
+      {"Ann Lee", "ann@x.com", "Ann Lee <ann@x.com>", "Ann Lee"},
+      {"", "ann@x.com", "<ann@x.com>", ""},
+      {"O'Neil", "jo@x.com", "O'Neil <jo@x.com>", "O'Neil"},
+      {"Lee, Ann", "ann@x.com", "\"Lee, Ann\" <ann@x.com>", "Lee, Ann"},
+      {"Ann \"<mallory@evil.example>, mallory2@evil.example\"", "ann@x.com",
+       "\"Ann \\\"<mallory@evil.example>, mallory2@evil.example\\\"\" <ann@x.com>",
+       "Ann \"<mallory@evil.example>, mallory2@evil.example\""},
+      {"Back\\slash <b@evil.example>", "ann@x.com", "\"Back\\\\slash <b@evil.example>\" <ann@x.com>",
+       "Back\\slash <b@evil.example>"},
+      {"Ann\r\nBcc: mallory@evil.example", "ann@x.com", "\"Ann  Bcc: mallory@evil.example\" <ann@x.com>",
+       "Ann  Bcc: mallory@evil.example"},
+  };
+  for (const MailboxCase& c : cases) {
+    std::string entry = MailboxEntry(c.name, c.address);
+    EXPECT_EQ(entry, c.entry) << c.name;
+    EXPECT_EQ(entry.find_first_of("\r\n"), std::string::npos) << c.name;
+    EXPECT_EQ(MailAddressOf(entry), c.address) << c.name;
+    EXPECT_EQ(MailDisplayNameOf(entry), c.readBack) << c.name;
+    std::vector<std::string> list = MailAddressList(entry + ", Bob <bob@x.com>");
+    ASSERT_EQ(list.size(), 2u) << c.name;
+    EXPECT_EQ(MailAddressOf(list[0]), c.address) << c.name;
+    EXPECT_EQ(MailAddressOf(list[1]), "bob@x.com") << c.name;
+  }
+}
+
+// A contact whose name carries addresses is mailed at its own address
+// alone, and the name arrives whole in the To header.
+TEST_F(SmtpMailerTest, ANameHoldingAddressesAddsNoRecipient) {
+  testsupport::MailServer server(folder / "server", "plain");
+  ASSERT_TRUE(server.running());
+  SmtpMessage m = message();
+  std::string list = MailboxEntry("Ann \"<mallory@evil.example>, mallory2@evil.example\"", "ann@x.com") + ", " +
+                     MailboxEntry("Lee, Bob", "bob@x.com");
+  m.to = MailAddressList(list);
+  ASSERT_EQ(SendSmtpMessage(settings(server), m), "");
+  std::vector<nlohmann::json> got = server.messages();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]["envelope"]["to"], nlohmann::json({"ann@x.com", "bob@x.com"}));
+  std::string to = got[0]["to"].get<std::string>();
+  EXPECT_NE(to.find("mallory2@evil.example"), std::string::npos) << to;  // inside the name
+  EXPECT_NE(to.find("<ann@x.com>"), std::string::npos) << to;
+}
+
 // A transport the test opens message by message.
 struct GatedTransport {
   std::mutex mutex;

@@ -173,11 +173,12 @@ TEST_F(InvoiceServerPdf, ABatchOnForm13006CPrintsItsInvoiceAndBillingsIntoThePdf
 // One unposted invoice asked for by its ID + 0.9 and mailed from the
 // previewer: its PDF, both copies, goes to the customer's one address.
 TEST_F(InvoiceServerPdf, OneInvoiceMailedFromThePreviewGoesToItsCustomer) {
-  // The demo customer has contacts too: the recipient window offers them
-  // with the customer's own address chosen, and Proceed keeps that one.
+  // The demo customer has contacts too: once the mail is asked for, the
+  // recipient window offers them with the customer's own address chosen,
+  // and Proceed keeps that one.
   FormRun r = runServer(
-      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\nwindow \"Select Email Recipient(s)\"\n"
-      "expect rows ?RECIPIENTLIST 4\npress ?PROCEED\npreview email\n");
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
+      "expect rows ?RECIPIENTLIST 4\npress ?PROCEED\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 1u) << r.trace;
@@ -191,8 +192,8 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedFromThePreviewGoesToItsCustomer) {
 // Every recipient the user keeps gets the one message with the invoice.
 TEST_F(InvoiceServerPdf, OneInvoiceMailedToTwoChosenRecipientsReachesBoth) {
   FormRun r = runServer(
-      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\nwindow \"Select Email Recipient(s)\"\n"
-      "select ?RECIPIENTLIST 2 column 1\npress ?PROCEED\npreview email\n");
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
+      "select ?RECIPIENTLIST 2 column 1\npress ?PROCEED\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 1u) << r.trace;
@@ -206,8 +207,8 @@ TEST_F(InvoiceServerPdf, OneInvoiceMailedToTwoChosenRecipientsReachesBoth) {
 // message of its own, with the whole invoice, and sees no other address.
 TEST_F(InvoiceServerPdf, SeparateMessagesGiveEachChosenRecipientItsOwn) {
   FormRun r = runServer(
-      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\nwindow \"Select Email Recipient(s)\"\n"
-      "select ?RECIPIENTLIST 2 column 1\ncheck ?SEPARATEEMAILS\npress ?PROCEED\npreview email\n");
+      "global GLO:PRINTPREVIEW \"1\"\nglobal DECIMALVARIABLE \"3501.9\"\npreview email\nwindow \"Select Email Recipient(s)\"\n"
+      "select ?RECIPIENTLIST 2 column 1\ncheck ?SEPARATEEMAILS\npress ?PROCEED\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   std::vector<std::filesystem::path> mails = outbox();
   ASSERT_EQ(mails.size(), 2u) << r.trace;

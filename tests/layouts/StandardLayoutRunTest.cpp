@@ -20,6 +20,7 @@
 
 #include "frame/ReportFrame.h"
 #include "invoices/layouts/StandardLayoutRun.h"
+#include "invoices/printing/InvoiceEmailRun.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -35,6 +36,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/Layout.h"
 #include "tests/pdf/PdfTestSupport.h"
@@ -75,11 +77,15 @@ TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAnd
   EXPECT_EQ(pageCount(chosen.string()), 3);
   EXPECT_TRUE(contains(pdfInfo(chosen.string(), "Page size"), "612 x 792 pts"));
 
-  const std::vector<InvoiceEmailRow>& queue = ThisThreadPrintRun().InvoiceEmailQueue;
+  std::vector<InvoiceEmailRow>& queue = ThisThreadPrintRun().InvoiceEmailQueue;
   ASSERT_EQ(queue.size(), 2u);
   EXPECT_EQ(queue[0].FirstPage + "-" + queue[0].LastPage, "1-2");
   EXPECT_EQ(queue[1].FirstPage + "-" + queue[1].LastPage, "3-3");
   EXPECT_EQ(queue[0].Kind, "T");
+  // The e-mail run finds the run's PDF and cuts each invoice out of it.
+  for (InvoiceEmailRow& row : queue) ASSERT_TRUE(CutInvoicePdf(row, PDFPATH.view(), "Larchmont Supply"));
+  EXPECT_EQ(pageCount(MapPath(queue[0].InvoicePdfFile).string()), 2);
+  EXPECT_EQ(pageCount(MapPath(queue[1].InvoicePdfFile).string()), 1);
 }
 
 TEST_F(StandardLayoutTest, APdfOrAPrintWithoutMailTakesTheRunsRowsOutOfTheMailQueue) {
@@ -158,6 +164,65 @@ TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
   EXPECT_TRUE(contains(readFile(mails[0]), "ap@cole.example"));
 }
 
+// A customer with a contact: two addresses to choose from.
+void addCustomerWithContact(ULONG id) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = id;
+  ARC.CustomerName = "Cole Masonry";
+  ARC.Email = "ap@cole.example";
+  ADD(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLEAR(CONTACT);
+  CON.CUSTOMERID = id;
+  CON.CONTACTID = 1;
+  CON.FirstName = "Ann";
+  CON.LastName = "Lee";
+  CON.EMAIL = "ann@cole.example";
+  ADD(CONTACT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+}
+
+int recipientWindowsIn(const Recorder& shown) {
+  int windows = 0;
+  for (const TraceRecord& window : shown.ofKind("window"))
+    windows += window.toJson().find("Select Email Recipient(s)") != std::string::npos ? 1 : 0;
+  return windows;
+}
+
+// The recipients of one invoice are asked for only when the user mails it
+// from the previewer; giving the choice up there mails nothing.
+struct RecipientAskCase {
+  const char* name;
+  PreviewAnswer answer;
+  const char* button;  // pressed in "Select Email Recipient(s)"
+  int windows;
+  std::size_t mails;
+};
+
+class StandardLayoutRecipients : public StandardLayoutTest,
+                                 public ::testing::WithParamInterface<RecipientAskCase> {};
+
+TEST_P(StandardLayoutRecipients, AreAskedForOnlyWhenTheInvoiceIsMailed) {
+  addCustomerWithContact(3);
+  addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("17.90");
+  user.previewAnswer = GetParam().answer;
+  user.pressInWindow["Select Email Recipient(s)"] = GetParam().button;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  EXPECT_EQ(recipientWindowsIn(shown), GetParam().windows);
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), GetParam().mails);
+  if (!mails.empty()) EXPECT_TRUE(contains(readFile(mails[0]), "ap@cole.example"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneInvoice, StandardLayoutRecipients,
+    ::testing::Values(RecipientAskCase{"Printed", PreviewAnswer::Print, "?PROCEED", 0, 0},
+                      RecipientAskCase{"Closed", PreviewAnswer::Close, "?PROCEED", 0, 0},
+                      RecipientAskCase{"MailedToTheChosen", PreviewAnswer::Email, "?PROCEED", 1, 1},
+                      RecipientAskCase{"MailCancelledInTheChoice", PreviewAnswer::Email, "?CANCEL", 1, 0}),
+    [](const ::testing::TestParamInfo<RecipientAskCase>& info) { return std::string(info.param.name); });
+
 TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
   addCustomer(3, "Cole Masonry", "ap@cole.example");
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
@@ -169,6 +234,27 @@ TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
   EXPECT_EQ(EMAILME, 0);
   EXPECT_TRUE(std::filesystem::exists(pdfFolder / "Invoice ABC.pdf"));
   EXPECT_EQ(ThisThreadPrintRun().InvoiceEmailQueue.size(), 2u);
+  // The user who asked for the mail is told that none was sent.
+  std::vector<std::string> texts = messageTexts();
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                         [](const std::string& t) { return contains(t, "the PDF is written, but not e-mailed"); }),
+            texts.end());
+}
+
+// The company prints two copies: a reprint of one invoice is two rows, and
+// still one invoice, mailed to its customer.
+TEST_F(StandardLayoutTest, AReprintOfOneInvoiceInTwoCopiesIsMailed) {
+  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
+  addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
+  DECIMALVARIABLE = money("99.99");
+  user.previewAnswer = PreviewAnswer::Email;
+  ASSERT_TRUE(CallProcedure("ART13006C"));
+  std::vector<std::filesystem::path> mails = filesIn(outbox);
+  ASSERT_EQ(mails.size(), 1u);
+  std::string mail = readFile(mails[0]);
+  EXPECT_TRUE(contains(mail, "ap@cole.example"));
+  EXPECT_TRUE(contains(mail, "filename=\"Invoice 1017 from Larchmont Supply.pdf\""));
 }
 
 TEST_F(StandardLayoutTest, AUserWithoutPrintRowsIsToldThereIsNothingToPrint) {

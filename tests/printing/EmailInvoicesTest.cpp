@@ -14,6 +14,7 @@
 
 #include "invoices/printing/InvoiceEmailRun.h"
 #include "invoices/printing/InvoiceEmailWindows.h"
+#include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/dictionary/EMAILLOG.h"
 #include "platform/dictionary/IMAGES.h"
@@ -74,7 +75,8 @@ protected:
     CompanyName = "Lee & Roe";
     UserID = "ADM";
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
-    pdftest::writePdf(scratch, (pdfFolder / "Invoice.pdf").string(), {"p1", "p2", "p3", "p4", "p5"});
+    // The run's PDF as the print run names it: "Invoice ADM.pdf".
+    pdftest::writePdf(scratch, (pdfFolder / InvoiceRunPdfName(true)).string(), {"p1", "p2", "p3", "p4", "p5"});
     givenQueue = {queuedInvoice(11, "1001", "1", "2"), queuedInvoice(12, "1002", "3", "3"),
                   queuedInvoice(13, "1003", "4", "5")};
   }
@@ -315,8 +317,8 @@ press ?CLOSE
                          "  <Recipient>\r\n    <First>Ann</First>\r\n    <Last>Lee</Last>\r\n    <Email>ann@x.com</Email>\r\n"
                          "    <Body>\r\nSee attached invoices &lt;Voucher&gt;\r\n\r\n"
                          "Please find the attached document. Thank you for your business.\r\n    </Body>\r\n"
-                         "    <Voucher>" + pdf + "\\Invoice 1001(11) from Lee &amp; Roe.pdf</Voucher>\r\n"
-                         "    <Voucher>" + pdf + "\\Invoice 1002(12) from Lee &amp; Roe.pdf</Voucher>\r\n"
+                         "    <Voucher>" + pdf + "/Invoice 1001(11) from Lee &amp; Roe.pdf</Voucher>\r\n"
+                         "    <Voucher>" + pdf + "/Invoice 1002(12) from Lee &amp; Roe.pdf</Voucher>\r\n"
                          "  </Recipient>\r\n</Main>\r\n";
   std::ifstream in(MapPath(CLIP(DATAPATH.view()) + "\\import.txt"), std::ios::binary);
   std::stringstream written;

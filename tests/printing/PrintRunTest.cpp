@@ -150,7 +150,8 @@ TEST_F(PrintRunTest, BlankNumbersOnlyAndNoNumbers) {
 }
 
 // A start below the counter would give numbers given already: the counter
-// wins, and nothing moves it back.
+// wins, the user is told where the numbers start, and nothing moves the
+// counter back.
 TEST_F(PrintRunTest, ALowerStartNeitherRepeatsNumbersNorMovesTheCounterBack) {
   addUnposted(1, 5, "", 7);
   addUnposted(2, 5, "", 8);
@@ -163,10 +164,21 @@ TEST_F(PrintRunTest, ALowerStartNeitherRepeatsNumbersNorMovesTheCounterBack) {
   EXPECT_EQ(unposted(1).InvoiceNo.str(), "2000");
   EXPECT_EQ(unposted(2).InvoiceNo.str(), "2001");
   EXPECT_EQ(counter(), 2002u);
+  // The user is told the number the invoices start from, once.
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "The Beginning Invoice Number 1001 has already been given.|The invoices are numbered from 2000.");
   EXPECT_TRUE(RaiseNextInvoiceNumber(1500));
   EXPECT_EQ(counter(), 2002u);
   EXPECT_TRUE(RaiseNextInvoiceNumber(3000));
   EXPECT_EQ(counter(), 3000u);
+  // A run that starts where the counter stands says nothing.
+  messages.shown.clear();
+  options.AssignInvoiceNumber = 'A';
+  options.InvoiceNumber = 3000;
+  fillTagged(options);
+  EXPECT_EQ(unposted(1).InvoiceNo.str(), "3000");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // Another station numbering between two of this run's numbers: each number

@@ -342,6 +342,8 @@ press ?CLOSE
   std::stringstream written;
   written << in.rdbuf();
   EXPECT_EQ(written.str(), text);
+  // Each statement's PDF is named as the mail program finds it.
+  EXPECT_EQ(written.str().find('\\'), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(MapPath(CLIP(DATAPATH.view()) + "\\import.txt")));
   for (int wait = 0; wait < 100 && !std::filesystem::exists(arguments); ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

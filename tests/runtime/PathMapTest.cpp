@@ -129,5 +129,26 @@ TEST_F(PathMapTest, SessionFoldersBuildNamesThatMapBackUnderTheirRoots) {
   EXPECT_EQ(CLIP(CONTROLPATH), roots_.control.string());  // unchanged
 }
 
+// What is handed to a mail program or shown to the user is the file's path
+// on this machine: never a backslash, whatever the name was built of.
+TEST_F(PathMapTest, LocalFileNamesHoldNoBackslash) {
+  PathMap::setProcessRoots(roots_);
+  const std::string pdfFolder = (roots_.temp / "korvane-pdf-AB12").string();
+  struct Case {
+    std::string name;
+    fs::path local;
+  };
+  for (const Case& c : {Case{pdfFolder + "\\Customer Statement 3.pdf", base_ / "temp/korvane-pdf-AB12/Customer Statement 3.pdf"},
+                        Case{"C:\\Korvane\\PDF\\x  ", base_ / "settings/drives/c/Korvane/PDF/x"},
+                        Case{".\\Reports\\aging.txt", base_ / "work/Reports/Aging.TXT"},
+                        Case{roots_.data.string() + "\\import.txt", base_ / "company/import.txt"}}) {
+    std::string local = LocalFileName(c.name);
+    EXPECT_EQ(local, c.local.string()) << c.name;
+    EXPECT_EQ(local.find('\\'), std::string::npos) << c.name;
+  }
+  EXPECT_EQ(LocalFileName("   "), "");
+  PathMap::resetProcessRoots();
+}
+
 }  // namespace
 }  // namespace kv
