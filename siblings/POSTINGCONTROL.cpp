@@ -33,6 +33,8 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/LedgerPeriods.h"
 #include "receivables/CustomerBalance.h"
 #include "receivables/ReceiptPostingAmounts.h"
 #include "siblings/PostingEngine.h"
@@ -661,12 +663,24 @@ void withFilesOpen(std::span<File* const> files, void (*post)()) {
   }
 }
 
+// Documents are posted into the session's fiscal period, which must be one
+// of the ledger's and open: otherwise nothing is posted, and that is told
+// as a failure of the run.
+bool periodOpenForPosting() {
+  std::optional<std::string> refusal = PostingPeriodRefusal(CurrentFiscalPeriod);
+  if (!refusal) return true;
+  TellWriteFailure(*refusal + "|Nothing was posted.", "Posting Not Done");
+  return false;
+}
+
 }  // namespace POSTINGCONTROLInternal
 
 LONG LastPostingNumber() { return POSTINGCONTROLInternal::lastPostingNumber; }
 
 void POSTINGCONTROL() {
   using namespace POSTINGCONTROLInternal;
+  if (POSTTYPE != InvoicePosting && POSTTYPE != ReceiptPosting) return;
+  if (!periodOpenForPosting()) return;
   if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, postInvoices);
   else if (POSTTYPE == ReceiptPosting) withFilesOpen(receiptPostingFiles, postReceipts);
 }

@@ -24,6 +24,12 @@
 // DateLastPayment what CalcARValues works out, and the unposted rows go. A
 // receipt that writes off or increases an invoice refuses the posting.
 //
+// Either kind posts into the session's fiscal period CurrentFiscalPeriod
+// (set at sign-on to the ledger's period holding that day): when it is 0,
+// not among the ledger's periods (GLFISCAL), or locked or closed, nothing
+// is posted, and the reason is told as a failure of the run
+// (WriteFailures.h), POSTTYPE left as it was.
+//
 // PREPOSTBACKUP copies the company's database, as it stands, to
 // "PrePost.db" in the data folder (SQLite's online backup) and tells a
 // failure.

@@ -31,6 +31,8 @@ protected:
     ReceiptBatchTest::SetUp();
     COMPANYID = "RBS";
     CONTROLPATH = folder;
+    // An open period of the demo company, as a sign-on in March 2026 finds.
+    CurrentFiscalPeriod = 2603;
     setUser("JD", "Jamie", "Doe");
     setUser("KL", "Kim", "Lee");
     setTask("JD", "");
@@ -61,6 +63,7 @@ protected:
   void TearDown() override {
     COMPANYID = "";
     CONTROLPATH = "";
+    CurrentFiscalPeriod = 0;
     ReceiptBatchTest::TearDown();
   }
 
