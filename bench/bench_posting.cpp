@@ -37,6 +37,7 @@
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/GLFISCAL.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -61,14 +62,21 @@ std::filesystem::path folder(const char* road) {
 }
 
 File* const files[] = {&ARBATCH, &ARCUST, &ARINVB, &ARDETB,   &ARINVC,   &ARINV,
-                       &ARDETAIL, &ARRCPT, &ARINVREC, &ARRETRECB, &ARRETREC};
+                       &ARDETAIL, &ARRCPT, &ARINVREC, &ARRETRECB, &ARRETREC, &GLFISCAL};
 
 void makeCompany(std::size_t invoices) {
   for (File* f : files) {
     CREATE(*f);
     OPEN(*f);
   }
-  LOGOUT(5, {&ARBATCH, &ARCUST, &ARINVB, &ARDETB});
+  LOGOUT(5, {&ARBATCH, &ARCUST, &ARINVB, &ARDETB, &GLFISCAL});
+  // The open period the posting goes into.
+  CLEAR(GLFISCAL);
+  GLF.FiscalPeriod = FiscalPeriod;
+  GLF.Description = "March 2026";
+  GLF.StartDate = DATE(3, 1, 2026);
+  GLF.EndDate = DATE(3, 31, 2026);
+  ADD(GLFISCAL);
   CLEAR(ARBATCH);
   ARB.BatchID = BatchID;
   ARB.Description = "Month-end trade invoices";

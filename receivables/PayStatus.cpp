@@ -16,6 +16,8 @@ InvoiceOpenParts OpenPartsOfInvoice(const ARINVRecord& invoice) {
   if (invoice.Type == PayStatusInternal::ProgressBilling)
     open.trade = open.trade + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
   open.retention = Decimal(invoice.Retention) - invoice.RetentionReconciled;
+  open.trade = open.trade + invoice.RetentionBillingsApplied;
+  open.retention = open.retention - invoice.RetentionBillingsApplied;
   return open;
 }
 

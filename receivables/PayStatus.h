@@ -11,6 +11,8 @@ namespace kv {
 // What is still open on an invoice by its reconciled figures. The trade
 // part counts the discount taken as settled, as the aging report does, and
 // a progress billing owes its taxes on top of its amount, as there too.
+// Retention billed again on a later retention billing is settled here: the
+// reconciled amount holds it, as retention, not as trade.
 struct InvoiceOpenParts {
   Decimal trade;      // negative when over-paid
   Decimal retention;  // retention not yet received
@@ -18,6 +20,9 @@ struct InvoiceOpenParts {
 InvoiceOpenParts OpenPartsOfInvoice(const ARINVRecord& invoice);
 
 // "O" when either part differs from zero (an over-payment counts), else "P".
+// This is the one rule of the flag: whatever settles or reopens an invoice
+// (posting a receipt, reconciling or undoing a posted one, filling the
+// flags again) sets it by this.
 char PayStatusOf(const ARINVRecord& invoice);
 
 }  // namespace kv

@@ -6,16 +6,6 @@ namespace kv {
 
 namespace PostedReceiptAmountsInternal {
 
-// Nothing open on the invoice: its trade part settled and its retention
-// received or billed again on later invoices. Retention billed again counts
-// in the reconciled amount, as retention, not as trade.
-bool reconciledInFull(const ARINVRecord& invoice) {
-  InvoiceOpenParts open = OpenPartsOfInvoice(invoice);
-  Decimal tradeOpen = open.trade + invoice.RetentionBillingsApplied;
-  Decimal retentionOpen = open.retention - invoice.RetentionBillingsApplied;
-  return tradeOpen.isZero() && retentionOpen.isZero();
-}
-
 void clearReceiptMarks(ARINVRecord& invoice) {
   invoice.PendingPayments = Decimal(0);
   invoice.PendingDiscounts = Decimal(0);
@@ -73,7 +63,7 @@ void PostPendingIntoInvoice(ARINVRecord& invoice) {
   invoice.AmountReconciled = Decimal(invoice.AmountReconciled) + invoice.PendingPayments + invoice.PendingRetention;
   invoice.DiscountReconciled = Decimal(invoice.DiscountReconciled) + invoice.PendingDiscounts;
   invoice.RetentionReconciled = Decimal(invoice.RetentionReconciled) + invoice.PendingRetention;
-  if (reconciledInFull(invoice)) invoice.PayStatusFlag = "P";
+  invoice.PayStatusFlag = std::string(1, PayStatusOf(invoice));
   clearReceiptMarks(invoice);
 }
 
@@ -91,7 +81,7 @@ void TakeLinkOffInvoice(ARINVRecord& invoice, ULONG receipt, const Decimal& amou
   invoice.AmountReconciled = Decimal(invoice.AmountReconciled) - amount;
   invoice.DiscountReconciled = Decimal(invoice.DiscountReconciled) - discount;
   invoice.RetentionReconciled = Decimal(invoice.RetentionReconciled) - retention;
-  if (!reconciledInFull(invoice)) reopen(invoice);
+  if (PayStatusOf(invoice) == 'O') reopen(invoice);
   if (invoice.CurrentReceipt == receipt) clearReceiptMarks(invoice);
 }
 

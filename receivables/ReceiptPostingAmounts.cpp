@@ -23,4 +23,19 @@ InvoiceReceiptTotals PostLinkToInvoice(const InvoiceReceiptTotals& before, const
   return after;
 }
 
+ReceiptLinkPosting PostReceiptLink(const InvoiceReceiptTotals& before, const ReceiptLinkAmounts& link,
+                                   const Decimal& writeOff) {
+  ReceiptLinkPosting posted{PostLinkToInvoice(before, link), link, Decimal(), Decimal()};
+  if (writeOff.sign() > 0) {
+    posted.writtenOff = writeOff;
+    posted.link.discountTaken += writeOff;
+    posted.invoice.discountReconciled += writeOff;
+  } else if (writeOff.sign() < 0) {
+    posted.invoiceRaise = -writeOff;
+    posted.link.amountReceived += posted.invoiceRaise;
+    posted.invoice.amountReconciled += posted.invoiceRaise;
+  }
+  return posted;
+}
+
 }  // namespace kv

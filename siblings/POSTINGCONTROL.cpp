@@ -34,7 +34,10 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/LedgerPeriods.h"
 #include "receivables/CustomerBalance.h"
+#include "receivables/PayStatus.h"
 #include "receivables/ReceiptPostingAmounts.h"
 #include "siblings/PostingEngine.h"
 
@@ -473,19 +476,22 @@ private:
     return numbers;
   }
 
+  // The receipt goes to the posted file after its links, whose write-offs
+  // join its discount taken.
   void postReceipt(ULONG number) {
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = number;
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
     check("Getting ARRcptB");
+    if (ARRB.CUSTOMERID != 0) customers_.insert(ARRB.CUSTOMERID);
+    Decimal writtenOff = postLinks(number, {ARRB.RECEIPTDATE, CLIP(ARRB.CHECKNUMBER.view())});
     CLEAR(ARRCPT);
     copyByName(ARRCPTB, ARRCPT);
     ARR.Posted = 1;
     ARR.FPPosted = CurrentFiscalPeriod;
+    ARR.DiscountTaken = Decimal(ARR.DiscountTaken) + writtenOff;
     ADD(ARRCPT);
     check("Adding ARRcpt");
-    if (ARRB.CUSTOMERID != 0) customers_.insert(ARRB.CUSTOMERID);
-    postLinks(number);
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = number;
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
@@ -494,8 +500,15 @@ private:
     check("Deleting ARRcptB");
   }
 
-  // Each link is copied to the posted file and posted onto its invoice.
-  void postLinks(ULONG receipt) {
+  // What an invoice paid in full by a receipt records of it.
+  struct Payment {
+    LONG date;
+    std::string check;
+  };
+
+  // Each link is posted onto its invoice and copied to the posted file as
+  // posted; the amount its receipt wrote off in all.
+  Decimal postLinks(ULONG receipt, const Payment& payment) {
     CLEAR(ARINVREB);
     ARIRB.ReceiptNumber = receipt;
     SET(ARIRB.KEYRECEIPTNUMBER, ARIRB.KEYRECEIPTNUMBER);
@@ -507,39 +520,42 @@ private:
       if (ARIRB.ReceiptNumber != receipt) break;
       positions.push_back(POSITION(ARINVREB));
     }
+    Decimal writtenOff;
     for (std::int64_t position : positions) {
       GET(ARINVREB, position);
       check("Getting ARInvReB");
+      ReceiptLinkPosting posted = postOntoInvoice(receipt, payment);
+      writtenOff += posted.writtenOff;
       CLEAR(ARINVREC);
       copyByName(ARINVREB, ARINVREC);
+      ARIR.AmountReceived = posted.link.amountReceived;
+      ARIR.DiscountTaken = posted.link.discountTaken;
       ARIR.FiscalPeriod = CurrentFiscalPeriod;
       ADD(ARINVREC);
       check("Adding ARInvRec");
-      postOntoInvoice(receipt);
       DELETE(ARINVREB);
       check("Deleting ARInvReB");
     }
+    return writtenOff;
   }
 
   // The link in ARIRB joins the invoice's reconciled totals and leaves its
-  // pending ones; the invoice is no longer in process by the receipt.
-  // Write-offs and increases change the invoice in the ledger, which this
-  // posting does not reach: such a receipt stops the whole posting rather
-  // than post without them.
-  static void postOntoInvoice(ULONG receipt) {
+  // pending ones, with the write-off or increase that the receipt marked on
+  // the invoice when it holds it; the invoice is no longer in process by
+  // the receipt, and its pay status follows what is left open.
+  static ReceiptLinkPosting postOntoInvoice(ULONG receipt, const Payment& payment) {
     CLEAR(ARINV);
     ARI.InvoiceID = ARIRB.InvoiceID;
     GET(ARINV, ARI.KEYINVOICEID);
     check("Getting ARInv " + std::to_string(ARIRB.InvoiceID));
     bool heldByReceipt = ARI.CurrentReceipt == receipt;
-    if (heldByReceipt && Decimal(ARI.WriteOffThisReceipt) != Decimal()) {
-      throw PostingFailed{"Receipt " + std::to_string(receipt) + " writes off or increases invoice " +
-                          CLIP(ARI.InvoiceNo.view()) + ", which this posting cannot do."};
-    }
-    InvoiceReceiptTotals totals = PostLinkToInvoice(
+    ReceiptLinkPosting posted = PostReceiptLink(
         {ARI.AmountReconciled, ARI.DiscountReconciled, ARI.RetentionReconciled, ARI.PendingPayments,
          ARI.PendingDiscounts, ARI.PendingRetention},
-        {ARIRB.AmountReceived, ARIRB.DiscountTaken, ARIRB.RetentionReceived});
+        {ARIRB.AmountReceived, ARIRB.DiscountTaken, ARIRB.RetentionReceived},
+        heldByReceipt ? Decimal(ARI.WriteOffThisReceipt) : Decimal());
+    const InvoiceReceiptTotals& totals = posted.invoice;
+    ARI.Amount = Decimal(ARI.Amount) + posted.invoiceRaise;
     ARI.AmountReconciled = totals.amountReconciled;
     ARI.DiscountReconciled = totals.discountReconciled;
     ARI.RetentionReconciled = totals.retentionReconciled;
@@ -554,8 +570,14 @@ private:
       ARI.DiscRetThisReceiptOld = Decimal();
       ARI.WriteOffThisReceipt = Decimal();
     }
+    ARI.PayStatusFlag = std::string(1, PayStatusOf(ARI));
+    if (ARI.PayStatusFlag.view() == "P") {
+      ARI.PaidDate = payment.date;
+      ARI.CheckNo = payment.check;
+    }
     PUT(ARINV);
     check("Saving ARInv");
+    return posted;
   }
 
   static void stampBatch(USHORT batchID) {
@@ -667,12 +689,24 @@ void withFilesOpen(std::span<File* const> files, const std::function<void()>& po
   }
 }
 
+// Documents are posted into the session's fiscal period, which must be one
+// of the ledger's and open: otherwise nothing is posted, and that is told
+// as a failure of the run.
+bool periodOpenForPosting() {
+  std::optional<std::string> refusal = PostingPeriodRefusal(CurrentFiscalPeriod);
+  if (!refusal) return true;
+  TellWriteFailure(*refusal + "|Nothing was posted.", "Posting Not Done");
+  return false;
+}
+
 }  // namespace POSTINGCONTROLInternal
 
 LONG LastPostingNumber() { return POSTINGCONTROLInternal::lastPostingNumber; }
 
 void POSTINGCONTROL(const PostingStep& step) {
   using namespace POSTINGCONTROLInternal;
+  if (POSTTYPE != InvoicePosting && POSTTYPE != ReceiptPosting) return;
+  if (!periodOpenForPosting()) return;
   if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, [&] { postInvoices(step); });
   else if (POSTTYPE == ReceiptPosting) withFilesOpen(receiptPostingFiles, postReceipts);
 }

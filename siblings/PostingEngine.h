@@ -18,11 +18,22 @@
 // The receipt kind (3) posts every receipt of a tagged receipt batch in
 // the same one-transaction way: ARRCPTB to ARRCPT (Posted 1, fiscal period
 // CurrentFiscalPeriod), its links ARINVREB to ARINVREC, each link posted
-// onto its invoice (PostLinkToInvoice) and the invoice's in-process marks
-// cleared when it was held by that receipt; the batch's DATELASTPOSTING
-// becomes today, each customer's CurrentBalance, AmountLastPayment and
-// DateLastPayment what CalcARValues works out, and the unposted rows go. A
-// receipt that writes off or increases an invoice refuses the posting.
+// onto its invoice with the write-off or increase its receipt marked there
+// (PostReceiptLink: a write-off is discount taken on the link, the invoice
+// and the receipt; an increase raises the invoice's amount and is applied
+// on the link), the invoice's in-process marks cleared when it was held by
+// that receipt and its pay status set by PayStatusOf ("P" with the
+// receipt's date and check when nothing is left open); the batch's
+// DATELASTPOSTING becomes today, each customer's CurrentBalance,
+// AmountLastPayment and DateLastPayment what CalcARValues works out, and
+// the unposted rows go. No ledger entry is made for a write-off or an
+// increase.
+//
+// Either kind posts into the session's fiscal period CurrentFiscalPeriod
+// (set at sign-on to the ledger's period holding that day): when it is 0,
+// not among the ledger's periods (GLFISCAL), or locked or closed, nothing
+// is posted, and the reason is told as a failure of the run
+// (WriteFailures.h), POSTTYPE left as it was.
 //
 // PREPOSTBACKUP copies the company's database, as it stands, to
 // "PrePost.db" in the data folder (SQLite's online backup) and tells a

@@ -2,14 +2,17 @@
 
 #include <stdlib.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/LedgerPeriods.h"
 
 namespace kv {
 
@@ -53,6 +56,13 @@ void readCompany() {
   CLOSE(SYSTEMS);
 }
 
+// The ledger's period that holds today's date: what the session posts into
+// and the period its reports run as of; 0 when no period holds it.
+void readFiscalPeriod() {
+  std::optional<LedgerPeriod> period = LedgerPeriodOfDate(TODAY());
+  CurrentFiscalPeriod = period ? period->number : 0;
+}
+
 // The installation's variant: "Generic" in the section "Blenmar Korvane" of
 // "Korvane.ini" in the settings folder; 1 is the unbranded product.
 void readVariant() {
@@ -76,6 +86,7 @@ std::filesystem::path makePdfFolder() {
 SessionSignOn::SessionSignOn(std::string_view user) {
   UserID = user.empty() ? firstUserOfCompany() : std::string(user);
   readCompany();
+  readFiscalPeriod();
   readVariant();
   if (TRIM(PDFPATH.view()).empty()) {
     pdfFolder_ = makePdfFolder();

@@ -5,6 +5,10 @@
 // - the company: CompanyName, COMPANYID and the job-number length JOBIDLEN
 //   (10 when the company chose none) from its set-up record (SYSTEMS),
 //   which report headers, envelopes and the posting alert print;
+// - the fiscal period: CurrentFiscalPeriod, the ledger's period (GLFISCAL)
+//   whose first and last day hold today's date, 0 when none does; postings
+//   stamp their documents with it, and the engine refuses to post into no
+//   period or a locked or closed one (LedgerPeriods.h);
 // - the product's variant: Generic from the installation's "Korvane.ini"
 //   (section "Blenmar Korvane", entry "Generic"; 1 the unbranded product);
 // - PDFPATH, when blank: a folder of the session's own in the temporary

@@ -1,8 +1,9 @@
 // The demo company's unposted receipts: ADM's lockbox batch 50 (checks from
 // customers 5 and 6 paying their invoices, and a cash receipt from someone
-// who is not a customer), ADM's counter-cash batch 51, and KL's batch 52,
-// which others may see but not change. Each invoice a receipt pays is in
-// process for it, as the receipt form leaves it. Then the ledger's
+// who is not a customer), ADM's counter-cash batch 51 (with a check that
+// pays invoice 7015 short and writes off the 10.75 left), and KL's batch
+// 52, which others may see but not change. Each invoice a receipt pays is
+// in process for it, as the receipt form leaves it. Then the ledger's
 // transaction batches a refund check can go into, one holding an entry.
 #include <string>
 
@@ -43,6 +44,7 @@ struct DemoReceipt {
   const char* amount;
   ULONG invoice;        // the invoice it pays; 0 none
   int daysAgo;
+  const char* writeOff = "0.00";  // the rest of the invoice it writes off
 };
 
 const DemoReceipt receipts[] = {
@@ -51,6 +53,7 @@ const DemoReceipt receipts[] = {
     {7103, 50, 0, "Vending machine commission", "CASH", "150.00", 0, 2},
     {7104, 51, 8, "", "CASH", "75.00", 7008, 1},
     {7105, 52, 7, "", "5531", "250.00", 7007, 4},
+    {7107, 51, 15, "", "3090", "3300.00", 7015, 1, "10.75"},
 };
 
 Decimal money(const char* text) { return *Decimal::parse(text); }
@@ -82,6 +85,7 @@ bool holdInvoice(const DemoReceipt& r, DemoContext& demo) {
   ARI.PendingPayments = money(r.amount);
   ARI.ReceivedThisReceipt = money(r.amount);
   ARI.ReceivedThisReceiptOld = money(r.amount);
+  ARI.WriteOffThisReceipt = money(r.writeOff);
   PUT(ARINV);
   if (ERRORCODE() != 0) {
     demo.out << "  receipt batches: invoice " << r.invoice << ": " << ERROR() << '\n';

@@ -1,7 +1,7 @@
 // The demo company's set-up for the aging, history and open-as-of reports:
 // the company's aging day limits, the ledger's fiscal periods of 2026 (one
-// closed, one locked), the project managers among the employees, sales
-// representatives on the posted invoices, and saved formats of the aging
+// closed, one locked) and of today's month, the project managers among the
+// employees, sales representatives on the posted invoices, and saved formats of the aging
 // and history and of the open-as-of kind, one of them with a customer list.
 #include <string>
 
@@ -49,8 +49,24 @@ bool setAgingDays(DemoContext& demo) {
   return true;
 }
 
+// The month of today as an open period, numbered as the months of 2026
+// are (2701 is January 2027), so that the company can post on any day.
+bool addPeriodOfToday(DemoContext& demo) {
+  const LONG today = TODAY();
+  const int month = MONTH(today), year = YEAR(today);
+  CLEAR(GLFISCAL);
+  GLF.FiscalPeriod = static_cast<USHORT>((year % 100) * 100 + month);
+  GLF.Description = std::string(monthNames[month - 1]) + " " + std::to_string(year);
+  GLF.StartDate = DATE(month, 1, year);
+  GLF.EndDate = DATE(month, DaysInMonth(month, year), year);
+  if (!AddDemoRecord(GLFISCAL, demo)) return failed(GLFISCAL, demo);
+  demo.out << "  fiscal period " << GLF.FiscalPeriod << ", the month of today\n";
+  return true;
+}
+
 // Periods 2601 to 2612, the months of 2026; January is closed, February
-// locked.
+// locked. A company made on a day outside 2026 also gets the period of
+// that day.
 bool makeFiscalPeriods(DemoContext& demo) {
   if (!RefreshDemoFile(GLFISCAL, demo)) return false;
   for (int month = 1; month <= 12; ++month) {
@@ -62,8 +78,9 @@ bool makeFiscalPeriods(DemoContext& demo) {
     GLF.Status = month == 1 ? "C" : month == 2 ? "L" : "";
     if (!AddDemoRecord(GLFISCAL, demo)) return failed(GLFISCAL, demo);
   }
-  CLOSE(GLFISCAL);
   demo.out << "  fiscal periods: 2601 to 2612\n";
+  if (YEAR(TODAY()) != 2026 && !addPeriodOfToday(demo)) return false;
+  CLOSE(GLFISCAL);
   return true;
 }
 

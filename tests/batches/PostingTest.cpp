@@ -34,6 +34,7 @@
 #include "platform/runtime/TagQueue.h"
 #include "receivables/CustomerBalance.h"
 #include "siblings/PostingEngine.h"
+#include "tests/support/KorvaneProgram.h"
 
 namespace kv {
 namespace {
@@ -46,9 +47,12 @@ protected:
     CONTROLPATH = folder;
     setUser("JD", "Jamie", "Doe", 1);
     setTask("JD", "RBS", "");
+    // An open period of the demo company, as a sign-on in March 2026 finds.
+    CurrentFiscalPeriod = 2603;
   }
   void TearDown() override {
     ClearFaults();
+    CurrentFiscalPeriod = 0;
     COMPANYID = "";
     CONTROLPATH = "";
     BatchScriptTest::TearDown();
@@ -122,6 +126,17 @@ protected:
       for (const std::string& n : numbers) {
         if (no[i] == n) found.push_back(n + ":" + flag[i] + ":" + run[i] + ":" + pay[i]);
       }
+    }
+    return found;
+  }
+
+  // The fiscal periods the posted invoices whose numbers are listed were posted in.
+  std::vector<std::string> periods(const std::vector<std::string>& numbers) {
+    std::string invoices = dump("ARINV");
+    std::vector<std::string> no = column(invoices, "InvoiceNo"), period = column(invoices, "FPPosted");
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < no.size(); ++i) {
+      if (std::find(numbers.begin(), numbers.end(), no[i]) != numbers.end()) found.push_back(period[i]);
     }
     return found;
   }
@@ -229,6 +244,7 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   number = number.substr(0, number.find(':'));
   EXPECT_NE(number, "0");
   for (const std::string& row : rows) EXPECT_EQ(row.substr(3), ":1:" + number + ":O") << row;
+  EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603", "2603", "2603"}));
   // The batch kept its IDs, so its invoices went over in one copy.
   EXPECT_EQ(postedOtherwise(unposted, dump("ARINV"), number, true), std::vector<std::string>{});
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
@@ -568,6 +584,48 @@ TEST_F(PostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
     Decimal added;
     for (ULONG n = 4; n <= invoices; ++n) added = added + copy;
     EXPECT_EQ(balanceOf(9), before + invoice1 + added);
+  }
+}
+
+// `korvane run` signs on with the ledger's period of its day: the posting
+// stamps the invoices with it, and on a day whose period is closed or
+// locked, or that no period holds, nothing is posted and the run fails,
+// with the reason in the trace and the message.
+TEST_F(PostingTest, ARunPostsIntoThePeriodOfItsDayAndFailsWhenThatPeriodIsNotOpen) {
+  struct Case {
+    const char* today;
+    const char* refusal;  // "" when the batch posts
+  };
+  const Case cases[] = {
+      {"2026-03-16", ""},
+      {"2026-01-15", "Fiscal period January 2026 is closed."},
+      {"2026-02-10", "Fiscal period February 2026 is locked."},
+      {"1999-06-01", "No fiscal period of the ledger holds today's date, 06/01/1999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.today);
+    TearDown();
+    SetUp();
+    CloseIdleConnections();
+    std::filesystem::path run = std::filesystem::path(folder) / "run";
+    std::filesystem::create_directories(run);
+    std::string script = "window \"Accounts Receivable Invoices\"\npress ?POST\n";
+    if (*c.refusal) script += std::string("expect message \"") + c.refusal + "\"\nanswer 1\n";
+    std::ofstream(run / "post.txt") << script << "close\n";
+    testsupport::ProgramRun r = testsupport::RunKorvane(
+        run, {"--today", c.today, "run", "BrowseARBatch", "--data", folder, "--user", "JD", "--script",
+              (run / "post.txt").string(), "--trace", (run / "trace.jsonl").string()});
+    std::string trace = testsupport::ReadWholeFile(run / "trace.jsonl");
+    if (!*c.refusal) {
+      EXPECT_EQ(r.status, 0) << r.err << trace;
+      EXPECT_EQ(periods({"996", "997", "998"}), (std::vector<std::string>{"2603", "2603", "2603"}));
+      continue;
+    }
+    EXPECT_NE(r.status, 0) << trace;
+    EXPECT_NE(trace.find("{\"kind\":\"failure\",\"text\":\"" + std::string(c.refusal)), std::string::npos) << trace;
+    EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
+    EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
+    EXPECT_EQ(task("JD"), "");
   }
 }
 

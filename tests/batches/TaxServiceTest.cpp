@@ -330,6 +330,7 @@ protected:
     SalesTaxService::SetUp();
     COMPANYID = "RBS";
     CONTROLPATH = folder;
+    CurrentFiscalPeriod = 2603;  // an open period of the demo company
     OPEN(USERFILE);
     CLEAR(USERFILE);
     USR.USERID = "JD";
@@ -349,6 +350,7 @@ protected:
   void TearDown() override {
     COMPANYID = "";
     CONTROLPATH = "";
+    CurrentFiscalPeriod = 0;
     SalesTaxService::TearDown();
   }
   // A posted invoice of an earlier posting whose ID lies above every other.

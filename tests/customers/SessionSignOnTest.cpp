@@ -7,8 +7,10 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/SessionSignOn.h"
 
@@ -24,6 +26,8 @@ protected:
   }
   void TearDown() override {
     PDFPATH = "";
+    CurrentFiscalPeriod = 0;
+    clock::fixToday(0);
     DemoCompanyTest::TearDown();
   }
 };
@@ -119,6 +123,23 @@ TEST_F(SessionSignOnTest, ABlankPdfFolderBecomesOneOfTheSessionsOwnGoneWhenLeftE
   EXPECT_TRUE(std::filesystem::exists(kept / "Notes.pdf"));
   EXPECT_FALSE(std::filesystem::exists(dropped));
   std::filesystem::remove_all(kept);
+}
+
+// The session's fiscal period is the ledger's period that holds today,
+// whatever its status; none holds a day outside the company's periods.
+TEST_F(SessionSignOnTest, TheFiscalPeriodIsTheLedgersPeriodHoldingToday) {
+  struct Case {
+    LONG today;
+    USHORT period;
+  };
+  for (Case c : {Case{DATE(3, 16, 2026), 2603}, Case{DATE(3, 1, 2026), 2603}, Case{DATE(3, 31, 2026), 2603},
+                 Case{DATE(1, 15, 2026), 2601}, Case{DATE(2, 28, 2026), 2602}, Case{DATE(12, 31, 2026), 2612},
+                 Case{DATE(6, 1, 1999), 0}}) {
+    clock::fixToday(c.today);
+    CurrentFiscalPeriod = 7;
+    SessionSignOn signOn("");
+    EXPECT_EQ(CurrentFiscalPeriod, c.period) << FORMAT(Value(c.today), "@d10");
+  }
 }
 
 TEST_F(SessionSignOnTest, APdfFolderSetIsKept) {

@@ -17,6 +17,7 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Value.h"
 #include "receivables/CustomerBalance.h"
 
 namespace kv {
@@ -31,6 +32,8 @@ protected:
     ReceiptBatchTest::SetUp();
     COMPANYID = "RBS";
     CONTROLPATH = folder;
+    // An open period of the demo company, as a sign-on in March 2026 finds.
+    CurrentFiscalPeriod = 2603;
     setUser("JD", "Jamie", "Doe");
     setUser("KL", "Kim", "Lee");
     setTask("JD", "");
@@ -61,6 +64,7 @@ protected:
   void TearDown() override {
     COMPANYID = "";
     CONTROLPATH = "";
+    CurrentFiscalPeriod = 0;
     ReceiptBatchTest::TearDown();
   }
 
@@ -116,6 +120,50 @@ protected:
   }
 
   std::string task(const std::string& user) { return field("NETUSER", "USERID", user, "TASK"); }
+
+  // A money field of a posted invoice.
+  static void setInvoice(ULONG id, const char* name, const char* amount) {
+    OPEN(ARINV);
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    int index = ARINV.layout().fieldIndex(name);
+    ASSERT_GE(index, 0) << name;
+    ARINV.field(static_cast<std::size_t>(index)).set(Value(money(amount)));
+    PUT(ARINV);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARINV);
+  }
+
+  static void setReceiptAmount(ULONG number, const char* amount) {
+    openMade(ARRCPTB);
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = number;
+    GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARRB.AMOUNT = money(amount);
+    PUT(ARRCPTB);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARRCPTB);
+  }
+
+  // The date of the receipt that pays the invoice, as the dump shows it.
+  static std::string paidOn(const std::string& invoice) {
+    LONG date = receiptDay + (invoice == "9003" ? 2 : 1);
+    return clock::isoDate(date);
+  }
+
+  // A column of the posted link of a receipt to an invoice.
+  std::string linkField(ULONG receipt, ULONG invoice, const std::string& column) {
+    std::string rows = dump("ARINVREC");
+    std::vector<std::string> receipts = DumpColumn(rows, "ReceiptNumber"), invoices = DumpColumn(rows, "InvoiceID"),
+                             values = DumpColumn(rows, column);
+    for (std::size_t i = 0; i < receipts.size(); ++i) {
+      if (receipts[i] == std::to_string(receipt) && invoices[i] == std::to_string(invoice)) return values[i];
+    }
+    return "<none>";
+  }
 
   Run post(const std::string& answers) { return openList("select ?BROWSE:4 1\npress ?POST\n" + answers); }
 };
@@ -173,9 +221,6 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
   EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
 }
 
-// Postings that must not happen leave every receipt, link and invoice as it
-// was, and the user's task blank.
-
 // A batch of 1,000 receipts, more than the data layer lists, reads or holds
 // at a time, posts whole: every receipt goes to the posted file and none is
 // left in the batch.
@@ -212,40 +257,23 @@ TEST_F(ReceiptPostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
   }
 }
 
-TEST_F(ReceiptPostingTest, APostingRefusedOrFailedChangesNothingAndReleasesTheTask) {
+// Postings that must not happen leave every receipt, link and invoice as it
+// was, and the user's task blank; a period that cannot be posted into also
+// fails the run.
+TEST_F(ReceiptPostingTest, APostingRefusedChangesNothingAndReleasesTheTask) {
   struct Case {
     const char* name;
     void (*prepare)();
     const char* script;
+    bool runFails;
   };
   const Case cases[] = {
       {"another user posting", [] { setTask("KL", "posting A/R Invoices"); },
        "expect message \"Right now Kim L. is posting A/R Invoices.|You may post when they are finished.\"\n"
-       "answer 1\n"},
-      {"a write-off of the receipt",
-       [] {
-         OPEN(ARINV);
-         CLEAR(ARINV);
-         ARI.InvoiceID = 9002;
-         GET(ARINV, ARI.KEYINVOICEID);
-         ARI.WriteOffThisReceipt = money("25.00");
-         PUT(ARINV);
-         EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-         CLOSE(ARINV);
-       },
-       "expect message \"Receipt 70001 writes off or increases invoice R-1002\"\nanswer 1\n"},
-      {"an increase by an over-payment",
-       [] {
-         OPEN(ARINV);
-         CLEAR(ARINV);
-         ARI.InvoiceID = 9003;
-         GET(ARINV, ARI.KEYINVOICEID);
-         ARI.WriteOffThisReceipt = money("-40.00");
-         PUT(ARINV);
-         EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-         CLOSE(ARINV);
-       },
-       "expect message \"Receipt 70002 writes off or increases invoice R-1003\"\nanswer 1\n"},
+       "answer 1\n",
+       false},
+      {"a closed period", [] { CurrentFiscalPeriod = 2601; },
+       "expect message \"Fiscal period January 2026 is closed.|Nothing was posted.\"\nanswer 1\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,13 +283,117 @@ TEST_F(ReceiptPostingTest, APostingRefusedOrFailedChangesNothingAndReleasesTheTa
     std::string invoices = dump("ARINV");
     std::string receipts = dump("ARRCPTB"), links = dump("ARINVREB");
     Run r = post(c.script);
-    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    if (c.runFails) EXPECT_NE(r.result.status, 0);
+    else EXPECT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(r.result.failure.find("script"), std::string::npos) << r.result.failure;
     EXPECT_EQ(dump("ARRCPTB"), receipts);
     EXPECT_EQ(dump("ARINVREB"), links);
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "ReceiptNumber"), "<none>");
     EXPECT_EQ(dump("ARINV"), invoices);
     EXPECT_EQ(task("JD"), "");
   }
+}
+
+// A write-off settles the rest of its invoice as discount of the link and
+// of the receipt; an increase raises the invoice by the receipt's
+// over-payment, which the link applies; an invoice left with nothing open
+// reads "P", paid on the receipt's date by its check.
+TEST_F(ReceiptPostingTest, WriteOffsIncreasesAndInvoicesPaidInFullArePosted) {
+  struct Invoice {
+    const char* id;
+    const char* amount;
+    const char* reconciled;
+    const char* discount;
+    const char* flag;
+  };
+  struct Case {
+    const char* name;
+    void (*prepare)();
+    std::vector<Invoice> invoices;
+    const char* receiptDiscount;  // of receipt 70001
+    const char* linkDiscount;     // of its link to invoice 9002
+    const char* linkAmount;       // of receipt 70002's link to invoice 9003
+    const char* balanceChange;
+  };
+  const Case cases[] = {
+      {"800.00 of R-1002 written off",
+       [] { setInvoice(9002, "WriteOffThisReceipt", "800.00"); },
+       {{"9001", "1000.00", "300.00", "10.00", "O"},
+        {"9002", "1000.00", "200.00", "800.00", "P"},
+        {"9003", "1000.00", "600.00", "0.00", "O"}},
+       "810.00", "800.00", "600.00", "-1910.00"},
+      {"R-1003 raised by an over-payment of 40.00",
+       [] {
+         setInvoice(9003, "WriteOffThisReceipt", "-40.00");
+         setReceiptAmount(70002, "640.00");
+       },
+       {{"9001", "1000.00", "300.00", "10.00", "O"},
+        {"9002", "1000.00", "200.00", "0.00", "O"},
+        {"9003", "1040.00", "640.00", "0.00", "O"}},
+       "10.00", "0.00", "640.00", "-1110.00"},
+      {"R-1003 paid in full",
+       [] { setInvoice(9003, "Amount", "600.00"); },
+       {{"9001", "1000.00", "300.00", "10.00", "O"},
+        {"9002", "1000.00", "200.00", "0.00", "O"},
+        {"9003", "600.00", "600.00", "0.00", "P"}},
+       "10.00", "0.00", "600.00", "-1110.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.prepare();
+    std::optional<ARValues> before = CalcARValues(1, 0);
+    ASSERT_TRUE(before.has_value());
+    Run r = post("");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    for (const Invoice& invoice : c.invoices) {
+      SCOPED_TRACE(invoice.id);
+      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "Amount"), invoice.amount);
+      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "AmountReconciled"), invoice.reconciled);
+      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "DiscountReconciled"), invoice.discount);
+      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "PayStatusFlag"), invoice.flag);
+      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "WriteOffThisReceipt"), "0.00");
+      // Only 70002's invoice is paid in full: on its date.
+      bool paid = std::string(invoice.flag) == "P";
+      EXPECT_EQ(field("ARINV", "InvoiceID", invoice.id, "PaidDate"), paid ? paidOn(invoice.id) : "");
+    }
+    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "DiscountTaken"), c.receiptDiscount);
+    EXPECT_EQ(linkField(70001, 9002, "DiscountTaken"), c.linkDiscount);
+    EXPECT_EQ(linkField(70002, 9003, "AmountReceived"), c.linkAmount);
+    EXPECT_EQ(Decimal(customer(1).CurrentBalance), before->balance + money(c.balanceChange));
+    EXPECT_EQ(Decimal(customer(1).CurrentBalance), CalcARValues(1, 0)->balance);
+  }
+}
+
+// The demo company's counter-cash batch holds a check that pays invoice 7015
+// short and writes off the rest; its batch 41 a receipt that pays MV-4105
+// with its discount. Posted, both invoices read "P".
+TEST_F(ReceiptPostingTest, TheDemoCompanysWriteOffAndPaymentInFullPostAsPaid) {
+  struct Case {
+    const char* batchRow;
+    const char* batch;
+    const char* invoice;
+    const char* reconciled;
+    const char* discount;
+    const char* receipt;
+    const char* receiptDiscount;
+  };
+  for (const Case& c : {Case{"6", "Counter cash", "7015", "3300.00", "10.75", "7107", "10.75"},
+                        Case{"2", "Mesa Verde - full", "4105", "176.40", "3.60", "4110", "3.60"}}) {
+    SCOPED_TRACE(c.batch);
+    Run r = openList(std::string("expect row ?BROWSE:4 ") + c.batchRow + " \"" + c.batch + "\"\nselect ?BROWSE:4 " +
+                     c.batchRow + "\npress ?POST\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "AmountReconciled"), c.reconciled);
+    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "DiscountReconciled"), c.discount);
+    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "PayStatusFlag"), "P");
+    EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "CurrentReceipt"), "0");
+    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "DiscountTaken"), c.receiptDiscount);
+    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", c.receipt, "FPPosted"), "2603");
+  }
+  // The batch's other receipt pays only part of its invoice.
+  EXPECT_EQ(field("ARINV", "InvoiceID", "7008", "PayStatusFlag"), "O");
 }
 
 }  // namespace

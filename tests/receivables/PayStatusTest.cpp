@@ -23,6 +23,7 @@ struct PayStatusCase {
   const char* openTrade;
   const char* openRetention;
   char flag;
+  const char* retentionBilled = "0";  // on later retention billings; in `received` too
 };
 
 void PrintTo(const PayStatusCase& c, std::ostream* os) { *os << c.name; }
@@ -36,6 +37,7 @@ ARINVRecord payStatusInvoiceOf(const PayStatusCase& c) {
   invoice.RetentionReconciled = money(c.retentionReceived);
   invoice.DiscountReconciled = money(c.discount);
   invoice.Tax1 = money(c.tax);
+  invoice.RetentionBillingsApplied = money(c.retentionBilled);
   return invoice;
 }
 
@@ -50,11 +52,12 @@ TEST_P(PayStatusCases, FollowWhatIsStillOpen) {
   EXPECT_EQ(PayStatusOf(invoice), c.flag);
 }
 
-// The aging report's open amount, from the same money as applications.
+// The aging report's open amount, from the same money as applications:
+// retention billed again is no receipt's.
 TEST_P(PayStatusCases, NeverMarkPaidWhatTheAgingRuleShowsOpen) {
   const PayStatusCase& c = GetParam();
   ARINVRecord invoice = payStatusInvoiceOf(c);
-  Applications posted{money(c.received), money(c.discount), money(c.retentionReceived)};
+  Applications posted{money(c.received) - money(c.retentionBilled), money(c.discount), money(c.retentionReceived)};
   AgingFigures aging = InvoiceAgingFigures(invoice, posted);
   if (!aging.open.isZero()) EXPECT_EQ(PayStatusOf(invoice), 'O');
 }
@@ -74,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         PayStatusCase{"progress_billing_paid_with_tax", 2, "1000.00", "100.00", "1060.00", "100.00", "0", "60.00", "0",
                       "0", 'P'},
         PayStatusCase{"credit_memo_open", 0, "-50.00", "0", "0", "0", "0", "0", "-50.00", "0", 'O'},
-        PayStatusCase{"zero_invoice", 0, "0", "0", "0", "0", "0", "0", "0", "0", 'P'}),
+        PayStatusCase{"zero_invoice", 0, "0", "0", "0", "0", "0", "0", "0", "0", 'P'},
+        PayStatusCase{"retention_billed_again_settles_it", 1, "1100.00", "100.00", "1100.00", "0", "0", "0", "0",
+                      "0", 'P', "100.00"},
+        PayStatusCase{"retention_billed_again_in_part", 1, "1100.00", "100.00", "1040.00", "0", "0", "0", "0",
+                      "60.00", 'O', "40.00"},
+        PayStatusCase{"retention_billed_again_trade_short", 1, "1100.00", "100.00", "1000.00", "0", "0", "0",
+                      "100.00", "0", 'O', "100.00"},
+        PayStatusCase{"retention_part_received_part_billed_again", 1, "1100.00", "100.00", "1100.00", "60.00", "0",
+                      "0", "0", "0", 'P', "40.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
