@@ -117,7 +117,7 @@ protected:
 
   std::string task(const std::string& user) { return field("NETUSER", "USERID", user, "TASK"); }
 
-  Run post(const std::string& answers) { return openList("select ?BROWSE:4 1\npress ?POST\n" + answers); }
+  Run post(const std::string& answers) { return openList("select ?BROWSE:4 1\npress ?POSTBUTTON\n" + answers); }
 };
 
 TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoInvoicesAndCustomer) {
