@@ -246,7 +246,7 @@ void BrowseARBatchWindow::openFiles() {
 }
 
 void BrowseARBatchWindow::setUpLists() {
-  Batches.ListControl = QuickWindow.number("?BROWSE:4");
+  Batches.ListControl = QuickWindow.number("?BATCHLIST");
   Batches.Init(Batches.ListControl, BatchRows, BatchView, *this);
   Batches.AddSortOrder(ARBATCHRecord::KeySortID);
   Batches.AddField(fieldRef(ARB.BatchID), fieldRef(BatchRows.BatchID));
@@ -254,7 +254,7 @@ void BrowseARBatchWindow::setUpLists() {
   Batches.AskProcedure = BatchForm;
   Batches.InitSortHeader();
 
-  Invoices.Init(QuickWindow.number("?BROWSE:1"), InvoiceRows, InvoiceView, *this);
+  Invoices.Init(QuickWindow.number("?INVOICELIST"), InvoiceRows, InvoiceView, *this);
   Invoices.AddSortOrder(ARINVBRecord::KEYBATCHNO);
   Invoices.AddRange("ARIB:BatchNo", fieldRef(ShownBatchNo));
   Invoices.AddResetField(fieldRef(ShownBatchNo));
@@ -273,7 +273,7 @@ void BrowseARBatchWindow::setUpLists() {
 void BrowseARBatchWindow::findControls() {
   invoiceGroup = control("?INVOICEGROUP");
   invoiceCount = control("?LOC:INVOICECOUNTDISPLAY");
-  invoiceList = control("?BROWSE:1");
+  invoiceList = control("?INVOICELIST");
   sendToButton = control("?SENDTO");
   resetColumnsButton = control("?RESETCOLUMNS");
   insertInvoiceButton = control("?INSERTINVOICE");
@@ -300,7 +300,7 @@ void BrowseARBatchWindow::findControls() {
   revTagsButton = control("?DASREVTAG");
   showTagsButton = control("?DASSHOWTAG");
   batchCount = control("?LOC:BATCHCOUNTDISPLAY");
-  batchList = control("?BROWSE:4");
+  batchList = control("?BATCHLIST");
   moveUpButton = control("?MOVEUP");
   moveTopButton = control("?MOVETOP");
   moveDownButton = control("?MOVEDOWN");

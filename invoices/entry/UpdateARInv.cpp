@@ -157,6 +157,8 @@ int UpdateARInvWindow::Init() {
                       reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
+  // The form opens on the invoice's lines, where Insert adds one.
+  QuickWindow["?SHEET1"].selected = 1;
   setUpWindowKits();
   rememberPictureArea();
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;

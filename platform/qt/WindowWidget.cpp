@@ -540,10 +540,6 @@ void WindowWidget::stackContainers() {
 void WindowWidget::present(const ShownWindow& shown, bool userAhead) {
   presenting_ = true;
   shown_ = shown;
-  // A sheet shows its first tab until one is chosen.
-  for (ControlView& control : shown_.view.controls) {
-    if (control.type == ControlType::Sheet && control.selected == 0) control.selected = 1;
-  }
   const WindowView& view = shown_.view;
   setWindowTitle(fromSystemText(view.title));
   applySize(view);
@@ -657,7 +653,8 @@ void WindowWidget::applyControl(Item& item, const ControlView& view, bool visibl
     case ControlType::Sheet: {
       auto* sheet = static_cast<QTabWidget*>(widget);
       // The runtime counts the sheet's visible and hidden tabs alike.
-      if (view.selected >= 1 && sheet->currentIndex() != view.selected - 1) sheet->setCurrentIndex(view.selected - 1);
+      int shown = WindowView::shownTab(view) - 1;
+      if (sheet->currentIndex() != shown) sheet->setCurrentIndex(shown);
       // A procedure may switch a sheet to the wizard style, which shows no headings.
       sheet->tabBar()->setVisible(!view.wizard && !sheet->property("kvNoHeadings").toBool());
       break;

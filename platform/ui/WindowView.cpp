@@ -28,6 +28,8 @@ const ControlView* WindowView::find(int number) const {
   return nullptr;
 }
 
+int WindowView::shownTab(const ControlView& sheet) { return sheet.selected > 0 ? sheet.selected : 1; }
+
 bool WindowView::visible(const ControlView& control) const {
   const ControlView* c = &control;
   // Containers nest only a few levels; the bound guards against a cycle.
@@ -35,12 +37,12 @@ bool WindowView::visible(const ControlView& control) const {
     if (c->hidden) return false;
     const ControlView* parent = c->parent ? find(c->parent) : nullptr;
     if (parent && parent->type == ControlType::Sheet) {
-      // A tab shows only while its sheet has it selected.
+      // A tab shows only while its sheet shows it.
       int place = 0;
       for (const ControlView& sibling : controls) {
         if (sibling.parent == parent->number && sibling.type == ControlType::Tab) {
           ++place;
-          if (sibling.number == c->number && place != parent->selected) return false;
+          if (sibling.number == c->number && place != shownTab(*parent)) return false;
         }
       }
     }

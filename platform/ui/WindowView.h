@@ -60,6 +60,10 @@ struct WindowView {
   const ControlView* find(int number) const;
   // Not hidden, and every container it sits in is shown.
   bool visible(const ControlView& control) const;
+  // The tab a sheet shows, counting its hidden tabs too: the one selected,
+  // or the first while none is. Every driver draws a sheet by this rule, so
+  // that a script sees the controls a person sees.
+  static int shownTab(const ControlView& sheet);
 };
 
 }  // namespace kv

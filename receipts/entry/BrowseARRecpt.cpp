@@ -9,6 +9,7 @@
 #include <string>
 
 #include "customers/ActiveCustomerList.h"
+#include "customers/UpdateARCust.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -24,6 +25,8 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Ini.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -50,6 +53,14 @@ namespace BrowseARRecptInternal {
 
 constexpr int CtrlAltR = KeyCode::Ctrl + KeyCode::Alt + 'R';
 constexpr int AltI = KeyCode::Alt + 'I';
+
+// The installation setting, in the set-up INI, that shows "Export Posted
+// Receipts"; the button is hidden unless it is "1".
+constexpr const char* setUpSection = "Blenmar Korvane";
+constexpr const char* exportSetting = "PostedReceiptExportEnabled";
+
+bool exportsPostedReceipts() { return GETINI(setUpSection, exportSetting, "0", SetUpIniFile()) == "1"; }
+
 // The text colour of a receipt selected for a copy or move.
 constexpr long SelectedText = 6908265;
 constexpr int BoldWeight = 700;
@@ -189,6 +200,7 @@ int BrowseARRecptWindow::Init() {
   (*window)[receiptCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
   (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
+  (*window)[exportPostedButton].hidden = !BrowseARRecptInternal::exportsPostedReceipts();
   (*window)[showTagsButton].text = "Show All";
   FirstField = batchList;
   applyColumnFormat();
@@ -265,11 +277,11 @@ void BrowseARRecptWindow::findControls() {
   insertReceiptButton = control("?INSERTRECEIPT");
   changeReceiptButton = control("?CHANGERECEIPT");
   deleteReceiptButton = control("?DELETERECEIPT");
-  printReceiptButton = control("?PRINTRECEIPT");
+  printReceiptButton = control("?PRINT");
   lienButton = control("?LIENRELEASE");
   reconcileButton = control("?RECONCILE");
   unreconcileButton = control("?UNRECONCILE");
-  exportPostedButton = control("?EXPORTPOSTED");
+  exportPostedButton = control("?EXPORT");
   insertBatchButton = control("?INSERTBATCH");
   changeBatchButton = control("?CHANGEBATCH");
   deleteBatchButton = control("?DELETEBATCH");
@@ -278,9 +290,9 @@ void BrowseARRecptWindow::findControls() {
   untagAllButton = control("?DASUNTAGALL");
   revTagsButton = control("?DASREVTAG");
   showTagsButton = control("?DASSHOWTAG");
-  depositButton = control("?DEPOSITTICKETS");
-  proofButton = control("?PROOFLIST");
-  postButton = control("?POST");
+  depositButton = control("?PRINTDEPOSIT");
+  proofButton = control("?PROOFLISTBUTTON");
+  postButton = control("?POSTBUTTON");
   batchCount = control("?LOC:BATCHCOUNTDISPLAY");
   batchList = control("?BROWSE:4");
   progressPrompt = control("?PROGRESSPROMPT");
@@ -289,10 +301,11 @@ void BrowseARRecptWindow::findControls() {
   closeButton = control("?CLOSE");
   helpButton = control("?HELP");
   sendToButton = control("?SENDTO");
-  resetColumnsButton = control("?RESETCOLUMNS");
+  resetColumnsButton = control("?RESETLIST");
   copyButton = control("?COPYSELECTED");
   moveButton = control("?MOVESELECTED");
   pasteButton = control("?PASTEITEMS");
+  trainingButton = control("?TRAINING");
 }
 
 // The start-up repairs run before the lists are first read, so that they
@@ -445,12 +458,27 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == proofButton) proofList();
   else if (field == printReceiptButton) printReceipt();
   else if (field == lienButton) lienRelease();
-  else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
-  else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
+  else if (field == reconcileButton && !refusedReadOnly()) openPostedReceipts("ReconcileBrowse");
+  else if (field == unreconcileButton && !refusedReadOnly()) openPostedReceipts("Unreconcile");
+  else if (field == exportPostedButton) openPostedReceipts("ExportPostedReceipts");
+  else if (field == trainingButton) playTraining();
   else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
   else if (field == resetColumnsButton) ApplyListColumnFormat((*window)[receiptList].columnWidths, DesignedColumnFormat);
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;
+}
+
+// The work on posted receipts may change what the batches and receipts
+// show, so both lists are read again when it is done.
+void BrowseARRecptWindow::openPostedReceipts(const char* procedure) {
+  CallProcedure(procedure);
+  refreshWindow();
+}
+
+// The video goes to its player; the focus then moves on, off the button.
+void BrowseARRecptWindow::playTraining() {
+  PLAYTRAINING("ARRecEnt");
+  PRESSKEY(KeyCode::Tab);
 }
 
 bool BrowseARRecptWindow::refusedReadOnly() const {

@@ -155,6 +155,8 @@ private:
 
   // ---- lien release (BrowseARRecptLien.cpp) ----
   void lienRelease();
+  void openPostedReceipts(const char* procedure);
+  void playTraining();
 
   // ---- posting (BrowseARRecptPosting.cpp) ----
   void postTaggedReceipts();
@@ -191,7 +193,7 @@ private:
       tagAllButton = 0, untagAllButton = 0, revTagsButton = 0, showTagsButton = 0, depositButton = 0,
       proofButton = 0, postButton = 0, batchCount = 0, batchList = 0, progressPrompt = 0, progressBar = 0,
       progressPercent = 0, closeButton = 0, helpButton = 0, sendToButton = 0, resetColumnsButton = 0, copyButton = 0,
-      moveButton = 0, pasteButton = 0;
+      moveButton = 0, pasteButton = 0, trainingButton = 0;
 };
 
 }  // namespace kv

@@ -111,8 +111,9 @@ int UpdateARMiscRecptWindow::Init() {
     CanInsert = CanChange = CanDelete = false;
     CancelAsks = false;
   }
-  // A batch that repeats inserts keeps the form open for the next receipt.
-  InsertStaysOpen = Request == InsertRecord && ARBR.REINSERT == 1;
+  // Miscellaneous receipts come in runs: after each save the form stays
+  // open on the next receipt until the clerk cancels or closes it.
+  InsertStaysOpen = Request == InsertRecord;
   if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   if (Request == DeleteRecord) {

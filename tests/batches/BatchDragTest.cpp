@@ -64,11 +64,11 @@ protected:
 
 // Invoices 2 and 3 are chosen, or invoice 1 is highlighted alone.
 constexpr const char* chooseTwoAndThree = R"S(
-select ?BROWSE:1 2
-rightclick ?BROWSE:1
+select ?INVOICELIST 2
+rightclick ?INVOICELIST
 popup "Select"
-select ?BROWSE:1 3
-rightclick ?BROWSE:1
+select ?INVOICELIST 3
+rightclick ?INVOICELIST
 popup "Select"
 )S";
 
@@ -88,7 +88,7 @@ TEST_P(Drops, MoveTheChosenInvoicesOrNothing) {
   addBatch(2, "ADM", c.targetSecure, 2);
   std::string script = std::string(c.readOnly ? "global ARREADONLY \"1\"\n" : "") + chooseTwoAndThree + c.steps;
   if (*c.refusal) script += std::string("expect message \"") + c.refusal + "\"\nanswer 1\n";
-  Run r = list(script + "expect rows ?BROWSE:4 2\nclose\n");
+  Run r = list(script + "expect rows ?BATCHLIST 2\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARINVB"), "BatchNo"), c.batches);
   EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "2", "2", "3", "3", "2", "2", "2"}));
@@ -97,15 +97,15 @@ TEST_P(Drops, MoveTheChosenInvoicesOrNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Drops,
     ::testing::Values(
-        DropCase{"OnAnotherBatch", 0, false, "drag ?BROWSE:1 ?BROWSE:4 2\nexpect rows ?BROWSE:1 1\n", "",
+        DropCase{"OnAnotherBatch", 0, false, "drag ?INVOICELIST ?BATCHLIST 2\nexpect rows ?INVOICELIST 1\n", "",
                  {"1", "2", "2"}},
-        DropCase{"OnTheHighlightedBatch", 0, false, "drag ?BROWSE:1 ?BROWSE:4 1\nexpect rows ?BROWSE:1 3\n", "",
+        DropCase{"OnTheHighlightedBatch", 0, false, "drag ?INVOICELIST ?BATCHLIST 1\nexpect rows ?INVOICELIST 3\n", "",
                  {"1", "1", "1"}},
-        DropCase{"OnTheInvoiceListItself", 0, false, "drag ?BROWSE:1 ?BROWSE:1 1\nexpect rows ?BROWSE:1 3\n", "",
+        DropCase{"OnTheInvoiceListItself", 0, false, "drag ?INVOICELIST ?INVOICELIST 1\nexpect rows ?INVOICELIST 3\n", "",
                  {"1", "1", "1"}},
-        DropCase{"OnAnotherUsersSecureBatch", 1, false, "drag ?BROWSE:1 ?BROWSE:4 2 ctrl\n",
+        DropCase{"OnAnotherUsersSecureBatch", 1, false, "drag ?INVOICELIST ?BATCHLIST 2 ctrl\n",
                  "The target batch is a secure batch belonging|to user ADM", {"1", "1", "1"}},
-        DropCase{"ByAReadOnlyUser", 0, true, "drag ?BROWSE:1 ?BROWSE:4 2\n", "has read only privileges",
+        DropCase{"ByAReadOnlyUser", 0, true, "drag ?INVOICELIST ?BATCHLIST 2\n", "has read only privileges",
                  {"1", "1", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BatchDragTest, ACtrlDropCopiesTheInvoiceWithItsNotesAndAttachments) {
   addBatch(2, "JD", 0, 2);
   noteAndAttachment();
-  Run r = list("select ?BROWSE:1 1\ndrag ?BROWSE:1 ?BROWSE:4 2 ctrl\nexpect rows ?BROWSE:1 3\nselect ?BROWSE:4 2\n"
-               "expect rows ?BROWSE:1 1\nclose\n");
+  Run r = list("select ?INVOICELIST 1\ndrag ?INVOICELIST ?BATCHLIST 2 ctrl\nexpect rows ?INVOICELIST 3\nselect ?BATCHLIST 2\n"
+               "expect rows ?INVOICELIST 1\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::string invoices = dump("ARINVB");
   EXPECT_EQ(column(invoices, "InvoiceID"), (std::vector<std::string>{"1", "2", "3", "4"}));

@@ -92,15 +92,15 @@ TEST_F(BatchHandOffsTest, WithNothingTaggedTheHighlightedBatchIsTaggedAndStaysTa
     std::string title = name == "?PRINTTAGGED" ? "Invoice Printing Limits"
                         : name == "?PROOFLIST" ? ""
                                                : "Invoice Date Change";
-    Run r = list("expect rows ?BROWSE:4 1\npress " + name + "\n" + reaches(procedure, title) +
-                 "expect row ?BROWSE:4 1 \"~checkon.ico\"\npress ?DASUNTAGALL\n");
+    Run r = list("expect rows ?BATCHLIST 1\npress " + name + "\n" + reaches(procedure, title) +
+                 "expect row ?BATCHLIST 1 \"~checkon.ico\"\npress ?DASUNTAGALL\n");
     EXPECT_EQ(r.result.status, 0) << button << ": " << r.result.failure;
   }
 }
 
 TEST_F(BatchHandOffsTest, AnotherOwnersSecureBatchIsNotTaggedForPrinting) {
   addBatch(4, "KL", 1, 0);
-  Run r = list("select ?BROWSE:4 1\nexpect row ?BROWSE:4 1 \"Batch 4\"\npress ?PRINTTAGGED\n"
+  Run r = list("select ?BATCHLIST 1\nexpect row ?BATCHLIST 1 \"Batch 4\"\npress ?PRINTTAGGED\n"
                "expect message \"This batch can only be tagged by user KL.\"\nanswer 1\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{"", ""}));
@@ -126,7 +126,7 @@ TEST_F(BatchHandOffsTest, TaggedBatchesPrintTogetherOnlyWithOneFormatAndOneSetOf
 
 TEST_F(BatchHandOffsTest, ExportingAnEmptyBatchIsRefusedAndOpensNothing) {
   addBatch(4, "JD", 0, 0);
-  Run r = list("select ?BROWSE:4 1\nexpect rows ?BROWSE:1 0\npress ?EXPORT\n"
+  Run r = list("select ?BATCHLIST 1\nexpect rows ?INVOICELIST 0\npress ?EXPORT\n"
                "expect message \"The selected batch is empty, no export is possible.\"\nanswer 1\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(r.of("message").size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(BatchHandOffsTest, ExportingAnEmptyBatchIsRefusedAndOpensNothing) {
 // customer has contacts, but a preview closed without mailing asks nobody
 // whom a mail would go to.
 TEST_F(BatchHandOffsTest, PrintingOneInvoiceAsksTheDriverForThatUnpostedInvoice) {
-  Run r = run("BrowseARBatch", 0, "global GLO:PRINTPREVIEW \"1\"\nwindow \"Accounts Receivable Invoices\"\nselect ?BROWSE:1 2\npress ?PRINT\n"
+  Run r = run("BrowseARBatch", 0, "global GLO:PRINTPREVIEW \"1\"\nwindow \"Accounts Receivable Invoices\"\nselect ?INVOICELIST 2\npress ?PRINT\n"
                "preview close\nexpect value DECIMALVARIABLE \"2.90\"\nclose\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   for (const std::string& window : r.of("window"))

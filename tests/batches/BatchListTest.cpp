@@ -92,20 +92,20 @@ protected:
 TEST_F(BatchListTest, AddingABatchGivesItTheUserAndTheUsualDefaultsAndListsItEmpty) {
   Run r = list(R"S(
 window "Accounts Receivable Invoices"
-expect rows ?BROWSE:4 1
-expect bold ?BROWSE:4 1
-expect rows ?BROWSE:1 3
+expect rows ?BATCHLIST 1
+expect bold ?BATCHLIST 1
+expect rows ?INVOICELIST 3
 press ?INSERTBATCH
 window "Adding an AR Invoice Batch"
 type ?ARB:BatchID "4"
 type ?ARB:Description "Monthly service"
 press ?OK
-expect rows ?BROWSE:4 2
-expect row ?BROWSE:4 2 "Monthly service"
-expect regular ?BROWSE:4 2
-expect rows ?BROWSE:1 0
-select ?BROWSE:4 1
-expect rows ?BROWSE:1 3
+expect rows ?BATCHLIST 2
+expect row ?BATCHLIST 2 "Monthly service"
+expect regular ?BATCHLIST 2
+expect rows ?INVOICELIST 0
+select ?BATCHLIST 1
+expect rows ?INVOICELIST 3
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -170,7 +170,7 @@ TEST_P(BatchListMoves, RewriteThePositions) {
   addBatch(5, "JD", 0, 5);
   addBatch(9, "JD", 0, 9);
   const MoveButtonCase& c = GetParam();
-  Run r = list("select ?BROWSE:4 " + std::to_string(c.row) + "\npress " + c.button + "\nclose\n");
+  Run r = list("select ?BATCHLIST " + std::to_string(c.row) + "\npress " + c.button + "\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARBATCH"), "SortID"), c.positions);
 }
@@ -184,13 +184,13 @@ TEST_F(BatchListTest, AnotherUsersHiddenBatchShowsItsOwnerAndNoInvoicesAndCannot
   addBatch(3, "ADM", 2, 2);
   ASSERT_TRUE(SetSystemPassword("Sesame"));
   Run r = list(R"S(
-select ?BROWSE:4 2
+select ?BATCHLIST 2
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be viewed by user ADM"
-expect hidden ?BROWSE:1
+expect hidden ?INVOICELIST
 press ?DASTAG
 expect message "This batch can only be tagged by user ADM"
 answer 1
-expect row ?BROWSE:4 2 "~checkoff.ico"
+expect row ?BATCHLIST 2 "~checkoff.ico"
 press ?CHANGEBATCH
 press ?OVERRIDE
 type ?LOC:PASSWORD "sesame"
@@ -198,9 +198,9 @@ expect message "Please enter the correct System Password."
 answer 1
 expect visible ?OVERRIDE
 press ?CANCEL
-select ?BROWSE:4 1
+select ?BATCHLIST 1
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch"
-expect visible ?BROWSE:1
+expect visible ?INVOICELIST
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -210,9 +210,9 @@ close
 TEST_F(BatchListTest, TaggingMarksTheBatchInUseAndClosingTheListReleasesIt) {
   addBatch(2, "JD", 0, 2);
   Run r = list(R"S(
-select ?BROWSE:4 2
+select ?BATCHLIST 2
 press ?DASTAG
-expect row ?BROWSE:4 2 "~checkon.ico"
+expect row ?BATCHLIST 2 "~checkon.ico"
 expect value ARB:InUseBy "JD"
 close
 )S");
@@ -225,11 +225,11 @@ TEST_F(BatchListTest, AnotherUsersInUseMarkAsksBeforeTaggingAndCancelLeavesTheBa
   markInUseBy(2, "ADM");
   signOn("ADM");
   Run r = list(R"S(
-select ?BROWSE:4 2
+select ?BATCHLIST 2
 press ?DASTAG
 expect message "flagged as being in use |by user ADM"
 answer "Cancel"
-expect row ?BROWSE:4 2 "~checkoff.ico"
+expect row ?BATCHLIST 2 "~checkoff.ico"
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -243,9 +243,9 @@ TEST_F(BatchListTest, AMarkOfAUserNotSignedOnIsTakenOverWithoutAQuestion) {
   markInUseBy(2, "MB");
   signOn("MB", "OTHER");
   Run r = list(R"S(
-select ?BROWSE:4 2
+select ?BATCHLIST 2
 press ?DASTAG
-expect row ?BROWSE:4 2 "~checkon.ico"
+expect row ?BATCHLIST 2 "~checkon.ico"
 expect value ARB:InUseBy "JD"
 close
 )S");
@@ -275,19 +275,19 @@ TEST_P(InvoiceMoves, TakeTheInvoicesWithTheirLinesOrNothing) {
   CLOSE(ARBATCH);
   addBatch(2, "JD", 0, 2);
   std::string script = R"S(
-select ?BROWSE:1 2
-rightclick ?BROWSE:1
+select ?INVOICELIST 2
+rightclick ?INVOICELIST
 popup "Select"
-select ?BROWSE:1 3
-rightclick ?BROWSE:1
+select ?INVOICELIST 3
+rightclick ?INVOICELIST
 popup "Select"
-rightclick ?BROWSE:1
+rightclick ?INVOICELIST
 popup "Move Selected"
 )S";
   if (*c.refusal) {
     script += std::string("expect message \"") + c.refusal + "\"\nanswer 1\n";
   } else {
-    script += "select ?BROWSE:4 2\nrightclick ?BROWSE:4\npopup \"Paste\"\nexpect rows ?BROWSE:1 2\n";
+    script += "select ?BATCHLIST 2\nrightclick ?BATCHLIST\npopup \"Paste\"\nexpect rows ?INVOICELIST 2\n";
   }
   Run r = list(script + "close\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -314,14 +314,14 @@ TEST_F(BatchListTest, ABatchLargerThanEveryTurnOfTheDataLayerMovesAndIsDeletedWh
   std::size_t lines = column(dump("ARDETB"), "DETAILID").size();
   addBatch(2, "JD", 0, 2);
   Run moved = list(R"S(
-rightclick ?BROWSE:1
+rightclick ?INVOICELIST
 popup "Select All"
-rightclick ?BROWSE:1
+rightclick ?INVOICELIST
 popup "Move Selected"
-select ?BROWSE:4 2
-rightclick ?BROWSE:4
+select ?BATCHLIST 2
+rightclick ?BATCHLIST
 popup "Paste"
-expect rows ?BROWSE:1 1000
+expect rows ?INVOICELIST 1000
 close
 )S");
   ASSERT_EQ(moved.result.status, 0) << moved.result.failure;
@@ -330,7 +330,7 @@ close
   EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), lines);
 
   Run deleted = list(R"S(
-select ?BROWSE:4 2
+select ?BATCHLIST 2
 press ?DELETEBATCH
 expect message "Do you wish to delete just the invoices"
 answer "Invoices"
@@ -362,9 +362,9 @@ TEST_P(ReadOnlyRefusals, ChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyRefusals,
-    ::testing::Values(ReadOnlyCase{"MoveInvoices", "rightclick ?BROWSE:1\npopup \"Move Selected\"\n"},
+    ::testing::Values(ReadOnlyCase{"MoveInvoices", "rightclick ?INVOICELIST\npopup \"Move Selected\"\n"},
                       ReadOnlyCase{"ChangeInvoice", "press ?CHANGEINVOICE\n"},
-                      ReadOnlyCase{"MoveBatchToTheTop", "select ?BROWSE:4 2\npress ?MOVETOP\n"},
+                      ReadOnlyCase{"MoveBatchToTheTop", "select ?BATCHLIST 2\npress ?MOVETOP\n"},
                       ReadOnlyCase{"AddBatch", "press ?INSERTBATCH\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -389,13 +389,13 @@ TEST_F(BatchListTest, ACopyHasItsOwnLinesAndNoneOfTheOriginalsLinks) {
   }
   CLOSE(ARDETB);
   Run r = list(R"S(
-select ?BROWSE:1 1
-rightclick ?BROWSE:1
+select ?INVOICELIST 1
+rightclick ?INVOICELIST
 popup "Copy Selected"
-select ?BROWSE:4 2
-rightclick ?BROWSE:4
+select ?BATCHLIST 2
+rightclick ?BATCHLIST
 popup "Paste"
-expect rows ?BROWSE:1 1
+expect rows ?INVOICELIST 1
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -437,18 +437,18 @@ TEST_F(BatchListTest, DeletingACopyLeavesTheOriginalsSourcesAlone) {
   std::string invoicesBefore = dump("ARINVB"), linesBefore = dump("ARDETB");
   std::string stockBefore = dump("INLOC"), unitsBefore = dump("INPURCH");
   Run r = list(R"S(
-select ?BROWSE:1 1
-rightclick ?BROWSE:1
+select ?INVOICELIST 1
+rightclick ?INVOICELIST
 popup "Copy Selected"
-select ?BROWSE:4 2
-rightclick ?BROWSE:4
+select ?BATCHLIST 2
+rightclick ?BATCHLIST
 popup "Paste"
-expect rows ?BROWSE:1 1
-select ?BROWSE:1 1
+expect rows ?INVOICELIST 1
+select ?INVOICELIST 1
 press ?DELETEINVOICE
 expect message "Are you sure you want to delete the highlighted record?"
 answer 1
-expect rows ?BROWSE:1 0
+expect rows ?INVOICELIST 0
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -468,15 +468,15 @@ TEST_F(EditByRefTest, ListsTheBatchsInvoicesByNumberAndOpensTheOneFound) {
   Run r = run("EditByRef", 0, R"S(
 fetch ARBATCH KEYBATCHID "1"
 window "Edit Invoices by Record Number"
-expect rows ?BROWSE:1 2
-focus ?BROWSE:1
+expect rows ?INVOICELIST 2
+focus ?INVOICELIST
 key 2
 press ?CHANGE
 window "Changing a Trade Invoice"
 expect value ARIB:InvoiceID "2"
 press ?CANCEL
 key 3
-expect rows ?BROWSE:1 2
+expect rows ?INVOICELIST 2
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;

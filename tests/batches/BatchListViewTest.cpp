@@ -48,18 +48,18 @@ TEST_F(BatchListViewTest, AHeadingSortsTheBatchesAndTheManualSortComesBack) {
   addBatch(9, "JD", 0, 2);
   addBatch(4, "JD", 0, 3);
   Run r = list(R"S(
-header ?BROWSE:4 1
-expect row ?BROWSE:4 2 "Batch 9"
-header ?BROWSE:4 3
-expect row ?BROWSE:4 2 "Batch 9"
-header ?BROWSE:4 2
-expect row ?BROWSE:4 2 "Batch 4"
-header ?BROWSE:4 2
-expect row ?BROWSE:4 1 "Batch 9"
+header ?BATCHLIST 1
+expect row ?BATCHLIST 2 "Batch 9"
+header ?BATCHLIST 3
+expect row ?BATCHLIST 2 "Batch 9"
+header ?BATCHLIST 2
+expect row ?BATCHLIST 2 "Batch 4"
+header ?BATCHLIST 2
+expect row ?BATCHLIST 1 "Batch 9"
 press ?MANUALSORT
-expect row ?BROWSE:4 1 "Trade invoices"
-expect row ?BROWSE:4 2 "Batch 9"
-expect row ?BROWSE:4 3 "Batch 4"
+expect row ?BATCHLIST 1 "Trade invoices"
+expect row ?BATCHLIST 2 "Batch 9"
+expect row ?BATCHLIST 3 "Batch 4"
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;

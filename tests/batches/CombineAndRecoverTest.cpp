@@ -101,7 +101,7 @@ expect value ARIB:CustomerID "4"
 TEST_F(CombineAndRecoverTest, SavingTheCombinedInvoiceLeavesItAloneWithEveryLine) {
   threeInvoicesOfOneCustomer();
   Run r = list(std::string(combineAndConfirm) + "press ?OK\nwindow \"Accounts Receivable Invoices\"\n" +
-               "expect rows ?BROWSE:1 1\nclose\n");
+               "expect rows ?INVOICELIST 1\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::string invoices = dump("ARINVB");
   EXPECT_EQ(column(invoices, "InvoiceID"), (std::vector<std::string>{"4"}));
@@ -124,7 +124,7 @@ TEST_F(CombineAndRecoverTest, CancellingTheFormLeavesTheInvoicesAsTheyWere) {
   std::string invoicesBefore = dump("ARINVB");
   std::string linesBefore = dump("ARDETB");
   Run r = list(std::string(combineAndConfirm) + "press ?CANCEL\nwindow \"Accounts Receivable Invoices\"\n" +
-               "expect rows ?BROWSE:1 3\nclose\n");
+               "expect rows ?INVOICELIST 3\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(dump("ARINVB"), invoicesBefore);
   EXPECT_EQ(dump("ARDETB"), linesBefore);

@@ -62,20 +62,20 @@ TEST_F(DemoBatchesTest, BatchesOfSeveralUsersSecureHiddenAndMonthly) {
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return std::stoul(positions[a]) < std::stoul(positions[b]); });
-  std::string listed = "expect rows ?BROWSE:4 " + std::to_string(ids.size()) + "\n";
+  std::string listed = "expect rows ?BATCHLIST " + std::to_string(ids.size()) + "\n";
   for (std::size_t row = 0; row < order.size(); ++row) {
     std::size_t i = order[row];
-    listed += "expect row ?BROWSE:4 " + std::to_string(row + 1) + " \"" + ids[i] + "\t" +
+    listed += "expect row ?BATCHLIST " + std::to_string(row + 1) + " \"" + ids[i] + "\t" +
               (repeating[i] == "1" ? "R" : "") + "\t" + descriptions[i] + "\"\n";
   }
   Run r = run("BrowseARBatch", 0, listed + R"S(
-select ?BROWSE:4 3
+select ?BATCHLIST 3
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be modified by user KL"
-expect visible ?BROWSE:1
-select ?BROWSE:4 4
+expect visible ?INVOICELIST
+select ?BATCHLIST 4
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch can only be viewed by user KL"
-expect hidden ?BROWSE:1
-select ?BROWSE:4 2
+expect hidden ?INVOICELIST
+select ?BATCHLIST 2
 expect field ?INVOICEGROUP "Invoices in Highlighted Batch"
 close
 )S");

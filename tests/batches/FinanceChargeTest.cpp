@@ -198,10 +198,10 @@ TEST_F(FinanceChargeTest, TheBatchListBillsIntoTheHighlightedBatchNumberedAndAtL
   setMinimum("25.00");
   CloseIdleConnections();
   Run r = run("BrowseARBatch", 0,
-              "window \"Accounts Receivable Invoices\"\nselect ?BROWSE:4 2\npress ?FINANCECHARGES\n"
+              "window \"Accounts Receivable Invoices\"\nselect ?BATCHLIST 2\npress ?FINANCECHARGES\n"
               "expect message \"Do you wish to proceed?\"\nanswer \"Yes\"\n"
               "expect message \"The system created one finance charge invoice|in the highlighted batch.\"\n"
-              "answer 1\nexpect rows ?BROWSE:1 1\nclose\n");
+              "answer 1\nexpect rows ?INVOICELIST 1\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   auto invoices = rowsWhere("ARINVB", "BatchNo", "5");
   ASSERT_EQ(invoices.size(), 1u);

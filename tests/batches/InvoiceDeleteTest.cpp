@@ -49,7 +49,7 @@ class InvoiceDeleteTest : public InvoiceDeleteFixture {
     CloseIdleConnections();
     return run("BrowseARBatch", 0,
                "global GLO:LOGUSERACTIVITY \"2\"\nwindow \"Accounts Receivable "
-               "Invoices\"\nselect ?BROWSE:1 2\n"
+               "Invoices\"\nselect ?INVOICELIST 2\n"
                "press ?DELETEINVOICE\nexpect message \"Are you sure you want "
                "to delete the highlighted record?\"\n" +
                    answers + "close\n");
@@ -58,7 +58,7 @@ class InvoiceDeleteTest : public InvoiceDeleteFixture {
 
 TEST_F(InvoiceDeleteTest, DeletingGivesBackTheCommittedQuantitiesRemovesTheLinesAndLogsIt) {
   std::string copperBefore = committed("CU-L-075");
-  Run r = deleteSecondInvoice("answer \"Yes\"\nexpect rows ?BROWSE:1 2\n");
+  Run r = deleteSecondInvoice("answer \"Yes\"\nexpect rows ?INVOICELIST 2\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID"), (std::vector<std::string>{"1", "3"}));
   EXPECT_EQ(column(dump("ARDETB"), "INVOICEID"), (std::vector<std::string>{"1", "1", "3", "3"}));
@@ -125,9 +125,9 @@ TEST_F(InvoiceDeleteTest, ADrawBillingGivesBackItsDrawFiguresAsTheUserChooses) {
     CloseIdleConnections();
     Run r = run("BrowseARBatch", 0,
                 std::string("window \"Accounts Receivable Invoices\"\nselect "
-                            "?BROWSE:1 2\npress ?DELETEINVOICE\n"
+                            "?INVOICELIST 2\npress ?DELETEINVOICE\n"
                             "expect message \"") +
-                    c.question + "\"\nanswer \"" + c.answer + "\"\nexpect rows ?BROWSE:1 2\nclose\n");
+                    c.question + "\"\nanswer \"" + c.answer + "\"\nexpect rows ?INVOICELIST 2\nclose\n");
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
     std::string phase = dump("JCPHASE");
     EXPECT_EQ(column(phase, "PRIORBILLED"), std::vector<std::string>{"200.00"});
@@ -179,7 +179,7 @@ TEST_F(InvoiceDeleteTest, ARetentionBillingGivesTheEarlierInvoicesTheirRetention
     ARRRB.InvoiceReconciled = 503;
     ARRRB.Amount = *Decimal::parse("25.00");
   });
-  Run r = deleteSecondInvoice("answer \"Yes\"\nexpect rows ?BROWSE:1 2\n");
+  Run r = deleteSecondInvoice("answer \"Yes\"\nexpect rows ?INVOICELIST 2\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(column(dump("ARRETRECB"), "InvoiceID"), std::vector<std::string>{"3"});
   std::string postedRows = dump("ARINV");
@@ -215,7 +215,7 @@ TEST_F(InvoiceDeleteTest, TheInvoicesNotesAndAttachmentsGoWithItAndOnlyThose) {
       IMG.CAPTION = "scan";
     });
   }
-  Run r = deleteSecondInvoice("answer \"Yes\"\nexpect rows ?BROWSE:1 2\n");
+  Run r = deleteSecondInvoice("answer \"Yes\"\nexpect rows ?INVOICELIST 2\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   // Only the rows added here are looked at; the demo has notes of its own.
   auto added = [this](const char* label, const char* first, const char* second) {

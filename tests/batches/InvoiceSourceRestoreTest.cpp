@@ -46,7 +46,7 @@ class InvoiceSourceRestoreTest : public InvoiceDeleteFixture {
   Run deleteSecondInvoice(const std::string& question, const std::string& answers = "answer \"Yes\"\n") {
     CloseIdleConnections();
     return run("BrowseARBatch", 0,
-               "global GLO:LOGUSERACTIVITY \"2\"\nwindow \"Accounts Receivable Invoices\"\nselect ?BROWSE:1 2\n"
+               "global GLO:LOGUSERACTIVITY \"2\"\nwindow \"Accounts Receivable Invoices\"\nselect ?INVOICELIST 2\n"
                "press ?DELETEINVOICE\nexpect message \"" +
                    question + "\"\n" + answers + "close\n");
   }

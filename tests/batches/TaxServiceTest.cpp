@@ -313,7 +313,7 @@ TEST_F(SalesTaxService, DeletingAnInvoiceWithACodeVoidsItsDocument) {
   answers(json::array({answer("POST", std::string(ABC123Path) + "/void", 200, "OK", R"({"code":"ABC123"})")}));
   CloseIdleConnections();
   Run r = run("BrowseARBatch", 0,
-              "window \"Accounts Receivable Invoices\"\nselect ?BROWSE:1 4\npress ?DELETEINVOICE\n"
+              "window \"Accounts Receivable Invoices\"\nselect ?INVOICELIST 4\npress ?DELETEINVOICE\n"
               "expect message \"Are you sure you want to delete the highlighted record?\"\nanswer \"Yes\"\n"
               "window \"Communicating with Avalara\"\npress ?CLOSE\nwindow \"Accounts Receivable Invoices\"\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;

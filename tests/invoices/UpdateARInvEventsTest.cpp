@@ -1,5 +1,6 @@
 // Events of the trade invoice form on the demo company: the Insert key on
-// the line items, and the close of an invoice paid by card.
+// the line items, the tab the form opens on, and the close of an invoice
+// paid by card.
 #include "platform/dictionary/CSAUTHB.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 
@@ -22,6 +23,29 @@ expect closed 2
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
 }
+
+// The form opens on the line items: Insert and Alt+I add a line before any
+// tab is clicked, and the lines' buttons show.
+class KeyOnTheOpenedForm : public InvoiceFormTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeyOnTheOpenedForm, AddsALineWithoutATabChosen) {
+  FormRun r = run(2, std::string(R"script(
+fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+expect visible ?INSERT:ARDETB
+expect visible ?LINEITEMLIST
+expect hidden ?ARIB:DISCTERMS
+key )script") + GetParam() + R"script(
+window "Adding a Line Item"
+press ?CANCEL
+window "Changing a Trade Invoice"
+press ?CANCEL
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyOnTheOpenedForm, ::testing::Values("Insert", "Alt+I"));
 
 class CardPaidInvoice : public InvoiceFormTest {
 protected:

@@ -115,6 +115,11 @@ protected:
     CLOSE(ARINV);
   }
 
+  // A saved new receipt leaves the form open on the next one, which the
+  // clerk cancels; the form answers completed, as it saved a receipt.
+  inline static const std::string nextReceiptThenCancel =
+      "window \"Adding a Receipt\"\npress ?CANCEL\nexpect closed 1\n";
+
   static constexpr const char* nonCustomer = "select ?RECEIPTSOURCE 2\n"
                                              "type ?ARRB:MiscSource \"Scrap metal buyer\"\n";
 };
@@ -134,8 +139,8 @@ TEST_F(MiscReceiptTest, CreditingTheReceivableControlAccountIsAskedAboutFirst) {
                   "window \"Adding a Receipt\"\n"
                   "press ?OK\n"
                   "expect message \"" + question + "\"\n"
-                  "answer 1\n"
-                  "expect closed 1\n");
+                  "answer 1\n" +
+                  nextReceiptThenCancel);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(saved("MISCRECEIPT"), "1");
   EXPECT_EQ(saved("CREDITACCOUNT"), "1200-00");
@@ -144,6 +149,35 @@ TEST_F(MiscReceiptTest, CreditingTheReceivableControlAccountIsAskedAboutFirst) {
   EXPECT_EQ(saved("CUSTOMERID"), "0");
   EXPECT_EQ(saved("MiscSource"), "Scrap metal buyer");
 }
+
+// Receipts come in runs: after each save the form stays open on a fresh
+// receipt, whether or not the batch repeats inserts.
+class MiscReceiptRun : public MiscReceiptTest, public ::testing::WithParamInterface<BYTE> {};
+
+TEST_P(MiscReceiptRun, TheFormStaysOpenForTheNextReceiptAfterEachSave) {
+  OPEN(ARBATCHR);
+  CLEAR(ARBATCHR);
+  ARBR.BATCHID = 30;
+  GET(ARBATCHR, ARBR.KEYBATCHID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARBR.REINSERT = GetParam();
+  PUT(ARBATCHR);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARBATCHR);
+  auto oneReceipt = [](const char* amount) {
+    return std::string(nonCustomer) + "type ?ARRB:AMOUNT \"" + amount +
+           "\"\ntype ?ARRB:CREDITACCOUNT \"4900-00\"\npress ?OK\nwindow \"Adding a Receipt\"\n";
+  };
+  Run r = receipt(oneReceipt("10.00") + "expect field ?ARRB:MiscSource \"\"\n" + oneReceipt("20.00") +
+                  "press ?CANCEL\nexpect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> amounts;
+  for (const std::string& number : newReceipts()) amounts.push_back(field("ARRCPTB", "ReceiptNumber", number, "AMOUNT"));
+  std::sort(amounts.begin(), amounts.end());
+  EXPECT_EQ(amounts, (std::vector<std::string>{"10.00", "20.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchRepeats, MiscReceiptRun, ::testing::Values(BYTE{0}, BYTE{1}));
 
 // A negative amount is money given back; no amount at all is no receipt.
 TEST_F(MiscReceiptTest, AnyAmountButZeroSaves) {
@@ -154,7 +188,7 @@ TEST_F(MiscReceiptTest, AnyAmountButZeroSaves) {
   for (const Case& c : {Case{"-25.00", true}, Case{"0.00", false}, Case{"12.50", true}}) {
     std::string steps = std::string(nonCustomer) + "type ?ARRB:AMOUNT \"" + c.amount +
                         "\"\ntype ?ARRB:CREDITACCOUNT \"4900-00\"\npress ?OK\n";
-    steps += c.saves ? "expect closed 1\n" : "window \"Adding a Receipt\"\npress ?CANCEL\nexpect closed 2\n";
+    steps += c.saves ? nextReceiptThenCancel : "window \"Adding a Receipt\"\npress ?CANCEL\nexpect closed 2\n";
     Run r = receipt(steps);
     ASSERT_EQ(r.result.status, 0) << c.amount << ": " << r.result.failure;
     if (c.saves) {
@@ -185,8 +219,8 @@ TEST_F(MiscReceiptTest, WhatMustBeFilledStopsOkUntilItIs) {
                   "press ?OK\n"  // no cost code
                   "window \"Adding a Receipt\"\n"
                   "select ?CREDITTYPE 2\n"
-                  "press ?OK\n"
-                  "expect closed 1\n");
+                  "press ?OK\n" +
+                  nextReceiptThenCancel);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(saved("JOBID"), "100100");
   EXPECT_EQ(saved("COSTCODE"), "");
@@ -239,8 +273,8 @@ TEST_F(MiscReceiptTest, TheCustomersIncomeAccountIsProposedOnlyForALedgerAccount
                   "window \"Warning: Open Invoices Found\"\n"
                   "press ?OK\n"
                   "type ?ARRB:AMOUNT \"60.00\"\n"
-                  "press ?OK\n"
-                  "expect closed 1\n");
+                  "press ?OK\n" +
+                  nextReceiptThenCancel);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(saved("CREDITACCOUNT"), "4100-00");
   EXPECT_EQ(saved("CUSTOMERID"), "1");
@@ -306,8 +340,8 @@ TEST_F(MiscReceiptTest, ADepositReferenceKeepsToOneCheckingAccount) {
                   "account 1000-00.|\"\n"
                   "answer 1\n"
                   "type ?ARRB:GLACCOUNT \"1000-00\"\n"
-                  "press ?OK\n"
-                  "expect closed 1\n",
+                  "press ?OK\n" +
+                  nextReceiptThenCancel,
                   1);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
@@ -401,8 +435,8 @@ TEST_F(MiscReceiptTest, ACostCodeKeptUnderJobIncomeReopensAsACostCodeReceipt) {
                   "expect field ?LOC:CODEDESC \"Cast-in-Place Concrete\"\n"
                   "select ?CREDITTYPE 2\n"
                   "expect hidden ?ARRB:COSTCODE\n"
-                  "press ?OK\n"
-                  "expect closed 1\n");
+                  "press ?OK\n" +
+                  nextReceiptThenCancel);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(saved("COSTCODE"), "03-300    M");
   Run again = receipt("fetch ARRCPTB KEYRECEIPTNUMBER \"" + newReceipts().front() +

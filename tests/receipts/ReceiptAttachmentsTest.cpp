@@ -43,6 +43,7 @@ struct FormCase {
   const char* batch;
   const char* fill;  // what makes the receipt one that saves
   const char* saved;  // a receipt of the batch this form changes
+  const char* afterSave;  // the steps that end the form once a new receipt is saved
 };
 
 class ReceiptAttachments : public ReceiptBatchTest, public ::testing::WithParamInterface<FormCase> {
@@ -106,7 +107,7 @@ protected:
 };
 
 TEST_P(ReceiptAttachments, ASavedReceiptKeepsItsAttachmentAndNoteAndIsMarked) {
-  Run r = form(attachSteps() + "press ?OK\nexpect closed 1\n");
+  Run r = form(attachSteps() + "press ?OK\n" + GetParam().afterSave);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::vector<std::string> numbers = newReceipts("ReceiptNumber");
   ASSERT_EQ(numbers.size(), 1u);
@@ -188,10 +189,12 @@ TEST_P(ReceiptAttachments, TheNotesGoToTheSendToWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReceiptAttachments,
     ::testing::Values(FormCase{"InvoiceReceipt", "UpdateARRecpt", "30",
-                               "type ?ENTEREDCUSTOMER \"1\"\ntype ?ARRB:AMOUNT \"0.00\"\n", "70001"},
+                               "type ?ENTEREDCUSTOMER \"1\"\ntype ?ARRB:AMOUNT \"0.00\"\n", "70001",
+                               "expect closed 1\n"},
                       FormCase{"MiscellaneousReceipt", "UpdateARMiscRecpt", "30",
                                "select ?RECEIPTSOURCE 2\ntype ?ARRB:MiscSource \"Counter sale\"\n"
-                               "type ?ARRB:AMOUNT \"20.00\"\ntype ?ARRB:CREDITACCOUNT \"4900-00\"\n", "70003"}),
+                               "type ?ARRB:AMOUNT \"20.00\"\ntype ?ARRB:CREDITACCOUNT \"4900-00\"\n", "70003",
+                               "window \"Adding a Receipt\"\npress ?CANCEL\nexpect closed 1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReceiptNotes : public ReceiptBatchTest {

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReceiptColumnWidths,
     ::testing::Values(WidthCase{"FirstSessionKeepsTheDesign", "1", "", "", {designedWidths}},
                       WidthCase{"TheUsersWidthsComeBack", "1", usersWidths, "", {usersWidths}},
-                      WidthCase{"ResetPutsTheDesignBack", "1", usersWidths, "press ?RESETCOLUMNS\n", {designedWidths}},
-                      WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETCOLUMNS\n", {}}),
+                      WidthCase{"ResetPutsTheDesignBack", "1", usersWidths, "press ?RESETLIST\n", {designedWidths}},
+                      WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETLIST\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReceiptBatchTest, ACompanyRecordThatCannotBeReadIsToldAndTheListStillOpens) {

@@ -97,7 +97,7 @@ namespace {
 // has nothing to list and stays tagged.
 TEST_F(ReceiptBatchTest, AProofListOfAnEmptyBatchTagsItAndListsNothing) {
   addBatch(31, "JD", 0);
-  Run r = openList("select ?BROWSE:4 2\npress ?PROOFLIST\n"
+  Run r = openList("select ?BROWSE:4 2\npress ?PROOFLISTBUTTON\n"
                    "expect message \"No receipts have been entered for Proof Listing.\"\nanswer 1\n"
                    "expect row ?BROWSE:4 2 \"~checkon.ico\"\nexpect row ?BROWSE:4 1 \"~checkoff.ico\"\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;

@@ -165,7 +165,7 @@ protected:
     return "<none>";
   }
 
-  Run post(const std::string& answers) { return openList("select ?BROWSE:4 1\npress ?POST\n" + answers); }
+  Run post(const std::string& answers) { return openList("select ?BROWSE:4 1\npress ?POSTBUTTON\n" + answers); }
 };
 
 TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoInvoicesAndCustomer) {
@@ -383,7 +383,7 @@ TEST_F(ReceiptPostingTest, TheDemoCompanysWriteOffAndPaymentInFullPostAsPaid) {
                         Case{"2", "Mesa Verde - full", "4105", "176.40", "3.60", "4110", "3.60"}}) {
     SCOPED_TRACE(c.batch);
     Run r = openList(std::string("expect row ?BROWSE:4 ") + c.batchRow + " \"" + c.batch + "\"\nselect ?BROWSE:4 " +
-                     c.batchRow + "\npress ?POST\n");
+                     c.batchRow + "\npress ?POSTBUTTON\n");
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
     EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "AmountReconciled"), c.reconciled);
     EXPECT_EQ(field("ARINV", "InvoiceID", c.invoice, "DiscountReconciled"), c.discount);

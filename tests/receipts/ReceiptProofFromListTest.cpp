@@ -12,7 +12,7 @@ namespace ReceiptProofFromListTestInternal {
 using ReceiptProofFromList = ReceiptBatchTest;
 
 TEST_F(ReceiptProofFromList, TheProofButtonListsTheHighlightedBatchUnderAFormat) {
-  Run r = openList("select ?BROWSE:4 1\npress ?PROOFLIST\n"
+  Run r = openList("select ?BROWSE:4 1\npress ?PROOFLISTBUTTON\n"
                    "window \"Receipt Proof Listing\"\n"
                    "select ?BROWSE:1 1\npress ?Print\npreview close\npress ?Close\n",
                    "global GLO:PRINTPREVIEW \"1\"\n");

@@ -105,7 +105,7 @@ TEST_F(ReceiptTransferTest, PrintingTheHighlightedReceiptPassesItsNumberAndNine)
   std::filesystem::create_directories(spool);
   ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
   Run all = run("BrowseARRecpt", 0,
-                "window \"Receipts Entry\"\nselect ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINTRECEIPT\n"
+                "window \"Receipts Entry\"\nselect ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINT\n"
                 "expect message \"Do you want to print the Highlighted receipt\"\nanswer \"Highlighted\"\n"
                 "press ?CLOSE\nexpect value DECIMALVARIABLE \"70002.90\"\n");
   ::unsetenv("KORVANE_PRINT_SPOOL");

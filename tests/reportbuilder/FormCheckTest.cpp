@@ -9,6 +9,8 @@
 #include "platform/expression/Bindings.h"
 #include "platform/reportbuilder/FormCheck.h"
 #include "platform/runtime/FixedString.h"
+#include "tests/support/KorvaneProgram.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 namespace {
@@ -67,6 +69,31 @@ TEST(FormCheck, TheCommandTellsACleanFormAFaultyOneAndAnUnknownType) {
   EXPECT_EQ(run("type Nobody\n", out), 2);
   EXPECT_NE(out.find("no procedure prints forms of type \"Nobody\""), std::string::npos);
   EXPECT_EQ(run("type CheckSample\nband\n", out), 2);
+  std::filesystem::remove_all(folder);
+}
+
+// A user checks a form through the korvane script, as README.md shows; the
+// script hands the command to the program, which knows the invoice forms'
+// names.
+TEST(FormCheck, TheKorvaneScriptChecksAForm) {
+  namespace ts = kv::testsupport;
+  if (ts::korvaneProgram() != ts::sourceDir() / "build" / "dev" / "host" / "korvane") {
+    GTEST_SKIP() << "the korvane script runs the program of build/dev, which is not this build";
+  }
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv-form-check-script-test";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "clean.rpt") << "type PrintARInvQZ\nband detail height=200\n  field 0,0,100,100 ARIP:Amount\nend\n";
+  std::ofstream(folder / "faulty.rpt") << "type PrintARInvQZ\nband detail height=200\n  field 0,0,100,100 ARIP:Nowhere\nend\n";
+
+  ts::ProgramRun clean = ts::RunKorvaneDriver(folder, {"form", "check", (folder / "clean.rpt").string()});
+  EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+  EXPECT_NE(clean.out.find("every name is bound"), std::string::npos) << clean.out << clean.err;
+
+  ts::ProgramRun faulty = ts::RunKorvaneDriver(folder, {"form", "check", (folder / "faulty.rpt").string()});
+  EXPECT_EQ(faulty.status, 1) << faulty.out << faulty.err;
+  EXPECT_NE((faulty.out + faulty.err).find("band 1 (detail) item 1 (field): Unbound name: ARIP:Nowhere"),
+            std::string::npos)
+      << faulty.out << faulty.err;
   std::filesystem::remove_all(folder);
 }
 

@@ -25,11 +25,9 @@ std::vector<std::string> tabSeparated(const std::string& line) {
   }
 }
 
-}  // namespace
-
-ProgramRun RunKorvane(const std::filesystem::path& folder, const std::vector<std::string>& args,
+ProgramRun runProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
+                      const std::vector<std::string>& args,
                       const std::vector<std::pair<std::string, std::string>>& environment) {
-  std::filesystem::path program = korvaneProgram();
   std::filesystem::path out = folder / "out.txt";
   std::filesystem::path err = folder / "err.txt";
   pid_t child = ::fork();
@@ -51,6 +49,17 @@ ProgramRun RunKorvane(const std::filesystem::path& folder, const std::vector<std
   int status = 0;
   ::waitpid(child, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadWholeFile(out), ReadWholeFile(err)};
+}
+
+}  // namespace
+
+ProgramRun RunKorvane(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                      const std::vector<std::pair<std::string, std::string>>& environment) {
+  return runProgram(korvaneProgram(), folder, args, environment);
+}
+
+ProgramRun RunKorvaneDriver(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+  return runProgram(sourceDir() / "korvane", folder, args, {});
 }
 
 std::vector<DumpRow> ParseDump(const std::string& text) {

@@ -23,6 +23,11 @@ struct ProgramRun {
 ProgramRun RunKorvane(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       const std::vector<std::pair<std::string, std::string>>& environment = {});
 
+// Runs the `korvane` shell script of the source tree, the door a user goes
+// through, in `folder` as RunKorvane does. The script runs the program of
+// the source tree's development build (build/dev).
+ProgramRun RunKorvaneDriver(const std::filesystem::path& folder, const std::vector<std::string>& args);
+
 // One record of a dump: the field names of its heading line and the values.
 using DumpRow = std::map<std::string, std::string>;
 
