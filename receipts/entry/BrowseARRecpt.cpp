@@ -24,6 +24,8 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
+#include "customers/UpdateARCust.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -332,6 +334,17 @@ void BrowseARRecptWindow::showBatch(USHORT batchID) {
   if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCHR));
 }
 
+// The highlighted batch's receipts to the send-to window.
+void BrowseARRecptWindow::sendReceiptList() {
+  SendToParameters p;
+  p.listControl = "?BROWSE:1";
+  p.heading = "Unposted Receipts";
+  p.module = "BrowseARRecpt";
+  p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\Receipt Batch";
+  SendToWindowParameters = p;
+  CallProcedure("SENDTO_WINDOW");
+}
+
 void BrowseARRecptWindow::batchHighlighted() {
   CLEAR(ARBATCHR);
   if (Batches.Records() > 0) Batches.UpdateViewRecord();
@@ -447,7 +460,7 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == lienButton) lienRelease();
   else if (field == reconcileButton && !refusedReadOnly()) CallProcedure("ReconcileReceipts");
   else if (field == unreconcileButton && !refusedReadOnly()) CallProcedure("UnreconcileReceipts");
-  else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == sendToButton) sendReceiptList();
   else if (field == resetColumnsButton) ApplyListColumnFormat((*window)[receiptList].columnWidths, DesignedColumnFormat);
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;
