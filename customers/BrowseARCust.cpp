@@ -434,7 +434,8 @@ private:
       Browse.FETCH();
       afterRefill();
     }
-    CallProcedure("SENDTO_WINDOW");
+    SendListContents({"Customers", CLIP(ApplicationDataFolder()) + "\\Blenmar\\Customers", false, "?BROWSE:1"},
+                     "BrowseARCust");
   }
 
   void printEnvelope() {

@@ -102,13 +102,18 @@ struct CustomerLienRow {
 // or "Not yet sent".
 std::string LienStatusText(LONG dateSent, LONG dateSigned);
 
-// What the send-to window gets of a list: its title, the folder it offers
-// and whether it adds totals.
+// What the send-to window gets of a list: its title, the folder it offers,
+// whether it adds totals, the list's USE name and the columns it totals.
 struct SendToTarget {
   std::string title;
   std::string folder;
   bool totals = false;
+  std::string list = {};
+  std::vector<int> totalled = {};
 };
+// Hands the target's list to the send-to window (SENDTO_WINDOW) for the
+// procedure `module`.
+void SendListContents(const SendToTarget& target, std::string_view module);
 // The user's application data folder, under which the send-to window
 // offers its folders.
 std::string ApplicationDataFolder();

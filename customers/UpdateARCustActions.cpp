@@ -26,6 +26,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
@@ -91,15 +92,31 @@ SendToTarget SendToTargetOf(std::string_view button, ULONG customer, std::string
   std::string who = "(" + std::to_string(customer) + ") " + std::string(name);
   std::string folder = CLIP(dataFolder) + "\\Blenmar\\";
   std::string use = UPPER(button);
-  if (use == "?SENDTO") return {"Notes for Customer " + who, folder + "Customer Notes", false};
-  if (use == "?SENDTO:2") return {"Invoices for Customer " + who, folder + "Customer Invoice History", true};
-  if (use == "?SENDTO:4") return {"Receipts from Customer " + who, folder + "Customer Receipt History", true};
+  if (use == "?SENDTO") return {"Notes for Customer " + who, folder + "Customer Notes", false, "?LIST:2"};
+  if (use == "?SENDTO:2") {
+    return {"Invoices for Customer " + who, folder + "Customer Invoice History", true, "?BROWSE:2", {8, 9}};
+  }
+  if (use == "?SENDTO:4") {
+    return {"Receipts from Customer " + who, folder + "Customer Receipt History", true, "?RECEIPTLIST", {10}};
+  }
   if (use == "?SENDTO:ITEMLIST") {
     return {"Items Sold to Customer (" + std::to_string(customer) + ") " + CLIP(name),
-            folder + "Customer Item Purchase History", false};
+            folder + "Customer Item Purchase History", false, "?ITEMLIST"};
   }
-  if (use == "?SENDTO:3") return {"Ship-To Addresses for Customer " + who, "", false};
+  if (use == "?SENDTO:3") return {"Ship-To Addresses for Customer " + who, "", false, "?LIST:3"};
   return {};
+}
+
+void SendListContents(const SendToTarget& target, std::string_view module) {
+  SendToParameters p;
+  p.listControl = target.list;
+  p.heading = target.title;
+  p.module = std::string(module);
+  p.defaultFileName = target.folder;
+  p.totals = target.totals;
+  p.totalledColumns = target.totalled;
+  SendToWindowParameters = p;
+  CallProcedure("SENDTO_WINDOW");
 }
 
 // ---- the buttons ----
@@ -443,7 +460,7 @@ void UpdateARCustWindow::sendListContents() {
   using namespace UpdateARCustActionsInternal;
   const Control& button = QuickWindow[ACCEPTED()];
   SendTo = SendToTargetOf(button.use(), ARC.CustomerID, ARC.CustomerName.view(), ApplicationDataFolder());
-  CallProcedure("SENDTO_WINDOW");
+  SendListContents(SendTo, "UpdateARCust");
 }
 
 void UpdateARCustWindow::editUserDefined() {

@@ -40,6 +40,7 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -388,6 +389,18 @@ void BrowseARBatchWindow::showBatch(USHORT batchID) {
 }
 
 // A new batch is highlighted: its invoices, its security, no invoice chosen.
+// The highlighted batch's invoices to the send-to window.
+void BrowseARBatchWindow::sendInvoiceList() {
+  SendToParameters p;
+  p.listControl = "?BROWSE:1";
+  p.heading = "Unposted AR Invoices in Batch (" + std::to_string(Highlighted.BatchID) + ") " +
+              CLIP(Highlighted.Description.view());
+  p.module = "BrowseARBatch";
+  p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\AR Invoice Batch";
+  SendToWindowParameters = p;
+  CallProcedure("SENDTO_WINDOW");
+}
+
 void BrowseARBatchWindow::batchHighlighted() {
   CLEAR(ARBATCH);
   if (Batches.Records() > 0) Batches.UpdateViewRecord();
@@ -554,7 +567,7 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
   else if (field == copyButton) startTransfer("Copy");
   else if (field == moveButton) startTransfer("Move");
   else if (field == pasteButton) paste();
-  else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == sendToButton) sendInvoiceList();
   else if (field == editByRefButton) {
     CallProcedure("EditByRef");
     Invoices.FETCH();

@@ -152,6 +152,7 @@ private:
   // ---- moving and copying invoices (BrowseARBatchTransfer.cpp) ----
   void startTransfer(const char* operation);
   void paste();
+  void sendInvoiceList();
   void dropInvoices(int row, bool copying);
   void collectSelection();
   bool refusedSourceBatch();

@@ -50,7 +50,7 @@ SendToTarget InvoiceNotesSendTo(std::string_view invoiceNo, ULONG customerId, st
                                 std::string_view dataFolder) {
   return {"Notes for Invoice " + CLIP(invoiceNo) + " from Customer (" + std::to_string(customerId) + ") " +
               std::string(customerName),
-          CLIP(dataFolder) + "\\Blenmar\\AR Invoice Notes", false};
+          CLIP(dataFolder) + "\\Blenmar\\AR Invoice Notes", false, "?LIST:2"};
 }
 
 // ---- the buttons ----
@@ -173,7 +173,7 @@ void UpdateARInvWindow::sendNotes() {
   Update();
   readInvoiceCustomer();
   SendTo = InvoiceNotesSendTo(ARIB.InvoiceNo.view(), ARIB.CustomerID, ARC.CustomerName.view(), ApplicationDataFolder());
-  CallProcedure("SENDTO_WINDOW");
+  SendListContents(SendTo, "UpdateARInv");
 }
 
 void UpdateARInvWindow::tagAllNotes() {

@@ -1,7 +1,9 @@
 // What a list hands the data library's send-to window (SENDTO_WINDOW) when
 // it asks for its rows to be written where the user chooses: the caller
 // fills SendToWindowParameters and calls the window through the registry,
-// which reads them. The window's own workings are the data library's.
+// which reads them and the list, by its USE name, from the caller's window
+// (siblings/SENDTO_WINDOW.cpp). The line styles are the caller's choice of
+// how totals are drawn; the window's printed list does not colour them.
 #pragma once
 
 #include <string>

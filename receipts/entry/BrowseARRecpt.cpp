@@ -25,6 +25,7 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/DateTime.h"
@@ -345,6 +346,17 @@ void BrowseARRecptWindow::showBatch(USHORT batchID) {
   if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCHR));
 }
 
+// The highlighted batch's receipts to the send-to window.
+void BrowseARRecptWindow::sendReceiptList() {
+  SendToParameters p;
+  p.listControl = "?BROWSE:1";
+  p.heading = "Unposted Receipts";
+  p.module = "BrowseARRecpt";
+  p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\Receipt Batch";
+  SendToWindowParameters = p;
+  CallProcedure("SENDTO_WINDOW");
+}
+
 void BrowseARRecptWindow::batchHighlighted() {
   CLEAR(ARBATCHR);
   if (Batches.Records() > 0) Batches.UpdateViewRecord();
@@ -462,7 +474,7 @@ int BrowseARRecptWindow::TAKEACCEPTED() {
   else if (field == unreconcileButton && !refusedReadOnly()) openPostedReceipts("Unreconcile");
   else if (field == exportPostedButton) openPostedReceipts("ExportPostedReceipts");
   else if (field == trainingButton) playTraining();
-  else if (field == sendToButton) CallProcedure("SENDTO_WINDOW");
+  else if (field == sendToButton) sendReceiptList();
   else if (field == resetColumnsButton) ApplyListColumnFormat((*window)[receiptList].columnWidths, DesignedColumnFormat);
   else if (field == helpButton) PRESSKEY(KeyCode::F1);
   return Level::Benign;

@@ -137,6 +137,7 @@ private:
   void collectSelection();
   bool refusedSourceBatch();
   void paste();
+  void sendReceiptList();
   void dropReceipts(int row, bool copying);
   void transferTo(const ARBATCHRRecord& target);
   void endTransfer();

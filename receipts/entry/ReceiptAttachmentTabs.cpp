@@ -54,7 +54,7 @@ SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRe
                           ? "Notes for Receipt " + CLIP(depositRef) + " from Customer (" + std::to_string(customerId) +
                                 ") " + CLIP(customerName)
                           : "Notes for Miscellaneous Receipt from Customer " + CLIP(customerName);
-  return {title, CLIP(dataFolder) + "\\Blenmar\\AR Receipt Notes", false};
+  return {title, CLIP(dataFolder) + "\\Blenmar\\AR Receipt Notes", false, "?NOTELIST"};
 }
 
 std::vector<FieldRef> ReceiptNoteRow::kvFields() {
@@ -219,7 +219,7 @@ int ReceiptAttachmentTabs::takeNoteCommand(int field, ULONG customerID, std::str
 
 void ReceiptAttachmentTabs::sendNotes(ULONG customerID, std::string_view customerName) {
   SendTo = ReceiptNotesSendTo(Kind, ARRB.DepositRef.view(), customerID, customerName, ApplicationDataFolder());
-  CallProcedure("SENDTO_WINDOW");
+  SendListContents(SendTo, Kind == ReceiptFormKind::Invoice ? "UpdateARRecpt" : "UpdateARMiscRecpt");
 }
 
 void ReceiptAttachmentTabs::tagNote() {

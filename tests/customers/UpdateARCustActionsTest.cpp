@@ -99,7 +99,8 @@ const std::string statement = "window \"Statement Date\"\npress ?CANCEL\n";
 // The reprint window names the form's customer.
 const std::string reprint =
     "window \"Select Invoices to Reprint\"\nexpect field ?LOC:CustomerName \"(4) Customer 4\"\npress ?CANCEL\n";
-const std::string sendTo = missing("SENDTO_WINDOW");
+const std::string sendTo = "window \"Send List Contents To\"\nexpect field ?LOC:Heading \"Notes for Customer (4) Customer 4\"\n"
+                           "expect field ?LOC:RowCount \"1 row\"\npress ?CANCEL\n";
 // The alternate addresses offered and none chosen.
 const std::string alternate = "window \"Select an Alternate Return Address\"\nclose\n";
 const std::string sendMessage = missing("SendMessage");
@@ -136,8 +137,8 @@ expect closed 2
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
-// A list with rows can be sent on; the send-to window is not in the
-// library yet, and the user is told so.
+// A list with rows can be sent on: the send-to window opens on the
+// customer's notes.
 TEST_F(CustomerFormTest, NotesAreSentOnWithTheirList) {
   seed({1, 2, 4, 7});
   use(NOTES);

@@ -178,10 +178,10 @@ TEST_P(ReceiptAttachments, AReadOnlyUserIsRefusedTheListButtons) {
   EXPECT_EQ(dump("IMAGES"), images);
 }
 
-// Both forms send their notes through the send-to window, which is not
-// part of this installation.
+// Both forms send their notes through the send-to window.
 TEST_P(ReceiptAttachments, TheNotesGoToTheSendToWindow) {
-  Run r = form("select ?SHEET1 3\npress ?SENDTO\nexpect message \"SENDTO_WINDOW is not available\"\nanswer 1\n"
+  Run r = form("select ?SHEET1 3\npress ?SENDTO\nwindow \"Send List Contents To\"\n"
+               "press ?CANCEL\n"
                "press ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }

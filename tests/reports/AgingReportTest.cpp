@@ -501,7 +501,7 @@ TEST_F(AgingReportTest, ARestrictedManagerSeesOnlyTheJobsTheyManage) {
             LimitStringQueue.end());
   std::vector<std::string> texts = messageTexts();
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                          [](const std::string& t) { return t.find("DISPLAYFORCEMANAGERMESSAGE") != std::string::npos; }),
+                          [](const std::string& t) { return t.find("limit this report to the jobs you manage") != std::string::npos; }),
             1);
 }
 

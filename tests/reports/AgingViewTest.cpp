@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -528,8 +529,8 @@ TEST_F(AgingViewTest, SendToHandsTheListWithItsTotalledColumns) {
   SendToWindowParameters = {};
   ProcedureRunResult run = view(R"(
 press ?SENDTOAGING
-expect message "SENDTO_WINDOW is not available"
-answer 1
+window "Send List Contents To"
+press ?CANCEL
 close
 )");
   EXPECT_EQ(run.status, 0) << run.failure;
@@ -542,6 +543,28 @@ close
   EXPECT_FALSE(p.greenBarSuppressed);
   EXPECT_EQ(p.destination, 0);
   EXPECT_TRUE(p.defaultFileName.ends_with("/Blenmar/AR Aging Listing")) << p.defaultFileName;
+}
+
+// The listing sent to a file ends with the totals of its amount columns.
+TEST_F(AgingViewTest, TheSentListingEndsWithItsAmountTotals) {
+  std::filesystem::path file = root / "aging.csv";
+  ProcedureRunResult run = view(R"(
+press ?SENDTOAGING
+window "Send List Contents To"
+type ?LOC:FileName ")" + file.string() + R"("
+press ?OK
+close
+)");
+  ASSERT_EQ(run.status, 0) << run.failure;
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines.front(),
+            "Cust,Name,Inv/Rcpt #,Rep,FP,Date,Due,Job,Disc / Ret,,Current,1-30 Days,31-60 Days,61-90 Days,"
+            "Over 90 Days,Ref\r");
+  // Zero amounts show blank; the label takes the first column not summed.
+  EXPECT_EQ(lines.back(), "Total,,,,,,,,,,500.00,300.00,910.00,,50.00,\r");
 }
 
 // An open-as-of view is titled after the period of the format that ran,
@@ -561,8 +584,8 @@ global REPORTFILTER "4"
 window "Receivables Open As Of Fiscal Period 17, 05/25"
 expect rows ?AGINGLIST 5
 press ?SENDTOAGING
-expect message "SENDTO_WINDOW is not available"
-answer 1
+window "Send List Contents To"
+press ?CANCEL
 close
 )", ViewMode::OpenAsOf);
   EXPECT_EQ(run.status, 0) << run.failure;
@@ -620,8 +643,8 @@ expect field ?TOTALREMAINING "650.00"
 expect field ?LOC:RECORDCOUNTDISPLAY "3 Records"
 expect rows ?LIMITLIST 2
 press ?SENDTOHISTORY
-expect message "SENDTO_WINDOW is not available"
-answer 1
+window "Send List Contents To"
+press ?CANCEL
 close
 )", ViewMode::History);
   EXPECT_EQ(run.status, 0) << run.failure;

@@ -1,0 +1,214 @@
+// The send-to window: a list's contents to a file, the printer or an
+// e-mail message, reached from the lists' Send To buttons; and the texts it
+// makes of a list.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "siblings/SentList.h"
+#include "tests/siblings/MiscWindowsSupport.h"
+
+namespace kv::testing {
+namespace {
+
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
+struct CellCase {
+  const char* cell;
+  char delimiter;
+  const char* written;
+};
+
+class DelimitedCells : public ::testing::TestWithParam<CellCase> {};
+
+// Quotes only where the delimiter, a quote or a line break needs them; a
+// text a spreadsheet would take for a formula stays text; numbers stay.
+TEST_P(DelimitedCells, AreWrittenSoThatASpreadsheetReadsThemBack) {
+  EXPECT_EQ(DelimitedCell(GetParam().cell, GetParam().delimiter), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, DelimitedCells,
+                         ::testing::Values(CellCase{"Service call", ',', "Service call"},
+                                           CellCase{"5,869.00", ',', "\"5,869.00\""},
+                                           CellCase{"5,869.00", '\t', "5,869.00"},
+                                           CellCase{"12\" pipe", ',', "\"12\"\" pipe\""},
+                                           CellCase{"two\r\nlines", '\t', "\"two\r\nlines\""},
+                                           CellCase{"-1,030.00", ',', "\"-1,030.00\""},
+                                           CellCase{"(12.00)", ',', "(12.00)"},
+                                           CellCase{"=HYPERLINK(\"x\")", ',', "\"'=HYPERLINK(\"\"x\"\")\""},
+                                           CellCase{"+1 555 0100", ',', "'+1 555 0100"},
+                                           CellCase{"-call back", '\t', "'-call back"},
+                                           CellCase{"@SUM(A1)", ',', "'@SUM(A1)"}));
+
+struct TotalCase {
+  std::vector<std::string> cells;
+  const char* total;
+};
+
+class ColumnTotals : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(ColumnTotals, SumTheAmountsAsShown) { EXPECT_EQ(ColumnTotal(GetParam().cells), GetParam().total); }
+
+INSTANTIATE_TEST_SUITE_P(Totals, ColumnTotals,
+                         ::testing::Values(TotalCase{{"5,869.00", "8,224.80", "95.00"}, "14,188.80"},
+                                           TotalCase{{"1,000.00", "(250.00)", "100.00-", "-50.00"}, "600.00"},
+                                           TotalCase{{"$10.5", "", "n/a", "0.125"}, "10.625"},
+                                           TotalCase{{"Open", ""}, ""}));
+
+class SendToWindow : public MiscWindowsTest {
+protected:
+  void SetUp() override {
+    MiscWindowsTest::SetUp();
+    std::filesystem::create_directories(out());
+  }
+
+  std::filesystem::path out() const { return folder / "out"; }
+
+  // The batch list of the demo's batch 1 sends its invoices; `steps` answer
+  // the send-to window.
+  Run sendBatch(const std::string& steps) {
+    return run("BrowseARBatch", 0, "press ?SENDTO\nwindow \"Send List Contents To\"\n" + steps + "close\n");
+  }
+
+  static constexpr const char* batchCsv =
+      "Ref,ID,Name,Invoice #,Description,Type,Date,Status,Job ID,Amount\r\n"
+      "1,9,Delgado Concrete & M,996,Stone Oak Medical Office - foundations,T,3/11/26,Open,100200,\"5,869.00\"\r\n"
+      "2,1,Abbott Mechanical Co,997,Copper and line sets for the Fairborn ya,T,3/13/26,Open,,\"8,224.80\"\r\n"
+      "3,4,Benson Excavating In,998,Service call,T,3/15/26,Open,,95.00\r\n";
+};
+
+// The batch's invoices as the list shows them, the tag marks left out,
+// under a temporary name first: nothing but the file is left beside it.
+TEST_F(SendToWindow, TheBatchListsInvoicesGoToAFile) {
+  std::filesystem::path file = out() / "batch.csv";
+  Run r = sendBatch("expect field ?LOC:Heading \"Unposted AR Invoices in Batch (1) Trade invoices\"\n"
+                    "expect field ?LOC:RowCount \"3 rows\"\n"
+                    "type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(contentsOf(file), batchCsv);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out()), std::filesystem::directory_iterator()), 1);
+}
+
+// The other format changes the name's extension and writes tabs.
+TEST_F(SendToWindow, TabSeparatedTextTakesItsOwnExtension) {
+  std::filesystem::path file = out() / "batch.csv";
+  Run r = sendBatch("type ?LOC:FileName \"" + file.string() + "\"\nselect ?LOC:FileFormat 2\n"
+                    "expect field ?LOC:FileName \"" + (out() / "batch.txt").string() + "\"\npress ?OK\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string text = contentsOf(out() / "batch.txt");
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "Ref\tID\tName\tInvoice #\tDescription\tType\tDate\tStatus\tJob ID\tAmount");
+  EXPECT_NE(text.find("\t5,869.00\r\n"), std::string::npos) << text;
+}
+
+// An existing file is replaced only when the user says so.
+TEST_F(SendToWindow, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+  std::filesystem::path file = out() / "batch.csv";
+  write(file, "kept");
+  Run r = sendBatch("type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\n"
+                    "expect message \"already exists\"\nanswer 4\nwindow \"Send List Contents To\"\npress ?CANCEL\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(contentsOf(file), "kept");
+  r = sendBatch("type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\nexpect message \"already exists\"\nanswer 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(contentsOf(file), batchCsv);
+}
+
+// A file that cannot be written is told, the run fails, the window stays
+// for another name, and the user's file is never left half written.
+TEST_F(SendToWindow, AFileThatCannotBeWrittenIsTold) {
+  write(out() / "blocker", "a file where a folder would go");
+  std::filesystem::path file = out() / "blocker" / "batch.csv";
+  Run r = sendBatch("type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\n"
+                    "expect message \"The list could not be written to\"\nanswer 1\n"
+                    "window \"Send List Contents To\"\npress ?CANCEL\n");
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_NE(r.result.failure.find("could not be written"), std::string::npos) << r.result.failure;
+  EXPECT_EQ(contentsOf(out() / "blocker"), "a file where a folder would go");
+}
+
+// On paper, the heading and the rows in lined-up columns.
+TEST_F(SendToWindow, ThePrinterGetsTheRowsUnderTheirHeadings) {
+  Run r = sendBatch("press ?LOC:Destination:RADIO1\npress ?OK\npreview close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string text = textOf(r.pages);
+  for (const char* shown : {"Unposted AR Invoices in Batch (1) Trade invoices", "Ref  ID  Name", "Delgado Concrete & M",
+                            "Benson Excavating In", "95.00"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << '\n' << text;
+  }
+}
+
+// By e-mail, the list goes as an attached file to the address given; an
+// address that is none is refused first.
+TEST_F(SendToWindow, AMessageCarriesTheListAsAnAttachment) {
+  std::filesystem::path outbox = folder / "outbox";
+  setenv("KORVANE_MAIL_OUTBOX", outbox.c_str(), 1);
+  Run r = sendBatch("press ?LOC:Destination:RADIO3\ntype ?LOC:MailTo \"accounts payable\"\npress ?OK\n"
+                    "expect message \"valid email address\"\nanswer 1\n"
+                    "type ?LOC:MailTo \"ap@harbor.example\"\npress ?OK\n");
+  unsetenv("KORVANE_MAIL_OUTBOX");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(std::filesystem::is_directory(outbox));
+  std::vector<std::filesystem::path> messages(std::filesystem::directory_iterator(outbox), {});
+  ASSERT_EQ(messages.size(), 1u);
+  std::string message = contentsOf(messages.front());
+  EXPECT_NE(message.find("ap@harbor.example"), std::string::npos) << message;
+  EXPECT_NE(message.find("Subject: Unposted AR Invoices in Batch (1) Trade invoices"), std::string::npos) << message;
+  EXPECT_NE(message.find("Unposted AR Invoices in Batch (1) Trade invoices.csv"), std::string::npos) << message;
+}
+
+// The receipt batch list sends its receipts the same way.
+TEST_F(SendToWindow, TheReceiptListSendsItsReceipts) {
+  std::filesystem::path file = out() / "receipts.csv";
+  Run r = run("BrowseARRecpt", 0, "press ?SENDTO\nwindow \"Send List Contents To\"\n"
+                                  "expect field ?LOC:Heading \"Unposted Receipts\"\n"
+                                  "type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(contentsOf(file),
+            "Receipt #,ID,Name,Invoice #,Date,Check #,Deposit Ref,Cash Acct,Amount\r\n"
+            "4110,37,Mesa Verde Stucco,MV-4105,3/15/26,20417,D-0410,1000-00,176.40\r\n");
+}
+
+// The customer list sends every customer it lists, not only a page.
+TEST_F(SendToWindow, TheCustomerListSendsEveryListedCustomer) {
+  std::filesystem::path file = out() / "customers.csv";
+  Run r = run("BrowseARCust", 0, "global UserID \"ADM\"\npress ?SENDTO\nwindow \"Send List Contents To\"\n"
+                                 "expect field ?LOC:Heading \"Customers\"\nexpect field ?LOC:RowCount \"39 rows\"\n"
+                                 "type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::string text = contentsOf(file);
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "ID,Customer Name,Address,External ID,Balance,Phone,Contact,Email");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 40) << text;
+  EXPECT_NE(text.find("\r\n465,Zephyr A/B Supply: Rental Yards,77 Depot Spur Rd,,\"1,240.00\",(937) 555-0465,Iris Zeller,\r\n"),
+            std::string::npos)
+      << text;
+}
+
+// The invoice form sends its notes (the demo's invoice 2 has one).
+TEST_F(SendToWindow, TheInvoiceFormSendsItsNotes) {
+  std::filesystem::path file = out() / "notes.csv";
+  Run r = run("UpdateARInv", 2, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"2\"\nselect ?SHEET1 6\n"
+                                "press ?SENDTO\nwindow \"Send List Contents To\"\n"
+                                "type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\npress ?CANCEL\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(contentsOf(file),
+            "Date,Heading,Note\r\n"
+            "03/16/26,Delivery,Deliver the heat pumps to the Fairborn yard gate; call Ray 30 minutes ahead.\r\n");
+}
+
+}  // namespace
+}  // namespace kv::testing
