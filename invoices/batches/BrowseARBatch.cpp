@@ -388,11 +388,10 @@ void BrowseARBatchWindow::showBatch(USHORT batchID) {
   if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCH));
 }
 
-// A new batch is highlighted: its invoices, its security, no invoice chosen.
 // The highlighted batch's invoices to the send-to window.
 void BrowseARBatchWindow::sendInvoiceList() {
   SendToParameters p;
-  p.listControl = "?BROWSE:1";
+  p.listControl = "?INVOICELIST";
   p.heading = "Unposted AR Invoices in Batch (" + std::to_string(Highlighted.BatchID) + ") " +
               CLIP(Highlighted.Description.view());
   p.module = "BrowseARBatch";
@@ -401,6 +400,7 @@ void BrowseARBatchWindow::sendInvoiceList() {
   CallProcedure("SENDTO_WINDOW");
 }
 
+// A new batch is highlighted: its invoices, its security, no invoice chosen.
 void BrowseARBatchWindow::batchHighlighted() {
   CLEAR(ARBATCH);
   if (Batches.Records() > 0) Batches.UpdateViewRecord();
