@@ -1,4 +1,5 @@
 // ADD, PUT, DELETE and the numbering of new records.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
+#include "platform/data/SqlText.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
@@ -175,8 +177,46 @@ int autoNumberedKey(const File& file) {
   return -1;
 }
 
+// Whether the company's database holds the table of `file`; false with
+// the error set when that could not be read.
+bool tableMade(FileState& s, const File& file) {
+  ClearError();
+  sqlite3_stmt* statement = s.connection->prepare(
+      "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", &s.file);
+  if (!statement) return false;
+  sqlite3_bind_text(statement, 1, file.table().data(), static_cast<int>(file.table().size()), SQLITE_STATIC);
+  int result = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) SetSqliteError(s.connection->handle(), result, &s.file);
+  return result == SQLITE_ROW;
+}
+
+// Raises `highest` to the highest number of each key the file's numbers
+// stay above. A file whose table was never made holds none. False on error.
+bool raiseToNumbersElsewhere(FileState& s, Decimal::Mantissa& highest) {
+  sqlite3* db = s.connection->handle();
+  for (const Key* other : s.file.numberedAbove()) {
+    const File& file = *other->file;
+    if (!tableMade(s, file)) {
+      if (ERRORCODE() != ErrorCode::NoError) return false;
+      continue;
+    }
+    sqlite3_stmt* statement = s.connection->prepare(sql::highestFirstComponent(file, other->index), &s.file);
+    if (!statement) return false;
+    int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) highest = std::max<Decimal::Mantissa>(highest, sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    if (result != SQLITE_ROW) {
+      SetSqliteError(db, result, &s.file);
+      return false;
+    }
+  }
+  return true;
+}
+
 // One above the highest number stored under the buffer's leading
-// components, into the buffer's last component; false on error.
+// components (and above the numbers elsewhere the file's numbers stay
+// above), into the buffer's last component; false on error.
 bool primeNextNumber(FileState& s, std::size_t key) {
   const KeyDecl& k = s.file.layout().keys()[key];
   sqlite3_stmt* statement = s.statement(key, KeySlot::Highest);
@@ -192,6 +232,7 @@ bool primeNextNumber(FileState& s, std::size_t key) {
     SetSqliteError(s.connection->handle(), result, &s.file);
     return false;
   }
+  if (!raiseToNumbersElsewhere(s, highest)) return false;
   const FieldDecl& field = s.file.layout().fields()[k.components.back().field];
   try {
     Decimal next = Decimal::fromScaled(highest, field.places) + Decimal(1);
