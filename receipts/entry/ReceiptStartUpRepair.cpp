@@ -1,11 +1,14 @@
 #include "receipts/entry/ReceiptStartUpRepair.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/runtime/Message.h"
@@ -41,16 +44,28 @@ std::vector<std::int64_t> duplicateRetentionRows() {
   return duplicates;
 }
 
-// Whether the receipt is on file; a file that cannot be read answers yes,
-// so that no mark is cleared on a guess.
-bool receiptOnFile(ULONG receipt) {
-  ARRCPTBRecord kept = ARRB;
-  CLEAR(ARRCPTB);
-  ARRB.ReceiptNumber = receipt;
-  GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
-  bool onFile = ERRORCODE() != ErrorCode::RecordNotFound;
-  ARRB = kept;
-  return onFile;
+// Whether `file` has a record of number `receipt` by `key`; a file that
+// cannot be read answers yes, so that nothing is cleared on a guess.
+template <class Record>
+bool onFile(File& file, Record& buffer, ULONG Record::*number, const Key& key, ULONG receipt) {
+  Record kept = buffer;
+  CLEAR(file);
+  buffer.*number = receipt;
+  GET(file, key);
+  bool found = ERRORCODE() != ErrorCode::RecordNotFound;
+  buffer = kept;
+  return found;
+}
+
+bool unpostedReceiptOnFile(ULONG receipt) {
+  return onFile(ARRCPTB, ARRB, &ARRCPTBRecord::ReceiptNumber, ARRB.KEYRECEIPTNUMBER, receipt);
+}
+
+// An invoice is left alone while an unposted receipt holds it, and while
+// a posted receipt's reconciliation does.
+bool receiptOwnsMarks(ULONG receipt) {
+  return unpostedReceiptOnFile(receipt) ||
+         onFile(ARRCPT, ARR, &ARRCPTRecord::ReceiptNumber, ARR.KEYRECEIPTNUMBER, receipt);
 }
 
 std::vector<std::int64_t> openInvoicesHeldByMissingReceipts(const std::function<void()>& eachInvoice) {
@@ -61,12 +76,51 @@ std::vector<std::int64_t> openInvoicesHeldByMissingReceipts(const std::function<
   for (NEXT(ARINV); ERRORCODE() == 0 && ARI.PayStatusFlag.view() == std::string_view("O"); NEXT(ARINV)) {
     if (eachInvoice) eachInvoice();
     std::int64_t position = POSITION(ARINV);
-    if (ARI.CurrentReceipt != 0 && !receiptOnFile(ARI.CurrentReceipt)) held.push_back(position);
+    if (ARI.CurrentReceipt != 0 && !receiptOwnsMarks(ARI.CurrentReceipt)) held.push_back(position);
   }
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
     MESSAGE(ERROR() + " Getting ARInv", "Invoice Repair", Icon::Hand);
   }
   return held;
+}
+
+void clearMarks(const std::vector<std::int64_t>& invoices) {
+  for (std::int64_t position : invoices) {
+    GET(ARINV, position);
+    if (ERRORCODE() == 0) {
+      ClearInvoiceMarks(ARI);
+      PUT(ARINV);
+    }
+    if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving ARInv", "Invoice Repair");
+  }
+}
+
+// The links whose receipt is not on file, read by receipt.
+std::vector<std::int64_t> linksOfMissingReceipts() {
+  std::vector<std::int64_t> orphans;
+  std::optional<ULONG> receipt;
+  bool missing = false;
+  CLEAR(ARINVREB);
+  SET(ARIRB.KEYRECEIPTNUMBER);
+  for (NEXT(ARINVREB); ERRORCODE() == 0; NEXT(ARINVREB)) {
+    if (receipt != ARIRB.ReceiptNumber) {
+      receipt = ARIRB.ReceiptNumber;
+      missing = !unpostedReceiptOnFile(*receipt);
+    }
+    if (missing) orphans.push_back(POSITION(ARINVREB));
+  }
+  if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    MESSAGE(ERROR() + " Getting ARInvReB", "Invoice Repair", Icon::Hand);
+    return {};
+  }
+  return orphans;
+}
+
+void removeLinksOfMissingReceipts() {
+  std::vector<std::int64_t> orphans = linksOfMissingReceipts();
+  if (orphans.empty()) return;
+  DeletePositions(ARINVREB, orphans);
+  if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Deleting ARInvReB", "Invoice Repair");
 }
 
 }  // namespace ReceiptStartUpRepairInternal
@@ -92,19 +146,16 @@ void RemoveDuplicateRetentionRows() {
 
 void RepairInvoiceMarks(const std::function<void()>& eachInvoice) {
   using namespace ReceiptStartUpRepairInternal;
-  std::vector<std::int64_t> held = openInvoicesHeldByMissingReceipts(eachInvoice);
-  if (held.empty()) return;
-  LOGOUT(lockWait, ARINV);
+  LOGOUT(lockWait, ARRCPTB, ARINV, ARINVREB);
+  // What is removed is read and removed under the transaction's lock, so
+  // that no station saves a receipt meanwhile.
   bool inTransaction = ERRORCODE() == 0;
-  for (std::int64_t position : held) {
-    GET(ARINV, position);
-    if (ERRORCODE() == 0) {
-      ClearInvoiceMarks(ARI);
-      PUT(ARINV);
-    }
-    if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving ARInv", "Invoice Repair");
+  clearMarks(openInvoicesHeldByMissingReceipts(eachInvoice));
+  if (inTransaction) {
+    removeLinksOfMissingReceipts();
+    COMMIT();
+    if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Committing the receipt repair", "Invoice Repair");
   }
-  if (inTransaction) COMMIT();
 }
 
 }  // namespace kv
