@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/data/DataFolder.h"
 #include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
@@ -237,6 +238,7 @@ bool primeNextNumber(FileState& s, std::size_t key) {
   try {
     Decimal next = Decimal::fromScaled(highest, field.places) + Decimal(1);
     field.at(s.file.buffer()).set(Value(next));
+    if (s.file.reservationsClaimed()) return s.reservationClaim.take(s.connection->folder(), s.file, next.toString());
   } catch (const DecimalOverflow&) {
     SetError(ErrorCode::DuplicateKey, &s.file);
     return false;
@@ -255,7 +257,10 @@ void addRecord(File& file) {
       ClearError();
       written = insertBuffer(*s);
     }
-    if (written) s->numberReserved = false;
+    if (written) {
+      s->numberReserved = false;
+      s->reservationClaim.release();
+    }
     return;
   }
   insertBuffer(*s);
@@ -424,6 +429,8 @@ bool reserveNumber(File& file) {
   if (reserved) {
     s->numberReserved = true;
     s->reservedPosition = s->position;
+  } else {
+    s->reservationClaim.release();
   }
   return reserved;
 }
@@ -492,6 +499,11 @@ void ReleaseAutoNumber(File& file) {
   FileState& s = StateOf(file);
   if (!s.numberReserved) return;
   s.numberReserved = false;
+  // The claim goes after the placeholder, whatever became of it.
+  struct ClaimRelease {
+    NumberClaim& claim;
+    ~ClaimRelease() { claim.release(); }
+  } claimRelease{s.reservationClaim};
   if (!s.open) return;
   sqlite3_stmt* statement = s.statement(Slot::Delete);
   if (!statement) return;
@@ -503,5 +515,11 @@ void ReleaseAutoNumber(File& file) {
 }
 
 bool HasReservedNumber(const File& file) { return StateOf(file).numberReserved; }
+
+bool ReservedNumberHeld(const File& file, std::int64_t number) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  return NumberClaimHeld(folder, file, std::to_string(number));
+}
 
 }  // namespace kv

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "customers/OwnerAttachmentsRemoval.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
+#include "platform/dictionary/NOTES.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/WriteFailures.h"
+#include "receipts/entry/ReceiptAttachmentTabs.h"
 
 namespace kv {
 
@@ -95,6 +98,43 @@ void clearMarks(const std::vector<std::int64_t>& invoices) {
   }
 }
 
+// The new invoice receipts a program left when it ended without saving
+// them: a saved one always has its customer, and the form that enters one
+// holds its number while it is open.
+std::vector<std::int64_t> abandonedReceipts() {
+  std::vector<std::int64_t> abandoned;
+  CLEAR(ARRCPTB);
+  ARRB.CUSTOMERID = 0;
+  SET(ARRB.KEYCUSTOMERID, ARRB.KEYCUSTOMERID);
+  for (NEXT(ARRCPTB); ERRORCODE() == 0 && ARRB.CUSTOMERID == 0; NEXT(ARRCPTB)) {
+    if (ARRB.MISCRECEIPT == 0 && !ReservedNumberHeld(ARRCPTB, ARRB.ReceiptNumber)) {
+      abandoned.push_back(POSITION(ARRCPTB));
+    }
+  }
+  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    MESSAGE(ERROR() + " Getting ARRcptB", "Invoice Repair", Icon::Hand);
+  }
+  return abandoned;
+}
+
+// Each receipt goes with its attachments and notes; `removed` gets the
+// attachment rows, whose stored copies go once the repair is committed.
+void removeAbandonedReceipts(std::vector<IMAGESRecord>& removed) {
+  for (std::int64_t position : abandonedReceipts()) {
+    GET(ARRCPTB, position);
+    const ULONG receipt = ARRB.ReceiptNumber;
+    if (ERRORCODE() == 0) DELETE(ARRCPTB);
+    if (ERRORCODE() != 0) {
+      TellWriteFailure(ERROR() + " Deleting ARRcptB", "Invoice Repair");
+      continue;
+    }
+    std::string failure;
+    if (!RemoveOwnerAttachmentsAndNotes(ReceiptOwnerKind, receipt, removed, failure)) {
+      TellWriteFailure(failure, "Invoice Repair");
+    }
+  }
+}
+
 // The links whose receipt is not on file, read by receipt.
 std::vector<std::int64_t> linksOfMissingReceipts() {
   std::vector<std::int64_t> orphans;
@@ -146,16 +186,21 @@ void RemoveDuplicateRetentionRows() {
 
 void RepairInvoiceMarks(const std::function<void()>& eachInvoice) {
   using namespace ReceiptStartUpRepairInternal;
-  LOGOUT(lockWait, ARRCPTB, ARINV, ARINVREB);
+  LOGOUT(lockWait, ARRCPTB, ARINV, ARINVREB, IMAGES, NOTES);
   // What is removed is read and removed under the transaction's lock, so
-  // that no station saves a receipt meanwhile.
+  // that no station saves or claims it meanwhile.
   bool inTransaction = ERRORCODE() == 0;
+  std::vector<IMAGESRecord> removedAttachments;
+  if (inTransaction) removeAbandonedReceipts(removedAttachments);
   clearMarks(openInvoicesHeldByMissingReceipts(eachInvoice));
-  if (inTransaction) {
-    removeLinksOfMissingReceipts();
-    COMMIT();
-    if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Committing the receipt repair", "Invoice Repair");
+  if (!inTransaction) return;
+  removeLinksOfMissingReceipts();
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Committing the receipt repair", "Invoice Repair");
+    return;
   }
+  RemoveStoredAttachmentCopies(removedAttachments);
 }
 
 }  // namespace kv
