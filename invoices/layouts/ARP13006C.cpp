@@ -6,6 +6,7 @@
 // retention billing, the retained amount now due; each ends its page.
 #include <string>
 
+#include "invoices/layouts/QuelbyManager.h"
 #include "invoices/layouts/StandardLayoutRun.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileStatements.h"
@@ -14,7 +15,9 @@
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/PREMP.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -48,6 +51,9 @@ public:
     Names.bindVariable("LOC:AMOUNTDUETHISREQUEST", TotalAmount);
     AmountDueControls.insert(AmountDueControls.end(), {"?LOC:RETAINAGENOWDUE", "?LOC:AMOUNTDUETHISREQUEST"});
     AddFile(RELATE::NOTES);
+    AddFile(RELATE::JCMANAGER);
+    AddFile(RELATE::PREMP);
+    Names.bindVariable("PRE:FULLNAME", PRE.FullName);
     Names.bindVariable("JOBTITLE", jobTitle_);
     Names.bindVariable("CHANGEORDER", changeOrder_);
     Names.bindVariable("CUTOFFDATE", cutOffDate_);
@@ -64,6 +70,7 @@ protected:
     totalTax_ = TotalOfTaxes(taxes);
     jobTitle_ = BillingJobTitle(retention, JCH.JobID.view(), JCH.JobName.view());
     TotalAmount = BillingAmountDue(retention, ARIP.Amount, ARIP.GrossAmountThisInvoice, ARIP.Retention, totalTax_);
+    ReadProjectManager(ManagerRow::First);
     report().print("?INVOICEHDR");
     exportHeader();
     printJobNote();
@@ -147,8 +154,9 @@ private:
     Queue("");
     Queue("\t\t\t\tCust ID:\t" + std::to_string(ARIP.CustomerID));
     Queue("\tShip VIA:\t\t\tP.O. Number:\t" + ARIP.PurchaseOrderID.str());
-    Queue("\tDue Date:\t" + dateText(ARIP.DueDate));
-    Queue("\tTerms:\t" + ARIP.Terms.str());
+    Queue("\tShip Date:\t\t\tP.O. Date:");
+    Queue("\tDue Date:\t" + dateText(ARIP.DueDate) + "\t\tOur Order No.:");
+    Queue("\tTerms:\t" + ARIP.Terms.str() + "\t\tProject Manager:\t" + CLIP(PRE.FullName.view()));
     Queue("");
   }
 

@@ -6,6 +6,7 @@
 // themselves; the lines flow below and the totals close the last page.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "invoices/layouts/FormCaptions.h"
 #include "invoices/layouts/StandardLayoutRun.h"
@@ -67,6 +68,7 @@ protected:
     ShowGroup("?DRAWFORMGROUP", ShowsFormArtwork() && drawn_);
     workOutHeader();
     exportHeader();
+    choosePictures();
     printLines();
     workOutTotals();
     printTotals();
@@ -104,6 +106,19 @@ private:
     ARDP.InvoiceID = ARIP.InvoiceID;
     ScanResult scan = ScanMatching(ARDP.KEYUSERINV, 2, visit);
     if (scan.failed()) MESSAGE(ErrorDescription() + " Reading ARDetPrt", Procedure, Icon::Hand);
+  }
+
+  // The unit prices and quantities show as many decimals as the invoice's
+  // lines use.
+  void choosePictures() {
+    std::vector<Decimal> prices, quantities;
+    forEachLine([&] {
+      if (ARDP.TextFlag != 0) return;
+      prices.push_back(ARDP.UnitPrice);
+      quantities.push_back(ARDP.Quantity);
+    });
+    report()["?ARDP:UnitPrice"].text = UnitPricePicture(DecimalsNeeded(prices));
+    report()["?ARDP:Quantity"].text = QuantityPicture(DecimalsNeeded(quantities));
   }
 
   void printLines() {

@@ -58,6 +58,7 @@ protected:
     workOutHeader();
     showDaysLate();
     ExportFormHeader(jobLine_, drawn_);
+    ChooseLinePictures();
     printLines();
     workOutTotals();
     printTotals();

@@ -1,5 +1,6 @@
-// The project manager whose name the Quelby layouts print: the job's
-// manager rows with the role "Project Manager", in key order.
+// The project manager whose name the Quelby layouts and the plain-paper
+// billing print: the job's manager rows with the role "Project Manager", in
+// key order.
 #pragma once
 
 namespace kv {

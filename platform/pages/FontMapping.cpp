@@ -12,8 +12,11 @@
 namespace kv::pages {
 namespace {
 
-// Windows faces with a metric-compatible free font, or an obvious kind.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> KnownFaces = {{
+// Windows faces with a metric-compatible free font, or an obvious kind. A
+// face is found by its whole name before a shorter name it starts with.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> KnownFaces = {{
+    {"ARIAL NARROW", FreeSansNarrow},
+    {"HELVETICA NARROW", FreeSansNarrow},
     {"ARIAL", FreeSans},
     {"HELVETICA", FreeSans},
     {"MS SANS SERIF", FreeSans},
@@ -54,7 +57,8 @@ std::string_view kindByName(const std::string& name) {
 std::string freeFontFamily(std::string_view face, std::uint8_t pitchAndFamily) {
   if (std::optional<std::string> supplied = FontFileFamily(face)) return *supplied;
   std::string name = UPPER(TRIM(face));
-  // Arial Narrow, Arial Black ... are Arial's kind.
+  // Arial Black, Arial Rounded ... are Arial's kind; Arial Narrow has a
+  // face of its own.
   for (const auto& [known, family] : KnownFaces) {
     if (name == known || (name.starts_with(known) && name.size() > known.size() && name[known.size()] == ' ')) {
       return std::string(family);

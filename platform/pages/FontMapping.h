@@ -1,12 +1,13 @@
 // Which free font draws a Windows font.
 //
 // The common Windows faces have metric-compatible free fonts (same widths,
-// same ascent), so a report's columns and line breaks stay where they were
-// planned. Other faces are drawn with the free font of their kind (serif,
-// sans serif, fixed width), judged by the font's family bits and, when
-// those say nothing, by its name. The choice depends on nothing installed
-// besides these fonts, so pages look the same on every machine. A face that
-// the installation gave a font file of its own (FontFiles.h) draws with it.
+// same ascent), Arial Narrow a condensed one, so a report's columns and
+// line breaks stay where they were planned. Other faces are drawn with the
+// free font of their kind (serif, sans serif, fixed width), judged by the
+// font's family bits and, when those say nothing, by its name. The choice
+// depends on nothing installed besides these fonts, so pages look the same
+// on every machine. A face that the installation gave a font file of its
+// own (FontFiles.h) draws with it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,9 @@
 namespace kv::pages {
 
 inline constexpr std::string_view FreeSans = "Liberation Sans";
+// Arial Narrow's widths: forms set in it fit their boxes only in a
+// condensed face.
+inline constexpr std::string_view FreeSansNarrow = "Liberation Sans Narrow";
 inline constexpr std::string_view FreeSerif = "Liberation Serif";
 inline constexpr std::string_view FreeMono = "Liberation Mono";
 

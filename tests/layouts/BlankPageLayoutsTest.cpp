@@ -50,8 +50,8 @@ TEST_F(BlankPageLayouts, ATradeInvoiceDrawsTheWholePageAndNumbersItsPages) {
   expectGoldenDump("invoice-66l-trade-export.txt", exportDumpOf());
   EXPECT_EQ(placeOf(user.keptPages, "1001"), std::optional(std::pair{5563, 1042})) << pages;
   EXPECT_EQ(placeOf(user.keptPages, "INVOICE"), std::optional(std::pair{5396, 448})) << pages;
-  EXPECT_TRUE(contains(page(0), "Page [7500] 1 [7760] of [7833] 2\n")) << page(0);
-  EXPECT_TRUE(contains(page(2), "Page [7500] 1 [7760] of [7833] 1\n")) << page(2);
+  EXPECT_TRUE(contains(page(0), "Page [7694] 1 [7734] of [7890] 2\n")) << page(0);
+  EXPECT_TRUE(contains(page(2), "Page [7694] 1 [7734] of [7890] 1\n")) << page(2);
   // A caption without its value is left out.
   EXPECT_TRUE(contains(page(0), "Sales Rep:")) << page(0);
   EXPECT_FALSE(contains(page(2), "Sales Rep:")) << page(2);

@@ -152,12 +152,12 @@ TEST_F(Form13405Layouts, TheTotalsCloseTheLastPageWithTheTaxCodeOrRetentionTheyC
   runAnswered("ART13405", false);
   std::string pages = pagesShown();
   ASSERT_EQ(user.keptPages.size(), 4u) << pages;
-  EXPECT_TRUE(contains(page(0), "[7010] Page [7292] 1 [7552] of [7625] 2")) << pages;
-  EXPECT_TRUE(contains(page(1), "[7010] Page [7292] 2 [7552] of [7625] 2")) << pages;
+  EXPECT_TRUE(contains(page(0), "[6900] Page [7494] 1 [7534] of [7690] 2")) << pages;
+  EXPECT_TRUE(contains(page(1), "[6900] Page [7494] 2 [7534] of [7690] 2")) << pages;
   EXPECT_FALSE(contains(page(0), "$138.00")) << pages;
   EXPECT_TRUE(contains(page(1), "y9906: [7991] $138.00\n")) << pages;
   EXPECT_TRUE(contains(page(1), "Delivery note 30")) << pages;
-  EXPECT_TRUE(contains(page(2), "[7010] Page [7292] 1 [7552] of [7625] 1")) << pages;
+  EXPECT_TRUE(contains(page(2), "[6900] Page [7494] 1 [7534] of [7690] 1")) << pages;
   EXPECT_TRUE(contains(page(2), "y9187: [7980] Exempt\n")) << pages;
   EXPECT_TRUE(contains(page(3), "y8875: [6574] 0% Retention:\n")) << pages;
   EXPECT_TRUE(contains(page(3), "[7985] 10.00\n")) << pages;

@@ -73,8 +73,8 @@ TEST_F(Form9040Layouts, AnInvoiceLongerThanTheItemAreaTakesTwoPagesWithTheTotals
   runAnswered("ART9040", false);
   std::string pages = pagesShown();
   ASSERT_EQ(user.keptPages.size(), 2u) << pages;
-  EXPECT_TRUE(contains(page(0), "[6490] Page [6677] 1 [6938] of [7010] 2")) << pages;
-  EXPECT_TRUE(contains(page(1), "[6490] Page [6677] 2 [6938] of [7010] 2")) << pages;
+  EXPECT_TRUE(contains(page(0), "[6490] Page [7054] 1 [7094] of [7250] 2")) << pages;
+  EXPECT_TRUE(contains(page(1), "[6490] Page [7054] 2 [7094] of [7250] 2")) << pages;
   EXPECT_TRUE(contains(page(1), "p1 y500: [4969] Invoice #: [5521] 1001")) << pages;
   EXPECT_FALSE(contains(page(0), "Subtotal:")) << pages;
   // The caption's box starts at 5635 and is 1552 wide; its text ends 30
@@ -98,7 +98,7 @@ TEST_F(Form9040Layouts, ATradeInvoiceShowsThePastDueStampAndItsNoteBesideItsTota
   EXPECT_TRUE(contains(page(0), "y4177: [1375] Call before delivery\n")) << pages;
   EXPECT_TRUE(contains(page(0), "y5104: [7157] Subtotal:")) << pages;
   EXPECT_FALSE(contains(page(1), "Call before delivery")) << pages;
-  EXPECT_TRUE(contains(page(1), "[6490] Page [6677] 1 [6938] of [7010] 1")) << pages;
+  EXPECT_TRUE(contains(page(1), "[6490] Page [7054] 1 [7094] of [7250] 1")) << pages;
 }
 
 TEST_F(Form9040Layouts, AnExemptInvoiceShowsItsTaxCodeInPlaceOfTheTax) {

@@ -15,7 +15,10 @@ struct FontCase {
 const FontCase FontCases[] = {
     {"Arial", 0, FreeSans},
     {"arial  ", 0, FreeSans},
-    {"Arial Narrow", FontFamily::Swiss, FreeSans},
+    {"Arial Narrow", FontFamily::Swiss, FreeSansNarrow},
+    {"ARIAL NARROW ", 0, FreeSansNarrow},
+    {"Helvetica Narrow", 0, FreeSansNarrow},
+    {"Arial Black", FontFamily::Swiss, FreeSans},
     {"MS Sans Serif", 0, FreeSans},
     {"Times New Roman", 0, FreeSerif},
     {"Courier New", FontFamily::Roman, FreeMono},  // the face knows better than odd family bits
