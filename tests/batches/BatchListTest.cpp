@@ -468,15 +468,15 @@ TEST_F(EditByRefTest, ListsTheBatchsInvoicesByNumberAndOpensTheOneFound) {
   Run r = run("EditByRef", 0, R"S(
 fetch ARBATCH KEYBATCHID "1"
 window "Edit Invoices by Record Number"
-expect rows ?INVOICELIST 2
-focus ?INVOICELIST
+expect rows ?BROWSE:1 2
+focus ?BROWSE:1
 key 2
 press ?CHANGE
 window "Changing a Trade Invoice"
 expect value ARIB:InvoiceID "2"
 press ?CANCEL
 key 3
-expect rows ?INVOICELIST 2
+expect rows ?BROWSE:1 2
 close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
