@@ -9,6 +9,7 @@
 #include "invoices/printing/InvoiceLayoutChoice.h"
 #include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintFill.h"
+#include "invoices/printing/PrintedMarks.h"
 #include "invoices/printing/UsersPrintRows.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
@@ -24,6 +25,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
@@ -86,6 +88,21 @@ void applyBatchFormat(LONG batch, InvoiceFormat& format) {
   format = {code, ARB.ARInvFilename.str(), ARB.ARBillFilename.str()};
 }
 
+// Runs the pass's layout and flags the pass's invoices printed when its
+// output held: the layout answered done (its pages printed, previewed or
+// written to a PDF) and no print job, PDF or other write of it failed. A
+// failed print leaves the invoices unprinted, so that the next run of
+// unprinted invoices takes them again. False when the format is no format.
+bool runLayoutAndMark(PrintRun& run, const InvoiceFormat& format, bool trade) {
+  std::size_t failuresBefore = WriteFailureCount();
+  GLOBALRESPONSE = 0;
+  bool ran = RunInvoiceLayout(format, trade, run);
+  bool held = ran && GLOBALRESPONSE == 1 && WriteFailureCount() == failuresBefore;
+  if (held) MarkInvoicesPrinted(run.PendingMarks);
+  run.PendingMarks.clear();
+  return ran;
+}
+
 // Fills a pass and runs its layout; false when the run stops: the fill
 // failed (and said so) or the format is no format.
 bool printPass(PrintRun& run, char pass, const InvoiceFormat& format, bool onlyWithRows) {
@@ -94,7 +111,7 @@ bool printPass(PrintRun& run, char pass, const InvoiceFormat& format, bool onlyW
   CallProcedure("CREATEARINVPRT");
   if (!run.RowsFilled) return false;
   if (onlyWithRows && !userHasRows()) return true;
-  return RunInvoiceLayout(format, pass == 'T', run);
+  return runLayoutAndMark(run, format, pass == 'T');
 }
 
 void printSingle(PrintRun& run, BYTE type, const std::string& number, const InvoiceFormat& format) {

@@ -273,6 +273,7 @@ bool FillPrintRows(PrintRun& run) {
   using namespace CREATEARINVPRTInternal;
   OpenedFiles files;
   run.InvoiceNotesQueue.clear();
+  run.PendingMarks.clear();
   run.RowsFilled = false;
   run.NumberAskedFor = run.FirstNumberGiven = 0;
   SET(SYSTEMS);
@@ -290,12 +291,14 @@ bool FillPrintRows(PrintRun& run) {
   clearPlaceholderQualifiers();
   if (!writeRequestedRows(run, kind, request)) {
     ROLLBACK();
+    run.PendingMarks.clear();
     MESSAGE(NotPreparedText, "Invoice Printing", Icon::Hand);
     return false;
   }
   fillCompanyHeading(run, kind);
   COMMIT();
   if (ERRORCODE() != 0) {
+    run.PendingMarks.clear();
     MESSAGE(ERROR() + " Saving ARInvPrt|" + NotPreparedText, "Invoice Printing", Icon::Hand);
     return false;
   }

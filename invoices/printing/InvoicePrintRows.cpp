@@ -495,23 +495,21 @@ std::string numberInHand(const Source& s, PrintRun& run, bool numbering) {
   return std::to_string(number);
 }
 
-// Writes back what the print decided: the number, the printed flag and the
-// job's purchase order. Nothing is written when nothing changed.
-// False when the write failed; another station's change to the invoice is
-// told and the print goes on.
-bool saveInvoice(InvoiceSourceKind kind, const std::string& number, BYTE printFlag, const std::string& po) {
+// Writes back what the fill decided: the number and the job's purchase
+// order. The printed flag waits for the print (PrintedMarks.h). Nothing is
+// written when nothing changed. False when the write failed; another
+// station's change to the invoice is told and the print goes on.
+bool saveInvoice(InvoiceSourceKind kind, const std::string& number, const std::string& po) {
   if (kind == InvoiceSourceKind::Unposted) {
-    if (ARIB.InvoiceNo == number && ARIB.PrintFlag == printFlag && ARIB.PurchaseOrderID == po) return true;
+    if (ARIB.InvoiceNo == number && ARIB.PurchaseOrderID == po) return true;
     ARIB.InvoiceNo = number;
-    ARIB.PrintFlag = printFlag;
     ARIB.PurchaseOrderID = po;
     PUT(ARINVB);
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInvB", "Invoice Printing", Icon::Hand);
     return !writeFailed();
   }
-  if (ARI.InvoiceNo == number && ARI.PrintFlag == printFlag && ARI.PurchaseOrderID == po) return true;
+  if (ARI.InvoiceNo == number && ARI.PurchaseOrderID == po) return true;
   ARI.InvoiceNo = number;
-  ARI.PrintFlag = printFlag;
   ARI.PurchaseOrderID = po;
   PUT(ARINV);
   if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARInv", "Invoice Printing", Icon::Hand);
@@ -601,12 +599,11 @@ bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
   Block shipTo = shipToBlock(s, jobFound);
   std::string jobLine = jobFound ? CLIP(JCH.JobID.view()) + " " + JCH.JobName.str() : "";
   BillingFigures figures = billingFigures(kind, s, jobFound, history);
-  BYTE printFlag = s.printFlag;
-  if (run.Options.SetPrintedFlag == 1 && printFlag == 0) printFlag = 1;
   std::string po = s.purchaseOrderID;
   if (!IsTradeInvoiceType(s.type) && po.empty() && jobFound) po = JCH.DefaultPONumber.str();
   bool listsChangeOrders = s.type == 2 && (!posted || (jobFound && JCH.ListChangeOrdersOnBillings != 0));
-  if (!saveInvoice(kind, number, printFlag, po)) return false;
+  if (!saveInvoice(kind, number, po)) return false;
+  if (run.Options.SetPrintedFlag == 1 && s.printFlag == 0) run.PendingMarks.push_back({posted, s.invoiceID});
 
   std::vector<ARDETBRecord> unpostedLines;
   std::vector<ARDETAILRecord> postedLines;

@@ -85,6 +85,13 @@ struct CompanyHeading {
   std::string Fax;
 };
 
+// An invoice the fill found unprinted while the options ask for the printed
+// flag: it is marked only once its pass's output held.
+struct PrintMark {
+  bool Posted = false;              // ARINV; else ARINVB
+  ULONG InvoiceID = 0;
+};
+
 // The values of this thread's print run.
 struct PrintRun {
   char Pass = ' ';                  // 'T' trade, 'P' progress, else every type
@@ -107,6 +114,8 @@ struct PrintRun {
   // it gave (0: none given); they differ when the start was given already.
   ULONG NumberAskedFor = 0;
   ULONG FirstNumberGiven = 0;
+  // The invoices of the last fill that are to be flagged printed.
+  std::vector<PrintMark> PendingMarks;
   std::vector<InvoiceEmailRow> InvoiceEmailQueue;
   std::vector<InvoiceNoteRow> InvoiceNotesQueue;
 };

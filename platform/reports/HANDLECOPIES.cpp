@@ -1,5 +1,6 @@
 #include "platform/reports/PreviewerKit.h"
 #include "platform/reports/PrintSpooler.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/UiSession.h"
 
 namespace kv {
@@ -11,6 +12,9 @@ bool HANDLECOPIES(std::span<const std::string> pages, int copies, const std::str
                          .add("pages", static_cast<long long>(pages.size()))
                          .add("copies", copies)
                          .add("printed", printed));
+  // A job the printer did not take is an output that failed: the run that
+  // printed it does not count as completed. The caller's message tells it.
+  if (!printed) NoteWriteFailure(error);
   return printed;
 }
 

@@ -122,8 +122,14 @@ TEST_F(PrintRunTest, AssigningAllNumbersFollowsTheTextOrderAndMovesTheCounterOn)
   EXPECT_EQ(unposted(2).InvoiceNo.str(), "1002");
   EXPECT_EQ(unposted(1).InvoiceNo.str(), "1003");
   EXPECT_EQ(unposted(4).InvoiceNo.str(), "");
-  for (ULONG id : {1u, 2u, 3u}) EXPECT_EQ(unposted(id).PrintFlag, 1) << id;
-  EXPECT_EQ(unposted(4).PrintFlag, 0);
+  // The printed flag waits for the print: the fill only names the invoices.
+  for (ULONG id : {1u, 2u, 3u, 4u}) EXPECT_EQ(unposted(id).PrintFlag, 0) << id;
+  std::vector<ULONG> marked;
+  for (const PrintMark& mark : ThisThreadPrintRun().PendingMarks) {
+    EXPECT_FALSE(mark.Posted);
+    marked.push_back(mark.InvoiceID);
+  }
+  EXPECT_EQ(marked, (std::vector<ULONG>{3, 2, 1}));
   EXPECT_EQ(counter(), 1004u);
   EXPECT_EQ(ThisThreadPrintRun().Options.InvoiceNumber, 1004u);
   EXPECT_EQ(printedNumbers(), (std::vector<std::string>{"1001", "1002", "1003"}));
@@ -489,6 +495,7 @@ TEST_F(PrintRunTest, AFailedFillLeavesEveryonesRowsAsTheyWere) {
     fillTagged(numberAndFlag);
     ClearFaults();
     EXPECT_FALSE(ThisThreadPrintRun().RowsFilled);
+    EXPECT_TRUE(ThisThreadPrintRun().PendingMarks.empty());
     EXPECT_FALSE(InTransaction());
     bool told = std::any_of(messages.shown.begin(), messages.shown.end(),
                             [&](const MessageRequest& m) { return m.text.find(c.told) != std::string::npos; });

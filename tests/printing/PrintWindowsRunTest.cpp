@@ -3,6 +3,8 @@
 // tagged batches, the reprint of a customer's posted invoices and the date
 // change, each checked by what `korvane dump` shows afterwards. The layouts
 // are reached by name; the program's notice names the layout it looked for.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,22 @@ protected:
   }
 
   std::string invoiceNo(ULONG id) { return field("ARINVB", "ARIB:InvoiceID=" + std::to_string(id), "InvoiceNo"); }
+  std::string printFlag(ULONG id) { return field("ARINVB", "ARIB:InvoiceID=" + std::to_string(id), "PrintFlag"); }
+
+  // A run of the print window whose printer is the environment's.
+  FormRun printWithPrinter(const std::string& script, const std::vector<std::pair<std::string, std::string>>& printer) {
+    std::filesystem::path file = root / "script.txt";
+    std::ofstream(file) << script;
+    std::filesystem::path trace = root / "trace.jsonl";
+    std::vector<std::pair<std::string, std::string>> environment{{"KORVANE_LOCK_WAIT", "0.5"}};
+    environment.insert(environment.end(), printer.begin(), printer.end());
+    kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(
+        root,
+        {"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15", "--script",
+         file.string(), "--trace", trace.string()},
+        environment);
+    return {ran.status, ran.out, ran.err, kv::testsupport::ReadWholeFile(trace)};
+  }
 };
 
 // Three invoices numbered "9", "10" and blank, all renumbered from 1001 by
@@ -109,6 +127,69 @@ expect closed 1
   EXPECT_EQ(r.trace.find("ARP13006Formatted"), std::string::npos);
   EXPECT_TRUE(dump("ARINVPRT").empty());
   EXPECT_TRUE(dump("ARDETPRT").empty());
+}
+
+// A print the printer did not take leaves the invoices unprinted, says so
+// in a message and a failure record, and fails the run: a spool folder that
+// cannot be made (its parent is a file), and no printer set up, whether
+// printed at once or from the previewer.
+TEST_F(PrintWindowsRun, AFailedPrintLeavesTheInvoicesUnprintedAndFailsTheRun) {
+  std::filesystem::path notAFolder = root / "not-a-folder";
+  std::ofstream(notAFolder) << "a file";
+  std::string noSpool = (notAFolder / "spool").string();
+  // No spool folder and a CUPS server that is not there: no printer at all.
+  std::vector<std::pair<std::string, std::string>> noPrinter{
+      {"KORVANE_PRINT_SPOOL", ""}, {"KORVANE_PRINTER", ""}, {"CUPS_SERVER", (root / "no-cups.sock").string()}};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> printer;
+    const char* preview;
+    const char* printing;  // the steps that print and answer the failure
+  };
+  const Case cases[] = {
+      {"spool folder, printed at once", {{"KORVANE_PRINT_SPOOL", noSpool}}, "0",
+       "expect message \"No printer is set up to print this report.\"\nanswer 1\n"},
+      {"no printer, printed at once", noPrinter, "0",
+       "expect message \"No printer is set up to print this report.\"\nanswer 1\n"},
+      {"spool folder, printed from the previewer", {{"KORVANE_PRINT_SPOOL", noSpool}}, "1", "preview print\nanswer 1\n"},
+      {"no printer, printed from the previewer", noPrinter, "1",
+       "preview print\nexpect message \"No default destination\"\nanswer 1\n"},
+  };
+  addInvoices(40, {{331, "P-1"}, {332, "P-2"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormRun r = printWithPrinter(std::string("global TAGQUE \"40\"\nglobal GLO:PRINTPREVIEW \"") + c.preview +
+                                     "\"\nwindow \"Invoice Printing Limits\"\npress ?OK\n" + c.printing +
+                                     "expect closed 1\n",
+                                 c.printer);
+    EXPECT_NE(r.status, 0) << r.err << r.trace;
+    EXPECT_NE(r.trace.find(R"("kind":"failure")"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find(R"("printed":false)"), std::string::npos) << r.trace;
+    EXPECT_EQ(printFlag(331), "0");
+    EXPECT_EQ(printFlag(332), "0");
+    EXPECT_TRUE(dump("ARINVPRT").empty());
+  }
+}
+
+// A print the spool folder takes flags the invoices it printed; the
+// untagged batch's invoice stays unprinted.
+TEST_F(PrintWindowsRun, APrintThePrinterTookFlagsTheInvoicesPrinted) {
+  addInvoices(40, {{341, "S-1"}, {342, "S-2"}});
+  addInvoices(41, {{343, "S-3"}});
+  std::filesystem::path spool = root / "spool";
+  FormRun r = printWithPrinter(R"(global TAGQUE "40"
+global GLO:PRINTPREVIEW "0"
+window "Invoice Printing Limits"
+press ?OK
+expect closed 1
+)",
+                               {{"KORVANE_PRINT_SPOOL", spool.string()}});
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find(R"("printed":true)"), std::string::npos) << r.trace;
+  EXPECT_FALSE(std::filesystem::is_empty(spool));
+  EXPECT_EQ(printFlag(341), "1");
+  EXPECT_EQ(printFlag(342), "1");
+  EXPECT_EQ(printFlag(343), "0");
 }
 
 // A batch whose format is "default" (not "Default") names no layout: the run
