@@ -1,5 +1,5 @@
-// The host window's menus: the library's exported procedures grouped by the
-// part of the system they belong to, each named by its window's title.
+// The host window's menus: one menu for each part of the system, holding the
+// windows a person opens from it, each named by its window's title.
 #pragma once
 
 #include <string>
@@ -8,23 +8,24 @@
 namespace kv::desktop {
 
 struct MenuEntry {
-  std::string procedure;  // as registered: "BrowseARShipTo"
-  std::string caption;    // the window's title, or the name spelt out
+  std::string procedure;  // as registered: "BrowseARCust"
+  std::string caption;    // the window's title: "Customer Entry"
 };
 
 struct MenuGroup {
-  std::string caption;    // "Customers", "Invoices" ...
+  std::string caption;    // "Customers", "Batches" ...
   std::vector<MenuEntry> entries;
 };
 
-// From the procedure registry and the layouts (the library's entry points,
-// "ZUNAR:INIT" and "ZUNAR:KILL", are left out): a procedure's window is the
-// layout whose help keyword is the procedure's name, and its module tells
-// the group, save for a few procedures placed by name. Groups in the
-// system's order, entries by caption.
+// The menus in the system's order, each with its windows in the order a
+// person meets them. Only the windows that start a task of their own stand
+// on them: the lists of each part and the windows of its utilities. The
+// forms, pick lists and questions those windows open, the print drivers,
+// their print-row builders and invoice layouts, and the routines without a
+// window are reached through them and stand on no menu. An entry whose
+// procedure this library does not register, or that has no window of its
+// own (the layout file named after it), is left off, and a menu left empty
+// goes with it.
 std::vector<MenuGroup> HostMenus();
-
-// "BrowseARShipTo" -> "Browse AR Ship To".
-std::string SpelledOut(const std::string& name);
 
 }  // namespace kv::desktop

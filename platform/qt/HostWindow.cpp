@@ -56,7 +56,10 @@ void HostWindow::buildMenus() {
     QMenu* menu = menuBar()->addMenu(fromSystemText(group.caption));
     for (const MenuEntry& entry : group.entries) {
       std::string name = entry.procedure;
-      QAction* action = menu->addAction(fromSystemText(entry.caption), this, [this, name] { runProcedure(name); });
+      // A window's title is shown as it is written: "Time & Material Job
+      // Billings" keeps its "&" rather than underlining the next letter.
+      QString caption = fromSystemText(entry.caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+      QAction* action = menu->addAction(caption, this, [this, name] { runProcedure(name); });
       action->setObjectName(QString::fromStdString(name));
     }
   }

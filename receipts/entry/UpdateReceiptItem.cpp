@@ -3,8 +3,13 @@
 // to it, the discount taken (the retention received on a job billing
 // receipt) and whether what stays open is written off. The row comes from
 // the caller's hand-off (CurrentReconcileHandOff) and is changed in place;
-// the caller writes it to the invoice. Nothing is written here.
+// the caller writes it to the invoice. Nothing is written here. The window
+// opens the files it reads itself (the invoice, its lines, its job), so it
+// shows the same from the receipt form and from the posted reconciliation.
+#include <vector>
+
 #include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -51,6 +56,7 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
+    openFiles();
     OpenFrameWindow(Form, &Names);
     ApplyUserFont();
     AlertFrameKeys();
@@ -80,10 +86,24 @@ public:
       HandOff.changed = false;
       HandOff.stop = true;
     }
+    closeFiles();
     return FrameWindowManager::Kill();
   }
 
 private:
+  // A file that will not open is told by its manager and leaves its part of
+  // the window empty, as a missing record does.
+  void openFiles() {
+    for (RELATIONMANAGER* file : {&RELATE::ARINV, &RELATE::ARDETAIL, &RELATE::JCHEADER}) {
+      if (file->Open() == Level::Benign) OpenedFiles.push_back(file);
+    }
+  }
+
+  void closeFiles() {
+    for (auto file = OpenedFiles.rbegin(); file != OpenedFiles.rend(); ++file) (*file)->Close();
+    OpenedFiles.clear();
+  }
+
   void showInvoice() {
     Opening = Row;
     if (HandOff.hideWriteOff) Form["?WRITEOFFREMAINDER"].hidden = true;
@@ -183,6 +203,7 @@ private:
   OpenInvoiceRow Opening;
   Bindings Names;
   Queue<LineRow> Lines;
+  std::vector<RELATIONMANAGER*> OpenedFiles;
   DECIMAL<15, 2> AMOUNTRECONCILED;
   DECIMAL<15, 2> RECONCILEDRETENTION;
   DECIMAL<15, 2> OPENRETENTION;

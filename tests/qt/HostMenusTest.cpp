@@ -1,63 +1,115 @@
+// The host window's menus: one menu for each part of the system with the
+// windows a person opens there, named by their titles; the forms, pick
+// lists and questions other windows open, and the routines without a window
+// of their own, stand on none.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/qt/HostMenus.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Layout.h"
 
 namespace kv::desktop {
 namespace {
 
-TEST(HostMenus, EveryExportedProcedureHasOneEntryNamedByItsWindow) {
-  std::vector<MenuGroup> menus = HostMenus();
-  std::multiset<std::string> listed;
-  const MenuEntry* shipToForm = nullptr;
-  std::string shipToPickerGroup;
+// "Menu: procedure=caption, ..." a line for each menu.
+std::vector<std::string> menuLines(const std::vector<MenuGroup>& menus) {
+  std::vector<std::string> lines;
   for (const MenuGroup& group : menus) {
-    EXPECT_FALSE(group.entries.empty()) << group.caption;
-    for (const MenuEntry& entry : group.entries) {
-      listed.insert(entry.procedure);
-      if (entry.procedure == "UpdateARShipTo") shipToForm = &entry;
-      if (entry.procedure == "BrowseARShipTo") shipToPickerGroup = group.caption;
+    std::string line = group.caption + ":";
+    for (const MenuEntry& entry : group.entries) line += " " + entry.procedure + "=" + entry.caption + ",";
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The exported procedures with a window of their own (the layout file
+// named after them holds a window, not only a report), in upper case.
+std::set<std::string> exportedWindows() {
+  LayoutLibrary::instance().loadAll();
+  std::set<std::string> stems;
+  for (const LayoutModule& module : LayoutLibrary::instance().modules()) {
+    for (const LayoutDefinition& definition : module.definitions) {
+      if (definition.kind == "WINDOW" || definition.kind == "QUICKWINDOW")
+        stems.insert(UPPER(std::filesystem::path(module.file).stem().string()));
     }
   }
+  std::set<std::string> windows;
   for (const std::string& name : ProcedureRegistry::instance().exportedNames()) {
-    const ProcedureInfo* procedure = ProcedureRegistry::instance().find(name);
-    bool entryPoint = name.find(':') != std::string::npos;
-    EXPECT_EQ(listed.count(procedure->name), entryPoint ? 0u : 1u) << procedure->name;
+    if (stems.count(name)) windows.insert(name);
   }
-  ASSERT_NE(shipToForm, nullptr);
-  EXPECT_EQ(shipToForm->caption, "Update the ARShipTo File");
-  EXPECT_EQ(shipToPickerGroup, "Customers") << "placed by its subsystem, not by the module of its window";
-  EXPECT_EQ(menus.front().caption, "Customers");
+  return windows;
 }
 
-TEST(HostMenus, AWindowWithoutAHelpKeywordIsFoundByItsTitle) {
-  if (!ProcedureRegistry::instance().find("DeactivateCustomers")) GTEST_SKIP() << "no customer deactivation yet";
-  std::string group;
-  const MenuEntry* found = nullptr;
-  std::vector<MenuGroup> menus = HostMenus();
-  for (const MenuGroup& g : menus) {
-    for (const MenuEntry& entry : g.entries) {
-      if (entry.procedure == "DeactivateCustomers") {
-        found = &entry;
-        group = g.caption;
-      }
+// The exported windows that another window opens, for the record or the
+// tagged batches it hands over, or as its question, pick list or progress.
+const std::set<std::string> openedByAnotherWindow{
+    // by the customer list and form
+    "BROWSEARSHIPTO", "PICKBILLING", "UPDATEAPLIENCUST", "UPDATEARCCARD", "UPDATEARCUST", "UPDATEARSHIPTO",
+    // by the batch list, the invoice forms and the print driver
+    "ARINVOICEEMAILSELECT", "ARINVOICESPREADSHEET", "AVALARAINTERFACE", "DATECHANGELIMITS", "EDITBYREF",
+    "EMAILINVOICES", "LIMITPRINTINVOICES", "LIMITREPRINTINVOICES", "MERGEINVOICES", "SETUPEMAILMESSAGE",
+    "SELECTINVBILL", "SELECTUPBBATCH", "TAXBREAKOUT", "UPDATEARBILL", "UPDATEARINV", "UPDATEARINVC",
+    "UPDATEEMAILINVOICEQ",
+    // by the receipts list, the receipt forms and the reconciliation
+    "BROWSEARRECEIPTPROOFLIMITS", "CONFIRMOVERPAYMENT", "CONFIRMRECONCILE", "EXPORTPOSTEDRECEIPTS", "GETCASHCOUNT",
+    "OPENINVOICESEARCH", "RECONCILEARRECPT", "SELECTDEPOSITTICKET", "SELECTGLBATCH", "SELECTRECTYPE",
+    "UPDATEARBATCHR", "UPDATEARMISCRECEIPTWARNING", "UPDATEARMISCRECPT", "UPDATEARRECPT", "UPDATERECEIPTITEM",
+    // by the report and statement format lists
+    "BROWSESALESREPQ", "EMAILSTATEMENTS", "FILLPAYSTATUSFLAG", "GETSTATEMENTDATE", "LISTARAGINGHISTORY",
+    "PRINTARSTATEMENTSPREADSHEET", "UPDATEEMAILQ",
+};
+
+TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
+  EXPECT_EQ(menuLines(HostMenus()),
+            (std::vector<std::string>{
+                "Customers: BrowseARCust=Customer Entry, DeactivateCustomers=Deactivate Customers,",
+                "Invoices: BrowseTMBilling=Time & Material Job Billings,",
+                "Batches: BrowseARBatch=Accounts Receivable Invoices, FinanceChargeBill=Finance Charge Billing,",
+                "Receipts: BrowseARRecpt=Receipts Entry,",
+                "Posted Receipts: ReconcileBrowse=Reconcile Posted Receipts, "
+                "Unreconcile=Unreconcile Posted Receipts from Posted Invoices,",
+                "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report,",
+                "Statements: BrowseARStatementLimits=Customer Statements,",
+            }));
+}
+
+// A window a new procedure brings is either put on a menu or named here as
+// one another window opens; a helper, print driver or layout never shows.
+TEST(HostMenus, EveryWindowAPersonOpensHasAnEntryAndNothingElseHasOne) {
+  std::set<std::string> listed;
+  for (const MenuGroup& group : HostMenus()) {
+    for (const MenuEntry& entry : group.entries) {
+      EXPECT_TRUE(listed.insert(UPPER(entry.procedure)).second) << entry.procedure << " stands twice";
+      const ProcedureInfo* procedure = ProcedureRegistry::instance().find(entry.procedure);
+      ASSERT_NE(procedure, nullptr) << entry.procedure;
+      EXPECT_EQ(procedure->kind, ProcedureKind::Exported) << entry.procedure << " is internal";
     }
   }
-  ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->caption, "Deactivate Customers");
-  EXPECT_EQ(group, "Customers") << "the module of the window it was found by";
-}
-
-TEST(HostMenus, NamesWithoutAWindowAreSpelledOut) {
-  const std::pair<const char*, const char*> names[] = {
-      {"BrowseARShipTo", "Browse AR Ship To"},
-      {"CALCARVALUES", "CALCARVALUES"},
-      {"DeactivateCustomers", "Deactivate Customers"},
-      {"ZUNAR:INIT", "ZUNAR:INIT"},
-  };
-  for (const auto& [name, spelled] : names) EXPECT_EQ(SpelledOut(name), spelled);
+  std::set<std::string> windows = exportedWindows();
+  for (const std::string& name : windows) {
+    if (openedByAnotherWindow.count(name)) {
+      EXPECT_EQ(listed.count(name), 0u) << name << " is opened by another window, not from a menu";
+    } else {
+      EXPECT_EQ(listed.count(name), 1u) << name << " is a window a person opens and has no menu entry";
+    }
+  }
+  for (const std::string& name : listed) {
+    EXPECT_EQ(windows.count(name), 1u) << name << " has no window of its own";
+  }
+  // The print drivers, the print-row builders, the invoice layouts, the
+  // helpers without a window and the internal forms.
+  for (const char* name : {"ARINVOICESERVER", "CREATEARINVPRT", "CREATEARINVPRTREC", "CREATEARSCUST",
+                           "PRINTARSTATEMENTSERVER", "PRINTARSTATEMENT", "ARP13006", "ART9050", "CALCARVALUES",
+                           "TOGGLEEASYAUTOENTRYAR", "UPDATEARDETAIL", "UPDATEARBATCH", "GETPARTSMESSAGEAR"}) {
+    EXPECT_EQ(listed.count(name), 0u) << name;
+  }
 }
 
 }  // namespace

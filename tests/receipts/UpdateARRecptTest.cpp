@@ -316,6 +316,27 @@ TEST_F(UpdateARRecptTest, AnInvoiceDateHeadingSortsAscendingDescendingAscending)
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// The demo's invoice 1005 of customer 1 has two lines; the reconcile
+// invoice window lists them, whatever files its caller has open.
+TEST_F(UpdateARRecptTest, TheReconcileInvoiceWindowListsTheInvoicesLines) {
+  Run r = receipt("43",
+                  "type ?ENTEREDCUSTOMER \"1\"\n"
+                  "type ?ARRB:AMOUNT \"100.00\"\n"
+                  "select ?INVOICELIST 1\n"
+                  "expect row ?INVOICELIST 1 \"1005\"\n"
+                  "press ?CHANGEPAYMENT\n"
+                  "window \"Reconcile Invoice\"\n"
+                  "expect field ?ARI:InvoiceNo \"1005\"\n"
+                  "expect visible ?LINELIST\n"
+                  "expect rows ?LINELIST 2\n"
+                  "expect row ?LINELIST 1 \"type L copper tube, 20 ft\t40.00\t1,558.00\"\n"
+                  "expect row ?LINELIST 2 \"Line set, 3 ton, 25 ft\t5.00\t1,989.85\"\n"
+                  "press ?CANCEL\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(UpdateARRecptTest, ReconcileOfAnInvoiceOnAnotherAccountIsRefused) {
   Run r = receipt("43",
                   "type ?ENTEREDCUSTOMER \"37\"\n"
