@@ -133,14 +133,6 @@ bool TakeDateKey(Window& window, int field, int calendarButton, LONG& date) {
   return true;
 }
 
-// ---- printing ----
-
-void PrintPopup(int printButton) {
-  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
-  if (choice == 2) GLO.PRINTPREVIEW = 0;
-  if (choice == 1 || choice == 2) POST(Event::Accepted, printButton);
-}
-
 // ---- sorting a list by its headings ----
 
 void ClickHeading(HeadingSort& sort, int column) {

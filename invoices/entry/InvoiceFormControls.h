@@ -58,13 +58,6 @@ void AlertDateKeys(Control& dateField);
 // other key.
 bool TakeDateKey(Window& window, int field, int calendarButton, LONG& date);
 
-// ---- printing ----
-
-// The right mouse button on a print button: preview (the button pressed),
-// print directly to the default printer (GLO:PRINTPREVIEW 0, the button
-// pressed), or nothing.
-void PrintPopup(int printButton);
-
 // ---- sorting a list by its headings ----
 
 // The column a list the form fills itself is sorted by (0: the order it

@@ -7,20 +7,46 @@
 namespace kv::testing {
 namespace {
 
-const char* printScript = R"(fetch ARBATCH KEYBATCHID "1"
+const std::string describedInvoice3 = R"(fetch ARBATCH KEYBATCHID "1"
 fetch ARINVB KEYINVOICEID "3"
 type ?ARIB:Description "Pump controls, printed"
-press ?PRINT
 )";
+const std::string printScript = describedInvoice3 + "press ?PRINT\n";
 
 TEST_F(InvoiceFormTest, PrintingWritesTheInvoiceAsShownAndHandsItOn) {
-  FormRun r = run(2, "global GLO:PRINTPREVIEW \"1\"\n" + std::string(printScript) + R"(preview close
+  FormRun r = run(2, "global GLO:PRINTPREVIEW \"1\"\n" + printScript + R"(preview close
 window "Changing a Trade Invoice"
 press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=3", "Description"), "Pump controls, printed");
+}
+
+// A session starts with the preview on: its first print previews. The
+// print button's menu decides where the print that follows goes, whatever
+// the setting was: its preview previews after a direct print turned the
+// preview off.
+TEST_F(InvoiceFormTest, PrintsPreviewUnlessTheUserPrintsDirectly) {
+  struct Case {
+    const char* name;
+    const char* globals;
+    const char* print;
+  };
+  const Case cases[] = {
+      {"the session's first print", "", "press ?PRINT\n"},
+      {"the menu's preview with the preview off", "global GLO:PRINTPREVIEW \"0\"\n",
+       "rightclick ?PRINT\npopup \"&Preview the Report to Screen\"\n"},
+  };
+  for (const Case& c : cases) {
+    FormRun r = run(2, c.globals + describedInvoice3 + c.print + R"(preview close
+window "Changing a Trade Invoice"
+press ?OK
+expect closed 1
+)");
+    ASSERT_EQ(r.status, 0) << c.name << r.err << r.trace;
+    EXPECT_EQ(field("ARINVB", "ARIB:InvoiceID=3", "Description"), "Pump controls, printed") << c.name;
+  }
 }
 
 // The save's checks come first: an invoice they refuse is neither written
@@ -38,7 +64,7 @@ TEST_F(InvoiceFormTest, PrintingRefusesWhatTheSaveWouldRefuse) {
   for (const Case& c : cases) {
     if (*c.setUp) sql(c.setUp);
     std::string before = dumpText("ARINVB");
-    FormRun r = run(2, std::string(c.context) + printScript + "expect message \"" + c.message +
+    FormRun r = run(2, c.context + printScript + "expect message \"" + c.message +
                            "\"\nanswer 1\nwindow \"Changing a Trade Invoice\"\nclose\nexpect closed 2\n");
     ASSERT_EQ(r.status, 0) << c.message << r.err << r.trace;
     EXPECT_EQ(r.trace.find("ARINVOICESERVER"), std::string::npos) << c.message;
