@@ -133,6 +133,15 @@ bool TakeDateKey(Window& window, int field, int calendarButton, LONG& date) {
   return true;
 }
 
+// ---- a printed new invoice ----
+
+bool KeepPrintedInvoice(std::string_view invoiceNo) {
+  std::string number = CLIP(invoiceNo);
+  return MESSAGE("Invoice " + number + " has already been printed or e-mailed.|Do you want to keep invoice " + number +
+                     " (it is saved as it is now) or delete it?|The number of a deleted invoice is not used again.",
+                 "Delete Printed Invoice?", Icon::Question, "&Keep|&Delete", 1) != 2;
+}
+
 // ---- sorting a list by its headings ----
 
 void ClickHeading(HeadingSort& sort, int column) {

@@ -58,6 +58,14 @@ void AlertDateKeys(Control& dateField);
 // other key.
 bool TakeDateKey(Window& window, int field, int calendarButton, LONG& date);
 
+// ---- a printed new invoice ----
+
+// Asks before a cancel deletes a new invoice or billing that was printed or
+// e-mailed while its form was open: the copy on paper carries the number.
+// "&Keep" (the default) answers true: the form saves it instead; "&Delete"
+// answers false.
+bool KeepPrintedInvoice(std::string_view invoiceNo);
+
 // ---- sorting a list by its headings ----
 
 // The column a list the form fills itself is sorted by (0: the order it

@@ -2,6 +2,8 @@
 // invoice 3 of batch 1): the invoice is written as shown and handed to the
 // print driver, which looks for the trade layout of the demo company's
 // invoice format by name - but only an invoice that passes the save's checks.
+// A new invoice once printed keeps its number, and a cancel asks before it
+// deletes it.
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -70,6 +72,55 @@ TEST_F(InvoiceFormTest, PrintingRefusesWhatTheSaveWouldRefuse) {
     EXPECT_EQ(r.trace.find("ARINVOICESERVER"), std::string::npos) << c.message;
     EXPECT_EQ(dumpText("ARINVB"), before) << c.message;
   }
+}
+
+// A new invoice for customer 9, printed from the form as 1006 (the
+// company's next number) and previewed; its line is added beforehand under
+// the number the new header takes.
+class PrintedNewInvoice : public InvoiceFormTest {
+protected:
+  void SetUp() override {
+    InvoiceFormTest::SetUp();
+    addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 1}});
+  }
+
+  FormRun printAndCancel(const std::string& afterCancel) {
+    return run(1, R"(fetch ARBATCH KEYBATCHID "1"
+window "Adding a Trade Invoice in Batch (1) Trade invoices"
+type ?ENTEREDCUSTOMER "9"
+expect field ?ARIB:InvoiceNo "1006"
+press ?PRINT
+preview close
+window "Adding a Trade Invoice in Batch (1) Trade invoices"
+press ?CANCEL
+expect message "Invoice 1006 has already been printed or e-mailed.|Do you want to keep invoice 1006"
+)" + afterCancel);
+  }
+
+  std::string nextNumber() { return dump("SYSTEMS").front()["NextInvoiceNo"]; }
+};
+
+// The cancel asks first, and keeping the invoice (the default answer)
+// saves it as it was printed, with the one number the print took.
+TEST_F(PrintedNewInvoice, IsKeptAndSavedUnlessTheUserDeletesIt) {
+  FormRun r = printAndCancel("answer 1\nclose\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "1006");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "CustomerID"), "9");
+  EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(newInvoice)).size(), 1u);
+  EXPECT_EQ(nextNumber(), "1007");
+}
+
+// Deleted, it goes with its line, and the number it was printed with is
+// not handed to the next invoice.
+TEST_F(PrintedNewInvoice, DeletedLeavesItsPrintedNumberUnused) {
+  FormRun r = printAndCancel("answer \"Delete\"\nexpect closed 2\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+  EXPECT_TRUE(dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(newInvoice)).empty());
+  EXPECT_EQ(nextNumber(), "1007");
+  r = run(1, "fetch ARBATCH KEYBATCHID \"1\"\nexpect field ?ARIB:InvoiceNo \"1007\"\nclose\nexpect closed 2\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
 }
 
 }  // namespace
