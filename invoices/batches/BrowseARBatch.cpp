@@ -16,6 +16,7 @@
 
 #include "customers/ActiveCustomerList.h"
 #include "customers/UpdateARCust.h"
+#include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
@@ -727,9 +728,7 @@ void BrowseARBatchWindow::storeColumnFormat() {
 
 // The right mouse button on "Print": preview, print directly, or nothing.
 void BrowseARBatchWindow::printPopup() {
-  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
-  if (choice == 2) GLO.PRINTPREVIEW = 0;
-  if (choice == 1 || choice == 2) POST(Event::Accepted, printButton);
+  if (PrintDestinationPopup()) POST(Event::Accepted, printButton);
 }
 
 void BrowseARBatchWindow::invoicePopup() {

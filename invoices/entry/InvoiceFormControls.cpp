@@ -133,12 +133,13 @@ bool TakeDateKey(Window& window, int field, int calendarButton, LONG& date) {
   return true;
 }
 
-// ---- printing ----
+// ---- a printed new invoice ----
 
-void PrintPopup(int printButton) {
-  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
-  if (choice == 2) GLO.PRINTPREVIEW = 0;
-  if (choice == 1 || choice == 2) POST(Event::Accepted, printButton);
+bool KeepPrintedInvoice(std::string_view invoiceNo) {
+  std::string number = CLIP(invoiceNo);
+  return MESSAGE("Invoice " + number + " has already been printed or e-mailed.|Do you want to keep invoice " + number +
+                     " (it is saved as it is now) or delete it?|The number of a deleted invoice is not used again.",
+                 "Delete Printed Invoice?", Icon::Question, "&Keep|&Delete", 1) != 2;
 }
 
 // ---- sorting a list by its headings ----

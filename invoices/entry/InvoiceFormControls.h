@@ -58,12 +58,13 @@ void AlertDateKeys(Control& dateField);
 // other key.
 bool TakeDateKey(Window& window, int field, int calendarButton, LONG& date);
 
-// ---- printing ----
+// ---- a printed new invoice ----
 
-// The right mouse button on a print button: preview (the button pressed),
-// print directly to the default printer (GLO:PRINTPREVIEW 0, the button
-// pressed), or nothing.
-void PrintPopup(int printButton);
+// Asks before a cancel deletes a new invoice or billing that was printed or
+// e-mailed while its form was open: the copy on paper carries the number.
+// "&Keep" (the default) answers true: the form saves it instead; "&Delete"
+// answers false.
+bool KeepPrintedInvoice(std::string_view invoiceNo);
 
 // ---- sorting a list by its headings ----
 

@@ -244,6 +244,7 @@ private:
   void logBillingSaved();
   void backUpInvoiceFiles();
   void restoreControlsForNextBilling();
+  bool printedBillingMayGo();
   void removeAttachmentsOfNewBilling();
   void putSharesBack();
 
@@ -280,6 +281,7 @@ private:
   STRING<10> JobAtFocus;         // the job ID when the job field got the focus
   ULONG AssignedInvoiceNo = 0;
   ULONG NumberTakenFor = 0;
+  ULONG PrintedInvoiceID = 0;    // the new billing the form printed or e-mailed: a cancel asks first
   bool WarnPrepaidOff = false;
   int SavedCount = 0;
   std::string NumberChangedFrom, NumberChangedTo;

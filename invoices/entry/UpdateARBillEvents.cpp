@@ -4,6 +4,7 @@
 // highlighted attachment (fitted again when the window is sized), and
 // sorting the lists by their headings.
 #include "customers/UpdateARCustAttachments.h"
+#include "frame/PrintDestinationPopup.h"
 #include "invoices/entry/UpdateARBill.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/Events.h"
@@ -62,7 +63,7 @@ int UpdateARBillWindow::TAKEFIELDEVENT() {
       }
     }
     if (key == KeyCode::MouseRight && field == control("?PRINT")) {
-      PrintPopup(control("?PRINT"));
+      if (PrintDestinationPopup()) POST(Event::Accepted, control("?PRINT"));
       return Level::Notify;
     }
   }

@@ -697,7 +697,10 @@ int UpdateARBillWindow::updateCommissionablePressed() {
 
 // The billing is saved as the window shows it, with every check a save
 // makes, before it is printed; a billing that could not be saved is not
-// printed.
+// printed. The save takes the company's next number for a new billing, so
+// that a printed number is never given out again; a new billing once
+// printed (or e-mailed from the preview) is not deleted by a cancel without
+// the user's word.
 int UpdateARBillWindow::printPressed() {
   if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return Level::Notify;
   Update();
@@ -705,6 +708,7 @@ int UpdateARBillWindow::printPressed() {
     if (!checksBeforeSave()) return Level::Notify;
     if (saveBilling(false) != Level::Benign) return Level::Notify;
   }
+  if (Request == InsertRecord) PrintedInvoiceID = ARIB.InvoiceID;
   DECIMALVARIABLE = Decimal(ARIB.InvoiceID) + *Decimal::parse("0.9");
   CallProcedure("ARINVOICESERVER");
   if (ACCESS::ARINVB.TryFetch(ARIB.KEYINVOICEID) != Level::Benign) MESSAGE(ERROR() + " Getting ARInvB");

@@ -13,6 +13,7 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/DuplicateInvoiceNumber.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARBill.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/BackupCopy.h"
@@ -375,10 +376,23 @@ void UpdateARBillWindow::restoreControlsForNextBilling() {
 int UpdateARBillWindow::TAKECLOSEEVENT() {
   int level = FrameWindowManager::TAKECLOSEEVENT();
   if (level != Level::Benign) return level;
+  if (ChecksPassed == 0 && !printedBillingMayGo()) {
+    Response = 0;
+    return Level::Notify;
+  }
   PUTINI("Blenmar Korvane", "ARBillingEntryWizard", EntryWizard ? "1" : "0", SetUpIniFile());
   if (ChecksPassed == 0 && Request == InsertRecord) removeAttachmentsOfNewBilling();
   if (ChecksPassed == 0 && SharesWritten && Request == InsertRecord) putSharesBack();
   return level;
+}
+
+// A new billing printed or e-mailed while the form is open goes with the
+// cancel only when the user says so; kept, it is saved instead.
+bool UpdateARBillWindow::printedBillingMayGo() {
+  if (Request != InsertRecord || PrintedInvoiceID == 0 || PrintedInvoiceID != ARIB.InvoiceID) return true;
+  if (!KeepPrintedInvoice(ARIB.InvoiceNo.view())) return true;
+  POST(Event::Accepted, OkControl);
+  return false;
 }
 
 // A new billing's attachments go with it.

@@ -327,12 +327,14 @@ private:
   bool jobChecksPass();
   bool creditLimitAccepted();
   bool numberQuestionsPass();
+  void askHowNextNumberMoves();
   int saveInvoice(bool insert);
   void forgetRestoredPlaceholder();
   bool writeJobAccounts();
   bool commitLineQuantities();
   bool lineScanEnded(std::string_view file);
   bool takeNextInvoiceNumber();
+  void tellNumberChange();
   bool writeBatchWarning();
   void afterSave();
   void logInvoiceSaved();
@@ -341,6 +343,7 @@ private:
 
   // ---- close (UpdateARInvClose.cpp) ----
   bool cardAllowsClose();
+  bool printedInvoiceMayGo();
   void putInvoiceBack();
   bool releaseSerialNumbersOfNewInvoice(std::string& failure);
   bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
@@ -361,6 +364,7 @@ private:
   NextNumberAnswer NextNumber = NextNumberAnswer::None;
   bool WarnPrepaidOff = false;         // "&Don't Ask" on the pre-paid question, written with the invoice
   ULONG NumberTakenFor = 0;            // the invoice a number was taken for: a second save takes none
+  ULONG PrintedInvoiceID = 0;          // the new invoice the form printed or e-mailed: a cancel asks first
   std::string NumberChangedFrom;        // told after the save when another user took the assigned number
   std::string NumberChangedTo;
   std::vector<unsigned char> LoadedRecord;  // the header as the form loaded it, for the activity log

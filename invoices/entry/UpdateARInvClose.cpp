@@ -4,12 +4,15 @@
 // form primed it with among them), commissions, notes or attachments
 // behind; a changed invoice gets its lines back from
 // the copy the form took when it opened it, with the quantities they commit.
+// A new invoice that was printed or e-mailed is deleted only when the user
+// says so.
 // Each runs in one transaction, so that the invoice is put back whole or
 // not at all; a failure is told. A view changed nothing and puts nothing
 // back.
 #include "customers/UpdateARCust.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -47,7 +50,7 @@ int UpdateARInvWindow::TAKECLOSEEVENT() {
   int level = FrameWindowManager::TAKECLOSEEVENT();
   if (level != Level::Benign || PutBack) return level;
   PUTINI("Blenmar Korvane", "ARTradeInvEntryWizard", EntryWizard ? "1" : "0", SetUpIniFile());
-  if (ChecksPassed == 0 && !cardAllowsClose()) {
+  if (ChecksPassed == 0 && (!printedInvoiceMayGo() || !cardAllowsClose())) {
     Response = 0;
     return Level::Notify;
   }
@@ -56,6 +59,15 @@ int UpdateARInvWindow::TAKECLOSEEVENT() {
   REPORTFILTER = "";
   PutBack = true;
   return level;
+}
+
+// A new invoice printed or e-mailed while the form is open goes with the
+// cancel only when the user says so; kept, it is saved instead.
+bool UpdateARInvWindow::printedInvoiceMayGo() {
+  if (Request != InsertRecord || PrintedInvoiceID == 0 || PrintedInvoiceID != ARIB.InvoiceID) return true;
+  if (!KeepPrintedInvoice(ARIB.InvoiceNo.view())) return true;
+  POST(Event::Accepted, OkControl);
+  return false;
 }
 
 // An invoice paid by card: a card approved while the form is open is voided

@@ -4,6 +4,7 @@
 // line, the repeated add, the close request, the bundle's lines).
 
 #include "customers/UpdateARCust.h"
+#include "frame/PrintDestinationPopup.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"
@@ -318,7 +319,9 @@ bool UpdateARInvWindow::takeDateKey(int field) {
 
 // The right mouse button on "&Print Invoice": preview, print directly, or
 // nothing.
-void UpdateARInvWindow::printPopup() { PrintPopup(control("?PRINT")); }
+void UpdateARInvWindow::printPopup() {
+  if (PrintDestinationPopup()) POST(Event::Accepted, control("?PRINT"));
+}
 
 int UpdateARInvWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::OpenWindow && Request != InsertRecord) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');

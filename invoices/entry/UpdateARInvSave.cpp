@@ -224,6 +224,25 @@ bool UpdateARInvWindow::creditLimitAccepted() {
 // is written: how the company's next number moves, a number another invoice
 // of the customer has, and a missing job.
 bool UpdateARInvWindow::numberQuestionsPass() {
+  askHowNextNumberMoves();
+  NumberAccepted = 1;
+  if (!KeepInvoiceNumber(ARIB)) {
+    NumberAccepted = 0;
+    SELECT(control("?ARIB:INVOICENO"));
+    return false;
+  }
+  if (SYS.AskForJob && ARIB.JobID.empty() &&
+      MESSAGE("Do you want to enter a Job ID?", "Missing Job ID", Icon::Question, "&Yes|&No", 1) == 1) {
+    SELECT(control("?ARIB:JOBID"));
+    return false;
+  }
+  return true;
+}
+
+// A new invoice that has taken no number yet takes the company's next one
+// when it keeps the number the form gave it; a number typed in its place
+// may set the company's next number after it.
+void UpdateARInvWindow::askHowNextNumberMoves() {
   using namespace UpdateARInvSaveInternal;
   NextNumber = NextNumberAnswer::None;
   ReadCompanySetUp();
@@ -241,18 +260,6 @@ bool UpdateARInvWindow::numberQuestionsPass() {
       NextNumber = NextNumberAnswer::SetFromTyped;
     }
   }
-  NumberAccepted = 1;
-  if (!KeepInvoiceNumber(ARIB)) {
-    NumberAccepted = 0;
-    SELECT(control("?ARIB:INVOICENO"));
-    return false;
-  }
-  if (SYS.AskForJob && ARIB.JobID.empty() &&
-      MESSAGE("Do you want to enter a Job ID?", "Missing Job ID", Icon::Question, "&Yes|&No", 1) == 1) {
-    SELECT(control("?ARIB:JOBID"));
-    return false;
-  }
-  return true;
 }
 
 // ---- the writes ----
@@ -290,11 +297,7 @@ int UpdateARInvWindow::saveInvoice(bool insert) {
   if (NextNumber != NextNumberAnswer::None) NumberTakenFor = ARIB.InvoiceID;
   ChecksPassed = 1;
   ++SavedCount;
-  if (!NumberChangedFrom.empty()) {
-    MESSAGE("The automatically assigned Invoice Number will be changed |from " + NumberChangedFrom + " to " +
-                NumberChangedTo + ".",
-            "Invoice Number Change", Icon::Asterisk);
-  }
+  tellNumberChange();
   afterSave();
   return Level::Benign;
 }
@@ -394,6 +397,14 @@ bool UpdateARInvWindow::takeNextInvoiceNumber() {
   if (ERRORCODE() == 0) return true;
   MESSAGE(ERROR() + " Saving Systems|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
   return false;
+}
+
+// Told once the number another user took is given way to.
+void UpdateARInvWindow::tellNumberChange() {
+  if (NumberChangedFrom.empty()) return;
+  MESSAGE("The automatically assigned Invoice Number will be changed |from " + NumberChangedFrom + " to " +
+              NumberChangedTo + ".",
+          "Invoice Number Change", Icon::Asterisk);
 }
 
 // "&Don't Ask" on the pre-paid question turns the batch's question off.

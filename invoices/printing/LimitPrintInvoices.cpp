@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "frame/PrintDestinationPopup.h"
 #include "invoices/printing/InvoiceNumberCounter.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileManager.h"
@@ -73,9 +74,7 @@ public:
 
   int TAKEFIELDEVENT() override {
     if (EVENT() == Event::AlertKey && FIELD() == printButton && KEYCODE() == KeyCode::MouseRight) {
-      int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
-      if (choice == 2) GLO.PRINTPREVIEW = 0;
-      if (choice == 1 || choice == 2) POST(Event::Accepted, printButton);
+      if (PrintDestinationPopup()) POST(Event::Accepted, printButton);
       return Level::Notify;
     }
     return FrameWindowManager::TAKEFIELDEVENT();

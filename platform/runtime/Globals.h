@@ -155,7 +155,7 @@ extern BYTE FRB_USESAVEDDEVMODE;
 
 // The session's preferences: the members of GLO that exist once per process.
 struct SessionGlobals {
-  BYTE PRINTPREVIEW = 0;  // reports go to the previewer first
+  BYTE PRINTPREVIEW = 1;  // reports go to the previewer first, until the user prints directly
   LONG PREVIEWZOOM = 0;
   BYTE AUDIBLEBEEPS = 0;  // beep with refusals
   BYTE CONFIRMCANCEL = 0; // cancelling a form asks first

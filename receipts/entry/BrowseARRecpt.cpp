@@ -10,6 +10,7 @@
 
 #include "customers/ActiveCustomerList.h"
 #include "customers/UpdateARCust.h"
+#include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -737,9 +738,7 @@ void BrowseARRecptWindow::batchPopup() {
 // The right mouse button on a printing button: preview, print directly, or
 // nothing.
 void BrowseARRecptWindow::printPopup(int button) {
-  int choice = POPUP("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel");
-  if (choice == 2) GLO.PRINTPREVIEW = 0;
-  if (choice == 1 || choice == 2) POST(Event::Accepted, button);
+  if (PrintDestinationPopup()) POST(Event::Accepted, button);
 }
 
 // The highlighted receipt alone goes to the printout as its number plus

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/PrintDestinationPopup.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "reports/formats/FormatKinds.h"
@@ -254,17 +254,7 @@ void FormatListWindow::View() {
 }
 
 void FormatListWindow::printPopup() {
-  POPUPCLASS popup;
-  popup.AddItem("&Preview the Report to Screen", "Preview");
-  popup.AddItem("Print Report Directly to Default Printer", "Printer");
-  popup.AddItem("Cancel", "Cancel");
-  std::string choice = popup.Ask();
-  if (choice == "Preview") {
-    Print();
-  } else if (choice == "Printer") {
-    GLO.PRINTPREVIEW = 0;
-    Print();
-  }
+  if (PrintDestinationPopup()) Print();
 }
 
 void RunFormatList(const FormatFamily& family, std::string_view module, std::string_view label) {

@@ -3,7 +3,7 @@
 // figures of a progress billing, the spread of a retention billing over the
 // job's earlier invoices and what its save writes, the in-place edit of a
 // share, the one retention billing per job, and a cancel that leaves the
-// posted invoices as they were.
+// posted invoices as they were and asks before it deletes a printed billing.
 //
 // The demo's job 100800 (customer 9) has a contract of 100,000.00 billed
 // 40,000.00 with a retention rate of 10; job 100900 has posted billings 6103
@@ -22,6 +22,10 @@
 
 namespace kv::testing {
 namespace {
+
+// The question a cancel asks about a new billing that was printed as 1006.
+const std::string printedQuestion =
+    "expect message \"Invoice 1006 has already been printed or e-mailed.|Do you want to keep invoice 1006\"\n";
 
 class BillingForm : public InvoiceFormTest {
 protected:
@@ -257,17 +261,31 @@ TEST_F(BillingForm, PrintingSavesTheBillingFirstAndRefusesWhatTheSaveWouldRefuse
   EXPECT_EQ(dump("ARRETRECB").size(), 2u);
 }
 
-// A new billing printed and then cancelled goes, and so do the shares its
-// print wrote: the earlier invoices hold what they held before.
+// A new billing printed and then cancelled is deleted only when the user
+// says so; then it goes, and so do the shares its print wrote: the earlier
+// invoices hold what they held before. The number it was printed with is
+// not handed out again.
 TEST_F(BillingForm, ANewBillingPrintedAndCancelledLeavesTheEarlierInvoicesAsTheyWere) {
   std::string before = dumpText("ARINV");
   FormRun r = runBill(1, "global GLO:PRINTPREVIEW \"1\"\n" + adding(3, "100900") + "type ?FINALRETENTIONBILLED \"5000.00\"\nanswer 1\n" +
-                             "press ?PRINT\npreview close\n" +
-                             "press ?CANCEL\nexpect closed 2\n");
+                             "press ?PRINT\npreview close\n" + "press ?CANCEL\n" + printedQuestion +
+                             "answer \"Delete\"\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(dumpText("ARINV"), before);
   EXPECT_TRUE(dump("ARRETRECB").empty());
   EXPECT_TRUE(dump("ARINVB", "ARIB:TYPE=3 AND ARIB:JobID='100900'").empty());
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1007");
+}
+
+// Kept (the default answer), the printed billing is saved as it was
+// printed, with its one number.
+TEST_F(BillingForm, ANewBillingPrintedAndCancelledIsKeptByDefault) {
+  FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\npress ?PRINT\npreview close\n" +
+                             "press ?CANCEL\n" + printedQuestion + "answer 1\nclose\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "InvoiceNo"), "1006");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "AMOUNT"), "15000.00");
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1007");
 }
 
 
@@ -419,10 +437,13 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
   ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
     sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
+    sql("UPDATE SYSTEMS SET NextInvoiceNo = 1006");
     bool previews = std::string(c.choice) == "1";
     std::string printed = previews ? "preview close\n" : "";
+    printed += "press ?CANCEL\n";
+    if (c.prints) printed += printedQuestion + "answer \"Delete\"\n";
     FormRun r = runBill(1, "global GLO:PRINTPREVIEW \"1\"\n" + adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\nrightclick ?PRINT\npopup " +
-                               c.choice + "\n" + printed + "press ?CANCEL\nexpect closed 2\n");
+                               c.choice + "\n" + printed + "expect closed 2\n");
     ASSERT_EQ(r.status, 0) << c.choice << r.err << r.trace;
     EXPECT_NE(r.trace.find("\"items\":[\"&Preview the Report to Screen\",\"Print Report Directly to Default Printer\","
                            "\"Cancel\"]"),

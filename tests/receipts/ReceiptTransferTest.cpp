@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReceiptTransferTest, PrintingTheHighlightedReceiptPassesItsNumberAndNine) {
-  // The receipt prints to a spool folder rather than to whatever printer
-  // the machine has.
+  // The receipt prints directly, to a spool folder rather than to whatever
+  // printer the machine has.
   std::filesystem::path spool =
       std::filesystem::temp_directory_path() / ("kv-receipt-spool-" + std::to_string(::getpid()));
   std::filesystem::remove_all(spool);
   std::filesystem::create_directories(spool);
   ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
   Run all = run("BrowseARRecpt", 0,
-                "window \"Receipts Entry\"\nselect ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINT\n"
+                "global GLO:PRINTPREVIEW \"0\"\nwindow \"Receipts Entry\"\nselect ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINT\n"
                 "expect message \"Do you want to print the Highlighted receipt\"\nanswer \"Highlighted\"\n"
                 "press ?CLOSE\nexpect value DECIMALVARIABLE \"70002.90\"\n");
   ::unsetenv("KORVANE_PRINT_SPOOL");

@@ -132,7 +132,7 @@ void ReportFrameTest::TearDown() {
   PathMap::resetProcessRoots();
   SetDataFolder(".");
   RXQUEUE.Free();
-  GLO.PRINTPREVIEW = 0;
+  GLO.PRINTPREVIEW = 1;
   std::filesystem::remove_all(root);
 }
 

@@ -38,7 +38,7 @@ TEST(GlobalsTest, WorkGlobalsArePerThreadAndPreferencesPerSession) {
   GLOBALREQUEST = 0;
   REPORTFILTER = "";
   GLO.REFNO = "";
-  GLO.PRINTPREVIEW = 0;
+  GLO.PRINTPREVIEW = 1;
 }
 
 }  // namespace

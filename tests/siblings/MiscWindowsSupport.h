@@ -106,7 +106,7 @@ protected:
   void TearDown() override {
     CloseIdleConnections();
     clock::reset();
-    GLO.PRINTPREVIEW = 0;
+    GLO.PRINTPREVIEW = 1;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
