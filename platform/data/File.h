@@ -67,6 +67,19 @@ public:
   // The same key on this alias: ARCUSTALIAS.keyOf(ARCUSTRecord::KEYCUSTOMERID).
   Key keyOf(const Key& key);
 
+  // New numbers of the file's auto-numbered key are also taken above the
+  // highest first component of each of `keys` (keys of other files that
+  // hold the same numbers), so that a number those files still use is never
+  // given again; with `claimed`, a number reserved for a new record is
+  // claimed while it is reserved (ReservedNumberHeld). Declared once, from
+  // the dictionary (NumberingDeclaration).
+  void numberAbove(std::vector<const Key*> keys, bool claimed) {
+    numberedAbove_ = std::move(keys);
+    reservationsClaimed_ = claimed;
+  }
+  const std::vector<const Key*>& numberedAbove() const { return numberedAbove_; }
+  bool reservationsClaimed() const { return reservationsClaimed_; }
+
   // A field of the calling thread's buffer.
   FieldRef field(std::size_t index) const { return layout_->fields()[index].at(buffer()); }
   // The fields of the calling thread's buffer by name without prefix, for
@@ -89,6 +102,8 @@ private:
   const File* aliased_ = nullptr;
   FileAccessors accessors_;
   std::size_t id_;
+  std::vector<const Key*> numberedAbove_;
+  bool reservationsClaimed_ = false;
 };
 
 // A key of a file: ARC.KEYCUSTOMERID. Keys are static members of the record
@@ -100,6 +115,16 @@ struct Key {
 
   const KeyDecl& decl() const { return file->layout().keys()[index]; }
   std::string_view name() const { return decl().name; }
+};
+
+// Declares, at start-up, the keys of other files whose numbers a file's
+// new numbers stay above, and whether its reserved numbers are claimed
+// (File::numberAbove).
+enum class Reservations { Unclaimed, Claimed };
+struct NumberingDeclaration {
+  NumberingDeclaration(File& file, std::vector<const Key*> above, Reservations reservations = Reservations::Unclaimed) {
+    file.numberAbove(std::move(above), reservations == Reservations::Claimed);
+  }
 };
 
 template <class R, class... C>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/Connection.h"
+#include "platform/data/NumberClaims.h"
 
 namespace kv {
 
@@ -161,9 +162,11 @@ struct FileState final : CursorOwner {
   sqlite3_int64 cursorRowsWritten = 0;
   bool cursorForward = true;
 
-  // A number reserved by PrimeAutoInc: the placeholder record's position.
+  // A number reserved by PrimeAutoInc: the placeholder record's position,
+  // and the claim on the number for a file whose reservations are claimed.
   bool numberReserved = false;
   sqlite3_int64 reservedPosition = 0;
+  NumberClaim reservationClaim;
 
   // The unique key of the last error 40; -1 when unknown.
   int duplicateKey = -1;

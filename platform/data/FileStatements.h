@@ -115,6 +115,13 @@ bool ReserveAutoNumber(File& file);
 // Deletes the placeholder of a reserved number that will not be used.
 void ReleaseAutoNumber(File& file);
 bool HasReservedNumber(const File& file);
+// Whether a station, this one included, holds the reservation of `number`
+// of `file`, a file whose reservations are claimed (NumberingDeclaration):
+// the number's placeholder is a record being entered. A placeholder whose
+// reservation nobody holds was left by a program that ended without saving
+// the record or giving its number back. Asked of the data folder the file
+// is open in (the session's when it is closed).
+bool ReservedNumberHeld(const File& file, std::int64_t number);
 
 // The current record as it is stored (as last read or written), for the
 // framework's checks of what a procedure changed; nullptr when there is none.

@@ -1,15 +1,18 @@
 // ADD, PUT, DELETE and the numbering of new records.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
 #include <span>
 #include <vector>
 
+#include "platform/data/DataFolder.h"
 #include "platform/data/FailedWrites.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
+#include "platform/data/SqlText.h"
 #include "platform/data/ThreadFiles.h"
 
 namespace kv {
@@ -175,8 +178,46 @@ int autoNumberedKey(const File& file) {
   return -1;
 }
 
+// Whether the company's database holds the table of `file`; false with
+// the error set when that could not be read.
+bool tableMade(FileState& s, const File& file) {
+  ClearError();
+  sqlite3_stmt* statement = s.connection->prepare(
+      "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", &s.file);
+  if (!statement) return false;
+  sqlite3_bind_text(statement, 1, file.table().data(), static_cast<int>(file.table().size()), SQLITE_STATIC);
+  int result = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) SetSqliteError(s.connection->handle(), result, &s.file);
+  return result == SQLITE_ROW;
+}
+
+// Raises `highest` to the highest number of each key the file's numbers
+// stay above. A file whose table was never made holds none. False on error.
+bool raiseToNumbersElsewhere(FileState& s, Decimal::Mantissa& highest) {
+  sqlite3* db = s.connection->handle();
+  for (const Key* other : s.file.numberedAbove()) {
+    const File& file = *other->file;
+    if (!tableMade(s, file)) {
+      if (ERRORCODE() != ErrorCode::NoError) return false;
+      continue;
+    }
+    sqlite3_stmt* statement = s.connection->prepare(sql::highestFirstComponent(file, other->index), &s.file);
+    if (!statement) return false;
+    int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) highest = std::max<Decimal::Mantissa>(highest, sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+    if (result != SQLITE_ROW) {
+      SetSqliteError(db, result, &s.file);
+      return false;
+    }
+  }
+  return true;
+}
+
 // One above the highest number stored under the buffer's leading
-// components, into the buffer's last component; false on error.
+// components (and above the numbers elsewhere the file's numbers stay
+// above), into the buffer's last component; false on error.
 bool primeNextNumber(FileState& s, std::size_t key) {
   const KeyDecl& k = s.file.layout().keys()[key];
   sqlite3_stmt* statement = s.statement(key, KeySlot::Highest);
@@ -192,10 +233,12 @@ bool primeNextNumber(FileState& s, std::size_t key) {
     SetSqliteError(s.connection->handle(), result, &s.file);
     return false;
   }
+  if (!raiseToNumbersElsewhere(s, highest)) return false;
   const FieldDecl& field = s.file.layout().fields()[k.components.back().field];
   try {
     Decimal next = Decimal::fromScaled(highest, field.places) + Decimal(1);
     field.at(s.file.buffer()).set(Value(next));
+    if (s.file.reservationsClaimed()) return s.reservationClaim.take(s.connection->folder(), s.file, next.toString());
   } catch (const DecimalOverflow&) {
     SetError(ErrorCode::DuplicateKey, &s.file);
     return false;
@@ -214,7 +257,10 @@ void addRecord(File& file) {
       ClearError();
       written = insertBuffer(*s);
     }
-    if (written) s->numberReserved = false;
+    if (written) {
+      s->numberReserved = false;
+      s->reservationClaim.release();
+    }
     return;
   }
   insertBuffer(*s);
@@ -383,6 +429,8 @@ bool reserveNumber(File& file) {
   if (reserved) {
     s->numberReserved = true;
     s->reservedPosition = s->position;
+  } else {
+    s->reservationClaim.release();
   }
   return reserved;
 }
@@ -451,6 +499,11 @@ void ReleaseAutoNumber(File& file) {
   FileState& s = StateOf(file);
   if (!s.numberReserved) return;
   s.numberReserved = false;
+  // The claim goes after the placeholder, whatever became of it.
+  struct ClaimRelease {
+    NumberClaim& claim;
+    ~ClaimRelease() { claim.release(); }
+  } claimRelease{s.reservationClaim};
   if (!s.open) return;
   sqlite3_stmt* statement = s.statement(Slot::Delete);
   if (!statement) return;
@@ -462,5 +515,11 @@ void ReleaseAutoNumber(File& file) {
 }
 
 bool HasReservedNumber(const File& file) { return StateOf(file).numberReserved; }
+
+bool ReservedNumberHeld(const File& file, std::int64_t number) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  return NumberClaimHeld(folder, file, std::to_string(number));
+}
 
 }  // namespace kv

@@ -269,6 +269,11 @@ std::string highestNumber(const File& file, std::size_t key) {
   return "SELECT max(" + QuoteIdentifier(last.name) + ")" + from(file) + where;
 }
 
+std::string highestFirstComponent(const File& file, std::size_t key) {
+  const KeyDecl& k = file.layout().keys()[key];
+  return "SELECT max(" + QuoteIdentifier(file.layout().fields()[k.components.front().field].name) + ")" + from(file);
+}
+
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components) {
   return "SELECT rowid" + from(file) + whereComponentsEqual(file, key, components) +
          OrderByText(KeyOrder(file, key), true);

@@ -70,6 +70,8 @@ std::string count(const File& file);
 // The highest last component of an auto-numbered key among the records
 // whose leading components equal ?1..?k-1.
 std::string highestNumber(const File& file, std::size_t key);
+// The highest first component of the key over the whole file.
+std::string highestFirstComponent(const File& file, std::size_t key);
 // The positions of the records whose first `components` components of the
 // key equal ?1..?n, in key order.
 std::string positionsByLeadingComponents(const File& file, std::size_t key, std::size_t components);

@@ -2,6 +2,10 @@
 
 #include "platform/data/Relations.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
 
 namespace kv {
 
@@ -25,6 +29,17 @@ const Key ARRCPTBRecord::KEYBATCHID =
 const Key ARRCPTBRecord::KEYCUSTOMERID = ARRCPTB.key("KEYCUSTOMERID", 0, Asc(&ARRCPTBRecord::CUSTOMERID));
 
 namespace {
+
+// A new receipt takes a number no receipt uses or used: not one of a
+// posted receipt (its posting would repeat that number), nor one that
+// links or invoice marks left behind still name (the new receipt would
+// take them over). The number is claimed while the receipt is entered, so
+// that the receipts list tells a receipt being entered from one that a
+// program left unsaved when it died.
+const NumberingDeclaration receiptNumbers{ARRCPTB,
+                                          {&ARRCPTRecord::KEYRECEIPTNUMBER, &ARINVREBRecord::KEYRECEIPTNUMBER,
+                                           &ARINVRECRecord::KEYRECEIPTNUMBER, &ARINVRecord::KEYCURRENTRECEIPT},
+                                          Reservations::Claimed};
 
 // A receipt being entered keeps its customer: it follows a change of the
 // customer's number, and the customer cannot be deleted while it exists.

@@ -33,7 +33,7 @@ struct ARRCPTBRecord {
   BYTE ATTACHMENTS;
   DECIMAL<15, 2> CREDITCARDFEE;
 
-  static const Key KEYRECEIPTNUMBER;  // primary, numbered one above the highest
+  static const Key KEYRECEIPTNUMBER;  // primary, numbered above every receipt number in use
   static const Key KEYBATCHID;        // a batch's receipts by number
   static const Key KEYCUSTOMERID;     // a customer's receipts, duplicates
 };

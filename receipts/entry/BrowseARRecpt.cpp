@@ -18,6 +18,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
+#include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/LBFMT.h"
@@ -219,9 +220,10 @@ int BrowseARRecptWindow::Kill() {
   TAGQUE.Free();
   int level = FrameWindowManager::Kill();
   if (filesOpened_) {
-    for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
-                                  &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
-                                  &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
+    for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARRCPT, &RELATE::ARINVREB,
+                                  &RELATE::ARINV, &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER,
+                                  &RELATE::USERFILE, &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS,
+                                  &RELATE::LBFMT}) {
       file->Close();
     }
   }
@@ -238,9 +240,10 @@ void BrowseARRecptWindow::bindNames() {
 
 void BrowseARRecptWindow::openFiles() {
   filesOpened_ = true;
-  for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARINVREB, &RELATE::ARINV,
-                                &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER, &RELATE::USERFILE,
-                                &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
+  for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARRCPT, &RELATE::ARINVREB,
+                                &RELATE::ARINV, &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER,
+                                &RELATE::USERFILE, &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS,
+                                &RELATE::LBFMT}) {
     file->Open();
   }
 }

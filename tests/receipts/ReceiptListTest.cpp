@@ -28,6 +28,8 @@ TEST_F(ReceiptListTest, ABatchShowsItsReceiptsWithTheirInvoicesPayersTotalAndCou
 TEST_F(ReceiptListTest, OpeningClearsTheMarksOfInvoicesHeldByAMissingReceiptOnly) {
   addInvoice(9004, "R-1004", 99999);  // its receipt is gone
   addInvoice(9005, "R-1005", 70002);  // its receipt is still on file
+  addInvoice(9006, "R-1006", 4201);   // the demo's posted receipt 4201 is being reconciled to it
+  addLink(99999, 9004, 1, "75.00");
   Run r = openList("");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   for (const char* column : {"CurrentReceipt", "PendingPayments", "PendingDiscounts", "ReceivedThisReceipt",
@@ -37,6 +39,13 @@ TEST_F(ReceiptListTest, OpeningClearsTheMarksOfInvoicesHeldByAMissingReceiptOnly
   }
   EXPECT_EQ(field("ARINV", "InvoiceID", "9005", "CurrentReceipt"), "70002");
   EXPECT_EQ(field("ARINV", "InvoiceID", "9005", "PendingPayments"), "75.00");
+  // The posted receipt's reconciliation keeps what it put on its invoice.
+  EXPECT_EQ(field("ARINV", "InvoiceID", "9006", "CurrentReceipt"), "4201");
+  EXPECT_EQ(field("ARINV", "InvoiceID", "9006", "ReceivedThisReceipt"), "75.00");
+  // The missing receipt's link goes with its marks; the others stay.
+  std::vector<std::string> links = DumpColumn(dump("ARINVREB"), "ReceiptNumber");
+  EXPECT_EQ(std::count(links.begin(), links.end(), "99999"), 0);
+  EXPECT_EQ(std::count(links.begin(), links.end(), "70002"), 1);
 }
 
 TEST_F(ReceiptListTest, OpeningLeavesOneOfTwoIdenticalRetentionRowsInARow) {

@@ -10,6 +10,7 @@
 #include "ReceiptBatchFixture.h"
 #include "customers/ActiveCustomerList.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/SYSTEMS.h"
 
 namespace kv {
@@ -62,6 +63,18 @@ protected:
   }
 
   std::string invoice(const char* id, const char* column) { return field("ARINV", "InvoiceID", id, column); }
+
+  static void addPostedReceipt(ULONG number) {
+    openMade(ARRCPT);
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = number;
+    ARR.CustomerID = 1;
+    ARR.Amount = money("10.00");
+    ARR.Posted = 1;
+    ADD(ARRCPT);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARRCPT);
+  }
 };
 
 TEST_F(UpdateARRecptTest, FullDistributionPaysTheListedInvoicesInOrderAndSaves) {
@@ -625,6 +638,45 @@ TEST_F(OpenInvoiceSearchTest, ClosingAnswersCancelled) {
   Run r = search("press ?CLOSE\nexpect closed 2\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+struct NumberingCase {
+  const char* name;
+  std::vector<ULONG> posted;
+  ULONG leftoverLink;  // 0: none
+  const char* expected;
+};
+
+class ReceiptNumberingTest : public UpdateARRecptTest, public ::testing::WithParamInterface<NumberingCase> {};
+
+// A new receipt takes a number above every receipt number still in use:
+// a posted receipt's (posting the new one would repeat it) and one that a
+// link left behind names (the new receipt would take the link over).
+TEST_P(ReceiptNumberingTest, ANewReceiptIsNumberedAboveEveryReceiptNumberInUse) {
+  for (ULONG number : GetParam().posted) addPostedReceipt(number);
+  if (GetParam().leftoverLink) addLink(GetParam().leftoverLink, 9003, 1, "600.00");
+  Run r = receipt("41",
+                  "type ?ENTEREDCUSTOMER \"37\"\n"
+                  "type ?ARRB:AMOUNT \"500.00\"\n"
+                  "press ?OK\n"
+                  "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(newReceiptsOf("37"), std::vector<std::string>{GetParam().expected});
+  EXPECT_EQ(linksOf(GetParam().expected),
+            (std::vector<std::string>{"4101:300.00:0.00:0.00", "4102:200.00:0.00:0.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumbersInUse, ReceiptNumberingTest,
+    ::testing::Values(NumberingCase{"PostedAboveTheUnposted", {70004, 70005}, 0, "70006"},
+                      NumberingCase{"LinkOfNoReceipt", {}, 70010, "70011"},
+                      NumberingCase{"NothingElse", {}, 0, "70004"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kv

@@ -1,0 +1,69 @@
+#include "platform/data/NumberClaims.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/data/File.h"
+#include "platform/data/FileErrors.h"
+
+namespace kv {
+
+namespace NumberClaimsInternal {
+
+std::filesystem::path claimsFolder(const std::string& folder) {
+  return std::filesystem::path(folder.empty() ? "." : folder) / "claims";
+}
+
+std::string claimPath(const std::string& folder, const File& file, const std::string& number) {
+  return (claimsFolder(folder) / (file.table() + "-" + number)).string();
+}
+
+}  // namespace NumberClaimsInternal
+
+bool NumberClaim::take(const std::string& folder, const File& file, const std::string& number) {
+  using namespace NumberClaimsInternal;
+  release();
+  std::error_code made;
+  std::filesystem::create_directories(claimsFolder(folder), made);
+  std::string path = claimPath(folder, file, number);
+  int descriptor = made ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // A claim the file lock refuses is another's: the number is not free.
+  if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    int error = made ? made.value() : errno;
+    std::string why = made ? made.message() : std::strerror(error);
+    if (descriptor >= 0) ::close(descriptor);
+    SetDriverError(std::to_string(error), "The new number " + number + " could not be claimed: " + why,
+                   &file);
+    return false;
+  }
+  descriptor_ = descriptor;
+  path_ = std::move(path);
+  return true;
+}
+
+// The file goes before the lock, so that a station looking for the claim
+// finds either the lock held or no claim.
+void NumberClaim::release() {
+  if (descriptor_ < 0) return;
+  ::unlink(path_.c_str());
+  ::close(descriptor_);
+  descriptor_ = -1;
+  path_.clear();
+}
+
+bool NumberClaimHeld(const std::string& folder, const File& file, const std::string& number) {
+  using namespace NumberClaimsInternal;
+  int descriptor = ::open(claimPath(folder, file, number).c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(descriptor);
+  return held;
+}
+
+}  // namespace kv

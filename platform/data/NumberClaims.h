@@ -1,0 +1,42 @@
+// Claims on the numbers reserved for new records of the files that declare
+// their reservations claimed (NumberingDeclaration): a lock that the system
+// holds for the process that reserved the number, until the record is
+// saved or the number given back, and lets go of when the process ends in
+// any way. From it another station, or another thread, tells the
+// placeholder of a record being entered from one that a program left
+// behind when it died.
+//
+// Internal to the data layer. A claim is a file lock (flock) on
+// "<data folder>/claims/<table>-<number>"; the holder removes the file when
+// it lets go, and a file left by a process that died is taken over by the
+// next claim of its number.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+class File;
+
+class NumberClaim {
+public:
+  NumberClaim() = default;
+  ~NumberClaim() { release(); }
+  NumberClaim(const NumberClaim&) = delete;
+  NumberClaim& operator=(const NumberClaim&) = delete;
+
+  // Claims `number` of `file` in the data folder `folder`; false (error
+  // state set, naming the file) when the claim could not be made.
+  bool take(const std::string& folder, const File& file, const std::string& number);
+  void release();
+  bool held() const { return descriptor_ >= 0; }
+
+private:
+  int descriptor_ = -1;
+  std::string path_;
+};
+
+// Whether a station, this one included, holds the claim on `number` of `file`.
+bool NumberClaimHeld(const std::string& folder, const File& file, const std::string& number);
+
+}  // namespace kv
