@@ -3,9 +3,10 @@
 // The batches stand in their manual order beside the unposted invoices of
 // the highlighted batch. Every batch is listed for every user; a batch that
 // its owner secured keeps its invoices from the others (BrowseARBatchTags).
-// Opening the list renumbers the unposted lines and makes backup copies of
-// the unposted invoice files, which are made again every minute; each copy
-// replaces the old one only when it is complete.
+// Opening the list removes the invoices that a program left unsaved when it
+// died (UnpostedInvoiceDelete), renumbers the unposted lines and makes
+// backup copies of the unposted invoice files, which are made again every
+// minute; each copy replaces the old one only when it is complete.
 //
 // DECIMALVARIABLE may name a batch to highlight on entry; it is 0 on
 // return. The forms open by number: 1 the batch form, 2 the invoice form of
@@ -23,6 +24,7 @@
 #include "invoices/batches/BrowseARBatchWindow.h"
 #include "invoices/batches/ManualBatchOrder.h"
 #include "invoices/batches/RenumberUnpostedLines.h"
+#include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/BackupCopy.h"
@@ -337,6 +339,7 @@ void BrowseARBatchWindow::setUpOnOpen() {
   shared.TimeAndMaterialJobID = "";
   shared.TimeAndMaterialState = 0;
   shared.CloseRequest = false;
+  removeAbandonedInvoices();
   RenumberUnpostedLines();
   applyColumnFormat();
   CLEAR(SYSTEMS);
@@ -350,6 +353,14 @@ void BrowseARBatchWindow::setUpOnOpen() {
   backUpUnpostedFiles(false);
   TAGQUE.Free();
   batchHighlighted();
+}
+
+// An invoice that a program left unsaved when it died goes, with what it
+// owns, before its lines would be renumbered and backed up.
+void BrowseARBatchWindow::removeAbandonedInvoices() {
+  std::vector<ULONG> removed;
+  std::string failure;
+  if (!RemoveAbandonedInvoices(removed, failure)) TellWriteFailure(failure, "Invoice Repair");
 }
 
 // A caller may name the batch to highlight (1 names none).

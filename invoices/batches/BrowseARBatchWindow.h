@@ -107,6 +107,7 @@ private:
   void setVisibility();
   void setUpOnOpen();
   void backUpUnpostedFiles(bool skipEmpty);
+  void removeAbandonedInvoices();
   void positionOnRequestedBatch();
   void batchHighlighted();
   void invoiceHighlighted();

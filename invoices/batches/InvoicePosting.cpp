@@ -253,6 +253,20 @@ std::optional<PostingRefusal> RefuseTaggedBatches() {
   if (!invoices.ok()) return unreadable("ARInvB");
   if (!posted.ok()) return unreadable("ARInv");
   std::vector<USHORT> tagged = taggedBatches();
+  std::optional<PostingRefusal> refusal;
+  // An invoice without a customer is one still being entered or one left
+  // unsaved: posting it would post a receivable of nobody.
+  for (USHORT batch : tagged) {
+    bool read = visitBatchInvoices(batch, [&] {
+      if (ARIB.CustomerID != 0) return true;
+      refusal = PostingRefusal{"Invoice " + std::to_string(ARIB.InvoiceID) + " in batch " + std::to_string(batch) +
+                                   " has no customer.|Choose its customer or delete it before posting.",
+                               "Invoice Cannot Be Posted"};
+      return false;
+    });
+    if (!read) return unreadable("ARInvB");
+    if (refusal) return refusal;
+  }
   long draws = 0;
   for (USHORT batch : tagged) {
     if (!readBatch(batch)) {
@@ -272,7 +286,6 @@ std::optional<PostingRefusal> RefuseTaggedBatches() {
                           "different |batch before proceeding with the posting.",
                           "Draw Billing Cannot Be Posted"};
   }
-  std::optional<PostingRefusal> refusal;
   for (USHORT batch : tagged) {
     bool read = visitBatchInvoices(batch, [&] {
       if (ARIB.TYPE != RetentionBilling) return true;

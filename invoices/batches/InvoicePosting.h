@@ -21,8 +21,8 @@ inline constexpr std::string_view InvoicePostingTask = "posting A/R Invoices";
 std::optional<bool> MayPostInvoices(std::string_view user);
 
 // The first refusal of the tagged batches (TAGQUE) as a message with its
-// caption, or nothing when they may be posted: a repeating batch holding a
-// draw billing, or a retention billing whose amount differs from the total
+// caption, or nothing when they may be posted: an invoice without a
+// customer, a repeating batch holding a draw billing, or a retention billing whose amount differs from the total
 // of its retention shares (ARRETRECB). A file that cannot be read refuses
 // too.
 struct PostingRefusal {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "invoices/entry/CommittedQuantity.h"
@@ -444,7 +445,23 @@ void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   }
 }
 
+void deleteLine(const ARDETBRecord& line) {
+  CLEAR(ARDETB);
+  ARDB.DETAILID = line.DETAILID;
+  GET(ARDETB, ARDB.KEYDETAILID);
+  check("Getting ARDetB");
+  DELETE(ARDETB);
+  check("Deleting ARDetB");
+}
 
+void deleteHeader(ULONG invoiceID) {
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = invoiceID;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  check("Getting ARInvB");
+  DELETE(ARINVB);
+  check("Deleting ARInvB");
+}
 
 ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGESRecord>& removedImages) {
   CLEAR(ARINVB);
@@ -461,22 +478,12 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
       if (!MoveCommittedQuantity(line, -Decimal(line.QUANTITY), failure)) throw DeleteFailed{failure};
     }
     if (!CLIP(line.ItemID.view()).empty()) releaseSerialUnits(line);
-    CLEAR(ARDETB);
-    ARDB.DETAILID = line.DETAILID;
-    GET(ARDETB, ARDB.KEYDETAILID);
-    check("Getting ARDetB");
-    DELETE(ARDETB);
-    check("Deleting ARDetB");
+    deleteLine(line);
   }
   std::string failure;
   if (!RemoveOwnerAttachmentsAndNotes("ARInvB", invoiceID, removedImages, failure)) throw DeleteFailed{failure};
   deleteCommissions(invoiceID);
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = invoiceID;
-  GET(ARINVB, ARIB.KEYINVOICEID);
-  check("Getting ARInvB");
-  DELETE(ARINVB);
-  check("Deleting ARInvB");
+  deleteHeader(invoiceID);
   return invoice;
 }
 
@@ -484,6 +491,124 @@ File* const deleteFiles[] = {&ARINVB,  &ARDETB,   &ARINVC,   &INITEM,  &INMASTER
                              &ARRETRECB, &JCPHASE, &JCHEADER, &NOTES,   &IMAGES,   &GLTRANS, &PRDETAIL,
                              &APINVB,  &ORDETAIL, &ORASHD,   &ORHEADER, &GLAMORT, &GLLOAN,
                              &JCBILLHD};
+
+// What an invoice that was never saved can own: the form writes its lines,
+// commissions, notes and attachments as they are entered; the serial units
+// its lines hold and retention shares go back as the delete gives them.
+File* const abandonedFiles[] = {&ARINVB, &ARDETB, &ARINVC, &INPURCH, &ARINV, &ARRETRECB, &NOTES, &IMAGES};
+
+// Whether the invoice in the ARINVB buffer was left by a program that
+// ended without saving it: a saved invoice always has its customer, and
+// the form that enters a new one claims its number until it saves it or
+// gives it back. A header without a customer that is not such a leftover
+// (one the recovery of orphaned lines made) is the user's to complete.
+bool abandoned() { return ARIB.CustomerID == 0 && ReservedNumberLeftBehind(ARINVB, ARIB.InvoiceID); }
+
+// The IDs of the invoices that look abandoned, read without a transaction
+// (the removal reads each again under its lock).
+bool abandonedInvoices(std::vector<ULONG>& found, std::string& failure) {
+  bool opened = !IsOpen(ARINVB);
+  if (opened) OPEN(ARINVB);
+  // No invoice file yet: nothing was left behind.
+  if (opened && ERRORCODE() == ErrorCode::FileNotFound) return true;
+  if (ERRORCODE() != 0) {
+    failure = ERROR() + " Opening ARInvB";
+    return false;
+  }
+  ARINVBRecord kept = ARIB;
+  CLEAR(ARINVB);
+  ARIB.CustomerID = 0;
+  SET(ARIB.KEYCUSTOMERID, ARIB.KEYCUSTOMERID);
+  for (NEXT(ARINVB); ERRORCODE() == 0 && ARIB.CustomerID == 0; NEXT(ARINVB)) {
+    if (abandoned()) found.push_back(ARIB.InvoiceID);
+  }
+  bool read = ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotAvailable;
+  if (!read) failure = ERROR() + " Getting ARInvB";
+  ARIB = kept;
+  if (opened) CLOSE(ARINVB);
+  return read;
+}
+
+// Removes the invoice with what it owns when, read again under the
+// transaction's lock, it is still abandoned; whether it was removed. Its
+// lines committed no quantity and its kind drew on nothing: both happen
+// only when an invoice is saved.
+bool removeAbandonedInvoice(ULONG invoiceID, std::vector<IMAGESRecord>& removedImages) {
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = invoiceID;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
+  check("Getting ARInvB");
+  if (!abandoned()) return false;
+  for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
+    if (!CLIP(line.ItemID.view()).empty()) releaseSerialUnits(line);
+    deleteLine(line);
+  }
+  undoRetentionRows(invoiceID);
+  std::string failure;
+  if (!RemoveOwnerAttachmentsAndNotes("ARInvB", invoiceID, removedImages, failure)) throw DeleteFailed{failure};
+  deleteCommissions(invoiceID);
+  deleteHeader(invoiceID);
+  return true;
+}
+
+// Opens those of `files` that are not open, into `opened`. A file nobody
+// has written yet holds nothing to restore; it is made so that the
+// deletion reads it like any other.
+bool openAll(std::span<File* const> files, std::vector<File*>& opened, std::string& failure) {
+  for (File* file : files) {
+    if (IsOpen(*file)) continue;
+    OPEN(*file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(*file);
+      if (ERRORCODE() == 0) OPEN(*file);
+    }
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Opening " + NAME(*file);
+      return false;
+    }
+    opened.push_back(file);
+  }
+  return true;
+}
+
+// Runs `remove` in one transaction on `files` (opened here when they are
+// not open), and removes the stored copies of the attachments it deleted
+// once the transaction is committed. False, with nothing changed and
+// `failure` set, when anything failed.
+bool deleteInTransaction(std::span<File* const> files,
+                         const std::function<void(std::vector<IMAGESRecord>&)>& remove, std::string& failure) {
+  std::vector<File*> opened;
+  bool done = false;
+  std::vector<IMAGESRecord> removedImages;
+  if (openAll(files, opened, failure)) {
+    LOGOUT(5, files);
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Starting the delete";
+    } else {
+      try {
+        remove(removedImages);
+        COMMIT();
+        done = ERRORCODE() == 0;
+        if (!done) failure = ERROR() + " Committing the delete";
+      } catch (const DeleteFailed& failed) {
+        ROLLBACK();
+        failure = failed.what;
+      }
+    }
+  }
+  if (done) {
+    // A stored file goes only once its row is gone for good.
+    IMAGESRecord kept = IMG;
+    for (const IMAGESRecord& image : removedImages) {
+      IMG = image;
+      REMOVEIMAGEFILE();
+    }
+    IMG = kept;
+  }
+  for (File* file : opened) CLOSE(*file);
+  return done;
+}
 
 }  // namespace UnpostedInvoiceDeleteInternal
 
@@ -520,51 +645,32 @@ std::optional<bool> DrawStartedOnJob(std::string_view jobID) {
 bool DeleteUnpostedInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures draw, std::vector<ARINVBRecord>& deleted,
                             std::string& failure) {
   using namespace UnpostedInvoiceDeleteInternal;
-  std::vector<File*> opened;
-  for (File* file : deleteFiles) {
-    if (IsOpen(*file)) continue;
-    OPEN(*file);
-    // A file nobody has written yet holds nothing to restore; it is made
-    // so that the deletion reads it like any other.
-    if (ERRORCODE() == ErrorCode::FileNotFound) {
-      CREATE(*file);
-      if (ERRORCODE() == 0) OPEN(*file);
-    }
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " Opening " + NAME(*file);
-      for (File* f : opened) CLOSE(*f);
-      return false;
-    }
-    opened.push_back(file);
-  }
-  bool done = false;
-  std::vector<IMAGESRecord> removedImages;
   std::vector<ARINVBRecord> headers;
-  LOGOUT(5, std::span<File* const>(deleteFiles));
-  if (ERRORCODE() != 0) {
-    failure = ERROR() + " Starting the delete";
-  } else {
-    try {
-      for (ULONG id : invoiceIDs) headers.push_back(deleteInvoice(id, draw, removedImages));
-      COMMIT();
-      done = ERRORCODE() == 0;
-      if (!done) failure = ERROR() + " Committing the delete";
-    } catch (const DeleteFailed& failed) {
-      ROLLBACK();
-      failure = failed.what;
-    }
-  }
-  if (done) {
-    // A stored file goes only once its row is gone for good.
-    IMAGESRecord kept = IMG;
-    for (const IMAGESRecord& image : removedImages) {
-      IMG = image;
-      REMOVEIMAGEFILE();
-    }
-    IMG = kept;
-    deleted = headers;
-  }
-  for (File* file : opened) CLOSE(*file);
+  bool done = deleteInTransaction(
+      deleteFiles,
+      [&](std::vector<IMAGESRecord>& removedImages) {
+        for (ULONG id : invoiceIDs) headers.push_back(deleteInvoice(id, draw, removedImages));
+      },
+      failure);
+  if (done) deleted = headers;
+  return done;
+}
+
+bool RemoveAbandonedInvoices(std::vector<ULONG>& removed, std::string& failure) {
+  using namespace UnpostedInvoiceDeleteInternal;
+  std::vector<ULONG> candidates;
+  if (!abandonedInvoices(candidates, failure)) return false;
+  if (candidates.empty()) return true;
+  std::vector<ULONG> gone;
+  bool done = deleteInTransaction(
+      abandonedFiles,
+      [&](std::vector<IMAGESRecord>& removedImages) {
+        for (ULONG id : candidates) {
+          if (removeAbandonedInvoice(id, removedImages)) gone.push_back(id);
+        }
+      },
+      failure);
+  if (done) removed = gone;
   return done;
 }
 

@@ -38,6 +38,19 @@ bool DeleteUnpostedInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures dr
 // One invoice; it is left in the ARINVB buffer.
 bool DeleteUnpostedInvoice(ULONG invoiceID, std::string& failure, DrawFigures draw = DrawFigures::Reset);
 
+// Removes each unposted invoice that a program left unsaved when it died:
+// it has no customer (a saved invoice always has one) and the claim on its
+// number that the form entering it took was left behind, held by nobody
+// (ReservedNumberLeftBehind); an invoice another station is entering, or
+// a header without a customer made otherwise (the recovery of orphaned
+// lines), stays. Its lines (the serial units they hold go free), commissions,
+// retention shares, notes and attachments go with it, all in one
+// transaction; nothing else is given back, as an invoice is committed to
+// its sources only by its save. `removed` receives the removed invoices'
+// IDs. False, with nothing changed and `failure` set, when a read or write
+// failed or the transaction could not begin.
+bool RemoveAbandonedInvoices(std::vector<ULONG>& removed, std::string& failure);
+
 // Whether any phase of the job has a current billing: another draw has
 // been started on it. Nothing when JCPHASE cannot be read.
 std::optional<bool> DrawStartedOnJob(std::string_view jobID);

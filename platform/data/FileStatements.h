@@ -122,6 +122,11 @@ bool HasReservedNumber(const File& file);
 // the record or giving its number back. Asked of the data folder the file
 // is open in (the session's when it is closed).
 bool ReservedNumberHeld(const File& file, std::int64_t number);
+// Whether the reservation of `number` of `file` (a file whose reservations
+// are claimed) was left by a program that ended without saving the record
+// or giving the number back: its claim is still there and nobody holds it.
+// A number never claimed, or given back, was not left behind.
+bool ReservedNumberLeftBehind(const File& file, std::int64_t number);
 
 // The current record as it is stored (as last read or written), for the
 // framework's checks of what a procedure changed; nullptr when there is none.

@@ -522,4 +522,10 @@ bool ReservedNumberHeld(const File& file, std::int64_t number) {
   return NumberClaimHeld(folder, file, std::to_string(number));
 }
 
+bool ReservedNumberLeftBehind(const File& file, std::int64_t number) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  return NumberClaimLeftBehind(folder, file, std::to_string(number));
+}
+
 }  // namespace kv

@@ -66,4 +66,13 @@ bool NumberClaimHeld(const std::string& folder, const File& file, const std::str
   return held;
 }
 
+bool NumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number) {
+  using namespace NumberClaimsInternal;
+  int descriptor = ::open(claimPath(folder, file, number).c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bool free = ::flock(descriptor, LOCK_SH | LOCK_NB) == 0;
+  ::close(descriptor);
+  return free;
+}
+
 }  // namespace kv

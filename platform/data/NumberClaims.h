@@ -39,4 +39,8 @@ private:
 // Whether a station, this one included, holds the claim on `number` of `file`.
 bool NumberClaimHeld(const std::string& folder, const File& file, const std::string& number);
 
+// Whether a claim on `number` of `file` was left by a process that ended
+// without letting go of it: its file is there and nobody holds its lock.
+bool NumberClaimLeftBehind(const std::string& folder, const File& file, const std::string& number);
+
 }  // namespace kv

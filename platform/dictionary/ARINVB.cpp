@@ -43,6 +43,11 @@ const Key ARINVBALIASRecord::KEYJOBID = ARINVBALIAS.keyOf(ARINVBRecord::KEYJOBID
 
 namespace {
 
+// The number of a new invoice is claimed while the invoice is entered, so
+// that the batch list tells an invoice being entered from one that a
+// program left unsaved when it died.
+const NumberingDeclaration invoiceNumbers{ARINVB, {}, Reservations::Claimed};
+
 // An invoice being entered keeps its customer: it follows a change of the
 // customer's number, and the customer cannot be deleted while it exists.
 const RelationDeclaration customerUnpostedInvoices{ARCUST,

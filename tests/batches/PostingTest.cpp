@@ -367,6 +367,25 @@ TEST_F(PostingTest, ARetentionBillingPostsOnlyWhenItsSharesMakeItsAmountAndTheSh
             (std::vector<std::string>{"101", "102"}));
 }
 
+// An invoice without a customer (here: one this thread is still entering)
+// keeps its batch from posting, named in the refusal; nothing is posted.
+TEST_F(PostingTest, AnInvoiceWithoutACustomerRefusesThePostingNamingIt) {
+  OPEN(ARINVB);
+  CLEAR(ARINVB);
+  ARIB.BatchNo = "1";
+  ASSERT_TRUE(ReserveAutoNumber(ARINVB)) << ERROR();
+  const std::string blank = std::to_string(ARIB.InvoiceID);
+  const std::string postedBefore = dump("ARINV");
+  Run refused = post("expect message \"Invoice " + blank +
+                     " in batch 1 has no customer.|Choose its customer or delete it before posting.\"\nanswer 1\n");
+  ReleaseAutoNumber(ARINVB);
+  CLOSE(ARINVB);
+  ASSERT_EQ(refused.result.status, 0) << refused.result.failure;
+  EXPECT_EQ(column(dump("ARINVB"), "InvoiceID"), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(dump("ARINV"), postedBefore);
+  EXPECT_EQ(task("JD"), "");
+}
+
 TEST_F(PostingTest, AnotherUsersTaskInTheSameCompanyRefusesAndNothingElseDoes) {
   struct Case {
     const char* user;
