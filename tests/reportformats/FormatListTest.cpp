@@ -123,6 +123,7 @@ struct ViewCase {
   const char* name;
   const char* setup;   // context lines of the script
   const char* steps;   // what the user does and is told
+  bool printFails = false;  // the machine has no printer: the print the run sends is refused, and fails the run
 };
 
 class FormatListView : public FormatsCompanyTest, public ::testing::WithParamInterface<ViewCase> {};
@@ -133,7 +134,7 @@ class FormatListView : public FormatsCompanyTest, public ::testing::WithParamInt
 TEST_P(FormatListView, ViewThatRunsNoReportLeavesPrintingOn) {
   GLO.PRINTPREVIEW = 1;
   Run r = run("BrowseARAsOfLimits", 0, std::string(GetParam().setup) + GetParam().steps);
-  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(r.result.status != 0, GetParam().printFails) << r.result.failure;
   EXPECT_EQ(AgingHistoryViewMode, ViewMode::Print);
   EXPECT_EQ(GLO.PRINTPREVIEW, 1);
 }
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{"ViewOfTheReportClosed", "", "select ?BROWSE:1 1\npress ?View\npress ?Close\n"},
                       ViewCase{"StraightToPrinter", "",
                                "select ?BROWSE:1 1\nrightclick ?Print\npopup \"Print Report Directly to Default "
-                               "Printer\"\nexpect message \"PRINTAROPENASOF\"\nanswer 1\n"}),
+                               "Printer\"\nexpect message \"PRINTAROPENASOF\"\nanswer 1\n",
+                               true}),
     [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 }  // namespace
