@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "frame/DeleteInOneTransaction.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FileErrors.h"
 #include "customers/OwnerAttachmentsRemoval.h"
@@ -30,7 +31,6 @@
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/PRDETAIL.h"
-#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
@@ -39,13 +39,7 @@ namespace UnpostedInvoiceDeleteInternal {
 
 constexpr BYTE RetentionBilling = 3;
 
-struct DeleteFailed {
-  std::string what;
-};
-
-void check(const char* what) {
-  if (ERRORCODE() != 0) throw DeleteFailed{ERROR() + " " + what};
-}
+void check(const char* what) { CheckDeleteStep(what); }
 
 // The record positions of the rows whose key starts with the buffer's
 // values, listed before any of them changes.
@@ -552,64 +546,6 @@ bool removeAbandonedInvoice(ULONG invoiceID, std::vector<IMAGESRecord>& removedI
   return true;
 }
 
-// Opens those of `files` that are not open, into `opened`. A file nobody
-// has written yet holds nothing to restore; it is made so that the
-// deletion reads it like any other.
-bool openAll(std::span<File* const> files, std::vector<File*>& opened, std::string& failure) {
-  for (File* file : files) {
-    if (IsOpen(*file)) continue;
-    OPEN(*file);
-    if (ERRORCODE() == ErrorCode::FileNotFound) {
-      CREATE(*file);
-      if (ERRORCODE() == 0) OPEN(*file);
-    }
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " Opening " + NAME(*file);
-      return false;
-    }
-    opened.push_back(file);
-  }
-  return true;
-}
-
-// Runs `remove` in one transaction on `files` (opened here when they are
-// not open), and removes the stored copies of the attachments it deleted
-// once the transaction is committed. False, with nothing changed and
-// `failure` set, when anything failed.
-bool deleteInTransaction(std::span<File* const> files,
-                         const std::function<void(std::vector<IMAGESRecord>&)>& remove, std::string& failure) {
-  std::vector<File*> opened;
-  bool done = false;
-  std::vector<IMAGESRecord> removedImages;
-  if (openAll(files, opened, failure)) {
-    LOGOUT(5, files);
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " Starting the delete";
-    } else {
-      try {
-        remove(removedImages);
-        COMMIT();
-        done = ERRORCODE() == 0;
-        if (!done) failure = ERROR() + " Committing the delete";
-      } catch (const DeleteFailed& failed) {
-        ROLLBACK();
-        failure = failed.what;
-      }
-    }
-  }
-  if (done) {
-    // A stored file goes only once its row is gone for good.
-    IMAGESRecord kept = IMG;
-    for (const IMAGESRecord& image : removedImages) {
-      IMG = image;
-      REMOVEIMAGEFILE();
-    }
-    IMG = kept;
-  }
-  for (File* file : opened) CLOSE(*file);
-  return done;
-}
-
 }  // namespace UnpostedInvoiceDeleteInternal
 
 std::optional<bool> DrawStartedOnJob(std::string_view jobID) {
@@ -646,7 +582,7 @@ bool DeleteUnpostedInvoices(const std::vector<ULONG>& invoiceIDs, DrawFigures dr
                             std::string& failure) {
   using namespace UnpostedInvoiceDeleteInternal;
   std::vector<ARINVBRecord> headers;
-  bool done = deleteInTransaction(
+  bool done = DeleteInOneTransaction(
       deleteFiles,
       [&](std::vector<IMAGESRecord>& removedImages) {
         for (ULONG id : invoiceIDs) headers.push_back(deleteInvoice(id, draw, removedImages));
@@ -662,7 +598,7 @@ bool RemoveAbandonedInvoices(std::vector<ULONG>& removed, std::string& failure) 
   if (!abandonedInvoices(candidates, failure)) return false;
   if (candidates.empty()) return true;
   std::vector<ULONG> gone;
-  bool done = deleteInTransaction(
+  bool done = DeleteInOneTransaction(
       abandonedFiles,
       [&](std::vector<IMAGESRecord>& removedImages) {
         for (ULONG id : candidates) {

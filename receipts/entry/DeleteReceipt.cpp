@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "frame/DeleteInOneTransaction.h"
 #include "frame/LogUserActivity.h"
 #include "platform/data/FileErrors.h"
 #include "customers/OwnerAttachmentsRemoval.h"
@@ -14,7 +15,6 @@
 #include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
-#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/entry/ReceiptStartUpRepair.h"
@@ -24,18 +24,9 @@ namespace kv {
 namespace DeleteReceiptInternal {
 
 constexpr std::string_view moduleTitle = "AR Receipts";
-// The wait for the locks of the files a delete writes.
-constexpr double deleteLockWait = 5;
-
 File* const deleteFiles[] = {&ARRCPTB, &ARINVREB, &ARINV, &IMAGES, &NOTES, &ARBATCHR};
 
-struct DeleteFailed {
-  std::string what;
-};
-
-void check(const char* what) {
-  if (ERRORCODE() != 0) throw DeleteFailed{ERROR() + " " + what};
-}
+void check(const char* what) { CheckDeleteStep(what); }
 
 // The record positions of the rows whose key starts with the buffer's
 // values, listed before any of them changes; a read that fails ends the
@@ -128,59 +119,6 @@ void deleteBatchRecord(USHORT batchID, ARBATCHRRecord& batch) {
   check("Deleting ARBatchR");
 }
 
-// Opens what is not open (making a file nobody has written yet); the
-// files opened here are closed by the caller.
-bool openFiles(std::vector<File*>& opened, std::string& failure) {
-  for (File* file : deleteFiles) {
-    if (IsOpen(*file)) continue;
-    OPEN(*file);
-    if (ERRORCODE() == ErrorCode::FileNotFound) {
-      CREATE(*file);
-      if (ERRORCODE() == 0) OPEN(*file);
-    }
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " Opening " + NAME(*file);
-      return false;
-    }
-    opened.push_back(file);
-  }
-  return true;
-}
-
-// Runs `work` in one transaction over the delete's files; the stored files
-// of the attachments it removed go once it is committed.
-bool inOneTransaction(const std::function<void(std::vector<IMAGESRecord>&)>& work, std::string& failure) {
-  std::vector<File*> opened;
-  bool done = false;
-  std::vector<IMAGESRecord> removedImages;
-  if (openFiles(opened, failure)) {
-    LOGOUT(deleteLockWait, std::span<File* const>(deleteFiles));
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " Starting the delete";
-    } else {
-      try {
-        work(removedImages);
-        COMMIT();
-        done = ERRORCODE() == 0;
-        if (!done) failure = ERROR() + " Committing the delete";
-      } catch (const DeleteFailed& failed) {
-        ROLLBACK();
-        failure = failed.what;
-      }
-    }
-  }
-  if (done) {
-    IMAGESRecord kept = IMG;
-    for (const IMAGESRecord& image : removedImages) {
-      IMG = image;
-      REMOVEIMAGEFILE();
-    }
-    IMG = kept;
-  }
-  for (File* file : opened) CLOSE(*file);
-  return done;
-}
-
 std::string customerName(ULONG customer) {
   bool opened = !IsOpen(ARCUST);
   if (opened) OPEN(ARCUST);
@@ -210,7 +148,7 @@ bool DeleteReceipts(const std::vector<ULONG>& receiptNumbers, std::vector<ARRCPT
                     std::string& failure) {
   using namespace DeleteReceiptInternal;
   std::vector<ARRCPTBRecord> gone;
-  bool done = inOneTransaction(
+  bool done = DeleteInOneTransaction(deleteFiles,
       [&](std::vector<IMAGESRecord>& removedImages) {
         for (ULONG receipt : receiptNumbers) deleteOne(receipt, gone, removedImages);
       },
@@ -230,7 +168,7 @@ bool DeleteReceiptBatch(USHORT batchID, bool withBatch, std::string& failure) {
   using namespace DeleteReceiptInternal;
   std::vector<ARRCPTBRecord> gone;
   ARBATCHRRecord batch{};
-  bool done = inOneTransaction(
+  bool done = DeleteInOneTransaction(deleteFiles,
       [&](std::vector<IMAGESRecord>& removedImages) {
         for (ULONG receipt : batchReceipts(batchID)) deleteOne(receipt, gone, removedImages);
         if (withBatch) deleteBatchRecord(batchID, batch);
