@@ -62,6 +62,12 @@ ProgramRun RunKorvaneDriver(const std::filesystem::path& folder, const std::vect
   return runProgram(sourceDir() / "korvane", folder, args, {});
 }
 
+ProgramRun RunSourceTreeProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
+                                const std::vector<std::string>& args,
+                                const std::vector<std::pair<std::string, std::string>>& environment) {
+  return runProgram(sourceDir() / program, folder, args, environment);
+}
+
 std::vector<DumpRow> ParseDump(const std::string& text) {
   std::vector<DumpRow> rows;
   std::istringstream lines(text);

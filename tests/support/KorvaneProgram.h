@@ -28,6 +28,12 @@ ProgramRun RunKorvane(const std::filesystem::path& folder, const std::vector<std
 // the source tree's development build (build/dev).
 ProgramRun RunKorvaneDriver(const std::filesystem::path& folder, const std::vector<std::string>& args);
 
+// Runs a program of the source tree, named by its path below the source
+// root (`tools/demo-tour/run.sh`), in `folder` as RunKorvane does.
+ProgramRun RunSourceTreeProgram(const std::filesystem::path& program, const std::filesystem::path& folder,
+                                const std::vector<std::string>& args,
+                                const std::vector<std::pair<std::string, std::string>>& environment = {});
+
 // One record of a dump: the field names of its heading line and the values.
 using DumpRow = std::map<std::string, std::string>;
 
