@@ -157,10 +157,14 @@ constexpr const char* PageQuery =
 constexpr const char* LocateQuery =
     "SELECT rowid, CustomerID, CustomerName, Address, Active FROM ARCUST WHERE CustomerName >= ?1 COLLATE NOCASE "
     "AND (Active = 1 OR Active = 0) ORDER BY CustomerName COLLATE NOCASE, rowid LIMIT 22";
+// The search text as the search makes it: external ID, name, and the
+// address with its blank parts left out.
 constexpr const char* SearchQuery =
     "SELECT CustomerID, ExternalID, CustomerName, Address, Address2, City, State, Zip FROM ARCUST NOT INDEXED "
-    "WHERE CustomerID <> 0 AND (ExternalID || ' ' || CustomerName || ' ' || Address || ', ' || City || ', ' || "
-    "State || ' ' || Zip) LIKE '%' || ?1 || '%' ORDER BY CustomerName COLLATE NOCASE";
+    "WHERE CustomerID <> 0 AND (ExternalID || ' ' || CustomerName || ' ' || Address || "
+    "CASE WHEN Address2 <> '' THEN ', ' || Address2 ELSE '' END || CASE WHEN City <> '' THEN ', ' || City ELSE '' END "
+    "|| CASE WHEN State <> '' THEN ', ' || State ELSE '' END || ' ' || Zip) LIKE '%' || ?1 || '%' "
+    "ORDER BY CustomerName COLLATE NOCASE";
 
 template <class Body>
 void timed(benchmark::State& state, const std::string& name, int operations, Body body) {

@@ -6,10 +6,12 @@
 //         per open invoice and per receipt, section totals), the buckets
 //         aged from the statement date, the customer rows, the e-mail queue
 //   sql   one transaction on a copy of the same company: the user's old
-//         rows deleted by the user's key, the same work lines inserted from
-//         one query over the posted invoices, receipts and their links
-//         (each line numbered in the user's order), and the customer rows
-//         with their buckets summed from those lines
+//         rows deleted by the user's key, then for each customer its
+//         posted invoices and receipts read by the customer's key (with
+//         what their links applied), and the same work lines and customer
+//         row inserted by prepared statements, the buckets added up on the
+//         way (the plainest fast road: one INSERT ... SELECT numbering the
+//         lines with a window took twice as long)
 //
 // 20,000 customers, each with 20 posted invoices, 15 posted receipts and a
 // link from each receipt to one of its invoices (KV_BENCH_RECORDS sets
@@ -23,6 +25,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -168,117 +171,176 @@ double runOurs() {
   return ms;
 }
 
-// The user's statement lines: for each customer with open invoices a
-// heading, a line per posted invoice with what is still owed and a total;
-// for each with receipts a heading, a line per receipt with what is not
-// applied and a total. Numbered in the order a customer's lines are read.
-constexpr const char* LinesInsert = R"sql(
-WITH
-invoices AS (
-  SELECT i.*, COALESCE((SELECT SUM(l.AmountReceived) FROM ARINVREC l JOIN ARRCPT r
-                          ON r.ReceiptNumber = l.ReceiptNumber AND r.Posted <> 0
-                        WHERE l.InvoiceID = i.InvoiceID), 0) AS paid
-    FROM ARINV i WHERE i.Posted = 1),
-receipts AS (
-  SELECT r.*, COALESCE((SELECT SUM(l.AmountReceived) FROM ARINVREC l
-                        WHERE l.ReceiptNumber = r.ReceiptNumber), 0) AS used
-    FROM ARRCPT r WHERE r.Posted = 1 AND r.MiscReceipt = 0),
-lines AS (
-  SELECT CustomerID AS customer, 0 AS part, 0 AS seq, 'IH' AS kind, 0 AS InvoiceID, '' AS BatchNo, '' AS FPPosted,
-         '' AS FPPostedLabel, '' AS WorkOrder, '' AS PurchaseOrderID, '' AS Terms, 0 AS EnterDate, 0 AS Type,
-         '' AS InvoiceNo, 0 AS InvoiceDate, '' AS PayStatusFlag, 0 AS DueDate, '' AS JobID, '' AS Description,
-         0 AS Amount, '' AS Memo, 0 AS DaysPastDue, 0 AS AmountBilled, 0 AS Paid, 0 AS Balance, 0 AS ReceiptNumber,
-         0 AS ReceiptDate, 0 AS ReceiptAmount, '' AS CheckNumber, 0 AS Allocated, 0 AS RefundAmount
-    FROM invoices GROUP BY CustomerID
-  UNION ALL
-  SELECT CustomerID, 1, InvoiceID, 'ID', InvoiceID, BatchNo, FPPosted, FPPostedLabel, WorkOrder, PurchaseOrderID, Terms,
-         EnterDate, Type, InvoiceNo, InvoiceDate, PayStatusFlag, DueDate, JobID, Description, Amount, Memo,
-         MAX(?1 - DueDate, 0), Amount, paid, Amount - paid, 0, 0, 0, '', 0, 0
-    FROM invoices
-  UNION ALL
-  SELECT CustomerID, 2, 0, 'IT', 0, '', '', '', '', '', '', 0, 0, '', 0, '', 0, '', '', SUM(Amount), '', 0,
-         SUM(Amount), SUM(paid), SUM(Amount - paid), 0, 0, 0, '', 0, 0
-    FROM invoices GROUP BY CustomerID
-  UNION ALL
-  SELECT CustomerID, 3, 0, 'RH', 0, '', '', '', '', '', '', 0, 0, '', 0, '', 0, '', '', 0, '', 0, 0, 0, 0, 0, 0, 0,
-         '', 0, 0
-    FROM receipts GROUP BY CustomerID
-  UNION ALL
-  SELECT CustomerID, 4, ReceiptNumber, 'RD', 0, '', '', '', '', '', '', 0, 0, '', 0, '', 0, '', '', 0, '',
-         MAX(?1 - ReceiptDate, 0), 0, 0, Amount - REFUNDAMOUNT - used, ReceiptNumber, ReceiptDate, Amount,
-         CheckNumber, used + REFUNDAMOUNT, REFUNDAMOUNT
-    FROM receipts
-  UNION ALL
-  SELECT CustomerID, 5, 0, 'RT', 0, '', '', '', '', '', '', 0, 0, '', 0, '', 0, '', '', 0, '', 0, 0, 0,
-         SUM(Amount - REFUNDAMOUNT - used), 0, 0, SUM(Amount), '', SUM(used + REFUNDAMOUNT), SUM(REFUNDAMOUNT)
-    FROM receipts GROUP BY CustomerID)
-INSERT INTO ARSPINV (RecordID, UserID, DetailType, CustomerID, InvoiceID, BatchNo, FPPosted, FPPostedLabel, WorkOrder,
-                     PurchaseOrderID, Terms, EnterDate, Type, InvoiceNo, InvoiceDate, PayStatusFlag, DueDate, JobID,
-                     Description, Amount, Memo, DaysPastDue, AmountBilled, Paid, Balance, ReceiptNumber, ReceiptDate,
-                     ReceiptAmount, CheckNumber, Allocated, RefundAmount)
-SELECT row_number() OVER (ORDER BY customer, part, seq), ?2, kind, customer, InvoiceID, BatchNo, FPPosted,
-       FPPostedLabel, WorkOrder, PurchaseOrderID, Terms, EnterDate, Type, InvoiceNo, InvoiceDate, PayStatusFlag,
-       DueDate, JobID, Description, Amount, Memo, DaysPastDue, AmountBilled, Paid, Balance, ReceiptNumber,
-       ReceiptDate, ReceiptAmount, CheckNumber, Allocated, RefundAmount
-  FROM lines ORDER BY customer, part, seq
-)sql";
+// The SQL side, as a program written on the C API would make the rows:
+// the customers in ID order, each customer's posted invoices and receipts
+// read by the customer's key with what the links applied summed by the
+// links' keys, and every line and customer row inserted by a prepared
+// statement, numbered in the order written. The buckets are added up as
+// the lines are written.
+constexpr const char* CustomersQuery =
+    "SELECT CustomerID, CustomerName, Address, Address2, City, State, Zip, Phone, Fax, Email, Contact, Type, Active, "
+    "CurrentBalance, CreditLimit, DueTerms FROM ARCUST WHERE PRINTSTATEMENTS <> 0 ORDER BY CustomerID";
+constexpr int CustomerColumns = 16;
 
-// A customer row per customer with lines: the customer's name and address
-// as printed, and the buckets of the invoice and receipt lines (a receipt's
-// unapplied amount as a credit) by their due or receipt date.
-constexpr const char* CustomersInsert = R"sql(
-INSERT INTO ARSPCUST (RecordID, UserID, CustomerID, CustomerName, Address, Address2, City, State, Zip, Phone, Fax,
-                      Email, Contact, Type, Active, CurrentBalance, CreditLimit, DueTerms, Aging0, Aging1, Aging2,
-                      Aging3, Aging4, GrandTotal, Aging1Desc, Aging2Desc, Aging3Desc, Aging4Desc)
-SELECT row_number() OVER (ORDER BY c.CustomerID), ?2, c.CustomerID, c.CustomerName, c.Address, c.Address2, c.City,
-       c.State, c.Zip, c.Phone, c.Fax, c.Email, c.Contact, c.Type, c.Active, c.CurrentBalance, c.CreditLimit,
-       c.DueTerms,
-       SUM(CASE WHEN ?1 - b.day <= 0 THEN b.amount ELSE 0 END),
-       SUM(CASE WHEN ?1 - b.day BETWEEN 1 AND 30 THEN b.amount ELSE 0 END),
-       SUM(CASE WHEN ?1 - b.day BETWEEN 31 AND 60 THEN b.amount ELSE 0 END),
-       SUM(CASE WHEN ?1 - b.day BETWEEN 61 AND 90 THEN b.amount ELSE 0 END),
-       SUM(CASE WHEN ?1 - b.day > 90 THEN b.amount ELSE 0 END),
-       SUM(b.amount), '1 to 30 Days', '31 to 60 Days', '61 to 90 Days', 'Over 90 Days'
-  FROM ARCUST c
-  JOIN (SELECT CustomerID, CASE DetailType WHEN 'ID' THEN DueDate ELSE ReceiptDate END AS day,
-               CASE DetailType WHEN 'ID' THEN Balance ELSE -Balance END AS amount
-          FROM ARSPINV WHERE UserID = ?2 COLLATE NOCASE AND DetailType IN ('ID', 'RD')) b
-    ON b.CustomerID = c.CustomerID
- WHERE c.PRINTSTATEMENTS <> 0
- GROUP BY c.CustomerID
-)sql";
+// Columns 0 to 16 are copied to the line's columns of the same names.
+constexpr const char* InvoicesQuery =
+    "SELECT InvoiceID, BatchNo, FPPosted, FPPostedLabel, WorkOrder, PurchaseOrderID, Terms, EnterDate, Type, "
+    "InvoiceNo, InvoiceDate, PayStatusFlag, DueDate, JobID, Description, Amount, Memo, "
+    "COALESCE((SELECT SUM(l.AmountReceived) FROM ARINVREC l JOIN ARRCPT r "
+    "ON r.ReceiptNumber = l.ReceiptNumber AND r.Posted <> 0 WHERE l.InvoiceID = i.InvoiceID), 0) "
+    "FROM ARINV i WHERE CustomerID = ?1 AND Posted = 1 ORDER BY InvoiceID";
+constexpr int InvoiceCopied = 17;
+enum { InvoiceDueColumn = 12, InvoiceAmountColumn = 15, InvoicePaidColumn = 17 };
 
-void exec(sqlite3* db, const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK)
-    fail(std::string(message ? message : "?") + "\n  in " + sql);
+constexpr const char* ReceiptsQuery =
+    "SELECT ReceiptNumber, ReceiptDate, Amount, CheckNumber, REFUNDAMOUNT, "
+    "COALESCE((SELECT SUM(l.AmountReceived) FROM ARINVREC l WHERE l.ReceiptNumber = r.ReceiptNumber), 0) "
+    "FROM ARRCPT r WHERE CustomerID = ?1 AND Posted = 1 AND MiscReceipt = 0 ORDER BY ReceiptNumber";
+
+constexpr const char* InvoiceLineInsert =
+    "INSERT INTO ARSPINV (RecordID, UserID, DetailType, CustomerID, InvoiceID, BatchNo, FPPosted, FPPostedLabel, "
+    "WorkOrder, PurchaseOrderID, Terms, EnterDate, Type, InvoiceNo, InvoiceDate, PayStatusFlag, DueDate, JobID, "
+    "Description, Amount, Memo, DaysPastDue, AmountBilled, Paid, Balance) VALUES (?1, ?2, 'ID', ?3, ?4, ?5, ?6, ?7, "
+    "?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)";
+constexpr const char* ReceiptLineInsert =
+    "INSERT INTO ARSPINV (RecordID, UserID, DetailType, CustomerID, DaysPastDue, Balance, ReceiptNumber, ReceiptDate, "
+    "ReceiptAmount, CheckNumber, Allocated, RefundAmount) VALUES (?1, ?2, 'RD', ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+// Headings and totals: a heading's figures are all 0.
+constexpr const char* OtherLineInsert =
+    "INSERT INTO ARSPINV (RecordID, UserID, DetailType, CustomerID, Amount, AmountBilled, Paid, Balance, "
+    "ReceiptAmount, Allocated, RefundAmount) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+constexpr const char* CustomerInsert =
+    "INSERT INTO ARSPCUST (RecordID, UserID, CustomerID, CustomerName, Address, Address2, City, State, Zip, Phone, "
+    "Fax, Email, Contact, Type, Active, CurrentBalance, CreditLimit, DueTerms, Aging0, Aging1, Aging2, Aging3, Aging4, "
+    "GrandTotal, Aging1Desc, Aging2Desc, Aging3Desc, Aging4Desc) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+    "?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, '1 to 30 Days', '31 to 60 Days', "
+    "'61 to 90 Days', 'Over 90 Days')";
+
+struct SqlSide {
+  sqlite3* db;
+  sqlite3_stmt* prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
+    return statement;
+  }
+  void done(sqlite3_stmt* statement) const {
+    if (sqlite3_step(statement) != SQLITE_DONE) fail(sqlite3_errmsg(db));
+    sqlite3_reset(statement);
+  }
+  void exec(const char* sql) const {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK)
+      fail(std::string(message ? message : "?") + "\n  in " + sql);
+  }
+};
+
+// The bucket of an amount dated `day`: 0 current, then 1-30, 31-60, 61-90
+// and over 90 days past it.
+std::size_t bucketOf(long long day) {
+  long long late = StatementDate - day;
+  return late <= 0 ? 0 : late <= 30 ? 1 : late <= 60 ? 2 : late <= 90 ? 3 : 4;
 }
 
-void run(sqlite3* db, const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
-  // Only the parameters a statement names are bound.
-  if (sqlite3_bind_parameter_index(statement, "?1") > 0) sqlite3_bind_int64(statement, 1, StatementDate);
-  if (sqlite3_bind_parameter_index(statement, "?2") > 0) sqlite3_bind_text(statement, 2, "ABC", -1, SQLITE_STATIC);
-  if (sqlite3_step(statement) != SQLITE_DONE) fail(sqlite3_errmsg(db));
-  sqlite3_finalize(statement);
+void writeStatements(const SqlSide& sql) {
+  sqlite3_stmt* customers = sql.prepare(CustomersQuery);
+  sqlite3_stmt* invoices = sql.prepare(InvoicesQuery);
+  sqlite3_stmt* receipts = sql.prepare(ReceiptsQuery);
+  sqlite3_stmt* invoiceLine = sql.prepare(InvoiceLineInsert);
+  sqlite3_stmt* receiptLine = sql.prepare(ReceiptLineInsert);
+  sqlite3_stmt* otherLine = sql.prepare(OtherLineInsert);
+  sqlite3_stmt* customerRow = sql.prepare(CustomerInsert);
+  for (sqlite3_stmt* s : {invoiceLine, receiptLine, otherLine, customerRow}) sqlite3_bind_text(s, 2, "ABC", 3, SQLITE_STATIC);
+  long long lineID = 0, customerID = 0;
+  auto other = [&](const char* type, sqlite3_int64 customer, std::array<long long, 7> figures) {
+    sqlite3_bind_int64(otherLine, 1, ++lineID);
+    sqlite3_bind_text(otherLine, 3, type, 2, SQLITE_STATIC);
+    sqlite3_bind_int64(otherLine, 4, customer);
+    for (int f = 0; f < 7; ++f) sqlite3_bind_int64(otherLine, 5 + f, figures[static_cast<std::size_t>(f)]);
+    sql.done(otherLine);
+  };
+  while (sqlite3_step(customers) == SQLITE_ROW) {
+    sqlite3_int64 customer = sqlite3_column_int64(customers, 0);
+    std::array<long long, 5> buckets{};
+    bool any = false;
+    sqlite3_bind_int64(invoices, 1, customer);
+    long long billed = 0, paid = 0;
+    while (sqlite3_step(invoices) == SQLITE_ROW) {
+      if (!any) other("IH", customer, {});
+      any = true;
+      long long amount = sqlite3_column_int64(invoices, InvoiceAmountColumn);
+      long long applied = sqlite3_column_int64(invoices, InvoicePaidColumn);
+      long long due = sqlite3_column_int64(invoices, InvoiceDueColumn);
+      sqlite3_bind_int64(invoiceLine, 1, ++lineID);
+      sqlite3_bind_int64(invoiceLine, 3, customer);
+      for (int c = 0; c < InvoiceCopied; ++c) sqlite3_bind_value(invoiceLine, 4 + c, sqlite3_column_value(invoices, c));
+      sqlite3_bind_int64(invoiceLine, 21, std::max<long long>(StatementDate - due, 0));
+      sqlite3_bind_int64(invoiceLine, 22, amount);
+      sqlite3_bind_int64(invoiceLine, 23, applied);
+      sqlite3_bind_int64(invoiceLine, 24, amount - applied);
+      sql.done(invoiceLine);
+      billed += amount;
+      paid += applied;
+      buckets[bucketOf(due)] += amount - applied;
+    }
+    sqlite3_reset(invoices);
+    if (any) other("IT", customer, {billed, billed, paid, billed - paid, 0, 0, 0});
+    bool anyReceipt = false;
+    long long unapplied = 0, received = 0, allocated = 0, refunded = 0;
+    sqlite3_bind_int64(receipts, 1, customer);
+    while (sqlite3_step(receipts) == SQLITE_ROW) {
+      if (!anyReceipt) other("RH", customer, {});
+      anyReceipt = true;
+      long long date = sqlite3_column_int64(receipts, 1), amount = sqlite3_column_int64(receipts, 2);
+      long long refund = sqlite3_column_int64(receipts, 4), used = sqlite3_column_int64(receipts, 5);
+      long long left = amount - refund - used;
+      sqlite3_bind_int64(receiptLine, 1, ++lineID);
+      sqlite3_bind_int64(receiptLine, 3, customer);
+      sqlite3_bind_int64(receiptLine, 4, std::max<long long>(StatementDate - date, 0));
+      sqlite3_bind_int64(receiptLine, 5, left);
+      sqlite3_bind_value(receiptLine, 6, sqlite3_column_value(receipts, 0));
+      sqlite3_bind_int64(receiptLine, 7, date);
+      sqlite3_bind_int64(receiptLine, 8, amount);
+      sqlite3_bind_value(receiptLine, 9, sqlite3_column_value(receipts, 3));
+      sqlite3_bind_int64(receiptLine, 10, used + refund);
+      sqlite3_bind_int64(receiptLine, 11, refund);
+      sql.done(receiptLine);
+      unapplied += left;
+      received += amount;
+      allocated += used + refund;
+      refunded += refund;
+      buckets[bucketOf(date)] -= left;
+    }
+    sqlite3_reset(receipts);
+    if (anyReceipt) other("RT", customer, {0, 0, 0, unapplied, received, allocated, refunded});
+    if (!any && !anyReceipt) continue;
+    sqlite3_bind_int64(customerRow, 1, ++customerID);
+    for (int c = 0; c < CustomerColumns; ++c) sqlite3_bind_value(customerRow, 3 + c, sqlite3_column_value(customers, c));
+    long long total = 0;
+    for (std::size_t b = 0; b < 5; ++b) {
+      sqlite3_bind_int64(customerRow, 19 + static_cast<int>(b), buckets[b]);
+      total += buckets[b];
+    }
+    sqlite3_bind_int64(customerRow, 24, total);
+    sql.done(customerRow);
+  }
+  for (sqlite3_stmt* s : {customers, invoices, receipts, invoiceLine, receiptLine, otherLine, customerRow})
+    sqlite3_finalize(s);
 }
 
 double runSql(const std::filesystem::path& company) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(DatabasePath(company.string()).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+  SqlSide sql{nullptr};
+  if (sqlite3_open_v2(DatabasePath(company.string()).c_str(), &sql.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     fail("cannot open the SQL side's company");
-  exec(db, "PRAGMA journal_mode=WAL");
-  exec(db, "PRAGMA synchronous=FULL");
+  sql.exec("PRAGMA journal_mode=WAL");
+  sql.exec("PRAGMA synchronous=FULL");
   double ms = benchpasses::millisecondsOf([&] {
-    exec(db, "BEGIN IMMEDIATE");
-    run(db, "DELETE FROM ARSPINV WHERE UserID = ?2 COLLATE NOCASE");
-    run(db, "DELETE FROM ARSPCUST WHERE UserID = ?2 COLLATE NOCASE");
-    run(db, LinesInsert);
-    run(db, CustomersInsert);
-    exec(db, "COMMIT");
+    sql.exec("BEGIN IMMEDIATE");
+    sql.exec("DELETE FROM ARSPINV WHERE UserID = 'ABC' COLLATE NOCASE");
+    sql.exec("DELETE FROM ARSPCUST WHERE UserID = 'ABC' COLLATE NOCASE");
+    writeStatements(sql);
+    sql.exec("COMMIT");
   });
-  sqlite3_close(db);
+  sqlite3_close(sql.db);
   return ms;
 }
 
