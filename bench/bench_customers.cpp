@@ -59,6 +59,8 @@ std::filesystem::path folderFor(std::size_t records) {
 
 // Milliseconds per operation of each pass, by name ("open ours 100000").
 std::map<std::string, std::vector<double>> milliseconds;
+// The customers each side's search found.
+std::size_t foundOurs = 0, foundSql = 0;
 
 const char* const words[] = {"Abbott", "Bayside", "Cascade", "Delgado", "Eastside", "Frontier", "Granite", "Harbor",
                              "Ironwood", "Keystone", "Lakeview", "Magnolia", "Northern", "Oakridge", "Pacific",
@@ -238,6 +240,7 @@ void SearchOurs(benchmark::State& state) {
     found = FindCustomers(1, 1, "harbor rd").size();
   });
   state.counters["found"] = static_cast<double>(found);
+  foundOurs = found;
   CLOSE(ARCUST);
 }
 
@@ -251,6 +254,7 @@ void SearchSqlOnly(benchmark::State& state) {
     sqlite3_finalize(search);
   });
   state.counters["found"] = static_cast<double>(found);
+  foundSql = found;
 }
 
 void prepare(std::size_t records) {
@@ -299,5 +303,9 @@ int main(int argc, char** argv) {
   printRatio("search (" + std::to_string(records) + ")", "search ours", "search sql", 0.8);
   std::filesystem::remove_all(folderFor(tenth));
   std::filesystem::remove_all(folderFor(records));
+  if (foundOurs != foundSql) {
+    std::printf("customers: the searches found %zu (ours) and %zu (sql) customers\n", foundOurs, foundSql);
+    return 1;
+  }
   return 0;
 }
