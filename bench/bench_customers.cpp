@@ -281,14 +281,15 @@ void printRatio(const std::string& phase, const std::string& ours, const std::st
 int main(int argc, char** argv) {
   std::size_t records = recordCount();
   std::size_t tenth = std::max<std::size_t>(records / 10, 1000);
+  const int passes = benchpasses::passCount();
   for (auto* b : {benchmark::RegisterBenchmark("OpenOurs", OpenOurs), benchmark::RegisterBenchmark("OpenSql", OpenSql),
                   benchmark::RegisterBenchmark("LocateOurs", LocateOurs),
                   benchmark::RegisterBenchmark("LocateSql", LocateSql)}) {
-    b->Arg(static_cast<long>(tenth))->Arg(static_cast<long>(records))->Iterations(5)->UseManualTime()->Unit(
+    b->Arg(static_cast<long>(tenth))->Arg(static_cast<long>(records))->Iterations(passes)->UseManualTime()->Unit(
         benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("SearchOurs", SearchOurs)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SearchSql", SearchSqlOnly)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SearchOurs", SearchOurs)->Iterations(passes)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SearchSql", SearchSqlOnly)->Iterations(passes)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   prepare(tenth);
   prepare(records);
