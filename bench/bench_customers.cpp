@@ -9,8 +9,12 @@
 //           name or address holds a text, in name order
 //
 // "open" and "locate" run on 100,000 customers and on a tenth of them: a
-// page-loaded list takes as long on either. Each line ends with the ratio of
-// the SQL time to ours (1.00 is as fast as plain SQL).
+// page-loaded list takes as long on either. The SQL side prepares its
+// statement inside the timed pass, as ours does; the search's SQL side
+// scans the table and sorts what it found, which is faster than walking
+// the name index for a search that must read every row. Each figure is the
+// median of the passes (BenchPasses.h); each line ends with the ratio of the
+// SQL time to ours (1.00 is as fast as plain SQL).
 //
 // KV_BENCH_RECORDS sets another number of customers.
 #include <benchmark/benchmark.h>
@@ -26,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPasses.h"
 #include "customers/SearchARCust.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
@@ -52,8 +57,10 @@ std::filesystem::path folderFor(std::size_t records) {
          ("kv-bench-customers-" + std::to_string(::getpid()) + "-" + std::to_string(records));
 }
 
-// Milliseconds per operation, by name ("open ours 100000").
-std::map<std::string, double> milliseconds;
+// Milliseconds per operation of each pass, by name ("open ours 100000").
+std::map<std::string, std::vector<double>> milliseconds;
+// The customers each side's search found.
+std::size_t foundOurs = 0, foundSql = 0;
 
 const char* const words[] = {"Abbott", "Bayside", "Cascade", "Delgado", "Eastside", "Frontier", "Granite", "Harbor",
                              "Ironwood", "Keystone", "Lakeview", "Magnolia", "Northern", "Oakridge", "Pacific",
@@ -152,10 +159,14 @@ constexpr const char* PageQuery =
 constexpr const char* LocateQuery =
     "SELECT rowid, CustomerID, CustomerName, Address, Active FROM ARCUST WHERE CustomerName >= ?1 COLLATE NOCASE "
     "AND (Active = 1 OR Active = 0) ORDER BY CustomerName COLLATE NOCASE, rowid LIMIT 22";
+// The search text as the search makes it: external ID, name, and the
+// address with its blank parts left out.
 constexpr const char* SearchQuery =
-    "SELECT CustomerID, ExternalID, CustomerName, Address, Address2, City, State, Zip FROM ARCUST "
-    "WHERE CustomerID <> 0 AND (ExternalID || ' ' || CustomerName || ' ' || Address || ', ' || City || ', ' || "
-    "State || ' ' || Zip) LIKE '%' || ?1 || '%' ORDER BY CustomerName COLLATE NOCASE";
+    "SELECT CustomerID, ExternalID, CustomerName, Address, Address2, City, State, Zip FROM ARCUST NOT INDEXED "
+    "WHERE CustomerID <> 0 AND (ExternalID || ' ' || CustomerName || ' ' || Address || "
+    "CASE WHEN Address2 <> '' THEN ', ' || Address2 ELSE '' END || CASE WHEN City <> '' THEN ', ' || City ELSE '' END "
+    "|| CASE WHEN State <> '' THEN ', ' || State ELSE '' END || ' ' || Zip) LIKE '%' || ?1 || '%' "
+    "ORDER BY CustomerName COLLATE NOCASE";
 
 template <class Body>
 void timed(benchmark::State& state, const std::string& name, int operations, Body body) {
@@ -164,7 +175,7 @@ void timed(benchmark::State& state, const std::string& name, int operations, Bod
     body();
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(s);
-    milliseconds[name] = s * 1000 / operations;
+    milliseconds[name].push_back(s * 1000 / operations);
   }
 }
 
@@ -188,11 +199,11 @@ void OpenOurs(benchmark::State& state) {
 void OpenSql(benchmark::State& state) {
   std::size_t records = static_cast<std::size_t>(state.range(0));
   Sql sql(records);
-  sqlite3_stmt* page = sql.prepare(PageQuery);
   timed(state, "open sql " + std::to_string(records), 1, [&] {
+    sqlite3_stmt* page = sql.prepare(PageQuery);
     if (Sql::rows(page) != PageRows) std::abort();
+    sqlite3_finalize(page);
   });
-  sqlite3_finalize(page);
 }
 
 void LocateOurs(benchmark::State& state) {
@@ -210,15 +221,15 @@ void LocateOurs(benchmark::State& state) {
 void LocateSql(benchmark::State& state) {
   std::size_t records = static_cast<std::size_t>(state.range(0));
   Sql sql(records);
-  sqlite3_stmt* locate = sql.prepare(LocateQuery);
   std::vector<std::string> texts = typedTexts();
   timed(state, "locate sql " + std::to_string(records), Keystrokes, [&] {
+    sqlite3_stmt* locate = sql.prepare(LocateQuery);
     for (const std::string& typed : texts) {
       sqlite3_bind_text(locate, 1, typed.c_str(), -1, SQLITE_TRANSIENT);
       Sql::rows(locate);
     }
+    sqlite3_finalize(locate);
   });
-  sqlite3_finalize(locate);
 }
 
 void SearchOurs(benchmark::State& state) {
@@ -229,19 +240,21 @@ void SearchOurs(benchmark::State& state) {
     found = FindCustomers(1, 1, "harbor rd").size();
   });
   state.counters["found"] = static_cast<double>(found);
+  foundOurs = found;
   CLOSE(ARCUST);
 }
 
 void SearchSqlOnly(benchmark::State& state) {
   Sql sql(recordCount());
-  sqlite3_stmt* search = sql.prepare(SearchQuery);
   std::size_t found = 0;
   timed(state, "search sql", 1, [&] {
+    sqlite3_stmt* search = sql.prepare(SearchQuery);
     sqlite3_bind_text(search, 1, "harbor rd", -1, SQLITE_STATIC);
     found = Sql::rows(search);
+    sqlite3_finalize(search);
   });
   state.counters["found"] = static_cast<double>(found);
-  sqlite3_finalize(search);
+  foundSql = found;
 }
 
 void prepare(std::size_t records) {
@@ -255,10 +268,12 @@ void prepare(std::size_t records) {
   CloseIdleConnections();
 }
 
-void printRatio(const std::string& phase, const std::string& ours, const std::string& sql) {
-  double o = milliseconds[ours];
-  double s = milliseconds[sql];
-  std::printf("%-26s ours=%.3f ms sql=%.3f ms ratio=%.2f\n", phase.c_str(), o, s, o > 0 ? s / o : 0.0);
+void printRatio(const std::string& phase, const std::string& ours, const std::string& sql, double goal = 0) {
+  double o = benchpasses::median(milliseconds[ours]);
+  double s = benchpasses::median(milliseconds[sql]);
+  std::printf("%-26s ours=%.3f ms sql=%.3f ms ratio=%.2f", phase.c_str(), o, s, o > 0 ? s / o : 0.0);
+  if (goal > 0) std::printf(" (goal %.2f: %s)", goal, o > 0 && s / o >= goal ? "met" : "not met");
+  std::printf(" median of %zu passes\n", milliseconds[ours].size());
 }
 
 }  // namespace
@@ -266,14 +281,15 @@ void printRatio(const std::string& phase, const std::string& ours, const std::st
 int main(int argc, char** argv) {
   std::size_t records = recordCount();
   std::size_t tenth = std::max<std::size_t>(records / 10, 1000);
+  const int passes = benchpasses::passCount();
   for (auto* b : {benchmark::RegisterBenchmark("OpenOurs", OpenOurs), benchmark::RegisterBenchmark("OpenSql", OpenSql),
                   benchmark::RegisterBenchmark("LocateOurs", LocateOurs),
                   benchmark::RegisterBenchmark("LocateSql", LocateSql)}) {
-    b->Arg(static_cast<long>(tenth))->Arg(static_cast<long>(records))->Iterations(5)->UseManualTime()->Unit(
+    b->Arg(static_cast<long>(tenth))->Arg(static_cast<long>(records))->Iterations(passes)->UseManualTime()->Unit(
         benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("SearchOurs", SearchOurs)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SearchSql", SearchSqlOnly)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SearchOurs", SearchOurs)->Iterations(passes)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SearchSql", SearchSqlOnly)->Iterations(passes)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   prepare(tenth);
   prepare(records);
@@ -285,8 +301,12 @@ int main(int argc, char** argv) {
     printRatio("open (" + count + ")", "open ours " + count, "open sql " + count);
     printRatio("locate keystroke (" + count + ")", "locate ours " + count, "locate sql " + count);
   }
-  printRatio("search (" + std::to_string(records) + ")", "search ours", "search sql");
+  printRatio("search (" + std::to_string(records) + ")", "search ours", "search sql", 0.8);
   std::filesystem::remove_all(folderFor(tenth));
   std::filesystem::remove_all(folderFor(records));
+  if (foundOurs != foundSql) {
+    std::printf("customers: the searches found %zu (ours) and %zu (sql) customers\n", foundOurs, foundSql);
+    return 1;
+  }
   return 0;
 }

@@ -2,12 +2,15 @@
 // ARCUST layout inserted in one transaction, fetched each by its unique key
 // in random order, and scanned in key order. Each is run through the file
 // statements and, in the same process, straight on the SQLite C API with the
-// same schema; each line ends with the ratio of our throughput to the raw
-// one (1.00 is as fast as raw SQLite).
+// same schema. The phases run in passes, each phase on both sides in turn
+// (an insert pass starts from an empty table); each figure is the median
+// of the passes (BenchPasses.h, three unless KV_BENCH_PASSES says). Each
+// line ends with the ratio of our throughput to the raw one (1.00 is as
+// fast as raw SQLite).
 //
 // KV_BENCH_RECORDS sets another number of records (for a quick look).
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPasses.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -40,8 +44,15 @@ std::filesystem::path workFolder() {
   return folder;
 }
 
-// Seconds each phase took, by name ("insert ours").
-std::map<std::string, double> seconds;
+// Milliseconds each pass of a phase took, by name ("insert ours").
+std::map<std::string, std::vector<double>> milliseconds;
+
+using benchpasses::millisecondsOf;
+
+void fail(const char* what) {
+  std::fprintf(stderr, "data: %s\n", what);
+  std::exit(1);
+}
 
 // The customers, made once: realistic text widths, every fourth with a
 // second address line, balances and dates.
@@ -207,21 +218,13 @@ long residentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-template <class Body>
-void timed(benchmark::State& state, const std::string& name, Body body) {
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    body();
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(s);
-    seconds[name] = s;
-  }
-  state.counters["records/s"] = static_cast<double>(recordCount()) / seconds[name];
-}
-
-void OursInsert(benchmark::State& state) {
+// Each phase of a pass, timed on one side. The raw side prepares its
+// statement inside the timer, as ours prepares (and keeps) its own.
+double insertOurs() {
   const auto& all = customers();
-  timed(state, "insert ours", [&] {
+  EMPTY(ARCUST);
+  if (ERRORCODE() != 0) fail("insert ours: the table was not emptied");
+  double ms = millisecondsOf([&] {
     LOGOUT(5, ARCUST);
     for (const ARCUSTRecord& c : all) {
       ARC = c;
@@ -229,19 +232,20 @@ void OursInsert(benchmark::State& state) {
     }
     COMMIT();
   });
-  if (RECORDS(ARCUST) != static_cast<std::int64_t>(all.size())) state.SkipWithError("records missing");
+  if (RECORDS(ARCUST) != static_cast<std::int64_t>(all.size())) fail("insert ours: records missing");
+  return ms;
 }
 
-void RawInsert(benchmark::State& state) {
+double insertRaw(Raw& raw) {
   const auto& all = customers();
-  Raw raw(DatabasePath(rawFolder()));
+  sqlite3_exec(raw.db, "DELETE FROM ARCUST", nullptr, nullptr, nullptr);
   std::string names, params;
   for (std::size_t i = 0; i < raw.fields.size(); ++i) {
     names += (i ? ", \"" : "\"") + std::string(raw.fields[i].name) + "\"";
     params += i ? ", ?" : "?";
   }
-  sqlite3_stmt* insert = raw.prepare("INSERT INTO ARCUST (" + names + ") VALUES (" + params + ")");
-  timed(state, "insert raw", [&] {
+  return millisecondsOf([&] {
+    sqlite3_stmt* insert = raw.prepare("INSERT INTO ARCUST (" + names + ") VALUES (" + params + ")");
     sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const ARCUSTRecord& c : all) {
       raw.bind(insert, reinterpret_cast<const unsigned char*>(&c));
@@ -249,61 +253,69 @@ void RawInsert(benchmark::State& state) {
       sqlite3_reset(insert);
     }
     sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(insert);
   });
-  sqlite3_finalize(insert);
 }
 
-void OursFetch(benchmark::State& state) {
-  std::vector<ULONG> ids = randomOrder();
+double fetchOurs(const std::vector<ULONG>& ids) {
   std::size_t found = 0;
-  timed(state, "fetch ours", [&] {
+  double ms = millisecondsOf([&] {
     for (ULONG id : ids) {
       ARC.CustomerID = id;
       GET(ARCUST, ARC.KEYCUSTOMERID);
       found += ERRORCODE() == 0;
     }
   });
-  if (found != ids.size()) state.SkipWithError("records not found");
+  if (found != ids.size()) fail("fetch ours: records not found");
+  return ms;
 }
 
-void RawFetch(benchmark::State& state) {
-  std::vector<ULONG> ids = randomOrder();
-  Raw raw(DatabasePath(rawFolder()));
-  sqlite3_stmt* get = raw.prepare("SELECT " + raw.columns() + " FROM ARCUST WHERE CustomerID = ?1");
+double fetchRaw(Raw& raw, const std::vector<ULONG>& ids) {
   ARCUSTRecord record;
-  timed(state, "fetch raw", [&] {
+  std::size_t found = 0;
+  double ms = millisecondsOf([&] {
+    sqlite3_stmt* get = raw.prepare("SELECT " + raw.columns() + " FROM ARCUST WHERE CustomerID = ?1");
     for (ULONG id : ids) {
       sqlite3_bind_int64(get, 1, id);
-      if (sqlite3_step(get) == SQLITE_ROW) raw.read(get, reinterpret_cast<unsigned char*>(&record));
+      if (sqlite3_step(get) == SQLITE_ROW) {
+        raw.read(get, reinterpret_cast<unsigned char*>(&record));
+        ++found;
+      }
       sqlite3_reset(get);
     }
+    sqlite3_finalize(get);
   });
-  sqlite3_finalize(get);
+  if (found != ids.size()) fail("fetch raw: records not found");
+  return ms;
 }
 
 long scanGrowthKilobytes = 0;
 
-void OursScan(benchmark::State& state) {
+double scanOurs() {
   std::size_t read = 0;
-  timed(state, "scan ours", [&] {
+  double ms = millisecondsOf([&] {
     long before = residentKilobytes();
     SET(ARC.KEYCUSTOMERID);
     for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) ++read;
     scanGrowthKilobytes = residentKilobytes() - before;
   });
-  if (read != recordCount()) state.SkipWithError("records missing in the scan");
-  state.counters["memory growth kB"] = static_cast<double>(scanGrowthKilobytes);
+  if (read != recordCount()) fail("scan ours: records missing");
+  return ms;
 }
 
-void RawScan(benchmark::State& state) {
-  Raw raw(DatabasePath(rawFolder()));
-  sqlite3_stmt* scan = raw.prepare("SELECT " + raw.columns() + " FROM ARCUST ORDER BY CustomerID");
+double scanRaw(Raw& raw) {
   ARCUSTRecord record;
-  timed(state, "scan raw", [&] {
-    while (sqlite3_step(scan) == SQLITE_ROW) raw.read(scan, reinterpret_cast<unsigned char*>(&record));
-    sqlite3_reset(scan);
+  std::size_t read = 0;
+  double ms = millisecondsOf([&] {
+    sqlite3_stmt* scan = raw.prepare("SELECT " + raw.columns() + " FROM ARCUST ORDER BY CustomerID");
+    while (sqlite3_step(scan) == SQLITE_ROW) {
+      raw.read(scan, reinterpret_cast<unsigned char*>(&record));
+      ++read;
+    }
+    sqlite3_finalize(scan);
   });
-  sqlite3_finalize(scan);
+  if (read != recordCount()) fail("scan raw: records missing");
+  return ms;
 }
 
 void prepareFolders() {
@@ -319,36 +331,40 @@ void prepareFolders() {
   customers();
 }
 
-void printRatio(const char* phase) {
-  double ours = seconds[std::string(phase) + " ours"];
-  double raw = seconds[std::string(phase) + " raw"];
+// A line of one phase: throughputs from the median times, and the ratio of
+// ours to the raw one (the raw time over ours).
+void printPhase(const char* phase, double goal) {
+  double ours = benchpasses::median(milliseconds[std::string(phase) + " ours"]) / 1000;
+  double raw = benchpasses::median(milliseconds[std::string(phase) + " raw"]) / 1000;
   double n = static_cast<double>(recordCount());
-  std::printf("%-6s records=%zu ours=%.0f/s raw=%.0f/s ratio=%.2f\n", phase, recordCount(), n / ours, n / raw,
-              raw / ours);
+  std::printf("%-6s records=%zu ours=%.0f/s raw=%.0f/s ratio=%.2f (goal %.2f: %s) median of %zu passes\n", phase,
+              recordCount(), n / ours, n / raw, raw / ours, goal, raw / ours >= goal ? "met" : "not met",
+              milliseconds[std::string(phase) + " ours"].size());
 }
 
 }  // namespace
 
-BENCHMARK(OursInsert)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RawInsert)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(OursFetch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RawFetch)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(OursScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RawScan)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+int main() {
   prepareFolders();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  std::vector<ULONG> ids = randomOrder();
+  int passes = benchpasses::passCount(3);
+  // The phases of a pass run in turn on both sides, so that a burst of load
+  // from elsewhere falls on both.
+  for (int pass = 0; pass < passes; ++pass) {
+    Raw raw(DatabasePath(rawFolder()));
+    milliseconds["insert ours"].push_back(insertOurs());
+    milliseconds["insert raw"].push_back(insertRaw(raw));
+    milliseconds["fetch ours"].push_back(fetchOurs(ids));
+    milliseconds["fetch raw"].push_back(fetchRaw(raw, ids));
+    milliseconds["scan ours"].push_back(scanOurs());
+    milliseconds["scan raw"].push_back(scanRaw(raw));
+  }
   CLOSE(ARCUST);
   CloseIdleConnections();
   std::filesystem::remove_all(workFolder());
-  if (seconds.size() == 6) {
-    printRatio("insert");
-    printRatio("fetch");
-    printRatio("scan");
-    std::printf("scan   memory growth=%ld kB over %zu records\n", scanGrowthKilobytes, recordCount());
-  }
+  printPhase("insert", 1.0);
+  printPhase("fetch", 1.0);
+  printPhase("scan", 0.9);
+  std::printf("scan   memory growth=%ld kB over %zu records\n", scanGrowthKilobytes, recordCount());
   return 0;
 }

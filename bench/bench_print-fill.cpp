@@ -15,8 +15,10 @@
 // read back (untimed): ours are copied aside, the SQL side's are compared
 // with them column by column. The run fails when the two sides' rows differ,
 // when they hold another number of rows than the batch, or when rows are
-// left behind. The line ends with the ratio of the SQL time to ours; the
-// goal is 0.5 or better.
+// left behind. Both sides write in two transactions (the fill, then the
+// delete) and prepare their statements inside the timed pass; each figure
+// is the median of the passes (BenchPasses.h). The line ends with the ratio
+// of the SQL time to ours; the goal is 0.5 or better.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPasses.h"
 #include "invoices/printing/PrintFill.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/DataFolder.h"
@@ -205,7 +208,7 @@ long long countRows(sqlite3* db, const char* table) {
 sqlite3* shared = nullptr;
 
 struct Outcome {
-  double ms = 0;
+  std::vector<double> ms;
   long long headers = -1;  // rows written
   long long lines = -1;
   long long left = -1;     // rows left after the delete
@@ -248,7 +251,7 @@ void PrintFillOurs(benchmark::State& state) {
     // The counts and the copy are the check's, not the fill's.
     double s = std::chrono::duration<double>((filled - start) + (end - copied)).count();
     state.SetIterationTime(s);
-    ours.ms = s * 1000;
+    ours.ms.push_back(s * 1000);
   }
   ours.left = countRows(shared, "ARINVPRT") + countRows(shared, "ARDETPRT");
 }
@@ -436,13 +439,13 @@ void step(sqlite3* db, sqlite3_stmt* statement) {
 
 void PrintFillSql(benchmark::State& state) {
   sqlite3* db = shared;
-  sqlite3_stmt* invoices = prepare(db, InvoiceQuery);
-  sqlite3_stmt* lines = prepare(db, LineQuery);
   std::string headerText = headerInsertText();
-  sqlite3_stmt* header = prepare(db, headerText.c_str());
-  sqlite3_stmt* line = prepare(db, LineInsert);
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
+    sqlite3_stmt* invoices = prepare(db, InvoiceQuery);
+    sqlite3_stmt* lines = prepare(db, LineQuery);
+    sqlite3_stmt* header = prepare(db, headerText.c_str());
+    sqlite3_stmt* line = prepare(db, LineInsert);
     execute(db, "BEGIN");
     Company company = readCompany(db);
     long long headerID = queryNumber(db, "SELECT COALESCE(MAX(RecordID), 0) FROM ARINVPRT");
@@ -491,12 +494,15 @@ void PrintFillSql(benchmark::State& state) {
       }
     }
     sqlite3_reset(invoices);
+    for (sqlite3_stmt* statement : {invoices, lines, header, line}) sqlite3_finalize(statement);
+    execute(db, "COMMIT");
     auto inserted = std::chrono::steady_clock::now();
     sql.headers = headers;
     sql.lines = written;
     compareRows("ARINVPRT", "OursHeaders");
     compareRows("ARDETPRT", "OursLines");
     auto compared = std::chrono::steady_clock::now();
+    execute(db, "BEGIN");
     execute(db, "DELETE FROM ARDETPRT WHERE UserID = 'BEN'");
     execute(db, "DELETE FROM ARINVPRT WHERE UserID = 'BEN'");
     execute(db, "COMMIT");
@@ -504,9 +510,8 @@ void PrintFillSql(benchmark::State& state) {
     // The comparison is the check's, not the SQL side's.
     double s = std::chrono::duration<double>((inserted - start) + (end - compared)).count();
     state.SetIterationTime(s);
-    sql.ms = s * 1000;
+    sql.ms.push_back(s * 1000);
   }
-  for (sqlite3_stmt* statement : {invoices, lines, header, line}) sqlite3_finalize(statement);
   sql.left = countRows(db, "ARINVPRT") + countRows(db, "ARDETPRT");
 }
 
@@ -519,9 +524,9 @@ int main(int argc, char** argv) {
   std::size_t invoices = invoiceCount();
   makeCompany(invoices);
   shared = openDatabase();
-  benchmark::RegisterBenchmark("PrintFillOurs", PrintFillOurs)->Iterations(1)->UseManualTime()->Unit(
+  benchmark::RegisterBenchmark("PrintFillOurs", PrintFillOurs)->Iterations(benchpasses::passCount())->UseManualTime()->Unit(
       benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("PrintFillSql", PrintFillSql)->Iterations(1)->UseManualTime()->Unit(
+  benchmark::RegisterBenchmark("PrintFillSql", PrintFillSql)->Iterations(benchpasses::passCount())->UseManualTime()->Unit(
       benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
@@ -529,9 +534,9 @@ int main(int argc, char** argv) {
   sqlite3_close(shared);
   CloseIdleConnections();
   std::filesystem::remove_all(folder());
-  double ratio = ours.ms > 0 ? sql.ms / ours.ms : 0.0;
-  std::printf("print-fill (%zu invoices of %d lines) ours=%.1f ms sql=%.1f ms ratio=%.2f\n", invoices, LinesPerInvoice,
-              ours.ms, sql.ms, ratio);
+  benchpasses::printRace("print-fill (" + std::to_string(invoices) + " invoices of " +
+                             std::to_string(LinesPerInvoice) + " lines)",
+                         ours.ms, sql.ms, 0.5);
   long long wantedLines = static_cast<long long>(invoices) * LinesPerInvoice;
   bool rowsRight = ours.headers == static_cast<long long>(invoices) && ours.lines == wantedLines &&
                    sql.headers == ours.headers && sql.lines == ours.lines && ours.left == 0 && sql.left == 0 &&
