@@ -70,8 +70,6 @@ private:
     Browse.AddField(fieldRef(ARS.CUSTOMERID), fieldRef(Queue.CUSTOMERID));
   }
 
-  void WindowOpened() override { Browse.PageByKey(); }
-
   StepLocatorClass Locator;
   ULONG CustomerLimit = 0;
   FileByLabel ARINVB{"ARINVB"};

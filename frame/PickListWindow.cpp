@@ -32,6 +32,7 @@ int PickListWindow::Init() {
   AlertFrameKeys();
   SetUpHelp(ProcedureName);
   Browse.InitSortHeader();
+  Browse.PageByKey();
   WindowOpened();
   return Level::Benign;
 }

@@ -16,7 +16,8 @@
 //   SetUpList()       the list's own: sort order, ranges, locator, columns
 //   the Select button (shown in select mode only), the window opened with
 //   WindowNames, the resizer, the user's font, the frame's keys, the help
-//   topic named after the procedure, the sort header
+//   topic named after the procedure, the sort header, paging by key (a
+//   page of rows as many as the list shows, BROWSECLASS.h)
 //   WindowOpened()    what the list does once its window is open
 //
 // and its Kill closes what OpenFiles opened (CloseFiles). Every list

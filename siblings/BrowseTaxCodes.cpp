@@ -35,8 +35,6 @@ private:
     Browse.AddField(fieldRef(ART.TOTALRATE), fieldRef(Queue.TOTALRATE));
   }
 
-  void WindowOpened() override { Browse.PageByKey(); }
-
   IncrementalLocatorClass Locator;
 };
 

@@ -73,6 +73,7 @@ public:
     Browse.AddField(fieldRef(ARD.UNITPRICE), fieldRef(Queue.UNITPRICE));
     Browse.AddField(fieldRef(ARD.AMOUNT), fieldRef(Queue.AMOUNT));
     OpenFrameWindow(QuickWindow, &Names);
+    Browse.PageByKey();
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();

@@ -51,6 +51,7 @@ public:
     Browse.AddField(fieldRef(ARIR.DiscountTaken), fieldRef(Queue.DiscountTaken));
     Browse.AddField(fieldRef(ARIR.RetentionReceived), fieldRef(Queue.RetentionReceived));
     OpenFrameWindow(QuickWindow);
+    Browse.PageByKey();
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();

@@ -158,6 +158,8 @@ public:
   // order), as the sort header does, holding every row while it does; when
   // the list is next read (FETCH).
   void SetColumnSort(int column, bool descending);
+  // Rows equal in the columns already sorting by are sorted by `column` too.
+  void AddColumnSort(int column, bool descending) { headerSort_.push_back({column, descending}); }
   // The rows the list holds when it holds them all: those of the view that
   // VALIDATERECORD keeps, reading every one; -1 when the reading failed.
   long RecordCount();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "platform/data/Connection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -119,10 +122,7 @@ std::vector<PostedLinkFigures> linkFigures(ULONG receipt) {
 }
 
 // A customer's name and balance as the list shows them.
-struct CustomerShown {
-  std::string name;
-  Decimal balance;
-};
+using CustomerShown = ReconcileRowReader::Customer;
 
 // Every link with what its invoice shows when it is in process for the
 // link's receipt, by receipt, from one reading of the links and one of the
@@ -354,14 +354,68 @@ std::vector<ReconcileRow> UnreconciledPostedReceipts() {
 
 std::optional<ReconcileRow> UnreconciledPostedReceipt(ULONG receipt) {
   using namespace PostedReconciliationInternal;
-  std::map<ULONG, Decimal> waiting;
-  if (!checksWaiting(waiting) || !readReceipt(receipt) || !PostedReceiptOpenToReconcile(ARR)) return std::nullopt;
-  ARRCPTRecord kept = ARR;
-  UnreconciledAmounts left = UnreconciledOf(kept, linkFigures(receipt), waiting[receipt]);
+  ReconcileRowReader reader;
+  if (!reader.Refresh() || !readReceipt(receipt)) return std::nullopt;
+  return reader.RowOf(ARR);
+}
+
+void LimitToReceiptsToReconcile(VIEWMANAGER& view) {
+  std::string links = QuoteIdentifier(ARINVREC.table());
+  auto linked = [&links](const char* field) {
+    return std::string("(SELECT IFNULL(SUM(l.\"") + field + "\"), 0) FROM " + links +
+           " AS l WHERE l.\"ReceiptNumber\" = p.\"ReceiptNumber\")";
+  };
+  view.AddCondition(
+      "p.\"Posted\" <> 0 AND p.\"MiscReceipt\" <> 1 AND p.\"VoidID\" = 0 AND p.\"REFUNDAMOUNT\" <> p.\"Amount\" AND "
+      "(p.\"REFUNDDONE\" <> 0 OR p.\"Amount\" <> " +
+          linked("AmountReceived") + " OR p.\"RetentionPaid\" <> " + linked("RetentionReceived") +
+          " OR p.\"ReceiptNumber\" IN (SELECT \"ReceiptNumber\" FROM " + QuoteIdentifier(GLTRANSGROUP.table()) +
+          ") OR p.\"ReceiptNumber\" IN (SELECT \"CurrentReceipt\" FROM " + QuoteIdentifier(ARINV.table()) +
+          " WHERE \"CurrentReceipt\" <> 0))",
+      {});
+}
+
+bool ReconcileRowReader::Refresh() {
+  using namespace PostedReconciliationInternal;
+  waiting_.clear();
+  customers_.clear();
+  return checksWaiting(waiting_);
+}
+
+std::optional<ReconcileRow> ReconcileRowReader::RowOf(const ARRCPTRecord& receipt) {
+  using namespace PostedReconciliationInternal;
+  if (!PostedReceiptOpenToReconcile(receipt)) return std::nullopt;
+  auto check = waiting_.find(receipt.ReceiptNumber);
+  UnreconciledAmounts left = UnreconciledOf(receipt, linkFigures(receipt.ReceiptNumber),
+                                            check == waiting_.end() ? Decimal(0) : check->second);
   if (!left.listed()) return std::nullopt;
+  ARRCPTRecord kept = ARR;
+  ARR = receipt;
+  ReconcileRow row = rowOf(left, customers_);
   ARR = kept;
-  std::map<ULONG, CustomerShown> customers;
-  return rowOf(left, customers);
+  return row;
+}
+
+std::vector<ULONG> ReceiptsInReconciliation() {
+  using namespace PostedReconciliationInternal;
+  std::set<ULONG> held;
+  CLEAR(ARINV);
+  ARI.CurrentReceipt = 1;
+  SET(ARI.KEYCURRENTRECEIPT, ARI.KEYCURRENTRECEIPT);
+  for (NEXT(ARINV); ERRORCODE() == ErrorCode::NoError; NEXT(ARINV)) held.insert(ARI.CurrentReceipt);
+  std::vector<ULONG> receipts;
+  if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    tell("Reading ARInv");
+    return receipts;
+  }
+  ReconcileRowReader reader;
+  if (!reader.Refresh()) return receipts;
+  for (ULONG receipt : held) {
+    if (!readReceipt(receipt)) continue;
+    std::optional<ReconcileRow> row = reader.RowOf(ARR);
+    if (row && row->mark == ReconcileMark::Reconcile) receipts.push_back(receipt);
+  }
+  return receipts;
 }
 
 bool ReceiptHasPendingApplications(ULONG receipt) {

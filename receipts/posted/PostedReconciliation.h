@@ -9,15 +9,20 @@
 // posted on its own.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
+
+class VIEWMANAGER;
 
 // The files the reconciliation reads and writes, opened for as long as it
 // lives (those already open are left open).
@@ -57,6 +62,40 @@ struct ReconcileRow {
 // Every posted receipt with something still to apply or refund, by receipt
 // number. The ledger's waiting groups are read once for all receipts.
 std::vector<ReconcileRow> UnreconciledPostedReceipts();
+
+// Limits a view of ARRCPT to the receipts that may still have something to
+// apply or refund, in its query: a receipt open to reconciling whose links
+// do not add up to its amount or its retention, or that has a refund made,
+// a check waiting in the ledger or an invoice in process. The exact test
+// stays ReconcileRowReader::RowOf's; this only spares it the receipts that
+// were applied in full, which are most of them.
+void LimitToReceiptsToReconcile(VIEWMANAGER& view);
+
+// The list's rows read one receipt at a time, for a list that reads a page
+// at a time: the ledger's waiting checks are read once (and again at each
+// Refresh), each customer once.
+class ReconcileRowReader {
+public:
+  // Reads the ledger's waiting checks again and forgets the customers read;
+  // false when the checks could not be read (told).
+  bool Refresh();
+  // The receipt's row as the list shows it; none when it is not listed.
+  // Reads the receipt's links and their invoices; the ARRCPT buffer keeps
+  // what it held.
+  std::optional<ReconcileRow> RowOf(const ARRCPTRecord& receipt);
+
+  struct Customer {
+    std::string name;
+    Decimal balance;
+  };
+
+private:
+  std::map<ULONG, Decimal> waiting_;
+  std::map<ULONG, Customer> customers_;
+};
+
+// The listed receipts that have applications in process, by receipt number.
+std::vector<ULONG> ReceiptsInReconciliation();
 
 // The one receipt's row as the list would show it; none when the receipt
 // is not listed (nothing left, not posted, voided, miscellaneous) or

@@ -4,8 +4,9 @@
 // applications on the invoices) or for a refund by instant check, then
 // posts the marked ones after the "Posting Control" question.
 //
-// A refund is a mark of the list only, written with its ledger check at
-// Post; closing the window takes every pending reconciliation off again and
+// The list reads a page of receipts at a time (ReconcileListBrowse). A
+// refund is a mark of the list only, written with its ledger check at Post;
+// closing the window takes every pending reconciliation off again and
 // leaves the receipts as they were. Each receipt is posted in one
 // transaction; one that fails stays in the list, marked, and is told.
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/posted/PostedReconciliation.h"
+#include "receipts/posted/ReconcileListBrowse.h"
 #include "receipts/posted/ReconcileListOrder.h"
 #include "receipts/posted/ReconcileShared.h"
 
@@ -50,25 +53,9 @@ constexpr int changeRequest = 2;
 constexpr long navy = 0x800000;
 constexpr long lightGrey = 0xF0F0F0;
 constexpr long lightYellow = 0xC0FFFF;
-
-// One row as the list shows it; the shown columns first, in their order.
-struct ReconcileQRow {
-  SHORT RQRECONCILED_ICON = 1;
-  ULONG RQRECORDID = 0;
-  ULONG RQCUSTID = 0;
-  STRING<40> RQCUSTNAME;
-  STRING<10> RQJOBID;
-  LONG RQDATE = 0;
-  DECIMAL<15, 2> RQAMOUNT;
-  DECIMAL<15, 2> RQCUSTBALANCE;
-  std::vector<FieldRef> kvFields() {
-    return {fieldRef(RQRECONCILED_ICON), fieldRef(RQRECORDID), fieldRef(RQCUSTID), fieldRef(RQCUSTNAME),
-            fieldRef(RQJOBID),           fieldRef(RQDATE),     fieldRef(RQAMOUNT), fieldRef(RQCUSTBALANCE)};
-  }
-};
-
-// The mark's icon: 1 none, 2 a pending reconciliation, 3 a refund.
-SHORT iconOf(ReconcileMark mark) { return static_cast<SHORT>(static_cast<int>(mark) + 1); }
+// The mark column's icons of a pending reconciliation and of a refund.
+constexpr SHORT reconcileIcon = 2;
+constexpr SHORT refundIcon = 3;
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -91,14 +78,13 @@ public:
     ApplyUserFont();
     AlertFrameKeys();
     SetUpHelp("html/AR_Receipt_Entry.htm#ar_reconcile_posted_receipts_defined");
-    Control& list = Form[Form.number("?RECEIPTLIST")];
-    list.queue = &Shown;
-    list.cellColors = [](int row, int) {
-      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
-    };
     Order = ReconcileListOrderAtOpening(Generic != 0);
-    if (files_->ok()) Rows = UnreconciledPostedReceipts();
-    show(Rows.empty() ? 0 : 1);
+    if (files_->ok()) {
+      Browse.Init(Form.number("?RECEIPTLIST"), Shown, View, *this);
+      Browse.PageByKey();
+      Browse.ReadFirstPage();
+    }
+    showHeadings();
     return Level::Benign;
   }
 
@@ -124,8 +110,8 @@ public:
   // Every mark still in the list is taken off: a pending reconciliation
   // leaves the invoices; a refund was never written.
   int Kill() override {
-    for (const ReconcileRow& row : Rows) {
-      if (row.mark == ReconcileMark::Reconcile) ClearPendingReconciliation(row.receipt);
+    if (files_ && files_->ok()) {
+      for (ULONG receipt : ReceiptsInReconciliation()) ClearPendingReconciliation(receipt);
     }
     int level = FrameWindowManager::Kill();
     files_.reset();
@@ -137,43 +123,42 @@ public:
 private:
   // ---- what the list shows ----
 
-  void show(int highlight) {
-    Shown.Free();
-    for (const ReconcileRow& row : Rows) {
-      Shown.RQRECONCILED_ICON = iconOf(row.mark);
-      Shown.RQRECORDID = row.receipt;
-      Shown.RQCUSTID = row.customer;
-      Shown.RQCUSTNAME = row.customerName;
-      Shown.RQJOBID = row.job;
-      Shown.RQDATE = row.date;
-      Shown.RQAMOUNT = row.amount;
-      Shown.RQCUSTBALANCE = row.customerBalance;
-      Shown.Add();
-    }
-    Control& list = Form[Form.number("?RECEIPTLIST")];
-    list.headings = Order.headings;
-    list.selected = std::clamp(highlight, Rows.empty() ? 0 : 1, static_cast<int>(Rows.size()));
+  void showHeadings() {
+    Form[Form.number("?RECEIPTLIST")].headings = Order.headings;
     DISPLAY();
   }
 
-  ReconcileRow* highlighted() {
-    int row = Form[Form.number("?RECEIPTLIST")].selected;
-    if (row < 1 || row > static_cast<int>(Rows.size())) return nullptr;
-    return &Rows[static_cast<std::size_t>(row - 1)];
+  // The list read again, the highlighted receipt kept where it is still listed.
+  void refresh() {
+    Browse.FETCH();
+    showHeadings();
   }
 
-  int highlight() const { return Form[Form.number("?RECEIPTLIST")].selected; }
+  // The highlighted row into the queue's buffer; false when none.
+  bool highlighted() {
+    int row = Browse.Choice();
+    if (row < 1 || row > Shown.Records()) return false;
+    Shown.Get(row);
+    return true;
+  }
 
   void sortBy(int column, bool shift) {
     if (!ClickReconcileHeading(Order, column, shift)) return;
-    ReconcileRow* at = highlighted();
-    ULONG kept = at ? at->receipt : 0;
-    SortReconcileRows(Rows, Order);
-    auto found = std::find_if(Rows.begin(), Rows.end(), [kept](const ReconcileRow& r) { return r.receipt == kept; });
-    show(found == Rows.end() ? 1 : static_cast<int>(found - Rows.begin()) + 1);
+    std::int64_t kept = Browse.PositionOf(Browse.Choice());
+    Browse.SortAs(Order);
+    Browse.FETCH();
+    if (kept) Browse.ShowRecord(kept);
+    showHeadings();
   }
 
+  // The send-to window takes the list's contents: from the first hand-off
+  // on, the list holds every row.
   void sendTo() {
+    if (!SendToUsed) {
+      SendToUsed = true;
+      Browse.SetPageRows(0);
+      refresh();
+    }
     SendToParameters p;
     p.listControl = "?RECEIPTLIST";
     p.heading = "Unreconciled Posted Receipts";
@@ -188,86 +173,91 @@ private:
   // ---- the marks ----
 
   void reconcile() {
-    ReconcileRow* row = highlighted();
-    if (!row) {
+    if (!highlighted()) {
       MESSAGE("Please Highlight a receipt to reconcile.", "No Receipt Highlighted", Icon::Exclamation);
       return;
     }
-    if (row->mark == ReconcileMark::Refund) {
+    if (Shown.RQRECONCILED_ICON == refundIcon) {
       MESSAGE("Please clear the existing refund tag before proceeding.", "Clear Tag First", Icon::Asterisk);
       return;
     }
-    PostedReceiptToReconcile receipt{row->receipt, row->amount, row->retention, row->discount};
+    PostedReceiptToReconcile receipt{Shown.RQRECORDID, Shown.RQAMOUNT, Shown.RQRETENTION, Shown.RQDISCOUNT};
     {
       PostedReceiptToReconcileScope scope(receipt);
       CLEAR(ARRCPT);
-      ARR.ReceiptNumber = row->receipt;
+      ARR.ReceiptNumber = receipt.receipt;
       GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
       GLOBALREQUEST = changeRequest;
       CallProcedure("ReconcileARRecpt");
     }
-    row->mark = ReceiptHasPendingApplications(row->receipt) ? ReconcileMark::Reconcile : ReconcileMark::None;
-    show(highlight());
+    refresh();
   }
 
   void clearTags() {
-    ReconcileRow* row = highlighted();
-    if (!row) {
+    if (!highlighted()) {
       MESSAGE("Please Highlight a receipt to clear.", "No Receipt Highlighted", Icon::Exclamation);
       return;
     }
-    if (row->mark == ReconcileMark::Reconcile && !ClearPendingReconciliation(row->receipt)) return;
-    row->mark = ReconcileMark::None;
-    row->refundBatch = 0;
-    show(highlight());
+    if (Shown.RQRECONCILED_ICON == reconcileIcon && !ClearPendingReconciliation(Shown.RQRECORDID)) return;
+    Browse.Refunds.erase(Shown.RQRECORDID);
+    refresh();
   }
 
   // A refund is only marked here; a receipt that already carries a refund
   // the ledger has is refused, as it would be at Post.
   void refund() {
-    ReconcileRow* row = highlighted();
-    if (!row) {
+    if (!highlighted()) {
       MESSAGE("Please Highlight a receipt to refund.", "No Receipt Highlighted", Icon::Exclamation);
       return;
     }
-    if (row->mark == ReconcileMark::Reconcile) {
+    if (Shown.RQRECONCILED_ICON == reconcileIcon) {
       MESSAGE("Please clear the existing reconciliation tag before proceeding.", "Clear Tag First", Icon::Asterisk);
       return;
     }
-    if (std::string refusal = RefundRefusal(row->receipt); !refusal.empty()) {
+    ULONG receipt = Shown.RQRECORDID;
+    if (std::string refusal = RefundRefusal(receipt); !refusal.empty()) {
       MESSAGE(refusal, "Refund Refused", Icon::Exclamation);
       return;
     }
-    RefundRequest request{row->amount, row->retention, row->customer};
+    RefundRequest request{Shown.RQAMOUNT, Shown.RQRETENTION, Shown.RQCUSTID};
     ConfirmRefund(request);
     if (!request.confirmed) return;
-    row->mark = ReconcileMark::Refund;
-    row->refundBatch = request.batch;
-    show(highlight());
+    Browse.Refunds[receipt] = request.batch;
+    refresh();
   }
 
   // ---- posting ----
 
+  // The marked receipts, the last first: those with applications in
+  // process and those marked for a refund.
+  std::vector<ULONG> markedReceipts() {
+    std::vector<ULONG> marked = ReceiptsInReconciliation();
+    for (const auto& [receipt, batch] : Browse.Refunds) marked.push_back(receipt);
+    std::sort(marked.rbegin(), marked.rend());
+    return marked;
+  }
+
   void post() {
-    bool marked = std::any_of(Rows.begin(), Rows.end(), [](const ReconcileRow& r) { return r.mark != ReconcileMark::None; });
-    if (!marked) {
+    std::vector<ULONG> marked = markedReceipts();
+    if (marked.empty()) {
       MESSAGE("No receipts have been marked.", "Unable to Post, No Records Selected", Icon::Exclamation);
       return;
     }
     ReconcilePostCancelled = 0;
     CallProcedure("ConfirmReconcile");
     if (ReconcilePostCancelled) return;
-    for (std::size_t i = Rows.size(); i-- > 0;) {
-      ReconcileRow& row = Rows[i];
-      bool gone = false;
-      if (row.mark == ReconcileMark::Reconcile) {
-        gone = PostPendingReconciliation(row) && row.amount.isZero() && row.retention.isZero();
-      } else if (row.mark == ReconcileMark::Refund) {
-        gone = PostRefund(row);
+    for (ULONG receipt : marked) {
+      std::optional<ReconcileRow> row = UnreconciledPostedReceipt(receipt);
+      if (!row) continue;
+      auto refund = Browse.Refunds.find(receipt);
+      if (refund == Browse.Refunds.end()) {
+        PostPendingReconciliation(*row);
+        continue;
       }
-      if (gone) Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(i));
+      row->refundBatch = refund->second;
+      if (PostRefund(*row)) Browse.Refunds.erase(refund);
     }
-    show(highlight());
+    refresh();
     MESSAGE("The selected receipts have now been permanently |reconciled to the selected invoices and/or refunded|"
             "using GL Instant Checks.",
             "Reconciliation Process Complete", Icon::Asterisk);
@@ -276,9 +266,11 @@ private:
   Window& Form;
   std::unique_ptr<PostedReconciliationFiles> files_;
   std::vector<FILEMANAGER*> opened_;
-  std::vector<ReconcileRow> Rows;
   Queue<ReconcileQRow> Shown;
+  VIEWMANAGER View{ARRCPT};
+  ReconcileListBrowse Browse;
   ReconcileListOrder Order;
+  bool SendToUsed = false;
 };
 
 }  // namespace ReconcileBrowseInternal

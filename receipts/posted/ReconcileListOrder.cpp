@@ -1,6 +1,6 @@
 #include "receipts/posted/ReconcileListOrder.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace kv {
 
@@ -9,22 +9,9 @@ namespace ReconcileListOrderInternal {
 const char* const titles[] = {"", "Receipt #", "Cust ID", "Name", "Job ID", "Receipt Date", "Amount",
                               "Customer Balance"};
 constexpr int columns = 8;
+constexpr int receiptColumn = 2;
 constexpr int jobColumn = 5;
-
-// Negative, zero or positive as `a` comes before, with or after `b` in the
-// column, ascending.
-int compareIn(int column, const ReconcileRow& a, const ReconcileRow& b) {
-  auto order = [](const auto& x, const auto& y) { return x < y ? -1 : y < x ? 1 : 0; };
-  switch (column) {
-    case 3: return order(a.customer, b.customer);
-    case 4: return order(a.customerName, b.customerName);
-    case 5: return order(a.job, b.job);
-    case 6: return order(a.date, b.date);
-    case 7: return order(a.amount, b.amount);
-    case 8: return order(a.customerBalance, b.customerBalance);
-    default: return order(a.receipt, b.receipt);
-  }
-}
+constexpr int dateColumn = 6;
 
 bool datedSecond(int column) { return column == 3 || column == 4 || column == 5; }
 
@@ -58,14 +45,12 @@ bool ClickReconcileHeading(ReconcileListOrder& order, int column, bool shift) {
   return true;
 }
 
-void SortReconcileRows(std::vector<ReconcileRow>& rows, const ReconcileListOrder& order) {
+std::vector<ReconcileSortColumn> ReconcileSortColumns(const ReconcileListOrder& order) {
   using namespace ReconcileListOrderInternal;
-  std::stable_sort(rows.begin(), rows.end(), [&order](const ReconcileRow& a, const ReconcileRow& b) {
-    int by = compareIn(order.column, a, b);
-    if (by != 0) return order.descending ? by > 0 : by < 0;
-    if (datedSecond(order.column)) return a.date < b.date;
-    return false;
-  });
+  if (order.column == receiptColumn) return {};
+  std::vector<ReconcileSortColumn> columns = {{order.column, order.descending}};
+  if (datedSecond(order.column)) columns.push_back({dateColumn, false});
+  return columns;
 }
 
 }  // namespace kv

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "receipts/posted/PostedReconciliation.h"
 
 namespace kv {
 
@@ -25,8 +24,18 @@ ReconcileListOrder ReconcileListOrderAtOpening(bool generic);
 // nothing: the mark column, and a blank "Job ID" heading.
 bool ClickReconcileHeading(ReconcileListOrder& order, int column, bool shift);
 
-// The rows in the order. The customer, the name and the job take the
-// receipt date, ascending, as their second key.
-void SortReconcileRows(std::vector<ReconcileRow>& rows, const ReconcileListOrder& order);
+// A column the rows sort by (from 1), and whether it sorts downward.
+struct ReconcileSortColumn {
+  int column;
+  bool descending;
+  bool operator==(const ReconcileSortColumn&) const = default;
+};
+
+// The columns the rows sort by in the order, first to last: the clicked
+// column and, after the customer, the name or the job, the receipt date
+// ascending. None for the receipt number, which is the order of the
+// receipts' key (read backwards when descending); rows equal in every
+// column keep the receipt number's order.
+std::vector<ReconcileSortColumn> ReconcileSortColumns(const ReconcileListOrder& order);
 
 }  // namespace kv

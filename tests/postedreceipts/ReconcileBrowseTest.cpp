@@ -3,10 +3,14 @@
 // that closing the window takes off, and the read-only refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/data/ViewManager.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/WINDOWMANAGER.h"
+#include "receipts/posted/ReconcileListBrowse.h"
 #include "receipts/posted/ReconcileListOrder.h"
 #include "tests/postedreceipts/PostedReceiptsFixture.h"
 #include "tests/support/Money.h"
@@ -16,50 +20,31 @@ namespace {
 
 using testsupport::money;
 
-ReconcileRow listed(ULONG receipt, ULONG customer, const char* name, const char* job, LONG date, const char* amount) {
-  ReconcileRow row;
-  row.receipt = receipt;
-  row.customer = customer;
-  row.customerName = name;
-  row.job = job;
-  row.date = date;
-  row.amount = money(amount);
-  return row;
-}
-
-std::vector<ULONG> receiptsOf(const std::vector<ReconcileRow>& rows) {
-  std::vector<ULONG> numbers;
-  for (const ReconcileRow& row : rows) numbers.push_back(row.receipt);
-  return numbers;
-}
-
 TEST(ReconcileListOrder, HeadingClicksSortAndMarkTheHeadings) {
-  const std::vector<ReconcileRow> rows = {listed(3, 7, "Brandt", "J-2", 45302, "20.00"),
-                                          listed(1, 5, "Adler", "", 45305, "300.00"),
-                                          listed(2, 7, "Brandt", "J-1", 45301, "150.00"),
-                                          listed(4, 5, "Adler", "J-1", 45300, "-5.00")};
   struct Click {
     int column;
     bool shift;
-    std::vector<ULONG> order;
-    const char* heading;  // the clicked column's heading after the click
+    std::vector<ReconcileSortColumn> sorts;  // none: the receipt number's key order
+    bool descending;                         // the order's direction
+    const char* heading;                     // the clicked column's heading after the click
   };
   // Clicks in turn on one list.
   const Click clicks[] = {
-      {7, false, {4, 3, 2, 1}, "Amount[+]"},
-      {7, false, {1, 2, 3, 4}, "Amount[-]"},
-      {3, false, {4, 1, 2, 3}, "Cust ID[+]"},  // customer, then receipt date
-      {3, false, {2, 3, 4, 1}, "Cust ID[-]"},  // the date stays ascending
-      {5, false, {1, 4, 2, 3}, "Job ID[+]"},
-      {6, false, {4, 2, 3, 1}, "Receipt Date[+]"},
-      {4, true, {1, 2, 3, 4}, "Name"},  // Shift: back to the receipt number
+      {7, false, {{7, false}}, false, "Amount[+]"},
+      {7, false, {{7, true}}, true, "Amount[-]"},
+      {3, false, {{3, false}, {6, false}}, false, "Cust ID[+]"},  // customer, then receipt date
+      {3, false, {{3, true}, {6, false}}, true, "Cust ID[-]"},    // the date stays ascending
+      {5, false, {{5, false}, {6, false}}, false, "Job ID[+]"},
+      {6, false, {{6, false}}, false, "Receipt Date[+]"},
+      {2, false, {}, false, "Receipt #[+]"},
+      {2, false, {}, true, "Receipt #[-]"},  // the key read backwards
+      {4, true, {}, false, "Name"},          // Shift: back to the receipt number
   };
   ReconcileListOrder order = ReconcileListOrderAtOpening(false);
-  std::vector<ReconcileRow> sorted = rows;
   for (const Click& c : clicks) {
     ASSERT_TRUE(ClickReconcileHeading(order, c.column, c.shift)) << c.heading;
-    SortReconcileRows(sorted, order);
-    EXPECT_EQ(receiptsOf(sorted), c.order) << c.heading;
+    EXPECT_EQ(ReconcileSortColumns(order), c.sorts) << c.heading;
+    EXPECT_EQ(order.descending, c.descending) << c.heading;
     EXPECT_EQ(order.headings[c.column - 1], c.heading);
     int marked = 0;
     for (const std::string& heading : order.headings) marked += heading.ends_with("]") ? 1 : 0;
@@ -199,6 +184,112 @@ TEST_F(ReconcileBrowseTest, AUserWhoMayOnlyReadIsRefusedBeforeTheListOpens) {
   Run r = run("ReconcileBrowse", 0, "global ARREADONLY \"1\"\nexpect message \"read only\"\nanswer 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_TRUE(r.of("window").empty());
+}
+
+// More receipts to reconcile than a page holds, each after one that was
+// applied in full: receipt 600000 + 2i is listed with 10 + i left (i from 0),
+// 600001 + 2i is not.
+class ReconcileListPagingTest : public ReconcileBrowseTest {
+protected:
+  static constexpr int Listed = 1200;
+  static constexpr int Page = 25;  // the rows the window's list shows
+
+  void SetUp() override {
+    ReconcileBrowseTest::SetUp();
+    LOGOUT(5, {&ARRCPT, &ARINVREC});
+    for (int i = 0; i < Listed; ++i) {
+      addApplied(static_cast<ULONG>(600000 + 2 * i), 10 + i);
+      addApplied(static_cast<ULONG>(600001 + 2 * i), 0);
+    }
+    COMMIT();
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    all = UnreconciledPostedReceipts();
+    ASSERT_GE(all.size(), static_cast<std::size_t>(Listed));
+  }
+
+  // A receipt of 1,000.00 with `left` not applied by its one link.
+  static void addApplied(ULONG number, int left) {
+    addReceipt(number, "1000.00");
+    CLEAR(ARINVREC);
+    ARIR.ReceiptNumber = number;
+    ARIR.InvoiceID = number;
+    ARIR.CustomerID = 1;
+    ARIR.AmountReceived = Decimal(1000 - left);
+    ADD(ARINVREC);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  static std::string receiptRow(int row, ULONG receipt) {
+    return "expect row ?RECEIPTLIST " + std::to_string(row) + " \"\t" + std::to_string(receipt) + "\t\"\n";
+  }
+
+  // Every listed receipt, as the whole list works them out.
+  std::vector<ReconcileRow> all;
+};
+
+// The browse reads as many rows as a page shows, the same rows the whole
+// list has at either end: the receipts applied in full are left out by the
+// view's query, not read one by one.
+TEST_F(ReconcileListPagingTest, ThePagesAtEitherEndAreTheWholeListsAndReadOnlyAPage) {
+  WINDOWMANAGER manager;
+  Queue<ReconcileQRow> queue;
+  VIEWMANAGER view(ARRCPT);
+  ReconcileListBrowse browse;
+  browse.Init(1, queue, view, manager);
+  browse.SetPageRows(Page);
+  browse.ReadFirstPage();
+  ASSERT_EQ(browse.Records(), Page);
+  EXPECT_EQ(browse.RowsRead(), Page);
+  for (int row = 1; row <= Page; ++row) {
+    const ReconcileRow& expected = all[static_cast<std::size_t>(row - 1)];
+    EXPECT_EQ(browse.RowValues(row)[1].toInt64(), expected.receipt) << row;
+    EXPECT_EQ(Value::compare(browse.RowValues(row)[6], Value(expected.amount)), 0) << row;
+  }
+  long before = browse.RowsRead();
+  browse.ReadLastPage();
+  ASSERT_EQ(browse.Records(), Page);
+  EXPECT_EQ(browse.RowsRead() - before, Page);
+  for (int row = 1; row <= Page; ++row) {
+    EXPECT_EQ(browse.RowValues(row)[1].toInt64(), all[all.size() - Page + static_cast<std::size_t>(row - 1)].receipt);
+  }
+  EXPECT_EQ(Value::compare(browse.RowValues(Page)[6], Value(money("1209.00"))), 0);
+  browse.Kill();
+}
+
+// The window scrolls to the end and back a page at a time; a refund marked
+// on a row past the first page stays marked as the list scrolls.
+TEST_F(ReconcileListPagingTest, TheWindowScrollsAPageAtATimeAndKeepsAMarkPastTheFirstPage) {
+  const ULONG last = all.back().receipt;
+  const ULONG marked = all[all.size() - 2].receipt;
+  const ULONG second = all[1].receipt;
+  const ULONG afterFirstPage = all[Page].receipt;
+  Run r = run("ReconcileBrowse", 0,
+              "window \"Reconcile Posted Receipts\"\nexpect rows ?RECEIPTLIST 25\n" + receiptRow(2, second) +
+                  "focus ?RECEIPTLIST\nkey PgDn\nexpect rows ?RECEIPTLIST 25\n" +
+                  receiptRow(25, afterFirstPage) + "key End\nexpect rows ?RECEIPTLIST 25\n" + receiptRow(25, last) +
+                  "select ?RECEIPTLIST 24\n" + refundTo("") + receiptRow(24, marked) +
+                  "expect row ?RECEIPTLIST 24 \"~INCheck.ico\"\nfocus ?RECEIPTLIST\nkey Home\n" + receiptRow(2, second) +
+                  "key End\nexpect row ?RECEIPTLIST 24 \"~INCheck.ico\t" + std::to_string(marked) +
+                  "\"\nexpect rows ?RECEIPTLIST 25\nclose\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// A column's heading sorts every listed row; a second click turns it. The
+// receipt number's heading pages its key backwards, and a Shift+click pages
+// it forwards again around the highlighted receipt.
+TEST_F(ReconcileListPagingTest, AColumnSortHoldsEveryRowAndTheReceiptNumberPagesBackwards) {
+  const std::string count = std::to_string(all.size());
+  auto largest = std::max_element(all.begin(), all.end(),
+                                  [](const ReconcileRow& a, const ReconcileRow& b) { return a.amount < b.amount; });
+  Run r = run("ReconcileBrowse", 0,
+              "window \"Reconcile Posted Receipts\"\nheader ?RECEIPTLIST 7\nexpect rows ?RECEIPTLIST " + count +
+                  "\nheader ?RECEIPTLIST 7\nfocus ?RECEIPTLIST\nkey Home\n" + receiptRow(1, largest->receipt) + "header ?RECEIPTLIST 2\nheader ?RECEIPTLIST 2\n"
+                  "expect rows ?RECEIPTLIST 25\n" +
+                  receiptRow(1, all.back().receipt) + receiptRow(2, all[all.size() - 2].receipt) +
+                  "header ?RECEIPTLIST 2 shift\nexpect rows ?RECEIPTLIST 25\n" + receiptRow(25, all.back().receipt) +
+                  "key Home\n" + receiptRow(1, all.front().receipt) +
+                  "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 }  // namespace

@@ -1,0 +1,420 @@
+// The library's lists on 100,000 rows each, against plain SQL doing the same
+// in the same run: a LIMIT query on the same index, its preparation timed as
+// the making of our list is.
+//
+//   reconcile       the posted receipts to reconcile (a tenth of 100,000
+//                   posted receipts partly applied, a fortieth with a check
+//                   waiting in the ledger): first page, last page (End)
+//   vendor pick     a pick list (the vendors by name): first page, and a
+//                   locator keystroke (the page from the first name at or
+//                   after the typed text)
+//   invoice viewer  the posted invoice viewer's lines of one invoice
+//   receipt viewer  the posted receipt viewer's invoices of one receipt
+//   invoice batch   the invoice batch list's invoices of one batch
+//   receipt batch   the receipt batch list's receipts of one batch
+//   history         the customer history's receipts of one customer (newest
+//                   first)
+//
+// Each list is set up as its window sets it up, a page being 25 rows; the
+// lists that page by key read a page, the others read every row. Each line
+// ends with the ratio of the SQL time to ours (1.00 is as fast as plain
+// SQL). KV_BENCH_RECORDS sets another number of rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/ViewManager.h"
+#include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETAIL.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/GLTRANSB.h"
+#include "platform/dictionary/GLTRANSGROUP.h"
+#include "platform/runtime/Queue.h"
+#include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/WINDOWMANAGER.h"
+#include "receipts/posted/ReconcileListBrowse.h"
+
+namespace {
+
+using namespace kv;
+
+constexpr int PageRows = 25;
+constexpr int Keystrokes = 200;
+constexpr ULONG ViewedInvoice = 1;      // the invoice whose lines the viewer lists
+constexpr ULONG ViewedReceipt = 900000; // the receipt whose invoices the viewer lists
+constexpr USHORT Batch = 1;
+
+std::size_t recordCount() {
+  const char* n = std::getenv("KV_BENCH_RECORDS");
+  return n ? std::strtoul(n, nullptr, 10) : 100000;
+}
+
+std::filesystem::path folder() {
+  return std::filesystem::temp_directory_path() / ("kv-bench-lists-" + std::to_string(::getpid()));
+}
+
+std::vector<File*> files() {
+  return {&ARCUST, &ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP, &GLTRANSB, &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB};
+}
+
+// Milliseconds per operation, by name ("vendor pick open ours").
+std::map<std::string, double> milliseconds;
+
+const char* const words[] = {"Abbott", "Bayside", "Cascade", "Delgado", "Eastside", "Frontier", "Granite", "Harbor",
+                             "Ironwood", "Keystone", "Lakeview", "Magnolia", "Northern", "Oakridge", "Pacific",
+                             "Riverside", "Summit", "Tri-County", "Valley", "Westgate"};
+
+std::vector<std::string> typedTexts() {
+  std::mt19937 random(7);
+  std::vector<std::string> texts;
+  for (int i = 0; i < Keystrokes; ++i) texts.push_back(std::string(words[random() % 20]).substr(0, 1 + random() % 4));
+  return texts;
+}
+
+// ---- the company ----
+
+void makeReceipts(std::size_t records) {
+  LOGOUT(5, {&ARCUST, &ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP});
+  CLEAR(ARCUST);
+  ARC.CustomerID = 1;
+  ARC.CustomerName = "Abbott Mechanical";
+  ADD(ARCUST);
+  for (std::size_t i = 1; i <= records; ++i) {
+    ULONG id = static_cast<ULONG>(i);
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = id;
+    ARR.CustomerID = 1;
+    ARR.Posted = 1;
+    ARR.Amount = Decimal(100);
+    ARR.ReceiptDate = static_cast<LONG>(80000 + i % 365);
+    ADD(ARRCPT);
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    ARI.CustomerID = 1;
+    ARI.Posted = 1;
+    ARI.Amount = Decimal(100);
+    ADD(ARINV);
+    CLEAR(ARINVREC);
+    ARIR.ReceiptNumber = id;
+    ARIR.InvoiceID = id;
+    ARIR.CustomerID = 1;
+    ARIR.AmountReceived = i % 10 == 0 ? Decimal(50) : Decimal(100);
+    ADD(ARINVREC);
+    if (i % 40 == 0) {
+      CLEAR(GLTRANSGROUP);
+      GLTG.GroupID = static_cast<USHORT>(i / 40);
+      GLTG.ReceiptNumber = id;
+      GLTG.CheckAmount = Decimal(20);
+      ADD(GLTRANSGROUP);
+    }
+  }
+  COMMIT();
+}
+
+void makeOthers(std::size_t records) {
+  std::mt19937 random(42);
+  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB});
+  for (std::size_t i = 1; i <= records; ++i) {
+    ULONG id = static_cast<ULONG>(i);
+    CLEAR(APVENDOR);
+    APV.VendorID = id;
+    APV.VendorName = std::string(words[random() % 20]) + " " + std::to_string(random() % 100000) + " Supply";
+    APV.City = "Dayton";
+    ADD(APVENDOR);
+    CLEAR(ARDETAIL);
+    ARD.DETAILID = id;
+    ARD.INVOICEID = ViewedInvoice;
+    ARD.SEQUENCENO = id;
+    ARD.Description = "Line " + std::to_string(i);
+    ARD.AMOUNT = Decimal(10);
+    ADD(ARDETAIL);
+    CLEAR(ARINVREC);
+    ARIR.ReceiptNumber = ViewedReceipt;
+    ARIR.InvoiceID = id;
+    ARIR.AmountReceived = Decimal(1);
+    ADD(ARINVREC);
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    ARIB.BatchNo = std::to_string(Batch);
+    ARIB.CustomerID = 1;
+    ARIB.InvoiceNo = std::to_string(100000 + i);
+    ARIB.AMOUNT = Decimal(100);
+    ADD(ARINVB);
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = id;
+    ARRB.BATCHID = Batch;
+    ARRB.CUSTOMERID = 1;
+    ARRB.AMOUNT = Decimal(100);
+    ADD(ARRCPTB);
+  }
+  COMMIT();
+}
+
+// ---- the lists as their windows set them up ----
+
+struct TwoColumns {
+  ULONG Number = 0;
+  STRING<50> Text;
+  std::vector<FieldRef> kvFields() { return {fieldRef(Number), fieldRef(Text)}; }
+};
+
+// A list of two columns on a key of `file`, limited to `limit` in `range`
+// when one is named; a page at a time when `paged`.
+struct List {
+  WINDOWMANAGER manager;
+  Queue<TwoColumns> queue;
+  VIEWMANAGER view;
+  BROWSECLASS browse;
+  ULONG limit = 0;
+  STRING<10> textLimit;
+  List(const Key& key, const FieldRef& number, const FieldRef& text, bool paged) : view(*key.file) {
+    browse.Init(1, queue, view, manager);
+    browse.AddSortOrder(key);
+    browse.AddField(number, fieldRef(queue.Number));
+    browse.AddField(text, fieldRef(queue.Text));
+    if (paged) browse.SetPageRows(PageRows);
+  }
+};
+
+struct ReconcileList {
+  WINDOWMANAGER manager;
+  Queue<ReconcileQRow> queue;
+  VIEWMANAGER view{ARRCPT};
+  ReconcileListBrowse browse;
+  ReconcileList() {
+    browse.Init(1, queue, view, manager);
+    browse.SetPageRows(PageRows);
+  }
+};
+
+std::unique_ptr<List> vendorPick() {
+  return std::make_unique<List>(APVENDORRecord::KEYVENDORNAME, fieldRef(APV.VendorID), fieldRef(APV.VendorName), true);
+}
+
+// The viewers page by key; the batch lists and the history's receipts
+// hold every row.
+std::unique_ptr<List> invoiceViewer() {
+  auto list = std::make_unique<List>(ARDETAILRecord::KEYINVOICEID, fieldRef(ARD.DETAILID), fieldRef(ARD.Description), true);
+  list->limit = ViewedInvoice;
+  list->browse.AddRange("ARD:INVOICEID", fieldRef(list->limit));
+  return list;
+}
+
+std::unique_ptr<List> receiptViewer() {
+  auto list = std::make_unique<List>(ARINVRECRecord::KEYRECEIPTNUMBER, fieldRef(ARIR.InvoiceID), fieldRef(ARIR.AmountReceived), true);
+  list->limit = ViewedReceipt;
+  list->browse.AddRange("ARIR:ReceiptNumber", fieldRef(list->limit));
+  return list;
+}
+
+std::unique_ptr<List> invoiceBatch() {
+  auto list = std::make_unique<List>(ARINVBRecord::KEYBATCHNO, fieldRef(ARIB.InvoiceID), fieldRef(ARIB.InvoiceNo), false);
+  list->textLimit = std::to_string(Batch);
+  list->browse.AddRange("ARIB:BatchNo", fieldRef(list->textLimit));
+  return list;
+}
+
+std::unique_ptr<List> receiptBatch() {
+  auto list = std::make_unique<List>(ARRCPTBRecord::KEYBATCHID, fieldRef(ARRB.ReceiptNumber), fieldRef(ARRB.CHECKNUMBER), false);
+  list->limit = Batch;
+  list->browse.AddRange("ARRB:BATCHID", fieldRef(list->limit));
+  return list;
+}
+
+std::unique_ptr<List> history() {
+  auto list = std::make_unique<List>(ARRCPTRecord::KEYCUSTOMERID, fieldRef(ARR.ReceiptNumber), fieldRef(ARR.CheckNumber), false);
+  list->limit = 1;
+  list->browse.AddRange("ARR:CustomerID", fieldRef(list->limit));
+  list->view.AppendOrder("-ARR:ReceiptDate");
+  return list;
+}
+
+// ---- plain SQL ----
+
+struct Sql {
+  sqlite3* db = nullptr;
+  Sql() { sqlite3_open_v2(DatabasePath(folder().string()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr); }
+  ~Sql() { sqlite3_close(db); }
+  // Prepares, binds `text` to ?1 when given, steps to the end touching
+  // what the rows hold, and finalises: the rows.
+  std::size_t rows(const char* sql, const std::string* text = nullptr) const {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    if (text) sqlite3_bind_text(s, 1, text->c_str(), -1, SQLITE_TRANSIENT);
+    std::size_t n = 0;
+    std::size_t bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      ++n;
+      for (int c = 0; c < sqlite3_column_count(s); ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(s, c));
+    }
+    benchmark::DoNotOptimize(bytes);
+    sqlite3_finalize(s);
+    return n;
+  }
+};
+
+#define RECONCILE_QUERY(ORDER)                                                                                      \
+  "SELECT r.ReceiptNumber, r.CustomerID, c.CustomerName, r.JobID, r.ReceiptDate, c.CurrentBalance, "               \
+  "r.Amount - (SELECT IFNULL(SUM(l.AmountReceived), 0) FROM ARINVREC l WHERE l.ReceiptNumber = r.ReceiptNumber) "   \
+  "+ (SELECT IFNULL(SUM(i.ReceivedThisReceipt), 0) FROM ARINVREC l JOIN ARINV i ON i.InvoiceID = l.InvoiceID "      \
+  "   WHERE l.ReceiptNumber = r.ReceiptNumber AND i.CurrentReceipt = r.ReceiptNumber) "                             \
+  "- (SELECT IFNULL(SUM(g.CheckAmount), 0) FROM GLTRANSGROUP g WHERE g.ReceiptNumber = r.ReceiptNumber) AS leftAmount, " \
+  "r.RetentionPaid - (SELECT IFNULL(SUM(l.RetentionReceived), 0) FROM ARINVREC l "                                  \
+  "   WHERE l.ReceiptNumber = r.ReceiptNumber) AS leftRetention, "                                                  \
+  "EXISTS (SELECT 1 FROM ARINV i WHERE i.CurrentReceipt = r.ReceiptNumber) AS held "                                \
+  "FROM ARRCPT r LEFT JOIN ARCUST c ON c.CustomerID = r.CustomerID "                                                \
+  "WHERE r.Posted <> 0 AND r.MiscReceipt <> 1 AND r.VoidID = 0 AND r.REFUNDAMOUNT <> r.Amount "                     \
+  "AND (leftAmount <> 0 OR leftRetention <> 0 OR held) ORDER BY r.ReceiptNumber " ORDER " LIMIT 25"
+
+// ---- the races ----
+
+template <class Body>
+void timed(benchmark::State& state, const std::string& name, int operations, Body body) {
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    body();
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(s);
+    milliseconds[name] = s * 1000 / operations;
+  }
+}
+
+void check(bool held, const char* what) {
+  if (held) return;
+  std::fprintf(stderr, "bench_lists: %s\n", what);
+  std::abort();
+}
+
+void race(const std::string& name, std::function<void()> ours, std::function<void(const Sql&)> sql,
+          int operations = 1) {
+  benchmark::RegisterBenchmark((name + " ours").c_str(), [name, ours, operations](benchmark::State& state) {
+    timed(state, name + " ours", operations, ours);
+  })->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark((name + " sql").c_str(), [name, sql, operations](benchmark::State& state) {
+    Sql db;
+    timed(state, name + " sql", operations, [&] { sql(db); });
+  })->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// A list made and its first page read; `rows` rows when it holds all.
+void raceOpen(const std::string& name, std::function<std::unique_ptr<List>()> make, const char* query, long rows) {
+  race(
+      name + " open",
+      [make, rows] {
+        auto list = make();
+        list->browse.ReadFirstPage();
+        check(list->browse.Records() == rows, "a list holds other rows than it should");
+      },
+      [query](const Sql& db) { check(db.rows(query) == PageRows, "the query gave other rows"); });
+}
+
+void registerRaces(std::size_t records) {
+  long all = static_cast<long>(records);
+  race(
+      "reconcile open",
+      [] {
+        ReconcileList list;
+        list.browse.ReadFirstPage();
+        check(list.browse.Records() == PageRows, "the reconcile list's page is short");
+      },
+      [](const Sql& db) { check(db.rows(RECONCILE_QUERY("")) == PageRows, "the reconcile query's page is short"); });
+  race(
+      "reconcile end",
+      [] {
+        ReconcileList list;
+        list.browse.ReadLastPage();
+        check(list.browse.Records() == PageRows, "the reconcile list's last page is short");
+      },
+      [](const Sql& db) { check(db.rows(RECONCILE_QUERY("DESC")) == PageRows, "the reconcile query's page is short"); });
+  raceOpen("vendor pick", vendorPick,
+           "SELECT rowid, VendorID, VendorName FROM APVENDOR ORDER BY VendorName COLLATE NOCASE, VendorID LIMIT 25",
+           PageRows);
+  static const std::vector<std::string> texts = typedTexts();
+  race(
+      "vendor pick locate",
+      [] {
+        auto list = vendorPick();
+        list->browse.ReadFirstPage();
+        for (const std::string& typed : texts) list->browse.Locate(typed);
+      },
+      [](const Sql& db) {
+        for (const std::string& typed : texts) {
+          db.rows("SELECT rowid, VendorID, VendorName FROM APVENDOR WHERE VendorName >= ?1 COLLATE NOCASE "
+                  "ORDER BY VendorName COLLATE NOCASE, VendorID LIMIT 25",
+                  &typed);
+        }
+      },
+      Keystrokes);
+  raceOpen("invoice viewer", invoiceViewer,
+           "SELECT rowid, DETAILID, Description FROM ARDETAIL WHERE INVOICEID = 1 ORDER BY SEQUENCENO, rowid LIMIT 25",
+           PageRows);
+  raceOpen("receipt viewer", receiptViewer,
+           "SELECT rowid, InvoiceID, AmountReceived FROM ARINVREC WHERE ReceiptNumber = 900000 ORDER BY rowid LIMIT 25",
+           PageRows);
+  raceOpen("invoice batch", invoiceBatch,
+           "SELECT rowid, InvoiceID, InvoiceNo FROM ARINVB WHERE BatchNo = '1' ORDER BY rowid LIMIT 25", all);
+  raceOpen("receipt batch", receiptBatch,
+           "SELECT rowid, ReceiptNumber, CHECKNUMBER FROM ARRCPTB WHERE BATCHID = 1 ORDER BY ReceiptNumber LIMIT 25",
+           all);
+  raceOpen("history", history,
+           "SELECT rowid, ReceiptNumber, CheckNumber FROM ARRCPT WHERE CustomerID = 1 "
+           "ORDER BY ReceiptDate DESC, rowid LIMIT 25",
+           all);
+}
+
+void prepare(std::size_t records) {
+  std::filesystem::remove_all(folder());
+  std::filesystem::create_directories(folder());
+  SetDataFolder(folder().string());
+  for (File* f : files()) {
+    CREATE(*f);
+    OPEN(*f);
+  }
+  makeReceipts(records);
+  makeOthers(records);
+}
+
+void printRatio(const std::string& name) {
+  double o = milliseconds[name + " ours"];
+  double s = milliseconds[name + " sql"];
+  std::printf("%-22s ours=%9.3f ms sql=%7.3f ms ratio=%.2f\n", name.c_str(), o, s, o > 0 ? s / o : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::size_t records = recordCount();
+  prepare(records);
+  registerRaces(records);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("%zu rows a list, %d rows a page\n", records, PageRows);
+  for (const char* name : {"reconcile open", "reconcile end", "vendor pick open", "vendor pick locate",
+                           "invoice viewer open", "receipt viewer open", "invoice batch open", "receipt batch open",
+                           "history open"}) {
+    printRatio(name);
+  }
+  for (File* f : files()) CLOSE(*f);
+  CloseIdleConnections();
+  std::filesystem::remove_all(folder());
+  return 0;
+}
