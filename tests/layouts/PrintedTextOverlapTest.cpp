@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,20 +35,57 @@ namespace PrintedTextOverlapTestInternal {
 // The demo's batch holding one invoice of each kind.
 constexpr USHORT Batch = 33;
 
-// A report and how the user asks for it: the globals its caller sets.
+// A report and how the user asks for it: what its caller sets and calls,
+// and the button the user presses in the window it opens first (if any).
 struct StandardReport {
   const char* name;
-  const char* procedure;
-  const char* reportFilter;  // the saved format, or ""
-  int decimalVariable;       // a document asked for by its ID, or 0
+  std::function<void()> ask;
+  const char* window = "";
+  const char* button = "";
 };
 
+void run(const char* procedure, const char* reportFilter) {
+  REPORTFILTER = reportFilter;
+  CallProcedure(procedure);
+}
+
+// The demo's receipt batches 60 and 61, for their deposit tickets.
+void depositTickets() {
+  TAGQUE.Free();
+  for (LONG batch : {60, 61}) {
+    TAGQUE.ID = batch;
+    TAGQUE.Add();
+  }
+  CallProcedure("PrintDepositTicket");
+}
+
+// The cash receipt of the demo's posted receipt 5001, asked for by its ID.
+void cashReceipt() {
+  DECIMALVARIABLE = *Decimal::parse("5001");
+  CallProcedure("CREATEARINVPRTREC");
+  CallProcedure("PrintCashReceipt");
+}
+
+// The notes of customer 1, as its form asks for them.
+void customerNotes() {
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = 1;
+  GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+  JOBFIELD = "Customer";
+  run("LimitPrintNotes", "1");
+}
+
 const StandardReport Reports[] = {
-    {"aging, detail", "PrintARAging", "11", 0},
-    {"history, detail", "PrintARHistory", "12", 0},
-    {"open as of, detail", "PrintAROpenAsOf", "21", 0},
-    {"statements", "PrintARStatement", "31", 0},
-    {"receipts proof listing", "PrintARReceiptsProof", "34", 0},
+    {"aging, detail", [] { run("PrintARAging", "11"); }},
+    {"history, detail", [] { run("PrintARHistory", "12"); }},
+    {"open as of, detail", [] { run("PrintAROpenAsOf", "21"); }},
+    {"statements", [] { run("PrintARStatement", "31"); }},
+    {"receipts proof listing", [] { run("PrintARReceiptsProof", "34"); }},
+    {"cash receipt", cashReceipt},
+    {"deposit tickets", depositTickets},
+    {"customer notes", customerNotes},
+    {"customer envelope", [] { run("BrowseEnvelope", "ARCust    1"); }, "Print Envelope/Label", "?PRINT"},
 };
 
 struct Form {
@@ -137,8 +175,10 @@ protected:
   // Runs a report as the demo's user with the previewer closed; the pages
   // the previewer showed.
   std::vector<std::filesystem::path> previewed(const std::string& folder, const std::function<void()>& run,
-                                               std::deque<int> answers = {}) {
+                                               std::deque<int> answers = {},
+                                               std::map<std::string, std::string> presses = {}) {
     AnsweringUser user;
+    user.pressInWindow = std::move(presses);
     user.keepFolder = root / "kept" / folder;
     user.messageAnswers = std::move(answers);
     std::filesystem::create_directories(user.keepFolder);
@@ -164,12 +204,10 @@ protected:
 TEST_F(PrintedTextOverlap, NoTextOfAStandardReportRunsIntoAnotherOrUnderARule) {
   for (const StandardReport& report : Reports) {
     SCOPED_TRACE(report.name);
-    std::vector<std::filesystem::path> pages = previewed(report.name, [&] {
-      REPORTFILTER = report.reportFilter;
-      DECIMALVARIABLE = report.decimalVariable;
-      CallProcedure(report.procedure);
-    });
-    ASSERT_FALSE(pages.empty());
+    std::map<std::string, std::string> presses;
+    if (*report.window) presses[report.window] = report.button;
+    std::vector<std::filesystem::path> pages = previewed(report.name, report.ask, {}, presses);
+    EXPECT_FALSE(pages.empty());
     for (const std::string& found : kv::testsupport::illegibleTexts(pages)) ADD_FAILURE() << found;
   }
 }
