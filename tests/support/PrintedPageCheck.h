@@ -91,15 +91,20 @@ inline bool overlap(const pages::TextBox& a, const pages::TextBox& b) {
   return across > -LeastGap && down > std::min(a.height(), b.height()) / 4;
 }
 
-// A rule cuts a text when it passes through its letters: a vertical rule
-// between its first and last inked point along a good part of its height, a
+// The least room between a text and a column rule beside it: a text that
+// touches the rule of its box reads as run into it.
+constexpr double LeastRuleGap = 15;
+
+// A rule cuts a text when it passes through its letters or touches them: a
+// vertical rule between its first and last inked point (or closer to them
+// than the least gap) along a good part of its height, a
 // horizontal one through the middle of its line (not its line gaps, where
 // underlines and summing rules stand).
 inline bool cuts(const PageRule& rule, const pages::TextBox& box) {
   if (rule.vertical()) {
     double top = std::min(rule.y1, rule.y2), bottom = std::max(rule.y1, rule.y2);
     double down = std::min(bottom, box.bottom) - std::max(top, box.top);
-    return rule.x1 > box.left + 2 && rule.x1 < box.right - 2 && down > box.height() / 4;
+    return rule.x1 > box.left - LeastRuleGap && rule.x1 < box.right + LeastRuleGap && down > box.height() / 4;
   }
   if (rule.horizontal()) {
     double left = std::min(rule.x1, rule.x2), right = std::max(rule.x1, rule.x2);
