@@ -22,6 +22,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARLIMITS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -47,6 +48,19 @@ struct StandardReport {
 void run(const char* procedure, const char* reportFilter) {
   REPORTFILTER = reportFilter;
   CallProcedure(procedure);
+}
+
+// A saved aging or history format run in another layout and orientation.
+void runAs(const char* procedure, ULONG format, const char* layout, const char* orientation) {
+  OPEN(ARLIMITS);
+  CLEAR(ARLIMITS);
+  ARL.LimitID = format;
+  GET(ARLIMITS, ARLIMITSRecord::KEYLIMITID);
+  ARL.REPORTFORMAT = layout;
+  ARL.ORIENTATION = orientation;
+  PUT(ARLIMITS);
+  CLOSE(ARLIMITS);
+  run(procedure, std::to_string(format).c_str());
 }
 
 // The demo's receipt batches 60 and 61, for their deposit tickets.
@@ -80,6 +94,9 @@ const StandardReport Reports[] = {
     {"aging, detail", [] { run("PrintARAging", "11"); }},
     {"history, detail", [] { run("PrintARHistory", "12"); }},
     {"open as of, detail", [] { run("PrintAROpenAsOf", "21"); }},
+    {"aging, summary, landscape", [] { runAs("PrintARAging", 11, "S", "L"); }},
+    {"aging, totals", [] { runAs("PrintARAging", 11, "T", "P"); }},
+    {"history, summary, landscape", [] { runAs("PrintARHistory", 12, "S", "L"); }},
     {"statements", [] { run("PrintARStatement", "31"); }},
     {"receipts proof listing", [] { run("PrintARReceiptsProof", "34"); }},
     {"cash receipt", cashReceipt},
