@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <thread>
@@ -63,14 +64,25 @@ void runAs(const char* procedure, ULONG format, const char* layout, const char* 
   run(procedure, std::to_string(format).c_str());
 }
 
-// The demo's receipt batches 60 and 61, for their deposit tickets.
-void depositTickets() {
+// Tags receipt batches, as the receipts list does before it prints them.
+void tagBatches(std::initializer_list<LONG> batches) {
   TAGQUE.Free();
-  for (LONG batch : {60, 61}) {
+  for (LONG batch : batches) {
     TAGQUE.ID = batch;
     TAGQUE.Add();
   }
+}
+
+// The demo's receipt batches 60 and 61, for their deposit tickets.
+void depositTickets() {
+  tagBatches({60, 61});
   CallProcedure("PrintDepositTicket");
+}
+
+// The proof listing of the demo's receipt batches of the user.
+void receiptsProof() {
+  tagBatches({50, 51, 60, 61});
+  run("PrintARReceiptsProof", "34");
 }
 
 // The cash receipt of the demo's posted receipt 5001, asked for by its ID.
@@ -98,7 +110,7 @@ const StandardReport Reports[] = {
     {"aging, totals", [] { runAs("PrintARAging", 11, "T", "P"); }},
     {"history, summary, landscape", [] { runAs("PrintARHistory", 12, "S", "L"); }},
     {"statements", [] { run("PrintARStatement", "31"); }},
-    {"receipts proof listing", [] { run("PrintARReceiptsProof", "34"); }},
+    {"receipts proof listing", receiptsProof},
     {"cash receipt", cashReceipt},
     {"deposit tickets", depositTickets},
     {"customer notes", customerNotes},
