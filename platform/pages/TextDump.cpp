@@ -53,6 +53,7 @@ TextItem itemOf(const ExtTextOut& text, const PageState& state, const Page& page
   item.strikeOut = font.strikeOut;
   item.rotation = font.escapement;
   item.align = state.textAlign();
+  item.color = state.textColor().colorRef();
   item.text = toUtf8(CLIP(text.text));
   return item;
 }

@@ -36,6 +36,7 @@ struct TextItem {
   bool strikeOut = false;
   int rotation = 0;     // tenths of a degree counter-clockwise
   std::uint16_t align = TextAlign::Left | TextAlign::Top;
+  std::uint32_t color = 0;  // the text colour, 0x00BBGGRR
   std::string text;     // UTF-8
   friend bool operator==(const TextItem&, const TextItem&) = default;
 };

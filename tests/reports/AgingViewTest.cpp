@@ -79,6 +79,17 @@ std::vector<AgingViewRow> exampleRows() {
   return rows;
 }
 
+// Keeps the first window it is shown, then plays its script.
+class WindowKeepingDriver : public ScriptedDriver {
+public:
+  using ScriptedDriver::ScriptedDriver;
+  UserAction nextAction(const WindowView& window, int timer) override {
+    if (!first) first = window;
+    return ScriptedDriver::nextAction(window, timer);
+  }
+  std::optional<WindowView> first;
+};
+
 class AgingViewTest : public ReportFrameTest {
 protected:
   void SetUp() override {
@@ -118,6 +129,18 @@ protected:
   }
 
   std::filesystem::path exportFile() const { return root / "data" / "QBARInvoices.csv"; }
+
+  // The view as it first stands before the user, in the mode given.
+  WindowView firstSight(BYTE mode) {
+    Script script = ParseScript("close\n");
+    WindowKeepingDriver driver(script, ReadNamedValue);
+    UiSession scripted(driver);
+    AgingHistoryViewMode = mode;
+    ProcedureRunResult run =
+        RunProcedureOnThread(*ProcedureRegistry::instance().find("ListARAgingHistory"), 0, scripted, &script, &driver);
+    EXPECT_EQ(run.status, 0) << run.failure;
+    return driver.first.value_or(WindowView{});
+  }
 };
 
 TEST_F(AgingViewTest, OpensOnTheAgingRowsWithBucketHeadingsTotalsAndCount) {
@@ -690,6 +713,59 @@ TEST(HistoryViewSort, ColumnsSortByTheirOwnKeys) {
   }
   EXPECT_FALSE(HistoryColumnSorts(HistoryViewFlagColumn));
   EXPECT_TRUE(HistoryColumnSorts(AgingViewFlagColumn));
+}
+
+// A tab's totals: each one's field and the list column it totals (from 1).
+struct TotalsRow {
+  BYTE mode;
+  const char* list;
+  const char* caption;
+  std::vector<std::pair<const char*, int>> totals;
+};
+
+const TotalsRow TotalsRows[] = {
+    {ViewMode::History, "?HISTORYLIST", "?HISTORYTOTALS",
+     {{"?TOTALAMOUNT", 9}, {"?TOTALDISCRET", 10}, {"?TOTALRECEIVED", 12}, {"?TOTALREMAINING", 13}}},
+    {ViewMode::Aging, "?AGINGLIST", "?AGINGTOTALS",
+     {{"?TOTALDISCRET2", 9},
+      {"?TOTALCURRENT", 11},
+      {"?TOTALAGING1", 12},
+      {"?TOTALAGING2", 13},
+      {"?TOTALAGING3", 14},
+      {"?TOTALAGING4", 15}}},
+};
+
+// Each total stands under the column it totals, edge to edge, on one row
+// after the caption "Totals:"; no button beside them is a blank face.
+TEST_F(AgingViewTest, EachTotalStandsCaptionedUnderItsColumnAndEveryButtonShowsWhatItDoes) {
+  for (const TotalsRow& row : TotalsRows) {
+    SCOPED_TRACE(row.list);
+    WindowView window = firstSight(row.mode);
+    const ControlView* list = window.find(row.list);
+    const ControlView* caption = window.find(row.caption);
+    ASSERT_TRUE(list && caption);
+    EXPECT_TRUE(window.visible(*caption));
+    EXPECT_EQ(caption->text, "Totals:");
+    int firstTotal = list->x + list->width;
+    for (const auto& [use, column] : row.totals) {
+      SCOPED_TRACE(use);
+      const ControlView* total = window.find(use);
+      ASSERT_TRUE(total);
+      ASSERT_LE(static_cast<std::size_t>(column), list->columnWidths.size());
+      int left = list->x;
+      for (int c = 0; c < column - 1; ++c) left += list->columnWidths[static_cast<std::size_t>(c)];
+      EXPECT_TRUE(window.visible(*total));
+      EXPECT_EQ(total->x, left);
+      EXPECT_EQ(total->x + total->width, left + list->columnWidths[static_cast<std::size_t>(column - 1)]);
+      EXPECT_EQ(total->y, caption->y);
+      firstTotal = std::min(firstTotal, total->x);
+    }
+    EXPECT_LE(caption->x + caption->width, firstTotal);
+    for (const ControlView& control : window.controls) {
+      if (control.type != ControlType::Button || !window.visible(control)) continue;
+      EXPECT_FALSE(control.text.empty() && control.icon.empty()) << control.use << " is a blank button";
+    }
+  }
 }
 
 }  // namespace
