@@ -6,10 +6,13 @@
 
 namespace kv {
 
+std::string ReadOnlyRefusalText(std::string_view moduleText) {
+  return "User " + TRIM(UserID.view()) + " has read only privileges|" + std::string(moduleText);
+}
+
 bool ReadOnlyRefusal(BYTE readOnly, std::string_view moduleText) {
   if (!readOnly) return false;
-  MESSAGE("User " + TRIM(UserID.view()) + " has read only privileges|" + std::string(moduleText), "Insufficient Access",
-          Icon::Asterisk, Button::OK);
+  MESSAGE(ReadOnlyRefusalText(moduleText), "Insufficient Access", Icon::Asterisk, Button::OK);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The refusal of a change by a user who may only read a module.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/Types.h"
@@ -17,5 +18,8 @@ inline constexpr std::string_view ContactManager = "in the Contact Manager modul
 // has read only privileges|<module text>" titled "Insufficient Access" and
 // answers true: the caller changes nothing. False when the user may change.
 bool ReadOnlyRefusal(BYTE readOnly, std::string_view moduleText);
+
+// The refusal's text: "User <ID> has read only privileges|<module text>".
+std::string ReadOnlyRefusalText(std::string_view moduleText);
 
 }  // namespace kv

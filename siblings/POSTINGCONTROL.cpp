@@ -50,6 +50,13 @@ constexpr BYTE ReceiptPosting = 3;
 constexpr BYTE Posted = 99;
 
 thread_local LONG lastPostingNumber = 0;
+thread_local PostingOutcome lastOutcome;
+
+// Nothing is posted: the reason is kept for the calling list and told.
+void refuse(const std::string& why) {
+  lastOutcome.refusal = why;
+  MESSAGE(why + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+}
 
 // A posting that cannot go on: what failed, for the message.
 struct PostingFailed {
@@ -205,9 +212,17 @@ public:
     if (step_ && !step_(failure)) throw PostingFailed{failure};
   }
   LONG number() const { return number_; }
+  long documents() const { return documents_; }
+  const Decimal& total() const { return total_; }
 
 private:
   const PostingStep& step_;
+
+  void count(const Decimal& amount) {
+    ++documents_;
+    total_ += amount;
+  }
+
   static bool hasRecords(File& file, const std::string& what) {
     SET(file);
     NEXT(file);
@@ -231,6 +246,7 @@ private:
     std::int64_t position;
     ULONG id;
     ULONG customer;
+    Decimal amount;
   };
 
   // The invoices of the batch in its key order, read in part.
@@ -238,8 +254,10 @@ private:
     std::vector<BatchInvoice> invoices;
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
-    ScanResult scan = ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID},
-                                         [&] { invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID}); });
+    ScanResult scan =
+        ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID, &ARIB.AMOUNT}, [&] {
+          invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID, Decimal(ARIB.AMOUNT)});
+        });
     if (scan.failed()) check("Getting ARInvB");
     return invoices;
   }
@@ -274,6 +292,7 @@ private:
       if (retention_) postRetentionShares(invoice.id, invoice.id, false);
       customers_.insert(invoice.customer);
       postedInvoices_.push_back(invoice.position);
+      count(invoice.amount);
     }
     return true;
   }
@@ -319,6 +338,7 @@ private:
     if (commissions_) postCommissions(id, postedID, repeating);
     if (retention_) postRetentionShares(id, postedID, repeating);
     customers_.insert(ARIB.CustomerID);
+    count(Decimal(ARIB.AMOUNT));
     // The invoice goes with its lines once every invoice is posted.
     if (!repeating) postedInvoices_.push_back(POSITION(ARINVB));
   }
@@ -438,6 +458,8 @@ private:
   }
 
   LONG number_ = 0;
+  long documents_ = 0;
+  Decimal total_;
   ULONG highestID_ = 0;
   std::set<ULONG> postedIDs_;
   std::set<ULONG> customers_;
@@ -458,6 +480,8 @@ public:
     }
     for (ULONG customer : customers_) setCustomerFigures(customer);
   }
+  long documents() const { return documents_; }
+  const Decimal& total() const { return total_; }
 
 private:
   // The receipt numbers of the batch, in the batch's key order.
@@ -484,6 +508,8 @@ private:
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
     check("Getting ARRcptB");
     if (ARRB.CUSTOMERID != 0) customers_.insert(ARRB.CUSTOMERID);
+    ++documents_;
+    total_ += Decimal(ARRB.AMOUNT);
     Decimal writtenOff = postLinks(number, {ARRB.RECEIPTDATE, CLIP(ARRB.CHECKNUMBER.view())});
     CLEAR(ARRCPT);
     copyByName(ARRCPTB, ARRCPT);
@@ -607,6 +633,8 @@ private:
   }
 
   std::set<ULONG> customers_;
+  long documents_ = 0;
+  Decimal total_;
 };
 
 File* const invoicePostingFiles[] = {&ARBATCH, &ARINVB,   &ARDETB,    &ARINVC,   &ARINV,
@@ -629,7 +657,7 @@ bool openFiles(std::span<File* const> files) {
       if (ERRORCODE() == 0) OPEN(*file);
     }
     if (ERRORCODE() != 0) {
-      MESSAGE(ERROR() + " Opening " + NAME(*file) + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+      refuse(ERROR() + " Opening " + NAME(*file));
       return false;
     }
   }
@@ -642,39 +670,46 @@ template <typename Run>
 bool postInOneTransaction(std::span<File* const> files, Run& run) {
   LOGOUT(5, files);
   if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Starting the posting|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    refuse(ERROR() + " Starting the posting");
     return false;
   }
   try {
     run.run();
   } catch (const PostingFailed& failed) {
     ROLLBACK();
-    MESSAGE(failed.what + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    refuse(failed.what);
     return false;
   } catch (const std::exception& failed) {
     // A copied value that does not fit its posted field.
     ROLLBACK();
-    MESSAGE(std::string(failed.what()) + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    refuse(failed.what());
     return false;
   }
   COMMIT();
   if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Committing the posting|Nothing was posted.", "Posting Not Done", Icon::Hand);
+    refuse(ERROR() + " Committing the posting");
     return false;
   }
   return true;
+}
+
+// A run that held: what it posted is kept, and the engine answers "posted".
+template <typename Run>
+void posted(const Run& run) {
+  lastOutcome = {true, run.documents(), run.total(), ""};
+  POSTTYPE = Posted;
 }
 
 void postInvoices(const PostingStep& step) {
   InvoicePostingRun run(step);
   if (!postInOneTransaction(invoicePostingFiles, run)) return;
   lastPostingNumber = run.number();
-  POSTTYPE = Posted;
+  posted(run);
 }
 
 void postReceipts() {
   ReceiptPostingRun run;
-  if (postInOneTransaction(receiptPostingFiles, run)) POSTTYPE = Posted;
+  if (postInOneTransaction(receiptPostingFiles, run)) posted(run);
 }
 
 // Opens what `files` needs, runs `post` and closes again what it opened.
@@ -695,6 +730,7 @@ void withFilesOpen(std::span<File* const> files, const std::function<void()>& po
 bool periodOpenForPosting() {
   std::optional<std::string> refusal = PostingPeriodRefusal(CurrentFiscalPeriod);
   if (!refusal) return true;
+  lastOutcome.refusal = *refusal;
   TellWriteFailure(*refusal + "|Nothing was posted.", "Posting Not Done");
   return false;
 }
@@ -703,8 +739,11 @@ bool periodOpenForPosting() {
 
 LONG LastPostingNumber() { return POSTINGCONTROLInternal::lastPostingNumber; }
 
+PostingOutcome LastPostingOutcome() { return POSTINGCONTROLInternal::lastOutcome; }
+
 void POSTINGCONTROL(const PostingStep& step) {
   using namespace POSTINGCONTROLInternal;
+  lastOutcome = {};
   if (POSTTYPE != InvoicePosting && POSTTYPE != ReceiptPosting) return;
   if (!periodOpenForPosting()) return;
   if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, [&] { postInvoices(step); });

@@ -43,6 +43,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -62,5 +63,19 @@ void PREPOSTBACKUP();
 // The posting number that this thread's last completed posting stamped
 // (0 before any).
 LONG LastPostingNumber();
+
+// What this thread's last call of POSTINGCONTROL came to, for the list that
+// called it to tell the user. Posted: how many documents it posted (the
+// invoices, or the receipts) and the total of their amounts as the lists
+// add them up (ARIB:AMOUNT, ARRB:AMOUNT). Not posted: why, as its message
+// said it, without the closing "Nothing was posted."; blank when it was
+// asked for no kind of posting it knows.
+struct PostingOutcome {
+  bool posted = false;
+  long documents = 0;
+  Decimal total;
+  std::string refusal;
+};
+PostingOutcome LastPostingOutcome();
 
 }  // namespace kv

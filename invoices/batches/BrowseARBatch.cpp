@@ -237,6 +237,7 @@ void BrowseARBatchWindow::bindNames() {
   Names.bindVariable("LOC:BATCHCOUNTDISPLAY", BatchCountDisplay);
   Names.bindVariable("LOC:BATCHTOTAL", BatchTotal);
   Names.bindVariable("LOC:PAYMENTDESCRIPTION", PaymentDescription);
+  Names.bindVariable("LOC:POSTINGRESULT", PostingResult);
 }
 
 void BrowseARBatchWindow::openFiles() {

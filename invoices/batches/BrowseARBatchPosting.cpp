@@ -1,8 +1,11 @@
 // The batch list's "&Post Tagged Batches": the checks, the company's
 // one-posting-at-a-time guard, the hand-off to the posting engine and what
-// follows a posting (InvoicePosting.h).
+// follows a posting (InvoicePosting.h). Each press ends with its outcome in
+// the window's posting line and in the trace: the invoices posted and their
+// total, or why nothing was posted.
 #include <string>
 
+#include "frame/PostingOutcomeLine.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
@@ -47,46 +50,66 @@ void raisePostingAlert() {
 
 void BrowseARBatchWindow::postTaggedBatches() {
   using namespace BrowseARBatchPostingInternal;
-  if (refusedReadOnly()) return;
+  if (refusedReadOnly()) {
+    showPostingOutcome(NothingPostedLine(ReadOnlyRefusalText(ModuleText::AccountsReceivable)));
+    return;
+  }
   std::optional<bool> mayPost = MayPostInvoices(CLIP(UserID.view()));
   if (!mayPost) {
-    MESSAGE(ERROR() + " Getting UserFile|Nothing was posted.", "Posting Not Started", Icon::Hand);
+    refusePosting(ERROR() + " Getting UserFile|Nothing was posted.", "Posting Not Started", Icon::Hand);
     return;
   }
   if (!*mayPost) {
-    MESSAGE("This user is not allowed to post |Accounts Receivable Invoices.", "Access Denied", Icon::Exclamation);
+    refusePosting("This user is not allowed to post |Accounts Receivable Invoices.", "Access Denied", Icon::Exclamation);
     return;
   }
   if (TAGQUE.Records() == 0) {
     if (BatchSecuredAgainst(Highlighted, UserID.view())) {
-      MESSAGE("This batch can only be tagged by user " + CLIP(Highlighted.UserID.view()) + ".",
-              "Unable to Tag Batch", Icon::Asterisk);
+      refusePosting("This batch can only be tagged by user " + CLIP(Highlighted.UserID.view()) + ".",
+                    "Unable to Tag Batch", Icon::Asterisk);
       return;
     }
     tagBatch();
   }
   if (std::optional<PostingRefusal> refusal = RefuseTaggedBatches()) {
-    MESSAGE(refusal->text, refusal->caption, Icon::Exclamation);
+    refusePosting(refusal->text, refusal->caption, Icon::Exclamation);
     return;
   }
   std::string refusal;
   PostingTask task = TakePostingTask(InvoicePostingTask, refusal);
   if (task == PostingTask::Busy) {
-    MESSAGE(refusal, "Please Wait ...", Icon::Asterisk);
+    refusePosting(refusal, "Please Wait ...", Icon::Asterisk);
     return;
   }
   if (task == PostingTask::Failed) {
     // Without NETUSER nobody can tell whether another user is posting.
-    MESSAGE(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
+    refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
     return;
   }
   raisePostingAlert();
   if (backupWanted()) PREPOSTBACKUP();
   POSTTYPE = InvoicePosting;
   POSTINGCONTROL(RollRepeatingBatches);
-  if (POSTTYPE == Posted) afterPosting();
+  bool posted = POSTTYPE == Posted;
+  PostingOutcome outcome = LastPostingOutcome();
+  if (posted) afterPosting();
   if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
   CONFIRMATIONNO = "LBC";
+  // Only the engine's "posted" counts as posted; the count and total are
+  // the engine's own of this posting.
+  showPostingOutcome(posted && outcome.posted ? PostedLine(outcome.documents, outcome.total, "invoice", "invoices")
+                                              : NothingPostedLine(outcome.refusal));
+}
+
+void BrowseARBatchWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {
+  MESSAGE(text, caption, icon);
+  showPostingOutcome(NothingPostedLine(text));
+}
+
+void BrowseARBatchWindow::showPostingOutcome(const std::string& line) {
+  PostingResult = line;
+  DISPLAY(control("?LOC:POSTINGRESULT"));
+  TracePostingOutcome(line);
 }
 
 // After the engine answered "posted" (the repeating batches rolled inside

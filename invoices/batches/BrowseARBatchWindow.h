@@ -166,6 +166,8 @@ private:
   // ---- posting (BrowseARBatchPosting.cpp) ----
   void postTaggedBatches();
   void afterPosting();
+  void refusePosting(const std::string& text, std::string_view caption, std::string_view icon);
+  void showPostingOutcome(const std::string& line);
 
   // ---- finance charges (BrowseARBatchFinanceCharges.cpp) ----
   void financeCharges();
@@ -197,6 +199,7 @@ private:
   STRING<20> BatchCountDisplay;
   DECIMAL<15, 2> BatchTotal;
   STRING<50> PaymentDescription;
+  STRING<120> PostingResult;  // what the last press of "&Post Tagged Batches" came to
   std::string PendingOperation;  // "", "Copy" or "Move"
   std::vector<ULONG> Selection;
   USHORT SourceBatch = 0;

@@ -235,6 +235,7 @@ void BrowseARRecptWindow::bindNames() {
   Names.bindVariable("LOC:RECEIPTCOUNTDISPLAY", ReceiptCountDisplay);
   Names.bindVariable("LOC:BATCHCOUNTDISPLAY", BatchCountDisplay);
   Names.bindVariable("LOC:RECEIPTTOTAL", ReceiptTotal);
+  Names.bindVariable("LOC:POSTINGRESULT", PostingResult);
   Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
   Names.bindVariable("LOC:PROGRESSPERCENT", PercentComplete);
 }

@@ -1,9 +1,13 @@
 // The receipts list's "&Post Tagged Receipts": the checks, the company's
 // one-posting-at-a-time guard (shared with the invoice batches), and the
-// hand-off of the tagged batches to the posting engine.
+// hand-off of the tagged batches to the posting engine. Each press ends with
+// its outcome in the window's posting line and in the trace: the receipts
+// posted and their total, or why nothing was posted.
 #include <optional>
 #include <string>
 
+#include "frame/PostingOutcomeLine.h"
+#include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/InvoicePosting.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -47,37 +51,67 @@ void raisePostingAlert() {
 
 void BrowseARRecptWindow::postTaggedReceipts() {
   using namespace BrowseARRecptPostingInternal;
-  if (refusedReadOnly()) return;
+  if (refusedReadOnly()) {
+    showPostingOutcome(NothingPostedLine(ReadOnlyRefusalText(ModuleText::AccountsReceivable)));
+    return;
+  }
   std::optional<USERFILERecord> user = userRecord();
   if (!user) {
-    MESSAGE(ERROR() + " Getting UserFile|Nothing was posted.", "Posting Not Started", Icon::Hand);
+    refusePosting(ERROR() + " Getting UserFile|Nothing was posted.", "Posting Not Started", Icon::Hand);
     return;
   }
   if (user->PostARReceipts == 0) {
-    MESSAGE("This user is not allowed to post |Accounts Receivable Receipts.", "Access Denied", Icon::Exclamation);
+    refusePosting("This user is not allowed to post |Accounts Receivable Receipts.", "Access Denied", Icon::Exclamation);
     return;
   }
-  if (TAGQUE.Records() == 0 && !tagBatch()) return;
+  if (TAGQUE.Records() == 0) {
+    if (Highlighted.BATCHID != 0 && ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) {
+      refusePosting("This batch can only be tagged by user " + CLIP(Highlighted.UserID.view()) + ".",
+                    "Unable to Tag Batch", Icon::Asterisk);
+      return;
+    }
+    if (!tagBatch()) {
+      showPostingOutcome(NothingPostedLine("no batch is tagged"));
+      return;
+    }
+  }
   if (Receipts.Records() == 0) {
-    MESSAGE("No receipts have been entered for Posting.", "No Receipts", Icon::Exclamation);
+    refusePosting("No receipts have been entered for Posting.", "No Receipts", Icon::Exclamation);
     return;
   }
   std::string refusal;
   PostingTask task = TakePostingTask(ReceiptPostingTask, refusal);
   if (task == PostingTask::Busy) {
-    MESSAGE(refusal, "Please Wait ...", Icon::Asterisk);
+    refusePosting(refusal, "Please Wait ...", Icon::Asterisk);
     return;
   }
   if (task == PostingTask::Failed) {
-    MESSAGE(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
+    refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
     return;
   }
   raisePostingAlert();
   if (user->BackupBeforePosting != 0) PREPOSTBACKUP();
   POSTTYPE = ReceiptPosting;
   POSTINGCONTROL();
-  if (POSTTYPE == Posted) afterPosting();
+  bool posted = POSTTYPE == Posted;
+  PostingOutcome outcome = LastPostingOutcome();
+  if (posted) afterPosting();
   if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
+  // Only the engine's "posted" counts as posted; the count and total are
+  // the engine's own of this posting.
+  showPostingOutcome(posted && outcome.posted ? PostedLine(outcome.documents, outcome.total, "receipt", "receipts")
+                                              : NothingPostedLine(outcome.refusal));
+}
+
+void BrowseARRecptWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {
+  MESSAGE(text, caption, icon);
+  showPostingOutcome(NothingPostedLine(text));
+}
+
+void BrowseARRecptWindow::showPostingOutcome(const std::string& line) {
+  PostingResult = line;
+  DISPLAY(QuickWindow.number("?LOC:POSTINGRESULT"));
+  TracePostingOutcome(line);
 }
 
 void BrowseARRecptWindow::afterPosting() {

@@ -162,6 +162,8 @@ private:
   // ---- posting (BrowseARRecptPosting.cpp) ----
   void postTaggedReceipts();
   void afterPosting();
+  void refusePosting(const std::string& text, std::string_view caption, std::string_view icon);
+  void showPostingOutcome(const std::string& line);
 
   Window& QuickWindow;
   Bindings Names;
@@ -183,6 +185,7 @@ private:
   STRING<20> ReceiptCountDisplay;
   STRING<20> BatchCountDisplay;
   DECIMAL<15, 2> ReceiptTotal;
+  STRING<120> PostingResult;  // what the last press of "&Post Tagged Receipts" came to
   LONG PercentComplete = 0;
   BYTE StoredDistribution = 0;      // the company record's, when the list opened
   std::string DesignedColumnFormat;  // the receipt list's widths as the layout gives them

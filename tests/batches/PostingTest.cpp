@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -645,6 +646,99 @@ TEST_F(PostingTest, ARunPostsIntoThePeriodOfItsDayAndFailsWhenThatPeriodIsNotOpe
     EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
     EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
     EXPECT_EQ(task("JD"), "");
+  }
+}
+
+// Sets the amounts of the batch's invoices 1, 2 and 3, and drops those
+// given as nullptr from the batch.
+void setBatchAmounts(const std::vector<const char*>& amounts) {
+  OPEN(ARINVB);
+  for (ULONG id = 1; id <= amounts.size(); ++id) {
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = id;
+    GET(ARINVB, ARIB.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    if (amounts[id - 1]) {
+      ARIB.AMOUNT = *Decimal::parse(amounts[id - 1]);
+      PUT(ARINVB);
+    } else {
+      DELETE(ARINVB);
+    }
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ARINVB);
+}
+
+// A posted invoice holds ID 1 already, so that the batch posts invoice by
+// invoice, its first invoice under a new ID.
+void takeInvoiceID1() {
+  OPEN(ARINV);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 1;
+  GET(ARINV, ARI.KEYINVOICEID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = 1;
+    ARI.InvoiceNo = "H1";
+    ARI.Posted = 1;
+    ADD(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ARINV);
+}
+
+// Every press of "&Post Tagged Batches" ends with one line in the window
+// and the same line in the trace: how many invoices were posted and their
+// total as the list shows money, on whichever road the engine posts them,
+// or why nothing was posted; a posting that failed never reads as posted.
+TEST_F(PostingTest, EachPostingTellsHowManyInvoicesItPostedAndTheirTotalOrWhyNothingWasPosted) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    const char* answers;
+    const char* line;
+    bool posts;
+  };
+  const Case cases[] = {
+      {"three invoices", [] { setBatchAmounts({"1234.50", "100.00", "15.25"}); }, "",
+       "Posted 3 invoices totalling 1,349.75.", true},
+      {"one invoice", [] { setBatchAmounts({"250.00", nullptr, nullptr}); }, "", "Posted 1 invoice totalling 250.00.",
+       true},
+      {"invoices of no amount count", [] { setBatchAmounts({"0.00", "0.00", "40.00"}); }, "",
+       "Posted 3 invoices totalling 40.00.", true},
+      {"a credit memo", [] { setBatchAmounts({"100.00", "-250.00", "0.00"}); }, "",
+       "Posted 3 invoices totalling -150.00.", true},
+      {"invoice by invoice, an ID taken",
+       [] {
+         setBatchAmounts({"1000000.00", "2.00", "3.00"});
+         takeInvoiceID1();
+       },
+       "", "Posted 3 invoices totalling 1,000,005.00.", true},
+      {"a repeating batch",
+       [] {
+         repeatMonthly();
+         setBatchAmounts({"10.00", "20.00", "30.00"});
+       },
+       "", "Posted 3 invoices totalling 60.00.", true},
+      {"another user posting", [] { setTask("KL", "RBS", "posting A/R Receipts"); }, "answer 1\n",
+       "Nothing was posted: Right now Kim L. is posting A/R Receipts. You may post when they are finished.", false},
+      {"no right to post", [] { setUser("JD", "Jamie", "Doe", 0); }, "answer 1\n",
+       "Nothing was posted: This user is not allowed to post Accounts Receivable Invoices.", false},
+      {"a closed period", [] { CurrentFiscalPeriod = 2601; }, "answer 1\n",
+       "Nothing was posted: Fiscal period January 2026 is closed.", false},
+      {"a write of the engine that fails", [] { FailNext(ARDETAIL, FileOperation::Write, 90, "10", "disk I/O error"); },
+       "answer 1\n", "Nothing was posted: File System Error Adding ARDetail.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    setUser("KL", "Kim", "Lopez", 1);
+    c.prepare();
+    Run r = post(std::string(c.answers) + "expect field ?LOC:POSTINGRESULT \"" + c.line + "\"\n");
+    EXPECT_EQ(r.result.failure.find("script"), std::string::npos) << r.result.failure;
+    EXPECT_EQ(r.of("notice"), (std::vector<std::string>{TraceRecord("notice").add("text", c.line).toJson()}));
+    EXPECT_EQ(posted({"996", "997", "998"}).empty(), !c.posts);
   }
 }
 

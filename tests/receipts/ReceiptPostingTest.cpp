@@ -18,6 +18,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Value.h"
+#include "platform/ui/TraceRecord.h"
 #include "receivables/CustomerBalance.h"
 
 namespace kv {
@@ -148,6 +149,21 @@ protected:
     CLOSE(ARRCPTB);
   }
 
+  // The receipts go to batch 31, out of the batch that is posted.
+  static void moveReceiptsOutOfTheBatch(const std::vector<ULONG>& numbers) {
+    openMade(ARRCPTB);
+    for (ULONG number : numbers) {
+      CLEAR(ARRCPTB);
+      ARRB.ReceiptNumber = number;
+      GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      ARRB.BATCHID = 31;
+      PUT(ARRCPTB);
+      EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    CLOSE(ARRCPTB);
+  }
+
   // The date of the receipt that pays the invoice, as the dump shows it.
   static std::string paidOn(const std::string& invoice) {
     LONG date = receiptDay + (invoice == "9003" ? 2 : 1);
@@ -259,21 +275,23 @@ TEST_F(ReceiptPostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
 
 // Postings that must not happen leave every receipt, link and invoice as it
 // was, and the user's task blank; a period that cannot be posted into also
-// fails the run.
+// fails the run. The list's posting line and the trace say why.
 TEST_F(ReceiptPostingTest, APostingRefusedChangesNothingAndReleasesTheTask) {
   struct Case {
     const char* name;
     void (*prepare)();
     const char* script;
+    const char* line;
     bool runFails;
   };
   const Case cases[] = {
       {"another user posting", [] { setTask("KL", "posting A/R Invoices"); },
        "expect message \"Right now Kim L. is posting A/R Invoices.|You may post when they are finished.\"\n"
        "answer 1\n",
-       false},
+       "Nothing was posted: Right now Kim L. is posting A/R Invoices. You may post when they are finished.", false},
       {"a closed period", [] { CurrentFiscalPeriod = 2601; },
-       "expect message \"Fiscal period January 2026 is closed.|Nothing was posted.\"\nanswer 1\n", true},
+       "expect message \"Fiscal period January 2026 is closed.|Nothing was posted.\"\nanswer 1\n",
+       "Nothing was posted: Fiscal period January 2026 is closed.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,15 +300,44 @@ TEST_F(ReceiptPostingTest, APostingRefusedChangesNothingAndReleasesTheTask) {
     c.prepare();
     std::string invoices = dump("ARINV");
     std::string receipts = dump("ARRCPTB"), links = dump("ARINVREB");
-    Run r = post(c.script);
+    Run r = post(std::string(c.script) + "expect field ?LOC:POSTINGRESULT \"" + c.line + "\"\n");
     if (c.runFails) EXPECT_NE(r.result.status, 0);
     else EXPECT_EQ(r.result.status, 0) << r.result.failure;
     EXPECT_EQ(r.result.failure.find("script"), std::string::npos) << r.result.failure;
+    EXPECT_EQ(r.of("notice"), (std::vector<std::string>{TraceRecord("notice").add("text", c.line).toJson()}));
     EXPECT_EQ(dump("ARRCPTB"), receipts);
     EXPECT_EQ(dump("ARINVREB"), links);
     EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "ReceiptNumber"), "<none>");
     EXPECT_EQ(dump("ARINV"), invoices);
     EXPECT_EQ(task("JD"), "");
+  }
+}
+
+// A posting tells, in the list's posting line and in the trace, how many
+// receipts it posted and their total as the list shows money; a receipt of
+// no amount counts.
+TEST_F(ReceiptPostingTest, APostingTellsHowManyReceiptsItPostedAndTheirTotal) {
+  struct Case {
+    const char* name;
+    void (*prepare)();
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the batch of three", [] {}, "Posted 3 receipts totalling 1,250.00."},
+      {"one receipt", [] { moveReceiptsOutOfTheBatch({70002, 70003}); }, "Posted 1 receipt totalling 500.00."},
+      {"a receipt of no amount", [] { setReceiptAmount(70003, "0.00"); }, "Posted 3 receipts totalling 1,100.00."},
+      {"a large receipt", [] { setReceiptAmount(70003, "1234567.89"); },
+       "Posted 3 receipts totalling 1,235,667.89."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.prepare();
+    Run r = post(std::string("expect field ?LOC:POSTINGRESULT \"") + c.line + "\"\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(r.of("notice"), (std::vector<std::string>{TraceRecord("notice").add("text", c.line).toJson()}));
+    EXPECT_EQ(field("ARRCPT", "ReceiptNumber", "70001", "Posted"), "1");
   }
 }
 
