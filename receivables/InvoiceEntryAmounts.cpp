@@ -16,6 +16,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
@@ -117,7 +118,7 @@ void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base
   }
   addStateTax(inv, base, gst);
   addLocalTaxes(inv, base);
-  w.TOTALTAX = Decimal(inv.TAX1) + inv.Tax2 + inv.Tax3 + inv.Tax4 + inv.Tax5 + inv.GST;
+  w.TOTALTAX = EnteredInvoiceSalesTax(inv);
   // The code's own total rate, as stored, not the sum of its parts.
   w.TOTALTAXRATE = ART.TOTALRATE;
 }
@@ -163,6 +164,11 @@ REAL CompanyGSTRate() {
   SET(SYSTEMS);
   NEXT(SYSTEMS);
   return ERRORCODE() == ErrorCode::NoError ? SYS.VATRate : 0.0;
+}
+
+Decimal EnteredInvoiceSalesTax(const ARINVBRecord& inv) {
+  const Decimal taxes[5] = {inv.TAX1, inv.Tax2, inv.Tax3, inv.Tax4, inv.Tax5};
+  return TotalOfTaxes(taxes) + inv.GST;
 }
 
 Decimal PercentOfAmount(const Decimal& amount, REAL rate) { return AmountFromReal(amount.toDouble() * rate / 100.0); }

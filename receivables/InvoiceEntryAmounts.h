@@ -47,6 +47,9 @@ Decimal PercentOfAmount(const Decimal& amount, REAL rate);
 // decimal text.
 Decimal AmountFromReal(REAL value);
 
+// The sales tax of an invoice being entered: its five taxes and its GST.
+Decimal EnteredInvoiceSalesTax(const ARINVBRecord& inv);
+
 // The company's GST rate in percent, from its set-up record (SYSTEMS); 0
 // when there is none.
 REAL CompanyGSTRate();

@@ -17,15 +17,14 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
 // ---- an invoice's open figures ----
 
-// Amount plus the five taxes for a progress billing, else the amount.
-Decimal InvoiceGross(const ARINVRecord& invoice);
-// Retention billed and not yet received or billed again.
-Decimal InvoiceOpenRetention(const ARINVRecord& invoice);
+// The gross, the open retention and the discount still available are
+// those of InvoiceAmounts.h.
 // Whether the receipt form leaves the invoice out as settled: its open
 // amount, its open net amount and its open retention all below 1.00 either way.
 bool InvoiceSettledForReceipts(const ARINVRecord& invoice);

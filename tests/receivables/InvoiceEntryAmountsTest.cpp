@@ -605,5 +605,16 @@ TEST_F(InvoiceLines, ALineThatCannotBeWrittenIsToldAndTheOthersAreStillWritten) 
   EXPECT_EQ(lines[2].taxable, 1) << "the walk went on";
 }
 
+TEST(EnteredInvoiceSalesTax, IsTheFiveTaxesAndTheGST) {
+  ARINVBRecord inv{};
+  inv.TAX1 = money("6.25");
+  inv.Tax2 = money("1.00");
+  inv.Tax3 = money("0.75");
+  inv.Tax4 = money("0.50");
+  inv.Tax5 = money("0.25");
+  inv.GST = money("5.00");
+  EXPECT_EQ(EnteredInvoiceSalesTax(inv), money("13.75"));
+}
+
 }  // namespace
 }  // namespace kv::testing
