@@ -33,6 +33,12 @@ bool InvoiceFullyClosed(const ARINVRecord& invoice) {
   return (InvoiceGross(invoice) - Decimal(invoice.AmountReconciled) - retention).isZero() && retention.isZero();
 }
 
+bool InvoiceSettledForReconciling(const ARINVRecord& invoice) {
+  const Decimal unpaid = Decimal(invoice.Amount) - invoice.AmountReconciled;
+  const Decimal retention = InvoiceOpenRetention(invoice);
+  return (unpaid - invoice.DiscountReconciled).isZero() && (unpaid - retention).isZero() && retention.isZero();
+}
+
 bool InvoiceHeldByOther(const ARINVRecord& invoice, ULONG receipt) {
   return invoice.CurrentReceipt != 0 && invoice.CurrentReceipt != receipt;
 }
@@ -201,6 +207,21 @@ Distribution SpreadDiscount(const Decimal& discount, const std::vector<Decimal>&
     result.remaining -= share;
   }
   return result;
+}
+
+NotYetReconciled ReceiptNotYetReconciled(const Decimal& amount, const Decimal& retention, const Decimal& discount,
+                                         bool billing, const Decimal& received, const Decimal& discRet) {
+  return {amount - retention - received, (billing ? retention : discount) - discRet};
+}
+
+ReconcileRowTake ReconcileWholeRow(const ARINVRecord& invoice, const Decimal& rowRemaining,
+                                   const Decimal& rowDiscount, LONG today) {
+  using namespace ReceiptApplicationInternal;
+  const Decimal discount = InvoiceDiscountAvailable(invoice);
+  if (hasJob(invoice) || rowDiscount.isZero() || invoice.DiscountExpires < today || discount.isZero()) {
+    return {rowRemaining, Decimal()};
+  }
+  return {rowRemaining - discount, discount};
 }
 
 std::optional<Decimal> ProposedReconcileAmount(const Decimal& rowReceived, const Decimal& notYetReconciled,
