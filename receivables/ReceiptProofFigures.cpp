@@ -1,4 +1,4 @@
-#include "receipts/posted/ReceiptProofFigures.h"
+#include "receivables/ReceiptProofFigures.h"
 
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceAmounts.h"
