@@ -1,23 +1,18 @@
 #include "receivables/AgingAmounts.h"
 
+#include "receivables/InvoiceAmounts.h"
+
 namespace kv {
 
-namespace AgingAmountsInternal {
-
-constexpr BYTE ProgressBilling = 2;
-
-}  // namespace AgingAmountsInternal
-
 AgingFigures InvoiceAgingFigures(const ARINVRecord& invoice, const Applications& posted) {
-  using namespace AgingAmountsInternal;
   AgingFigures f;
   Decimal settledOtherThanRetention = SettledAmount(posted) - posted.retention;
-  f.open = Decimal(invoice.Amount) - invoice.Retention - settledOtherThanRetention;
-  if (!f.open.isZero()) f.discount = Decimal(invoice.Discount) - invoice.DiscountReconciled;
-  f.retention = Decimal(invoice.Retention) - invoice.RetentionBillingsApplied - posted.retention;
-  if (invoice.Type == ProgressBilling) {
-    f.open = f.open + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
-  }
+  Decimal amountOpen = Decimal(invoice.Amount) - invoice.Retention - settledOtherThanRetention;
+  if (!amountOpen.isZero()) f.discount = InvoiceDiscountAvailable(invoice);
+  // A progress billing owes its taxes on top of its amount.
+  f.open = amountOpen + (InvoiceGross(invoice) - invoice.Amount);
+  // Only the posted receipts' retention counts as received here.
+  f.retention = OpenRetention(invoice.Retention, posted.retention, invoice.RetentionBillingsApplied);
   return f;
 }
 

@@ -1,11 +1,10 @@
 #include "receivables/HistoryAmounts.h"
 
+#include "receivables/InvoiceAmounts.h"
+
 namespace kv {
 
 namespace HistoryAmountsInternal {
-
-constexpr BYTE HistoryProgressBilling = 2;
-constexpr BYTE HistoryRetentionInvoice = 3;
 
 // The discount/retention column: "D" and the discount, "R" and the
 // retention, "B" and both together.
@@ -33,7 +32,7 @@ HistoryFigures InvoiceHistoryFigures(const ARINVRecord& invoice, const Applicati
   f.discountRetentionTotal = f.discountRetention;
   f.received = posted.amount;
   Decimal amount(invoice.Amount);
-  if (invoice.Type == HistoryAmountsInternal::HistoryRetentionInvoice) {
+  if (IsInvoiceType(invoice.Type, InvoiceType::RetentionBilling)) {
     // A retention invoice bills retention held on earlier invoices: it shows
     // the retention it released, not a new gross amount.
     f.remaining = amount - f.received;
@@ -41,9 +40,7 @@ HistoryFigures InvoiceHistoryFigures(const ARINVRecord& invoice, const Applicati
     f.discountRetentionTotal = f.discountRetentionTotal - amount;
     if (f.mark.empty() && !amount.isZero()) f.mark = "R";
   } else {
-    f.gross = amount;
-    if (invoice.Type == HistoryAmountsInternal::HistoryProgressBilling)
-      f.gross = f.gross + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
+    f.gross = InvoiceGross(invoice);
     f.remaining = f.gross - f.received - posted.discount - invoice.RetentionBillingsApplied;
   }
   f.net = f.gross - f.received;

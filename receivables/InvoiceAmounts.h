@@ -1,8 +1,10 @@
 // The money of a posted invoice (ARINV): what it was for, what it still
-// owes, and when a list counts it as open.
+// owes, and when a list counts it as open. The primitives every report,
+// form and posting composes are here, once: the sum of the taxes, the gross
+// amount, the retention still open, the discount still available.
 //
-// A progress billing (type 2) keeps its taxes outside its amount, so its
-// original amount adds them; every other invoice's amount has its tax in
+// A progress billing keeps its taxes outside its amount, so its gross (its
+// original amount) adds them; every other invoice's amount has its tax in
 // it. Retention is money the customer holds back until the job is done: it
 // is paid later (RetentionReconciled) or billed again on a retention
 // billing (RetentionBillingsApplied).
@@ -12,10 +14,32 @@
 #include <string_view>
 
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
+
+// The sum of an invoice's five tax amounts.
+Decimal TotalOfTaxes(const Decimal (&taxes)[5]);
+// The five taxes of a posted invoice.
+Decimal InvoiceTaxTotal(const ARINVRecord& invoice);
+
+// What an invoice of `type` was for: its amount, with its taxes on a
+// progress billing.
+Decimal GrossAmount(BYTE type, const Decimal& amount, const Decimal (&taxes)[5]);
+Decimal InvoiceGross(const ARINVRecord& invoice);
+
+// The retention withheld and neither received (`reconciled`) nor billed
+// again on a retention billing (`billingsApplied`).
+Decimal OpenRetention(const Decimal& retention, const Decimal& reconciled, const Decimal& billingsApplied);
+Decimal InvoiceOpenRetention(const ARINVRecord& invoice);
+// The retention no longer held: received, or billed again.
+Decimal InvoiceRetentionSettled(const ARINVRecord& invoice);
+
+// The discount the invoice still offers: its discount less what receipts
+// took of it.
+Decimal InvoiceDiscountAvailable(const ARINVRecord& invoice);
 
 // The figures of one invoice that its amounts are worked out from.
 struct InvoiceAmounts {

@@ -14,8 +14,8 @@
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
@@ -117,7 +117,7 @@ void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base
   }
   addStateTax(inv, base, gst);
   addLocalTaxes(inv, base);
-  w.TOTALTAX = Decimal(inv.TAX1) + inv.Tax2 + inv.Tax3 + inv.Tax4 + inv.Tax5 + inv.GST;
+  w.TOTALTAX = EnteredInvoiceSalesTax(inv);
   // The code's own total rate, as stored, not the sum of its parts.
   w.TOTALTAXRATE = ART.TOTALRATE;
 }
@@ -130,14 +130,6 @@ void formTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form) {
   } else {
     BillingTotals(inv, w);
   }
-}
-
-// Writes the line in the ARDETB buffer; a failure is told and the walk goes on.
-bool writeLine() {
-  PUT(ARDETB);
-  if (ERRORCODE() == ErrorCode::NoError) return true;
-  MESSAGE(ErrorDescription() + " saving ARDetB", "Invoice Lines", Icon::Hand);
-  return false;
 }
 
 }  // namespace InvoiceEntryAmountsInternal
@@ -165,12 +157,18 @@ REAL CompanyGSTRate() {
   return ERRORCODE() == ErrorCode::NoError ? SYS.VATRate : 0.0;
 }
 
+Decimal EnteredInvoiceSalesTax(const ARINVBRecord& inv) {
+  const Decimal taxes[5] = {inv.TAX1, inv.Tax2, inv.Tax3, inv.Tax4, inv.Tax5};
+  return TotalOfTaxes(taxes) + inv.GST;
+}
+
 Decimal PercentOfAmount(const Decimal& amount, REAL rate) { return AmountFromReal(amount.toDouble() * rate / 100.0); }
 
 InvoiceLineSums SumInvoiceLines(ULONG invoiceID) {
   using namespace InvoiceEntryAmountsInternal;
   InvoiceLineSums sums;
   OpenedFor lines(ACCESS::ARDETB);
+  sums.complete = lines.opened();
   if (!lines.opened()) return sums;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
@@ -178,7 +176,7 @@ InvoiceLineSums SumInvoiceLines(ULONG invoiceID) {
     sums.subtotal += ARDB.AMOUNT;
     if (ARDB.TAXABLE == 1 || ARDB.TAXABLE == 3) sums.taxable += ARDB.AMOUNT;
   });
-  if (scan.failed()) MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
+  sums.complete = !scan.failed();
   return sums;
 }
 
@@ -280,28 +278,17 @@ void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   TradeTotals(inv, w);
 }
 
-bool SetInvoiceLinesTaxable(ULONG invoiceID, bool taxable) {
-  using namespace InvoiceEntryAmountsInternal;
-  OpenedFor lines(ACCESS::ARDETB);
-  if (!lines.opened()) return false;
-  bool allWritten = true;
-  CLEAR(ARDETB);
-  ARDB.INVOICEID = invoiceID;
-  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
-    if (taxable && ARDB.TAXABLE == 0) {
-      ARDB.TAXABLE = 1;
-      allWritten = writeLine() && allWritten;
-    } else if (!taxable && ARDB.TAXABLE == 1) {
-      ARDB.TAXABLE = 0;
-      ARDB.TOTALAMOUNT = ARDB.AMOUNT;
-      allWritten = writeLine() && allWritten;
-    }
-  });
-  if (scan.failed()) {
-    MESSAGE(ErrorDescription() + " reading ARDetB", "Invoice Lines", Icon::Hand);
-    return false;
+bool SwitchLineTaxable(ARDETBRecord& line, bool taxable) {
+  if (taxable && line.TAXABLE == 0) {
+    line.TAXABLE = 1;
+    return true;
   }
-  return allWritten;
+  if (!taxable && line.TAXABLE == 1) {
+    line.TAXABLE = 0;
+    line.TOTALAMOUNT = line.AMOUNT;
+    return true;
+  }
+  return false;
 }
 
 void DiscountFromRate(ARINVBRecord& inv, const InvoiceWindowAmounts& w) {

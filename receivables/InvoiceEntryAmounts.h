@@ -22,6 +22,7 @@
 // held in a REAL. A division by zero gives 0.
 #pragma once
 
+#include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
@@ -47,16 +48,21 @@ Decimal PercentOfAmount(const Decimal& amount, REAL rate);
 // decimal text.
 Decimal AmountFromReal(REAL value);
 
+// The sales tax of an invoice being entered: its five taxes and its GST.
+Decimal EnteredInvoiceSalesTax(const ARINVBRecord& inv);
+
 // The company's GST rate in percent, from its set-up record (SYSTEMS); 0
 // when there is none.
 REAL CompanyGSTRate();
 
 // The subtotal (every line's amount) and the taxable amount (the lines whose
 // taxable code is 1 or 3) of an invoice's ARDETB lines, read through this
-// thread's ARDETB buffer. A read that fails is told and the sums are those
-// of the lines read before it.
+// thread's ARDETB buffer. When the lines cannot be read to their end the
+// sums are those of the lines read before, and not complete: the caller
+// tells the failure, which the runtime's error state holds.
 struct InvoiceLineSums {
   Decimal subtotal, taxable;
+  bool complete = true;
 };
 InvoiceLineSums SumInvoiceLines(ULONG invoiceID);
 
@@ -104,13 +110,11 @@ void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char disc
 // set TAXABLE to 0): no code, no taxable amount, no tax, subtotal 0 until the
 // line list is summed again; then the trade totals.
 void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w);
-// The lines half of the taxable switch: taxable marks every line of the
-// invoice that is not taxable (0) taxable (1); not taxable unmarks every line
-// marked 1 and sets its total amount to its amount. A line that cannot be
-// written is told ("... saving ARDetB") and the walk goes on; false when any
-// line could not be written or the lines could not be read. Uses this
-// thread's ARDETB buffer.
-bool SetInvoiceLinesTaxable(ULONG invoiceID, bool taxable);
+// The lines half of the taxable switch, for one line: taxable marks a line
+// that is not taxable (0) taxable (1); not taxable unmarks a line marked 1
+// and sets its total amount to its amount. False when the line stays as it
+// was. The invoice form writes the lines.
+bool SwitchLineTaxable(ARDETBRecord& line, bool taxable);
 
 // The totals panel's fields: a typed discount or retention rate gives the
 // amount, a typed amount gives the rate (of the whole invoice amount, so the

@@ -10,12 +10,6 @@ namespace kv {
 
 namespace InvoiceLayoutFiguresInternal {
 
-Decimal sumOf(const Decimal (&values)[5]) {
-  Decimal total;
-  for (const Decimal& value : values) total += value;
-  return total;
-}
-
 // A percent of 2 places from an exact quotient, as the pictures round it.
 Decimal percentOf(const Decimal& part, const Decimal& whole) { return (part * Decimal(100) / whole).rounded(4); }
 
@@ -49,20 +43,18 @@ std::string BillingJobTitle(bool retentionBilling, std::string_view jobID, std::
   return lead + CLIP(jobID) + " - " + CLIP(jobName);
 }
 
-Decimal TotalOfTaxes(const Decimal (&taxes)[5]) { return InvoiceLayoutFiguresInternal::sumOf(taxes); }
-
 Decimal BillingAmountDue(bool retentionBilling, const Decimal& amount, const Decimal& gross,
                          const Decimal& retention, const Decimal& totalTax) {
   if (retentionBilling) return amount;
   return gross - retention + totalTax;
 }
 
-bool IsRetentionBillingType(int type) { return type == 3; }
+bool IsRetentionBillingType(int type) { return type == static_cast<int>(InvoiceType::RetentionBilling); }
 
 LONG LastDayOfMonth(LONG day) { return DATE(MONTH(day) + 1, 1, YEAR(day)).serial() - 1; }
 
 Decimal SalesTaxOf(const Decimal (&taxes)[5], const Decimal& valueAddedTax) {
-  return InvoiceLayoutFiguresInternal::sumOf(taxes) + valueAddedTax;
+  return TotalOfTaxes(taxes) + valueAddedTax;
 }
 
 Decimal TradeAmountDue(const Decimal& preTax, const Decimal& salesTax, const Decimal& miscCharge,

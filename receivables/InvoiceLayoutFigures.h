@@ -15,6 +15,7 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "receivables/InvoiceAmounts.h"  // TotalOfTaxes
 
 namespace kv {
 
@@ -30,8 +31,6 @@ std::string SubRetentionText(REAL retentionRate);
 std::string PercentOfWholeText(const Decimal& part, const Decimal& whole);
 // "Progress Billing for Job: J1 - Name", or "Retention Billing for Job: ...".
 std::string BillingJobTitle(bool retentionBilling, std::string_view jobID, std::string_view jobName);
-// The sum of the five tax amounts.
-Decimal TotalOfTaxes(const Decimal (&taxes)[5]);
 // The amount due of a billing: a retention billing asks for its amount; any
 // other billing for gross - retention + tax.
 Decimal BillingAmountDue(bool retentionBilling, const Decimal& amount, const Decimal& gross,

@@ -4,12 +4,11 @@
 #include <tuple>
 
 #include "platform/runtime/Strings.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
 namespace OpenAsOfAmountsInternal {
-
-constexpr BYTE AsOfProgressBilling = 2;
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -61,9 +60,8 @@ AsOfFigures InvoiceOpenAsOf(const ARINVRecord& invoice, const AsOfApplied& appli
     f.mark = discount.isZero() ? "R" : "B";
   }
   if (f.discountRetention.isZero()) f.mark.clear();
-  f.open = trade - paidOtherThanRetention;
-  if (invoice.Type == OpenAsOfAmountsInternal::AsOfProgressBilling)
-    f.open = f.open + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
+  // A progress billing owes its taxes on top of its amount.
+  f.open = InvoiceGross(invoice) - retention - paidOtherThanRetention;
   return f;
 }
 

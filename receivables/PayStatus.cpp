@@ -1,29 +1,25 @@
 #include "receivables/PayStatus.h"
 
+#include "receivables/InvoiceAmounts.h"
+
 namespace kv {
-
-namespace PayStatusInternal {
-
-constexpr BYTE ProgressBilling = 2;
-
-}  // namespace PayStatusInternal
 
 InvoiceOpenParts OpenPartsOfInvoice(const ARINVRecord& invoice) {
   InvoiceOpenParts open;
-  Decimal settledOtherThanRetention =
-      Decimal(invoice.AmountReconciled) + invoice.DiscountReconciled - invoice.RetentionReconciled;
-  open.trade = Decimal(invoice.Amount) - invoice.Retention - settledOtherThanRetention;
-  if (invoice.Type == PayStatusInternal::ProgressBilling)
-    open.trade = open.trade + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
-  open.retention = Decimal(invoice.Retention) - invoice.RetentionReconciled;
-  open.trade = open.trade + invoice.RetentionBillingsApplied;
-  open.retention = open.retention - invoice.RetentionBillingsApplied;
+  open.retention = InvoiceOpenRetention(invoice);
+  open.trade = InvoiceGross(invoice) - invoice.AmountReconciled - invoice.DiscountReconciled - open.retention;
   return open;
 }
 
-char PayStatusOf(const ARINVRecord& invoice) {
-  InvoiceOpenParts open = OpenPartsOfInvoice(invoice);
-  return open.trade.isZero() && open.retention.isZero() ? 'P' : 'O';
+InvoiceOpenParts OpenPartsOfStoredAmount(const Decimal& amount, const Decimal& amountReconciled,
+                                         const Decimal& retention, const Decimal& retentionReconciled,
+                                         const Decimal& retentionBilled) {
+  InvoiceOpenParts open;
+  open.retention = OpenRetention(retention, retentionReconciled, retentionBilled);
+  open.trade = amount - amountReconciled - open.retention;
+  return open;
 }
+
+char PayStatusOf(const ARINVRecord& invoice) { return OpenPartsOfInvoice(invoice).open() ? 'O' : 'P'; }
 
 }  // namespace kv

@@ -16,8 +16,18 @@ namespace kv {
 struct InvoiceOpenParts {
   Decimal trade;      // negative when over-paid
   Decimal retention;  // retention not yet received
+  // Either part differs from zero (an over-payment counts).
+  bool open() const { return !trade.isZero() || !retention.isZero(); }
 };
 InvoiceOpenParts OpenPartsOfInvoice(const ARINVRecord& invoice);
+
+// What the open-invoice warning of a miscellaneous receipt finds open: the
+// stored amount less the money received, apart from the open retention,
+// and the open retention. Discounts taken and a progress billing's taxes
+// outside its amount do not count there.
+InvoiceOpenParts OpenPartsOfStoredAmount(const Decimal& amount, const Decimal& amountReconciled,
+                                         const Decimal& retention, const Decimal& retentionReconciled,
+                                         const Decimal& retentionBilled);
 
 // "O" when either part differs from zero (an over-payment counts), else "P".
 // This is the one rule of the flag: whatever settles or reopens an invoice

@@ -58,6 +58,20 @@ RefundLineAmounts RefundLinesOf(const Decimal& refund, const Decimal& retentionP
   return RefundLineAmounts{.check = refund, .receivable = refund - retentionPart, .retention = retentionPart};
 }
 
+LinkParts ConfirmedLinkParts(const ARINVRecord& invoice, const LinkParts& stored, ULONG receipt) {
+  if (invoice.CurrentReceipt != receipt) return stored;
+  Decimal pendingRetention = invoice.PendingRetention;
+  return {stored.amountReceived - Decimal(invoice.PendingPayments) - pendingRetention,
+          stored.discountTaken - Decimal(invoice.PendingDiscounts), stored.retentionReceived - pendingRetention};
+}
+
+bool InvoiceSettledForCleanUp(const ARINVRecord& invoice) {
+  bool amountSettled = (Decimal(invoice.Amount) - invoice.AmountReconciled).isZero();
+  bool retentionSettled = InvoiceOpenRetention(invoice).isZero() &&
+                          !(Decimal(invoice.RetentionReconciled).isZero() && Decimal(invoice.Retention).isZero());
+  return amountSettled || retentionSettled;
+}
+
 void PostPendingIntoInvoice(ARINVRecord& invoice) {
   using namespace PostedReceiptAmountsInternal;
   invoice.AmountReconciled = Decimal(invoice.AmountReconciled) + invoice.PendingPayments + invoice.PendingRetention;
@@ -72,15 +86,10 @@ void TakeLinkOffInvoice(ARINVRecord& invoice, ULONG receipt, const Decimal& amou
   using namespace PostedReceiptAmountsInternal;
   // The link of a receipt that holds the invoice also carries its pending
   // parts, which never reached the reconciled amounts.
-  Decimal amount = amountReceived, discount = discountTaken, retention = retentionReceived;
-  if (invoice.CurrentReceipt == receipt) {
-    amount -= Decimal(invoice.PendingPayments) + invoice.PendingRetention;
-    discount -= invoice.PendingDiscounts;
-    retention -= invoice.PendingRetention;
-  }
-  invoice.AmountReconciled = Decimal(invoice.AmountReconciled) - amount;
-  invoice.DiscountReconciled = Decimal(invoice.DiscountReconciled) - discount;
-  invoice.RetentionReconciled = Decimal(invoice.RetentionReconciled) - retention;
+  LinkParts confirmed = ConfirmedLinkParts(invoice, {amountReceived, discountTaken, retentionReceived}, receipt);
+  invoice.AmountReconciled = Decimal(invoice.AmountReconciled) - confirmed.amountReceived;
+  invoice.DiscountReconciled = Decimal(invoice.DiscountReconciled) - confirmed.discountTaken;
+  invoice.RetentionReconciled = Decimal(invoice.RetentionReconciled) - confirmed.retentionReceived;
   if (PayStatusOf(invoice) == 'O') reopen(invoice);
   if (invoice.CurrentReceipt == receipt) clearReceiptMarks(invoice);
 }

@@ -11,6 +11,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/Decimal.h"
+#include "receivables/ReceiptApplication.h"
 
 namespace kv {
 
@@ -52,6 +53,17 @@ struct RefundLineAmounts {
   Decimal retention;   // debit, retention control; zero: no line
 };
 RefundLineAmounts RefundLinesOf(const Decimal& refund, const Decimal& retentionPart);
+
+// The parts of a receipt's stored link of the invoice that earlier
+// postings confirmed: the link less the receipt's pending parts while the
+// invoice is in process for it (the link's money received holds the
+// pending retention as well as the pending payments).
+LinkParts ConfirmedLinkParts(const ARINVRecord& invoice, const LinkParts& stored, ULONG receipt);
+
+// Whether the opening clean-up of the reconciling takes stale receipt work
+// off an invoice: its amount reconciled in full, or a retention it had
+// all received or billed again.
+bool InvoiceSettledForCleanUp(const ARINVRecord& invoice);
 
 // An invoice's pending amounts of the receipt posted into its reconciled
 // amounts, the marks of the receipt cleared, the pay status set from what

@@ -64,8 +64,12 @@ Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& appli
 Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied) {
   if (!ReceiptAppliesToInvoices(receipt)) return Decimal();
   Decimal accounted = applied;
-  if (receipt.REFUNDDONE != 0) accounted = accounted + receipt.REFUNDAMOUNT - receipt.REFUNDRETENTION;
+  if (receipt.REFUNDDONE != 0) accounted = accounted + RefundOtherThanRetention(receipt);
   return Decimal(receipt.Amount) - accounted;
+}
+
+Decimal RefundOtherThanRetention(const ARRCPTRecord& receipt) {
+  return Decimal(receipt.REFUNDAMOUNT) - receipt.REFUNDRETENTION;
 }
 
 bool ReceiptReconciled(const ARRCPTRecord& receipt, const Applications& applications) {

@@ -55,6 +55,8 @@ Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& appli
 // what the refund paid back other than retention (REFUNDRETENTION). A
 // miscellaneous receipt pays nothing owed: nothing.
 Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied);
+// What a refund check paid back other than retention.
+Decimal RefundOtherThanRetention(const ARRCPTRecord& receipt);
 // Whether a receipt is fully accounted for by its applications, amount and
 // retention alike (refunds do not count).
 bool ReceiptReconciled(const ARRCPTRecord& receipt, const Applications& applications);

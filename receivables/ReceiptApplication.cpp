@@ -18,19 +18,6 @@ bool hasJob(const ARINVRecord& invoice) { return !invoice.JobID.empty(); }
 
 }  // namespace ReceiptApplicationInternal
 
-Decimal InvoiceGross(const ARINVRecord& invoice) {
-  Decimal gross = invoice.Amount;
-  if (invoice.Type == 2) {
-    gross += Decimal(invoice.Tax1) + Decimal(invoice.Tax2) + Decimal(invoice.Tax3) + Decimal(invoice.Tax4) +
-             Decimal(invoice.Tax5);
-  }
-  return gross;
-}
-
-Decimal InvoiceOpenRetention(const ARINVRecord& invoice) {
-  return Decimal(invoice.Retention) - Decimal(invoice.RetentionReconciled) - Decimal(invoice.RetentionBillingsApplied);
-}
-
 // The gross less what posted receipts paid is worked out once for both
 // open amounts, and the open retention once for the net and itself.
 bool InvoiceSettledForReceipts(const ARINVRecord& invoice) {
@@ -44,6 +31,12 @@ bool InvoiceSettledForReceipts(const ARINVRecord& invoice) {
 bool InvoiceFullyClosed(const ARINVRecord& invoice) {
   const Decimal retention = InvoiceOpenRetention(invoice);
   return (InvoiceGross(invoice) - Decimal(invoice.AmountReconciled) - retention).isZero() && retention.isZero();
+}
+
+bool InvoiceSettledForReconciling(const ARINVRecord& invoice) {
+  const Decimal unpaid = Decimal(invoice.Amount) - invoice.AmountReconciled;
+  const Decimal retention = InvoiceOpenRetention(invoice);
+  return (unpaid - invoice.DiscountReconciled).isZero() && (unpaid - retention).isZero() && retention.isZero();
 }
 
 bool InvoiceHeldByOther(const ARINVRecord& invoice, ULONG receipt) {
@@ -73,8 +66,7 @@ OpenInvoiceFigures OpenInvoiceFiguresOf(const ARINVRecord& invoice, bool billing
                          Decimal(invoice.RetentionBillingsApplied));
     return figures;
   }
-  figures.discountOrRetention =
-      Decimal(invoice.Discount) - Decimal(invoice.DiscountReconciled) - Decimal(invoice.PendingDiscounts);
+  figures.discountOrRetention = InvoiceDiscountAvailable(invoice) - Decimal(invoice.PendingDiscounts);
   figures.original = InvoiceGross(invoice);
   figures.remaining = Decimal(invoice.Amount) - Decimal(invoice.AmountReconciled) - Decimal(invoice.PendingPayments) -
                       Decimal(invoice.DiscountReconciled) - Decimal(invoice.PendingDiscounts);
@@ -82,7 +74,7 @@ OpenInvoiceFigures OpenInvoiceFiguresOf(const ARINVRecord& invoice, bool billing
 }
 
 std::string DiscountExpiryText(const ARINVRecord& invoice, LONG today) {
-  if (invoice.DiscountExpires <= 0 || (Decimal(invoice.Discount) - Decimal(invoice.DiscountReconciled)).sign() <= 0) {
+  if (invoice.DiscountExpires <= 0 || InvoiceDiscountAvailable(invoice).sign() <= 0) {
     return "n/a";
   }
   LONG days = invoice.DiscountExpires - today;
@@ -215,6 +207,21 @@ Distribution SpreadDiscount(const Decimal& discount, const std::vector<Decimal>&
     result.remaining -= share;
   }
   return result;
+}
+
+NotYetReconciled ReceiptNotYetReconciled(const Decimal& amount, const Decimal& retention, const Decimal& discount,
+                                         bool billing, const Decimal& received, const Decimal& discRet) {
+  return {amount - retention - received, (billing ? retention : discount) - discRet};
+}
+
+ReconcileRowTake ReconcileWholeRow(const ARINVRecord& invoice, const Decimal& rowRemaining,
+                                   const Decimal& rowDiscount, LONG today) {
+  using namespace ReceiptApplicationInternal;
+  const Decimal discount = InvoiceDiscountAvailable(invoice);
+  if (hasJob(invoice) || rowDiscount.isZero() || invoice.DiscountExpires < today || discount.isZero()) {
+    return {rowRemaining, Decimal()};
+  }
+  return {rowRemaining - discount, discount};
 }
 
 std::optional<Decimal> ProposedReconcileAmount(const Decimal& rowReceived, const Decimal& notYetReconciled,

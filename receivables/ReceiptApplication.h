@@ -17,20 +17,23 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
 // ---- an invoice's open figures ----
 
-// Amount plus the five taxes for a progress billing, else the amount.
-Decimal InvoiceGross(const ARINVRecord& invoice);
-// Retention billed and not yet received or billed again.
-Decimal InvoiceOpenRetention(const ARINVRecord& invoice);
+// The gross, the open retention and the discount still available are
+// those of InvoiceAmounts.h.
 // Whether the receipt form leaves the invoice out as settled: its open
 // amount, its open net amount and its open retention all below 1.00 either way.
 bool InvoiceSettledForReceipts(const ARINVRecord& invoice);
 // Whether nothing at all is open: net and retention exactly zero.
 bool InvoiceFullyClosed(const ARINVRecord& invoice);
+// Whether the reconciling of a posted receipt leaves the invoice out:
+// nothing is open of its stored amount (discounts taken count as paid), of
+// that amount less the retention still held, nor of the retention.
+bool InvoiceSettledForReconciling(const ARINVRecord& invoice);
 // Whether another unposted receipt than `receipt` holds the invoice.
 bool InvoiceHeldByOther(const ARINVRecord& invoice, ULONG receipt);
 
@@ -122,6 +125,27 @@ Distribution DistributeRetentionAmount(DistributionMode mode, const Decimal& amo
 
 // The discount taken spread over the rows' available discount in order.
 Distribution SpreadDiscount(const Decimal& discount, const std::vector<Decimal>& available);
+
+// ---- reconciling rows, on a receipt being entered and on a posted one ----
+
+// What the receipt has not yet applied: its amount less its retention less
+// what the rows received, and its discount (its retention on a job billing
+// receipt) less the discount or retention the rows took.
+struct NotYetReconciled {
+  Decimal amount, discount;
+};
+NotYetReconciled ReceiptNotYetReconciled(const Decimal& amount, const Decimal& retention, const Decimal& discount,
+                                         bool billing, const Decimal& received, const Decimal& discRet);
+
+// A row reconciled whole takes what remains open on it as money. An
+// invoice without a job whose row shows a discount, and that still offers
+// one not expired on `today`, has that discount taken as discount and the
+// rest as money.
+struct ReconcileRowTake {
+  Decimal received, discRet;
+};
+ReconcileRowTake ReconcileWholeRow(const ARINVRecord& invoice, const Decimal& rowRemaining,
+                                   const Decimal& rowDiscount, LONG today);
 
 // ---- the reconcile invoice window ----
 

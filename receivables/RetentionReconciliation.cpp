@@ -8,10 +8,6 @@ Decimal magnitude(const Decimal& d) { return d.sign() < 0 ? -d : d; }
 
 }  // namespace RetentionReconciliationInternal
 
-Decimal UnbilledRetention(const Decimal& retention, const Decimal& reconciled, const Decimal& billingsApplied) {
-  return retention - reconciled - billingsApplied;
-}
-
 RetentionAmountCase ClassifyRetentionAmount(const Decimal& amount, const Decimal& remaining) {
   if (amount > remaining) return RetentionAmountCase::OverBilled;
   if (amount == remaining) return RetentionAmountCase::Whole;

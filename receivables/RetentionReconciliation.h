@@ -1,8 +1,9 @@
 // The money of a retention billing: the retention that earlier invoices of a
 // job withheld and that is billed at last, spread over those invoices.
 //
-// An earlier (posted) invoice's unbilled retention is what it withheld less
-// what receipts paid of it and what earlier retention billings billed. A
+// An earlier (posted) invoice's unbilled retention is its open retention
+// (InvoiceOpenRetention): what it withheld less what receipts paid of it
+// and what earlier retention billings billed. A
 // retention billing of amount A against the job's remaining unbilled
 // retention R (the sum over its invoices) gives each invoice its share; the
 // shares add up to A exactly. Amounts are amounts: 0.25 bills 0.25, never a
@@ -15,8 +16,6 @@
 #include "platform/runtime/Decimal.h"
 
 namespace kv {
-
-Decimal UnbilledRetention(const Decimal& retention, const Decimal& reconciled, const Decimal& billingsApplied);
 
 // What a typed billing amount asks of the user.
 enum class RetentionAmountCase {

@@ -1,5 +1,7 @@
 #include "receivables/StatementAmounts.h"
 
+#include "receivables/InvoiceAmounts.h"
+
 namespace kv {
 
 AgingCaptions StatementAgingCaptionsOf(const AgingLimits& limits) {
@@ -24,26 +26,10 @@ bool InStatementAgingRange(BYTE range, const StatementLimits& limits, LONG aging
   }
 }
 
-namespace StatementAmountsInternal {
-
-constexpr BYTE ProgressBilling = 2;
-
-Decimal amountWithBillingTaxes(const ARINVRecord& invoice) {
-  Decimal amount = invoice.Amount;
-  if (invoice.Type == ProgressBilling) {
-    amount = amount + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
-  }
-  return amount;
-}
-
-}  // namespace StatementAmountsInternal
-
-using namespace StatementAmountsInternal;
-
 StatementInvoiceFigures StatementInvoiceFiguresOf(const ARINVRecord& invoice, const Applications& posted) {
   StatementInvoiceFigures f;
-  f.billed = amountWithBillingTaxes(invoice) - invoice.RetentionBillingsApplied - invoice.DiscountReconciled;
-  f.retained = Decimal(invoice.Retention) - invoice.RetentionReconciled - invoice.RetentionBillingsApplied;
+  f.billed = InvoiceGross(invoice) - invoice.RetentionBillingsApplied - invoice.DiscountReconciled;
+  f.retained = InvoiceOpenRetention(invoice);
   f.paid = posted.amount;
   f.balance = f.billed - f.paid - f.retained;
   f.openDiscount = invoice.PayStatusFlag.str() == "O" ? Decimal(invoice.Discount) : Decimal::fromScaled(0, 2);
@@ -51,10 +37,9 @@ StatementInvoiceFigures StatementInvoiceFiguresOf(const ARINVRecord& invoice, co
 }
 
 bool StatementInvoiceOpen(const ARINVRecord& invoice) {
-  Decimal owed = amountWithBillingTaxes(invoice) - invoice.Retention -
+  Decimal owed = InvoiceGross(invoice) - invoice.Retention -
                  (Decimal(invoice.AmountReconciled) + invoice.DiscountReconciled);
-  Decimal held = Decimal(invoice.Retention) - invoice.RetentionReconciled - invoice.RetentionBillingsApplied;
-  return !owed.isZero() || !held.isZero();
+  return !owed.isZero() || !InvoiceOpenRetention(invoice).isZero();
 }
 
 USHORT StatementDaysPastDue(LONG agingDay, LONG dueDate, const Decimal& balance) {

@@ -7,7 +7,6 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
-#include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -18,6 +17,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/FinanceChargeAmounts.h"
 #include "receivables/TermsDates.h"
 
 namespace kv {
@@ -140,7 +140,7 @@ FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const 
   const SYSTEMSRecord& sys = billing.company.record;
   const Decimal open = overdue - customer.CurrentFinanceCharge;
   const Decimal basis = run.compoundInterest ? overdue : open;
-  Decimal price = FinanceChargeUnitPrice(basis, customer.FinanceCharge, sys.MinimumFinanceCharge);
+  Decimal price = FinanceChargePrice(basis, customer.FinanceCharge, sys.MinimumFinanceCharge);
   Decimal amount = price.rounded(2);
 
   CLEAR(ARINVB);
@@ -212,7 +212,7 @@ void billAll(const FinanceChargeRun& run, const std::function<void(double)>& pro
     done += step;
     if (progress) progress(done);
     if (Decimal(customer.FinanceCharge).isZero() || Decimal(customer.CurrentBalance).isZero()) continue;
-    std::optional<Decimal> overdue = OverdueAmount(customer.CustomerID, run.today);
+    std::optional<Decimal> overdue = CustomerOverdueBalance(customer.CustomerID, run.today);
     if (!overdue) throw RunFailed{ERROR() + " Getting ARInv"};
     Decimal basis = run.compoundInterest ? *overdue : *overdue - customer.CurrentFinanceCharge;
     if (basis.sign() <= 0) continue;
@@ -222,25 +222,6 @@ void billAll(const FinanceChargeRun& run, const std::function<void(double)>& pro
 }
 
 }  // namespace FinanceChargesInternal
-
-std::optional<Decimal> OverdueAmount(ULONG customerID, LONG today) {
-  Decimal overdue;
-  CLEAR(ARINV);
-  ARI.CustomerID = customerID;
-  ScanResult scan = ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
-    if (CLIP(ARI.PayStatusFlag.view()) == "P" || ARI.Posted != 1 || ARI.DueDate >= today) return;
-    overdue += Decimal(ARI.Amount) - ARI.AmountReconciled - ARI.DiscountReconciled -
-               (Decimal(ARI.Retention) - ARI.RetentionReconciled - ARI.RetentionBillingsApplied);
-  });
-  if (scan.failed()) return std::nullopt;
-  return overdue;
-}
-
-Decimal FinanceChargeUnitPrice(const Decimal& basis, const Decimal& yearlyRate, const Decimal& minimum) {
-  Decimal price = (basis * yearlyRate / Decimal(1200)).rounded(15);
-  if (!minimum.isZero() && price < minimum) price = minimum;
-  return price;
-}
 
 std::string FinanceChargeText(const Decimal& balance, const Decimal& yearlyRate) {
   return "Finance Charge is based on current outstanding balance of " + CLIP(EDITCURRENCY(balance, "Amount", "")) +

@@ -42,14 +42,8 @@ struct FinanceChargeResult {
   std::string failure;  // empty when the run held
 };
 
-// What one customer owes in overdue posted invoices on `today`: the open
-// amount of every posted invoice not marked paid that fell due before it,
-// retention not yet due left out. Nothing when ARINV cannot be read.
-std::optional<Decimal> OverdueAmount(ULONG customerID, LONG today);
-
-// The charge on a basis at a yearly rate, never below the company's
-// minimum (when it has one), and the amount it bills, to two places.
-Decimal FinanceChargeUnitPrice(const Decimal& basis, const Decimal& yearlyRate, const Decimal& minimum);
+// The overdue balance and the charge's price are those of
+// receivables/FinanceChargeAmounts.h.
 
 // "Finance Charge is based on current outstanding balance of $1,150.00 and
 // an annual percentage rate of  12.00%."

@@ -53,11 +53,4 @@ PastedLineAmounts CompletePastedAmounts(const Decimal& amount, const Decimal& qu
   return {{quantity, unitPrice, amount}};
 }
 
-
-Decimal FinanceChargePrice(const Decimal& base, const Decimal& annualRate, const Decimal& minimum) {
-  Decimal price = base * annualRate / Decimal(100) / Decimal(12);
-  if (!minimum.isZero() && price < minimum) return minimum;
-  return price;
-}
-
 }  // namespace kv

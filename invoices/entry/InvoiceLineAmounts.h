@@ -47,9 +47,4 @@ struct PastedLineAmounts {
 };
 PastedLineAmounts CompletePastedAmounts(const Decimal& amount, const Decimal& quantity, const Decimal& unitPrice);
 
-// The unit price of a finance-charge line: one twelfth of the annual rate
-// (in percent) on the base, and at least the company's minimum when it has
-// one (not 0).
-Decimal FinanceChargePrice(const Decimal& base, const Decimal& annualRate, const Decimal& minimum);
-
 }  // namespace kv

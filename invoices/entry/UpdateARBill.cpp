@@ -278,8 +278,7 @@ void UpdateARBillWindow::showTaxOfCode() {
     QuickWindow["?VIEWTAXREGION"].hidden = false;
     QuickWindow["?TOTALTAX"].width = 47;
   }
-  Decimal tax = Decimal(ARIB.TAX1) + Decimal(ARIB.Tax2) + Decimal(ARIB.Tax3) + Decimal(ARIB.Tax4) +
-                Decimal(ARIB.Tax5) + Decimal(ARIB.GST);
+  Decimal tax = EnteredInvoiceSalesTax(ARIB);
   Amounts.TOTALTAX = tax;
   Amounts.TOTALTAXRATE = Decimal(ARIB.AMOUNT).isZero() ? 0.0 : (tax / Decimal(ARIB.AMOUNT) * Decimal(100)).toDouble();
   if (!retentionBilling()) net();

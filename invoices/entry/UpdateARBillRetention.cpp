@@ -25,6 +25,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/InvoiceAmounts.h"
 #include "receivables/RetentionReconciliation.h"
 
 namespace kv {
@@ -44,7 +45,7 @@ private:
 };
 
 Decimal unbilledOf(const ARINVRecord& invoice) {
-  return UnbilledRetention(invoice.Retention, invoice.RetentionReconciled, invoice.RetentionBillingsApplied);
+  return InvoiceOpenRetention(invoice);
 }
 
 }  // namespace UpdateARBillRetentionInternal

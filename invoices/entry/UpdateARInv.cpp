@@ -395,8 +395,7 @@ void UpdateARInvWindow::showTaxOfCode() {
   }
   ARDB = kept;
   Amounts.TAXABLE = taxable;
-  Decimal tax = Decimal(ARIB.TAX1) + Decimal(ARIB.Tax2) + Decimal(ARIB.Tax3) + Decimal(ARIB.Tax4) +
-                Decimal(ARIB.Tax5) + Decimal(ARIB.GST);
+  Decimal tax = EnteredInvoiceSalesTax(ARIB);
   Amounts.TOTALTAX = tax;
   Amounts.TOTALTAXRATE = taxable == Decimal(0) ? 0.0 : (tax / taxable * Decimal(100)).toDouble();
 }

@@ -289,7 +289,6 @@ private:
   int pasteLines();
   bool insertPastedLine(const std::vector<std::string>& cells, int row, std::string& errors);
   std::string pastedReliefErrors(const std::string& prefix);
-  Decimal pastDueBalance();
   int insertFinanceChargeLine();
   bool primeFinanceLine();
   void insertFinanceLine();

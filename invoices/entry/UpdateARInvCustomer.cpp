@@ -8,12 +8,15 @@
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -30,6 +33,41 @@ bool invoiceJobTaxExempt() {
     if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) return false;
   }
   return JCH.TaxExempt == 1;
+}
+
+constexpr double linesLockWait = 5;
+constexpr const char* linesCaption = "Invoice Lines";
+
+// The lines of the invoice follow its taxable switch, all of them in one
+// transaction: a line that cannot be written, a transaction that cannot
+// start or a commit that does not hold leaves every line as it was, and is
+// told. Keeps the ARDETB buffer as it was.
+void writeLinesTaxable(ULONG invoiceID, bool taxable) {
+  LOGOUT(linesLockWait, ARDETB);
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Starting the taxable marks of ARDetB", linesCaption);
+    return;
+  }
+  ARDETBRecord kept = ARDB;
+  std::string failure;
+  CLEAR(ARDETB);
+  ARDB.INVOICEID = invoiceID;
+  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
+    if (!SwitchLineTaxable(ARDB, taxable)) return ScanStep::Next;
+    PUT(ARDETB);
+    if (ERRORCODE() == 0) return ScanStep::Next;
+    failure = ERROR() + " saving ARDetB";
+    return ScanStep::Stop;
+  });
+  if (scan.failed()) failure = ERROR() + " reading ARDetB";
+  ARDB = kept;
+  if (!failure.empty()) {
+    ROLLBACK();
+    TellWriteFailure(failure, linesCaption);
+    return;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Committing ARDetB", linesCaption);
 }
 
 }  // namespace UpdateARInvCustomerInternal
@@ -110,13 +148,14 @@ void UpdateARInvWindow::takeCustomerTaxCode() {
 }
 
 // The caller has set ARIB:TAXABLE. The lines follow the invoice (every line
-// taxable, or none), except in view mode, which writes nothing; the line
-// list is then summed again.
+// taxable, or none, all or none of them written), except in view mode,
+// which writes nothing; the line list is then summed again.
 void UpdateARInvWindow::taxableSwitch() {
+  using namespace UpdateARInvCustomerInternal;
   bool taxable = ARIB.TAXABLE == 1;
   enableTaxControls(taxable);
   if (!taxable) MakeInvoiceNotTaxable(ARIB, Amounts);
-  if (!viewOnly()) SetInvoiceLinesTaxable(ARIB.InvoiceID, taxable);
+  if (!viewOnly()) writeLinesTaxable(ARIB.InvoiceID, taxable);
   refreshForm();
   DISPLAY();
 }

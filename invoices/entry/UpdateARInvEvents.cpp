@@ -247,7 +247,7 @@ void UpdateARInvWindow::chooseTab() {
   bool discount = DISCOUNTRETENTIONSELECTION == "D";
   showDiscountControls(discount);
   if (discount && Decimal(ARIB.DISCOUNT) == Decimal(0)) {
-    ARIB.DISCOUNT = PercentOfAmount(Decimal(ARIB.AMOUNT) - Decimal(Amounts.TOTALTAX), ARIB.DISCOUNTRATE);
+    DiscountFromRate(ARIB, Amounts);
   } else if (!discount && Decimal(ARIB.RETENTION) == Decimal(0) && ARIB.AIADRAW != 1) {
     ARIB.RETENTION = PercentOfAmount(ARIB.PRETAXAMOUNT, ARIB.RETENTIONRATE);
   }

@@ -30,6 +30,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/FinanceChargeAmounts.h"
 
 namespace kv {
 
@@ -353,28 +354,18 @@ std::string UpdateARInvWindow::pastedReliefErrors(const std::string& prefix) {
 
 // ---- finance charge ----
 
-// What the customer owes on posted invoices that are past due today.
-Decimal UpdateARInvWindow::pastDueBalance() {
-  ARINVRecord kept = ARI;
-  Decimal balance;
-  CLEAR(ARINV);
-  ARI.CustomerID = ARC.CustomerID;
-  SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
-  LONG today = TODAY();
-  for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == ARC.CustomerID; NEXT(ARINV)) {
-    if (ARI.PayStatusFlag == "P" || static_cast<LONG>(ARI.DueDate) >= today) continue;
-    Decimal openRetention =
-        Decimal(ARI.Retention) - Decimal(ARI.RetentionReconciled) - Decimal(ARI.RetentionBillingsApplied);
-    balance += Decimal(ARI.Amount) - Decimal(ARI.AmountReconciled) - Decimal(ARI.DiscountReconciled) - openRetention;
-  }
-  ARI = kept;
-  return balance;
-}
-
 int UpdateARInvWindow::insertFinanceChargeLine() {
   using namespace UpdateARInvLineCommandsInternal;
   readInvoiceCustomer();
-  Decimal base = pastDueBalance() - Decimal(ARC.CurrentFinanceCharge);
+  // The posted invoice the form holds stays in the buffer.
+  ARINVRecord keptInvoice = ARI;
+  std::optional<Decimal> overdue = CustomerOverdueBalance(ARC.CustomerID, TODAY());
+  ARI = keptInvoice;
+  if (!overdue) {
+    MESSAGE(ERROR() + " Getting ARInv");
+    return Level::Notify;
+  }
+  Decimal base = *overdue - Decimal(ARC.CurrentFinanceCharge);
   Decimal rate = ARC.FinanceCharge;
   if (base <= Decimal(0)) {
     MESSAGE("This Customer has no outstanding balance, no |finance charge billing can be created.",

@@ -3,6 +3,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
@@ -22,7 +23,8 @@ Decimal fraction(const Decimal& percent) { return percent / Decimal(100); }
 Decimal fractionOfReal(double percent) { return Decimal::fromDouble(percent, 4) / Decimal(100); }
 
 Decimal taxOf(const ARINVPRTRecord& h) {
-  return Decimal(h.Tax1) + Decimal(h.Tax2) + Decimal(h.Tax3) + Decimal(h.Tax4) + Decimal(h.Tax5);
+  const Decimal taxes[5] = {h.Tax1, h.Tax2, h.Tax3, h.Tax4, h.Tax5};
+  return TotalOfTaxes(taxes);
 }
 
 bool anyTax(const ARINVPRTRecord& h) {

@@ -9,6 +9,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
+#include "receivables/PayStatus.h"
 
 namespace kv {
 
@@ -23,16 +24,9 @@ struct OpenInvoiceWarningRow {
   std::vector<FieldRef> kvFields();
 };
 
-struct InvoiceOpenParts {
-  Decimal amount;     // what is still owed apart from the open retention
-  Decimal retention;  // retention not yet reconciled nor billed
-  bool open() const { return !amount.isZero() || !retention.isZero(); }
-};
-
-// What of a posted invoice is still open; a negative part (an over-paid
-// invoice) counts as open too.
-InvoiceOpenParts OpenPartsOfInvoice(const Decimal& amount, const Decimal& amountReconciled, const Decimal& retention,
-                                    const Decimal& retentionReconciled, const Decimal& retentionBilled);
+// What of a posted invoice the list counts open is OpenPartsOfStoredAmount
+// (receivables/PayStatus.h); a negative part (an over-paid invoice) counts
+// as open too.
 
 Queue<OpenInvoiceWarningRow>& OpenInvoiceWarningList();
 

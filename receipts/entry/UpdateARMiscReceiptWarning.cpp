@@ -109,14 +109,6 @@ std::vector<FieldRef> OpenInvoiceWarningRow::kvFields() {
           fieldRef(OpenAmount), fieldRef(OpenRetention), fieldRef(InvoiceID)};
 }
 
-InvoiceOpenParts OpenPartsOfInvoice(const Decimal& amount, const Decimal& amountReconciled, const Decimal& retention,
-                                    const Decimal& retentionReconciled, const Decimal& retentionBilled) {
-  InvoiceOpenParts parts;
-  parts.retention = retention - retentionReconciled - retentionBilled;
-  parts.amount = amount - amountReconciled - parts.retention;
-  return parts;
-}
-
 Queue<OpenInvoiceWarningRow>& OpenInvoiceWarningList() { return UpdateARMiscReceiptWarningInternal::warningList; }
 
 long FillOpenInvoiceWarningList(ULONG customerID) {
@@ -128,15 +120,15 @@ long FillOpenInvoiceWarningList(ULONG customerID) {
   ARI.CustomerID = customerID;
   SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
   for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == customerID; NEXT(ARINV)) {
-    InvoiceOpenParts open = OpenPartsOfInvoice(ARI.Amount, ARI.AmountReconciled, ARI.Retention,
-                                               ARI.RetentionReconciled, ARI.RetentionBillingsApplied);
+    InvoiceOpenParts open = OpenPartsOfStoredAmount(ARI.Amount, ARI.AmountReconciled, ARI.Retention,
+                                                    ARI.RetentionReconciled, ARI.RetentionBillingsApplied);
     if (!open.open()) continue;
     OpenInvoiceWarningRow row;
     row.InvoiceNo = ARI.InvoiceNo.view();
     row.InvoiceDate = ARI.InvoiceDate;
     row.DueDate = ARI.DueDate;
     row.Description = SUB(ARI.Description.view(), 1, 60);
-    row.OpenAmount = open.amount;
+    row.OpenAmount = open.trade;
     row.OpenRetention = open.retention;
     row.InvoiceID = ARI.InvoiceID;
     found.push_back(row);

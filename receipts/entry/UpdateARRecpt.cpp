@@ -306,7 +306,7 @@ void UpdateARRecptWindow::loadLinksOfReceipt() {
     if (ERRORCODE() != 0) continue;
     if (billing()) {
       ARI.DiscRetThisReceipt = ARIRB.RetentionReceived;
-      ARI.ReceivedThisReceipt = Decimal(ARIRB.AmountReceived) - Decimal(ARIRB.RetentionReceived);
+      ARI.ReceivedThisReceipt = LinkParts{ARIRB.AmountReceived, ARIRB.DiscountTaken, ARIRB.RetentionReceived}.payment();
     } else {
       ARI.ReceivedThisReceipt = ARIRB.AmountReceived;
       ARI.DiscRetThisReceipt = ARIRB.DiscountTaken;

@@ -192,7 +192,7 @@ void UpdateARRecptWindow::spreadDiscount() {
   const bool read = readListInvoices([&](std::size_t i) {
     if (InvoiceHeldByOther(invoice, ARRB.ReceiptNumber) || Decimal(invoice.Discount).isZero()) return;
     Decimal pendingOfOthers = Decimal(invoice.PendingDiscounts) - ownDiscRet(invoice, ARRB.ReceiptNumber);
-    Decimal available = Decimal(invoice.Discount) - Decimal(invoice.DiscountReconciled) - pendingOfOthers;
+    Decimal available = InvoiceDiscountAvailable(invoice) - pendingOfOthers;
     byRow[i] = Candidate{static_cast<long>(i) + 1, invoice.InvoiceDate, available,
                          ownReceived(invoice, ARRB.ReceiptNumber)};
   });

@@ -424,14 +424,10 @@ void UpdateARRecptWindow::reconcileRow(bool advance) {
   if (rowAccountMismatch()) return;
   if (Decimal(OpenInvoices.TQRECEIVEDAMT).isZero() && Decimal(OpenInvoices.TQDISCRETRECEIVED).isZero()) {
     if (!readRowInvoice()) return;
-    OpenInvoices.TQRECEIVEDAMT = OpenInvoices.TQREMAININGAMOUNT;
+    ReconcileRowTake take = ReconcileWholeRow(ARI, OpenInvoices.TQREMAININGAMOUNT, OpenInvoices.TQDISCRETAMT, TODAY());
+    OpenInvoices.TQRECEIVEDAMT = take.received;
+    OpenInvoices.TQDISCRETRECEIVED = take.discRet;
     OpenInvoices.TQREMAININGAMOUNT = Decimal();
-    Decimal discountLeft = Decimal(ARI.Discount) - Decimal(ARI.DiscountReconciled);
-    if (CLIP(ARI.JobID.view()).empty() && !Decimal(OpenInvoices.TQDISCRETAMT).isZero() &&
-        ARI.DiscountExpires >= TODAY() && !discountLeft.isZero()) {
-      OpenInvoices.TQDISCRETRECEIVED = discountLeft;
-      OpenInvoices.TQRECEIVEDAMT = Decimal(OpenInvoices.TQRECEIVEDAMT) - discountLeft;
-    }
     OpenInvoices.TQWRITEOFF = Decimal();
     putRow();
     applyInvoiceRow();

@@ -221,10 +221,10 @@ void UpdateARRecptWindow::totalInvoiceList() {
 void UpdateARRecptWindow::recalcUnreconciled() {
   using namespace UpdateARRecptListInternal;
   totalInvoiceList();
-  Decimal amount = ARRB.AMOUNT, retention = ARRB.RETENTIONPAID;
-  AMOUNTNOTYETRECONCILED = amount - retention - Decimal(RECEIVEDTOTAL);
-  Decimal second = billing() ? retention : Decimal(ARRB.DISCOUNTTAKEN);
-  DISCOUNTNOTYETRECONCILED = second - Decimal(DISCRETTOTAL);
+  NotYetReconciled left = ReceiptNotYetReconciled(ARRB.AMOUNT, ARRB.RETENTIONPAID, ARRB.DISCOUNTTAKEN, billing(),
+                                                  RECEIVEDTOTAL, DISCRETTOTAL);
+  AMOUNTNOTYETRECONCILED = left.amount;
+  DISCOUNTNOTYETRECONCILED = left.discount;
   QuickWindow["?AMOUNTNOTYETRECONCILED"].color = colourOf(AMOUNTNOTYETRECONCILED);
   QuickWindow["?DISCOUNTNOTYETRECONCILED"].color = colourOf(DISCOUNTNOTYETRECONCILED);
   bool nothingApplied = RECEIVEDTOTAL.value().isZero() && DISCRETTOTAL.value().isZero();

@@ -127,8 +127,8 @@ private:
     }
     Form["?RETENTIONGROUP"].hidden = Decimal(ARI.Retention).isZero();
     Form["?DISCOUNTGROUP"].hidden = Decimal(ARI.Discount).isZero();
-    RECONCILEDRETENTION = Decimal(ARI.RetentionReconciled) + Decimal(ARI.RetentionBillingsApplied);
-    OPENRETENTION = Decimal(ARI.Retention) - Decimal(RECONCILEDRETENTION);
+    RECONCILEDRETENTION = InvoiceRetentionSettled(ARI);
+    OPENRETENTION = InvoiceOpenRetention(ARI);
     AMOUNTRECONCILED = Decimal(Row.TQORIGINALAMT) - Decimal(Row.TQREMAININGAMOUNT);
     HandOff.stop = true;
     if (auto proposed = ProposedReconcileAmount(Row.TQRECEIVEDAMT, HandOff.notYetReconciled, Row.TQREMAININGAMOUNT)) {

@@ -9,6 +9,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "receipts/posted/PostedTransaction.h"
+#include "receivables/PostedReceiptAmounts.h"
 
 namespace kv {
 
@@ -75,16 +76,6 @@ bool putInvoice() {
   return false;
 }
 
-// Settled as the opening clean-up sees it: the amount reconciled in full,
-// or a retention the invoice had all reconciled or billed.
-bool settledForCleanUp(const ARINVRecord& invoice) {
-  Decimal retention = invoice.Retention, retentionReconciled = invoice.RetentionReconciled;
-  bool amountSettled = (Decimal(invoice.Amount) - Decimal(invoice.AmountReconciled)).isZero();
-  bool retentionSettled = (retention - retentionReconciled - Decimal(invoice.RetentionBillingsApplied)).isZero() &&
-                          !(retentionReconciled.isZero() && retention.isZero());
-  return amountSettled || retentionSettled;
-}
-
 bool showsReceiptWork(const ARINVRecord& invoice) {
   return !Decimal(invoice.ReceivedThisReceipt).isZero() || !Decimal(invoice.DiscRetThisReceipt).isZero();
 }
@@ -103,13 +94,6 @@ void MarkPostedApplication(ARINVRecord& invoice, const PostedReceiptTarget& rece
   marks.discRet = marks.discRetOld = discRet;
   PutMarks(invoice, marks);
   invoice.OverpaymentThisReceipt = Decimal();
-}
-
-LinkParts ConfirmedLinkParts(const ARINVRecord& invoice, const LinkParts& stored, ULONG receipt) {
-  if (invoice.CurrentReceipt != receipt) return stored;
-  Decimal pendingRetention = invoice.PendingRetention;
-  return {stored.amountReceived - Decimal(invoice.PendingPayments) - pendingRetention,
-          stored.discountTaken - Decimal(invoice.PendingDiscounts), stored.retentionReceived - pendingRetention};
 }
 
 bool RecordPostedApplication(const PostedReceiptTarget& receipt, ULONG invoice, const Decimal& received,
@@ -133,7 +117,7 @@ bool ClearSettledInvoiceWork(ULONG customer) {
   CLEAR(ARINV);
   ARI.CustomerID = customer;
   ScanResult scan = ScanMatching(ARI.KEYCUSTOMERID, 1, [&] {
-    if (settledForCleanUp(ARI) && showsReceiptWork(ARI)) stale.push_back(ARI.InvoiceID);
+    if (InvoiceSettledForCleanUp(ARI) && showsReceiptWork(ARI)) stale.push_back(ARI.InvoiceID);
   });
   if (scan.failed()) {
     tell("Getting ARInv");

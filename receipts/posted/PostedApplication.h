@@ -28,9 +28,8 @@ struct PostedReceiptTarget {
 void MarkPostedApplication(ARINVRecord& invoice, const PostedReceiptTarget& receipt, const Decimal& received,
                            const Decimal& discRet);
 
-// The parts of the stored link earlier postings confirmed: the link less
-// the receipt's pending parts while the invoice is in process for it.
-LinkParts ConfirmedLinkParts(const ARINVRecord& invoice, const LinkParts& stored, ULONG receipt);
+// The parts of the stored link earlier postings confirmed are those of
+// receivables/PostedReceiptAmounts.h (ConfirmedLinkParts).
 
 // Writes the application in one transaction: the invoice (read again
 // inside) and its link, added, changed, or deleted when nothing is left in

@@ -467,9 +467,11 @@ bool ClearPendingReconciliation(ULONG receipt) {
   if (!linksOf(receipt, links)) return false;
   for (ARINVRECRecord& link : links) {
     if (!readInvoice(link.InvoiceID) || ARI.CurrentReceipt != receipt) continue;
-    link.AmountReceived = Decimal(link.AmountReceived) - ARI.PendingPayments - ARI.PendingRetention;
-    link.DiscountTaken = Decimal(link.DiscountTaken) - ARI.PendingDiscounts;
-    link.RetentionReceived = Decimal(link.RetentionReceived) - ARI.PendingRetention;
+    LinkParts confirmed =
+        ConfirmedLinkParts(ARI, {link.AmountReceived, link.DiscountTaken, link.RetentionReceived}, receipt);
+    link.AmountReceived = confirmed.amountReceived;
+    link.DiscountTaken = confirmed.discountTaken;
+    link.RetentionReceived = confirmed.retentionReceived;
     ARI.PendingPayments = Decimal(0);
     ARI.PendingDiscounts = Decimal(0);
     ARI.PendingRetention = Decimal(0);
@@ -480,9 +482,7 @@ bool ClearPendingReconciliation(ULONG receipt) {
     ARI.DiscRetThisReceiptOld = Decimal(0);
     ARI.RetentionToBePosted = Decimal(0);
     if (!putInvoice()) return false;
-    bool empty = Decimal(link.AmountReceived).isZero() && Decimal(link.DiscountTaken).isZero() &&
-                 Decimal(link.RetentionReceived).isZero();
-    if (!putLink(link, empty)) return false;
+    if (!putLink(link, confirmed.empty())) return false;
   }
   return transaction.commit();
 }

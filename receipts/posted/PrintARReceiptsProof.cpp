@@ -32,8 +32,8 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "receipts/posted/ReceiptProofFigures.h"
 #include "receipts/posted/ReceiptProofSelection.h"
+#include "receivables/ReceiptProofFigures.h"
 
 namespace kv {
 

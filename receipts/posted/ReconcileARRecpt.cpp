@@ -95,18 +95,6 @@ std::string inLetterCase(const std::string& text) {
   return text;
 }
 
-// Settled: nothing open of the amount, the net or the retention.
-bool settled(const ARINVRecord& invoice) {
-  Decimal amount = invoice.Amount, retention = invoice.Retention, reconciled = invoice.AmountReconciled;
-  Decimal retentionLeft =
-      retention - Decimal(invoice.RetentionReconciled) - Decimal(invoice.RetentionBillingsApplied);
-  return (amount - reconciled - Decimal(invoice.DiscountReconciled)).isZero() &&
-         (amount - reconciled - retention + Decimal(invoice.RetentionReconciled) +
-          Decimal(invoice.RetentionBillingsApplied))
-             .isZero() &&
-         retentionLeft.isZero();
-}
-
 class ThisWindow : public FrameWindowManager {
 public:
   explicit ThisWindow(Window& window) : FrameWindowManager("ReconcileARRecpt"), Form(window) {
@@ -336,7 +324,7 @@ private:
     ARI.CustomerID = ARR.CustomerID;
     SET(ARI.KEYCUSTOMERID, ARI.KEYCUSTOMERID);
     for (NEXT(ARINV); ERRORCODE() == 0 && ARI.CustomerID == ARR.CustomerID; NEXT(ARINV)) {
-      if (ARI.Posted == 0 || InvoiceHeldByOther(ARI, ARR.ReceiptNumber) || settled(ARI)) continue;
+      if (ARI.Posted == 0 || InvoiceHeldByOther(ARI, ARR.ReceiptNumber) || InvoiceSettledForReconciling(ARI)) continue;
       Candidates.push_back(ARI.InvoiceID);
     }
   }
@@ -413,8 +401,10 @@ private:
     }
     ReceivedTotal = received;
     DiscRetTotal = discRet;
-    AmountLeft = Decimal(ARR.Amount) - Decimal(ARR.RetentionPaid) - received;
-    DiscountLeft = (billing() ? Decimal(ARR.RetentionPaid) : Decimal(ARR.DiscountTaken)) - discRet;
+    NotYetReconciled left =
+        ReceiptNotYetReconciled(ARR.Amount, ARR.RetentionPaid, ARR.DiscountTaken, billing(), received, discRet);
+    AmountLeft = left.amount;
+    DiscountLeft = left.discount;
     Form[Form.number("?AMOUNTNOTYETRECONCILED")].color = colourOf(AmountLeft);
     Form[Form.number("?DISCOUNTNOTYETRECONCILED")].color = colourOf(DiscountLeft);
     Form[Form.number("?ARR:PROGRESSBILLINGRECEIPT")].disabled = !(received.isZero() && discRet.isZero());
@@ -461,14 +451,13 @@ private:
       CLEAR(ARINV);
       ARI.InvoiceID = Invoices.TQINVOICEID;
       GET(ARINV, ARI.KEYINVOICEID);
-      Invoices.TQRECEIVEDAMT = Invoices.TQREMAININGAMOUNT;
+      // An invoice that cannot be read offers no discount.
+      ReconcileRowTake take = ERRORCODE() == 0
+                                  ? ReconcileWholeRow(ARI, Invoices.TQREMAININGAMOUNT, Invoices.TQDISCRETAMT, TODAY())
+                                  : ReconcileRowTake{Invoices.TQREMAININGAMOUNT, Decimal()};
+      Invoices.TQRECEIVEDAMT = take.received;
+      Invoices.TQDISCRETRECEIVED = take.discRet;
       Invoices.TQREMAININGAMOUNT = Decimal();
-      Decimal discountLeft = Decimal(ARI.Discount) - Decimal(ARI.DiscountReconciled);
-      if (ERRORCODE() == 0 && CLIP(ARI.JobID.view()).empty() && !Decimal(Invoices.TQDISCRETAMT).isZero() &&
-          ARI.DiscountExpires >= TODAY() && !discountLeft.isZero()) {
-        Invoices.TQDISCRETRECEIVED = discountLeft;
-        Invoices.TQRECEIVEDAMT = Decimal(Invoices.TQRECEIVEDAMT) - discountLeft;
-      }
       record();
       recalc();
     }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/WholeFile.h"
 #include "platform/runtime/WriteFailures.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
@@ -22,10 +23,6 @@ Decimal rateSum(const ARINVRecord& invoice) {
   Decimal sum;
   for (REAL rate : {invoice.TaxRate1, invoice.TaxRate2, invoice.TaxRate3}) sum = sum + Decimal::fromDouble(rate, 4);
   return sum;
-}
-
-Decimal taxTotal(const ARINVRecord& invoice) {
-  return invoice.Tax1.value() + invoice.Tax2.value() + invoice.Tax3.value() + invoice.Tax4.value() + invoice.Tax5.value();
 }
 
 std::string invoicePart(const ARINVRecord& invoice, const ARCUSTRecord& customer) {
@@ -45,7 +42,7 @@ std::string tradeLine(const ARINVRecord& invoice, const ARDETAILRecord& line) {
 std::string billingLine(const ARINVRecord& invoice) {
   std::string item = invoice.Type == 2 ? "Job Billing" : "Retention Billing";
   return item + "," + CsvText(invoice.Description.view()) + ",,," + CsvAmount(invoice.Amount) + "," +
-         BillingTaxCode(invoice) + "," + CsvAmount(taxTotal(invoice)) + ",,";
+         BillingTaxCode(invoice) + "," + CsvAmount(InvoiceTaxTotal(invoice)) + ",,";
 }
 
 // The invoice's lines in their order, read from ARDETAIL; false when the
@@ -92,7 +89,7 @@ std::string TradeLineTaxCode(const ARINVRecord& invoice, const ARDETAILRecord& l
 
 std::string BillingTaxCode(const ARINVRecord& invoice) {
   using namespace BookkeepingExportInternal;
-  if (taxTotal(invoice).isZero()) return "Exempt";
+  if (InvoiceTaxTotal(invoice).isZero()) return "Exempt";
   Decimal sum = rateSum(invoice);
   return sum.isZero() ? "" : sum.toString(2) + "%";
 }

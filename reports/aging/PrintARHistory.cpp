@@ -614,7 +614,7 @@ private:
       line_ = LineValues();
       setReceiptColumns(ARR);
       line_.info = CLIP(ARR.MiscSource.view());
-      line_.gross = Decimal(0) - ARR.Amount;
+      line_.gross = -Decimal(ARR.Amount);
       line_.type = "MR";
       grand_.gross = Decimal(grand_.gross) + line_.gross;
       print("?RCPT1");

@@ -41,6 +41,7 @@
 #include "platform/runtime/Strings.h"
 #include "receivables/AgingRule.h"
 #include "receivables/OpenAsOfAmounts.h"
+#include "receivables/ReceiptAmounts.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/OpenAsOfParameterLines.h"
@@ -509,8 +510,7 @@ private:
     GLTP.GroupID = static_cast<ULONG>(receipt.REFUNDDONE);
     GET(GLTGRPP, GLTP.KEYGROUPID);
     if (ERRORCODE() != 0 || GLTP.FiscalPeriod > asOf_) return;
-    Decimal retention(receipt.REFUNDRETENTION);
-    AddApplicationAsOf(applied, Decimal(receipt.REFUNDAMOUNT) - retention, Decimal(), retention);
+    AddApplicationAsOf(applied, RefundOtherThanRetention(receipt), Decimal(), receipt.REFUNDRETENTION);
   }
 
   void keep(Item& item, const AsOfFigures& figures, LONG ageFrom, std::vector<Item>& items) {

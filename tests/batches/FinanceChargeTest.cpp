@@ -213,23 +213,6 @@ TEST_F(FinanceChargeTest, TheBatchListBillsIntoTheHighlightedBatchNumberedAndAtL
   EXPECT_NE(batch[0].at("InUseBy"), "");
 }
 
-TEST(FinanceCharges, TheChargeIsATwelfthOfTheYearlyRateAndAtLeastTheMinimum) {
-  struct Case {
-    const char* basis;
-    const char* rate;
-    const char* minimum;
-    const char* price;
-  };
-  const Case cases[] = {
-      {"1200.00", "18.00", "0", "18"},     {"1200.00", "18.00", "25.00", "25"},
-      {"1150.00", "12.00", "0", "11.5"},   {"100.00", "18.00", "0", "1.5"},
-      {"333.33", "10.00", "0", "2.777750000000000"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FinanceChargeUnitPrice(dec(c.basis), dec(c.rate), dec(c.minimum)), dec(c.price)) << c.basis;
-  }
-}
-
 // The finance-charge invoice falls due by the customer's terms from the day
 // it is billed, by the rule every invoice's due date follows: a day of next
 // month past that month's end is its last day.

@@ -90,13 +90,5 @@ TEST(InvoiceLineAmounts, APastedLineIsCompletedFromTheValuesGiven) {
   }
 }
 
-TEST(InvoiceLineAmounts, AFinanceChargeIsAMonthOfTheAnnualRateAndAtLeastTheMinimum) {
-  EXPECT_EQ(FinanceChargePrice(d("1000.00"), d("18.00"), d("0")), d("15"));
-  EXPECT_EQ(FinanceChargePrice(d("1000.00"), d("18.00"), d("25.00")), d("25"));
-  EXPECT_EQ(FinanceChargePrice(d("4000.00"), d("18.00"), d("25.00")), d("60"));
-  DECIMAL<31, 15> price = FinanceChargePrice(d("1234.56"), d("1.50"), d("0"));
-  EXPECT_EQ(Decimal(price).toString(), "1.543200000000000");
-}
-
 }  // namespace
 }  // namespace kv::testing

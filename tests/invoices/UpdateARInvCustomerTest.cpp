@@ -1,6 +1,8 @@
 // The trade invoice form's customer routine run as a user runs the form:
 // the permit and credit warnings, and the taxable switch that a tax-exempt
 // customer throws.
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Requests.h"
 #include "tests/invoices/InvoiceFieldsFixture.h"
@@ -115,6 +117,42 @@ press ?OK
   ASSERT_EQ(taxable.size(), 2u);
   for (const ARDETBRecord& line : taxable) EXPECT_EQ(line.TAXABLE, 1);
 }
+
+// The lines follow the taxable switch all together or not at all: a line
+// that cannot be written, or a commit that does not hold, leaves every line
+// taxable, is told, and fails the run.
+struct LinesFailure {
+  const char* name;
+  bool commit;       // the commit fails, else the first line's write
+  const char* told;
+};
+
+void PrintTo(const LinesFailure& failure, std::ostream* os) { *os << failure.name; }
+
+class TaxableLinesFailing : public InvoiceFieldsTest, public ::testing::WithParamInterface<LinesFailure> {};
+
+TEST_P(TaxableLinesFailing, LeaveEveryLineAsItWas) {
+  ULONG id = nextInvoiceID();
+  addLine(id, "100.00", 1);
+  addLine(id, "50.00", 1);
+  if (GetParam().commit) {
+    FailNextCommit(ErrorCode::AccessDenied);
+  } else {
+    FailNext(ARDETB, FileOperation::Write, ErrorCode::AccessDenied);
+  }
+  Run r = run(InsertRecord, std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"104\"\nexpect message \"" +
+                                GetParam().told + "\"\nanswer 1\npress ?OK\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0);
+  std::vector<ARDETBRecord> kept = lines(id);
+  ASSERT_EQ(kept.size(), 2u);
+  for (const ARDETBRecord& line : kept) EXPECT_EQ(line.TAXABLE, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, TaxableLinesFailing,
+                         ::testing::Values(LinesFailure{"Write", false, "Access Denied saving ARDetB"},
+                                           LinesFailure{"Commit", true, "Committing ARDetB"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A customer without a tax code but with a rate of its own taxes the
 // invoice at that rate whether it is chosen before the lines or after them,

@@ -207,5 +207,18 @@ TEST_F(FinanceChargeLine, NothingPastDueChargesNothing) {
   EXPECT_EQ(dumpText("ARDETB"), before);
 }
 
+// An invoice whose posting flag is not set is not posted: however long past
+// due, it is charged nothing, as the batch billing of finance charges
+// charges it nothing.
+TEST_F(FinanceChargeLine, AnInvoiceNotMarkedPostedIsNotPastDue) {
+  pastDue();
+  sql("UPDATE ARINV SET Posted = 0 WHERE InvoiceID = 1234");
+  std::string before = dumpText("ARDETB");
+  FormRun r = run(2, onInvoice3("press ?FINANCECHARGE\nexpect message \"This Customer has no outstanding balance\"\n"
+                                "answer 1\n"));
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(dumpText("ARDETB"), before);
+}
+
 }  // namespace
 }  // namespace kv::testing

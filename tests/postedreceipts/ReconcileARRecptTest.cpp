@@ -15,6 +15,7 @@
 #include "platform/ui/EASYAUTOENTRYCLASS.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/PostedApplication.h"
+#include "receivables/PostedReceiptAmounts.h"
 #include "tests/postedreceipts/PostedReceiptsFixture.h"
 #include "tests/support/Money.h"
 

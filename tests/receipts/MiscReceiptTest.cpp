@@ -64,9 +64,9 @@ TEST(OpenInvoiceWarningRule, RetentionIsOpenApartFromTheAmount) {
                         Case{"1000.00", "900.00", "100.00", "0.00", "0.00", "0.00", "100.00", true},
                         Case{"1000.00", "300.00", "100.00", "40.00", "10.00", "650.00", "50.00", true},
                         Case{"500.00", "520.00", "0.00", "0.00", "0.00", "-20.00", "0.00", true}}) {
-    InvoiceOpenParts parts = OpenPartsOfInvoice(money(c.amount), money(c.reconciled), money(c.retention),
-                                                money(c.retentionReconciled), money(c.retentionBilled));
-    EXPECT_EQ(parts.amount, money(c.openAmount)) << c.amount << " " << c.reconciled;
+    InvoiceOpenParts parts = OpenPartsOfStoredAmount(money(c.amount), money(c.reconciled), money(c.retention),
+                                                     money(c.retentionReconciled), money(c.retentionBilled));
+    EXPECT_EQ(parts.trade, money(c.openAmount)) << c.amount << " " << c.reconciled;
     EXPECT_EQ(parts.retention, money(c.openRetention)) << c.amount << " " << c.reconciled;
     EXPECT_EQ(parts.open(), c.open) << c.amount << " " << c.reconciled;
   }

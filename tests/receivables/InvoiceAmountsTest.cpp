@@ -92,6 +92,11 @@ TEST_P(InvoiceAmountsCases, AreWorkedOutFromTheRecord) {
   EXPECT_EQ(InvoiceAmountOrRetentionUnsettled(amounts), GetParam().unsettled);
 }
 
+// The gross every report composes is the original amount of the list.
+TEST_P(InvoiceAmountsCases, TheGrossIsTheOriginalAmount) {
+  EXPECT_EQ(InvoiceGross(record(GetParam().invoice)), money(GetParam().original));
+}
+
 // The list filters in the expression language: its condition must take the
 // same invoices as the rule does.
 TEST_P(InvoiceAmountsCases, TheListsConditionAgreesWithTheRule) {
@@ -105,6 +110,36 @@ TEST_P(InvoiceAmountsCases, TheListsConditionAgreesWithTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(Invoices, InvoiceAmountsCases, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InvoiceGross, AddsTheTaxesOfAProgressBillingAlone) {
+  const Decimal taxes[5] = {money("1.00"), money("2.00"), money("3.00"), money("4.00"), money("5.00")};
+  EXPECT_EQ(TotalOfTaxes(taxes), money("15.00"));
+  const struct {
+    InvoiceType type;
+    const char* gross;
+  } kinds[] = {{InvoiceType::Trade, "100.00"},
+               {InvoiceType::TimeAndMaterial, "100.00"},
+               {InvoiceType::ProgressBilling, "115.00"},
+               {InvoiceType::RetentionBilling, "100.00"}};
+  for (const auto& kind : kinds) {
+    EXPECT_EQ(GrossAmount(static_cast<BYTE>(kind.type), money("100.00"), taxes), money(kind.gross))
+        << static_cast<int>(kind.type);
+  }
+}
+
+TEST(InvoiceOpenRetention, LeavesOutWhatWasReceivedAndWhatWasBilledAgain) {
+  EXPECT_EQ(OpenRetention(money("900.00"), money("100.00"), money("300.00")), money("500.00"));
+  EXPECT_EQ(OpenRetention(money("900.00"), money("900.00"), money("0.00")), money("0.00"));
+  ARINVRecord invoice = record({.amount = "1000.00", .retention = "100.00", .retentionPaid = "40.00",
+                                .retentionBilled = "20.00"});
+  EXPECT_EQ(InvoiceOpenRetention(invoice), money("40.00"));
+}
+
+TEST(InvoiceDiscountAvailable, IsTheDiscountLessWhatReceiptsTook) {
+  ARINVRecord invoice = record({.amount = "500.00", .discount = "4.00"});
+  invoice.Discount = money("10.00");
+  EXPECT_EQ(InvoiceDiscountAvailable(invoice), money("6.00"));
+}
 
 TEST(InvoiceCondition, NamesTheFieldsOfTheGivenPrefix) {
   std::string condition = InvoiceListedAsOpenCondition("ARI1");

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/FaultInjection.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
@@ -572,37 +571,42 @@ TEST_F(InvoiceLines, LinesOfTaxableCodeThreeCountAsTaxable) {
   EXPECT_EQ(sums.taxable, money("107.50"));
 }
 
-TEST_F(InvoiceLines, NotTaxableUnmarksTaxableLinesAndTaxableMarksEveryLine) {
-  OPEN(ARDETB);
-  addLines({{invoice, "7.50", 3}});
-  CLOSE(ARDETB);
-  ASSERT_TRUE(SetInvoiceLinesTaxable(invoice, false));
-  std::vector<Stored> lines = storedLines();
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0].taxable, 0);
-  EXPECT_EQ(lines[0].total, money("100.00")) << "the total of an unmarked line is its amount";
-  EXPECT_EQ(lines[2].total, money("29.00")) << "a line already not taxable is left alone";
-  EXPECT_EQ(lines[3].taxable, 1) << "another invoice's line";
-  EXPECT_EQ(lines[4].taxable, 3);
-
-  ASSERT_TRUE(SetInvoiceLinesTaxable(invoice, true));
-  lines = storedLines();
-  EXPECT_EQ(lines[0].taxable, 1);
-  EXPECT_EQ(lines[1].taxable, 1);
-  EXPECT_EQ(lines[2].taxable, 1) << "lines not taxable before the switch too";
-  EXPECT_EQ(lines[4].taxable, 3);
-  EXPECT_TRUE(messages.shown.empty());
+TEST(InvoiceLineTaxable, NotTaxableUnmarksMarkedLinesAndTaxableMarksUnmarkedOnes) {
+  struct Case {
+    bool taxable;      // the switch
+    BYTE before;       // the line's mark
+    bool changed;
+    BYTE after;
+    const char* total;  // of a line of 100.00 with 9.00 of tax
+  };
+  const Case cases[] = {
+      {false, 1, true, 0, "100.00"},  // the total of an unmarked line is its amount
+      {false, 0, false, 0, "109.00"},
+      {false, 3, false, 3, "109.00"},
+      {true, 0, true, 1, "109.00"},
+      {true, 1, false, 1, "109.00"},
+      {true, 3, false, 3, "109.00"},
+  };
+  for (const Case& c : cases) {
+    ARDETBRecord line{};
+    line.AMOUNT = money("100.00");
+    line.TOTALAMOUNT = money("109.00");
+    line.TAXABLE = c.before;
+    EXPECT_EQ(SwitchLineTaxable(line, c.taxable), c.changed) << c.taxable << " " << int(c.before);
+    EXPECT_EQ(line.TAXABLE, c.after) << c.taxable << " " << int(c.before);
+    EXPECT_EQ(Decimal(line.TOTALAMOUNT), money(c.total)) << c.taxable << " " << int(c.before);
+  }
 }
 
-TEST_F(InvoiceLines, ALineThatCannotBeWrittenIsToldAndTheOthersAreStillWritten) {
-  FailNext(ARDETB, FileOperation::Write, 5);
-  EXPECT_FALSE(SetInvoiceLinesTaxable(invoice, true));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].text.find(" saving ARDetB"), std::string::npos) << messages.shown[0].text;
-  EXPECT_NE(messages.shown[0].text.find("Access Denied"), std::string::npos) << messages.shown[0].text;
-  std::vector<Stored> lines = storedLines();
-  EXPECT_EQ(lines[1].taxable, 0) << "the first line to write failed";
-  EXPECT_EQ(lines[2].taxable, 1) << "the walk went on";
+TEST(EnteredInvoiceSalesTax, IsTheFiveTaxesAndTheGST) {
+  ARINVBRecord inv{};
+  inv.TAX1 = money("6.25");
+  inv.Tax2 = money("1.00");
+  inv.Tax3 = money("0.75");
+  inv.Tax4 = money("0.50");
+  inv.Tax5 = money("0.25");
+  inv.GST = money("5.00");
+  EXPECT_EQ(EnteredInvoiceSalesTax(inv), money("13.75"));
 }
 
 }  // namespace

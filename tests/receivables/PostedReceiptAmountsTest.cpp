@@ -177,6 +177,28 @@ TEST(TakeLinkOffInvoice, LeavesAnotherReceiptsMarks) {
   EXPECT_EQ(Decimal(i.PendingPayments), money("50.00"));
 }
 
+TEST(InvoiceSettledForCleanUp, WhenTheAmountIsReconciledOrARetentionAllReceivedOrBilled) {
+  struct Case {
+    const char *amountReconciled, *retention, *retentionReconciled, *retentionBilled;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"1000.00", "0.00", "0.00", "0.00", true},
+      {"600.00", "0.00", "0.00", "0.00", false},  // no retention at all settles nothing
+      {"600.00", "100.00", "60.00", "40.00", true},
+      {"600.00", "100.00", "60.00", "0.00", false},
+  };
+  for (const Case& c : cases) {
+    ARINVRecord invoice{};
+    invoice.Amount = money("1000.00");
+    invoice.AmountReconciled = money(c.amountReconciled);
+    invoice.Retention = money(c.retention);
+    invoice.RetentionReconciled = money(c.retentionReconciled);
+    invoice.RetentionBillingsApplied = money(c.retentionBilled);
+    EXPECT_EQ(InvoiceSettledForCleanUp(invoice), c.settled) << c.amountReconciled << " " << c.retention;
+  }
+}
+
 TEST(ResetInvoiceReconciliation, KeepsRetentionBilledLaterAndReopens) {
   ARINVRecord i = invoiceOf("1000.00", "1000.00", 5001, "10.00");
   i.RetentionBillingsApplied = money("40.00");

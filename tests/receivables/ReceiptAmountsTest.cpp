@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {money("100.00"), {}, {}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RefundOtherThanRetention, IsWhatTheCheckPaidBackBesidesRetention) {
+  EXPECT_EQ(RefundOtherThanRetention(record({.refund = "150.00", .refundRetention = "40.00"})), money("110.00"));
+  EXPECT_EQ(RefundOtherThanRetention(record({})), money("0"));
+}
+
 TEST(Applications, AddUpAndSettleWithTheirDiscounts) {
   Applications applications;
   ARINVRECRecord link{};

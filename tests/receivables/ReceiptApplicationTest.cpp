@@ -300,6 +300,71 @@ TEST(Distribution, DiscountSpreadsOverWhatEachInvoiceOffers) {
 
 // ---- the reconcile window ----
 
+// Receipt entry and the reconciling of a posted receipt work out what is
+// not yet reconciled, and a row reconciled whole, by one rule.
+TEST(ReconcilingRows, NotYetReconciledIsTheAmountNetOfRetentionAndTheDiscountOrRetentionLessTheRows) {
+  NotYetReconciled ordinary = ReceiptNotYetReconciled(money("1000.00"), money("0.00"), money("20.00"), false,
+                                                      money("600.00"), money("15.00"));
+  EXPECT_EQ(ordinary.amount, money("400.00"));
+  EXPECT_EQ(ordinary.discount, money("5.00"));
+  NotYetReconciled billing = ReceiptNotYetReconciled(money("1000.00"), money("100.00"), money("20.00"), true,
+                                                     money("900.00"), money("40.00"));
+  EXPECT_EQ(billing.amount, money("0.00"));
+  EXPECT_EQ(billing.discount, money("60.00")) << "a job billing receipt's second figure is its retention";
+}
+
+TEST(ReconcilingRows, ARowReconciledWholeTakesTheDiscountStillOfferedAsDiscount) {
+  const LONG today = 90000;
+  struct Case {
+    const char* name;
+    const char* job;
+    const char* rowDiscount;
+    LONG expires;
+    const char* discountTaken;  // of the invoice's 10.00
+    const char* received;
+    const char* discRet;
+  };
+  const Case cases[] = {
+      {"OfferedAndRunning", "", "10.00", today, "0.00", "490.00", "10.00"},
+      {"PartTakenBefore", "", "4.00", today + 3, "6.00", "496.00", "4.00"},
+      {"Expired", "", "10.00", today - 1, "0.00", "500.00", "0"},
+      {"RowShowsNone", "", "0.00", today, "0.00", "500.00", "0"},
+      {"AllTakenBefore", "", "10.00", today, "10.00", "500.00", "0"},
+      {"InvoiceOfAJob", "J1", "10.00", today, "0.00", "500.00", "0"},
+  };
+  for (const Case& c : cases) {
+    ARINVRecord invoice = invoiceOf("500.00", c.job);
+    invoice.Discount = money("10.00");
+    invoice.DiscountReconciled = money(c.discountTaken);
+    invoice.DiscountExpires = c.expires;
+    ReconcileRowTake take = ReconcileWholeRow(invoice, money("500.00"), money(c.rowDiscount), today);
+    EXPECT_EQ(take.received, money(c.received)) << c.name;
+    EXPECT_EQ(take.discRet, money(c.discRet)) << c.name;
+  }
+}
+
+TEST(ReconcilingRows, APostedReceiptLeavesOutAnInvoiceWithNothingOpen) {
+  struct Case {
+    const char *paid, *discount, *retentionPaid, *retentionBilled;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"1000.00", "0.00", "100.00", "0.00", true},
+      {"990.00", "10.00", "100.00", "0.00", false},  // the net still shows the discount as open
+      {"900.00", "0.00", "0.00", "0.00", false},     // the retention is still held
+      {"1000.00", "0.00", "60.00", "40.00", true},
+  };
+  for (const Case& c : cases) {
+    ARINVRecord invoice = invoiceOf("1000.00");
+    invoice.AmountReconciled = money(c.paid);
+    invoice.DiscountReconciled = money(c.discount);
+    invoice.Retention = money("100.00");
+    invoice.RetentionReconciled = money(c.retentionPaid);
+    invoice.RetentionBillingsApplied = money(c.retentionBilled);
+    EXPECT_EQ(InvoiceSettledForReconciling(invoice), c.settled) << c.paid << " " << c.retentionPaid;
+  }
+}
+
 TEST(ReconcileWindow, ProposesTheSmallerOfUnappliedAndOpen) {
   EXPECT_EQ(ProposedReconcileAmount(Decimal(), money("100.00"), money("250.00")), money("100.00"));
   EXPECT_EQ(ProposedReconcileAmount(Decimal(), money("300.00"), money("250.00")), money("250.00"));

@@ -20,11 +20,6 @@ std::vector<Decimal> amounts(std::initializer_list<const char*> texts) {
   return out;
 }
 
-TEST(RetentionReconciliation, UnbilledRetentionLeavesOutWhatWasPaidAndBilled) {
-  EXPECT_EQ(UnbilledRetention(money("900.00"), money("100.00"), money("300.00")), money("500.00"));
-  EXPECT_EQ(UnbilledRetention(money("900.00"), money("900.00"), money("0.00")), money("0.00"));
-}
-
 struct CaseOfAmount {
   const char* amount;
   const char* remaining;

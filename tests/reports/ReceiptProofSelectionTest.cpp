@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Strings.h"
-#include "receipts/posted/ReceiptProofFigures.h"
+#include "receivables/ReceiptProofFigures.h"
 #include "receipts/posted/ReceiptProofSelection.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/support/Money.h"

@@ -1,21 +1,13 @@
-#include "receipts/posted/ReceiptProofFigures.h"
+#include "receivables/ReceiptProofFigures.h"
 
 #include "platform/runtime/Strings.h"
+#include "receivables/InvoiceAmounts.h"
 #include "receivables/ReceiptPaymentMethod.h"
 
 namespace kv {
 
-namespace ReceiptProofFiguresInternal {
-constexpr BYTE ProgressBilling = 2;
-}  // namespace ReceiptProofFiguresInternal
-
 Decimal ProofInvoiceRemaining(const ARINVRecord& invoice) {
-  using namespace ReceiptProofFiguresInternal;
-  Decimal billed = invoice.Amount;
-  if (invoice.Type == ProgressBilling) {
-    billed = billed + invoice.Tax1 + invoice.Tax2 + invoice.Tax3 + invoice.Tax4 + invoice.Tax5;
-  }
-  return billed - invoice.AmountReconciled - invoice.ReceivedThisReceipt - invoice.DiscRetThisReceipt;
+  return InvoiceGross(invoice) - invoice.AmountReconciled - invoice.ReceivedThisReceipt - invoice.DiscRetThisReceipt;
 }
 
 ProofDiscountOrRetention LinkDiscountOrRetention(const ARINVREBRecord& link) {
