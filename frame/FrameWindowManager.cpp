@@ -107,6 +107,7 @@ void FrameWindowManager::SetUpLetterCase(std::initializer_list<int> controls, st
 void FrameWindowManager::SetUpHelp(std::string_view topic) {
   Help.Init(*window, HELPNAME.clip(), helpOptions);
   Help.SetTopic(topic);
+  Help.SetProcedure(ProcedureName);
   AddItem(Help);
 }
 

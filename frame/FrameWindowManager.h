@@ -19,7 +19,8 @@
 //   AlertFrameKeys()         the calculator key, F7, the right mouse button
 //                            (EditPopup), F10 (F10AcceptsOk)
 //   SetUpLetterCase(...)     letter case of the fields named
-//   SetUpHelp(topic)
+//   SetUpHelp(topic)         F1 shows the topic and opens the user's guide
+//                            at the procedure's section
 //   SetUpNavigation(...)     Enter and arrow keys (NextTabStopClass)
 //
 // and its events take their common handling from here: the application's
@@ -32,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/GuideHelp.h"
 #include "frame/NextTabStopClass.h"
 #include "platform/ui/ANYFONT.h"
 #include "platform/ui/EASYAUTOENTRYCLASS.h"
@@ -39,7 +41,6 @@
 #include "platform/ui/RecordNavigation.h"
 #include "platform/ui/WINDOWMANAGER.h"
 #include "platform/ui/WINDOWRESIZECLASS.h"
-#include "platform/ui/tagHTMLHelp.h"
 
 namespace kv {
 
@@ -58,7 +59,7 @@ public:
 
   JSPELL SpellChecker;
   ANYFONT UserFont;
-  tagHTMLHelp Help;
+  GuideHelp Help;
   EASYAUTOENTRYCLASS AutoEntry;
   WINDOWRESIZECLASS Resizer;
   FormRecordNavigation RecordNavigation;

@@ -50,6 +50,7 @@ int MailQueueWindow::TAKEACCEPTED() {
   else if (field == window->number("?CHANGE")) changeHighlighted();
   else if (field == window->number("?EMAILSEND")) send();
   else if (field == window->number("?SETUPEMAILSERVER")) setUpServer();
+  else if (field == window->number("?HELP")) Help.ShowTopic();
   else takeOwnButton(field);
   return Level::Benign;
 }

@@ -57,6 +57,7 @@ constexpr int PasswordPrompt = 43;
 constexpr int PasswordEntry = 44;
 constexpr int GoButton = 45;
 constexpr int CancelButton = 46;
+constexpr int HelpButton = 47;
 
 constexpr const char* securityTexts[] = {"Allow access to other users", "Disallow access to other users",
                                          "Hide from other users"};
@@ -157,6 +158,7 @@ public:
       case OverrideButton: offerOverride(); break;
       case PasswordEntry: POST(Event::Accepted, GoButton); break;
       case GoButton: tryOverride(); break;
+      case HelpButton: Help.ShowTopic(); break;
       default: break;
     }
     return level;

@@ -145,6 +145,8 @@ public:
     } else if (field == Form.number("?INSERT")) {
       addBilling();
       return Level::Notify;
+    } else if (field == Form.number("?HELP")) {
+      Help.ShowTopic();
     }
     return FrameWindowManager::TAKEACCEPTED();
   }

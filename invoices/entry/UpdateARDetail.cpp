@@ -588,6 +588,10 @@ private:
     if (field == control("?CALLLOOKUP:5")) return areaLookupPressed();
     if (field == control("?TAGUNTAG")) return tagPressed();
     if (field == control("?CALLLOOKUP:6")) return costCodeLookupPressed();
+    if (field == control("?HELP")) {
+      Help.ShowTopic();
+      return Level::Notify;
+    }
     return -1;
   }
 

@@ -115,6 +115,8 @@ public:
         employeeChosen();
       } else if (field == control("?SHOWALLEMP")) {
         fillEmployees();
+      } else if (field == control("?HELP")) {
+        Help.ShowTopic();
       }
     }
     return FrameWindowManager::TAKEACCEPTED();

@@ -1,6 +1,7 @@
 // tagHTMLHelp: the help of a window. F1 opens the help file at the window's
-// topic; here that is told to the UI observers ({"kind":"help",...}), which
-// the desktop front-end turns into the help viewer.
+// topic; here that is told to the UI observers ({"kind":"help",...}). The
+// library's windows show their help through a kit derived from this one,
+// which opens the user's guide (frame/GuideHelp.h).
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ public:
   void SetAlerts() override;
   int TakeEvent() override;
   // Shows the help at the topic.
-  void ShowTopic();
+  virtual void ShowTopic();
 
 private:
   Window* window_ = nullptr;

@@ -93,6 +93,8 @@ int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
   }
   if (field == control("?RECEIPTSOURCE")) {
     sourceChosen();
+  } else if (field == control("?HELP")) {
+    Help.ShowTopic();
   } else if (field == control("?ENTEREDCUSTOMER")) {
     customerEntered();
   } else if (field == control("?CALLLOOKUP")) {

@@ -129,6 +129,8 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
     unreconcileRow(false);
   } else if (field == control("?CHANGEPAYMENT") || field == control("?INVOICELIST")) {
     changePaymentData();
+  } else if (field == control("?HELP")) {
+    Help.ShowTopic();
   }
   QuickWindow.display();
   return Level::Benign;

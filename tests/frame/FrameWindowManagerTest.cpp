@@ -4,6 +4,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/DocumentOpener.h"
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
@@ -128,6 +129,8 @@ TEST(FrameWindow, OnceOpenTheWindowIsBroughtOntoTheDesktop) {
 }
 
 TEST(FrameWindow, F1ShowsTheWindowsHelpTopic) {
+  // The guide that F1 opens as well is recorded, not opened.
+  SetDocumentOpenerDefault(DocumentOpenerKind::Record);
   Outcome out = runFrame("key F1\nclose");
   EXPECT_EQ(out.result.status, 0) << out.result.failure;
   EXPECT_NE(std::find(out.shown.begin(), out.shown.end(),

@@ -1,0 +1,64 @@
+#include "frame/GuideSections.h"
+
+#include <array>
+
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace GuideSectionsInternal {
+
+constexpr std::array sections{
+    GuideSection{"BrowseARCust", "customers"},
+    GuideSection{"UpdateARCust", "customers"},
+    GuideSection{"UpdateAPLienCust", "customers"},
+    GuideSection{"DeactivateCustomers", "customers"},
+    GuideSection{"SETUPEMAILMESSAGE", "set-up-the-company"},
+    GuideSection{"BrowseARBatch", "invoices"},
+    GuideSection{"SelectInvBill", "invoices"},
+    GuideSection{"UpdateARBatch", "invoices"},
+    GuideSection{"UpdateARInv", "invoices"},
+    GuideSection{"UpdateARDetail", "invoices"},
+    GuideSection{"UpdateARInvC", "invoices"},
+    GuideSection{"LimitPrintInvoices", "printing-invoices"},
+    GuideSection{"LimitReprintInvoices", "printing-invoices"},
+    GuideSection{"EmailInvoices", "printing-invoices"},
+    GuideSection{"UpdateARBill", "progress-billings"},
+    GuideSection{"BrowseARRecpt", "receipts"},
+    GuideSection{"UpdateARBatchR", "receipts"},
+    GuideSection{"UpdateARRecpt", "receipts"},
+    GuideSection{"UpdateARMiscRecpt", "receipts"},
+    GuideSection{"OpenInvoiceSearch", "receipts"},
+    GuideSection{"ConfirmOverpayment", "receipts"},
+    GuideSection{"BrowseARReceiptProofLimits", "posting"},
+    GuideSection{"UpdateARReceiptProofLimits", "posting"},
+    GuideSection{"SelectDepositTicket", "deposit-tickets"},
+    GuideSection{"GetCashCount", "deposit-tickets"},
+    GuideSection{"BrowseARStatementLimits", "statements"},
+    GuideSection{"UpdateARStatementLimits", "statements"},
+    GuideSection{"EmailStatements", "statements"},
+    GuideSection{"BrowseARAgingLimits", "aging"},
+    GuideSection{"UpdateARAgingLimits", "aging"},
+    GuideSection{"ListARAgingHistory", "aging"},
+    GuideSection{"BrowseARAsOfLimits", "aging"},
+    GuideSection{"UpdateARAsOfLimits", "aging"},
+    // Work the guide does not teach yet: their Help opens the contents.
+    GuideSection{"BrowseTMBilling", GuideContentsAnchor},
+    GuideSection{"FinanceChargeBill", GuideContentsAnchor},
+    GuideSection{"ReconcileBrowse", GuideContentsAnchor},
+    GuideSection{"ReconcileARRecpt", GuideContentsAnchor},
+    GuideSection{"Unreconcile", GuideContentsAnchor},
+};
+
+}  // namespace GuideSectionsInternal
+
+std::span<const GuideSection> GuideSections() { return GuideSectionsInternal::sections; }
+
+std::string_view GuideAnchorOf(std::string_view procedure) {
+  for (const GuideSection& section : GuideSections()) {
+    if (UPPER(section.procedure) == UPPER(procedure)) return section.anchor;
+  }
+  return GuideContentsAnchor;
+}
+
+}  // namespace kv
