@@ -3,14 +3,17 @@
 // lists, searches and lien releases have something real to show.
 //
 //   customer 1  paid invoice 984, open progress billing 991 (with
-//               retention), open invoice 1005: balance 12,840.55
+//               retention) of job 100710, open invoice 1005: balance
+//               12,840.55
 //   customer 2  paid invoice 2101, voided pair 2102/2103, open invoice 2104,
 //               a later miscellaneous receipt: balance 4,375.00
-//   customer 3  invoices 3101 (retention, part of it billed on retention
-//               billing 3103) and 3102 paid in part by one receipt applied
-//               to both: balance 1,170.00
-//   customer 4  progress billing 1234 of job BEN-2031 paid in part, open
+//   customer 3  invoices 3101 (retention of job 100310, 20.00 of it billed
+//               on retention billing 3103) and 3102 paid in part by one
+//               receipt applied to both: balance 1,170.00
+//   customer 4  progress billing 1234 of job 100410 paid in part, open
 //               invoice 1240: balance 27,310.00
+// The jobs are demo/customers/DemoHistoryJobs.cpp's; a progress billing's
+// percent billed is what the job was billed to date of its contract.
 // Every other customer with a balance gets one invoice brought forward for
 // it. Last of all every balance is recalculated, so that what the customers
 // show is what their history adds up to.
@@ -29,7 +32,8 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/DateTime.h"
-#include "receivables/InvoiceAmounts.h"
+#include "platform/dictionary/ARRETREC.h"
+#include "receivables/PayStatus.h"
 
 namespace kv {
 
@@ -48,24 +52,25 @@ struct DemoInvoice {
   const char* retentionBilled;  // since billed on a retention billing
   ULONG voided;                 // the other invoice of a void
   const char* description;
+  REAL percentBilled = 0;       // a progress billing's, of its job's contract
 };
 
 const DemoInvoice invoices[] = {
-    {984, 1, "984", 1, 85, "ABB-0117", "8420.00", "0.00", "0.00", "0.00", 0, "Rooftop unit replacement"},
-    {991, 1, "991", 2, 40, "ABB-0117", "9000.00", "0.00", "900.00", "0.00", 0,
-     "Progress billing 1 - Fairborn yard HVAC"},
+    {984, 1, "984", 1, 85, "100710", "8420.00", "0.00", "0.00", "0.00", 0, "Rooftop unit replacement"},
+    {991, 1, "991", 2, 40, "100710", "9000.00", "0.00", "900.00", "0.00", 0,
+     "Progress billing 1 - Fairborn yard HVAC", 50},
     {1005, 1, "1005", 0, 12, "", "3840.55", "292.70", "0.00", "0.00", 0, "Copper tube and line sets"},
     {2101, 2, "2101", 0, 95, "", "1850.00", "0.00", "0.00", "0.00", 0, "Flashing and gutter stock"},
     {2102, 2, "2102", 0, 50, "", "760.00", "0.00", "0.00", "0.00", 2103, "Ridge vent - billed twice"},
     {2103, 2, "2103", 0, 48, "", "-760.00", "0.00", "0.00", "0.00", 2102, "Void of invoice 2102"},
     {2104, 2, "2104", 0, 15, "", "4375.00", "333.43", "0.00", "0.00", 0, "Standing seam panels"},
-    {3101, 3, "3101", 2, 60, "BAY-0042", "1000.00", "0.00", "100.00", "20.00", 0,
-     "Progress billing 1 - panel upgrade"},
+    {3101, 3, "3101", 2, 60, "100310", "1000.00", "0.00", "100.00", "20.00", 0,
+     "Progress billing 1 - panel upgrade", 40},
     {3102, 3, "3102", 0, 40, "", "500.00", "0.00", "0.00", "0.00", 0, "Service call and breakers"},
-    {3103, 3, "3103", 3, 30, "BAY-0042", "20.00", "0.00", "0.00", "0.00", 0, "Retention billing - panel upgrade"},
-    {1234, 4, "1234", 2, 35, "BEN-2031", "20000.00", "1650.00", "0.00", "0.00", 0,
-     "Progress billing 1 - Hwy 30 site work"},
-    {1240, 4, "1240", 1, 10, "BEN-2031", "15660.00", "0.00", "0.00", "0.00", 0, "Excavation and backfill"},
+    {3103, 3, "3103", 3, 30, "100310", "20.00", "0.00", "0.00", "0.00", 0, "Retention billing - panel upgrade"},
+    {1234, 4, "1234", 2, 35, "100410", "20000.00", "1650.00", "0.00", "0.00", 0,
+     "Progress billing 1 - Hwy 30 site work", 40},
+    {1240, 4, "1240", 1, 10, "100410", "15660.00", "0.00", "0.00", "0.00", 0, "Excavation and backfill"},
 };
 
 struct DemoLine {
@@ -132,6 +137,19 @@ const DemoApplication applications[] = {
     {5302, 3103, "20.00", "0.00", "0.00"},    {5401, 1234, "10000.00", "0.00", "0.00"},
 };
 
+// What a retention billing billed of the retention an earlier invoice of its
+// job held (the retention billed again above).
+struct DemoRetentionShare {
+  ULONG billing;
+  ULONG reconciled;
+  const char* amount;
+};
+
+const DemoRetentionShare retentionShares[] = {{3103, 3101, "20.00"}};
+
+// The progress billings' own shares (demo/invoices/entry) come first.
+constexpr ULONG FirstShareRecord = 3;
+
 constexpr ULONG BroughtForwardBase = 7000;
 
 Decimal amount(const char* text) { return *Decimal::parse(text); }
@@ -167,6 +185,7 @@ void fillInvoice(const DemoInvoice& inv) {
   ARI.Amount = amount(inv.amount);
   ARI.PreTaxAmount = inv.type == 2 ? Decimal(ARI.Amount) : Decimal(ARI.Amount) - ARI.Tax1;
   ARI.RetentionBillingsApplied = amount(inv.retentionBilled);
+  ARI.PercentBilled = inv.percentBilled;
   ARI.Voided = inv.voided;
   // Of a void pair, the later invoice voids the earlier.
   if (inv.voided != 0 && inv.id > inv.voided) ARI.VoidNote = "Voids InvoiceID: " + std::to_string(inv.voided);
@@ -184,9 +203,8 @@ void settleInvoice() {
     ARI.RetentionReconciled += amount(a.retention);
     lastPaid = std::max(lastPaid, daysAgo(receiptOf(a.receipt)->daysAgo));
   }
-  Decimal open = InvoiceOriginalAmount(InvoiceAmountsOf(ARI)) - ARI.AmountReconciled - ARI.DiscountReconciled -
-                 ARI.RetentionBillingsApplied;
-  bool paid = open.isZero() || ARI.Voided != 0;
+  // A voided invoice is settled by its void.
+  bool paid = ARI.Voided != 0 || PayStatusOf(ARI) == 'P';
   ARI.PayStatusFlag = paid ? "P" : "O";
   ARI.PartialPayment = !paid && lastPaid != 0;
   if (paid) ARI.PaidDate = lastPaid != 0 ? lastPaid : LONG(ARI.InvoiceDate);
@@ -278,6 +296,19 @@ bool addApplications(DemoContext& demo) {
   return true;
 }
 
+bool addRetentionShares(DemoContext& demo) {
+  ULONG record = FirstShareRecord;
+  for (const DemoRetentionShare& share : retentionShares) {
+    CLEAR(ARRETREC);
+    ARRR.RecordID = record++;
+    ARRR.InvoiceID = share.billing;
+    ARRR.InvoiceReconciled = share.reconciled;
+    ARRR.Amount = amount(share.amount);
+    if (!AddDemoRecord(ARRETREC, demo)) return false;
+  }
+  return true;
+}
+
 // Customers whose history is not made above, with the balance they carry.
 std::vector<std::pair<ULONG, Decimal>> balancesBroughtForward() {
   std::set<ULONG> withHistory;
@@ -319,11 +350,11 @@ bool addBalancesBroughtForward(DemoContext& demo) {
 }
 
 bool makeHistory(DemoContext& demo) {
-  File* files[] = {&ARINV, &ARDETAIL, &ARRCPT, &ARINVREC};
+  File* files[] = {&ARINV, &ARDETAIL, &ARRCPT, &ARINVREC, &ARRETREC};
   for (File* f : files)
     if (!RefreshDemoFile(*f, demo)) return false;
   bool made = addInvoices(demo) && addLines(demo) && addReceipts(demo) && addApplications(demo) &&
-              addBalancesBroughtForward(demo);
+              addRetentionShares(demo) && addBalancesBroughtForward(demo);
   for (File* f : files) CLOSE(*f);
   return made;
 }

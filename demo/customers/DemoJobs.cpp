@@ -5,7 +5,8 @@
 //
 // 100100 and 100200 are customer 9's in Texas, with phases; 100300 is a
 // tax-exempt school job; 100400 is closed; 100500 inactive; 100600 is the
-// company's own, with no customer.
+// company's own, with no customer. A job is taxed by its customer's tax code.
+// The jobs the posted history bills are demo/customers/DemoHistoryJobs.cpp's.
 #include <string>
 
 #include "demo/Demo.h"
@@ -39,19 +40,19 @@ struct DemoJob {
 };
 
 const DemoJob jobs[] = {
-    {"100100", "Westover Hills Retail Center", 9, 1, 0, 0, "TX", "10600 Westover Hills Blvd", "San Antonio", "TX",
+    {"100100", "Westover Hills Retail Center", 9, 1, 0, 0, "TX-BEXA", "10600 Westover Hills Blvd", "San Antonio", "TX",
      "78251", "4000-00", "DC-2291", "WO-100100", "Luis Ortega", "485000.00", "212500.00", "21250.00"},
-    {"100200", "Stone Oak Medical Office", 9, 1, 0, 0, "TX", "20935 US Hwy 281 N", "San Antonio", "TX", "78258",
+    {"100200", "Stone Oak Medical Office", 9, 1, 0, 0, "TX-BEXA", "20935 US Hwy 281 N", "San Antonio", "TX", "78258",
      "4100-00", "DC-2318", "WO-100200", "Luis Ortega", "268400.00", "0.00", "0.00"},
     {"100300", "Clinton Middle School Addition", 26, 1, 0, 1, "", "1200 N Charles Seivers Blvd", "Clinton", "TN",
      "37716", "4000-00", "AC-5512", "", "Karen Pruitt", "1120000.00", "448000.00", "44800.00"},
-    {"100400", "Akron Branch Remodel", 14, 0, 1, 0, "OH", "1400 E Market St", "Akron", "OH", "44305", "4000-00", "",
+    {"100400", "Akron Branch Remodel", 14, 0, 1, 0, "OH-CUYA", "1400 E Market St", "Akron", "OH", "44305", "4000-00", "",
      "", "Karen Pruitt", "96500.00", "96500.00", "0.00"},
-    {"100500", "Bozeman Shop Expansion", 12, 0, 0, 0, "MT", "85 Gallatin Field Rd", "Belgrade", "MT", "59714",
+    {"100500", "Bozeman Shop Expansion", 12, 0, 0, 0, "MT-YELL", "85 Gallatin Field Rd", "Belgrade", "MT", "59714",
      "4000-00", "FS-0077", "", "Dana Whitfield", "154250.00", "38500.00", "3850.00"},
     {"100600", "Yard Shop Overhead", 0, 1, 0, 0, "", "4410 Industry Park Dr", "San Antonio", "TX", "78219", "", "",
      "", "", "0.00", "0.00", "0.00"},
-    {"100700", "Fairborn Yard Paving", 1, 1, 0, 0, "OH", "1260 Kauffman Ave", "Fairborn", "OH", "45324", "4100-00",
+    {"100700", "Fairborn Yard Paving", 1, 1, 0, 0, "OH-MONT", "1260 Kauffman Ave", "Fairborn", "OH", "45324", "4100-00",
      "AM-4410", "WO-100700", "Dana Whitfield", "62800.00", "15700.00", "1570.00"},
 };
 

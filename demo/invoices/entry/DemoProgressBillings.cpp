@@ -11,6 +11,8 @@
 // 6,000.00 and 4,000.00 not yet billed. 101000 and 101100 are billed by time
 // and material. The billings are open; Delgado's credit limit is raised to
 // 250,000.00 to carry them.
+#include <string_view>
+
 #include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
@@ -22,6 +24,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/runtime/DateTime.h"
+#include "receivables/ProgressBilling.h"
 
 namespace kv {
 
@@ -135,6 +138,24 @@ bool makeManagers(DemoContext& demo) {
   return added;
 }
 
+const DemoJob& jobOf(const DemoBilling& billing) {
+  for (const DemoJob& j : jobs)
+    if (std::string_view(j.id) == billing.job) return j;
+  return jobs[0];
+}
+
+// What the job was billed to date through the billing, of its contract: the
+// progress billings before it and itself; a retention billing bills no part
+// of the contract.
+REAL percentBilledThrough(const DemoBilling& billing) {
+  Decimal billed;
+  for (const DemoBilling& b : billings) {
+    if (std::string_view(b.job) == billing.job && b.type == 2) billed += amount(b.amount);
+    if (&b == &billing) break;
+  }
+  return billing.type == 2 ? PercentOfWhole(billed, amount(jobOf(billing).current)) : 0;
+}
+
 bool makeBillings(DemoContext& demo) {
   if (!openDemoFile(ARINV, demo)) return false;
   bool added = true;
@@ -159,6 +180,7 @@ bool makeBillings(DemoContext& demo) {
     ARI.Retention = amount(b.retention);
     if (!Decimal(ARI.Retention).isZero()) ARI.RetentionRate = 10;
     ARI.RetentionBillingsApplied = amount(b.retentionBilled);
+    ARI.PercentBilled = percentBilledThrough(b);
     ARI.Description = b.description;
     ARI.PayStatusFlag = "O";
     ARI.ARAccount = "1200-00";
@@ -170,10 +192,11 @@ bool makeBillings(DemoContext& demo) {
   return added;
 }
 
+// The posted history (demo/customers) made the file and its own share.
 bool makeShares(DemoContext& demo) {
   if (!RefreshDemoFile(ARRETRECB, demo)) return false;
   CLOSE(ARRETRECB);
-  if (!RefreshDemoFile(ARRETREC, demo)) return false;
+  if (!openDemoFile(ARRETREC, demo)) return false;
   bool added = true;
   ULONG row = 0;
   for (const DemoShare& s : shares) {

@@ -3,7 +3,8 @@
 //   MV-4101  300.00  with a 6.00 discount for ten more days
 //   MV-4102  400.00
 //   MV-4103  250.00  charged to the retention receivable account 1210-00
-//   MV-4104  5,000.00 progress billing of job MVS-0410 holding 500.00 retention
+//   MV-4104  5,000.00 progress billing of job 100510 holding 500.00 retention
+//            (10 %), 20 % of the job's contract
 //   MV-4105  180.00  with a 3.60 discount, held by the unposted receipt 4110
 //                    (176.40 and the discount) in receipt batch 41.
 // Receipt batches 41, 42 and 43 distribute a receipt fully, by exact amount
@@ -38,14 +39,15 @@ struct DemoOpenInvoice {
   const char* retention;
   const char* account;
   const char* description;
+  REAL percentBilled = 0;  // a progress billing's, of its job's contract
 };
 
 const DemoOpenInvoice invoices[] = {
     {4101, "MV-4101", 0, 20, "", "300.00", "6.00", "0.00", "1200-00", "Stucco patch, north wall"},
     {4102, "MV-4102", 0, 15, "", "400.00", "0.00", "0.00", "1200-00", "Lath and scratch coat"},
     {4103, "MV-4103", 0, 12, "", "250.00", "0.00", "0.00", "1210-00", "Retention release, Broadway shops"},
-    {4104, "MV-4104", 2, 10, "MVS-0410", "5000.00", "0.00", "500.00", "1200-00",
-     "Progress billing 1 - Broadway shops"},
+    {4104, "MV-4104", 2, 10, "100510", "5000.00", "0.00", "500.00", "1200-00",
+     "Progress billing 1 - Broadway shops", 20},
     {4105, "MV-4105", 0, 8, "", "180.00", "3.60", "0.00", "1200-00", "Color coat touch-up"},
 };
 
@@ -103,6 +105,8 @@ bool addInvoices(DemoContext& demo) {
     ARI.Discount = amount(d.discount);
     if (!amount(d.discount).isZero()) ARI.DiscountExpires = today + 10;
     ARI.Retention = amount(d.retention);
+    if (!amount(d.retention).isZero()) ARI.RetentionRate = 10;
+    ARI.PercentBilled = d.percentBilled;
     ARI.ARAccount = d.account;
     if (d.id == 4105) {
       ARI.CurrentReceipt = heldReceipt;

@@ -6,7 +6,8 @@
 // and sent the posted receipts
 //   4201  500.00  applied to nothing yet
 //   4202  250.00  150.00 of it still to apply
-//   4203  300.00  a job billing receipt with 50.00 retention, to be refunded
+//   4203  300.00  a job billing receipt of job 100610 with 50.00 retention,
+//                 to be refunded
 // all posted in period 12. The company's retention receivable control
 // account is 1250-00 (cash 1000-00), and GL batch 5 takes refund checks.
 #include "customers/RecalculateARBalances.h"
@@ -55,7 +56,7 @@ struct DemoReceipt {
 const DemoReceipt receipts[] = {
     {4201, 12, "500.00", "0.00", "", "7731"},
     {4202, 10, "250.00", "0.00", "", "7745"},
-    {4203, 8, "300.00", "50.00", "NL-0420", "7760"},
+    {4203, 8, "300.00", "50.00", "100610", "7760"},
 };
 
 bool openMade(File& file, DemoContext& demo) {

@@ -23,12 +23,14 @@
 #include "platform/dictionary/PRTIMHD.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Decimal.h"
+#include "receivables/PayStatus.h"
 
 namespace kv {
 
 namespace DemoAgingDocumentsInternal {
 
 constexpr ULONG Customer = 3;
+constexpr int ReceiptDaysAgo = 15;
 
 Decimal amount(const char* text) { return *Decimal::parse(text); }
 
@@ -40,8 +42,8 @@ bool makeManagers(DemoContext& demo) {
     const char* role;
   };
   ULONG id = 0;
-  for (const Manager& m : {Manager{"BEN-2031", 1, "Project Manager"}, Manager{"ABB-0117", 3, "Project Manager"},
-                           Manager{"ABB-0117", 2, "Foreman"}}) {
+  for (const Manager& m : {Manager{"100410", 1, "Project Manager"}, Manager{"100710", 3, "Project Manager"},
+                           Manager{"100710", 2, "Foreman"}}) {
     CLEAR(JCMANAGER);
     JCM.RecordID = ++id;
     JCM.JobID = m.job;
@@ -63,12 +65,27 @@ struct AgingInvoice {
   ULONG id;
   int dueDaysAgo;  // negative: due ahead
   const char* amount;
-  const char* payStatus;
 };
 
+struct AgingApplication {
+  ULONG receipt;
+  ULONG invoice;
+  const char* amount;
+};
+
+const AgingApplication applications[] = {{2801, 2806, "300.00"}, {2802, 2803, "450.00"}};
+
+// What the receipts applied to the invoice.
+Decimal appliedTo(ULONG invoice) {
+  Decimal applied;
+  for (const AgingApplication& a : applications)
+    if (a.invoice == invoice) applied += amount(a.amount);
+  return applied;
+}
+
 bool addInvoices() {
-  const AgingInvoice invoices[] = {{2801, -10, "410.00", "O"}, {2802, 20, "620.00", "O"}, {2803, 45, "830.00", "O"},
-                                   {2804, 75, "240.00", "O"},  {2805, 120, "155.25", "O"}, {2806, 50, "300.00", "P"}};
+  const AgingInvoice invoices[] = {{2801, -10, "410.00"}, {2802, 20, "620.00"}, {2803, 45, "830.00"},
+                                   {2804, 75, "240.00"},  {2805, 120, "155.25"}, {2806, 50, "300.00"}};
   for (const AgingInvoice& i : invoices) {
     CLEAR(ARINV);
     ARI.InvoiceID = i.id;
@@ -83,7 +100,10 @@ bool addInvoices() {
     ARI.DueDays = 30;
     ARI.Amount = amount(i.amount);
     ARI.PreTaxAmount = amount(i.amount);
-    ARI.PayStatusFlag = i.payStatus;
+    ARI.AmountReconciled = appliedTo(i.id);
+    char status = PayStatusOf(ARI);
+    ARI.PayStatusFlag = std::string(1, status);
+    if (status == 'P') ARI.PaidDate = TODAY() - ReceiptDaysAgo;
     ARI.ARAccount = "1200-00";
     ARI.Description = "Equipment rental";
     ADD(ARINV);
@@ -104,7 +124,7 @@ bool addReceipts() {
     CLEAR(ARRCPT);
     ARR.ReceiptNumber = r.number;
     ARR.CustomerID = Customer;
-    ARR.ReceiptDate = TODAY() - 15;
+    ARR.ReceiptDate = TODAY() - ReceiptDaysAgo;
     ARR.Amount = amount(r.amount);
     ARR.CheckNumber = std::to_string(7000 + r.number);
     ARR.DepositRef = "D" + std::to_string(r.number);
@@ -121,14 +141,14 @@ bool addReceipts() {
     if (ERRORCODE() != 0) return false;
   }
   ULONG id = 2800;
-  for (auto [receipt, invoice, paid] : {std::tuple{2801u, 2806u, "300.00"}, std::tuple{2802u, 2803u, "450.00"}}) {
+  for (const AgingApplication& a : applications) {
     CLEAR(ARINVREC);
     ARIR.RECORDID = ++id;
-    ARIR.ReceiptNumber = receipt;
-    ARIR.InvoiceID = invoice;
+    ARIR.ReceiptNumber = a.receipt;
+    ARIR.InvoiceID = a.invoice;
     ARIR.CustomerID = Customer;
-    ARIR.AmountReceived = amount(paid);
-    ARIR.OrigAmountReceived = amount(paid);
+    ARIR.AmountReceived = amount(a.amount);
+    ARIR.OrigAmountReceived = amount(a.amount);
     ADD(ARINVREC);
     if (ERRORCODE() != 0) return false;
   }

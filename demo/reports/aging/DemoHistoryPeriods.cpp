@@ -22,6 +22,7 @@
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Decimal.h"
+#include "receivables/PayStatus.h"
 
 namespace kv {
 
@@ -39,16 +40,33 @@ struct PeriodInvoice {
   ULONG id;
   int month;  // posted in
   const char* amount;
-  const char* payStatus;
   ULONG voided;      // the other invoice of a void
   const char* note;  // on the voiding invoice
 };
 
+struct Application {
+  ULONG receipt;
+  ULONG invoice;
+  const char* amount;
+  int month;  // the receipt's period
+};
+
+const Application applications[] = {
+    {2901, 2901, "1200.00", 2}, {2902, 2902, "850.00", 4}, {2902, 2903, "150.00", 4}, {2903, 2904, "300.00", 5}};
+
+// What the receipts applied to the invoice.
+Decimal appliedTo(ULONG invoice) {
+  Decimal applied;
+  for (const Application& a : applications)
+    if (a.invoice == invoice) applied += amountOf(a.amount);
+  return applied;
+}
+
 bool addInvoices() {
   const PeriodInvoice invoices[] = {
-      {2901, 1, "1200.00", "P", 0, ""},   {2902, 2, "850.00", "P", 0, ""}, {2903, 3, "640.00", "O", 0, ""},
-      {2904, 4, "2300.00", "O", 0, ""},   {2905, 5, "410.00", "O", 0, ""}, {2906, 2, "560.00", "P", 2907, ""},
-      {2907, 4, "-560.00", "P", 2906, "Voids InvoiceID: 2906"},
+      {2901, 1, "1200.00", 0, ""},   {2902, 2, "850.00", 0, ""}, {2903, 3, "640.00", 0, ""},
+      {2904, 4, "2300.00", 0, ""},   {2905, 5, "410.00", 0, ""}, {2906, 2, "560.00", 2907, ""},
+      {2907, 4, "-560.00", 2906, "Voids InvoiceID: 2906"},
   };
   for (const PeriodInvoice& i : invoices) {
     CLEAR(ARINV);
@@ -64,7 +82,9 @@ bool addInvoices() {
     ARI.DueDate = ARI.InvoiceDate + 30;
     ARI.Amount = amountOf(i.amount);
     ARI.PreTaxAmount = amountOf(i.amount);
-    ARI.PayStatusFlag = i.payStatus;
+    ARI.AmountReconciled = appliedTo(i.id);
+    // A voided invoice is settled by its void.
+    ARI.PayStatusFlag = i.voided != 0 ? "P" : std::string(1, PayStatusOf(ARI));
     ARI.FPPosted = periodOf(i.month);
     ARI.FPPostedLabel = labelOf(i.month);
     ARI.Voided = i.voided;
@@ -85,13 +105,6 @@ struct PeriodReceipt {
   const char* fee;
   const char* check;
   const char* miscSource;
-};
-
-struct Application {
-  ULONG receipt;
-  ULONG invoice;
-  const char* amount;
-  int month;  // the receipt's period
 };
 
 bool addReceipts() {
@@ -121,8 +134,6 @@ bool addReceipts() {
     ADD(ARRCPT);
     if (ERRORCODE() != 0) return false;
   }
-  const Application applications[] = {
-      {2901, 2901, "1200.00", 2}, {2902, 2902, "850.00", 4}, {2902, 2903, "150.00", 4}, {2903, 2904, "300.00", 5}};
   ULONG id = 2900;
   for (const Application& a : applications) {
     CLEAR(ARINVREC);
