@@ -4,6 +4,12 @@
 # calling folder; kv_link_zunar() links all of them into the shared library
 # `zunar`, which the program and the tests load. A folder with no sources yet
 # makes an interface library, so that others may already name it.
+#
+# kv_library(NAME OUTSIDE_ZUNAR [DEPS ...]), called after kv_link_zunar(),
+# makes a shared library of its own of every .cpp in the calling folder and
+# its subfolders, linked against libzunar and kept out of it: a layer above
+# the library's (the demo company). Its DEPS name the layers its sources
+# include, for the layer checks; it links libzunar whole.
 set_property(GLOBAL PROPERTY KV_LIBRARIES "")
 
 # The layer table (cmake/Layers.txt): for each library, its folder and the
@@ -68,8 +74,12 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp.in ${PROJECT_BIN
 add_library(kv_leak_suppressions OBJECT ${PROJECT_BINARY_DIR}/LeakSuppressions.cpp)
 
 function(kv_library name)
-  cmake_parse_arguments(KV "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(KV "OUTSIDE_ZUNAR" "" "DEPS" ${ARGN})
   kv_check_layer(${name} "${KV_DEPS}")
+  if(KV_OUTSIDE_ZUNAR)
+    kv_library_outside_zunar(${name})
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     add_library(${name} INTERFACE)
@@ -81,6 +91,19 @@ function(kv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Threads::Threads ${KV_DEPS})
   set_property(GLOBAL APPEND PROPERTY KV_LIBRARIES ${name})
+endfunction()
+
+# The library registers what it holds (commands, demo steps) when it loads:
+# a program must keep it even though it calls nothing in it by name.
+function(kv_library_outside_zunar name)
+  if(NOT TARGET zunar)
+    message(FATAL_ERROR "${name}: a library outside libzunar is made after kv_link_zunar()")
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} SHARED ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC zunar)
+  target_link_options(${name} INTERFACE "LINKER:--no-as-needed")
 endfunction()
 
 function(kv_link_zunar)
@@ -95,14 +118,15 @@ function(kv_link_zunar)
 endfunction()
 
 # kv_tests(NAME) makes one GoogleTest program of every .cpp in the calling
-# folder, linked against libzunar, and registers its tests with CTest.
+# folder, linked against libzunar and the demo company, and registers its
+# tests with CTest.
 function(kv_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zunar kv_test_main kv_leak_suppressions GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE zunar zunar_demo kv_test_main kv_leak_suppressions GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The leak suppressions are the program's own: no environment needed.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

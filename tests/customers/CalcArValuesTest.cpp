@@ -10,7 +10,7 @@
 
 #include "customers/CALCARVALUES.h"
 #include "customers/RecalculateARBalances.h"
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"

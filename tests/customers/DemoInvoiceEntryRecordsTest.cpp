@@ -76,7 +76,7 @@ TEST_F(DemoInvoiceEntryRecords, JobsOfEveryKindBelongToRealCustomers) {
   EXPECT_EQ(count([](DumpRow& j) { return j["Active"] == "0" && j["Closed"] == "0"; }), 1);
   EXPECT_EQ(count([](DumpRow& j) { return j["TaxExempt"] == "1"; }), 1);
   EXPECT_EQ(count([](DumpRow& j) { return j["CustomerID"] == "0"; }), 1);
-  EXPECT_GE(count([](DumpRow& j) { return j["CustomerID"] == "9" && j["State"] == "TX" && j["TaxCode"] == "TX"; }),
+  EXPECT_GE(count([](DumpRow& j) { return j["CustomerID"] == "9" && j["State"] == "TX" && j["TaxCode"] == "TX-BEXA"; }),
             1);
 
   std::set<std::string> jobIDs = asSet(column("JCHEADER", "JobID"));

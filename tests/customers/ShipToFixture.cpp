@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/reports/PrintSpooler.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"

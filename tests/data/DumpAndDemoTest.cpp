@@ -1,7 +1,7 @@
 // The demo company and the dump of data files.
 #include <sstream>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/Dump.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARCUST.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"

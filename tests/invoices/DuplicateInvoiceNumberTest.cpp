@@ -12,7 +12,7 @@
 
 #include "invoices/entry/DuplicateInvoiceNumber.h"
 #include "platform/data/DataFolder.h"
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileManager.h"
 #include "platform/dictionary/ARCUST.h"

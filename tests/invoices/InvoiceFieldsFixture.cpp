@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/data/DataFolder.h"
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"

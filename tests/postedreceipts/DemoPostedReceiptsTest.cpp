@@ -23,7 +23,7 @@ TEST_F(DemoPostedReceiptsTest, EachReceiptIsListedWithWhatItStillHasToApply) {
     const char* job;
   };
   for (const Case& c : {Case{4201, "500.00", "0.00", ""}, Case{4202, "150.00", "0.00", ""},
-                        Case{4203, "300.00", "50.00", "NL-0420"}}) {
+                        Case{4203, "300.00", "50.00", "100610"}}) {
     std::optional<ReconcileRow> row = UnreconciledPostedReceipt(c.receipt);
     ASSERT_TRUE(row) << c.receipt;
     EXPECT_EQ(row->amount, money(c.amount)) << c.receipt;
@@ -65,7 +65,7 @@ TEST_F(DemoPostedReceiptsTest, TheJobReceiptRefundedFromTheListWritesThreeBalanc
     EXPECT_EQ(CLIP(GLTB.Account.view()), expected[n].account) << n;
     EXPECT_EQ(GLTB.DebitCredit, expected[n].side) << n;
     EXPECT_EQ(Decimal(GLTB.Amount), money(expected[n].amount)) << n;
-    if (n > 0) EXPECT_EQ(CLIP(GLTB.JobID.view()), "NL-0420") << n;
+    if (n > 0) EXPECT_EQ(CLIP(GLTB.JobID.view()), "100610") << n;
     ++n;
   });
   EXPECT_FALSE(scan.failed());

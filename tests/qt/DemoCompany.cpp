@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
 #include "tests/support/TestEnvironment.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"

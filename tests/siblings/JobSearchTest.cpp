@@ -56,7 +56,8 @@ TEST_F(JobSearch, EveryJobIsListedByIDAndCanBeOrderedByName) {
   JOBSEARCHQ.Add();
   FILLJOBSEARCHQ();
   std::vector<std::string> byID = listed();
-  ASSERT_EQ(byID.size(), 11u);
+  // The demo's eleven jobs and the five its posted history bills.
+  ASSERT_EQ(byID.size(), 16u);
   EXPECT_EQ(byID.front(), "100100 Westover Hills Retail Center");
   EXPECT_EQ(byID.back(), "101100 Fairborn Office Repairs");
   SortJobSearchByName();

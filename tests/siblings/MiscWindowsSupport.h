@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/data/DataFolder.h"
-#include "platform/data/Demo.h"
+#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/pages/TextDump.h"

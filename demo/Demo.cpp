@@ -1,0 +1,92 @@
+#include "demo/Demo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "platform/data/DataFolder.h"
+#include "platform/data/FileStatements.h"
+
+namespace kv {
+
+namespace DemoInternal {
+
+struct RegisteredStep {
+  int order;
+  std::string name;
+  DemoBody body;
+};
+
+std::vector<RegisteredStep>& steps() {
+  static std::vector<RegisteredStep> registered;
+  return registered;
+}
+
+}  // namespace DemoInternal
+
+DemoStep::DemoStep(int order, std::string name, DemoBody body) {
+  using namespace DemoInternal;
+  steps().push_back({order, std::move(name), std::move(body)});
+}
+
+bool RefreshDemoFile(File& file, DemoContext& demo) {
+  OPEN(file);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(file);
+    if (ERRORCODE() == 0) OPEN(file);
+  }
+  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) EMPTY(file);
+  if (ERRORCODE() == 0) return true;
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+bool AddDemoRecord(File& file, DemoContext& demo) {
+  ADD(file);
+  if (ERRORCODE() == 0) return true;
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+int RunDemo(const CommandArgs& given, std::ostream& out, std::ostream& err) {
+  using namespace DemoInternal;
+  CommandArgs args = given;
+  bool missing = false;
+  std::string folder = TakeOption(args, "--data", &missing);
+  if (missing || !args.empty()) {
+    err << "usage: korvane demo [--data DIR]\n";
+    return 2;
+  }
+  if (folder.empty()) folder = "demo-data";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    err << "korvane demo: cannot make the folder " << folder << ": " << ec.message() << '\n';
+    return 1;
+  }
+  SetDataFolder(folder);
+  out << "Demo company in " << std::filesystem::absolute(folder).string() << '\n';
+
+  std::vector<RegisteredStep> ordered = steps();
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const RegisteredStep& a, const RegisteredStep& b) { return a.order < b.order; });
+  DemoContext demo{folder, out};
+  for (const RegisteredStep& step : ordered) {
+    if (!step.body(demo)) {
+      err << "korvane demo: the step \"" << step.name << "\" failed\n";
+      return 1;
+    }
+  }
+  CloseIdleConnections();
+  return 0;
+}
+
+namespace DemoInternal {
+
+const CommandRegistration demoCommand{"demo", "demo [--data DIR]",
+                                      [](const CommandArgs& args) { return RunDemo(args, std::cout, std::cerr); }};
+
+}  // namespace DemoInternal
+
+}  // namespace kv

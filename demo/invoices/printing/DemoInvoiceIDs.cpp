@@ -1,0 +1,37 @@
+#include "demo/invoices/printing/DemoInvoiceIDs.h"
+
+#include <algorithm>
+
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+
+namespace kv {
+
+namespace DemoInvoiceIDsInternal {
+
+// The highest value `of` gives over the file's records, 0 for an empty file;
+// nothing when the file cannot be read to its end.
+template <typename Of>
+std::optional<ULONG> highest(File& file, Of of, DemoContext& demo) {
+  ULONG most = 0;
+  SET(file);
+  for (NEXT(file); ERRORCODE() == 0; NEXT(file)) most = std::max<ULONG>(most, of());
+  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return most;
+  demo.out << "  next invoice IDs: " << file.name() << ": " << ErrorDescription() << '\n';
+  return std::nullopt;
+}
+
+}  // namespace DemoInvoiceIDsInternal
+
+std::optional<DemoInvoiceIDs> NextDemoInvoiceIDs(DemoContext& demo) {
+  using DemoInvoiceIDsInternal::highest;
+  std::optional<ULONG> invoice = highest(ARINVB, [] { return ULONG(ARIB.InvoiceID); }, demo);
+  if (!invoice) return std::nullopt;
+  std::optional<ULONG> detail = highest(ARDETB, [] { return ULONG(ARDB.DETAILID); }, demo);
+  if (!detail) return std::nullopt;
+  return DemoInvoiceIDs{*invoice + 1, *detail + 1};
+}
+
+}  // namespace kv

@@ -1,0 +1,153 @@
+// The demo company's batch of invoices ready to print: ADM's batch 32 holds
+// a service invoice without a number yet (numbered when printed with
+// "Assign Numbers to Invoices with a Blank Invoice # Field"), one already
+// numbered 1010, and one paid by check when it was written, which prints as
+// paid and is numbered like the first. None has been printed. The invoices
+// take the IDs after the unposted invoices made before them.
+#include "demo/invoices/printing/DemoInvoiceIDs.h"
+#include "demo/Demo.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/runtime/DateTime.h"
+
+namespace kv {
+
+namespace DemoPrintBatchInternal {
+
+constexpr USHORT BatchID = 32;
+
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+struct ReadyLine {
+  const char* description;
+  const char* quantity;
+  const char* price;
+};
+
+struct ReadyInvoice {
+  ULONG customer;
+  const char* number;   // "" until the print numbers it
+  const char* checkNo;  // a pre-paid invoice's check; "" when not paid
+  const char* description;
+  ReadyLine lines[2];
+};
+
+const ReadyInvoice invoices[] = {
+    {1, "", "", "Quarterly boiler inspection",
+     {{"Boiler inspection and report", "1", "180.00"}, {"Gasket set", "2", "14.50"}}},
+    {4, "1010", "", "Sump pump replacement",
+     {{"Sump pump 1/2 hp", "1", "289.00"}, {"Installation (hours)", "3", "65.00"}}},
+    {9, "", "20417", "Site lighting repair, paid on completion",
+     {{"LED flood light 100 W", "4", "72.00"}, {"Lift rental (days)", "1", "240.00"}}},
+};
+
+bool openOrCreate(File& file, DemoContext& demo) {
+  OPEN(file);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(file);
+    if (ERRORCODE() == 0) OPEN(file);
+  }
+  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
+  demo.out << "  invoices ready to print: " << file.name() << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+bool addBatch(DemoContext& demo) {
+  CLEAR(ARBATCH);
+  ARB.BatchID = BatchID;
+  ARB.SortID = BatchID;
+  ARB.UserID = "ADM";
+  ARB.Description = "Ready to print";
+  ARB.DEFAULTINVOICETYPE = "T";
+  ARB.WARNPREPAID = 1;
+  ARB.ARAccount = "1200-00";
+  return AddDemoRecord(ARBATCH, demo);
+}
+
+bool addInvoice(const ReadyInvoice& inv, DemoInvoiceIDs& ids, DemoContext& demo) {
+  Decimal subtotal;
+  for (const ReadyLine& l : inv.lines) {
+    Decimal lineAmount = (amount(l.quantity) * amount(l.price)).rounded(2);
+    CLEAR(ARDETB);
+    // The line keeps sequence number 0, as batch 24's lines do: the form
+    // numbers lines across the whole file and moves every later number when
+    // a line goes in, so numbered lines here would move with every line
+    // added to another invoice.
+    ARDB.DETAILID = ids.detail++;
+    ARDB.INVOICEID = ids.invoice;
+    ARDB.Description = l.description;
+    ARDB.QUANTITY = amount(l.quantity);
+    ARDB.UnitName = "EA";
+    ARDB.UNITPRICE = amount(l.price);
+    ARDB.AMOUNT = lineAmount;
+    ARDB.TOTALAMOUNT = lineAmount;
+    ARDB.GLAccount = "4000-00";
+    ARDB.IncomeAccount = "4000-00";
+    subtotal += lineAmount;
+    if (!AddDemoRecord(ARDETB, demo)) return false;
+  }
+  LONG day = TODAY() - 2;
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = ids.invoice++;
+  ARIB.BatchNo = std::to_string(BatchID);
+  ARIB.CustomerID = inv.customer;
+  ARIB.SHIPTOTYPE = "None";
+  ARIB.Terms = "Net 30";
+  ARIB.EnterDate = day;
+  ARIB.InvoiceNo = inv.number;
+  ARIB.INVOICEDATE = day;
+  ARIB.DUEDATE = day + 30;
+  ARIB.DueDays = 30;
+  ARIB.Description = inv.description;
+  ARIB.PRETAXAMOUNT = subtotal;
+  ARIB.AMOUNT = subtotal;
+  ARIB.IncomeAccount = "4000-00";
+  ARIB.CheckingAccount = "1000-00";
+  ARIB.ARAccount = "1200-00";
+  ARIB.SalesRep = "Dana Whitfield";
+  if (*inv.checkNo) {
+    ARIB.PREPAID = 1;
+    ARIB.CheckNo = inv.checkNo;
+    ARIB.PAIDDATE = day;
+  }
+  return AddDemoRecord(ARINVB, demo);
+}
+
+bool addInvoices(DemoContext& demo) {
+  std::optional<DemoInvoiceIDs> ids = NextDemoInvoiceIDs(demo);
+  if (!ids) return false;
+  ULONG first = ids->invoice;
+  for (const ReadyInvoice& inv : invoices) {
+    if (!addInvoice(inv, *ids, demo)) return false;
+  }
+  demo.out << "  invoices ready to print in batch " << BatchID << ": " << first << " to " << ids->invoice - 1
+           << " (one without a number, one numbered, one pre-paid)\n";
+  return true;
+}
+
+bool makePrintBatch(DemoContext& demo) {
+  if (!openOrCreate(ARBATCH, demo)) return false;
+  if (!openOrCreate(ARINVB, demo)) {
+    CLOSE(ARBATCH);
+    return false;
+  }
+  if (!openOrCreate(ARDETB, demo)) {
+    CLOSE(ARINVB);
+    CLOSE(ARBATCH);
+    return false;
+  }
+  bool added = addBatch(demo) && addInvoices(demo);
+  CLOSE(ARDETB);
+  CLOSE(ARINVB);
+  CLOSE(ARBATCH);
+  return added;
+}
+
+const DemoStep printBatchStep{321, "invoices ready to print", makePrintBatch};
+
+}  // namespace DemoPrintBatchInternal
+
+}  // namespace kv
