@@ -275,7 +275,13 @@ int BatchFormWindow::changeBatchID() {
     MESSAGE(ERROR() + " Saving " + fileName + "|The batch was not saved.", "Batch Not Saved", Icon::Hand);
     return Level::Notify;
   }
-  if (!moveEntries(StartingBatchID, *fields_.batchID) || Primary->Update() != Level::Benign) {
+  std::string failure;
+  if (!moveEntries(StartingBatchID, *fields_.batchID, failure)) {
+    ROLLBACK();
+    if (!failure.empty()) MESSAGE(failure + "|The batch was not saved.", "Batch Not Saved", Icon::Hand);
+    return Level::Notify;
+  }
+  if (Primary->Update() != Level::Benign) {
     ROLLBACK();
     return Level::Notify;
   }

@@ -124,9 +124,10 @@ protected:
   // cannot be read.
   virtual std::optional<bool> batchOnFile(USHORT batchID) = 0;
   // Inside the ID change's transaction: gives the entries of batch `from`
-  // the batch `to`. False, with the failure told, when one could not be
-  // read or written; the transaction is then rolled back.
-  virtual bool moveEntries(USHORT from, USHORT to) = 0;
+  // the batch `to`. False when one could not be read or written; the
+  // transaction is then rolled back, and a `failure` the member left is
+  // told after that ("... Saving ARRcptB|The batch was not saved.").
+  virtual bool moveEntries(USHORT from, USHORT to, std::string& failure) = 0;
   // Whether `entered` is the system password.
   virtual bool systemPasswordMatches(std::string_view entered) = 0;
 

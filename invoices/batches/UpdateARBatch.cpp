@@ -10,7 +10,9 @@
 // Its own: the defaults of a new invoice batch, its place at the end of the
 // manual order, the invoice format and the Quillet form files. A changed
 // batch ID takes the batch's invoices with it.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/BatchForm.h"
 #include "invoices/batches/BatchInvoices.h"
@@ -101,7 +103,8 @@ protected:
 
   std::optional<bool> batchOnFile(USHORT batchID) override { return BatchOnFile(batchID); }
 
-  bool moveEntries(USHORT from, USHORT to) override { return MoveBatchInvoices(from, to); }
+  // A failed write of an invoice is told by the file manager.
+  bool moveEntries(USHORT from, USHORT to, std::string& /*failure*/) override { return MoveBatchInvoices(from, to); }
 
   bool systemPasswordMatches(std::string_view entered) override {
     return CheckSystemPassword(entered) == SystemPasswordCheck::Matches;

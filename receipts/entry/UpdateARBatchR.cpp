@@ -23,7 +23,6 @@
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Keys.h"
@@ -157,12 +156,7 @@ protected:
 
   std::optional<bool> batchOnFile(USHORT batchID) override { return receiptBatchOnFile(batchID); }
 
-  bool moveEntries(USHORT from, USHORT to) override {
-    std::string failure;
-    if (moveReceipts(from, to, failure)) return true;
-    MESSAGE(failure + "|The batch was not saved.", "Batch Not Saved", Icon::Hand);
-    return false;
-  }
+  bool moveEntries(USHORT from, USHORT to, std::string& failure) override { return moveReceipts(from, to, failure); }
 
   bool systemPasswordMatches(std::string_view entered) override {
     return CheckSystemPassword(entered) == SystemPasswordCheck::Matches;
