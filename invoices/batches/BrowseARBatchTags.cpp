@@ -3,6 +3,7 @@
 // invoices another user may see or change.
 #include <string>
 
+#include "frame/BatchTags.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
@@ -10,7 +11,6 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
-#include "platform/dictionary/NETUSER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -22,39 +22,12 @@ namespace kv {
 
 namespace BrowseARBatchTagsInternal {
 
-constexpr const char* showTagTexts[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
-
-void removeTag(USHORT batchID) {
-  for (long i = TAGQUE.Records(); i >= 1; --i) {
-    TAGQUE.Get(i);
-    if (TAGQUE.ID == batchID) TAGQUE.Delete();
-  }
-}
-
-void addTag(USHORT batchID) {
-  TAGQUE.ID = batchID;
-  TAGQUE.Add();
-}
-
 // Reads the batch into the buffer; false when it is not on file.
 bool readBatch(USHORT batchID) {
   CLEAR(ARBATCH);
   ARB.BatchID = batchID;
   GET(ARBATCH, ARB.KEYBATCHID);
   return ERRORCODE() == 0;
-}
-
-// Whether the user is signed on in this company. A file that cannot be
-// read counts as signed on: the question is asked rather than skipped.
-bool signedOn(const std::string& user) {
-  NETUSERRecord kept = NET;
-  CLEAR(NETUSER);
-  NET.USERID = user;
-  NET.COMPANYID = COMPANYID.view();
-  GET(NETUSER, NET.KEYUSERCOMPANY);
-  bool found = ERRORCODE() != ErrorCode::RecordNotFound;
-  NET = kept;
-  return found;
 }
 
 }  // namespace BrowseARBatchTagsInternal
@@ -83,14 +56,10 @@ bool BrowseARBatchWindow::askInUse() {
   if (!readBatch(Highlighted.BatchID)) return false;
   std::string holder = CLIP(ARB.InUseBy.view());
   // A mark left by a user who is not signed on in the company is stale.
-  if (holder.empty() || holder == CLIP(UserID.view()) || BatchTagged(ARB.BatchID) || !signedOn(holder)) return true;
-  int answer = MESSAGE("This invoice batch is flagged as being in use |by user " + holder +
-                           ".  If you suspect that user " + holder + "|" +
-                           "is not currently using the batch, please check.|" +
-                           "If you are certain there are no other users entering |" +
-                           "or posting in this batch, you may select Proceed.",
-                       "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed");
-  return answer == 2;
+  if (holder.empty() || holder == CLIP(UserID.view()) || BatchTagged(ARB.BatchID) || !SignedOnInCompany(holder)) {
+    return true;
+  }
+  return ProceedInBatchInUse("invoice batch", holder);
 }
 
 void BrowseARBatchWindow::markInUse() {
@@ -158,8 +127,8 @@ void BrowseARBatchWindow::tagBatch() {
     ARB.InUseBy = "";
   }
   writeBatch();
-  if (tagged) removeTag(batch);
-  else addTag(batch);
+  if (tagged) RemoveBatchTag(batch);
+  else AddBatchTag(batch);
   refreshBatches();
   showBatch(batch);
 }
@@ -183,7 +152,7 @@ void BrowseARBatchWindow::tagAllBatches() {
     if (BatchSecuredAgainst(ARB, UserID.view())) continue;
     ARB.InUseBy = UserID.view();
     writeBatch();
-    addTag(id);
+    AddBatchTag(id);
   }
   refreshBatches();
 }
@@ -214,7 +183,7 @@ void BrowseARBatchWindow::reverseTags() {
     if (!BatchTagged(id)) untagged.push_back(id);
   }
   TAGQUE.Free();
-  for (USHORT id : untagged) addTag(id);
+  for (USHORT id : untagged) AddBatchTag(id);
   refreshBatches();
 }
 
@@ -222,8 +191,8 @@ void BrowseARBatchWindow::showTagsStep() {
   using namespace BrowseARBatchTagsInternal;
   TagMode = (TagMode + 1) % 3;
   Control& button = (*window)[showTagsButton];
-  button.text = showTagTexts[TagMode];
-  button.tip = showTagTexts[TagMode];
+  button.text = ShowTagTexts[TagMode];
+  button.tip = ShowTagTexts[TagMode];
   DISPLAY(showTagsButton);
   USHORT batch = Highlighted.BatchID;
   refreshBatches();

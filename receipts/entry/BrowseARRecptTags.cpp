@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/BatchTags.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
-#include "platform/dictionary/NETUSER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
@@ -18,38 +18,11 @@ namespace kv {
 
 namespace BrowseARRecptTagsInternal {
 
-constexpr const char* showTagTexts[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
-
-void removeTag(USHORT batchID) {
-  for (long i = TAGQUE.Records(); i >= 1; --i) {
-    TAGQUE.Get(i);
-    if (TAGQUE.ID == batchID) TAGQUE.Delete();
-  }
-}
-
-void addTag(USHORT batchID) {
-  TAGQUE.ID = batchID;
-  TAGQUE.Add();
-}
-
 bool readBatch(USHORT batchID) {
   CLEAR(ARBATCHR);
   ARBR.BATCHID = batchID;
   GET(ARBATCHR, ARBR.KEYBATCHID);
   return ERRORCODE() == 0;
-}
-
-// A file that cannot be read counts as signed on: the question is asked
-// rather than skipped.
-bool signedOn(const std::string& user) {
-  NETUSERRecord kept = NET;
-  CLEAR(NETUSER);
-  NET.USERID = user;
-  NET.COMPANYID = COMPANYID.view();
-  GET(NETUSER, NET.KEYUSERCOMPANY);
-  bool found = ERRORCODE() != ErrorCode::RecordNotFound;
-  NET = kept;
-  return found;
 }
 
 bool saveBatch() {
@@ -76,14 +49,14 @@ bool BrowseARRecptWindow::tagBatch() {
   using namespace BrowseARRecptTagsInternal;
   if (Highlighted.BATCHID == 0) return false;
   if (ReceiptBatchTagged(Highlighted.BATCHID)) {
-    removeTag(Highlighted.BATCHID);
+    RemoveBatchTag(Highlighted.BATCHID);
   } else {
     if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) {
       MESSAGE("This batch can only be tagged by user " + CLIP(Highlighted.UserID.view()) + ".",
               "Unable to Tag Batch", Icon::Asterisk);
       return false;
     }
-    addTag(Highlighted.BATCHID);
+    AddBatchTag(Highlighted.BATCHID);
   }
   refreshWindow();
   return true;
@@ -93,7 +66,7 @@ void BrowseARRecptWindow::tagAllBatches() {
   using namespace BrowseARRecptTagsInternal;
   TAGQUE.Free();
   for (USHORT id : listedBatchIDs()) {
-    if (readBatch(id) && !ReceiptBatchSecuredAgainst(ARBR, UserID.view())) addTag(id);
+    if (readBatch(id) && !ReceiptBatchSecuredAgainst(ARBR, UserID.view())) AddBatchTag(id);
   }
   refreshWindow();
 }
@@ -112,7 +85,7 @@ void BrowseARRecptWindow::reverseTags() {
   }
   TAGQUE.Free();
   for (USHORT id : listedBatchIDs()) {
-    if (std::find(tagged.begin(), tagged.end(), id) == tagged.end()) addTag(id);
+    if (std::find(tagged.begin(), tagged.end(), id) == tagged.end()) AddBatchTag(id);
   }
   refreshWindow();
 }
@@ -120,7 +93,7 @@ void BrowseARRecptWindow::reverseTags() {
 void BrowseARRecptWindow::showTagsStep() {
   using namespace BrowseARRecptTagsInternal;
   TagMode = (TagMode + 1) % 3;
-  (*window)[showTagsButton].text = showTagTexts[TagMode];
+  (*window)[showTagsButton].text = ShowTagTexts[TagMode];
   refreshWindow();
 }
 
@@ -150,16 +123,11 @@ bool BrowseARRecptWindow::askInUse() {
   using namespace BrowseARRecptTagsInternal;
   if (!readBatch(Highlighted.BATCHID)) return false;
   std::string holder = CLIP(ARBR.InUseBy.view());
-  if (holder.empty() || holder == CLIP(UserID.view()) || ReceiptBatchTagged(ARBR.BATCHID) || !signedOn(holder)) {
+  if (holder.empty() || holder == CLIP(UserID.view()) || ReceiptBatchTagged(ARBR.BATCHID) ||
+      !SignedOnInCompany(holder)) {
     return true;
   }
-  int answer = MESSAGE("This receipt batch is flagged as being in use |by user " + holder +
-                           ".  If you suspect that user " + holder + "|" +
-                           "is not currently using the batch, please check.|" +
-                           "If you are certain there are no other users entering |" +
-                           "or posting in this batch, you may select Proceed.",
-                       "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed");
-  return answer == 2;
+  return ProceedInBatchInUse("receipt batch", holder);
 }
 
 bool BrowseARRecptWindow::markInUse() {

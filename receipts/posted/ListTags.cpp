@@ -1,5 +1,7 @@
 #include "receipts/posted/ListTags.h"
 
+#include "frame/BatchTags.h"
+
 namespace kv {
 
 void ListTags::toggle(ULONG key) {
@@ -22,9 +24,6 @@ bool ListTags::shows(ULONG key) const {
   return true;
 }
 
-const char* ListTags::showText() const {
-  static const char* const texts[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
-  return texts[mode_];
-}
+const char* ListTags::showText() const { return ShowTagTexts[mode_]; }
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 
 #include "BatchScriptTest.h"
 #include "platform/dictionary/LBFMT.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv {
 namespace BatchListViewTestInternal {
@@ -91,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"NotKeptWithoutWindowPositions", "0", "", "expect hidden ?RESETCOLUMNS\n", {}},
                       WidthCase{"AWiderWindowWidensTheFirstNineColumns", "1", "", "resize 900 340\n", {widenedWidths}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A failed write of the user's widths is told and fails the run; the row
+// keeps what it held.
+TEST_F(BatchListViewTest, WidthsThatCannotBeKeptAreToldAndFailTheRun) {
+  storeWidths(usersWidths);
+  testing::OtherStation(folder).refuseChanges("LBFMT", "UserID", "'JD'", "disk full");
+  Run r = list("global PRESERVEWINDOWLOCATIONS \"1\"\nclose\nexpect message \"Saving LBFmt\"\nanswer 1\n");
+  EXPECT_NE(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(r.of("message").size(), 1u);
+  EXPECT_EQ(column(dump("LBFMT"), "Format"), std::vector<std::string>{usersWidths});
+}
 
 struct PrintChoice {
   const char* name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ReceiptBatchFixture.h"
+#include "platform/dictionary/NETUSER.h"
 
 namespace kv {
 namespace {
@@ -139,6 +140,43 @@ TEST_F(ReceiptBatchTest, ReadOnlyUsersAndOtherOwnersSecureBatchesAreRefusedInThe
                          "global ARREADONLY \"0\"\n");
   EXPECT_EQ(secured.result.status, 0) << secured.result.failure;
   EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70009", "BATCHID"), "5");
+}
+
+// Another user signed on in the company has batch 30 in use: a delete asks
+// first, and Cancel leaves the receipt and the mark.
+TEST_F(ReceiptBatchTest, AnotherUsersInUseMarkAsksBeforeADeleteAndCancelLeavesTheReceipt) {
+  OPEN(ARBATCHR);
+  CLEAR(ARBATCHR);
+  ARBR.BATCHID = 30;
+  GET(ARBATCHR, ARBR.KEYBATCHID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARBR.InUseBy = "ADM";
+  PUT(ARBATCHR);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARBATCHR);
+  ACCESS::NETUSER.Open();
+  CLEAR(NETUSER);
+  NET.USERID = "ADM";
+  NET.COMPANYID = "RBS";
+  GET(NETUSER, NET.KEYUSERCOMPANY);
+  if (ERRORCODE() != 0) {
+    CLEAR(NETUSER);
+    NET.USERID = "ADM";
+    NET.COMPANYID = "RBS";
+    ADD(NETUSER);
+  }
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ACCESS::NETUSER.Close();
+  // Signed on in the demo's company, as `korvane run` signs on.
+  std::string savedCompany = COMPANYID.str();
+  COMPANYID = "RBS";
+  Run r = openList("select ?BROWSE:4 1\nselect ?BROWSE:1 1\npress ?DELETERECEIPT\n"
+                   "expect message \"This receipt batch is flagged as being in use |by user ADM\"\n"
+                   "answer \"Cancel\"\n");
+  COMPANYID = savedCompany;
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70001", "BATCHID"), "30");
+  EXPECT_EQ(field("ARBATCHR", "BATCHID", "30", "InUseBy"), "ADM");
 }
 
 }  // namespace
