@@ -38,11 +38,10 @@ Decimal amountWithBillingTaxes(const ARINVRecord& invoice) {
 
 }  // namespace StatementAmountsInternal
 
-using namespace StatementAmountsInternal;
-
 StatementInvoiceFigures StatementInvoiceFiguresOf(const ARINVRecord& invoice, const Applications& posted) {
   StatementInvoiceFigures f;
-  f.billed = amountWithBillingTaxes(invoice) - invoice.RetentionBillingsApplied - invoice.DiscountReconciled;
+  f.billed = StatementAmountsInternal::amountWithBillingTaxes(invoice) - invoice.RetentionBillingsApplied -
+             invoice.DiscountReconciled;
   f.retained = Decimal(invoice.Retention) - invoice.RetentionReconciled - invoice.RetentionBillingsApplied;
   f.paid = posted.amount;
   f.balance = f.billed - f.paid - f.retained;
@@ -51,7 +50,7 @@ StatementInvoiceFigures StatementInvoiceFiguresOf(const ARINVRecord& invoice, co
 }
 
 bool StatementInvoiceOpen(const ARINVRecord& invoice) {
-  Decimal owed = amountWithBillingTaxes(invoice) - invoice.Retention -
+  Decimal owed = StatementAmountsInternal::amountWithBillingTaxes(invoice) - invoice.Retention -
                  (Decimal(invoice.AmountReconciled) + invoice.DiscountReconciled);
   Decimal held = Decimal(invoice.Retention) - invoice.RetentionReconciled - invoice.RetentionBillingsApplied;
   return !owed.isZero() || !held.isZero();
