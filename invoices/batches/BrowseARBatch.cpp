@@ -16,9 +16,10 @@
 #include <string>
 
 #include "customers/ActiveCustomerList.h"
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"

@@ -13,7 +13,7 @@
 // UpdateARInvClose.cpp the close without a save.
 #include "invoices/entry/UpdateARInv.h"
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"

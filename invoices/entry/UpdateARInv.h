@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "frame/SendToList.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
@@ -27,7 +28,6 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
-#include "customers/UpdateARCust.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "receivables/InvoiceEntryAmounts.h"
 

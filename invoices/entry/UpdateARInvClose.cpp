@@ -9,7 +9,7 @@
 // Each runs in one transaction, so that the invoice is put back whole or
 // not at all; a failure is told. A view changed nothing and puts nothing
 // back.
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"

@@ -1,6 +1,7 @@
 // The lists of the trade invoice form: its lines (or draw lines), sales
 // commissions, attachments and notes, each limited to the invoice, and what
 // the line lists sum when they are read.
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/UpdateARInv.h"
 
 #include "invoices/entry/InvoiceEntryShared.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "customers/UpdateARCust.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "customers/ActiveCustomerList.h"
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"

@@ -12,7 +12,7 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/DateFieldKeys.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"

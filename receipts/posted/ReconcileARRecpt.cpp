@@ -19,7 +19,7 @@
 #include "frame/FrameWindowManager.h"
 #include "frame/LetterCase.h"
 #include "frame/UserListFormat.h"
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/AttachmentPreview.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
