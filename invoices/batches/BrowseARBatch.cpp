@@ -20,6 +20,7 @@
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/SendToList.h"
+#include "frame/UserListFormat.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
@@ -710,30 +711,12 @@ void BrowseARBatchWindow::applyColumnFormat() {
   std::vector<int>& widths = (*window)[invoiceList].columnWidths;
   InvoiceListWidth = (*window)[invoiceList].width;
   DesignedColumnFormat = ListColumnFormat(widths);
-  if (!PRESERVEWINDOWLOCATIONS) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID.view();
-  LBF.ListName = "BrowseARBatch";
-  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
-    std::string stored = CLIP(LBF.Format.view());
-    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
-  }
-  LBF = kept;
+  if (PRESERVEWINDOWLOCATIONS) ApplySavedListFormat(widths, UserID.view(), "BrowseARBatch");
 }
 
 void BrowseARBatchWindow::storeColumnFormat() {
   if (!PRESERVEWINDOWLOCATIONS) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID.view();
-  LBF.ListName = "BrowseARBatch";
-  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
-  LBF.Format = ListColumnFormat((*window)[invoiceList].columnWidths);
-  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
-    MESSAGE(ERROR() + " Saving LBFmt", "Column Widths Not Kept", Icon::Hand);
-  }
-  LBF = kept;
+  SaveListFormat(UserID.view(), "BrowseARBatch", ListColumnFormat((*window)[invoiceList].columnWidths));
 }
 
 // ---- pop-up menus ----

@@ -123,12 +123,6 @@ std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescript
 // ("Labor Total: $0.00") gets the group's subtotal; nullopt for any other text.
 std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal& subtotal);
 
-// A list's column format as the user's LBFMT record keeps it: the widths of
-// its columns as shown, joined by "|"; and that format given to a list (a
-// text that is not such a format changes nothing).
-std::string ListColumnFormat(const std::vector<int>& columnWidths);
-void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format);
-
 // The caption of a file attached to an invoice: with the caption mode "F"
 // the file's name, otherwise "Invoice #1001 to Customer (17) Name" (without
 // " #..." when the invoice has no number yet); cut to 50 characters.

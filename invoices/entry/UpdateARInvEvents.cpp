@@ -4,6 +4,7 @@
 // line, the repeated add, the close request, the bundle's lines).
 
 #include "frame/PrintDestinationPopup.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"

@@ -68,25 +68,6 @@ std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal
   return kept + TRIM(FORMAT(Value(subtotal), "@n$-19.2b"));
 }
 
-std::string ListColumnFormat(const std::vector<int>& columnWidths) {
-  std::string format;
-  for (std::size_t i = 0; i < columnWidths.size(); ++i) format += (i ? "|" : "") + std::to_string(columnWidths[i]);
-  return format;
-}
-
-void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format) {
-  std::vector<int> widths;
-  for (std::string_view rest = format; !rest.empty();) {
-    std::size_t bar = rest.find('|');
-    std::string width(rest.substr(0, bar));
-    if (width.empty() || width.size() > 6 || width.find_first_not_of("0123456789") != std::string::npos) return;
-    widths.push_back(std::stoi(width));
-    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-  }
-  if (widths.size() != columnWidths.size()) return;
-  columnWidths = widths;
-}
-
 std::vector<FieldRef> InvoiceLineRow::kvFields() {
   return {fieldRef(LineDescription), fieldRef(QUANTITY), fieldRef(UNITPRICE), fieldRef(AMOUNT),
           fieldRef(TaxFlag),         fieldRef(Description), fieldRef(TEXT),    fieldRef(TEXTFLAG),

@@ -13,6 +13,7 @@
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/SendToList.h"
+#include "frame/UserListFormat.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -680,30 +681,12 @@ void BrowseARRecptWindow::storeDistributionMode() {
 void BrowseARRecptWindow::applyColumnFormat() {
   std::vector<int>& widths = (*window)[receiptList].columnWidths;
   DesignedColumnFormat = ListColumnFormat(widths);
-  if (!PRESERVEWINDOWLOCATIONS) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID.view();
-  LBF.ListName = "BrowseARRecpt";
-  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign) {
-    std::string stored = CLIP(LBF.Format.view());
-    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
-  }
-  LBF = kept;
+  if (PRESERVEWINDOWLOCATIONS) ApplySavedListFormat(widths, UserID.view(), "BrowseARRecpt");
 }
 
 void BrowseARRecptWindow::storeColumnFormat() {
   if (!PRESERVEWINDOWLOCATIONS) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID.view();
-  LBF.ListName = "BrowseARRecpt";
-  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
-  LBF.Format = ListColumnFormat((*window)[receiptList].columnWidths);
-  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
-    TellWriteFailure(ERROR() + " Saving LBFmt", "Column Widths Not Kept");
-  }
-  LBF = kept;
+  SaveListFormat(UserID.view(), "BrowseARRecpt", ListColumnFormat((*window)[receiptList].columnWidths));
 }
 
 // ---- pop-up menus and printing ----

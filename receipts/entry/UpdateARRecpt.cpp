@@ -206,8 +206,7 @@ void UpdateARRecptWindow::applyColumnFormat() {
   DesignedColumnFormat = ListColumnFormat(widths);
   QuickWindow["?RESETLIST"].hidden = !PRESERVEWINDOWLOCATIONS;
   if (!PRESERVEWINDOWLOCATIONS) return;
-  std::string stored = SavedListFormat(UserID.view(), listFormatName);
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  ApplySavedListFormat(widths, UserID.view(), listFormatName);
 }
 
 void UpdateARRecptWindow::storeColumnFormat() {

@@ -278,8 +278,7 @@ private:
     DesignedColumnFormat = ListColumnFormat(widths);
     Form[Form.number("?RESETLIST")].hidden = !PRESERVEWINDOWLOCATIONS;
     if (!PRESERVEWINDOWLOCATIONS) return;
-    std::string stored = SavedListFormat(UserID.view(), listFormatName);
-    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+    ApplySavedListFormat(widths, UserID.view(), listFormatName);
   }
 
   void storeColumnFormat() {
