@@ -14,7 +14,8 @@ set_property(GLOBAL PROPERTY KV_LIBRARIES "")
 
 # The layer table (cmake/Layers.txt): for each library, its folder and the
 # libraries of the layers it may include. A row names layers, so its names
-# become libraries here once every row is read.
+# become libraries here once every row is read. Its hand-off rows, calls by
+# name up the layers, concern the layers test alone.
 set(KV_LAYER_TABLE "${CMAKE_CURRENT_LIST_DIR}/Layers.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KV_LAYER_TABLE}")
 file(STRINGS "${KV_LAYER_TABLE}" kv_layer_rows)
@@ -26,6 +27,9 @@ foreach(row IN LISTS kv_layer_rows)
     continue()
   endif()
   list(GET words 0 layer)
+  if(layer STREQUAL "hand-off")
+    continue()  # a call by name up the layers, for the layers test alone
+  endif()
   list(GET words 1 folder)
   list(GET words 2 library)
   list(SUBLIST words 3 -1 allowed)

@@ -5,6 +5,7 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeyPositions.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Strings.h"
@@ -17,17 +18,10 @@ namespace OwnerAttachmentsRemovalInternal {
 // values, listed before any of them goes; false when a read fails.
 bool positionsOf(const Key& key, File& file, const std::function<bool()>& belongs, const char* reading,
                  std::vector<std::int64_t>& positions, std::string& failure) {
-  SET(key, key);
-  for (;;) {
-    NEXT(file);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return true;
-    if (ERRORCODE() != 0) {
-      failure = ERROR() + " " + reading;
-      return false;
-    }
-    if (!belongs()) return true;
-    positions.push_back(POSITION(file));
-  }
+  KeyPositions found = PositionsWhile(key, file, belongs);
+  positions.insert(positions.end(), found.positions.begin(), found.positions.end());
+  if (found.failed) failure = ERROR() + " " + reading;
+  return !found.failed;
 }
 
 bool readAt(File& file, std::int64_t position, const char* reading, std::string& failure) {

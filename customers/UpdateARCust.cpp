@@ -71,14 +71,6 @@ constexpr const char* wizardEntry = "ARCustomerEntryWizard";
 
 }  // namespace UpdateARCustInternal
 
-std::string SetUpIniFile() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
-
-void ReadCompanySetUp() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
-}
-
 std::string SalesOrderTabCaption(std::string_view orderName) {
   std::string name = CLIP(orderName);
   if (name.empty()) return {};

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "customers/UpdateARCustNumbers.h"
+#include "frame/AttachmentPreview.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
+#include "frame/SendToList.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCCARD.h"
@@ -102,21 +105,6 @@ struct CustomerLienRow {
 // or "Not yet sent".
 std::string LienStatusText(LONG dateSent, LONG dateSigned);
 
-// What the send-to window gets of a list: its title, the folder it offers,
-// whether it adds totals, the list's USE name and the columns it totals.
-struct SendToTarget {
-  std::string title;
-  std::string folder;
-  bool totals = false;
-  std::string list = {};
-  std::vector<int> totalled = {};
-};
-// Hands the target's list to the send-to window (SENDTO_WINDOW) for the
-// procedure `module`.
-void SendListContents(const SendToTarget& target, std::string_view module);
-// The user's application data folder, under which the send-to window
-// offers its folders.
-std::string ApplicationDataFolder();
 // The target of a send-to button ("?SENDTO", "?SENDTO:2" ...) for the
 // customer; the folder lies under `dataFolder`, the application data folder.
 SendToTarget SendToTargetOf(std::string_view button, ULONG customer, std::string_view name,
@@ -162,11 +150,6 @@ private:
   Queue<CustomerCardRow>& Rows;
 };
 
-// "\QXSetup.ini" in the settings folder INIPATH.
-std::string SetUpIniFile();
-// The company set-up: the first record of SYSTEMS into its buffer (cleared
-// when there is none).
-void ReadCompanySetUp();
 // The caption of the sales-order tab from the company's own name for a
 // sales order: "Work Order" gives "Work Orders", "WORK ORDER" "WORK ORDERS",
 // "Jobs" stays; "" when the company has no name of its own.
@@ -194,17 +177,6 @@ std::string LocalContactName(std::string_view first, std::string_view middle, st
 std::string EmployeeCustomerName(std::string_view part44, std::string_view part84, std::string_view part24,
                                  std::string_view part64);
 
-// Where the picture of an attachment is shown: fitted into the preview box
-// (its place and size when the form opened), keeping its proportions.
-struct PreviewPlace {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight);
-// The size a picture control's file has of itself, read from the file's
-// header (PNG, JPEG, GIF, BMP) and given in window units as the default
-// window font draws them (6 by 13 pixels a character); the control's own
-// size when its text names no picture that can be read (a kind's icon).
-PreviewPlace PictureSizeInUnits(const Control& picture);
 
 // The entry a search type is typed into: "?SEARCHTEXT", "?SEARCHDATE" or
 // "?SEARCHAMOUNT".

@@ -52,12 +52,6 @@ std::string customerNumber() { return std::to_string(ARC.CustomerID); }
 
 // ---- rules ----
 
-std::string ApplicationDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
-  return ".";
-}
-
 std::string HelpTopicOfPage(int page) {
   static const char* const topics[] = {
       "html/AR_Customers.htm#ar_customer_general_information", "html/AR_Customers.htm#ar_terms_and_miscellaneous_tab",
@@ -105,18 +99,6 @@ SendToTarget SendToTargetOf(std::string_view button, ULONG customer, std::string
   }
   if (use == "?SENDTO:3") return {"Ship-To Addresses for Customer " + who, "", false, "?LIST:3"};
   return {};
-}
-
-void SendListContents(const SendToTarget& target, std::string_view module) {
-  SendToParameters p;
-  p.listControl = target.list;
-  p.heading = target.title;
-  p.module = std::string(module);
-  p.defaultFileName = target.folder;
-  p.totals = target.totals;
-  p.totalledColumns = target.totalled;
-  SendToWindowParameters = p;
-  CallProcedure("SENDTO_WINDOW");
 }
 
 // ---- the buttons ----

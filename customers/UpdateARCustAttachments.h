@@ -1,13 +1,12 @@
 // Attachments of a customer (IMAGES rows of the owner kind "ARCust"): the
-// kind and caption a new attachment gets, the files a drop carries, and
-// which attachments open without asking.
+// caption a new attachment gets and attaching files to the customer.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "frame/AttachmentFiles.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -15,35 +14,11 @@ namespace kv {
 // The owner kind of a customer's notes and attachments.
 inline constexpr std::string_view CustomerOwnerKind = "ARCust";
 
-// The file's name: what follows its last "\" or "/".
-std::string AttachedFileName(std::string_view path);
-// The kind of a file from its extension ("PDF", "Bitmap", "DOC", "PPT",
-// "TXT", "XL", "WebPage", "Other"). The extension is taken from the file's
-// name only, so a dot in a folder's name never gives a file a kind.
-std::string AttachmentKind(std::string_view path);
 // The caption of a new attachment: with the caption mode "F" the file's
 // name, otherwise the customer's description "Customer (12) Name"; cut to
 // 50 characters.
 std::string AttachmentCaption(std::string_view path, std::string_view captionMode, ULONG customerId,
                               std::string_view customerName);
-// The files of a drop: one per line. A file's name may hold a comma, never
-// a line break, so a comma does not split a name.
-std::vector<std::string> DroppedFiles(std::string_view dropId);
-// Documents open with the desktop's program without a question; any other
-// kind of file (a program, a script, a web page) is opened only when the
-// user says so.
-bool OpensWithoutAsking(std::string_view path);
-
-// The caption of a new attachment of a file, under the caption mode of the
-// installation ("F": the file's name).
-using AttachmentCaptionOf = std::function<std::string(std::string_view path, std::string_view captionMode)>;
-
-// Attaches the files to a record (the owner kind, "ARCust" or "ARInvB", and
-// its ID): one IMAGES row each, and its stored copy. A file whose row cannot
-// be numbered or added is reported and left out (no copy is kept for it);
-// the others go on. The number of files attached.
-int AttachFiles(const std::vector<std::string>& files, std::string_view ownerKind, ULONG ownerId,
-                const AttachmentCaptionOf& captionOf);
 // The same for the customer in the ARCUST buffer.
 int AttachFilesToCustomer(const std::vector<std::string>& files);
 

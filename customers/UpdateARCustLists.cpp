@@ -32,34 +32,6 @@ std::string LocalContactName(std::string_view first, std::string_view middle, st
   return name.substr(0, 50);
 }
 
-PreviewPlace FitPreview(int windowHeight, const PreviewPlace& box, int pictureWidth, int pictureHeight) {
-  PreviewPlace fitted{0, 0, pictureWidth, pictureHeight};
-  if (pictureWidth <= 0 || pictureHeight <= 0) return {box.x, box.y, 0, 0};
-  int maxHeight = windowHeight - 250 + box.height;
-  double ratio = static_cast<double>(pictureWidth) / pictureHeight;
-  if (fitted.height > maxHeight) {
-    fitted.height = maxHeight;
-    fitted.width = static_cast<int>(fitted.height * ratio);
-  }
-  if (fitted.width > box.width) {
-    fitted.width = box.width;
-    fitted.height = static_cast<int>(fitted.width / ratio);
-  }
-  fitted.x = fitted.width < box.width ? box.width / 2 + box.x - fitted.width / 2 : box.x;
-  fitted.y = fitted.height < maxHeight ? maxHeight / 2 + box.y - fitted.height / 2 : box.y;
-  return fitted;
-}
-
-PreviewPlace PictureSizeInUnits(const Control& picture) {
-  constexpr double pixelsAcrossPerUnit = 6.0 / 4.0;
-  constexpr double pixelsDownPerUnit = 13.0 / 8.0;
-  std::string error;
-  std::optional<pages::PictureSize> pixels = pages::pictureSizeOf(std::string(TRIM(picture.text)), error);
-  if (!pixels || pixels->width <= 0 || pixels->height <= 0) return {0, 0, picture.width, picture.height};
-  return {0, 0, static_cast<int>(std::lround(pixels->width / pixelsAcrossPerUnit)),
-          static_cast<int>(std::lround(pixels->height / pixelsDownPerUnit))};
-}
-
 std::vector<FieldRef> CustomerPhoneRow::kvFields() { return {fieldRef(Type), fieldRef(Number), fieldRef(RecordID)}; }
 
 std::vector<FieldRef> CustomerContactRow::kvFields() {

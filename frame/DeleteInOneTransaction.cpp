@@ -2,6 +2,7 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeyPositions.h"
 #include "platform/kits/ZunMisc.h"
 
 namespace kv {
@@ -54,6 +55,13 @@ bool commitWork(std::span<File* const> files, const std::function<void(std::vect
 
 void CheckDeleteStep(const char* what) {
   if (ERRORCODE() != 0) throw DeleteFailed{ERROR() + " " + what};
+}
+
+std::vector<std::int64_t> PositionsToDelete(const Key& key, File& file, const std::function<bool()>& belongs,
+                                            const char* reading) {
+  KeyPositions found = PositionsWhile(key, file, belongs);
+  if (found.failed) CheckDeleteStep(reading);
+  return found.positions;
 }
 
 bool DeleteInOneTransaction(std::span<File* const> files,

@@ -3,6 +3,7 @@
 // attachments it removed only once the transaction is committed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 namespace kv {
 
 class File;
+class Key;
 
 // What the delete's work throws when a read or write fails: the text the
 // user is told, naming what failed.
@@ -22,6 +24,12 @@ struct DeleteFailed {
 
 // Throws DeleteFailed ("<the error> <what>") when the last data call failed.
 void CheckDeleteStep(const char* what);
+
+// The record positions of the rows from the key's place in the buffer's
+// values onwards while `belongs` holds, listed before any of them changes;
+// a read that fails throws DeleteFailed ("<the error> <reading>").
+std::vector<std::int64_t> PositionsToDelete(const Key& key, File& file, const std::function<bool()>& belongs,
+                                            const char* reading);
 
 // Opens those of `files` that are not open (making a file nobody has
 // written yet, which then holds nothing), runs `work` in one transaction

@@ -19,6 +19,25 @@ bool fetch(std::string_view user, std::string_view listName) {
 
 }  // namespace UserListFormatInternal
 
+std::string ListColumnFormat(const std::vector<int>& columnWidths) {
+  std::string format;
+  for (std::size_t i = 0; i < columnWidths.size(); ++i) format += (i ? "|" : "") + std::to_string(columnWidths[i]);
+  return format;
+}
+
+void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format) {
+  std::vector<int> widths;
+  for (std::string_view rest = format; !rest.empty();) {
+    std::size_t bar = rest.find('|');
+    std::string width(rest.substr(0, bar));
+    if (width.empty() || width.size() > 6 || width.find_first_not_of("0123456789") != std::string::npos) return;
+    widths.push_back(std::stoi(width));
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+  }
+  if (widths.size() != columnWidths.size()) return;
+  columnWidths = widths;
+}
+
 std::string SavedListFormat(std::string_view user, std::string_view listName) {
   LBFMTRecord kept = LBF;
   std::string stored = UserListFormatInternal::fetch(user, listName) ? CLIP(LBF.Format.view()) : std::string();
@@ -34,6 +53,11 @@ bool SaveListFormat(std::string_view user, std::string_view listName, std::strin
   if (!saved) TellWriteFailure(ERROR() + " Saving LBFmt", "Column Widths Not Kept");
   LBF = kept;
   return saved;
+}
+
+void ApplySavedListFormat(std::vector<int>& columnWidths, std::string_view user, std::string_view listName) {
+  std::string stored = SavedListFormat(user, listName);
+  if (!stored.empty() && stored != ListColumnFormat(columnWidths)) ApplyListColumnFormat(columnWidths, stored);
 }
 
 }  // namespace kv

@@ -5,8 +5,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
+
+// A list's column format as the user's LBFMT record keeps it: the widths of
+// its columns as shown, joined by "|"; and that format given to a list (a
+// text that is not such a format changes nothing).
+std::string ListColumnFormat(const std::vector<int>& columnWidths);
+void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format);
 
 // The format the user saved for the list; "" when there is none.
 std::string SavedListFormat(std::string_view user, std::string_view listName);
@@ -15,5 +22,9 @@ std::string SavedListFormat(std::string_view user, std::string_view listName);
 // a new one added. False when it could not be written (told under
 // "Column Widths Not Kept").
 bool SaveListFormat(std::string_view user, std::string_view listName, std::string_view format);
+
+// Gives the list the widths the user saved for it, when there are any and
+// they differ from the widths it has.
+void ApplySavedListFormat(std::vector<int>& columnWidths, std::string_view user, std::string_view listName);
 
 }  // namespace kv

@@ -8,9 +8,16 @@ and names each #include of a folder that the source's layer may not
 include, with the file, the line and the rule. It also refuses a source in
 a folder that no row lists, and a folder library whose DEPS (its
 CMakeLists.txt) differ from the layers its sources really include.
+
+Calls by name count as well: a string naming a registered procedure is a
+call of it, and a call of a procedure registered in a layer above the
+caller's is refused unless the table lists it as a hand-off, with its
+reason. A hand-off that no source makes any more is refused too, so that
+the table stays the true graph.
 Exits 1 when it found a fault, 2 when the table itself is wrong.
 """
 
+import fnmatch
 import os
 import re
 import sys
@@ -20,6 +27,9 @@ TABLE = "cmake/Layers.txt"
 SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
 KV_LIBRARY = re.compile(r"kv_library\s*\(([^)]*)\)")
+HAND_OFF = "hand-off"
+REGISTRATION = re.compile(r'KV_(?:EXPORTED|INTERNAL)_PROCEDURE\s*\(\s*(\w+)\s*\)|ProcedureRegistration\s+\w+\s*\{\s*"([^"]+)"')
+NAME_LITERAL = re.compile(r'"([A-Za-z_][A-Za-z0-9_:]*)"')
 
 
 class TableError(Exception):
@@ -50,7 +60,7 @@ def read_table(text):
     by_name = {}
     for number, raw in enumerate(text.splitlines(), 1):
         words = raw.split("#", 1)[0].split()
-        if not words:
+        if not words or words[0] == HAND_OFF:
             continue
         if len(words) < 4:
             raise TableError(f"{TABLE}:{number}: a row is: name folder library may-include...")
@@ -70,6 +80,33 @@ def read_table(text):
         layers.append(layer)
         by_name[name] = layer
     return layers
+
+
+@dataclass
+class HandOff:
+    caller: str     # the calling layer's name
+    pattern: str    # the procedure called, or a shell pattern of names ("ARP*")
+    reason: str
+    line: int
+
+    def covers(self, layer, procedure):
+        return layer.name == self.caller and fnmatch.fnmatchcase(procedure.upper(), self.pattern.upper())
+
+
+def read_hand_offs(text, layers):
+    """The calls by name up the layers that the table allows: "hand-off caller procedure reason..."."""
+    names = {layer.name for layer in layers}
+    hand_offs = []
+    for number, raw in enumerate(text.splitlines(), 1):
+        words = raw.split("#", 1)[0].split()
+        if not words or words[0] != HAND_OFF:
+            continue
+        if len(words) < 4:
+            raise TableError(f"{TABLE}:{number}: a hand-off is: hand-off caller-layer procedure reason...")
+        if words[1] not in names:
+            raise TableError(f"{TABLE}:{number}: the hand-off names {words[1]}, which is no layer")
+        hand_offs.append(HandOff(words[1], words[2], " ".join(words[3:]), number))
+    return hand_offs
 
 
 def layer_of(path, layers):
@@ -151,6 +188,46 @@ def check_deps(layer, cmake_text, used, layers):
     return faults
 
 
+def without_comments(text):
+    """The text with its comments blanked, line breaks kept, so that line numbers still hold."""
+    def blank(match):
+        kept = match.group(0)
+        return kept if kept.startswith('"') or kept.startswith("'") else re.sub(r"[^\n]", " ", kept)
+    return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/', blank, text, flags=re.S)
+
+
+def registered_procedures(sources):
+    """Each registered procedure's name (upper case) and the sources that register it."""
+    owners = {}
+    for path, text in sources.items():
+        for match in REGISTRATION.finditer(without_comments(text)):
+            name = match.group(1) or match.group(2)
+            owners.setdefault(name.upper(), []).append(path)
+    return owners
+
+
+def check_calls_by_name(path, text, layers, owners, hand_offs, used_hand_offs):
+    """The calls of one source, by a procedure's name, of a layer above its own and not handed off."""
+    own = layer_of(path, layers)
+    if own is None or own.any_folder:
+        return []
+    faults = []
+    for number, line in enumerate(without_comments(text).splitlines(), 1):
+        for match in NAME_LITERAL.finditer(line):
+            name = match.group(1)
+            for owner in owners.get(name.upper(), []):
+                called = layer_of(owner, layers)
+                if called is None or own.allows(called):
+                    continue
+                allowed = next((h for h in hand_offs if h.covers(own, name)), None)
+                if allowed is not None:
+                    used_hand_offs.add(allowed.line)
+                    continue
+                faults.append(f'{path}:{number}: calls "{name}" by name, a procedure of {called.name} ({owner}), '
+                              f"a layer above {own.name}; list it as a hand-off, with its reason, in {TABLE}")
+    return faults
+
+
 def source_files(root):
     """Every C++ source of the project, relative to root; build trees and hidden folders left out."""
     for folder, subfolders, files in os.walk(root):
@@ -171,16 +248,28 @@ def source_files(root):
 
 def check_tree(root):
     with open(os.path.join(root, TABLE), encoding="utf-8") as table:
-        layers = read_table(table.read())
-    faults = []
-    used = {layer.name: set() for layer in layers}
+        text = table.read()
+    layers = read_table(text)
+    hand_offs = read_hand_offs(text, layers)
+    sources = {}
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
-            found, included = check_source(path, source.read(), layers)
+            sources[path] = source.read()
+    owners = registered_procedures(sources)
+    faults = []
+    used = {layer.name: set() for layer in layers}
+    used_hand_offs = set()
+    for path, source in sources.items():
+        found, included = check_source(path, source, layers)
         faults += found
+        faults += check_calls_by_name(path, source, layers, owners, hand_offs, used_hand_offs)
         own = layer_of(path, layers)
         if own is not None:
             used[own.name] |= included
+    for hand_off in hand_offs:
+        if hand_off.line not in used_hand_offs:
+            faults.append(f"{TABLE}:{hand_off.line}: hand-off {hand_off.caller} {hand_off.pattern}: no source of "
+                          f"{hand_off.caller} calls it up the layers any more; remove the row")
     for layer in layers:
         cmake = os.path.join(root, layer.folder, "CMakeLists.txt")
         if os.path.exists(cmake):
@@ -199,7 +288,7 @@ def main(argv):
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) or DEPS break the layers of {TABLE}", file=sys.stderr)
+        print(f"{len(faults)} include(s), call(s) by name or DEPS break the layers of {TABLE}", file=sys.stderr)
         return 1
     return 0
 

@@ -16,7 +16,7 @@
 #include <array>
 #include <string>
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/batches/TaxServiceExchange.h"
 #include "invoices/entry/InvoiceEntryShared.h"

@@ -16,9 +16,10 @@
 #include <string>
 
 #include "customers/ActiveCustomerList.h"
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
 #include "frame/UserListFormat.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
@@ -711,9 +712,7 @@ void BrowseARBatchWindow::applyColumnFormat() {
   std::vector<int>& widths = (*window)[invoiceList].columnWidths;
   InvoiceListWidth = (*window)[invoiceList].width;
   DesignedColumnFormat = ListColumnFormat(widths);
-  if (!PRESERVEWINDOWLOCATIONS) return;
-  std::string stored = SavedListFormat(UserID.view(), "BrowseARBatch");
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  if (PRESERVEWINDOWLOCATIONS) ApplySavedListFormat(widths, UserID.view(), "BrowseARBatch");
 }
 
 void BrowseARBatchWindow::storeColumnFormat() {

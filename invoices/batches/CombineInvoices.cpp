@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
@@ -110,10 +111,7 @@ std::optional<BatchContents> readBatch(USHORT batch) {
 
 // The company's default accounts and the customer's terms and accounts.
 void primeHeader(USHORT batch, ULONG customer) {
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   CLEAR(ARCUST);
   ARC.CustomerID = customer;
   GET(ARCUST, ARC.KEYCUSTOMERID);

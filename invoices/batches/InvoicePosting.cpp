@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/TaxServiceExchange.h"
 #include "platform/data/FileErrors.h"

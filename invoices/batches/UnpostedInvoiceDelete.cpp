@@ -41,27 +41,11 @@ constexpr BYTE RetentionBilling = 3;
 
 void check(const char* what) { CheckDeleteStep(what); }
 
-// The record positions of the rows whose key starts with the buffer's
-// values, listed before any of them changes.
-std::vector<std::int64_t> positionsOf(const Key& key, File& file, const std::function<bool()>& belongs,
-                                      const char* reading) {
-  std::vector<std::int64_t> positions;
-  SET(key, key);
-  for (;;) {
-    NEXT(file);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check(reading);
-    if (!belongs()) break;
-    positions.push_back(POSITION(file));
-  }
-  return positions;
-}
-
 std::vector<ARDETBRecord> invoiceLines(ULONG invoiceID) {
   std::vector<ARDETBRecord> lines;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            ARDB.KEYINVOICEID, ARDETB, [&] { return ARDB.INVOICEID == invoiceID; }, "Getting ARDetB")) {
     GET(ARDETB, position);
     check("Getting ARDetB");
@@ -77,7 +61,7 @@ void releaseSerialUnits(const ARDETBRecord& line) {
   INPU.ItemID = line.ItemID.view();
   std::string item = UPPER(CLIP(line.ItemID.view()));
   std::vector<std::int64_t> held;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            INPU.KEYITEMID, INPURCH, [&] { return UPPER(CLIP(INPU.ItemID.view())) == item; }, "Getting INPurch")) {
     GET(INPURCH, position);
     check("Getting INPurch");
@@ -116,7 +100,7 @@ void changePhases(std::string_view jobID, const std::function<void()>& change) {
   CLEAR(JCPHASE);
   JCP.JobID = jobID;
   std::string job = UPPER(CLIP(jobID));
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            JCP.KEYJOBID, JCPHASE, [&] { return UPPER(CLIP(JCP.JobID.view())) == job; }, "Getting JCPhase")) {
     GET(JCPHASE, position);
     check("Getting JCPhase");
@@ -131,7 +115,7 @@ void changePhases(std::string_view jobID, const std::function<void()>& change) {
 void undoRetentionRows(ULONG invoiceID) {
   CLEAR(ARRETRECB);
   ARRRB.InvoiceID = invoiceID;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            ARRRB.KEYINVOICEID, ARRETRECB, [&] { return ARRRB.InvoiceID == invoiceID; }, "Getting ARRetRecB")) {
     GET(ARRETRECB, position);
     check("Getting ARRetRecB");
@@ -222,7 +206,7 @@ void restoreDrawHistory(const ARINVBRecord& invoice) {
   CLEAR(JCBILLHD);
   JCBH.JobID = invoice.JobID.view();
   std::string job = UPPER(CLIP(invoice.JobID.view()));
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            JCBH.KEYJOBID, JCBILLHD, [&] { return UPPER(CLIP(JCBH.JobID.view())) == job; }, "Getting JCBillHd")) {
     GET(JCBILLHD, position);
     check("Getting JCBillHd");
@@ -299,7 +283,7 @@ void deleteSubcontractVouchers(const ARINVBRecord& invoice) {
   CLEAR(APINVB);
   APIB.JobID = invoice.JobID.view();
   std::string job = UPPER(CLIP(invoice.JobID.view()));
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            APIB.KEYJOBID, APINVB, [&] { return UPPER(CLIP(APIB.JobID.view())) == job; }, "Getting APInvB")) {
     GET(APINVB, position);
     check("Getting APInvB");
@@ -352,7 +336,7 @@ void restoreOrderHeader(const ARINVBRecord& invoice) {
   bool any = false;
   CLEAR(ORASHD);
   ORA.ORDERID = order.ORDERID;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            ORA.KEYORDERID, ORASHD, [&] { return ORA.ORDERID == order.ORDERID; }, "Getting ORAsHd")) {
     GET(ORASHD, position);
     check("Getting ORAsHd");
@@ -367,7 +351,7 @@ void restoreOrderHeader(const ARINVBRecord& invoice) {
   CLEAR(ORDETAIL);
   ORD.ORDERID = order.ORDERID;
   std::vector<ORDETAILRecord> lines;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            ORD.KEYORDERID, ORDETAIL, [&] { return ORD.ORDERID == order.ORDERID; }, "Getting ORDetail")) {
     GET(ORDETAIL, position);
     check("Getting ORDetail");
@@ -389,7 +373,7 @@ void restoreOrderHeader(const ARINVBRecord& invoice) {
 void restoreLoanRows(ULONG invoiceID) {
   CLEAR(GLAMORT);
   GLA.ARINVOICEID = invoiceID;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            GLA.KEYARINVOICEID, GLAMORT, [&] { return GLA.ARINVOICEID == invoiceID; }, "Getting GLAmort")) {
     GET(GLAMORT, position);
     check("Getting GLAmort");

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "customers/ActiveCustomerList.h"
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/TimeAndMaterialJobs.h"
@@ -16,6 +16,7 @@
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"

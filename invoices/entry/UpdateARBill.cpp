@@ -9,7 +9,7 @@
 // GLOBALRESPONSE answers 1 when a billing was saved, 2 otherwise.
 #include "invoices/entry/UpdateARBill.h"
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"

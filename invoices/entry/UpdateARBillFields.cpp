@@ -9,7 +9,7 @@
 // re-accepts every field before a save; in view mode no pick list opens and
 // nothing is written.
 #include "customers/ActiveCustomerList.h"
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/ImportantNotes.h"

@@ -2,7 +2,6 @@
 // retention billing bills (with the in-place edit of the share of one),
 // the billing's commissions, attachments and notes, each read afresh when
 // the form refreshes, and the buttons beside them.
-#include "customers/UpdateARCust.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/UpdateARBill.h"
 #include "platform/data/FileErrors.h"

@@ -8,7 +8,7 @@
 // the controls for the next billing) runs once the transaction holds.
 #include <cstring>
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/DuplicateInvoiceNumber.h"

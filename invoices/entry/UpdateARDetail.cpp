@@ -12,7 +12,7 @@
 // and job location) are those of InvoiceEntryShared.h.
 #include <vector>
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/ImportantNotes.h"

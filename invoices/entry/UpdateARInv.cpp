@@ -13,7 +13,8 @@
 // UpdateARInvClose.cpp the close without a save.
 #include "invoices/entry/UpdateARInv.h"
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"
@@ -238,12 +239,7 @@ void UpdateARInvWindow::applyColumnFormat() {
     return;
   }
   DesignedColumnFormat = ListColumnFormat(lines.columnWidths);
-  CLEAR(LBFMT);
-  LBF.UserID = UserID;
-  LBF.ListName = "UpdateARInv";
-  if (ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) != Level::Benign) return;
-  std::string stored = CLIP(LBF.Format.view());
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(lines.columnWidths, stored);
+  ApplySavedListFormat(lines.columnWidths, UserID.view(), "UpdateARInv");
 }
 
 // What the form shows of the invoice, the company and the user.

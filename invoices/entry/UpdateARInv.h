@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "frame/SendToList.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
@@ -27,7 +28,6 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
-#include "customers/UpdateARCust.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "receivables/InvoiceEntryAmounts.h"
 
@@ -122,12 +122,6 @@ std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescript
 // A text line of an automatically billed invoice that ends a group of lines
 // ("Labor Total: $0.00") gets the group's subtotal; nullopt for any other text.
 std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal& subtotal);
-
-// A list's column format as the user's LBFMT record keeps it: the widths of
-// its columns as shown, joined by "|"; and that format given to a list (a
-// text that is not such a format changes nothing).
-std::string ListColumnFormat(const std::vector<int>& columnWidths);
-void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format);
 
 // The caption of a file attached to an invoice: with the caption mode "F"
 // the file's name, otherwise "Invoice #1001 to Customer (17) Name" (without

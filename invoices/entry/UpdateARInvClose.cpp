@@ -9,7 +9,8 @@
 // Each runs in one transaction, so that the invoice is put back whole or
 // not at all; a failure is told. A view changed nothing and puts nothing
 // back.
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"
@@ -312,16 +313,7 @@ bool UpdateARInvWindow::restoreLinesFromSnapshot(std::string& failure) {
 // The user's column widths of the line list, kept for the next opening.
 void UpdateARInvWindow::storeColumnFormat() {
   if (!PRESERVEWINDOWLOCATIONS || QuickWindow["?RESETLIST"].hidden) return;
-  LBFMTRecord kept = LBF;
-  CLEAR(LBFMT);
-  LBF.UserID = UserID;
-  LBF.ListName = "UpdateARInv";
-  bool exists = ACCESS::LBFMT.TryFetch(LBF.KEYUSERLIST) == Level::Benign;
-  LBF.Format = ListColumnFormat(QuickWindow["?LINEITEMLIST"].columnWidths);
-  if (exists ? ACCESS::LBFMT.TryUpdate() != Level::Benign : ACCESS::LBFMT.TryInsert() != Level::Benign) {
-    MESSAGE(ERROR() + " Saving LBFmt", "Column Widths Not Kept", Icon::Hand);
-  }
-  LBF = kept;
+  SaveListFormat(UserID.view(), "UpdateARInv", ListColumnFormat(QuickWindow["?LINEITEMLIST"].columnWidths));
 }
 
 // After a time-and-material invoice the user is told where it went.

@@ -3,8 +3,8 @@
 // window's own events, and what follows every event (the serial-number
 // line, the repeated add, the close request, the bundle's lines).
 
-#include "customers/UpdateARCust.h"
 #include "frame/PrintDestinationPopup.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"

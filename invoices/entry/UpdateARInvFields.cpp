@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "customers/ActiveCustomerList.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/UpdateARInv.h"
@@ -554,10 +555,7 @@ int UpdateARInvWindow::prepaidAccepted() {
                prepaid);
   if (prepaid) {
     if (ARIB.PAIDDATE == 0) ARIB.PAIDDATE = ARIB.INVOICEDATE;
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     ARIB.CheckingAccount = SYS.CashAccount;
   } else {
     ARIB.PAIDDATE = 0;

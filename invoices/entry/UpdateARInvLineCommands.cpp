@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceLineAmounts.h"

@@ -1,6 +1,7 @@
 // The lists of the trade invoice form: its lines (or draw lines), sales
 // commissions, attachments and notes, each limited to the invoice, and what
 // the line lists sum when they are read.
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/UpdateARInv.h"
 
 #include "invoices/entry/InvoiceEntryShared.h"
@@ -15,7 +16,6 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "customers/UpdateARCust.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -66,25 +66,6 @@ std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal
   if (at == std::string_view::npos) return std::nullopt;
   std::string kept(text.substr(0, at + 7));
   return kept + TRIM(FORMAT(Value(subtotal), "@n$-19.2b"));
-}
-
-std::string ListColumnFormat(const std::vector<int>& columnWidths) {
-  std::string format;
-  for (std::size_t i = 0; i < columnWidths.size(); ++i) format += (i ? "|" : "") + std::to_string(columnWidths[i]);
-  return format;
-}
-
-void ApplyListColumnFormat(std::vector<int>& columnWidths, std::string_view format) {
-  std::vector<int> widths;
-  for (std::string_view rest = format; !rest.empty();) {
-    std::size_t bar = rest.find('|');
-    std::string width(rest.substr(0, bar));
-    if (width.empty() || width.size() > 6 || width.find_first_not_of("0123456789") != std::string::npos) return;
-    widths.push_back(std::stoi(width));
-    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
-  }
-  if (widths.size() != columnWidths.size()) return;
-  columnWidths = widths;
 }
 
 std::vector<FieldRef> InvoiceLineRow::kvFields() {

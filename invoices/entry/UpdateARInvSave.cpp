@@ -9,7 +9,7 @@
 // the next invoice) runs only after the transaction has been committed.
 #include <cstring>
 
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/CommittedQuantity.h"

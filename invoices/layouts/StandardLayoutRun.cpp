@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/InvoiceEmailServices.h"
 #include "invoices/printing/InvoiceRunPdf.h"
@@ -95,10 +96,7 @@ bool StandardLayoutRun::ValidateRecord() { return UPPER(CLIP(ARIP.UserID.view())
 
 void StandardLayoutRun::OpenReport() {
   ReportFrame::OpenReport();
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   CompanyNameLine = Road.Heading.Name;
   for (int i = 0; i < 7; ++i) CompanyLines[i] = Road.Heading.Lines[i];
   FooterMessage = CLIP(REPORTFOOTERMESSAGE.view());

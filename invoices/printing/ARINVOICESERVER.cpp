@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "invoices/printing/InvoiceLayoutChoice.h"
 #include "invoices/printing/InvoiceRunPdf.h"
 #include "invoices/printing/PrintFill.h"
@@ -66,9 +67,7 @@ void startRun(PrintRun& run) {
   run.ReportPdfWanted = 0;
   run.PageCounters[0] = run.PageCounters[1] = 0;
   run.InvoiceEmailQueue.clear();
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   run.InvoiceEmailSubject = InvoiceEmailSubjectOf(SYS.InvoiceEmailSubject.view(), SYS.CompanyName.view());
   run.InvoiceEmailBody = SYS.InvoiceEmailBody.str();
   CLEAR(USERFILE);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/WorkbookProgressWindow.h"
 #include "invoices/printing/CompanyHeading.h"
 #include "invoices/printing/InvoiceWorkbook.h"
@@ -61,9 +62,7 @@ private:
   static CompanyHeading heading() {
     const CompanyHeading& run = ThisThreadPrintRun().Heading;
     if (!run.Name.empty()) return run;
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     return HeadingOfCompany(SYS);
   }
 

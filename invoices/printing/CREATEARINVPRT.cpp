@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/TagPtrQueue.h"
 #include "invoices/printing/CompanyHeading.h"
 #include "invoices/printing/InvoicePrintRows.h"
@@ -167,9 +168,7 @@ void reprintPosted(FillWriter& writer) {
 }
 
 void fillCompanyHeading(PrintRun& run, PrintRequestKind kind) {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   CompanyHeading company = HeadingOfCompany(SYS);
   run.Heading = company;
   if (kind == PrintRequestKind::TaggedBatches) return;
@@ -276,9 +275,7 @@ bool FillPrintRows(PrintRun& run) {
   run.PendingMarks.clear();
   run.RowsFilled = false;
   run.NumberAskedFor = run.FirstNumberGiven = 0;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   PrintRequest request = ReadPrintRequest(DECIMALVARIABLE);
   PrintRequestKind kind = RequestKindOf(DECIMALVARIABLE);
   // A user's rows are all of one fill or none: they are replaced in one

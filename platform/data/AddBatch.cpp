@@ -41,8 +41,6 @@ void noteFailure(const File& file) { NoteFailedWrite("A record could not be adde
 
 }  // namespace AddBatchInternal
 
-using namespace AddBatchInternal;
-
 AddBatch::AddBatch(File& file, std::size_t rowsPerInsert)
     : file_(file), rowsPerInsert_(rowsPerInsert == 0 ? 1 : rowsPerInsert), recordSize_(file.layout().recordSize()) {
   records_.resize(recordSize_ * rowsPerInsert_);
@@ -59,7 +57,7 @@ AddBatch::Insert* AddBatch::insertOf(std::size_t rows, bool keepsRows) {
   if (found != inserts_.end()) return found->second.get();
   FileState& s = StateOf(file_);
   auto insert = std::make_unique<Insert>();
-  std::string text = insertText(file_, rows, keepsRows);
+  std::string text = AddBatchInternal::insertText(file_, rows, keepsRows);
   int result = sqlite3_prepare_v3(s.connection->handle(), text.c_str(), static_cast<int>(text.size()) + 1,
                                   SQLITE_PREPARE_PERSISTENT, &insert->statement, nullptr);
   if (result != SQLITE_OK) {
@@ -139,6 +137,7 @@ std::uint64_t bytesMask(std::size_t from, std::size_t n) {
 // A field of 8 bytes or fewer is read with the bytes around it, inside the
 // record, and masked; one of up to 16 in two words that overlap.
 void AddBatch::planBindings() {
+  using namespace AddBatchInternal;
   using Kind = FieldBinding::Kind;
   for (const FieldDecl& field : file_.layout().fields()) {
     FieldBinding b;
@@ -178,6 +177,7 @@ void AddBatch::planBindings() {
 // The fields are compared first, in a loop without a call, and those that
 // changed then bound.
 void AddBatch::bindRow(Insert& insert, std::size_t row, const unsigned char* record) {
+  using namespace AddBatchInternal;
   using Kind = FieldBinding::Kind;
   const FieldBinding* bindings = bindings_.data();
   std::size_t count = bindings_.size();
@@ -277,7 +277,7 @@ void AddBatch::findFailedRow(std::size_t first, std::size_t rows) {
 
 bool AddBatch::fail() {
   pending_ = 0;
-  noteFailure(file_);
+  AddBatchInternal::noteFailure(file_);
   return false;
 }
 

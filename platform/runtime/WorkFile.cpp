@@ -17,11 +17,9 @@ std::string systemError() { return std::strerror(errno); }
 
 }  // namespace WorkFileInternal
 
-using namespace WorkFileInternal;
-
 WorkFile::WorkFile(std::string holds) : holds_(std::move(holds)) {
   file_ = std::tmpfile();
-  if (!file_) tell("made", systemError());
+  if (!file_) tell("made", WorkFileInternal::systemError());
 }
 
 WorkFile::~WorkFile() {
@@ -29,7 +27,7 @@ WorkFile::~WorkFile() {
 }
 
 void WorkFile::tell(const char* what, const std::string& why) {
-  TellWriteFailure("The work file of " + holds_ + " could not be " + what + ": " + why, Caption);
+  TellWriteFailure("The work file of " + holds_ + " could not be " + what + ": " + why, WorkFileInternal::Caption);
 }
 
 bool WorkFile::write(std::uint64_t at, const void* bytes, std::size_t size) {
@@ -41,7 +39,7 @@ bool WorkFile::write(std::uint64_t at, const void* bytes, std::size_t size) {
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) {
       writeFailed_ = true;
-      tell("written", wrote < 0 ? systemError() : std::string("the disk took nothing"));
+      tell("written", wrote < 0 ? WorkFileInternal::systemError() : std::string("the disk took nothing"));
       return false;
     }
     done += static_cast<std::size_t>(wrote);
@@ -58,7 +56,7 @@ bool WorkFile::read(std::uint64_t at, void* bytes, std::size_t size) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       readFailed_ = true;
-      tell("read", got < 0 ? systemError() : std::string("the file ends early"));
+      tell("read", got < 0 ? WorkFileInternal::systemError() : std::string("the file ends early"));
       return false;
     }
     done += static_cast<std::size_t>(got);

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "customers/ActiveCustomerList.h"
-#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
 #include "frame/UserListFormat.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -681,9 +682,7 @@ void BrowseARRecptWindow::storeDistributionMode() {
 void BrowseARRecptWindow::applyColumnFormat() {
   std::vector<int>& widths = (*window)[receiptList].columnWidths;
   DesignedColumnFormat = ListColumnFormat(widths);
-  if (!PRESERVEWINDOWLOCATIONS) return;
-  std::string stored = SavedListFormat(UserID.view(), "BrowseARRecpt");
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  if (PRESERVEWINDOWLOCATIONS) ApplySavedListFormat(widths, UserID.view(), "BrowseARRecpt");
 }
 
 void BrowseARRecptWindow::storeColumnFormat() {

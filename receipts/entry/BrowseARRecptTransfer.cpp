@@ -18,6 +18,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeyPositions.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/IMAGES.h"
@@ -48,16 +49,9 @@ void check(const char* what) {
 // values, listed before any row is added.
 std::vector<std::int64_t> positionsOf(const Key& key, File& file, const std::function<bool()>& belongs,
                                       const char* reading) {
-  std::vector<std::int64_t> positions;
-  SET(key, key);
-  for (;;) {
-    NEXT(file);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check(reading);
-    if (!belongs()) break;
-    positions.push_back(POSITION(file));
-  }
-  return positions;
+  KeyPositions found = PositionsWhile(key, file, belongs);
+  if (found.failed) check(reading);
+  return found.positions;
 }
 
 void copyNotes(ULONG from, ULONG to) {

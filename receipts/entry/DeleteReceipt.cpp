@@ -28,28 +28,11 @@ File* const deleteFiles[] = {&ARRCPTB, &ARINVREB, &ARINV, &IMAGES, &NOTES, &ARBA
 
 void check(const char* what) { CheckDeleteStep(what); }
 
-// The record positions of the rows whose key starts with the buffer's
-// values, listed before any of them changes; a read that fails ends the
-// delete.
-std::vector<std::int64_t> positionsOf(const Key& key, File& file, const std::function<bool()>& belongs,
-                                      const char* reading) {
-  std::vector<std::int64_t> positions;
-  SET(key, key);
-  for (;;) {
-    NEXT(file);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check(reading);
-    if (!belongs()) break;
-    positions.push_back(POSITION(file));
-  }
-  return positions;
-}
-
 // Each invoice the receipt pays is free for another receipt again.
 void deleteLinks(ULONG receipt) {
   CLEAR(ARINVREB);
   ARIRB.ReceiptNumber = receipt;
-  for (std::int64_t position : positionsOf(
+  for (std::int64_t position : PositionsToDelete(
            ARIRB.KEYRECEIPTNUMBER, ARINVREB, [&] { return ARIRB.ReceiptNumber == receipt; }, "Getting ARInvReB")) {
     GET(ARINVREB, position);
     check("Getting ARInvReB");

@@ -7,7 +7,7 @@
 // buffer and its customer in ARCUST; 2 when closed (1 when opened with
 // another request). DECIMALVARIABLE is left as it came.
 #include "frame/FrameWindowManager.h"
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/HeadingSort.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"

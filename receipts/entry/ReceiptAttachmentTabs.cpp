@@ -3,7 +3,7 @@
 #include "customers/OwnerAttachmentsRemoval.h"
 #include "customers/UpdateARCustAttachments.h"
 #include "frame/ReadOnlyRefusal.h"
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/AttachmentPreview.h"
 #include "invoices/entry/OwnerNotes.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"

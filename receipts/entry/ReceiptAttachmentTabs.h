@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "customers/UpdateARCust.h"
+#include "frame/SendToList.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"

@@ -1,6 +1,6 @@
 #include "receipts/entry/ReceiptFormKeys.h"
 
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/DateFieldKeys.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"

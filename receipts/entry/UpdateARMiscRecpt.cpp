@@ -8,7 +8,7 @@
 // invoice.
 #include "receipts/entry/UpdateARMiscRecpt.h"
 
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/DateFieldKeys.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"

@@ -12,7 +12,7 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/DateFieldKeys.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -206,8 +206,7 @@ void UpdateARRecptWindow::applyColumnFormat() {
   DesignedColumnFormat = ListColumnFormat(widths);
   QuickWindow["?RESETLIST"].hidden = !PRESERVEWINDOWLOCATIONS;
   if (!PRESERVEWINDOWLOCATIONS) return;
-  std::string stored = SavedListFormat(UserID.view(), listFormatName);
-  if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+  ApplySavedListFormat(widths, UserID.view(), listFormatName);
 }
 
 void UpdateARRecptWindow::storeColumnFormat() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "customers/ActiveCustomerList.h"
+#include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInv.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -192,10 +193,7 @@ private:
   }
 
   void readCompany() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     company_ = SYS;
     companyName_ = CLIP(company_.CompanyName.view());
     std::array<std::string, 7> lines = letterheadLines(company_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
@@ -185,10 +186,7 @@ private:
   }
 
   void readCompany() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     coName_ = SYS.CompanyName.view();
     auto lines = DepositCompanyLines(SYS.Address1.view(), SYS.Address2.view(), SYS.City.view(), SYS.State.view(),
                                      SYS.Zip.view(), SYS.AddressLine3.view(), SYS.AddressLine4.view());

@@ -19,7 +19,7 @@
 #include "frame/FrameWindowManager.h"
 #include "frame/LetterCase.h"
 #include "frame/UserListFormat.h"
-#include "invoices/entry/InvoiceFormControls.h"
+#include "frame/AttachmentPreview.h"
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -266,8 +266,7 @@ private:
     DesignedColumnFormat = ListColumnFormat(widths);
     Form[Form.number("?RESETLIST")].hidden = !PRESERVEWINDOWLOCATIONS;
     if (!PRESERVEWINDOWLOCATIONS) return;
-    std::string stored = SavedListFormat(UserID.view(), listFormatName);
-    if (!stored.empty() && stored != DesignedColumnFormat) ApplyListColumnFormat(widths, stored);
+    ApplySavedListFormat(widths, UserID.view(), listFormatName);
   }
 
   void storeColumnFormat() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/OpenFileWithProgram.h"
 #include "frame/TagPtrQueue.h"
@@ -234,9 +235,7 @@ private:
 
   // The company's day limits name the four overdue columns.
   void readCaptions() {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     AgingCaptions c = AgingCaptionsOf({SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3});
     Control& list = QuickWindow["?AGINGLIST"];
     captions_ = plainCaptions("?AGINGLIST");

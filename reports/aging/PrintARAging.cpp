@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
@@ -401,9 +402,7 @@ private:
   }
 
   void readLimits() {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     days_ = {SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3};
     AgingCaptions c = AgingCaptionsOf(days_);
     caption1_ = c.first;

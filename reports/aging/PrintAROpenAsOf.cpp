@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
@@ -205,9 +206,7 @@ private:
   }
 
   void readDayLimits() {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     days_ = {SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3};
     AgingCaptions c = AgingCaptionsOf(days_);
     caption1_ = c.first;

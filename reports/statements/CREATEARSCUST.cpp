@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -173,10 +174,7 @@ void CREATEARSCUST() {
     StatementEmailRun = 0;
   }
   settings.format = ARL;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   settings.limits = {{SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3}, SYS.AgingDays4};
   settings.captions = StatementAgingCaptionsOf(settings.limits.buckets);
   settings.agingDay = StatementAgingDay(StatementPrintDate, TODAY());

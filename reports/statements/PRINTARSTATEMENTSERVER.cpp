@@ -9,6 +9,7 @@
 // customer) pass on unchanged to the procedures it runs.
 #include <filesystem>
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -28,10 +29,7 @@ constexpr const char* UserDesignedForm = "Quillet";
 // The company's set-up record; blank without one.
 void readCompanySettings() {
   RELATE::SYSTEMS.Open();
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+  ReadCompanySetUp();
   RELATE::SYSTEMS.Close();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
@@ -237,10 +238,7 @@ private:
   }
 
   void readCompany() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     limits_ = {{SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3}, SYS.AgingDays4};
     AgingCaptions c = StatementAgingCaptionsOf(limits_.buckets);
     caption1_ = c.first;

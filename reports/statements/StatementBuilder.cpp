@@ -44,15 +44,14 @@ struct JobShare {
 
 }  // namespace StatementBuilderInternal
 
-using namespace StatementBuilderInternal;
-
 struct StatementBuilder::Totals {
-  AgedAmounts buckets{NoCents, NoCents, NoCents, NoCents, NoCents};
-  Decimal retention = NoCents, grand = NoCents;
-  Decimal invoiceDiscount = NoCents, invoiceBilled = NoCents, invoiceRetained = NoCents, invoicePaid = NoCents,
-          invoiceBalance = NoCents;
-  Decimal receiptDiscount = NoCents, receiptAllocated = NoCents, receiptRefunded = NoCents, receiptFull = NoCents,
-          receiptBalance = NoCents, receiptFees = NoCents;
+  static inline const Decimal& Zero = StatementBuilderInternal::NoCents;
+  AgedAmounts buckets{Zero, Zero, Zero, Zero, Zero};
+  Decimal retention = Zero, grand = Zero;
+  Decimal invoiceDiscount = Zero, invoiceBilled = Zero, invoiceRetained = Zero, invoicePaid = Zero,
+          invoiceBalance = Zero;
+  Decimal receiptDiscount = Zero, receiptAllocated = Zero, receiptRefunded = Zero, receiptFull = Zero,
+          receiptBalance = Zero, receiptFees = Zero;
   bool invoiceLine = false, receiptLine = false;
 };
 
@@ -67,7 +66,7 @@ bool ReadStatementLinks(StatementLinks& links) {
         links.byInvoice_.emplace_back(ARIR.InvoiceID, place);
         links.byReceipt_.emplace_back(ARIR.ReceiptNumber, place);
       }).failed()) {
-    return tellFailure("Reading ARInvRec");
+    return StatementBuilderInternal::tellFailure("Reading ARInvRec");
   }
   // Sorted by number, and within a number by place: in record order.
   std::sort(links.byInvoice_.begin(), links.byInvoice_.end());
@@ -107,7 +106,7 @@ bool StatementBuilder::fullStatementWanted(bool& wanted) {
     }
     return ScanStep::Next;
   });
-  return !scan.failed() || tellFailure("Reading ARInv");
+  return !scan.failed() || StatementBuilderInternal::tellFailure("Reading ARInv");
 }
 
 bool StatementBuilder::writeLine(std::string_view type) { return writeLine(type, ++nextRecord_); }
@@ -124,13 +123,14 @@ bool StatementBuilder::writeLine(std::string_view type, ULONG id) {
 }
 
 bool StatementBuilder::finish() {
-  return (lines_.flush() || tellLineFailure()) && (customers_.flush() || tellFailure("Inserting ARSPCust"));
+  return (lines_.flush() || tellLineFailure()) &&
+         (customers_.flush() || StatementBuilderInternal::tellFailure("Inserting ARSPCust"));
 }
 
 // The batch leaves the line that failed in the buffer, as ADD does.
 bool StatementBuilder::tellLineFailure() {
   std::string type = ARSI.DetailType.str();
-  return tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
+  return StatementBuilderInternal::tellFailure(type == "IH" || type == "IT" ? "Inserting ARSPInv" : "InsertingARSPInv");
 }
 
 ARSPINVRecord& StatementBuilder::clearLine() {
@@ -280,7 +280,10 @@ bool invoiceShown(const StatementInvoiceFigures& f, std::string_view process, BY
 }  // namespace StatementBuilderInternal
 
 StatementBuilder::StatementBuilder(const StatementRunSettings& settings)
-    : s_(settings), invoiceFields_(invoiceFieldsRead()), receiptFields_(receiptFieldsRead()), lines_(ARSPINV),
+    : s_(settings),
+      invoiceFields_(StatementBuilderInternal::invoiceFieldsRead()),
+      receiptFields_(StatementBuilderInternal::receiptFieldsRead()),
+      lines_(ARSPINV),
       customers_(ARSPCUST) {
   ARSPINVRecord held = ARSI;
   CLEAR(ARSPINV);
@@ -289,6 +292,7 @@ StatementBuilder::StatementBuilder(const StatementRunSettings& settings)
 }
 
 bool StatementBuilder::invoicePass(Totals& t) {
+  using namespace StatementBuilderInternal;
   const ARLIMITSRecord& f = s_.format;
   std::string process = f.STATEMENTPROCESS.str();
   bool byJob = f.SORTDETAILBYJOB != 0;
@@ -341,10 +345,11 @@ bool StatementBuilder::readReceipts() {
   receipts.clear();
   CLEAR(ARRCPT);
   ARR.CustomerID = ARC.CustomerID;
-  ScanResult scan = s_.format.SORTDETAILBYJOB
-                        ? ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, receiptFields_, ARR, receipts)
-                        : ScanMatchingFields(ARR.KEYCUSTOMERDATE, 1, receiptFields_, [&] { receipts.push_back(ARR); });
-  if (scan.failed()) return tellFailure("Reading ARRcpt");
+  ScanResult scan =
+      s_.format.SORTDETAILBYJOB
+          ? StatementBuilderInternal::ScanInJobOrder(ARRCPT, ARR.KEYCUSTOMERID, receiptFields_, ARR, receipts)
+          : ScanMatchingFields(ARR.KEYCUSTOMERDATE, 1, receiptFields_, [&] { receipts.push_back(ARR); });
+  if (scan.failed()) return StatementBuilderInternal::tellFailure("Reading ARRcpt");
   receiptsPosted_.clear();
   for (const ARRCPTRecord& receipt : receipts) receiptsPosted_.emplace_back(receipt.ReceiptNumber, receipt.Posted != 0);
   std::sort(receiptsPosted_.begin(), receiptsPosted_.end());
@@ -361,11 +366,12 @@ bool StatementBuilder::receiptPosted(ULONG number, bool& posted) {
   ARR.ReceiptNumber = number;
   GET(ARRCPT, ARR.KEYRECEIPTNUMBER);
   posted = ERRORCODE() == 0 && ARR.Posted != 0;
-  return ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotFound || tellFailure("Reading ARRcpt");
+  return ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotFound ||
+         StatementBuilderInternal::tellFailure("Reading ARRcpt");
 }
 
 bool StatementBuilder::postedApplications(ULONG invoiceId, Applications& posted) {
-  if (!s_.links) return readPostedApplications(invoiceId, posted);
+  if (!s_.links) return StatementBuilderInternal::readPostedApplications(invoiceId, posted);
   bool read = true;
   s_.links->forInvoice(invoiceId, [&](const ARINVRECRecord& link) {
     bool linkPosted = false;
@@ -376,6 +382,7 @@ bool StatementBuilder::postedApplications(ULONG invoiceId, Applications& posted)
 }
 
 bool StatementBuilder::receiptPass(Totals& t) {
+  using namespace StatementBuilderInternal;
   const ARLIMITSRecord& f = s_.format;
   std::string process = f.STATEMENTPROCESS.str();
   bool jobsSelected = f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2;
@@ -527,7 +534,7 @@ bool StatementBuilder::writeCustomer(const Totals& t) {
   ARSC.Aging2Desc = s_.captions.second;
   ARSC.Aging3Desc = s_.captions.third;
   ARSC.Aging4Desc = s_.captions.last;
-  return customers_.add() || tellFailure("Inserting ARSPCust");
+  return customers_.add() || StatementBuilderInternal::tellFailure("Inserting ARSPCust");
 }
 
 bool StatementBuilder::build() {

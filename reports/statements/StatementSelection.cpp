@@ -24,12 +24,11 @@ bool readList(ULONG formatId, std::string_view listName, const std::function<voi
 
 }  // namespace StatementSelectionInternal
 
-using namespace StatementSelectionInternal;
-
 ScanResult ScanStatementCustomers(const ARLIMITSRecord& f, const ScanVisitor& visit) {
   bool byId = f.PRINTORDER.str() == "I";
   std::set<ULONG> listed;
-  if (f.SELECTEDCUSTOMERS == 2 && !readList(f.LimitID, "CustomerID", [&] { listed.insert(LL.NumericValue); })) {
+  if (f.SELECTEDCUSTOMERS == 2 &&
+      !StatementSelectionInternal::readList(f.LimitID, "CustomerID", [&] { listed.insert(LL.NumericValue); })) {
     ScanResult failed;
     failed.end = ScanResult::End::Failed;
     return failed;
@@ -88,7 +87,8 @@ void SetSingleCustomerSelection(ARLIMITSRecord& f, ULONG customerId) {
 bool ReadFormatJobList(const ARLIMITSRecord& f, std::set<std::string>& jobs) {
   jobs.clear();
   if (f.SELECTEDJOBS != 2) return true;
-  return readList(f.LimitID, "JobID", [&] { jobs.insert(UPPER(CLIP(LL.TextValue.view()))); });
+  return StatementSelectionInternal::readList(f.LimitID, "JobID",
+                                              [&] { jobs.insert(UPPER(CLIP(LL.TextValue.view()))); });
 }
 
 }  // namespace kv

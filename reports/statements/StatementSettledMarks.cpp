@@ -22,8 +22,6 @@ bool toldMarkFailure(const char* action) {
 
 }  // namespace StatementSettledMarksInternal
 
-using namespace StatementSettledMarksInternal;
-
 bool MarkSettledItems(const std::vector<ULONG>& invoices, const std::vector<ULONG>& receipts) {
   for (ULONG id : invoices) {
     CLEAR(ARINV);
@@ -33,7 +31,7 @@ bool MarkSettledItems(const std::vector<ULONG>& invoices, const std::vector<ULON
       ARI.StatementPrinted = 1;
       PUT(ARINV);
     }
-    if (ERRORCODE() != 0) return toldMarkFailure("Saving ARInv");
+    if (ERRORCODE() != 0) return StatementSettledMarksInternal::toldMarkFailure("Saving ARInv");
   }
   for (ULONG number : receipts) {
     CLEAR(ARRCPT);
@@ -43,7 +41,7 @@ bool MarkSettledItems(const std::vector<ULONG>& invoices, const std::vector<ULON
       ARR.StatementPrinted = 1;
       PUT(ARRCPT);
     }
-    if (ERRORCODE() != 0) return toldMarkFailure("Saving ARRcpt");
+    if (ERRORCODE() != 0) return StatementSettledMarksInternal::toldMarkFailure("Saving ARRcpt");
   }
   return true;
 }
@@ -51,14 +49,14 @@ bool MarkSettledItems(const std::vector<ULONG>& invoices, const std::vector<ULON
 bool MarkSettledItemsTogether(const std::vector<ULONG>& invoices, const std::vector<ULONG>& receipts) {
   if (invoices.empty() && receipts.empty()) return true;
   File* files[] = {&ARINV, &ARRCPT};
-  LOGOUT(MarkLockWait, std::span<File* const>(files));
-  if (ERRORCODE() != 0) return toldMarkFailure("Locking ARInv");
+  LOGOUT(StatementSettledMarksInternal::MarkLockWait, std::span<File* const>(files));
+  if (ERRORCODE() != 0) return StatementSettledMarksInternal::toldMarkFailure("Locking ARInv");
   if (!MarkSettledItems(invoices, receipts)) {
     ROLLBACK();
     return false;
   }
   COMMIT();
-  return ERRORCODE() == 0 || toldMarkFailure("Committing ARInv");
+  return ERRORCODE() == 0 || StatementSettledMarksInternal::toldMarkFailure("Committing ARInv");
 }
 
 }  // namespace kv

@@ -52,20 +52,6 @@ TEST(SubtotalLine, TakesTheGroupsSubtotalAfterTotal) {
   EXPECT_EQ(SubtotalLineText("Materials Total 12.00", *Decimal::parse("5")), std::nullopt);
 }
 
-TEST(ColumnFormat, ComesBackAsItWasStoredAndIgnoresWhatDoesNotFit) {
-  std::vector<int> widths{300, 56, 64, 64, 10};
-  std::string designed = ListColumnFormat(widths);
-  EXPECT_EQ(designed, "300|56|64|64|10");
-  ApplyListColumnFormat(widths, "250|60|60|70|12");
-  EXPECT_EQ(widths, (std::vector<int>{250, 60, 60, 70, 12}));
-  for (const char* wrong : {"250|60|60|70", "250|60|x|70|12", "", "250||60|70|12"}) {
-    ApplyListColumnFormat(widths, wrong);
-    EXPECT_EQ(ListColumnFormat(widths), "250|60|60|70|12") << wrong;
-  }
-  ApplyListColumnFormat(widths, designed);
-  EXPECT_EQ(ListColumnFormat(widths), designed);
-}
-
 TEST(TradeInvoiceTitle, NamesTheRequestAndTheBatch) {
   EXPECT_EQ(TradeInvoiceTitle(1, 12, "Weekly   "), "Adding a Trade Invoice in Batch (12) Weekly");
   EXPECT_EQ(TradeInvoiceTitle(2, 3, "Spring"), "Changing a Trade Invoice in Batch (3) Spring");

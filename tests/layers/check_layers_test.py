@@ -168,5 +168,68 @@ class Tree(unittest.TestCase):
             self.assertEqual(check_layers.main(["check_layers.py", root]), 2)
 
 
+class CallsByName(unittest.TestCase):
+    TABLE = ("run lib/run kv_run -\nbiz biz kv_biz run\ntop top kv_top run biz\n"
+             "{hand_offs}")
+    TOP = '#include "lib/run/Procedures.h"\nvoid TopWindow() {}\nKV_EXPORTED_PROCEDURE(TopWindow);\n'
+    BIZ = '#include "lib/run/Procedures.h"\nvoid BizList() {}\nKV_INTERNAL_PROCEDURE(BizList);\n'
+
+    def tree(self, root, caller_text, hand_offs=""):
+        Tree.write(self, root, "cmake/Layers.txt", self.TABLE.format(hand_offs=hand_offs))
+        Tree.write(self, root, "lib/run/Procedures.h", "#pragma once\n")
+        Tree.write(self, root, "top/TopWindow.cpp", self.TOP)
+        Tree.write(self, root, "biz/BizList.cpp", self.BIZ)
+        Tree.write(self, root, "biz/BizCaller.cpp", caller_text)
+
+    # (the calling source, the hand-off rows, the faults)
+    CASES = [
+        ('void open() {\n  CallProcedure("TopWindow");\n}\n', "",
+         ['biz/BizCaller.cpp:2: calls "TopWindow" by name, a procedure of top (top/TopWindow.cpp), a layer above biz; '
+          "list it as a hand-off, with its reason, in cmake/Layers.txt"]),
+        ('const char* names[] = {"x", "TOPWINDOW"};\n', "",
+         ['biz/BizCaller.cpp:1: calls "TOPWINDOW" by name, a procedure of top (top/TopWindow.cpp), a layer above biz; '
+          "list it as a hand-off, with its reason, in cmake/Layers.txt"]),
+        ('void open() { CallProcedure("TopWindow"); }\n', "hand-off biz TopWindow The list opens the top window.\n", []),
+        ('void open() { CallProcedure("TopWindow"); }\n', "hand-off biz Top* The list opens top windows.\n", []),
+        ('// CallProcedure("TopWindow");\n/* "TopWindow" */ void open() { CallProcedure("BizList"); }\n', "", []),
+        ('void open() { CallProcedure("BizList"); }\n', "hand-off biz TopWindow The list opens the top window.\n",
+         ["cmake/Layers.txt:4: hand-off biz TopWindow: no source of biz calls it up the layers any more; remove the row"]),
+    ]
+
+    def test_an_upward_call_by_name_needs_its_hand_off(self):
+        for caller, hand_offs, faults in self.CASES:
+            with self.subTest(caller=caller, hand_offs=hand_offs):
+                with tempfile.TemporaryDirectory() as root:
+                    self.tree(root, caller, hand_offs)
+                    self.assertEqual(check_layers.check_tree(root), faults)
+
+    def test_a_call_down_the_layers_needs_no_hand_off(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.tree(root, "int unused;\n")
+            Tree.write(self, root, "top/TopCaller.cpp", 'void open() { CallProcedure("BizList"); }\n')
+            self.assertEqual(check_layers.check_tree(root), [])
+
+    def test_a_wrong_hand_off_row_is_refused_naming_its_line(self):
+        layers = check_layers.read_table("run lib/run kv_run -\nbiz biz kv_biz run\n")
+        for row, fault in [("hand-off biz TopWindow\n", "Layers.txt:1: a hand-off is"),
+                           ("hand-off shop TopWindow Because.\n", "Layers.txt:1: the hand-off names shop, which is no layer")]:
+            with self.subTest(row=row):
+                with self.assertRaises(check_layers.TableError) as raised:
+                    check_layers.read_hand_offs(row, layers)
+                self.assertIn(fault, str(raised.exception))
+
+    def test_the_real_table_reads_its_hand_offs_with_their_reasons(self):
+        with open(os.path.join(SOURCE_DIR, check_layers.TABLE), encoding="utf-8") as table:
+            text = table.read()
+        hand_offs = check_layers.read_hand_offs(text, check_layers.read_table(text))
+        self.assertTrue(hand_offs)
+        with open(os.path.join(SOURCE_DIR, "docs", "architecture.md"), encoding="utf-8") as doc:
+            drawn = doc.read()
+        for hand_off in hand_offs:
+            self.assertGreater(len(hand_off.reason.split()), 3, hand_off)
+            self.assertIn(f"| {hand_off.caller} | `{hand_off.pattern}` | {hand_off.reason} |", drawn,
+                          "docs/architecture.md draws every hand-off of the table")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

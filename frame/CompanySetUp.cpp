@@ -1,0 +1,22 @@
+#include "frame/CompanySetUp.h"
+
+#include "platform/data/FileErrors.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+std::string SetUpIniFile() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
+
+bool ReadCompanySetUp() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == 0) return true;
+  // Reading past the last record is how an empty file answers NEXT.
+  bool none = ERRORCODE() == ErrorCode::RecordNotAvailable || ERRORCODE() == ErrorCode::RecordNotFound;
+  CLEAR(SYSTEMS);
+  return none;
+}
+
+}  // namespace kv

@@ -1,0 +1,16 @@
+// The company's set-up: its record in SYSTEMS and its settings file.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+// "\QXSetup.ini" in the settings folder INIPATH.
+std::string SetUpIniFile();
+
+// The company set-up: the first record of SYSTEMS into its buffer (cleared
+// when there is none, or when it cannot be read). False only when the file
+// could not be read; a company without a set-up record reads as cleared.
+bool ReadCompanySetUp();
+
+}  // namespace kv
