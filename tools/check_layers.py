@@ -84,17 +84,22 @@ def read_table(text):
 
 @dataclass
 class HandOff:
-    caller: str     # the calling layer's name
+    caller: str     # the calling layer's name, or one source's path
     pattern: str    # the procedure called, or a shell pattern of names ("ARP*")
     reason: str
     line: int
 
-    def covers(self, layer, procedure):
-        return layer.name == self.caller and fnmatch.fnmatchcase(procedure.upper(), self.pattern.upper())
+    def covers(self, layer, procedure, path=""):
+        caller = self.caller == path if "/" in self.caller else layer.name == self.caller
+        return caller and fnmatch.fnmatchcase(procedure.upper(), self.pattern.upper())
 
 
 def read_hand_offs(text, layers):
-    """The calls by name up the layers that the table allows: "hand-off caller procedure reason..."."""
+    """The calls by name up the layers that the table allows: "hand-off caller procedure reason...".
+
+    The caller is a layer, or one source of it (its path) where only that
+    source may name the procedures.
+    """
     names = {layer.name for layer in layers}
     hand_offs = []
     for number, raw in enumerate(text.splitlines(), 1):
@@ -103,7 +108,7 @@ def read_hand_offs(text, layers):
             continue
         if len(words) < 4:
             raise TableError(f"{TABLE}:{number}: a hand-off is: hand-off caller-layer procedure reason...")
-        if words[1] not in names:
+        if words[1] not in names and "/" not in words[1]:
             raise TableError(f"{TABLE}:{number}: the hand-off names {words[1]}, which is no layer")
         hand_offs.append(HandOff(words[1], words[2], " ".join(words[3:]), number))
     return hand_offs
@@ -219,7 +224,7 @@ def check_calls_by_name(path, text, layers, owners, hand_offs, used_hand_offs):
                 called = layer_of(owner, layers)
                 if called is None or own.allows(called):
                     continue
-                allowed = next((h for h in hand_offs if h.covers(own, name)), None)
+                allowed = next((h for h in hand_offs if h.covers(own, name, path)), None)
                 if allowed is not None:
                     used_hand_offs.add(allowed.line)
                     continue

@@ -191,6 +191,12 @@ class CallsByName(unittest.TestCase):
           "list it as a hand-off, with its reason, in cmake/Layers.txt"]),
         ('void open() { CallProcedure("TopWindow"); }\n', "hand-off biz TopWindow The list opens the top window.\n", []),
         ('void open() { CallProcedure("TopWindow"); }\n', "hand-off biz Top* The list opens top windows.\n", []),
+        ('void open() { CallProcedure("TopWindow"); }\n', "hand-off biz/BizCaller.cpp * Only this source names them.\n", []),
+        ('void open() { CallProcedure("TopWindow"); }\n', "hand-off biz/Other.cpp * Only that source names them.\n",
+         ['biz/BizCaller.cpp:1: calls "TopWindow" by name, a procedure of top (top/TopWindow.cpp), a layer above biz; '
+          "list it as a hand-off, with its reason, in cmake/Layers.txt",
+          "cmake/Layers.txt:4: hand-off biz/Other.cpp *: no source of biz/Other.cpp calls it up the layers any more; "
+          "remove the row"]),
         ('// CallProcedure("TopWindow");\n/* "TopWindow" */ void open() { CallProcedure("BizList"); }\n', "", []),
         ('void open() { CallProcedure("BizList"); }\n', "hand-off biz TopWindow The list opens the top window.\n",
          ["cmake/Layers.txt:4: hand-off biz TopWindow: no source of biz calls it up the layers any more; remove the row"]),
