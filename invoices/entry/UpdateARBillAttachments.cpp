@@ -3,6 +3,7 @@
 // the picture of the highlighted one. A view may still attach, delete and
 // open; only a read-only user may not change them.
 #include "customers/UpdateARCustAttachments.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/UpdateARBill.h"
 #include "invoices/entry/UpdateARInv.h"

@@ -3,6 +3,7 @@
 // and opening them, adding notes through the note form, printing and
 // sending the notes, and tagging them.
 #include "customers/UpdateARCustAttachments.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/OwnerNotes.h"

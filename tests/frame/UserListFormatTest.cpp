@@ -3,6 +3,7 @@
 #include "frame/UserListFormat.h"
 
 #include "platform/dictionary/LBFMT.h"
+#include "platform/runtime/Strings.h"
 #include "tests/data/DataFixture.h"
 
 namespace kv::testing {
