@@ -52,6 +52,7 @@
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/ReadabilityBars.h"
 #include "reports/formats/ViewMode.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "siblings/USERDEFTEST.h"
 
 namespace kv {
@@ -431,7 +432,7 @@ private:
       links = applications(ARIR.KEYRECEIPTNUMBER, receipt.ReceiptNumber, &ARINVRECRecord::ReceiptNumber);
       bool anyPassed = false;
       for (const ARINVRECRecord& link : links) {
-        if (!HistoryJobSelected(format_, lists_, link.JobID.view())) continue;
+        if (!FormatJobSelected(format_, lists_.jobs, link.JobID.view())) continue;
         AddApplication(counted, link);
         anyPassed = true;
       }

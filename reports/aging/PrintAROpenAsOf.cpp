@@ -45,6 +45,7 @@
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/OpenAsOfParameterLines.h"
 #include "reports/aging/UserDefinedCaption.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
@@ -409,7 +410,7 @@ private:
 
   void takeInvoice(const ARINVRecord& invoice, std::vector<Item>& items) {
     if (!typeIncluded(invoice.Type) || !accountSelected(invoice.ARAccount.view())) return;
-    if (!HistoryJobSelected(format_, lists_, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
+    if (!FormatJobSelected(format_, lists_.jobs, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
     if (!InvoiceListedAsOf(invoice, invoicePeriod(invoice.Voided), asOf_)) return;
     AsOfApplied applied;
     std::vector<ARINVRECRecord> links;
@@ -457,7 +458,7 @@ private:
   }
 
   void takeReceipt(const ARRCPTRecord& receipt, std::vector<Item>& items) {
-    if (!HistoryJobSelected(format_, lists_, receipt.JobID.view()) || !admitsReceipt(receipt)) return;
+    if (!FormatJobSelected(format_, lists_.jobs, receipt.JobID.view()) || !admitsReceipt(receipt)) return;
     if (!accountSelected(receipt.ARAccount.view())) return;
     if (receipt.ProgressBillingReceipt == 1 ? !format_.PROGRESSBILLINGRECEIPTS
         : receipt.ProgressBillingReceipt == 0 ? !format_.INVOICERECEIPTS : false)

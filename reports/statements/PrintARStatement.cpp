@@ -39,6 +39,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "receivables/StatementAmounts.h"
 #include "reports/statements/StatementCustomerLines.h"
 #include "reports/statements/StatementEmailQueue.h"
@@ -394,13 +395,7 @@ private:
     return false;
   }
 
-  bool jobSelected(std::string_view job) {
-    switch (format_.SELECTEDJOBS) {
-      case 1: return STRING<10>(job) >= format_.JobFrom.view() && STRING<10>(job) <= format_.JobTo.view();
-      case 2: return jobList_.count(UPPER(CLIP(job))) != 0;
-      default: return true;
-    }
-  }
+  bool jobSelected(std::string_view job) const { return FormatJobSelected(format_, jobList_, job); }
   bool invoiceJobSelected(std::string_view job) {
     if (!jobSelected(job)) return false;
     if (!jobConditions_) return true;

@@ -18,6 +18,7 @@
 #include "platform/dictionary/ARSPINV.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "reports/statements/StatementCustomerLines.h"
 #include "reports/statements/StatementEmailQueue.h"
 
@@ -77,13 +78,7 @@ bool ReadStatementLinks(StatementLinks& links) {
 
 bool StatementBuilder::clearing() const { return s_.format.STATEMENTPROCESS.str() == "C"; }
 
-bool StatementBuilder::jobSelected(std::string_view job) const {
-  switch (s_.format.SELECTEDJOBS) {
-    case 1: return STRING<10>(job) >= s_.format.JobFrom.view() && STRING<10>(job) <= s_.format.JobTo.view();
-    case 2: return s_.jobList.count(UPPER(CLIP(job))) != 0;
-    default: return true;
-  }
-}
+bool StatementBuilder::jobSelected(std::string_view job) const { return FormatJobSelected(s_.format, s_.jobList, job); }
 
 bool StatementBuilder::accountSelected(std::string_view account) const {
   if (s_.format.SELECTEDREF != 1) return true;

@@ -6,6 +6,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 
 namespace kv {
 
@@ -88,7 +89,7 @@ void SetSingleCustomerSelection(ARLIMITSRecord& f, ULONG customerId) {
 bool ReadFormatJobList(const ARLIMITSRecord& f, std::set<std::string>& jobs) {
   jobs.clear();
   if (f.SELECTEDJOBS != 2) return true;
-  return readList(f.LimitID, "JobID", [&] { jobs.insert(UPPER(CLIP(LL.TextValue.view()))); });
+  return readList(f.LimitID, "JobID", [&] { jobs.insert(FormatJobListKey(LL.TextValue.view())); });
 }
 
 }  // namespace kv
