@@ -127,11 +127,7 @@ protected:
       pagesSoFar_ = 0;
     }
     if (single_ != 0) {
-      // A one-customer statement starts from a cleared format: none of the
-      // format's own selection or mailing holds for it.
-      CLEAR(ARLIMITS);
-      ARL.LimitID = format_.LimitID;
-      SetSingleCustomerSelection(ARL, single_);
+      StartSingleCustomerFormat(single_);
       format_ = ARL;
     } else {
       customerConditions_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format_.LimitID);
@@ -316,24 +312,15 @@ private:
 
   // ---- the customers ----
   void printOneCustomer() {
-    CLEAR(ARCUST);
-    ARC.CustomerID = single_;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() != 0) return;
-    StatementEmailAddress = TRIM(ARC.Email.view()).empty() ? std::string("...") : CLIP(ARC.Email.view());
-    StatementEmailName = ARC.CustomerName;
+    if (!ReadSingleStatementCustomer(single_)) return;
     financeNote_ = "";
     printCustomer();
   }
 
   void printEveryCustomer() {
     ULONG printed = 0;
-    ScanResult scan = ScanStatementCustomers(format_, [&] {
-      if (customerConditions_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) return ScanStep::Next;
-      if (ARC.PRINTSTATEMENTS == 0) {
-        skipped_.push_back("(" + std::to_string(ARC.CustomerID) + ") " + CLIP(ARC.CustomerName.view()));
-        return ScanStep::Next;
-      }
+    auto skip = [&] { skipped_.push_back("(" + std::to_string(ARC.CustomerID) + ") " + CLIP(ARC.CustomerName.view())); };
+    ScanResult scan = ScanStatementRunCustomers(format_, customerConditions_, skip, [&] {
       Decimal rate = ARC.FinanceCharge;
       financeNote_ = rate.isZero() ? std::string()
                                    : "Finance Charge is computed at " + rateText(rate) + "%.";
@@ -344,9 +331,7 @@ private:
     });
     if (scan.failed()) FileErrorWarningText(35, NAME(ARCUST));
     if (printed == 1) {
-      StatementEmailAddress =
-          TRIM(lastPrinted_.Email.view()).empty() ? std::string("...") : CLIP(lastPrinted_.Email.view());
-      StatementEmailName = lastPrinted_.CustomerName;
+      SetStatementRecipient(lastPrinted_);
     } else {
       StatementEmailAddress = "...";
       StatementEmailName = "...";

@@ -7,6 +7,8 @@
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Strings.h"
 #include "reports/formats/FormatJobSelection.h"
+#include "reports/statements/StatementRun.h"
+#include "siblings/USERDEFTEST.h"
 
 namespace kv {
 
@@ -84,6 +86,39 @@ void SetSingleCustomerSelection(ARLIMITSRecord& f, ULONG customerId) {
   f.HISTORICALAGING = 0;
   f.SELECTEDJOBS = 0;
   f.TMRECEIPTS = 1;
+}
+
+void StartSingleCustomerFormat(ULONG customerId) {
+  ULONG formatId = ARL.LimitID;
+  CLEAR(ARLIMITS);
+  ARL.LimitID = formatId;
+  SetSingleCustomerSelection(ARL, customerId);
+}
+
+void SetStatementRecipient(const ARCUSTRecord& customer) {
+  StatementEmailAddress = TRIM(customer.Email.view()).empty() ? std::string("...") : CLIP(customer.Email.view());
+  StatementEmailName = customer.CustomerName;
+}
+
+bool ReadSingleStatementCustomer(ULONG customerId) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = customerId;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() != 0) return false;
+  SetStatementRecipient(ARC);
+  return true;
+}
+
+ScanResult ScanStatementRunCustomers(const ARLIMITSRecord& format, bool customerConditions,
+                                     const std::function<void()>& skipped, const ScanVisitor& visit) {
+  return ScanStatementCustomers(format, [&] {
+    if (customerConditions && !USERDEFTEST("ARCustUD", ARLimitsSource, format.LimitID)) return ScanStep::Next;
+    if (ARC.PRINTSTATEMENTS == 0) {
+      skipped();
+      return ScanStep::Next;
+    }
+    return visit();
+  });
 }
 
 bool ReadFormatJobList(const ARLIMITSRecord& f, std::set<std::string>& jobs) {
