@@ -390,12 +390,6 @@ private:
     if (ERRORCODE() != 0) CLEAR(JCHEADER);
     return USERDEFTEST("JCHeaderUD", ARLimitsSource, format_.LimitID);
   }
-  bool accountSelected(std::string_view account) const {
-    if (format_.SELECTEDREF != 1) return true;
-    Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
-    return !(number < Decimal(format_.REFFROM)) && !(Decimal(format_.REFTO) < number);
-  }
-
   // "job - name" when the job is on file, else the job alone.
   static std::string jobWithName(std::string_view job) {
     CLEAR(JCHEADER);
@@ -436,7 +430,7 @@ private:
       if (rangeApplies && !InStatementAgingRange(format_.HISTORICALAGING, limits_, agingDay_, invoice.DueDate)) continue;
       if (!invoiceJobSelected(invoice.JobID.view())) continue;
       if (format_.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
-      if (!accountSelected(invoice.ARAccount.view())) continue;
+      if (!StatementAccountSelected(format_, invoice.ARAccount.view())) continue;
       Applications posted;
       if (!readPostedApplications(invoice.InvoiceID, posted)) return false;
       StatementInvoiceFigures f = StatementInvoiceFiguresOf(invoice, posted);
@@ -525,7 +519,6 @@ private:
   }
 
   bool receiptSection(bool& printedAny) {
-    bool jobsSelected = format_.SELECTEDJOBS == 1 || format_.SELECTEDJOBS == 2;
     bool itemize = format_.PROGRESSBILLINGRECEIPTS != 0;
     std::vector<ARRCPTRecord> receipts;
     CLEAR(ARRCPT);
@@ -535,15 +528,8 @@ private:
     };
     if (!readCustomerRecords(ARRCPT, ARR.KEYCUSTOMERDATE, take, receipts)) return false;
     for (const ARRCPTRecord& receipt : receipts) {
-      if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
+      if (!StatementReceiptSelected(format_, jobList_, receipt)) continue;
       bool hasJob = !TRIM(receipt.JobID.view()).empty();
-      if (jobsSelected) {
-        if (receipt.ProgressBillingReceipt == 0) continue;
-        if (hasJob && !jobSelected(receipt.JobID.view())) continue;
-        if (!hasJob && !itemize) continue;
-      }
-      if (format_.TMRECEIPTS == 1 && receipt.VoidID != 0) continue;
-      if (!accountSelected(receipt.ARAccount.view())) continue;
       bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
       Applications links;
       std::map<std::string, Decimal> jobs;

@@ -21,6 +21,7 @@
 #include "reports/formats/FormatJobSelection.h"
 #include "reports/statements/StatementCustomerLines.h"
 #include "reports/statements/StatementEmailQueue.h"
+#include "reports/statements/StatementSelection.h"
 
 namespace kv {
 
@@ -79,12 +80,6 @@ bool ReadStatementLinks(StatementLinks& links) {
 bool StatementBuilder::clearing() const { return s_.format.STATEMENTPROCESS.str() == "C"; }
 
 bool StatementBuilder::jobSelected(std::string_view job) const { return FormatJobSelected(s_.format, s_.jobList, job); }
-
-bool StatementBuilder::accountSelected(std::string_view account) const {
-  if (s_.format.SELECTEDREF != 1) return true;
-  Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
-  return !(number < Decimal(s_.format.REFFROM)) && !(Decimal(s_.format.REFTO) < number);
-}
 
 // With the full-statement option a customer shows everything, or nothing
 // when none of its open invoices lies in the aging range.
@@ -300,7 +295,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     if (rangeApplies && !InStatementAgingRange(f.HISTORICALAGING, s_.limits, s_.agingDay, invoice.DueDate)) continue;
     if (!jobSelected(invoice.JobID.view())) continue;
     if (f.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
-    if (!accountSelected(invoice.ARAccount.view())) continue;
+    if (!StatementAccountSelected(s_.format, invoice.ARAccount.view())) continue;
     Applications posted = noApplications();
     if (!postedApplications(invoice.InvoiceID, posted)) return false;
     StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
@@ -373,18 +368,10 @@ bool StatementBuilder::postedApplications(ULONG invoiceId, Applications& posted)
 bool StatementBuilder::receiptPass(Totals& t) {
   const ARLIMITSRecord& f = s_.format;
   std::string process = f.STATEMENTPROCESS.str();
-  bool jobsSelected = f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2;
   bool itemize = f.PROGRESSBILLINGRECEIPTS != 0;
   for (const ARRCPTRecord& receipt : receipts_) {
-    if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
+    if (!StatementReceiptSelected(f, s_.jobList, receipt)) continue;
     bool hasJob = !TRIM(receipt.JobID.view()).empty();
-    if (jobsSelected) {
-      if (receipt.ProgressBillingReceipt == 0) continue;
-      if (hasJob && !jobSelected(receipt.JobID.view())) continue;
-      if (!hasJob && !itemize) continue;
-    }
-    if (f.TMRECEIPTS == 1 && receipt.VoidID != 0) continue;
-    if (!accountSelected(receipt.ARAccount.view())) continue;
     bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
     Applications links = noApplications();
     std::map<std::string, JobShare> jobs;

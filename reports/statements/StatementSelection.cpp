@@ -121,6 +121,25 @@ ScanResult ScanStatementRunCustomers(const ARLIMITSRecord& format, bool customer
   });
 }
 
+bool StatementAccountSelected(const ARLIMITSRecord& f, std::string_view account) {
+  if (f.SELECTEDREF != 1) return true;
+  Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
+  return !(number < Decimal(f.REFFROM)) && !(Decimal(f.REFTO) < number);
+}
+
+bool StatementReceiptSelected(const ARLIMITSRecord& f, const std::set<std::string>& jobList,
+                              const ARRCPTRecord& receipt) {
+  if (receipt.Posted != 1 || receipt.MiscReceipt != 0) return false;
+  if (f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2) {
+    if (receipt.ProgressBillingReceipt == 0) return false;
+    bool hasJob = !TRIM(receipt.JobID.view()).empty();
+    if (hasJob && !FormatJobSelected(f, jobList, receipt.JobID.view())) return false;
+    if (!hasJob && f.PROGRESSBILLINGRECEIPTS == 0) return false;
+  }
+  if (f.TMRECEIPTS == 1 && receipt.VoidID != 0) return false;
+  return StatementAccountSelected(f, receipt.ARAccount.view());
+}
+
 bool ReadFormatJobList(const ARLIMITSRecord& f, std::set<std::string>& jobs) {
   jobs.clear();
   if (f.SELECTEDJOBS != 2) return true;

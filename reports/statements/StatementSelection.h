@@ -8,6 +8,7 @@
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARRCPT.h"
 
 namespace kv {
 
@@ -41,6 +42,18 @@ bool ReadSingleStatementCustomer(ULONG customerId);
 // passed over first.
 [[nodiscard]] ScanResult ScanStatementRunCustomers(const ARLIMITSRecord& format, bool customerConditions,
                                                    const std::function<void()>& skipped, const ScanVisitor& visit);
+
+// Whether the receivables account lies in the format's account range, both
+// ends included (a last account of 0 must already read as 99999999); an
+// account that is no number reads as 0.
+bool StatementAccountSelected(const ARLIMITSRecord& format, std::string_view account);
+
+// Whether a customer's receipt goes on its statement: posted and not
+// miscellaneous; with jobs selected, only a progress-billing receipt, of a
+// selected job, or of no job when the format itemizes receipts by job; not
+// voided when the format omits voids; in the account range.
+bool StatementReceiptSelected(const ARLIMITSRecord& format, const std::set<std::string>& jobList,
+                              const ARRCPTRecord& receipt);
 
 // The format's job list (upper case, blanks cut) when it selects jobs by
 // list. False, the user told, when LIMLIST could not be read.
