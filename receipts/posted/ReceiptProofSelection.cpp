@@ -1,10 +1,10 @@
 #include "receipts/posted/ReceiptProofSelection.h"
 
-#include <algorithm>
 
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "reports/formats/FormatKinds.h"
 
 namespace kv {
@@ -13,26 +13,9 @@ namespace ReceiptProofSelectionInternal {
 
 constexpr BYTE ByRange = 1;
 constexpr BYTE ByList = 2;
-constexpr std::size_t JobWidth = 10;
-
-std::string asJobText(std::string_view job) {
-  std::string text(job.substr(0, std::min(job.size(), JobWidth)));
-  text.resize(JobWidth, ' ');
-  return text;
-}
-
 bool customerSelected(const ARLIMITSRecord& f, const FormatListRows& lists, ULONG customer) {
   if (f.SELECTEDCUSTOMERS == ByRange) return customer >= f.CUSTOMERFROM && customer <= f.CUSTOMERTO;
   if (f.SELECTEDCUSTOMERS == ByList) return lists.customers.count(customer) != 0;
-  return true;
-}
-
-bool jobSelected(const ARLIMITSRecord& f, const FormatListRows& lists, std::string_view job) {
-  if (f.SELECTEDJOBS == ByRange) {
-    std::string text = asJobText(job);
-    return text >= asJobText(f.JobFrom.view()) && text <= asJobText(f.JobTo.view());
-  }
-  if (f.SELECTEDJOBS == ByList) return lists.jobs.count(UPPER(CLIP(job))) != 0;
   return true;
 }
 
@@ -56,7 +39,7 @@ std::string wholeNumber(const Decimal& value) { return LTRIM(FORMAT(value, "@n_1
 
 bool ProofReceiptSelected(const ARLIMITSRecord& format, const FormatListRows& lists, const ARRCPTBRecord& receipt) {
   using namespace ReceiptProofSelectionInternal;
-  return customerSelected(format, lists, receipt.CUSTOMERID) && jobSelected(format, lists, receipt.JOBID.view()) &&
+  return customerSelected(format, lists, receipt.CUSTOMERID) && FormatJobSelected(format, lists.jobs, receipt.JOBID.view()) &&
          referenceSelected(format, receipt.ReceiptNumber) && typeSelected(format, receipt.PROGRESSBILLINGRECEIPT);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "receivables/AgingRule.h"
 
 namespace kv {
@@ -44,13 +45,6 @@ bool typeIncluded(const ARLIMITSRecord& f, BYTE type) {
     case 3: return f.SELECTEDINVOICES != 0;
     default: return true;
   }
-}
-
-// Jobs compare as the fixed-width texts they are kept as.
-bool jobSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const STRING<10>& job) {
-  if (f.SELECTEDJOBS == ListRange) return f.JobFrom.view() <= job.view() && job.view() <= f.JobTo.view();
-  if (f.SELECTEDJOBS == ListRows) return lists.jobs.count(UPPER(job.str())) > 0;
-  return true;
 }
 
 bool accountSelected(const ARLIMITSRecord& f, std::string_view account) {
@@ -101,7 +95,7 @@ FormatListRows ReadFormatListRows(ULONG limitId) {
       rows.customers.insert(LL.NumericValue);
       rows.customersInOrder.push_back(LL.NumericValue);
     } else if (list == "JobID") {
-      rows.jobs.insert(UPPER(CLIP(LL.TextValue.view())));
+      rows.jobs.insert(FormatJobListKey(LL.TextValue.view()));
       rows.jobsInOrder.push_back(CLIP(LL.TextValue.view()));
     } else if (list == "ARCustUD" || list == "JCHeaderUD") {
       rows.userDefined.push_back({list == "JCHeaderUD", LL.NumericValue, CLIP(LL.TextValue.str().substr(0, 30))});
@@ -133,7 +127,7 @@ bool InvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const
     if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
   }
   if (!accountSelected(f, invoice.ARAccount.view())) return false;
-  if (!jobSelected(f, lists, invoice.JobID)) return false;
+  if (!FormatJobSelected(f, lists.jobs, invoice.JobID.view())) return false;
   if (f.RETENTIONINAPPROVEDAMOUNT == 1) {
     // Invoice numbers compare blank-padded, as the format keeps its ends.
     std::string number = LEFT(invoice.InvoiceNo.str(), 100);
@@ -147,7 +141,7 @@ bool InvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const
 bool ReceiptSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARRCPTRecord& receipt) {
   using namespace AgingSelectionInternal;
   if (receipt.MiscReceipt != 0) return false;
-  if (!jobSelected(f, lists, receipt.JobID)) return false;
+  if (!FormatJobSelected(f, lists.jobs, receipt.JobID.view())) return false;
   if (receipt.ProgressBillingReceipt == 1 ? f.PROGRESSBILLINGRECEIPTS == 0 : f.INVOICERECEIPTS == 0) return false;
   if (!accountSelected(f, receipt.ARAccount.view())) return false;
   if (!periodSelected(f, receipt.FPPosted)) return false;

@@ -2,14 +2,12 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "receivables/AgingRule.h"
 
 namespace kv {
 
 namespace HistorySelectionInternal {
-
-constexpr BYTE ListRange = 1;
-constexpr BYTE ListRows = 2;
 
 bool typeIncluded(const ARLIMITSRecord& f, BYTE type) {
   switch (type) {
@@ -54,15 +52,6 @@ bool receiptKindIncluded(const ARLIMITSRecord& f, const ARRCPTRecord& r) {
 
 }  // namespace HistorySelectionInternal
 
-bool HistoryJobSelected(const ARLIMITSRecord& f, const FormatListRows& lists, std::string_view job) {
-  using namespace HistorySelectionInternal;
-  // Jobs compare as the fixed-width texts they are kept as.
-  std::string padded = LEFT(std::string(job), 10);
-  if (f.SELECTEDJOBS == ListRange) return f.JobFrom.view() <= padded && padded <= f.JobTo.view();
-  if (f.SELECTEDJOBS == ListRows) return lists.jobs.count(UPPER(CLIP(job))) > 0;
-  return true;
-}
-
 bool HistoryInvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARINVRecord& invoice,
                             LONG today) {
   using namespace HistorySelectionInternal;
@@ -74,7 +63,7 @@ bool HistoryInvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists
   std::string rep = UPPER(TRIM(f.MemoField.view()));
   if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
   if (!accountSelected(f, invoice.ARAccount.view())) return false;
-  if (!HistoryJobSelected(f, lists, invoice.JobID.view())) return false;
+  if (!FormatJobSelected(f, lists.jobs, invoice.JobID.view())) return false;
   if (!periodSelected(f, invoice.FPPosted)) return false;
   if (f.NONJOB && invoice.Voided != 0) return false;
   return invoiceDateSelected(f, invoice, today);
@@ -82,7 +71,7 @@ bool HistoryInvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists
 
 bool HistoryReceiptSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARRCPTRecord& r) {
   using namespace HistorySelectionInternal;
-  if (!HistoryJobSelected(f, lists, r.JobID.view())) return false;
+  if (!FormatJobSelected(f, lists.jobs, r.JobID.view())) return false;
   if (!receiptKindIncluded(f, r)) return false;
   if (!periodSelected(f, r.FPPosted)) return false;
   if (f.SELECTEDDATES == 1 && !dateWithin(f, r.ReceiptDate)) return false;

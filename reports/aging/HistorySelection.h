@@ -22,8 +22,6 @@ namespace kv {
 bool HistoryInvoiceSelected(const ARLIMITSRecord& format, const FormatListRows& lists, const ARINVRecord& invoice,
                             LONG today);
 bool HistoryReceiptSelected(const ARLIMITSRecord& format, const FormatListRows& lists, const ARRCPTRecord& receipt);
-// Whether an application's job passes the format's job limit.
-bool HistoryJobSelected(const ARLIMITSRecord& format, const FormatListRows& lists, std::string_view job);
 bool NonCustomerReceiptSelected(const ARLIMITSRecord& format, const ARRCPTRecord& receipt);
 
 }  // namespace kv

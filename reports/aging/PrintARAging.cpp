@@ -18,8 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "frame/ApplyReportAppearance.h"
-#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
@@ -34,13 +32,10 @@
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/JCHEADER.h"
-#include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/LIMLIST.h"
-#include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/PRTIMHD.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERDEF.h"
-#include "platform/dictionary/USERFILE.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -50,19 +45,16 @@
 #include "platform/ui/Window.h"
 #include "receivables/AgingAmounts.h"
 #include "receivables/AgingRule.h"
+#include "reports/aging/AgingFamilyReport.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/AgingRowFigures.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
-#include "reports/aging/LandscapeLayout.h"
-#include "reports/aging/CommissionLines.h"
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
-#include "reports/aging/ReadabilityBars.h"
 #include "reports/aging/UserDefinedCaption.h"
-#include "reports/formats/ViewMode.h"
 #include "siblings/USERDEFTEST.h"
 
 namespace kv {
@@ -74,9 +66,6 @@ namespace PrintARAgingInternal {
 constexpr BYTE ByCustomer = 1;
 constexpr BYTE ByJob = 2;
 constexpr BYTE ByCustomerThenJob = 3;
-constexpr std::size_t PrintedParameterLines = 12;
-constexpr std::size_t ExportedParameterLines = 9;
-constexpr std::size_t ParameterLineLength = 100;
 
 // A total of many documents: a company's open invoices can add up past
 // what one document's amount field holds.
@@ -229,42 +218,17 @@ bool sortsBefore(const WorkRow& a, const WorkRow& b, const TextTable& texts, BYT
   return thenByNumber && a.recordNo < b.recordNo;
 }
 
-class AgingReport : public ReportFrame {
+class AgingReport : public AgingFamilyReport {
 public:
-  AgingReport() : ReportFrame("PrintARAging", "zunar$zunarrpt", 221) {
-    Primary = &ARLIMITS;
-    Order = &ARLIMITSRecord::KEYLIMITID;
-    RecordsPerTick = 25;
-    PdfName = "Aging Report.pdf";
-    OffersExport = true;
-    viewMode_ = AgingHistoryViewMode != ViewMode::Print;
-    KeepsPagesUnshown = viewMode_;
-    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
+  AgingReport() : AgingFamilyReport("PrintARAging", 221, "Aging Report.pdf") {
     AddFile(RELATE::SYSTEMS);
-    AddFile(RELATE::ARINV);
-    AddFile(RELATE::ARRCPT);
-    AddFile(RELATE::ARINVREC);
-    AddFile(RELATE::ARCUST);
-    AddFile(RELATE::LIMLIST);
-    AddFile(RELATE::JCHEADER);
-    AddFile(RELATE::JCMANAGER);
-    AddFile(RELATE::ARDETAIL);
-    AddFile(RELATE::USERFILE);
-    AddFile(RELATE::PREMP);
     AddFile(RELATE::ARINVC);
     AddFile(RELATE::PRTIMHD);
     AddFile(RELATE::USERDEF);
     bindNames();
   }
 
-  bool viewMode() const { return viewMode_; }
-
 protected:
-  bool Start() override {
-    EXPORTME = 0;
-    return true;
-  }
-
   // The format walk is "Calculating Totals" under preview; printing
   // keeps the frame's own title.
   int OpenView() override {
@@ -272,30 +236,15 @@ protected:
     return ReportFrame::OpenView();
   }
 
-  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
-
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    ApplyReportAppearance(report());
-    runDate_ = TODAY();
-    runTime_ = CLOCK();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
-  }
-
   void TakeRecord() override {
     today_ = TODAY();
     if (viewMode_) AgingDetailQueue.clear();
     viewRowNumber_ = 0;
-    readLimits();
+    readAgingDays();
     ARLIMITSRecord format = ARL;
     movePreviousManagerField(format);
-    lists_ = ReadFormatListRows(format.LimitID);
-    customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
-    jobLimits_ = JobUserDefinedLimits(format.LimitID);
+    setUpFormat(format);
     chooseHeading(format);
-    if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
-    bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
-    RXQUEUE.Free();
     setUpManagerLimit(format.HISTORICALFP);
     buildParameters(format);
     queueExportHeading();
@@ -341,10 +290,6 @@ private:
 
   // ---- set-up ----
   void bindNames() {
-    Names.bindVariable("REPORTRUNDATE", runDate_);
-    Names.bindVariable("REPORTRUNTIME", runTime_);
-    Names.bindVariable("REPORTHEADING", heading_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     Names.bindVariable("AGINGPROMPT1", caption1_);
     Names.bindVariable("AGINGPROMPT2", caption2_);
     Names.bindVariable("AGINGPROMPT3", caption3_);
@@ -381,10 +326,7 @@ private:
     Names.bindVariable("LONGCUSTSTR", longCustStr_);
     Names.bindVariable("JOBIDNAME", jobIdName_);
     Names.bindVariable("JOBTOTALSTR", jobTotalStr_);
-    Names.bindVariable("COMMISSIONLABEL", commissionLabel_);
-    Names.bindVariable("LOC:EMPLOYEESTRING", employeeString_);
-    Names.bindVariable("LOC:COMMISSIONAMOUNT", commissionAmount_);
-    Names.bindVariable("COMMISSIONSTATUS", commissionStatus_);
+    bindCommissionNames();
     // A value that several bands show has a control, and a name, in each.
     for (const char* name : {"LOC:CUSTOMERSTR2", "LOC:CUSTOMERSTR3", "LOC:CUSTOMERSTR4"}) {
       Names.bindVariable(name, customerStr_);
@@ -395,40 +337,6 @@ private:
       Names.bindVariable(std::string("LOC:RETENTIONTOTALTEXT") + suffix, retentionText_);
       Names.bindVariable(std::string("LOC:NETTOTALTEXT") + suffix, netText_);
       Names.bindVariable(std::string("LOC:COMBINEDTOTALTEXT") + suffix, combinedText_);
-    }
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-      Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
-    }
-  }
-
-  void readLimits() {
-    ReadCompanySetUp();
-    days_ = {SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3};
-    AgingCaptions c = AgingCaptionsOf(days_);
-    caption1_ = c.first;
-    caption2_ = c.second;
-    caption3_ = c.third;
-    caption4_ = c.last;
-  }
-
-  // The signed-on user's restriction to the jobs they manage and the
-  // format's project manager, with every job's managers read once.
-  void setUpManagerLimit(ULONG projectManager) {
-    bool tellUser = false;
-    managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), projectManager};
-    restrictedName_ = managerLimit_.restrictedEmployee != 0 ? CLIP(PRE.FullName.view()) : std::string();
-    managers_.clear();
-    if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
-    if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
-  }
-
-
-  // A format kept by an earlier version holds its project manager where
-  // the state now is.
-  static void movePreviousManagerField(ARLIMITSRecord& f) {
-    if (f.HISTORICALAGING != 0 && f.HISTORICALFP == 0) {
-      f.HISTORICALFP = f.HISTORICALAGING;
-      f.HISTORICALAGING = 0;
     }
   }
 
@@ -449,32 +357,12 @@ private:
       std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
       return period ? period->description.substr(0, 5) : std::string();
     };
-    LimitStringQueue = AgingParameterLines(f, lists_, sources);
-    ParameterLines.clear();
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-      std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, ParameterLineLength) : "";
-      limits_[i] = line;
-      if (i < ExportedParameterLines) ParameterLines.push_back(line);
-    }
+    setParameterLines(AgingParameterLines(f, lists_, sources));
   }
 
   // ---- export lines ----
-  // A run for the view shows no preview, so that its lines could never be
-  // exported: it makes none.
-  bool keepsExportLines() const { return !viewMode_; }
-
-  void queue(const std::vector<std::string>& fields) {
-    if (!keepsExportLines()) return;
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
-    RXQUEUE.Line = line;
-    RXQUEUE.Add();
-  }
-
   void queueExportHeading() {
-    queue({CLIP(CompanyName.view())});
-    queue({heading_.str()});
-    queue({""});
+    startExport();
     queue({"", "", "Fiscal", "Invoice", "Due", "", "(D)iscount"});
     queue({"Customer Information", "Invoice/Receipt", "Period", "Date", "Date", "Job", "(R)etention", "", "Current",
            caption1_.str(), caption2_.str(), caption3_.str(), caption4_.str(), "Ref"});
@@ -775,15 +663,6 @@ private:
   }
 
   // ---- bands ----
-  void print(const char* band) {
-    if (bars_.on()) report()[band].fill = bars_.nextBand();
-    report().print(band);
-  }
-  void pageBreak() {
-    report().endPage();
-    bars_.pageBroken();
-  }
-
   void startCustomer(const WorkRow& row, bool firstRow) {
     info_ = informationLines(row.customerId);
     infoNext_ = 0;
@@ -934,21 +813,6 @@ private:
            std::to_string(row.recordNo)});
   }
 
-  // The invoice's posted commission lines, each with what became of it.
-  void printCommissions(ULONG invoiceId) {
-    bool first = true;
-    for (const CommissionLine& line : PostedCommissionLines(invoiceId)) {
-      commissionLabel_ = first ? "Commissions:" : "";
-      first = false;
-      employeeString_ = line.employee;
-      commissionAmount_ = line.amount;
-      commissionStatus_ = line.status;
-      print("?COMMISSIONDETAIL");
-      queue({"", commissionLabel_.str(), employeeString_.str(), "", "", amountText(commissionAmount_),
-             commissionStatus_.str()});
-    }
-  }
-
   // The view's text made by `make` of the run's text `id`, made once.
   using ShownTexts = std::vector<std::optional<AgingViewText>>;
   template <class Make>
@@ -1069,17 +933,7 @@ private:
   }
 
   // ---- the run's state ----
-  bool viewMode_ = false;
-  ULONG wanted_ = 0;
   LONG today_ = 0;
-  AgingLimits days_;
-  ARLIMITSRecord format_{};
-  FormatListRows lists_;
-  ManagerLimit managerLimit_;
-  JobManagers managers_;
-  std::string restrictedName_;
-  bool customerUserDefined_ = false;
-  JobUserDefinedLimits jobLimits_;
   bool jobContactsRead_ = false;
   std::unordered_map<ULONG, std::optional<std::string>> jobContacts_;
   std::string stateCode_;
@@ -1099,16 +953,10 @@ private:
   std::size_t infoNext_ = 0;
   Totals customer_, job_totals_, grand_;
   bool printedDetail_ = false;
-  ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
   std::unordered_map<LONG, std::string> dayTexts_;
 
   // ---- what the bands show ----
-  LONG runDate_ = 0, runTime_ = 0;
-  STRING<60> heading_;
-  STRING<100> footerMessage_;
-  STRING<10> caption1_, caption2_, caption3_;
-  STRING<15> caption4_;
   STRING<30> customerStr_;
   STRING<30> reference_;
   STRING<20> salesRep_;
@@ -1128,30 +976,11 @@ private:
   STRING<200> longCustStr_;
   STRING<100> jobIdName_;
   STRING<47> jobTotalStr_;
-  STRING<100> limits_[PrintedParameterLines];
-  STRING<20> commissionLabel_;
-  STRING<50> employeeString_;
-  DECIMAL<11, 2> commissionAmount_;
-  // Wide enough for the timesheet's whole batch after the 46 characters
-  // of "Selected for payment using timesheet in Batch ".
-  STRING<60> commissionStatus_;
 };
 
 }  // namespace PrintARAgingInternal
 
-void PrintARAging() {
-  using namespace PrintARAgingInternal;
-  GLOBALREQUEST = 0;
-  GLOBALRESPONSE = 0;
-  bool viewMode;
-  {
-    AgingReport report;
-    viewMode = report.viewMode();
-    report.Run();
-  }
-  if (viewMode) CallProcedure("ListARAgingHistory");
-  GLOBALRESPONSE = 1;
-}
+void PrintARAging() { RunAgingFamilyReport<PrintARAgingInternal::AgingReport>(); }
 
 KV_EXPORTED_PROCEDURE(PrintARAging);
 

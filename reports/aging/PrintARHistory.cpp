@@ -25,11 +25,7 @@
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/JCHEADER.h"
-#include "platform/dictionary/JCMANAGER.h"
-#include "platform/dictionary/LIMLIST.h"
-#include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/PRTIMHD.h"
-#include "platform/dictionary/USERFILE.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -38,6 +34,7 @@
 #include "platform/runtime/Strings.h"
 #include "receivables/HistoryAmounts.h"
 #include "receivables/ReceiptAmounts.h"
+#include "reports/aging/AgingFamilyReport.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/HistoryCheckNumberFont.h"
@@ -46,13 +43,9 @@
 #include "reports/aging/HistoryParameterLines.h"
 #include "reports/aging/HistorySelection.h"
 #include "reports/aging/HistoryViewRows.h"
-#include "reports/aging/LandscapeLayout.h"
-#include "reports/aging/CommissionLines.h"
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
-#include "reports/aging/ReadabilityBars.h"
-#include "reports/formats/ViewMode.h"
-#include "siblings/USERDEFTEST.h"
+#include "reports/formats/FormatJobSelection.h"
 
 namespace kv {
 
@@ -60,9 +53,6 @@ std::vector<HistoryViewRow> HistoryDetailQueue;
 
 namespace PrintARHistoryInternal {
 
-constexpr std::size_t PrintedParameterLines = 12;
-constexpr std::size_t ExportedParameterLines = 9;
-constexpr std::size_t ParameterLineLength = 100;
 constexpr int BandsByPosition = 4;
 constexpr int ReferenceWidthWithRep = 771;
 constexpr int ReferenceWidth = 1000;
@@ -106,64 +96,24 @@ struct Customer {
   std::string name, phone, fax;
 };
 
-class HistoryReport : public ReportFrame {
+class HistoryReport : public AgingFamilyReport {
 public:
-  HistoryReport() : ReportFrame("PrintARHistory", "zunar$zunarrpt", 270) {
-    Primary = &ARLIMITS;
-    Order = &ARLIMITSRecord::KEYLIMITID;
-    RecordsPerTick = 25;
-    PdfName = "History Report.pdf";
-    OffersExport = true;
-    viewMode_ = AgingHistoryViewMode != ViewMode::Print;
-    KeepsPagesUnshown = viewMode_;
-    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
-    AddFile(RELATE::ARCUST);
-    AddFile(RELATE::ARINV);
-    AddFile(RELATE::ARRCPT);
-    AddFile(RELATE::ARINVREC);
-    AddFile(RELATE::LIMLIST);
-    AddFile(RELATE::JCHEADER);
-    AddFile(RELATE::JCMANAGER);
-    AddFile(RELATE::ARDETAIL);
-    AddFile(RELATE::USERFILE);
-    AddFile(RELATE::PREMP);
+  HistoryReport() : AgingFamilyReport("PrintARHistory", 270, "History Report.pdf") {
     AddFile(RELATE::ARINVC);
     AddFile(RELATE::PRTIMHD);
     bindNames();
   }
 
-  bool viewMode() const { return viewMode_; }
-
 protected:
-  bool Start() override {
-    EXPORTME = 0;
-    return true;
-  }
-
-  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
-
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    ApplyReportAppearance(report());
-    runDate_ = TODAY();
-    runTime_ = CLOCK();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
-  }
-
   void TakeRecord() override {
     today_ = TODAY();
     if (viewMode_) HistoryDetailQueue.clear();
     viewRowNumber_ = 0;
     ARLIMITSRecord format = ARL;
-    readManagerFieldAsAgingDoes(format);
-    lists_ = ReadFormatListRows(format.LimitID);
-    customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
-    jobLimits_ = JobUserDefinedLimits(format.LimitID);
+    movePreviousManagerField(format);
+    setUpFormat(format);
     chooseHeading(format);
-    if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
-    bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
     setUpManagerLimit(format.HISTORICALFP);
-    RXQUEUE.Free();
     queueExportHeading();
     buildParameters(format);
     format_ = ClosedRanges(format, today_);
@@ -187,10 +137,6 @@ protected:
 private:
   // ---- set-up ----
   void bindNames() {
-    Names.bindVariable("REPORTRUNDATE", runDate_);
-    Names.bindVariable("REPORTRUNTIME", runTime_);
-    Names.bindVariable("REPORTHEADING", heading_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     for (const char* kind : {"LINE", "RCPT"}) {
       for (int i = 1; i <= BandsByPosition; ++i) {
         std::string band = "LOC:" + std::string(kind) + std::to_string(i);
@@ -211,10 +157,7 @@ private:
         Names.bindVariable(band + "REF", line_.ref);
       }
     }
-    Names.bindVariable("COMMISSIONLABEL", commissionLabel_);
-    Names.bindVariable("LOC:EMPLOYEESTRING", employeeString_);
-    Names.bindVariable("LOC:COMMISSIONAMOUNT", commissionAmount_);
-    Names.bindVariable("COMMISSIONSTATUS", commissionStatus_);
+    bindCommissionNames();
     Names.bindVariable("LOC:RECONTEXT", reconText_);
     Names.bindVariable("LOC:RECONAMOUNT", reconAmount_);
     Names.bindVariable("LOC:RECONREF", reconRef_);
@@ -232,18 +175,6 @@ private:
     Names.bindVariable("GRANDRECIEVED", grand_.received);
     Names.bindVariable("GRANDREMAINING", grand_.remaining);
     Names.bindVariable("CUSTIDLOCAL", customerIdLocal_);
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-      Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
-    }
-  }
-
-  // A format kept by an earlier version holds its project manager where
-  // the state now is; the aging report reads it so, and so does this one.
-  static void readManagerFieldAsAgingDoes(ARLIMITSRecord& f) {
-    if (f.HISTORICALAGING != 0 && f.HISTORICALFP == 0) {
-      f.HISTORICALFP = f.HISTORICALAGING;
-      f.HISTORICALAGING = 0;
-    }
   }
 
   void chooseHeading(const ARLIMITSRecord& f) {
@@ -254,17 +185,6 @@ private:
                              : "";
   }
 
-  // The signed-on user's restriction to the jobs they manage and the
-  // format's project manager, with every job's managers read once.
-  void setUpManagerLimit(ULONG projectManager) {
-    bool tellUser = false;
-    managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), projectManager};
-    restrictedName_ = managerLimit_.restrictedEmployee != 0 ? CLIP(PRE.FullName.view()) : std::string();
-    managers_.clear();
-    if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
-    if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
-  }
-
   void buildParameters(const ARLIMITSRecord& f) {
     ParameterSources sources;
     sources.restrictedManager = restrictedName_;
@@ -272,27 +192,12 @@ private:
       std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
       return period ? period->description.substr(0, 5) : std::string();
     };
-    LimitStringQueue = HistoryParameterLines(f, lists_, sources);
-    ParameterLines.clear();
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-      std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, ParameterLineLength) : "";
-      limits_[i] = line;
-      if (i < ExportedParameterLines) ParameterLines.push_back(line);
-    }
+    setParameterLines(HistoryParameterLines(f, lists_, sources));
   }
 
   // ---- export lines ----
-  static void queue(const std::vector<std::string>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
-    RXQUEUE.Line = line;
-    RXQUEUE.Add();
-  }
-
   void queueExportHeading() {
-    queue({CLIP(CompanyName.view())});
-    queue({heading_.str()});
-    queue({""});
+    startExport();
     queue({"", "_____Invoice/Receipt_____", "", "", "Fiscal", "", "", "(D)iscount", "", "", "", "Paid By"});
     queue({"Customer Information", "ID", "Date", "Due", "Period", "Job", "Gross", "(R)etention", "", "Received",
            "Remaining", "Check #", "Type", "Ref"});
@@ -302,19 +207,9 @@ private:
   // Those that pass the customer limits, in the format's order.
   std::vector<Customer> selectedCustomers() {
     std::vector<Customer> customers;
-    bool byId = format_.PRINTORDER.str() == "I";
-    CLEAR(ARCUST);
-    if (byId && format_.SELECTEDCUSTOMERS == 1) ARC.CustomerID = format_.CUSTOMERFROM;
-    const Key& key = byId ? ARC.KEYCUSTOMERID : ARC.KEYCUSTOMERNAME;
-    SET(key, key);
-    for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
-      // Past the range's end the walk is done: the read did not fail.
-      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) return customers;
-      if (!CustomerSelected(format_, lists_, ARC, "")) continue;
-      if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
+    walkSelectedCustomers([&] {
       customers.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view()), CLIP(ARC.Phone.view()), CLIP(ARC.Fax.view())});
-    }
-    if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(ARCUST));
+    });
     return customers;
   }
 
@@ -404,22 +299,6 @@ private:
     printLine("LINE", invoice.CustomerID, invoice.FPPosted, "ARInv");
   }
 
-  // The invoice's posted commission lines, each with what became of it;
-  // exported, and in no total.
-  void printCommissions(ULONG invoiceId) {
-    bool first = true;
-    for (const CommissionLine& line : PostedCommissionLines(invoiceId)) {
-      commissionLabel_ = first ? "Commissions:" : "";
-      first = false;
-      employeeString_ = line.employee;
-      commissionAmount_ = line.amount;
-      commissionStatus_ = line.status;
-      print("?COMMISSIONDETAIL");
-      queue({"", commissionLabel_.str(), employeeString_.str(), "", "", amountText(commissionAmount_),
-             commissionStatus_.str()});
-    }
-  }
-
   // ---- receipts ----
   void takeReceipt(const ARRCPTRecord& receipt) {
     if (!HistoryReceiptSelected(format_, lists_, receipt)) return;
@@ -431,7 +310,7 @@ private:
       links = applications(ARIR.KEYRECEIPTNUMBER, receipt.ReceiptNumber, &ARINVRECRecord::ReceiptNumber);
       bool anyPassed = false;
       for (const ARINVRECRecord& link : links) {
-        if (!HistoryJobSelected(format_, lists_, link.JobID.view())) continue;
+        if (!FormatJobSelected(format_, lists_.jobs, link.JobID.view())) continue;
         AddApplication(counted, link);
         anyPassed = true;
       }
@@ -563,15 +442,6 @@ private:
     HistoryDetailQueue.push_back(v);
   }
 
-  void print(const std::string& band) {
-    if (bars_.on()) report()[band].fill = bars_.nextBand();
-    report().print(band);
-  }
-  void pageBreak() {
-    report().endPage();
-    bars_.pageBroken();
-  }
-
   // ---- the customer's end ----
   void endCustomer() {
     int printed = position_ - 1;
@@ -632,33 +502,16 @@ private:
   }
 
   // ---- the run's state ----
-  bool viewMode_ = false;
-  ULONG wanted_ = 0;
   LONG today_ = 0;
-  ARLIMITSRecord format_{};
-  FormatListRows lists_;
-  ManagerLimit managerLimit_;
-  JobManagers managers_;
-  std::string restrictedName_;
-  bool customerUserDefined_ = false;
-  JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;
   Customer customerNow_;
   std::string phoneText_, faxText_, totalsName_;
   int position_ = 1;
   bool firstCustomer_ = true;
-  ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
 
   // ---- what the bands show ----
-  LONG runDate_ = 0, runTime_ = 0;
-  STRING<60> heading_;
-  STRING<100> footerMessage_;
   LineValues line_;
-  STRING<20> commissionLabel_;
-  STRING<50> employeeString_;
-  DECIMAL<11, 2> commissionAmount_;
-  STRING<60> commissionStatus_;
   STRING<100> reconText_;
   DECIMAL<15, 2> reconAmount_;
   ULONG reconRef_ = 0;
@@ -666,24 +519,11 @@ private:
   STRING<30> totalsInfo_;
   Totals customer_, grand_;
   ULONG customerIdLocal_ = 0;
-  STRING<100> limits_[PrintedParameterLines];
 };
 
 }  // namespace PrintARHistoryInternal
 
-void PrintARHistory() {
-  using namespace PrintARHistoryInternal;
-  GLOBALREQUEST = 0;
-  GLOBALRESPONSE = 0;
-  bool viewMode;
-  {
-    HistoryReport report;
-    viewMode = report.viewMode();
-    report.Run();
-  }
-  if (viewMode) CallProcedure("ListARAgingHistory");
-  GLOBALRESPONSE = 1;
-}
+void PrintARHistory() { RunAgingFamilyReport<PrintARHistoryInternal::HistoryReport>(); }
 
 KV_EXPORTED_PROCEDURE(PrintARHistory);
 

@@ -11,8 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frame/ApplyReportAppearance.h"
-#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
@@ -27,11 +25,7 @@
 #include "platform/dictionary/GLTGRPP.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/JCHEADER.h"
-#include "platform/dictionary/JCMANAGER.h"
-#include "platform/dictionary/LIMLIST.h"
-#include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/dictionary/USERFILE.h"
 #include "platform/dictionary/USERDEF.h"
 #include "platform/reports/Report.h"
 #include "platform/runtime/DateTime.h"
@@ -42,29 +36,24 @@
 #include "platform/runtime/Strings.h"
 #include "receivables/AgingRule.h"
 #include "receivables/OpenAsOfAmounts.h"
-#include "receivables/ReceiptAmounts.h"
+#include "reports/aging/AgingFamilyReport.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/OpenAsOfParameterLines.h"
 #include "reports/aging/UserDefinedCaption.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/HistorySelection.h"
-#include "reports/aging/LandscapeLayout.h"
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
 #include "reports/aging/OpenAsOfTitle.h"
-#include "reports/aging/ReadabilityBars.h"
-#include "reports/formats/ViewMode.h"
-#include "siblings/USERDEFTEST.h"
 
 namespace kv {
 
 namespace PrintAROpenAsOfInternal {
 
-constexpr std::size_t PrintedParameterLines = 12;
-constexpr std::size_t ExportedParameterLines = 9;
 constexpr int BandsByPosition = 4;
 const char* const WarningText = "* Invoice Pay Status Flag may be set incorrectly";
 
@@ -101,40 +90,17 @@ struct Item {
   bool invoice = true;
 };
 
-class OpenAsOfReport : public ReportFrame {
+class OpenAsOfReport : public AgingFamilyReport {
 public:
-  OpenAsOfReport() : ReportFrame("PrintAROpenAsOf", "zunar$zunarrpt", 594) {
-    Primary = &ARLIMITS;
-    Order = &ARLIMITSRecord::KEYLIMITID;
-    RecordsPerTick = 25;
-    PdfName = "Aging Report.pdf";
-    OffersExport = true;
-    viewMode_ = AgingHistoryViewMode != ViewMode::Print;
-    KeepsPagesUnshown = viewMode_;
-    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
-    for (RELATIONMANAGER* f : {&RELATE::SYSTEMS, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::ARINVALIAS, &RELATE::ARRCPT, &RELATE::ARINVREC,
-                               &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::LIMLIST, &RELATE::JCHEADER,
-                               &RELATE::JCMANAGER, &RELATE::USERFILE, &RELATE::PREMP, &RELATE::ARDETAIL, &RELATE::USERDEF}) {
+  OpenAsOfReport() : AgingFamilyReport("PrintAROpenAsOf", 594, "Aging Report.pdf") {
+    for (RELATIONMANAGER* f :
+         {&RELATE::SYSTEMS, &RELATE::ARINVALIAS, &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::USERDEF}) {
       AddFile(*f);
     }
     bindNames();
   }
-  bool viewMode() const { return viewMode_; }
 
 protected:
-  bool Start() override {
-    EXPORTME = 0;
-    return true;
-  }
-  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    ApplyReportAppearance(report());
-    runDate_ = TODAY();
-    runTime_ = CLOCK();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
-  }
-
   void TakeRecord() override {
     LimitStringQueue.clear();
     if (viewMode_) AgingDetailQueue.clear();
@@ -142,17 +108,14 @@ protected:
     ARLIMITSRecord format = ARL;
     asOf_ = static_cast<USHORT>(format.HISTORICALFP);
     asOfDate_ = static_cast<LONG>(format.HISTORICALDATE) != 0 ? static_cast<LONG>(format.HISTORICALDATE) : TODAY();
-    readDayLimits();
+    readAgingDays();
     // A company without retention billings is spared a search per invoice.
     retentionRowsExist_ = RECORDS(ARRETREC) != 0;  // a count that failed searches as before
-    lists_ = ReadFormatListRows(format.LimitID);
-    customerUserDefined_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format.LimitID);
-    jobLimits_ = JobUserDefinedLimits(format.LimitID);
+    setUpFormat(format);
     headings(format);
-    if (format.ORIENTATION.str() == "L") TurnToLandscape(report());
-    bars_ = ReadabilityBars(format.COLORBARS != 0, format.BarColor);
-    setUpManagerLimit(format);
-    RXQUEUE.Free();
+    // The as-of report reads no project manager from its format: the field
+    // holds its as-of period.
+    setUpManagerLimit(0);
     queueExportHeading();
     buildParameters(format);
     format_ = ClosedRanges(format, TODAY());
@@ -164,11 +127,7 @@ protected:
 
 private:
   void bindNames() {
-    Names.bindVariable("REPORTRUNDATE", runDate_);
-    Names.bindVariable("REPORTRUNTIME", runTime_);
-    Names.bindVariable("REPORTHEADING", heading_);
     Names.bindVariable("AGINGANALYSISASOF", asOfTitle_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     Names.bindVariable("WARNINGPROMPT", warning_);
     Names.bindVariable("AGINGPROMPT1", caption1_);
     Names.bindVariable("AGINGPROMPT2", caption2_);
@@ -202,17 +161,6 @@ private:
       Names.bindVariable(b + "NETTEXT", netText_);
       Names.bindVariable(b + "COMBINEDTEXT", combinedText_);
     }
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
-  }
-
-  void readDayLimits() {
-    ReadCompanySetUp();
-    days_ = {SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3};
-    AgingCaptions c = AgingCaptionsOf(days_);
-    caption1_ = c.first;
-    caption2_ = c.second;
-    caption3_ = c.third;
-    caption4_ = c.last;
   }
 
   void headings(const ARLIMITSRecord& f) {
@@ -223,45 +171,15 @@ private:
                CLIP(PeriodDescription(asOf_)) + suffix;
   }
 
-  // The aging report's restriction of a job manager to their jobs, and
-  // the format's project manager, read as the aging report reads them.
-  void setUpManagerLimit(const ARLIMITSRecord& f) {
-    bool tellUser = false;
-    managerLimit_ = {RestrictedEmployee(UserID.view(), tellUser), 0};
-    managers_.clear();
-    if (managerLimit_.any() && !ReadJobManagers(managers_)) FileErrorWarningText(35, NAME(JCMANAGER));
-    if (tellUser) CallProcedure("DISPLAYFORCEMANAGERMESSAGE");
-  }
-
   void buildParameters(const ARLIMITSRecord& f) {
     ParameterSources sources;
     sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
     sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
-    LimitStringQueue = OpenAsOfParameterLines(f, lists_, sources);
-    ParameterLines.clear();
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-      std::string line = i < LimitStringQueue.size() ? LimitStringQueue[i].substr(0, 100) : "";
-      limits_[i] = line;
-      if (i < ExportedParameterLines) ParameterLines.push_back(line);
-    }
-  }
-
-  // A run for the view shows no preview, so that its lines could never be
-  // exported: it makes none.
-  bool keepsExportLines() const { return !viewMode_; }
-
-  void queue(const std::vector<std::string>& fields) {
-    if (!keepsExportLines()) return;
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + CLIP(fields[i]);
-    RXQUEUE.Line = line;
-    RXQUEUE.Add();
+    setParameterLines(OpenAsOfParameterLines(f, lists_, sources));
   }
 
   void queueExportHeading() {
-    queue({CLIP(CompanyName.view())});
-    queue({CLIP(heading_.view())});
-    queue({""});
+    startExport();
     queue({"", "", "Due", "Fiscal", "", "(D)iscount", "", "__________", CLIP(asOfTitle_.view()), "__________"});
     queue({"Customer Information", "Invoice/Receipt", "Date", "Period", "Job", "(R)etention", "", "Current",
            caption1_.str(), caption2_.str(), caption3_.str(), caption4_.str(), "Ref"});
@@ -281,19 +199,7 @@ private:
   };
   RecordFile<SelectedCustomer> selectedCustomers() {
     RecordFile<SelectedCustomer> ids("the open-as-of report's customers");
-    bool byId = format_.PRINTORDER.str() == "I";
-    CLEAR(ARCUST);
-    if (byId && format_.SELECTEDCUSTOMERS == 1) ARC.CustomerID = format_.CUSTOMERFROM;
-    const Key& key = byId ? ARC.KEYCUSTOMERID : ARC.KEYCUSTOMERNAME;
-    SET(key, key);
-    for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
-      // Past the range's end the walk is done: the read did not fail.
-      if (byId && format_.SELECTEDCUSTOMERS == 1 && ARC.CustomerID > format_.CUSTOMERTO) return ids;
-      if (!CustomerSelected(format_, lists_, ARC, "")) continue;
-      if (customerUserDefined_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) continue;
-      ids.push_back({ARC.CustomerID, ARC.CustomerName, ARC.Phone, ARC.Fax, ARC.Contact});
-    }
-    if (ERRORCODE() != ErrorCode::RecordNotAvailable) FileErrorWarningText(35, NAME(ARCUST));
+    walkSelectedCustomers([&] { ids.push_back({ARC.CustomerID, ARC.CustomerName, ARC.Phone, ARC.Fax, ARC.Contact}); });
     return ids;
   }
 
@@ -409,7 +315,7 @@ private:
 
   void takeInvoice(const ARINVRecord& invoice, std::vector<Item>& items) {
     if (!typeIncluded(invoice.Type) || !accountSelected(invoice.ARAccount.view())) return;
-    if (!HistoryJobSelected(format_, lists_, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
+    if (!FormatJobSelected(format_, lists_.jobs, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
     if (!InvoiceListedAsOf(invoice, invoicePeriod(invoice.Voided), asOf_)) return;
     AsOfApplied applied;
     std::vector<ARINVRECRecord> links;
@@ -457,7 +363,7 @@ private:
   }
 
   void takeReceipt(const ARRCPTRecord& receipt, std::vector<Item>& items) {
-    if (!HistoryJobSelected(format_, lists_, receipt.JobID.view()) || !admitsReceipt(receipt)) return;
+    if (!FormatJobSelected(format_, lists_.jobs, receipt.JobID.view()) || !admitsReceipt(receipt)) return;
     if (!accountSelected(receipt.ARAccount.view())) return;
     if (receipt.ProgressBillingReceipt == 1 ? !format_.PROGRESSBILLINGRECEIPTS
         : receipt.ProgressBillingReceipt == 0 ? !format_.INVOICERECEIPTS : false)
@@ -536,11 +442,6 @@ private:
     ++counter_;
     if (counter_ > BandsByPosition) phone_ = fax_ = contact_ = "";
   }
-  void print(const std::string& band) {
-    if (bars_.on()) report()[band].fill = bars_.nextBand();
-    report().print(band);
-  }
-
   void printItem(const Item& item) {
     int place = std::min(counter_, BandsByPosition);
     info_ = informationAt(counter_);
@@ -654,35 +555,20 @@ private:
   }
 
   // ---- the run's state ----
-  bool viewMode_ = false;
   std::unordered_map<ULONG, USHORT> invoicePeriods_, receiptPeriods_;  // of the customer being taken
   bool retentionRowsExist_ = true;
-  ULONG wanted_ = 0;
   USHORT asOf_ = 0;
   LONG asOfDate_ = 0;
-  AgingLimits days_;
-  ARLIMITSRecord format_{};
-  FormatListRows lists_;
-  ManagerLimit managerLimit_;
-  JobManagers managers_;
-  bool customerUserDefined_ = false;
-  JobUserDefinedLimits jobLimits_;
   bool detail_ = false, summary_ = false;
   ULONG customerId_ = 0;
   std::string name_, nameInfo_, phone_, fax_, contact_;
   int counter_ = 1;
   Totals customer_, grand_;
-  ReadabilityBars bars_{false, 0};
   ULONG viewRowNumber_ = 0;
 
   // ---- what the bands show ----
-  LONG runDate_ = 0, runTime_ = 0;
-  STRING<90> heading_;
   STRING<30> asOfTitle_;
-  STRING<100> footerMessage_;
   STRING<60> warning_;
-  STRING<10> caption1_, caption2_, caption3_;
-  STRING<15> caption4_;
   STRING<50> info_;
   STRING<20> itemText_;
   LONG itemDate_ = 0;
@@ -696,24 +582,11 @@ private:
   STRING<60> nameText_;
   STRING<30> freeText_;
   STRING<50> retentionText_, netText_, combinedText_;
-  STRING<100> limits_[PrintedParameterLines];
 };
 
 }  // namespace PrintAROpenAsOfInternal
 
-void PrintAROpenAsOf() {
-  using namespace PrintAROpenAsOfInternal;
-  GLOBALREQUEST = 0;
-  GLOBALRESPONSE = 0;
-  bool viewMode;
-  {
-    OpenAsOfReport report;
-    viewMode = report.viewMode();
-    report.Run();
-  }
-  if (viewMode) CallProcedure("ListARAgingHistory");
-  GLOBALRESPONSE = 1;
-}
+void PrintAROpenAsOf() { RunAgingFamilyReport<PrintAROpenAsOfInternal::OpenAsOfReport>(); }
 
 KV_EXPORTED_PROCEDURE(PrintAROpenAsOf);
 

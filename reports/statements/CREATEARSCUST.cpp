@@ -123,21 +123,13 @@ bool buildRun(ULONG single, StatementRunSettings& settings) {
   StatementBuilder builder(settings);
   bool built = true;
   if (single != 0) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = single;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() == 0) {
-      StatementEmailAddress = TRIM(ARC.Email.view()).empty() ? std::string("...") : CLIP(ARC.Email.view());
-      StatementEmailName = ARC.CustomerName;
-      built = builder.build();
-    }
+    if (ReadSingleStatementCustomer(single)) built = builder.build();
   } else {
     // A run over the format's customers reads every link once.
     StatementLinks links;
     if (!ReadStatementLinks(links)) return false;
     settings.links = &links;
-    ScanResult scan = ScanStatementCustomers(settings.format, [&] {
-      if (ARC.PRINTSTATEMENTS == 0) return ScanStep::Next;
+    ScanResult scan = ScanStatementRunCustomers(settings.format, false, [] {}, [&] {
       built = builder.build();
       return built ? ScanStep::Next : ScanStep::Stop;
     });
@@ -166,11 +158,8 @@ void CREATEARSCUST() {
   GET(ARLIMITS, ARL.KEYLIMITID);
   bool found = ERRORCODE() == 0;
   if (found && single != 0) {
-    // A one-customer statement starts from a cleared format: nothing of the
-    // format's own selection, and never mailed.
-    CLEAR(ARLIMITS);
-    ARL.LimitID = formatId;
-    SetSingleCustomerSelection(ARL, single);
+    // A one-customer statement is never mailed.
+    StartSingleCustomerFormat(single);
     StatementEmailRun = 0;
   }
   settings.format = ARL;

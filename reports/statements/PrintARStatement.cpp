@@ -40,6 +40,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "receivables/StatementAmounts.h"
 #include "reports/statements/StatementCustomerLines.h"
 #include "reports/statements/StatementEmailQueue.h"
@@ -127,11 +128,7 @@ protected:
       pagesSoFar_ = 0;
     }
     if (single_ != 0) {
-      // A one-customer statement starts from a cleared format: none of the
-      // format's own selection or mailing holds for it.
-      CLEAR(ARLIMITS);
-      ARL.LimitID = format_.LimitID;
-      SetSingleCustomerSelection(ARL, single_);
+      StartSingleCustomerFormat(single_);
       format_ = ARL;
     } else {
       customerConditions_ = HasUserDefinedLimits("ARCustUD", ARLimitsSource, format_.LimitID);
@@ -313,24 +310,15 @@ private:
 
   // ---- the customers ----
   void printOneCustomer() {
-    CLEAR(ARCUST);
-    ARC.CustomerID = single_;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() != 0) return;
-    StatementEmailAddress = TRIM(ARC.Email.view()).empty() ? std::string("...") : CLIP(ARC.Email.view());
-    StatementEmailName = ARC.CustomerName;
+    if (!ReadSingleStatementCustomer(single_)) return;
     financeNote_ = "";
     printCustomer();
   }
 
   void printEveryCustomer() {
     ULONG printed = 0;
-    ScanResult scan = ScanStatementCustomers(format_, [&] {
-      if (customerConditions_ && !USERDEFTEST("ARCustUD", ARLimitsSource, format_.LimitID)) return ScanStep::Next;
-      if (ARC.PRINTSTATEMENTS == 0) {
-        skipped_.push_back("(" + std::to_string(ARC.CustomerID) + ") " + CLIP(ARC.CustomerName.view()));
-        return ScanStep::Next;
-      }
+    auto skip = [&] { skipped_.push_back("(" + std::to_string(ARC.CustomerID) + ") " + CLIP(ARC.CustomerName.view())); };
+    ScanResult scan = ScanStatementRunCustomers(format_, customerConditions_, skip, [&] {
       Decimal rate = ARC.FinanceCharge;
       financeNote_ = rate.isZero() ? std::string()
                                    : "Finance Charge is computed at " + rateText(rate) + "%.";
@@ -341,9 +329,7 @@ private:
     });
     if (scan.failed()) FileErrorWarningText(35, NAME(ARCUST));
     if (printed == 1) {
-      StatementEmailAddress =
-          TRIM(lastPrinted_.Email.view()).empty() ? std::string("...") : CLIP(lastPrinted_.Email.view());
-      StatementEmailName = lastPrinted_.CustomerName;
+      SetStatementRecipient(lastPrinted_);
     } else {
       StatementEmailAddress = "...";
       StatementEmailName = "...";
@@ -392,13 +378,7 @@ private:
     return false;
   }
 
-  bool jobSelected(std::string_view job) {
-    switch (format_.SELECTEDJOBS) {
-      case 1: return STRING<10>(job) >= format_.JobFrom.view() && STRING<10>(job) <= format_.JobTo.view();
-      case 2: return jobList_.count(UPPER(CLIP(job))) != 0;
-      default: return true;
-    }
-  }
+  bool jobSelected(std::string_view job) const { return FormatJobSelected(format_, jobList_, job); }
   bool invoiceJobSelected(std::string_view job) {
     if (!jobSelected(job)) return false;
     if (!jobConditions_) return true;
@@ -408,12 +388,6 @@ private:
     if (ERRORCODE() != 0) CLEAR(JCHEADER);
     return USERDEFTEST("JCHeaderUD", ARLimitsSource, format_.LimitID);
   }
-  bool accountSelected(std::string_view account) const {
-    if (format_.SELECTEDREF != 1) return true;
-    Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
-    return !(number < Decimal(format_.REFFROM)) && !(Decimal(format_.REFTO) < number);
-  }
-
   // "job - name" when the job is on file, else the job alone.
   static std::string jobWithName(std::string_view job) {
     CLEAR(JCHEADER);
@@ -454,7 +428,7 @@ private:
       if (rangeApplies && !InStatementAgingRange(format_.HISTORICALAGING, limits_, agingDay_, invoice.DueDate)) continue;
       if (!invoiceJobSelected(invoice.JobID.view())) continue;
       if (format_.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
-      if (!accountSelected(invoice.ARAccount.view())) continue;
+      if (!StatementAccountSelected(format_, invoice.ARAccount.view())) continue;
       Applications posted;
       if (!readPostedApplications(invoice.InvoiceID, posted)) return false;
       StatementInvoiceFigures f = StatementInvoiceFiguresOf(invoice, posted);
@@ -543,7 +517,6 @@ private:
   }
 
   bool receiptSection(bool& printedAny) {
-    bool jobsSelected = format_.SELECTEDJOBS == 1 || format_.SELECTEDJOBS == 2;
     bool itemize = format_.PROGRESSBILLINGRECEIPTS != 0;
     std::vector<ARRCPTRecord> receipts;
     CLEAR(ARRCPT);
@@ -553,15 +526,8 @@ private:
     };
     if (!readCustomerRecords(ARRCPT, ARR.KEYCUSTOMERDATE, take, receipts)) return false;
     for (const ARRCPTRecord& receipt : receipts) {
-      if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
+      if (!StatementReceiptSelected(format_, jobList_, receipt)) continue;
       bool hasJob = !TRIM(receipt.JobID.view()).empty();
-      if (jobsSelected) {
-        if (receipt.ProgressBillingReceipt == 0) continue;
-        if (hasJob && !jobSelected(receipt.JobID.view())) continue;
-        if (!hasJob && !itemize) continue;
-      }
-      if (format_.TMRECEIPTS == 1 && receipt.VoidID != 0) continue;
-      if (!accountSelected(receipt.ARAccount.view())) continue;
       bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
       Applications links;
       std::map<std::string, Decimal> jobs;

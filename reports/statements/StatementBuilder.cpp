@@ -18,8 +18,10 @@
 #include "platform/dictionary/ARSPINV.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "reports/statements/StatementCustomerLines.h"
 #include "reports/statements/StatementEmailQueue.h"
+#include "reports/statements/StatementSelection.h"
 
 namespace kv {
 
@@ -76,19 +78,7 @@ bool ReadStatementLinks(StatementLinks& links) {
 
 bool StatementBuilder::clearing() const { return s_.format.STATEMENTPROCESS.str() == "C"; }
 
-bool StatementBuilder::jobSelected(std::string_view job) const {
-  switch (s_.format.SELECTEDJOBS) {
-    case 1: return STRING<10>(job) >= s_.format.JobFrom.view() && STRING<10>(job) <= s_.format.JobTo.view();
-    case 2: return s_.jobList.count(UPPER(CLIP(job))) != 0;
-    default: return true;
-  }
-}
-
-bool StatementBuilder::accountSelected(std::string_view account) const {
-  if (s_.format.SELECTEDREF != 1) return true;
-  Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
-  return !(number < Decimal(s_.format.REFFROM)) && !(Decimal(s_.format.REFTO) < number);
-}
+bool StatementBuilder::jobSelected(std::string_view job) const { return FormatJobSelected(s_.format, s_.jobList, job); }
 
 // With the full-statement option a customer shows everything, or nothing
 // when none of its open invoices lies in the aging range.
@@ -309,7 +299,7 @@ bool StatementBuilder::invoicePass(Totals& t) {
     if (rangeApplies && !InStatementAgingRange(f.HISTORICALAGING, s_.limits, s_.agingDay, invoice.DueDate)) continue;
     if (!jobSelected(invoice.JobID.view())) continue;
     if (f.TMRECEIPTS == 1 && invoice.Voided != 0) continue;
-    if (!accountSelected(invoice.ARAccount.view())) continue;
+    if (!StatementAccountSelected(s_.format, invoice.ARAccount.view())) continue;
     Applications posted = noApplications();
     if (!postedApplications(invoice.InvoiceID, posted)) return false;
     StatementInvoiceFigures figures = StatementInvoiceFiguresOf(invoice, posted);
@@ -385,18 +375,10 @@ bool StatementBuilder::receiptPass(Totals& t) {
   using namespace StatementBuilderInternal;
   const ARLIMITSRecord& f = s_.format;
   std::string process = f.STATEMENTPROCESS.str();
-  bool jobsSelected = f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2;
   bool itemize = f.PROGRESSBILLINGRECEIPTS != 0;
   for (const ARRCPTRecord& receipt : receipts_) {
-    if (receipt.Posted != 1 || receipt.MiscReceipt != 0) continue;
+    if (!StatementReceiptSelected(f, s_.jobList, receipt)) continue;
     bool hasJob = !TRIM(receipt.JobID.view()).empty();
-    if (jobsSelected) {
-      if (receipt.ProgressBillingReceipt == 0) continue;
-      if (hasJob && !jobSelected(receipt.JobID.view())) continue;
-      if (!hasJob && !itemize) continue;
-    }
-    if (f.TMRECEIPTS == 1 && receipt.VoidID != 0) continue;
-    if (!accountSelected(receipt.ARAccount.view())) continue;
     bool itemizable = itemize && receipt.ProgressBillingReceipt != 0 && !hasJob;
     Applications links = noApplications();
     std::map<std::string, JobShare> jobs;

@@ -102,7 +102,6 @@ private:
   };
   bool clearing() const;
   bool jobSelected(std::string_view job) const;
-  bool accountSelected(std::string_view account) const;
   bool fullStatementWanted(bool& wanted);
   // Reads the customer's receipts, in the order their lines take.
   bool readReceipts();

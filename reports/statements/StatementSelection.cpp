@@ -6,6 +6,9 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Strings.h"
+#include "reports/formats/FormatJobSelection.h"
+#include "reports/statements/StatementRun.h"
+#include "siblings/USERDEFTEST.h"
 
 namespace kv {
 
@@ -84,11 +87,63 @@ void SetSingleCustomerSelection(ARLIMITSRecord& f, ULONG customerId) {
   f.TMRECEIPTS = 1;
 }
 
+void StartSingleCustomerFormat(ULONG customerId) {
+  ULONG formatId = ARL.LimitID;
+  CLEAR(ARLIMITS);
+  ARL.LimitID = formatId;
+  SetSingleCustomerSelection(ARL, customerId);
+}
+
+void SetStatementRecipient(const ARCUSTRecord& customer) {
+  StatementEmailAddress = TRIM(customer.Email.view()).empty() ? std::string("...") : CLIP(customer.Email.view());
+  StatementEmailName = customer.CustomerName;
+}
+
+bool ReadSingleStatementCustomer(ULONG customerId) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = customerId;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() != 0) return false;
+  SetStatementRecipient(ARC);
+  return true;
+}
+
+ScanResult ScanStatementRunCustomers(const ARLIMITSRecord& format, bool customerConditions,
+                                     const std::function<void()>& skipped, const ScanVisitor& visit) {
+  return ScanStatementCustomers(format, [&] {
+    if (customerConditions && !USERDEFTEST("ARCustUD", ARLimitsSource, format.LimitID)) return ScanStep::Next;
+    if (ARC.PRINTSTATEMENTS == 0) {
+      skipped();
+      return ScanStep::Next;
+    }
+    return visit();
+  });
+}
+
+bool StatementAccountSelected(const ARLIMITSRecord& f, std::string_view account) {
+  if (f.SELECTEDREF != 1) return true;
+  Decimal number = Decimal::parse(TRIM(account)).value_or(Decimal());
+  return !(number < Decimal(f.REFFROM)) && !(Decimal(f.REFTO) < number);
+}
+
+bool StatementReceiptSelected(const ARLIMITSRecord& f, const std::set<std::string>& jobList,
+                              const ARRCPTRecord& receipt) {
+  if (receipt.Posted != 1 || receipt.MiscReceipt != 0) return false;
+  if (f.SELECTEDJOBS == 1 || f.SELECTEDJOBS == 2) {
+    if (receipt.ProgressBillingReceipt == 0) return false;
+    bool hasJob = !TRIM(receipt.JobID.view()).empty();
+    if (hasJob && !FormatJobSelected(f, jobList, receipt.JobID.view())) return false;
+    if (!hasJob && f.PROGRESSBILLINGRECEIPTS == 0) return false;
+  }
+  if (f.TMRECEIPTS == 1 && receipt.VoidID != 0) return false;
+  return StatementAccountSelected(f, receipt.ARAccount.view());
+}
+
 bool ReadFormatJobList(const ARLIMITSRecord& f, std::set<std::string>& jobs) {
   jobs.clear();
   if (f.SELECTEDJOBS != 2) return true;
   return StatementSelectionInternal::readList(f.LimitID, "JobID",
-                                              [&] { jobs.insert(UPPER(CLIP(LL.TextValue.view()))); });
+                                              [&] { jobs.insert(FormatJobListKey(LL.TextValue.view())); });
 }
 
 }  // namespace kv
