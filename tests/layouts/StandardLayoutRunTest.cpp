@@ -130,7 +130,7 @@ TEST_F(StandardLayoutTest, ABillingShowsItsContractAndARetentionBillingTheRetain
 }
 
 TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(17, 3, "../17", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("17.90");
   user.previewAnswer = PreviewAnswer::Email;
@@ -150,7 +150,7 @@ TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
 // The company prints two copies: one invoice asked for is two rows, and
 // still one invoice to mail, both copies in its PDF.
 TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
   addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("17.90");
@@ -166,12 +166,8 @@ TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
 
 // A customer with a contact: two addresses to choose from.
 void addCustomerWithContact(ULONG id) {
-  CLEAR(ARCUST);
-  ARC.CustomerID = id;
-  ARC.CustomerName = "Cole Masonry";
-  ARC.Email = "ap@cole.example";
-  ADD(ARCUST);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addCustomer({.id = id, .name = "Cole Masonry", .email = "ap@cole.example"});
+  if (::testing::Test::HasFatalFailure()) return;
   CLEAR(CONTACT);
   CON.CUSTOMERID = id;
   CON.CONTACTID = 1;
@@ -224,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecipientAskCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
   addTradeInvoice(2, 3, "1002", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("99.99");
@@ -244,7 +240,7 @@ TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
 // The company prints two copies: a reprint of one invoice is two rows, and
 // still one invoice, mailed to its customer.
 TEST_F(StandardLayoutTest, AReprintOfOneInvoiceInTwoCopiesIsMailed) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
   addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("99.99");

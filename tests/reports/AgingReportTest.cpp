@@ -35,6 +35,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
@@ -98,50 +99,19 @@ protected:
 
   void addCustomer(ULONG id, const char* name, const char* type, const char* phone = "", const char* fax = "",
                    const char* contact = "") {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Type = type;
-    ARC.Phone = phone;
-    ARC.Fax = fax;
-    ARC.Contact = contact;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .phone = phone, .fax = fax, .contact = contact, .type = type});
   }
 
   void addInvoice(ULONG customer, const Invoice& i) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = i.id;
-    ARI.CustomerID = customer;
-    ARI.Type = i.type;
-    ARI.InvoiceNo = i.number;
-    ARI.InvoiceDate = i.invoiceDate;
-    ARI.DueDate = i.dueDate;
-    ARI.Amount = money(i.amount);
-    ARI.Retention = money(i.retention);
-    ARI.Tax1 = money(i.tax);
-    ARI.JobID = i.job;
-    ARI.SalesRep = i.salesRep;
-    ARI.PayStatusFlag = i.payStatus;
-    ARI.Posted = 1;
-    ARI.FPPosted = 5;
-    ARI.FPPostedLabel = "05/25";
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = i.id, .customer = customer, .number = i.number, .type = i.type,
+                             .date = i.invoiceDate, .due = i.dueDate, .amount = i.amount, .retention = i.retention,
+                             .tax = i.tax, .job = i.job, .salesRep = i.salesRep, .payStatus = i.payStatus,
+                             .period = 5, .periodLabel = "05/25"});
   }
 
   void addReceipt(ULONG number, ULONG customer, LONG date, const char* amount, const char* check, BYTE posted = 1) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    ARR.CustomerID = customer;
-    ARR.ReceiptDate = date;
-    ARR.Amount = money(amount);
-    ARR.CheckNumber = check;
-    ARR.Posted = posted;
-    ARR.FPPosted = 5;
-    ARR.FPPostedLabel = "05/25";
-    ADD(ARRCPT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addReceipt({.number = number, .customer = customer, .date = date, .amount = amount, .check = check,
+                             .posted = posted, .period = 5, .periodLabel = "05/25"});
   }
 
   void apply(ULONG receipt, ULONG invoice, const char* amount) {
