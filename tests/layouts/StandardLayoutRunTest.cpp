@@ -43,6 +43,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/layouts/StandardLayoutFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -71,7 +72,7 @@ TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAnd
   EXPECT_TRUE(contains(pages, "1 of 1"));
   EXPECT_FALSE(contains(pages, "?PP?"));
   EXPECT_TRUE(contains(pages, "TAX (8.0000%):"));
-  EXPECT_TRUE(contains(pages, "$138.00"));
+  EXPECT_TRUE(testsupport::figureBeside(pages, "[7000] TOTAL:", "$138.00"));
 
   ASSERT_TRUE(std::filesystem::exists(chosen));
   EXPECT_EQ(pageCount(chosen.string()), 3);
@@ -423,7 +424,7 @@ TEST_F(StandardLayoutTest, ChangeOrdersAndTheJobNotePrintOnlyWhereTheJobAsksForT
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ARP13006C"));
-  EXPECT_TRUE(contains(pagesShown(), "2,500.00"));
+  EXPECT_TRUE(testsupport::figureBeside(pagesShown(), "Gravel, per ton", "2,500.00"));
 }
 
 // The company name's place on the first page, or none when it is hidden.
@@ -613,10 +614,10 @@ TEST_F(StandardLayoutTest, TheCompanysCurrencyPictureShowsOnEveryAmountDue) {
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ARP13006C"));
   std::string billings = pagesShown();
-  for (const char* amount : {"13,500.00 EUR", "5,000.00 EUR"}) EXPECT_TRUE(contains(billings, amount)) << amount;
+  for (const char* amount : {"13,500.00 EUR", "5,000.00 EUR"}) EXPECT_TRUE(testsupport::figureIn(billings, amount));
   EXPECT_FALSE(contains(billings, "$13,500.00"));
   // The other amounts keep the layout's own pictures.
-  EXPECT_TRUE(contains(billings, "$100,000.00"));
+  EXPECT_TRUE(testsupport::figureIn(billings, "$100,000.00"));
 }
 
 // A layout of a pre-printed form: its drawing of the form lies in

@@ -34,6 +34,7 @@
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 #include "tests/support/TestEnvironment.h"
@@ -227,9 +228,7 @@ TEST_F(AgingReportTest, TotalsPastAThousandMillionAddUp) {
   user.previewAnswer = PreviewAnswer::Export;
   ASSERT_EQ(runFormat(1), 1);
   std::string pages = pageDumpOf(user.keptPages);
-  std::size_t customerTotal = pages.find("1,300,000,000.00");
-  ASSERT_NE(customerTotal, std::string::npos) << pages;
-  EXPECT_NE(pages.find("1,300,000,000.00", customerTotal + 1), std::string::npos) << "the grand total\n" << pages;
+  EXPECT_TRUE(testsupport::figureBeside(pages, "Grand Totals", "1,300,000,000.00"));
   EXPECT_EQ(exportLinesWith("Grand Totals").size(), 1u);
 }
 
