@@ -1,7 +1,8 @@
 // The customers, posted invoices and posted receipts tests put on file. Each
 // builder clears the record, sets the fields the test names and adds it; a
-// field not named keeps its cleared value, amounts are written as text and
-// a failed add stops the test. Tests name fields by designated initializers:
+// field not named keeps its cleared value, except that invoices and receipts
+// are posted unless the test says `.posted = 0`. Amounts are written as
+// text, and a failed add fails the test. Tests name the fields they set:
 //   addInvoice({.id = 10, .customer = 1, .due = DATE(3, 1, 2026), .amount = "250.00"});
 #pragma once
 
