@@ -123,7 +123,9 @@ protected:
     for (const T& r : records) add(r);
   }
 
-  void addCustomer(ULONG id, const char* balance) {
+  // A customer whose balance and last payment are already on file, as the
+  // run finds them.
+  void addCustomerWithStoredBalance(ULONG id, const char* balance) {
     CLEAR(ARCUST);
     ARC.CustomerID = id;
     ARC.CustomerName = "Customer " + std::to_string(id);
@@ -344,8 +346,8 @@ TEST_F(CalcArValuesTest, TheTextIsEmptyWhenThereAreNoFigures) {
 using RecalculateBalancesTest = CalcArValuesTest;
 
 TEST_F(RecalculateBalancesTest, StoresBalanceAndLastPaymentOfEveryCustomer) {
-  addCustomer(Customer, "99.99");
-  addCustomer(Customer + 1, "5.00");
+  addCustomerWithStoredBalance(Customer, "99.99");
+  addCustomerWithStoredBalance(Customer + 1, "5.00");
   add(Invoice{1, 100, "500.00"});
   add(Invoice{2, 140, "80.00"});
   add(Receipt{10, 120, "100.00"});
@@ -369,8 +371,8 @@ class RecalculateWithUnreadableFile : public CalcArValuesTest, public ::testing:
 // The first customer has no invoices, so an unreadable file of applications
 // fails only with the second, after the first customer's figures were made.
 TEST_P(RecalculateWithUnreadableFile, ChangesNoCustomer) {
-  addCustomer(Customer - 1, "12.00");
-  addCustomer(Customer, "99.99");
+  addCustomerWithStoredBalance(Customer - 1, "12.00");
+  addCustomerWithStoredBalance(Customer, "99.99");
   add(Invoice{1, 100, "500.00"});
   FailNext(*GetParam().file, FileOperation::Read, ErrorCode::DriverError, "26", "file is not a database");
 
@@ -389,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(InvoicesOrApplications, RecalculateWithUnreadableFile,
                          ::testing::Values(UnreadableFile{&ARINV, "ARInv"}, UnreadableFile{&ARINVREC, "ARInvRec"}));
 
 TEST_F(RecalculateBalancesTest, AFailedCommitChangesNoCustomer) {
-  addCustomer(Customer, "99.99");
+  addCustomerWithStoredBalance(Customer, "99.99");
   add(Invoice{1, 100, "500.00"});
   FailNextCommit(ErrorCode::DriverError);
 
@@ -403,8 +405,8 @@ TEST_F(RecalculateBalancesTest, AFailedCommitChangesNoCustomer) {
 // The second customer cannot be written: the first, written already, goes
 // back to what it was, and the failure names the customer.
 TEST_F(RecalculateBalancesTest, ACustomerThatCannotBeWrittenUndoesTheOthers) {
-  addCustomer(Customer, "99.99");
-  addCustomer(Customer + 1, "5.00");
+  addCustomerWithStoredBalance(Customer, "99.99");
+  addCustomerWithStoredBalance(Customer + 1, "5.00");
   add(Invoice{1, 100, "500.00"});
   OtherStation other(folder);
   other.refuseChanges(ARCUST.table(), "CustomerID", std::to_string(Customer + 1), "customer is being audited");
@@ -427,8 +429,8 @@ TEST_F(RecalculateBalancesTest, ACustomerThatCannotBeWrittenUndoesTheOthers) {
 // Another station holds the customers: nothing is written, one by one or
 // otherwise, and the failure shows the lock.
 TEST_F(RecalculateBalancesTest, UnderAnotherStationsLockNoCustomerIsWritten) {
-  addCustomer(Customer, "99.99");
-  addCustomer(Customer + 1, "5.00");
+  addCustomerWithStoredBalance(Customer, "99.99");
+  addCustomerWithStoredBalance(Customer + 1, "5.00");
   add(Invoice{1, 100, "500.00"});
   ::setenv("KORVANE_LOCK_WAIT", "0.2", 1);
   OtherStation other(folder);

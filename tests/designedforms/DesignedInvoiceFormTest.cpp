@@ -25,9 +25,12 @@
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordedRun.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace {
+
+using testsupport::addCustomer;
 
 using testsupport::money;
 
@@ -93,11 +96,11 @@ protected:
     DECIMALVARIABLE = 0;
     EMAILME = 0;
     PDFFILENAME = (pdfFolder / "run.pdf").string();
-    addCustomer(1, "Baker Supply");
-    addCustomer(2, "Avery Roofing");
-    addInvoice(1, "ABC", 1, "1001", "138.00", {"Rebar", "Placing"});
-    addInvoice(2, "ABC", 2, "1002", "95.00", {});
-    addInvoice(3, "XYZ", 1, "2001", "777.00", {"Other user's line"});
+    addCustomer({.id = 1, .name = "Baker Supply"});
+    addCustomer({.id = 2, .name = "Avery Roofing"});
+    addPrintCopy(1, "ABC", 1, "1001", "138.00", {"Rebar", "Placing"});
+    addPrintCopy(2, "ABC", 2, "1002", "95.00", {});
+    addPrintCopy(3, "XYZ", 1, "2001", "777.00", {"Other user's line"});
   }
   void TearDown() override {
     for (File* f : File::all()) {
@@ -113,16 +116,10 @@ protected:
     ReportFrameTest::TearDown();
   }
 
-  static void addCustomer(ULONG id, const char* name) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-
-  static void addInvoice(ULONG id, const char* user, ULONG customer, const char* number, const char* amount,
-                         std::vector<const char*> lines) {
+  // The print copy of an invoice that a user's print run leaves, with a line
+  // of 10.00 for each text.
+  static void addPrintCopy(ULONG id, const char* user, ULONG customer, const char* number, const char* amount,
+                           std::vector<const char*> lines) {
     CLEAR(ARINVPRT);
     ARIP.RecordID = id;
     ARIP.InvoiceID = id;

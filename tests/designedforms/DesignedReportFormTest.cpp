@@ -31,6 +31,7 @@
 #include "reports/statements/StatementRun.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -396,8 +397,9 @@ end
   ASSERT_TRUE(CallProcedure("PrintARJobStatQZ"));
   EXPECT_TRUE(user.messages.empty()) << (user.messages.empty() ? "" : user.messages[0].text);
   std::string text = pdfText("AR Job Status Report.pdf");
-  for (const char* shown : {"A-1/Quarry Design/42", "11/North lot by the river", "1,234.50", "12.3456", "6/30/2025"})
+  for (const char* shown : {"A-1/Quarry Design/42", "11/North lot by the river", "6/30/2025"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  for (const char* figure : {"1,234.50", "12.3456"}) EXPECT_TRUE(testsupport::figureIn(text, figure));
 }
 
 // The e-mail run cuts the run's PDF page by page: a one-page form over
@@ -421,7 +423,7 @@ TEST_F(DesignedReportFormTest, AOnePageStatementFormGivesEachCustomerItsOwnPage)
   EXPECT_EQ(pages[1].find("303"), std::string::npos) << pages[1];
   EXPECT_NE(pages[1].find("INV-2021"), std::string::npos) << pages[1];
   EXPECT_NE(pages[1].find("Harbor Bridge"), std::string::npos) << pages[1];
-  EXPECT_NE(pages[1].find("75.50"), std::string::npos) << pages[1];
+  EXPECT_TRUE(testsupport::figureBeside(pages[1], "Total due", "75.50"));
   EXPECT_NE(pages[0].find("Larchmont Supply for ABC"), std::string::npos) << pages[0];
   for (const std::string& page : pages) {
     EXPECT_EQ(page.find("909"), std::string::npos) << page;

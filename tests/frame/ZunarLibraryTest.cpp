@@ -22,6 +22,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/kits/NetworkKit.h"
 #include "platform/kits/SiblingLibrary.h"
+#include "tests/support/FigureChecks.h"
 
 namespace kv {
 namespace {
@@ -281,7 +282,7 @@ TEST_P(NetworkTraceTest, SwitchesDecideTheTraceAtLoadAndUnload) {
     return;
   }
   ASSERT_EQ(atUnload.size(), atLoad.size() + 3);
-  EXPECT_NE(atLoad[0].find("12.63"), std::string::npos) << atLoad[0];
+  EXPECT_TRUE(testsupport::figureIn(atLoad[0], "12.63"));
   EXPECT_NE(atLoad[1].find("10000"), std::string::npos) << atLoad[1];
   EXPECT_NE(atUnload.back().find("closing down"), std::string::npos) << atUnload.back();
 }

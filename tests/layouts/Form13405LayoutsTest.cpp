@@ -16,6 +16,7 @@
 #include "platform/pages/PageReader.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
@@ -196,10 +197,11 @@ TEST_F(Form13405Layouts, ABillingPrintsItsJobNoteChangeOrdersAndNoteOnTheStockAn
     expectGoldenDump(preview ? "invoice-13405-billing-preview-pages.txt" : "invoice-13405-billing-form-pages.txt",
                      pages);
     ASSERT_EQ(user.keptPages.size(), 2u) << pages;
-    for (const char* shown : {"Bill the owner's rep", "2,500.00", "Call before delivery", "First draw",
+    for (const char* shown : {"Bill the owner's rep", "Call before delivery", "First draw",
                               "Net Billing: [7970] 13,500.00"}) {
       EXPECT_TRUE(contains(page(0), shown)) << shown << "\n" << pages;
     }
+    EXPECT_TRUE(testsupport::figureBeside(page(0), "Gravel, per ton", "2,500.00"));
     // Each page's footer tells the billing that began on it, also when the
     // next billing's heading did not fit and ended the page.
     EXPECT_TRUE(contains(page(0), "y9823: [7980] $13,500.00\n")) << pages;

@@ -31,10 +31,12 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace standardlayouts {
 
+using testsupport::addCustomer;
 using testsupport::money;
 using pdftest::pageCount;
 using pdftest::pdfInfo;
@@ -83,8 +85,8 @@ protected:
     CLEAR(SYSTEMS);
     SYS.MarkTaxableLines = 1;
     ADD(SYSTEMS);
-    addCustomer(1, "Baker Supply", "");
-    addCustomer(2, "Avery Roofing", "");
+    addCustomer({.id = 1, .name = "Baker Supply"});
+    addCustomer({.id = 2, .name = "Avery Roofing"});
   }
   void TearDown() override {
     for (File* f : files()) {
@@ -99,15 +101,6 @@ protected:
   }
   static std::vector<File*> files() {
     return {&ARINVPRT, &ARDETPRT, &SYSTEMS, &JCHEADER, &CONTACT, &IMAGES, &NOTES};
-  }
-
-  static void addCustomer(ULONG id, const char* name, const char* email) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Email = email;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
   // A trade invoice of this user: 2 x 50.00 taxable, 1 x 20.00, freight

@@ -43,6 +43,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/layouts/StandardLayoutFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -71,7 +72,7 @@ TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAnd
   EXPECT_TRUE(contains(pages, "1 of 1"));
   EXPECT_FALSE(contains(pages, "?PP?"));
   EXPECT_TRUE(contains(pages, "TAX (8.0000%):"));
-  EXPECT_TRUE(contains(pages, "$138.00"));
+  EXPECT_TRUE(testsupport::figureBeside(pages, "[7000] TOTAL:", "$138.00"));
 
   ASSERT_TRUE(std::filesystem::exists(chosen));
   EXPECT_EQ(pageCount(chosen.string()), 3);
@@ -130,7 +131,7 @@ TEST_F(StandardLayoutTest, ABillingShowsItsContractAndARetentionBillingTheRetain
 }
 
 TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(17, 3, "../17", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("17.90");
   user.previewAnswer = PreviewAnswer::Email;
@@ -150,7 +151,7 @@ TEST_F(StandardLayoutTest, OneInvoiceIsMailedToItsCustomerUnderASafeName) {
 // The company prints two copies: one invoice asked for is two rows, and
 // still one invoice to mail, both copies in its PDF.
 TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
   addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("17.90");
@@ -166,12 +167,8 @@ TEST_F(StandardLayoutTest, OneInvoiceInTwoCopiesIsStillMailedToItsCustomer) {
 
 // A customer with a contact: two addresses to choose from.
 void addCustomerWithContact(ULONG id) {
-  CLEAR(ARCUST);
-  ARC.CustomerID = id;
-  ARC.CustomerName = "Cole Masonry";
-  ARC.Email = "ap@cole.example";
-  ADD(ARCUST);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addCustomer({.id = id, .name = "Cole Masonry", .email = "ap@cole.example"});
+  if (::testing::Test::HasFatalFailure()) return;
   CLEAR(CONTACT);
   CON.CUSTOMERID = id;
   CON.CONTACTID = 1;
@@ -224,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecipientAskCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(1, 1, "1001", DATE(7, 1, 2025), 0);
   addTradeInvoice(2, 3, "1002", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("99.99");
@@ -244,7 +241,7 @@ TEST_F(StandardLayoutTest, AReprintOfManyInvoicesMailsNoneOfThemWhole) {
 // The company prints two copies: a reprint of one invoice is two rows, and
 // still one invoice, mailed to its customer.
 TEST_F(StandardLayoutTest, AReprintOfOneInvoiceInTwoCopiesIsMailed) {
-  addCustomer(3, "Cole Masonry", "ap@cole.example");
+  addCustomer({.id = 3, .name = "Cole Masonry", .email = "ap@cole.example"});
   addTradeInvoice(17, 3, "1017", DATE(7, 1, 2025), 0);
   addTradeInvoice(18, 3, "1017", DATE(7, 1, 2025), 0);
   DECIMALVARIABLE = money("99.99");
@@ -427,7 +424,7 @@ TEST_F(StandardLayoutTest, ChangeOrdersAndTheJobNotePrintOnlyWhereTheJobAsksForT
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ARP13006C"));
-  EXPECT_TRUE(contains(pagesShown(), "2,500.00"));
+  EXPECT_TRUE(testsupport::figureBeside(pagesShown(), "Gravel, per ton", "2,500.00"));
 }
 
 // The company name's place on the first page, or none when it is hidden.
@@ -617,10 +614,10 @@ TEST_F(StandardLayoutTest, TheCompanysCurrencyPictureShowsOnEveryAmountDue) {
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ARP13006C"));
   std::string billings = pagesShown();
-  for (const char* amount : {"13,500.00 EUR", "5,000.00 EUR"}) EXPECT_TRUE(contains(billings, amount)) << amount;
+  for (const char* amount : {"13,500.00 EUR", "5,000.00 EUR"}) EXPECT_TRUE(testsupport::figureIn(billings, amount));
   EXPECT_FALSE(contains(billings, "$13,500.00"));
   // The other amounts keep the layout's own pictures.
-  EXPECT_TRUE(contains(billings, "$100,000.00"));
+  EXPECT_TRUE(testsupport::figureIn(billings, "$100,000.00"));
 }
 
 // A layout of a pre-printed form: its drawing of the form lies in

@@ -26,10 +26,13 @@
 #include "receipts/posted/CashReceiptRequest.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 namespace CashReceiptRowsTestInternal {
 
+using testsupport::addCustomer;
+using testsupport::addInvoice;
 using testsupport::money;
 
 constexpr USHORT Batch = 907;
@@ -42,9 +45,15 @@ protected:
     if (HasFatalFailure()) return;
     SetDataFolder(folder);
     for (File* f : files()) ASSERT_EQ(f->access().Open(), 0) << f->name();
-    addCustomer(Smith, "Smith;  John", "12 Elm Street", "", "Salem", "OR", "97301");
-    addCustomer(Baker, "Baker Tools", "4 Mill Road", "Suite 9", "", "OR", "97302");
-    for (ULONG id : {9201u, 9202u, 9203u}) addInvoice(id, "INV-" + std::to_string(id), "1" + std::to_string(id % 10) + "0.00");
+    addCustomer({.id = Smith, .name = "Smith;  John", .address = "12 Elm Street", .city = "Salem", .state = "OR",
+                 .zip = "97301"});
+    addCustomer({.id = Baker, .name = "Baker Tools", .address = "4 Mill Road", .address2 = "Suite 9", .state = "OR",
+                 .zip = "97302"});
+    for (ULONG id : {9201u, 9202u, 9203u}) {
+      std::string number = "INV-" + std::to_string(id);
+      addInvoice({.id = id, .customer = Smith, .number = number, .date = DATE(3, 2, 2026),
+                  .amount = "1" + std::to_string(id % 10) + "0.00", .description = "Pump work " + number});
+    }
   }
   void TearDown() override {
     for (File* f : files()) f->access().Close();
@@ -56,31 +65,6 @@ protected:
     return {&ARCUST, &ARINV, &ARRCPTB, &ARINVREB, &ARRCPT, &ARINVREC, &ARINVPRT, &ARDETPRT};
   }
 
-  static void addCustomer(ULONG id, const char* name, const char* address, const char* address2, const char* city,
-                          const char* state, const char* zip) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Address = address;
-    ARC.Address2 = address2;
-    ARC.City = city;
-    ARC.State = state;
-    ARC.Zip = zip;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  static void addInvoice(ULONG id, const std::string& number, const std::string& amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = Smith;
-    ARI.InvoiceNo = number;
-    ARI.InvoiceDate = DATE(3, 2, 2026);
-    ARI.Amount = money(amount.c_str());
-    ARI.Description = "Pump work " + number;
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
   static void addUnposted(ULONG number, ULONG customer, const char* check, const char* amount, BYTE misc = 0,
                           const char* source = "") {
     CLEAR(ARRCPTB);

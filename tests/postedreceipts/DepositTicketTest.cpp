@@ -29,6 +29,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/FontFileSupport.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordedRun.h"
 
@@ -227,7 +228,7 @@ TEST_F(DepositTicketTest, BoxedTicketsPrintOnePagePerAccountWithTheBanksMicrLine
   std::string second = dump.substr(dump.find("\np2 "));
   EXPECT_EQ(second.find("A021000021"), std::string::npos);
   EXPECT_NE(second.find("Summary of Deposits on 05/14/2026"), std::string::npos);
-  EXPECT_NE(second.find("40.00"), std::string::npos);
+  EXPECT_TRUE(testsupport::figureBeside(second, "Deposit Total:", "40.00"));
 }
 
 // A check number that reads "Card" alone or "Card: " and a masked number, in
@@ -331,7 +332,7 @@ TEST_F(DepositTicketTest, ATagNamesItsBatchByItsLowSixteenBits) {
   print();
   ASSERT_EQ(user.keptPages.size(), 1u);
   EXPECT_NE(pages().find("700"), std::string::npos);
-  EXPECT_NE(pages().find("15.00"), std::string::npos);
+  EXPECT_TRUE(testsupport::figureBeside(pages(), "Deposit Total:", "15.00"));
 }
 
 TEST_F(DepositTicketTest, SummaryTicketFilledInOnTheBanksStockIsNudgedAndShowsValuesOnly) {
@@ -397,8 +398,7 @@ TEST_F(DepositTicketTest, NothingTaggedPrintsTheZeroTotalAlone) {
   print();
   ASSERT_EQ(user.keptPages.size(), 1u);
   std::string dump = pages();
-  EXPECT_NE(dump.find("Deposit Total:"), std::string::npos);
-  EXPECT_NE(dump.find("0.00"), std::string::npos);
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Deposit Total:", "0.00"));
   EXPECT_EQ(dump.find("Deposit Summary"), std::string::npos);
 }
 

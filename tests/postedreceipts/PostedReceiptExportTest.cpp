@@ -16,10 +16,13 @@
 #include "receipts/posted/PostedReceiptExport.h"
 #include "receipts/posted/PostedReconciliation.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 namespace {
 
+using testsupport::addInvoice;
+using testsupport::addReceipt;
 using testsupport::money;
 
 TEST(PostedReceiptExportLine, RefusesWhatItsColumnsCannotCarry) {
@@ -41,12 +44,12 @@ protected:
     SetDataFolder(folder);
     files = std::make_unique<PostedReconciliationFiles>();
     ASSERT_TRUE(files->ok());
-    addReceipt(96001, 123);
-    addInvoice(96801, "INV-000017");
-    addInvoice(96802, "A7");
+    addReceipt(checkFor1300(96001, 123));
+    addInvoice({.id = 96801, .number = "INV-000017", .posted = 0});
+    addInvoice({.id = 96802, .number = "A7", .posted = 0});
     addLink(96001, 96801, "1234.50");
     addLink(96001, 96802, "65.50");
-    addReceipt(96002, 1234567);
+    addReceipt(checkFor1300(96002, 1234567));
     addLink(96002, 96801, "10.00");
   }
   void TearDown() override {
@@ -54,23 +57,10 @@ protected:
     CloseIdleConnections();
     DemoCompanyTest::TearDown();
   }
-  static void addReceipt(ULONG number, ULONG customer) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    ARR.CustomerID = customer;
-    ARR.Posted = 1;
-    ARR.ReceiptDate = DATE(1, 5, 2024).serial();
-    ARR.CheckNumber = "10045";
-    ARR.Amount = money("1300.00");
-    ADD(ARRCPT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  static void addInvoice(ULONG id, const char* number) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.InvoiceNo = number;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  // Every receipt of the export is check 10045 for 1300.00 of 01/05/2024.
+  static testsupport::ReceiptRecord checkFor1300(ULONG number, ULONG customer) {
+    return {.number = number, .customer = customer, .date = DATE(1, 5, 2024).serial(), .amount = "1300.00",
+            .check = "10045"};
   }
   static void addLink(ULONG receipt, ULONG invoice, const char* amount) {
     CLEAR(ARINVREC);
@@ -137,7 +127,7 @@ TEST_F(PostedReceiptExportTest, TheWindowWritesTheTaggedReceiptAndOpensTheFile) 
 // A heading click sorts by its column, a second click the other way, a
 // third gives the newest-first order back.
 TEST_F(PostedReceiptExportTest, HeadingClicksSortTheListAndThenGiveItsOrderBack) {
-  addReceipt(96003, 500);
+  addReceipt(checkFor1300(96003, 500));
   CLEAR(ARRCPT);
   ARR.ReceiptNumber = 96003;
   GET(ARRCPT, ARR.KEYRECEIPTNUMBER);

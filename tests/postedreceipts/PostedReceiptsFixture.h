@@ -22,6 +22,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "receipts/posted/PostedReconciliation.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 
@@ -69,16 +70,10 @@ protected:
     ADD(ARRCPT);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
-  static void addInvoice(ULONG id, const char* amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = 1;
-    ARI.Posted = 1;
-    ARI.InvoiceNo = "P-" + std::to_string(id);
-    ARI.PayStatusFlag = "O";
-    ARI.Amount = testsupport::money(amount);
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  // An open posted invoice of customer 1, numbered after its ID.
+  static void addOpenInvoice(ULONG id, const char* amount) {
+    testsupport::addInvoice(
+        {.id = id, .customer = 1, .number = "P-" + std::to_string(id), .amount = amount, .payStatus = "O"});
   }
   // What the reconcile form leaves: a pending application and its link.
   static void applyPending(ULONG receipt, ULONG invoice, const char* amount) {

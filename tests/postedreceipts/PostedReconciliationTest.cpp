@@ -46,8 +46,8 @@ TEST(GLTransBRecord, FieldsStandAtTheirBytePlaces) {
 
 TEST_F(PostedReconciliationTest, PostingPaysTheFirstInvoiceAndLeavesTheSecondOpenAndTheRowGoes) {
   addReceipt(95001, "500.00");
-  addInvoice(98801, "300.00");
-  addInvoice(98802, "400.00");
+  addOpenInvoice(98801, "300.00");
+  addOpenInvoice(98802, "400.00");
   std::vector<ReconcileRow> rows = UnreconciledPostedReceipts();
   ASSERT_NE(rowOf(rows, 95001), nullptr);
   EXPECT_EQ(rowOf(rows, 95001)->amount, money("500.00"));
@@ -87,7 +87,7 @@ TEST_F(PostedReconciliationTest, PostingPaysTheFirstInvoiceAndLeavesTheSecondOpe
 
 TEST_F(PostedReconciliationTest, ClearingTakesOnlyThePendingPartsOff) {
   addReceipt(95002, "500.00");
-  addInvoice(98803, "400.00");
+  addOpenInvoice(98803, "400.00");
   applyPending(95002, 98803, "100.00");
   ReconcileRow row = *rowOf(UnreconciledPostedReceipts(), 95002);
   ASSERT_TRUE(PostPendingReconciliation(row));
@@ -207,7 +207,7 @@ TEST_F(PostedReconciliationTest, ARefundAlreadyOnTheReceiptIsNeverOverwritten) {
 // in process through it.
 TEST_F(PostedReconciliationTest, AnOlderInvoiceFileGetsTheReceiptKeyAndTheListReadsThroughIt) {
   addReceipt(95301, "500.00");
-  addInvoice(98991, "300.00");
+  addOpenInvoice(98991, "300.00");
   applyPending(95301, 98991, "120.00");
   const std::string index = sql::indexName(ARINV, ARI.KEYCURRENTRECEIPT.index);
   files.reset();

@@ -55,7 +55,7 @@ protected:
 // change of the application moves only the pending part.
 TEST_F(ReconcileARRecptTest, AnApplicationReplacesOnlyThePendingPartOfTheLink) {
   addReceipt(95201, "500.00");
-  addInvoice(98911, "400.00");
+  addOpenInvoice(98911, "400.00");
   applyPending(95201, 98911, "100.00");
   ReconcileRow row = *rowOf(UnreconciledPostedReceipts(), 95201);
   ASSERT_TRUE(PostPendingReconciliation(row));  // 100.00 confirmed
@@ -77,7 +77,7 @@ TEST_F(ReconcileARRecptTest, AnApplicationReplacesOnlyThePendingPartOfTheLink) {
     EXPECT_EQ(now.CurrentReceipt, s.inProcess ? 95201u : 0u) << s.received;
   }
   // Without a confirmed part, taking the application off removes the link.
-  addInvoice(98912, "80.00");
+  addOpenInvoice(98912, "80.00");
   ASSERT_TRUE(RecordPostedApplication(target, 98912, money("80.00"), Decimal()));
   ASSERT_TRUE(link(95201, 98912));
   ASSERT_TRUE(RecordPostedApplication(target, 98912, Decimal(), Decimal()));
@@ -105,8 +105,8 @@ TEST_F(ReconcileARRecptTest, AJobBillingApplicationCarriesTheRetentionInTheLinkA
 // 200.00 open, both links count in the receipt's period, the row goes.
 TEST_F(ReconcileARRecptTest, ReconcilingAndPostingPaysOneInvoiceAndPartOfTheOther) {
   addReceipt(95211, "500.00");
-  addInvoice(98921, "300.00");
-  addInvoice(98922, "400.00");
+  addOpenInvoice(98921, "300.00");
+  addOpenInvoice(98922, "400.00");
   Run r = run("ReconcileBrowse", 0,
               openForm(95211) + highlight("P-98921") + "press ?RECONCILE\n" + highlight("P-98922") +
                   "press ?CHANGEPAYMENT\nwindow \"Reconcile Invoice\"\ntype ?TQRECEIVEDAMT \"200.00\"\n"
@@ -136,8 +136,8 @@ TEST_F(ReconcileARRecptTest, ReconcilingAndPostingPaysOneInvoiceAndPartOfTheOthe
 // included, and no link stays.
 TEST_F(ReconcileARRecptTest, OverApplyingIsRefusedAtOkAndCancelPutsEverythingBack) {
   addReceipt(95212, "500.00");
-  addInvoice(98931, "300.00");
-  addInvoice(98932, "400.00");
+  addOpenInvoice(98931, "300.00");
+  addOpenInvoice(98932, "400.00");
   ARINVRecord blank = invoice(98932);
   ARI.ARAccount = "";
   PUT(ARINV);
@@ -179,7 +179,7 @@ TEST_F(ReconcileARRecptTest, OpeningClearsTheReceiptAmountsLeftOnSettledInvoices
   };
   addReceipt(95231, "90.00");
   for (const Case& c : cases) {
-    addInvoice(c.id, c.amount);
+    addOpenInvoice(c.id, c.amount);
     ARI.AmountReconciled = money(c.reconciled);
     ARI.Retention = money(c.retention);
     ARI.RetentionReconciled = money(c.retentionReconciled);
@@ -209,7 +209,7 @@ TEST_F(ReconcileARRecptTest, TheInvoiceSearchRemembersWhatWasTyped) {
   library.INITGLOBALS(store.string(), 1, "");
   library.SETSTATUS(1, 0);
   addReceipt(95241, "500.00");
-  addInvoice(98941, "300.00");
+  addOpenInvoice(98941, "300.00");
   Run r = run("ReconcileBrowse", 0,
               openForm(95241) + highlight("P-98941") + "press ?CANCEL\nwindow \"Reconcile Posted Receipts\"\nclose\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;

@@ -142,7 +142,7 @@ TEST_F(ReconcileBrowseTest, CancelInPostingControlKeepsTheMarksAndWritesNothing)
 // pending application off.
 TEST_F(ReconcileBrowseTest, APendingReconciliationIsMarkedRefusesARefundAndIsTakenOffAtClosing) {
   addReceipt(95104, "500.00");
-  addInvoice(98901, "300.00");
+  addOpenInvoice(98901, "300.00");
   applyPending(95104, 98901, "300.00");
   int row = rowNumber(95104);
   Run r = run("ReconcileBrowse", 0,

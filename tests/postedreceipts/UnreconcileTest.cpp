@@ -56,7 +56,7 @@ protected:
 TEST_F(UnreconcileTest, AReceiptTakenOffTakesItsPartAndReopensTheInvoice) {
   addReceipt(95301, "100.00");
   addReceipt(95302, "200.00");
-  addInvoice(98941, "300.00");
+  addOpenInvoice(98941, "300.00");
   reconcile(95301, 98941, "100.00");
   reconcile(95302, 98941, "200.00");
   ASSERT_EQ(invoice(98941).PayStatusFlag.view(), "P");
@@ -79,7 +79,7 @@ TEST_F(UnreconcileTest, AReceiptTakenOffTakesItsPartAndReopensTheInvoice) {
 TEST_F(UnreconcileTest, AnInvoiceTakenOffLosesAllItsLinksAndKeepsOnlyRetentionBilledLater) {
   addReceipt(95303, "100.00");
   addReceipt(95304, "300.00");
-  addInvoice(98942, "400.00");
+  addOpenInvoice(98942, "400.00");
   CLEAR(ARINV);
   ARI.InvoiceID = 98942;
   GET(ARINV, ARI.KEYINVOICEID);
@@ -105,8 +105,8 @@ TEST_F(UnreconcileTest, AnInvoiceTakenOffLosesAllItsLinksAndKeepsOnlyRetentionBi
 // invoice is open again.
 TEST_F(UnreconcileTest, ATaggedReceiptTakenOffIsListedAgainInFull) {
   addReceipt(95311, "500.00");
-  addInvoice(98951, "300.00");
-  addInvoice(98952, "400.00");
+  addOpenInvoice(98951, "300.00");
+  addOpenInvoice(98952, "400.00");
   reconcile(95311, 98951, "300.00");
   ASSERT_EQ(invoice(98951).PayStatusFlag.view(), "P");
   const std::string row = std::to_string(receiptRow(95311));
@@ -128,7 +128,7 @@ TEST_F(UnreconcileTest, ATaggedReceiptTakenOffIsListedAgainInFull) {
 
 TEST_F(UnreconcileTest, NothingIsTakenOffWithoutTagsOrWhenTheQuestionIsAnsweredNo) {
   addReceipt(95312, "500.00");
-  addInvoice(98953, "300.00");
+  addOpenInvoice(98953, "300.00");
   reconcile(95312, 98953, "300.00");
   Run r = run("Unreconcile", 0,
               customerOne() +

@@ -19,24 +19,19 @@
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/runtime/DateTime.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace {
+
+using testsupport::addCustomer;
 
 class PrintRunTest : public PrintFillTest {
 protected:
   void SetUp() override {
     PrintFillTest::SetUp();
-    addCustomer(8, "Baker Supply");
-    addCustomer(9, "Avery Roofing");
-  }
-
-  static void addCustomer(ULONG id, const char* name) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    addCustomer({.id = 8, .name = "Baker Supply"});
+    addCustomer({.id = 9, .name = "Avery Roofing"});
   }
 
   static void addUnposted(ULONG id, LONG batch, const char* number, ULONG customer, BYTE type = 0,

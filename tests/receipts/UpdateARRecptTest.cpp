@@ -12,6 +12,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 namespace {
@@ -482,12 +483,7 @@ class CustomerNamesTest : public UpdateARRecptTest {
 protected:
   static void addCustomer(ULONG id, const char* name) {
     openMade(ARCUST);
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Active = 1;
-    ADD(ARCUST);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .active = 1});
     CLOSE(ARCUST);
   }
 };

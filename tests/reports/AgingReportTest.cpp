@@ -1,9 +1,6 @@
 // The aging report run on a small company: its pages and export lines
 // against golden dumps, with today's date fixed, and the totals under day
 // limits out of order.
-//
-// A golden dump that differs is printed whole; KV_UPDATE_GOLDEN=1 writes
-// the new dump in place of the old one, for review in the commit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,67 +32,17 @@
 #include "reports/aging/AgingViewRows.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
+#include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 namespace {
 
 using testsupport::money;
-
-std::filesystem::path goldenFolder() { return kv::testsupport::sourceDir() / "tests" / "reports" / "golden"; }
-
-// Lines of text as the pages show them: each page's items by their line
-// (y) and then from left to right, with their places.
-std::string pageDump(const std::vector<std::string>& pages) {
-  std::map<std::tuple<int, int, int>, std::string> items;
-  for (const pages::TextItem& item : textOf(pages)) {
-    std::string text = item.text;
-    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-    if (!text.empty()) items[{item.page, item.y, item.x}] = text;
-  }
-  std::ostringstream out;
-  int page = -1, y = -1;
-  for (const auto& [place, text] : items) {
-    auto [p, py, px] = place;
-    if (p != page || py != y) {
-      if (page != -1) out << "\n";
-      out << "p" << p << " y" << py << ":";
-      page = p;
-      y = py;
-    }
-    out << " [" << px << "] " << text;
-  }
-  out << "\n";
-  return out.str();
-}
-
-std::string exportDump() {
-  std::string text;
-  for (std::size_t i = 1; i <= RXQUEUE.records(); ++i) {
-    RXQUEUE.Get(i);
-    std::string line = RXQUEUE.Line.str();
-    for (char& c : line) {
-      if (c == '\t') c = '|';
-    }
-    text += line + "\n";
-  }
-  return text;
-}
-
-void expectGolden(const std::string& name, const std::string& dump) {
-  std::filesystem::path file = goldenFolder() / name;
-  if (std::getenv("KV_UPDATE_GOLDEN")) {
-    std::ofstream(file) << dump;
-    return;
-  }
-  std::ifstream in(file);
-  ASSERT_TRUE(in) << "no golden dump " << file << "; this run's:\n" << dump;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(golden.str(), dump) << name;
-}
 
 struct Invoice {
   ULONG id;
@@ -153,50 +100,19 @@ protected:
 
   void addCustomer(ULONG id, const char* name, const char* type, const char* phone = "", const char* fax = "",
                    const char* contact = "") {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Type = type;
-    ARC.Phone = phone;
-    ARC.Fax = fax;
-    ARC.Contact = contact;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .phone = phone, .fax = fax, .contact = contact, .type = type});
   }
 
   void addInvoice(ULONG customer, const Invoice& i) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = i.id;
-    ARI.CustomerID = customer;
-    ARI.Type = i.type;
-    ARI.InvoiceNo = i.number;
-    ARI.InvoiceDate = i.invoiceDate;
-    ARI.DueDate = i.dueDate;
-    ARI.Amount = money(i.amount);
-    ARI.Retention = money(i.retention);
-    ARI.Tax1 = money(i.tax);
-    ARI.JobID = i.job;
-    ARI.SalesRep = i.salesRep;
-    ARI.PayStatusFlag = i.payStatus;
-    ARI.Posted = 1;
-    ARI.FPPosted = 5;
-    ARI.FPPostedLabel = "05/25";
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = i.id, .customer = customer, .number = i.number, .type = i.type,
+                             .date = i.invoiceDate, .due = i.dueDate, .amount = i.amount, .retention = i.retention,
+                             .tax = i.tax, .job = i.job, .salesRep = i.salesRep, .payStatus = i.payStatus,
+                             .period = 5, .periodLabel = "05/25"});
   }
 
   void addReceipt(ULONG number, ULONG customer, LONG date, const char* amount, const char* check, BYTE posted = 1) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    ARR.CustomerID = customer;
-    ARR.ReceiptDate = date;
-    ARR.Amount = money(amount);
-    ARR.CheckNumber = check;
-    ARR.Posted = posted;
-    ARR.FPPosted = 5;
-    ARR.FPPostedLabel = "05/25";
-    ADD(ARRCPT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addReceipt({.number = number, .customer = customer, .date = date, .amount = amount, .check = check,
+                             .posted = posted, .period = 5, .periodLabel = "05/25"});
   }
 
   void apply(ULONG receipt, ULONG invoice, const char* amount) {
@@ -245,7 +161,7 @@ protected:
   // The export lines that hold `text`, their fields joined by "|".
   static std::vector<std::string> exportLinesWith(const std::string& text) {
     std::vector<std::string> lines;
-    std::stringstream dump(exportDump());
+    std::stringstream dump(exportDumpOf());
     for (std::string line; std::getline(dump, line);) {
       if (line.find(text) != std::string::npos) lines.push_back(line);
     }
@@ -297,8 +213,8 @@ TEST_F(AgingReportTest, TheExampleCustomerPrintsItsBucketsRetentionAndTotals) {
   user.previewAnswer = PreviewAnswer::Export;
   ASSERT_EQ(runFormat(1), 1);
   ASSERT_EQ(user.previews.size(), 1u);
-  expectGolden("aging-detail-pages.txt", pageDump(user.keptPages));
-  expectGolden("aging-detail-export.txt", exportDump());
+  expectGoldenDump("aging-detail-pages.txt", pageDumpOf(user.keptPages));
+  expectGoldenDump("aging-detail-export.txt", exportDumpOf());
   EXPECT_EQ(REPORTFILTER.str(), "1");  // left as it was, for the form
 }
 
@@ -311,10 +227,8 @@ TEST_F(AgingReportTest, TotalsPastAThousandMillionAddUp) {
   addFormat(everything(1));
   user.previewAnswer = PreviewAnswer::Export;
   ASSERT_EQ(runFormat(1), 1);
-  std::string pages = pageDump(user.keptPages);
-  std::size_t customerTotal = pages.find("1,300,000,000.00");
-  ASSERT_NE(customerTotal, std::string::npos) << pages;
-  EXPECT_NE(pages.find("1,300,000,000.00", customerTotal + 1), std::string::npos) << "the grand total\n" << pages;
+  std::string pages = pageDumpOf(user.keptPages);
+  EXPECT_TRUE(testsupport::figureBeside(pages, "Grand Totals", "1,300,000,000.00"));
   EXPECT_EQ(exportLinesWith("Grand Totals").size(), 1u);
 }
 
@@ -328,7 +242,7 @@ TEST_F(AgingReportTest, EveryCustomerWithoutDocumentsIsShownWhenAsked) {
   f.CUSTOMERSWITHNOINVOICES = 1;
   addFormat(f);
   ASSERT_EQ(runFormat(1), 1);
-  std::string pages = pageDump(user.keptPages);
+  std::string pages = pageDumpOf(user.keptPages);
   for (const char* name : {"Birchwood Builders", "Alder Crest Homes", "Cedar Point Marina"}) {
     EXPECT_NE(pages.find(name), std::string::npos) << name << "\n" << pages;
   }
@@ -360,8 +274,8 @@ TEST_F(AgingReportTest, SummaryByCustomerThenJobWithBarsAndANewPagePerCustomer) 
   f.INVOICERECEIPTS = 0;
   addFormat(f);
   ASSERT_EQ(runFormat(2), 1);
-  expectGolden("aging-summary-pages.txt", pageDump(user.keptPages));
-  expectGolden("aging-summary-export.txt", exportDump());
+  expectGoldenDump("aging-summary-pages.txt", pageDumpOf(user.keptPages));
+  expectGoldenDump("aging-summary-export.txt", exportDumpOf());
 }
 
 // Limits out of order make two bucket ranges overlap; each amount is still
@@ -646,7 +560,7 @@ TEST_F(AgingReportTest, TheContactLineComesFromTheCustomerOrItsAgreeingJobs) {
     std::vector<std::string> contacts = exportLinesWith("Contact:");
     std::string found;
     // The customer's information lines follow its first line in the export.
-    std::stringstream dump(exportDump());
+    std::stringstream dump(exportDumpOf());
     bool within = false;
     for (std::string line; std::getline(dump, line);) {
       if (line.rfind(id, 0) == 0) within = true;

@@ -35,6 +35,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace CashReceiptReportTestInternal {
@@ -116,28 +117,12 @@ protected:
   }
 
   static void addCustomer(ULONG id, const char* name, const char* address, const char* email) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Address = address;
-    ARC.City = "Salem";
-    ARC.State = "OR";
-    ARC.Zip = "97301";
-    ARC.Email = email;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer(
+        {.id = id, .name = name, .address = address, .city = "Salem", .state = "OR", .zip = "97301", .email = email});
   }
   static void addInvoice(ULONG id, const char* number, const char* amount, const char* description) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = 1;
-    ARI.InvoiceNo = number;
-    ARI.InvoiceDate = DATE(3, 2, 2026);
-    ARI.Amount = money(amount);
-    ARI.Description = description;
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = id, .customer = 1, .number = number, .date = DATE(3, 2, 2026), .amount = amount,
+                             .description = description});
   }
   static void addReceipt(ULONG number, ULONG customer, const char* check, const char* amount, const char* memo,
                          const char* fee = "0", const char* miscSource = "") {

@@ -34,6 +34,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace HistoryReportTestInternal {
@@ -102,34 +103,14 @@ protected:
   }
 
   void addCustomer(ULONG id, const char* name, const char* phone = "", const char* fax = "") {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Type = "O";
-    ARC.Phone = phone;
-    ARC.Fax = fax;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .phone = phone, .fax = fax, .type = "O"});
   }
 
   void addInvoice(ULONG customer, const Invoice& i) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = i.id;
-    ARI.CustomerID = customer;
-    ARI.Type = i.type;
-    ARI.InvoiceNo = i.number;
-    ARI.InvoiceDate = i.invoiceDate;
-    ARI.DueDate = i.invoiceDate + 30;
-    ARI.Amount = money(i.amount);
-    ARI.Retention = money(i.retention);
-    ARI.Discount = money(i.discount);
-    ARI.JobID = i.job;
-    ARI.PayStatusFlag = i.payStatus;
-    ARI.Posted = 1;
-    ARI.FPPosted = 5;
-    ARI.FPPostedLabel = "05/25";
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = i.id, .customer = customer, .number = i.number, .type = i.type,
+                             .date = i.invoiceDate, .due = i.invoiceDate + 30, .amount = i.amount,
+                             .retention = i.retention, .discount = i.discount, .job = i.job, .payStatus = i.payStatus,
+                             .period = 5, .periodLabel = "05/25"});
   }
 
   void addReceipt(const Receipt& r) {

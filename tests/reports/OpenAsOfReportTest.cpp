@@ -39,6 +39,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace OpenAsOfReportTestInternal {
@@ -92,19 +93,9 @@ protected:
   }
 
   void addInvoice(ULONG id, BYTE type, USHORT period, const char* amount, const char* retention = "0") {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = 7;
-    ARI.Type = type;
-    ARI.InvoiceNo = std::to_string(id);
-    ARI.InvoiceDate = DATE(1, 2, 2024);
-    ARI.DueDate = DATE(2, 1, 2024);
-    ARI.Amount = money(amount);
-    ARI.Retention = money(retention);
-    ARI.Posted = 1;
-    ARI.FPPosted = period;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = id, .customer = 7, .number = std::to_string(id), .type = type,
+                             .date = DATE(1, 2, 2024), .due = DATE(2, 1, 2024), .amount = amount,
+                             .retention = retention, .period = period});
   }
   void addRetentionRow(ULONG record, ULONG billing, const char* amount, ULONG reconciled) {
     CLEAR(ARRETREC);

@@ -23,6 +23,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace ReceiptProofListingTestInternal {
@@ -88,12 +89,7 @@ protected:
   }
 
   void addCustomer(ULONG id, const char* name, const char* phone = "") {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Phone = phone;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .phone = phone});
   }
   void addBatch(USHORT id, const char* description) {
     CLEAR(ARBATCHR);
@@ -104,16 +100,7 @@ protected:
   }
   void addInvoice(ULONG id, const char* number, const char* amount, const char* job = "", BYTE type = 0,
                   const char* tax = "0") {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.InvoiceNo = number;
-    ARI.Amount = money(amount);
-    ARI.JobID = job;
-    ARI.Type = type;
-    ARI.Tax1 = money(tax);
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = id, .number = number, .type = type, .amount = amount, .tax = tax, .job = job});
   }
   void addReceipt(const Receipt& r) {
     CLEAR(ARRCPTB);

@@ -43,6 +43,7 @@
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace StatementReportTestInternal {
@@ -122,20 +123,9 @@ protected:
 
   void addCustomer(ULONG id, const char* name, const char* address, const char* address2, const char* city,
                    const char* state, const char* phone, const char* financeCharge = "0", const char* email = "") {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Address = address;
-    ARC.Address2 = address2;
-    ARC.City = city;
-    ARC.State = state;
-    ARC.Zip = TRIM(std::string(city)).empty() ? "" : "97301";
-    ARC.Phone = phone;
-    ARC.FinanceCharge = money(financeCharge);
-    ARC.Email = email;
-    ARC.PRINTSTATEMENTS = 1;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .address = address, .address2 = address2, .city = city,
+                              .state = state, .zip = TRIM(std::string(city)).empty() ? "" : "97301", .phone = phone,
+                              .email = email, .financeCharge = financeCharge, .printStatements = 1});
   }
   void setPrintStatements(ULONG id, BYTE print) {
     CLEAR(ARCUST);
@@ -145,30 +135,14 @@ protected:
     PUT(ARCUST);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
+  // An open invoice numbered after its ID, dated 30 days before it is due.
   void addInvoice(ULONG id, ULONG customer, LONG due, const char* amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = customer;
-    ARI.InvoiceNo = std::to_string(id);
-    ARI.InvoiceDate = due - 30;
-    ARI.DueDate = due;
-    ARI.Amount = money(amount);
-    ARI.PayStatusFlag = "O";
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = id, .customer = customer, .number = std::to_string(id), .date = due - 30,
+                             .due = due, .amount = amount, .payStatus = "O"});
   }
   void addReceipt(ULONG number, ULONG customer, LONG date, const char* amount, const char* fee) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    ARR.CustomerID = customer;
-    ARR.ReceiptDate = date;
-    ARR.Amount = money(amount);
-    ARR.CreditCardFee = money(fee);
-    ARR.CheckNumber = "C" + std::to_string(number);
-    ARR.Posted = 1;
-    ADD(ARRCPT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addReceipt({.number = number, .customer = customer, .date = date, .amount = amount, .fee = fee,
+                             .check = "C" + std::to_string(number)});
   }
   void apply(ULONG receipt, ULONG invoice, const char* amount) {
     CLEAR(ARINVREC);

@@ -44,6 +44,7 @@
 #include "reports/statements/StatementWorkbook.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace StatementSpreadsheetTestInternal {
@@ -172,27 +173,13 @@ protected:
   }
 
   static void addCustomer(ULONG id, const char* name, const char* financeCharge = "0") {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Address = "1 Main Street";
-    ARC.FinanceCharge = money(financeCharge);
-    ARC.PRINTSTATEMENTS = 1;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer(
+        {.id = id, .name = name, .address = "1 Main Street", .financeCharge = financeCharge, .printStatements = 1});
   }
+  // An open invoice numbered after its ID, dated 30 days before it is due.
   static void addInvoice(ULONG id, ULONG customer, LONG due, const char* amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = customer;
-    ARI.InvoiceNo = std::to_string(id);
-    ARI.InvoiceDate = due - 30;
-    ARI.DueDate = due;
-    ARI.Amount = money(amount);
-    ARI.PayStatusFlag = "O";
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = id, .customer = customer, .number = std::to_string(id), .date = due - 30,
+                             .due = due, .amount = amount, .payStatus = "O"});
   }
   // Every customer by name, open items, the stamp from more than 30 days.
   static void addFormat(ULONG id) {

@@ -31,6 +31,7 @@
 #include "reports/statements/StatementRun.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace StatementWorkFilesTestInternal {
@@ -103,41 +104,16 @@ protected:
 
   void addCustomer(ULONG id, const char* name, const char* address, const char* address2, const char* city,
                    const char* state, const char* zip, const char* phone) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Address = address;
-    ARC.Address2 = address2;
-    ARC.City = city;
-    ARC.State = state;
-    ARC.Zip = zip;
-    ARC.Phone = phone;
-    ARC.PRINTSTATEMENTS = 1;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .address = address, .address2 = address2, .city = city,
+                              .state = state, .zip = zip, .phone = phone, .printStatements = 1});
   }
+  // An invoice numbered after its ID, dated 30 days before it is due.
   void addInvoice(ULONG id, ULONG customer, LONG due, const char* amount) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = customer;
-    ARI.InvoiceNo = std::to_string(id);
-    ARI.InvoiceDate = due - 30;
-    ARI.DueDate = due;
-    ARI.Amount = money(amount);
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = id, .customer = customer, .number = std::to_string(id), .date = due - 30,
+                             .due = due, .amount = amount});
   }
   void addReceipt(ULONG number, ULONG customer, LONG date, const char* amount, const char* fee) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = number;
-    ARR.CustomerID = customer;
-    ARR.ReceiptDate = date;
-    ARR.Amount = money(amount);
-    ARR.CreditCardFee = money(fee);
-    ARR.Posted = 1;
-    ADD(ARRCPT);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addReceipt({.number = number, .customer = customer, .date = date, .amount = amount, .fee = fee});
   }
   void apply(ULONG receipt, ULONG invoice, const char* amount) {
     CLEAR(ARINVREC);

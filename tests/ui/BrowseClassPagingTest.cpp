@@ -18,6 +18,7 @@
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 namespace {
@@ -59,9 +60,9 @@ protected:
     for (int i = 0; i < ListedInvoices; ++i) order[static_cast<std::size_t>(i)] = (i * 37) % ListedInvoices;
     ULONG id = 1;
     LOGOUT(5, ARINV);
-    for (int i = 0; i < 50; ++i) addInvoice(id++, 1, invoiceNumber(i));
-    for (int i : order) expected.push_back({invoiceNumber(i), addInvoice(id++, Listed, invoiceNumber(i))});
-    for (int i = 0; i < 50; ++i) addInvoice(id++, 3, invoiceNumber(i));
+    for (int i = 0; i < 50; ++i) addInvoiceAt(id++, 1, invoiceNumber(i));
+    for (int i : order) expected.push_back({invoiceNumber(i), addInvoiceAt(id++, Listed, invoiceNumber(i))});
+    for (int i = 0; i < 50; ++i) addInvoiceAt(id++, 3, invoiceNumber(i));
     COMMIT();
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     std::sort(expected.begin(), expected.end());
@@ -76,13 +77,9 @@ protected:
     std::filesystem::remove_all(folder);
   }
 
-  std::int64_t addInvoice(ULONG id, ULONG customer, const std::string& number) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    ARI.CustomerID = customer;
-    ARI.InvoiceNo = number;
-    ADD(ARINV);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  // Adds an unposted invoice and gives its place in the file.
+  static std::int64_t addInvoiceAt(ULONG id, ULONG customer, const std::string& number) {
+    testsupport::addInvoice({.id = id, .customer = customer, .number = number, .posted = 0});
     return POSITION(ARINV);
   }
 
@@ -254,7 +251,7 @@ TEST_F(BrowsePaging, RefreshKeepsTheHighlightedRowAfterAnInsertAndADelete) {
   browse.Move(4);
   std::int64_t kept = highlighted();
   // An invoice that sorts onto the page, above the highlighted row.
-  std::int64_t added = addInvoice(9001, Listed, "N0001A");
+  std::int64_t added = addInvoiceAt(9001, Listed, "N0001A");
   browse.FETCH();
   EXPECT_EQ(highlighted(), kept);
   std::vector<std::int64_t> shown = page();
