@@ -93,16 +93,17 @@ TEST_F(InvoiceFormTest, ATimeAndMaterialInvoiceSavedClosesTheFormWithItsReminder
 // which takes the next number.
 TEST_F(InvoiceFormTest, ABatchThatRepeatsInsertsPrimesTheNextInvoice) {
   sql("UPDATE ARBATCH SET REINSERT = 1");
-  addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 0}});
-  addLines(newInvoice + 1, 60, {{"Bolt caps", "1", "20.00", 0}});
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
+)script" + pasteLines({{"Anchor bolts", "2", "50.00", 0}}) + R"script(
 press ?OK
 window "Adding a Trade Invoice"
 expect field ?ENTEREDCUSTOMER ""
 expect field ?ARIB:InvoiceNo "1007"
+expect rows ?LINEITEMLIST 0
 type ?ENTEREDCUSTOMER "9"
+)script" + pasteLines({{"Bolt caps", "1", "20.00", 0}}) + R"script(
 press ?OK
 close
 expect closed 1
