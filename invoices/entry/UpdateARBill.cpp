@@ -310,7 +310,11 @@ void UpdateARBillWindow::PRIMEFIELDS() {
   }
   ARIB.ARAccount = ARB.ARAccount.empty() ? SYS.DefaultARAccount : ARB.ARAccount;
   ARIB.TYPE = Kind;
+  // The customer shown goes too: a new invoice primed after a save in a
+  // batch that repeats inserts shows none until one is entered.
   ENTEREDCUSTOMER = "";
+  LOCALCUSTOMERNAME = "";
+  CUSTOMERCITYSTATEZIP = "";
   CLEAR(JCHEADER);
   CHANGEORDERS = Decimal(0);
   PERCENTBILLED = PERCENTRETAINED = PERCENTREMAINING = 0;

@@ -472,8 +472,11 @@ void UpdateARInvWindow::PRIMEFIELDS() {
   ARIB.MEMO = SYS.DEFAULTARMEMO;
   ARIB.BatchNo = std::to_string(ARB.BatchID);
   ARIB.TAXABLE = 1;
+  // The customer shown goes too: a new invoice primed after a save in a
+  // batch that repeats inserts shows none until one is entered.
   ENTEREDCUSTOMER = "";
   LOCALCUSTOMERNAME = "";
+  CUSTOMERCITYSTATEZIP = "";
   Amounts.NETINVOICEAMOUNT = Decimal(0);
   Amounts.TOTALTAX = Decimal(0);
   Amounts.TOTALTAXRATE = 0.0;

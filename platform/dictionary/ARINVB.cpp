@@ -2,6 +2,7 @@
 
 #include "platform/data/Relations.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
 
 namespace kv {
 
@@ -43,10 +44,12 @@ const Key ARINVBALIASRecord::KEYJOBID = ARINVBALIAS.keyOf(ARINVBRecord::KEYJOBID
 
 namespace {
 
-// The number of a new invoice is claimed while the invoice is entered, so
-// that the batch list tells an invoice being entered from one that a
-// program left unsaved when it died.
-const NumberingDeclaration invoiceNumbers{ARINVB, {}, Reservations::Claimed};
+// A new invoice takes a number no unposted line still names: lines left
+// behind under a number given back would otherwise become the new
+// invoice's. The number is claimed while the invoice is entered, so that
+// the batch list tells an invoice being entered from one that a program
+// left unsaved when it died.
+const NumberingDeclaration invoiceNumbers{ARINVB, {&ARDETBRecord::KEYINVOICEID}, Reservations::Claimed};
 
 // An invoice being entered keeps its customer: it follows a change of the
 // customer's number, and the customer cannot be deleted while it exists.

@@ -226,7 +226,16 @@ ULONG InvoiceFieldsTest::nextInvoiceID() {
   ScanResult scan = ScanFile(ARINVB, [&] { highest = std::max(highest, static_cast<ULONG>(ARIB.InvoiceID)); });
   EXPECT_FALSE(scan.failed());
   CLOSE(ARINVB);
+  use(ARDETB);
+  ScanResult lines = ScanFile(ARDETB, [&] { highest = std::max(highest, static_cast<ULONG>(ARDB.INVOICEID)); });
+  EXPECT_FALSE(lines.failed());
+  CLOSE(ARDETB);
   return highest + 1;
+}
+
+std::string InvoiceFieldsTest::pastedLine(const std::string& amount, BYTE taxable) {
+  return "select ?SHEET1 1\nclipboard \"\tWork\t1\t" + amount + "\t" + amount + "\t\t\t\t\t\t\t\t" +
+         (taxable ? "Y" : "") + "\"\npress ?PASTEFROMCLIPBOARD\nexpect message \"One new line item was created.\"\nanswer 1\n";
 }
 
 void InvoiceFieldsTest::addLine(ULONG invoiceID, const std::string& amount, BYTE taxable) {

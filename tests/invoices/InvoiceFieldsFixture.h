@@ -59,10 +59,14 @@ protected:
   // A job of the test's own; `customer` 0 for none.
   void addJob(const std::string& id, const std::string& name, ULONG customer);
   void changeJob(const std::string& id, const std::function<void(JCHEADERRecord&)>& change);
-  // A line of the invoice the next add creates (the file numbers one above
-  // its highest), or of a stored invoice.
+  // A line of a stored invoice.
   void addLine(ULONG invoiceID, const std::string& amount, BYTE taxable);
-  // The invoice ID the form's next add takes.
+  // The script steps that paste a line into the invoice on the form, as a
+  // user pastes it from a spreadsheet: the only way a new invoice gets
+  // lines, since its number is above every line's invoice ID.
+  static std::string pastedLine(const std::string& amount, BYTE taxable);
+  // The invoice ID the form's next add takes: one above the highest of
+  // every unposted invoice and line.
   ULONG nextInvoiceID();
   // A stored invoice of batch 1, to be changed (request 2).
   ULONG addInvoice(ULONG customer, const std::string& jobID);

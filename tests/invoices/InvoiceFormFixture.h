@@ -10,7 +10,8 @@
 // text line); ADM's batch 24 holds invoices 11 to 15, batch 32 three
 // invoices ready to print and batch 33 three on form 13006C, each taking the
 // IDs after the invoices made before it. The company numbers new invoices
-// from 1006.
+// from 1006; a new invoice's ID is one above the highest of every unposted
+// invoice and line (`newInvoice`).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,7 +59,32 @@ struct TestLine {
   const char* quantity;
   const char* price;
   BYTE taxable = 0;
+  const char* item = "";      // with a location and area: a line that relieves inventory
+  const char* location = "";
+  const char* area = "";
 };
+
+// The script steps that give the invoice on the form its lines, as a user
+// pastes them from a spreadsheet, a row at a time: the amount quantity x
+// price, account 4000-00; a line of an item relieves inventory.
+// `askedFirst` answers what the form asks on each paste before it tells of
+// the line.
+inline std::string pasteLines(const std::vector<TestLine>& lines, const std::string& askedFirst = "") {
+  std::string steps = "select ?SHEET1 1\n";
+  for (const TestLine& l : lines) {
+    std::string row = "\t\t\t\t\t\t\t\t\t\t\t\t\tY\t" + std::string(l.description);
+    if (l.quantity) {
+      Decimal amount = (*Decimal::parse(l.quantity) * *Decimal::parse(l.price)).rounded(2);
+      bool relieves = *l.item != '\0';
+      row = std::string(l.item) + "\t" + l.description + "\t" + l.quantity + "\t" + l.price + "\t" +
+            amount.toString() + "\t4000-00\t" + (relieves ? "Y" : "") + "\t" + l.location + "\t" + l.area +
+            "\t\t\t\t" + (l.taxable ? "Y" : "");
+    }
+    steps += "clipboard \"" + row + "\"\npress ?PASTEFROMCLIPBOARD\n" + askedFirst +
+             "expect message \"One new line item was created.\"\nanswer 1\n";
+  }
+  return steps;
+}
 
 class InvoiceFormTest : public ::testing::Test {
 protected:
@@ -125,9 +151,9 @@ protected:
     return failure;
   }
 
-  // Adds lines to an invoice, numbered on from `firstDetail`. A new invoice
-  // takes the number one above the highest in ARINVB (`newInvoice`), so a
-  // test of a new invoice adds the lines the line form would add under it.
+  // Adds lines to a saved invoice, numbered on from `firstDetail`. A new
+  // invoice never takes them: its number is above every line's invoice ID
+  // (pasteLines gives it lines).
   void addLines(ULONG invoice, ULONG firstDetail, const std::vector<TestLine>& lines) {
     open(ARDETB);
     ULONG detail = firstDetail;
@@ -214,6 +240,7 @@ protected:
   ULONG newInvoice = 0;
 
 private:
+  // The highest invoice ID of an unposted invoice or line.
   static ULONG highestUnpostedInvoice() {
     ULONG highest = 0;
     OPEN(ARINVB);
@@ -222,6 +249,12 @@ private:
     for (NEXT(ARINVB); ERRORCODE() == 0; NEXT(ARINVB)) highest = std::max<ULONG>(highest, ARIB.InvoiceID);
     EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable) << ERROR();
     close(ARINVB);
+    OPEN(ARDETB);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    SET(ARDETB);
+    for (NEXT(ARDETB); ERRORCODE() == 0; NEXT(ARDETB)) highest = std::max<ULONG>(highest, ARDB.INVOICEID);
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable) << ERROR();
+    close(ARDETB);
     return highest;
   }
 

@@ -92,6 +92,18 @@ TEST_F(BillingForm, AProgressBillingIsSavedWithTheFiguresOfEachWayIn) {
   }
 }
 
+// The next billing of a batch that repeats inserts shows nothing of the
+// customer of the one saved before it.
+TEST_F(BillingForm, TheNextBillingOfARepeatingBatchShowsNoCustomer) {
+  sql("UPDATE ARBATCH SET REINSERT = 1");
+  FormRun r = runBill(1, adding(2, "100800") + "expect field ?CUSTOMERCITYSTATEZIP \"San Antonio, TX 78207\"\n" +
+                             "type ?ARIB:PERCENTBILLED \"55\"\npress ?OK\n" +
+                             "window \"Adding a Progress Billing in Batch (1) Trade invoices\"\n" +
+                             "expect field ?ENTEREDCUSTOMER \"\"\nexpect field ?LOCALCUSTOMERNAME \"\"\n" +
+                             "expect field ?CUSTOMERCITYSTATEZIP \"\"\npress ?CANCEL\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
 TEST_F(BillingForm, TotalBillingsAboveTheContractAskAndNoWritesNothing) {
   FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"120\"\npress ?OK\n" +
                              "expect message \"exceeds the Current Contract amount of |$100000\"\nanswer 2\n" +

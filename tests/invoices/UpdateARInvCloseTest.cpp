@@ -2,7 +2,8 @@
 // quantities a changed invoice's relieving lines commit (taken back while
 // the form has the invoice, committed again by the save or the close), the
 // lines put back when a changed invoice is cancelled, a view that writes
-// nothing, and a cancelled new invoice giving back what its lines reserved.
+// nothing, a cancelled new invoice giving back what its lines reserved, and
+// lines left behind that no new invoice takes over.
 #include "platform/kits/SiblingStore.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 
@@ -112,11 +113,14 @@ expect closed 2
 // A new invoice cancelled gives back the serial numbers its lines reserved
 // and its attachments with their stored copies; its header goes too.
 TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachments) {
-  addLines(newInvoice, 50, {{"Heat pump 3 ton", "1", "2650.00", 1}});
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'HP-3T-16', LocationID = 'MAIN', BinID = 'B-01' "
-      "WHERE DETAILID = 50");
+  // The pasted line takes the next line number; its serial number stands
+  // reserved for it under that number.
+  ULONG line = 0;
+  for (DumpRow& stored : dump("ARDETB")) line = std::max<ULONG>(line, std::stoul(stored["DETAILID"]));
+  ++line;
   sql("INSERT INTO INPURCH (RecordID, ItemID, SerialNo, Quantity, Status, DetailID) VALUES "
-      "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', 50), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
+      "(901, 'HP-3T-16', 'SN-1001', 10000, 'I', " + std::to_string(line) +
+      "), (902, 'HP-3T-16', 'SN-1002', 10000, 'I', 7)");
   sql("INSERT INTO IMAGES (RECORDID, Type, NUMERICID, CAPTION) VALUES (900, 'ARInvB', " + std::to_string(newInvoice) +
       ", 'Signed delivery ticket'), "
       "(901, 'ARInvB', 3, 'Another invoice''s photo')");
@@ -127,6 +131,7 @@ TEST_F(InvoiceClose, CancellingANewInvoiceGivesBackItsSerialNumbersAndAttachment
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
+)script" + pasteLines({{"Heat pump 3 ton", "1", "2650.00", 1, "HP-3T-16", "MAIN", "B-01"}}) + R"script(
 press ?CANCEL
 expect closed 2
 )script");
@@ -151,7 +156,6 @@ protected:
   void SetUp() override {
     InvoiceClose::SetUp();
     std::string id = std::to_string(newInvoice);
-    addLines(newInvoice, 50, {{"Service call", "1", "95.00", 1}, {"Filter", "2", "12.50", 1}});
     sql("INSERT INTO ARINVC (COMMISSIONID, EmployeeID, INVOICEID) VALUES (900, 1, " + id + "), (901, 1, 3)");
     sql("INSERT INTO Notes (RECORDID, Filename, EntityID, HEADING, NOTE) VALUES "
         "(900, 'ARInvB', '" + id + "', 'Gate', 'Code 4411'), (901, 'ARInvB', '3', 'Dock', 'Back door'), "
@@ -165,17 +169,17 @@ protected:
            std::to_string(dump("NOTES", "NOTE:Filename='ARInvB' AND NOTE:EntityID='" + id + "'").size()) + " notes";
   }
 
-  static constexpr const char* cancelNew = R"script(
-fetch ARBATCH KEYBATCHID "1"
-type ?ENTEREDCUSTOMER "9"
-expect rows ?LINEITEMLIST 2
-press ?CANCEL
-)script";
+  static std::string cancelNew() {
+    return "fetch ARBATCH KEYBATCHID \"1\"\ntype ?ENTEREDCUSTOMER \"9\"\n" +
+           pasteLines({{"Service call", "1", "95.00", 1}, {"Filter", "2", "12.50", 1}},
+                      "expect message \"The commissionable amount has been changed\"\nanswer \"No\"\n") +
+           "expect rows ?LINEITEMLIST 2\npress ?CANCEL\n";
+  }
 };
 
 TEST_F(NewInvoiceCancelled, LeavesNoLineCommissionOrNoteBehind) {
   std::vector<DumpRow> others = dump("ARDETB", "ARDB:INVOICEID<>" + std::to_string(newInvoice));
-  FormRun r = run(1, std::string(cancelNew) + "expect closed 2\n");
+  FormRun r = run(1, cancelNew() + "expect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(left(), "0 lines, 0 commissions, 0 notes");
   EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID<>" + std::to_string(newInvoice)), others);
@@ -186,12 +190,31 @@ TEST_F(NewInvoiceCancelled, LeavesNoLineCommissionOrNoteBehind) {
 // A delete that fails keeps everything of the invoice, and says so.
 TEST_F(NewInvoiceCancelled, ARemovalThatFailsKeepsAllAndIsTold) {
   sql("CREATE TRIGGER refuse_notes BEFORE DELETE ON Notes BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  FormRun r = run(1, std::string(cancelNew) +
+  FormRun r = run(1, cancelNew() +
                          "expect message \"Deleting Notes|The invoice could not be put back as it was\"\nanswer 1\n"
                          "expect closed 2\n");
   EXPECT_NE(r.status, 0) << r.trace;
   EXPECT_NE(r.trace.find("\"kind\":\"failure\""), std::string::npos) << r.trace;
   EXPECT_EQ(left(), "2 lines, 1 commissions, 1 notes");
+}
+
+// Lines that a program left behind under a number no invoice holds are
+// never taken over: the next new invoice takes a number above theirs and
+// has only the lines given it on the form.
+TEST_F(InvoiceClose, TheNextNewInvoiceTakesNoLinesLeftBehindUnderAFreeNumber) {
+  ULONG leftUnder = newInvoice;
+  addLines(leftUnder, 50, {{"Left behind", "1", "75.00", 0}});
+  FormRun r = run(1, "fetch ARBATCH KEYBATCHID \"1\"\ntype ?ENTEREDCUSTOMER \"9\"\nexpect rows ?LINEITEMLIST 0\n" +
+                         pasteLines({{"Anchor bolts", "2", "50.00", 0}}) + "press ?OK\nclose\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_TRUE(dump("ARINVB", "ARIB:InvoiceID=" + std::to_string(leftUnder)).empty());
+  std::vector<DumpRow> saved = dump("ARINVB", "ARIB:CustomerID=9 AND ARIB:InvoiceID>" + std::to_string(leftUnder));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]["AMOUNT"], "100.00");
+  std::vector<DumpRow> lines = dump("ARDETB", "ARDB:INVOICEID=" + saved[0]["InvoiceID"]);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["Description"], "Anchor bolts");
+  EXPECT_EQ(dump("ARDETB", "ARDB:INVOICEID=" + std::to_string(leftUnder)).size(), 1u);
 }
 
 }  // namespace

@@ -88,9 +88,7 @@ close
 // of 150.00 is 9.38 + 1.50 + 1.13, each item rounded.
 TEST_F(InvoiceFieldsTest, ATaxExemptCustomerMakesTheInvoiceAndItsLinesNotTaxableAndATaxableOneBack) {
   ULONG id = nextInvoiceID();
-  addLine(id, "100.00", 1);
-  addLine(id, "50.00", 0);
-  Run exempt = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run exempt = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 1) + pastedLine("50.00", 0) + R"script(
 type ?ENTEREDCUSTOMER "104"
 expect field ?ARIB:TAXCODE ""
 expect field ?TOTALTAX "0.00"
@@ -132,7 +130,8 @@ void PrintTo(const LinesFailure& failure, std::ostream* os) { *os << failure.nam
 class TaxableLinesFailing : public InvoiceFieldsTest, public ::testing::WithParamInterface<LinesFailure> {};
 
 TEST_P(TaxableLinesFailing, LeaveEveryLineAsItWas) {
-  ULONG id = nextInvoiceID();
+  // A stored invoice, so that its lines are on file before the fault is set.
+  ULONG id = addInvoice(SmithElectric, "");
   addLine(id, "100.00", 1);
   addLine(id, "50.00", 1);
   if (GetParam().commit) {
@@ -140,7 +139,8 @@ TEST_P(TaxableLinesFailing, LeaveEveryLineAsItWas) {
   } else {
     FailNext(ARDETB, FileOperation::Write, ErrorCode::AccessDenied);
   }
-  Run r = run(InsertRecord, std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"104\"\nexpect message \"" +
+  Run r = run(ChangeRecord, "fetch ARINVB KEYINVOICEID \"" + std::to_string(id) + "\"\n" + FormWindow +
+                                "type ?ENTEREDCUSTOMER \"104\"\nexpect message \"" +
                                 GetParam().told + "\"\nanswer 1\npress ?OK\n");
   ClearFaults();
   EXPECT_NE(r.result.status, 0);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, TaxableLinesFailing,
 // and in the amount.
 struct TaxRateOrder {
   const char* name;
-  bool linesFirst;   // the line is on file before the form opens
+  bool linesFirst;   // the line is pasted before the customer is typed
   const char* steps;  // after the customer is typed
 };
 
@@ -174,8 +174,8 @@ TEST_P(CustomersOwnTaxRate, TaxesTheInvoiceWhateverTheOrder) {
     c.TaxRate = 8.25;
   });
   ULONG id = nextInvoiceID();
-  if (GetParam().linesFirst) addLine(id, "1000.00", 1);
-  Run r = run(InsertRecord, std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"101\"\n" + GetParam().steps +
+  std::string linesFirst = GetParam().linesFirst ? pastedLine("1000.00", 1) : "";
+  Run r = run(InsertRecord, std::string(FormWindow) + linesFirst + "type ?ENTEREDCUSTOMER \"101\"\n" + GetParam().steps +
                                 FormWindow + R"script(expect field ?TOTALTAX "82.50"
 expect field ?NETINVOICEAMOUNT "1,082.50"
 press ?OK

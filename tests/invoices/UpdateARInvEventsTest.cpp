@@ -76,11 +76,11 @@ expect closed 1
 // A new invoice already authorised asks before it is cancelled: "&No" keeps
 // the window, "&Yes" voids the card and cancels.
 TEST_F(CardPaidInvoice, CancellingANewInvoiceWithACardAsksFirst) {
-  addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 0}});
   payByCard(newInvoice);
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
+)script" + pasteLines({{"Anchor bolts", "2", "50.00", 0}}) + R"script(
 press ?CANCEL
 expect message "A card transaction has already been authorized|for this invoice."
 answer "No"

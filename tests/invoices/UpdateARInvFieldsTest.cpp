@@ -190,8 +190,7 @@ close
 
 TEST_F(InvoiceFieldsTest, ClearingTheJobZeroesTheRetention) {
   addJob("1002", "Riverside Warehouse", SmithElectric);
-  addLine(nextInvoiceID(), "500.00", 1);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("500.00", 1) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1002"
 select ?SHEET1 2
@@ -211,9 +210,7 @@ close
 TEST_F(InvoiceFieldsTest, TheJobsIncomeAccountGoesToTheLines) {
   addJob("1002", "Riverside Warehouse", SmithElectric);
   ULONG id = nextInvoiceID();
-  addLine(id, "100.00", 1);
-  addLine(id, "50.00", 0);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 1) + pastedLine("50.00", 0) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1002"
 close
@@ -231,13 +228,17 @@ struct FailedWrite {
 
 class WriteFailing : public InvoiceFieldsTest, public ::testing::WithParamInterface<FailedWrite> {};
 
-// A write that fails is told with the file's name, and the run fails.
+// A write that fails is told with the file's name, and the run fails. The
+// invoice is a stored one, so that its line is on file before the fault is
+// set.
 TEST_P(WriteFailing, IsToldAndCounted) {
   addJob("1001", "Oak Street Clinic", std::stoul(GetParam().jobCustomer));
-  addLine(nextInvoiceID(), "100.00", 1);
+  ULONG id = addInvoice(SmithElectric, "");
+  addLine(id, "100.00", 1);
   File* file = std::string(GetParam().file) == "JCHEADER" ? static_cast<File*>(&JCHEADER) : &ARDETB;
   FailNext(*file, FileOperation::Write, ErrorCode::AccessDenied);
-  Run r = run(InsertRecord, std::string(FormWindow) + "type ?ENTEREDCUSTOMER \"101\"\ntype ?ARIB:JOBID \"1001\"\n" +
+  Run r = run(ChangeRecord, "fetch ARINVB KEYINVOICEID \"" + std::to_string(id) + "\"\n" + FormWindow +
+                                "type ?ARIB:JOBID \"1001\"\n" +
                                 GetParam().steps + "expect message \"" + GetParam().told + "\"\nanswer 1\nclose\n");
   ClearFaults();
   EXPECT_NE(r.result.status, 0);
@@ -255,7 +256,6 @@ INSTANTIATE_TEST_SUITE_P(Files, WriteFailing,
 // The lien release is printed from the invoice's values and not kept.
 TEST_F(InvoiceFieldsTest, TheLienWaiverShowsTheInvoicesReleaseAndKeepsNone) {
   addJob("1002", "Riverside Warehouse", SmithElectric);
-  addLine(nextInvoiceID(), "100.00", 0);
   auto releases = [] {
     OPEN(APLIEN);
     std::int64_t count = RECORDS(APLIEN);
@@ -263,7 +263,7 @@ TEST_F(InvoiceFieldsTest, TheLienWaiverShowsTheInvoicesReleaseAndKeepsNone) {
     return count;
   };
   std::int64_t before = releases();
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 0) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:JOBID "1002"
 press ?PRINTLIENWAIVER

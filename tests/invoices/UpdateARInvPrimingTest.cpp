@@ -90,19 +90,25 @@ TEST_F(InvoiceFormTest, ATimeAndMaterialInvoiceSavedClosesTheFormWithItsReminder
 }
 
 // A batch that repeats inserts keeps the form open for the next invoice,
-// which takes the next number.
+// which takes the next number and shows nothing of the customer of the one
+// saved before it until a customer is entered.
 TEST_F(InvoiceFormTest, ABatchThatRepeatsInsertsPrimesTheNextInvoice) {
   sql("UPDATE ARBATCH SET REINSERT = 1");
-  addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 0}});
-  addLines(newInvoice + 1, 60, {{"Bolt caps", "1", "20.00", 0}});
   FormRun r = run(1, R"script(
 fetch ARBATCH KEYBATCHID "1"
 type ?ENTEREDCUSTOMER "9"
+expect field ?CUSTOMERCITYSTATEZIP "San Antonio, TX 78207"
+)script" + pasteLines({{"Anchor bolts", "2", "50.00", 0}}) + R"script(
 press ?OK
 window "Adding a Trade Invoice"
 expect field ?ENTEREDCUSTOMER ""
+expect field ?LOCALCUSTOMERNAME ""
+expect field ?CUSTOMERCITYSTATEZIP ""
 expect field ?ARIB:InvoiceNo "1007"
+expect rows ?LINEITEMLIST 0
 type ?ENTEREDCUSTOMER "9"
+expect field ?CUSTOMERCITYSTATEZIP "San Antonio, TX 78207"
+)script" + pasteLines({{"Bolt caps", "1", "20.00", 0}}) + R"script(
 press ?OK
 close
 expect closed 1

@@ -75,21 +75,15 @@ TEST_F(InvoiceFormTest, PrintingRefusesWhatTheSaveWouldRefuse) {
 }
 
 // A new invoice for customer 9, printed from the form as 1006 (the
-// company's next number) and previewed; its line is added beforehand under
-// the number the new header takes.
+// company's next number) and previewed, with a line pasted into it.
 class PrintedNewInvoice : public InvoiceFormTest {
 protected:
-  void SetUp() override {
-    InvoiceFormTest::SetUp();
-    addLines(newInvoice, 50, {{"Anchor bolts", "2", "50.00", 1}});
-  }
-
   FormRun printAndCancel(const std::string& afterCancel) {
     return run(1, R"(fetch ARBATCH KEYBATCHID "1"
 window "Adding a Trade Invoice in Batch (1) Trade invoices"
 type ?ENTEREDCUSTOMER "9"
 expect field ?ARIB:InvoiceNo "1006"
-press ?PRINT
+)" + pasteLines({{"Anchor bolts", "2", "50.00", 1}}) + R"(press ?PRINT
 preview close
 window "Adding a Trade Invoice in Batch (1) Trade invoices"
 press ?CANCEL

@@ -3,9 +3,7 @@
 // that a refusal writes nothing), one number per invoice however often OK is
 // pressed, and a save whose writes fail keeping nothing of itself.
 //
-// The lines of a new invoice come from the line form, a form of its own:
-// these tests add them beforehand under the number the new header takes
-// (one above the demo's highest).
+// The lines of the new invoice are pasted into it on the form.
 #include "tests/invoices/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -34,20 +32,25 @@ std::vector<TestLine> acceptanceLines() {
   return {{"Anchor bolts", "2", "50.00", 1}, {"Delivered Tuesday", nullptr, nullptr}, {"Bolt caps", "1", "20.00", 0}};
 }
 
-constexpr const char* newInvoiceForCustomer9 = R"script(
-fetch ARBATCH KEYBATCHID "1"
-window "Adding a Trade Invoice in Batch (1) Trade invoices"
-type ?ENTEREDCUSTOMER "9"
-type ?ARIB:FREIGHT "10.00"
-)script";
+// A new invoice for customer 9 with freight of 10.00 and the lines given.
+std::string newInvoiceForCustomer9(const std::vector<TestLine>& lines = acceptanceLines()) {
+  return "fetch ARBATCH KEYBATCHID \"1\"\nwindow \"Adding a Trade Invoice in Batch (1) Trade invoices\"\n"
+         "type ?ENTEREDCUSTOMER \"9\"\ntype ?ARIB:FREIGHT \"10.00\"\n" +
+         pasteLines(lines);
+}
+
+// The acceptance lines, the first relieving its two units as rebar from
+// the yard.
+std::vector<TestLine> linesRelievingRebar() {
+  std::vector<TestLine> lines = acceptanceLines();
+  lines[0].item = "REB-4-20";
+  lines[0].location = "YARD";
+  lines[0].area = "R-01";
+  return lines;
+}
 
 class TradeInvoiceSave : public InvoiceFormTest {
 protected:
-  void SetUp() override {
-    InvoiceFormTest::SetUp();
-    addLines(newInvoice, 50, acceptanceLines());
-  }
-
   std::string newInvoiceField(const std::string& name) { return field("ARINVB", newInvoiceWhere(), name); }
   std::string newLinesWhere() const { return "ARDB:INVOICEID=" + std::to_string(newInvoice); }
   std::string nextNumber() { return dump("SYSTEMS").front()["NextInvoiceNo"]; }
@@ -67,7 +70,7 @@ protected:
 };
 
 TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysNextNumber) {
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + "press ?OK\nclose\nexpect closed 1\n");
+  FormRun r = run(1, newInvoiceForCustomer9() + "press ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(newInvoiceField("PRETAXAMOUNT"), "120.00");
   EXPECT_EQ(newInvoiceField("TAX1"), "6.25");
@@ -88,7 +91,7 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
 // saved by then and stays saved.
 TEST_F(TradeInvoiceSave, ABackupCopyThatCannotBeMadeIsToldAndTheInvoiceStays) {
   std::filesystem::create_directories(data / "ARInvBBak.tps" / "in-the-way");
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) +
+  FormRun r = run(1, newInvoiceForCustomer9() +
                          "press ?OK\nexpect message \"could not be written\"\nanswer 1\nclose\nexpect closed 1\n");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("a write failed: The backup copy"), std::string::npos) << r.err;
@@ -98,7 +101,7 @@ TEST_F(TradeInvoiceSave, ABackupCopyThatCannotBeMadeIsToldAndTheInvoiceStays) {
 }
 
 TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + "type ?ARIB:TaxCode \"\"\npress ?OK\nclose\nexpect closed 1\n");
+  FormRun r = run(1, newInvoiceForCustomer9() + "type ?ARIB:TaxCode \"\"\npress ?OK\nclose\nexpect closed 1\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   for (const char* tax : {"TAX1", "Tax2", "Tax3", "Tax4", "Tax5"}) EXPECT_EQ(newInvoiceField(tax), "0.00") << tax;
   EXPECT_EQ(newInvoiceField("AMOUNT"), "130.00");
@@ -109,11 +112,9 @@ TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
 // their accounts, the inventory's committed quantities and the company's
 // next number as they were.
 TEST_F(TradeInvoiceSave, DecliningADuplicateNumberWritesNothing) {
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01' "
-      "WHERE DETAILID = 50");
   std::vector<std::string> accountsBefore = storedLineAccounts();
   std::string itemsBefore = dumpText("INITEM") + dumpText("INMASTER");
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
+  FormRun r = run(1, newInvoiceForCustomer9(linesRelievingRebar()) + R"script(
 type ?ARIB:JobID "100200"
 type ?ARIB:InvoiceNo "1005"
 press ?OK
@@ -137,9 +138,7 @@ expect closed 2
 // The same job invoice kept: its ordinary lines go to the job's income
 // account, the relieving line keeps its own, its quantity is committed.
 TEST_F(TradeInvoiceSave, AJobInvoiceMovesItsOrdinaryLinesToTheJobsAccountAndCommitsItsRelievingLine) {
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01', "
-      "QUANTITY = 20000 WHERE DETAILID = 50");
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
+  FormRun r = run(1, newInvoiceForCustomer9(linesRelievingRebar()) + R"script(
 type ?ARIB:JobID "100200"
 press ?OK
 close
@@ -148,8 +147,8 @@ expect closed 1
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(newInvoiceField("TYPE"), "1");
   EXPECT_EQ(newInvoiceField("CostCode"), "0000000000");
-  EXPECT_EQ(field("ARDETB", "ARDB:DETAILID=50", "GLAccount"), "4000-00");
-  EXPECT_EQ(field("ARDETB", "ARDB:DETAILID=52", "GLAccount"), "4100-00");
+  EXPECT_EQ(field("ARDETB", newLinesWhere() + " AND ARDB:Description='Anchor bolts'", "GLAccount"), "4000-00");
+  EXPECT_EQ(field("ARDETB", newLinesWhere() + " AND ARDB:Description='Bolt caps'", "GLAccount"), "4100-00");
   EXPECT_EQ(field("INITEM", "INI:ItemID='REB-4-20'", "QuantityCommitted"), "302.0000");
   EXPECT_EQ(field("INMASTER", "INM:ItemID='REB-4-20'", "QuantityCommitted"), "302.0000");
 }
@@ -158,7 +157,7 @@ expect closed 1
 // view of the saved invoice, which writes nothing.
 TEST_F(TradeInvoiceSave, ASecondOkAndAViewTakeNoSecondNumber) {
   sql("UPDATE SYSTEMS SET AskForJob = 1");
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
+  FormRun r = run(1, newInvoiceForCustomer9() + R"script(
 press ?OK
 expect message "Do you want to enter a Job ID?"
 answer "Yes"
@@ -184,7 +183,7 @@ expect closed 1
 TEST_F(TradeInvoiceSave, ANumberTakenMeanwhileGivesWayToTheCompanysCurrentNumber) {
   sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB WHEN NEW.InvoiceID = " + std::to_string(newInvoice) +
       " BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 1010; END");
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
+  FormRun r = run(1, newInvoiceForCustomer9() + R"script(
 expect field ?ARIB:InvoiceNo "1006"
 press ?OK
 expect message "The automatically assigned Invoice Number will be changed |from 1006 to 1010."
@@ -201,13 +200,11 @@ expect closed 1
 // the committed quantities written before the failed write are rolled back,
 // the user is told, and the run ends in failure.
 TEST_F(TradeInvoiceSave, ASaveThatCannotWriteTheNextNumberKeepsNothing) {
-  sql("UPDATE ARDETB SET RELIEVEINVENTORY = 1, ItemID = 'REB-4-20', LocationID = 'YARD', BinID = 'R-01' "
-      "WHERE DETAILID = 50");
   OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "1006", "disk full");
   std::string beforeInvoices = dumpText("ARINVB");
   std::vector<std::string> accountsBefore = storedLineAccounts();
   std::string beforeItems = dumpText("INITEM") + dumpText("INMASTER");
-  FormRun r = run(1, std::string(newInvoiceForCustomer9) + R"script(
+  FormRun r = run(1, newInvoiceForCustomer9(linesRelievingRebar()) + R"script(
 type ?ARIB:JobID "100200"
 press ?OK
 expect message "Saving Systems|The invoice was not saved."

@@ -114,8 +114,7 @@ TEST_F(ShipToFill, AShipToAddressWithoutTaxCodeBlanksTheCodeAndTheTax) {
   ScanResult addresses = ScanMatching(ARS.KEYCUSTOMERID, 1, [] {});
   ASSERT_FALSE(addresses.failed());
   CLOSE(ARSHIPTO);
-  addLine(nextInvoiceID(), "100.00", 1);
-  Run r = runShippingTo(SanAntonioCustomer, "Customer", R"script(
+  Run r = runShippingTo(SanAntonioCustomer, "Customer", pastedLine("100.00", 1) + R"script(select ?SHEET1 3
 expect field ?ARIB:TAXCODE "TX-BEXA"
 expect field ?TOTALTAX "8.00"
 press ?ALTERNATE

@@ -12,8 +12,7 @@ namespace {
 
 // The demo's San Antonio customer: tax code TX-BEXA of 8.00 %, discount 2 %.
 TEST_F(InvoiceFieldsTest, TheDiscountIsTakenOnTheTotalLessTaxAndItsRateOnTheWholeTotal) {
-  addLine(nextInvoiceID(), "1000.00", 1);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("1000.00", 1) + R"script(
 type ?ENTEREDCUSTOMER "9"
 expect field ?TOTALTAX "80.00"
 expect field ?NETINVOICEAMOUNT "1,080.00"
@@ -29,8 +28,7 @@ close
 }
 
 TEST_F(InvoiceFieldsTest, BlankingTheTaxCodeTakesNoTaxFromTheOldCode) {
-  addLine(nextInvoiceID(), "100.00", 1);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 1) + R"script(
 type ?ENTEREDCUSTOMER "9"
 expect field ?TOTALTAX "8.00"
 type ?ARIB:TAXCODE ""
@@ -43,8 +41,7 @@ close
 }
 
 TEST_F(InvoiceFieldsTest, FreightAndAProfitPercentJoinTheTotal) {
-  addLine(nextInvoiceID(), "100.00", 0);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 0) + R"script(
 type ?ENTEREDCUSTOMER "101"
 type ?ARIB:FREIGHT "10.00"
 expect field ?NETINVOICEAMOUNT "110.00"
@@ -72,8 +69,7 @@ protected:
 };
 
 TEST_F(SalesTaxButton, WithoutTaxableLinesTellsSoAndChangesNothing) {
-  addLine(nextInvoiceID(), "100.00", 0);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 0) + R"script(
 type ?ENTEREDCUSTOMER "9"
 press ?AVALARA
 expect message "No taxable line items have been entered."
@@ -87,8 +83,7 @@ close
 
 // No service host is set here: nothing is reached and no tax comes back.
 TEST_F(SalesTaxButton, AServiceThatReturnsNoTaxLeavesTheTaxesAtZero) {
-  addLine(nextInvoiceID(), "100.00", 1);
-  Run r = run(InsertRecord, std::string(FormWindow) + R"script(
+  Run r = run(InsertRecord, std::string(FormWindow) + pastedLine("100.00", 1) + R"script(
 type ?ENTEREDCUSTOMER "9"
 expect field ?TOTALTAX "8.00"
 press ?AVALARA
