@@ -11,7 +11,9 @@
 //   invoice viewer  the posted invoice viewer's lines of one invoice
 //   receipt viewer  the posted receipt viewer's invoices of one receipt
 //   invoice batch   the invoice batch list's invoices of one batch
-//   receipt batch   the receipt batch list's receipts of one batch
+//   receipt batch   the receipt batch list's receipts of one batch, and for
+//                   both batch lists the count and total shown under the
+//                   rows (tally)
 //   history         the customer history's receipts of one customer (newest
 //                   first)
 //
@@ -30,12 +32,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/TallyMatching.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/ARCUST.h"
@@ -374,6 +378,25 @@ void registerRaces(std::size_t records) {
   raceOpen("receipt batch", receiptBatch,
            "SELECT rowid, ReceiptNumber, CHECKNUMBER FROM ARRCPTB WHERE BATCHID = 1 ORDER BY ReceiptNumber LIMIT 25",
            all);
+  // The count and total the batch lists show under their rows.
+  race(
+      "invoice batch tally",
+      [all] {
+        CLEAR(ARINVB);
+        ARIB.BatchNo = std::to_string(Batch);
+        std::optional<MatchingTally> tally = TallyMatching(ARIB.KEYBATCHNO, 1, &ARIB.AMOUNT);
+        check(tally && tally->count == static_cast<std::size_t>(all), "the invoice batch's count is wrong");
+      },
+      [](const Sql& db) { check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARINVB WHERE BatchNo = '1'") == 1, "no tally"); });
+  race(
+      "receipt batch tally",
+      [all] {
+        CLEAR(ARRCPTB);
+        ARRB.BATCHID = Batch;
+        std::optional<MatchingTally> tally = TallyMatching(ARRB.KEYBATCHID, 1, &ARRB.AMOUNT);
+        check(tally && tally->count == static_cast<std::size_t>(all), "the receipt batch's count is wrong");
+      },
+      [](const Sql& db) { check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARRCPTB WHERE BATCHID = 1") == 1, "no tally"); });
   raceOpen("history", history,
            "SELECT rowid, ReceiptNumber, CheckNumber FROM ARRCPT WHERE CustomerID = 1 "
            "ORDER BY ReceiptDate DESC, rowid LIMIT 25",
@@ -410,7 +433,7 @@ int main(int argc, char** argv) {
   std::printf("%zu rows a list, %d rows a page\n", records, PageRows);
   for (const char* name : {"reconcile open", "reconcile end", "vendor pick open", "vendor pick locate",
                            "invoice viewer open", "receipt viewer open", "invoice batch open", "receipt batch open",
-                           "history open"}) {
+                           "invoice batch tally", "receipt batch tally", "history open"}) {
     printRatio(name);
   }
   for (File* f : files()) CLOSE(*f);

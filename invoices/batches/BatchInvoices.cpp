@@ -5,6 +5,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Message.h"
@@ -49,6 +50,15 @@ std::optional<ULONG> CountBatchInvoices(USHORT batchID) {
   });
   if (scan.failed()) return std::nullopt;
   return count;
+}
+
+std::optional<std::vector<ULONG>> BatchInvoiceIDs(USHORT batchID) {
+  std::vector<ULONG> ids;
+  CLEAR(ARINVB);
+  ARIB.BatchNo = BatchNoText(batchID);
+  ScanResult scan = ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID}, [&] { ids.push_back(ARIB.InvoiceID); });
+  if (scan.failed()) return std::nullopt;
+  return ids;
 }
 
 std::optional<bool> BatchOnFile(USHORT batchID) {

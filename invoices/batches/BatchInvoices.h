@@ -18,6 +18,12 @@ std::string BatchNoText(USHORT batchID);
 // read (the thread's error state says why). ARINVB must be open.
 std::optional<ULONG> CountBatchInvoices(USHORT batchID);
 
+// The IDs of the batch's invoices in the order of ARINVB's batch key, read
+// from the file (only the IDs); nothing when ARINVB could not be read (the
+// thread's error state says why). ARINVB must be open; its buffer holds no
+// current record afterwards.
+std::optional<std::vector<ULONG>> BatchInvoiceIDs(USHORT batchID);
+
 // Whether a batch with this ID is on file; nothing when ARBATCH could not
 // be read. ARBATCH must be open.
 std::optional<bool> BatchOnFile(USHORT batchID);

@@ -36,6 +36,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/TallyMatching.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVC.h"
@@ -437,30 +438,17 @@ void BrowseARBatchWindow::invoiceHighlighted() {
   DISPLAY(control("?LOC:PAYMENTDESCRIPTION"));
 }
 
-// The count and the total of the batch's invoices, read once per refill; a
-// read that fails leaves both as they were.
+// The count and the total of the batch's invoices, asked of the file in one
+// query per refill; a query that fails leaves both as they were.
 void BrowseARBatchWindow::invoicesLoaded() {
-  ULONG count = 0;
-  Decimal total;
   ARINVBRecord kept = ARIB;
   CLEAR(ARINVB);
   ARIB.BatchNo = ShownBatchNo.view();
-  SET(ARIB.KEYBATCHNO, ARIB.KEYBATCHNO);
-  bool failed = false;
-  for (;;) {
-    NEXT(ARINVB);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    if (ERRORCODE() != 0) {
-      failed = true;
-      break;
-    }
-    if (CLIP(ARIB.BatchNo.view()) != CLIP(ShownBatchNo.view())) break;
-    ++count;
-    total = total + Decimal(ARIB.AMOUNT);
-  }
+  std::optional<MatchingTally> tally = TallyMatching(ARIB.KEYBATCHNO, 1, &ARIB.AMOUNT);
   ARIB = kept;
-  if (failed) return;
-  BatchTotal = total;
+  if (!tally) return;
+  std::size_t count = tally->count;
+  BatchTotal = tally->total;
   InvoiceCountDisplay = RecordCountText(static_cast<long>(count));
   (*window)[sendToButton].disabled = count == 0;
   DISPLAY(control("?LOC:BATCHTOTAL"));

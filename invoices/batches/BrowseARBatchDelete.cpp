@@ -11,6 +11,7 @@
 
 #include "frame/LogUserActivity.h"
 #include "invoices/batches/BatchActivityLog.h"
+#include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
 #include "invoices/batches/CardPaymentVoid.h"
@@ -272,9 +273,9 @@ void BrowseARBatchWindow::deleteInvoice() {
   invoiceHighlighted();
 }
 
-// The invoices the user sees in the list go with the batch's "Delete"
-// (hidden ones stay), each with what it drew on given back, all in one
-// transaction; with "&Batch" the batch goes too.
+// The batch's invoices (read from the file by its key, as the list shows
+// them) go with the batch's "Delete", each with what it drew on given back,
+// all in one transaction; with "&Batch" the batch goes too.
 void BrowseARBatchWindow::deleteBatch() {
   using namespace BrowseARBatchDeleteInternal;
   if (refusedReadOnly() || Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
@@ -284,9 +285,13 @@ void BrowseARBatchWindow::deleteBatch() {
             Icon::Asterisk);
     return;
   }
+  std::optional<std::vector<ULONG>> listed = BatchInvoiceIDs(batch.BatchID);
+  if (!listed) {
+    MESSAGE(ERROR() + " Getting ARInvB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);
+    return;
+  }
   std::vector<ARINVBRecord> invoices;
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(InvoiceRows.Records()); ++i) {
-    ULONG id = InvoiceRows.row(i).InvoiceID;
+  for (ULONG id : *listed) {
     std::optional<bool> card = cardPaid(id);
     if (!card) {
       MESSAGE(ERROR() + " Getting CSAuthB|The batch was not deleted.", "Unable to Delete Batch", Icon::Hand);

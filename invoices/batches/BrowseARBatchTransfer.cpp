@@ -259,24 +259,34 @@ void BrowseARBatchWindow::toggleSelected() {
   Invoices.FETCH();
 }
 
+// "Select All" and "Invert" take the batch's invoices from the file, not
+// from the rows the list holds; a read that fails is told and leaves the
+// selection as it was.
 void BrowseARBatchWindow::selectAllInvoices(bool select) {
-  Selected.clear();
-  if (select) {
-    for (long row = 1; row <= Invoices.Records(); ++row) {
-      Selected.insert(static_cast<ULONG>(Invoices.RowValues(static_cast<int>(row))[1].toInt64()));
-    }
+  if (!select) {
+    Selected.clear();
+  } else if (std::optional<std::vector<ULONG>> ids = highlightedBatchInvoiceIDs()) {
+    Selected = std::set<ULONG>(ids->begin(), ids->end());
   }
   Invoices.FETCH();
 }
 
 void BrowseARBatchWindow::invertSelection() {
-  std::set<ULONG> inverted;
-  for (long row = 1; row <= Invoices.Records(); ++row) {
-    ULONG id = static_cast<ULONG>(Invoices.RowValues(static_cast<int>(row))[1].toInt64());
-    if (!Selected.count(id)) inverted.insert(id);
+  if (std::optional<std::vector<ULONG>> ids = highlightedBatchInvoiceIDs()) {
+    std::set<ULONG> inverted;
+    for (ULONG id : *ids) {
+      if (!Selected.count(id)) inverted.insert(id);
+    }
+    Selected = inverted;
   }
-  Selected = inverted;
   Invoices.FETCH();
+}
+
+std::optional<std::vector<ULONG>> BrowseARBatchWindow::highlightedBatchInvoiceIDs() {
+  if (Highlighted.BatchID == 0) return std::vector<ULONG>{};
+  std::optional<std::vector<ULONG>> ids = BatchInvoiceIDs(Highlighted.BatchID);
+  if (!ids) MESSAGE(ERROR() + " Getting ARInvB|The selection was not changed.", "Invoices Not Selected", Icon::Hand);
+  return ids;
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 // invoices between batches in BrowseARBatchTransfer.cpp.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ private:
 };
 
 // The invoice list: the computed columns, the multi-select marks, and the
-// count and total read again with every refill.
+// count and total asked of the file again with every refill.
 class BatchInvoiceBrowse : public BROWSECLASS {
 public:
   BatchInvoiceBrowse(Queue<BatchInvoiceRow>& rows, const std::set<ULONG>& selected)
@@ -162,6 +163,9 @@ private:
   void toggleSelected();
   void selectAllInvoices(bool select);
   void invertSelection();
+  // The highlighted batch's invoice IDs read from the file; nothing (told)
+  // when it could not be read.
+  std::optional<std::vector<ULONG>> highlightedBatchInvoiceIDs();
 
   // ---- posting (BrowseARBatchPosting.cpp) ----
   void postTaggedBatches();

@@ -132,6 +132,12 @@ sqlite3_stmt* FileState::positionsRowsStatement() {
   return byPositions;
 }
 
+sqlite3_stmt* FileState::tallyStatement(std::size_t key, std::size_t components, std::size_t field) {
+  sqlite3_stmt*& s = tallyStatements[{key, components, field}];
+  if (!s) s = connection->prepare(sql::tallyByLeadingComponents(file, key, components, field), &file);
+  return s;
+}
+
 sqlite3_stmt* FileState::listedFieldsStatement(std::size_t key, std::size_t components,
                                                const std::vector<std::size_t>& fields) {
   std::vector<std::size_t> name{key, components};
@@ -166,6 +172,8 @@ void FileState::finalizeStatements() {
   }
   for (auto& [name, s] : listedFieldsStatements) sqlite3_finalize(s);
   listedFieldsStatements.clear();
+  for (auto& [name, s] : tallyStatements) sqlite3_finalize(s);
+  tallyStatements.clear();
   for (auto* perKey : {&leadingStatements, &leadingRowsStatements, &deleteLeadingStatements, &copyRowsStatements}) {
     for (std::vector<sqlite3_stmt*>& byCount : *perKey) {
       for (sqlite3_stmt*& s : byCount) {

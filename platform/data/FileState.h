@@ -81,6 +81,10 @@ struct FileState final : CursorOwner {
   // unlimited: ScanMatchingFields' listing. Kept per key, count and set of
   // fields, because a run scans the same few ways once per customer.
   sqlite3_stmt* listedFieldsStatement(std::size_t key, std::size_t components, const std::vector<std::size_t>& fields);
+  // The count and sum of one field over the records whose first
+  // `components` components of the key equal ?1..?n
+  // (sql::tallyByLeadingComponents).
+  sqlite3_stmt* tallyStatement(std::size_t key, std::size_t components, std::size_t field);
   // The copy of the same records into `to` in one statement
   // (sql::copyByLeadingComponents), kept per target and set of fields;
   // nullptr with the error set when it cannot be prepared.
@@ -186,6 +190,7 @@ struct FileState final : CursorOwner {
   // Per key.
   std::vector<sqlite3_stmt*> listedPositionsStatements;
   std::map<std::vector<std::size_t>, sqlite3_stmt*> listedFieldsStatements;
+  std::map<std::vector<std::size_t>, sqlite3_stmt*> tallyStatements;
   sqlite3_stmt* byPositions = nullptr;
   sqlite3_stmt* deleteByPositions = nullptr;
   // By the set of fields, as their indexes' bytes.

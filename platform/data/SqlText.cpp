@@ -288,6 +288,11 @@ std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size
          OrderByText(KeyOrder(file, key), true) + " LIMIT " + std::to_string(limit);
 }
 
+std::string tallyByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t field) {
+  return "SELECT count(*), coalesce(sum(" + QuoteIdentifier(file.layout().fields()[field].name) + "), 0)" + from(file) +
+         whereComponentsEqual(file, key, components);
+}
+
 std::string heldRowsByLeadingComponents(const File& file, std::size_t key, std::size_t components,
                                         const std::vector<std::size_t>& fields) {
   return "SELECT rowid, " + holdRow(file, fields, static_cast<int>(components) + 1) + from(file) +

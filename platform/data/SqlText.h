@@ -85,6 +85,9 @@ std::string rowsByLeadingComponents(const File& file, std::size_t key, std::size
 // of holdRow(fields) with the sink as ?n+1.
 std::string heldRowsByLeadingComponents(const File& file, std::size_t key, std::size_t components,
                                         const std::vector<std::size_t>& fields);
+// The number of the same records and the sum of the column of the field at
+// `field` over them (0 when none): one row.
+std::string tallyByLeadingComponents(const File& file, std::size_t key, std::size_t components, std::size_t field);
 // The records at the positions ?1..?n whole, in position order; a NULL
 // parameter stands for no record.
 std::string rowsByPositions(const File& file, std::size_t count);

@@ -18,6 +18,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/TallyMatching.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREB.h"
@@ -373,24 +374,17 @@ void BrowseARRecptWindow::batchHighlighted() {
   showBatchSecurity();
 }
 
-// The count and the total of the batch's receipts, read once per refill.
+// The count and the total of the batch's receipts, asked of the file in one
+// query per refill; a query that fails leaves both as they were.
 void BrowseARRecptWindow::receiptsLoaded() {
-  long count = 0;
-  Decimal total;
   ARRCPTBRecord kept = ARRB;
   CLEAR(ARRCPTB);
   ARRB.BATCHID = ShownBatch;
-  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
-  bool failed = false;
-  for (NEXT(ARRCPTB); ERRORCODE() == 0 && ARRB.BATCHID == ShownBatch; NEXT(ARRCPTB)) {
-    ++count;
-    total = total + Decimal(ARRB.AMOUNT);
-  }
-  failed = ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable;
+  std::optional<MatchingTally> tally = TallyMatching(ARRB.KEYBATCHID, 1, &ARRB.AMOUNT);
   ARRB = kept;
-  if (failed) return;
-  if (ShownBatch == 0) count = 0, total = Decimal();
-  ReceiptTotal = total;
+  if (!tally) return;
+  long count = ShownBatch == 0 ? 0 : static_cast<long>(tally->count);
+  ReceiptTotal = ShownBatch == 0 ? Decimal() : tally->total;
   ReceiptCountDisplay = RecordCountText(count);
   (*window)[sendToButton].disabled = count == 0;
   DISPLAY(control("?LOC:RECEIPTTOTAL"));

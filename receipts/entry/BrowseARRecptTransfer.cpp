@@ -28,6 +28,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receipts/entry/BatchReceiptNumbers.h"
 #include "receipts/entry/BrowseARRecptWindow.h"
 
 namespace kv {
@@ -239,25 +240,34 @@ void BrowseARRecptWindow::toggleSelected() {
   Receipts.FETCH();
 }
 
+// "Select All" and "Invert" take the batch's receipts from the file, not
+// from the rows the list holds; a read that fails is told and leaves the
+// selection as it was.
 void BrowseARRecptWindow::selectAllReceipts(bool select) {
-  Selected.clear();
-  if (select) {
-    for (long row = 1; row <= Receipts.Records(); ++row) Selected.insert(receiptOnRow(row));
+  if (!select) {
+    Selected.clear();
+  } else if (std::optional<std::vector<ULONG>> numbers = shownBatchReceiptNumbers()) {
+    Selected = std::set<ULONG>(numbers->begin(), numbers->end());
   }
   Receipts.FETCH();
 }
 
 void BrowseARRecptWindow::invertSelection() {
-  std::set<ULONG> inverted;
-  for (long row = 1; row <= Receipts.Records(); ++row) {
-    if (!Selected.count(receiptOnRow(row))) inverted.insert(receiptOnRow(row));
+  if (std::optional<std::vector<ULONG>> numbers = shownBatchReceiptNumbers()) {
+    std::set<ULONG> inverted;
+    for (ULONG number : *numbers) {
+      if (!Selected.count(number)) inverted.insert(number);
+    }
+    Selected = inverted;
   }
-  Selected = inverted;
   Receipts.FETCH();
 }
 
-ULONG BrowseARRecptWindow::receiptOnRow(long row) const {
-  return static_cast<ULONG>(Receipts.RowValues(static_cast<int>(row))[0].toInt64());
+std::optional<std::vector<ULONG>> BrowseARRecptWindow::shownBatchReceiptNumbers() {
+  if (ShownBatch == 0) return std::vector<ULONG>{};
+  std::optional<std::vector<ULONG>> numbers = BatchReceiptNumbers(ShownBatch);
+  if (!numbers) MESSAGE(ERROR() + " Getting ARRcptB|The selection was not changed.", "Receipts Not Selected", Icon::Hand);
+  return numbers;
 }
 
 }  // namespace kv

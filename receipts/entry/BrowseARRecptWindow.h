@@ -5,6 +5,7 @@
 // copy and move in BrowseARRecptTransfer.cpp.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,7 +145,9 @@ private:
   void toggleSelected();
   void selectAllReceipts(bool select);
   void invertSelection();
-  ULONG receiptOnRow(long row) const;
+  // The shown batch's receipt numbers read from the file; nothing (told)
+  // when it could not be read.
+  std::optional<std::vector<ULONG>> shownBatchReceiptNumbers();
 
   // ---- pop-up menus and printing (BrowseARRecpt.cpp) ----
   void receiptPopup();

@@ -2,6 +2,7 @@
 // it, checked in the files afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -340,6 +341,39 @@ close
   EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 0u);
   EXPECT_EQ(column(dump("ARDETB"), "DETAILID").size(), 0u);
   EXPECT_EQ(column(dump("ARBATCH"), "BatchID"), (std::vector<std::string>{"1", "2"}));
+}
+
+// A batch of 1,200 invoices shows its count and total; "Invert" with one
+// invoice chosen chooses the other 1,199 of the file, and "Move Selected"
+// moves those and leaves the one.
+TEST_F(BatchListTest, InvertChoosesEveryOtherInvoiceOfALargeBatchAndTheMoveLeavesTheChosenOne) {
+  constexpr std::size_t invoices = 1200;
+  addCopiesOfInvoice1(invoices - 3);
+  addBatch(2, "JD", 0, 2);
+  Run moved = list(R"S(
+expect field ?LOC:INVOICECOUNTDISPLAY "1,200 Records"
+expect field ?LOC:BATCHTOTAL "7,039,381.80"
+select ?INVOICELIST 2
+rightclick ?INVOICELIST
+popup "Select"
+rightclick ?INVOICELIST
+popup "Invert"
+rightclick ?INVOICELIST
+popup "Move Selected"
+select ?BATCHLIST 2
+rightclick ?BATCHLIST
+popup "Paste"
+expect rows ?INVOICELIST 1199
+expect field ?LOC:INVOICECOUNTDISPLAY "1,199 Records"
+select ?BATCHLIST 1
+expect rows ?INVOICELIST 1
+expect field ?LOC:INVOICECOUNTDISPLAY "1 Record"
+close
+)S");
+  ASSERT_EQ(moved.result.status, 0) << moved.result.failure;
+  std::vector<std::string> batches = column(dump("ARINVB"), "BatchNo");
+  EXPECT_EQ(std::count(batches.begin(), batches.end(), "2"), 1199);
+  EXPECT_EQ(std::count(batches.begin(), batches.end(), "1"), 1);
 }
 
 struct ReadOnlyCase {

@@ -43,6 +43,21 @@ TEST_F(ReceiptTransferTest, MovingAReceiptKeepsItsLinksAndItsInvoicesMarks) {
   EXPECT_EQ(field("ARINV", "InvoiceID", "9002", "PendingPayments"), "200.00");
 }
 
+// "Invert" chooses the batch's receipts not chosen, as the file holds them:
+// the move takes the two and leaves the chosen one.
+TEST_F(ReceiptTransferTest, InvertChoosesTheBatchsOtherReceiptsForTheMove) {
+  Run r = openList("select ?BROWSE:4 1\nselect ?BROWSE:1 1\nrightclick ?BROWSE:1\npopup \"Select\"\n"
+                   "rightclick ?BROWSE:1\npopup \"Invert\"\n"
+                   "rightclick ?BROWSE:1\npopup 5\n"
+                   "select ?BROWSE:4 2\nrightclick ?BROWSE:4\npopup \"Paste\"\nexpect rows ?BROWSE:1 2\n"
+                   "expect field ?LOC:RECEIPTCOUNTDISPLAY \"2 Records\"\n"
+                   "select ?BROWSE:4 1\nexpect rows ?BROWSE:1 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(batchOf("70001"), "30");
+  EXPECT_EQ(batchOf("70002"), "31");
+  EXPECT_EQ(batchOf("70003"), "31");
+}
+
 // The invoice receipt is refused; the miscellaneous one is copied with a
 // new number, its note and its attachment, and the original stays.
 TEST_F(ReceiptTransferTest, CopyingTakesOnlyTheMiscellaneousReceiptOfTheSelection) {

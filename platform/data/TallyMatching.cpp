@@ -1,0 +1,93 @@
+#include "platform/data/TallyMatching.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileState.h"
+#include "platform/data/RecordCodec.h"
+#include "platform/data/ScanMatchingFields.h"
+#include "platform/data/SqlText.h"
+#include "platform/data/ThreadFiles.h"
+
+namespace kv {
+
+namespace TallyMatchingInternal {
+
+// The index of the DECIMAL field kept as a whole number at `member` of the
+// file's buffer; nothing for any other member, whose sum SQLite would work
+// out in floating point or not at all.
+std::optional<std::size_t> summedField(const File& file, const void* member) {
+  auto fields = file.layout().fields();
+  auto offset = static_cast<const unsigned char*>(member) - bufferOf(file);
+  auto found = std::find_if(fields.begin(), fields.end(),
+                            [&](const FieldDecl& f) { return static_cast<std::ptrdiff_t>(f.offset) == offset; });
+  if (found == fields.end() || found->type != FieldType::Decimal || StorageOf(*found) != ColumnStorage::Integer) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(found - fields.begin());
+}
+
+// The tally read record by record, each amount as a whole read takes it:
+// for a sum that is not a whole number, which only values another program
+// stored (a real, a text) make.
+std::optional<MatchingTally> tallyByScan(const Key& key, std::size_t components, const FieldDecl& field) {
+  const File& file = *key.file;
+  std::vector<unsigned char> kept(bufferOf(file), bufferOf(file) + file.layout().recordSize());
+  MatchingTally tally;
+  ScanResult scan = ScanMatchingFields(key, components, {bufferOf(file) + field.offset}, [&] {
+    ++tally.count;
+    tally.total = tally.total + field.at(bufferOf(file)).get().toDecimal();
+  });
+  std::copy(kept.begin(), kept.end(), bufferOf(file));
+  if (scan.failed()) return std::nullopt;
+  return tally;
+}
+
+}  // namespace TallyMatchingInternal
+
+std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t components, const void* amount) {
+  using namespace TallyMatchingInternal;
+  const File& file = *key.file;
+  FileState& s = StateOf(file);
+  ClearError();
+  if (!s.open) {
+    SetError(ErrorCode::FileNotOpen, &file);
+    return std::nullopt;
+  }
+  std::optional<std::size_t> field = summedField(file, amount);
+  if (!field) {
+    SetError(ErrorCode::InvalidRecordDeclaration, &file);
+    return std::nullopt;
+  }
+  if (TakeFault(key.file, FileOperation::Read)) return std::nullopt;
+  sqlite3_stmt* statement = s.tallyStatement(key.index, components, *field);
+  if (!statement) return std::nullopt;
+  const KeyDecl& k = key.decl();
+  std::vector<std::string> texts(components);
+  for (std::size_t i = 0; i < components; ++i) {
+    BindField(statement, static_cast<int>(i) + 1, file.layout().fields()[k.components[i].field], bufferOf(file),
+              texts[i]);
+  }
+  const FieldDecl& summed = file.layout().fields()[*field];
+  int result = sqlite3_step(statement);
+  bool whole = result == SQLITE_ROW && sqlite3_column_type(statement, 1) == SQLITE_INTEGER;
+  MatchingTally tally;
+  if (whole) {
+    tally.count = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+    tally.total = Decimal::fromScaled(sqlite3_column_int64(statement, 1), summed.places);
+  } else if (result != SQLITE_ROW) {
+    SetSqliteError(s.connection->handle(), result, &file);
+  }
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (result != SQLITE_ROW) return std::nullopt;
+  if (!whole) return tallyByScan(key, components, summed);
+  return tally;
+}
+
+}  // namespace kv
