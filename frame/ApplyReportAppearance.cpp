@@ -3,7 +3,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {

@@ -26,7 +26,7 @@
 #include "frame/LoadReportDisplayStrings.h"
 #include "platform/expression/Bindings.h"
 #include "platform/expression/Expression.h"
-#include "platform/reports/PreviewerKit.h"
+#include "platform/reportengine/PreviewerKit.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
 

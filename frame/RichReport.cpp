@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/reports/Report.h"
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/TextMetrics.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 

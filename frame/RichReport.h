@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/reports/RichTextLayout.h"
+#include "platform/reportengine/RichTextLayout.h"
 
 namespace kv {
 

@@ -23,7 +23,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARSHIPTO.h"
 #include "platform/expression/Bindings.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"

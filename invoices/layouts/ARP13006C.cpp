@@ -18,7 +18,7 @@
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/PREMP.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"

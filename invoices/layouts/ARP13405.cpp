@@ -6,7 +6,7 @@
 // as they fit; a retention billing ends its page.
 #include "invoices/layouts/FormBillingRun.h"
 #include "platform/dictionary/ARINVPRT.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Procedures.h"
 #include "receivables/InvoiceLayoutFigures.h"
 

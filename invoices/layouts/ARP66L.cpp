@@ -7,7 +7,7 @@
 #include "invoices/layouts/FormBillingRun.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVPRT.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceLayoutFigures.h"

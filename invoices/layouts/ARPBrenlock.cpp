@@ -9,7 +9,7 @@
 #include "invoices/layouts/FormBillingRun.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/dictionary/ARINVPRT.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {

@@ -15,7 +15,7 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Procedures.h"
 #include "receivables/InvoiceLayoutFigures.h"
 

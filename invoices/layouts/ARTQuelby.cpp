@@ -11,7 +11,7 @@
 #include "platform/dictionary/ARINVPRT.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/dictionary/PREMP.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceLayoutFigures.h"

@@ -6,7 +6,7 @@
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Message.h"
 #include "receivables/InvoiceLayoutFigures.h"
 #include "platform/runtime/Picture.h"

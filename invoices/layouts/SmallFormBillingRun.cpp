@@ -1,7 +1,7 @@
 #include "invoices/layouts/SmallFormBillingRun.h"
 
 #include "platform/dictionary/ARINVPRT.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 
 namespace kv {
 

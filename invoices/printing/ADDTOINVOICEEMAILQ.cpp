@@ -7,7 +7,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVPRT.h"
-#include "platform/reports/MailAddresses.h"
+#include "platform/reportengine/MailAddresses.h"
 #include "platform/runtime/EmailAddress.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"

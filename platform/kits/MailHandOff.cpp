@@ -1,6 +1,6 @@
 #include "platform/kits/MailHandOff.h"
 
-#include "platform/reports/MailAddresses.h"
+#include "platform/reportengine/MailAddresses.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
 

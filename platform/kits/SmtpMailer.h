@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/reports/MailAddresses.h"
+#include "platform/reportengine/MailAddresses.h"
 
 namespace kv {
 

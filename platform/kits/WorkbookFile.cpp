@@ -1,7 +1,7 @@
 #include "platform/kits/WorkbookFile.h"
 
 #include "platform/data/FileStatements.h"
-#include "platform/reports/ReportFiles.h"
+#include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/SystemText.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 
 namespace kv::desktop {
 

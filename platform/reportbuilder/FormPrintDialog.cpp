@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/expression/Bindings.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Message.h"
 #include "platform/ui/Events.h"

@@ -6,9 +6,9 @@
 
 #include "platform/reportbuilder/FormEvaluator.h"
 #include "platform/reportbuilder/FormPrintDialog.h"
-#include "platform/reports/PreviewerKit.h"
-#include "platform/reports/Report.h"
-#include "platform/reports/ReportFiles.h"
+#include "platform/reportengine/PreviewerKit.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"

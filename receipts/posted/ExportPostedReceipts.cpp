@@ -18,7 +18,7 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/expression/Bindings.h"
-#include "platform/reports/ReportFiles.h"
+#include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"

@@ -25,7 +25,7 @@
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/USERFILE.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"

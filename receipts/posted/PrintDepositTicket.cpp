@@ -27,7 +27,7 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/pages/FontFiles.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"

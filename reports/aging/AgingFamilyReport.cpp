@@ -22,7 +22,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Picture.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/CommissionLines.h"

@@ -1,6 +1,6 @@
 #include "reports/aging/LandscapeLayout.h"
 
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 
 namespace kv {
 

@@ -26,7 +26,7 @@
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/PRTIMHD.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"

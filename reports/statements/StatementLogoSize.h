@@ -1,7 +1,7 @@
 // How large the statement's logo prints.
 #pragma once
 
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "demo/Demo.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
 #include "tests/support/TestEnvironment.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/TextMetrics.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 

@@ -34,7 +34,7 @@
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"

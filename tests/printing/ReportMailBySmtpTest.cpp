@@ -6,7 +6,7 @@
 
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/MailSettings.h"
-#include "platform/reports/ReportMailer.h"
+#include "platform/reportengine/ReportMailer.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"

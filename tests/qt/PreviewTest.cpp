@@ -13,7 +13,7 @@
 #include "platform/pages/PageWriter.h"
 #include "platform/qt/PreviewWindow.h"
 #include "platform/qt/PrintDialog.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv::desktop {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/reports/PageCanvas.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PageCanvas.h"
+#include "platform/reportengine/PrintSpooler.h"
 #include "tests/reports/ReportTestSupport.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ApplyReportAppearance.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 
 namespace kv {
 namespace {

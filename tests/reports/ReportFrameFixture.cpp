@@ -9,7 +9,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/USERFILE.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/PathMap.h"
 

@@ -4,8 +4,8 @@
 
 #include "frame/LoadReportDisplayStrings.h"
 #include "frame/ReportFrame.h"
-#include "platform/reports/PrintSpooler.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/PrintSpooler.h"
+#include "platform/reportengine/Report.h"
 #include "platform/data/FileStatements.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/pages/PageReader.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "tests/reports/ReportTestSupport.h"
 
 namespace kv {

@@ -5,9 +5,9 @@
 
 #include "platform/expression/Bindings.h"
 #include "platform/pages/PageReader.h"
-#include "platform/reports/PreviewerKit.h"
-#include "platform/reports/Report.h"
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/PreviewerKit.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/TextMetrics.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Strings.h"
 #include "tests/reports/ReportTestSupport.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/expression/Bindings.h"
-#include "platform/reports/Report.h"
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/TextMetrics.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Strings.h"
 #include "tests/reports/ReportTestSupport.h"

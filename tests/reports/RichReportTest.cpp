@@ -5,8 +5,8 @@
 
 #include "frame/RichReport.h"
 #include "platform/pages/PageReader.h"
-#include "platform/reports/Report.h"
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/TextMetrics.h"
 #include "tests/reports/ReportTestSupport.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/reports/RtfDocument.h"
+#include "platform/reportengine/RtfDocument.h"
 
 namespace kv {
 namespace {

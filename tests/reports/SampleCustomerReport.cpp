@@ -2,7 +2,7 @@
 
 #include "frame/ApplyReportAppearance.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "tests/reports/ReportFrameFixture.h"

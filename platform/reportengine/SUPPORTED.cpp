@@ -1,5 +1,5 @@
-#include "platform/reports/PreviewerKit.h"
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PreviewerKit.h"
+#include "platform/reportengine/PrintSpooler.h"
 
 namespace kv {
 

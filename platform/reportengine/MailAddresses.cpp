@@ -1,4 +1,4 @@
-#include "platform/reports/MailAddresses.h"
+#include "platform/reportengine/MailAddresses.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/TextMetrics.h"
 
 #include <pango/pangocairo.h>
 
@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "platform/pages/FontMapping.h"
-#include "platform/reports/PangoMeasure.h"
+#include "platform/reportengine/PangoMeasure.h"
 #include "platform/pages/PageFormat.h"
 #include "platform/runtime/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "platform/reports/Report.h"
+#include "platform/reportengine/Report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 
 #include "platform/expression/Bindings.h"
 #include "platform/pages/PageImage.h"
-#include "platform/reports/ReportFiles.h"
-#include "platform/reports/ReportUnits.h"
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/ReportFiles.h"
+#include "platform/reportengine/ReportUnits.h"
+#include "platform/reportengine/TextMetrics.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FieldNames.h"
 #include "platform/ui/LayoutVariables.h"

@@ -1,4 +1,4 @@
-#include "platform/reports/RichTextLayout.h"
+#include "platform/reportengine/RichTextLayout.h"
 
 #include <pango/pangocairo.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/pages/FontMapping.h"
-#include "platform/reports/PangoMeasure.h"
+#include "platform/reportengine/PangoMeasure.h"
 #include "platform/runtime/Cp1252.h"
 
 namespace kv {

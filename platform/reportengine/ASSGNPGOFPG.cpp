@@ -4,7 +4,7 @@
 
 #include "platform/pages/PageReader.h"
 #include "platform/pages/PageWriter.h"
-#include "platform/reports/PreviewerKit.h"
+#include "platform/reportengine/PreviewerKit.h"
 
 namespace kv {
 

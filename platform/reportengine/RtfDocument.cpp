@@ -1,4 +1,4 @@
-#include "platform/reports/RtfDocument.h"
+#include "platform/reportengine/RtfDocument.h"
 
 #include <cctype>
 #include <cstdlib>

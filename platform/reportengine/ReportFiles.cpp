@@ -1,4 +1,4 @@
-#include "platform/reports/ReportFiles.h"
+#include "platform/reportengine/ReportFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
-#include "platform/reports/PreviewerKit.h"
-#include "platform/reports/Report.h"
+#include "platform/reportengine/PreviewerKit.h"
+#include "platform/reportengine/Report.h"
 #include "platform/ui/UiSession.h"
 
 namespace kv {

@@ -40,8 +40,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/reports/PageCanvas.h"
-#include "platform/reports/ReportControl.h"
+#include "platform/reportengine/PageCanvas.h"
+#include "platform/reportengine/ReportControl.h"
 #include "platform/ui/Layout.h"
 
 namespace kv {

@@ -1,5 +1,5 @@
-#include "platform/reports/PreviewerKit.h"
-#include "platform/reports/ReportMailer.h"
+#include "platform/reportengine/PreviewerKit.h"
+#include "platform/reportengine/ReportMailer.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
 

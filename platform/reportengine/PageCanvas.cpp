@@ -1,10 +1,10 @@
-#include "platform/reports/PageCanvas.h"
+#include "platform/reportengine/PageCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/pages/PageImage.h"
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/TextMetrics.h"
 
 namespace kv {
 

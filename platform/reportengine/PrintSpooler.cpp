@@ -1,4 +1,4 @@
-#include "platform/reports/PrintSpooler.h"
+#include "platform/reportengine/PrintSpooler.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,7 +12,7 @@
 #include <mutex>
 
 #include "platform/pages/PageRenderer.h"
-#include "platform/reports/ReportFiles.h"
+#include "platform/reportengine/ReportFiles.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "platform/reports/ReportMailer.h"
+#include "platform/reportengine/ReportMailer.h"
 
 #include <unistd.h>
 
@@ -11,8 +11,8 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/reports/MailAddresses.h"
-#include "platform/reports/ReportFiles.h"
+#include "platform/reportengine/MailAddresses.h"
+#include "platform/reportengine/ReportFiles.h"
 #include "platform/runtime/Cp1252.h"
 
 namespace kv {

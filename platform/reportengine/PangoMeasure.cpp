@@ -1,4 +1,4 @@
-#include "platform/reports/PangoMeasure.h"
+#include "platform/reportengine/PangoMeasure.h"
 
 #include <pango/pangocairo.h>
 

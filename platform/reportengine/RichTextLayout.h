@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/reports/RtfDocument.h"
+#include "platform/reportengine/RtfDocument.h"
 
 namespace kv {
 

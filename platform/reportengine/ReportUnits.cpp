@@ -1,11 +1,11 @@
-#include "platform/reports/ReportUnits.h"
+#include "platform/reportengine/ReportUnits.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-#include "platform/reports/TextMetrics.h"
+#include "platform/reportengine/TextMetrics.h"
 
 namespace kv {
 

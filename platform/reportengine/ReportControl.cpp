@@ -1,4 +1,4 @@
-#include "platform/reports/ReportControl.h"
+#include "platform/reportengine/ReportControl.h"
 
 #include "platform/runtime/Picture.h"
 
