@@ -32,8 +32,8 @@
 
 namespace kv {
 
-AgingFamilyReport::AgingFamilyReport(std::string procedure, int number, std::string pdfName)
-    : ReportFrame(std::move(procedure), "zunar$zunarrpt", number) {
+AgingFamilyReport::AgingFamilyReport(std::string procedure, std::string module, int number, std::string pdfName)
+    : ReportFrame(std::move(procedure), std::move(module), number) {
   Primary = &ARLIMITS;
   Order = &ARLIMITSRecord::KEYLIMITID;
   RecordsPerTick = 25;

@@ -36,7 +36,7 @@ public:
   bool viewMode() const { return viewMode_; }
 
 protected:
-  AgingFamilyReport(std::string procedure, int number, std::string pdfName);
+  AgingFamilyReport(std::string procedure, std::string module, int number, std::string pdfName);
 
   bool Start() override;
   bool ValidateRecord() override;

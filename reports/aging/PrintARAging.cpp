@@ -220,7 +220,7 @@ bool sortsBefore(const WorkRow& a, const WorkRow& b, const TextTable& texts, BYT
 
 class AgingReport : public AgingFamilyReport {
 public:
-  AgingReport() : AgingFamilyReport("PrintARAging", 221, "Aging Report.pdf") {
+  AgingReport() : AgingFamilyReport("PrintARAging", "zunar$zunarrpt", 221, "Aging Report.pdf") {
     AddFile(RELATE::SYSTEMS);
     AddFile(RELATE::ARINVC);
     AddFile(RELATE::PRTIMHD);

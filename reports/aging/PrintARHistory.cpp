@@ -98,7 +98,7 @@ struct Customer {
 
 class HistoryReport : public AgingFamilyReport {
 public:
-  HistoryReport() : AgingFamilyReport("PrintARHistory", 270, "History Report.pdf") {
+  HistoryReport() : AgingFamilyReport("PrintARHistory", "zunar$zunarrpt", 270, "History Report.pdf") {
     AddFile(RELATE::ARINVC);
     AddFile(RELATE::PRTIMHD);
     bindNames();

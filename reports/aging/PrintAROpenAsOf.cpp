@@ -92,7 +92,7 @@ struct Item {
 
 class OpenAsOfReport : public AgingFamilyReport {
 public:
-  OpenAsOfReport() : AgingFamilyReport("PrintAROpenAsOf", 594, "Aging Report.pdf") {
+  OpenAsOfReport() : AgingFamilyReport("PrintAROpenAsOf", "zunar$zunarrpt", 594, "Aging Report.pdf") {
     for (RELATIONMANAGER* f :
          {&RELATE::SYSTEMS, &RELATE::ARINVALIAS, &RELATE::ARRETREC, &RELATE::GLTGRPP, &RELATE::GLFISCAL, &RELATE::USERDEF}) {
       AddFile(*f);
