@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "demo/Demo.h"
 #include "platform/reportengine/PrintSpooler.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv {
@@ -19,8 +19,7 @@ void DemoCompanyTest::SetUp() {
   char pattern[] = "/tmp/kv-shipto-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   folder = pattern;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunDemo({"--data", folder}, out, err), 0) << err.str();
+  kv::testsupport::CopyDemoCompany(folder);
   // The session's globals and printer are the process's: each test starts
   // from a plain user printing where the environment says.
   ARREADONLY = 0;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -23,6 +22,7 @@
 #include "reports/statements/StatementRun.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 namespace {
@@ -34,8 +34,7 @@ protected:
     for (File* f : {&ARCUST, &USERFILE}) {
       while (IsOpen(*f)) CLOSE(*f);
     }
-    std::ostringstream out, err;
-    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    kv::testsupport::CopyDemoCompany((root / "data").string());
     for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
     forms = root / "data" / "forms";
     FRB_REPORTSEARCHPATH = forms.string();

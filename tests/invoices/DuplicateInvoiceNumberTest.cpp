@@ -12,7 +12,6 @@
 
 #include "invoices/entry/DuplicateInvoiceNumber.h"
 #include "platform/data/DataFolder.h"
-#include "demo/Demo.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileManager.h"
 #include "platform/dictionary/ARCUST.h"
@@ -22,6 +21,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "tests/data/DataFixture.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 namespace {
@@ -42,8 +42,7 @@ protected:
     char pattern[] = "/tmp/kv-duplicate-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
-    std::ostringstream out, err;
-    ASSERT_EQ(RunDemo({"--data", folder}, out, err), 0) << err.str();
+    kv::testsupport::CopyDemoCompany(folder);
     SetDataFolder(folder);
     SetThreadMessagePresenter(&messages);
     ClearFaults();

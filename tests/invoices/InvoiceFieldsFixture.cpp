@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/data/DataFolder.h"
-#include "demo/Demo.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::invoicefields {
 
@@ -69,8 +69,7 @@ void InvoiceFieldsTest::SetUp() {
   char pattern[] = "/tmp/kv-invfields-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   folder = pattern;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunDemo({"--data", folder}, out, err), 0) << err.str();
+  kv::testsupport::CopyDemoCompany(folder);
   SetDataFolder(folder);
   // The session's globals are the process's: each test starts from a plain user.
   ARREADONLY = 0;

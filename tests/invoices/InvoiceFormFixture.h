@@ -38,6 +38,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/OtherStation.h"
 #include "tests/support/TestEnvironment.h"
@@ -94,8 +95,7 @@ protected:
     std::filesystem::remove_all(root);
     data = root / "data";
     std::filesystem::create_directories(root / "settings");
-    FormRun demo = korvane({"demo", "--data", data.string()});
-    ASSERT_EQ(demo.status, 0) << demo.err;
+    kv::testsupport::CopyDemoCompany(data);
     SetDataFolder(data.string());
     newInvoice = highestUnpostedInvoice() + 1;
   }

@@ -9,9 +9,9 @@
 #include <memory>
 #include <sstream>
 
-#include "demo/Demo.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::desktop {
@@ -20,8 +20,7 @@ DemoCompany::DemoCompany() {
   char pattern[] = "/tmp/kv-desktop-XXXXXX";
   if (!mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
   folder_ = pattern;
-  std::ostringstream out, err;
-  if (RunDemo({"--data", folder_}, out, err) != 0) ADD_FAILURE() << "the demo company: " << err.str();
+  kv::testsupport::CopyDemoCompany(folder_);
   // The session is the process's: every test starts from the company's user with
   // the usual preferences.
   ARREADONLY = 0;

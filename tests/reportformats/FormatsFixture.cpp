@@ -6,7 +6,6 @@
 #include <memory>
 #include <sstream>
 
-#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/DocumentOpener.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv {
@@ -38,8 +38,7 @@ void FormatsCompanyTest::SetUp() {
   char pattern[] = "/tmp/kv-formats-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   folder = pattern;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunDemo({"--data", folder}, out, err), 0) << err.str();
+  kv::testsupport::CopyDemoCompany(folder);
   ARREADONLY = 0;
   GLO.CONFIRMCANCEL = 0;
   GLO.PRINTPREVIEW = 1;

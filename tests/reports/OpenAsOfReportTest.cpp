@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -38,6 +37,7 @@
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -464,8 +464,7 @@ protected:
     for (File* f : {&ARCUST, &USERFILE}) {
       while (IsOpen(*f)) CLOSE(*f);
     }
-    std::ostringstream out, err;
-    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    kv::testsupport::CopyDemoCompany((root / "data").string());
     for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
     user.previewAnswer = PreviewAnswer::Export;
   }

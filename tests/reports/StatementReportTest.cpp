@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -42,6 +41,7 @@
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -567,8 +567,7 @@ protected:
     for (File* f : {&ARCUST, &USERFILE}) {
       while (IsOpen(*f)) CLOSE(*f);
     }
-    std::ostringstream out, err;
-    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    kv::testsupport::CopyDemoCompany((root / "data").string());
     for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
     StatementPrintDate = TODAY();
   }

@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "demo/Demo.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -43,6 +42,7 @@
 #include "reports/statements/StatementRun.h"
 #include "reports/statements/StatementWorkbook.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -304,8 +304,7 @@ protected:
     for (File* f : {&ARCUST, &USERFILE}) {
       while (IsOpen(*f)) CLOSE(*f);
     }
-    std::ostringstream out, err;
-    ASSERT_EQ(RunDemo({"--data", (root / "data").string()}, out, err), 0) << err.str();
+    kv::testsupport::CopyDemoCompany((root / "data").string());
     for (File* f : {&ARCUST, &USERFILE}) OPEN(*f);
     folderScope.emplace(root / "tmp");
     StatementPrintDate = TODAY();

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/data/DataFolder.h"
-#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/pages/TextDump.h"
@@ -28,6 +27,7 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/TraceRecord.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 
@@ -93,8 +93,7 @@ protected:
     folder = pattern;
     std::filesystem::create_directories(folder / "kept");
     clock::fixToday(Today());
-    std::ostringstream out, err;
-    ASSERT_EQ(RunDemo({"--data", folder.string()}, out, err), 0) << err.str();
+    kv::testsupport::CopyDemoCompany(folder.string());
     ARREADONLY = 0;
     GLO.CONFIRMCANCEL = 0;
     GLO.PRINTPREVIEW = 1;

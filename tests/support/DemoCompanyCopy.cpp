@@ -1,0 +1,157 @@
+#include "tests/support/DemoCompanyCopy.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataFolder.h"
+#include "platform/runtime/DateTime.h"
+#include "tests/support/KorvaneProgram.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace kv::testsupport {
+
+namespace DemoCompanyCopyInternal {
+
+// The program and the library the demo was made with: a rebuilt one makes
+// its own demo.
+std::string buildStamp() {
+  std::string stamp;
+  for (const std::filesystem::path& built : {korvaneProgram(), binaryDir() / "libzunar.so"}) {
+    std::error_code error;
+    auto written = std::filesystem::last_write_time(built, error);
+    stamp += std::to_string(error ? 0 : written.time_since_epoch().count()) + "-";
+  }
+  return stamp;
+}
+
+// Holds an exclusive lock on a file for its life, so that the test programs
+// CTest runs side by side make the demo once between them.
+class FileLock {
+public:
+  explicit FileLock(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT, 0644)) {
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + path.string());
+  }
+  ~FileLock() { ::close(fd_); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+private:
+  int fd_;
+};
+
+// The demo company this build made for the test's today (the demo dates
+// its documents from it), made now when there is none yet.
+std::filesystem::path madeDemo() {
+  std::filesystem::path root = binaryDir() / "test-demo-company";
+  std::filesystem::create_directories(root);
+  FileLock lock(root / "lock");
+  std::string today = clock::isoDate(TODAY());
+  std::filesystem::path made = root / (buildStamp() + today);
+  if (std::filesystem::exists(made / "ready")) return made / "data";
+  std::filesystem::remove_all(made);
+  std::filesystem::remove_all(root / "making");
+  std::filesystem::create_directories(root / "making");
+  ProgramRun run = RunKorvane(root / "making", {"--today", today, "demo", "--data", (made / "data").string()});
+  if (run.status != 0) throw std::runtime_error("korvane demo failed: " + run.err);
+  std::ofstream(made / "ready") << "made\n";
+  return made / "data";
+}
+
+std::vector<std::string> tableColumns(sqlite3* db, const std::string& table) {
+  std::vector<std::string> columns;
+  sqlite3_stmt* s = nullptr;
+  std::string sql = "SELECT name FROM pragma_table_info(?)";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return columns;
+  sqlite3_bind_text(s, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  while (sqlite3_step(s) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  return columns;
+}
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// The demo stores some paths whole (attachments, designed forms): they
+// named the folder the demo was made in and now name the copy.
+void pointPathsAt(const std::filesystem::path& database, const std::string& from, const std::string& to) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + database.string());
+  std::vector<std::string> tables;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  std::string sql = "BEGIN;";
+  for (const std::string& table : tables) {
+    for (const std::string& column : tableColumns(db, table)) {
+      sql += "UPDATE " + quoted(table) + " SET " + quoted(column) + " = replace(" + quoted(column) + ", :from, :to)" +
+             " WHERE typeof(" + quoted(column) + ") = 'text' AND instr(" + quoted(column) + ", :from) > 0;";
+    }
+  }
+  sql += "COMMIT;";
+  const char* rest = sql.c_str();
+  while (*rest) {
+    sqlite3_stmt* update = nullptr;
+    if (sqlite3_prepare_v2(db, rest, -1, &update, &rest) != SQLITE_OK) {
+      std::string why = sqlite3_errmsg(db);
+      sqlite3_close(db);
+      throw std::runtime_error("cannot point the demo's paths at its copy: " + why);
+    }
+    if (!update) continue;
+    if (int at = sqlite3_bind_parameter_index(update, ":from")) sqlite3_bind_text(update, at, from.c_str(), -1, SQLITE_TRANSIENT);
+    if (int at = sqlite3_bind_parameter_index(update, ":to")) sqlite3_bind_text(update, at, to.c_str(), -1, SQLITE_TRANSIENT);
+    int stepped = sqlite3_step(update);
+    sqlite3_finalize(update);
+    if (stepped != SQLITE_DONE) {
+      std::string why = sqlite3_errmsg(db);
+      sqlite3_close(db);
+      throw std::runtime_error("cannot point the demo's paths at its copy: " + why);
+    }
+  }
+  sqlite3_close(db);
+}
+
+// The database goes over through SQLite's backup, not as a file: a test may
+// hold the folder's database open already, and a connection would go on
+// reading the file a copy replaced.
+void copyDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
+  sqlite3* source = nullptr;
+  sqlite3* target = nullptr;
+  bool copied = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                sqlite3_open(to.c_str(), &target) == SQLITE_OK;
+  if (copied) {
+    sqlite3_busy_timeout(target, 5000);
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (backup) sqlite3_backup_finish(backup);
+  }
+  std::string why = target ? sqlite3_errmsg(target) : "";
+  sqlite3_close(source);
+  sqlite3_close(target);
+  if (!copied) throw std::runtime_error("cannot copy the demo's database to " + to.string() + ": " + why);
+}
+
+}  // namespace DemoCompanyCopyInternal
+
+void CopyDemoCompany(const std::filesystem::path& folder) {
+  using namespace DemoCompanyCopyInternal;
+  std::filesystem::path made = madeDemo();
+  std::filesystem::create_directories(folder);
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(made)) {
+    if (entry.path().filename().string().rfind(DatabaseFileName, 0) == 0) continue;
+    std::filesystem::copy(entry.path(), folder / entry.path().filename(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  copyDatabase(made / DatabaseFileName, folder / DatabaseFileName);
+  pointPathsAt(folder / DatabaseFileName, made.string(), folder.string());
+  SetDataFolder(folder.string());
+}
+
+}  // namespace kv::testsupport
