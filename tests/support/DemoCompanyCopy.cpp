@@ -127,9 +127,17 @@ void copyDatabase(const std::filesystem::path& from, const std::filesystem::path
   bool copied = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
                 sqlite3_open(to.c_str(), &target) == SQLITE_OK;
   if (copied) {
-    sqlite3_busy_timeout(target, 5000);
+    // Other test programs read the same demo at the same moment: a lock
+    // either side holds for a moment is waited for, not taken for a failure.
+    sqlite3_busy_timeout(source, 10000);
+    sqlite3_busy_timeout(target, 10000);
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    int step = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+    for (int waits = 0; (step == SQLITE_BUSY || step == SQLITE_LOCKED) && waits < 200; ++waits) {
+      sqlite3_sleep(50);
+      step = sqlite3_backup_step(backup, -1);
+    }
+    copied = step == SQLITE_DONE;
     if (backup) sqlite3_backup_finish(backup);
   }
   std::string why = target ? sqlite3_errmsg(target) : "";
