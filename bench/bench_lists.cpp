@@ -10,10 +10,14 @@
 //                   after the typed text)
 //   invoice viewer  the posted invoice viewer's lines of one invoice
 //   receipt viewer  the posted receipt viewer's invoices of one receipt
-//   invoice batch   the invoice batch list's invoices of one batch
-//   receipt batch   the receipt batch list's receipts of one batch, and for
-//                   both batch lists the count and total shown under the
-//                   rows (tally)
+//   invoice batch   the invoice batch list's invoices of one batch, as its
+//                   window lists them (with each customer's name): first
+//                   page, last page (End), an invoice ID typed (the page
+//                   from the first ID at or after it)
+//   receipt batch   the receipt batch list's receipts of one batch, as its
+//                   window lists them (the payer's name, the invoices
+//                   paid): the same three, and for both batch lists the
+//                   count and total shown under the rows (tally)
 //   history         the customer history's receipts of one customer (newest
 //                   first)
 //
@@ -34,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,7 @@
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVREB.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -54,6 +60,8 @@
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
+#include "invoices/batches/BrowseARBatchWindow.h"
+#include "receipts/entry/BrowseARRecptWindow.h"
 #include "receipts/posted/ReconcileListBrowse.h"
 
 namespace {
@@ -76,7 +84,8 @@ std::filesystem::path folder() {
 }
 
 std::vector<File*> files() {
-  return {&ARCUST, &ARRCPT, &ARINV, &ARINVREC, &GLTRANSGROUP, &GLTRANSB, &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB};
+  return {&ARCUST,   &ARRCPT,   &ARINV,  &ARINVREC, &GLTRANSGROUP, &GLTRANSB,
+          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB};
 }
 
 // Milliseconds per operation, by name ("vendor pick open ours").
@@ -85,6 +94,14 @@ std::map<std::string, double> milliseconds;
 const char* const words[] = {"Abbott", "Bayside", "Cascade", "Delgado", "Eastside", "Frontier", "Granite", "Harbor",
                              "Ironwood", "Keystone", "Lakeview", "Magnolia", "Northern", "Oakridge", "Pacific",
                              "Riverside", "Summit", "Tri-County", "Valley", "Westgate"};
+
+// Invoice and receipt numbers of the batches, typed on their lists.
+std::vector<std::string> typedNumbers(std::size_t records) {
+  std::mt19937 random(11);
+  std::vector<std::string> numbers;
+  for (int i = 0; i < Keystrokes; ++i) numbers.push_back(std::to_string(1 + random() % records));
+  return numbers;
+}
 
 std::vector<std::string> typedTexts() {
   std::mt19937 random(7);
@@ -160,6 +177,7 @@ void makeOthers(std::size_t records) {
     ARIB.BatchNo = std::to_string(Batch);
     ARIB.CustomerID = 1;
     ARIB.InvoiceNo = std::to_string(100000 + i);
+    ARIB.Description = "Service call " + std::to_string(i);
     ARIB.AMOUNT = Decimal(100);
     ADD(ARINVB);
     CLEAR(ARRCPTB);
@@ -188,7 +206,6 @@ struct List {
   VIEWMANAGER view;
   BROWSECLASS browse;
   ULONG limit = 0;
-  STRING<10> textLimit;
   List(const Key& key, const FieldRef& number, const FieldRef& text, bool paged) : view(*key.file) {
     browse.Init(1, queue, view, manager);
     browse.AddSortOrder(key);
@@ -213,8 +230,35 @@ std::unique_ptr<List> vendorPick() {
   return std::make_unique<List>(APVENDORRecord::KEYVENDORNAME, fieldRef(APV.VendorID), fieldRef(APV.VendorName), true);
 }
 
-// The viewers page by key; the batch lists and the history's receipts
-// hold every row.
+// The batch lists as their windows set them up, paging by key.
+struct InvoiceBatchList {
+  WINDOWMANAGER manager;
+  Queue<BatchInvoiceRow> rows;
+  std::set<ULONG> selected;
+  VIEWMANAGER view{ARINVB};
+  STRING<10> batchNo;
+  BatchInvoiceBrowse browse{rows, selected};
+  InvoiceBatchList() {
+    batchNo = std::to_string(Batch);
+    browse.SetUp(1, view, manager, batchNo);
+    browse.SetPageRows(PageRows);
+  }
+};
+
+struct ReceiptBatchList {
+  WINDOWMANAGER manager;
+  Queue<ReceiptRow> rows;
+  std::set<ULONG> selected;
+  VIEWMANAGER view{ARRCPTB};
+  USHORT batch = Batch;
+  ReceiptBrowse browse{rows, selected};
+  ReceiptBatchList() {
+    browse.SetUp(1, view, manager, batch);
+    browse.SetPageRows(PageRows);
+  }
+};
+
+// The viewers page by key; the history's receipts hold every row.
 std::unique_ptr<List> invoiceViewer() {
   auto list = std::make_unique<List>(ARDETAILRecord::KEYINVOICEID, fieldRef(ARD.DETAILID), fieldRef(ARD.Description), true);
   list->limit = ViewedInvoice;
@@ -226,20 +270,6 @@ std::unique_ptr<List> receiptViewer() {
   auto list = std::make_unique<List>(ARINVRECRecord::KEYRECEIPTNUMBER, fieldRef(ARIR.InvoiceID), fieldRef(ARIR.AmountReceived), true);
   list->limit = ViewedReceipt;
   list->browse.AddRange("ARIR:ReceiptNumber", fieldRef(list->limit));
-  return list;
-}
-
-std::unique_ptr<List> invoiceBatch() {
-  auto list = std::make_unique<List>(ARINVBRecord::KEYBATCHNO, fieldRef(ARIB.InvoiceID), fieldRef(ARIB.InvoiceNo), false);
-  list->textLimit = std::to_string(Batch);
-  list->browse.AddRange("ARIB:BatchNo", fieldRef(list->textLimit));
-  return list;
-}
-
-std::unique_ptr<List> receiptBatch() {
-  auto list = std::make_unique<List>(ARRCPTBRecord::KEYBATCHID, fieldRef(ARRB.ReceiptNumber), fieldRef(ARRB.CHECKNUMBER), false);
-  list->limit = Batch;
-  list->browse.AddRange("ARRB:BATCHID", fieldRef(list->limit));
   return list;
 }
 
@@ -288,6 +318,22 @@ struct Sql {
   "WHERE r.Posted <> 0 AND r.MiscReceipt <> 1 AND r.VoidID = 0 AND r.REFUNDAMOUNT <> r.Amount "                     \
   "AND (leftAmount <> 0 OR leftRetention <> 0 OR held) ORDER BY r.ReceiptNumber " ORDER " LIMIT 25"
 
+// The batch lists' columns: the invoice with its customer's name; the
+// receipt with its payer's name and the numbers of the invoices it pays.
+#define INVOICE_BATCH_QUERY(WHERE, ORDER)                                                                        \
+  "SELECT b.rowid, b.InvoiceID, b.CustomerID, c.CustomerName, b.InvoiceNo, b.Description, b.TYPE, "             \
+  "b.INVOICEDATE, b.PREPAID, b.JobID, b.AMOUNT, b.ATTACHMENTS FROM ARINVB b "                                   \
+  "LEFT JOIN ARCUST c ON c.CustomerID = b.CustomerID WHERE b.BatchNo = '1' " WHERE                             \
+  " ORDER BY b.BatchNo " ORDER ", b.InvoiceID " ORDER " LIMIT 25"
+
+#define RECEIPT_BATCH_QUERY(WHERE, ORDER)                                                                        \
+  "SELECT r.rowid, r.ReceiptNumber, r.CUSTOMERID, c.CustomerName, r.MiscSource, "                               \
+  "(SELECT group_concat(i.InvoiceNo) FROM ARINVREB l LEFT JOIN ARINV i ON i.InvoiceID = l.InvoiceID "           \
+  " WHERE l.ReceiptNumber = r.ReceiptNumber), "                                                                 \
+  "r.RECEIPTDATE, r.CHECKNUMBER, r.DepositRef, r.GLACCOUNT, r.AMOUNT FROM ARRCPTB r "                           \
+  "LEFT JOIN ARCUST c ON c.CustomerID = r.CUSTOMERID WHERE r.BATCHID = 1 " WHERE                               \
+  " ORDER BY r.BATCHID " ORDER ", r.ReceiptNumber " ORDER " LIMIT 25"
+
 // ---- the races ----
 
 template <class Body>
@@ -328,6 +374,41 @@ void raceOpen(const std::string& name, std::function<std::unique_ptr<List>()> ma
         check(list->browse.Records() == rows, "a list holds other rows than it should");
       },
       [query](const Sql& db) { check(db.rows(query) == PageRows, "the query gave other rows"); });
+}
+
+// A batch list's first page, its last page (End), and a number typed on it
+// (the page from the first row at or after it), each list made inside the
+// timed part as the SQL side prepares its query there.
+template <class BatchList>
+void raceBatchList(const std::string& name, const char* first, const char* last, const char* located,
+                   std::size_t records) {
+  race(
+      name + " open",
+      [] {
+        BatchList list;
+        list.browse.ReadFirstPage();
+        check(list.browse.Records() == PageRows, "a batch list's first page is short");
+      },
+      [first](const Sql& db) { check(db.rows(first) == PageRows, "the batch query's page is short"); });
+  race(
+      name + " end",
+      [] {
+        BatchList list;
+        list.browse.ReadLastPage();
+        check(list.browse.Records() == PageRows, "a batch list's last page is short");
+      },
+      [last](const Sql& db) { check(db.rows(last) == PageRows, "the batch query's last page is short"); });
+  static const std::vector<std::string> numbers = typedNumbers(records);
+  race(
+      name + " locate",
+      [] {
+        BatchList list;
+        for (const std::string& typed : numbers) check(list.browse.Locate(typed), "a typed number was not found");
+      },
+      [located](const Sql& db) {
+        for (const std::string& typed : numbers) check(db.rows(located, &typed) > 0, "the typed number's query found nothing");
+      },
+      Keystrokes);
 }
 
 void registerRaces(std::size_t records) {
@@ -373,11 +454,10 @@ void registerRaces(std::size_t records) {
   raceOpen("receipt viewer", receiptViewer,
            "SELECT rowid, InvoiceID, AmountReceived FROM ARINVREC WHERE ReceiptNumber = 900000 ORDER BY rowid LIMIT 25",
            PageRows);
-  raceOpen("invoice batch", invoiceBatch,
-           "SELECT rowid, InvoiceID, InvoiceNo FROM ARINVB WHERE BatchNo = '1' ORDER BY rowid LIMIT 25", all);
-  raceOpen("receipt batch", receiptBatch,
-           "SELECT rowid, ReceiptNumber, CHECKNUMBER FROM ARRCPTB WHERE BATCHID = 1 ORDER BY ReceiptNumber LIMIT 25",
-           all);
+  raceBatchList<InvoiceBatchList>("invoice batch", INVOICE_BATCH_QUERY("", ""), INVOICE_BATCH_QUERY("", "DESC"),
+                                  INVOICE_BATCH_QUERY("AND b.InvoiceID >= ?1", ""), records);
+  raceBatchList<ReceiptBatchList>("receipt batch", RECEIPT_BATCH_QUERY("", ""), RECEIPT_BATCH_QUERY("", "DESC"),
+                                  RECEIPT_BATCH_QUERY("AND r.ReceiptNumber >= ?1", ""), records);
   // The count and total the batch lists show under their rows.
   race(
       "invoice batch tally",
@@ -432,7 +512,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("%zu rows a list, %d rows a page\n", records, PageRows);
   for (const char* name : {"reconcile open", "reconcile end", "vendor pick open", "vendor pick locate",
-                           "invoice viewer open", "receipt viewer open", "invoice batch open", "receipt batch open",
+                           "invoice viewer open", "receipt viewer open", "invoice batch open", "invoice batch end",
+                           "invoice batch locate", "receipt batch open", "receipt batch end", "receipt batch locate",
                            "invoice batch tally", "receipt batch tally", "history open"}) {
     printRatio(name);
   }

@@ -160,6 +160,23 @@ CellColors BatchListBrowse::ROWCOLORS(int row, int column) const {
 
 // ---- the invoice list ----
 
+void BatchInvoiceBrowse::SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, STRING<10>& batchNo) {
+  Init(list, rows_, view, manager);
+  AddSortOrder(ARINVBRecord::KEYBATCHNO);
+  locator_.Init(fieldRef(ARIB.InvoiceID));
+  AddLocator(locator_);
+  AddRange("ARIB:BatchNo", fieldRef(batchNo));
+  AddResetField(fieldRef(batchNo));
+  InitSortHeader();
+  AddField(fieldRef(ARIB.InvoiceID), fieldRef(rows_.InvoiceID));
+  AddField(fieldRef(ARIB.CustomerID), fieldRef(rows_.CustomerID));
+  AddField(fieldRef(ARIB.InvoiceNo), fieldRef(rows_.InvoiceNo));
+  AddField(fieldRef(ARIB.Description), fieldRef(rows_.Description));
+  AddField(fieldRef(ARIB.INVOICEDATE), fieldRef(rows_.INVOICEDATE));
+  AddField(fieldRef(ARIB.JobID), fieldRef(rows_.JobID));
+  AddField(fieldRef(ARIB.AMOUNT), fieldRef(rows_.AMOUNT));
+}
+
 void BatchInvoiceBrowse::SETQUEUERECORD() {
   using namespace BrowseARBatchInternal;
   BROWSECLASS::SETQUEUERECORD();
@@ -213,6 +230,9 @@ int BrowseARBatchWindow::Init() {
   (*window)[invoiceList].alerts.insert(KeyCode::MouseRight);
   (*window)[printButton].alerts.insert(KeyCode::MouseRight);
   FirstField = batchList;
+  // A batch may hold any number of invoices: the list reads a page of them
+  // at a time.
+  Invoices.PageByKey();
   setUpOnOpen();
   return Level::Benign;
 }
@@ -262,18 +282,7 @@ void BrowseARBatchWindow::setUpLists() {
   Batches.AskProcedure = BatchForm;
   Batches.InitSortHeader();
 
-  Invoices.Init(QuickWindow.number("?INVOICELIST"), InvoiceRows, InvoiceView, *this);
-  Invoices.AddSortOrder(ARINVBRecord::KEYBATCHNO);
-  Invoices.AddRange("ARIB:BatchNo", fieldRef(ShownBatchNo));
-  Invoices.AddResetField(fieldRef(ShownBatchNo));
-  Invoices.InitSortHeader();
-  Invoices.AddField(fieldRef(ARIB.InvoiceID), fieldRef(InvoiceRows.InvoiceID));
-  Invoices.AddField(fieldRef(ARIB.CustomerID), fieldRef(InvoiceRows.CustomerID));
-  Invoices.AddField(fieldRef(ARIB.InvoiceNo), fieldRef(InvoiceRows.InvoiceNo));
-  Invoices.AddField(fieldRef(ARIB.Description), fieldRef(InvoiceRows.Description));
-  Invoices.AddField(fieldRef(ARIB.INVOICEDATE), fieldRef(InvoiceRows.INVOICEDATE));
-  Invoices.AddField(fieldRef(ARIB.JobID), fieldRef(InvoiceRows.JobID));
-  Invoices.AddField(fieldRef(ARIB.AMOUNT), fieldRef(InvoiceRows.AMOUNT));
+  Invoices.SetUp(QuickWindow.number("?INVOICELIST"), InvoiceView, *this, ShownBatchNo);
   Invoices.AskProcedure = InvoiceForm;
   Invoices.Loaded = [this] { invoicesLoaded(); };
 }
@@ -404,7 +413,9 @@ void BrowseARBatchWindow::showBatch(USHORT batchID) {
   if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCH));
 }
 
-// The highlighted batch's invoices to the send-to window.
+// The highlighted batch's invoices to the send-to window, which takes the
+// rows the list holds: the list holds every invoice of the batch while the
+// window is open.
 void BrowseARBatchWindow::sendInvoiceList() {
   SendToParameters p;
   p.listControl = "?INVOICELIST";
@@ -413,7 +424,9 @@ void BrowseARBatchWindow::sendInvoiceList() {
   p.module = "BrowseARBatch";
   p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\AR Invoice Batch";
   SendToWindowParameters = p;
+  Invoices.HoldEveryRow();
   CallProcedure("SENDTO_WINDOW");
+  Invoices.PageAgain();
 }
 
 // A new batch is highlighted: its invoices, its security, no invoice chosen.
@@ -422,7 +435,10 @@ void BrowseARBatchWindow::batchHighlighted() {
   if (Batches.Records() > 0) Batches.UpdateViewRecord();
   // The invoices chosen for a move or copy belong to the batch they were
   // chosen in.
-  if (ARB.BatchID != Highlighted.BatchID) Selected.clear();
+  if (ARB.BatchID != Highlighted.BatchID) {
+    Selected.clear();
+    Invoices.ResetLocator();
+  }
   Highlighted = ARB;
   // A list without batches shows no invoices: no invoice carries this text.
   ShownBatchNo = Highlighted.BatchID ? BatchNoText(Highlighted.BatchID) : std::string("\x01");

@@ -17,6 +17,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/Window.h"
 
 namespace kv {
@@ -69,6 +70,13 @@ class BatchInvoiceBrowse : public BROWSECLASS {
 public:
   BatchInvoiceBrowse(Queue<BatchInvoiceRow>& rows, const std::set<ULONG>& selected)
       : rows_(rows), selected_(selected) {}
+  // The list control `list` of the manager's window, on a view of ARINVB:
+  // the invoices of the batch whose number `batchNo` holds, by invoice ID;
+  // the numbers typed on the list find an invoice by its ID. It holds
+  // every row until told to page (PageByKey, SetPageRows).
+  void SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, STRING<10>& batchNo);
+  // Starts what is typed on the list afresh.
+  void ResetLocator() { locator_.Reset(); }
   void SETQUEUERECORD() override;
   void RESETFROMVIEW() override;
   CellColors ROWCOLORS(int row, int column) const override;
@@ -77,6 +85,7 @@ public:
 private:
   Queue<BatchInvoiceRow>& rows_;
   const std::set<ULONG>& selected_;
+  IncrementalLocatorClass locator_;
 };
 
 // Whether the batch's ID is in TAGQUE.

@@ -30,7 +30,10 @@ KV_DEFINE_ALIAS(ARINVBALIAS, ARIB1, ARINVBALIASRecord, ARINVB)
 
 const Key ARINVBRecord::KEYINVOICEID =
     ARINVB.key("KEYINVOICEID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&ARINVBRecord::InvoiceID));
-const Key ARINVBRecord::KEYBATCHNO = ARINVB.key("KEYBATCHNO", 0, Asc(&ARINVBRecord::BatchNo));
+// A batch's invoices come by invoice ID, so that its list can page through
+// them and find an invoice by its ID.
+const Key ARINVBRecord::KEYBATCHNO =
+    ARINVB.key("KEYBATCHNO", 0, Asc(&ARINVBRecord::BatchNo), Asc(&ARINVBRecord::InvoiceID));
 const Key ARINVBRecord::KEYCUSTOMERID = ARINVB.key("KEYCUSTOMERID", 0, Asc(&ARINVBRecord::CustomerID));
 const Key ARINVBRecord::KEYCUSTOMERINVOICENO =
     ARINVB.key("KEYCUSTOMERINVOICENO", 0, Asc(&ARINVBRecord::CustomerID), Asc(&ARINVBRecord::InvoiceNo));

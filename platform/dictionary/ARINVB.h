@@ -103,7 +103,7 @@ struct ARINVBRecord {
   BYTE MARKJOBINACTIVE;
 
   static const Key KEYINVOICEID;          // unique, numbered one above the highest
-  static const Key KEYBATCHNO;            // a batch's invoices
+  static const Key KEYBATCHNO;            // a batch's invoices, by invoice ID
   static const Key KEYCUSTOMERID;         // a customer's invoices
   static const Key KEYCUSTOMERINVOICENO;  // a customer's invoices by number
   static const Key KEYJOBID;              // a job's invoices

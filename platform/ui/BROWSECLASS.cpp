@@ -157,7 +157,7 @@ void BROWSECLASS::load() {
   rows_.clear();
   paged_ = false;
   if (!openView()) return;
-  while ((reverse_ ? view_->Previous() : view_->Next()) == Level::Benign) {
+  while ((backwards() ? view_->Previous() : view_->Next()) == Level::Benign) {
     ++rowsRead_;
     if (VALIDATERECORD() != RecordOK) continue;
     rows_.push_back(currentRow(false));
@@ -273,6 +273,8 @@ void BROWSECLASS::takeHeader(int column, bool add) {
   if (it == headerSort_.end()) headerSort_.push_back({column, false});
   else if (!it->descending) it->descending = true;
   else headerSort_.erase(it);
+  // What was typed looked in another column.
+  if (LOCATORCLASS* locator = order_ ? orders_[order_ - 1].locator : nullptr) locator->Reset();
   sortRows(Choice());
 }
 
@@ -285,12 +287,16 @@ void BROWSECLASS::SetColumnSort(int column, bool descending) {
 // list held a page or held them in the sort order's.
 void BROWSECLASS::sortRows(int keepRow) {
   std::int64_t keep = PositionOf(keepRow);
+  if (Paging()) {
+    // The sort order, or its key's column either way: the page that starts
+    // with the highlighted record, read by the key in the new direction.
+    firstPageNext_ = true;
+    refreshPage(0, 1);
+    if (keep) ShowRecord(keep);
+    return;
+  }
   if (headerSort_.empty()) {
     // Back to the sort order: read as the order gives the rows.
-    if (Paging()) {
-      refreshPage(keep, keepRow);
-      return;
-    }
     load();
   } else if (paged_ || !loaded_) {
     load();
@@ -304,6 +310,28 @@ void BROWSECLASS::sortRows(int keepRow) {
 FieldRef BROWSECLASS::locatorField() const {
   if (order_ == 0) return {};
   if (const LOCATORCLASS* locator = orders_[order_ - 1].locator) return locator->Field;
+  return keyField();
+}
+
+int BROWSECLASS::columnOf(const FieldRef& field) const {
+  if (!field.address) return 0;
+  std::vector<FieldRef> buffer = bufferFields_();
+  for (const auto& [record, queue] : fields_) {
+    if (record.address != field.address) continue;
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+      if (buffer[i].address == queue.address) return static_cast<int>(i + 1);
+    }
+  }
+  return 0;
+}
+
+bool BROWSECLASS::keyColumnSort() const {
+  return order_ && headerSort_.size() == 1 && headerSort_.front().column == columnOf(keyField());
+}
+
+bool BROWSECLASS::backwards() const { return reverse_ != (keyColumnSort() && headerSort_.front().descending); }
+
+FieldRef BROWSECLASS::keyField() const {
   const Key& key = *orders_[order_ - 1].key;
   const auto& components = key.decl().components;
   for (const KeyComponent& c : components) {
@@ -316,16 +344,7 @@ FieldRef BROWSECLASS::locatorField() const {
 
 int BROWSECLASS::locatorColumn() const {
   if (!headerSort_.empty()) return headerSort_.front().column;
-  FieldRef field = locatorField();
-  if (!field.address) return 0;
-  std::vector<FieldRef> buffer = bufferFields_();
-  for (const auto& [record, queue] : fields_) {
-    if (record.address != field.address) continue;
-    for (std::size_t i = 0; i < buffer.size(); ++i) {
-      if (buffer[i].address == queue.address) return static_cast<int>(i + 1);
-    }
-  }
-  return 0;
+  return columnOf(locatorField());
 }
 
 // Highlights the first row held at or after what was typed.
@@ -350,7 +369,7 @@ bool BROWSECLASS::Locate(const std::string& typed) {
   if (!Paging()) return locate(typed);
   FieldRef field = locatorField();
   if (!field.address || typed.empty()) return false;
-  if (reverse_ && isText(field)) {
+  if (backwards() && isText(field)) {
     // Backwards, the last of the rows that begin with the text comes first:
     // pad it with the highest character the field can hold.
     std::string padded = typed;
@@ -368,7 +387,7 @@ bool BROWSECLASS::locateByKey(const Value& wanted) {
   CLEAR(file);
   for (const Range& r : orders_[order_ - 1].ranges) {
     int field = rangeField(file, r.field);
-    if (field >= 0) file.field(static_cast<std::size_t>(field)).set(reverse_ ? r.high.get() : r.low.get());
+    if (field >= 0) file.field(static_cast<std::size_t>(field)).set(backwards() ? r.high.get() : r.low.get());
   }
   try {
     locatorField().set(wanted);
@@ -378,7 +397,7 @@ bool BROWSECLASS::locateByKey(const Value& wanted) {
   CachedRow probe;
   const auto* bytes = static_cast<const unsigned char*>(file.buffer());
   probe.record.assign(bytes, bytes + file.layout().recordSize());
-  probe.position = reverse_ ? afterEqualKeys : beforeEqualKeys;
+  probe.position = backwards() ? afterEqualKeys : beforeEqualKeys;
   std::vector<CachedRow> found = readBeyond(probe, true, static_cast<std::size_t>(pageRows_));
   if (found.empty()) {
     ReadLastPage();
@@ -534,7 +553,8 @@ int BROWSECLASS::TAKEKEY() {
   }
   if (!locator && sortHeader_ && !headerSort_.empty()) {
     if (char c = TypedCharacter(key)) {
-      locate(std::string(1, c));
+      if (Paging()) Locate(std::string(1, c));
+      else locate(std::string(1, c));
       return Level::Notify;
     }
   }
@@ -694,10 +714,27 @@ void BROWSECLASS::PageByKey() {
   SetPageRows(list ? std::max(1, list->height / rowHeight) : pageRows);
 }
 
+void BROWSECLASS::HoldEveryRow() {
+  if (pageRows_ == 0) return;
+  bool paging = Paging();
+  heldPageRows_ = std::exchange(pageRows_, 0);
+  if (paging) FETCH();
+}
+
+void BROWSECLASS::PageAgain() {
+  if (heldPageRows_ == 0) return;
+  pageRows_ = std::exchange(heldPageRows_, 0);
+  // A sort by a column holds every row while it lasts.
+  if (!Paging()) return;
+  std::int64_t kept = PositionOf(Choice());
+  FETCH();
+  if (kept) ShowRecord(kept);
+}
+
 int BROWSECLASS::pageMove() const { return Paging() ? pageRows_ : pageRows; }
 
 std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readRows(bool downward, std::size_t count) {
-  bool forward = downward != reverse_;
+  bool forward = downward != backwards();
   std::vector<CachedRow> rows;
   while (rows.size() < count && (forward ? view_->Next() : view_->Previous()) == Level::Benign) {
     ++rowsRead_;
@@ -715,7 +752,7 @@ std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readFromEnd(bool listTop, std::
 std::vector<BROWSECLASS::CachedRow> BROWSECLASS::readBeyond(const CachedRow& row, bool downward, std::size_t count,
                                                             bool inclusive) {
   if (!viewReady()) return {};
-  bool forward = downward != reverse_;
+  bool forward = downward != backwards();
   std::int64_t from = row.position;
   // Within equal key values rows come in record order: one position short
   // of the row lets the row itself come first.

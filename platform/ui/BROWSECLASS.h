@@ -15,9 +15,11 @@
 // where the user is (from the top, from the end, past either end of the
 // page, or around a record the locator or the procedure asks for). Ranges
 // fix the leading components of the key to values and the list pages by the
-// rest, so its work grows with the rows shown, never with the file. Sorting
-// by the sort header's columns, which no key orders, holds every row again
-// while a column is sorted.
+// rest, so its work grows with the rows shown, never with the file. A click
+// on the heading of the column that shows the key's first free field pages
+// the key either way (backwards for "[-]"); sorting by any other column,
+// which no key orders, holds every row again while a column is sorted, and
+// the page then starts again from the highlighted record.
 //
 // Its buttons: Select (select mode, request SelectRecord: the highlighted
 // record goes into the buffers and the window ends with RequestCompleted),
@@ -93,7 +95,15 @@ public:
   // the window is open.
   void PageByKey();
   int PageRows() const { return pageRows_; }
-  bool Paging() const { return pageRows_ > 0 && headerSort_.empty(); }
+  // For a window that reads every row the list holds (the send-to window):
+  // a list that pages holds every row until PageAgain, which pages again
+  // around the highlighted record.
+  void HoldEveryRow();
+  void PageAgain();
+  // Paging by key in the sort order, or by the column that shows its key's
+  // first field that no range fixes (the key read backwards for a
+  // descending sort); sorting by any other column holds every row.
+  bool Paging() const { return pageRows_ > 0 && (headerSort_.empty() || keyColumnSort()); }
   // Lists the sort order from its end backwards (when the list is next read).
   void SetReverse(bool reverse) {
     firstPageNext_ = firstPageNext_ || reverse != reverse_;
@@ -237,8 +247,16 @@ private:
   void show(int highlight);
   bool locateByKey(const Value& wanted);
   // The record field the locator or ScrollTo puts a value in: the locator's,
-  // else the sort order's first key field that no range fixes.
+  // else the key's field (keyField).
   FieldRef locatorField() const;
+  // The sort order's first key field that no range fixes.
+  FieldRef keyField() const;
+  // The list's column (1-based) that shows a record field; 0 none.
+  int columnOf(const FieldRef& field) const;
+  // The sort header sorts by the key field's column alone.
+  bool keyColumnSort() const;
+  // The view is read from the key's end backwards.
+  bool backwards() const;
   int locatorColumn() const;
   int stepColumn() const;
   STEPCLASS* currentStep() const;
@@ -268,6 +286,7 @@ private:
   std::vector<CachedRow> rows_;  // in the order listed
   bool loaded_ = false;
   int pageRows_ = 0;  // 0: the whole list
+  int heldPageRows_ = 0;  // the page's rows while HoldEveryRow holds every row
   bool reverse_ = false;
   bool paged_ = false;  // rows_ is a page (read by key), not the whole list
   bool firstPageNext_ = false;  // the sort order changed: paging starts again at the top

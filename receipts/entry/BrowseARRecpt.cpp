@@ -156,6 +156,25 @@ CellColors ReceiptBatchBrowse::ROWCOLORS(int row, int column) const {
   return colors;
 }
 
+void ReceiptBrowse::SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, USHORT& batch) {
+  Init(list, rows_, view, manager);
+  AddSortOrder(ARRCPTBRecord::KEYBATCHID);
+  locator_.Init(fieldRef(ARRB.ReceiptNumber));
+  AddLocator(locator_);
+  AddRange("ARRB:BATCHID", fieldRef(batch));
+  AddResetField(fieldRef(batch));
+  AddField(fieldRef(ARRB.ReceiptNumber), fieldRef(rows_.ReceiptNumber));
+  AddField(fieldRef(ARRB.CUSTOMERID), fieldRef(rows_.CUSTOMERID));
+  AddField(fieldRef(ARRB.RECEIPTDATE), fieldRef(rows_.RECEIPTDATE));
+  AddField(fieldRef(ARRB.CHECKNUMBER), fieldRef(rows_.CHECKNUMBER));
+  AddField(fieldRef(ARRB.DepositRef), fieldRef(rows_.DepositRef));
+  AddField(fieldRef(ARRB.GLACCOUNT), fieldRef(rows_.GLACCOUNT));
+  AddField(fieldRef(ARRB.AMOUNT), fieldRef(rows_.AMOUNT));
+  // A click on a heading sorts the receipts by that column; the third click
+  // on it goes back to receipt-number order within the batch.
+  InitSortHeader();
+}
+
 void ReceiptBrowse::SETQUEUERECORD() {
   using namespace BrowseARRecptInternal;
   BROWSECLASS::SETQUEUERECORD();
@@ -210,6 +229,9 @@ int BrowseARRecptWindow::Init() {
   (*window)[showTagsButton].text = "Show All";
   FirstField = batchList;
   applyColumnFormat();
+  // A batch may hold any number of receipts: the list reads a page of them
+  // at a time.
+  Receipts.PageByKey();
   setUpOnOpen();
   return Level::Benign;
 }
@@ -261,21 +283,8 @@ void BrowseARRecptWindow::setUpLists() {
   Batches.AddField(fieldRef(ARBR.UserID), fieldRef(BatchRows.UserID));
   Batches.AskProcedure = BatchForm;
 
-  Receipts.Init(QuickWindow.number("?BROWSE:1"), ReceiptRows, ReceiptView, *this);
-  Receipts.AddSortOrder(ARRCPTBRecord::KEYBATCHID);
-  Receipts.AddRange("ARRB:BATCHID", fieldRef(ShownBatch));
-  Receipts.AddResetField(fieldRef(ShownBatch));
-  Receipts.AddField(fieldRef(ARRB.ReceiptNumber), fieldRef(ReceiptRows.ReceiptNumber));
-  Receipts.AddField(fieldRef(ARRB.CUSTOMERID), fieldRef(ReceiptRows.CUSTOMERID));
-  Receipts.AddField(fieldRef(ARRB.RECEIPTDATE), fieldRef(ReceiptRows.RECEIPTDATE));
-  Receipts.AddField(fieldRef(ARRB.CHECKNUMBER), fieldRef(ReceiptRows.CHECKNUMBER));
-  Receipts.AddField(fieldRef(ARRB.DepositRef), fieldRef(ReceiptRows.DepositRef));
-  Receipts.AddField(fieldRef(ARRB.GLACCOUNT), fieldRef(ReceiptRows.GLACCOUNT));
-  Receipts.AddField(fieldRef(ARRB.AMOUNT), fieldRef(ReceiptRows.AMOUNT));
+  Receipts.SetUp(QuickWindow.number("?BROWSE:1"), ReceiptView, *this, ShownBatch);
   Receipts.AskProcedure = ReceiptForm;
-  // A click on a heading sorts the receipts by that column; the third click
-  // on it goes back to receipt-number order within the batch.
-  Receipts.InitSortHeader();
   Receipts.Loaded = [this] { receiptsLoaded(); };
 }
 
@@ -354,7 +363,9 @@ void BrowseARRecptWindow::showBatch(USHORT batchID) {
   if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCHR));
 }
 
-// The highlighted batch's receipts to the send-to window.
+// The highlighted batch's receipts to the send-to window, which takes the
+// rows the list holds: the list holds every receipt of the batch while the
+// window is open.
 void BrowseARRecptWindow::sendReceiptList() {
   SendToParameters p;
   p.listControl = "?BROWSE:1";
@@ -362,13 +373,16 @@ void BrowseARRecptWindow::sendReceiptList() {
   p.module = "BrowseARRecpt";
   p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\Receipt Batch";
   SendToWindowParameters = p;
+  Receipts.HoldEveryRow();
   CallProcedure("SENDTO_WINDOW");
+  Receipts.PageAgain();
 }
 
 void BrowseARRecptWindow::batchHighlighted() {
   CLEAR(ARBATCHR);
   if (Batches.Records() > 0) Batches.UpdateViewRecord();
   Highlighted = ARBR;
+  if (ShownBatch != Highlighted.BATCHID) Receipts.ResetLocator();
   ShownBatch = Highlighted.BATCHID;
   Receipts.Reset(false);
   showBatchSecurity();

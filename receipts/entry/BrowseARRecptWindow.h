@@ -17,6 +17,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/Window.h"
 #include "receipts/entry/ReceiptListShared.h"
 
@@ -60,6 +61,13 @@ private:
 class ReceiptBrowse : public BROWSECLASS {
 public:
   ReceiptBrowse(Queue<ReceiptRow>& rows, const std::set<ULONG>& selected) : rows_(rows), selected_(selected) {}
+  // The list control `list` of the manager's window, on a view of ARRCPTB:
+  // the receipts of the batch `batch` holds, by receipt number; the numbers
+  // typed on the list find a receipt by its number. It holds every row
+  // until told to page (PageByKey, SetPageRows).
+  void SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, USHORT& batch);
+  // Starts what is typed on the list afresh.
+  void ResetLocator() { locator_.Reset(); }
   void SETQUEUERECORD() override;
   void RESETFROMVIEW() override;
   // The rows selected for a copy or move stand out in their own colour.
@@ -69,6 +77,7 @@ public:
 private:
   Queue<ReceiptRow>& rows_;
   const std::set<ULONG>& selected_;
+  IncrementalLocatorClass locator_;
 };
 
 // Whether the receipt batch's ID is in TAGQUE.

@@ -322,7 +322,7 @@ popup "Move Selected"
 select ?BATCHLIST 2
 rightclick ?BATCHLIST
 popup "Paste"
-expect rows ?INVOICELIST 1000
+expect field ?LOC:INVOICECOUNTDISPLAY "1,000 Records"
 close
 )S");
   ASSERT_EQ(moved.result.status, 0) << moved.result.failure;
@@ -363,7 +363,6 @@ popup "Move Selected"
 select ?BATCHLIST 2
 rightclick ?BATCHLIST
 popup "Paste"
-expect rows ?INVOICELIST 1199
 expect field ?LOC:INVOICECOUNTDISPLAY "1,199 Records"
 select ?BATCHLIST 1
 expect rows ?INVOICELIST 1

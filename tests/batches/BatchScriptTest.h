@@ -123,6 +123,9 @@ protected:
     NEXT(ARDETB);
     EXPECT_EQ(ERRORCODE(), 0) << ERROR();
     ARDETBRecord line = ARDB;
+    // One transaction: a thousand commits of their own take seconds.
+    LOGOUT(5, ARINVB, ARDETB);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
     for (ULONG n = 1; n <= count; ++n) {
       ARIB = invoice;
       ARIB.InvoiceID = 5000 + n;
@@ -135,6 +138,8 @@ protected:
       ADD(ARDETB);
       EXPECT_EQ(ERRORCODE(), 0) << ERROR();
     }
+    COMMIT();
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ARDETB);
     CLOSE(ARINVB);
     return Decimal(invoice.AMOUNT);
