@@ -63,5 +63,25 @@ expect closed 2
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// Mailing labels: the label button picks the sheet from the layout
+// selector and names it.
+TEST_F(CustomerListForm, TheLabelButtonPicksTheSheet) {
+  Run r = run("UpdateARCustomerListLimits", 1, R"S(
+type ?ARL:ReportTitle "Labels"
+select ?ARL:REPORTFORMAT 5
+press ?LabelFormat
+window "Select a Print Layout"
+select ?LAYOUTLIST 2
+press ?SELECT
+window "Adding a Customer Listing"
+expect field ?LabelFormat "Select Label Format (5161)"
+press ?OK
+expect closed 1
+expect value ARL:LABELFORMAT "5161"
+expect value ARL:REPORTFORMAT "M"
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 }  // namespace
 }  // namespace kv
