@@ -42,6 +42,8 @@ constexpr std::array sections{
     GuideSection{"ListARAgingHistory", "aging"},
     GuideSection{"BrowseARAsOfLimits", "aging"},
     GuideSection{"UpdateARAsOfLimits", "aging"},
+    GuideSection{"BrowseARCustomerListLimits", "customer-lists"},
+    GuideSection{"UpdateARCustomerListLimits", "customer-lists"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -2,7 +2,8 @@
 // the print layouts of one kind of form for the user to choose one.
 //
 // FULLNAME comes in as the kind (its first two characters: "AR" the invoice
-// formats of an invoice batch) followed by the current layout's name, which
+// formats of an invoice batch, "CL" the label sheets of a customer list,
+// "OL" those of a contact list) followed by the current layout's name, which
 // the list highlights. It goes back as the chosen layout's name, with
 // GLOBALRESPONSE 1; Cancel, or a kind the library has no layouts of, leaves
 // it blank with GLOBALRESPONSE 2, so that the caller keeps what it had.
@@ -42,8 +43,18 @@ constexpr FormLayout invoiceFormats[] = {
     {"Custom", "The installation's own customer layout"},
 };
 
+// The label sheets that the label runs print on, by their stock numbers.
+constexpr FormLayout labelSheets[] = {
+    {"5160", "Avery 5160 address labels, 30 to a sheet"},
+    {"5161", "Avery 5161 address labels, 20 to a sheet"},
+    {"5162", "Avery 5162 address labels, 14 to a sheet"},
+    {"5366", "Avery 5366 file folder labels, 30 to a sheet"},
+    {"5385", "Avery 5385 rotary cards, 8 to a sheet"},
+};
+
 std::span<const FormLayout> layoutsOf(std::string_view kind) {
   if (UPPER(kind) == "AR") return invoiceFormats;
+  if (UPPER(kind) == "CL" || UPPER(kind) == "OL") return labelSheets;
   return {};
 }
 

@@ -32,7 +32,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Batches", {"BrowseARBatch", "FinanceChargeBill"}},
       {"Receipts", {"BrowseARRecpt"}},
       {"Posted Receipts", {"ReconcileBrowse", "Unreconcile"}},
-      {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits"}},
+      {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits", "BrowseARCustomerListLimits"}},
       {"Statements", {"BrowseARStatementLimits"}},
   };
   return menus;

@@ -29,7 +29,7 @@ bool isFilePrefix(std::string_view prefix) {
 // items purchased).
 bool isLocalPrefix(std::string_view prefix) {
   std::string upper = UPPER(prefix);
-  return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ";
+  return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ" || upper == "RQ";
 }
 
 std::string typeName(int varType) {

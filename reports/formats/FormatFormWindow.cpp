@@ -160,7 +160,16 @@ int FormatFormWindow::TAKECOMPLETED() {
     if (Request == InsertRecord) format.Owner() = UserID.view();
     format.SavedByForms() = 1;
   }
-  return FrameWindowManager::TAKECOMPLETED();
+  int level = FrameWindowManager::TAKECOMPLETED();
+  if (Response == RequestCompleted && (Request == InsertRecord || Request == ChangeRecord)) dropRowsOfDefaults();
+  return level;
+}
+
+// The list rows Load Defaults let go go only once the format they belonged
+// to is saved: a Cancel keeps them.
+void FormatFormWindow::dropRowsOfDefaults() {
+  if (!rowsLetGo_) return;
+  if (DeleteFormatRows(ARL.LimitID)) rowsLetGo_ = false;
 }
 
 int FormatFormWindow::TAKESELECTED() {
@@ -215,6 +224,7 @@ void FormatFormWindow::SaveAndPrint() {
   StoreOwnLists();
   if (!CheckBeforeSaveAndPrint()) return;
   if (!writeForSaveAndPrint()) return;
+  if (!lockedByOther_) dropRowsOfDefaults();
   REPORTFILTER = std::to_string(ARL.LimitID);
   bool ran = RunReport();
   AfterReportRequest(ran);
@@ -239,7 +249,7 @@ void FormatFormWindow::LoadDefaults() {
   ARL.ReportTitle = title;
   PrimeKindDefaults();
   ARL.USERID = UserID.view();
-  DeleteFormatRows(limitId);
+  rowsLetGo_ = true;
   ShowCustomerRange();
   ShowJobRange();
   EnableAccounts();

@@ -8,7 +8,8 @@
 // format locked by another user can be looked at and run, and that user's
 // OK writes only the fields the kind leaves to others, and only when they
 // changed; OK stamps today and marks the format as saved by these forms;
-// Cancel; "Save and &Print" and "Save and &View"; "Load Defaults"; the
+// Cancel; "Save and &Print" and "Save and &View"; "Load Defaults" (the
+// format's list rows go only when the format is saved); the
 // ditto key; the letter case of the title; and the controls the forms
 // share: the customer, job and account ranges with their look-ups, the list
 // buttons and the colour of the readability bars.
@@ -125,6 +126,7 @@ private:
   bool writeForSaveAndPrint();
   void readFormatAgain();
   bool takeSharedAccepted(int control);
+  void dropRowsOfDefaults();
 
   NextTabStopClass& navigation_;
   std::vector<unsigned char>& savedFormat_;
@@ -138,6 +140,9 @@ private:
   std::vector<DateControls> dateFields_;
   bool lockedByOther_ = false;
   bool filesOpened_ = false;
+  // Load Defaults let the format's list rows go; they are deleted when the
+  // format is saved.
+  bool rowsLetGo_ = false;
 };
 
 }  // namespace kv

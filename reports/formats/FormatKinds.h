@@ -16,6 +16,7 @@ inline constexpr const char* AgingHistoryKind = "Posted Invoice Analysis";
 inline constexpr const char* AsOfKind = "As Of Invoice Analysis";
 inline constexpr const char* StatementKind = "Statement";
 inline constexpr const char* ReceiptProofKind = "Receipt Proof Listing";
+inline constexpr const char* CustomerListKind = "Customer List";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -105,6 +106,26 @@ public:
   using FormatRecord::FormatRecord;
   // "T" trade receipts only, "P" progress-billing receipts only, "B" both.
   STRING<1>& ReceiptType() { return r.InvoiceKindsOnly; }
+};
+
+// A customer-list format ("Customer List"): the customer range (IDs, or
+// names in ARL:NameFrom and ARL:NameTo), list and user-defined limits, the
+// print order ("I" number, "N" name) and orientation keep their own names.
+class CustomerListFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // "N" name listing, "A" address, "D" detail, "P" phone, "M" labels.
+  STRING<1>& Layout() { return r.REPORTFORMAT; }
+  // The label sheet of layout "M": "5160", "5385" ...
+  STRING<10>& LabelSheet() { return r.LABELFORMAT; }
+  BYTE& SkipInactive() { return r.CHANGEORDERS; }
+  BYTE& MailingListOnly() { return r.NONJOB; }
+  // What the detail listing adds to each customer.
+  BYTE& WithUserDefined() { return r.INCLUDERECONCILEDITEMS; }
+  BYTE& WithShipTo() { return r.SEPARATEBYJOB; }
+  BYTE& WithPhones() { return r.RETENTIONINAGING; }
+  BYTE& WithContacts() { return r.SELECTEDINVOICES; }
+  BYTE& WithNotes() { return r.CUSTOMERSWITHNOINVOICES; }
 };
 
 }  // namespace kv

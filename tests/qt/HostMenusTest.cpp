@@ -75,7 +75,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Receipts: BrowseARRecpt=Receipts Entry,",
                 "Posted Receipts: ReconcileBrowse=Reconcile Posted Receipts, "
                 "Unreconcile=Unreconcile Posted Receipts from Posted Invoices,",
-                "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report,",
+                "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report, "
+                "BrowseARCustomerListLimits=Customer Listings,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
             }));
 }

@@ -267,5 +267,24 @@ expect closed 1
   EXPECT_NE(stored.find("\t48\t0\t\t0\t"), std::string::npos) << stored;
 }
 
+// Load Defaults then Cancel: the format's list rows stay, since they go
+// only with a saved format.
+TEST_F(AgingFormatForm, LoadDefaultsThenCancelKeepsTheListRows) {
+  changeFormat(13, 48, 0, 1);
+  UserID = "ADM";
+  std::string before = dump("LIMLIST", "LL:LimitID=13");
+  ASSERT_NE(before.find('\n'), before.size() - 1) << "the format has list rows";
+  Run r = run("UpdateARAgingLimits", 2, R"S(
+fetch ARLIMITS KEYLIMITID "13"
+press ?LoadDefaults
+expect message "Are you sure you want to replace the displayed|limits with default limits?"
+answer "Yes"
+press ?Cancel
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(dump("LIMLIST", "LL:LimitID=13"), before);
+}
+
 }  // namespace
 }  // namespace kv

@@ -57,7 +57,15 @@ press ?CANCEL
 expect closed 2
 expect value FULLNAME ""
 )"},
-                      SelectorCase{"AKindWithoutLayoutsOffersNone", R"(global FULLNAME "CL5160"
+                      SelectorCase{"TheLabelSheetsOfACustomerList", R"(global FULLNAME "CL5160"
+expect rows ?LAYOUTLIST 5
+expect row ?LAYOUTLIST 1 "5160	Avery 5160 address labels, 30 to a sheet"
+select ?LAYOUTLIST 5
+press ?SELECT
+expect closed 1
+expect value FULLNAME "5385"
+)"},
+                      SelectorCase{"AKindWithoutLayoutsOffersNone", R"(global FULLNAME "XX5160"
 expect rows ?LAYOUTLIST 0
 press ?SELECT
 close

@@ -1,0 +1,14 @@
+// ARAvery4144: the customers of the customer-list format whose ID
+// REPORTFILTER holds on Avery 4144 labels: name, address lines and city line
+// of each customer. exported for the program and the other libraries; nothing
+// here runs it.
+#include "platform/runtime/Procedures.h"
+#include "reports/customers/LabelRun.h"
+
+namespace kv {
+
+void ARAvery4144() { RunCustomerLabels("ARAvery4144", "zunar$zunarrpt"); }
+
+KV_EXPORTED_PROCEDURE(ARAvery4144);
+
+}  // namespace kv
