@@ -8,6 +8,7 @@
 #include "JobBillingFixture.h"
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/runtime/Globals.h"
 
 namespace kv::testing {
 namespace {
@@ -331,6 +332,49 @@ TEST_F(AutoBillingTest, AThousandCostsBillInOneRun) {
   EXPECT_EQ(result.created[0].IQAMOUNT, money("1100.00"));
   EXPECT_EQ(RECORDS(ARDETB), 1001);  // a line per cost and the phase total
   EXPECT_EQ(Decimal(costRecord().BilledToDate), money("1100.00"));
+}
+
+// The links of job costs to invoices that are no automatic billing of their
+// own job are dropped once per data folder; the marks stay.
+TEST_F(AutoBillingTest, TheFirstOpeningDropsTheLinksToInvoicesThatDidNotBillTheJob) {
+  INIPATH = folder.string();
+  add(ARINVB, [] {
+    ARIB.InvoiceID = 50;
+    ARIB.JobID = "J100";
+    ARIB.AUTOBILLPOSITION = 1;
+  });
+  add(ARINVB, [] {
+    ARIB.InvoiceID = 51;
+    ARIB.JobID = "J100";  // a trade invoice of the job
+  });
+  add(ARINV, [] {
+    ARI.InvoiceID = 52;
+    ARI.JobID = "J999";  // an automatic billing of another job
+    ARI.AutoBillPosition = 9;
+  });
+  const std::pair<ULONG, ULONG> links[] = {{50, 50}, {51, 0}, {52, 0}, {53, 0}};
+  std::vector<ULONG> ids;
+  for (const auto& [invoice, kept] : links) {
+    ids.push_back(addCost("J100", "200", 'M', "10.00", "1", [invoice = invoice] {
+      GLT.BILLED = 1;
+      GLT.BILLINGINVOICEID = invoice;
+      GLT.AMOUNTBILLED = money("11.00");
+    }));
+  }
+  ASSERT_TRUE(RepairBillingLinksOnce());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    GLTRANSRecord repaired = cost(ids[i]);
+    EXPECT_EQ(repaired.BILLINGINVOICEID, links[i].second) << links[i].first;
+    EXPECT_EQ(repaired.BILLED, 1);
+    EXPECT_EQ(Decimal(repaired.AMOUNTBILLED), money("11.00"));
+  }
+  // Once done, it is not done again.
+  read(GLTRANS, GLT.KEYRECORDID, [&] { GLT.RECORDID = ids[0]; });
+  GLT.BILLINGINVOICEID = 51;
+  PUT(GLTRANS);
+  ASSERT_TRUE(RepairBillingLinksOnce());
+  EXPECT_EQ(cost(ids[0]).BILLINGINVOICEID, 51u);
+  INIPATH = "";
 }
 
 TEST(HasWord, MatchesWholeWordsOnly) {

@@ -18,6 +18,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/EQHEADER.h"
@@ -50,7 +51,7 @@ protected:
     DataTest::SetUp();
     openNew(APDETAIL, APINV, APVENDOR, ARBATCH, ARCUST, ARDETB, ARINV, ARINVB, ARTCODE, ARTITEM, EQHEADER, GLTRANS,
             INMASTER, INPRICE, JCBILLCODE, JCCOST, JCHEADER, JCPHASE, PRBCRAFT, PRCTABLE, PRCTDET, PRDETAIL, PREMP,
-            PRSTATE, PRTRANS, SYSTEMS, USERLOG);
+            PRSTATE, PRTRANS, SYSTEMS, USERLOG, ARLIMITS);
     add(SYSTEMS, [] {
       SYS.UseNextInvoiceNo = 1;
       SYS.NextInvoiceNo = 1045;
