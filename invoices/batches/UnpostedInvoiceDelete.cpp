@@ -24,6 +24,7 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/dictionary/NOTES.h"
@@ -229,6 +230,21 @@ void restoreUnitPricePhases(std::string_view jobID) {
   });
 }
 
+// The cost record of a cost the billing billed gives back what the billing
+// raised its billed amounts by; a cost without a cost record has none.
+void lowerCostRecordBilled(const GLTRANSRecord& cost) {
+  CLEAR(JCCOST);
+  JCC.RecordID = LEFT(cost.JobID.view(), 10) + LEFT(cost.CostCode.view(), 10) + LEFT(cost.CostType.view(), 1) +
+                 LEFT(cost.GroupCode.view(), 3);
+  GET(JCCOST, JCC.KEYRECORDID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+  check("Getting JCCost");
+  JCC.BilledToDate = Decimal(JCC.BilledToDate) - cost.AMOUNTBILLED;
+  JCC.BilledLastBilling = Decimal(JCC.BilledLastBilling) - cost.AMOUNTBILLED;
+  PUT(JCCOST);
+  check("Saving JCCost");
+}
+
 // The job costs an automatic job billing billed, from the first it read to
 // the end of the file, are unbilled again.
 void restoreJobCosts(const ARINVBRecord& invoice) {
@@ -245,11 +261,13 @@ void restoreJobCosts(const ARINVBRecord& invoice) {
   for (std::int64_t position : billed) {
     GET(GLTRANS, position);
     check("Getting GLTrans");
+    const GLTRANSRecord cost = GLT;
     GLT.BILLINGINVOICEID = 0;
     GLT.BILLED = 0;
     GLT.AMOUNTBILLED = Decimal();
     PUT(GLTRANS);
     check("Saving GLTrans");
+    lowerCostRecordBilled(cost);
   }
 }
 
@@ -468,7 +486,7 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
 File* const deleteFiles[] = {&ARINVB,  &ARDETB,   &ARINVC,   &INITEM,  &INMASTER, &INPURCH, &ARINV,
                              &ARRETRECB, &JCPHASE, &JCHEADER, &NOTES,   &IMAGES,   &GLTRANS, &PRDETAIL,
                              &APINVB,  &ORDETAIL, &ORASHD,   &ORHEADER, &GLAMORT, &GLLOAN,
-                             &JCBILLHD};
+                             &JCBILLHD, &JCCOST};
 
 // What an invoice that was never saved can own: the form writes its lines,
 // commissions, notes and attachments as they are entered; the serial units

@@ -6,7 +6,7 @@ namespace EQHEADERInternal {
 
 RecordLayout eqheaderLayout{std::type_identity<EQHEADERRecord>{},
                             KV_RECORD_FIELDS(EQHEADERRecord, EquipmentID, Description, RentalUnit, Inactive, RentalRate,
-                                             IncomeAccount)};
+                                             IncomeAccount, ChargeRate)};
 
 }  // namespace EQHEADERInternal
 

@@ -14,6 +14,7 @@ struct EQHEADERRecord {
   BYTE Inactive;               // 1: retired; a rental line asks before taking it
   DECIMAL<8, 2> RentalRate;
   STRING<10> IncomeAccount;
+  DECIMAL<15, 2> ChargeRate;   // what an hour of use is billed at on a job
 
   static const Key KEYEQUIPMENTID;  // primary, any letter case
 };

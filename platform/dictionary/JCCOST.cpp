@@ -6,7 +6,8 @@ namespace JCCOSTInternal {
 
 RecordLayout jccostLayout{std::type_identity<JCCOSTRecord>{},
                           KV_RECORD_FIELDS(JCCOSTRecord, RecordID, JobID, CostCode, CostType, Description, UnitName,
-                                           GLAccount, UnitCost, Budget, CostToDate)};
+                                           GLAccount, UnitCost, Budget, CostToDate, BilledLastBilling,
+                                           BilledToDate)};
 
 }  // namespace JCCOSTInternal
 

@@ -19,6 +19,8 @@ struct JCCOSTRecord {
   DECIMAL<15, 4> UnitCost;        // the price a billing line of the code starts with
   DECIMAL<15, 2> Budget;
   DECIMAL<15, 2> CostToDate;      // the actual cost so far
+  DECIMAL<15, 2> BilledLastBilling;  // billed by the latest automatic job billing
+  DECIMAL<15, 2> BilledToDate;       // billed by automatic job billings so far
 
   static const Key KEYRECORDID;     // primary
   static const Key KEYJOBID;        // a job's cost lines

@@ -31,7 +31,8 @@ RecordLayout jcheaderLayout{
         PeakEmploymentDate, BillingTypes, LaborMarkup, MaterialMarkup, SubcontractMarkup, EquipmentMarkup,
         GeneralMarkup, BurdenMarkup, LaborFlag, MaterialFlag, SubcontractFlag, EquipmentFlag, GeneralFlag, BurdenFlag,
         NextPhase, UnitForQuantityCalc, BillingDay, PriorYearsCost, PriorYearsProfit, PriorYearsBillings,
-        EstimatedTotalCost, CompletionStatus, TempCompStatus, DepartmentID, Classification, UPB)};
+        EstimatedTotalCost, CompletionStatus, TempCompStatus, DepartmentID, Classification, UPB, PROFITRATE, BillByPhases,
+        ChargeTableID)};
 
 }  // namespace JCHEADERInternal
 

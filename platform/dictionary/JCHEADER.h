@@ -210,6 +210,9 @@ struct JCHEADERRecord {
   STRING<5> DepartmentID;
   STRING<20> Classification;
   BYTE UPB;
+  DECIMAL<5, 1> PROFITRATE;             // percent added to an automatic billing
+  BYTE BillByPhases;                    // 1: automatic billing goes through the billing phases
+  STRING<5> ChargeTableID;              // the labour charge table (PRCTABLE) of billing method 6
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

@@ -9,7 +9,11 @@ RecordLayout jcphaseLayout{std::type_identity<JCPHASERecord>{},
                                             ThisPeriodBilled, PRIORSTOREDMATERIALS, PRIORRETAINAGE, PRIORQUANTITY,
                                             PRIORAMOUNTDUE, CURRENTSTOREDMATERIAL, CURRENTRETAINAGE,
                                             CURRENTQUANTITY, CURRENTAMOUNTDUE, LastBilled, LastStoredMaterial,
-                                            LastRetainage, LastQuantity, LastAmountDue)};
+                                            LastRetainage, LastQuantity, LastAmountDue, SORTID, PHASENUMBER,
+                                            DESCRIPTION, IncomeAccount, CostCode, LaborMarkup, MaterialMarkup,
+                                            SubcontractMarkup, EquipmentMarkup, GeneralMarkup, BurdenMarkup,
+                                            LaborFlag, MaterialFlag, SubcontractFlag, EquipmentFlag, GeneralFlag,
+                                            BurdenFlag)};
 
 }  // namespace JCPHASEInternal
 
@@ -19,5 +23,7 @@ const Key JCPHASERecord::KEYRECORDID =
     JCPHASE.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&JCPHASERecord::RecordID));
 const Key JCPHASERecord::KEYJOBID =
     JCPHASE.key("KEYJOBID", KeyFlag::NoCase, Asc(&JCPHASERecord::JobID), Asc(&JCPHASERecord::RecordID));
+const Key JCPHASERecord::KEYJOBPHASE = JCPHASE.key("KEYJOBPHASE", KeyFlag::NoCase, Asc(&JCPHASERecord::JobID),
+                                                  Asc(&JCPHASERecord::PHASENUMBER));
 
 }  // namespace kv

@@ -29,9 +29,30 @@ struct JCPHASERecord {
   DECIMAL<15, 4> LastRetainage;
   DECIMAL<15, 2> LastQuantity;
   DECIMAL<15, 2> LastAmountDue;
+  // A billing phase of automatic job billing: its number, order and text,
+  // the income account of its lines, and per cost type (labour, material,
+  // subcontract, equipment, general, burden) a markup and a billing method.
+  USHORT SORTID;
+  STRING<10> PHASENUMBER;
+  STRING<500> DESCRIPTION;
+  STRING<12> IncomeAccount;
+  STRING<120> CostCode;
+  DECIMAL<9, 4> LaborMarkup;
+  DECIMAL<9, 4> MaterialMarkup;
+  DECIMAL<9, 4> SubcontractMarkup;
+  DECIMAL<9, 4> EquipmentMarkup;
+  DECIMAL<9, 4> GeneralMarkup;
+  DECIMAL<9, 4> BurdenMarkup;
+  BYTE LaborFlag;
+  BYTE MaterialFlag;
+  BYTE SubcontractFlag;
+  BYTE EquipmentFlag;
+  BYTE GeneralFlag;
+  BYTE BurdenFlag;
 
   static const Key KEYRECORDID;  // primary, numbered one above the highest
   static const Key KEYJOBID;     // a job's phases
+  static const Key KEYJOBPHASE;  // a job's phases by number
 };
 
 KV_DECLARE_FILE(JCPHASE, JCP, JCPHASERecord)

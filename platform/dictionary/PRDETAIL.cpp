@@ -6,7 +6,9 @@ namespace PRDETAILInternal {
 
 RecordLayout prdetailLayout{std::type_identity<PRDETAILRecord>{},
                             KV_RECORD_FIELDS(PRDETAILRecord, DETAILID, JobID, HOURS, BILLED, AMOUNTBILLED,
-                                             BILLINGINVOICEID)};
+                                             BILLINGINVOICEID, EmployeeID, WorkDate, RegularHours, OvertimeHours,
+                                             PremiumHours, RegularAmount, OvertimeAmount, PremiumAmount,
+                                             TotalAmount, CustomerID)};
 
 }  // namespace PRDETAILInternal
 
@@ -14,5 +16,8 @@ KV_DEFINE_FILE(PRDETAIL, PRDET, PRDETAILRecord, "PRDetail", PRDETAILInternal::pr
 
 const Key PRDETAILRecord::KEYDETAILID =
     PRDETAIL.key("KEYDETAILID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&PRDETAILRecord::DETAILID));
+const Key PRDETAILRecord::KEYCUSTOMERBILLED =
+    PRDETAIL.key("KEYCUSTOMERBILLED", 0, Asc(&PRDETAILRecord::CustomerID), Asc(&PRDETAILRecord::BILLED),
+                 Asc(&PRDETAILRecord::DETAILID));
 
 }  // namespace kv

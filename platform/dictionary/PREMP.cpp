@@ -7,7 +7,8 @@ namespace {
 RecordLayout prempLayout{std::type_identity<PREMPRecord>{},
                          KV_RECORD_FIELDS(PREMPRecord, EmployeeID, FirstName, LastName, MiddleName, Suffix, FullName,
                                           Address1, Address2, City, State, Zip, Phone, Phone2, Email, ProjectManager,
-                                          Commission, CommissionPercent, JobManager)};
+                                          Commission, CommissionPercent, JobManager, JobTitle,
+                                          ChargeRate, OvertimeChargeRate, PremiumChargeRate)};
 
 }  // namespace
 

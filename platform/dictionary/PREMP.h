@@ -26,6 +26,10 @@ struct PREMPRecord {
   BYTE Commission;              // 1: the employee is paid commission on invoices
   REAL CommissionPercent;       // the percent a new commission of the employee starts with
   BYTE JobManager;              // 1: the employee manages jobs in another role
+  STRING<15> JobTitle;
+  DECIMAL<9, 2> ChargeRate;          // what an hour of the employee is billed at
+  DECIMAL<9, 2> OvertimeChargeRate;
+  DECIMAL<9, 2> PremiumChargeRate;
 
   static const Key KEYEMPLOYEEID;    // primary, numbered one above the highest
   static const Key KEYEMPLOYEENAME;  // by the whole name

@@ -1,0 +1,417 @@
+// BrowseAutoJob: "Auto Billing Job Selection", the entry of automatic job
+// billing. The user tags jobs, may limit the costs billed to fiscal periods
+// and transaction dates, and presses Proceed: the tagged jobs are checked
+// (CheckTaggedJobs), the run's window bills them (GenerateAutoBilling), the
+// billings made are told and the batch list opens on their batch. "&Show
+// Transactions" opens the billed-marks editor of the highlighted job. The
+// first opening on a data folder repairs the invoice links of job costs.
+#include <algorithm>
+
+#include "frame/FrameWindowManager.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "jobbilling/AutoBilling.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/GLFISCAL.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace BrowseAutoJobInternal {
+
+constexpr const char* TagViewCaptions[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
+
+struct JobRow {
+  STRING<1> TagStr3;
+  STRING<10> JobID;
+  STRING<50> JobName;
+  DECIMAL<15, 2> CurrentContract;
+  DECIMAL<15, 2> Billed;
+  LONG PercentBilled = 0;
+  DECIMAL<5, 1> ProfitRate;
+  BYTE Closed = 0, Active = 0;
+  STRING<1> BillingType;
+  ULONG RecordID = 0;
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(TagStr3), fieldRef(JobID),      fieldRef(JobName), fieldRef(CurrentContract),
+            fieldRef(Billed),  fieldRef(PercentBilled), fieldRef(ProfitRate)};
+  }
+};
+
+// Whether the job is listed by the three boxes, as the sort orders' ranges
+// and filters have it.
+bool listed(const JCHEADERRecord& job, bool autoOnly, bool inactive, bool closed) {
+  const bool billedAutomatically = CLIP(job.BillingType.view()) == "B";
+  if (autoOnly && !billedAutomatically) return false;
+  if (autoOnly) {
+    if (inactive && closed) return true;
+    if (inactive) return job.Closed == 0;
+    if (closed) return job.Active == 1;
+    return job.Closed == 0 && job.Active == 1;
+  }
+  if (inactive && closed) return true;
+  if (inactive) return job.Closed == 0;
+  if (closed) return job.Active == 1 || job.Closed == 1;
+  return job.Active == 1 && job.Closed == 0;
+}
+
+long wholePercent(const Decimal& billed, const Decimal& contract) {
+  if (contract.isZero()) return 0;
+  return (billed / contract * Decimal(100)).rounded(0).toInt64();
+}
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("BrowseAutoJob"), Form(window) {}
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    JobBillingHandOff& limits = JobBillingLimits();
+    Names.bindVariable("LOCATOR", Locator);
+    Names.bindVariable("AUTOONLY", AutoOnly);
+    Names.bindVariable("SHOWINACTIVE", ShowInactive);
+    Names.bindVariable("SHOWCLOSED", ShowClosed);
+    Names.bindVariable("SELECTFP", limits.SELECTFP);
+    Names.bindVariable("FPFROM", limits.FPFROM);
+    Names.bindVariable("FPTO", limits.FPTO);
+    Names.bindVariable("FPFROMDESC", FromLabel);
+    Names.bindVariable("FPTODESC", ToLabel);
+    Names.bindVariable("SELECTDATES", limits.SELECTDATES);
+    Names.bindVariable("DATEFROM", DateFrom);
+    Names.bindVariable("DATETO", DateTo);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCount);
+    DateFrom = limits.DATEFROM;
+    DateTo = limits.DATETO;
+    for (FILEMANAGER* f : {&ACCESS::JCHEADER, &ACCESS::GLFISCAL, &ACCESS::JCPHASE}) {
+      if (f->Open() == Level::Benign) opened_.push_back(f);
+    }
+    OpenFrameWindow(Form, &Names);
+    AddItem(Form.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    SetUpHelp("html/AR_Auto_Job_Billing.htm");
+    Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
+    Control& list = Form["?BROWSE:1"];
+    list.queue = &Rows;
+    list.alerts.insert(KeyCode::Space);
+    list.cellColors = [this](int row, int) { return colours(row); };
+    for (const char* use : {"?DATEFROM", "?DATETO", "?FPFROM", "?FPTO"}) Form[use].alerts.insert(KeyCode::F2);
+    refreshLabel(limits.FPFROM, FromLabel);
+    refreshLabel(limits.FPTO, ToLabel);
+    enableLimits();
+    RepairBillingLinksOnce();
+    limits.AutoJobTagQue.clear();
+    refill();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    keepLimits();
+    JobBillingLimits().AutoJobTagQue.clear();
+    int level = FrameWindowManager::Kill();
+    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    int field = ACCEPTED();
+    Update();
+    keepLimits();
+    JobBillingHandOff& limits = JobBillingLimits();
+    if (field == Form.number("?AUTOONLY") || field == Form.number("?SHOWINACTIVE") ||
+        field == Form.number("?SHOWCLOSED")) {
+      refill();
+    } else if (field == Form.number("?SELECTFP") || field == Form.number("?SELECTDATES")) {
+      enableLimits();
+    } else if (field == Form.number("?FPFROM")) {
+      refreshLabel(limits.FPFROM, FromLabel);
+    } else if (field == Form.number("?FPTO")) {
+      refreshLabel(limits.FPTO, ToLabel);
+    } else if (field == Form.number("?CALLLOOKUP")) {
+      pickPeriod(limits.FPFROM, FromLabel);
+    } else if (field == Form.number("?CALLLOOKUP:2")) {
+      pickPeriod(limits.FPTO, ToLabel);
+    } else if (field == Form.number("?POPCALENDAR")) {
+      pickDate(DateFrom);
+    } else if (field == Form.number("?POPCALENDAR:2")) {
+      pickDate(DateTo);
+    } else if (field == Form.number("?LOCATOR")) {
+      locate();
+    } else if (field == Form.number("?DASTAG")) {
+      toggle();
+    } else if (field == Form.number("?DASTAGALL")) {
+      tagAll();
+    } else if (field == Form.number("?DASUNTAGALL")) {
+      limits.AutoJobTagQue.clear();
+      refill();
+    } else if (field == Form.number("?DASREVTAG")) {
+      reverseTags();
+    } else if (field == Form.number("?DASSHOWTAG")) {
+      TagView = (TagView + 1) % 3;
+      Form["?DASSHOWTAG"].text = TagViewCaptions[TagView];
+      refill();
+    } else if (field == Form.number("?SHOWTRANSACTIONS")) {
+      showTransactions();
+    } else if (field == Form.number("?PROCEED")) {
+      proceed();
+    } else if (field == Form.number("?HELP")) {
+      PRESSKEY(KeyCode::F1);
+    }
+    return FrameWindowManager::TAKEACCEPTED();
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey) {
+      JobBillingHandOff& limits = JobBillingLimits();
+      const int field = FIELD();
+      if (field == Form.number("?BROWSE:1") && KEYCODE() == KeyCode::Space) {
+        toggle();
+        return Level::Notify;
+      }
+      if (field == Form.number("?DATEFROM") || field == Form.number("?DATETO")) {
+        LONG& date = field == Form.number("?DATEFROM") ? DateFrom : DateTo;
+        Update();
+        if (KEYCODE() == KeyCode::F2) pickDate(date);
+        else date = EDITDATE(date, KEYCODE());
+        keepLimits();
+        DISPLAY(field);
+        return Level::Notify;
+      }
+      if (KEYCODE() == KeyCode::F2 && field == Form.number("?FPFROM")) {
+        pickPeriod(limits.FPFROM, FromLabel);
+        return Level::Notify;
+      }
+      if (KEYCODE() == KeyCode::F2 && field == Form.number("?FPTO")) {
+        pickPeriod(limits.FPTO, ToLabel);
+        return Level::Notify;
+      }
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+  int TAKENEWSELECTION() override {
+    if (FIELD() == Form.number("?BROWSE:1") && Form.clickedColumn() == 1) toggle();
+    return FrameWindowManager::TAKENEWSELECTION();
+  }
+
+private:
+  // ---- limits ----
+
+  void keepLimits() {
+    JobBillingHandOff& limits = JobBillingLimits();
+    limits.DATEFROM = DateFrom;
+    limits.DATETO = DateTo;
+    limits.FPFROMDESC = CLIP(FromLabel.view());
+    limits.FPTODESC = CLIP(ToLabel.view());
+  }
+
+  void enableLimits() {
+    const JobBillingHandOff& limits = JobBillingLimits();
+    for (const char* use : {"?FPFROM", "?FPTO", "?FPFROM:PROMPT", "?FPTO:PROMPT", "?FPFROMDESC", "?FPTODESC",
+                            "?CALLLOOKUP", "?CALLLOOKUP:2"}) {
+      Form[use].disabled = limits.SELECTFP != 1;
+    }
+    for (const char* use : {"?DATEFROM", "?DATETO", "?DATEFROM:PROMPT", "?DATETO:PROMPT", "?POPCALENDAR",
+                            "?POPCALENDAR:2"}) {
+      Form[use].disabled = limits.SELECTDATES != 1;
+    }
+  }
+
+  // The period's label, " (LOCKED)" or " (CLOSED)" after it; blank when
+  // the period is not on file.
+  void refreshLabel(USHORT period, STRING<20>& label) {
+    CLEAR(GLFISCAL);
+    GLF.FiscalPeriod = period;
+    if (period == 0 || ACCESS::GLFISCAL.TryFetch(GLF.KEYFISCALPERIODDOWN) != Level::Benign) {
+      label = "";
+    } else {
+      std::string text = CLIP(GLF.Description.view());
+      if (CLIP(GLF.Status.view()) == "L") text += " (LOCKED)";
+      else if (CLIP(GLF.Status.view()) == "C") text += " (CLOSED)";
+      label = text.substr(0, 20);
+    }
+    keepLimits();
+    DISPLAY();
+  }
+
+  void pickPeriod(USHORT& period, STRING<20>& label) {
+    CLEAR(GLFISCAL);
+    GLF.FiscalPeriod = period;
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    if (CallProcedure("BrowseGLFiscal") && GLOBALRESPONSE == RequestCompleted) period = GLF.FiscalPeriod;
+    refreshLabel(period, label);
+  }
+
+  void pickDate(LONG& date) {
+    CALENDARCLASS calendar;
+    if (calendar.Ask("Select a Date", date) == RequestCompleted) date = static_cast<LONG>(calendar.SelectedDate);
+    keepLimits();
+    DISPLAY();
+  }
+
+  // ---- the list ----
+
+  CellColors colours(int row) const {
+    CellColors colours;
+    if (row % 2 == 1) colours.background = static_cast<long>(GLO.LISTBOXGREENBAR);
+    if (row < 1 || row > Rows.Records()) return colours;
+    const JobRow& job = Rows.row(static_cast<std::size_t>(row));
+    if (CLIP(job.BillingType.view()) != "B") colours.foreground = 0x808080;
+    else if (job.Closed == 1) colours.foreground = 0x0000FF;
+    else if (job.Active == 0) colours.foreground = 0x008000;
+    return colours;
+  }
+
+  void refill() {
+    const Control& list = Form["?BROWSE:1"];
+    ULONG kept = list.selected >= 1 && list.selected <= Rows.Records()
+                     ? Rows.row(static_cast<std::size_t>(list.selected)).RecordID
+                     : 0;
+    Rows.Free();
+    int selected = 0;
+    const std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
+    for (const JCHEADERRecord& job : jobsOfOrder()) {
+      const bool tagged = IsTagged(tags, job.RecordID);
+      if ((TagView == 1 && !tagged) || (TagView == 2 && tagged)) continue;
+      Rows.TagStr3 = tagged ? "*" : "";
+      Rows.JobID = job.JobID;
+      Rows.JobName = job.JobName;
+      Rows.CurrentContract = job.CurrentContract;
+      Rows.Billed = job.Billed;
+      Rows.PercentBilled = wholePercent(job.Billed, job.CurrentContract);
+      Rows.ProfitRate = job.PROFITRATE;
+      Rows.Closed = job.Closed;
+      Rows.Active = job.Active;
+      Rows.BillingType = job.BillingType;
+      Rows.RecordID = job.RecordID;
+      Rows.Add();
+      if (job.RecordID == kept) selected = static_cast<int>(Rows.Records());
+    }
+    Form["?BROWSE:1"].selected = selected != 0 ? selected : (Rows.Records() > 0 ? 1 : 0);
+    const long n = Rows.Records();
+    RecordCount = std::to_string(n) + (n == 1 ? " Record" : " Records");
+    DISPLAY();
+  }
+
+  // The jobs of the order the three boxes choose, by job ID.
+  std::vector<JCHEADERRecord> jobsOfOrder() {
+    std::vector<JCHEADERRecord> jobs;
+    CLEAR(JCHEADER);
+    if (AutoOnly) {
+      JCH.BillingType = "B";
+      SET(JCH.KEYBILLINGTYPE, JCH.KEYBILLINGTYPE);
+    } else {
+      SET(JCH.KEYJOBID, JCH.KEYJOBID);
+    }
+    for (NEXT(JCHEADER); ERRORCODE() == 0; NEXT(JCHEADER)) {
+      if (AutoOnly && CLIP(JCH.BillingType.view()) != "B") break;
+      if (listed(JCH, AutoOnly == 1, ShowInactive == 1, ShowClosed == 1)) jobs.push_back(JCH);
+    }
+    return jobs;
+  }
+
+  void toggle() {
+    Control& list = Form["?BROWSE:1"];
+    if (list.selected < 1 || list.selected > Rows.Records()) return;
+    Rows.Get(list.selected);
+    Rows.TagStr3 = ToggleTag(JobBillingLimits().AutoJobTagQue, Rows.RecordID) ? "*" : "";
+    Rows.Put();
+    DISPLAY();
+  }
+
+  void tagAll() {
+    std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
+    tags.clear();
+    for (const JCHEADERRecord& job : jobsOfOrder()) ToggleTag(tags, job.RecordID);
+    refill();
+  }
+
+  void reverseTags() {
+    std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
+    std::vector<ULONG> before = tags;
+    tags.clear();
+    for (const JCHEADERRecord& job : jobsOfOrder()) {
+      if (!IsTagged(before, job.RecordID)) ToggleTag(tags, job.RecordID);
+    }
+    refill();
+  }
+
+  void locate() {
+    const std::string typed = UPPER(CLIP(Locator.view()));
+    for (std::size_t r = 1; r <= Rows.records(); ++r) {
+      if (UPPER(CLIP(Rows.row(r).JobID.view())) >= typed) {
+        Form["?BROWSE:1"].selected = static_cast<int>(r);
+        break;
+      }
+    }
+    DISPLAY();
+  }
+
+  void showTransactions() {
+    const Control& list = Form["?BROWSE:1"];
+    if (list.selected < 1 || list.selected > Rows.Records()) return;
+    CLEAR(JCHEADER);
+    JCH.RecordID = Rows.row(static_cast<std::size_t>(list.selected)).RecordID;
+    ACCESS::JCHEADER.TryFetch(JCH.KEYRECORDID);
+    JOBFIELD = JCH.JobID;
+    CallProcedure("EditBillingTransactions");
+  }
+
+  // ---- the run ----
+
+  void proceed() {
+    if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
+    JobBillingHandOff& limits = JobBillingLimits();
+    const Control& list = Form["?BROWSE:1"];
+    if (limits.AutoJobTagQue.empty() && list.selected >= 1 && list.selected <= Rows.Records()) toggle();
+    if (std::optional<JobCheckMessage> refused = CheckTaggedJobs(limits.AutoJobTagQue)) {
+      MESSAGE(refused->text, refused->title, Icon::Exclamation);
+      return;
+    }
+    keepLimits();
+    limits.CreatedBillingsQueue.clear();
+    CallProcedure("GenerateAutoBilling");
+    AutoBillingMessage message = AutoBillingResultMessage(limits.CreatedBillingsQueue);
+    MESSAGE(message.text, message.title, limits.CreatedBillingsQueue.empty() ? Icon::Asterisk : Icon::None);
+    refill();
+    if (!limits.CreatedBillingsQueue.empty()) CallProcedure("BrowseARBatch");
+  }
+
+  Window& Form;
+  Bindings Names;
+  std::vector<FILEMANAGER*> opened_;
+  Queue<JobRow> Rows;
+  STRING<20> Locator, FromLabel, ToLabel, RecordCount;
+  LONG DateFrom = 0, DateTo = 0;
+  BYTE AutoOnly = 1, ShowInactive = 0, ShowClosed = 0;
+  int TagView = 0;
+};
+
+}  // namespace BrowseAutoJobInternal
+
+void BrowseAutoJob() {
+  using namespace BrowseAutoJobInternal;
+  Window form("zunar$zunarinv", "BROWSEAUTOJOB$WINDOW");
+  ThisWindow manager(form);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(BrowseAutoJob);
+
+}  // namespace kv

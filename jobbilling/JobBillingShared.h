@@ -1,0 +1,92 @@
+// What the job-billing runs share: the limits and queues the automatic
+// billing's job list hands to its run (one set per thread, as the other
+// hand-off globals), the failure that ends a run and rolls it back, the
+// files a run keeps open, and the writing of an unposted invoice's header
+// and lines.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/File.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// One billing the automatic run created: the job, its name and the amount.
+struct CreatedBilling {
+  std::string IQJOBID;
+  std::string IQJOBNAME;
+  Decimal IQAMOUNT;
+};
+
+// The tagged jobs, the cost limits and the created billings of automatic
+// job billing; the date limits are the time billing's too. They keep their
+// values from one opening of the windows to the next on this thread.
+struct JobBillingHandOff {
+  std::vector<ULONG> AutoJobTagQue;  // JCH:RecordID of the tagged jobs, ascending, once each
+  BYTE SELECTFP = 0;
+  USHORT FPFROM = 0, FPTO = 0;
+  std::string FPFROMDESC, FPTODESC;
+  BYTE SELECTDATES = 0;
+  LONG DATEFROM = 0, DATETO = 0;
+  std::vector<CreatedBilling> CreatedBillingsQueue;
+  // What the customer selector answers for a job without a customer.
+  ULONG BillingCustomerID = 0;
+  BYTE SkipJob = 0;     // "&Skip this Job": the run ends at the job
+  BYTE ChoseCustomer = 0;
+};
+
+JobBillingHandOff& JobBillingLimits();
+
+// Adds the ID to an ascending tag list when absent, removes it when
+// present; true when it is tagged afterwards.
+bool ToggleTag(std::vector<ULONG>& tags, ULONG id);
+bool IsTagged(const std::vector<ULONG>& tags, ULONG id);
+
+// The first write, read or commit of a run that failed: the runtime's
+// error text and what was being done. The run rolls back.
+struct BillingFailed {
+  std::string what;
+};
+
+// Throws BillingFailed with the runtime's error text and `what` when the
+// last file statement failed.
+void CheckBillingStep(std::string_view what);
+
+// Opens the files a run needs that are not open yet, and closes them again.
+class BillingFiles {
+public:
+  explicit BillingFiles(std::initializer_list<File*> files);
+  ~BillingFiles();
+  BillingFiles(const BillingFiles&) = delete;
+  BillingFiles& operator=(const BillingFiles&) = delete;
+  // Empty when every file opened, else what failed.
+  std::string failure;
+
+private:
+  std::vector<File*> opened_;
+};
+
+// A date as the billing texts write it: mm/dd/yy, empty when 0.
+std::string BillingTextDate(LONG date);
+
+// The first account that is not blank, or blank.
+std::string FirstAccount(std::initializer_list<std::string_view> accounts);
+
+// The receivables account a new invoice of the batch takes from the batch
+// (blank when it has none or is not on file). ARBATCH must be open.
+std::string BatchARAccount(USHORT batchID);
+
+// Gives the line in ARDB an automatic ID and the invoice, and inserts it.
+// Throws BillingFailed.
+void InsertBillingLine(ULONG invoiceID);
+
+// "n$-17.2" and the like, left-justified without blanks.
+std::string AmountText(const Decimal& amount, std::string_view picture);
+
+}  // namespace kv

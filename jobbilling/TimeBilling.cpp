@@ -1,0 +1,293 @@
+#include "jobbilling/TimeBilling.h"
+
+#include <algorithm>
+
+#include "frame/LogUserActivity.h"
+#include "invoices/batches/BatchInvoices.h"
+#include "invoices/printing/InvoicePrintRows.h"
+#include "jobbilling/JobBillingShared.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/PRDETAIL.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/JobBillingAmounts.h"
+#include "receivables/TermsDates.h"
+
+namespace kv {
+
+namespace TimeBillingInternal {
+
+constexpr const char* LogTitle = "AR Time Billing";
+
+SYSTEMSRecord readCompany() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return SYSTEMSRecord{};
+  CheckBillingStep("Getting Systems");
+  return SYS;
+}
+
+bool readCustomer(ULONG customerID) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = customerID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
+  CheckBillingStep("Getting ARCust");
+  return true;
+}
+
+// The customer's unbilled lines, read whole before any is marked: marking
+// moves a line out of the part of the key being read.
+std::vector<PRDETAILRecord> unbilledLines(ULONG customerID) {
+  std::vector<PRDETAILRecord> lines;
+  CLEAR(PRDETAIL);
+  PRDET.CustomerID = customerID;
+  PRDET.BILLED = 0;
+  SET(PRDET.KEYCUSTOMERBILLED, PRDET.KEYCUSTOMERBILLED);
+  for (;;) {
+    NEXT(PRDETAIL);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+    CheckBillingStep("Getting PRDetail");
+    if (PRDET.CustomerID != customerID || PRDET.BILLED != 0) break;
+    lines.push_back(PRDET);
+  }
+  return lines;
+}
+
+std::optional<PREMPRecord> employee(ULONG employeeID) {
+  CLEAR(PREMP);
+  PRE.EmployeeID = employeeID;
+  GET(PREMP, PRE.KEYEMPLOYEEID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return std::nullopt;
+  CheckBillingStep("Getting PREmp");
+  return PRE;
+}
+
+void markBilled(const PRDETAILRecord& line, const Decimal& amount, ULONG invoiceID) {
+  CLEAR(PRDETAIL);
+  PRDET.DETAILID = line.DETAILID;
+  GET(PRDETAIL, PRDET.KEYDETAILID);
+  CheckBillingStep("Getting PRDetail");
+  PRDET.BILLED = 1;
+  PRDET.AMOUNTBILLED = amount;
+  PRDET.BILLINGINVOICEID = invoiceID;
+  PUT(PRDETAIL);
+  CheckBillingStep("Saving PRDetail");
+}
+
+struct Billing {
+  const TimeBillingRun& run;
+  SYSTEMSRecord company;
+  std::string batchAccount;
+};
+
+std::string invoiceNumber(const Billing& billing) {
+  if (!billing.run.nextAvailableNumber) return billing.run.invoiceNumber;
+  ULONG number = TakeInvoiceNumber(0);
+  if (number == 0) throw BillingFailed{"No invoice number was given."};
+  return std::to_string(number);
+}
+
+void writeLine(const PRDETAILRecord& line, const Decimal& amount, const std::optional<PREMPRecord>& worker,
+               const Billing& billing, ULONG invoiceID) {
+  const Decimal hours = TimesheetHours(line);
+  CLEAR(ARDETB);
+  ARDB.ItemID = "Time Bill";
+  ARDB.Description = TimeBillingLineText(worker ? &*worker : nullptr, line.WorkDate);
+  ARDB.QUANTITY = hours;
+  ARDB.UnitName = "Hours";
+  ARDB.AMOUNT = amount;
+  ARDB.TOTALAMOUNT = amount;
+  ARDB.UNITPRICE = UnitPriceOfLine(amount, hours);
+  ARDB.TAXABLE = 1;
+  ARDB.IncomeAccount = billing.company.DefaultIncomeAccount.view();
+  InsertBillingLine(invoiceID);
+}
+
+std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG customerID) {
+  const TimeBillingRun& run = billing.run;
+  if (!readCustomer(customerID)) return std::nullopt;
+  const ARCUSTRecord customer = ARC;
+  CLEAR(ARINVB);
+  if (ACCESS::ARINVB.TryPrimeAutoInc() != Level::Benign) throw BillingFailed{"Error AutoIncrementing ARInvB"};
+  ARINVBRecord inv{};
+  inv.InvoiceID = ARIB.InvoiceID;
+  inv.CustomerID = customerID;
+  inv.BatchNo = BatchNoText(run.batchID);
+  inv.ARAccount = FirstAccount({billing.batchAccount, customer.ARAccount.view(),
+                                billing.company.DefaultARAccount.view()});
+  inv.IncomeAccount = billing.company.DefaultIncomeAccount.view();
+  inv.MEMO = billing.company.DEFAULTARMEMO.view();
+  inv.Terms = customer.DueTerms.view();
+  inv.EnterDate = run.today;
+  inv.INVOICEDATE = run.today;
+  inv.TYPE = 0;
+  inv.DUEDATE = DueDateFromTerms(run.today, customer.DueType.view()[0], customer.DueDays).value_or(0);
+  inv.TAXABLE = customer.TAXEXEMPT != 0 ? 0 : 1;
+
+  Decimal total;
+  std::vector<std::pair<PRDETAILRecord, Decimal>> billed;
+  for (const PRDETAILRecord& line : unbilledLines(customerID)) {
+    if (run.selectDates && (line.WorkDate < run.dateFrom || line.WorkDate > run.dateTo)) continue;
+    if (inv.TIMEBILLPOSITION == 0 || line.DETAILID < inv.TIMEBILLPOSITION) inv.TIMEBILLPOSITION = line.DETAILID;
+    std::optional<PREMPRecord> worker = employee(line.EmployeeID);
+    const Decimal amount = TimesheetLineAmount(line, worker ? Decimal(worker->ChargeRate) : Decimal());
+    if (amount.isZero()) continue;
+    writeLine(line, amount, worker, billing, inv.InvoiceID);
+    markBilled(line, amount, inv.InvoiceID);
+    total += amount;
+  }
+  // A customer without a line to bill gets no invoice, and takes no number.
+  if (total.isZero()) {
+    ACCESS::ARINVB.CancelAutoInc();
+    return std::nullopt;
+  }
+  inv.AMOUNT = total;
+  inv.PRETAXAMOUNT = total;
+  inv.InvoiceNo = invoiceNumber(billing);
+  ARIB = inv;
+  if (ACCESS::ARINVB.TryInsert() != Level::Benign) throw BillingFailed{"Error Inserting ARInvB Record"};
+  return TimeBillingInvoice{inv.InvoiceID, customerID, CLIP(customer.CustomerName.view()),
+                            CLIP(inv.InvoiceNo.view()), total};
+}
+
+void logInvoices(const std::vector<TimeBillingInvoice>& invoices) {
+  if (GLO.LOGUSERACTIVITY != 2) return;
+  for (const TimeBillingInvoice& made : invoices) {
+    LogUserActivity(LogTitle, "Created time billing #" + made.invoiceNo + " for customer (" +
+                                  std::to_string(made.customerID) + ") " + made.customerName + " for " +
+                                  AmountText(made.amount, "n$-18.2"));
+  }
+}
+
+}  // namespace TimeBillingInternal
+
+std::string TimeBillingLineText(const PREMPRecord* employee, LONG workDate) {
+  if (employee == nullptr || employee->EmployeeID == 0) return "Work Performed " + BillingTextDate(workDate);
+  std::string first = LTRIM(employee->FirstName.view());
+  std::string initial = first.empty() ? std::string(" ") : first.substr(0, 1);
+  return BillingTextDate(workDate) + "; " + initial + ". " + CLIP(employee->LastName.view());
+}
+
+TimeBillingMessage TimeBillingResultMessage(std::vector<TimeBillingInvoice> invoices) {
+  if (invoices.empty()) return {"No invoices were created.", "No Invoices"};
+  if (invoices.size() == 1) {
+    const TimeBillingInvoice& made = invoices.front();
+    return {"A billing for " + AmountText(made.amount, "n$-17.2") + " was created for Customer (" +
+                std::to_string(made.customerID) + ") " + made.customerName + ".",
+            "Invoice Created"};
+  }
+  std::stable_sort(invoices.begin(), invoices.end(), [](const TimeBillingInvoice& a, const TimeBillingInvoice& b) {
+    return UPPER(a.customerName) < UPPER(b.customerName);
+  });
+  std::string text = "Billings for the following customers were created:||";
+  for (const TimeBillingInvoice& made : invoices) {
+    text += AmountText(made.amount, "n$-16.2") + " for Customer (" + std::to_string(made.customerID) + ")" +
+            made.customerName + "|";
+  }
+  if (text.size() > 2000) text.resize(2000);
+  return {text, "Invoices Created"};
+}
+
+TimeBillingResult BillTimesheets(const TimeBillingRun& run, const std::function<void(double)>& progress) {
+  using namespace TimeBillingInternal;
+  TimeBillingResult result;
+  BillingFiles files{&ARBATCH, &ARCUST, &ARDETB, &SYSTEMS, &ARINVB, &PRDETAIL, &PREMP};
+  if (!files.failure.empty()) {
+    result.failure = files.failure;
+    return result;
+  }
+  LOGOUT(5, ARINVB, ARDETB, PRDETAIL, SYSTEMS);
+  if (ERRORCODE() != 0) {
+    result.failure = ERROR() + " Starting the time billing";
+    return result;
+  }
+  try {
+    Billing billing{run, readCompany(), BatchARAccount(run.batchID)};
+    std::vector<ULONG> customers = run.customers;
+    std::sort(customers.begin(), customers.end(), std::greater<>());
+    const double step = customers.empty() ? 0.0 : 100.0 / static_cast<double>(customers.size());
+    double done = 0.0;
+    for (ULONG customerID : customers) {
+      done += step;
+      if (progress) progress(std::min(done, 100.0));
+      if (std::optional<TimeBillingInvoice> made = billCustomer(billing, customerID)) {
+        result.invoices.push_back(*made);
+      }
+    }
+    COMMIT();
+    CheckBillingStep("Committing the time billing");
+  } catch (const BillingFailed& failed) {
+    if (InTransaction()) ROLLBACK();
+    result.invoices.clear();
+    result.failure = failed.what;
+    return result;
+  }
+  logInvoices(result.invoices);
+  return result;
+}
+
+bool RefreshUnbilledTimeMarks() {
+  BillingFiles files{&ARCUST, &PRDETAIL};
+  if (!files.failure.empty()) {
+    MESSAGE(files.failure);
+    return false;
+  }
+  LOGOUT(5, ARCUST);
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Starting the unbilled-time marks");
+    return false;
+  }
+  std::vector<std::int64_t> changed;
+  std::vector<BYTE> marks;
+  try {
+    SET(ARCUST);
+    for (;;) {
+      NEXT(ARCUST);
+      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
+      CheckBillingStep("Getting ARCust");
+      const ARCUSTRecord customer = ARC;
+      const std::int64_t position = POSITION(ARCUST);
+      CLEAR(PRDETAIL);
+      PRDET.CustomerID = customer.CustomerID;
+      PRDET.BILLED = 0;
+      SET(PRDET.KEYCUSTOMERBILLED, PRDET.KEYCUSTOMERBILLED);
+      NEXT(PRDETAIL);
+      bool unbilled = false;
+      if (ERRORCODE() == 0) {
+        unbilled = PRDET.CustomerID == customer.CustomerID && PRDET.BILLED == 0;
+      } else if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
+        CheckBillingStep("Getting PRDetail");
+      }
+      const BYTE mark = unbilled ? 1 : 0;
+      if (customer.Aging5 != mark) {
+        changed.push_back(position);
+        marks.push_back(mark);
+      }
+    }
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      GET(ARCUST, changed[i]);
+      CheckBillingStep("Getting ARCust");
+      ARC.Aging5 = marks[i];
+      PUT(ARCUST);
+      CheckBillingStep("Saving ARCust");
+    }
+    COMMIT();
+    CheckBillingStep("Committing the unbilled-time marks");
+  } catch (const BillingFailed& failed) {
+    if (InTransaction()) ROLLBACK();
+    MESSAGE(failed.what);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kv

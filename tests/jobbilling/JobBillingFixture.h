@@ -1,0 +1,191 @@
+// A company of its own for the job-billing tests: every file the runs read
+// and write, created empty, with helpers that add a job, its costs, its
+// customer and the company's counter.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "jobbilling/AutoBilling.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/APDETAIL.h"
+#include "platform/dictionary/APINV.h"
+#include "platform/dictionary/APINVB.h"
+#include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARINVC.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/EQHEADER.h"
+#include "platform/dictionary/GLTRANS.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/JCBILLCODE.h"
+#include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/PRBCRAFT.h"
+#include "platform/dictionary/PRCTABLE.h"
+#include "platform/dictionary/PRCTDET.h"
+#include "platform/dictionary/PRDETAIL.h"
+#include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "platform/dictionary/PRTRANS.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERLOG.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Strings.h"
+#include "tests/data/DataFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+
+class JobBillingFixture : public DataTest {
+protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    openNew(APDETAIL, APINV, APVENDOR, ARBATCH, ARCUST, ARDETB, ARINV, ARINVB, ARTCODE, ARTITEM, EQHEADER, GLTRANS,
+            INMASTER, INPRICE, JCBILLCODE, JCCOST, JCHEADER, JCPHASE, PRBCRAFT, PRCTABLE, PRCTDET, PRDETAIL, PREMP,
+            PRSTATE, PRTRANS, SYSTEMS, USERLOG, ARLIMITS);
+    add(SYSTEMS, [] {
+      SYS.UseNextInvoiceNo = 1;
+      SYS.NextInvoiceNo = 1045;
+      SYS.DefaultARAccount = "1200";
+      SYS.DefaultIncomeAccount = "4000";
+    });
+    add(ARBATCH, [] {
+      ARB.BatchID = 3;
+      ARB.Description = "Billings";
+    });
+  }
+
+  template <class Fill>
+  void add(File& file, Fill fill) {
+    CLEAR(file);
+    fill();
+    ADD(file);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  // A record of a file that numbers its records: it takes the next number.
+  template <class Fill>
+  void addNumbered(File& file, Fill fill) {
+    CLEAR(file);
+    ASSERT_EQ(file.access().TryPrimeAutoInc(), 0) << ERROR();
+    fill();
+    ADD(file);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void addCustomer(ULONG id, const char* name, const char* dueType = "D", BYTE dueDays = 30) {
+    add(ARCUST, [&] {
+      ARC.CustomerID = id;
+      ARC.CustomerName = name;
+      ARC.DueTerms = "Net 30";
+      ARC.DueType = dueType;
+      ARC.DueDays = dueDays;
+    });
+  }
+
+  // A job billed by automatic billing, not by phase, with one method and
+  // markup for material.
+  ULONG addJob(const char* jobID, ULONG customerID, const char* materialMethod = "1", const char* markup = "10") {
+    addNumbered(JCHEADER, [&] {
+      JCH.JobID = jobID;
+      JCH.JobName = std::string("Job ") + jobID;
+      JCH.BillingType = "B";
+      JCH.Active = 1;
+      JCH.CustomerID = customerID;
+      JCH.IncomeControl = "4100";
+      JCH.MaterialFlag = materialMethod;
+      JCH.MaterialMarkup = testsupport::money(markup);
+    });
+    return JCH.RecordID;
+  }
+
+  void addCostRecord(const char* jobID, const char* code, char type) {
+    add(JCCOST, [&] {
+      JCC.RecordID = costKey(jobID, code, type);
+      JCC.JobID = jobID;
+      JCC.CostCode = code;
+      JCC.CostType = std::string(1, type);
+      JCC.Description = std::string("Code ") + code;
+      JCC.UnitName = "EA";
+    });
+  }
+
+  static std::string costKey(const char* jobID, const char* code, char type) {
+    std::string key = jobID;
+    key.resize(10, ' ');
+    std::string c = code;
+    c.resize(10, ' ');
+    return key + c + std::string(1, type) + "   ";
+  }
+
+  // A posted job cost: a debit, or a credit when the amount is negative.
+  ULONG addCost(const char* jobID, const char* code, char type, const char* amount, const char* quantity = "1",
+                const std::function<void()>& more = {}) {
+    Decimal value = testsupport::money(amount);
+    addNumbered(GLTRANS, [&] {
+      GLT.JobID = jobID;
+      GLT.SubsidiaryID = "J";
+      GLT.SubsidiaryCode = costKey(jobID, code, type);
+      std::string c = code;
+      c.resize(10, ' ');
+      GLT.CODETYPEGROUP = c + std::string(1, type) + "   ";
+      GLT.CostCode = code;
+      GLT.CostType = std::string(1, type);
+      GLT.TRANSDATE = DATE(1, 15, 2025);
+      GLT.JOURNALID = "GJ";
+      GLT.Description = "Cost";
+      GLT.DebitCredit = value.sign() < 0 ? "C" : "D";
+      GLT.AMOUNT = value.sign() < 0 ? -value : value;
+      GLT.Quantity = testsupport::money(quantity);
+      if (more) more();
+    });
+    return GLT.RECORDID;
+  }
+
+  template <class Read>
+  void read(File& file, const Key& key, Read set) {
+    CLEAR(file);
+    set();
+    GET(file, key);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  AutoBillingOptions options(char mode = 'P') {
+    AutoBillingOptions o;
+    o.mode = mode;
+    o.batchID = 3;
+    o.nextAvailableNumber = true;
+    o.today = DATE(1, 31, 2025);
+    return o;
+  }
+
+  JobBillingHandOff tagged(std::initializer_list<ULONG> jobs) {
+    JobBillingHandOff limits;
+    for (ULONG job : jobs) ToggleTag(limits.AutoJobTagQue, job);
+    return limits;
+  }
+
+  std::vector<ARDETBRecord> linesOf(ULONG invoiceID) {
+    std::vector<ARDETBRecord> lines;
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = invoiceID;
+    SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+    for (;;) {
+      NEXT(ARDETB);
+      if (ERRORCODE() != 0 || ARDB.INVOICEID != invoiceID) break;
+      lines.push_back(ARDB);
+    }
+    return lines;
+  }
+};
+
+}  // namespace kv::testing
