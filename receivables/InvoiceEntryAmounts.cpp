@@ -16,27 +16,11 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceAmounts.h"
+#include "receivables/OpenedFor.h"
 
 namespace kv {
 
 namespace InvoiceEntryAmountsInternal {
-
-// Opens a file for one computation and closes it again; a file that cannot
-// be opened has been reported by its manager.
-class OpenedFor {
-public:
-  explicit OpenedFor(FILEMANAGER& manager) : manager_(manager), opened_(manager.Open() == Level::Benign) {}
-  ~OpenedFor() {
-    if (opened_) manager_.Close();
-  }
-  OpenedFor(const OpenedFor&) = delete;
-  OpenedFor& operator=(const OpenedFor&) = delete;
-  bool opened() const { return opened_; }
-
-private:
-  FILEMANAGER& manager_;
-  bool opened_;
-};
 
 // a / b × 100 as an exact decimal held in a REAL; 0 when b is 0.
 REAL percentOf(const Decimal& a, const Decimal& b) { return (a / b * Decimal(100)).toDouble(); }

@@ -4,7 +4,9 @@
     python3 tools/check_money.py [SOURCE_DIR]
 
 The amount fields of the invoice, line, receipt and application records
-(ARINV, ARINVB, ARDETB, ARDETAIL, ARRCPT, ARRCPTB, ARINVREC, ARINVREB: every
+(ARINV, ARINVB, ARDETB, ARDETAIL, ARRCPT, ARRCPTB, ARINVREC, ARINVREB) and
+of the sales order and quote records (ORHEADER, ORQHEAD, ORDETAIL, ORQDET,
+ORASHD, ORQASHD): every
 DECIMAL field of platform/dictionary/<FILE>.h but quantities, prices and
 percents) may be added, subtracted, multiplied, divided or negated only in
 receivables/, where each money rule is one function; forms, reports and
@@ -24,8 +26,9 @@ import os
 import re
 import sys
 
-RECORDS = ["ARINV", "ARINVB", "ARDETB", "ARDETAIL", "ARRCPT", "ARRCPTB", "ARINVREC", "ARINVREB"]
-NOT_AMOUNTS = {"QUANTITY", "UNITPRICE", "CURRENTPERCENT", "PERCENTCOMPLETE", "PRIORPERCENT"}
+RECORDS = ["ARINV", "ARINVB", "ARDETB", "ARDETAIL", "ARRCPT", "ARRCPTB", "ARINVREC", "ARINVREB",
+           "ORHEADER", "ORQHEAD", "ORDETAIL", "ORQDET", "ORASHD", "ORQASHD"]
+NOT_AMOUNTS = {"QUANTITY", "UNITPRICE", "QUOTEUNITPRICE", "CURRENTPERCENT", "PERCENTCOMPLETE", "PRIORPERCENT"}
 DICTIONARY = "platform/dictionary"
 ALLOWLIST = "tools/money_allowlist.txt"
 SKIPPED_FOLDERS = {"receivables", "platform", "tests", "bench", "demo", "build", "cmake", "docs", "layouts", "tools"}

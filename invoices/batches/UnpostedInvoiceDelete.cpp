@@ -332,8 +332,8 @@ void reopenOrderLines(ULONG invoiceID) {
     GET(ORDETAIL, ORD.KEYDETAILID);
     if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
     check("Getting ORDetail");
-    ORD.QUANTITYINVOICED = ORD.QUANTITYINVOICED - Decimal(line.QUANTITY).toDouble();
-    ORD.STATUS = ORD.QUANTITYORDERED != ORD.QUANTITYSHIPPED ? 1 : 2;
+    ORD.QUANTITYBILLED = ORD.QUANTITYBILLED - Decimal(line.QUANTITY).toDouble();
+    ORD.Status = ORD.EXTQUANTITY != ORD.QUANTITYSHIPPED ? 1 : 2;
     PUT(ORDETAIL);
     check("Saving ORDetail");
   }
@@ -376,9 +376,9 @@ void restoreOrderHeader(const ARINVBRecord& invoice) {
     lines.push_back(ORD);
   }
   for (const ORDETAILRecord& line : lines) {
-    if (line.TEXTFLAG != 0 || !stockedItem(line.ItemID.view())) continue;
-    if (line.STATUS < 3) all = false;
-    if (line.STATUS > 2) any = true;
+    if (line.TEXTFLAG != 0 || !stockedItem(line.ITEMID.view())) continue;
+    if (line.Status < 3) all = false;
+    if (line.Status > 2) any = true;
   }
   ORH = order;
   ORH.Billed = all ? 2 : any ? 1 : 0;

@@ -127,6 +127,17 @@ struct SYSTEMSRecord {
   STRING<12> JobIncomeWIPAccount;
   // The card processor's merchant number, printed on card receipts.
   STRING<20> MERCHANTNO;
+  // Sales orders and quotes: automatic numbering with the next number of
+  // each, the taxable flag new ones start with, and how an order prints
+  // ("Quillet": the user-designed form in OrderFormFile; "Pellard": the
+  // customer-specific work order; anything else the standard form).
+  BYTE AutoOrderNumbers;
+  ULONG NextOrderNumber;
+  BYTE AutoQuoteNumbers;
+  ULONG NextQuoteNumber;
+  BYTE OrdersTaxable;
+  STRING<10> OrderFormat;
+  STRING<250> OrderFormFile;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -37,6 +37,7 @@ thread_local LONG GLOBALREPORTLIMIT = 0;
 thread_local BYTE CLOSEALL = 0;
 
 thread_local STRING<3000> REPORTFILTER;
+thread_local STRING<1> NotesOwner;
 thread_local DECIMAL<11, 2> DECIMALVARIABLE;
 thread_local STRING<10> JOBFIELD;
 thread_local STRING<20> ACCOUNTFIELD;
@@ -64,6 +65,7 @@ STRING<250> PDFPATH;
 STRING<250> INIPATH;
 STRING<250> CONTROLPATH;
 BYTE ARREADONLY = 0;
+BYTE ORREADONLY = 0;
 BYTE Generic = 0;
 STRING<40> GNAME("Korvane");
 STRING<20> CustomerInvoiceLayout;

@@ -15,7 +15,7 @@
 // - Once per process: the session, which is one user signed on to one
 //   company: UserID, COMPANYID, CompanyName, CurrentFiscalPeriod, the
 //   folders (DATAPATH, PDFPATH, INIPATH, CONTROLPATH), the read-only switch
-//   ARREADONLY, and the user's preferences among the members of GLO
+//   ARREADONLY and ORREADONLY, and the user's preferences among the members of GLO
 //   (PRINTPREVIEW, PREVIEWZOOM, AUDIBLEBEEPS, CONFIRMCANCEL, RECORDCOUNTS,
 //   LISTBOXGREENBAR, EASYAUTOENTRY, LOGUSERACTIVITY, OWNER). They are set
 //   when the session starts; a procedure that changes a preference (printing
@@ -89,6 +89,7 @@ extern thread_local LONG GLOBALREPORTLIMIT;  // a customer, vendor or record num
 extern thread_local BYTE CLOSEALL;           // 9 before a viewer of a posted document opens
 
 extern thread_local STRING<3000> REPORTFILTER;   // request text, report-format ID or result word
+extern thread_local STRING<1> NotesOwner;        // "Q": the notes editor edits the quote's notes, else the order's
 extern thread_local DECIMAL<11, 2> DECIMALVARIABLE;  // an amount or a request code
 extern thread_local STRING<10> JOBFIELD;
 extern thread_local STRING<20> ACCOUNTFIELD;
@@ -123,6 +124,7 @@ extern STRING<250> PDFPATH;      // folder of generated PDF files
 extern STRING<250> INIPATH;      // folder of "QXSetup.ini", "Korvane.ini", "EMailSent.ini"
 extern STRING<250> CONTROLPATH;  // folder of "NetNotify.ini", shared by the companies
 extern BYTE ARREADONLY;          // the user may only read the receivables module
+extern BYTE ORREADONLY;          // the user may only read the sales order module
 // The unbranded variant of the product: windows and printouts leave jobs and
 // retention out. The installation's setting, read when the session signs on.
 extern BYTE Generic;

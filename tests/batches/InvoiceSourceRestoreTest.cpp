@@ -170,18 +170,20 @@ TEST_F(InvoiceSourceRestoreTest, ASalesOrderInvoiceReopensTheOrderLinesAndRecomp
       addRow(ORDETAIL, [&] {
         ORD.DETAILID = l.id;
         ORD.ORDERID = 40;
-        ORD.ItemID = "NOT-ON-FILE";
-        ORD.QUANTITYORDERED = l.ordered;
+        ORD.ITEMID = "NOT-ON-FILE";
+        ORD.QUANTITY = l.ordered;
+        ORD.EXTQUANTITY = l.ordered;
         ORD.QUANTITYSHIPPED = l.shipped;
-        ORD.QUANTITYINVOICED = l.invoiced;
-        ORD.STATUS = l.status;
+        ORD.QUANTITYBILLED = l.invoiced;
+        ORD.Status = l.status;
+        ORD.SEQUENCENO = l.id;
       });
     }
     for (ULONG billedOn : {2u, 3u}) {
       addRow(ORASHD, [&] {
-        ORA.RECORDID = billedOn;
+        ORA.ASSEMBLYID = billedOn;
         ORA.ORDERID = 40;
-        ORA.AssemblyID = "KIT";
+        ORA.ITEMID = "KIT";
         ORA.INVOICEID = billedOn;
       });
     }
@@ -195,7 +197,7 @@ TEST_F(InvoiceSourceRestoreTest, ASalesOrderInvoiceReopensTheOrderLinesAndRecomp
     Run r = deleteSecondInvoice("reset the associated Sales Order line items to an|unbilled status");
     ASSERT_EQ(r.result.status, 0) << r.result.failure;
     EXPECT_EQ(invoices(), (std::vector<std::string>{"1", "3"}));
-    EXPECT_EQ(rows("ORDETAIL", {"DETAILID", "QUANTITYINVOICED", "STATUS"}),
+    EXPECT_EQ(rows("ORDETAIL", {"DETAILID", "QUANTITYBILLED", "Status"}),
               (std::vector<std::string>{"11 6 2", "12 0 1", "13 2 3"}));
     if (orderKept) {
       EXPECT_EQ(column(dump("ORASHD"), "INVOICEID"), (std::vector<std::string>{"0", "3"}));

@@ -118,18 +118,20 @@ bool makeOrderInvoice(DemoContext& demo) {
     CLEAR(ORDETAIL);
     ORD.DETAILID = l.id;
     ORD.ORDERID = Order;
-    ORD.ItemID = l.item;
-    ORD.QUANTITYORDERED = l.ordered;
+    ORD.SEQUENCENO = l.id;
+    ORD.ITEMID = l.item;
+    ORD.QUANTITY = l.ordered;
+    ORD.EXTQUANTITY = l.ordered;
     ORD.QUANTITYSHIPPED = l.shipped;
-    ORD.QUANTITYINVOICED = l.shipped;
-    ORD.STATUS = 3;
+    ORD.QUANTITYBILLED = l.shipped;
+    ORD.Status = 3;
     if (!(added = AddDemoRecord(ORDETAIL, demo))) break;
   }
   if (added) {
     CLEAR(ORASHD);
-    ORA.RECORDID = 1;
+    ORA.ASSEMBLYID = 1;
     ORA.ORDERID = Order;
-    ORA.AssemblyID = "PAD-CLIP";
+    ORA.ITEMID = "PAD-CLIP";
     ORA.INVOICEID = FromOrder;
     added = AddDemoRecord(ORASHD, demo);
   }

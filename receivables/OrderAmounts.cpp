@@ -1,0 +1,84 @@
+#include "receivables/OrderAmounts.h"
+
+#include <string>
+
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "receivables/InvoiceEntryAmounts.h"
+#include "receivables/OpenedFor.h"
+
+namespace kv {
+
+namespace OrderAmountsInternal {
+
+// The sales-tax rate of the state of the code in the ARTCODE buffer; 0 when
+// the state is not on file.
+REAL stateRate() {
+  OpenedFor states(ACCESS::PRSTATE);
+  if (!states.opened()) return 0.0;
+  CLEAR(PRSTATE);
+  PRS.STATEID = ART.STATEID;
+  return ACCESS::PRSTATE.TryFetch(PRS.KEYSTATEID) == Level::Benign ? PRS.SALESTAXRATE : 0.0;
+}
+
+// The rates of the local items of the code in the ARTCODE buffer that are on
+// file, added up.
+REAL localRates() {
+  OpenedFor items(ACCESS::ARTITEM);
+  if (!items.opened()) return 0.0;
+  REAL sum = 0.0;
+  for (const std::string& id : {ART.LOCAL1.str(), ART.LOCAL2.str(), ART.LOCAL3.str(), ART.LOCAL4.str()}) {
+    if (id.empty()) continue;
+    CLEAR(ARTITEM);
+    ARTI.LOCALID = id;
+    if (ACCESS::ARTITEM.TryFetch(ARTI.KEYLOCALID) == Level::Benign) sum += ARTI.RATE;
+  }
+  return sum;
+}
+
+}  // namespace OrderAmountsInternal
+
+OrderSubtotals SumOrderRows(std::span<const OrderRowAmount> rows) {
+  OrderSubtotals sums;
+  for (const OrderRowAmount& row : rows) {
+    sums.subtotal += row.amount;
+    if (row.taxable) sums.taxable += row.amount;
+  }
+  return sums;
+}
+
+std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode) {
+  using namespace OrderAmountsInternal;
+  OpenedFor codes(ACCESS::ARTCODE);
+  if (!codes.opened()) return std::nullopt;
+  CLEAR(ARTCODE);
+  ART.TAXCODE = taxCode;
+  if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) return std::nullopt;
+  const bool companyRate = ART.CompanyTaxFlag == 1;
+  REAL rate = stateRate() + localRates();
+  if (companyRate) rate += CompanyGSTRate();
+  return rate;
+}
+
+Decimal OrderTax(const Decimal& taxableSubtotal, REAL percent) { return PercentOfAmount(taxableSubtotal, percent); }
+
+std::optional<REAL> OrderTaxPercent(const Decimal& tax, const Decimal& taxableSubtotal) {
+  if (taxableSubtotal.isZero()) return std::nullopt;
+  return (tax / taxableSubtotal * Decimal(100)).toDouble();
+}
+
+Decimal OrderTotal(const Decimal& subtotal, const Decimal& tax, const Decimal& freight, const Decimal& other) {
+  return subtotal + tax + freight + other;
+}
+
+OrderCreditState OrderCreditCheck(const Decimal& balance, const Decimal& creditLimit, const Decimal& orderAmount) {
+  if (creditLimit.isZero()) return OrderCreditState::Within;
+  if (balance > creditLimit) return OrderCreditState::BalanceOverLimit;
+  if (balance + orderAmount > creditLimit) return OrderCreditState::OrderOverLimit;
+  return OrderCreditState::Within;
+}
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+// The money of a sales order or a price quote being entered: the subtotal
+// and taxable subtotal of its lines and bundles, the rate of a sales-tax
+// code as the order forms add it up, the tax, the total, and where the
+// order leaves the customer against the credit limit.
+//
+// A percentage of an amount is stored by the invoices' rule
+// (PercentOfAmount): the order's tax is taken as an invoice's is.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// A row of the order's list that counts in its subtotal: a plain or text
+// line, or a bundle. A bundle's components never count: its own amount
+// stands for them.
+struct OrderRowAmount {
+  Decimal amount;
+  bool taxable = false;
+};
+
+struct OrderSubtotals {
+  Decimal subtotal;  // every counted row
+  Decimal taxable;   // the taxable rows: the base of the tax
+};
+
+OrderSubtotals SumOrderRows(std::span<const OrderRowAmount> rows);
+
+// The rate of a sales-tax code as the order forms take it: the company's
+// tax rate when the code asks for it, the sales-tax rate of the code's
+// state when the state is on file, and the rate of each of its four local
+// tax items that is on file. Reads ARTCODE, PRSTATE, ARTITEM and SYSTEMS.
+// Nothing when the code is not on file (or ARTCODE cannot be read).
+std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode);
+
+// The tax: the taxable subtotal at the percent, stored to 2 places.
+Decimal OrderTax(const Decimal& taxableSubtotal, REAL percent);
+
+// The percent that a typed tax amount stands for; nothing when the taxable
+// subtotal is 0 (the percent then stays as it was).
+std::optional<REAL> OrderTaxPercent(const Decimal& tax, const Decimal& taxableSubtotal);
+
+// The order's total: subtotal + tax + freight + miscellaneous charges.
+Decimal OrderTotal(const Decimal& subtotal, const Decimal& tax, const Decimal& freight, const Decimal& other);
+
+// Where saving the order leaves a customer with a credit limit (a limit of
+// 0 means none): the balance already above the limit, the balance with the
+// order above it, or within it (equal to the limit is within).
+enum class OrderCreditState { Within, BalanceOverLimit, OrderOverLimit };
+OrderCreditState OrderCreditCheck(const Decimal& balance, const Decimal& creditLimit, const Decimal& orderAmount);
+
+}  // namespace kv
