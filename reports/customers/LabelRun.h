@@ -8,8 +8,9 @@
 // on the stock's pitch. The labels are always previewed; the previewer
 // offers the PDF ("Customer Labels.pdf") and the mail.
 //
-// A stock is one row of the geometry table (LabelStocks), in thousandths of
-// an inch; the rotary card adds its own lines (LabelCard).
+// A stock is one row of the geometry table (FindLabelStock), in
+// thousandths of an inch; the rotary card (card) adds the phone, fax,
+// e-mail, web site and contact lines.
 #pragma once
 
 #include <string>
