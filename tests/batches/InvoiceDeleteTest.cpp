@@ -27,6 +27,7 @@ class InvoiceDeleteTest : public InvoiceDeleteFixture {
   // 20.00 stored material, 10.00 retainage, 5 units and 90.00 due to the
   // prior figures.
   static void addDrawPhase(ULONG id, const char* currentBilled) {
+    emptyFile(JCPHASE);  // the demo's draw jobs keep lines of their own
     addRow(JCPHASE, [&] {
       JCP.RECORDID = id;
       JCP.JOBID = "100100";

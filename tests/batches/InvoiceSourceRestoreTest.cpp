@@ -110,6 +110,7 @@ TEST_F(InvoiceSourceRestoreTest, ATimeBillingUnbillsItsTimesheetLinesFromItsPosi
 // vouchers the billing made for its job go; another billing's vouchers and
 // another job's stay.
 TEST_F(InvoiceSourceRestoreTest, AUnitPriceBillingRestoresThePhasesAndDeletesItsSubcontractVouchers) {
+  emptyFile(JCPHASE);  // the demo's draw jobs keep lines of their own
   addRow(JCPHASE, [] {
     JCP.RECORDID = 1;
     JCP.JOBID = "100100";
