@@ -1,5 +1,7 @@
 #include "receivables/DrawFigures.h"
 
+#include <cmath>
+
 namespace kv {
 
 namespace DrawFiguresInternal {
@@ -64,6 +66,28 @@ void AddDrawChangeOrder(DrawChangeOrderSummary& summary, const Decimal& amount, 
   } else {
     (previous ? summary.prevDed : summary.currentDed) -= amount;
   }
+}
+
+Decimal DrawRetainageBase(const Decimal& billedToDate, const Decimal& currentStored) {
+  return billedToDate + currentStored;
+}
+
+Decimal DrawBilledAtPercent(const Decimal& contract, REAL percent) {
+  return Decimal::fromDouble(contract.toDouble() * percent / 100.0, 2);
+}
+
+Decimal DrawRetainageOnBase(const Decimal& base, REAL rate, bool wholeRate) {
+  if (wholeRate) rate = std::round(rate);
+  return DrawRetainageAtRate(base, rate);
+}
+
+REAL DrawRetainageRateOnBase(const Decimal& retainage, const Decimal& base) {
+  if (base.isZero()) return 0.0;
+  return (retainage * Decimal(100) / base).toDouble();
+}
+
+Decimal DrawCurrentRetainage(const Decimal& retainageToDate, const Decimal& priorRetainage) {
+  return retainageToDate - priorRetainage;
 }
 
 Decimal DrawPercent(const Decimal& part, const Decimal& whole) {

@@ -124,6 +124,20 @@ void AddDrawSheetRow(DrawColumnTotals& totals, const DrawSheetRow& row, bool wit
 // Adds one section's money columns into another's (the quantities stay).
 void AddDrawSectionMoney(DrawColumnTotals& into, const DrawColumnTotals& section);
 
+// The line form's figures. Its retainage is held on the retainage base:
+// billed to date (prior + this period's work) + this period's stored material.
+Decimal DrawRetainageBase(const Decimal& billedToDate, const Decimal& currentStored);
+// Billed to date at a percent complete of the scheduled value: contract x
+// percent / 100 in floating point, to 2 places.
+Decimal DrawBilledAtPercent(const Decimal& contract, REAL percent);
+// The retainage to date at a rate on the base, to 4 places; with
+// `wholeRate` the rate is first rounded to a whole percent (a quantity entry).
+Decimal DrawRetainageOnBase(const Decimal& base, REAL rate, bool wholeRate = false);
+// The rate a retainage to date holds on the base, in percent; 0 on a zero base.
+REAL DrawRetainageRateOnBase(const Decimal& retainage, const Decimal& base);
+// The line's current retainage once its retainage to date is known.
+Decimal DrawCurrentRetainage(const Decimal& retainageToDate, const Decimal& priorRetainage);
+
 // `part` of `whole` in percent to 2 places (a D(5,2) figure); 0 when the whole is 0.
 Decimal DrawPercent(const Decimal& part, const Decimal& whole);
 

@@ -237,3 +237,38 @@ TEST(DrawSheetTotals, SumSectionsAndAddTheirMoneyIntoTheSheet) {
 
 }  // namespace
 }  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+TEST(DrawLineForm, PercentCompleteGivesTheWorkAndItsRetainage) {
+  using testsupport::money;
+  // Contract 10,000.00, prior billed 2,000.00, prior retainage 200, line rate 10, 40 % typed.
+  Decimal billed = DrawBilledAtPercent(money("10000.00"), 40);
+  EXPECT_EQ(billed, money("4000.00"));
+  Decimal retainage = DrawRetainageOnBase(DrawRetainageBase(billed, money("0")), 10);
+  EXPECT_EQ(retainage, money("400.0000"));
+  EXPECT_EQ(DrawCurrentRetainage(retainage, money("200.0000")), money("200.0000"));
+  // With 500.00 stored this period the base is 4,500.00.
+  EXPECT_EQ(DrawRetainageOnBase(DrawRetainageBase(billed, money("500.00")), 10), money("450.0000"));
+  // The demo's line 03 at 20 %: 5,000.00 of work beside 2,500.00 stored.
+  Decimal line03 = DrawBilledAtPercent(money("25000.00"), 20);
+  EXPECT_EQ(DrawRetainageOnBase(DrawRetainageBase(line03, money("2500.00")), 10), money("750.0000"));
+}
+
+TEST(DrawLineForm, ATypedRetainageSetsTheRateTheWorkThenKeeps) {
+  using testsupport::money;
+  Decimal retainage = money("200.0000") + money("250.0000");
+  REAL rate = DrawRetainageRateOnBase(retainage, DrawRetainageBase(money("4000.00"), money("0")));
+  EXPECT_DOUBLE_EQ(rate, 11.25);
+  Decimal after = DrawRetainageOnBase(DrawRetainageBase(money("5000.00"), money("0")), rate);
+  EXPECT_EQ(after, money("562.5000"));
+  EXPECT_EQ(DrawCurrentRetainage(after, money("200.0000")), money("362.5000"));
+  EXPECT_EQ(DrawRetainageOnBase(money("1000.00"), 10.4, true), money("100.0000"));
+  EXPECT_EQ(DrawRetainageOnBase(money("1000.00"), 10.4), money("104.0000"));
+  EXPECT_DOUBLE_EQ(DrawRetainageRateOnBase(money("5"), money("0")), 0.0);
+  EXPECT_EQ(DrawBilledAtPercent(money("0"), 40), money("0"));
+}
+
+}  // namespace
+}  // namespace kv::testing
