@@ -48,12 +48,12 @@ std::optional<JCHEADERRecord> jobByRecord(ULONG recordID) {
 
 bool hasPhases(const std::string& jobID) {
   CLEAR(JCPHASE);
-  JCP.JobID = jobID;
+  JCP.JOBID = jobID;
   SET(JCP.KEYJOBID, JCP.KEYJOBID);
   NEXT(JCPHASE);
   if (ERRORCODE() == ErrorCode::RecordNotAvailable) return false;
   CheckBillingStep("Getting JCPhase");
-  return UPPER(CLIP(JCP.JobID.view())) == UPPER(jobID);
+  return UPPER(CLIP(JCP.JOBID.view())) == UPPER(jobID);
 }
 
 // A list of at most 15 jobs, then "And Others...|" once.

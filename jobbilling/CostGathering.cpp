@@ -374,13 +374,13 @@ void gatherCandidates(Gathering& g, const PhaseEntry& phase, const Key& key, con
 std::vector<JCPHASERecord> jobPhases(const std::string& jobID) {
   std::vector<JCPHASERecord> phases;
   CLEAR(JCPHASE);
-  JCP.JobID = jobID;
+  JCP.JOBID = jobID;
   SET(JCP.KEYJOBID, JCP.KEYJOBID);
   for (;;) {
     NEXT(JCPHASE);
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
     CheckBillingStep("Getting JCPhase");
-    if (UPPER(CLIP(JCP.JobID.view())) != UPPER(jobID)) break;
+    if (UPPER(CLIP(JCP.JOBID.view())) != UPPER(jobID)) break;
     phases.push_back(JCP);
   }
   std::stable_sort(phases.begin(), phases.end(),

@@ -99,10 +99,10 @@ void deleteCommissions(ULONG invoiceID) {
 // Changes every phase of the job and writes it back.
 void changePhases(std::string_view jobID, const std::function<void()>& change) {
   CLEAR(JCPHASE);
-  JCP.JobID = jobID;
+  JCP.JOBID = jobID;
   std::string job = UPPER(CLIP(jobID));
   for (std::int64_t position : PositionsToDelete(
-           JCP.KEYJOBID, JCPHASE, [&] { return UPPER(CLIP(JCP.JobID.view())) == job; }, "Getting JCPhase")) {
+           JCP.KEYJOBID, JCPHASE, [&] { return UPPER(CLIP(JCP.JOBID.view())) == job; }, "Getting JCPhase")) {
     GET(JCPHASE, position);
     check("Getting JCPhase");
     change();
@@ -158,31 +158,31 @@ void clearJobRetention(const ARINVBRecord& invoice) {
 
 void restoreRetentionDraw(std::string_view jobID, DrawFigures draw) {
   changePhases(jobID, [draw] {
-    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LastRetainage);
-    if (draw == DrawFigures::Reset) JCP.CURRENTRETAINAGE = JCP.LastRetainage;
-    JCP.LastRetainage = Decimal();
+    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LASTRETAINAGE);
+    if (draw == DrawFigures::Reset) JCP.CURRENTRETAINAGE = JCP.LASTRETAINAGE;
+    JCP.LASTRETAINAGE = Decimal();
   });
 }
 
 void restoreDrawPhases(std::string_view jobID, DrawFigures draw) {
   changePhases(jobID, [draw] {
-    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LastBilled);
-    JCP.PRIORSTOREDMATERIALS = Decimal(JCP.PRIORSTOREDMATERIALS) - Decimal(JCP.LastStoredMaterial);
-    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LastRetainage);
-    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LastQuantity);
-    JCP.PRIORAMOUNTDUE = Decimal(JCP.PRIORAMOUNTDUE) - Decimal(JCP.LastAmountDue);
+    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LASTBILLED);
+    JCP.PRIORSTOREDMATERIALS = Decimal(JCP.PRIORSTOREDMATERIALS) - Decimal(JCP.LASTSTOREDMATERIAL);
+    JCP.PRIORRETAINAGE = Decimal(JCP.PRIORRETAINAGE) - Decimal(JCP.LASTRETAINAGE);
+    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LASTQUANTITY);
+    JCP.PRIORAMOUNTDUE = Decimal(JCP.PRIORAMOUNTDUE) - Decimal(JCP.LASTAMOUNTDUE);
     if (draw == DrawFigures::Reset) {
-      JCP.CURRENTBILLED = Decimal(JCP.LastBilled) - Decimal(JCP.LastStoredMaterial);
-      JCP.CURRENTSTOREDMATERIAL = Decimal(JCP.CURRENTSTOREDMATERIAL) + Decimal(JCP.LastStoredMaterial);
-      JCP.CURRENTRETAINAGE = JCP.LastRetainage;
-      JCP.CURRENTQUANTITY = JCP.LastQuantity;
-      JCP.CURRENTAMOUNTDUE = JCP.LastAmountDue;
+      JCP.CURRENTBILLED = Decimal(JCP.LASTBILLED) - Decimal(JCP.LASTSTOREDMATERIAL);
+      JCP.CURRENTSTOREDMATERIAL = Decimal(JCP.CURRENTSTOREDMATERIAL) + Decimal(JCP.LASTSTOREDMATERIAL);
+      JCP.CURRENTRETAINAGE = JCP.LASTRETAINAGE;
+      JCP.CURRENTQUANTITY = JCP.LASTQUANTITY;
+      JCP.CURRENTAMOUNTDUE = JCP.LASTAMOUNTDUE;
     }
-    JCP.LastBilled = Decimal();
-    JCP.LastStoredMaterial = Decimal();
-    JCP.LastRetainage = Decimal();
-    JCP.LastQuantity = Decimal();
-    JCP.LastAmountDue = Decimal();
+    JCP.LASTBILLED = Decimal();
+    JCP.LASTSTOREDMATERIAL = Decimal();
+    JCP.LASTRETAINAGE = Decimal();
+    JCP.LASTQUANTITY = Decimal();
+    JCP.LASTAMOUNTDUE = Decimal();
   });
 }
 
@@ -205,14 +205,14 @@ void restoreDrawApplication(std::string_view jobID) {
 // posted, are no longer invoiced.
 void restoreDrawHistory(const ARINVBRecord& invoice) {
   CLEAR(JCBILLHD);
-  JCBH.JobID = invoice.JobID.view();
+  JCBH.JOBID = invoice.JobID.view();
   std::string job = UPPER(CLIP(invoice.JobID.view()));
   for (std::int64_t position : PositionsToDelete(
-           JCBH.KEYJOBID, JCBILLHD, [&] { return UPPER(CLIP(JCBH.JobID.view())) == job; }, "Getting JCBillHd")) {
+           JCBH.KEYJOBID, JCBILLHD, [&] { return UPPER(CLIP(JCBH.JOBID.view())) == job; }, "Getting JCBillHd")) {
     GET(JCBILLHD, position);
     check("Getting JCBillHd");
     if (JCBH.INVOICEPOSTED != 0 || JCBH.InvoiceID != invoice.InvoiceID) continue;
-    JCBH.ApplicationPosted = 0;
+    JCBH.BILLED = 0;
     JCBH.InvoiceID = 0;
     PUT(JCBILLHD);
     check("Writing JCBillHd");
@@ -221,12 +221,12 @@ void restoreDrawHistory(const ARINVBRecord& invoice) {
 
 void restoreUnitPricePhases(std::string_view jobID) {
   changePhases(jobID, [] {
-    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LastBilled);
-    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LastQuantity);
-    JCP.CURRENTBILLED = JCP.LastBilled;
-    JCP.CURRENTQUANTITY = JCP.LastQuantity;
-    JCP.LastBilled = Decimal();
-    JCP.LastQuantity = Decimal();
+    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) - Decimal(JCP.LASTBILLED);
+    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) - Decimal(JCP.LASTQUANTITY);
+    JCP.CURRENTBILLED = JCP.LASTBILLED;
+    JCP.CURRENTQUANTITY = JCP.LASTQUANTITY;
+    JCP.LASTBILLED = Decimal();
+    JCP.LASTQUANTITY = Decimal();
   });
 }
 
@@ -559,7 +559,7 @@ std::optional<bool> DrawStartedOnJob(std::string_view jobID) {
   JCPHASERecord kept = JCP;
   std::optional<bool> started = false;
   CLEAR(JCPHASE);
-  JCP.JobID = jobID;
+  JCP.JOBID = jobID;
   std::string job = UPPER(CLIP(jobID));
   SET(JCP.KEYJOBID, JCP.KEYJOBID);
   for (;;) {
@@ -569,7 +569,7 @@ std::optional<bool> DrawStartedOnJob(std::string_view jobID) {
       started.reset();
       break;
     }
-    if (UPPER(CLIP(JCP.JobID.view())) != job) break;
+    if (UPPER(CLIP(JCP.JOBID.view())) != job) break;
     if (!Decimal(JCP.CURRENTBILLED).isZero()) {
       started = true;
       break;

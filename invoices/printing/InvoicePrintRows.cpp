@@ -408,13 +408,13 @@ std::vector<ChangeOrderLine> approvedChangeOrders(const std::string& job, bool p
   CLEAR(JCCOH);
   JCCO.JobID = job;
   ScanResult scan = ScanMatching(JCCOHRecord::KEYJOBID, 1, [&] {
-    if (JCCO.Status.view().substr(0, 8) != std::string_view("Approved")) return;
+    if (JCCO.STATUS.view().substr(0, 8) != std::string_view("Approved")) return;
     orders.push_back({JCCO.CHANGEORDERID.str(), JCCO.Description.str(), JCCO.APPROVEDAMT, Decimal()});
-    numbers.push_back(JCCO.RecordID);
+    numbers.push_back(JCCO.COID);
   });
   if (scan.failed() || orders.empty()) return orders;
   CLEAR(JCPHASE);
-  JCP.JobID = job;
+  JCP.JOBID = job;
   (void)ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
     for (std::size_t i = 0; i < numbers.size(); ++i)
       if (numbers[i] == JCP.COID) orders[i].billed += posted ? Decimal(JCP.PRIORBILLED) : Decimal(JCP.ThisPeriodBilled);

@@ -57,11 +57,15 @@ struct JCHEADERRecord {
   STRING<10> Zip;
   STRING<30> Province;
   STRING<30> Country;
-  RESERVED<110> Reserved32;
+  STRING<10> Latitude;                  // @1094: the draw's "Include Retention in Line 9", "Include" or "Exclude"
+  STRING<10> Longitude;                 // @1104: the fill-in draw's margins, top in 1-5, left in 6-10, inches as text
+  RESERVED<90> Reserved1114;
   STRING<30> Salesman;                  // @1204
   RESERVED<70> Reserved34;
   DATE BeginConstDate;                  // @1304: the job's date
-  RESERVED<428> Reserved36;
+  RESERVED<338> Reserved36;
+  STRING<50> BuildingDescription;       // @1646: the draw cover's "Contract For"
+  RESERVED<40> Reserved1696;
   DECIMAL<9, 2> SquareFootage3;         // @1736: read as the job's price level
   RESERVED<9> Reserved38;
   STRING<30> ContractNo;                // @1750
@@ -80,7 +84,7 @@ struct JCHEADERRecord {
   DECIMAL<15, 2> PendingRetainage;      // @2594
   RESERVED<24> Reserved2602;
   REAL DefaultAIARetainage;             // @2626: retainage percent
-  RESERVED<1> Reserved42;
+  BYTE AIAChangeOrdersInPhases;         // @2634: 1 change orders inside the phase lines, 0 lines of their own
   STRING<15> AIAState;                  // @2635: the notary block of the draw cover
   STRING<15> AIACounty;                 // @2650
   BYTE AIAPrintArchitect;               // @2665: the draw cover's version, 0 standard
@@ -88,15 +92,30 @@ struct JCHEADERRecord {
   DATE AIAEndDate;                      // @2670
   STRING<40> AIANotary;                 // @2674
   DATE AIANotaryExpires;                // @2714
-  RESERVED<703> Reserved2718;
+  BYTE AIAOwner;                        // @2718: the draw's customer, 0 the first, 2 the second
+  STRING<15> AIAInvoiceNo;              // @2719: the current draw's invoice number
+  BYTE AIAINVOICENOTYPE;                // @2734: 0 prefix and application number, 1 typed, 2 automatic
+  STRING<10> AIAInvoiceNoPrefix;        // @2735
+  DATE AIACURRENTAPPDATE;               // @2745: the current draw's application date
+  ULONG SignatureID;                    // @2749: the contractor's signature (IMAGES), 0 none
+  RESERVED<668> Reserved2753;
   DECIMAL<15, 2> RetentionReconciled;   // @3421: retention of the job already reconciled
   DECIMAL<15, 2> TotalCostToDate;       // @3429
-  RESERVED<113> Reserved45;
+  RESERVED<107> Reserved45;
+  BYTE AIAExtraColumns;                 // @3544: continuation sheet, 0 standard, 1 extra, 2 quantity columns
+  RESERVED<5> Reserved3545;
   STRING<15> DefaultPONumber;           // @3550
   RESERVED<1> Reserved47;
   STRING<1> BillingType;                // @3566: "A" draws, "B" automatic billing, "U" unit price
   STRING<10> TaxCode;                   // @3567
-  RESERVED<2663> Reserved50;
+  RESERVED<20> Reserved50;
+  BYTE AIAReadabilityBars;              // @3597: shaded bars on the continuation sheet
+  LONG AIAReadabilityBarColor;          // @3598: 0 none chosen
+  STRING<20> AIAArchitectTitle;         // @3602
+  RESERVED<1331> Reserved3622;
+  STRING<250> QuilletAIACover;          // @4953: the user-designed cover sheet's form file
+  RESERVED<1036> Reserved5203;
+  BYTE CERTIFIEDOMITSIGNATURE;          // @6239: 1 hides the draw cover's certification
   BYTE TaxExempt;                       // @6240: 1 exempt from sales tax
   STRING<20> WorkOrderNo;               // @6241
   // No byte place is given for the fields below; they follow the last one.
@@ -131,7 +150,6 @@ struct JCHEADERRecord {
   DATE EstimatedCompletionDate;
   DATE SubstantialCompletionDate;
   DATE CompletionDate;
-  STRING<50> BuildingDescription;
   STRING<10> ConstructionClass;
   // The job's other fields, which the user-designed job-status form offers.
   STRING<255> LotDescription;

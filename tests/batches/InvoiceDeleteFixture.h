@@ -36,6 +36,14 @@ class InvoiceDeleteFixture : public BatchScriptTest {
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
+  // Empties a file of the demo company, for a test that lays out its rows alone.
+  static void emptyFile(File& file) {
+    openMade(file);
+    EMPTY(file);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(file);
+  }
+
   // Adds a row to the file: `fill` fills the cleared buffer.
   static void addRow(File& file, const std::function<void()>& fill) {
     openMade(file);

@@ -27,9 +27,10 @@ class InvoiceDeleteTest : public InvoiceDeleteFixture {
   // 20.00 stored material, 10.00 retainage, 5 units and 90.00 due to the
   // prior figures.
   static void addDrawPhase(ULONG id, const char* currentBilled) {
+    emptyFile(JCPHASE);  // the demo's draw jobs keep lines of their own
     addRow(JCPHASE, [&] {
-      JCP.RecordID = id;
-      JCP.JobID = "100100";
+      JCP.RECORDID = id;
+      JCP.JOBID = "100100";
       JCP.PRIORBILLED = *Decimal::parse("300.00");
       JCP.PRIORSTOREDMATERIALS = *Decimal::parse("50.00");
       JCP.PRIORRETAINAGE = *Decimal::parse("30.00");
@@ -37,11 +38,11 @@ class InvoiceDeleteTest : public InvoiceDeleteFixture {
       JCP.PRIORAMOUNTDUE = *Decimal::parse("270.00");
       JCP.CURRENTBILLED = *Decimal::parse(currentBilled);
       JCP.CURRENTSTOREDMATERIAL = *Decimal::parse("1.00");
-      JCP.LastBilled = *Decimal::parse("100.00");
-      JCP.LastStoredMaterial = *Decimal::parse("20.00");
-      JCP.LastRetainage = *Decimal::parse("10.00");
-      JCP.LastQuantity = *Decimal::parse("5.00");
-      JCP.LastAmountDue = *Decimal::parse("90.00");
+      JCP.LASTBILLED = *Decimal::parse("100.00");
+      JCP.LASTSTOREDMATERIAL = *Decimal::parse("20.00");
+      JCP.LASTRETAINAGE = *Decimal::parse("10.00");
+      JCP.LASTQUANTITY = *Decimal::parse("5.00");
+      JCP.LASTAMOUNTDUE = *Decimal::parse("90.00");
     });
   }
 
@@ -137,8 +138,8 @@ TEST_F(InvoiceDeleteTest, ADrawBillingGivesBackItsDrawFiguresAsTheUserChooses) {
     EXPECT_EQ(column(phase, "PRIORAMOUNTDUE"), std::vector<std::string>{"180.00"});
     EXPECT_EQ(column(phase, "CURRENTBILLED"), std::vector<std::string>{c.expectedCurrentBilled});
     EXPECT_EQ(column(phase, "CURRENTRETAINAGE"), std::vector<std::string>{c.expectedCurrentRetainage});
-    EXPECT_EQ(column(phase, "LastBilled"), std::vector<std::string>{"0.00"});
-    EXPECT_EQ(column(phase, "LastRetainage"), std::vector<std::string>{"0.0000"});
+    EXPECT_EQ(column(phase, "LASTBILLED"), std::vector<std::string>{"0.00"});
+    EXPECT_EQ(column(phase, "LASTRETAINAGE"), std::vector<std::string>{"0.0000"});
     std::string jobs = dump("JCHEADER");
     EXPECT_EQ(column(jobs, "AppNo").at(0), "3");
     EXPECT_EQ(column(jobs, "LastAppDate").at(0), "2025-03-01");

@@ -110,14 +110,15 @@ TEST_F(InvoiceSourceRestoreTest, ATimeBillingUnbillsItsTimesheetLinesFromItsPosi
 // vouchers the billing made for its job go; another billing's vouchers and
 // another job's stay.
 TEST_F(InvoiceSourceRestoreTest, AUnitPriceBillingRestoresThePhasesAndDeletesItsSubcontractVouchers) {
+  emptyFile(JCPHASE);  // the demo's draw jobs keep lines of their own
   addRow(JCPHASE, [] {
-    JCP.RecordID = 1;
-    JCP.JobID = "100100";
+    JCP.RECORDID = 1;
+    JCP.JOBID = "100100";
     JCP.PRIORBILLED = *Decimal::parse("500.00");
     JCP.PRIORQUANTITY = *Decimal::parse("40.00");
     JCP.CURRENTBILLED = *Decimal::parse("9.00");
-    JCP.LastBilled = *Decimal::parse("200.00");
-    JCP.LastQuantity = *Decimal::parse("16.00");
+    JCP.LASTBILLED = *Decimal::parse("200.00");
+    JCP.LASTQUANTITY = *Decimal::parse("16.00");
   });
   const struct {
     const char* job;
@@ -139,7 +140,7 @@ TEST_F(InvoiceSourceRestoreTest, AUnitPriceBillingRestoresThePhasesAndDeletesIts
   Run r = deleteSecondInvoice("delete any associated unposted Accounts |Payable Subcontract Invoices");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(invoices(), (std::vector<std::string>{"1", "3"}));
-  EXPECT_EQ(rows("JCPHASE", {"PRIORBILLED", "PRIORQUANTITY", "CURRENTBILLED", "CURRENTQUANTITY", "LastBilled"}),
+  EXPECT_EQ(rows("JCPHASE", {"PRIORBILLED", "PRIORQUANTITY", "CURRENTBILLED", "CURRENTQUANTITY", "LASTBILLED"}),
             std::vector<std::string>{"300.00 24.00 200.00 16.00 0.00"});
   EXPECT_EQ(rows("APINVB", {"InvoiceID", "JobID", "ARINVOICEID"}),
             (std::vector<std::string>{"2 100100 3", "3 100200 2"}));
@@ -252,9 +253,9 @@ TEST_F(InvoiceSourceRestoreTest, ADrawBillingFreesTheDrawApplicationsItInvoiced)
   ULONG application = 0;
   for (const auto& h : history) {
     addRow(JCBILLHD, [&] {
-      JCBH.RecordID = ++application;
-      JCBH.JobID = h.job;
-      JCBH.ApplicationPosted = 1;
+      JCBH.BILLINGID = ++application;
+      JCBH.JOBID = h.job;
+      JCBH.BILLED = 1;
       JCBH.INVOICEPOSTED = h.posted;
       JCBH.InvoiceID = h.invoice;
     });
@@ -265,7 +266,7 @@ TEST_F(InvoiceSourceRestoreTest, ADrawBillingFreesTheDrawApplicationsItInvoiced)
   });
   Run r = deleteSecondInvoice("It will also restore the draw figures");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(rows("JCBILLHD", {"RecordID", "ApplicationPosted", "InvoiceID"}),
+  EXPECT_EQ(rows("JCBILLHD", {"BILLINGID", "BILLED", "InvoiceID"}),
             (std::vector<std::string>{"1 0 0", "2 1 2", "3 1 3", "4 1 2"}));
 }
 

@@ -113,7 +113,7 @@ TEST_F(InvoiceEntryRecordsStored, AJobKeepsTheBytesBetweenItsDeclaredFields) {
   JCH.RecordID = 7;
   JCH.JobID = "000100";
   JCH.Reserved14.bytes[0] = 0x41;
-  JCH.Reserved50.bytes[2662] = 0xFE;
+  JCH.Reserved5203.bytes[1035] = 0xFE;
   JCH.CurrentContract = *Decimal::parse("-1234567890123.45");
   ADD(JCHEADER);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
@@ -124,7 +124,7 @@ TEST_F(InvoiceEntryRecordsStored, AJobKeepsTheBytesBetweenItsDeclaredFields) {
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   EXPECT_EQ(JCH.RecordID, 7u);
   EXPECT_EQ(JCH.Reserved14.bytes[0], 0x41);
-  EXPECT_EQ(JCH.Reserved50.bytes[2662], 0xFE);
+  EXPECT_EQ(JCH.Reserved5203.bytes[1035], 0xFE);
   EXPECT_EQ(Decimal(JCH.CurrentContract).toString(), "-1234567890123.45");
 }
 

@@ -215,22 +215,22 @@ TEST_F(AutoBillingTest, ByPhaseOnlyThePhasesWithAMethodBillTheirCodes) {
   addCostRecord("J100", "300", 'L');
   ULONG billedPhase = 0, idlePhase = 0;
   addNumbered(JCPHASE, [&] {
-    JCP.JobID = "J100";
+    JCP.JOBID = "J100";
     JCP.SORTID = 2;
     JCP.PHASENUMBER = "10";
     JCP.DESCRIPTION = "Framing";
     JCP.MaterialFlag = 3;
     JCP.MaterialMarkup = money("5");
-    JCP.IncomeAccount = "4200";
+    JCP.INCOMEACCOUNT = "4200";
   });
-  billedPhase = JCP.RecordID;
+  billedPhase = JCP.RECORDID;
   addNumbered(JCPHASE, [&] {
-    JCP.JobID = "J100";
+    JCP.JOBID = "J100";
     JCP.SORTID = 1;
     JCP.PHASENUMBER = "20";
     JCP.DESCRIPTION = "Idle";
   });
-  idlePhase = JCP.RecordID;
+  idlePhase = JCP.RECORDID;
   addNumbered(JCBILLCODE, [&] {
     JCB.JobID = "J100";
     JCB.PhaseNumber = "10";

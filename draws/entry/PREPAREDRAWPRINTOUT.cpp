@@ -1,0 +1,576 @@
+// PREPAREDRAWPRINTOUT: works out the draw printout of the job in the
+// JCHEADER buffer (the cover sheet's figures, the continuation sheet's
+// totals and its line queue, the address blocks) from the job's draw lines
+// and change orders, and keeps the current application's history snapshot
+// (JCBILLHD and its JCBILLDET lines) up to date. A printout prints from what
+// it leaves in this thread's DrawPrintout.
+#include "draws/entry/PREPAREDRAWPRINTOUT.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "draws/entry/DrawPrintout.h"
+#include "frame/CompanySetUp.h"
+#include "invoices/printing/InvoicePrintRows.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/JCBILLDET.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCCOD.h"
+#include "platform/dictionary/JCCOH.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/DrawFigures.h"
+
+namespace kv {
+
+namespace PREPAREDRAWPRINTOUTInternal {
+
+const std::string NotStartedText =
+    "The draw history could not be locked; nothing of this draw was written.|"
+    "Another user may be printing or posting draws: try again in a moment.";
+
+// A change order of the job, with its amounts per line when it is spread
+// over several lines.
+struct ChangeOrder {
+  ULONG COID = 0;
+  std::string CHANGEORDERID;
+  ULONG PHASEID = 0;
+  bool approved = false;
+  bool inDraw = false;
+  DATE date;
+  Decimal APPROVEDAMT;
+  std::vector<std::pair<ULONG, Decimal>> phaseAmounts;  // JCCOD: line, amount
+};
+
+struct Job {
+  JCHEADERRecord header;
+  std::string id;
+  DATE periodTo;
+  bool changeOrdersInPhases = false;
+  std::vector<ChangeOrder> changeOrders;
+
+  // A change order counts on the cover when it is approved and dated on or before period-to.
+  bool counts(const ChangeOrder& co) const { return co.approved && co.date.serial() <= periodTo.serial(); }
+  const ChangeOrder* find(ULONG coid) const {
+    for (const ChangeOrder& co : changeOrders)
+      if (co.COID == coid) return &co;
+    return nullptr;
+  }
+};
+
+// Opens what the preparation reads and writes; a file that cannot be opened
+// is told and the preparation goes on without it.
+class OpenedFiles {
+public:
+  OpenedFiles() {
+    for (const auto& [file, name] : files_) {
+      if (file->access().Open() == 0) opened_.push_back(file);
+      else MESSAGE("Error Accessing " + std::string(name), "Draw Printout", Icon::Hand);
+    }
+  }
+  ~OpenedFiles() {
+    for (File* file : opened_) file->access().Close();
+  }
+  OpenedFiles(const OpenedFiles&) = delete;
+  OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+private:
+  const std::vector<std::pair<File*, const char*>> files_{{&JCPHASE, "JCPhase"},   {&JCCOH, "JCCOH"},
+                                                          {&JCCOD, "JCCOD"},       {&JCBILLHD, "JCBillHd"},
+                                                          {&JCBILLDET, "JCBillDet"}, {&ARCUST, "ARCust"},
+                                                          {&SYSTEMS, "Systems"}};
+  std::vector<File*> opened_;
+};
+
+std::vector<ChangeOrder> readChangeOrders(const std::string& jobID) {
+  std::vector<ChangeOrder> orders;
+  CLEAR(JCCOH);
+  JCCO.JobID = jobID;
+  (void)ScanMatching(JCCOHRecord::KEYJOBID, 1, [&] {
+    ChangeOrder co;
+    co.COID = JCCO.COID;
+    co.CHANGEORDERID = CLIP(JCCO.CHANGEORDERID.view());
+    co.PHASEID = JCCO.PHASEID;
+    co.approved = JCCO.STATUS.view().substr(0, 8) == std::string_view("Approved");
+    co.inDraw = JCCO.INDRAW != 0;
+    co.date = DATE(JCCO.APPROVEDDATE).empty() ? JCCO.ORIGINATIONDATE : JCCO.APPROVEDDATE;
+    co.APPROVEDAMT = JCCO.APPROVEDAMT;
+    orders.push_back(co);
+  });
+  for (ChangeOrder& co : orders) {
+    if (co.PHASEID != JCCOHRecord::SeveralPhases) continue;
+    CLEAR(JCCOD);
+    JCCD.COID = co.COID;
+    (void)ScanMatching(JCCODRecord::KEYCOID, 1, [&] { co.phaseAmounts.emplace_back(JCCD.PHASEID, JCCD.AMOUNT); });
+  }
+  return orders;
+}
+
+std::vector<JCPHASERecord> readLines(const std::string& jobID) {
+  std::vector<JCPHASERecord> lines;
+  CLEAR(JCPHASE);
+  JCP.JOBID = jobID;
+  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back(JCP); });
+  if (scan.failed()) MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
+  return lines;
+}
+
+// The snapshot header of the job's current application, created when it has
+// none, with its lines deleted. 0 when it could not be had.
+ULONG currentSnapshot(const Job& job) {
+  USHORT appNo = static_cast<USHORT>(std::atol(CLIP(job.header.AppNo.view()).c_str()));
+  ULONG found = 0;
+  CLEAR(JCBILLHD);
+  JCBH.JOBID = job.id;
+  (void)ScanMatching(JCBILLHDRecord::KEYJOBID, 1, [&] {
+    if (JCBH.AppNo != appNo) return ScanStep::Next;
+    found = JCBH.BILLINGID;
+    return ScanStep::Stop;
+  });
+  if (found == 0) {
+    CLEAR(JCBILLHD);
+    if (ACCESS::JCBILLHD.TryPrimeAutoInc() != Level::Benign) {
+      MESSAGE(ERROR() + " Autoincrementing JCBillHd");
+      return 0;
+    }
+    JCBH.JOBID = job.id;
+    JCBH.AppNo = appNo;
+    if (ACCESS::JCBILLHD.TryInsert() != Level::Benign) {
+      std::string error = ERROR();
+      ACCESS::JCBILLHD.CancelAutoInc();
+      MESSAGE(error + " Inserting JCBillHd");
+      return 0;
+    }
+    found = JCBH.BILLINGID;
+  }
+  CLEAR(JCBILLDET);
+  JCBD.BILLINGID = found;
+  (void)DeleteMatching(JCBILLDETRecord::KEYBILLINGID, 1);
+  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting JCBillDet");
+  return found;
+}
+
+// Whether a change-order line enters the draw: not on jobs that carry their
+// change orders inside the lines; else when its change order is in the draw
+// and dated on or before period-to, or cannot be found.
+bool lineEntersDraw(const Job& job, const JCPHASERecord& line) {
+  if (line.COID == 0) return true;
+  if (job.changeOrdersInPhases) return false;
+  const ChangeOrder* co = job.find(line.COID);
+  return co == nullptr || (co->inDraw && co->date.serial() <= job.periodTo.serial());
+}
+
+// The change orders a line carries inside it, dated on or before period-to.
+Decimal changeOrdersOfLine(const Job& job, ULONG recordID) {
+  Decimal total;
+  for (const ChangeOrder& co : job.changeOrders) {
+    if (co.date.serial() > job.periodTo.serial() || co.PHASEID == 0) continue;
+    if (co.PHASEID == recordID) total += co.APPROVEDAMT;
+    if (co.PHASEID != JCCOHRecord::SeveralPhases) continue;
+    for (const auto& [phase, amount] : co.phaseAmounts)
+      if (phase == recordID) total += amount;
+  }
+  return total;
+}
+
+DrawLineAmounts amountsOf(const DrawPhaseRow& row) {
+  return {row.CONTRACTAMOUNT,        row.PRIORBILLED,    row.CURRENTBILLED,    row.CURRENTSTOREDMATERIAL,
+          row.PRIORRETAINAGE,        row.CURRENTRETAINAGE, Decimal(),          row.AIARETAINAGE};
+}
+
+void fillUnitTexts(DrawPhaseRow& row, const JCPHASERecord& line) {
+  row.CONTRACTUNITS = line.ESTIMATEDQUANTITY;
+  if (row.CONTRACTUNITS.isZero()) return;
+  row.CONTRACTUNITPRICE = (Decimal(line.CONTRACTAMOUNT) / row.CONTRACTUNITS).rounded(2);
+  // A line without a unit name prints "Unit"; the line itself keeps its blank.
+  std::string unit = CLIP(line.UNITNAME.view());
+  row.CONTRACTUNITNAME = "/" + (unit.empty() ? std::string("Unit") : unit);
+  row.CONTRACTUNITSTRING = CLIP(LEFT(FORMAT(Value(row.CONTRACTUNITPRICE), "n-15.2"))) + row.CONTRACTUNITNAME;
+}
+
+// The billed figures of a row and its retainage as re-derived at the line's
+// rate; a line whose retainage moved is written back when `write` holds.
+void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write) {
+  row.PRIORUNITS = line.PRIORQUANTITY;
+  row.CURRENTUNITS = line.CURRENTQUANTITY;
+  row.PRIORBILLED = line.PRIORBILLED;
+  row.CURRENTBILLED = line.CURRENTBILLED;
+  row.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
+  row.PRIORSTOREDMATERIAL = line.PRIORSTOREDMATERIALS;
+  row.AIARETAINAGE = line.AIARETAINAGE;
+  row.CHANGEORDERID = CLIP(line.CHANGEORDERID.view());
+  row.PREVIOUSBILLINGS = line.PRIORBILLED;
+  row.AMOUNTDUE = line.CURRENTAMOUNTDUE;
+  fillUnitTexts(row, line);
+  Decimal prior = RederivedRetainage(line.PRIORRETAINAGE, line.PRIORBILLED, line.AIARETAINAGE);
+  Decimal current = RederivedRetainage(line.CURRENTRETAINAGE, line.CURRENTBILLED, line.AIARETAINAGE);
+  bool moved = prior != Decimal(line.PRIORRETAINAGE) || current != Decimal(line.CURRENTRETAINAGE);
+  line.PRIORRETAINAGE = prior;
+  line.CURRENTRETAINAGE = current;
+  row.PRIORRETAINAGE = prior;
+  row.CURRENTRETAINAGE = current;
+  if (!moved || !write) return;
+  CLEAR(JCPHASE);
+  JCP.RECORDID = line.RECORDID;
+  GET(JCPHASE, JCPHASERecord::KEYRECORDID);
+  if (ERRORCODE() != 0) return;
+  JCP.PRIORRETAINAGE = prior;
+  JCP.CURRENTRETAINAGE = current;
+  PUT(JCPHASE);
+}
+
+void insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line) {
+  CLEAR(JCBILLDET);
+  if (ACCESS::JCBILLDET.TryPrimeAutoInc() != Level::Benign) {
+    MESSAGE(ERROR() + " Autoincrementing JCBillDet");
+    return;
+  }
+  JCBD.JOBID = job.id;
+  JCBD.BILLINGID = billingID;
+  JCBD.PHASENUMBER = line.PHASENUMBER.view();
+  JCBD.PHASEID = line.RECORDID;
+  JCBD.TEXTFLAG = line.TEXTFLAG;
+  JCBD.TEXT = line.TEXT.view();
+  if (line.TEXTFLAG == 0) {
+    DrawLineAmounts a{line.CONTRACTAMOUNT,    line.PRIORBILLED,      line.CURRENTBILLED,
+                      line.CURRENTSTOREDMATERIAL, line.PRIORRETAINAGE, line.CURRENTRETAINAGE,
+                      line.PRIORAMOUNTDUE,    line.AIARETAINAGE};
+    DrawHistoryLine h = WorkOutDrawHistoryLine(a, line.PRIORSTOREDMATERIALS);
+    JCBD.SCHEDULEDVALUE = line.CONTRACTAMOUNT;
+    JCBD.ESTIMATEDQUANTITY = line.ESTIMATEDQUANTITY;
+    JCBD.CURRENTBILLED = line.CURRENTBILLED;
+    JCBD.CURRENTQUANTITY = line.CURRENTQUANTITY;
+    JCBD.CURRENTRETAINAGE = Decimal(line.CURRENTRETAINAGE).rounded(2);
+    JCBD.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
+    JCBD.PRIORBILLED = line.PRIORBILLED;
+    JCBD.COMPLETEDTODATE = h.completedToDate;
+    JCBD.QUANTITYTODATE = Decimal(line.PRIORQUANTITY) + Decimal(line.CURRENTQUANTITY);
+    JCBD.RETAINAGETODATE = h.retainageToDate;
+    JCBD.STOREDTODATE = h.storedToDate;
+    JCBD.PERCENTTHISPERIOD = h.percentThisPeriod;
+    JCBD.RETAINAGEPERCENT = h.retainagePercent;
+    JCBD.BALANCETOFINISH = h.balanceToFinish;
+  }
+  if (ACCESS::JCBILLDET.TryInsert() != Level::Benign) {
+    std::string error = ERROR();
+    ACCESS::JCBILLDET.CancelAutoInc();
+    MESSAGE(error + " Inserting JCBillDet");
+  }
+}
+
+// Steps through the job's lines into the queue (and the snapshot's lines).
+void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write) {
+  bool scheduledOnly = d.ScheduledValuesOnly != 0;
+  for (JCPHASERecord& line : readLines(job.id)) {
+    if (!lineEntersDraw(job, line)) continue;
+    d.MOD.PREVIOUSCERTIFICATES += Decimal(line.PRIORAMOUNTDUE);
+    bool queued = std::any_of(d.PHQ.begin(), d.PHQ.end(),
+                              [&](const DrawPhaseRow& r) { return r.RECORDID == line.RECORDID; });
+    if (queued) continue;
+    DrawPhaseRow row;
+    row.RECORDID = line.RECORDID;
+    row.PHASENUMBER = CLIP(line.PHASENUMBER.view());
+    row.CO = line.COID != 0 ? 2 : 1;
+    if (job.changeOrdersInPhases) {
+      row.ORIGINALCONTRACT = line.ORIGINALCONTRACTAMOUNT;
+      row.CHANGEORDERS = changeOrdersOfLine(job, line.RECORDID);
+      row.CONTRACTAMOUNT = row.ORIGINALCONTRACT + row.CHANGEORDERS;
+    } else {
+      row.CONTRACTAMOUNT = line.CONTRACTAMOUNT;
+    }
+    row.DESCRIPTION = CLIP(LEFT(line.DESCRIPTION.view()));
+    row.SORTID = line.SORTID;
+    row.TEXTFLAG = line.TEXTFLAG;
+    row.TEXT = CLIP(line.TEXT.view());
+    if (!scheduledOnly) fillBilledFigures(row, line, write);
+    d.PHQ.push_back(row);
+    if (!scheduledOnly && billingID != 0) insertHistoryLine(job, billingID, line);
+  }
+  std::stable_sort(d.PHQ.begin(), d.PHQ.end(), [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
+    return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
+  });
+}
+
+// The per-line figures a printout prints of a row.
+void setRowFigures(DrawPrintoutFigures& m, const DrawPhaseRow& row, bool withBalance) {
+  DrawLineAmounts a = amountsOf(row);
+  m.PHASENUMBER = row.PHASENUMBER;
+  m.UNITSTODATE = row.PRIORUNITS + row.CURRENTUNITS;
+  m.BILLEDTODATE = DrawBilledToDate(a);
+  m.COMPLETEDPERCENT = Decimal::fromDouble(DrawCompletedPercent(a), 2);
+  m.BALANCETOFINISH = withBalance ? DrawBalanceToFinish(row.CONTRACTAMOUNT, m.BILLEDTODATE) : Decimal();
+  m.RETAINAGE = DrawRetainageToDate(a);
+  m.PREVIOUSBILLINGS = row.PREVIOUSBILLINGS;
+  m.AMOUNTDUE = row.AMOUNTDUE;
+}
+
+DrawSheetRow sheetRowOf(const DrawPhaseRow& row) {
+  return {amountsOf(row), row.PRIORUNITS, row.CURRENTUNITS, row.AMOUNTDUE};
+}
+
+// The share of a row's retainage held on completed work (cover line 5a).
+Decimal retainageOnWork(const DrawPhaseRow& row, Decimal retainage) {
+  if (retainage.isZero()) return Decimal();
+  Decimal work = row.PRIORBILLED + row.CURRENTBILLED;
+  // A change-order row with stored material shares out this period's retainage alone.
+  if (row.CO == 2 && !row.CURRENTSTOREDMATERIAL.isZero()) retainage = row.CURRENTRETAINAGE;
+  return DrawRetainageOnWork(work, row.CURRENTSTOREDMATERIAL, retainage);
+}
+
+void copyTotals(DrawPrintoutFigures& m, const DrawColumnTotals& t) {
+  m.TOTPREVIOUSAPPLYS = t.previousApplications;
+  m.TOTALTHISAPPLY = t.thisApplication;
+  m.TOTCURRENTSTOREDMATERIAL = t.storedMaterial;
+  m.TOTCOMPSTORETODATE = t.completedStored;
+  m.TOTBALANCETOFINISH = t.balanceToFinish;
+  m.TOTRETAINAGE = t.retainage;
+  m.TOTPREVIOUSBILLINGS = t.previousBillings;
+  m.TOTAMOUNTDUE = t.amountDue;
+  m.TOTUNITSTODATE = t.unitsToDate;
+  m.TOTPREVIOUSQTY = t.previousQuantity;
+  m.TOTCURRENTQTY = t.currentQuantity;
+}
+
+void copyContractSection(DrawPrintoutFigures& m, const DrawColumnTotals& t) {
+  m.CTCONTRACTSUM = m.ORIGINALCONTRACTSUM;
+  m.CTPREVIOUSAPPLYS = t.previousApplications;
+  m.CTTHISAPPLY = t.thisApplication;
+  m.CTCURRENTSTOREDMATERIAL = t.storedMaterial;
+  m.CTCOMPSTOREDTODATE = t.completedStored;
+  m.CTPERCOMPLETE = DrawPercent(t.completedStored, m.ORIGINALCONTRACTSUM);
+  m.CTBALANCETOFINISH = t.balanceToFinish;
+  m.CTRETAINAGE = t.retainage;
+  m.CTPREVIOUSBILLINGS = t.previousBillings;
+  m.CTAMOUNTDUE = t.amountDue;
+  m.CTUNITSTODATE = t.unitsToDate;
+  m.CTPREVIOUSQTY = t.previousQuantity;
+  m.CTCURRENTQTY = t.currentQuantity;
+}
+
+void copyChangeOrderSection(DrawPrintoutFigures& m, const DrawColumnTotals& t) {
+  m.COPREVIOUSAPPLYS = t.previousApplications;
+  m.COTHISAPPLY = t.thisApplication;
+  m.COCURRENTSTOREDMATERIAL = t.storedMaterial;
+  m.COCOMPSTORETODATE = t.completedStored;
+  m.COBALANCETOFINISH = t.balanceToFinish;
+  m.CORETAINAGE = t.retainage;
+  m.COPREVIOUSBILLINGS = t.previousBillings;
+  m.COAMOUNTDUE = t.amountDue;
+  m.COUNITSTODATE = t.unitsToDate;
+  m.COPREVIOUSQTY = t.previousQuantity;
+  m.COCURRENTQTY = t.currentQuantity;
+}
+
+// The change orders a contract line carries that count, into the summary.
+void summariseLineChangeOrders(const Job& job, ULONG recordID, DrawChangeOrderSummary& summary) {
+  for (const ChangeOrder& co : job.changeOrders)
+    if (co.PHASEID == recordID && job.counts(co)) AddDrawChangeOrder(summary, co.APPROVEDAMT, co.date, job.periodTo);
+  for (const ChangeOrder& co : job.changeOrders) {
+    if (!job.counts(co)) continue;
+    for (const auto& [phase, amount] : co.phaseAmounts)
+      if (phase == recordID) AddDrawChangeOrder(summary, amount, co.date, job.periodTo);
+  }
+}
+
+void sumSections(DrawPrintout& d, const Job& job) {
+  DrawPrintoutFigures& m = d.MOD;
+  bool scheduledOnly = d.ScheduledValuesOnly != 0;
+  DrawColumnTotals contract, changes;
+  DrawChangeOrderSummary summary;
+  Decimal onWork;
+  bool anyChangeOrderRow = false;
+  for (const DrawPhaseRow& row : d.PHQ) {
+    if (row.CO == 2) {
+      anyChangeOrderRow = true;
+      setRowFigures(m, row, true);
+      AddDrawSheetRow(changes, sheetRowOf(row), true);
+      onWork += retainageOnWork(row, m.RETAINAGE);
+      m.COSCHEDULEDTOTAL += row.CONTRACTAMOUNT.sign() < 0 ? -row.CONTRACTAMOUNT : row.CONTRACTAMOUNT;
+      const ChangeOrder* co = nullptr;
+      for (const ChangeOrder& c : job.changeOrders)
+        if (c.CHANGEORDERID == row.CHANGEORDERID) co = &c;
+      m.CODATE = co != nullptr ? co->date : DATE();
+      continue;
+    }
+    if (row.TEXTFLAG != 0) continue;
+    setRowFigures(m, row, !scheduledOnly);
+    m.ORIGINALCONTRACTSUM += job.changeOrdersInPhases ? row.ORIGINALCONTRACT : row.CONTRACTAMOUNT;
+    m.CONTRACTSUMTODATE += row.CONTRACTAMOUNT;
+    AddDrawSheetRow(contract, sheetRowOf(row), !scheduledOnly);
+    onWork += retainageOnWork(row, m.RETAINAGE);
+    if (job.changeOrdersInPhases && !row.CHANGEORDERS.isZero()) summariseLineChangeOrders(job, row.RECORDID, summary);
+  }
+  copyContractSection(m, contract);
+  if (!job.changeOrdersInPhases)
+    for (const ChangeOrder& co : job.changeOrders)
+      if (co.inDraw && job.counts(co)) AddDrawChangeOrder(summary, co.APPROVEDAMT, co.date, job.periodTo);
+  m.NTCHGCHANGEORDER = summary.netChange;
+  m.PREVADD = summary.prevAdd;
+  m.PREVDED = summary.prevDed;
+  m.CURRENTADD = summary.currentAdd;
+  m.CURRENTDED = summary.currentDed;
+  m.TOTALADD = summary.totalAdd();
+  m.TOTALDED = summary.totalDed();
+  copyChangeOrderSection(m, changes);
+  if (anyChangeOrderRow) m.COPERCOMPLETE = DrawPercent(changes.completedStored, m.NTCHGCHANGEORDER);
+  std::string net = FORMAT(Value(m.NTCHGCHANGEORDER), "n14_.2");
+  m.NETCHANGETEXT = m.NTCHGCHANGEORDER.sign() < 0 ? "(" + CLIP(LEFT(FORMAT(Value(-m.NTCHGCHANGEORDER), "n14_.2"))) + ")"
+                                                   : CLIP(LEFT(net));
+  if (!job.changeOrdersInPhases) m.CONTRACTSUMTODATE = m.ORIGINALCONTRACTSUM + m.NTCHGCHANGEORDER;
+  DrawColumnTotals sheet = contract;
+  AddDrawSectionMoney(sheet, changes);
+  copyTotals(m, sheet);
+  m.TOTPERCOMPLETE = DrawPercent(m.TOTCOMPSTORETODATE, m.CONTRACTSUMTODATE);
+  m.RETAINAGEA = onWork;
+  m.BILLEDTODATE = m.BALANCETOFINISH = m.RETAINAGE = Decimal();
+}
+
+void fillAddresses(DrawPrintoutFigures& m, const Job& job) {
+  const JCHEADERRecord& h = job.header;
+  ULONG owner = h.AIAOwner != 0 ? ULONG(h.CustomerID2) : ULONG(h.CustomerID);
+  CLEAR(ARCUST);
+  ARC.CustomerID = owner;
+  if (owner != 0 && ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID) == Level::Benign) {
+    m.OWNERNAME = PrintedCustomerName(ARC.CustomerName.view()).substr(0, 50);
+    DrawAddressBlock b = MakeDrawAddressBlock(ARC.Address.view(), ARC.Address2.view(), ARC.City.view(),
+                                              ARC.State.view(), ARC.Zip.view());
+    m.OWNERONE = b.one, m.OWNERTWO = b.two, m.OWNERTHREE = b.three;
+  }
+  DrawAddressBlock p = MakeDrawAddressBlock(h.Address.view(), h.Address2.view(), h.City.view(), h.State.view(),
+                                            h.Zip.view());
+  m.PROJECTONE = p.one, m.PROJECTTWO = p.two, m.PROJECTTHREE = p.three;
+  DrawAddressBlock v = MakeDrawAddressBlock(h.ArchitectAddress.view(), h.ArchitectAddress2.view(),
+                                            h.ArchitectCity.view(), h.ArchitectState.view(), h.ArchitectZip.view());
+  m.VIAONE = v.one, m.VIATWO = v.two, m.VIATHREE = v.three;
+  if (ReadCompanySetUp()) {
+    DrawAddressBlock f = MakeDrawAddressBlock(SYS.Address1.view(), SYS.Address2.view(), SYS.City.view(),
+                                              SYS.State.view(), SYS.Zip.view());
+    m.FROMONE = f.one, m.FROMTWO = f.two, m.FROMTHREE = f.three;
+  }
+}
+
+void fillCover(DrawPrintoutFigures& m, const Job& job) {
+  DrawCoverTotals t;
+  t.contractSumToDate = m.CONTRACTSUMTODATE;
+  t.completedStored = m.TOTCOMPSTORETODATE;
+  t.totalRetainage = m.TOTRETAINAGE;
+  t.retainageOnWork = m.RETAINAGEA;
+  t.previousApplications = m.TOTPREVIOUSAPPLYS;
+  t.thisApplication = m.TOTALTHISAPPLY;
+  t.storedMaterial = m.TOTCURRENTSTOREDMATERIAL;
+  t.previousCertificates = m.PREVIOUSCERTIFICATES;
+  t.retentionInLine9 = CLIP(job.header.Latitude.view()) != "Exclude";
+  DrawCoverLines c = WorkOutDrawCover(t);
+  m.TOTEARNLESSRETAIN = c.earnedLessRetainage;
+  m.CURRENTPAYMENT = c.currentPayment;
+  m.BALANCETOFINISHPLUSRETAINAGE = c.balanceToFinish;
+  m.RETAINAGEB = c.retainageOnStored;
+  m.PERCENTOFCOMPLETEDWORK = c.percentOnWork;
+  m.PERCENTOFSTOREDMATEIAL = c.percentOnStored;
+}
+
+void writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID) {
+  CLEAR(JCBILLHD);
+  JCBH.BILLINGID = billingID;
+  if (ACCESS::JCBILLHD.TryFetch(JCBILLHDRecord::KEYBILLINGID) != Level::Benign) return;
+  const JCHEADERRecord& h = job.header;
+  JCBH.APPDATE = m.APPLICATIONDATE;
+  JCBH.PERIODTO = job.periodTo;
+  JCBH.AIASTATE = h.AIAState.view();
+  JCBH.AIACOUNTY = h.AIACounty.view();
+  JCBH.AIAPRINTARCHITECT = h.AIAPrintArchitect;
+  JCBH.AIAEXTRACOLUMNS = h.AIAExtraColumns;
+  JCBH.DISTOWNER = h.DistOwner;
+  JCBH.DISTARCHITECT = h.DistArchitect;
+  JCBH.DISTCONTRACTOR = h.DistContractor;
+  JCBH.DISTOTHER1 = h.DistOther1;
+  JCBH.DISTOTHER2 = h.DistOther2;
+  JCBH.DISTOTHER1DESC = h.DistOther1Desc.view();
+  JCBH.DISTOTHER2DESC = h.DistOther2Desc.view();
+  JCBH.ORIGINALCONTRACTSUM = m.ORIGINALCONTRACTSUM;
+  JCBH.NETCHANGE = m.NTCHGCHANGEORDER;
+  JCBH.CONTRACTSUMTODATE = m.CONTRACTSUMTODATE;
+  JCBH.COMPLETEDSTOREDTODATE = m.TOTCOMPSTORETODATE;
+  JCBH.PERCENTRETAINEDWORK = m.PERCENTOFCOMPLETEDWORK;
+  JCBH.RETAINAGEWORK = m.RETAINAGEA.rounded(2);
+  JCBH.PERCENTRETAINEDSTORED = m.PERCENTOFSTOREDMATEIAL;
+  JCBH.RETAINAGESTORED = m.RETAINAGEB.rounded(2);
+  JCBH.TOTALRETAMT = m.TOTRETAINAGE.rounded(2);
+  JCBH.EARNEDLESSRETAINAGE = m.TOTEARNLESSRETAIN;
+  JCBH.PREVIOUSCERTIFICATES = m.PREVIOUSCERTIFICATES;
+  JCBH.CURRENTPAYMENTDUE = m.CURRENTPAYMENT;
+  JCBH.BALANCETOFINISH = m.BALANCETOFINISHPLUSRETAINAGE;
+  JCBH.PREVADD = m.PREVADD;
+  JCBH.CURRENTADD = m.CURRENTADD;
+  JCBH.TOTALADD = m.TOTALADD;
+  JCBH.PREVDED = m.PREVDED;
+  JCBH.CURRENTDED = m.CURRENTDED;
+  JCBH.TOTALDED = m.TOTALDED;
+  JCBH.NETCHANGES = m.NTCHGCHANGEORDER;
+  if (ACCESS::JCBILLHD.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCBillHd");
+}
+
+void fillHeaderTexts(DrawPrintoutFigures& m, const Job& job) {
+  const JCHEADERRecord& h = job.header;
+  m.JOBNUMBERNAME = ("(" + CLIP(h.JobID.view()) + ") " + CLIP(h.JobName.view())).substr(0, 60);
+  m.APPNO = CLIP(h.AppNo.view());
+  m.INVOICENO = CLIP(h.AIAInvoiceNo.view());
+  if (m.APPLICATIONDATE.empty()) m.APPLICATIONDATE = DATE(h.AIACURRENTAPPDATE).empty() ? DATE(TODAY()) : h.AIACURRENTAPPDATE;
+  m.PERIODTO = job.periodTo;
+}
+
+}  // namespace PREPAREDRAWPRINTOUTInternal
+
+void PREPAREDRAWPRINTOUT() {
+  using namespace PREPAREDRAWPRINTOUTInternal;
+  DrawPrintout& d = ThisThreadDrawPrintout();
+  OpenedFiles files;
+  DATE applicationDate = d.MOD.APPLICATIONDATE;
+  d.MOD = DrawPrintoutFigures{};
+  d.MOD.APPLICATIONDATE = applicationDate;
+  d.PHQ.clear();
+  Job job;
+  job.header = JCH;
+  job.id = CLIP(JCH.JobID.view());
+  job.periodTo = JCH.AIAEndDate;
+  job.changeOrdersInPhases = JCH.AIAChangeOrdersInPhases != 0;
+  job.changeOrders = readChangeOrders(job.id);
+  // The snapshot and the corrected lines are written in one transaction, or
+  // not at all; the scheduled values alone write nothing.
+  bool write = d.ScheduledValuesOnly == 0;
+  if (write) {
+    LOGOUT(5, JCBILLHD, JCBILLDET, JCPHASE);
+    if (ERRORCODE() != 0) {
+      write = false;
+      MESSAGE(ERROR() + "|" + NotStartedText, "Draw Printout", Icon::Hand);
+    }
+  }
+  ULONG billingID = write ? currentSnapshot(job) : 0;
+  fillHeaderTexts(d.MOD, job);
+  queueLines(d, job, billingID, write);
+  sumSections(d, job);
+  fillAddresses(d.MOD, job);
+  fillCover(d.MOD, job);
+  if (billingID != 0) writeSnapshotHeader(d.MOD, job, billingID);
+  if (write) {
+    COMMIT();
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving JCBillHd|" + NotStartedText, "Draw Printout", Icon::Hand);
+  }
+  JCH = job.header;
+}
+
+KV_EXPORTED_PROCEDURE(PREPAREDRAWPRINTOUT);
+
+}  // namespace kv
