@@ -42,6 +42,11 @@ constexpr std::array sections{
     GuideSection{"ListARAgingHistory", "aging"},
     GuideSection{"BrowseARAsOfLimits", "aging"},
     GuideSection{"UpdateARAsOfLimits", "aging"},
+    GuideSection{"BrowseAutoJob", "job-billing"},
+    GuideSection{"GenerateAutoBilling", "job-billing"},
+    GuideSection{"EditBillingTransactions", "job-billing"},
+    GuideSection{"JobBillingDetail", "job-billing"},
+    GuideSection{"GenerateTimeBilling", "job-billing"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},
