@@ -44,6 +44,11 @@ constexpr std::array sections{
     GuideSection{"UpdateARAsOfLimits", "aging"},
     GuideSection{"BrowseARCustomerListLimits", "customer-lists"},
     GuideSection{"UpdateARCustomerListLimits", "customer-lists"},
+    GuideSection{"BrowseAutoJob", "job-billing"},
+    GuideSection{"GenerateAutoBilling", "job-billing"},
+    GuideSection{"EditBillingTransactions", "job-billing"},
+    GuideSection{"JobBillingDetail", "job-billing"},
+    GuideSection{"GenerateTimeBilling", "job-billing"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -27,7 +27,6 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/PRTRANS.h"
-#include "platform/dictionary/USERLOG.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 
@@ -195,7 +194,7 @@ AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBil
   using namespace AutoBillingRunInternal;
   AutoBillingResult result;
   BillingFiles files{&APDETAIL, &ARBATCH, &ARDETB, &ARINVBALIAS, &ARTCODE, &ARTITEM, &GLTRANS, &PRBCRAFT,
-                     &PRCTDET, &PRSTATE, &SYSTEMS, &USERLOG, &JCHEADER, &JCPHASE, &ARCUST, &JCBILLCODE,
+                     &PRCTDET, &PRSTATE, &SYSTEMS, &JCHEADER, &JCPHASE, &ARCUST, &JCBILLCODE,
                      &INMASTER, &PRCTABLE, &PRTRANS, &JCCOST, &INPRICE, &APINV, &APVENDOR, &PREMP,
                      &ARINVB, &ARINV, &EQHEADER};
   if (!files.failure.empty()) {

@@ -28,12 +28,12 @@ namespace {
 
 class InvoiceSourceRestoreTest : public InvoiceDeleteFixture {
  protected:
-  // The demo's timesheet, order and loan rows belong to the invoices of its
+  // The demo's timesheet, job cost, order and loan rows belong to the invoices of its
   // other batch, which the fixture takes away: each test starts those files
   // from the rows it adds itself.
   void SetUp() override {
     InvoiceDeleteFixture::SetUp();
-    for (File* file : {&PRDETAIL, &ORDETAIL, &ORASHD, &GLLOAN, &GLAMORT}) {
+    for (File* file : {&PRDETAIL, &GLTRANS, &ORDETAIL, &ORASHD, &GLLOAN, &GLAMORT}) {
       openMade(*file);
       EMPTY(*file);
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
