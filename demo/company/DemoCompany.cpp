@@ -28,6 +28,13 @@ bool makeCompany(DemoContext& demo) {
   SYS.DefaultTaxRate = 8.25;
   SYS.DefaultFinanceCharge = *Decimal::parse("18.00");
   SYS.OrderFormTitle = "Sales Order";
+  // New orders and quotes are numbered on from the demo's SO-1002 and Q-501,
+  // and are taxable unless the clerk says otherwise.
+  SYS.AutoOrderNumbers = 1;
+  SYS.NextOrderNumber = 1003;
+  SYS.AutoQuoteNumbers = 1;
+  SYS.NextQuoteNumber = 502;
+  SYS.OrdersTaxable = 1;
   SYS.CustomerChangeNotes = 2;
   // Invoices are numbered on from the last posted one ("1005").
   SYS.UseNextInvoiceNo = 1;
