@@ -42,6 +42,10 @@ constexpr std::array sections{
     GuideSection{"ListARAgingHistory", "aging"},
     GuideSection{"BrowseARAsOfLimits", "aging"},
     GuideSection{"UpdateARAsOfLimits", "aging"},
+    GuideSection{"ImportARInv", "import-invoices"},
+    GuideSection{"BrowseErrQue", "import-invoices"},
+    GuideSection{"AskNewJob", "import-invoices"},
+    GuideSection{"ExportARInv", "import-invoices"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

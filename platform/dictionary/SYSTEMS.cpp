@@ -23,7 +23,8 @@ RecordLayout systemsLayout{
                      ReceiptDistribution, RetentionControlAccount, MiscReceiptAccount, APControlAccount,
                      SubcontractsPayableAccount, RetentionPayableAccount, LaborWIPAccount, MaterialWIPAccount,
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
-                     JobIncomeWIPAccount, MERCHANTNO)};
+                     JobIncomeWIPAccount, MERCHANTNO,
+                     DefaultJobIncomeAccount, DefaultCertifiedJob)};
 
 }  // namespace
 

@@ -127,6 +127,9 @@ struct SYSTEMSRecord {
   STRING<12> JobIncomeWIPAccount;
   // The card processor's merchant number, printed on card receipts.
   STRING<20> MERCHANTNO;
+  // What a job the invoice import adds starts with.
+  STRING<12> DefaultJobIncomeAccount;
+  BYTE DefaultCertifiedJob;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)
