@@ -1,4 +1,4 @@
-// ImportARInv: "Import Invoices", behind the batch list's import. It lists
+// ImportARInv: "Import AR Invoices", behind the batch list's import. It lists
 // the import sources (keeping the built-in ones current), previews what the
 // highlighted source reads from its file (ImportRun.h), shows the rows it
 // refused (BrowseErrQue), and on Import writes the invoices into the batch
@@ -40,7 +40,7 @@ namespace kv {
 
 namespace ImportARInvInternal {
 
-constexpr const char* caption = "Import Invoices";
+constexpr const char* caption = "Import AR Invoices";
 
 struct SourceRow {
   STRING<40> ReportTitle;

@@ -51,19 +51,19 @@ TEST_F(ImportWindowsTest, ThePreviewListsTheRefusedRowsAndImportWritesTheRest) {
                               "D,\"\",\"x\",1,10,10,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
                               "H,42,\"W2\",03/01/2024,,X,\"Two\",\"\",0,0,,0,\"\",20\r\n"));
   Run result = runClosed("ImportARInv", "fetch ARBATCH KEYBATCHID \"901\"\n"
-                                        "window \"Import Invoices\"\n"
+                                        "window \"Import AR Invoices\"\n"
                                         "select ?SOURCELIST 1\n"
                                         "press ?PREVIEWBUTTON\n"
                                         "window \"Errors Were Encountered\"\n"
                                         "expect rows ?ERRORLIST 1\n"
                                         "expect row ?ERRORLIST 1 \"Type: X\"\n"
                                         "press ?CANCEL\n"
-                                        "window \"Import Invoices\"\n"
+                                        "window \"Import AR Invoices\"\n"
                                         "expect rows ?PREVIEWLIST 0\n"
                                         "press ?PREVIEWBUTTON\n"
                                         "window \"Errors Were Encountered\"\n"
                                         "press ?PROCEED\n"
-                                        "window \"Import Invoices\"\n"
+                                        "window \"Import AR Invoices\"\n"
                                         "expect rows ?PREVIEWLIST 1\n"
                                         "press ?IMPORT\n"
                                         "expect closed 1\n");
@@ -88,7 +88,7 @@ TEST_F(ImportWindowsTest, AReadOnlyUserIsRefusedAndTheBuiltInSourcesCannotBeDele
   ARREADONLY = 0;
   builtInSourceOver(folder + "/none.txt");
   Run kept = runClosed("ImportARInv", "fetch ARBATCH KEYBATCHID \"901\"\n"
-                                      "window \"Import Invoices\"\n"
+                                      "window \"Import AR Invoices\"\n"
                                       "select ?SOURCELIST 1\n"
                                       "press ?DELETE\n"
                                       "expect message \"This Import Type cannot be deleted\"\n"
