@@ -49,6 +49,10 @@ constexpr std::array sections{
     GuideSection{"EditBillingTransactions", "job-billing"},
     GuideSection{"JobBillingDetail", "job-billing"},
     GuideSection{"GenerateTimeBilling", "job-billing"},
+    GuideSection{"ImportARInv", "import-invoices"},
+    GuideSection{"BrowseErrQue", "import-invoices"},
+    GuideSection{"AskNewJob", "import-invoices"},
+    GuideSection{"ExportARInv", "import-invoices"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -24,7 +24,8 @@ RecordLayout systemsLayout{
                      SubcontractsPayableAccount, RetentionPayableAccount, LaborWIPAccount, MaterialWIPAccount,
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
-                     NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile)};
+                     NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile,
+                     DefaultJobIncomeAccount, DefaultCertifiedJob)};
 
 }  // namespace
 

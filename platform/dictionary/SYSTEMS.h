@@ -138,6 +138,9 @@ struct SYSTEMSRecord {
   BYTE OrdersTaxable;
   STRING<10> OrderFormat;
   STRING<250> OrderFormFile;
+  // What a job the invoice import adds starts with.
+  STRING<12> DefaultJobIncomeAccount;
+  BYTE DefaultCertifiedJob;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -9,7 +9,8 @@ RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
                                              CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed, EmployeeID,
                                              ManagerRestriction, Options, FirstName, LastName, PostARInvoices,
                                              PostARReceipts, BackupBeforePosting, CommissionAllowed, EMAILSERVER,
-                                             EMAILPORT, EMAILLOGIN, EMAILPASSWORD, EMAILSSL, EMAILTLS, EMAILADDRESS)};
+                                             EMAILPORT, EMAILLOGIN, EMAILPASSWORD, EMAILSSL, EMAILTLS, EMAILADDRESS,
+                                             ImportAddCustomers, ImportAddJobs)};
 
 }  // namespace
 

@@ -33,6 +33,9 @@ struct USERFILERecord {
   BYTE EMAILSSL;                  // 1: encrypted from the start
   BYTE EMAILTLS;                  // 1: upgraded with STARTTLS
   STRING<64> EMAILADDRESS;        // the user's own address, the sender of the mail the user sends
+  // What the invoice import may add on the user's word (1 allowed).
+  BYTE ImportAddCustomers;
+  BYTE ImportAddJobs;
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

@@ -1,0 +1,367 @@
+// Reading an import file: the lines of the source's file or files, each
+// split by the layout and converted field by field into a header or detail
+// row, then checked (ImportValidation.cpp) and filed.
+#include "invoices/import/ImportRun.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "invoices/import/ImportLookups.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+
+namespace kv {
+
+namespace ImportRunInternal {
+
+enum LineKind { HeaderLines = 0, DetailLines = 1, CombinedLines = 2 };
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string cut(std::string text, std::size_t width) {
+  if (text.size() > width) text.resize(width);
+  return CLIP(text);
+}
+
+bool flag(const std::string& value) {
+  std::string v = upper(CLIP(value));
+  return !(v.empty() || v == "N" || v == "F" || v == "0");
+}
+
+// The job ID of the file, filled on the left with "0" to the company's
+// job-number length.
+std::string paddedJobID(std::string value) {
+  value = cut(value, 10);
+  std::size_t length = JOBIDLEN == 0 ? 10 : JOBIDLEN;
+  if (!value.empty() && value.size() < length) value.insert(0, length - value.size(), '0');
+  return value;
+}
+
+// Converts the fields of a line into the row; a number or date that is
+// none is a problem of the row, named by its field and its text.
+class FieldReader {
+public:
+  FieldReader(const std::string& dateFormat, LayoutPart part, std::vector<std::string>& problems)
+      : dateFormat_(dateFormat), part_(part), problems_(problems) {}
+
+  Decimal number(char code, const ImportField& field) {
+    std::optional<Decimal> value = ReadImportNumber(field.value);
+    if (!value) {
+      problem(code, field);
+      return Decimal();
+    }
+    return *value;
+  }
+  ULONG whole(char code, const ImportField& field) {
+    Decimal value = number(code, field);
+    if (value.sign() < 0 || value != value.truncated(0)) {
+      problem(code, field);
+      return 0;
+    }
+    return static_cast<ULONG>(value.toInt64());
+  }
+  LONG date(char code, const ImportField& field) {
+    std::optional<LONG> value = ReadImportDate(field.value, dateFormat_);
+    if (!value) {
+      problem(code, field);
+      return 0;
+    }
+    return *value;
+  }
+
+private:
+  void problem(char code, const ImportField& field) {
+    problems_.push_back(std::string(LayoutCaption(part_, code)) + ": " + CLIP(field.value));
+  }
+  const std::string& dateFormat_;
+  LayoutPart part_;
+  std::vector<std::string>& problems_;
+};
+
+void readHeaderField(ImportHeader& h, char code, const ImportField& f, FieldReader& read) {
+  const std::string& v = f.value;
+  switch (code) {
+    case 'I': h.invoiceID = read.whole(code, f); break;
+    case 'C': h.customerID = cut(v, 20); break;
+    case 'M': h.customerName = cut(v, 50); break;
+    case 'L': h.externalID = cut(v, 20); break;
+    case '#': h.invoiceNumber = cut(v, 30); break;
+    case 'D': h.invoiceDate = read.date(code, f); break;
+    case 'U': h.dueDate = read.date(code, f); break;
+    case 'p': h.paidDate = read.date(code, f); break;
+    case 'k': h.checkNumber = cut(v, 15); break;
+    case 'T': h.invoiceType = cut(v, 1); break;
+    case 'N': h.description = cut(v, 50); break;
+    case 'J': h.jobID = paddedJobID(v); break;
+    case 'G': h.incomeAccount = cut(v, 12); break;
+    case 'i': h.lineItemID = cut(v, 25); break;
+    case 'd': h.lineItemDescription = cut(v, 200); break;
+    case 'q': h.lineItemQuantity = read.number(code, f); break;
+    case 'r': h.lineItemPriceLevel = read.whole(code, f); break;
+    case 'u': h.lineItemUnitPrice = read.number(code, f); break;
+    case 'a': h.lineItemAmount = read.number(code, f).rounded(2); break;
+    case 'g': h.lineItemTax = read.number(code, f).rounded(2); break;
+    case 'e': h.lineItemDate = read.date(code, f); break;
+    case 'c': h.lineItemTicket = cut(v, 10); break;
+    case 'l': h.lineItemLocation = cut(v, 20); break;
+    case 'z': h.lineItemTaxable = cut(v, 1); break;
+    case 't': h.textLineItem = cut(LineBreaksFromImport(v), 1000); break;
+    case 'X': h.tax = read.number(code, f).rounded(2); break;
+    case 'x': h.taxCode = cut(v, 10); break;
+    case 'S': h.discount = read.number(code, f).rounded(2); break;
+    case 'E': h.discountExpires = read.date(code, f); break;
+    case 'R': h.retention = read.number(code, f).rounded(2); break;
+    case 'f': h.freight = read.number(code, f).rounded(2); break;
+    case 'm': h.misc = read.number(code, f).rounded(2); break;
+    case 'W': h.workOrder = cut(v, 15); break;
+    case 'P': h.purchaseOrder = cut(v, 15); break;
+    case 'A': h.invoiceAmount = read.number(code, f).rounded(2); break;
+    case '1': h.contact = cut(v, 50); break;
+    case '2': h.address = cut(v, 50); break;
+    case '3': h.city = cut(v, 40); break;
+    case '4': h.state = cut(v, 2); break;
+    case '5': h.zip = cut(v, 10); break;
+    default: break;
+  }
+}
+
+void readDetailField(ImportDetail& d, char code, const ImportField& f, FieldReader& read) {
+  const std::string& v = f.value;
+  switch (code) {
+    case 'I': d.invoiceID = read.whole(code, f); break;
+    case 'T': d.itemID = cut(v, 25); break;
+    case 'D': d.description = cut(v, 150); break;
+    case 'Q': d.quantity = read.number(code, f); break;
+    case 'U': d.unitPrice = read.number(code, f); break;
+    case 'A': d.amount = read.number(code, f).rounded(2); break;
+    case 'G': d.glAccount = cut(v, 10); break;
+    case 'R': d.relieveInventory = flag(v); break;
+    case 'L': d.location = cut(v, 10); break;
+    case 'B': d.area = cut(v, 10); break;
+    case 'e': d.date = read.date(code, f); break;
+    case 'c': d.ticket = cut(v, 10); break;
+    case 'l': d.jobLocation = cut(v, 20); break;
+    case 'z': d.taxable = cut(v, 1); break;
+    case 'F': d.textFlag = flag(v); break;
+    case 'X': d.text = cut(LineBreaksFromImport(v), 1000); break;
+    default: break;
+  }
+}
+
+bool headerLine(std::string_view line) {
+  auto isH = [](char c) { return c == 'H' || c == 'h'; };
+  return (!line.empty() && isH(line[0])) || (line.size() > 1 && line[0] == '"' && isH(line[1]));
+}
+
+// The lines of a text file, each without its line end; nullopt when the
+// file cannot be read.
+std::optional<std::vector<std::string>> fileLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  if (in.bad()) return std::nullopt;
+  return lines;
+}
+
+}  // namespace ImportRunInternal
+
+bool ImportConversation::ask(const std::string& text, const std::string& caption) {
+  return MESSAGE(text, caption, Icon::Question, "&Yes|&No", 2) == 1;
+}
+
+ImportSource ImportSourceOf(const JCLIMITSRecord& row) {
+  ImportSource source;
+  source.limitID = row.LIMITID;
+  source.name = CLIP(row.ReportTitle.view());
+  source.fileType = row.SKIP;
+  std::string order = std::string(row.PRINTORDER.view());
+  source.format = ImportFileFormatOf(order.empty() ? 'C' : order[0]);
+  source.dateFormat = CLIP(row.JOBTO.view());
+  source.equivalency = row.SELECTEDJOBS == 1;
+  source.headerHeading = row.TYPEB == 1;
+  source.detailHeading = row.TYPEL == 1;
+  source.creation = row.TYPEE;
+  source.addToExisting = row.TYPEG == 1;
+  source.duplicates = row.APJOURNAL;
+  source.headerFile = CLIP(row.NameFrom.view());
+  source.detailFile = CLIP(row.NameTo.view());
+  source.layout = ReadImportLayout(row.ImportLayout.view());
+  return source;
+}
+
+ImportRun::ImportRun(ImportSource source, ImportConversation& conversation)
+    : source_(std::move(source)), conversation_(conversation), lookups_(std::make_unique<ImportLookups>()) {}
+
+ImportRun::~ImportRun() = default;
+
+bool ImportRun::read() {
+  using namespace ImportRunInternal;
+  headers_.clear();
+  details_.clear();
+  errors_.clear();
+  seen_.clear();
+  headerAt_.clear();
+  refusedInvoices_.clear();
+  refusingLine_.clear();
+  runningInvoice_ = 1;
+  currentInvoice_ = 0;
+  failed_ = false;
+  if (source_.fileType == 1) {
+    readLines(source_.headerFile, source_.headerHeading, CombinedLines);
+  } else {
+    readLines(source_.headerFile, source_.headerHeading, HeaderLines);
+    if (source_.fileType == 0 && !failed_) readLines(source_.detailFile, source_.detailHeading, DetailLines);
+  }
+  if (!failed_ && !lookups_->failure.empty()) {
+    TellWriteFailure(lookups_->failure + "|Nothing was read from the import file.", "Invoice Import");
+    failed_ = true;
+  }
+  if (failed_) {
+    headers_.clear();
+    details_.clear();
+    errors_.clear();
+    return false;
+  }
+  refuseInvoicesWithRefusedLines();
+  return true;
+}
+
+void ImportRun::discard() {
+  headers_.clear();
+  details_.clear();
+  headerAt_.clear();
+}
+
+void ImportRun::readLines(const std::string& path, bool heading, int kind) {
+  using namespace ImportRunInternal;
+  std::optional<std::vector<std::string>> lines = fileLines(path);
+  if (!lines) {
+    TellWriteFailure("The import file " + path + " could not be read.|Nothing was imported.", "Invoice Import");
+    failed_ = true;
+    return;
+  }
+  const bool oneRecord = source_.fileType == 2;
+  int number = 0;
+  for (const std::string& line : *lines) {
+    ++number;
+    if (heading && number == 1) continue;
+    if (CLIP(line).empty()) continue;
+    if (!lookups_->failure.empty()) return;
+    std::vector<std::string> problems;
+    bool isHeader = kind == HeaderLines || (kind == CombinedLines && headerLine(line));
+    if (isHeader) {
+      ImportHeader header;
+      header.line = number;
+      std::string_view text = line;
+      if (oneRecord && source_.creation == 2 && !text.empty()) {
+        char code = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        header.customCode = (code == 'F' || code == 'D' || code == 'W') ? std::string(1, code) : "";
+      }
+      FieldReader read(source_.dateFormat, LayoutPart::Header, problems);
+      const std::vector<LayoutEntry>& entries = source_.layout.header;
+      std::vector<ImportField> fields = SplitImportLine(text, source_.format, entries);
+      for (std::size_t i = 0; i < entries.size(); ++i) readHeaderField(header, entries[i].code, fields[i], read);
+      if (header.invoiceType.empty()) header.invoiceType = "T";
+      if (kind == CombinedLines && header.invoiceID == 0) header.invoiceID = runningInvoice_++;
+      currentInvoice_ = header.invoiceID;
+      takeHeader(std::move(header), problems);
+    } else {
+      ImportDetail detail;
+      detail.line = number;
+      FieldReader read(source_.dateFormat, LayoutPart::Detail, problems);
+      const std::vector<LayoutEntry>& entries = source_.layout.detail;
+      std::vector<ImportField> fields = SplitImportLine(line, source_.format, entries);
+      for (std::size_t i = 0; i < entries.size(); ++i) readDetailField(detail, entries[i].code, fields[i], read);
+      if (kind == CombinedLines && detail.invoiceID == 0) detail.invoiceID = currentInvoice_;
+      if (ImportHeader* header = headerOf(detail.invoiceID); header && CLIP(detail.glAccount).empty())
+        detail.glAccount = cut(header->incomeAccount, 10);
+      takeDetail(std::move(detail), problems);
+    }
+  }
+}
+
+ImportHeader* ImportRun::headerOf(ULONG invoiceID) {
+  auto at = headerAt_.find(invoiceID);
+  return at == headerAt_.end() ? nullptr : &headers_[at->second];
+}
+
+void ImportRun::takeHeader(ImportHeader header, const std::vector<std::string>& problems) {
+  std::string message;
+  if (!problems.empty()) {
+    message = problems.front();
+  } else if (validateHeader(header, message)) {
+    applyHeaderDefaults(header);
+    seen_.insert(header.invoiceID);
+    // A repeated invoice ID of a combined or one-record file keeps its
+    // details with the last header that has it.
+    headerAt_[header.invoiceID] = headers_.size();
+    headers_.push_back(std::move(header));
+    return;
+  }
+  errors_.push_back({header.line, message});
+}
+
+void ImportRun::takeDetail(ImportDetail detail, const std::vector<std::string>& problems) {
+  std::string message;
+  bool warning = false;
+  bool taken = problems.empty() && validateDetail(detail, message, warning);
+  if (!problems.empty()) message = problems.front();
+  if (taken) {
+    if (warning) errors_.push_back({detail.line, message});
+    details_.push_back(std::move(detail));
+    return;
+  }
+  errors_.push_back({detail.line, message});
+  // The invoice the line belongs to is refused with it.
+  if (headerOf(detail.invoiceID) && !refusedInvoices_.contains(detail.invoiceID)) {
+    refusedInvoices_.insert(detail.invoiceID);
+    refusingLine_[detail.invoiceID] = detail.line;
+  }
+}
+
+void ImportRun::refuseInvoicesWithRefusedLines() {
+  if (refusedInvoices_.empty()) return;
+  std::vector<ImportError> refused;
+  std::vector<ImportHeader> headers;
+  for (ImportHeader& header : headers_) {
+    if (refusedInvoices_.contains(header.invoiceID)) {
+      refused.push_back({header.line, "Invoice not imported: line " +
+                                          std::to_string(refusingLine_[header.invoiceID]) + " was refused"});
+    } else {
+      headers.push_back(std::move(header));
+    }
+  }
+  std::vector<ImportDetail> details;
+  for (ImportDetail& detail : details_) {
+    if (refusedInvoices_.contains(detail.invoiceID)) {
+      refused.push_back({detail.line, "Invoice not imported: line " +
+                                          std::to_string(refusingLine_[detail.invoiceID]) + " was refused"});
+    } else {
+      details.push_back(std::move(detail));
+    }
+  }
+  headers_ = std::move(headers);
+  details_ = std::move(details);
+  headerAt_.clear();
+  for (std::size_t i = 0; i < headers_.size(); ++i) headerAt_[headers_[i].invoiceID] = i;
+  errors_.insert(errors_.end(), refused.begin(), refused.end());
+  // Two files number their lines each from 1: their errors stay in the
+  // order they were found.
+  if (source_.fileType == 0) return;
+  std::stable_sort(errors_.begin(), errors_.end(),
+                   [](const ImportError& a, const ImportError& b) { return a.line < b.line; });
+}
+
+}  // namespace kv

@@ -1,0 +1,149 @@
+// One run of the invoice import: the source it reads with, the header and
+// detail rows read from its file or files, the rows refused with their line
+// numbers and reasons, and the reading and checking that fill them.
+//
+// A row the run cannot take (a number or date that is none, an unknown
+// customer, account or item ...) goes to the error list. An invoice is
+// taken whole or not at all: when one of its lines is refused, the invoice
+// and its other lines are refused with it, each listed with its line.
+// Customers, equivalency rows and jobs the user agrees to add while the
+// file is read are written at once and stay when the import is cancelled.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "invoices/import/ImportLayout.h"
+#include "invoices/import/ImportParsing.h"
+#include "platform/dictionary/JCLIMITS.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// The settings of an import source the run reads and writes with, taken
+// from its JCLIMITS row when the run starts; they stay bound to the rows
+// read.
+struct ImportSource {
+  ULONG limitID = 0;
+  std::string name;
+  BYTE fileType = 0;          // 0 two files, 1 one file of H and D records, 2 one record a line
+  ImportFileFormat format = ImportFileFormat::Comma;
+  std::string dateFormat;
+  bool equivalency = false;   // customer numbers go through the source's equivalency rows
+  bool headerHeading = false;
+  bool detailHeading = false;
+  BYTE creation = 0;          // one-record lines: 1 an invoice a row, 0 one per customer, 2 custom
+  bool addToExisting = false; // an invoice of the same customer and number in the batch takes the lines
+  BYTE duplicates = 0;        // a number already posted: 0 allow, 1 skip, 2 ask
+  std::string headerFile, detailFile;
+  ImportLayoutParts layout;
+};
+ImportSource ImportSourceOf(const JCLIMITSRecord& row);
+
+struct ImportHeader {
+  int line = 0;                // the line of the file it was read from
+  ULONG invoiceID = 0;         // ties the details to it
+  std::string customerID, customerName, externalID, invoiceType, invoiceNumber;
+  LONG invoiceDate = 0, dueDate = 0, paidDate = 0, discountExpires = 0, lineItemDate = 0;
+  std::string checkNumber, description, jobID, incomeAccount, taxCode, workOrder, purchaseOrder;
+  Decimal tax, discount, retention, freight, misc, invoiceAmount;
+  std::string contact, address, city, state, zip;
+  // The line a one-record row carries.
+  std::string lineItemID, lineItemDescription, textLineItem, lineItemTicket, lineItemLocation, lineItemTaxable;
+  Decimal lineItemQuantity, lineItemUnitPrice, lineItemAmount, lineItemTax;
+  ULONG lineItemPriceLevel = 0;
+  std::string customCode;      // the first character of a line under the custom option
+  // The item lines read for it (details whose text flag is not set).
+  int itemLineCount = 0;
+  Decimal itemLineTotal;
+};
+
+struct ImportDetail {
+  int line = 0;
+  ULONG invoiceID = 0;
+  std::string itemID, description, glAccount, location, area, text, ticket, jobLocation, taxable;
+  Decimal quantity, unitPrice, amount;
+  bool relieveInventory = false, textFlag = false;
+  LONG date = 0;
+};
+
+struct ImportError {
+  int line = 0;
+  std::string description;
+};
+
+// Whoever answers the run's questions and opens its windows; the import
+// window's is the user's (message boxes and the customer, equivalency and
+// job windows), a test's its own.
+class ImportConversation {
+public:
+  virtual ~ImportConversation() = default;
+  // A question with "&Yes|&No", No the default: true for Yes.
+  virtual bool ask(const std::string& text, const std::string& caption);
+  // The equivalency form for a new row of the source (PRTIMX buffer set up):
+  // the customer number chosen, nullopt when it was not saved.
+  virtual std::optional<ULONG> addEquivalency(ULONG limitID, const std::string& external, const std::string& name);
+  // The customer form on a customer just added: whether it was completed.
+  virtual bool completeCustomer(ULONG customerID);
+  // The new-job question: the job's name, nullopt when it was declined.
+  virtual std::optional<std::string> newJobName(const std::string& jobID);
+};
+
+struct ImportLookups;
+
+class ImportRun {
+public:
+  explicit ImportRun(ImportSource source, ImportConversation& conversation);
+  ~ImportRun();
+  ImportRun(const ImportRun&) = delete;
+  ImportRun& operator=(const ImportRun&) = delete;
+
+  // Reads the source's file or files and checks every row. False when a
+  // file cannot be read (told, with nothing read).
+  bool read();
+
+  const ImportSource& source() const { return source_; }
+  const std::vector<ImportHeader>& headers() const { return headers_; }
+  const std::vector<ImportDetail>& details() const { return details_; }
+  const std::vector<ImportError>& errors() const { return errors_; }
+  // Cancel in the error list: nothing is imported.
+  void discard();
+
+  ImportLookups& lookups() { return *lookups_; }
+
+private:
+  void readLines(const std::string& path, bool heading, int kind);
+  void takeHeader(ImportHeader header, const std::vector<std::string>& problems);
+  void takeDetail(ImportDetail detail, const std::vector<std::string>& problems);
+  bool validateHeader(ImportHeader& header, std::string& message);
+  void applyHeaderDefaults(ImportHeader& header);
+  bool validateDetail(ImportDetail& detail, std::string& message, bool& warning);
+  void refuseInvoicesWithRefusedLines();
+  bool resolveCustomer(ImportHeader& header, std::string& message);
+  bool resolveJob(ImportHeader& header, std::string& message);
+  bool addCustomer(ImportHeader& header);
+  void priceOneRecordLine(ImportHeader& header);
+  bool duplicateRefused(const ImportHeader& header);
+  ImportHeader* headerOf(ULONG invoiceID);
+
+  ImportSource source_;
+  ImportConversation& conversation_;
+  std::unique_ptr<ImportLookups> lookups_;
+  std::vector<ImportHeader> headers_;
+  std::vector<ImportDetail> details_;
+  std::vector<ImportError> errors_;
+  std::set<ULONG> seen_;
+  std::map<ULONG, std::size_t> headerAt_;
+  std::set<ULONG> refusedInvoices_;         // invoices a line of which was refused
+  std::map<ULONG, int> refusingLine_;
+  ULONG runningInvoice_ = 1;
+  ULONG currentInvoice_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace kv
