@@ -4,7 +4,7 @@ namespace kv {
 
 namespace {
 
-RecordLayout systemsLayout{
+RecordLayout systemsLayout = RecordLayout{
     std::type_identity<SYSTEMSRecord>{},
     KV_RECORD_FIELDS(SYSTEMSRecord, CompanyName, DefaultDueTerms, DefaultDueType, DefaultDueDays,
                      DefaultDiscountTerms, DefaultDiscountType, DefaultDiscountDays, DefaultDiscountRate,
@@ -23,7 +23,8 @@ RecordLayout systemsLayout{
                      ReceiptDistribution, RetentionControlAccount, MiscReceiptAccount, APControlAccount,
                      SubcontractsPayableAccount, RetentionPayableAccount, LaborWIPAccount, MaterialWIPAccount,
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
-                     JobIncomeWIPAccount, MERCHANTNO)};
+                     JobIncomeWIPAccount, MERCHANTNO, CardMerchantKey, ReceiptNoteID)}
+        .keepSecret("CardMerchantKey");
 
 }  // namespace
 

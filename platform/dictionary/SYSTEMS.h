@@ -127,6 +127,11 @@ struct SYSTEMSRecord {
   STRING<12> JobIncomeWIPAccount;
   // The card processor's merchant number, printed on card receipts.
   STRING<20> MERCHANTNO;
+  // The card processor's key (up to 100 characters), sealed as the SMTP
+  // password is (MailSettings.h): never stored, shown or traced in clear.
+  STRING<260> CardMerchantKey;
+  // The note (NOTES record ID) printed at the foot of card receipts; 0 none.
+  ULONG ReceiptNoteID;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)
