@@ -42,6 +42,8 @@ constexpr std::array sections{
     GuideSection{"ListARAgingHistory", "aging"},
     GuideSection{"BrowseARAsOfLimits", "aging"},
     GuideSection{"UpdateARAsOfLimits", "aging"},
+    GuideSection{"UpdateCSAuthB", "card-payments"},
+    GuideSection{"ProcessCardBatch", "card-payments"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},
