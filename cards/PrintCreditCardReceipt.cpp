@@ -230,6 +230,7 @@ private:
   void printLetter() {
     if (!tradeInvoice_) {
       report().print("?DESCRIPTIONBAND");
+      report().print("?CARDBLOCK");
       return;
     }
     report().print("?LINEHEADER");
@@ -243,6 +244,7 @@ private:
       report().print("?LINEDETAIL");
     }
     report().print("?TOTALSBAND");
+    report().print("?CARDBLOCK");
   }
 
   void printRoll() {
