@@ -30,8 +30,6 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARRETRECB.h"
-#include "platform/dictionary/CSAUTH.h"
-#include "platform/dictionary/CSAUTHB.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -123,38 +121,6 @@ void copyByName(const File& from, const File& to) {
   }
 }
 
-// The card authorisations of a document being posted go over to CSAUTH
-// with it, linked by `linkPosted` to the posted document, and leave
-// CSAUTHB: the document's number may be given out again, and the posted
-// receipt's printout looks for them in CSAUTH. The CSAUTHB buffer holds the
-// document's link in the key's first component.
-template <typename Link>
-void moveCardAuthorisations(const Key& key, Link linkPosted) {
-  std::vector<CSAUTHBRecord> rows;
-  std::vector<std::int64_t> positions;
-  ScanResult scan = ScanMatching(key, 1, [&] {
-    rows.push_back(CSAB);
-    positions.push_back(POSITION(CSAUTHB));
-  });
-  if (scan.failed()) check("Getting CSAuthB");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    CLEAR(CSAUTH);
-    ReserveAutoNumber(CSAUTH);
-    check("Autoincrementing CSAuth");
-    ULONG id = CSA.RECORDID;
-    CSAB = rows[i];
-    copyByName(CSAUTHB, CSAUTH);
-    CSA.RECORDID = id;
-    linkPosted();
-    ADD(CSAUTH);
-    check("Adding CSAuth");
-    GET(CSAUTHB, positions[i]);
-    check("Getting CSAuthB");
-    DELETE(CSAUTHB);
-    check("Deleting CSAuthB");
-  }
-}
-
 // The fields of a line that its posted copy takes as they are, with or
 // without the invoice ID: nullopt when some field of the same name is held
 // otherwise in the two files, so that copyByName must convert it.
@@ -235,7 +201,6 @@ public:
     // ARRETREC, and the commission rows it copies are marked posted.
     commissions_ = hasRecords(ARINVC, "Getting ARInvC");
     retention_ = hasRecords(ARRETRECB, "Getting ARRetRecB");
-    cards_ = hasRecords(CSAUTHB, "Getting CSAuthB");
     for (long i = 1; i <= TAGQUE.Records(); ++i) {
       TAGQUE.Get(i);
       USHORT batch = static_cast<USHORT>(TAGQUE.ID);
@@ -325,7 +290,6 @@ private:
       if (!linesCopied) postLines(invoice.id, invoice.id, false);
       if (commissions_) postCommissions(invoice.id, invoice.id, false);
       if (retention_) postRetentionShares(invoice.id, invoice.id, false);
-      if (cards_) postCardAuthorisations(invoice.id, invoice.id);
       customers_.insert(invoice.customer);
       postedInvoices_.push_back(invoice.position);
       count(invoice.amount);
@@ -373,7 +337,6 @@ private:
     postLines(id, postedID, repeating);
     if (commissions_) postCommissions(id, postedID, repeating);
     if (retention_) postRetentionShares(id, postedID, repeating);
-    if (cards_) postCardAuthorisations(id, postedID);
     customers_.insert(ARIB.CustomerID);
     count(Decimal(ARIB.AMOUNT));
     // The invoice goes with its lines once every invoice is posted.
@@ -456,12 +419,6 @@ private:
     }
   }
 
-  static void postCardAuthorisations(ULONG id, ULONG postedID) {
-    CLEAR(CSAUTHB);
-    CSAB.INVOICEID = id;
-    moveCardAuthorisations(CSAB.KEYINVOICEID, [&] { CSA.INVOICEID = postedID; });
-  }
-
   // A retention billing's shares move into ARRETREC under the posted
   // invoice; a repeating batch's billing keeps its own.
   void postRetentionShares(ULONG id, ULONG postedID, bool repeating) {
@@ -508,7 +465,6 @@ private:
   std::set<ULONG> customers_;
   bool commissions_ = false;
   bool retention_ = false;
-  bool cards_ = false;
   std::vector<std::int64_t> postedInvoices_;
   std::vector<std::int64_t> postedLines_;
 };
@@ -562,9 +518,6 @@ private:
     ARR.DiscountTaken = Decimal(ARR.DiscountTaken) + writtenOff;
     ADD(ARRCPT);
     check("Adding ARRcpt");
-    CLEAR(CSAUTHB);
-    CSAB.RECEIPTID = number;
-    moveCardAuthorisations(CSAB.KEYRECEIPTID, [&] { CSA.RECEIPTID = number; });
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = number;
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
@@ -684,16 +637,15 @@ private:
   Decimal total_;
 };
 
-File* const invoicePostingFiles[] = {&ARBATCH,  &ARINVB, &ARDETB,    &ARINVC,   &ARINV,   &ARDETAIL,
-                                     &ARCUST,   &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH};
+File* const invoicePostingFiles[] = {&ARBATCH, &ARINVB,   &ARDETB,    &ARINVC,   &ARINV,
+                                     &ARDETAIL, &ARCUST, &ARRETRECB, &ARRETREC};
 // CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
 // connection, so that it sees what the posting has written.
-File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT, &ARINVREC, &ARINV, &ARCUST, &CSAUTHB, &CSAUTH};
+File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT, &ARINVREC, &ARINV, &ARCUST};
 
 // The files a posting makes when the company has none yet.
 bool madeWhenMissing(const File* file) {
-  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &CSAUTHB ||
-         file == &CSAUTH;
+  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC;
 }
 
 bool openFiles(std::span<File* const> files) {

@@ -27,7 +27,6 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
-#include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
@@ -265,34 +264,6 @@ TEST_F(PostingTest, PostingTheBatchMovesItsInvoicesToThePostedFilesWithOnePostin
   EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
   // The tags are released once posted.
   EXPECT_EQ(column(dump("ARBATCH"), "InUseBy"), (std::vector<std::string>{""}));
-}
-
-// A card payment of an invoice goes over to the posted authorisations with
-// it, and no longer waits under an invoice ID that may be given out again.
-TEST_F(PostingTest, AnInvoicesCardAuthorisationMovesToThePostedOnes) {
-  OPEN(CSAUTHB);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(CSAUTHB);
-    OPEN(CSAUTHB);
-  }
-  CLEAR(CSAUTHB);
-  CSAB.RECORDID = 900;
-  CSAB.INVOICEID = 997;
-  CSAB.TRANTYPE = "Credit";
-  CSAB.CARDNO = "****1111";
-  CSAB.REFNO = "R1";
-  CSAB.AMOUNT = *Decimal::parse("10.00");
-  ADD(CSAUTHB);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(CSAUTHB);
-  Run r = post("");
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::string rows = dump("CSAUTH");
-  EXPECT_EQ(column(rows, "INVOICEID"), std::vector<std::string>{"997"}) << rows;
-  EXPECT_EQ(column(rows, "REFNO"), std::vector<std::string>{"R1"});
-  EXPECT_EQ(column(rows, "CARDNO"), std::vector<std::string>{"****1111"});
-  std::vector<std::string> unposted = column(dump("CSAUTHB"), "INVOICEID");
-  EXPECT_EQ(std::count(unposted.begin(), unposted.end(), "997"), 0);
 }
 
 // The posting number is one above the highest on file, and an invoice
