@@ -1,6 +1,7 @@
 #include "frame/CompanySetUp.h"
 
 #include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
@@ -17,6 +18,18 @@ bool ReadCompanySetUp() {
   bool none = ERRORCODE() == ErrorCode::RecordNotAvailable || ERRORCODE() == ErrorCode::RecordNotFound;
   CLEAR(SYSTEMS);
   return none;
+}
+
+bool ReadCompanySetUpOpening() {
+  if (IsOpen(SYSTEMS)) return ReadCompanySetUp();
+  OPEN(SYSTEMS);
+  if (ERRORCODE() != 0) {
+    CLEAR(SYSTEMS);
+    return false;
+  }
+  bool read = ReadCompanySetUp();
+  CLOSE(SYSTEMS);
+  return read;
 }
 
 }  // namespace kv

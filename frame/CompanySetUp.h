@@ -12,5 +12,9 @@ std::string SetUpIniFile();
 // when there is none, or when it cannot be read). False only when the file
 // could not be read; a company without a set-up record reads as cleared.
 bool ReadCompanySetUp();
+// The same for a procedure that may find SYSTEMS closed: the file is opened
+// for the read and closed again when it was not open. False also when it
+// cannot be opened.
+bool ReadCompanySetUpOpening();
 
 }  // namespace kv

@@ -53,6 +53,8 @@ constexpr std::array sections{
     GuideSection{"BrowseErrQue", "import-invoices"},
     GuideSection{"AskNewJob", "import-invoices"},
     GuideSection{"ExportARInv", "import-invoices"},
+    GuideSection{"UpdateCSAuthB", "card-payments"},
+    GuideSection{"ProcessCardBatch", "card-payments"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -135,7 +135,7 @@ PhaseEntry phaseOf(const JCPHASERecord& phase) {
                    phase.EquipmentFlag, phase.GeneralFlag, phase.BurdenFlag};
   entry.markups = {phase.LaborMarkup, phase.MaterialMarkup, phase.SubcontractMarkup,
                    phase.EquipmentMarkup, phase.GeneralMarkup, phase.BurdenMarkup};
-  entry.GLACCOUNT = CLIP(phase.IncomeAccount.view());
+  entry.GLACCOUNT = CLIP(phase.INCOMEACCOUNT.view());
   return entry;
 }
 
@@ -509,7 +509,7 @@ JobCosts GatherJobCosts(const JCHEADERRecord& job, const ARCUSTRecord& customer,
       PhaseEntry entry = phaseOf(phase);
       g.costs.phases.push_back(entry);
       if (std::all_of(entry.methods.begin(), entry.methods.end(), [](int m) { return m == 0; })) continue;
-      for (const std::string& code : phaseCodes(phase.RecordID)) {
+      for (const std::string& code : phaseCodes(phase.RECORDID)) {
         const std::string subsidiary = subsidiaryCode(jobID, code);
         CLEAR(GLTRANS);
         GLT.SubsidiaryCode = subsidiary;

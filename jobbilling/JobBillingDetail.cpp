@@ -135,7 +135,7 @@ private:
     JCB.CostCode = cost.CODETYPEGROUP;
     if (ACCESS::JCBILLCODE.TryFetch(JCB.KEYJOBCODE) != Level::Benign) return tq.AMOUNT;
     CLEAR(JCPHASE);
-    JCP.RecordID = JCB.JCPRecord;
+    JCP.RECORDID = JCB.JCPRecord;
     if (ACCESS::JCPHASE.TryFetch(JCP.KEYRECORDID) != Level::Benign) return tq.AMOUNT;
     PhaseEntry phase;
     phase.methods = {JCP.LaborFlag, JCP.MaterialFlag, JCP.SubcontractFlag,

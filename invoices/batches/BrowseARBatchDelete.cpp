@@ -249,7 +249,7 @@ void BrowseARBatchWindow::deleteInvoice() {
   if (!draw) return;
   // A voice authorisation was never sent to a processor: the first delete
   // removes only it, and the invoice goes with the next one.
-  if (card && CLIP(authorisation.TRANTYPE.view()) == "<VoiceAuth>") {
+  if (card && CLIP(authorisation.TRANCODE.view()) == "<VoiceAuth>") {
     std::string failure;
     bool opened = !IsOpen(CSAUTHB);
     if (opened) OPEN(CSAUTHB);

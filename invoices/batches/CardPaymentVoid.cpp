@@ -6,6 +6,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -29,18 +30,18 @@ std::string cardKindFilter(std::string_view kind) {
 }
 
 // The first processor's void: the card globals carry the authorisation
-// (the stored card number and expiry still enciphered: the card procedures
-// hold the key), the amount goes in DECIMALVARIABLE, the card kind in
-// REPORTFILTER and the transaction asked for in GLO:MEMO. The processor's
-// reference in GLO:REFNO says the void went through.
+// (its reference, code and acquirer data; the card number is not kept),
+// the amount goes in DECIMALVARIABLE, the card kind in REPORTFILTER and the
+// transaction asked for in CardTranCode. The processor's reference in
+// GLO:REFNO says the void went through.
 bool voidThroughProcessor(const CSAUTHBRecord& authorisation) {
   GLO.CARDNUMBER = authorisation.CARDNO.view();
   GLO.REFNO = authorisation.REFNO.view();
   GLO.AuthCode = authorisation.AUTHCODE.view();
   GLO.ACQREFDATA = authorisation.ACQREFDATA.view();
-  GLO.MEMO = Decimal(authorisation.AMOUNT).sign() < 0 ? "VoidReturn" : "VoidSale";
+  CardTranCode = Decimal(authorisation.AMOUNT).sign() < 0 ? "VoidReturn" : "VoidSale";
   DECIMALVARIABLE = authorisation.AMOUNT;
-  REPORTFILTER = cardKindFilter(authorisation.CARDTYPE.view());
+  REPORTFILTER = cardKindFilter(authorisation.TRANTYPE.view());
   CSAB = authorisation;
   bool ran = CallProcedure("ProcessCardTransaction");
   REPORTFILTER = "";

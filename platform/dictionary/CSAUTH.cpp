@@ -5,11 +5,15 @@ namespace kv {
 namespace CSAUTHInternal {
 
 // Masked or not, a card number is never shown whole.
-RecordLayout csauthLayout = RecordLayout{std::type_identity<CSAUTHRecord>{},
-                                         KV_RECORD_FIELDS(CSAUTHRecord, RECORDID, HEADERID, RECEIPTID, INVOICEID,
-                                                          TRANTYPE, CARDTYPE, CARDNO, AMOUNT, REFNO, AUTHCODE, Date,
-                                                          Time, TRANSACTIONID, ACCOUNTENTRYMETHOD)}
-                                .keepSecret("CARDNO");
+RecordLayout csauthLayout =
+    RecordLayout{std::type_identity<CSAUTHRecord>{},
+                 KV_RECORD_FIELDS(CSAUTHRecord, RECORDID, CREDITCARDSYSTEM, HEADERID, RECEIPTID, INVOICEID, TRANTYPE,
+                                  TRANCODE, CARDTYPE, CARDNO, AMOUNT, CHECKNO, REFNO, AUTHCODE, AVSRESULT, CVVRESULT,
+                                  MEMO, ACQREFDATA, Date, Time, TRANSACTIONID, TIPAMOUNT, EXPIRATION,
+                                  TRANSACTIONREFERENCE, CASHIER, CUSTOMERREF, PAYMENTID, AMOUNTBALANCE,
+                                  AVSRESPONSETEXT, BILLINGNAME, CVVRESPONSETEXT, RESULTMESSAGE, SIGNATURE,
+                                  TRANSACTIONTYPE, ACCOUNTENTRYMETHOD)}
+        .keepSecret("CARDNO");
 
 }  // namespace CSAUTHInternal
 

@@ -4,14 +4,18 @@ namespace kv {
 
 namespace CSAUTHBInternal {
 
-// Enciphered or not, a card number and its expiry are never shown whole.
-RecordLayout csauthbLayout = RecordLayout{std::type_identity<CSAUTHBRecord>{},
-                                          KV_RECORD_FIELDS(CSAUTHBRecord, RECORDID, HEADERID, INVOICEID, CARDTYPE,
-                                                           TRANTYPE, CARDNO, AMOUNT, REFNO, AUTHCODE, RESULTMESSAGE,
-                                                           RESULTTEXT, ACQREFDATA, Date, Time, TRANSACTIONREFERENCE,
-                                                           EXPIRATION, RECEIPTID, TRANSACTIONID, ACCOUNTENTRYMETHOD)}
-                                 .keepSecret("CARDNO")
-                                 .keepSecret("EXPIRATION");
+// Older rows may still hold a whole card number until the receipts list
+// masks them: a card number and its expiry are never shown whole.
+RecordLayout csauthbLayout =
+    RecordLayout{std::type_identity<CSAUTHBRecord>{},
+                 KV_RECORD_FIELDS(CSAUTHBRecord, RECORDID, CREDITCARDSYSTEM, HEADERID, RECEIPTID, POSTEDRECEIPTID,
+                                  POSTEDINVOICEID, INVOICEID, TRANTYPE, TRANCODE, CARDTYPE, CARDNO, AMOUNT, CHECKNO,
+                                  REFNO, AUTHCODE, AVSRESULT, CVVRESULT, MEMO, ACQREFDATA, Date, Time, TRANSACTIONID,
+                                  TIPAMOUNT, EXPIRATION, TRANSACTIONREFERENCE, CASHIER, CUSTOMERREF, PAYMENTID,
+                                  AMOUNTBALANCE, AVSRESPONSETEXT, BILLINGNAME, CVVRESPONSETEXT, RESULTMESSAGE,
+                                  SIGNATURE, TRANSACTIONTYPE, ACCOUNTENTRYMETHOD)}
+        .keepSecret("CARDNO")
+        .keepSecret("EXPIRATION");
 
 }  // namespace CSAUTHBInternal
 

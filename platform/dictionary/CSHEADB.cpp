@@ -5,7 +5,13 @@ namespace kv {
 namespace CSHEADBInternal {
 
 RecordLayout csheadbLayout{std::type_identity<CSHEADBRecord>{},
-                           KV_RECORD_FIELDS(CSHEADBRecord, RECORDID, BATCHID, SoldBy, CUSTOMERID, TOTAL, Date, Time)};
+                           KV_RECORD_FIELDS(CSHEADBRecord, RECORDID, BATCHID, SoldBy, CUSTOMERID, BillToLine1,
+                                            BillToLine2, BillToLine3, BillToLine4, BillToLine5, InvoiceNo, SUBTOTAL,
+                                            TAXABLETOTAL, TAX, StateTax, LocalTax1, LocalTax2, LocalTax3, LocalTax4,
+                                            TaxCode, TOTAL, DueAdjustment, DrawerAmount, Date, Time, DISCOUNTAMT,
+                                            Suspended, CASHTENDERED, CHECKAMOUNT, CreditCardAmount, DEBITCARDAMOUNT,
+                                            PrepaidAmount, OtherTender, CHANGE, TRANSITUSERID, TransitDestination,
+                                            TransitAccount, PurchaseOrder)};
 
 }  // namespace CSHEADBInternal
 

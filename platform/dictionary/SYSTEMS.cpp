@@ -4,7 +4,7 @@ namespace kv {
 
 namespace {
 
-RecordLayout systemsLayout{
+RecordLayout systemsLayout = RecordLayout{
     std::type_identity<SYSTEMSRecord>{},
     KV_RECORD_FIELDS(SYSTEMSRecord, CompanyName, DefaultDueTerms, DefaultDueType, DefaultDueDays,
                      DefaultDiscountTerms, DefaultDiscountType, DefaultDiscountDays, DefaultDiscountRate,
@@ -25,7 +25,8 @@ RecordLayout systemsLayout{
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile,
-                     DefaultJobIncomeAccount, DefaultCertifiedJob)};
+                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID)}
+        .keepSecret("CardMerchantKey");
 
 }  // namespace
 

@@ -141,6 +141,11 @@ struct SYSTEMSRecord {
   // What a job the invoice import adds starts with.
   STRING<12> DefaultJobIncomeAccount;
   BYTE DefaultCertifiedJob;
+  // The card processor's key (up to 100 characters), sealed as the SMTP
+  // password is (MailSettings.h): never stored, shown or traced in clear.
+  STRING<260> CardMerchantKey;
+  // The note (NOTES record ID) printed at the foot of card receipts; 0 none.
+  ULONG ReceiptNoteID;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -24,7 +24,8 @@ struct PlannedMenu {
 // invoice forms, printing and e-mail windows from the batch list (they work
 // on the batches tagged there), the receipt forms and the proof listing and
 // deposit tickets from the receipts list, the report and statement
-// windows from their format lists.
+// windows from their format lists, the card form and its windows from the
+// invoice and receipt forms.
 const std::vector<PlannedMenu>& plannedMenus() {
   static const std::vector<PlannedMenu> menus{
       {"Customers", {"BrowseARCust", "DeactivateCustomers"}},
@@ -34,6 +35,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Posted Receipts", {"ReconcileBrowse", "Unreconcile"}},
       {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits", "BrowseARCustomerListLimits"}},
       {"Statements", {"BrowseARStatementLimits"}},
+      {"Cards", {"ProcessCardBatch"}},
   };
   return menus;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 #include "platform/runtime/Strings.h"
 
@@ -31,6 +32,15 @@ ProcedureRegistry& ProcedureRegistry::instance() {
 
 void ProcedureRegistry::add(std::string name, ProcedureKind kind, std::function<void()> body) {
   procedures_.push_back({std::move(name), kind, std::move(body)});
+}
+
+std::function<void()> ProcedureRegistry::replace(std::string_view name, std::function<void()> body) {
+  std::string wanted = UPPER(name);
+  for (auto& p : procedures_) {
+    if (UPPER(p.name) == wanted) return std::exchange(p.body, std::move(body));
+  }
+  add(std::string(name), ProcedureKind::Internal, std::move(body));
+  return {};
 }
 
 const ProcedureInfo* ProcedureRegistry::find(std::string_view name) const {

@@ -27,6 +27,10 @@ public:
   static ProcedureRegistry& instance();
 
   void add(std::string name, ProcedureKind kind, std::function<void()> body);
+  // Puts `body` in the place of the named procedure's (adding it as internal
+  // when there is none) and answers the body it replaced, empty when none:
+  // a test stands in for a procedure that would reach a device or service.
+  std::function<void()> replace(std::string_view name, std::function<void()> body);
   // Case-insensitive; nullptr when there is no such procedure.
   const ProcedureInfo* find(std::string_view name) const;
   // Exported names in upper case, sorted.

@@ -4,6 +4,7 @@
 
 #include "platform/data/File.h"
 #include "platform/runtime/BillingKind.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowGlobals.h"
@@ -73,6 +74,25 @@ const GlobalName globals[] = {
     KV_GLOBAL("GLO:CVVRESULT", GLO.CVVRESULT),
     KV_GLOBAL("GLO:MEMO", GLO.MEMO),
     KV_GLOBAL("GLO:TEMPPATH", GLO.TEMPPATH),
+    KV_GLOBAL("CardTranCode", CardTranCode),
+    KV_GLOBAL("CardInvoiceNo", CardInvoiceNo),
+    KV_GLOBAL("CardSwipeData", CardSwipeData),
+    KV_GLOBAL("CardExpMonth", CardExpMonth),
+    KV_GLOBAL("CardExpYear", CardExpYear),
+    KV_GLOBAL("CardQuietMode", CardQuietMode),
+    KV_GLOBAL("CardApproved", CardApproved),
+    KV_GLOBAL("CardOperatorID", CardOperatorID),
+    KV_GLOBAL("CardSwipeWaiting", CardSwipeWaiting),
+    KV_GLOBAL("CardPaymentLimit", CardPaymentLimit),
+    KV_GLOBAL("CurrentSaleInvoiceNo", CurrentSaleInvoiceNo),
+    KV_GLOBAL("TEST", TEST),
+    KV_GLOBAL("MOD:CardNumber", MOD.CardNumber),
+    KV_GLOBAL("MOD:FirstName", MOD.FirstName),
+    KV_GLOBAL("MOD:LastName", MOD.LastName),
+    KV_GLOBAL("MOD:ExpirationMonth", MOD.ExpirationMonth),
+    KV_GLOBAL("MOD:ExpirationYear", MOD.ExpirationYear),
+    KV_GLOBAL("MOD:SecurityCode", MOD.SecurityCode),
+    KV_GLOBAL("ReceiptPrinterName", ReceiptPrinterName),
     KV_GLOBAL("MM:TOADDRESS", MM.TOADDRESS),
     KV_GLOBAL("MM:TONAME", MM.TONAME),
     KV_GLOBAL("MM:SUBJECT", MM.SUBJECT),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cards/MaskStoredCardNumbers.h"
 #include "customers/ActiveCustomerList.h"
 #include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
@@ -206,6 +207,7 @@ int BrowseARRecptWindow::Init() {
   if (int level = InitFrame()) return level;
   bindNames();
   openFiles();
+  MaskStoredCardNumbers();
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
   findControls();

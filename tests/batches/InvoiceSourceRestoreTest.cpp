@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/PRDETAIL.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
@@ -273,13 +275,13 @@ TEST_F(InvoiceSourceRestoreTest, ADrawBillingFreesTheDrawApplicationsItInvoiced)
 // What the card procedures were handed, and whether the fake processor
 // approves the void.
 struct CardRequest {
-  std::string filter, memo, amount, card;
+  std::string filter, tranCode, amount, card;
 };
 bool processorApproves = false;
 std::vector<CardRequest> cardRequests;
 
 void fakeCardTransaction() {
-  cardRequests.push_back({REPORTFILTER.str(), GLO.MEMO.str(), Decimal(DECIMALVARIABLE).toString(2), GLO.CARDNUMBER.str()});
+  cardRequests.push_back({REPORTFILTER.str(), CardTranCode.str(), Decimal(DECIMALVARIABLE).toString(2), GLO.CARDNUMBER.str()});
   GLO.REFNO = processorApproves ? "VOID-1" : "";
 }
 
@@ -310,8 +312,8 @@ class CardPaidDeleteTest : public InvoiceSourceRestoreTest {
     addRow(CSAUTHB, [&] {
       CSAB.RECORDID = 31;
       CSAB.INVOICEID = 2;
-      CSAB.CARDTYPE = "Debit";
-      CSAB.TRANTYPE = entry;
+      CSAB.TRANTYPE = "Debit";
+      CSAB.TRANCODE = entry;
       CSAB.CARDNO = "ENCIPHERED";
       CSAB.AMOUNT = *Decimal::parse("50.00");
       CSAB.REFNO = "R-77";
@@ -325,8 +327,13 @@ constexpr const char* CardQuestion = "If you delete the invoice, the |transactio
 // payment is reversed when the processor approves, else it waits under the
 // holding register sale 100 with its invoice link cleared.
 TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsReversedOrQueued) {
-  if (!ProcedureRegistry::instance().find("ProcessCardTransaction"))
-    ProcedureRegistry::instance().add("ProcessCardTransaction", ProcedureKind::Internal, fakeCardTransaction);
+  // The device client stands aside for the fake processor for this test.
+  struct StandIn {
+    std::function<void()> device = ProcedureRegistry::instance().replace("ProcessCardTransaction", fakeCardTransaction);
+    ~StandIn() {
+      if (device) ProcedureRegistry::instance().replace("ProcessCardTransaction", device);
+    }
+  } standIn;
   struct Case {
     BYTE processor;
     bool approves;
@@ -361,7 +368,7 @@ TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsRev
     if (c.processor == 1) {
       ASSERT_EQ(cardRequests.size(), 1u);
       EXPECT_EQ(cardRequests[0].filter, "Debit Card");
-      EXPECT_EQ(cardRequests[0].memo, "VoidSale");
+      EXPECT_EQ(cardRequests[0].tranCode, "VoidSale");
       EXPECT_EQ(cardRequests[0].amount, "50.00");
       EXPECT_EQ(cardRequests[0].card, "ENCIPHERED");
     }

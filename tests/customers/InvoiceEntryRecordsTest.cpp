@@ -1,6 +1,7 @@
 // The records the invoice forms read besides the invoices keep the byte
 // places that the shared database's layouts give them (the batch, the
-// commission row and the job's fields that other libraries read by place),
+// commission row, the card authorisations, the register sale and register,
+// and the job's fields that other libraries read by place),
 // and a job written and read back keeps the bytes this library does not use.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/CSAUTH.h"
+#include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "tests/customers/RecordPlaces.h"
 #include "tests/data/DataFixture.h"
@@ -81,6 +86,58 @@ const EntryPlace entryPlaces[] = {
     {&JCHEADER, "PriorBilled", 2530},
     {&JCHEADER, "CurrentRetainage", 2570},
     {&JCHEADER, "PendingRetainage", 2594},
+    {&CSAUTHB, "", 1235},
+    {&CSAUTHB, "CREDITCARDSYSTEM", 4},
+    {&CSAUTHB, "HEADERID", 5},
+    {&CSAUTHB, "RECEIPTID", 9},
+    {&CSAUTHB, "POSTEDRECEIPTID", 13},
+    {&CSAUTHB, "POSTEDINVOICEID", 17},
+    {&CSAUTHB, "INVOICEID", 21},
+    {&CSAUTHB, "TRANTYPE", 25},
+    {&CSAUTHB, "TRANCODE", 45},
+    {&CSAUTHB, "CARDTYPE", 65},
+    {&CSAUTHB, "CARDNO", 85},
+    {&CSAUTHB, "AMOUNT", 101},
+    {&CSAUTHB, "REFNO", 129},
+    {&CSAUTHB, "ACQREFDATA", 281},
+    {&CSAUTHB, "Date", 321},
+    {&CSAUTHB, "TRANSACTIONID", 329},
+    {&CSAUTHB, "EXPIRATION", 353},
+    {&CSAUTHB, "TRANSACTIONREFERENCE", 361},
+    {&CSAUTHB, "CASHIER", 421},
+    {&CSAUTHB, "AMOUNTBALANCE", 541},
+    {&CSAUTHB, "BILLINGNAME", 599},
+    {&CSAUTHB, "RESULTMESSAGE", 699},
+    {&CSAUTHB, "SIGNATURE", 949},
+    {&CSAUTHB, "TRANSACTIONTYPE", 1205},
+    {&CSAUTHB, "ACCOUNTENTRYMETHOD", 1225},
+    {&CSAUTH, "", 1286},
+    {&CSAUTH, "RECEIPTID", 9},
+    {&CSAUTH, "INVOICEID", 13},
+    {&CSAUTH, "TRANTYPE", 17},
+    {&CSAUTH, "CARDNO", 77},
+    {&CSAUTH, "AMOUNT", 93},
+    {&CSAUTH, "ACQREFDATA", 273},
+    {&CSAUTH, "Date", 372},
+    {&CSAUTH, "Time", 376},
+    {&CSAUTH, "TRANSACTIONID", 380},
+    {&CSAUTH, "TRANSACTIONREFERENCE", 412},
+    {&CSAUTH, "CASHIER", 472},
+    {&CSAUTH, "RESULTMESSAGE", 750},
+    {&CSAUTH, "SIGNATURE", 1000},
+    {&CSAUTH, "TRANSACTIONTYPE", 1256},
+    {&CSAUTH, "ACCOUNTENTRYMETHOD", 1276},
+    {&CSHEADB, "", 461},
+    {&CSHEADB, "InvoiceNo", 215},
+    {&CSHEADB, "TOTAL", 319},
+    {&CSHEADB, "Date", 343},
+    {&CSHEADB, "Suspended", 359},
+    {&CSHEADB, "CHANGE", 408},
+    {&CSHEADB, "PurchaseOrder", 446},
+    {&CSBATCH, "UserID", 4},
+    {&CSBATCH, "INUSE", 40},
+    {&CSBATCH, "FLOATAMOUNT", 48},
+    {&CSBATCH, "LastSaleNo", 56},
     {&JCHEADER, "DefaultAIARetainage", 2626},
     {&JCHEADER, "AIAState", 2635},
     {&JCHEADER, "AIACounty", 2650},

@@ -51,7 +51,7 @@ class CardPaidInvoice : public InvoiceFormTest {
 protected:
   void payByCard(ULONG invoice) {
     ensure(CSAUTHB);
-    sql("INSERT INTO CSAUTHB (RECORDID, INVOICEID, CARDTYPE, AMOUNT) VALUES (1, " + std::to_string(invoice) +
+    sql("INSERT INTO CSAUTHB (RECORDID, INVOICEID, TRANTYPE, AMOUNT) VALUES (1, " + std::to_string(invoice) +
         ", 'Credit', 275800)");
   }
 };

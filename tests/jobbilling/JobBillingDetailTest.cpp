@@ -17,11 +17,11 @@ TEST_F(JobBillingDetailTest, ADraggedCostShowsWhatTheRunWouldBillIt) {
   addCustomer(5, "Zenith Builders");
   addJob("J100", 5);
   addNumbered(JCPHASE, [] {
-    JCP.JobID = "J100";
+    JCP.JOBID = "J100";
     JCP.PHASENUMBER = "10";
     JCP.LaborFlag = 5;
   });
-  const ULONG phase = JCP.RecordID;
+  const ULONG phase = JCP.RECORDID;
   addNumbered(JCBILLCODE, [&] {
     JCB.JobID = "J100";
     JCB.CostCode = "300       L   ";

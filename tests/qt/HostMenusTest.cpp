@@ -64,6 +64,8 @@ const std::set<std::string> openedByAnotherWindow{
     // by the report and statement format lists
     "BROWSESALESREPQ", "EMAILSTATEMENTS", "FILLPAYSTATUSFLAG", "GETSTATEMENTDATE", "LISTARAGINGHISTORY",
     "PRINTARSTATEMENTSPREADSHEET", "UPDATEEMAILQ",
+    // by the invoice and receipt forms' card button, and the card form
+    "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
 };
 
 TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
@@ -78,6 +80,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report, "
                 "BrowseARCustomerListLimits=Customer Listings,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
+                "Cards: ProcessCardBatch=Credit Card Batch Summary,",
             }));
 }
 

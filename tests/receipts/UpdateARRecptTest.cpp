@@ -535,6 +535,12 @@ TEST_F(CustomerNamesTest, ANameMatchingNoCustomerOpensThePickList) {
 struct CardProcessorCase {
   BYTE setting;
   const char* procedure;  // the card procedure the button hands over to
+  // What the user sees of it: the card form, or the notice that the
+  // procedure is not there yet.
+  std::string steps() const {
+    if (std::string(procedure) == "UpdateCSAuthB") return "window \"Adding a Payment\"\npress ?CANCEL\n";
+    return std::string("expect message \"") + procedure + "\"\nanswer 1\n";
+  }
 };
 
 class CardButtonTest : public UpdateARRecptTest, public ::testing::WithParamInterface<CardProcessorCase> {
@@ -553,17 +559,14 @@ protected:
 };
 
 // With a card processor the button hands the sale to that processor's
-// procedure; until card payments are there, its notice says so and the
-// receipt is as it was.
+// procedure (the card form of the device client; a notice for processors
+// not there yet) and, cancelled, the receipt is as it was.
 TEST_P(CardButtonTest, TheButtonRunsTheProcessorsCardProcedure) {
   setCardProcessor(GetParam().setting);
   Run r = receipt("43", std::string("type ?ENTEREDCUSTOMER \"37\"\n"
                                     "type ?ARRB:AMOUNT \"100.00\"\n"
-                                    "press ?CARDBUTTON\n"
-                                    "expect message \"") +
-                            GetParam().procedure +
-                            "\"\n"
-                            "answer 1\n"
+                                    "press ?CARDBUTTON\n") +
+                            GetParam().steps() +
                             "expect field ?ARRB:AMOUNT \"100.00\"\n"
                             "press ?CANCEL\n"
                             "expect closed 2\n");
