@@ -535,7 +535,7 @@ private:
       ARIR.ReceiptNumber = receipt.ReceiptNumber;
       ScanResult scan = ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] {
         AddApplication(links, ARIR);
-        if (itemizable && jobSelected(ARIR.JobID.view())) jobs[ARIR.JobID.str()] += ARIR.AmountReceived;
+        if (itemizable && jobSelected(ARIR.JobID.view())) AddJobAllocation(jobs[ARIR.JobID.str()], ARIR);
       });
       if (scan.failed()) {
         FileErrorWarningText(35, NAME(ARINVREC));
@@ -569,8 +569,8 @@ private:
           queue("\t\t\t" + receiptJob_.str() + "\t\t\t\t\t\t\t" + amountText(amount));
         }
       }
-      t_.receiptFees += receipt.CreditCardFee;
-      t_.receiptRefunded += receipt.REFUNDAMOUNT;
+      t_.receiptFees += f.fee;
+      t_.receiptRefunded += f.refunded;
     }
     if (printedAny) {
       groupDiscountAllowed_ = t_.receiptDiscount;
