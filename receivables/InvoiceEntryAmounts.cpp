@@ -8,6 +8,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARTCODE.h"
@@ -20,23 +21,6 @@
 namespace kv {
 
 namespace InvoiceEntryAmountsInternal {
-
-// Opens a file for one computation and closes it again; a file that cannot
-// be opened has been reported by its manager.
-class OpenedFor {
-public:
-  explicit OpenedFor(FILEMANAGER& manager) : manager_(manager), opened_(manager.Open() == Level::Benign) {}
-  ~OpenedFor() {
-    if (opened_) manager_.Close();
-  }
-  OpenedFor(const OpenedFor&) = delete;
-  OpenedFor& operator=(const OpenedFor&) = delete;
-  bool opened() const { return opened_; }
-
-private:
-  FILEMANAGER& manager_;
-  bool opened_;
-};
 
 // a / b × 100 as an exact decimal held in a REAL; 0 when b is 0.
 REAL percentOf(const Decimal& a, const Decimal& b) { return (a / b * Decimal(100)).toDouble(); }

@@ -19,6 +19,7 @@
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -175,14 +176,14 @@ protected:
     CallProcedure("CREATEARSCUST");
     GLOBALREPORTLIMIT = StatementPrintDate;
     CLEAR(ARLIMITS);
-    RELATE::ARLIMITS.Open();
+    OpenedFor formats(RELATE::ARLIMITS);
     ARL.LimitID = wanted_;
-    GET(ARLIMITS, ARL.KEYLIMITID);
-    if (ERRORCODE() == 0) {
+    if (formats.opened()) GET(ARLIMITS, ARL.KEYLIMITID);
+    if (formats.opened() && ERRORCODE() == 0) {
       StatementPastDueStamp = ARL.PAYSTATUSUNPOSTED;
       StatementPastDueDays = ARL.HISTORICALFP;
     }
-    RELATE::ARLIMITS.Close();
+    formats.close();
     REPORTFILTER = "ARStatement";
     REPORTEXPORT();
   }
