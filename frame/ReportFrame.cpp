@@ -10,6 +10,7 @@
 #include "platform/data/ErrorClass.h"
 #include "platform/data/File.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/reportengine/PreviewerKit.h"
@@ -56,11 +57,10 @@ std::string nothingToPrintText(long long records) {
 
 // The user's mail text that reports put into mailed PDFs.
 std::string userMailText() {
-  RELATE::USERFILE.Open();
+  OpenedFor users(RELATE::USERFILE);
+  if (!users.opened()) return {};
   USR.USERID = UserID;
-  std::string text = ACCESS::USERFILE.TryFetch(USR.KEYUSERID) == Level::Benign ? CLIP(USR.EMAILMESSAGE) : std::string();
-  RELATE::USERFILE.Close();
-  return text;
+  return ACCESS::USERFILE.TryFetch(USR.KEYUSERID) == Level::Benign ? CLIP(USR.EMAILMESSAGE) : std::string();
 }
 
 void removeFilesOf(const std::vector<std::string>& files) {
@@ -101,10 +101,9 @@ int ReportFrame::Run() {
     PrinterSettings printer = CurrentPrinterSettings();
     printer.copies = 1;
     SetPrinterSettings(printer);
-    if (decidePreview()) {
+    if (decidePreview() && openFiles()) {
       GLOBALREQUEST = 0;
       GLOBALRESPONSE = 0;
-      openFiles();
       PUSHBIND();
       if (Primary) ThreadBindings().bindFields(Primary->prefix(), Primary->namedFields());
       // A run that must become a PDF keeps its pages under names of its own.
@@ -151,17 +150,15 @@ bool ReportFrame::decidePreview() {
   return answer == 1 || answer == 2;
 }
 
-void ReportFrame::openFiles() {
+bool ReportFrame::openFiles() {
   if (Primary) files_.insert(files_.begin(), &Primary->relate());
-  for (RELATIONMANAGER* f : files_) f->Open();
-  filesOpened_ = true;
+  openedFiles_.emplace(files_);
+  if (openedFiles_->opened()) return true;
+  openedFiles_.reset();
+  return false;
 }
 
-void ReportFrame::closeFiles() {
-  if (!filesOpened_) return;
-  for (auto it = files_.rbegin(); it != files_.rend(); ++it) (*it)->Close();
-  filesOpened_ = false;
-}
+void ReportFrame::closeFiles() { openedFiles_.reset(); }
 
 // ---- the progress window ----
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "frame/LoadReportDisplayStrings.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/expression/Expression.h"
 #include "platform/reportengine/PreviewerKit.h"
@@ -159,7 +160,9 @@ protected:
 
 private:
   bool decidePreview();
-  void openFiles();
+  // False when a file could not be opened (the open told it): the report
+  // then prints nothing.
+  bool openFiles();
   void closeFiles();
   void runProgress();
   void onOpen();
@@ -193,7 +196,7 @@ private:
   bool cancelled_ = false;
   bool closing_ = false;
   bool printFailed_ = false;
-  bool filesOpened_ = false;
+  std::optional<OpenedFor> openedFiles_;
   int response_ = 2;
   int perTick_ = 25;
   long long read_ = 0;

@@ -1,6 +1,7 @@
 #include "receivables/CustomerDeleteChecks.h"
 
 #include "platform/data/FileManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
@@ -16,29 +17,6 @@ namespace kv {
 
 namespace {
 
-// Opens a file for the length of one check and closes it again. A failed
-// open is not reported here: the check refuses with it, and the caller
-// tells the user.
-class OpenForCheck {
-public:
-  explicit OpenForCheck(FILEMANAGER& manager) : manager_(manager) {
-    opened_ = manager_.TryOpen() == Level::Benign;
-    if (!opened_) failure_ = SaveError();
-  }
-  ~OpenForCheck() {
-    if (opened_) manager_.Close();
-  }
-  OpenForCheck(const OpenForCheck&) = delete;
-  OpenForCheck& operator=(const OpenForCheck&) = delete;
-  bool opened() const { return opened_; }
-  const ErrorSnapshot& failure() const { return failure_; }
-
-private:
-  FILEMANAGER& manager_;
-  bool opened_ = false;
-  ErrorSnapshot failure_;
-};
-
 CustomerDeleteCheck refusedFor(CustomerDeleteRefusal refusal) { return {refusal, {}}; }
 
 CustomerDeleteCheck unreadable(const ErrorSnapshot& failure) {
@@ -49,7 +27,7 @@ CustomerDeleteCheck unreadable(const ErrorSnapshot& failure) {
 // value that `prime` puts into the cleared buffer.
 template <class Prime>
 CustomerDeleteCheck refuseWhenAny(FILEMANAGER& manager, const Key& key, Prime prime, CustomerDeleteRefusal found) {
-  OpenForCheck open(manager);
+  OpenedFor open(manager, OpenedFor::Failure::Kept);
   if (!open.opened()) return unreadable(open.failure());
   CLEAR(manager.file());
   prime();
@@ -59,7 +37,7 @@ CustomerDeleteCheck refuseWhenAny(FILEMANAGER& manager, const Key& key, Prime pr
 }
 
 CustomerDeleteCheck checkPostedInvoices(ULONG customer) {
-  OpenForCheck open(ACCESS::ARINV);
+  OpenedFor open(ACCESS::ARINV, OpenedFor::Failure::Kept);
   if (!open.opened()) return unreadable(open.failure());
   CLEAR(ARINV);
   ARI.CustomerID = customer;
@@ -80,9 +58,9 @@ ScanStep stopAtUnreconciled() {
 }
 
 CustomerDeleteCheck checkPostedReceipts(ULONG customer) {
-  OpenForCheck receipts(ACCESS::ARRCPT);
+  OpenedFor receipts(ACCESS::ARRCPT, OpenedFor::Failure::Kept);
   if (!receipts.opened()) return unreadable(receipts.failure());
-  OpenForCheck links(ACCESS::ARINVREC);
+  OpenedFor links(ACCESS::ARINVREC, OpenedFor::Failure::Kept);
   if (!links.opened()) return unreadable(links.failure());
   CLEAR(ARRCPT);
   ARR.CustomerID = customer;

@@ -40,4 +40,8 @@ Decimal FinanceChargePrice(const Decimal& basis, const Decimal& annualRate, cons
   return price;
 }
 
+void AddFinanceChargeLine(Decimal& charges, const ARDETBRecord& line) {
+  if (line.FinanceChargeLine) charges += line.AMOUNT;
+}
+
 }  // namespace kv

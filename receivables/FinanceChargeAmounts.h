@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
@@ -31,5 +32,9 @@ std::optional<Decimal> CustomerOverdueBalance(ULONG customerID, LONG today);
 // (in percent) on the basis, kept to the 15 places of a unit price, and at
 // least the company's minimum when it has one (not 0).
 Decimal FinanceChargePrice(const Decimal& basis, const Decimal& annualRate, const Decimal& minimum);
+
+// The finance charges an invoice stores are the amounts of its
+// finance-charge lines: a line adds its amount when it is one.
+void AddFinanceChargeLine(Decimal& charges, const ARDETBRecord& line);
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARTCODE.h"
@@ -156,12 +157,60 @@ InvoiceLineSums SumInvoiceLines(ULONG invoiceID) {
   if (!lines.opened()) return sums;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
-  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
-    sums.subtotal += ARDB.AMOUNT;
-    if (ARDB.TAXABLE == 1 || ARDB.TAXABLE == 3) sums.taxable += ARDB.AMOUNT;
-  });
+  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] { AddLineToSums(sums, ARDB, TaxableMarks::OneOrThree); });
   sums.complete = !scan.failed();
   return sums;
+}
+
+bool MarkCountsTaxable(BYTE mark, TaxableMarks rule) {
+  return rule == TaxableMarks::OneOrThree ? mark == 1 || mark == 3 : mark != 0;
+}
+
+Decimal TaxablePartOf(const Decimal& amount, BYTE mark, TaxableMarks rule) {
+  return MarkCountsTaxable(mark, rule) ? amount : Decimal();
+}
+
+void AddLineToSums(InvoiceLineSums& sums, const ARDETBRecord& line, TaxableMarks rule) {
+  sums.subtotal += line.AMOUNT;
+  sums.taxable += TaxablePartOf(line.AMOUNT, line.TAXABLE, rule);
+}
+
+void AddLineToGroupSubtotal(Decimal& group, const ARDETBRecord& line) { group += line.TOTALAMOUNT; }
+
+void SetLineTotal(ARDETBRecord& line) {
+  if (line.TAXABLE != 0) {
+    line.TOTALAMOUNT = Decimal(line.AMOUNT) + Decimal(line.TaxAmount);
+  } else {
+    line.TaxAmount = Decimal(0);
+    line.TOTALAMOUNT = line.AMOUNT;
+  }
+}
+
+Decimal ProfitPercentOnOpening(const ARINVBRecord& inv) {
+  if (Decimal(inv.PROFIT) == Decimal(0)) return Decimal(0);
+  Decimal base = Decimal(inv.AMOUNT) - Decimal(inv.PROFIT);
+  return base == Decimal(0) ? Decimal(0) : (Decimal(inv.PROFIT) / base * Decimal(100)).rounded(2);
+}
+
+REAL TaxRateOf(const Decimal& tax, const Decimal& base) {
+  return base == Decimal(0) ? 0.0 : (tax / base * Decimal(100)).toDouble();
+}
+
+Decimal MergedLineTaxable(const ARDETBRecord& line) {
+  return line.TEXTFLAG == 0 ? TaxablePartOf(line.AMOUNT, line.TAXABLE, TaxableMarks::AnyButZero) : Decimal();
+}
+
+void AddMergedLine(ARINVBRecord& kept, Decimal& taxable, const ARDETBRecord& line) {
+  if (line.TEXTFLAG != 0) return;
+  kept.PRETAXAMOUNT += line.AMOUNT;
+  taxable += MergedLineTaxable(line);
+}
+
+void AddMergedCharges(ARINVBRecord& kept, const ARINVBRecord& absorbed) {
+  kept.FREIGHT += absorbed.FREIGHT;
+  kept.MISCCHARGE += absorbed.MISCCHARGE;
+  kept.RETENTION += absorbed.RETENTION;
+  kept.DISCOUNT += absorbed.DISCOUNT;
 }
 
 void TradeTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w) {

@@ -66,6 +66,48 @@ struct InvoiceLineSums {
 };
 InvoiceLineSums SumInvoiceLines(ULONG invoiceID);
 
+// Which marks make a line's amount part of an invoice's taxable amount.
+// Two rules stand, each kept where it has always been: the sums of the
+// listed lines (SumInvoiceLines, the line list, the bookkeeping export)
+// count the marks 1 and 3; the tax shown on opening an invoice with a code,
+// the taxable switch, the merging of invoices and the printed invoice count
+// every mark but 0. They differ only for a line marked 2.
+enum class TaxableMarks { OneOrThree, AnyButZero };
+bool MarkCountsTaxable(BYTE mark, TaxableMarks rule);
+// The part of a line's amount that is taxable: all of it when its mark
+// counts under `rule`, none otherwise.
+Decimal TaxablePartOf(const Decimal& amount, BYTE mark, TaxableMarks rule);
+// One line added to the sums: its amount to the subtotal, its taxable part
+// to the taxable amount.
+void AddLineToSums(InvoiceLineSums& sums, const ARDETBRecord& line, TaxableMarks rule);
+// The subtotal line of an auto-billed group shows the total amounts (tax
+// included) of the lines since the group's last subtotal line.
+void AddLineToGroupSubtotal(Decimal& group, const ARDETBRecord& line);
+
+// A line's total amount: its amount with its tax when it is taxable (any
+// mark but 0); a line not taxable carries no tax, and its total is its
+// amount.
+void SetLineTotal(ARDETBRecord& line);
+
+// The profit percent an invoice shows when it is opened: its profit of its
+// amount before the profit, to 2 places; 0 when it has no profit or when
+// nothing is left before the profit.
+Decimal ProfitPercentOnOpening(const ARINVBRecord& inv);
+
+// The rate a tax makes of its base, in percent, as the forms show it; 0 on
+// a base of 0.
+REAL TaxRateOf(const Decimal& tax, const Decimal& base);
+
+// Merging invoices of a batch into the one kept: a line moved (or one of
+// the kept invoice's own) counts toward the merge's taxable amount when it
+// is not a text line and is marked taxable (any mark but 0); a moved line
+// that is not text adds its amount to the kept invoice's amount before tax;
+// the absorbed invoice's freight, charges, retention and discount add to the
+// kept invoice's.
+Decimal MergedLineTaxable(const ARDETBRecord& line);
+void AddMergedLine(ARINVBRecord& kept, Decimal& taxable, const ARDETBRecord& line);
+void AddMergedCharges(ARINVBRecord& kept, const ARINVBRecord& absorbed);
+
 // Trade: AMOUNT := subtotal + tax + freight + charges, plus the profit of the
 // profit percent when that is not 0 (a profit stored with a percent of 0 is
 // kept but not added); then the net (AMOUNT − RETENTION).

@@ -54,6 +54,16 @@ UnreconciledAmounts UnreconciledOf(const ARRCPTRecord& receipt, const std::vecto
   return left;
 }
 
+ReceiptRemainder RemainingAfterLinks(const ARRCPTRecord& receipt, const std::vector<ARINVRECRecord>& links) {
+  ReceiptRemainder left{receipt.Amount, receipt.RetentionPaid, receipt.DiscountTaken};
+  for (const ARINVRECRecord& link : links) {
+    left.amount -= link.AmountReceived;
+    left.retention -= link.RetentionReceived;
+    left.discount -= link.DiscountTaken;
+  }
+  return left;
+}
+
 RefundLineAmounts RefundLinesOf(const Decimal& refund, const Decimal& retentionPart) {
   return RefundLineAmounts{.check = refund, .receivable = refund - retentionPart, .retention = retentionPart};
 }

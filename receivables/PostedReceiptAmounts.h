@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/Decimal.h"
 #include "receivables/ReceiptApplication.h"
@@ -44,6 +45,15 @@ struct UnreconciledAmounts {
 };
 UnreconciledAmounts UnreconciledOf(const ARRCPTRecord& receipt, const std::vector<PostedLinkFigures>& links,
                                    const Decimal& checksWaiting);
+
+// What a posted receipt has left when its pending applications are posted:
+// its amount, retention and discount less those of all its links.
+struct ReceiptRemainder {
+  Decimal amount;
+  Decimal retention;
+  Decimal discount;
+};
+ReceiptRemainder RemainingAfterLinks(const ARRCPTRecord& receipt, const std::vector<ARINVRECRecord>& links);
 
 // The lines of a refund check: the credit to cash is the whole check; the
 // debits split it between the receivable and the retention receivable.

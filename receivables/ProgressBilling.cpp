@@ -39,10 +39,12 @@ ProgressBillingFigures BillByTotalBilling(const JobContractFigures& job, const D
 ProgressBillingFigures BillByThisInvoice(const JobContractFigures& job, const Decimal& amount, REAL retentionRate) {
   ProgressBillingFigures f;
   f.amount = amount;
-  f.totalBilling = amount + job.priorBillings;
+  f.totalBilling = TotalBilledToDate(job.priorBillings, amount);
   f.percentBilled = PercentOfWhole(f.totalBilling, job.currentContract);
   return ProgressBillingInternal::withRetention(f, retentionRate);
 }
+
+Decimal TotalBilledToDate(const Decimal& priorBillings, const Decimal& amount) { return priorBillings + amount; }
 
 Decimal RetentionAtRate(const Decimal& amount, REAL rate, const Decimal& retentionBefore) {
   if (amount <= Decimal(0)) return retentionBefore;

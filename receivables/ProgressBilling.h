@@ -38,6 +38,10 @@ ProgressBillingFigures BillByPercentComplete(const JobContractFigures& job, REAL
 ProgressBillingFigures BillByTotalBilling(const JobContractFigures& job, const Decimal& total, REAL retentionRate);
 ProgressBillingFigures BillByThisInvoice(const JobContractFigures& job, const Decimal& amount, REAL retentionRate);
 
+// Billed to date with this invoice: the job's billings before it and its
+// amount.
+Decimal TotalBilledToDate(const Decimal& priorBillings, const Decimal& amount);
+
 // A typed retention rate withholds at it only when this invoice's amount is
 // above 0; otherwise the retention stays as it was.
 Decimal RetentionAtRate(const Decimal& amount, REAL rate, const Decimal& retentionBefore);

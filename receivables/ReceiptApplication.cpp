@@ -134,6 +134,20 @@ InvoiceMarks WithdrawFromMarks(const InvoiceMarks& before, bool billing) {
   return after;
 }
 
+Decimal AmountToDistribute(const ARRCPTBRecord& receipt) {
+  return Decimal(receipt.AMOUNT) - Decimal(receipt.RETENTIONPAID);
+}
+
+Decimal RetentionOpenForReceipt(const ARINVRecord& invoice, const Decimal& ownPending) {
+  Decimal pendingOfOthers = Decimal(invoice.PendingRetention) - ownPending;
+  return InvoiceOpenRetention(invoice) - pendingOfOthers;
+}
+
+Decimal DiscountOpenForReceipt(const ARINVRecord& invoice, const Decimal& ownPending) {
+  Decimal pendingOfOthers = Decimal(invoice.PendingDiscounts) - ownPending;
+  return InvoiceDiscountAvailable(invoice) - pendingOfOthers;
+}
+
 DistributionRow DistributionRowOf(const ARINVRecord& invoice, const Decimal& ownPayment) {
   using namespace ReceiptApplicationInternal;
   Decimal pendingOfOthers = Decimal(invoice.PendingPayments) - ownPayment;

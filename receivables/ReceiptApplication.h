@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARRCPTB.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 #include "receivables/InvoiceAmounts.h"
@@ -105,6 +106,14 @@ struct DistributionRow {
 // The open amounts of an invoice for the distribution, this receipt's own
 // earlier share (`ownPayment`) left out of its pending payments.
 DistributionRow DistributionRowOf(const ARINVRecord& invoice, const Decimal& ownPayment);
+// What a receipt's distribution spreads: its amount less the retention it
+// pays, which is spread apart.
+Decimal AmountToDistribute(const ARRCPTBRecord& receipt);
+// What an invoice still has open for this receipt, of its retention or of
+// its discount: what is open less what other receipts hold pending on it
+// (`ownPending` is this receipt's own pending discount or retention).
+Decimal RetentionOpenForReceipt(const ARINVRecord& invoice, const Decimal& ownPending);
+Decimal DiscountOpenForReceipt(const ARINVRecord& invoice, const Decimal& ownPending);
 // Whether the distribution may give the invoice anything at all.
 bool DistributionEligible(const ARINVRecord& invoice, std::string_view receiptARAccount, bool billing,
                           std::string_view receiptJob);

@@ -61,6 +61,8 @@ StatementReceiptFigures StatementReceiptFiguresOf(const ARRCPTRecord& receipt, c
   f.aged = -f.unapplied;
   f.received = Decimal(receipt.Amount) + receipt.CreditCardFee;
   f.allocated = applications.amount + receipt.REFUNDAMOUNT;
+  f.fee = receipt.CreditCardFee;
+  f.refunded = receipt.REFUNDAMOUNT;
   bool discount = !Decimal(receipt.DiscountTaken).isZero();
   bool retention = !Decimal(receipt.RetentionPaid).isZero();
   if (discount && retention) {
@@ -72,5 +74,7 @@ StatementReceiptFigures StatementReceiptFiguresOf(const ARRCPTRecord& receipt, c
   }
   return f;
 }
+
+void AddJobAllocation(Decimal& allocated, const ARINVRECRecord& link) { allocated += link.AmountReceived; }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
@@ -74,7 +75,13 @@ struct StatementReceiptFigures {
   Decimal received;   // amount with the card fee
   Decimal allocated;  // applied plus refunded
   Decimal discountColumn;  // discount or retention allowed
+  Decimal fee;             // the card fee, for the fees column's total
+  Decimal refunded;        // the refund, for the refunds column's total
 };
 StatementReceiptFigures StatementReceiptFiguresOf(const ARRCPTRecord& receipt, const Applications& applications);
+
+// A progress-billing receipt itemised by job shows for each job what its
+// links applied to that job: a link adds its amount received.
+void AddJobAllocation(Decimal& allocated, const ARINVRECRecord& link);
 
 }  // namespace kv

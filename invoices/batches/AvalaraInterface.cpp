@@ -13,13 +13,14 @@
 // the user closes it. Each failure is told in a message as it happens. For
 // "ARInvB" the tax and the code the service returned are left for the
 // invoice form in its shared values.
-#include <array>
+#include <optional>
 #include <string>
 
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/batches/TaxServiceExchange.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -50,8 +51,10 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (RELATIONMANAGER* file : files()) file->Open();
-    filesOpened_ = true;
+    // The exchange writes the tax it gets into the invoice: without its
+    // files the window does not open (the failed open was told).
+    files_.emplace({&RELATE::ARCUST, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVB});
+    if (!files_->opened()) return Level::Notify;
     OpenFrameWindow(Client, &Names);
     AddItem(window->number("?CLOSE"), RequestCancelled);
     ApplyUserFont();
@@ -63,18 +66,11 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    if (filesOpened_) {
-      for (RELATIONMANAGER* file : files()) file->Close();
-    }
-    filesOpened_ = false;
+    files_.reset();
     return level;
   }
 
 private:
-  static std::array<RELATIONMANAGER*, 4> files() {
-    return {&RELATE::ARCUST, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVB};
-  }
-
   // The action's requests, shown as they went; the form's values from the
   // answer of "ARInvB".
   void exchange() {
@@ -107,7 +103,7 @@ private:
     STRING<500> HEADERDATA;
     STRING<65535> RETURNEDDATA;
   } LOC;
-  bool filesOpened_ = false;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace AvalaraInterfaceInternal

@@ -23,6 +23,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -333,12 +334,15 @@ void CombineInvoices() {
             "Secure Batch", Icon::Asterisk);
     return;
   }
-  std::vector<RELATIONMANAGER*> files{&RELATE::ARINVB, &RELATE::ARINVBALIAS, &RELATE::ARDETB, &RELATE::ARINVC,
-                                      &RELATE::NOTES,  &RELATE::IMAGES,      &RELATE::ARCUST, &RELATE::SYSTEMS};
-  for (RELATIONMANAGER* file : files) file->Open();
-  combine(batch);
   int response = GLOBALRESPONSE;
-  for (RELATIONMANAGER* file : files) file->Close();
+  {
+    // Combining moves lines and deletes invoices: without all of its files
+    // it changes nothing (the failed open was told).
+    OpenedFor files({&RELATE::ARINVB, &RELATE::ARINVBALIAS, &RELATE::ARDETB, &RELATE::ARINVC, &RELATE::NOTES,
+                     &RELATE::IMAGES, &RELATE::ARCUST, &RELATE::SYSTEMS});
+    if (files.opened()) combine(batch);
+    response = GLOBALRESPONSE;
+  }
   ARB = batch;
   GLOBALRESPONSE = response;
 }

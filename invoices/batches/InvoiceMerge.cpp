@@ -79,7 +79,7 @@ Decimal taxableOf(ULONG invoiceID) {
   for (std::int64_t position : linePositions(invoiceID)) {
     GET(ARDETB, position);
     check("Getting ARDetB");
-    if (ARDB.TEXTFLAG == 0 && ARDB.TAXABLE != 0) taxable += ARDB.AMOUNT;
+    taxable += MergedLineTaxable(ARDB);
   }
   return taxable;
 }
@@ -95,10 +95,7 @@ void moveLines(ULONG from, Group& group) {
   for (std::int64_t position : linePositions(from)) {
     GET(ARDETB, position);
     check("Getting ARDetB");
-    if (ARDB.TEXTFLAG == 0) {
-      group.survivor.PRETAXAMOUNT += ARDB.AMOUNT;
-      if (ARDB.TAXABLE != 0) group.taxable += ARDB.AMOUNT;
-    }
+    AddMergedLine(group.survivor, group.taxable, ARDB);
     ARDB.INVOICEID = group.survivor.InvoiceID;
     PUT(ARDETB);
     check("Saving ARDetB");
@@ -154,11 +151,7 @@ void absorb(const ARINVBRecord& other, Group& group) {
   group.latest = std::max(group.latest, static_cast<LONG>(other.INVOICEDATE));
   moveLines(other.InvoiceID, group);
   moveDependants(other.InvoiceID, group.survivor);
-  ARINVBRecord& s = group.survivor;
-  s.FREIGHT += other.FREIGHT;
-  s.MISCCHARGE += other.MISCCHARGE;
-  s.RETENTION += other.RETENTION;
-  s.DISCOUNT += other.DISCOUNT;
+  AddMergedCharges(group.survivor, other);
   CLEAR(ARINVB);
   ARIB.InvoiceID = other.InvoiceID;
   GET(ARINVB, ARIB.KEYINVOICEID);

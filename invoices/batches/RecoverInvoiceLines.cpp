@@ -16,6 +16,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -174,10 +175,12 @@ void RecoverInvoiceLines() {
   GLOBALRESPONSE = 2;
   if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
   ARBATCHRecord kept = ARB;
-  std::vector<RELATIONMANAGER*> files{&RELATE::ARINVB, &RELATE::ARINVBALIAS, &RELATE::ARDETB, &RELATE::ARBATCH};
-  for (RELATIONMANAGER* file : files) file->Open();
-  recover();
-  for (RELATIONMANAGER* file : files) file->Close();
+  {
+    // The recovery writes invoices: without all of its files it writes
+    // nothing (the failed open was told).
+    OpenedFor files({&RELATE::ARINVB, &RELATE::ARINVBALIAS, &RELATE::ARDETB, &RELATE::ARBATCH});
+    if (files.opened()) recover();
+  }
   ARB = kept;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/CONTROL.h"
 #include "platform/runtime/Strings.h"
 
@@ -63,22 +64,12 @@ bool readFirstRow(bool& failed) {
   return false;
 }
 
-// The file opened through its manager for one call (an open that fails
-// is told by the manager).
-struct OpenedControl {
-  OpenedControl() : ok(ACCESS::CONTROL.Open() == Level::Benign) {}
-  ~OpenedControl() {
-    if (ok) ACCESS::CONTROL.Close();
-  }
-  bool ok;
-};
-
 }  // namespace SystemPasswordInternal
 
 bool SetSystemPassword(std::string_view password) {
   using namespace SystemPasswordInternal;
-  OpenedControl file;
-  if (!file.ok) return false;
+  OpenedFor file(ACCESS::CONTROL);
+  if (!file.opened()) return false;
   bool failed = false;
   bool found = readFirstRow(failed);
   if (failed) return false;
@@ -97,8 +88,8 @@ bool SetSystemPassword(std::string_view password) {
 
 SystemPasswordCheck CheckSystemPassword(std::string_view entered) {
   using namespace SystemPasswordInternal;
-  OpenedControl file;
-  if (!file.ok) return SystemPasswordCheck::Unreadable;
+  OpenedFor file(ACCESS::CONTROL);
+  if (!file.opened()) return SystemPasswordCheck::Unreadable;
   bool failed = false;
   if (!readFirstRow(failed)) return failed ? SystemPasswordCheck::Unreadable : SystemPasswordCheck::NotSet;
   std::string stored = CLIP(CTRL.PasswordHash.view());

@@ -9,6 +9,7 @@
 
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/runtime/Message.h"
@@ -36,22 +37,6 @@ using WorkingList = std::vector<LineRow>;
 void tellFailedRead() { FileErrorWarningText(35, NAME(ARDETB)); }
 
 void tellFailedSave() { MESSAGE(ERROR() + " Saving ARDetB"); }
-
-// ARDETB open for the length of one routine; the form that calls it has the
-// file open already, so this only counts one more user.
-class LinesOpen {
-public:
-  LinesOpen() : opened_(ACCESS::ARDETB.Open() == Level::Benign) {}
-  ~LinesOpen() {
-    if (opened_) ACCESS::ARDETB.Close();
-  }
-  LinesOpen(const LinesOpen&) = delete;
-  LinesOpen& operator=(const LinesOpen&) = delete;
-  bool opened() const { return opened_; }
-
-private:
-  bool opened_;
-};
 
 // The transaction of one routine's writes, begun before it reads the lines
 // so that what it reads is what it changes. Inside the caller's transaction
@@ -203,7 +188,8 @@ bool up(const WorkingList& list, const LineRow& selected) {
 using Move = bool (*)(const WorkingList& list, const LineRow& selected);
 
 bool moveLine(ULONG detailID, Move move) {
-  LinesOpen open;
+  // The form that calls it has the file open already: this counts one more user.
+  OpenedFor open(ACCESS::ARDETB);
   if (!open.opened()) return false;
   LineTransaction transaction;
   bool moved = false;
@@ -286,7 +272,7 @@ bool MoveInvoiceLineUp(ULONG detailID) {
 
 ULONG SequenceNoForNewLine(ULONG invoiceID, ULONG selectedDetailID) {
   using namespace InvoiceLineOrderInternal;
-  LinesOpen open;
+  OpenedFor open(ACCESS::ARDETB);
   if (!open.opened()) return 0;
   LineTransaction transaction;
   ULONG number = numberAfter(invoiceID, selectedDetailID);
@@ -297,7 +283,7 @@ ULONG SequenceNoForNewLine(ULONG invoiceID, ULONG selectedDetailID) {
 bool AddSerialNumberLine(ULONG invoiceID, ULONG selectedDetailID, std::string_view serialText) {
   using namespace InvoiceLineOrderInternal;
   ULONG number = SequenceNoForNewLine(invoiceID, selectedDetailID);
-  LinesOpen open;
+  OpenedFor open(ACCESS::ARDETB);
   if (!open.opened()) return false;
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;

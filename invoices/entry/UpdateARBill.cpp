@@ -44,6 +44,8 @@
 #include "platform/runtime/TagQueue.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/InvoiceEntryAmounts.h"
+#include "receivables/ProgressBilling.h"
 
 namespace kv {
 
@@ -231,7 +233,7 @@ void UpdateARBillWindow::showBillingControls() {
   if (Request != InsertRecord) {
     readCustomerOfBilling();
     loadJobFigures();
-    if (!retentionBilling()) TOTALBILLING = Decimal(JCH.Billed) + Decimal(ARIB.AMOUNT);
+    if (!retentionBilling()) TOTALBILLING = TotalBilledToDate(JCH.Billed, ARIB.AMOUNT);
     if (ARIB.AIADRAW == 1) {
       for (const char* off : {"?ENTEREDCUSTOMER", "?ARIB:CUSTOMERID", "?LOCALCUSTOMERNAME", "?ARIB:JOBID",
                               "?CALLLOOKUP:2", "?ARIB:PERCENTBILLED", "?ARIB:RETENTIONRATE", "?TOTALBILLING",
@@ -280,7 +282,7 @@ void UpdateARBillWindow::showTaxOfCode() {
   }
   Decimal tax = EnteredInvoiceSalesTax(ARIB);
   Amounts.TOTALTAX = tax;
-  Amounts.TOTALTAXRATE = Decimal(ARIB.AMOUNT).isZero() ? 0.0 : (tax / Decimal(ARIB.AMOUNT) * Decimal(100)).toDouble();
+  Amounts.TOTALTAXRATE = TaxRateOf(tax, ARIB.AMOUNT);
   if (!retentionBilling()) net();
 }
 

@@ -50,6 +50,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
 
@@ -1197,12 +1198,7 @@ private:
         SELECT(control("?ARDB:ITEMID"));
         return OkOutcome::Stop;
       }
-      if (ARDB.TAXABLE != 0) {
-        ARDB.TOTALAMOUNT = Decimal(ARDB.AMOUNT) + Decimal(ARDB.TaxAmount);
-      } else {
-        ARDB.TaxAmount = Decimal(0);
-        ARDB.TOTALAMOUNT = ARDB.AMOUNT;
-      }
+      SetLineTotal(ARDB);
     }
     REPORTFILTER = "";
     ARDB.SerialID = 0;

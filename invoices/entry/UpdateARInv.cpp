@@ -58,6 +58,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
 
@@ -288,10 +289,7 @@ void UpdateARInvWindow::showInvoiceControls() {
   applyTaxPercentDigits();
   if (Request != InsertRecord) showTaxOfCode();
   QuickWindow["?VIEWTAXREGION"].tip = "View Tax Breakdown";
-  if (Decimal(ARIB.PROFIT) != Decimal(0)) {
-    Decimal base = Decimal(ARIB.AMOUNT) - Decimal(ARIB.PROFIT);
-    Amounts.PERCENTPROFIT = base == Decimal(0) ? Decimal(0) : (Decimal(ARIB.PROFIT) / base * Decimal(100)).rounded(2);
-  }
+  if (Decimal(ARIB.PROFIT) != Decimal(0)) Amounts.PERCENTPROFIT = ProfitPercentOnOpening(ARIB);
 }
 
 void UpdateARInvWindow::readCustomerOfInvoice() {
@@ -381,19 +379,19 @@ void UpdateARInvWindow::showTaxOfCode() {
     QuickWindow["?VIEWTAXREGION"].hidden = false;
     QuickWindow["?TOTALTAX"].width = 43;
   }
-  Decimal taxable;
+  InvoiceLineSums sums;
   ARDETBRecord kept = ARDB;
   CLEAR(ARDETB);
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
   for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) {
-    if (ARDB.TAXABLE != 0) taxable = taxable + Decimal(ARDB.AMOUNT);
+    AddLineToSums(sums, ARDB, TaxableMarks::AnyButZero);
   }
   ARDB = kept;
-  Amounts.TAXABLE = taxable;
+  Amounts.TAXABLE = sums.taxable;
   Decimal tax = EnteredInvoiceSalesTax(ARIB);
   Amounts.TOTALTAX = tax;
-  Amounts.TOTALTAXRATE = taxable == Decimal(0) ? 0.0 : (tax / taxable * Decimal(100)).toDouble();
+  Amounts.TOTALTAXRATE = TaxRateOf(tax, sums.taxable);
 }
 
 // The invoice's lines as they are now, and the quantities they commit taken

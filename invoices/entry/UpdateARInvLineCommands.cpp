@@ -30,6 +30,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/InvoiceEntryAmounts.h"
 #include "receivables/FinanceChargeAmounts.h"
 
 namespace kv {
@@ -209,7 +210,7 @@ int UpdateARInvWindow::markLinesTaxable() {
       PUT(ARDETB);
       if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARDetB");
     }
-    if (ARDB.TAXABLE != 0) taxable += Decimal(ARDB.AMOUNT);
+    taxable += TaxablePartOf(ARDB.AMOUNT, ARDB.TAXABLE, TaxableMarks::AnyButZero);
   }
   ARDB = kept;
   if (inTransaction) {

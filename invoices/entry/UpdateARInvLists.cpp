@@ -17,6 +17,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
 
@@ -249,8 +250,7 @@ void UpdateARInvWindow::sumDrawLines() {
 bool UpdateARInvWindow::scanInvoiceLines() {
   using namespace UpdateARInvListsInternal;
   KeptBuffer<ARDETBRecord> keep(ARDB);
-  Decimal subtotal;
-  Decimal taxable;
+  InvoiceLineSums sums;
   Decimal group;
   // A view writes nothing, not even the group subtotals.
   bool autoBilled = ARIB.AUTOBILLPOSITION != 0 && Request != ViewRecord;
@@ -258,11 +258,10 @@ bool UpdateARInvWindow::scanInvoiceLines() {
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
   for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) {
-    subtotal += Decimal(ARDB.AMOUNT);
-    if (ARDB.TAXABLE == 1 || ARDB.TAXABLE == 3) taxable += Decimal(ARDB.AMOUNT);
+    AddLineToSums(sums, ARDB, TaxableMarks::OneOrThree);
     if (!autoBilled) continue;
     if (!ARDB.TEXTFLAG) {
-      group += Decimal(ARDB.TOTALAMOUNT);
+      AddLineToGroupSubtotal(group, ARDB);
       continue;
     }
     std::optional<std::string> text = SubtotalLineText(CLIP(ARDB.TEXT.view()), group);
@@ -272,8 +271,8 @@ bool UpdateARInvWindow::scanInvoiceLines() {
     group = Decimal(0);
   }
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) return false;
-  LineSubtotal = subtotal;
-  LineTaxable = taxable;
+  LineSubtotal = sums.subtotal;
+  LineTaxable = sums.taxable;
   return true;
 }
 

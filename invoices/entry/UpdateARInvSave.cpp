@@ -35,6 +35,7 @@
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/FinanceChargeAmounts.h"
 
 namespace kv {
 
@@ -350,7 +351,7 @@ bool UpdateARInvWindow::commitLineQuantities() {
   ARDB.INVOICEID = ARIB.InvoiceID;
   SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
   for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) {
-    if (ARDB.FinanceChargeLine) financeCharges += Decimal(ARDB.AMOUNT);
+    AddFinanceChargeLine(financeCharges, ARDB);
     std::string failure;
     if (ARDB.RELIEVEINVENTORY && !MoveCommittedQuantity(ARDB, Decimal(ARDB.QUANTITY), failure)) {
       MESSAGE(failure + "|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);

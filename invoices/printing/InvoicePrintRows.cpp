@@ -25,6 +25,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
 
@@ -668,7 +669,7 @@ bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
       for (const auto& line : lines) {
         CLEAR(ARDETPRT);
         fillLineRow(line);
-        if (line.TAXABLE != 0) taxable += Decimal(line.AMOUNT);
+        taxable += TaxablePartOf(line.AMOUNT, line.TAXABLE, TaxableMarks::AnyButZero);
         if (!insertLineRow(recordID, numbers)) return false;
       }
       return true;

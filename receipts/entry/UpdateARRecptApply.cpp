@@ -14,6 +14,7 @@
 #include "platform/runtime/Strings.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARRecpt.h"
+#include "receivables/ReceiptApplication.h"
 
 namespace kv {
 
@@ -102,7 +103,7 @@ void UpdateARRecptWindow::distributeReceipt() {
   });
   if (!read) return;
   Distribution result =
-      DistributeAmount(mode, Decimal(ARRB.AMOUNT) - Decimal(ARRB.RETENTIONPAID), rows);
+      DistributeAmount(mode, AmountToDistribute(ARRB), rows);
   std::vector<InvoiceApplication> applications;
   std::vector<long> changedRows;
   for (long i = 1; i <= OpenInvoices.Records(); ++i) {
@@ -146,8 +147,7 @@ void UpdateARRecptWindow::distributeRetention() {
                  CLIP(invoice.ARAccount.view()) == CLIP(ARRB.ARAccount.view()) &&
                  (CLIP(ARRB.JOBID.view()).empty() || CLIP(invoice.JobID.view()) == CLIP(ARRB.JOBID.view())) &&
                  InvoiceOpenRetention(invoice).sign() > 0;
-    Decimal pendingOfOthers = Decimal(invoice.PendingRetention) - ownDiscRet(invoice, ARRB.ReceiptNumber);
-    open[i] = takes ? InvoiceOpenRetention(invoice) - pendingOfOthers : Decimal();
+    open[i] = takes ? RetentionOpenForReceipt(invoice, ownDiscRet(invoice, ARRB.ReceiptNumber)) : Decimal();
     ownPayment[i] = ownReceived(invoice, ARRB.ReceiptNumber);
   });
   if (!read) return;
@@ -191,8 +191,7 @@ void UpdateARRecptWindow::spreadDiscount() {
   const ARINVRecord& invoice = ARI;
   const bool read = readListInvoices([&](std::size_t i) {
     if (InvoiceHeldByOther(invoice, ARRB.ReceiptNumber) || Decimal(invoice.Discount).isZero()) return;
-    Decimal pendingOfOthers = Decimal(invoice.PendingDiscounts) - ownDiscRet(invoice, ARRB.ReceiptNumber);
-    Decimal available = InvoiceDiscountAvailable(invoice) - pendingOfOthers;
+    Decimal available = DiscountOpenForReceipt(invoice, ownDiscRet(invoice, ARRB.ReceiptNumber));
     byRow[i] = Candidate{static_cast<long>(i) + 1, invoice.InvoiceDate, available,
                          ownReceived(invoice, ARRB.ReceiptNumber)};
   });

@@ -437,11 +437,8 @@ bool PostPendingReconciliation(ReconcileRow& row) {
   }
   std::vector<ARINVRECRecord> links;
   if (!linksOf(row.receipt, links)) return false;
-  Decimal remaining = ARR.Amount, remainingRetention = ARR.RetentionPaid, remainingDiscount = ARR.DiscountTaken;
+  const ReceiptRemainder left = RemainingAfterLinks(ARR, links);
   for (ARINVRECRecord& link : links) {
-    remaining -= link.AmountReceived;
-    remainingRetention -= link.RetentionReceived;
-    remainingDiscount -= link.DiscountTaken;
     if (readInvoice(link.InvoiceID) && ARI.CurrentReceipt == row.receipt) {
       PostPendingIntoInvoice(ARI);
       ARI.PaidDate = ARR.ReceiptDate;
@@ -452,9 +449,9 @@ bool PostPendingReconciliation(ReconcileRow& row) {
     if (!putLink(link, false)) return false;
   }
   if (!transaction.commit()) return false;
-  row.amount = remaining;
-  row.retention = remainingRetention;
-  row.discount = remainingDiscount;
+  row.amount = left.amount;
+  row.retention = left.retention;
+  row.discount = left.discount;
   row.mark = ReconcileMark::None;
   return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/WholeFile.h"
 #include "platform/runtime/WriteFailures.h"
+#include "receivables/InvoiceEntryAmounts.h"
 #include "receivables/InvoiceAmounts.h"
 
 namespace kv {
@@ -82,7 +83,7 @@ std::string CsvAmount(const Decimal& amount) { return amount.isZero() ? "" : amo
 std::string CsvDate(LONG date) { return date == 0 ? "" : FORMAT(Value(date), "@d02"); }
 
 std::string TradeLineTaxCode(const ARINVRecord& invoice, const ARDETAILRecord& line) {
-  bool taxed = (line.TAXABLE == 1 || line.TAXABLE == 3) && !line.TaxAmount.value().isZero();
+  bool taxed = MarkCountsTaxable(line.TAXABLE, TaxableMarks::OneOrThree) && !line.TaxAmount.value().isZero();
   if (!taxed) return "Exempt";
   return BookkeepingExportInternal::rateSum(invoice).normalized().toString() + "%";
 }

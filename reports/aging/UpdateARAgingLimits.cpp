@@ -76,12 +76,7 @@ protected:
   }
   void PrimeKindDefaults() override { primeAgingDefaults(); }
 
-  void OpenOwnFiles() override {
-    for (FILEMANAGER* file : {&ACCESS::GLFISCAL, &ACCESS::SYSTEMS}) file->Open();
-  }
-  void CloseOwnFiles() override {
-    for (FILEMANAGER* file : {&ACCESS::GLFISCAL, &ACCESS::SYSTEMS}) file->Close();
-  }
+  std::vector<FILEMANAGER*> OwnFiles() const override { return {&ACCESS::GLFISCAL, &ACCESS::SYSTEMS}; }
 
   void FormOpened() override {
     AgingFormat format(ARL);

@@ -65,8 +65,7 @@ protected:
     return "html/AR_As_Of_Invoice_Analysis.htm#ar_aoia_inserting_or_changing_an_report";
   }
   void PrimeKindDefaults() override { primeAsOfDefaults(); }
-  void OpenOwnFiles() override { ACCESS::GLFISCAL.Open(); }
-  void CloseOwnFiles() override { ACCESS::GLFISCAL.Close(); }
+  std::vector<FILEMANAGER*> OwnFiles() const override { return {&ACCESS::GLFISCAL}; }
 
   void FormOpened() override {
     if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";

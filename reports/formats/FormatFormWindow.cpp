@@ -62,7 +62,9 @@ int FormatFormWindow::Init() {
   if (int level = InitFrame()) return level;
   FirstField = FormWindow.number("?ARL:ReportTitle");
   AddItem(FormWindow.number("?Cancel"), RequestCancelled);
-  openFiles();
+  // A format is saved and its fields checked against these files: without
+  // them the form does not open (the failed open was told).
+  if (!openFiles()) return Level::Notify;
   HistoryKey = KeyCode::CtrlQuote;
   AddHistoryFile(savedFormat_);
   registerHistory();
@@ -108,14 +110,9 @@ int FormatFormWindow::Kill() {
   if (cancelledInsert && filesOpened_) DeleteFormatRows(ARL.LimitID);
   int level = FrameWindowManager::Kill();
   REPORTFILTER = "";
-  CloseOwnFiles();
-  if (filesOpened_) {
-    RELATE::ARLIMITS.Close();
-    for (FILEMANAGER* file : {&ACCESS::LIMLIST, &ACCESS::USERFILE, &ACCESS::ARCUST, &ACCESS::JCHEADER,
-                              &ACCESS::GLMASTER}) {
-      file->Close();
-    }
-  }
+  files_.reset();
+  formats_.reset();
+  filesOpened_ = false;
   return level;
 }
 
@@ -374,13 +371,15 @@ bool FormatFormWindow::takeSharedAccepted(int control) {
 
 // ---- set-up ----
 
-void FormatFormWindow::openFiles() {
-  filesOpened_ = RELATE::ARLIMITS.Open() == Level::Benign;
-  for (FILEMANAGER* file : {&ACCESS::LIMLIST, &ACCESS::USERFILE, &ACCESS::ARCUST, &ACCESS::JCHEADER,
-                            &ACCESS::GLMASTER}) {
-    file->Open();
-  }
-  OpenOwnFiles();
+bool FormatFormWindow::openFiles() {
+  formats_.emplace(RELATE::ARLIMITS);
+  if (!formats_->opened()) return false;
+  std::vector<FILEMANAGER*> files{&ACCESS::LIMLIST, &ACCESS::USERFILE, &ACCESS::ARCUST, &ACCESS::JCHEADER,
+                                  &ACCESS::GLMASTER};
+  for (FILEMANAGER* own : OwnFiles()) files.push_back(own);
+  files_.emplace(files);
+  filesOpened_ = files_->opened();
+  return filesOpened_;
 }
 
 // The owner's drop list: the users, in ID order, and the owner when no

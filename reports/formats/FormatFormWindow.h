@@ -18,12 +18,14 @@
 // below); the controls the frame knows are found by their use names.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
 #include "frame/NextTabStopClass.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/expression/Bindings.h"
 #include "platform/ui/Window.h"
@@ -80,8 +82,7 @@ protected:
   // The controls that stay enabled for that user besides the buttons.
   virtual std::vector<std::string_view> ControlsLeftToOthers() const { return {}; }
   // The form's own files, opened after the frame's and closed before.
-  virtual void OpenOwnFiles() {}
-  virtual void CloseOwnFiles() {}
+  virtual std::vector<FILEMANAGER*> OwnFiles() const { return {}; }
   // The form's own rules once its window is open, and after Load Defaults.
   virtual void FormOpened() {}
   // Load Defaults: what the form keeps across the cleared record is taken
@@ -114,7 +115,7 @@ protected:
   Bindings Names;
 
 private:
-  void openFiles();
+  bool openFiles();
   void fillOwners();
   void registerHistory();
   void applyLock();
@@ -139,6 +140,11 @@ private:
   std::vector<std::pair<int, std::string>> lookupKeys_;
   std::vector<DateControls> dateFields_;
   bool lockedByOther_ = false;
+  // The formats with their related files, then the files the form checks
+  // its fields against and its own: a format is written only with all of
+  // them open.
+  std::optional<OpenedFor> formats_;
+  std::optional<OpenedFor> files_;
   bool filesOpened_ = false;
   // Load Defaults let the format's list rows go; they are deleted when the
   // format is saved.

@@ -41,7 +41,9 @@ FormatListWindow::FormatListWindow(const FormatFamily& family, Window& window)
 int FormatListWindow::Init() {
   if (int level = InitFrame()) return level;
   if (family_.beforeOpening) family_.beforeOpening();
-  openFiles();
+  // The list deletes formats with their rows: without its files it does
+  // not open (the failed open was told).
+  if (!openFiles()) return Level::Notify;
   setUpList();
   OpenFrameWindow(window_, &names_);
   findControls();
@@ -65,10 +67,8 @@ int FormatListWindow::Init() {
 
 int FormatListWindow::Kill() {
   int level = FrameWindowManager::Kill();
-  if (filesOpened_) {
-    RELATE::ARLIMITS.Close();
-    for (FILEMANAGER* file : {&ACCESS::LIMLIST, &ACCESS::MEMLIMIT, &ACCESS::USERFILE}) file->Close();
-  }
+  files_.reset();
+  formats_.reset();
   return level;
 }
 
@@ -124,9 +124,11 @@ int FormatListWindow::TAKEFIELDEVENT() {
 
 // ---- set-up ----
 
-void FormatListWindow::openFiles() {
-  filesOpened_ = RELATE::ARLIMITS.Open() == Level::Benign;
-  for (FILEMANAGER* file : {&ACCESS::LIMLIST, &ACCESS::MEMLIMIT, &ACCESS::USERFILE}) file->Open();
+bool FormatListWindow::openFiles() {
+  formats_.emplace(RELATE::ARLIMITS);
+  if (!formats_->opened()) return false;
+  files_.emplace({&ACCESS::LIMLIST, &ACCESS::MEMLIMIT, &ACCESS::USERFILE});
+  return files_->opened();
 }
 
 void FormatListWindow::setUpList() {

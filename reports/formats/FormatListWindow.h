@@ -10,10 +10,12 @@
 // the list shows that one format only and puts GLOBALREPORTLIMIT back to 0.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/expression/Bindings.h"
@@ -79,7 +81,7 @@ public:
   void View();
 
 private:
-  void openFiles();
+  bool openFiles();
   void setUpList();
   void findControls();
   void limitToOneFormat();
@@ -102,7 +104,10 @@ private:
   STRING<20> locatorText_;
   STRING<30> kind_;
   ULONG oneFormat_ = 0;
-  bool filesOpened_ = false;
+  // The formats with their related files, and the lists and users the
+  // list reads and deletes with them.
+  std::optional<OpenedFor> formats_;
+  std::optional<OpenedFor> files_;
 
   int list_ = 0, locatorEntry_ = 0, insertButton_ = 0, changeButton_ = 0, deleteButton_ = 0, favoriteButton_ = 0,
       duplicateButton_ = 0, printButton_ = 0, viewButton_ = 0, closeButton_ = 0, helpButton_ = 0;

@@ -6,6 +6,7 @@
 #include "frame/ReportFrame.h"
 #include "frame/SetUpDesignedFormPdf.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/USERFILE.h"
@@ -74,11 +75,10 @@ void DesignedReportForm::Call() {
 
 // The signed-in user's record, for the mail's text; no field of it is bound.
 void DesignedReportForm::readUser() {
-  RELATE::USERFILE.Open();
+  OpenedFor users(RELATE::USERFILE);
   CLEAR(USERFILE);
   USR.USERID = UserID;
-  GetFormRecord(USERFILE, USR.KEYUSERID);
-  RELATE::USERFILE.Close();
+  if (users.opened()) GetFormRecord(USERFILE, USR.KEYUSERID);
 }
 
 // One designer at a time: a call while one is open does nothing. A new form

@@ -11,6 +11,7 @@
 
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
@@ -28,9 +29,12 @@ constexpr const char* UserDesignedForm = "Quillet";
 
 // The company's set-up record; blank without one.
 void readCompanySettings() {
-  RELATE::SYSTEMS.Open();
-  ReadCompanySetUp();
-  RELATE::SYSTEMS.Close();
+  OpenedFor setUp(RELATE::SYSTEMS);
+  if (setUp.opened()) {
+    ReadCompanySetUp();
+  } else {
+    CLEAR(SYSTEMS);
+  }
 }
 
 // Runs the company's user-designed statement form, when its file exists.

@@ -19,6 +19,7 @@
 #include "frame/FileErrorWarning.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -175,14 +176,14 @@ protected:
     CallProcedure("CREATEARSCUST");
     GLOBALREPORTLIMIT = StatementPrintDate;
     CLEAR(ARLIMITS);
-    RELATE::ARLIMITS.Open();
+    OpenedFor formats(RELATE::ARLIMITS);
     ARL.LimitID = wanted_;
-    GET(ARLIMITS, ARL.KEYLIMITID);
-    if (ERRORCODE() == 0) {
+    if (formats.opened()) GET(ARLIMITS, ARL.KEYLIMITID);
+    if (formats.opened() && ERRORCODE() == 0) {
       StatementPastDueStamp = ARL.PAYSTATUSUNPOSTED;
       StatementPastDueDays = ARL.HISTORICALFP;
     }
-    RELATE::ARLIMITS.Close();
+    formats.close();
     REPORTFILTER = "ARStatement";
     REPORTEXPORT();
   }
@@ -535,7 +536,7 @@ private:
       ARIR.ReceiptNumber = receipt.ReceiptNumber;
       ScanResult scan = ScanMatching(ARIR.KEYRECEIPTNUMBER, 1, [&] {
         AddApplication(links, ARIR);
-        if (itemizable && jobSelected(ARIR.JobID.view())) jobs[ARIR.JobID.str()] += ARIR.AmountReceived;
+        if (itemizable && jobSelected(ARIR.JobID.view())) AddJobAllocation(jobs[ARIR.JobID.str()], ARIR);
       });
       if (scan.failed()) {
         FileErrorWarningText(35, NAME(ARINVREC));
@@ -569,8 +570,8 @@ private:
           queue("\t\t\t" + receiptJob_.str() + "\t\t\t\t\t\t\t" + amountText(amount));
         }
       }
-      t_.receiptFees += receipt.CreditCardFee;
-      t_.receiptRefunded += receipt.REFUNDAMOUNT;
+      t_.receiptFees += f.fee;
+      t_.receiptRefunded += f.refunded;
     }
     if (printedAny) {
       groupDiscountAllowed_ = t_.receiptDiscount;

@@ -384,7 +384,7 @@ bool StatementBuilder::receiptPass(Totals& t) {
     std::map<std::string, JobShare> jobs;
     auto take = [&](const ARINVRECRecord& link) {
       AddApplication(links, link);
-      if (itemizable && jobSelected(link.JobID.view())) jobs[link.JobID.str()].allocated += link.AmountReceived;
+      if (itemizable && jobSelected(link.JobID.view())) AddJobAllocation(jobs[link.JobID.str()].allocated, link);
     };
     if (s_.links) {
       s_.links->forReceipt(receipt.ReceiptNumber, take);

@@ -71,8 +71,7 @@ protected:
     return "html/AR_Customer_Statements.htm#ar_insert_or_change_a_customer_statement_report_screen";
   }
   void PrimeKindDefaults() override { primeStatementDefaults(); }
-  void OpenOwnFiles() override { ACCESS::SYSTEMS.Open(); }
-  void CloseOwnFiles() override { ACCESS::SYSTEMS.Close(); }
+  std::vector<FILEMANAGER*> OwnFiles() const override { return {&ACCESS::SYSTEMS}; }
 
   void FormOpened() override {
     if (ARL.PRINTORDER.empty()) ARL.PRINTORDER = "I";

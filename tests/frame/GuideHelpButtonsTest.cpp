@@ -1,23 +1,24 @@
-// The Help button of each window of the library, pressed in a script played
-// by the korvane program on the demo company, opens the user's guide at the
-// window's section: the trace names the window and the section, and the
-// guide is opened at its anchor.
+// The Help button of each window of the library, pressed in a script on a
+// copy of the demo company, as `korvane run` plays it, opens the user's
+// guide at the window's section: what the user is shown names the window
+// and the section, and the guide is opened at its anchor next.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/KorvaneProgram.h"
+#include "platform/runtime/Globals.h"
+#include "platform/ui/DocumentOpener.h"
+#include "platform/ui/SessionSignOn.h"
+#include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/RecordedRun.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv {
 namespace GuideHelpButtonsTestInternal {
 
-using testsupport::ProgramRun;
-using testsupport::ReadWholeFile;
-using testsupport::RunKorvane;
+using testsupport::RecordedRun;
 
 struct HelpCase {
   const char* procedure;  // the window's procedure (the one whose Help is pressed)
@@ -85,39 +86,43 @@ const std::vector<HelpCase>& casesOf(const std::string& part) {
 class HelpButtons : public ::testing::TestWithParam<std::string> {
 protected:
   void SetUp() override {
-    root = scratch.folder() / "run";
-    std::filesystem::create_directories(root / "settings");
-    ProgramRun demo = RunKorvane(root, {"demo", "--data", (root / "data").string()});
-    ASSERT_EQ(demo.status, 0) << demo.out << demo.err;
+    std::filesystem::path data = scratch.folder() / "data";
+    testsupport::CopyDemoCompany(data);
+    DATAPATH = data.string();
+    // As in a scripted run of the program: the guide is recorded as
+    // opened, no program of the desktop starts.
+    SetDocumentOpenerDefault(DocumentOpenerKind::Record);
   }
 
-  // The trace of the run of the case, with its Help pressed.
-  std::string pressHelp(const HelpCase& c) {
-    std::filesystem::path script = root / (std::string(c.procedure) + ".script");
-    std::filesystem::path trace = root / (std::string(c.procedure) + ".trace");
-    std::ofstream(script) << c.before << "press ?HELP\n" << c.after;
-    ProgramRun run = RunKorvane(root, {"run", c.run, "--request", std::to_string(c.request), "--data",
-                                       (root / "data").string(), "--user", "ADM", "--script", script.string(),
-                                       "--trace", trace.string()});
-    EXPECT_EQ(run.status, 0) << run.err;
-    return ReadWholeFile(trace);
+  // What the user was shown in the run of the case, with its Help pressed.
+  RecordedRun pressHelp(const HelpCase& c) {
+    SessionSignOn signOn("ADM");
+    RecordedRun run = testsupport::RunRecorded(c.run, c.request, std::string(c.before) + "press ?HELP\n" + c.after);
+    EXPECT_EQ(run.result.status, 0) << FailureLines(run.result, "");
+    return run;
   }
 
   testsupport::ScratchSettings scratch;
-  std::filesystem::path root;
 };
 
 TEST_P(HelpButtons, OpenTheGuideAtTheWindowsSection) {
   std::string guide = std::filesystem::canonical(testsupport::sourceDir() / "docs" / "guide.md").string();
   for (const HelpCase& c : casesOf(GetParam())) {
     SCOPED_TRACE(c.procedure);
-    std::string trace = pressHelp(c);
+    RecordedRun run = pressHelp(c);
     std::string guideRecord = std::string(R"({"kind":"guide","window":")") + c.procedure + R"(","section":")" +
-                              c.section + R"(","file":")" + guide + "\"}\n";
-    std::string openRecord = R"({"kind":"open","file":"file://)" + guide + "#" + c.section + "\"}\n";
-    std::size_t shown = trace.find(guideRecord);
-    ASSERT_NE(shown, std::string::npos) << trace;
-    EXPECT_EQ(trace.find(openRecord), shown + guideRecord.size()) << trace;
+                              c.section + R"(","file":")" + guide + "\"}";
+    std::string openRecord = R"({"kind":"open","file":"file://)" + guide + "#" + c.section + "\"}";
+    std::string shown;
+    std::size_t guideAt = run.shown.size();
+    for (std::size_t i = 0; i < run.shown.size(); ++i) {
+      std::string line = run.shown[i].toJson();
+      if (line == guideRecord && guideAt == run.shown.size()) guideAt = i;
+      shown += line + "\n";
+    }
+    ASSERT_LT(guideAt, run.shown.size()) << shown;
+    ASSERT_LT(guideAt + 1, run.shown.size()) << shown;
+    EXPECT_EQ(run.shown[guideAt + 1].toJson(), openRecord) << shown;
   }
 }
 

@@ -55,6 +55,17 @@ TEST(FinanceChargeAmounts, TheOverdueAmountLeavesOutPaymentsDiscountsAndRetentio
   EXPECT_EQ(OverdueOpenAmount(invoice), money("620.00"));
 }
 
+TEST(FinanceChargeAmounts, AnInvoicesFinanceChargesAreItsFinanceChargeLinesAmounts) {
+  Decimal charges;
+  for (auto [amount, finance] : {std::pair{"12.50", true}, {"100.00", false}, {"3.25", true}}) {
+    ARDETBRecord line{};
+    line.AMOUNT = money(amount);
+    line.FinanceChargeLine = finance;
+    AddFinanceChargeLine(charges, line);
+  }
+  EXPECT_EQ(charges, money("15.75"));
+}
+
 TEST(FinanceChargeAmounts, ThePriceIsATwelfthOfTheAnnualRateToFifteenPlacesAndAtLeastTheMinimum) {
   struct Case {
     const char* basis;

@@ -598,6 +598,138 @@ TEST(InvoiceLineTaxable, NotTaxableUnmarksMarkedLinesAndTaxableMarksUnmarkedOnes
   }
 }
 
+TEST(TaxableMarks, TheTwoRulesDifferOnlyForALineMarkedTwo) {
+  struct Case {
+    BYTE mark;
+    bool oneOrThree, anyButZero;
+  };
+  const Case cases[] = {{0, false, false}, {1, true, true}, {2, false, true}, {3, true, true}, {4, false, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarkCountsTaxable(c.mark, TaxableMarks::OneOrThree), c.oneOrThree) << int(c.mark);
+    EXPECT_EQ(MarkCountsTaxable(c.mark, TaxableMarks::AnyButZero), c.anyButZero) << int(c.mark);
+  }
+}
+
+TEST(TaxableMarks, EveryLineAddsToTheSubtotalAndOnlyItsCountedMarksToTheTaxableAmount) {
+  // Lines of 100.00 (1), 7.50 (3), 2.50 (2), 20.00 (0), -5.00 (1).
+  const std::pair<const char*, BYTE> lines[] = {{"100.00", 1}, {"7.50", 3}, {"2.50", 2}, {"20.00", 0}, {"-5.00", 1}};
+  InvoiceLineSums oneOrThree, anyButZero;
+  for (const auto& [amount, mark] : lines) {
+    ARDETBRecord line{};
+    line.AMOUNT = money(amount);
+    line.TAXABLE = mark;
+    AddLineToSums(oneOrThree, line, TaxableMarks::OneOrThree);
+    AddLineToSums(anyButZero, line, TaxableMarks::AnyButZero);
+  }
+  EXPECT_EQ(oneOrThree.subtotal, money("125.00"));
+  EXPECT_EQ(oneOrThree.taxable, money("102.50"));
+  EXPECT_EQ(anyButZero.subtotal, money("125.00"));
+  EXPECT_EQ(anyButZero.taxable, money("105.00"));
+}
+
+TEST(LineTotal, ATaxableLineAddsItsTaxAndALineNotTaxableLosesIt) {
+  struct Case {
+    BYTE mark;
+    const char* tax;  // after, of a line of 100.00 that had 9.00
+    const char* total;
+  };
+  const Case cases[] = {{0, "0.00", "100.00"}, {1, "9.00", "109.00"}, {2, "9.00", "109.00"}, {3, "9.00", "109.00"}};
+  for (const Case& c : cases) {
+    ARDETBRecord line{};
+    line.AMOUNT = money("100.00");
+    line.TaxAmount = money("9.00");
+    line.TOTALAMOUNT = money("1.00");
+    line.TAXABLE = c.mark;
+    SetLineTotal(line);
+    EXPECT_EQ(Decimal(line.TaxAmount), money(c.tax)) << int(c.mark);
+    EXPECT_EQ(Decimal(line.TOTALAMOUNT), money(c.total)) << int(c.mark);
+  }
+}
+
+TEST(LineTotal, AGroupSubtotalAddsTheLinesTotalAmounts) {
+  Decimal group;
+  for (const char* total : {"109.00", "20.00", "-4.50"}) {
+    ARDETBRecord line{};
+    line.AMOUNT = money("1.00");
+    line.TOTALAMOUNT = money(total);
+    AddLineToGroupSubtotal(group, line);
+  }
+  EXPECT_EQ(group, money("124.50"));
+}
+
+TEST(ProfitPercentOnOpening, IsTheProfitOfTheAmountBeforeItToTwoPlaces) {
+  struct Case {
+    const char* amount;
+    const char* profit;
+    const char* percent;
+  };
+  const Case cases[] = {
+      {"110.00", "10.00", "10.00"},
+      {"130.00", "10.00", "8.33"},   // 10 of 120 is 8.333...
+      {"10.00", "10.00", "0.00"},    // nothing before the profit
+      {"100.00", "0.00", "0.00"},
+      {"90.00", "-10.00", "-10.00"},
+  };
+  for (const Case& c : cases) {
+    ARINVBRecord inv{};
+    inv.AMOUNT = money(c.amount);
+    inv.PROFIT = money(c.profit);
+    EXPECT_EQ(ProfitPercentOnOpening(inv), money(c.percent)) << c.amount << " " << c.profit;
+  }
+}
+
+TEST(TaxRateOf, IsTheTaxInPercentOfItsBaseAndZeroOnABaseOfZero) {
+  EXPECT_DOUBLE_EQ(TaxRateOf(money("8.00"), money("100.00")), 8.0);
+  EXPECT_DOUBLE_EQ(TaxRateOf(money("1.00"), money("3.00")), 33.333333333333333);
+  EXPECT_DOUBLE_EQ(TaxRateOf(money("5.00"), money("0.00")), 0.0);
+}
+
+TEST(InvoiceMerging, TextLinesAddNothingAndMarkedLinesAddTheirAmountToTheTaxableAmount) {
+  struct Case {
+    bool text;
+    BYTE mark;
+    const char* pretax;   // of a kept invoice at 50.00 after a line of 10.00
+    const char* taxable;  // of a merge at 5.00
+  };
+  const Case cases[] = {
+      {false, 0, "60.00", "5.00"}, {false, 1, "60.00", "15.00"}, {false, 2, "60.00", "15.00"},
+      {true, 1, "50.00", "5.00"},
+  };
+  for (const Case& c : cases) {
+    ARINVBRecord kept{};
+    kept.PRETAXAMOUNT = money("50.00");
+    Decimal taxable = money("5.00");
+    ARDETBRecord line{};
+    line.AMOUNT = money("10.00");
+    line.TAXABLE = c.mark;
+    line.TEXTFLAG = c.text;
+    AddMergedLine(kept, taxable, line);
+    EXPECT_EQ(Decimal(kept.PRETAXAMOUNT), money(c.pretax)) << c.text << " " << int(c.mark);
+    EXPECT_EQ(taxable, money(c.taxable)) << c.text << " " << int(c.mark);
+    EXPECT_EQ(MergedLineTaxable(line), money(c.taxable) - money("5.00")) << c.text << " " << int(c.mark);
+  }
+}
+
+TEST(InvoiceMerging, TheAbsorbedInvoicesChargesAddToTheKeptOnes) {
+  ARINVBRecord kept{}, absorbed{};
+  kept.FREIGHT = money("10.00");
+  kept.MISCCHARGE = money("1.00");
+  kept.RETENTION = money("5.00");
+  kept.DISCOUNT = money("2.00");
+  kept.TAX1 = money("3.00");
+  absorbed.FREIGHT = money("4.50");
+  absorbed.MISCCHARGE = money("-1.00");
+  absorbed.RETENTION = money("0.50");
+  absorbed.DISCOUNT = money("0.25");
+  absorbed.TAX1 = money("7.00");
+  AddMergedCharges(kept, absorbed);
+  EXPECT_EQ(Decimal(kept.FREIGHT), money("14.50"));
+  EXPECT_EQ(Decimal(kept.MISCCHARGE), money("0.00"));
+  EXPECT_EQ(Decimal(kept.RETENTION), money("5.50"));
+  EXPECT_EQ(Decimal(kept.DISCOUNT), money("2.25"));
+  EXPECT_EQ(Decimal(kept.TAX1), money("3.00"));  // the taxes are worked out again from the code
+}
+
 TEST(EnteredInvoiceSalesTax, IsTheFiveTaxesAndTheGST) {
   ARINVBRecord inv{};
   inv.TAX1 = money("6.25");

@@ -87,6 +87,21 @@ TEST(UnreconciledOf, TakesOffLinksRefundsAndWaitingChecks) {
   }
 }
 
+TEST(RemainingAfterLinks, TakesEveryLinksPartsOffTheReceipts) {
+  ARRCPTRecord receipt = postedReceipt("1000.00", "100.00", "20.00");
+  EXPECT_EQ(RemainingAfterLinks(receipt, {}).amount, money("1000.00"));
+  std::vector<ARINVRECRecord> links(2);
+  links[0].AmountReceived = money("600.00");
+  links[0].RetentionReceived = money("100.00");
+  links[0].DiscountTaken = money("15.00");
+  links[1].AmountReceived = money("450.00");
+  links[1].DiscountTaken = money("5.00");
+  ReceiptRemainder left = RemainingAfterLinks(receipt, links);
+  EXPECT_EQ(left.amount, money("-50.00"));
+  EXPECT_EQ(left.retention, money("0.00"));
+  EXPECT_EQ(left.discount, money("0.00"));
+}
+
 TEST(RefundLinesOf, DebitsAddUpToTheCheck) {
   RefundLineAmounts job = RefundLinesOf(money("300.00"), money("50.00"));
   EXPECT_EQ(job.check, money("300.00"));

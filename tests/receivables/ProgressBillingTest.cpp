@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         WayInCase{"contract_zero_gives_percent_zero", 'T', "5000.00", "0.00", "0.00", 10, "5000.00", 0, "5000.00",
                   "500.00"}));
 
+TEST(ProgressBillingTotal, BilledToDateAddsThisInvoiceToTheJobsBillingsBefore) {
+  EXPECT_EQ(TotalBilledToDate(money("40000.00"), money("15000.00")), money("55000.00"));
+  EXPECT_EQ(TotalBilledToDate(money("40000.00"), money("-500.00")), money("39500.00"));
+}
+
 TEST(ProgressBillingRetention, ARateTypedWhileThisInvoiceIsZeroOrBelowChangesNothing) {
   EXPECT_EQ(RetentionAtRate(money("15000.00"), 5, money("1500.00")), money("750.00"));
   EXPECT_EQ(RetentionAtRate(money("0.00"), 5, money("12.34")), money("12.34"));

@@ -268,6 +268,38 @@ TEST(Distribution, RowOpenAmountsLeaveThisReceiptsOwnShareOut) {
   EXPECT_EQ(row.fillOpen, money("940.00"));
 }
 
+TEST(Distribution, SpreadsTheAmountLessTheRetentionItPays) {
+  ARRCPTBRecord receipt{};
+  receipt.AMOUNT = money("1000.00");
+  receipt.RETENTIONPAID = money("150.00");
+  EXPECT_EQ(AmountToDistribute(receipt), money("850.00"));
+}
+
+TEST(Distribution, RetentionAndDiscountOpenLeaveOutWhatOtherReceiptsHoldPending) {
+  struct Case {
+    const char *pending, *own, *retentionOpen, *discountOpen;
+  };
+  // An invoice holding 100.00 of retention (40.00 reconciled) and a discount
+  // of 30.00 (10.00 reconciled).
+  const Case cases[] = {
+      {"0", "0", "60.00", "20.00"},       // nothing pending
+      {"25.00", "25.00", "60.00", "20.00"},  // all pending is this receipt's
+      {"25.00", "5.00", "40.00", "0.00"},    // 20.00 is another receipt's
+      {"25.00", "0", "35.00", "-5.00"},      // another's holds more than is open
+  };
+  for (const Case& c : cases) {
+    ARINVRecord invoice = invoiceOf("1000.00", "J1");
+    invoice.Retention = money("100.00");
+    invoice.RetentionReconciled = money("40.00");
+    invoice.Discount = money("30.00");
+    invoice.DiscountReconciled = money("10.00");
+    invoice.PendingRetention = money(c.pending);
+    invoice.PendingDiscounts = money(c.pending);
+    EXPECT_EQ(RetentionOpenForReceipt(invoice, money(c.own)), money(c.retentionOpen)) << c.pending << " " << c.own;
+    EXPECT_EQ(DiscountOpenForReceipt(invoice, money(c.own)), money(c.discountOpen)) << c.pending << " " << c.own;
+  }
+}
+
 TEST(Distribution, EligibleOnlyForTheReceiptsAccountKindAndJob) {
   ARINVRecord invoice = invoiceOf("500.00");
   invoice.ARAccount = "1200";

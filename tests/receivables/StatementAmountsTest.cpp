@@ -191,10 +191,24 @@ TEST_P(StatementReceiptTest, ShowsUnappliedAsAmountLessAppliedAndRefund) {
   EXPECT_EQ(f.received, money(c.received));
   EXPECT_EQ(f.allocated, money(c.allocated));
   EXPECT_EQ(f.discountColumn, money(c.column));
+  EXPECT_EQ(f.fee, money(c.fee));
+  EXPECT_EQ(f.refunded, money(c.refund));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatementReceiptTest, ::testing::ValuesIn(receiptCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatementJobAllocation, AddsTheAmountReceivedOfEachLinkLeavingDiscountAndRetentionOut) {
+  Decimal allocated;
+  for (const char* received : {"600.00", "150.50", "-50.00"}) {
+    ARINVRECRecord link{};
+    link.AmountReceived = money(received);
+    link.DiscountTaken = money("10.00");
+    link.RetentionReceived = money("20.00");
+    AddJobAllocation(allocated, link);
+  }
+  EXPECT_EQ(allocated, money("700.50"));
+}
 
 TEST(StatementDaysPastDue, CountFromTheStatementDateWhileSomethingIsOwed) {
   EXPECT_EQ(StatementDaysPastDue(March15, March15 - 10, money("5.00")), 10);
