@@ -17,7 +17,6 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceAmounts.h"
-#include "receivables/OpenedFor.h"
 
 namespace kv {
 

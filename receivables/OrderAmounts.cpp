@@ -4,11 +4,11 @@
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "receivables/InvoiceEntryAmounts.h"
-#include "receivables/OpenedFor.h"
 
 namespace kv {
 
