@@ -169,14 +169,16 @@ private:
     Form[VoiceButton].disabled = true;
   }
 
-  // A receivables form with an amount due fixes the amount: the keypad
-  // stays outside the window and the amount shows beside the card fields.
-  // Otherwise the window widens to show the keypad.
+  // A receivables form with an amount due fixes the amount: the window
+  // narrows to leave the keypad outside it and the amount shows beside the
+  // card fields. Otherwise the window keeps its width with the keypad.
   void placeAmount() {
     if (TEST == ReceivablesCaller) {
       TEST = 0;
       Form.icon = "~ar.ico";
       if (Decimal(DECIMALVARIABLE).sign() != 0) {
+        Form.x += 50;
+        Form.width = 160;
         Form[KeypadGroup].disabled = true;
         Form[AmountPrompt].x = 35;
         Form[AmountEntry].x = 35;
@@ -189,8 +191,6 @@ private:
         return;
       }
     }
-    Form.x -= 50;
-    Form.width = 267;
   }
 
   void place(int control, int x, int y) {

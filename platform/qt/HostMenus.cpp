@@ -36,6 +36,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits", "BrowseARCustomerListLimits"}},
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
+      {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
   };
   return menus;
 }

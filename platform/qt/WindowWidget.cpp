@@ -255,6 +255,11 @@ QWidget* WindowWidget::makeWidget(const LayoutControl& c, QWidget* parent) {
       } else {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       }
+      // A prompt laid out two lines high or more is a paragraph: it wraps.
+      if (c.type == ControlType::Prompt && c.height.value_or(0) >= 20) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      }
       QColor colour = fromWindowsColor(c.font.color);
       if (colour.isValid()) {
         QPalette palette = label->palette();

@@ -66,6 +66,12 @@ const std::set<std::string> openedByAnotherWindow{
     "PRINTARSTATEMENTSPREADSHEET", "UPDATEEMAILQ",
     // by the invoice and receipt forms' card button, and the card form
     "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
+    // by the job billing lists
+    "EDITBILLINGTRANSACTIONS", "JOBBILLINGDETAIL",
+    // by the batch list's import and export, and the import window
+    "ASKNEWJOB", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV",
+    // by the order and quote forms
+    "EDITSHIPTO", "UPDATESONOTES",
 };
 
 TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
@@ -81,6 +87,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "BrowseARCustomerListLimits=Customer Listings,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
+                "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
             }));
 }
 

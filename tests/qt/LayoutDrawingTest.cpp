@@ -41,7 +41,15 @@ bool isFrame(ControlType type) {
 // on a button its icon and the button's edges.
 int missingWidth(QWidget* widget) {
   auto textWidth = [widget](QString text) { return widget->fontMetrics().horizontalAdvance(text.remove(QLatin1Char('&'))); };
-  if (auto* label = qobject_cast<QLabel*>(widget)) return textWidth(label->text()) - label->contentsRect().width();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (label->wordWrap()) {
+      // A paragraph fits when its wrapped lines fit the label's height.
+      QRect room = label->contentsRect();
+      QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+      return needed.height() > room.height() ? needed.height() - room.height() : 0;
+    }
+    return textWidth(label->text()) - label->contentsRect().width();
+  }
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     if (button->text().isEmpty()) return button->icon().isNull() ? 0 : button->iconSize().width() - button->width();
     int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
@@ -76,7 +84,8 @@ std::string nameOf(const ControlView& c) {
 void checkDrawing(const WindowView& view, WindowWidget& widget, const std::string& where) {
   std::vector<const ControlView*> shown;
   for (const ControlView& c : view.controls) {
-    if (isFrame(c.type) || !view.visible(c)) continue;
+    // A picture behind the whole window is its background: controls stand on it.
+    if (isFrame(c.type) || (c.type == ControlType::Image && c.use == "?BACKGROUND") || !view.visible(c)) continue;
     QWidget* control = widget.controlWidget(c.number);
     if (!control) continue;
     shown.push_back(&c);

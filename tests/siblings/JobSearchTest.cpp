@@ -56,10 +56,11 @@ TEST_F(JobSearch, EveryJobIsListedByIDAndCanBeOrderedByName) {
   JOBSEARCHQ.Add();
   FILLJOBSEARCHQ();
   std::vector<std::string> byID = listed();
-  // The demo's eleven jobs and the five its posted history bills.
-  ASSERT_EQ(byID.size(), 16u);
+  // The demo's eleven jobs, the five its posted history bills and its three
+  // draw jobs.
+  ASSERT_EQ(byID.size(), 19u);
   EXPECT_EQ(byID.front(), "100100 Westover Hills Retail Center");
-  EXPECT_EQ(byID.back(), "101100 Fairborn Office Repairs");
+  EXPECT_EQ(byID.back(), "102600 Harbor Point Fire Station");
   SortJobSearchByName();
   std::vector<std::string> byName = listed();
   EXPECT_EQ(byName.front(), "100400 Akron Branch Remodel");

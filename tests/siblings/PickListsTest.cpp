@@ -150,10 +150,10 @@ press ?SELECT:2
 expect closed 1
 expect value APV:VendorID "3"
 )"},
-                      // The demo jobs, 100100 to 101100 in job order, those
-                      // its posted history bills among them.
+                      // The demo jobs in job order, those its posted history
+                      // bills and its draw jobs among them.
                       PickCase{"JobChosen", "BrowseJCHeader", 4, R"(window "Select a Job"
-expect rows ?BROWSE:1 16
+expect rows ?BROWSE:1 18
 expect row ?BROWSE:1 3 "100300	Clinton Middle School Addition	26	Clinton	TN"
 select ?BROWSE:1 3
 press ?SELECT:2
