@@ -120,10 +120,10 @@ inline constexpr const char* SignatureOwnerKind = "Signature";
 
 // The windows of ZUNMISC: the note, attachment, contact and phone forms,
 // the signature and envelope pick lists, notes printing and the viewers of
-// posted invoices and receipts. They run the procedure registered under
+// posted invoices, receipts and job-cost transactions. They run the procedure registered under
 // their name (UpdateNotes, UpdateImages, UpdateContact, UpdatePhone,
 // BrowseSignatures, BrowseEnvelope, LimitPrintNotes, OVViewARInv,
-// OVViewARRcpt: one file each among the siblings' procedures, a layer above
+// OVViewARRcpt, OVViewTransaction: one file each among the siblings' procedures, a layer above
 // this kit, where each tells its requests and answers). The kit reaches them
 // by name only, so that it never includes the layers above it; a name that
 // nothing registers tells the user that it is not available (CallProcedure,
@@ -137,5 +137,6 @@ void BROWSEENVELOPE();
 void LIMITPRINTNOTES();
 void OVVIEWARINV();
 void OVVIEWARRCPT();
+void OVVIEWTRANSACTION();
 
 }  // namespace kv

@@ -27,5 +27,6 @@ void BROWSEENVELOPE() { runWindow("BrowseEnvelope"); }
 void LIMITPRINTNOTES() { runWindow("LimitPrintNotes"); }
 void OVVIEWARINV() { runWindow("OVViewARInv"); }
 void OVVIEWARRCPT() { runWindow("OVViewARRcpt"); }
+void OVVIEWTRANSACTION() { runWindow("OVViewTransaction"); }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/GLTRANS.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -94,6 +95,32 @@ expect rows ?BROWSE:1 2
 expect row ?BROWSE:1 1 "200.00"
 expect row ?BROWSE:1 2 "50.00"
 close
+expect closed 2
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The transaction viewer shows the cost in the buffer and its billing.
+TEST_F(PostedViewers, AJobCostTransactionWithItsBilling) {
+  CLEAR(GLTRANS);
+  GLT.RECORDID = 9041;
+  GLT.JobID = "100100";
+  GLT.CODETYPEGROUP = "0200      M   ";
+  GLT.Description = "Lumber for framing";
+  GLT.AMOUNT = *Decimal::parse("412.50");
+  GLT.DebitCredit = "D";
+  GLT.BILLED = 2;
+  GLT.AMOUNTBILLED = *Decimal::parse("453.75");
+  GLT.BILLINGINVOICEID = 77;
+  add(GLTRANS);
+  Run r = run("OVViewTransaction", 2, R"(fetch GLTRANS KEYRECORDID "9041"
+window "View a Job Cost Transaction"
+expect field ?GLT:JobID "100100"
+expect field ?GLT:Description "Lumber for framing"
+expect field ?GLT:AMOUNT "412.50"
+expect field ?GLT:AMOUNTBILLED "453.75"
+expect field ?GLT:BILLINGINVOICEID "77"
+press ?CLOSE
 expect closed 2
 )");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
