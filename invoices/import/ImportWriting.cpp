@@ -320,8 +320,9 @@ private:
       if (!building.made) continue;
       ARINVBRecord& inv = building.invoice;
       if (numbering && CLIP(inv.InvoiceNo.view()).empty()) {
-        ULONG number = TakeInvoiceNumber(0);
-        if (number == 0) throw WriteFailed{"The next invoice number could not be taken (line " +
+        std::string failure;
+        ULONG number = TakeInvoiceNumberQuietly(0, failure);
+        if (number == 0) throw WriteFailed{failure + ": the next invoice number could not be taken (line " +
                                            std::to_string(building.line) + ")"};
         inv.InvoiceNo = std::to_string(number);
       }

@@ -525,7 +525,7 @@ std::string PrintedCustomerName(std::string_view stored) {
   return CLIP(LTRIM(CLIP(stored.substr(semicolon + 1)))) + " " + CLIP(stored.substr(0, semicolon));
 }
 
-ULONG TakeInvoiceNumber(ULONG wanted) {
+ULONG TakeInvoiceNumberQuietly(ULONG wanted, std::string& failure) {
   // A write that meets another station's change reads the counter again.
   for (int attempt = 0; attempt < 20; ++attempt) {
     SET(SYSTEMS);
@@ -538,8 +538,15 @@ ULONG TakeInvoiceNumber(ULONG wanted) {
     if (ERRORCODE() == 0) return number;
     if (ERRORCODE() != ErrorCode::RecordChanged) break;
   }
-  MESSAGE(ERROR() + " Saving Systems File|No invoice number was given.", "Invoice Printing", Icon::Hand);
+  failure = ERROR() + " Saving Systems File";
   return 0;
+}
+
+ULONG TakeInvoiceNumber(ULONG wanted) {
+  std::string failure;
+  ULONG number = TakeInvoiceNumberQuietly(wanted, failure);
+  if (number == 0) MESSAGE(failure + "|No invoice number was given.", "Invoice Printing", Icon::Hand);
+  return number;
 }
 
 bool PrintRowNumbers::number(File& file, ULONG& number) {

@@ -83,4 +83,9 @@ std::string PrintedCustomerName(std::string_view stored);
 // written.
 ULONG TakeInvoiceNumber(ULONG wanted);
 
+// The same without a message, for a caller that tells the failure its own
+// way (a run that rolls back and names the write that failed): the number,
+// or 0 with `failure` holding the runtime's error text and what failed.
+ULONG TakeInvoiceNumberQuietly(ULONG wanted, std::string& failure);
+
 }  // namespace kv
