@@ -149,10 +149,6 @@ JobCosts GatherJobCosts(const JCHEADERRecord& job, const ARCUSTRecord& customer,
 // is not 0, marks the costs it bills and raises their cost records; an
 // invoice of 0 writes nothing. The created billing, when one was kept.
 // Throws BillingFailed.
-struct BillingCompany {
-  SYSTEMSRecord record;
-  std::string batchAccount;
-};
 std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRecord& job,
                                               const ARCUSTRecord& customer, const AutoBillingOptions& options,
                                               const JobBillingHandOff& limits, const BillingCompany& company);

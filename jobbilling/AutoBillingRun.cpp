@@ -92,23 +92,6 @@ void resetLastBilling(const std::string& jobID) {
   }
 }
 
-SYSTEMSRecord readCompany() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return SYSTEMSRecord{};
-  CheckBillingStep("Getting Systems");
-  return SYS;
-}
-
-std::optional<ARCUSTRecord> customerOf(ULONG customerID) {
-  CLEAR(ARCUST);
-  ARC.CustomerID = customerID;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  if (ERRORCODE() == ErrorCode::RecordNotFound) return std::nullopt;
-  CheckBillingStep("Getting ARCust");
-  return ARC;
-}
-
 struct Kept {
   CreatedBilling billing;
   std::string invoiceNo;
@@ -119,7 +102,7 @@ struct Kept {
 void billJobs(const AutoBillingOptions& options, const JobBillingHandOff& limits,
               const std::function<std::optional<ULONG>(const JCHEADERRecord&)>& customerFor,
               std::vector<Kept>& kept) {
-  BillingCompany company{readCompany(), BatchARAccount(options.batchID)};
+  BillingCompany company{ReadBillingCompany(), BatchARAccount(options.batchID)};
   std::vector<ULONG> tags = limits.AutoJobTagQue;
   std::sort(tags.begin(), tags.end(), std::greater<>());
   for (ULONG recordID : tags) {
@@ -134,7 +117,7 @@ void billJobs(const AutoBillingOptions& options, const JobBillingHandOff& limits
       if (*chosen == 0) continue;
       customerID = *chosen;
     }
-    std::optional<ARCUSTRecord> customer = customerOf(customerID);
+    std::optional<ARCUSTRecord> customer = BillingCustomer(customerID);
     if (!customer) continue;
     const std::string jobID = CLIP(job->JobID.view());
     resetLastBilling(jobID);
@@ -201,21 +184,10 @@ AutoBillingResult RunAutoBilling(const AutoBillingOptions& options, const JobBil
     result.failure = files.failure;
     return result;
   }
-  LOGOUT(5, ARINVB, ARDETB, JCCOST, GLTRANS, JCPHASE, SYSTEMS);
-  if (ERRORCODE() != 0) {
-    result.failure = ERROR() + " Starting the automatic job billing";
-    return result;
-  }
   std::vector<Kept> kept;
-  try {
-    billJobs(options, limits, customerFor, kept);
-    COMMIT();
-    CheckBillingStep("Committing the automatic job billing");
-  } catch (const BillingFailed& failed) {
-    if (InTransaction()) ROLLBACK();
-    result.failure = failed.what;
-    return result;
-  }
+  result.failure = RunInOneTransaction("automatic job billing", {&ARINVB, &ARDETB, &JCCOST, &GLTRANS, &JCPHASE, &SYSTEMS},
+                                       [&] { billJobs(options, limits, customerFor, kept); });
+  if (!result.failure.empty()) return result;
   for (const Kept& k : kept) {
     result.created.push_back(k.billing);
     if (GLO.LOGUSERACTIVITY == 2) {

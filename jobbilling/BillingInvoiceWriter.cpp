@@ -5,8 +5,6 @@
 // costs stay unbilled and their cost records as they were.
 #include <algorithm>
 
-#include "invoices/batches/BatchInvoices.h"
-#include "invoices/printing/InvoicePrintRows.h"
 #include "jobbilling/AutoBilling.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
@@ -19,7 +17,6 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "receivables/TermsDates.h"
 
 namespace kv {
 
@@ -182,17 +179,20 @@ void Writer::summaryLines(std::vector<LabourSummary>& summary, const std::string
     if (!s.BILLINGCRAFTDESCRIPTION.empty()) description += "; " + s.BILLINGCRAFTDESCRIPTION;
     line.Description = description;
     line.DATE = s.DATE;
+    const bool atCost = options_.separateMarkup && labourMethod != 5 && labourMethod != 6;
+    const Decimal value = atCost ? s.AMOUNT : s.AMOUNTBILLED;
     if (options_.includeQuantities) line.QUANTITY = s.HOURS;
     if (!s.HOURS.isZero()) {
       line.UnitName = "Hours";
+      // The price of the line's own amount, so that hours times price give
+      // the amount billed, as on the other layouts.
       if (options_.includeUnitPrices) {
-        Decimal price = UnitPriceOfLine(s.AMOUNT, s.HOURS);
+        Decimal price = UnitPriceOfLine(value, s.HOURS);
         line.UNITPRICE = price.sign() < 0 ? -price : price;
       }
     }
     line.IncomeAccount = incomeAccount(phaseAccount);
-    const bool atCost = options_.separateMarkup && labourMethod != 5 && labourMethod != 6;
-    amountLine(line, atCost ? s.AMOUNT : s.AMOUNTBILLED);
+    amountLine(line, value);
   }
   summary.clear();
 }
@@ -266,6 +266,10 @@ void Writer::costTypes() {
         }
         line.IncomeAccount = incomeAccount(phaseAccount);
         amountLine(line, value);
+        // The type's total line sums its code lines as it sums the
+        // transaction lines of the other layout.
+        type.AMOUNT += value;
+        type.QUANTITY += code.QUANTITY;
       }
     }
     if (!type.AMOUNT.isZero()) text(Hyphens + LineBreak + typeTotal(type.TYPE) + currency(type.AMOUNT) + LineBreak);
@@ -357,20 +361,8 @@ std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRec
   writer.write();
   if (writer.amount.isZero()) return std::nullopt;
 
-  CLEAR(ARINVB);
-  if (ACCESS::ARINVB.TryPrimeAutoInc() != Level::Benign) throw BillingFailed{"Error AutoIncrementing ARInvB"};
-  ARINVBRecord inv{};
-  inv.InvoiceID = ARIB.InvoiceID;
-  inv.CustomerID = customer.CustomerID;
-  inv.BatchNo = BatchNoText(options.batchID);
-  inv.ARAccount = FirstAccount({company.batchAccount, customer.ARAccount.view(),
-                                company.record.DefaultARAccount.view()});
-  inv.MEMO = company.record.DEFAULTARMEMO.view();
-  inv.Terms = customer.DueTerms.view();
-  inv.EnterDate = options.today;
-  inv.INVOICEDATE = options.today;
+  ARINVBRecord inv = NewBillingInvoice(customer, options.batchID, options.today, company);
   inv.TYPE = 1;
-  inv.DUEDATE = DueDateFromTerms(options.today, customer.DueType.view()[0], customer.DueDays).value_or(0);
   inv.JobID = job.JobID;
   inv.CostCode = "0000000000";
   inv.PurchaseOrderID = job.DefaultPONumber;
@@ -385,17 +377,11 @@ std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRec
   inv.TaxCode = taxCodeOf(customer);
   AutomaticBillingTotals(inv, writer.taxable, customer.TaxRate, job.PROFITRATE);
   if (options.nextAvailableNumber) {
-    ULONG number = TakeInvoiceNumber(0);
-    if (number == 0) throw BillingFailed{"No invoice number was given."};
-    inv.InvoiceNo = std::to_string(number);
+    inv.InvoiceNo = TakeBillingInvoiceNo();
   } else {
     inv.InvoiceNo = options.invoiceNumber;
   }
-  ARIB = inv;
-  if (ACCESS::ARINVB.TryInsert() != Level::Benign) {
-    throw BillingFailed{ERRORCODE() != 0 ? ERROR() + " Error Inserting ARInvB Record"
-                                         : std::string("Error Inserting ARInvB Record")};
-  }
+  InsertBillingInvoice(inv);
   for (const ARDETBRecord& line : writer.lines) {
     ARDB = line;
     InsertBillingLine(inv.InvoiceID);

@@ -69,18 +69,9 @@ bool RepairBillingLinksOnce() {
     MESSAGE(files.failure);
     return false;
   }
-  LOGOUT(5, GLTRANS);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Starting the repair of billing links");
-    return false;
-  }
-  try {
-    repair();
-    COMMIT();
-    CheckBillingStep("Committing the repair of billing links");
-  } catch (const BillingFailed& failed) {
-    if (InTransaction()) ROLLBACK();
-    MESSAGE(failed.what);
+  const std::string failure = RunInOneTransaction("repair of billing links", {&GLTRANS}, repair);
+  if (!failure.empty()) {
+    MESSAGE(failure);
     return false;
   }
   PUTINI(Section, entryName(), "1", file);

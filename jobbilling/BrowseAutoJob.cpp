@@ -7,9 +7,11 @@
 // first opening on a data folder repairs the invoice links of job costs.
 #include <algorithm>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/DateFieldKeys.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "jobbilling/AutoBilling.h"
+#include "jobbilling/BillingWindowParts.h"
+#include "jobbilling/TaggedListWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -17,23 +19,20 @@
 #include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/expression/Bindings.h"
-#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
 
 namespace BrowseAutoJobInternal {
-
-constexpr const char* TagViewCaptions[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
 
 struct JobRow {
   STRING<1> TagStr3;
@@ -74,9 +73,9 @@ long wholePercent(const Decimal& billed, const Decimal& contract) {
   return (billed / contract * Decimal(100)).rounded(0).toInt64();
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public TaggedListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("BrowseAutoJob"), Form(window) {}
+  explicit ThisWindow(Window& window) : TaggedListWindow("BrowseAutoJob", window, "?BROWSE:1") {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -106,11 +105,10 @@ public:
     AlertFrameKeys();
     SetUpHelp("html/AR_Auto_Job_Billing.htm");
     Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
-    Control& list = Form["?BROWSE:1"];
-    list.queue = &Rows;
-    list.alerts.insert(KeyCode::Space);
-    list.cellColors = [this](int row, int) { return colours(row); };
-    for (const char* use : {"?DATEFROM", "?DATETO", "?FPFROM", "?FPTO"}) Form[use].alerts.insert(KeyCode::F2);
+    attachList(Rows);
+    tagList().cellColors = [this](int row, int) { return colours(row); };
+    for (const char* use : {"?FPFROM", "?FPTO"}) Form[use].alerts.insert(KeyCode::F2);
+    for (const char* use : {"?DATEFROM", "?DATETO"}) AlertDateKeys(Form[use]);
     refreshLabel(limits.FPFROM, FromLabel);
     refreshLabel(limits.FPTO, ToLabel);
     enableLimits();
@@ -153,17 +151,18 @@ public:
     } else if (field == Form.number("?LOCATOR")) {
       locate();
     } else if (field == Form.number("?DASTAG")) {
-      toggle();
+      toggleTag(true);
     } else if (field == Form.number("?DASTAGALL")) {
-      tagAll();
+      TagEvery(limits.AutoJobTagQue, listedJobs());
+      refill();
     } else if (field == Form.number("?DASUNTAGALL")) {
       limits.AutoJobTagQue.clear();
       refill();
     } else if (field == Form.number("?DASREVTAG")) {
-      reverseTags();
+      ReverseTags(limits.AutoJobTagQue, listedJobs());
+      refill();
     } else if (field == Form.number("?DASSHOWTAG")) {
-      TagView = (TagView + 1) % 3;
-      Form["?DASSHOWTAG"].text = TagViewCaptions[TagView];
+      Form["?DASSHOWTAG"].text = View.next();
       refill();
     } else if (field == Form.number("?SHOWTRANSACTIONS")) {
       showTransactions();
@@ -179,18 +178,13 @@ public:
     if (EVENT() == Event::AlertKey) {
       JobBillingHandOff& limits = JobBillingLimits();
       const int field = FIELD();
-      if (field == Form.number("?BROWSE:1") && KEYCODE() == KeyCode::Space) {
-        toggle();
-        return Level::Notify;
-      }
       if (field == Form.number("?DATEFROM") || field == Form.number("?DATETO")) {
-        LONG& date = field == Form.number("?DATEFROM") ? DateFrom : DateTo;
+        const bool from = field == Form.number("?DATEFROM");
         Update();
-        if (KEYCODE() == KeyCode::F2) pickDate(date);
-        else date = EDITDATE(date, KEYCODE());
-        keepLimits();
-        DISPLAY(field);
-        return Level::Notify;
+        if (TakeDateKey(Form, field, Form.number(from ? "?POPCALENDAR" : "?POPCALENDAR:2"), from ? DateFrom : DateTo)) {
+          keepLimits();
+          return Level::Notify;
+        }
       }
       if (KEYCODE() == KeyCode::F2 && field == Form.number("?FPFROM")) {
         pickPeriod(limits.FPFROM, FromLabel);
@@ -201,12 +195,7 @@ public:
         return Level::Notify;
       }
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
-  int TAKENEWSELECTION() override {
-    if (FIELD() == Form.number("?BROWSE:1") && Form.clickedColumn() == 1) toggle();
-    return FrameWindowManager::TAKENEWSELECTION();
+    return TaggedListWindow::TAKEFIELDEVENT();
   }
 
 private:
@@ -259,8 +248,7 @@ private:
   }
 
   void pickDate(LONG& date) {
-    CALENDARCLASS calendar;
-    if (calendar.Ask("Select a Date", date) == RequestCompleted) date = static_cast<LONG>(calendar.SelectedDate);
+    PickCalendarDate(date);
     keepLimits();
     DISPLAY();
   }
@@ -279,16 +267,14 @@ private:
   }
 
   void refill() {
-    const Control& list = Form["?BROWSE:1"];
-    ULONG kept = list.selected >= 1 && list.selected <= Rows.Records()
-                     ? Rows.row(static_cast<std::size_t>(list.selected)).RecordID
-                     : 0;
+    Control& list = Form["?BROWSE:1"];
+    const ULONG kept = HighlightedID(list, Rows, &JobRow::RecordID);
     Rows.Free();
     int selected = 0;
     const std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
     for (const JCHEADERRecord& job : jobsOfOrder()) {
       const bool tagged = IsTagged(tags, job.RecordID);
-      if ((TagView == 1 && !tagged) || (TagView == 2 && tagged)) continue;
+      if (!View.shows(tagged)) continue;
       Rows.TagStr3 = tagged ? "*" : "";
       Rows.JobID = job.JobID;
       Rows.JobName = job.JobName;
@@ -303,9 +289,8 @@ private:
       Rows.Add();
       if (job.RecordID == kept) selected = static_cast<int>(Rows.Records());
     }
-    Form["?BROWSE:1"].selected = selected != 0 ? selected : (Rows.Records() > 0 ? 1 : 0);
-    const long n = Rows.Records();
-    RecordCount = std::to_string(n) + (n == 1 ? " Record" : " Records");
+    HighlightAgain(list, selected, Rows.Records());
+    RecordCount = RecordCountText(Rows.Records());
     DISPLAY();
   }
 
@@ -326,30 +311,16 @@ private:
     return jobs;
   }
 
-  void toggle() {
-    Control& list = Form["?BROWSE:1"];
-    if (list.selected < 1 || list.selected > Rows.Records()) return;
-    Rows.Get(list.selected);
-    Rows.TagStr3 = ToggleTag(JobBillingLimits().AutoJobTagQue, Rows.RecordID) ? "*" : "";
-    Rows.Put();
+  // The jobs of the order, whatever the tag view shows.
+  std::vector<ULONG> listedJobs() {
+    std::vector<ULONG> ids;
+    for (const JCHEADERRecord& job : jobsOfOrder()) ids.push_back(job.RecordID);
+    return ids;
+  }
+
+  void toggleTag(bool) override {
+    ToggleHighlighted(tagList(), Rows, &JobRow::TagStr3, &JobRow::RecordID, JobBillingLimits().AutoJobTagQue);
     DISPLAY();
-  }
-
-  void tagAll() {
-    std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
-    tags.clear();
-    for (const JCHEADERRecord& job : jobsOfOrder()) ToggleTag(tags, job.RecordID);
-    refill();
-  }
-
-  void reverseTags() {
-    std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
-    std::vector<ULONG> before = tags;
-    tags.clear();
-    for (const JCHEADERRecord& job : jobsOfOrder()) {
-      if (!IsTagged(before, job.RecordID)) ToggleTag(tags, job.RecordID);
-    }
-    refill();
   }
 
   void locate() {
@@ -379,7 +350,7 @@ private:
     if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
     JobBillingHandOff& limits = JobBillingLimits();
     const Control& list = Form["?BROWSE:1"];
-    if (limits.AutoJobTagQue.empty() && list.selected >= 1 && list.selected <= Rows.Records()) toggle();
+    if (limits.AutoJobTagQue.empty() && list.selected >= 1 && list.selected <= Rows.Records()) toggleTag(true);
     if (std::optional<JobCheckMessage> refused = CheckTaggedJobs(limits.AutoJobTagQue)) {
       MESSAGE(refused->text, refused->title, Icon::Exclamation);
       return;
@@ -393,14 +364,13 @@ private:
     if (!limits.CreatedBillingsQueue.empty()) CallProcedure("BrowseARBatch");
   }
 
-  Window& Form;
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
   Queue<JobRow> Rows;
   STRING<20> Locator, FromLabel, ToLabel, RecordCount;
   LONG DateFrom = 0, DateTo = 0;
   BYTE AutoOnly = 1, ShowInactive = 0, ShowClosed = 0;
-  int TagView = 0;
+  TagView View;
 };
 
 }  // namespace BrowseAutoJobInternal

@@ -6,10 +6,12 @@
 // changes only the marks the user changed.
 #include <algorithm>
 
-#include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
 #include "jobbilling/BillingMarks.h"
+#include "jobbilling/BillingWindowParts.h"
 #include "jobbilling/JobBillingShared.h"
+#include "jobbilling/TaggedListWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -22,6 +24,7 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -30,15 +33,16 @@
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
+#include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/JobBillingAmounts.h"
 
 namespace kv {
 
 namespace EditBillingTransactionsInternal {
-
-constexpr const char* TagViewCaptions[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
 
 struct Row {
   BYTE Icon = 1;
@@ -63,9 +67,9 @@ struct Row {
   }
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public TaggedListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("EditBillingTransactions"), Form(window) {}
+  explicit ThisWindow(Window& window) : TaggedListWindow("EditBillingTransactions", window, "?LIST") {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -81,10 +85,9 @@ public:
     SetUpHelp("html/AR_Auto_Job_Billing.htm");
     Form.title = "Billable Transactions for Job " + CLIP(JOBFIELD.view());
     Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
-    Control& list = Form["?LIST"];
-    list.queue = &Rows;
-    list.alerts.insert(KeyCode::Space);
-    list.cellColors = [](int row, int) {
+    attachList(Rows);
+    if (PRESERVEWINDOWLOCATIONS) tagList().alerts.insert(KeyCode::MouseRight);
+    tagList().cellColors = [](int row, int) {
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
     if (std::optional<std::vector<GLTRANSRecord>> read = BillableTransactions(CLIP(JOBFIELD.view()))) {
@@ -122,7 +125,7 @@ public:
     else if (field == Form.number("?DASSHOWTAG")) nextView();
     else if (field == Form.number("?VIEWTRANSACTION")) viewTransaction();
     else if (field == Form.number("?VIEWBILLING")) viewBilling();
-    else if (field == Form.number("?SENDTO:2")) CallProcedure("SENDTO_WINDOW");
+    else if (field == Form.number("?SENDTO:2")) sendList();
     else if (field == Form.number("?OK")) save();
     else if (field == Form.number("?CANCEL")) POST(Event::CloseWindow);
     else if (field == Form.number("?HELP")) PRESSKEY(KeyCode::F1);
@@ -130,16 +133,11 @@ public:
   }
 
   int TAKEFIELDEVENT() override {
-    if (FIELD() == Form.number("?LIST") && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
-      markOrUnmark(true);
+    if (FIELD() == Form.number("?LIST") && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
+      listPopup();
       return Level::Notify;
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
-  int TAKENEWSELECTION() override {
-    if (FIELD() == Form.number("?LIST") && Form.clickedColumn() == 1) markOrUnmark(false);
-    return FrameWindowManager::TAKENEWSELECTION();
+    return TaggedListWindow::TAKEFIELDEVENT();
   }
 
 private:
@@ -158,7 +156,7 @@ private:
     int selectedRow = 0;
     for (const GLTRANSRecord& cost : Costs) {
       const bool marked = IsTagged(Marks, cost.RECORDID);
-      if ((TagView == 1 && !marked) || (TagView == 2 && marked)) continue;
+      if (!View.shows(marked)) continue;
       const bool credit = CLIP(cost.DebitCredit.view()) == "C";
       const Decimal amount = credit ? -Decimal(cost.AMOUNT) : Decimal(cost.AMOUNT);
       const Decimal quantity = (credit ? -Decimal(cost.Quantity) : Decimal(cost.Quantity)).rounded(2);
@@ -179,12 +177,15 @@ private:
       Rows.Add();
       if (cost.RECORDID == keptID) selectedRow = static_cast<int>(Rows.Records());
     }
-    Form["?LIST"].selected = selectedRow != 0 ? selectedRow : (Rows.Records() > 0 ? 1 : 0);
+    HighlightAgain(tagList(), selectedRow, Rows.Records());
     Form["?SENDTO:2"].disabled = Rows.Records() == 0;
-    const long n = Rows.Records();
-    RecordCount = std::to_string(n) + (n == 1 ? " Record" : " Records");
+    RecordCount = RecordCountText(Rows.Records());
     DISPLAY();
   }
+
+  // Space and the button move the highlight down; a click in the mark
+  // column leaves it there.
+  void toggleTag(bool byKey) override { markOrUnmark(byKey); }
 
   void markOrUnmark(bool moveDown) {
     if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
@@ -223,9 +224,14 @@ private:
     }
   }
 
+  std::vector<ULONG> listedCosts() const {
+    std::vector<ULONG> ids;
+    for (const GLTRANSRecord& cost : Costs) ids.push_back(cost.RECORDID);
+    return ids;
+  }
+
   void tagAll() {
-    Marks.clear();
-    for (const GLTRANSRecord& cost : Costs) ToggleTag(Marks, cost.RECORDID);
+    TagEvery(Marks, listedCosts());
     refill();
   }
 
@@ -236,18 +242,13 @@ private:
   }
 
   void reverse() {
-    std::vector<ULONG> before = Marks;
-    Marks.clear();
-    for (const GLTRANSRecord& cost : Costs) {
-      if (!IsTagged(before, cost.RECORDID)) ToggleTag(Marks, cost.RECORDID);
-    }
+    ReverseTags(Marks, listedCosts());
     keepLiveMarks();
     refill();
   }
 
   void nextView() {
-    TagView = (TagView + 1) % 3;
-    Form["?DASSHOWTAG"].text = TagViewCaptions[TagView];
+    Form["?DASSHOWTAG"].text = View.next();
     refill();
   }
 
@@ -256,7 +257,7 @@ private:
     if (cost == nullptr) return;
     GLT = *cost;
     GLOBALREQUEST = 2;
-    CallProcedure("OVVIEWTRANSACTION");
+    OVVIEWTRANSACTION();
   }
 
   void viewBilling() {
@@ -280,7 +281,7 @@ private:
         return;
       }
       GLOBALREQUEST = 2;
-      CallProcedure("OVVIEWARINV");
+      OVVIEWARINV();
     } else if (cost->BILLED == 2) {
       if (BilledByUnpostedInvoice(*cost)) {
         GLOBALREQUEST = ViewRecord;
@@ -289,6 +290,21 @@ private:
         markOrUnmark(false);
       }
     }
+  }
+
+  // The rows as listed to the send-to window, under the window's caption.
+  void sendList() {
+    if (Rows.Records() == 0) return;
+    SendListContents({TRIM(Form.title), CLIP(ApplicationDataFolder()) + "\\Blenmar\\Billable Transactions", false,
+                      "?LIST"},
+                     "EditBillingTransactions");
+  }
+
+  // The list's right-click menu, offered where window positions are kept.
+  void listPopup() {
+    POPUPCLASS popup;
+    popup.AddItem("SendTo", "SendTo");
+    if (popup.Ask() == "SendTo") POST(Event::Accepted, Form.number("?SENDTO:2"));
   }
 
   void save() {
@@ -312,14 +328,13 @@ private:
     POST(Event::CloseWindow);
   }
 
-  Window& Form;
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
   Queue<Row> Rows;
   std::vector<GLTRANSRecord> Costs;
   std::vector<ULONG> Marks;
   STRING<20> RecordCount;
-  int TagView = 0;
+  TagView View;
   bool Saved = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "frame/FrameWindowManager.h"
 #include "jobbilling/AutoBilling.h"
+#include "jobbilling/BillingWindowParts.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -49,7 +50,7 @@ public:
     Names.bindVariable("APDETAILDESC", APDesc);
     Names.bindVariable("PRDETAILDESC", PRDesc);
     Names.bindVariable("LOC:BATCHID", Batch);
-    Names.bindVariable("ARB:DESCRIPTION", BatchDescription);
+    Names.bindVariable("ARB:DESCRIPTION", Description);
     Names.bindVariable("INVOICENUMBERTYPE", NumberType);
     Names.bindVariable("LOC:INVOICENUMBER", InvoiceNumber);
     Names.bindVariable("PERCENTCOMPLETE", Progress);
@@ -139,23 +140,13 @@ private:
   void enableSummary() { Form["?SUMMARIZELABOR"].disabled = Mode != 3; }
 
   void numberingChoice() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    const bool counter = ERRORCODE() == 0 && SYS.UseNextInvoiceNo == 1;
-    Control& radio = Form["?INVOICENUMBERTYPE:RADIO2"];
-    radio.text = counter ? "Next Available Invoice Number (" + std::to_string(SYS.NextInvoiceNo) + ")"
-                         : std::string("Next Available Invoice Number (Feature Not Enabled)");
-    radio.disabled = !counter;
-    if (!counter) NumberType = 0;
+    if (!ShowNumberingChoice(Form["?INVOICENUMBERTYPE:RADIO2"])) NumberType = 0;
   }
 
   bool batchDescription() {
-    CLEAR(ARBATCH);
-    ARB.BatchID = static_cast<USHORT>(Batch);
-    const bool found = Batch != 0 && ACCESS::ARBATCH.TryFetch(ARB.KEYBATCHID) == Level::Benign;
-    BatchDescription = found ? std::string(ARB.Description.view()) : std::string();
-    return found;
+    std::optional<std::string> found = BatchDescription(static_cast<USHORT>(Batch));
+    Description = found.value_or("");
+    return found.has_value();
   }
 
   void checkBatch() {
@@ -164,13 +155,9 @@ private:
   }
 
   void lookUpBatch() {
-    CLEAR(ARBATCH);
-    ARB.BatchID = static_cast<USHORT>(Batch);
-    GLOBALREQUEST = SelectRecord;
-    GLOBALRESPONSE = RequestCancelled;
-    if (CallProcedure("SelectAIABatch") && GLOBALRESPONSE == RequestCompleted) {
-      Batch = static_cast<SHORT>(ARB.BatchID);
-      BatchDescription = ARB.Description;
+    if (std::optional<USHORT> chosen = PickBatch(static_cast<USHORT>(Batch))) {
+      Batch = static_cast<SHORT>(*chosen);
+      Description = ARB.Description;
     } else {
       SELECT(Form.number("?LOC:BATCHID"));
     }
@@ -229,7 +216,7 @@ private:
   BYTE Mode = 1, IncludeQty = 0, IncludeUnitPrice = 0, SummarizeLabor = 0, Taxable = 0, SeparateMarkup = 0;
   STRING<80> APDesc, PRDesc;
   SHORT Batch = 0;
-  STRING<25> BatchDescription;
+  STRING<25> Description;
   BYTE NumberType = 0;
   STRING<10> InvoiceNumber;
   REAL Progress = 0;

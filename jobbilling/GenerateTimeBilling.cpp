@@ -9,9 +9,11 @@
 // changes nothing: the marks are not refreshed and Proceed is refused.
 #include <algorithm>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/DateFieldKeys.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "jobbilling/BillingWindowParts.h"
 #include "jobbilling/JobBillingShared.h"
+#include "jobbilling/TaggedListWindow.h"
 #include "jobbilling/TimeBilling.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
@@ -21,7 +23,6 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/expression/Bindings.h"
-#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -29,7 +30,6 @@
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
-#include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
@@ -40,7 +40,6 @@ namespace kv {
 namespace GenerateTimeBillingInternal {
 
 constexpr const char* Title = "Time Billing";
-constexpr const char* TagViewCaptions[] = {"Show All", "Showing Tagged", "Showing UnTagged"};
 
 struct CustomerRow {
   STRING<1> TagStr;
@@ -55,9 +54,9 @@ struct Customer {
   bool unbilled;
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public TaggedListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("GenerateTimeBilling"), Form(window) {}
+  explicit ThisWindow(Window& window) : TaggedListWindow("GenerateTimeBilling", window, "?LIST") {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -66,7 +65,7 @@ public:
     Names.bindVariable("DATEFROM", DateFrom);
     Names.bindVariable("DATETO", DateTo);
     Names.bindVariable("LOC:ARBATCH", Batch);
-    Names.bindVariable("ARB:DESCRIPTION", BatchDescription);
+    Names.bindVariable("ARB:DESCRIPTION", Description);
     Names.bindVariable("SHOWUNBILLED", ShowUnbilled);
     Names.bindVariable("INVOICENUMBERTYPE", NumberType);
     Names.bindVariable("LOC:INVOICENUMBER", InvoiceNumber);
@@ -84,13 +83,12 @@ public:
     ApplyUserFont();
     AlertFrameKeys();
     SetUpHelp("html/AR_Time_Billing.htm");
-    Control& list = Form["?LIST"];
-    list.queue = &Rows;
-    list.alerts.insert(KeyCode::Space);
-    list.cellColors = [](int row, int) {
+    attachList(Rows);
+    tagList().cellColors = [](int row, int) {
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
-    for (const char* use : {"?DATEFROM", "?DATETO", "?LOC:ARBATCH"}) Form[use].alerts.insert(KeyCode::F2);
+    Form["?LOC:ARBATCH"].alerts.insert(KeyCode::F2);
+    for (const char* use : {"?DATEFROM", "?DATETO"}) AlertDateKeys(Form[use]);
     firstBatch();
     InvoiceNumber = "Time Bill";
     numberingChoice();
@@ -117,10 +115,10 @@ public:
     else if (field == Form.number("?LOC:ARBATCH") && !Form.acceptingAll()) checkBatch();
     else if (field == Form.number("?CALLLOOKUP")) lookUpBatch();
     else if (field == Form.number("?SHOWUNBILLED")) refill();
-    else if (field == Form.number("?DASTAG")) toggle();
-    else if (field == Form.number("?DASTAGALL")) tagAll();
-    else if (field == Form.number("?DASUNTAGALL")) untagAll();
-    else if (field == Form.number("?DASREVTAG")) reverseTags();
+    else if (field == Form.number("?DASTAG")) toggleTag(true);
+    else if (field == Form.number("?DASTAGALL")) retag(TagEvery);
+    else if (field == Form.number("?DASUNTAGALL")) retag([](std::vector<ULONG>& tags, const std::vector<ULONG>&) { tags.clear(); });
+    else if (field == Form.number("?DASREVTAG")) retag(ReverseTags);
     else if (field == Form.number("?DASSHOWTAG")) nextTagView();
     else if (field == Form.number("?PROCEED")) proceed();
     else if (field == Form.number("?HELP")) PRESSKEY(KeyCode::F1);
@@ -130,30 +128,20 @@ public:
   int TAKEFIELDEVENT() override {
     if (EVENT() == Event::AlertKey) {
       const int field = FIELD();
-      if (field == Form.number("?LIST") && KEYCODE() == KeyCode::Space) {
-        toggle();
-        return Level::Notify;
-      }
       if (field == Form.number("?DATEFROM") || field == Form.number("?DATETO")) {
-        LONG& date = field == Form.number("?DATEFROM") ? DateFrom : DateTo;
+        const bool from = field == Form.number("?DATEFROM");
         Update();
-        if (KEYCODE() == KeyCode::F2) pickDate(date);
-        else date = EDITDATE(date, KEYCODE());
-        keepDates();
-        DISPLAY(field);
-        return Level::Notify;
+        if (TakeDateKey(Form, field, Form.number(from ? "?POPCALENDAR" : "?POPCALENDAR:2"), from ? DateFrom : DateTo)) {
+          keepDates();
+          return Level::Notify;
+        }
       }
       if (field == Form.number("?LOC:ARBATCH") && KEYCODE() == KeyCode::F2) {
         lookUpBatch();
         return Level::Notify;
       }
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
-  int TAKENEWSELECTION() override {
-    if (FIELD() == Form.number("?LIST") && Form.clickedColumn() == 1) toggle();
-    return FrameWindowManager::TAKENEWSELECTION();
+    return TaggedListWindow::TAKEFIELDEVENT();
   }
 
 private:
@@ -165,8 +153,7 @@ private:
   void enableDates() { Form["?DATEGROUP"].disabled = JobBillingLimits().SELECTDATES != 1; }
 
   void pickDate(LONG& date) {
-    CALENDARCLASS calendar;
-    if (calendar.Ask("Select a Date", date) == RequestCompleted) date = static_cast<LONG>(calendar.SelectedDate);
+    PickCalendarDate(date);
     keepDates();
     DISPLAY();
   }
@@ -178,15 +165,13 @@ private:
     SET(ARBATCH);
     NEXT(ARBATCH);
     Batch = ERRORCODE() == 0 ? ARB.BatchID : 0;
-    BatchDescription = ERRORCODE() == 0 ? std::string(ARB.Description.view()) : std::string();
+    Description = ERRORCODE() == 0 ? std::string(ARB.Description.view()) : std::string();
   }
 
   void checkBatch() {
     if (Batch == 0) return;
-    CLEAR(ARBATCH);
-    ARB.BatchID = Batch;
-    if (ACCESS::ARBATCH.TryFetch(ARB.KEYBATCHID) == Level::Benign) {
-      BatchDescription = ARB.Description;
+    if (std::optional<std::string> description = BatchDescription(Batch)) {
+      Description = *description;
     } else {
       lookUpBatch();
     }
@@ -194,17 +179,10 @@ private:
   }
 
   void lookUpBatch() {
-    bool chosen = false;
-    if (Request != ViewRecord) {
-      CLEAR(ARBATCH);
-      ARB.BatchID = Batch;
-      GLOBALREQUEST = SelectRecord;
-      GLOBALRESPONSE = RequestCancelled;
-      chosen = CallProcedure("SelectAIABatch") && GLOBALRESPONSE == RequestCompleted;
-    }
+    std::optional<USHORT> chosen = Request != ViewRecord ? PickBatch(Batch) : std::nullopt;
     if (chosen) {
-      Batch = ARB.BatchID;
-      BatchDescription = ARB.Description;
+      Batch = *chosen;
+      Description = ARB.Description;
     } else {
       SELECT(Form.number("?LOC:ARBATCH"));
     }
@@ -214,14 +192,7 @@ private:
   // ---- numbering ----
 
   void numberingChoice() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    const bool counter = ERRORCODE() == 0 && SYS.UseNextInvoiceNo == 1;
-    Control& radio = Form["?INVOICENUMBERTYPE:RADIO2"];
-    radio.text = counter ? "Next Available Invoice Number (" + std::to_string(SYS.NextInvoiceNo) + ")"
-                         : std::string("Next Available Invoice Number (Feature Not Enabled)");
-    radio.disabled = !counter;
+    ShowNumberingChoice(Form["?INVOICENUMBERTYPE:RADIO2"]);
     NumberType = 0;
   }
 
@@ -239,60 +210,42 @@ private:
   bool passesFilter(const Customer& c) const { return ShowUnbilled == 0 || c.unbilled; }
 
   void refill() {
-    const Control& list = Form["?LIST"];
-    ULONG kept = list.selected >= 1 && list.selected <= Rows.Records()
-                     ? Rows.row(static_cast<std::size_t>(list.selected)).CustomerID
-                     : 0;
+    Control& list = Form["?LIST"];
+    const ULONG kept = HighlightedID(list, Rows, &CustomerRow::CustomerID);
     Rows.Free();
     int selected = 0;
     for (const Customer& c : Customers) {
       if (!passesFilter(c)) continue;
       const bool tagged = IsTagged(Tags, c.id);
-      if ((TagView == 1 && !tagged) || (TagView == 2 && tagged)) continue;
+      if (!View.shows(tagged)) continue;
       Rows.TagStr = tagged ? "*" : "";
       Rows.CustomerID = c.id;
       Rows.CustomerName = c.name;
       Rows.Add();
       if (c.id == kept) selected = static_cast<int>(Rows.Records());
     }
-    Form["?LIST"].selected = selected != 0 ? selected : (Rows.Records() > 0 ? 1 : 0);
+    HighlightAgain(list, selected, Rows.Records());
     DISPLAY();
   }
 
-  void toggle() {
-    Control& list = Form["?LIST"];
-    if (list.selected < 1 || list.selected > Rows.Records()) return;
-    Rows.Get(list.selected);
-    Rows.TagStr = ToggleTag(Tags, Rows.CustomerID) ? "*" : "";
-    Rows.Put();
+  void toggleTag(bool) override {
+    ToggleHighlighted(tagList(), Rows, &CustomerRow::TagStr, &CustomerRow::CustomerID, Tags);
     DISPLAY();
   }
 
-  void tagAll() {
-    Tags.clear();
+  // A tag button over the customers the filter lets through.
+  template <class Change>
+  void retag(Change change) {
+    std::vector<ULONG> listed;
     for (const Customer& c : Customers) {
-      if (passesFilter(c)) ToggleTag(Tags, c.id);
+      if (passesFilter(c)) listed.push_back(c.id);
     }
-    refill();
-  }
-
-  void untagAll() {
-    Tags.clear();
-    refill();
-  }
-
-  void reverseTags() {
-    std::vector<ULONG> before = Tags;
-    Tags.clear();
-    for (const Customer& c : Customers) {
-      if (passesFilter(c) && !IsTagged(before, c.id)) ToggleTag(Tags, c.id);
-    }
+    change(Tags, listed);
     refill();
   }
 
   void nextTagView() {
-    TagView = (TagView + 1) % 3;
-    Form["?DASSHOWTAG"].text = TagViewCaptions[TagView];
+    Form["?DASSHOWTAG"].text = View.next();
     refill();
   }
 
@@ -336,7 +289,6 @@ private:
     CallProcedure("BrowseARBatch");
   }
 
-  Window& Form;
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
   Queue<CustomerRow> Rows;
@@ -344,12 +296,12 @@ private:
   std::vector<ULONG> Tags;
   LONG DateFrom = 0, DateTo = 0;
   USHORT Batch = 0;
-  STRING<25> BatchDescription;
+  STRING<25> Description;
   BYTE ShowUnbilled = 1;
   BYTE NumberType = 0;
   STRING<10> InvoiceNumber;
   REAL Progress = 0;
-  int TagView = 0;
+  TagView View;
 };
 
 }  // namespace GenerateTimeBillingInternal

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "invoices/batches/BatchInvoices.h"
+#include "invoices/printing/InvoicePrintRows.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/TermsDates.h"
 
 namespace kv {
 
@@ -48,6 +52,64 @@ BillingFiles::~BillingFiles() {
   for (File* file : opened_) CLOSE(*file);
 }
 
+std::string RunInOneTransaction(std::string_view run, std::initializer_list<File*> files,
+                                const std::function<void()>& body) {
+  LOGOUT(5, files);
+  if (ERRORCODE() != 0) return ERROR() + " Starting the " + std::string(run);
+  try {
+    body();
+    COMMIT();
+    CheckBillingStep("Committing the " + std::string(run));
+  } catch (const BillingFailed& failed) {
+    if (InTransaction()) ROLLBACK();
+    return failed.what;
+  }
+  return "";
+}
+
+SYSTEMSRecord ReadBillingCompany() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return SYSTEMSRecord{};
+  CheckBillingStep("Getting Systems");
+  return SYS;
+}
+
+std::optional<ARCUSTRecord> BillingCustomer(ULONG customerID) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = customerID;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return std::nullopt;
+  CheckBillingStep("Getting ARCust");
+  return ARC;
+}
+
+ARINVBRecord NewBillingInvoice(const ARCUSTRecord& customer, USHORT batchID, LONG today,
+                               const BillingCompany& company) {
+  CLEAR(ARINVB);
+  if (ACCESS::ARINVB.TryPrimeAutoInc() != Level::Benign) throw BillingFailed{"Error AutoIncrementing ARInvB"};
+  ARINVBRecord inv{};
+  inv.InvoiceID = ARIB.InvoiceID;
+  inv.CustomerID = customer.CustomerID;
+  inv.BatchNo = BatchNoText(batchID);
+  inv.ARAccount = FirstAccount({company.batchAccount, customer.ARAccount.view(), company.record.DefaultARAccount.view()});
+  inv.MEMO = company.record.DEFAULTARMEMO.view();
+  inv.Terms = customer.DueTerms.view();
+  inv.EnterDate = today;
+  inv.INVOICEDATE = today;
+  inv.DUEDATE = DueDateFromTerms(today, customer.DueType.view()[0], customer.DueDays).value_or(0);
+  inv.TAXABLE = customer.TAXEXEMPT != 0 ? 0 : 1;
+  return inv;
+}
+
+void InsertBillingInvoice(const ARINVBRecord& invoice) {
+  ARIB = invoice;
+  if (ACCESS::ARINVB.TryInsert() != Level::Benign) {
+    throw BillingFailed{ERRORCODE() != 0 ? ERROR() + " Error Inserting ARInvB Record"
+                                         : std::string("Error Inserting ARInvB Record")};
+  }
+}
+
 std::string BillingTextDate(LONG date) { return date == 0 ? std::string() : FORMAT(Value(static_cast<long>(date)), "@d01"); }
 
 std::string FirstAccount(std::initializer_list<std::string_view> accounts) {
@@ -77,6 +139,13 @@ void InsertBillingLine(ULONG invoiceID) {
     if (ERRORCODE() == 0) throw BillingFailed{"Inserting ARDetB"};
     CheckBillingStep("Inserting ARDetB");
   }
+}
+
+std::string TakeBillingInvoiceNo() {
+  std::string failure;
+  const ULONG number = TakeInvoiceNumberQuietly(0, failure);
+  if (number == 0) throw BillingFailed{failure + " (no invoice number was given)"};
+  return std::to_string(number);
 }
 
 std::string AmountText(const Decimal& amount, std::string_view picture) {

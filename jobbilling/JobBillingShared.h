@@ -5,13 +5,18 @@
 // and lines.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
 
@@ -72,6 +77,37 @@ private:
   std::vector<File*> opened_;
 };
 
+// Runs `body` in one transaction over the files, waiting at most 5 seconds
+// for their locks, and commits it: empty when it held, else what failed
+// (the body's BillingFailed, or the begin or commit of "the " + `run`),
+// everything rolled back.
+std::string RunInOneTransaction(std::string_view run, std::initializer_list<File*> files,
+                                const std::function<void()>& body);
+
+// The company record (SYSTEMS, first record; empty when there is none).
+// Throws BillingFailed.
+SYSTEMSRecord ReadBillingCompany();
+
+// The customer on file, or nothing. Throws BillingFailed.
+std::optional<ARCUSTRecord> BillingCustomer(ULONG customerID);
+
+// What every invoice of a run takes from the company and the batch.
+struct BillingCompany {
+  SYSTEMSRecord record;
+  std::string batchAccount;
+};
+
+// A new unposted invoice of the customer in the batch, its ID taken from
+// the file: the receivables account (the batch's, the customer's, the
+// company's), the company's memo, the customer's terms and the due date
+// they give, dated today, taxable unless the customer is exempt. Throws
+// BillingFailed.
+ARINVBRecord NewBillingInvoice(const ARCUSTRecord& customer, USHORT batchID, LONG today,
+                               const BillingCompany& company);
+
+// Inserts the header in ARIB's place. Throws BillingFailed.
+void InsertBillingInvoice(const ARINVBRecord& invoice);
+
 // A date as the billing texts write it: mm/dd/yy, empty when 0.
 std::string BillingTextDate(LONG date);
 
@@ -85,6 +121,10 @@ std::string BatchARAccount(USHORT batchID);
 // Gives the line in ARDB an automatic ID and the invoice, and inserts it.
 // Throws BillingFailed.
 void InsertBillingLine(ULONG invoiceID);
+
+// The next number of the company's counter, taken inside the run's
+// transaction. Throws BillingFailed naming the failed write, told once.
+std::string TakeBillingInvoiceNo();
 
 // "n$-17.2" and the like, left-justified without blanks.
 std::string AmountText(const Decimal& amount, std::string_view picture);

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "frame/LogUserActivity.h"
-#include "invoices/batches/BatchInvoices.h"
-#include "invoices/printing/InvoicePrintRows.h"
 #include "jobbilling/JobBillingShared.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
@@ -19,30 +17,12 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/JobBillingAmounts.h"
-#include "receivables/TermsDates.h"
 
 namespace kv {
 
 namespace TimeBillingInternal {
 
 constexpr const char* LogTitle = "AR Time Billing";
-
-SYSTEMSRecord readCompany() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return SYSTEMSRecord{};
-  CheckBillingStep("Getting Systems");
-  return SYS;
-}
-
-bool readCustomer(ULONG customerID) {
-  CLEAR(ARCUST);
-  ARC.CustomerID = customerID;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
-  CheckBillingStep("Getting ARCust");
-  return true;
-}
 
 // The customer's unbilled lines, read whole before any is marked: marking
 // moves a line out of the part of the key being read.
@@ -85,15 +65,12 @@ void markBilled(const PRDETAILRecord& line, const Decimal& amount, ULONG invoice
 
 struct Billing {
   const TimeBillingRun& run;
-  SYSTEMSRecord company;
-  std::string batchAccount;
+  BillingCompany company;
 };
 
 std::string invoiceNumber(const Billing& billing) {
   if (!billing.run.nextAvailableNumber) return billing.run.invoiceNumber;
-  ULONG number = TakeInvoiceNumber(0);
-  if (number == 0) throw BillingFailed{"No invoice number was given."};
-  return std::to_string(number);
+  return TakeBillingInvoiceNo();
 }
 
 void writeLine(const PRDETAILRecord& line, const Decimal& amount, const std::optional<PREMPRecord>& worker,
@@ -108,30 +85,18 @@ void writeLine(const PRDETAILRecord& line, const Decimal& amount, const std::opt
   ARDB.TOTALAMOUNT = amount;
   ARDB.UNITPRICE = UnitPriceOfLine(amount, hours);
   ARDB.TAXABLE = 1;
-  ARDB.IncomeAccount = billing.company.DefaultIncomeAccount.view();
+  ARDB.IncomeAccount = billing.company.record.DefaultIncomeAccount.view();
   InsertBillingLine(invoiceID);
 }
 
 std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG customerID) {
   const TimeBillingRun& run = billing.run;
-  if (!readCustomer(customerID)) return std::nullopt;
-  const ARCUSTRecord customer = ARC;
-  CLEAR(ARINVB);
-  if (ACCESS::ARINVB.TryPrimeAutoInc() != Level::Benign) throw BillingFailed{"Error AutoIncrementing ARInvB"};
-  ARINVBRecord inv{};
-  inv.InvoiceID = ARIB.InvoiceID;
-  inv.CustomerID = customerID;
-  inv.BatchNo = BatchNoText(run.batchID);
-  inv.ARAccount = FirstAccount({billing.batchAccount, customer.ARAccount.view(),
-                                billing.company.DefaultARAccount.view()});
-  inv.IncomeAccount = billing.company.DefaultIncomeAccount.view();
-  inv.MEMO = billing.company.DEFAULTARMEMO.view();
-  inv.Terms = customer.DueTerms.view();
-  inv.EnterDate = run.today;
-  inv.INVOICEDATE = run.today;
+  const std::optional<ARCUSTRecord> found = BillingCustomer(customerID);
+  if (!found) return std::nullopt;
+  const ARCUSTRecord& customer = *found;
+  ARINVBRecord inv = NewBillingInvoice(customer, run.batchID, run.today, billing.company);
+  inv.IncomeAccount = billing.company.record.DefaultIncomeAccount.view();
   inv.TYPE = 0;
-  inv.DUEDATE = DueDateFromTerms(run.today, customer.DueType.view()[0], customer.DueDays).value_or(0);
-  inv.TAXABLE = customer.TAXEXEMPT != 0 ? 0 : 1;
 
   Decimal total;
   std::vector<std::pair<PRDETAILRecord, Decimal>> billed;
@@ -153,8 +118,7 @@ std::optional<TimeBillingInvoice> billCustomer(const Billing& billing, ULONG cus
   inv.AMOUNT = total;
   inv.PRETAXAMOUNT = total;
   inv.InvoiceNo = invoiceNumber(billing);
-  ARIB = inv;
-  if (ACCESS::ARINVB.TryInsert() != Level::Benign) throw BillingFailed{"Error Inserting ARInvB Record"};
+  InsertBillingInvoice(inv);
   return TimeBillingInvoice{inv.InvoiceID, customerID, CLIP(customer.CustomerName.view()),
                             CLIP(inv.InvoiceNo.view()), total};
 }
@@ -205,13 +169,8 @@ TimeBillingResult BillTimesheets(const TimeBillingRun& run, const std::function<
     result.failure = files.failure;
     return result;
   }
-  LOGOUT(5, ARINVB, ARDETB, PRDETAIL, SYSTEMS);
-  if (ERRORCODE() != 0) {
-    result.failure = ERROR() + " Starting the time billing";
-    return result;
-  }
-  try {
-    Billing billing{run, readCompany(), BatchARAccount(run.batchID)};
+  result.failure = RunInOneTransaction("time billing", {&ARINVB, &ARDETB, &PRDETAIL, &SYSTEMS}, [&] {
+    Billing billing{run, {ReadBillingCompany(), BatchARAccount(run.batchID)}};
     std::vector<ULONG> customers = run.customers;
     std::sort(customers.begin(), customers.end(), std::greater<>());
     const double step = customers.empty() ? 0.0 : 100.0 / static_cast<double>(customers.size());
@@ -223,12 +182,9 @@ TimeBillingResult BillTimesheets(const TimeBillingRun& run, const std::function<
         result.invoices.push_back(*made);
       }
     }
-    COMMIT();
-    CheckBillingStep("Committing the time billing");
-  } catch (const BillingFailed& failed) {
-    if (InTransaction()) ROLLBACK();
+  });
+  if (!result.failure.empty()) {
     result.invoices.clear();
-    result.failure = failed.what;
     return result;
   }
   logInvoices(result.invoices);
@@ -241,14 +197,9 @@ bool RefreshUnbilledTimeMarks() {
     MESSAGE(files.failure);
     return false;
   }
-  LOGOUT(5, ARCUST);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Starting the unbilled-time marks");
-    return false;
-  }
   std::vector<std::int64_t> changed;
   std::vector<BYTE> marks;
-  try {
+  const std::string failure = RunInOneTransaction("unbilled-time marks", {&ARCUST}, [&] {
     SET(ARCUST);
     for (;;) {
       NEXT(ARCUST);
@@ -280,14 +231,10 @@ bool RefreshUnbilledTimeMarks() {
       PUT(ARCUST);
       CheckBillingStep("Saving ARCust");
     }
-    COMMIT();
-    CheckBillingStep("Committing the unbilled-time marks");
-  } catch (const BillingFailed& failed) {
-    if (InTransaction()) ROLLBACK();
-    MESSAGE(failed.what);
-    return false;
-  }
-  return true;
+  });
+  if (failure.empty()) return true;
+  MESSAGE(failure);
+  return false;
 }
 
 }  // namespace kv

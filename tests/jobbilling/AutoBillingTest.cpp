@@ -19,24 +19,7 @@ class AutoBillingTest : public JobBillingFixture {
 protected:
   void SetUp() override {
     JobBillingFixture::SetUp();
-    addCustomer(5, "Zenith Builders");
-    job = addJob("J100", 5);
-    addCostRecord("J100", "200", 'M');
-  }
-
-  ARINVBRecord onlyInvoice() {
-    EXPECT_EQ(RECORDS(ARINVB), 1);
-    SET(ARINVB);
-    NEXT(ARINVB);
-    return ARIB;
-  }
-
-  GLTRANSRecord cost(ULONG id) {
-    CLEAR(GLTRANS);
-    GLT.RECORDID = id;
-    GET(GLTRANS, GLT.KEYRECORDID);
-    EXPECT_EQ(ERRORCODE(), 0);
-    return GLT;
+    job = addMaterialJob();
   }
 
   JCCOSTRecord costRecord() {
@@ -45,16 +28,6 @@ protected:
     GET(JCCOST, JCC.KEYRECORDID);
     EXPECT_EQ(ERRORCODE(), 0);
     return JCC;
-  }
-
-  std::vector<std::string> lineTexts(ULONG invoiceID) {
-    std::vector<std::string> texts;
-    for (const ARDETBRecord& line : linesOf(invoiceID)) {
-      texts.push_back(line.TEXTFLAG == 1 ? "text " + CLIP(line.TEXT.view())
-                                         : CLIP(line.ItemID.view()) + "|" + CLIP(line.Description.view()) + "|" +
-                                               Decimal(line.AMOUNT).toString(2));
-    }
-    return texts;
   }
 
   ULONG job = 0;

@@ -108,6 +108,15 @@ protected:
     return JCH.RecordID;
   }
 
+  // Job J100 of customer 5 (Zenith Builders), billing its material code
+  // 200 by method 1 with 10 %: the job's record ID.
+  ULONG addMaterialJob() {
+    addCustomer(5, "Zenith Builders");
+    const ULONG id = addJob("J100", 5);
+    addCostRecord("J100", "200", 'M');
+    return id;
+  }
+
   void addCostRecord(const char* jobID, const char* code, char type) {
     add(JCCOST, [&] {
       JCC.RecordID = costKey(jobID, code, type);
@@ -172,6 +181,32 @@ protected:
     JobBillingHandOff limits;
     for (ULONG job : jobs) ToggleTag(limits.AutoJobTagQue, job);
     return limits;
+  }
+
+  ARINVBRecord onlyInvoice() {
+    EXPECT_EQ(RECORDS(ARINVB), 1);
+    SET(ARINVB);
+    NEXT(ARINVB);
+    return ARIB;
+  }
+
+  // Each line as "item|description|amount", a text line as "text " and its text.
+  std::vector<std::string> lineTexts(ULONG invoiceID) {
+    std::vector<std::string> texts;
+    for (const ARDETBRecord& line : linesOf(invoiceID)) {
+      texts.push_back(line.TEXTFLAG == 1 ? "text " + CLIP(line.TEXT.view())
+                                         : CLIP(line.ItemID.view()) + "|" + CLIP(line.Description.view()) + "|" +
+                                               Decimal(line.AMOUNT).toString(2));
+    }
+    return texts;
+  }
+
+  GLTRANSRecord cost(ULONG id) {
+    CLEAR(GLTRANS);
+    GLT.RECORDID = id;
+    GET(GLTRANS, GLT.KEYRECORDID);
+    EXPECT_EQ(ERRORCODE(), 0);
+    return GLT;
   }
 
   std::vector<ARDETBRecord> linesOf(ULONG invoiceID) {
