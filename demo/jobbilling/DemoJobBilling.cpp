@@ -9,7 +9,7 @@
 //   equipment 350.00 + 10 %                       385.00
 //   general 150.00 + 15 %                         172.50
 //   burden 20.75 at cost                           20.75
-#include "demo/Demo.h"
+#include "demo/jobbilling/DemoJobCosts.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/APDETAIL.h"
@@ -32,18 +32,7 @@ namespace {
 
 constexpr const char* Job = "100100";
 
-struct DemoCost {
-  ULONG id;
-  const char* code;
-  char type;
-  const char* journal;
-  const char* description;
-  const char* amount;
-  const char* quantity;
-  ULONG employee;
-};
-
-const DemoCost costs[] = {
+const DemoJobCost costs[] = {
     {101, "03-300", 'L', "P/R", "Concrete finishing RH", "540.00", "12", 1},
     {102, "03-300", 'M', "A/P", "Ready-mix concrete", "3200.00", "22", 0},
     {103, "01-100", 'S', "A/P", "Grading subcontract", "2400.00", "1", 0},
@@ -108,33 +97,11 @@ bool setChargeRates(DemoContext& demo) {
   return held;
 }
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 bool addCosts(DemoContext& demo) {
   if (!RefreshDemoFile(GLTRANS, demo)) return false;
   bool added = true;
-  for (const DemoCost& c : costs) {
-    CLEAR(GLTRANS);
-    GLT.RECORDID = c.id;
-    GLT.JobID = Job;
-    GLT.SubsidiaryID = "J";
-    GLT.SubsidiaryCode = padded(Job, 10) + padded(c.code, 10) + std::string(1, c.type) + "   ";
-    GLT.CODETYPEGROUP = padded(c.code, 10) + std::string(1, c.type) + "   ";
-    GLT.CostCode = c.code;
-    GLT.CostType = std::string(1, c.type);
-    GLT.JOURNALID = c.journal;
-    GLT.TRANSDATE = DATE(1, 20, 2025);
-    GLT.FiscalPeriod = 1;
-    GLT.FISCALPERIODLABEL = "01/25";
-    GLT.Description = c.description;
-    GLT.DebitCredit = "D";
-    GLT.AMOUNT = *Decimal::parse(c.amount);
-    GLT.Quantity = *Decimal::parse(c.quantity);
-    GLT.EmployeeID = c.employee;
-    if (!(added = AddDemoRecord(GLTRANS, demo))) break;
+  for (const DemoJobCost& c : costs) {
+    if (!(added = AddDemoJobCost(Job, DATE(1, 20, 2025), c, demo))) break;
   }
   CLOSE(GLTRANS);
   return added;
@@ -180,7 +147,33 @@ bool makeJobBilling(DemoContext& demo) {
   return true;
 }
 
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
 }  // namespace
+
+bool AddDemoJobCost(const char* job, LONG date, const DemoJobCost& cost, DemoContext& demo) {
+  CLEAR(GLTRANS);
+  GLT.RECORDID = cost.id;
+  GLT.JobID = job;
+  GLT.SubsidiaryID = "J";
+  GLT.SubsidiaryCode = padded(job, 10) + padded(cost.code, 10) + std::string(1, cost.type) + "   ";
+  GLT.CODETYPEGROUP = padded(cost.code, 10) + std::string(1, cost.type) + "   ";
+  GLT.CostCode = cost.code;
+  GLT.CostType = std::string(1, cost.type);
+  GLT.JOURNALID = cost.journal;
+  GLT.TRANSDATE = date;
+  GLT.FiscalPeriod = 1;
+  GLT.FISCALPERIODLABEL = "01/25";
+  GLT.Description = cost.description;
+  GLT.DebitCredit = "D";
+  GLT.AMOUNT = *Decimal::parse(cost.amount);
+  GLT.Quantity = *Decimal::parse(cost.quantity);
+  GLT.EmployeeID = cost.employee;
+  return AddDemoRecord(GLTRANS, demo);
+}
 
 const DemoStep jobBillingStep{345, "job costs and timesheets to bill", makeJobBilling};
 

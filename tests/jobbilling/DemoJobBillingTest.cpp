@@ -6,6 +6,8 @@
 #include "jobbilling/AutoBilling.h"
 #include "jobbilling/TimeBilling.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
 #include "tests/data/DataFixture.h"
@@ -23,25 +25,63 @@ protected:
     DataTest::SetUp();
     testsupport::CopyDemoCompany(folder);
   }
+
+  // The demo job tagged for a run.
+  JobBillingHandOff tagged(const char* jobID) {
+    JobBillingHandOff limits;
+    OPEN(JCHEADER);
+    CLEAR(JCHEADER);
+    JCH.JobID = jobID;
+    GET(JCHEADER, JCH.KEYJOBID);
+    EXPECT_EQ(ERRORCODE(), 0) << jobID;
+    ToggleTag(limits.AutoJobTagQue, JCH.RecordID);
+    CLOSE(JCHEADER);
+    return limits;
+  }
+
+  // A run into batch 1 under the user-defined number, on 31 January 2025.
+  static AutoBillingOptions options(const char* invoiceNumber) {
+    AutoBillingOptions o;
+    o.batchID = 1;
+    o.invoiceNumber = invoiceNumber;
+    o.today = DATE(1, 31, 2025);
+    return o;
+  }
 };
 
 TEST_F(DemoJobBillingTest, TheCostPlusJobBillsEveryTypeByItsMethod) {
-  OPEN(JCHEADER);
-  CLEAR(JCHEADER);
-  JCH.JobID = "100100";
-  GET(JCHEADER, JCH.KEYJOBID);
-  ASSERT_EQ(ERRORCODE(), 0);
-  JobBillingHandOff limits;
-  ToggleTag(limits.AutoJobTagQue, JCH.RecordID);
-  CLOSE(JCHEADER);
-  AutoBillingOptions options;
-  options.batchID = 1;
-  options.invoiceNumber = "100100";
-  options.today = DATE(1, 31, 2025);
-  AutoBillingResult result = RunAutoBilling(options, limits);
+  AutoBillingResult result = RunAutoBilling(options("100100"), tagged("100100"));
   ASSERT_EQ(result.failure, "");
   ASSERT_EQ(result.created.size(), 1u);
   EXPECT_EQ(result.created[0].IQAMOUNT, money("7398.25"));
+}
+
+TEST_F(DemoJobBillingTest, TheJobBilledByPhaseBillsALinePerPhase) {
+  JobBillingHandOff limits = tagged("100200");
+  EXPECT_EQ(CheckTaggedJobs(limits.AutoJobTagQue), std::nullopt);
+  EXPECT_EQ(UnassignedCodesQuestion(limits.AutoJobTagQue), std::nullopt);
+  AutoBillingResult result = RunAutoBilling(options("100200"), limits);
+  ASSERT_EQ(result.failure, "");
+  ASSERT_EQ(result.created.size(), 1u);
+  EXPECT_EQ(result.created[0].IQAMOUNT, money("9728.00"));
+  OPEN(ARINVB);
+  OPEN(ARDETB);
+  ULONG invoiceID = 0;
+  SET(ARINVB);
+  for (NEXT(ARINVB); ERRORCODE() == 0; NEXT(ARINVB)) {
+    if (CLIP(ARIB.JobID.view()) == "100200" && ARIB.AUTOBILLPOSITION != 0) invoiceID = ARIB.InvoiceID;
+  }
+  std::vector<std::string> lines;
+  CLEAR(ARDETB);
+  ARDB.INVOICEID = invoiceID;
+  SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
+  for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == invoiceID; NEXT(ARDETB)) {
+    lines.push_back(CLIP(ARDB.ItemID.view()) + " " + CLIP(ARDB.Description.view()) + " " +
+                    Decimal(ARDB.AMOUNT).toString(2));
+  }
+  CLOSE(ARDETB);
+  CLOSE(ARINVB);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Auto-Bill Site Work 6480.00", "Auto-Bill Concrete 3248.00"}));
 }
 
 TEST_F(DemoJobBillingTest, TheTimesheetsBillThreeCustomers) {
