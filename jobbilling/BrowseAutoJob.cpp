@@ -106,6 +106,8 @@ public:
     SetUpHelp("html/AR_Auto_Job_Billing.htm");
     Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
     attachList(Rows);
+    // The job fields sort; the tag and the percentage billed do not.
+    sortableColumns({2, 3, 4, 5, 7});
     tagList().cellColors = [this](int row, int) { return colours(row); };
     for (const char* use : {"?FPFROM", "?FPTO"}) Form[use].alerts.insert(KeyCode::F2);
     for (const char* use : {"?DATEFROM", "?DATETO"}) AlertDateKeys(Form[use]);
@@ -266,11 +268,10 @@ private:
     return colours;
   }
 
-  void refill() {
-    Control& list = Form["?BROWSE:1"];
+  void refill() override {
+    Control& list = tagList();
     const ULONG kept = HighlightedID(list, Rows, &JobRow::RecordID);
     Rows.Free();
-    int selected = 0;
     const std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
     for (const JCHEADERRecord& job : jobsOfOrder()) {
       const bool tagged = IsTagged(tags, job.RecordID);
@@ -287,9 +288,9 @@ private:
       Rows.BillingType = job.BillingType;
       Rows.RecordID = job.RecordID;
       Rows.Add();
-      if (job.RecordID == kept) selected = static_cast<int>(Rows.Records());
     }
-    HighlightAgain(list, selected, Rows.Records());
+    sortByHeading(Rows);
+    HighlightAgain(list, RowWithID(Rows, &JobRow::RecordID, kept), Rows.Records());
     RecordCount = RecordCountText(Rows.Records());
     DISPLAY();
   }

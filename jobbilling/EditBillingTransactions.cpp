@@ -86,6 +86,9 @@ public:
     Form.title = "Billable Transactions for Job " + CLIP(JOBFIELD.view());
     Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
     attachList(Rows);
+    // The transaction's own fields sort; the line number and the figures
+    // computed here do not.
+    sortableColumns({2, 3, 4, 5, 6, 10, 13});
     if (PRESERVEWINDOWLOCATIONS) tagList().alerts.insert(KeyCode::MouseRight);
     tagList().cellColors = [](int row, int) {
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
@@ -149,11 +152,10 @@ private:
     return at == Costs.end() ? nullptr : &*at;
   }
 
-  void refill() {
+  void refill() override {
     const GLTRANSRecord* kept = selected();
     const ULONG keptID = kept ? kept->RECORDID : 0;
     Rows.Free();
-    int selectedRow = 0;
     for (const GLTRANSRecord& cost : Costs) {
       const bool marked = IsTagged(Marks, cost.RECORDID);
       if (!View.shows(marked)) continue;
@@ -175,9 +177,9 @@ private:
       Rows.AmountBilled = cost.AMOUNTBILLED;
       Rows.RecordID = cost.RECORDID;
       Rows.Add();
-      if (cost.RECORDID == keptID) selectedRow = static_cast<int>(Rows.Records());
     }
-    HighlightAgain(tagList(), selectedRow, Rows.Records());
+    sortByHeading(Rows);
+    HighlightAgain(tagList(), RowWithID(Rows, &Row::RecordID, keptID), Rows.Records());
     Form["?SENDTO:2"].disabled = Rows.Records() == 0;
     RecordCount = RecordCountText(Rows.Records());
     DISPLAY();

@@ -209,11 +209,10 @@ private:
 
   bool passesFilter(const Customer& c) const { return ShowUnbilled == 0 || c.unbilled; }
 
-  void refill() {
-    Control& list = Form["?LIST"];
+  void refill() override {
+    Control& list = tagList();
     const ULONG kept = HighlightedID(list, Rows, &CustomerRow::CustomerID);
     Rows.Free();
-    int selected = 0;
     for (const Customer& c : Customers) {
       if (!passesFilter(c)) continue;
       const bool tagged = IsTagged(Tags, c.id);
@@ -222,9 +221,8 @@ private:
       Rows.CustomerID = c.id;
       Rows.CustomerName = c.name;
       Rows.Add();
-      if (c.id == kept) selected = static_cast<int>(Rows.Records());
     }
-    HighlightAgain(list, selected, Rows.Records());
+    HighlightAgain(list, RowWithID(Rows, &CustomerRow::CustomerID, kept), Rows.Records());
     DISPLAY();
   }
 

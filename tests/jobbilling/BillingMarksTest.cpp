@@ -134,6 +134,38 @@ answer 1
   CLOSE(GLTRANS);
 }
 
+// A heading of a transaction field sorts the list one way, then the other,
+// then back; the line number does not sort.
+TEST_F(BillingMarksTest, AFieldsHeadingSortsTheListBothWays) {
+  addCost("J100", "200", 'M', "10.00", "1", [] { GLT.TRANSDATE = DATE(3, 2, 2025); });
+  addCost("J100", "200", 'M', "20.00", "1", [] { GLT.TRANSDATE = DATE(1, 9, 2025); });
+  addCost("J100", "200", 'M', "30.00", "1", [] { GLT.TRANSDATE = DATE(2, 5, 2025); });
+  for (File* f : File::all()) {
+    while (IsOpen(*f)) CLOSE(*f);
+  }
+  CloseIdleConnections();
+  testsupport::RecordedRun run = testsupport::RunRecorded("EditBillingTransactions", 0, R"S(
+global JOBFIELD "J100"
+window "Billable Transactions for Job J100"
+expect row ?LIST 1 "03/02/25"
+header ?LIST 3
+expect row ?LIST 1 "01/09/25"
+expect row ?LIST 3 "03/02/25"
+header ?LIST 3
+expect row ?LIST 1 "03/02/25"
+expect row ?LIST 2 "02/05/25"
+header ?LIST 7
+expect row ?LIST 1 "03/02/25"
+header ?LIST 3
+expect row ?LIST 1 "03/02/25"
+expect row ?LIST 2 "01/09/25"
+press ?CANCEL
+expect message "All changes made will be lost."
+answer 1
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+}
+
 TEST_F(BillingMarksTest, CancelAsksEvenWhenNothingChanged) {
   for (File* f : File::all()) {
     while (IsOpen(*f)) CLOSE(*f);

@@ -84,5 +84,24 @@ press ?CLOSE
   CLOSE(ARINVB);
 }
 
+// A job field's heading sorts the jobs one way and the other; the
+// percentage billed does not sort.
+TEST_F(BrowseAutoJobTest, AJobFieldsHeadingSortsTheList) {
+  testsupport::RecordedRun run = testsupport::RunRecorded("BrowseAutoJob", 0, R"S(
+window "Auto Billing Job Selection"
+uncheck ?AUTOONLY
+expect row ?BROWSE:1 1 "J100"
+header ?BROWSE:1 3
+expect row ?BROWSE:1 1 "Job J100"
+header ?BROWSE:1 3
+expect row ?BROWSE:1 1 "Trade T116"
+expect row ?BROWSE:1 18 "Job J100"
+header ?BROWSE:1 6
+expect row ?BROWSE:1 1 "Trade T116"
+press ?CLOSE
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure;
+}
+
 }  // namespace
 }  // namespace kv::testing
