@@ -109,10 +109,7 @@ TEST_F(BillingMarksTest, TheListShowsJobCostLinesWithACodeAndTheirTexts) {
 
 TEST_F(BillingMarksTest, TheEditorRefusesALiveMarkAndUntagAllKeepsIt) {
   ULONG live = cost(2, 40), byHand = cost(1, 0);
-  for (File* f : File::all()) {
-    while (IsOpen(*f)) CLOSE(*f);
-  }
-  CloseIdleConnections();
+  closeForTheWindow();
   testsupport::RecordedRun run = testsupport::RunRecorded("EditBillingTransactions", 0, R"S(
 global JOBFIELD "J100"
 window "Billable Transactions for Job J100"
@@ -140,10 +137,7 @@ TEST_F(BillingMarksTest, AFieldsHeadingSortsTheListBothWays) {
   addCost("J100", "200", 'M', "10.00", "1", [] { GLT.TRANSDATE = DATE(3, 2, 2025); });
   addCost("J100", "200", 'M', "20.00", "1", [] { GLT.TRANSDATE = DATE(1, 9, 2025); });
   addCost("J100", "200", 'M', "30.00", "1", [] { GLT.TRANSDATE = DATE(2, 5, 2025); });
-  for (File* f : File::all()) {
-    while (IsOpen(*f)) CLOSE(*f);
-  }
-  CloseIdleConnections();
+  closeForTheWindow();
   testsupport::RecordedRun run = testsupport::RunRecorded("EditBillingTransactions", 0, R"S(
 global JOBFIELD "J100"
 window "Billable Transactions for Job J100"
@@ -167,10 +161,7 @@ answer 1
 }
 
 TEST_F(BillingMarksTest, CancelAsksEvenWhenNothingChanged) {
-  for (File* f : File::all()) {
-    while (IsOpen(*f)) CLOSE(*f);
-  }
-  CloseIdleConnections();
+  closeForTheWindow();
   testsupport::RecordedRun run = testsupport::RunRecorded("EditBillingTransactions", 0, R"S(
 global JOBFIELD "J100"
 window "Billable Transactions for Job J100"

@@ -30,10 +30,7 @@ protected:
         JCH.Active = 1;
       });
     }
-    for (File* f : File::all()) {
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    CloseIdleConnections();
+    closeForTheWindow();
   }
   void TearDown() override {
     INIPATH = "";

@@ -35,10 +35,7 @@ protected:
         PRDET.OvertimeHours = money("2.00");
       });
     }
-    for (File* f : File::all()) {
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    CloseIdleConnections();
+    closeForTheWindow();
   }
   void TearDown() override {
     ARREADONLY = 0;

@@ -34,10 +34,7 @@ TEST_F(JobBillingDetailTest, ADraggedCostShowsWhatTheRunWouldBillIt) {
   addCost("J100", "300", 'L', "50.00", "2", [] { GLT.EmployeeID = 7; });
   addCost("J100", "400", 'M', "30.00");
   addCost("J100", "400", 'M', "99.00", "1", [] { GLT.BILLED = 1; });
-  for (File* f : File::all()) {
-    while (IsOpen(*f)) CLOSE(*f);
-  }
-  CloseIdleConnections();
+  closeForTheWindow();
   testsupport::RecordedRun run = testsupport::RunRecorded("JobBillingDetail", 0, R"S(
 global JOBFIELD "J100"
 window "Caption"

@@ -64,6 +64,15 @@ protected:
     });
   }
 
+  // Closes every file and connection, so that a window run on its own
+  // thread opens the company as a user's would.
+  static void closeForTheWindow() {
+    for (File* f : File::all()) {
+      while (IsOpen(*f)) CLOSE(*f);
+    }
+    CloseIdleConnections();
+  }
+
   template <class Fill>
   void add(File& file, Fill fill) {
     CLEAR(file);
