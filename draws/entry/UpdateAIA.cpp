@@ -203,6 +203,7 @@ public:
     defaultOptions();
     autoNumberCaption();
     refreshPreview();
+    if (JCH.AIAPrintArchitect == CustomizableVersion) loadCoverTexts();
     retainageBillingCheck();
     coverVersionRules();
     changeOrderRules();
@@ -240,6 +241,7 @@ public:
       if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return Level::Notify;
       Update();
       keepOptions();
+      if (JCH.AIAPrintArchitect == CustomizableVersion && !saveCoverTexts()) return Level::Notify;
     }
     if (!QuickWindow.acceptingAll()) takeField(field);
     return FrameWindowManager::TAKEACCEPTED();
@@ -299,6 +301,10 @@ private:
     Names.bindVariable("LOC:CERTIFICATIONTITLE", CertificationTitle);
     Names.bindVariable("LOC:CERTIFICATIONTEXT", CertificationText);
     Names.bindVariable("LOC:RETAINAGENOTE", RetainageNoteText);
+    Names.bindVariable("LOC:CONTRACTORSECTIONTITLE", CoverTexts[0].title);
+    Names.bindVariable("LOC:CONTRACTORSECTIONTEXT", CoverTexts[0].text);
+    Names.bindVariable("LOC:ARCHITECTSECTIONTITLE", CoverTexts[1].title);
+    Names.bindVariable("LOC:ARCHITECTSECTIONTEXT", CoverTexts[1].text);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
     Names.bindVariable("MOD:OWNERNAME", Cover.OWNERNAME);
     Names.bindVariable("MOD:OWNERONE", Cover.OWNERONE);
@@ -498,6 +504,10 @@ private:
     for (const char* use : {"?CONTRACTORTITLE", "?CONTRACTORTEXT", "?LOC:CERTIFICATIONTITLE", "?LOC:CERTIFICATIONTEXT"}) {
       QuickWindow[use].hidden = customizable;
     }
+    for (const char* use : {"?LOC:CONTRACTORSECTIONTITLE", "?LOC:CONTRACTORSECTIONTEXT", "?LOC:ARCHITECTSECTIONTITLE",
+                            "?LOC:ARCHITECTSECTIONTEXT"}) {
+      QuickWindow[use].hidden = !customizable;
+    }
     QuickWindow["?CMGROUP"].hidden = customizable || !adviser;
     QuickWindow["?ARCHITECTGROUP"].hidden = adviser && !customizable;
   }
@@ -508,6 +518,65 @@ private:
     QuickWindow["?DISTOTHER2PREVIEW"].hidden = JCH.DistOther2 == 0 && CLIP(JCH.DistOther2Desc.view()).empty();
     QuickWindow["?DISTOTHER1PREVIEW"].text = CLIP(JCH.DistOther1Desc.view());
     QuickWindow["?DISTOTHER2PREVIEW"].text = CLIP(JCH.DistOther2Desc.view());
+  }
+
+  // ---- the customizable cover ----
+
+  // The note of the job that holds one of the customizable cover's texts;
+  // false when there is none.
+  bool findCoverNote(const char* tag) {
+    bool found = false;
+    CLEAR(NOTES);
+    NOTE.Filename = tag;
+    NOTE.EntityID = JCH.JobID;
+    (void)ScanMatching(NOTESRecord::KEYENTITYID, 2, [&] {
+      found = true;
+      return ScanStep::Stop;
+    });
+    return found;
+  }
+
+  void loadCoverTexts() {
+    for (CoverText& t : CoverTexts) {
+      t.title = findCoverNote(t.titleTag) ? CLIP(NOTE.NOTE.view()) : std::string();
+      t.text = findCoverNote(t.textTag) ? CLIP(NOTE.NOTE.view()) : std::string();
+    }
+    DISPLAY();
+  }
+
+  // Keeps each text in its note, adding the note when the job has none;
+  // false (told) when one could not be written.
+  bool saveCoverTexts() {
+    for (const CoverText& t : CoverTexts) {
+      if (!saveCoverNote(t.titleTag, CLIP(t.title.view())) || !saveCoverNote(t.textTag, CLIP(t.text.view()))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool saveCoverNote(const char* tag, const std::string& text) {
+    if (findCoverNote(tag)) {
+      NOTE.NOTE = text;
+      if (ACCESS::NOTES.TryUpdate() == Level::Benign) return true;
+      TellWriteFailure(ERROR() + " Saving Notes", Title);
+      return false;
+    }
+    CLEAR(NOTES);
+    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) {
+      TellWriteFailure(ERROR() + " Autoincrementing Notes", Title);
+      return false;
+    }
+    NOTE.Filename = tag;
+    NOTE.EntityID = JCH.JobID;
+    NOTE.USERID = UserID.view();
+    NOTE.Date = TODAY();
+    NOTE.NOTE = text;
+    if (ACCESS::NOTES.TryInsert() == Level::Benign) return true;
+    const std::string error = ERROR();
+    ACCESS::NOTES.CancelAutoInc();
+    TellWriteFailure(error + " Inserting Notes", Title);
+    return false;
   }
 
   // ---- opening rules ----
@@ -787,6 +856,7 @@ private:
       DISPLAY();
     } else if (is("?JCH:AIAPRINTARCHITECT")) {
       coverVersionRules();
+      if (JCH.AIAPrintArchitect == CustomizableVersion) loadCoverTexts();
       if (JCH.AIAChangeOrdersInPhases == 0) {
         if (JCH.AIAPrintArchitect == FillInVersion) JCH.AIAExtraColumns = 0;
         QuickWindow["?JCH:AIAEXTRACOLUMNS"].disabled = JCH.AIAPrintArchitect == FillInVersion;
@@ -895,6 +965,14 @@ private:
   Queue<BillingRow> Billings;
   CoverFigures Cover;
   SheetTotals Totals;
+  // The customizable cover's contractor and architect sections.
+  struct CoverText {
+    const char* titleTag;
+    const char* textTag;
+    STRING<100> title;
+    STRING<1000> text;
+  };
+  CoverText CoverTexts[2] = {{"DrawCont1", "DrawCont2", {}, {}}, {"DrawArch1", "DrawArch2", {}, {}}};
   LONG ApplicationDate = 0;
   BYTE PrintZeros = 0;
   DECIMAL<5, 2> FillInX, FillInY;

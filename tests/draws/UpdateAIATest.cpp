@@ -148,6 +148,31 @@ expect closed 2
 )S"}),
     [](const ::testing::TestParamInfo<UntouchedCase>& info) { return std::string(info.param.name); });
 
+TEST_F(UpdateAIATest, TheCustomizableCoverKeepsItsSectionTextsInTheJobsNotes) {
+  testsupport::RecordedRun typed = run("UpdateAIA", 2, std::string(Fetch102400) + R"S(
+window "Contractor Draw Request"
+expect hidden ?LOC:CONTRACTORSECTIONTITLE
+select ?CURRENTTAB 3
+select ?JCH:AIAPrintArchitect 5
+select ?CURRENTTAB 1
+expect hidden ?LOC:CERTIFICATIONTITLE
+type ?LOC:CONTRACTORSECTIONTITLE "Contractor's Statement"
+type ?LOC:ARCHITECTSECTIONTEXT "Reviewed on site 28 March."
+key F10
+expect closed 1
+)S");
+  ASSERT_EQ(typed.result.status, 0) << typed.result.failure;
+  EXPECT_EQ(job("102400").AIAPrintArchitect, 4);
+  testsupport::RecordedRun reopened = run("UpdateAIA", 6, std::string(Fetch102400) + R"S(
+window "View Record"
+expect field ?LOC:CONTRACTORSECTIONTITLE "Contractor's Statement"
+expect field ?LOC:ARCHITECTSECTIONTEXT "Reviewed on site 28 March."
+expect field ?LOC:ARCHITECTSECTIONTITLE ""
+key F10
+)S");
+  EXPECT_EQ(reopened.result.status, 0) << reopened.result.failure;
+}
+
 TEST_F(UpdateAIATest, InsertAndDeleteRequestsAreRefused) {
   for (int request : {1, 3}) {
     testsupport::RecordedRun r = run("UpdateAIA", request, std::string(Fetch102400) + R"S(
