@@ -193,6 +193,12 @@ public:
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();
+    // The letter case each name and place keeps, as the user chose it.
+    const auto n = [&](const char* use) { return QuickWindow.number(use); };
+    SetUpLetterCase({n("?JCH:ArchitectName:4"), n("?JCH:ArchitectAddress"), n("?JCH:ArchitectAddress2"),
+                     n("?JCH:ArchitectCity"), n("?JCH:ArchitectJobNo"), n("?JCH:AIAState"), n("?JCH:AIACounty"),
+                     n("?JCH:DistOther1Desc"), n("?JCH:DistOther2Desc")},
+                    "DEF");
     SetUpHelp("html/AR_AIA_Draw_Request.htm#ar_update_draw_button");
     SetUpNavigation(Navigation, {sheetList()});
     QuickWindow.title = Request == ViewRecord ? std::string("View Record")
