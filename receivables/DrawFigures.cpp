@@ -90,6 +90,40 @@ Decimal DrawCurrentRetainage(const Decimal& retainageToDate, const Decimal& prio
   return retainageToDate - priorRetainage;
 }
 
+void AddDrawFormRow(DrawFormTotals& t, const DrawLineAmounts& line, const Decimal& originalContract,
+                    const Decimal& changeOrders, const Decimal& currentContract) {
+  const Decimal billedToDate = DrawBilledToDate(line);
+  t.originalContract += originalContract;
+  t.changeOrders += changeOrders;
+  t.contractAmount += currentContract;
+  t.priorBilled += line.priorBilled;
+  t.currentBilled += line.currentBilled;
+  t.storedMaterial += line.currentStored;
+  t.billedToDate += billedToDate;
+  t.balance += DrawBalanceToFinish(currentContract, billedToDate);
+  t.retainage += DrawRetainageToDate(line);
+  t.previousBilled += line.priorAmountDue;
+}
+
+void FinishDrawFormTotals(DrawFormTotals& t) {
+  t.percentBilled = DrawPercent(t.billedToDate, t.contractAmount);
+  t.percentRetained = DrawPercent(t.retainage, t.billedToDate);
+}
+
+Decimal DrawBillingNetOfRetention(const Decimal& amount, const Decimal& retention) { return amount - retention; }
+
+Decimal DrawWorkToDate(const Decimal& priorBilled, const Decimal& currentBilled) { return priorBilled + currentBilled; }
+
+Decimal DrawCurrentWork(const Decimal& workToDate, const Decimal& priorBilled) { return workToDate - priorBilled; }
+
+Decimal DrawStoredToDate(const Decimal& priorStored, const Decimal& currentStored) {
+  return priorStored + currentStored;
+}
+
+Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice) {
+  return (quantity * unitPrice).rounded(2);
+}
+
 Decimal DrawPercent(const Decimal& part, const Decimal& whole) {
   if (whole.isZero()) return Decimal();
   return (part * Decimal(100) / whole).rounded(2);

@@ -138,8 +138,39 @@ REAL DrawRetainageRateOnBase(const Decimal& retainage, const Decimal& base);
 // The line's current retainage once its retainage to date is known.
 Decimal DrawCurrentRetainage(const Decimal& retainageToDate, const Decimal& priorRetainage);
 
+// Work completed to date on the line form: prior + this period, the
+// stored material left out.
+Decimal DrawWorkToDate(const Decimal& priorBilled, const Decimal& currentBilled);
+// This period's work once the work to date is known.
+Decimal DrawCurrentWork(const Decimal& workToDate, const Decimal& priorBilled);
+// Stored material to date: billed on earlier applications + presently stored.
+Decimal DrawStoredToDate(const Decimal& priorStored, const Decimal& currentStored);
+// The work of a quantity at a unit price (4 places), to 2 places.
+Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice);
+
 // `part` of `whole` in percent to 2 places (a D(5,2) figure); 0 when the whole is 0.
 Decimal DrawPercent(const Decimal& part, const Decimal& whole);
+
+// The totals under the draw form's continuation sheet. Each row brings its
+// line's amounts (the scheduled value as stored), its original contract,
+// change orders and current contract as the sheet shows them, and what
+// earlier applications certified.
+struct DrawFormTotals {
+  Decimal originalContract, changeOrders, contractAmount;
+  Decimal priorBilled, currentBilled, storedMaterial, billedToDate, balance;
+  Decimal retainage;       // 4 places
+  Decimal previousBilled;  // certified on earlier applications (cover line 7)
+  Decimal percentBilled;   // billed to date of the current contract, 2 places
+  Decimal percentRetained; // retainage of billed to date, 2 places
+};
+void AddDrawFormRow(DrawFormTotals& totals, const DrawLineAmounts& line, const Decimal& originalContract,
+                    const Decimal& changeOrders, const Decimal& currentContract);
+// The two percents, once every row is in.
+void FinishDrawFormTotals(DrawFormTotals& totals);
+
+// A recent billing of the draw's owner as the draw form lists it: its
+// amount less the retention withheld.
+Decimal DrawBillingNetOfRetention(const Decimal& amount, const Decimal& retention);
 
 // One line of a draw application's history (JCBILLDET), from the line.
 struct DrawHistoryLine {

@@ -88,6 +88,9 @@ struct DrawPrintout {
   BYTE ScheduledValuesOnly = 0;  // 1: the scheduled values alone, no snapshot
   BYTE BlankDrawForm = 0;        // 1: an empty application
   BYTE AdviserCover = 0;         // 1: the blank form takes the construction manager-adviser cover
+  BYTE PreviewOnly = 0;          // 1: the figures for a preview on screen, nothing written
+  // Kept by the draw form for its commands: a line's retainage is being billed back.
+  BYTE RetainageBillingInProgress = 0;
 };
 
 // This thread's draw printout.

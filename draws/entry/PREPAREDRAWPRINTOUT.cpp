@@ -548,8 +548,8 @@ void PREPAREDRAWPRINTOUT() {
   job.changeOrdersInPhases = JCH.AIAChangeOrdersInPhases != 0;
   job.changeOrders = readChangeOrders(job.id);
   // The snapshot and the corrected lines are written in one transaction, or
-  // not at all; the scheduled values alone write nothing.
-  bool write = d.ScheduledValuesOnly == 0;
+  // not at all; the scheduled values alone, and a preview, write nothing.
+  bool write = d.ScheduledValuesOnly == 0 && d.PreviewOnly == 0;
   if (write) {
     LOGOUT(5, JCBILLHD, JCBILLDET, JCPHASE);
     if (ERRORCODE() != 0) {

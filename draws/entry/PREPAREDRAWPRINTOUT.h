@@ -1,7 +1,7 @@
 // PREPAREDRAWPRINTOUT: the draw printout of the job in the JCHEADER buffer,
 // into this thread's DrawPrintout (draws/entry/DrawPrintout.h), with the
 // current application's history snapshot. The caller sets the printout's
-// ScheduledValuesOnly and may set its application date before the call.
+// ScheduledValuesOnly (or PreviewOnly, for figures that write nothing) and may set its application date before the call.
 #pragma once
 
 namespace kv {

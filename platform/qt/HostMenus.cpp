@@ -25,7 +25,8 @@ struct PlannedMenu {
 // on the batches tagged there), the receipt forms and the proof listing and
 // deposit tickets from the receipts list, the report and statement
 // windows from their format lists, the card form and its windows from the
-// invoice and receipt forms.
+// invoice and receipt forms, the draw form and its line form from the draw
+// job list.
 const std::vector<PlannedMenu>& plannedMenus() {
   static const std::vector<PlannedMenu> menus{
       {"Customers", {"BrowseARCust", "DeactivateCustomers"}},
@@ -37,6 +38,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
+      {"Draws", {"BrowseAIA"}},
   };
   return menus;
 }

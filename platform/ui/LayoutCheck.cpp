@@ -26,10 +26,11 @@ bool isFilePrefix(std::string_view prefix) {
 // Prefixes of the procedures' own variables, never data files.
 // Prefixes of a window's own variables and queues, which bind in the
 // procedure rather than in a data file (IPQ: the customer form's queue of
-// items purchased).
+// items purchased; MOD: the draw printout figures the draw form shows).
 bool isLocalPrefix(std::string_view prefix) {
   std::string upper = UPPER(prefix);
-  return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ" || upper == "RQ";
+  return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ" || upper == "RQ" ||
+         upper == "MOD";
 }
 
 std::string typeName(int varType) {

@@ -1,50 +1,34 @@
-// The demo company's draw job 102400 prepared from the command line, as a
-// user runs it: its application 4 is kept once in the draw history, with the
+// The demo company's draw job 102400 prepared as a user runs it, in this
+// process: its application 4 is kept once in the draw history, with the
 // figures of its cover sheet, however often it is prepared.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/DemoCompanyCopy.h"
-#include "tests/support/KorvaneProgram.h"
+#include "DrawWindowsFixture.h"
+#include "platform/data/Dump.h"
 
 namespace kv::testing {
 namespace {
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class DemoDrawJobsTest : public ::testing::Test {
+class DemoDrawJobsTest : public DrawWindowsTest {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kv-draws-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    testsupport::CopyDemoCompany(folder);
-    std::ofstream(folder / "prepare.txt") << "fetch JCHEADER KEYJOBID \"102400\"\n";
+  static int prepare() {
+    testsupport::RecordedRun r = run("PREPAREDRAWPRINTOUT", 0, "fetch JCHEADER KEYJOBID \"102400\"\n");
+    EXPECT_TRUE(r.result.failure.empty()) << r.result.failure;
+    return r.result.status;
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
-  int prepare() {
-    return testsupport::RunKorvane(folder, {"run", "PREPAREDRAWPRINTOUT", "--data", folder.string(), "--script",
-                                            (folder / "prepare.txt").string()})
-        .status;
+  // The file's records as `korvane dump` lists them.
+  std::vector<std::string> dump(const std::string& label) const {
+    std::ostringstream out, err;
+    EXPECT_EQ(DumpDataFile({label, "--data", folder.string()}, out, err), 0) << err.str();
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
-  std::vector<std::string> dump(const std::string& label) {
-    return splitLines(testsupport::RunKorvane(folder, {"dump", label, "--data", folder.string()}).out);
-  }
-
-  std::filesystem::path folder;
 };
 
 TEST_F(DemoDrawJobsTest, PreparingApplication4KeepsOneSnapshotWithItsCoverSheet) {

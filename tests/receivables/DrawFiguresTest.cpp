@@ -270,5 +270,60 @@ TEST(DrawLineForm, ATypedRetainageSetsTheRateTheWorkThenKeeps) {
   EXPECT_EQ(DrawBilledAtPercent(money("0"), 40), money("0"));
 }
 
+TEST(DrawLineForm, WorkAndStoredMaterialToDateAndTheWorkOfAQuantity) {
+  using testsupport::money;
+  EXPECT_EQ(DrawWorkToDate(money("2000.00"), money("2000.00")), money("4000.00"));
+  // Raising the prior work under "Edit Previous" takes it off this period's work.
+  EXPECT_EQ(DrawCurrentWork(money("4000.00"), money("2100.00")), money("1900.00"));
+  EXPECT_EQ(DrawCurrentWork(money("0"), money("2000.00")), money("-2000.00"));
+  EXPECT_EQ(DrawStoredToDate(money("300.00"), money("500.00")), money("800.00"));
+  // 10 units at 25.0000; 3 units at 33.3333 to the cent.
+  EXPECT_EQ(DrawWorkForQuantity(money("10.00"), money("25.0000")), money("250.00"));
+  EXPECT_EQ(DrawWorkForQuantity(money("3.00"), money("33.3333")), money("100.00"));
+  EXPECT_EQ(DrawWorkForQuantity(money("1.50"), money("0.0050")), money("0.01"));
+  EXPECT_EQ(DrawBillingNetOfRetention(money("22950.00"), money("2550.00")), money("20400.00"));
+}
+
+TEST(DrawFormSheet, TotalsTheDemoApplicationAndItsPercents) {
+  using testsupport::money;
+  const DrawLineAmounts lines[] = {
+      line("40000.00", "30000.00", "6000.00", "0", "3000", "600", "27000.00"),
+      line("60000.00", "15000.00", "9000.00", "4000.00", "1500", "1300", "13500.00"),
+      line("25000.00", "0", "0", "2500.00", "0", "250", "0"),
+      line("0", "0", "0", "0", "0", "0", "0"),
+      line("2000.00", "2000.00", "0", "0", "200", "0", "1800.00"),
+      line("8000.00", "0", "4000.00", "0", "0", "400", "0"),
+  };
+  DrawFormTotals totals;
+  for (const DrawLineAmounts& l : lines) AddDrawFormRow(totals, l, Decimal(), Decimal(), l.contractAmount);
+  FinishDrawFormTotals(totals);
+  EXPECT_EQ(totals.contractAmount, money("135000.00"));
+  EXPECT_EQ(totals.priorBilled, money("47000.00"));
+  EXPECT_EQ(totals.currentBilled, money("19000.00"));
+  EXPECT_EQ(totals.storedMaterial, money("6500.00"));
+  EXPECT_EQ(totals.billedToDate, money("72500.00"));
+  EXPECT_EQ(totals.balance, money("62500.00"));
+  EXPECT_EQ(totals.retainage, money("7250.0000"));
+  EXPECT_EQ(totals.previousBilled, money("42300.00"));
+  EXPECT_EQ(totals.percentBilled, money("53.70"));
+  EXPECT_EQ(totals.percentRetained, money("10.00"));
+}
+
+TEST(DrawFormSheet, ChangeOrdersInsideTheLinesAddToTheCurrentContract) {
+  using testsupport::money;
+  DrawFormTotals totals;
+  AddDrawFormRow(totals, line("10000.00", "0", "5500.00", "0", "0", "550", "0"), money("10000.00"), money("1000.00"),
+                 money("11000.00"));
+  FinishDrawFormTotals(totals);
+  EXPECT_EQ(totals.originalContract, money("10000.00"));
+  EXPECT_EQ(totals.changeOrders, money("1000.00"));
+  EXPECT_EQ(totals.balance, money("5500.00"));
+  EXPECT_EQ(totals.percentBilled, money("50.00"));
+  DrawFormTotals empty;
+  FinishDrawFormTotals(empty);
+  EXPECT_EQ(empty.percentBilled, money("0"));
+  EXPECT_EQ(empty.percentRetained, money("0"));
+}
+
 }  // namespace
 }  // namespace kv::testing

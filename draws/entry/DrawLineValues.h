@@ -1,0 +1,28 @@
+// The working values of one draw line that the draw form's continuation
+// sheet and the line form share: the sheet works them out for each row it
+// loads (its billed to date counts the stored material), the line form for
+// its line when it opens (its billed to date does not). With them, where the
+// line form opens and whether the draw form should open it on the next line.
+// One set per thread, as a draw is prepared on one thread.
+#pragma once
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+struct DrawLineValues {
+  DECIMAL<15, 2> BilledToDate;
+  REAL CompletedPercent = 0;
+  DECIMAL<15, 2> QUANTITYTODATE;
+  DECIMAL<11, 4> Retainage;
+  REAL RetainagePercent = 0;
+  DECIMAL<15, 2> StoredToDate;
+  SHORT LineFormXPos = 0;
+  SHORT LineFormYPos = 0;
+  BYTE NextLineRequested = 0;  // set by the line form's OK
+};
+
+DrawLineValues& ThisThreadDrawLineValues();
+
+}  // namespace kv

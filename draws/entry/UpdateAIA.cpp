@@ -1,0 +1,1006 @@
+// UpdateAIA: "Contractor Draw Request", the form on which a project manager
+// prepares the draw of the job in the JCHEADER buffer: the cover sheet as it
+// will print, the continuation sheet of the job's draw lines with their
+// totals, and the printing options kept on the job.
+//
+// GLOBALREQUEST: 2 change, 6 view; an insert or a delete is refused before
+// the window shows. GLOBALRESPONSE answers 1 when the job was saved by OK.
+//
+// The job record is written by OK alone: the cover-sheet preview works its
+// figures out in memory (PREPAREDRAWPRINTOUT without writing), so Cancel
+// leaves the job as it was when the form opened. Opening brings the
+// retainage of each line back to its rate (within a dollar) and the line's
+// amount due in step, in one transaction; for a view or a user who may only
+// read receivables nothing is written at all.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "draws/entry/DrawLineValues.h"
+#include "draws/entry/DrawPrintout.h"
+#include "draws/entry/PREPAREDRAWPRINTOUT.h"
+#include "frame/CompanySetUp.h"
+#include "frame/FileErrorWarning.h"
+#include "frame/FrameWindowManager.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/JCCOH.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receivables/DrawFigures.h"
+
+namespace kv {
+
+namespace UpdateAIAInternal {
+
+const char* const Title = "Contractor Draw Request";
+const char* const RetainageNote =
+    "A Retainage Billing is currently in progress. Post this application before billing new amounts.";
+const char* const CmTitle = "Construction Manager and Architect Certification";
+const char* const CmText =
+    "The Construction Manager and Architect signatures here certifiy that, based on their own observations, the "
+    "Contract Documents and the information contained herein, this document accurately reflects the work "
+    "completed in this Application for Payment. The Construction Manager and Architect also certify the "
+    "Contractor is entitled to the amount certified for payment.";
+const char* const ArchitectTitle = "Architect\x92s Certification";
+const char* const ArchitectText =
+    "The Architect\x92s signature here certifies that, based on their own observations, the Contract Documents and "
+    "the information contained herein, this document accurately reflects the work completed in this Application "
+    "for Payment. The Architect also certifies the Contractor is entitled to the amount certified for payment.";
+const char* const ConstructionManager = "Construction Mgr.";
+
+// Cover sheet versions (JCH:AIAPrintArchitect).
+constexpr BYTE AdviserVersion = 1;
+constexpr BYTE FillInVersion = 3;
+constexpr BYTE CustomizableVersion = 4;
+
+constexpr int CoverTab = 1;
+
+// One row of the continuation sheet.
+struct SheetRow {
+  BYTE Tagged = 0;  // billing state: 0 none, 1 partial, 2 full
+  STRING<10> PHASENUMBER;
+  STRING<30> PhaseDescription;
+  DECIMAL<15, 2> ORIGINALCONTRACTAMOUNT;
+  DECIMAL<15, 2> ChangeOrderAmount;
+  DECIMAL<15, 2> CurrentContract;
+  DECIMAL<15, 2> PRIORBILLED;
+  DECIMAL<15, 2> CURRENTBILLED;
+  DECIMAL<15, 2> CURRENTSTOREDMATERIAL;
+  DECIMAL<15, 2> BilledToDate;
+  REAL CompletedPercent = 0;
+  DECIMAL<15, 2> Balance;
+  DECIMAL<11, 4> Retainage;
+  REAL RetainagePercent = 0;
+  DECIMAL<15, 2> PRIORQUANTITY;
+  DECIMAL<15, 2> CURRENTQUANTITY;
+  DECIMAL<15, 2> PRIORAMOUNTDUE;
+  DECIMAL<15, 2> CURRENTAMOUNTDUE;
+  // Carried, not shown.
+  STRING<10> CHANGEORDERID;
+  ULONG RECORDID = 0;
+  BYTE TEXTFLAG = 0;
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(Tagged),        fieldRef(PHASENUMBER),     fieldRef(PhaseDescription),
+            fieldRef(ORIGINALCONTRACTAMOUNT), fieldRef(ChangeOrderAmount), fieldRef(CurrentContract),
+            fieldRef(PRIORBILLED),   fieldRef(CURRENTBILLED),   fieldRef(CURRENTSTOREDMATERIAL),
+            fieldRef(BilledToDate),  fieldRef(CompletedPercent), fieldRef(Balance),
+            fieldRef(Retainage),     fieldRef(RetainagePercent), fieldRef(PRIORQUANTITY),
+            fieldRef(CURRENTQUANTITY), fieldRef(PRIORAMOUNTDUE), fieldRef(CURRENTAMOUNTDUE),
+            fieldRef(CHANGEORDERID), fieldRef(RECORDID),        fieldRef(TEXTFLAG)};
+  }
+};
+
+// Columns of the continuation sheet (1-based).
+constexpr int OriginalColumn = 4;
+constexpr int ChangeOrderColumn = 5;
+constexpr int ContractColumn = 6;
+constexpr int PriorQuantityColumn = 15;
+constexpr int CurrentQuantityColumn = 16;
+constexpr int PriorDueColumn = 17;
+constexpr int AmountDueColumn = 18;
+
+// One row of the recent billings of the owner.
+struct BillingRow {
+  LONG InvoiceDate = 0;
+  STRING<15> InvoiceNo;
+  DECIMAL<15, 2> Amount;
+  DECIMAL<15, 2> Retention;
+  DECIMAL<15, 2> NetInvoiceAmt;
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(InvoiceDate), fieldRef(InvoiceNo), fieldRef(Amount), fieldRef(Retention),
+            fieldRef(NetInvoiceAmt)};
+  }
+};
+
+// The cover sheet's figures as the preview shows them.
+struct CoverFigures {
+  STRING<50> OWNERNAME;
+  STRING<35> OWNERONE, OWNERTWO, OWNERTHREE;
+  STRING<6> APPNO;
+  STRING<15> INVOICENO;
+  DECIMAL<15, 2> ORIGINALCONTRACTSUM, NTCHGCHANGEORDER, CONTRACTSUMTODATE, TOTCOMPSTORETODATE;
+  DECIMAL<15, 2> RETAINAGEA, RETAINAGEB, TOTRETAINAGE, TOTEARNLESSRETAIN, PREVIOUSCERTIFICATES;
+  DECIMAL<15, 2> CURRENTPAYMENT, BALANCETOFINISHPLUSRETAINAGE;
+  DECIMAL<5, 2> PERCENTOFCOMPLETEDWORK, PERCENTOFSTOREDMATEIAL;
+  DECIMAL<15, 2> PREVADD, PREVDED, CURRENTADD, CURRENTDED, TOTALADD, TOTALDED;
+};
+
+class ThisWindow : public FrameWindowManager {
+public:
+  ThisWindow(Window& window, DrawLineValues& values)
+      : FrameWindowManager("UpdateAIA"), QuickWindow(window), V(values) {
+    EditPopup = true;
+    F10AcceptsOk = true;
+    RemembersPosition = true;
+    bindNames();
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    if (Request == InsertRecord || Request == DeleteRecord) {
+      FileErrorWarning(Request == InsertRecord ? 19 : 21);
+      return Level::Notify;
+    }
+    CanInsert = CanDelete = false;
+    Writes = Request == ChangeRecord && ARREADONLY == 0;
+    openFiles();
+    ReadCompanySetUp();
+    AddItem(QuickWindow.number("?CANCEL"), RequestCancelled);
+    AddUpdateFile(RELATE::JCHEADER);
+    OkControl = QuickWindow.number("?OK");
+    if (Request == ViewRecord) {
+      CanChange = false;
+      CancelAsks = false;
+    } else if (PRIMEUPDATE() != Level::Benign) {
+      return Level::Notify;
+    }
+    ApplicationDate = DATE(JCH.AIACURRENTAPPDATE).empty() ? TODAY() : static_cast<LONG>(JCH.AIACURRENTAPPDATE);
+    if (std::atol(CLIP(JCH.AppNo.view()).c_str()) == 0) JCH.AppNo = "1";
+    if (Writes) rederiveRetainage();
+    OpenFrameWindow(QuickWindow, &Names);
+    RememberEntries({"?JCH:AIACounty", "?JCH:AIAInvoiceNo", "?JCH:AIAInvoiceNoPrefix", "?JCH:AIAState", "?JCH:AppNo",
+                     "?JCH:ArchitectAddress", "?JCH:ArchitectAddress2", "?JCH:ArchitectCity", "?JCH:ArchitectJobNo",
+                     "?JCH:ArchitectState", "?JCH:ArchitectZip", "?JCH:DistOther1Desc", "?JCH:DistOther2Desc",
+                     "?JCH:QuilletAIACover"});
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    // The letter case each name and place keeps, as the user chose it.
+    const auto n = [&](const char* use) { return QuickWindow.number(use); };
+    SetUpLetterCase({n("?JCH:ArchitectName:4"), n("?JCH:ArchitectAddress"), n("?JCH:ArchitectAddress2"),
+                     n("?JCH:ArchitectCity"), n("?JCH:ArchitectJobNo"), n("?JCH:AIAState"), n("?JCH:AIACounty"),
+                     n("?JCH:DistOther1Desc"), n("?JCH:DistOther2Desc")},
+                    "DEF");
+    SetUpHelp("html/AR_AIA_Draw_Request.htm#ar_update_draw_button");
+    SetUpNavigation(Navigation, {sheetList()});
+    QuickWindow.title = Request == ViewRecord ? std::string("View Record")
+                                              : std::string(Title) + "  (" + CLIP(JCH.JobName.view()) + ")";
+    showBarColour();
+    PrintZeros = static_cast<BYTE>(std::atoi(GETINI("Blenmar Korvane", "AIAPrintZeros", "0", setUpIni()).c_str()));
+    ownerCaptions();
+    defaultOptions();
+    autoNumberCaption();
+    refreshPreview();
+    if (JCH.AIAPrintArchitect == CustomizableVersion) loadCoverTexts();
+    retainageBillingCheck();
+    coverVersionRules();
+    changeOrderRules();
+    showImportantNotes();
+    for (const char* use : {"?JCH:ArchitectContractDate", "?MOD:APPLICATIONDATE", "?JCH:AIAEndDate"}) {
+      QuickWindow[use].alerts.insert(KeyCode::F2);
+    }
+    QuickWindow["?JCH:QuilletAIACover"].alerts.insert(KeyCode::F2);
+    Control& rows = QuickWindow[sheetList()];
+    for (int key : {KeyCode::Enter, KeyCode::MouseLeft2}) rows.alerts.insert(key);
+    rows.queue = &Lines;
+    rows.cellColors = [](int row, int) {
+      CellColors colors;
+      if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
+      return colors;
+    };
+    QuickWindow["?BROWSE:2"].queue = &Billings;
+    QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = GLO.RECORDCOUNTS != 1;
+    layOutColumns();
+    refreshSheet();
+    refreshBillings();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    PUTINI("Blenmar Korvane", "AIAPrintZeros", std::to_string(PrintZeros), setUpIni());
+    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    const int field = ACCEPTED();
+    if (field == QuickWindow.number("?OK") && !QuickWindow.acceptingAll()) {
+      if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return Level::Notify;
+      Update();
+      keepOptions();
+      if (JCH.AIAPrintArchitect == CustomizableVersion && !saveCoverTexts()) return Level::Notify;
+    }
+    if (!QuickWindow.acceptingAll()) takeField(field);
+    return FrameWindowManager::TAKEACCEPTED();
+  }
+
+  int TAKENEWSELECTION() override {
+    if (FIELD() == QuickWindow.number("?CURRENTTAB")) {
+      Update();
+      refreshPreview();
+      Help.SetTopic(QuickWindow[FIELD()].selected == CoverTab ? "html/AR_AIA_Draw_Request.htm#ar_update_draw_button"
+                                                               : "html/AR_AIA_Draw_Request.htm#ar_adr_cover_sheet__tab");
+    } else if (FIELD() == sheetList()) {
+      deferButtonRule();
+    }
+    return FrameWindowManager::TAKENEWSELECTION();
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey) {
+      const int field = FIELD();
+      if (field == sheetList() && (KEYCODE() == KeyCode::Enter || KEYCODE() == KeyCode::MouseLeft2)) {
+        POST(Event::Accepted, QuickWindow.number("?CHANGEPHASE"));
+        return Level::Notify;
+      }
+      if (takeDateKey(field)) return Level::Notify;
+      if (field == QuickWindow.number("?JCH:QuilletAIACover") && KEYCODE() == KeyCode::F2) {
+        POST(Event::Accepted, QuickWindow.number("?LOOKUPCOVER"));
+        return Level::Notify;
+      }
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+  int TAKEEVENT() override {
+    int level = FrameWindowManager::TAKEEVENT();
+    // The line form's OK asks for the next line.
+    while (V.NextLineRequested == 1 && window && window->isOpen() && Response == 0) {
+      V.NextLineRequested = 0;
+      openNextLine();
+    }
+    return level;
+  }
+
+private:
+  // ---- set-up ----
+
+  void bindNames() {
+    Names.bindVariable("MOD:APPLICATIONDATE", ApplicationDate);
+    Names.bindVariable("LOC:PREVIEWAPPLICATIONDATE", ApplicationDate);
+    Names.bindVariable("MOD:PRINTZEROS", PrintZeros);
+    // Second controls of job fields: the preview's copies and the form's own.
+    Names.bindVariable("JCH:ArchitectName:4", JCH.ArchitectName);
+    Names.bindVariable("JCH:AIAEndDate:2", JCH.AIAEndDate);
+    Names.bindVariable("FILLINXPOS", FillInX);
+    Names.bindVariable("FILLINYPOS", FillInY);
+    Names.bindVariable("LOC:SHEETTITLE", SheetTitle);
+    Names.bindVariable("LOC:CERTIFICATIONTITLE", CertificationTitle);
+    Names.bindVariable("LOC:CERTIFICATIONTEXT", CertificationText);
+    Names.bindVariable("LOC:RETAINAGENOTE", RetainageNoteText);
+    Names.bindVariable("LOC:CONTRACTORSECTIONTITLE", CoverTexts[0].title);
+    Names.bindVariable("LOC:CONTRACTORSECTIONTEXT", CoverTexts[0].text);
+    Names.bindVariable("LOC:ARCHITECTSECTIONTITLE", CoverTexts[1].title);
+    Names.bindVariable("LOC:ARCHITECTSECTIONTEXT", CoverTexts[1].text);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
+    Names.bindVariable("MOD:OWNERNAME", Cover.OWNERNAME);
+    Names.bindVariable("MOD:OWNERONE", Cover.OWNERONE);
+    Names.bindVariable("MOD:OWNERTWO", Cover.OWNERTWO);
+    Names.bindVariable("MOD:OWNERTHREE", Cover.OWNERTHREE);
+    Names.bindVariable("MOD:APPNO", Cover.APPNO);
+    Names.bindVariable("MOD:INVOICENO", Cover.INVOICENO);
+    Names.bindVariable("MOD:ORIGINALCONTRACTSUM", Cover.ORIGINALCONTRACTSUM);
+    Names.bindVariable("MOD:NTCHGCHANGEORDER", Cover.NTCHGCHANGEORDER);
+    Names.bindVariable("LOC:NETCHANGE", Cover.NTCHGCHANGEORDER);
+    Names.bindVariable("MOD:CONTRACTSUMTODATE", Cover.CONTRACTSUMTODATE);
+    Names.bindVariable("MOD:TOTCOMPSTORETODATE", Cover.TOTCOMPSTORETODATE);
+    Names.bindVariable("MOD:RETAINAGEA", Cover.RETAINAGEA);
+    Names.bindVariable("MOD:RETAINAGEB", Cover.RETAINAGEB);
+    Names.bindVariable("MOD:PERCENTOFCOMPLETEDWORK", Cover.PERCENTOFCOMPLETEDWORK);
+    Names.bindVariable("MOD:PERCENTOFSTOREDMATEIAL", Cover.PERCENTOFSTOREDMATEIAL);
+    Names.bindVariable("MOD:TOTRETAINAGE", Cover.TOTRETAINAGE);
+    Names.bindVariable("MOD:TOTEARNLESSRETAIN", Cover.TOTEARNLESSRETAIN);
+    Names.bindVariable("MOD:PREVIOUSCERTIFICATES", Cover.PREVIOUSCERTIFICATES);
+    Names.bindVariable("MOD:CURRENTPAYMENT", Cover.CURRENTPAYMENT);
+    Names.bindVariable("MOD:BALANCETOFINISHPLUSRETAINAGE", Cover.BALANCETOFINISHPLUSRETAINAGE);
+    Names.bindVariable("MOD:PREVADD", Cover.PREVADD);
+    Names.bindVariable("MOD:PREVDED", Cover.PREVDED);
+    Names.bindVariable("MOD:CURRENTADD", Cover.CURRENTADD);
+    Names.bindVariable("MOD:CURRENTDED", Cover.CURRENTDED);
+    Names.bindVariable("MOD:TOTALADD", Cover.TOTALADD);
+    Names.bindVariable("MOD:TOTALDED", Cover.TOTALDED);
+    Names.bindVariable("TOTALORIGINALCONTRACT", Totals.ORIGINALCONTRACT);
+    Names.bindVariable("TOTALCHANGEORDERS", Totals.CHANGEORDERS);
+    Names.bindVariable("TOTALCONTRACTAMOUNT", Totals.CONTRACTAMOUNT);
+    Names.bindVariable("TOTALPRIORBILLED", Totals.PRIORBILLED);
+    Names.bindVariable("TOTALCURRENTBILLED", Totals.CURRENTBILLED);
+    Names.bindVariable("TOTALSTOREDMATERIAL", Totals.STOREDMATERIAL);
+    Names.bindVariable("TOTALBILLEDTODATE", Totals.BILLEDTODATE);
+    Names.bindVariable("TOTALBALANCE", Totals.BALANCE);
+    Names.bindVariable("TOTALRETAINAGE", Totals.RETAINAGE);
+    Names.bindVariable("TOTALPREVIOUSBILLED", Totals.PREVIOUSBILLED);
+    Names.bindVariable("TOTALPERCENTBILLED", Totals.PERCENTBILLED);
+    Names.bindVariable("TOTALPERCENTRETAINED", Totals.PERCENTRETAINED);
+  }
+
+  void openFiles() {
+    for (FILEMANAGER* f : {&ACCESS::JCPHASE, &ACCESS::JCCOH, &ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::NOTES,
+                           &ACCESS::SYSTEMS}) {
+      if (f->Open() == Level::Benign) opened_.push_back(f);
+    }
+  }
+
+  static std::string setUpIni() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
+
+  // Each line's retainage brought back to its rate when it is within a
+  // dollar of it, and its amount due by the line invariant; in one
+  // transaction, or not at all when it cannot start.
+  void rederiveRetainage() {
+    std::vector<JCPHASERecord> lines = readLines();
+    LOGOUT(5, JCPHASE);
+    if (ERRORCODE() != 0) {
+      TellWriteFailure(ERROR() + "|The draw lines could not be locked; their retainage was not brought up to date.",
+                       Title);
+      return;
+    }
+    for (const JCPHASERecord& line : lines) {
+      CLEAR(JCPHASE);
+      JCP.RECORDID = line.RECORDID;
+      GET(JCPHASE, JCPHASERecord::KEYRECORDID);
+      if (ERRORCODE() != 0) continue;
+      const JCPHASERecord before = JCP;
+      JCP.PRIORRETAINAGE = RederivedRetainage(JCP.PRIORRETAINAGE, JCP.PRIORBILLED, JCP.AIARETAINAGE);
+      JCP.CURRENTRETAINAGE = RederivedRetainage(JCP.CURRENTRETAINAGE, JCP.CURRENTBILLED, JCP.AIARETAINAGE);
+      JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
+      if (JCP.PRIORRETAINAGE == before.PRIORRETAINAGE && JCP.CURRENTRETAINAGE == before.CURRENTRETAINAGE &&
+          JCP.CURRENTAMOUNTDUE == before.CURRENTAMOUNTDUE) {
+        continue;
+      }
+      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCPhase", Title, Icon::Hand);
+    }
+    COMMIT();
+    if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+  }
+
+  std::vector<JCPHASERecord> readLines() {
+    std::vector<JCPHASERecord> lines;
+    const JCPHASERecord kept = JCP;
+    CLEAR(JCPHASE);
+    JCP.JOBID = JCH.JobID;
+    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back(JCP); });
+    ReadFailed = scan.failed();
+    if (ReadFailed) MESSAGE(ERROR() + " Reading JCPhase", Title, Icon::Hand);
+    JCP = kept;
+    return lines;
+  }
+
+  static DrawLineAmounts amountsOf(const JCPHASERecord& line) {
+    return {line.CONTRACTAMOUNT,  line.PRIORBILLED,      line.CURRENTBILLED,  line.CURRENTSTOREDMATERIAL,
+            line.PRIORRETAINAGE, line.CURRENTRETAINAGE, line.PRIORAMOUNTDUE, line.AIARETAINAGE};
+  }
+
+  void showBarColour() {
+    QuickWindow["?BARCOLOR"].fill = JCH.AIAReadabilityBarColor != 0 ? JCH.AIAReadabilityBarColor : -1;
+  }
+
+  void ownerCaptions() {
+    const auto caption = [](ULONG customer, const std::string& label) {
+      std::string text = label;
+      if (customer == 0) return text;
+      CLEAR(ARCUST);
+      ARC.CustomerID = customer;
+      if (ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID) == Level::Benign) text += CLIP(ARC.CustomerName.view());
+      return text;
+    };
+    QuickWindow["?JCH:AIAOWNER:RADIO1"].text = caption(JCH.CustomerID, "Customer 1: ");
+    QuickWindow["?JCH:AIAOWNER:RADIO2"].text = caption(JCH.CustomerID2, "Customer 2: ");
+  }
+
+  // The options a job may not have set yet: line 9 with the retention, half
+  // an inch margins, the "Draw-" prefix.
+  void defaultOptions() {
+    const std::string line9 = CLIP(JCH.Latitude.view());
+    if (line9 != "Include" && line9 != "Exclude") JCH.Latitude = "Include";
+    std::string margins = std::string(JCH.Longitude.view());
+    margins.resize(10, ' ');
+    if (CLIP(margins.substr(0, 5)).empty()) margins.replace(0, 5, ".5   ");
+    if (CLIP(margins.substr(5, 5)).empty()) margins.replace(5, 5, ".5   ");
+    FillInY = Decimal::fromDouble(std::atof(margins.substr(0, 5).c_str()), 2);
+    FillInX = Decimal::fromDouble(std::atof(margins.substr(5, 5).c_str()), 2);
+    if (CLIP(JCH.AIAInvoiceNoPrefix.view()).empty()) JCH.AIAInvoiceNoPrefix = "Draw-";
+  }
+
+  void autoNumberCaption() {
+    Control& autoNumber = QuickWindow["?JCH:AIAINVOICENOTYPE:RADIO3"];
+    autoNumber.hidden = SYS.UseNextInvoiceNo != 1;
+    autoNumber.text = "Auto number (" + std::to_string(SYS.NextInvoiceNo) + ")";
+  }
+
+  // ---- the cover sheet ----
+
+  // The cover sheet's figures for the job as it stands on the form, worked
+  // out in memory.
+  void refreshPreview() {
+    const JCHEADERRecord kept = JCH;
+    DrawPrintout& printout = ThisThreadDrawPrintout();
+    printout.BlankDrawForm = 0;
+    printout.ScheduledValuesOnly = 0;
+    printout.PreviewOnly = 1;
+    printout.MOD.APPLICATIONDATE = DATE(ApplicationDate);
+    ApplyDrawInvoiceNumber();
+    PREPAREDRAWPRINTOUT();
+    printout.PreviewOnly = 0;
+    const std::string invoiceNo = std::string(JCH.AIAInvoiceNo.view());
+    JCH = kept;
+    JCH.AIAInvoiceNo = invoiceNo;
+    copyCover(printout.MOD);
+    coverTitles();
+    distributionRule();
+    DISPLAY();
+  }
+
+  void copyCover(const DrawPrintoutFigures& m) {
+    Cover.OWNERNAME = m.OWNERNAME;
+    Cover.OWNERONE = m.OWNERONE;
+    Cover.OWNERTWO = m.OWNERTWO;
+    Cover.OWNERTHREE = m.OWNERTHREE;
+    Cover.APPNO = m.APPNO;
+    Cover.INVOICENO = m.INVOICENO;
+    Cover.ORIGINALCONTRACTSUM = m.ORIGINALCONTRACTSUM;
+    Cover.NTCHGCHANGEORDER = m.NTCHGCHANGEORDER;
+    Cover.CONTRACTSUMTODATE = m.CONTRACTSUMTODATE;
+    Cover.TOTCOMPSTORETODATE = m.TOTCOMPSTORETODATE;
+    Cover.RETAINAGEA = m.RETAINAGEA;
+    Cover.RETAINAGEB = m.RETAINAGEB;
+    Cover.PERCENTOFCOMPLETEDWORK = m.PERCENTOFCOMPLETEDWORK;
+    Cover.PERCENTOFSTOREDMATEIAL = m.PERCENTOFSTOREDMATEIAL;
+    Cover.TOTRETAINAGE = m.TOTRETAINAGE;
+    Cover.TOTEARNLESSRETAIN = m.TOTEARNLESSRETAIN;
+    Cover.PREVIOUSCERTIFICATES = m.PREVIOUSCERTIFICATES;
+    Cover.CURRENTPAYMENT = m.CURRENTPAYMENT;
+    Cover.BALANCETOFINISHPLUSRETAINAGE = m.BALANCETOFINISHPLUSRETAINAGE;
+    Cover.PREVADD = m.PREVADD;
+    Cover.PREVDED = m.PREVDED;
+    Cover.CURRENTADD = m.CURRENTADD;
+    Cover.CURRENTDED = m.CURRENTDED;
+    Cover.TOTALADD = m.TOTALADD;
+    Cover.TOTALDED = m.TOTALDED;
+  }
+
+  void coverTitles() {
+    const bool adviser = JCH.AIAPrintArchitect == AdviserVersion;
+    const bool customizable = JCH.AIAPrintArchitect == CustomizableVersion;
+    SheetTitle = adviser ? "Application For Payment   Construction Manager-Adviser Edition" : "Application For Payment";
+    if (JCH.CERTIFIEDOMITSIGNATURE == 1) {
+      CertificationTitle = "";
+      CertificationText = "";
+    } else {
+      CertificationTitle = adviser ? CmTitle : ArchitectTitle;
+      CertificationText = adviser ? CmText : ArchitectText;
+    }
+    for (const char* use : {"?CONTRACTORTITLE", "?CONTRACTORTEXT", "?LOC:CERTIFICATIONTITLE", "?LOC:CERTIFICATIONTEXT"}) {
+      QuickWindow[use].hidden = customizable;
+    }
+    for (const char* use : {"?LOC:CONTRACTORSECTIONTITLE", "?LOC:CONTRACTORSECTIONTEXT", "?LOC:ARCHITECTSECTIONTITLE",
+                            "?LOC:ARCHITECTSECTIONTEXT"}) {
+      QuickWindow[use].hidden = !customizable;
+    }
+    QuickWindow["?CMGROUP"].hidden = customizable || !adviser;
+    QuickWindow["?ARCHITECTGROUP"].hidden = adviser && !customizable;
+  }
+
+  // A further recipient shows on the cover when it is ticked or named.
+  void distributionRule() {
+    QuickWindow["?DISTOTHER1PREVIEW"].hidden = JCH.DistOther1 == 0 && CLIP(JCH.DistOther1Desc.view()).empty();
+    QuickWindow["?DISTOTHER2PREVIEW"].hidden = JCH.DistOther2 == 0 && CLIP(JCH.DistOther2Desc.view()).empty();
+    QuickWindow["?DISTOTHER1PREVIEW"].text = CLIP(JCH.DistOther1Desc.view());
+    QuickWindow["?DISTOTHER2PREVIEW"].text = CLIP(JCH.DistOther2Desc.view());
+  }
+
+  // ---- the customizable cover ----
+
+  // The note of the job that holds one of the customizable cover's texts;
+  // false when there is none.
+  bool findCoverNote(const char* tag) {
+    bool found = false;
+    CLEAR(NOTES);
+    NOTE.Filename = tag;
+    NOTE.EntityID = JCH.JobID;
+    (void)ScanMatching(NOTESRecord::KEYENTITYID, 2, [&] {
+      found = true;
+      return ScanStep::Stop;
+    });
+    return found;
+  }
+
+  void loadCoverTexts() {
+    for (CoverText& t : CoverTexts) {
+      t.title = findCoverNote(t.titleTag) ? CLIP(NOTE.NOTE.view()) : std::string();
+      t.text = findCoverNote(t.textTag) ? CLIP(NOTE.NOTE.view()) : std::string();
+    }
+    DISPLAY();
+  }
+
+  // Keeps each text in its note, adding the note when the job has none;
+  // false (told) when one could not be written.
+  bool saveCoverTexts() {
+    for (const CoverText& t : CoverTexts) {
+      if (!saveCoverNote(t.titleTag, CLIP(t.title.view())) || !saveCoverNote(t.textTag, CLIP(t.text.view()))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool saveCoverNote(const char* tag, const std::string& text) {
+    if (findCoverNote(tag)) {
+      NOTE.NOTE = text;
+      if (ACCESS::NOTES.TryUpdate() == Level::Benign) return true;
+      TellWriteFailure(ERROR() + " Saving Notes", Title);
+      return false;
+    }
+    CLEAR(NOTES);
+    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) {
+      TellWriteFailure(ERROR() + " Autoincrementing Notes", Title);
+      return false;
+    }
+    NOTE.Filename = tag;
+    NOTE.EntityID = JCH.JobID;
+    NOTE.USERID = UserID.view();
+    NOTE.Date = TODAY();
+    NOTE.NOTE = text;
+    if (ACCESS::NOTES.TryInsert() == Level::Benign) return true;
+    const std::string error = ERROR();
+    ACCESS::NOTES.CancelAutoInc();
+    TellWriteFailure(error + " Inserting Notes", Title);
+    return false;
+  }
+
+  // ---- opening rules ----
+
+  void retainageBillingCheck() {
+    bool inProgress = false;
+    for (const JCPHASERecord& line : readLines()) {
+      if (Decimal(line.CURRENTRETAINAGE).sign() < 0) {
+        inProgress = true;
+        break;
+      }
+    }
+    ThisThreadDrawPrintout().RetainageBillingInProgress = inProgress ? 1 : 0;
+    QuickWindow["?BILLRETAINAGE"].text = inProgress ? "Unbill Retainage" : "&Bill Retainage";
+    RetainageNoteText = inProgress ? RetainageNote : "";
+    QuickWindow["?LOC:RETAINAGENOTE"].hidden = !inProgress;
+  }
+
+  void coverVersionRules() {
+    Control& other1 = QuickWindow["?JCH:DistOther1Desc"];
+    if (JCH.AIAPrintArchitect == AdviserVersion) {
+      JCH.DistOther1Desc = ConstructionManager;
+      other1.disabled = true;
+    } else {
+      if (CLIP(JCH.DistOther1Desc.view()) == ConstructionManager) JCH.DistOther1Desc = "";
+      other1.disabled = false;
+    }
+  }
+
+  void changeOrderRules() {
+    const bool inPhases = JCH.AIAChangeOrdersInPhases == 1;
+    QuickWindow["?JCH:AIAEXTRACOLUMNS"].disabled = inPhases || JCH.AIAPrintArchitect == FillInVersion;
+    for (const char* use : {"?JCH:AIAPRINTARCHITECT:RADIO4", "?FILLINXPOS", "?FILLINYPOS", "?CHANGEORDERS",
+                            "?DELETE"}) {
+      QuickWindow[use].hidden = inPhases;
+    }
+    if (!inPhases) changeOrderCaption();
+  }
+
+  // "&Add Change Orders (n)": the approved change orders not yet in the draw.
+  void changeOrderCaption() {
+    long waiting = 0;
+    CLEAR(JCCOH);
+    JCCO.JobID = JCH.JobID;
+    (void)ScanMatching(JCCOHRecord::KEYJOBID, 1, [&] {
+      if (CLIP(JCCO.STATUS.view()) == "Approved" && JCCO.INDRAW == 0) ++waiting;
+    });
+    QuickWindow["?CHANGEORDERS"].text = "&Add Change Orders (" + std::to_string(waiting) + ")";
+  }
+
+  // Each note of the job flagged to pop up, its text broken into lines of
+  // about 50 characters after its heading.
+  void showImportantNotes() {
+    std::vector<std::string> texts;
+    CLEAR(NOTES);
+    NOTE.Filename = "JCHeader";
+    NOTE.EntityID = JCH.JobID;
+    (void)ScanMatching(NOTESRecord::KEYENTITYID, 2, [&] {
+      if (NOTE.OPTIONS.view().find('B') == std::string_view::npos) return;
+      texts.push_back(CLIP(NOTE.HEADING.view()) + "|" + brokenAtBlanks(CLIP(NOTE.NOTE.view())));
+    });
+    for (const std::string& text : texts) MESSAGE(text, "Important Job Note", "~bell.ico");
+  }
+
+  static std::string brokenAtBlanks(std::string text) {
+    std::size_t from = 50;
+    while (from < text.size()) {
+      const std::size_t blank = text.find(' ', from);
+      if (blank == std::string::npos) break;
+      text[blank] = '|';
+      from = blank + 50;
+    }
+    return text;
+  }
+
+  // ---- the continuation sheet ----
+
+  int sheetList() const { return QuickWindow.number("?BROWSE:1"); }
+
+  void layOutColumns() {
+    Control& list = QuickWindow[sheetList()];
+    const auto& columns = list.layout().columns;
+    list.columnWidths.clear();
+    list.headings.clear();
+    for (const auto& c : columns) {
+      list.columnWidths.push_back(c.width);
+      list.headings.push_back(c.heading);
+    }
+    const auto hide = [&](int column) { list.columnWidths[static_cast<std::size_t>(column - 1)] = 0; };
+    const bool inPhases = JCH.AIAChangeOrdersInPhases == 1;
+    if (inPhases) {
+      list.headings[ContractColumn - 1] = "Curr. Contract";
+      for (int c : {PriorQuantityColumn, CurrentQuantityColumn, PriorDueColumn, AmountDueColumn}) hide(c);
+    } else {
+      list.headings[ContractColumn - 1] = "Sch. Value";
+      hide(OriginalColumn);
+      hide(ChangeOrderColumn);
+      if (JCH.AIAExtraColumns != 1) {
+        hide(PriorDueColumn);
+        hide(AmountDueColumn);
+      }
+      if (JCH.AIAExtraColumns != 2) {
+        hide(PriorQuantityColumn);
+        hide(CurrentQuantityColumn);
+      }
+    }
+    QuickWindow["?TOTALORIGINALCONTRACT"].hidden = !inPhases;
+    QuickWindow["?TOTALCHANGEORDERS"].hidden = !inPhases;
+    QuickWindow["?TOTALPREVIOUSBILLED"].hidden = inPhases || JCH.AIAExtraColumns != 1;
+  }
+
+  // The change orders a line carries inside it, as the preview worked them out.
+  std::pair<Decimal, Decimal> lineContract(const JCPHASERecord& line) const {
+    if (JCH.AIAChangeOrdersInPhases != 1) return {Decimal(), line.CONTRACTAMOUNT};
+    for (const DrawPhaseRow& row : ThisThreadDrawPrintout().PHQ) {
+      if (row.RECORDID == line.RECORDID) return {row.CHANGEORDERS, row.CONTRACTAMOUNT};
+    }
+    return {Decimal(), line.ORIGINALCONTRACTAMOUNT};
+  }
+
+  void refreshSheet() {
+    const Control& list = QuickWindow[sheetList()];
+    const ULONG kept = list.selected >= 1 && list.selected <= Lines.Records()
+                           ? Lines.row(static_cast<std::size_t>(list.selected)).RECORDID
+                           : 0;
+    const std::vector<JCPHASERecord> lines = readLines();
+    Lines.Free();
+    DrawFormTotals totals;
+    int selected = 0;
+    for (const JCPHASERecord& line : lines) {
+      const DrawLineAmounts amounts = amountsOf(line);
+      const auto [changeOrders, contract] = lineContract(line);
+      Lines.Tagged = static_cast<BYTE>(DrawLineBillingState(amounts));
+      Lines.PHASENUMBER = line.PHASENUMBER;
+      Lines.PhaseDescription = CLIP(line.TEXTFLAG == 1 ? line.TEXT.view() : line.DESCRIPTION.view()).substr(0, 30);
+      Lines.ORIGINALCONTRACTAMOUNT = line.ORIGINALCONTRACTAMOUNT;
+      Lines.ChangeOrderAmount = changeOrders;
+      Lines.CurrentContract = contract;
+      Lines.PRIORBILLED = line.PRIORBILLED;
+      Lines.CURRENTBILLED = line.CURRENTBILLED;
+      Lines.CURRENTSTOREDMATERIAL = line.CURRENTSTOREDMATERIAL;
+      Lines.BilledToDate = DrawBilledToDate(amounts);
+      Lines.CompletedPercent = DrawCompletedPercent(amounts);
+      Lines.Balance = DrawBalanceToFinish(contract, DrawBilledToDate(amounts));
+      Lines.Retainage = DrawRetainageToDate(amounts);
+      Lines.RetainagePercent = DrawRetainagePercent(amounts);
+      Lines.PRIORQUANTITY = line.PRIORQUANTITY;
+      Lines.CURRENTQUANTITY = line.CURRENTQUANTITY;
+      Lines.PRIORAMOUNTDUE = line.PRIORAMOUNTDUE;
+      Lines.CURRENTAMOUNTDUE = line.CURRENTAMOUNTDUE;
+      Lines.CHANGEORDERID = line.CHANGEORDERID;
+      Lines.RECORDID = line.RECORDID;
+      Lines.TEXTFLAG = line.TEXTFLAG;
+      Lines.Add();
+      if (line.RECORDID == kept) selected = static_cast<int>(Lines.Records());
+      AddDrawFormRow(totals, amounts, line.ORIGINALCONTRACTAMOUNT, changeOrders, contract);
+      // The list's working values follow the row it worked out last.
+      V.BilledToDate = Lines.BilledToDate;
+      V.CompletedPercent = Lines.CompletedPercent;
+      V.Retainage = Lines.Retainage;
+      V.RetainagePercent = Lines.RetainagePercent;
+    }
+    // The totals stay as they were when the lines could not all be read.
+    if (!ReadFailed) {
+      FinishDrawFormTotals(totals);
+      copyTotals(totals);
+    }
+    QuickWindow[sheetList()].selected = selected != 0 ? selected : (Lines.Records() > 0 ? 1 : 0);
+    RecordCountDisplay = RecordCountText(Lines.Records());
+    QuickWindow["?SENDTO"].disabled = Lines.Records() == 0;
+    deferButtonRule();
+    DISPLAY();
+  }
+
+  void copyTotals(const DrawFormTotals& t) {
+    Totals.ORIGINALCONTRACT = t.originalContract;
+    Totals.CHANGEORDERS = t.changeOrders;
+    Totals.CONTRACTAMOUNT = t.contractAmount;
+    Totals.PRIORBILLED = t.priorBilled;
+    Totals.CURRENTBILLED = t.currentBilled;
+    Totals.STOREDMATERIAL = t.storedMaterial;
+    Totals.BILLEDTODATE = t.billedToDate;
+    Totals.BALANCE = t.balance;
+    Totals.RETAINAGE = t.retainage;
+    Totals.PREVIOUSBILLED = t.previousBilled;
+    Totals.PERCENTBILLED = t.percentBilled;
+    Totals.PERCENTRETAINED = t.percentRetained;
+  }
+
+  const SheetRow* currentRow() const {
+    const int row = QuickWindow[sheetList()].selected;
+    if (row < 1 || row > Lines.Records()) return nullptr;
+    return &Lines.row(static_cast<std::size_t>(row));
+  }
+
+  // "&Defer this Change Order" only on a change-order line not yet billed.
+  void deferButtonRule() {
+    const SheetRow* row = currentRow();
+    QuickWindow["?DELETE"].hidden =
+        row == nullptr || CLIP(row->CHANGEORDERID.view()).empty() || !Decimal(row->PRIORBILLED).isZero();
+  }
+
+  void changePhase() {
+    const SheetRow* row = currentRow();
+    if (row == nullptr || row->TEXTFLAG == 1) return;
+    if (Request == ChangeRecord && ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
+    const JCHEADERRecord job = JCH;
+    CLEAR(JCPHASE);
+    JCP.RECORDID = row->RECORDID;
+    if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) return;
+    V.LineFormXPos = static_cast<SHORT>(QuickWindow.x + 4);
+    V.LineFormYPos = static_cast<SHORT>(QuickWindow.y + QuickWindow.height - 165);
+    GLOBALREQUEST = static_cast<BYTE>(Request == ViewRecord ? ViewRecord : ChangeRecord);
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("UpdateAIAPhase");
+    JCH = job;
+    refreshSheet();
+  }
+
+  // After the line form's OK: the next line that is not a text line.
+  void openNextLine() {
+    Control& list = QuickWindow[sheetList()];
+    for (int row = list.selected + 1; row <= Lines.Records(); ++row) {
+      if (Lines.row(static_cast<std::size_t>(row)).TEXTFLAG == 1) continue;
+      list.selected = row;
+      changePhase();
+      return;
+    }
+  }
+
+  void sendTo() {
+    SendListContents({"Draw Values for Job (" + CLIP(JCH.JobID.view()) + ") " + CLIP(JCH.JobName.view()),
+                      ApplicationDataFolder() + "\\Blenmar\\AR Draw Line Items", false, "?BROWSE:1"},
+                     "UpdateAIA");
+  }
+
+  // ---- recent billings ----
+
+  void refreshBillings() {
+    Billings.Free();
+    const ULONG owner = JCH.AIAOwner == 2 ? JCH.CustomerID2 : JCH.CustomerID;
+    std::vector<ARINVRecord> invoices;
+    CLEAR(ARINV);
+    ARI.JobID = JCH.JobID;
+    (void)ScanMatching(ARINVRecord::KEYJOBID, 1, [&] {
+      if (ARI.CustomerID == owner) invoices.push_back(ARI);
+    });
+    std::stable_sort(invoices.begin(), invoices.end(), [](const ARINVRecord& a, const ARINVRecord& b) {
+      return static_cast<LONG>(a.InvoiceDate) > static_cast<LONG>(b.InvoiceDate);
+    });
+    for (const ARINVRecord& invoice : invoices) {
+      Billings.InvoiceDate = invoice.InvoiceDate;
+      Billings.InvoiceNo = invoice.InvoiceNo;
+      Billings.Amount = invoice.Amount;
+      Billings.Retention = invoice.Retention;
+      Billings.NetInvoiceAmt = DrawBillingNetOfRetention(invoice.Amount, invoice.Retention);
+      Billings.Add();
+    }
+    DISPLAY();
+  }
+
+  // ---- fields ----
+
+  void takeField(int field) {
+    const auto is = [&](const char* use) { return field == QuickWindow.number(use); };
+    if (is("?CHANGEPHASE")) {
+      changePhase();
+    } else if (is("?SENDTO")) {
+      sendTo();
+    } else if (is("?JCH:AIAEndDate")) {
+      if (JCH.AIAChangeOrdersInPhases == 1) {
+        refreshPreview();
+        refreshSheet();
+      }
+    } else if (is("?JCH:AIAEXTRACOLUMNS")) {
+      layOutColumns();
+      DISPLAY();
+    } else if (is("?JCH:AIAPRINTARCHITECT")) {
+      coverVersionRules();
+      if (JCH.AIAPrintArchitect == CustomizableVersion) loadCoverTexts();
+      if (JCH.AIAChangeOrdersInPhases == 0) {
+        if (JCH.AIAPrintArchitect == FillInVersion) JCH.AIAExtraColumns = 0;
+        QuickWindow["?JCH:AIAEXTRACOLUMNS"].disabled = JCH.AIAPrintArchitect == FillInVersion;
+        layOutColumns();
+      }
+      DISPLAY();
+    } else if (is("?JCH:AIAOWNER")) {
+      refreshBillings();
+    } else if (is("?BARCOLOR")) {
+      DECIMALVARIABLE = Decimal(JCH.AIAReadabilityBarColor);
+      if (CallProcedure("ReadabilityBars")) JCH.AIAReadabilityBarColor = static_cast<LONG>(Decimal(DECIMALVARIABLE).toInt64());
+      showBarColour();
+      DISPLAY();
+    } else if (is("?CALENDARCONTRACT")) {
+      pickDate(JCH.ArchitectContractDate);
+    } else if (is("?CALENDARAPPLICATION")) {
+      pickDate(ApplicationDate);
+    } else if (is("?CALENDARPERIOD")) {
+      pickDate(JCH.AIAEndDate);
+    } else if (is("?LOOKUPCOVER")) {
+      pickCoverFile();
+    } else if (is("?PRINTENVELOPE")) {
+      printEnvelope();
+    } else if (is("?HELP")) {
+      PRESSKEY(KeyCode::F1);
+    }
+  }
+
+  // F2 in a date presses its calendar button; the other date keys change
+  // the date by EDITDATE.
+  bool takeDateKey(int field) {
+    int calendar = 0;
+    if (field == QuickWindow.number("?JCH:ArchitectContractDate")) calendar = QuickWindow.number("?CALENDARCONTRACT");
+    else if (field == QuickWindow.number("?MOD:APPLICATIONDATE")) calendar = QuickWindow.number("?CALENDARAPPLICATION");
+    else if (field == QuickWindow.number("?JCH:AIAEndDate")) calendar = QuickWindow.number("?CALENDARPERIOD");
+    if (calendar == 0) return false;
+    Update();
+    if (KEYCODE() == KeyCode::F2) {
+      POST(Event::Accepted, calendar);
+      return true;
+    }
+    if (field == QuickWindow.number("?JCH:ArchitectContractDate")) {
+      JCH.ArchitectContractDate = EDITDATE(JCH.ArchitectContractDate, KEYCODE());
+    } else if (field == QuickWindow.number("?MOD:APPLICATIONDATE")) {
+      ApplicationDate = EDITDATE(ApplicationDate, KEYCODE());
+    } else {
+      JCH.AIAEndDate = EDITDATE(JCH.AIAEndDate, KEYCODE());
+    }
+    DISPLAY(field);
+    return true;
+  }
+
+  template <class Date>
+  void pickDate(Date& date) {
+    CALENDARCLASS calendar;
+    if (calendar.Ask("Select a Date", static_cast<LONG>(date)) == RequestCompleted) {
+      date = static_cast<LONG>(calendar.SelectedDate);
+    }
+    DISPLAY();
+  }
+
+  // The designed cover's form file, chosen in the data folder.
+  void pickCoverFile() {
+    FileDialogRequest dialog;
+    dialog.title = "Select a Cover Sheet Format";
+    dialog.fileName = CLIP(JCH.QuilletAIACover.view()).empty() ? CLIP(DATAPATH.view()) : CLIP(JCH.QuilletAIACover.view());
+    dialog.mask = "Quillet Reports|*.rpt|All Files|*.*";
+    std::vector<std::string> chosen = FILEDIALOG(dialog);
+    if (!chosen.empty() && !chosen.front().empty()) JCH.QuilletAIACover = chosen.front();
+    DISPLAY();
+  }
+
+  void printEnvelope() {
+    Update();
+    CLEAR(ARCUST);
+    ARC.CustomerID = JCH.AIAOwner != 0 ? JCH.CustomerID2 : JCH.CustomerID;
+    (void)ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID);
+    CallProcedure("PrintDrawEnvelope");
+  }
+
+  // What OK keeps on the job besides the fields the form shows.
+  void keepOptions() {
+    JCH.Longitude = padded(FORMAT(Value(Decimal(FillInY)), "n5.2")) + padded(FORMAT(Value(Decimal(FillInX)), "n5.2"));
+    JCH.AIACURRENTAPPDATE = ApplicationDate;
+    ApplyDrawInvoiceNumber();
+  }
+
+  static std::string padded(const std::string& text) {
+    std::string t = CLIP(LEFT(text));
+    t.resize(5, ' ');
+    return t;
+  }
+
+  struct SheetTotals {
+    DECIMAL<15, 2> ORIGINALCONTRACT, CHANGEORDERS, CONTRACTAMOUNT, PRIORBILLED, CURRENTBILLED, STOREDMATERIAL,
+        BILLEDTODATE, BALANCE, PREVIOUSBILLED;
+    DECIMAL<15, 4> RETAINAGE;
+    DECIMAL<7, 2> PERCENTBILLED, PERCENTRETAINED;
+  };
+
+  Window& QuickWindow;
+  DrawLineValues& V;
+  NextTabStopClass Navigation;
+  Bindings Names;
+  Queue<SheetRow> Lines;
+  Queue<BillingRow> Billings;
+  CoverFigures Cover;
+  SheetTotals Totals;
+  // The customizable cover's contractor and architect sections.
+  struct CoverText {
+    const char* titleTag;
+    const char* textTag;
+    STRING<100> title;
+    STRING<1000> text;
+  };
+  CoverText CoverTexts[2] = {{"DrawCont1", "DrawCont2", {}, {}}, {"DrawArch1", "DrawArch2", {}, {}}};
+  LONG ApplicationDate = 0;
+  BYTE PrintZeros = 0;
+  DECIMAL<5, 2> FillInX, FillInY;
+  STRING<80> SheetTitle;
+  STRING<60> CertificationTitle;
+  STRING<400> CertificationText;
+  STRING<100> RetainageNoteText;
+  STRING<20> RecordCountDisplay;
+  std::vector<FILEMANAGER*> opened_;
+  bool Writes = false;
+  bool ReadFailed = false;
+};
+
+}  // namespace UpdateAIAInternal
+
+void UpdateAIA() {
+  using namespace UpdateAIAInternal;
+  Window QuickWindow("zunar$zunaraia", "UPDATEAIA$WINDOW");
+  ThisWindow manager(QuickWindow, ThisThreadDrawLineValues());
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(UpdateAIA);
+
+}  // namespace kv

@@ -1,0 +1,188 @@
+// The draw request form on demo job 102400: its cover sheet and continuation
+// sheet show the application's figures, the line form changes a line from
+// the sheet, and a view, a read-only user or Cancel leave the job and its
+// lines as they were.
+#include <cstring>
+
+#include "DrawWindowsFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+using UpdateAIATest = DrawWindowsTest;
+
+const char* const Fetch102400 = "fetch JCHEADER KEYJOBID \"102400\"\n";
+
+bool sameBytes(const JCPHASERecord& a, const JCPHASERecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(UpdateAIATest, ShowsTheCoverAndContinuationSheetsOfTheApplication) {
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(Fetch102400) + R"S(
+window "Contractor Draw Request  (Willowbrook Clinic)"
+expect field ?MOD:CONTRACTSUMTODATE "$135,000.00"
+expect field ?MOD:CURRENTPAYMENT "$22,950.00"
+expect field ?MOD:INVOICENO "Draw-004"
+select ?CURRENTTAB 2
+expect field ?CHANGEORDERS "&Add Change Orders (1)"
+expect rows ?BROWSE:1 6
+expect row ?BROWSE:1 1 "~partialg.ico	01	Site work and foundations"
+expect row ?BROWSE:1 3 "~checkoff.ico	03"
+expect row ?BROWSE:1 4 "~fullg.ico	04"
+expect field ?TOTALCONTRACTAMOUNT "135,000.00"
+expect field ?TOTALBILLEDTODATE "72,500.00"
+expect field ?TOTALBALANCE "62,500.00"
+expect field ?TOTALRETAINAGE "7,250.00"
+expect hidden ?TOTALORIGINALCONTRACT
+select ?BROWSE:1 6
+expect visible ?DELETE
+select ?BROWSE:1 5
+expect hidden ?DELETE
+press ?CANCEL
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+TEST_F(UpdateAIATest, LineThreeAtTwentyPercentIsSavedWithItsRetainageAndTheWalkGoesOn) {
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(Fetch102400) + R"S(
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+select ?BROWSE:1 3
+press ?CHANGEPHASE
+window "Changing a Billing Phase  (03 - Mechanical and electrical)"
+type ?COMPLETEDPERCENT "20"
+expect field ?BILLEDTODATE "5,000.00"
+expect field ?RETAINAGE "750.00"
+press ?OK
+window "Changing a Billing Phase  (CO-02 - Added exam room casework)"
+press ?CANCEL
+window "Contractor Draw Request"
+key F10
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  JCPHASERecord saved = line("102400", "03");
+  EXPECT_EQ(Decimal(saved.CURRENTBILLED), money("5000.00"));
+  EXPECT_EQ(Decimal(saved.CURRENTRETAINAGE), money("750.0000"));
+  EXPECT_EQ(Decimal(saved.CURRENTAMOUNTDUE), money("6750.00"));
+  EXPECT_EQ(Decimal(line("102400", "CO-02").CURRENTBILLED), money("0"));
+  JCHEADERRecord kept = job("102400");
+  EXPECT_EQ(CLIP(kept.AIAInvoiceNo.view()), "Draw-004");
+  EXPECT_EQ(CLIP(kept.Longitude.view()), "0.50 0.50");
+}
+
+TEST_F(UpdateAIATest, OpeningBringsRetainageWithinADollarBackToItsRate) {
+  changeLine("102400", "01", [] { JCP.PRIORRETAINAGE = money("2999.40"); });
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(Fetch102400) + R"S(
+window "Contractor Draw Request"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(Decimal(line("102400", "01").PRIORRETAINAGE), money("3000.0000"));
+}
+
+// What a view, a read-only user and Cancel must leave: the job and every
+// line as they were, a line whose retainage could be brought back included.
+struct UntouchedCase {
+  const char* name;
+  int request;
+  BYTE readOnly;
+  const char* script;
+};
+
+void PrintTo(const UntouchedCase& c, std::ostream* os) { *os << c.name; }
+
+class UpdateAIAUntouched : public DrawWindowsTest, public ::testing::WithParamInterface<UntouchedCase> {};
+
+TEST_P(UpdateAIAUntouched, LeaveTheJobAndItsLinesAsTheyWere) {
+  const UntouchedCase& c = GetParam();
+  // A change opens by correcting such a line; a view or a read-only user do not.
+  if (c.request == 6 || c.readOnly == 1) changeLine("102400", "01", [] { JCP.PRIORRETAINAGE = money("2999.40"); });
+  const JCHEADERRecord jobBefore = job("102400");
+  const std::vector<JCPHASERecord> before = lines("102400");
+  ARREADONLY = c.readOnly;
+  testsupport::RecordedRun r = run("UpdateAIA", c.request, std::string(Fetch102400) + c.script);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<JCPHASERecord> after = lines("102400");
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(sameBytes(after[i], before[i])) << "line " << i + 1;
+  const JCHEADERRecord jobAfter = job("102400");
+  EXPECT_EQ(std::memcmp(&jobAfter, &jobBefore, sizeof jobAfter), 0);
+  EXPECT_TRUE(applications().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawForm, UpdateAIAUntouched,
+    ::testing::Values(
+        UntouchedCase{"view", 6, 0, R"S(
+window "View Record"
+expect field ?MOD:CURRENTPAYMENT "$22,950.00"
+select ?CURRENTTAB 3
+select ?CURRENTTAB 1
+key F10
+expect closed 2
+)S"},
+        UntouchedCase{"readOnly", 2, 1, R"S(
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+select ?BROWSE:1 3
+press ?CHANGEPHASE
+expect message "User JD has read only privileges|in the Accounts Receivable module."
+answer 1
+key F10
+expect message "User JD has read only privileges"
+answer 1
+press ?CANCEL
+expect closed 2
+)S"},
+        UntouchedCase{"cancelAfterChanges", 2, 0, R"S(
+window "Contractor Draw Request"
+select ?CURRENTTAB 3
+type ?JCH:ArchitectCity "Nashville"
+select ?JCH:AIAPrintArchitect 2
+select ?CURRENTTAB 1
+expect field ?LOC:CERTIFICATIONTITLE "Construction Manager and Architect Certification"
+press ?CANCEL
+expect closed 2
+)S"}),
+    [](const ::testing::TestParamInfo<UntouchedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateAIATest, TheCustomizableCoverKeepsItsSectionTextsInTheJobsNotes) {
+  testsupport::RecordedRun typed = run("UpdateAIA", 2, std::string(Fetch102400) + R"S(
+window "Contractor Draw Request"
+expect hidden ?LOC:CONTRACTORSECTIONTITLE
+select ?CURRENTTAB 3
+select ?JCH:AIAPrintArchitect 5
+select ?CURRENTTAB 1
+expect hidden ?LOC:CERTIFICATIONTITLE
+type ?LOC:CONTRACTORSECTIONTITLE "Contractor's Statement"
+type ?LOC:ARCHITECTSECTIONTEXT "Reviewed on site 28 March."
+key F10
+expect closed 1
+)S");
+  ASSERT_EQ(typed.result.status, 0) << typed.result.failure;
+  EXPECT_EQ(job("102400").AIAPrintArchitect, 4);
+  testsupport::RecordedRun reopened = run("UpdateAIA", 6, std::string(Fetch102400) + R"S(
+window "View Record"
+expect field ?LOC:CONTRACTORSECTIONTITLE "Contractor's Statement"
+expect field ?LOC:ARCHITECTSECTIONTEXT "Reviewed on site 28 March."
+expect field ?LOC:ARCHITECTSECTIONTITLE ""
+key F10
+)S");
+  EXPECT_EQ(reopened.result.status, 0) << reopened.result.failure;
+}
+
+TEST_F(UpdateAIATest, InsertAndDeleteRequestsAreRefused) {
+  for (int request : {1, 3}) {
+    testsupport::RecordedRun r = run("UpdateAIA", request, std::string(Fetch102400) + R"S(
+expect message "This procedure was called to"
+answer 1
+expect closed 2
+)S");
+    EXPECT_EQ(r.result.status, 0) << request << ": " << r.result.failure;
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
