@@ -30,6 +30,8 @@ constexpr std::array sections{
     GuideSection{"UpdateARMiscRecpt", "receipts"},
     GuideSection{"OpenInvoiceSearch", "receipts"},
     GuideSection{"ConfirmOverpayment", "receipts"},
+    GuideSection{"BrowseARProofLimits", "posting"},
+    GuideSection{"UpdateARProofLimits", "posting"},
     GuideSection{"BrowseARReceiptProofLimits", "posting"},
     GuideSection{"UpdateARReceiptProofLimits", "posting"},
     GuideSection{"SelectDepositTicket", "deposit-tickets"},

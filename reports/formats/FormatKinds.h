@@ -17,6 +17,7 @@ inline constexpr const char* AsOfKind = "As Of Invoice Analysis";
 inline constexpr const char* StatementKind = "Statement";
 inline constexpr const char* ReceiptProofKind = "Receipt Proof Listing";
 inline constexpr const char* CustomerListKind = "Customer List";
+inline constexpr const char* InvoiceProofKind = "Invoice Proof Listing";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -106,6 +107,18 @@ public:
   using FormatRecord::FormatRecord;
   // "T" trade receipts only, "P" progress-billing receipts only, "B" both.
   STRING<1>& ReceiptType() { return r.InvoiceKindsOnly; }
+};
+
+// An invoice proof listing format ("Invoice Proof Listing"): the customer
+// and job ranges or lists, the reference range (printed, selecting
+// nothing), the print order ("E" entry, "C" customer name) and the
+// orientation keep their own names.
+class InvoiceProofFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // "T" trade invoices only, "P" progress and retention billings only, "B"
+  // both.
+  STRING<1>& InvoiceType() { return r.InvoiceKindsOnly; }
 };
 
 // A customer-list format ("Customer List"): the customer range (IDs, or
