@@ -44,6 +44,8 @@ constexpr std::array sections{
     GuideSection{"ListARAgingHistory", "aging"},
     GuideSection{"BrowseARAsOfLimits", "aging"},
     GuideSection{"UpdateARAsOfLimits", "aging"},
+    GuideSection{"BrowseARTaxLimits", "sales-tax"},
+    GuideSection{"UpdateARTaxLimits", "sales-tax"},
     GuideSection{"BrowseARCustomerListLimits", "customer-lists"},
     GuideSection{"UpdateARCustomerListLimits", "customer-lists"},
     GuideSection{"BrowseAutoJob", "job-billing"},
