@@ -89,7 +89,7 @@ TEST_F(TaxFormats, ANewFormatTakesItsDefaultsAndATypedCodeFillsTo) {
   addTaxCode("OH");
   Run r = run("BrowseARTaxLimits", 0, R"S(
 window "A/R Tax Report"
-expect rows ?BROWSE:1 0
+expect rows ?BROWSE:1 2
 press ?Insert
 window "Adding a Tax Report  (New)"
 expect value ARL:REPORTTYPE "I"
@@ -103,7 +103,7 @@ check ?ARL:SELECTEDJOBS
 type ?ARL:JobFrom "OH"
 expect value ARL:JobTo "OH"
 press ?OK
-expect rows ?BROWSE:1 1
+expect rows ?BROWSE:1 3
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -117,13 +117,14 @@ press ?Close
 // while it is not installed; the copy of a format keeps its customer rows.
 TEST_F(TaxFormats, PrintRunsTheTypesReportAndDuplicateCopiesTheCustomerList) {
   ULONG original = addFormat("Use tax", "C");
-  Run printed = run("BrowseARTaxLimits", 0, "select ?BROWSE:1 1\npress ?Print\nexpect message \"" +
-                                                MissingProcedureText("PrintSalesAndUseTax") + "\"\nanswer 1\n");
+  std::string print = "select ?BROWSE:1 3\nexpect row ?BROWSE:1 3 \"Use tax\"\npress ?Print\n";
+  Run printed = run("BrowseARTaxLimits", 0,
+                    print + "expect message \"" + MissingProcedureText("PrintSalesAndUseTax") + "\"\nanswer 1\n");
   EXPECT_EQ(printed.result.status, 0) << printed.result.failure;
   Run r = run("BrowseARTaxLimits", 0, R"S(
-select ?BROWSE:1 1
+select ?BROWSE:1 3
 press ?Duplicate
-expect rows ?BROWSE:1 2
+expect rows ?BROWSE:1 4
 expect row ?BROWSE:1 1 "Copy of Use tax"
 press ?Close
 )S");
