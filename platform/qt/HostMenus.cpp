@@ -34,7 +34,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Batches", {"BrowseARBatch", "FinanceChargeBill"}},
       {"Receipts", {"BrowseARRecpt"}},
       {"Posted Receipts", {"ReconcileBrowse", "Unreconcile"}},
-      {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits", "BrowseARCustomerListLimits"}},
+      {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits", "BrowseARCustomerListLimits", "BrowseARTaxLimits"}},
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},

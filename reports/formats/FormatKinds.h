@@ -17,6 +17,8 @@ inline constexpr const char* AsOfKind = "As Of Invoice Analysis";
 inline constexpr const char* StatementKind = "Statement";
 inline constexpr const char* ReceiptProofKind = "Receipt Proof Listing";
 inline constexpr const char* CustomerListKind = "Customer List";
+inline constexpr const char* InvoiceProofKind = "Invoice Proof Listing";
+inline constexpr const char* TaxReportKind = "Tax Report";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -106,6 +108,45 @@ public:
   using FormatRecord::FormatRecord;
   // "T" trade receipts only, "P" progress-billing receipts only, "B" both.
   STRING<1>& ReceiptType() { return r.InvoiceKindsOnly; }
+};
+
+// An invoice proof listing format ("Invoice Proof Listing"): the customer
+// and job ranges or lists, the reference range (printed, selecting
+// nothing), the print order ("E" entry, "C" customer name) and the
+// orientation keep their own names.
+class InvoiceProofFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // "T" trade invoices only, "P" progress and retention billings only, "B"
+  // both.
+  STRING<1>& InvoiceType() { return r.InvoiceKindsOnly; }
+};
+
+// A sales and use tax format ("Tax Report"): the invoice-date range, the
+// fiscal periods, the customers, the readability bars and the orientation
+// keep their own names; ARL:REPORTTYPE is "I" the summary with invoice
+// detail, "S" by state, "R" the sales register, any other value the
+// combined sales and use tax report.
+class TaxFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  BYTE& TaxCodesSelected() { return r.SELECTEDJOBS; }
+  STRING<10>& FirstTaxCode() { return r.JobFrom; }
+  STRING<10>& LastTaxCode() { return r.JobTo; }
+  // The paid dates, each a day number held in a decimal.
+  BYTE& PaidDatesSelected() { return r.SELECTEDREF; }
+  DECIMAL<15, 2>& FirstPaidDate() { return r.REFFROM; }
+  DECIMAL<15, 2>& LastPaidDate() { return r.REFTO; }
+  // The states by their postal codes, "None" for no bound.
+  BYTE& StatesSelected() { return r.SELECTEDINVOICES; }
+  STRING<50>& FirstState() { return r.NameFrom; }
+  STRING<50>& LastState() { return r.NameTo; }
+  BYTE& CodesWithNoDetail() { return r.SORTDETAILBYJOB; }
+  BYTE& InvoicesWithNoTaxCode() { return r.TMRECEIPTS; }
+  BYTE& CashRegisterSales() { return r.CHANGEORDERS; }
+  BYTE& TradeInvoices() { return r.TRADEINVOICES; }
+  BYTE& TimeAndMaterialBillings() { return r.TMBILLINGS; }
+  BYTE& ProgressBillings() { return r.PROGRESSBILLINGS; }
 };
 
 // A customer-list format ("Customer List"): the customer range (IDs, or

@@ -65,7 +65,7 @@ TEST_F(BatchHandOffsTest, EachButtonReachesItsProcedureAndReadOnlyUsersOnlyThose
   };
   const Case cases[] = {
       {"?PRINTTAGGED", "LimitPrintInvoices", "Invoice Printing Limits", false},
-      {"?PROOFLIST", "BrowseARProofLimits", "", false},
+      {"?PROOFLIST", "BrowseARProofLimits", "Invoice Proof Listing", false},
       {"?CHANGEDATES", "DateChangeLimits", "Invoice Date Change", true},
       {"?IMPORT", "ImportARInv", "Import AR Invoices", true},
       {"?EXPORT", "ExportARInv", "Accounts Receivable Invoice Export", false},
@@ -90,7 +90,7 @@ TEST_F(BatchHandOffsTest, WithNothingTaggedTheHighlightedBatchIsTaggedAndStaysTa
                             : name == "?PROOFLIST" ? "BrowseARProofLimits"
                                                    : "DateChangeLimits";
     std::string title = name == "?PRINTTAGGED" ? "Invoice Printing Limits"
-                        : name == "?PROOFLIST" ? ""
+                        : name == "?PROOFLIST" ? "Invoice Proof Listing"
                                                : "Invoice Date Change";
     Run r = list("expect rows ?BATCHLIST 1\npress " + name + "\n" + reaches(procedure, title) +
                  "expect row ?BATCHLIST 1 \"~checkon.ico\"\npress ?DASUNTAGALL\n");

@@ -53,7 +53,8 @@ const std::set<std::string> openedByAnotherWindow{
     // by the customer list and form
     "BROWSEARSHIPTO", "PICKBILLING", "UPDATEAPLIENCUST", "UPDATEARCCARD", "UPDATEARCUST", "UPDATEARSHIPTO",
     // by the batch list, the invoice forms and the print driver
-    "ARINVOICEEMAILSELECT", "ARINVOICESPREADSHEET", "AVALARAINTERFACE", "DATECHANGELIMITS", "EDITBYREF",
+    "ARINVOICEEMAILSELECT", "ARINVOICESPREADSHEET", "AVALARAINTERFACE", "BROWSEARPROOFLIMITS", "DATECHANGELIMITS",
+    "EDITBYREF",
     "EMAILINVOICES", "LIMITPRINTINVOICES", "LIMITREPRINTINVOICES", "MERGEINVOICES", "SETUPEMAILMESSAGE",
     "SELECTINVBILL", "SELECTUPBBATCH", "TAXBREAKOUT", "UPDATEARBILL", "UPDATEARINV", "UPDATEARINVC",
     "UPDATEEMAILINVOICEQ",
@@ -86,7 +87,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Posted Receipts: ReconcileBrowse=Reconcile Posted Receipts, "
                 "Unreconcile=Unreconcile Posted Receipts from Posted Invoices,",
                 "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report, "
-                "BrowseARCustomerListLimits=Customer Listings,",
+                "BrowseARCustomerListLimits=Customer Listings, BrowseARTaxLimits=A/R Tax Report,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "frame/ApplyReportAppearance.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
