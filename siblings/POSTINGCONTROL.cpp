@@ -30,6 +30,8 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/CSAUTH.h"
+#include "platform/dictionary/CSAUTHB.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -121,6 +123,50 @@ void copyByName(const File& from, const File& to) {
   }
 }
 
+// How a card authorisation is tied to its document: the link of the
+// unposted row (CSAUTHB) and the link of the posted one (CSAUTH).
+struct CardLink {
+  ULONG CSAUTHBRecord::*unposted;
+  ULONG CSAUTHRecord::*posted;
+};
+
+// The card authorisations of the documents a run posts go over to CSAUTH,
+// each linked to its posted document, and leave CSAUTHB: the unposted
+// document's number may be given out again, and the posted receipt's
+// printout looks for them in CSAUTH. `postedAs` maps each document posted
+// to the number it was posted under. The rows are found in one reading of
+// the links alone and deleted in one step, so that a batch of any size
+// costs one pass over the unposted authorisations; a different number
+// deleted than copied means the file changed under the posting.
+void moveCardAuthorisations(const std::map<ULONG, ULONG>& postedAs, CardLink link, const Key& byLink) {
+  if (postedAs.empty()) return;
+  std::vector<std::int64_t> positions;
+  CLEAR(CSAUTHB);
+  ScanResult scan = ScanMatchingFields(byLink, 0, {&(CSAB.*link.unposted)}, [&] {
+    if (postedAs.contains(CSAB.*link.unposted)) positions.push_back(POSITION(CSAUTHB));
+  });
+  if (scan.failed()) check("Getting CSAuthB");
+  for (std::int64_t position : positions) {
+    CLEAR(CSAUTH);
+    ReserveAutoNumber(CSAUTH);
+    check("Autoincrementing CSAuth");
+    ULONG id = CSA.RECORDID;
+    GET(CSAUTHB, position);
+    check("Getting CSAuthB");
+    copyByName(CSAUTHB, CSAUTH);
+    CSA.RECORDID = id;
+    CSA.*link.posted = postedAs.at(CSAB.*link.unposted);
+    ADD(CSAUTH);
+    check("Adding CSAuth");
+  }
+  if (positions.empty()) return;
+  std::int64_t deleted = DeletePositions(CSAUTHB, positions);
+  check("Deleting CSAuthB");
+  if (deleted != static_cast<std::int64_t>(positions.size()))
+    throw PostingFailed{"Deleting CSAuthB: " + std::to_string(deleted) + " card authorisations deleted, " +
+                        std::to_string(positions.size()) + " posted"};
+}
+
 // The fields of a line that its posted copy takes as they are, with or
 // without the invoice ID: nullopt when some field of the same name is held
 // otherwise in the two files, so that copyByName must convert it.
@@ -207,6 +253,7 @@ public:
       postBatch(batch, repeatingBatch(batch));
     }
     deletePosted();
+    moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::INVOICEID, &CSAUTHRecord::INVOICEID}, CSAB.KEYINVOICEID);
     for (ULONG customer : customers_) setBalance(customer);
     std::string failure;
     if (step_ && !step_(failure)) throw PostingFailed{failure};
@@ -290,6 +337,7 @@ private:
       if (!linesCopied) postLines(invoice.id, invoice.id, false);
       if (commissions_) postCommissions(invoice.id, invoice.id, false);
       if (retention_) postRetentionShares(invoice.id, invoice.id, false);
+      cardDocuments_[invoice.id] = invoice.id;
       customers_.insert(invoice.customer);
       postedInvoices_.push_back(invoice.position);
       count(invoice.amount);
@@ -337,6 +385,9 @@ private:
     postLines(id, postedID, repeating);
     if (commissions_) postCommissions(id, postedID, repeating);
     if (retention_) postRetentionShares(id, postedID, repeating);
+    // A card payment belongs to the invoice posted, also when a repeating
+    // batch keeps the invoice for its next billing.
+    cardDocuments_[id] = postedID;
     customers_.insert(ARIB.CustomerID);
     count(Decimal(ARIB.AMOUNT));
     // The invoice goes with its lines once every invoice is posted.
@@ -465,6 +516,7 @@ private:
   std::set<ULONG> customers_;
   bool commissions_ = false;
   bool retention_ = false;
+  std::map<ULONG, ULONG> cardDocuments_;
   std::vector<std::int64_t> postedInvoices_;
   std::vector<std::int64_t> postedLines_;
 };
@@ -478,6 +530,7 @@ public:
       for (ULONG receipt : batchReceipts(batch)) postReceipt(receipt);
       stampBatch(batch);
     }
+    moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::RECEIPTID, &CSAUTHRecord::RECEIPTID}, CSAB.KEYRECEIPTID);
     for (ULONG customer : customers_) setCustomerFigures(customer);
   }
   long documents() const { return documents_; }
@@ -518,6 +571,7 @@ private:
     ARR.DiscountTaken = Decimal(ARR.DiscountTaken) + writtenOff;
     ADD(ARRCPT);
     check("Adding ARRcpt");
+    cardDocuments_[number] = number;
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = number;
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
@@ -633,19 +687,22 @@ private:
   }
 
   std::set<ULONG> customers_;
+  std::map<ULONG, ULONG> cardDocuments_;
   long documents_ = 0;
   Decimal total_;
 };
 
-File* const invoicePostingFiles[] = {&ARBATCH, &ARINVB,   &ARDETB,    &ARINVC,   &ARINV,
-                                     &ARDETAIL, &ARCUST, &ARRETRECB, &ARRETREC};
+File* const invoicePostingFiles[] = {&ARBATCH,  &ARINVB, &ARDETB,    &ARINVC,   &ARINV,   &ARDETAIL,
+                                     &ARCUST,   &ARRETRECB, &ARRETREC, &CSAUTHB, &CSAUTH};
 // CalcARValues reads ARINV, ARRCPT and ARINVREC through the posting's
 // connection, so that it sees what the posting has written.
-File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT, &ARINVREC, &ARINV, &ARCUST};
+File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &ARINVREC,
+                                     &ARINV,    &ARCUST,  &CSAUTHB,  &CSAUTH};
 
 // The files a posting makes when the company has none yet.
 bool madeWhenMissing(const File* file) {
-  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC;
+  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &CSAUTHB ||
+         file == &CSAUTH;
 }
 
 bool openFiles(std::span<File* const> files) {

@@ -5,7 +5,8 @@
 // invoice kind (2): every unposted invoice of a tagged
 // batch is copied into its posted twin (ARINVB to ARINV, ARDETB to
 // ARDETAIL, its ARINVC rows marked posted, its retention shares ARRETRECB
-// to ARRETREC), stamped Posted 1 with one
+// to ARRETREC, its card authorisations CSAUTHB to CSAUTH under the posted
+// invoice ID), stamped Posted 1 with one
 // posting number for the run, the fiscal period CurrentFiscalPeriod and the
 // pay status "O"; each customer's CurrentBalance becomes what CalcARValues
 // works out; the unposted rows go, except those of a repeating batch, which
@@ -17,7 +18,8 @@
 //
 // The receipt kind (3) posts every receipt of a tagged receipt batch in
 // the same one-transaction way: ARRCPTB to ARRCPT (Posted 1, fiscal period
-// CurrentFiscalPeriod), its links ARINVREB to ARINVREC, each link posted
+// CurrentFiscalPeriod), its card authorisations CSAUTHB to CSAUTH, its
+// links ARINVREB to ARINVREC, each link posted
 // onto its invoice with the write-off or increase its receipt marked there
 // (PostReceiptLink: a write-off is discount taken on the link, the invoice
 // and the receipt; an increase raises the invoice's amount and is applied

@@ -1,12 +1,9 @@
 #include "platform/kits/CardDeviceClient.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/kits/HttpsRequest.h"
 #include "platform/kits/MailSettings.h"
 #include "platform/kits/NetworkKit.h"
 #include "platform/runtime/Globals.h"
@@ -35,27 +32,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return entries;
 }
 
-void initialiseOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t collect(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
-struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
-
-Slist slistOf(const std::vector<std::string>& lines) {
-  curl_slist* list = nullptr;
-  for (const std::string& line : lines) list = curl_slist_append(list, line.c_str());
-  return Slist(list);
-}
-
 std::string statusReply(const char* status) {
   return std::string("<?xml version=\"1.0\"?>\r\n<RStream>\r\n\t<CmdResponse>\r\n\t\t<CmdStatus>") + status +
          "</CmdStatus>\r\n\t</CmdResponse>\r\n</RStream>";
@@ -69,7 +45,7 @@ CardDeviceSettings ReadCardDeviceSettings(std::string_view iniFile) {
   s.creditHosts = setting(iniFile, "CardServerHosts");
   s.giftHosts = setting(iniFile, "CardGiftServerHosts");
   s.caBundle = setting(iniFile, "CardCABundle");
-  s.resolve = split(setting(iniFile, "CardServerResolve"), ',');
+  s.resolve = ResolveListOf(setting(iniFile, "CardServerResolve"));
   return s;
 }
 
@@ -103,40 +79,22 @@ std::string CardDeviceClient::ProcessTransaction(std::string_view request, int, 
 // the host answers; any HTTP answer counts.
 CardDeviceClient::Answer CardDeviceClient::post(const std::string& host, std::string_view body) const {
   using namespace CardDeviceClientInternal;
-  initialiseOnce();
+  HttpsRequest request;
+  request.url = "https://" + host + ServicePath;
+  request.headers = {"Content-Type: text/xml; charset=windows-1252"};
+  request.body = body;
+  request.caBundle = settings_.caBundle;
+  request.resolve = settings_.resolve;
+  request.connectSeconds = connectSeconds_;
+  request.transferSeconds = TransferSeconds;
+  HttpsAnswer sent = SendHttps(request);
   Answer answer;
-  std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
-  if (!handle) return answer;
-  CURL* h = handle.get();
-  std::string url = "https://" + host + ServicePath;
-  Slist headers = slistOf({"Content-Type: text/xml; charset=windows-1252", "Expect:"});
-  Slist resolve = slistOf(settings_.resolve);
-  std::string content;
-  char error[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!settings_.caBundle.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings_.caBundle.c_str());
-  if (resolve) curl_easy_setopt(h, CURLOPT_RESOLVE, resolve.get());
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, connectSeconds_);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT, TransferSeconds);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &content);
-  curl_easy_setopt(h, CURLOPT_POST, 1L);
-  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  CURLcode result = curl_easy_perform(h);
-  if (result != CURLE_OK) {
-    ProcessNetworkKit().NetDebugTrace("Card processor " + host + ": " +
-                                      (*error ? std::string(error) : curl_easy_strerror(result)));
+  if (!sent.sent) {
+    ProcessNetworkKit().NetDebugTrace("Card processor " + host + ": " + sent.errorText);
     return answer;
   }
   answer.answered = true;
-  answer.body = std::move(content);
+  answer.body = std::move(sent.body);
   return answer;
 }
 

@@ -1,11 +1,7 @@
 #include "platform/kits/TaxServiceClient.h"
 
-#include <curl/curl.h>
 
-#include <memory>
-#include <mutex>
-#include <sstream>
-
+#include "platform/kits/HttpsRequest.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
 
@@ -21,38 +17,6 @@ constexpr long TransferSeconds = 60;
 
 std::string setting(std::string_view file, const char* entry) {
   return CLIP(GETINI(Section, entry, "", file));
-}
-
-std::vector<std::string> commaList(const std::string& text) {
-  std::vector<std::string> entries;
-  std::istringstream parts(text);
-  for (std::string entry; std::getline(parts, entry, ',');) {
-    entry = CLIP(LEFT(entry));
-    if (!entry.empty()) entries.push_back(entry);
-  }
-  return entries;
-}
-
-// libcurl wants its global set-up once per process, before any handle.
-void initialiseOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t collect(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
-struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
-
-Slist slistOf(const std::vector<std::string>& lines) {
-  curl_slist* list = nullptr;
-  for (const std::string& line : lines) list = curl_slist_append(list, line.c_str());
-  return Slist(list);
 }
 
 // The status line of the last response: libcurl hands over the header block
@@ -77,7 +41,7 @@ TaxServiceSettings ReadTaxServiceSettings(std::string_view iniFile) {
   s.sandboxAccount = setting(iniFile, "TaxServiceSandboxAccount");
   s.sandboxLicenseKey = setting(iniFile, "TaxServiceSandboxLicenseKey");
   s.caBundle = setting(iniFile, "TaxServiceCABundle");
-  s.resolve = commaList(setting(iniFile, "TaxServiceResolve"));
+  s.resolve = ResolveListOf(setting(iniFile, "TaxServiceResolve"));
   return s;
 }
 
@@ -138,58 +102,26 @@ TaxServiceAnswer TaxServiceClient::post(const std::string& url, const std::strin
 
 TaxServiceAnswer TaxServiceClient::send(const std::string& url, const std::string* body) const {
   using namespace TaxServiceClientInternal;
-  initialiseOnce();
+  HttpsRequest request;
+  request.url = url;
+  request.headers = headerLines();
+  // The bodies are JSON whether or not the credentials go with them.
+  if (!settings_.enabled && body) request.headers.push_back("Content-Type: application/json");
+  if (body) request.body = *body;
+  request.caBundle = settings_.caBundle;
+  request.resolve = settings_.resolve;
+  request.connectSeconds = ConnectSeconds;
+  request.transferSeconds = TransferSeconds;
+  HttpsAnswer sent = SendHttps(request);
   TaxServiceAnswer answer;
-  std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
-  if (!handle) {
-    answer.errorNumber = CURLE_FAILED_INIT;
-    answer.errorText = curl_easy_strerror(CURLE_FAILED_INIT);
-    return answer;
-  }
-  CURL* h = handle.get();
-  std::vector<std::string> lines = headerLines();
-  // The bodies are JSON whether or not the credentials go with them; no
-  // "Expect: 100-continue" round trip before a body.
-  if (!settings_.enabled && body) lines.push_back("Content-Type: application/json");
-  lines.push_back("Expect:");
-  Slist headers = slistOf(lines);
-  Slist resolve = slistOf(settings_.resolve);
-  std::string received, content;
-  char error[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!settings_.caBundle.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, settings_.caBundle.c_str());
-  if (resolve) curl_easy_setopt(h, CURLOPT_RESOLVE, resolve.get());
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT, TransferSeconds);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, collect);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &received);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &content);
-  curl_easy_setopt(h, CURLOPT_HTTP_CONTENT_DECODING, 1L);
-  if (body) {
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->c_str());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
-  } else {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-  }
-  CURLcode result = curl_easy_perform(h);
-  if (result != CURLE_OK) {
-    answer.errorNumber = static_cast<int>(result);
-    answer.errorText = *error ? std::string(error) : curl_easy_strerror(result);
-    return answer;
-  }
-  answer.sent = true;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &answer.status);
-  answer.statusLine = lastStatusLine(received);
-  answer.body = content;
-  answer.received = received + content;
+  answer.sent = sent.sent;
+  answer.errorNumber = sent.errorNumber;
+  answer.errorText = sent.errorText;
+  if (!sent.sent) return answer;
+  answer.status = sent.status;
+  answer.statusLine = lastStatusLine(sent.headers);
+  answer.body = sent.body;
+  answer.received = sent.headers + sent.body;
   return answer;
 }
 

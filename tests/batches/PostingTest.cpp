@@ -35,6 +35,7 @@
 #include "platform/runtime/TagQueue.h"
 #include "receivables/CustomerBalance.h"
 #include "siblings/PostingEngine.h"
+#include "tests/support/CardAuthorisations.h"
 #include "tests/support/KorvaneProgram.h"
 
 namespace kv {
@@ -756,6 +757,84 @@ TEST(RepeatingBatchDates, MonthsClampToTheMonthEndAndUnsetDatesStayUnset) {
   for (const Case& c : cases) EXPECT_EQ(RollDateByMonths(c.date, c.months), c.rolled) << c.date << " + " << c.months;
   EXPECT_EQ(RollDateByDays(DATE(1, 31, 2025), 7), DATE(2, 7, 2025));
   EXPECT_EQ(RollDateByDays(0, 7), 0);
+}
+
+// The card payments of the batch's invoices go over to the posted
+// authorisations with them, under the ID each invoice is posted under, and
+// no longer wait under an invoice ID that may be given out again; those of
+// other documents stay. On both roads: every invoice keeping its ID, and
+// invoice by invoice when a posted invoice holds ID 1 already.
+TEST_F(PostingTest, TheCardPaymentsOfTheBatchsInvoicesMoveToThePostedAuthorisations) {
+  using testsupport::CardAuthorisationRow;
+  for (bool idTaken : {false, true}) {
+    SCOPED_TRACE(idTaken ? "invoice by invoice" : "keeping the IDs");
+    TearDown();
+    SetUp();
+    if (idTaken) takeInvoiceID1();
+    // The demo company's own (a receipt's), invoice 4's, which is in no
+    // batch, and receipt 70001's, which is not posted here.
+    std::vector<CardAuthorisationRow> others = testsupport::readCardAuthorisations(CSAUTHB);
+    others.push_back({.invoice = 4, .reference = "R9", .amount = "5.00"});
+    others.push_back({.receipt = 70001, .reference = "R8", .amount = "7.00"});
+    testsupport::addCardAuthorisations({{.invoice = 2, .reference = "R1", .amount = "10.00",
+                                         .acquirerData = "K|26031600|AB12"},
+                                        others[others.size() - 2],
+                                        {.invoice = 1, .reference = "R2", .amount = "-25.00", .card = "****0004"},
+                                        others.back()});
+    Run r = post("");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    ULONG postedID1 = 1;
+    if (idTaken) {
+      std::string invoices = dump("ARINV");
+      std::vector<std::string> numbers = column(invoices, "InvoiceNo"), ids = column(invoices, "InvoiceID");
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] == "996") postedID1 = static_cast<ULONG>(std::stoul(ids[i]));
+      }
+      ASSERT_NE(postedID1, 1u);
+    }
+    EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTH),
+              (std::vector<CardAuthorisationRow>{
+                  {.invoice = postedID1, .reference = "R2", .amount = "-25.00", .card = "****0004"},
+                  {.invoice = 2, .reference = "R1", .amount = "10.00", .acquirerData = "K|26031600|AB12"}}));
+    EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTHB), others);
+  }
+}
+
+// A batch of more invoices than the data layer lists, reads or holds at a
+// time, each paid by card, takes every payment along in one posting.
+TEST_F(PostingTest, TheCardPaymentsOfABatchLargerThanEveryTurnOfTheDataLayerMoveWhole) {
+  constexpr ULONG copies = 1000;
+  addCopiesOfInvoice1(copies);
+  std::vector<testsupport::CardAuthorisationRow> others = testsupport::readCardAuthorisations(CSAUTHB);
+  std::vector<testsupport::CardAuthorisationRow> payments;
+  for (ULONG n = 1; n <= copies; ++n) payments.push_back({.invoice = 5000 + n, .reference = "R" + std::to_string(n), .amount = "1.00"});
+  testsupport::addCardAuthorisations(payments);
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTH), payments);
+  EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTHB), others);
+}
+
+// A card payment that cannot be written to the posted authorisations, or
+// deleted from the unposted ones, is told and undoes the whole posting:
+// the invoices and the payment stay unposted.
+TEST_F(PostingTest, AFailedWriteOfACardPaymentUndoesTheWholePosting) {
+  for (File* file : {&CSAUTH, &CSAUTHB}) {
+    SCOPED_TRACE(NAME(*file));
+    TearDown();
+    SetUp();
+    std::vector<testsupport::CardAuthorisationRow> unposted = testsupport::readCardAuthorisations(CSAUTHB);
+    unposted.push_back({.invoice = 2, .reference = "R1", .amount = "10.00"});
+    testsupport::addCardAuthorisations({unposted.back()});
+    FailNext(*file, FileOperation::Write, 90, "10", "disk I/O error");
+    Run r = post("expect message \"Nothing was posted.\"\nanswer 1\n");
+    EXPECT_NE(r.result.status, 0);
+    EXPECT_EQ(posted({"996", "997", "998"}).size(), 0u);
+    EXPECT_EQ(column(dump("ARINVB"), "InvoiceID").size(), 3u);
+    EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTHB), unposted);
+    EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTH).size(), 0u);
+    EXPECT_EQ(task("JD"), "");
+  }
 }
 
 }  // namespace

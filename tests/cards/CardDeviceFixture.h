@@ -1,25 +1,20 @@
 // The card processor of the tests: our HTTPS server on 127.0.0.1
 // (tests/support/card_device_server.py) with a test certificate authority,
-// started for each test and stopped after it; the installation's settings
-// point the device client at it as "cards.test" and "gift.test", with a
-// first host of the pair that does not answer. The demo company in a folder
-// of its own is set to card processor 1 with a sealed processor key, and
-// procedures run on it by script as `korvane run` runs them.
+// one for the test program (HttpsTestServer.h), each test starting with no
+// requests and no replies; the installation's settings point the device
+// client at it as "cards.test" and "gift.test", with a first host of the
+// pair that does not answer. The demo company in a folder of its own is
+// set to card processor 1 with a sealed processor key, and procedures run
+// on it by script as `korvane run` runs them.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/data/DataFolder.h"
@@ -28,16 +23,9 @@
 #include "platform/kits/CardDeviceClient.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Ini.h"
-#include "platform/runtime/Procedures.h"
-#include "platform/runtime/Strings.h"
-#include "platform/ui/ProcedureRun.h"
-#include "platform/ui/ScriptContext.h"
-#include "platform/ui/ScriptedDriver.h"
-#include "platform/ui/TraceRecord.h"
-#include "platform/ui/UiSession.h"
 #include "tests/support/DemoCompanyCopy.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/HttpsTestServer.h"
+#include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 
@@ -46,6 +34,7 @@ protected:
   static constexpr const char* MerchantKey = "OPERATOR42-KEY-OF-THE-PROCESSOR";
 
   void SetUp() override {
+    savedIniPath = INIPATH.str();
     char pattern[] = "/tmp/kv-cards-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
@@ -53,17 +42,17 @@ protected:
     testsupport::CopyDemoCompany(folder);
     ARREADONLY = 0;
     UserID = "JD";
-    serverFolder = folder / "processor";
-    std::filesystem::create_directories(serverFolder);
-    startServer();
-    savedIniPath = INIPATH.str();
+    server.reset();
+    serverFolder = server.folder();
+    port = server.port();
+    ASSERT_NE(port, 0);
     INIPATH = folder.string();
-    setting("CardServerHosts", "down.test:" + std::to_string(closedPort()) + ";cards.test:" + std::to_string(port));
-    setting("CardGiftServerHosts", "gift.test:" + std::to_string(port));
-    setting("CardCABundle", (serverFolder / "test-ca.pem").string());
-    std::string p = std::to_string(port);
-    setting("CardServerResolve", "cards.test:" + p + ":127.0.0.1,gift.test:" + p + ":127.0.0.1,down.test:" +
-                                     std::to_string(closedPort()) + ":127.0.0.1");
+    std::string p = std::to_string(port), closed = std::to_string(closedPort());
+    setting("CardServerHosts", "down.test:" + closed + ";cards.test:" + p);
+    setting("CardGiftServerHosts", "gift.test:" + p);
+    setting("CardCABundle", server.file("test-ca.pem"));
+    setting("CardServerResolve",
+            "cards.test:" + p + ":127.0.0.1,gift.test:" + p + ":127.0.0.1,down.test:" + closed + ":127.0.0.1");
     setCompany([] {
       SYS.CREDITCARDSYSTEM = 1;
       SYS.MERCHANTNO = "4455667788";
@@ -72,10 +61,6 @@ protected:
   }
 
   void TearDown() override {
-    if (server > 0) {
-      kill(server, SIGTERM);
-      waitpid(server, nullptr, 0);
-    }
     INIPATH = savedIniPath;
     CloseIdleConnections();
     clock::reset();
@@ -96,13 +81,13 @@ protected:
     CLOSE(SYSTEMS);
   }
 
-  void setting(const std::string& entry, const std::string& value) {
-    ASSERT_TRUE(PUTINI("Blenmar Korvane", entry, value, CLIP(INIPATH.view()) + "\\QXSetup.ini"));
+  static void setting(const std::string& entry, const std::string& value) {
+    testsupport::SetInstallationSetting(entry, value);
   }
 
   // The processor's replies: each TranCode's list, the n-th request of a
   // TranCode answered by the n-th reply.
-  void replies(const nlohmann::json& byCode) { std::ofstream(serverFolder / "answers.json") << byCode.dump(); }
+  void replies(const nlohmann::json& byCode) { server.answer(byCode); }
 
 public:
   // A reply document with the elements given.
@@ -121,12 +106,7 @@ public:
 protected:
 
   // The request documents the processor received, in order.
-  std::vector<nlohmann::json> requests() const {
-    std::vector<nlohmann::json> list;
-    std::ifstream log(serverFolder / "requests.log");
-    for (std::string line; std::getline(log, line);) list.push_back(nlohmann::json::parse(line));
-    return list;
-  }
+  std::vector<nlohmann::json> requests() const { return server.logged("requests.log"); }
 
   // The tags of a request's elements, in document order.
   static std::vector<std::string> tags(const nlohmann::json& request) {
@@ -135,79 +115,20 @@ protected:
     return list;
   }
 
-  struct Run {
-    ProcedureRunResult result;
-    std::vector<TraceRecord> shown;
-    // The messages shown, "caption: text" each.
-    std::vector<std::string> messages() const {
-      std::vector<std::string> list;
-      for (const TraceRecord& r : shown) {
-        if (r.kind == "message") list.push_back(textOf(r, "caption") + ": " + textOf(r, "text"));
-      }
-      return list;
-    }
-    // The titles of the windows shown, in order.
-    std::vector<std::string> windows() const {
-      std::vector<std::string> list;
-      for (const TraceRecord& r : shown) {
-        if (r.kind == "window") list.push_back(textOf(r, "title"));
-      }
-      return list;
-    }
-    static std::string textOf(const TraceRecord& r, const char* name) {
-      const TraceValue* value = r.find(name);
-      return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "";
-    }
-    std::string trace() const {
-      std::string text;
-      for (const TraceRecord& r : shown) text += r.toJson() + "\n";
-      return text;
-    }
-  };
+  using Run = testsupport::RecordedRun;
 
-  Run run(const std::string& procedure, int request, const std::string& script) {
-    struct Keeper : UiObserver {
-      void shown(const TraceRecord& record) override { records.push_back(record); }
-      std::vector<TraceRecord> records;
-    };
-    const ProcedureInfo* info = ProcedureRegistry::instance().find(procedure);
-    EXPECT_NE(info, nullptr) << procedure;
-    Script parsed = ParseScript(script);
-    ScriptedDriver driver(parsed, ReadNamedValue);
-    UiSession session(driver);
-    Keeper keeper;
-    session.addObserver(keeper);
-    Run r;
-    r.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
-    r.shown = keeper.records;
-    return r;
+  static Run run(const std::string& procedure, int request, const std::string& script) {
+    return testsupport::RunRecorded(procedure, request, script);
   }
 
+  testsupport::HttpsTestServer& server = testsupport::HttpsTestServer::shared("card_device_server.py");
   std::filesystem::path folder, serverFolder;
   int port = 0;
-  pid_t server = -1;
   std::string savedIniPath;
 
 private:
   // A port of 127.0.0.1 nobody listens on: the first host of the pair.
   static int closedPort() { return 9; }
-
-  void startServer() {
-    std::string script = (testsupport::sourceDir() / "tests" / "support" / "card_device_server.py").string();
-    std::string where = serverFolder.string();
-    server = fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-      execlp("python3", "python3", script.c_str(), where.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(serverFolder / "port") && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    std::ifstream portFile(serverFolder / "port");
-    ASSERT_TRUE(portFile >> port) << "the test card processor did not start";
-  }
 };
 
 }  // namespace kv::testing

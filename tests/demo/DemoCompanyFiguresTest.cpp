@@ -29,6 +29,7 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/CustomerBalance.h"
@@ -388,6 +389,47 @@ TEST_F(DemoCompanyFigures, EveryRowNamesRowsThatExist) {
     if (billing != nullptr && earlier != nullptr && clipped(billing->JobID.view()) != clipped(earlier->JobID.view()))
       faults.push_back(who + "of another job");
   }
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+// Every unposted card authorisation pays one document that is there, the
+// whole of a receipt it pays, as an approved sale or return with the
+// processor's reference, and keeps no card number: its brand and "****"
+// with the last four digits.
+TEST_F(DemoCompanyFigures, EveryCardAuthorisationPaysItsDocumentAndKeepsNoCardNumber) {
+  std::vector<std::string> faults;
+  std::size_t checked = 0;
+  for (const CSAUTHBRecord& a : rowsOf(CSAUTHB, CSAB)) {
+    // The demo's receipt for the cash receipt printout is older than the
+    // card form: it keeps its number masked the older way.
+    if (a.CREDITCARDSYSTEM != 1) continue;
+    ++checked;
+    std::string who = "card authorisation " + std::to_string(a.RECORDID) + ": ";
+    int links = (a.HEADERID != 0) + (a.RECEIPTID != 0) + (a.POSTEDRECEIPTID != 0) + (a.POSTEDINVOICEID != 0) +
+                (a.INVOICEID != 0);
+    if (links != 1) faults.push_back(who + std::to_string(links) + " documents");
+    if (a.RECEIPTID != 0) {
+      auto receipt = std::find_if(unpostedReceipts.begin(), unpostedReceipts.end(),
+                                  [&](const ARRCPTBRecord& r) { return r.ReceiptNumber == a.RECEIPTID; });
+      if (receipt == unpostedReceipts.end()) faults.push_back(who + "receipt " + std::to_string(a.RECEIPTID) + " is missing");
+      else if (Decimal(receipt->AMOUNT) != Decimal(a.AMOUNT))
+        faults.push_back(who + money(Decimal(a.AMOUNT)) + ", the receipt's is " + money(Decimal(receipt->AMOUNT)));
+    }
+    if (a.INVOICEID != 0 && std::none_of(unpostedInvoices.begin(), unpostedInvoices.end(),
+                                         [&](const ARINVBRecord& i) { return i.InvoiceID == a.INVOICEID; }))
+      faults.push_back(who + "invoice " + std::to_string(a.INVOICEID) + " is missing");
+    std::string kind = clipped(a.TRANTYPE.view()), code = clipped(a.TRANCODE.view());
+    if (kind != "Credit" && kind != "Debit") faults.push_back(who + "card kind \"" + kind + "\"");
+    if (code != "Sale" && code != "Return") faults.push_back(who + "transaction \"" + code + "\"");
+    if (clipped(a.REFNO.view()).empty() || clipped(a.AUTHCODE.view()).empty())
+      faults.push_back(who + "no reference or authorisation code");
+    std::string card = clipped(a.CARDNO.view());
+    bool masked = card.size() == 8 && card.starts_with("****") &&
+                  std::all_of(card.begin() + 4, card.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!masked || !clipped(a.EXPIRATION.view()).empty()) faults.push_back(who + "card \"" + card + "\" is not masked");
+    if (clipped(a.CARDTYPE.view()).empty()) faults.push_back(who + "no card brand");
+  }
+  EXPECT_GT(checked, 0u);
   EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 

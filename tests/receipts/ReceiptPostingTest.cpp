@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ReceiptBatchFixture.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/NETUSER.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime/Value.h"
 #include "platform/ui/TraceRecord.h"
 #include "receivables/CustomerBalance.h"
+#include "tests/support/CardAuthorisations.h"
 
 namespace kv {
 namespace {
@@ -63,6 +65,7 @@ protected:
     CLOSE(ARRCPTB);
   }
   void TearDown() override {
+    ClearFaults();
     COMPANYID = "";
     CONTROLPATH = "";
     CurrentFiscalPeriod = 0;
@@ -237,6 +240,36 @@ TEST_F(ReceiptPostingTest, PostingMovesTheBatchToThePostedFilesAndTheMoneyOntoIn
   EXPECT_NE(text.str().find("Posting Alert=0"), std::string::npos) << text.str();
 }
 
+// The card payments of the batch's receipts go over to the posted
+// authorisations with them; those of receipts of other batches stay. A
+// payment that cannot be written there is told and undoes the posting.
+TEST_F(ReceiptPostingTest, TheCardPaymentsOfTheBatchsReceiptsMoveToThePostedAuthorisations) {
+  using testsupport::CardAuthorisationRow;
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "a failed write" : "posted");
+    TearDown();
+    SetUp();
+    // The demo company's own is of receipt 7106 of another batch.
+    std::vector<CardAuthorisationRow> others = testsupport::readCardAuthorisations(CSAUTHB);
+    std::vector<CardAuthorisationRow> payments = {
+        {.receipt = 70001, .reference = "R1", .amount = "500.00", .acquirerData = "K|26031600|AB12"},
+        {.receipt = 70003, .reference = "R3", .amount = "150.00", .card = "****0004"}};
+    testsupport::addCardAuthorisations(payments);
+    if (fails) FailNext(CSAUTH, FileOperation::Write, 90, "10", "disk I/O error");
+    Run r = post(fails ? "expect message \"Nothing was posted.\"\nanswer 1\n" : "");
+    if (fails) {
+      EXPECT_NE(r.result.status, 0);
+      EXPECT_EQ(field("ARRCPTB", "ReceiptNumber", "70001", "ReceiptNumber"), "70001");
+      others.insert(others.end(), payments.begin(), payments.end());
+      payments.clear();
+    } else {
+      ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    }
+    EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTH), payments);
+    EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTHB), others);
+  }
+}
+
 // A batch of 1,000 receipts, more than the data layer lists, reads or holds
 // at a time, posts whole: every receipt goes to the posted file and none is
 // left in the batch.
@@ -261,10 +294,17 @@ TEST_F(ReceiptPostingTest, ABatchLargerThanEveryTurnOfTheDataLayerPostsWhole) {
   CLOSE(ARRCPTB);
   std::size_t postedReceipts = rows("ARRCPT", "ReceiptNumber");
   std::size_t unpostedReceipts = rows("ARRCPTB", "ReceiptNumber");
+  // Each added receipt was paid by card.
+  std::vector<testsupport::CardAuthorisationRow> others = testsupport::readCardAuthorisations(CSAUTHB);
+  std::vector<testsupport::CardAuthorisationRow> payments;
+  for (ULONG n = 1; n <= added; ++n) payments.push_back({.receipt = 80000 + n, .amount = "1.00"});
+  testsupport::addCardAuthorisations(payments);
 
   Run r = post("");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 
+  EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTH), payments);
+  EXPECT_EQ(testsupport::readCardAuthorisations(CSAUTHB), others);
   EXPECT_EQ(rows("ARRCPT", "ReceiptNumber"), postedReceipts + added + 3);
   EXPECT_EQ(rows("ARRCPTB", "ReceiptNumber"), unpostedReceipts - added - 3);
   for (ULONG n : {1ul, 64ul, 65ul, 512ul, 513ul, 997ul}) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/runtime/Procedures.h"
@@ -29,6 +30,34 @@ struct RecordedRun {
       if (r.kind == kind) lines.push_back(r.toJson());
     }
     return lines;
+  }
+  // The messages shown, "caption: text" each.
+  std::vector<std::string> messages() const {
+    std::vector<std::string> list;
+    for (const TraceRecord& r : shown) {
+      if (r.kind == "message") list.push_back(textOf(r, "caption") + ": " + textOf(r, "text"));
+    }
+    return list;
+  }
+  // The titles of the windows shown, in order.
+  std::vector<std::string> windows() const {
+    std::vector<std::string> list;
+    for (const TraceRecord& r : shown) {
+      if (r.kind == "window") list.push_back(textOf(r, "title"));
+    }
+    return list;
+  }
+  // Everything shown, a JSON line each: for the message of a failed check.
+  std::string trace() const {
+    std::string text;
+    for (const TraceRecord& r : shown) text += r.toJson() + "\n";
+    return text;
+  }
+
+private:
+  static std::string textOf(const TraceRecord& r, const char* name) {
+    const TraceValue* value = r.find(name);
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "";
   }
 };
 

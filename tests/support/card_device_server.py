@@ -3,10 +3,9 @@
 
     card_device_server.py FOLDER
 
-Makes, as tax_service_server.py does, a test certificate authority and a
-server certificate, here for "cards.test", "backup.test" and "gift.test",
-listens with TLS on a free port of 127.0.0.1 and writes the port to
-FOLDER/port once it listens.
+Makes a test certificate authority and a server certificate for
+"cards.test", "backup.test" and "gift.test" in FOLDER and serves as
+https_test_server.py does.
 
 Every POST with a body is a request document: it is logged as one JSON line
 in FOLDER/requests.log with its text, its elements in document order
@@ -15,52 +14,49 @@ each tag ("values"). An empty POST only asks whether the host answers and
 is counted in FOLDER/probes.log. The answers come from FOLDER/answers.json,
 read at each request: a map of TranCode to a list of reply documents; the
 n-th request of a TranCode gets the n-th reply, the last one again after
-that, counting afresh whenever the answers change. A TranCode without
-replies gets an empty body.
+that, counting afresh whenever the answers change or FOLDER/counts.json,
+where the counts are kept, is removed. A TranCode without replies gets an
+empty body.
 """
 import http.server
 import json
 import os
-import ssl
 import sys
 import xml.etree.ElementTree as ElementTree
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tax_service_server import make_authority, openssl  # noqa: E402
-
-
-def make_certificates(folder):
-    make_authority("test-ca", folder)
-    with open(os.path.join(folder, "server.ext"), "w") as ext:
-        ext.write("subjectAltName=DNS:cards.test,DNS:backup.test,DNS:gift.test\n")
-    openssl("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=cards.test",
-            "-keyout", "server.key", "-out", "server.csr", folder=folder)
-    openssl("x509", "-req", "-in", "server.csr", "-CA", "test-ca.pem", "-CAkey", "test-ca.key",
-            "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem",
-            folder=folder)
+from https_test_server import make_server_certificate, serve  # noqa: E402
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     folder = "."
-    counts = {}
-
-    answers = None
 
     def reply_for(self, code):
+        """The reply to the next request of CODE. What was answered so far
+        is kept in FOLDER/counts.json with the answers it counts, so that a
+        new test, which removes it, starts counting afresh."""
         try:
             with open(os.path.join(self.folder, "answers.json")) as f:
                 text = f.read()
             replies = json.loads(text).get(code, [])
         except (OSError, ValueError):
             text, replies = None, []
-        if text != Handler.answers:
-            Handler.answers = text
-            Handler.counts = {}
+        counts_file = os.path.join(self.folder, "counts.json")
+        try:
+            with open(counts_file) as f:
+                counts = json.load(f)
+        except (OSError, ValueError):
+            counts = {}
+        if counts.get("answers") != text:
+            counts = {"answers": text, "sent": {}}
         if not replies:
             return ""
-        n = Handler.counts.get(code, 0)
-        Handler.counts[code] = n + 1
+        n = counts["sent"].get(code, 0)
+        counts["sent"][code] = n + 1
+        with open(counts_file, "w") as f:
+            json.dump(counts, f)
         return replies[min(n, len(replies) - 1)]
 
     def do_POST(self):
@@ -94,16 +90,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 def main():
     folder = sys.argv[1]
-    make_certificates(folder)
-    Handler.folder = folder
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    with open(os.path.join(folder, "port.tmp"), "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(os.path.join(folder, "port.tmp"), os.path.join(folder, "port"))
-    server.serve_forever()
+    make_server_certificate(folder, ["cards.test", "backup.test", "gift.test"])
+    serve(folder, Handler)
 
 
 if __name__ == "__main__":

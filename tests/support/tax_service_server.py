@@ -4,9 +4,8 @@
     tax_service_server.py FOLDER
 
 Makes a test certificate authority and a server certificate for "tax.test"
-and "sandbox-tax.test" in FOLDER with the openssl command (plus a second
-authority that signs nothing the server uses), listens with TLS on a free
-port of 127.0.0.1, and writes the port to FOLDER/port once it listens.
+and "sandbox-tax.test" in FOLDER (plus a second authority, "other-ca", that
+signs nothing the server uses), and serves as https_test_server.py does.
 
 Every request is logged as one JSON line in FOLDER/requests.log: method,
 path, headers and body. The answers come from FOLDER/answers.json, read at
@@ -17,32 +16,16 @@ no match answers 404 with an empty body.
 import http.server
 import json
 import os
-import ssl
-import subprocess
 import sys
 
-
-def openssl(*args, folder):
-    subprocess.run(["openssl", *args], cwd=folder, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def make_authority(name, folder):
-    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-            "-subj", "/CN=" + name, "-keyout", name + ".key", "-out", name + ".pem",
-            folder=folder)
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from https_test_server import make_authority, make_server_certificate, serve  # noqa: E402
 
 
 def make_certificates(folder):
-    make_authority("test-ca", folder)
+    make_server_certificate(folder, ["tax.test", "sandbox-tax.test"])
     make_authority("other-ca", folder)
-    with open(os.path.join(folder, "server.ext"), "w") as ext:
-        ext.write("subjectAltName=DNS:tax.test,DNS:sandbox-tax.test\n")
-    openssl("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=tax.test",
-            "-keyout", "server.key", "-out", "server.csr", folder=folder)
-    openssl("x509", "-req", "-in", "server.csr", "-CA", "test-ca.pem", "-CAkey", "test-ca.key",
-            "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem",
-            folder=folder)
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -86,15 +69,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 def main():
     folder = sys.argv[1]
     make_certificates(folder)
-    Handler.folder = folder
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    with open(os.path.join(folder, "port.tmp"), "w") as f:
-        f.write(str(server.server_address[1]))
-    os.rename(os.path.join(folder, "port.tmp"), os.path.join(folder, "port"))
-    server.serve_forever()
+    serve(folder, Handler)
 
 
 if __name__ == "__main__":
