@@ -10,6 +10,7 @@
 #include "CustomerListFixture.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/NOTES.h"
+#include "tests/support/InProcessDump.h"
 #include "tests/support/OtherStation.h"
 
 namespace kv::testing {
@@ -52,7 +53,7 @@ protected:
   }
 
   std::string dumped(const std::string& label) {
-    ProgramRun shown = korvane({"dump", label, "--data", data.string()});
+    ProgramRun shown = kv::testsupport::DumpInProcess({label, "--data", data.string()});
     EXPECT_EQ(shown.status, 0) << shown.err;
     return shown.out;
   }

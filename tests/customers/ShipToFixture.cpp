@@ -1,17 +1,14 @@
 #include "ShipToFixture.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 
 #include "platform/reportengine/PrintSpooler.h"
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
 #include "tests/support/DemoCompanyCopy.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/InProcessDump.h"
 
 namespace kv {
 
@@ -40,12 +37,7 @@ DemoCompanyTest::Run DemoCompanyTest::run(const std::string& procedure, int requ
 }
 
 std::string DemoCompanyTest::dump(const std::string& label) const {
-  std::string command = kv::testsupport::korvaneProgram().string() + " dump " + label + " --data " + folder;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> chunk;
-  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
-  return text;
+  return kv::testsupport::DumpInProcess({label, "--data", folder}).out;
 }
 
 }  // namespace kv

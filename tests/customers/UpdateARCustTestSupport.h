@@ -27,6 +27,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/support/InProcessDump.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -155,7 +156,7 @@ protected:
 
   // The records of a file as `korvane dump` shows them.
   std::vector<DumpRow> dump(const std::string& label) {
-    ProgramRun shown = korvane({"dump", label, "--data", data.string()});
+    ProgramRun shown = kv::testsupport::DumpInProcess({label, "--data", data.string()});
     EXPECT_EQ(shown.status, 0) << shown.err;
     return kv::testsupport::ParseDump(shown.out);
   }

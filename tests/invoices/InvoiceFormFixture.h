@@ -39,6 +39,7 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/InProcessDump.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/OtherStation.h"
 #include "tests/support/TestEnvironment.h"
@@ -208,18 +209,20 @@ protected:
 
   // The records of a file as `korvane dump` shows them, by its first key.
   std::vector<DumpRow> dump(const std::string& label, const std::string& where = "") {
-    std::vector<std::string> args{"dump", label, "--data", data.string()};
+    std::vector<std::string> args{label, "--data", data.string()};
     if (!where.empty()) {
       args.push_back("--where");
       args.push_back(where);
     }
-    FormRun shown = korvane(args);
+    kv::testsupport::ProgramRun shown = kv::testsupport::DumpInProcess(args);
     EXPECT_EQ(shown.status, 0) << shown.err;
     return kv::testsupport::ParseDump(shown.out);
   }
 
   // The whole text of a dump, to compare a file before and after.
-  std::string dumpText(const std::string& label) { return korvane({"dump", label, "--data", data.string()}).out; }
+  std::string dumpText(const std::string& label) {
+    return kv::testsupport::DumpInProcess({label, "--data", data.string()}).out;
+  }
 
   // One field of the only record the condition selects.
   std::string field(const std::string& label, const std::string& where, const std::string& name) {

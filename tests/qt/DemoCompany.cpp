@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 
 #include "platform/runtime/Globals.h"
 #include "platform/ui/DocumentOpener.h"
 #include "tests/support/DemoCompanyCopy.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/InProcessDump.h"
 
 namespace kv::desktop {
 
@@ -36,12 +33,7 @@ DemoCompany::~DemoCompany() {
 }
 
 std::string DemoCompany::dump(const std::string& label) const {
-  std::string command = kv::testsupport::korvaneProgram().string() + " dump " + label + " --data " + folder_;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> chunk;
-  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
-  return text;
+  return kv::testsupport::DumpInProcess({label, "--data", folder_}).out;
 }
 
 }  // namespace kv::desktop

@@ -1,9 +1,6 @@
 #include "FormatsFixture.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 
 #include "platform/data/FileErrors.h"
@@ -17,7 +14,7 @@
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/support/DemoCompanyCopy.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/InProcessDump.h"
 
 namespace kv {
 
@@ -58,13 +55,12 @@ FormatsCompanyTest::Run FormatsCompanyTest::run(const std::string& procedure, in
 }
 
 std::string FormatsCompanyTest::dump(const std::string& label, const std::string& where) const {
-  std::string command = kv::testsupport::korvaneProgram().string() + " dump " + label + " --data " + folder;
-  if (!where.empty()) command += " --where '" + where + "'";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> chunk;
-  while (pipe && fgets(chunk.data(), chunk.size(), pipe.get())) text += chunk.data();
-  return text;
+  std::vector<std::string> args{label, "--data", folder};
+  if (!where.empty()) {
+    args.push_back("--where");
+    args.push_back(where);
+  }
+  return kv::testsupport::DumpInProcess(args).out;
 }
 
 ULONG FormatsCompanyTest::addAgingFormat(const std::string& title, const std::string& owner, BYTE locked,

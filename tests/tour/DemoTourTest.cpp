@@ -22,6 +22,7 @@
 #include "receivables/CustomerBalance.h"
 #include "receivables/InvoiceEntryAmounts.h"
 #include "tests/pdf/PdfTestSupport.h"
+#include "tests/support/InProcessDump.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -101,7 +102,7 @@ protected:
   }
 
   std::vector<ts::DumpRow> dump(const std::string& label, const std::string& where) {
-    ts::ProgramRun r = ts::RunKorvane(home, {"dump", label, "--data", data.string(), "--where", where}, headless());
+    ts::ProgramRun r = ts::DumpInProcess({label, "--data", data.string(), "--where", where});
     EXPECT_EQ(r.status, 0) << r.err;
     return ts::ParseDump(r.out);
   }
