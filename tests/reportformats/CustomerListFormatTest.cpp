@@ -12,13 +12,14 @@ namespace {
 
 using CustomerListForm = FormatsCompanyTest;
 
-// The demo company's three customer-list formats, by title.
+// The demo company's four customer-list formats, by title.
 TEST_F(CustomerListForm, TheListShowsTheCompanysCustomerListFormats) {
   Run r = run("BrowseARCustomerListLimits", 0, R"S(
 window "Customer Listings"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 4
 expect row ?BROWSE:1 1 "Address Listing - Active Customers"
-expect row ?BROWSE:1 3 "Phone List - All Customers"
+expect row ?BROWSE:1 2 "Customer Detail - Customers 1 to 10"
+expect row ?BROWSE:1 4 "Phone List - All Customers"
 press ?Close
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
