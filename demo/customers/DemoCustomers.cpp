@@ -5,6 +5,7 @@
 #include "demo/Demo.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARSHIPTO.h"
+#include "platform/runtime/DateTime.h"
 
 namespace kv {
 
@@ -124,7 +125,40 @@ const DemoShipTo shipTos[] = {
     {31, "Rocky Mountain Elevator - Springs", "1 S Nevada Ave", "Colorado Springs", "CO", "80903", "Service Desk"},
 };
 
+// What sets a few customers apart on the customer listings and labels:
+// an extension to the main number, a fax, a web site, a non-tax permit,
+// and two customers who asked to be left off the mailing list.
+struct DemoCustomerExtras {
+  ULONG customer;
+  const char* extension;
+  const char* fax;
+  const char* webSite;
+  const char* nonTaxPermit;
+  BYTE mailingList;
+};
+
+const DemoCustomerExtras extras[] = {
+    {5, "12", "(540) 555-0110", "www.blueridgehvac.example", "", 1},
+    {12, "", "(406) 555-0139", "www.frontiersteel.example", "", 1},
+    {17, "", "", "", "", 0},
+    {20, "204", "(717) 555-0179", "", "PA-EX-20417", 1},
+    {25, "", "", "", "", 0},
+    {26, "31", "(865) 555-0184", "www.oakridgegc.example", "TN-RS-88120", 1},
+};
+
 Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+void fillExtras(ULONG number) {
+  for (const DemoCustomerExtras& e : extras) {
+    if (e.customer != number) continue;
+    ARC.Extension = e.extension;
+    ARC.Fax = e.fax;
+    ARC.WebSite = e.webSite;
+    ARC.NonTaxPermit = e.nonTaxPermit;
+    if (*e.nonTaxPermit) ARC.NonTaxPermitExpires = DATE(12, 31, 2026);
+    ARC.MAILINGLIST = e.mailingList;
+  }
+}
 
 void fillCustomer(ULONG number, const DemoCustomer& c) {
   CLEAR(ARCUST);
@@ -159,6 +193,7 @@ void fillCustomer(ULONG number, const DemoCustomer& c) {
   ARC.IncomeAccount = "4000-00";
   ARC.SalesRep = "Dana Whitfield";
   ARC.UD1 = "Dana Whitfield";
+  fillExtras(number);
 }
 
 bool makeCustomers(DemoContext& demo) {

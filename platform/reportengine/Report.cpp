@@ -560,6 +560,8 @@ void Report::startPage() {
   flowStarted_ = false;
   clearTotals(0, true);
   cursorY_ = area.y;
+  rowTop_ = area.y;
+  rowRight_ = area.width;
   drawPageBands(ControlType::Form);
   drawPageBands(ControlType::Header);
 }
@@ -648,6 +650,19 @@ void Report::keepWithDetail(const std::vector<ReportControl*>& headers, const Re
   if (cursorY_ + needed > bottom && area.y + needed <= bottom) endPage();
 }
 
+// The width a band takes in its row: a narrow detail band its offset and
+// width, any other band the whole row.
+int Report::slotWidth(const ReportControl& b) const {
+  int width = b.x + b.width.value_or(0);
+  bool narrow = b.type() == ControlType::Detail && b.width && *b.width > 0 && width < area.width;
+  return narrow ? width : area.width;
+}
+
+bool Report::fitsBesideRow(const ReportControl& b, int height) const {
+  if (!flowStarted_ || slotWidth(b) >= area.width) return false;
+  return rowRight_ + slotWidth(b) <= area.width && rowTop_ + height <= area.y + area.height;
+}
+
 void Report::printFlowing(ReportControl& b) {
   if (b.pageBefore && canvas_ && flowStarted_) endPage();
   if (b.pageBefore && *b.pageBefore > 0) nextPageNumber_ = *b.pageBefore;
@@ -656,6 +671,11 @@ void Report::printFlowing(ReportControl& b) {
   if (b.absolute) {
     tally(b);
     drawBand(b, b.x, b.y);
+  } else if (fitsBesideRow(b, height)) {
+    tally(b);
+    drawBand(b, area.x + rowRight_ + b.x, rowTop_);
+    rowRight_ += slotWidth(b);
+    cursorY_ = std::max(cursorY_, rowTop_ + height);
   } else {
     // A band that does not fit goes to the next page; one taller than the
     // whole area prints anyway (cut off at the page's edge), so a run ends.
@@ -666,6 +686,8 @@ void Report::printFlowing(ReportControl& b) {
     // A band counts in its totals on the page it prints on.
     tally(b);
     drawBand(b, area.x + b.x, cursorY_);
+    rowTop_ = cursorY_;
+    rowRight_ = slotWidth(b);
     cursorY_ += height;
     flowStarted_ = true;
   }

@@ -17,7 +17,9 @@
 // Flow: detail bands print one below the other in the report's detail area
 // (the report's at=); one that does not fit ends the page: the page footer is
 // drawn, the page file written, and the next page starts with the form and
-// the page header. A band marked absolute prints at its own place and takes
+// the page header. A detail band narrower than the area prints beside the
+// narrow ones before it while the row has room (three ship-to blocks across
+// a page): rows fill from left to right, as high as their tallest band. A band marked absolute prints at its own place and takes
 // no room in the flow. pagebefore / pageafter break the page around a band;
 // pagebefore=N / pageafter=N also number the next page N.
 //
@@ -173,6 +175,8 @@ private:
   void tally(const ReportControl& band);
   void clearTotals(int group, bool page);
   void printFlowing(ReportControl& band);
+  int slotWidth(const ReportControl& band) const;
+  bool fitsBesideRow(const ReportControl& band, int height) const;
   void startPage();
   void drawPageBands(ControlType kind);
   void drawBand(ReportControl& band, int originX, int originY);
@@ -201,6 +205,11 @@ private:
   bool open_ = false;
   bool flowStarted_ = false;  // a band has flowed onto the page being made
   int cursorY_ = 0;
+  // The row of narrow detail bands being filled: its top and how much of
+  // the area's width its bands take (the whole width once a wide band or
+  // nothing stands in it).
+  int rowTop_ = 0;
+  int rowRight_ = 0;
   int pageNumber_ = 0;
   int nextPageNumber_ = 1;
 };

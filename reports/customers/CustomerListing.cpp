@@ -1,19 +1,11 @@
 #include "reports/customers/CustomerListing.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "frame/ApplyReportAppearance.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/dictionary/LIMLIST.h"
-#include "platform/dictionary/USERDEF.h"
-#include "platform/dictionary/USERFILE.h"
 #include "platform/reportengine/Report.h"
-#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "reports/customers/CustomerListSelection.h"
 #include "reports/customers/ListingColumns.h"
@@ -21,9 +13,6 @@
 namespace kv {
 
 namespace CustomerListingInternal {
-
-constexpr std::size_t PrintedParameterLines = 12;
-constexpr std::size_t ExportedParameterLines = 9;
 
 CustomerListEntry entryOfCustomer() {
   CustomerListEntry e;
@@ -62,74 +51,20 @@ void QueueExportLine(const std::vector<std::string>& columns) {
 
 CustomerListingRun::CustomerListingRun(std::string procedure, std::string module, int number, std::string title,
                                        ListingShape shape)
-    : ReportFrame(std::move(procedure), std::move(module), number), title_(std::move(title)), shape_(shape) {
-  using namespace CustomerListingInternal;
-  Primary = &ARLIMITS;
-  RecordsPerTick = 25;
-  PdfName = "Customer List.pdf";
+    : CustomerFormatRun(std::move(procedure), std::move(module), number), title_(std::move(title)), shape_(shape) {
   OffersExport = true;
-  wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
-  AddFile(RELATE::ARCUST);
-  AddFile(RELATE::LIMLIST);
-  AddFile(RELATE::USERDEF);
-  AddFile(RELATE::USERFILE);
-  Names.bindVariable("REPORTRUNDATE", runDate_);
-  Names.bindVariable("REPORTRUNTIME", runTime_);
-  Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
-  for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-    Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
-  }
 }
 
-bool CustomerListingRun::Start() {
-  EXPORTME = 0;
-  EMAILME = 0;
-  ReportPdfRequest = 0;
-  PDFFILENAME = CLIP(PDFPATH.view()) + "\\" + PdfName;
-  return true;
-}
-
-bool CustomerListingRun::ValidateRecord() { return ARL.LimitID == wanted_; }
-
-void CustomerListingRun::OpenReport() {
-  ReportFrame::OpenReport();
-  ApplyReportAppearance(report());
-  runDate_ = TODAY();
-  runTime_ = CLOCK();
-  footerMessage_ = CLIP(REPORTFOOTERMESSAGE.view());
-}
-
-void CustomerListingRun::TakeRecord() {
+void CustomerListingRun::PrintCustomers(const ARLIMITSRecord& format, const FormatListRows& lists) {
   using namespace CustomerListingInternal;
-  ARLIMITSRecord format = ARL;
-  FormatListRows lists = ReadFormatListRows(format.LimitID);
   RXQUEUE.Free();
   QueueExportLine({CLIP(CompanyName.view())});
   QueueExportLine({title_});
   QueueExportLine({""});
   QueueExportLine(ExportHeading());
-  takeParameters(format, lists);
   std::vector<CustomerListEntry> entries = gather(format, lists);
   sortEntries(entries, format.PRINTORDER.str());
   printEntries(entries);
-  ARL = format;
-}
-
-bool CustomerListingRun::TellNothingToPrint() {
-  if (!previewing()) return false;
-  MESSAGE(NothingToPrintText(RECORDS(ARCUST)), "Nothing to Print...", Icon::Exclamation,
-          std::string_view(prompts().ButtonOk));
-  return true;
-}
-
-void CustomerListingRun::takeParameters(const ARLIMITSRecord& format, const FormatListRows& lists) {
-  using namespace CustomerListingInternal;
-  std::vector<std::string> lines = CustomerListParameterLines(format, lists);
-  ParameterLines.clear();
-  for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-    limits_[i] = i < lines.size() ? lines[i] : "";
-    if (i < ExportedParameterLines) ParameterLines.push_back(limits_[i].str());
-  }
 }
 
 std::vector<CustomerListEntry> CustomerListingRun::gather(const ARLIMITSRecord& format, const FormatListRows& lists) {

@@ -1,12 +1,12 @@
-// The run every customer listing shares: it finds the format whose ID
-// REPORTFILTER holds, restates it in the page footer, gathers the
-// customers it selects, sorts them by name (order "N", letter case not
+// The run the column listings share (name, phone, address), on the
+// customer-list run (CustomerFormatRun.h): it gathers the customers the
+// format selects, sorts them by name (order "N", letter case not
 // counted, as the name key reads them) or number ("I"),
 // and prints them in columns running down, page by page: full pages while
 // more than a page remains, then a last page with balanced columns. Each
 // printed entry adds its export lines, so every customer is exported once,
-// in printing order. The previewer offers the export, the PDF
-// ("Customer List.pdf") and the mail.
+// in printing order. The previewer offers the export besides the PDF and
+// the mail.
 //
 // A member says its procedure, layout, title, column shape and export
 // heading, and what one entry shows and exports.
@@ -15,10 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/ReportFrame.h"
 #include "platform/dictionary/ARLIMITS.h"
-#include "platform/runtime/FixedString.h"
-#include "reports/aging/AgingSelection.h"
+#include "reports/customers/CustomerFormatRun.h"
 
 namespace kv {
 
@@ -48,7 +46,7 @@ struct ListingShape {
 // Export lines: each line's columns joined by tabs.
 void QueueExportLine(const std::vector<std::string>& columns);
 
-class CustomerListingRun : public ReportFrame {
+class CustomerListingRun : public CustomerFormatRun {
 public:
   CustomerListingRun(std::string procedure, std::string module, int number, std::string title, ListingShape shape);
 
@@ -61,24 +59,14 @@ protected:
   // The export lines of one printed entry.
   virtual void ExportEntry(const CustomerListEntry& entry) = 0;
 
-  bool Start() override;
-  bool ValidateRecord() override;
-  void OpenReport() override;
-  void TakeRecord() override;
-  bool TellNothingToPrint() override;
+  void PrintCustomers(const ARLIMITSRecord& format, const FormatListRows& lists) override;
 
 private:
-  void takeParameters(const ARLIMITSRecord& format, const FormatListRows& lists);
   std::vector<CustomerListEntry> gather(const ARLIMITSRecord& format, const FormatListRows& lists);
   void printEntries(const std::vector<CustomerListEntry>& entries);
 
   std::string title_;
   ListingShape shape_;
-  ULONG wanted_ = 0;
-  LONG runDate_ = 0;
-  LONG runTime_ = 0;
-  STRING<100> footerMessage_;
-  STRING<150> limits_[12];
 };
 
 }  // namespace kv

@@ -12,13 +12,14 @@ namespace {
 
 using CustomerListForm = FormatsCompanyTest;
 
-// The demo company's three customer-list formats, by title.
+// The demo company's four customer-list formats, by title.
 TEST_F(CustomerListForm, TheListShowsTheCompanysCustomerListFormats) {
   Run r = run("BrowseARCustomerListLimits", 0, R"S(
 window "Customer Listings"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 4
 expect row ?BROWSE:1 1 "Address Listing - Active Customers"
-expect row ?BROWSE:1 3 "Phone List - All Customers"
+expect row ?BROWSE:1 2 "Customer Detail - Customers 1 to 10"
+expect row ?BROWSE:1 4 "Phone List - All Customers"
 press ?Close
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
@@ -81,6 +82,34 @@ expect value ARL:LABELFORMAT "5161"
 expect value ARL:REPORTFORMAT "M"
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// A format locked by AB: CD cannot load the defaults over it (the button
+// is disabled for him, and nothing of the format changes); AB can, and his
+// Cancel afterwards keeps the format's list rows.
+TEST_F(CustomerListForm, ALockedFormatRefusesLoadDefaultsToAnotherUser) {
+  ULONG id = addCustomerListFormat("Phones - Key Accounts", "AB", 1, {4, 9});
+  std::string fetch = "fetch ARLIMITS KEYLIMITID \"" + std::to_string(id) + "\"\n";
+  std::string rowsBefore = dump("LIMLIST", "LL:LimitID=" + std::to_string(id));
+  std::string formatBefore = dump("ARLIMITS", "ARL:LimitID=" + std::to_string(id));
+  ASSERT_NE(rowsBefore.find('\n'), rowsBefore.size() - 1) << "the format has list rows";
+
+  UserID = "CD";
+  Run other = run("UpdateARCustomerListLimits", 2, fetch + "press ?LoadDefaults\n");
+  EXPECT_NE(other.result.status, 0);
+  EXPECT_NE(other.result.failure.find("?LoadDefaults is disabled"), std::string::npos) << other.result.failure;
+  EXPECT_EQ(dump("ARLIMITS", "ARL:LimitID=" + std::to_string(id)), formatBefore);
+  EXPECT_EQ(dump("LIMLIST", "LL:LimitID=" + std::to_string(id)), rowsBefore);
+
+  UserID = "AB";
+  Run owner = run("UpdateARCustomerListLimits", 2, fetch + R"S(press ?LoadDefaults
+expect message "Are you sure you want to replace the displayed|limits with default limits?"
+answer "Yes"
+press ?Cancel
+expect closed 2
+)S");
+  EXPECT_EQ(owner.result.status, 0) << owner.result.failure;
+  EXPECT_EQ(dump("LIMLIST", "LL:LimitID=" + std::to_string(id)), rowsBefore);
 }
 
 }  // namespace

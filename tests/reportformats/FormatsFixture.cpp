@@ -84,20 +84,46 @@ ULONG FormatsCompanyTest::addAgingFormat(const std::string& title, const std::st
   ADD(ARLIMITS);
   EXPECT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(ARLIMITS);
+  addCustomerRows(id, customers);
+  return id;
+}
+
+ULONG FormatsCompanyTest::addCustomerListFormat(const std::string& title, const std::string& owner, BYTE locked,
+                                                const std::vector<ULONG>& customers) {
+  OPEN(ARLIMITS);
+  ULONG id = highest(ARLIMITS, ARL.KEYLIMITID, ARL, &ARLIMITSRecord::LimitID) + 1;
+  CLEAR(ARLIMITS);
+  CustomerListFormat format(ARL);
+  format.Id() = id;
+  format.Kind() = CustomerListKind;
+  format.Title() = title;
+  format.Owner() = owner;
+  format.Locked() = locked;
+  format.Layout() = "P";
+  ARL.PRINTORDER = "I";
+  ARL.SELECTEDCUSTOMERS = customers.empty() ? 0 : 2;
+  ARL.ORIENTATION = "P";
+  ADD(ARLIMITS);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARLIMITS);
+  addCustomerRows(id, customers);
+  return id;
+}
+
+void FormatsCompanyTest::addCustomerRows(ULONG limitId, const std::vector<ULONG>& customers) {
   OPEN(LIMLIST);
   ULONG row = highest(LIMLIST, LL.KEYRECORDID, LL, &LIMLISTRecord::RecordID);
   for (ULONG customer : customers) {
     CLEAR(LIMLIST);
     LL.RecordID = ++row;
     LL.Source = ARLimitsSource;
-    LL.LimitID = id;
+    LL.LimitID = limitId;
     LL.ListName = "CustomerID";
     LL.NumericValue = customer;
     ADD(LIMLIST);
     EXPECT_EQ(ERRORCODE(), 0) << ERROR();
   }
   CLOSE(LIMLIST);
-  return id;
 }
 
 void FormatsCompanyTest::changeFormat(ULONG limitId, BYTE state, USHORT projectManager, BYTE savedByForms) {

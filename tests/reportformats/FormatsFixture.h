@@ -28,12 +28,19 @@ protected:
   // customers are given (its rows "CustomerID"); answers its ID.
   ULONG addAgingFormat(const std::string& title, const std::string& owner, BYTE locked,
                        const std::vector<ULONG>& customers = {});
+  // A customer-list format (the phone list by number) of the owner, with
+  // a list of customers when they are given; answers its ID.
+  ULONG addCustomerListFormat(const std::string& title, const std::string& owner, BYTE locked,
+                              const std::vector<ULONG>& customers = {});
   // Sets the fields of a stored format that the test names.
   void changeFormat(ULONG limitId, BYTE state, USHORT projectManager, BYTE savedByForms);
   void setAgingDays(BYTE d1, BYTE d2, BYTE d3, BYTE d4);
   void setStatementForm(const std::string& form);
 
   std::string folder;
+
+private:
+  void addCustomerRows(ULONG limitId, const std::vector<ULONG>& customers);
 };
 
 }  // namespace kv

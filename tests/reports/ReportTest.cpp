@@ -373,6 +373,29 @@ TEST_F(GroupsTest, AGrowingTextBoxWrapsItsTextAndMakesItsBandTaller) {
   EXPECT_EQ(lineTops.front(), 1000);
 }
 
+// Narrow detail bands fill a row from left to right, as many as fit; the
+// row is as high as its tallest band, and a wide band starts below it.
+TEST_F(GroupsTest, NarrowDetailBandsFillARowBeforeTheNextRowStarts) {
+  LayoutFont font{"Arial", 10, 0, -1, 400};
+  for (const char* text : {"one", "two three four five six seven eight nine ten eleven", "three", "four", "five"}) {
+    memo = text;
+    report.print("?NOTE");
+  }
+  memo = "two three four five six seven eight nine ten eleven";
+  int tallest = report.bandHeight(report["?NOTE"]);
+  ASSERT_GT(tallest, static_cast<int>(std::ceil(FontExtentOf(font).height())));
+  report.print("?LASTPAGE");
+  std::vector<pages::TextItem> items = finish();
+  std::vector<std::pair<int, int>> places;
+  for (const char* text : {"one", "three", "four", "five"}) {
+    ASSERT_EQ(itemsNamed(items, text).size(), 1u) << text;
+    places.emplace_back(itemsNamed(items, text)[0].x, itemsNamed(items, text)[0].y);
+  }
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 1000}, {4000, 1000}, {6000, 1000}, {0, 1000 + tallest}}));
+  int oneLine = static_cast<int>(std::ceil(FontExtentOf(font).height()));
+  EXPECT_EQ(itemsNamed(items, "Closing")[0].y, 1000 + tallest + oneLine);
+}
+
 // Units and paper: millimetres, A4, landscape.
 TEST(ReportPage, UnitsAndPaperComeFromTheReportsAttributes) {
   constexpr std::string_view text = R"(module "zunar$reportunits"

@@ -1,9 +1,12 @@
 // The demo company's customer-list formats, owned by ADM and numbered after
 // the formats already on file: the phone list of every customer by name,
-// the address listing of the active customers by number, and mailing
+// the address listing of the active customers by number, the detail
+// listing of the first ten customers with every section, and mailing
 // labels on Avery 5160 sheets for the active customers on the mailing
 // list, by name.
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
@@ -22,12 +25,14 @@ struct DemoListFormat {
   const char* order;
   BYTE skipInactive;
   BYTE mailingListOnly;
+  ULONG lastCustomer;  // a range of numbers from 1; 0 every customer
 };
 
 const DemoListFormat formats[] = {
-    {"Phone List - All Customers", "P", "N", 0, 0},
-    {"Address Listing - Active Customers", "A", "I", 1, 0},
-    {"Mailing Labels - Mailing List", "M", "N", 1, 1},
+    {"Phone List - All Customers", "P", "N", 0, 0, 0},
+    {"Address Listing - Active Customers", "A", "I", 1, 0, 0},
+    {"Customer Detail - Customers 1 to 10", "D", "I", 0, 0, 10},
+    {"Mailing Labels - Mailing List", "M", "N", 1, 1, 0},
 };
 
 bool failed(DemoContext& demo) {
@@ -58,6 +63,17 @@ void primeListFormat(ULONG id, const DemoListFormat& f) {
   format.MailingListOnly() = f.mailingListOnly;
   ARL.PRINTORDER = f.order;
   ARL.ORIENTATION = "P";
+  if (f.lastCustomer != 0) {
+    ARL.SELECTEDCUSTOMERS = 1;
+    ARL.CUSTOMERFROM = 1;
+    ARL.CUSTOMERTO = f.lastCustomer;
+  }
+  if (std::string_view(f.layout) == "D") {
+    for (BYTE* section : {&format.WithUserDefined(), &format.WithShipTo(), &format.WithPhones(),
+                          &format.WithContacts(), &format.WithNotes()}) {
+      *section = 1;
+    }
+  }
 }
 
 bool makeCustomerListFormats(DemoContext& demo) {
@@ -70,7 +86,7 @@ bool makeCustomerListFormats(DemoContext& demo) {
     if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
   }
   CLOSE(ARLIMITS);
-  demo.out << "  customer list formats: 3, numbered " << first << " to " << id - 1 << "\n";
+  demo.out << "  customer list formats: " << std::size(formats) << ", numbered " << first << " to " << id - 1 << "\n";
   return true;
 }
 
