@@ -37,6 +37,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
+      {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;
 }

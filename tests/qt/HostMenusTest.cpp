@@ -72,6 +72,8 @@ const std::set<std::string> openedByAnotherWindow{
     "ASKNEWJOB", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV",
     // by the order and quote forms
     "EDITSHIPTO", "UPDATESONOTES",
+    // by the voiding window and its options
+    "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
 
 TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
@@ -88,6 +90,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Statements: BrowseARStatementLimits=Customer Statements,",
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
+                "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }
 
