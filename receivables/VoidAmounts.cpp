@@ -54,6 +54,12 @@ void ReverseReceiptAmounts(ARRCPTRecord& receipt) {
   receipt.REFUNDDONE = 0;
 }
 
+Decimal VoidedTotal(const std::vector<Decimal>& amounts) {
+  Decimal total;
+  for (const Decimal& amount : amounts) total += amount;
+  return total;
+}
+
 void SettleInvoiceInFull(ARINVRecord& invoice) {
   invoice.RetentionReconciled = Decimal(invoice.Retention) - Decimal(invoice.RetentionBillingsApplied);
   invoice.AmountReconciled = InvoiceGross(invoice) - Decimal(invoice.DiscountReconciled);

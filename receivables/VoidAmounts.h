@@ -4,9 +4,12 @@
 // anything open.
 #pragma once
 
+#include <vector>
+
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/runtime/Decimal.h"
 
 namespace kv {
 
@@ -24,6 +27,10 @@ void ReverseLineAmounts(ARDETAILRecord& line);
 // card fee. A refund belongs to the receipt that was refunded: the
 // reversing receipt carries none.
 void ReverseReceiptAmounts(ARRCPTRecord& receipt);
+
+// What a void run reports as voided: the sum of the voided documents'
+// amounts (each invoice's or receipt's stored amount).
+Decimal VoidedTotal(const std::vector<Decimal>& amounts);
 
 // Marks an invoice settled in full: its retention all received, its amount
 // reconciled up to its gross less the discount already taken, nothing

@@ -127,6 +127,10 @@ std::span<File* const> InvoiceVoidRun::files() { return VoidPostingsInternal::in
 
 std::span<File* const> ReceiptVoidRun::files() { return VoidPostingsInternal::receiptVoidFiles; }
 
+Decimal InvoiceVoidRun::total() const { return VoidedTotal(amounts_); }
+
+Decimal ReceiptVoidRun::total() const { return VoidedTotal(amounts_); }
+
 void InvoiceVoidRun::run() {
   using namespace VoidPostingsInternal;
   batch_ = copyBatch();
@@ -203,8 +207,7 @@ void InvoiceVoidRun::voidInvoice(ULONG id) {
   CheckPostingStep("Saving ARInv");
 
   if (original.CustomerID != 0) customers_.insert(original.CustomerID);
-  ++documents_;
-  total_ += Decimal(original.Amount);
+  amounts_.push_back(original.Amount);
 }
 
 void InvoiceVoidRun::copyIntoBatch(ULONG id) {
@@ -294,8 +297,7 @@ void ReceiptVoidRun::voidReceipt(ULONG number) {
     copyIntoBatch();
   }
   if (original.CustomerID != 0) customers_.insert(original.CustomerID);
-  ++documents_;
-  total_ += Decimal(original.Amount);
+  amounts_.push_back(original.Amount);
 }
 
 // Each invoice the receipt paid gets back what the receipt's link carried,

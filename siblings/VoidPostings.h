@@ -32,6 +32,7 @@
 
 #include <set>
 #include <span>
+#include <vector>
 
 #include "platform/data/File.h"
 #include "platform/runtime/Decimal.h"
@@ -42,8 +43,8 @@ namespace kv {
 class InvoiceVoidRun {
 public:
   void run();
-  long documents() const { return documents_; }
-  const Decimal& total() const { return total_; }
+  long documents() const { return static_cast<long>(amounts_.size()); }
+  Decimal total() const;
   LONG number() const { return number_; }
   // The files the run writes or reads, for its transaction.
   static std::span<File* const> files();
@@ -56,16 +57,15 @@ private:
   LONG number_ = 0;
   ULONG highestID_ = 0;
   ULONG nextSequence_ = 0;
-  long documents_ = 0;
-  Decimal total_;
+  std::vector<Decimal> amounts_;
   std::set<ULONG> customers_;
 };
 
 class ReceiptVoidRun {
 public:
   void run();
-  long documents() const { return documents_; }
-  const Decimal& total() const { return total_; }
+  long documents() const { return static_cast<long>(amounts_.size()); }
+  Decimal total() const;
   static std::span<File* const> files();
 
 private:
@@ -74,8 +74,7 @@ private:
   void copyIntoBatch();
 
   USHORT batch_ = 0;
-  long documents_ = 0;
-  Decimal total_;
+  std::vector<Decimal> amounts_;
   std::set<ULONG> customers_;
 };
 

@@ -33,6 +33,7 @@ bool readBatch(USHORT batch) {
 void GetBatchNumber2() {
   using namespace GetBatchNumber2Internal;
   static const VoidOptionsKind kind{"GetBatchNumber2",
+                                    "zunar$zunarvd",
                                     "GETBATCHNUMBER2$WINDOW",
                                     "SelectAIABatch",
                                     firstBatch,

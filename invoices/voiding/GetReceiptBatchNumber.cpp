@@ -33,6 +33,7 @@ bool readBatch(USHORT batch) {
 void GetReceiptBatchNumber() {
   using namespace GetReceiptBatchNumberInternal;
   static const VoidOptionsKind kind{"GetReceiptBatchNumber",
+                                    "zunar$zunarvd",
                                     "GETRECEIPTBATCHNUMBER$WINDOW",
                                     "SelectRBatch",
                                     firstBatch,

@@ -135,7 +135,7 @@ private:
 
 void RunVoidOptions(const VoidOptionsKind& kind) {
   using namespace VoidOptionsWindowInternal;
-  Window form("zunar$zunarvd", kind.label);
+  Window form(kind.module, kind.label);
   ThisWindow manager(form, kind);
   manager.Run();
 }

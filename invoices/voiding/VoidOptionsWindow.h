@@ -22,7 +22,8 @@ namespace kv {
 
 struct VoidOptionsKind {
   std::string_view procedure;  // "GetBatchNumber2"
-  std::string_view label;      // the window's label in "zunar$zunarvd"
+  std::string_view module;     // the window's layout module and label
+  std::string_view label;
   std::string_view pickList;   // the batch pick list called by name
   // The first batch of the file, or 0; and whether `batch` exists, leaving
   // it in the file's buffer. The batch files are opened by the window.

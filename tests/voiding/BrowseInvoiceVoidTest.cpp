@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "VoidingFixture.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/ui/WindowView.h"
+#include "tests/support/RecordedRun.h"
 
 namespace kv {
 namespace {
@@ -136,6 +140,52 @@ TEST_F(BrowseInvoiceVoidTest, UntagAllUndoesTheTagsAndAPostNeedsATag) {
               "answer 1\n"
               "close\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The headings as the user saw them after each step, for the list `use`.
+std::vector<std::vector<std::string>> headingsSeen(const testsupport::WatchedRun& run, std::string_view use) {
+  std::vector<std::vector<std::string>> seen;
+  for (const WindowView& view : run.seen) {
+    if (const ControlView* list = view.find(use)) seen.push_back(list->headings);
+  }
+  return seen;
+}
+
+TEST_F(BrowseInvoiceVoidTest, AHeadingSortsItsColumnAndMarksTheWayAndTheEvenRowsAreShaded) {
+  testsupport::addCustomer({.id = Acme + 1, .name = "Bolt Works", .active = 1});
+  addPostedInvoice(97746, "10.00", "0.00");
+  addPostedInvoice(97747, "30.00", "0.00");
+  testsupport::addInvoice({.id = 97748, .customer = Acme + 1, .number = "C-1", .amount = "20.00",
+                           .payStatus = "O", .period = 2603});
+  limits("VoidInvoiceLimits", Acme, Acme + 1);
+  closeFiles();
+  GLO.LISTBOXGREENBAR = 0xC0FFC0;
+  testsupport::WatchedRun r = testsupport::RunWatched("BrowseInvoiceVoid", 0,
+                                                      "window \"Automatic Invoice/Receipt Voiding\"\n"
+                                                      "expect row ?INVOICELIST 1 \"A-97746\"\n"
+                                                      "expect row ?INVOICELIST 3 \"C-1\"\n"
+                                                      "select ?INVOICELIST 2\n"
+                                                      "header ?INVOICELIST 4\n"
+                                                      "expect row ?INVOICELIST 1 \"C-1\"\n"
+                                                      "expect row ?INVOICELIST 2 \"A-97746\"\n"
+                                                      "header ?INVOICELIST 8\n"
+                                                      "expect row ?INVOICELIST 1 \"A-97746\"\n"
+                                                      "expect row ?INVOICELIST 3 \"A-97747\"\n"
+                                                      "close\n");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::vector<std::string>> seen = headingsSeen(r, "?INVOICELIST");
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front()[3], "Name[+]");
+  // After the click on "Name[+]": descending; after the click on Amount:
+  // ascending, and Name plain again.
+  std::vector<std::string> last = seen.back();
+  EXPECT_EQ(last[3], "Name");
+  EXPECT_EQ(last[7], "Amount[+]");
+  bool sawDescending = false;
+  for (const auto& headings : seen) sawDescending = sawDescending || headings[3] == "Name[-]";
+  EXPECT_TRUE(sawDescending);
+  EXPECT_EQ(r.rowBackgrounds("?INVOICELIST"), (std::vector<long>{-1, 0xC0FFC0, -1}));
 }
 
 }  // namespace
