@@ -62,6 +62,11 @@ constexpr std::array sections{
     GuideSection{"ExportARInv", "import-invoices"},
     GuideSection{"UpdateCSAuthB", "card-payments"},
     GuideSection{"ProcessCardBatch", "card-payments"},
+    GuideSection{"BrowseInvoiceVoid", "voiding"},
+    GuideSection{"UpdateInvoiceLimits", "voiding"},
+    GuideSection{"GetBatchNumber2", "voiding"},
+    GuideSection{"GetReceiptBatchNumber", "voiding"},
+    GuideSection{"SelectRBatch", "voiding"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -41,7 +41,9 @@
 #include "receivables/CustomerBalance.h"
 #include "receivables/PayStatus.h"
 #include "receivables/ReceiptPostingAmounts.h"
+#include "siblings/PostingCopy.h"
 #include "siblings/PostingEngine.h"
+#include "siblings/VoidPostings.h"
 
 namespace kv {
 
@@ -49,6 +51,8 @@ namespace POSTINGCONTROLInternal {
 
 constexpr BYTE InvoicePosting = 2;
 constexpr BYTE ReceiptPosting = 3;
+constexpr BYTE InvoiceVoidPosting = 12;
+constexpr BYTE ReceiptVoidPosting = 16;
 constexpr BYTE Posted = 99;
 
 thread_local LONG lastPostingNumber = 0;
@@ -58,69 +62,6 @@ thread_local PostingOutcome lastOutcome;
 void refuse(const std::string& why) {
   lastOutcome.refusal = why;
   MESSAGE(why + "|Nothing was posted.", "Posting Not Done", Icon::Hand);
-}
-
-// A posting that cannot go on: what failed, for the message.
-struct PostingFailed {
-  std::string what;
-};
-
-void check(const std::string& what) {
-  if (ERRORCODE() != 0) throw PostingFailed{ERROR() + " " + what};
-}
-
-// A field of one file and the field of the same name (any letter case) in
-// another; `same` when both hold their value alike, so that the bytes can
-// be copied as they are.
-struct FieldPair {
-  std::size_t from;
-  std::size_t to;
-  bool same;
-};
-
-std::vector<FieldPair> pairFieldsByName(const RecordLayout& from, const RecordLayout& to) {
-  std::vector<FieldPair> pairs;
-  const auto fields = from.fields();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i].type == FieldType::Bytes) continue;
-    int index = to.fieldIndex(fields[i].name);
-    if (index < 0) continue;
-    const FieldDecl& target = to.fields()[static_cast<std::size_t>(index)];
-    if (target.type == FieldType::Bytes) continue;
-    bool same = target.type == fields[i].type && target.size == fields[i].size &&
-                target.storage == fields[i].storage && target.digits == fields[i].digits &&
-                target.places == fields[i].places;
-    pairs.push_back({i, static_cast<std::size_t>(index), same});
-  }
-  return pairs;
-}
-
-// The pairs of two files, worked out once per thread: a posting copies
-// thousands of records between the same few files.
-const std::vector<FieldPair>& fieldPairs(const File& from, const File& to) {
-  thread_local std::map<std::pair<const File*, const File*>, std::vector<FieldPair>> known;
-  auto found = known.find({&from, &to});
-  if (found == known.end()) found = known.emplace(std::pair{&from, &to}, pairFieldsByName(from.layout(), to.layout())).first;
-  return found->second;
-}
-
-// Copies every field of `from`'s buffer that `to` has under the same name
-// (any letter case); the reserved spans of either are left alone. A value
-// held alike in both is copied byte for byte; any other goes through its
-// value, which refuses what does not fit.
-void copyByName(const File& from, const File& to) {
-  const auto fromFields = from.layout().fields();
-  const auto toFields = to.layout().fields();
-  auto* source = static_cast<const unsigned char*>(from.buffer());
-  auto* target = static_cast<unsigned char*>(to.buffer());
-  for (const FieldPair& pair : fieldPairs(from, to)) {
-    if (pair.same) {
-      std::memcpy(target + toFields[pair.to].offset, source + fromFields[pair.from].offset,
-                  fromFields[pair.from].storage);
-    } else {
-      to.field(pair.to).set(from.field(pair.from).get());
-    }
-  }
 }
 
 // How a card authorisation is tied to its document: the link of the
@@ -145,23 +86,23 @@ void moveCardAuthorisations(const std::map<ULONG, ULONG>& postedAs, CardLink lin
   ScanResult scan = ScanMatchingFields(byLink, 0, {&(CSAB.*link.unposted)}, [&] {
     if (postedAs.contains(CSAB.*link.unposted)) positions.push_back(POSITION(CSAUTHB));
   });
-  if (scan.failed()) check("Getting CSAuthB");
+  if (scan.failed()) CheckPostingStep("Getting CSAuthB");
   for (std::int64_t position : positions) {
     CLEAR(CSAUTH);
     ReserveAutoNumber(CSAUTH);
-    check("Autoincrementing CSAuth");
+    CheckPostingStep("Autoincrementing CSAuth");
     ULONG id = CSA.RECORDID;
     GET(CSAUTHB, position);
-    check("Getting CSAuthB");
-    copyByName(CSAUTHB, CSAUTH);
+    CheckPostingStep("Getting CSAuthB");
+    CopyFieldsByName(CSAUTHB, CSAUTH);
     CSA.RECORDID = id;
     CSA.*link.posted = postedAs.at(CSAB.*link.unposted);
     ADD(CSAUTH);
-    check("Adding CSAuth");
+    CheckPostingStep("Adding CSAuth");
   }
   if (positions.empty()) return;
   std::int64_t deleted = DeletePositions(CSAUTHB, positions);
-  check("Deleting CSAuthB");
+  CheckPostingStep("Deleting CSAuthB");
   if (deleted != static_cast<std::int64_t>(positions.size()))
     throw PostingFailed{"Deleting CSAuthB: " + std::to_string(deleted) + " card authorisations deleted, " +
                         std::to_string(positions.size()) + " posted"};
@@ -169,11 +110,11 @@ void moveCardAuthorisations(const std::map<ULONG, ULONG>& postedAs, CardLink lin
 
 // The fields of a line that its posted copy takes as they are, with or
 // without the invoice ID: nullopt when some field of the same name is held
-// otherwise in the two files, so that copyByName must convert it.
+// otherwise in the two files, so that CopyFieldsByName must convert it.
 std::optional<std::vector<FieldCopy>> lineFieldCopies(bool withInvoiceID) {
   std::vector<FieldCopy> fields;
   auto invoiceID = static_cast<std::size_t>(ARDETAIL.layout().fieldIndex("INVOICEID"));
-  for (const FieldPair& pair : fieldPairs(ARDETB, ARDETAIL)) {
+  for (const FieldPair& pair : FieldPairs(ARDETB, ARDETAIL)) {
     if (!pair.same) return std::nullopt;
     if (withInvoiceID || pair.to != invoiceID) fields.push_back({pair.from, pair.to});
   }
@@ -201,7 +142,7 @@ const std::vector<FieldCopy>* invoiceCopies() {
     for (const char* name : {"Posted", "PostingNumber", "FPPosted", "PayStatusFlag"})
       stamped.push_back(static_cast<std::size_t>(ARINV.layout().fieldIndex(name)));
     std::vector<FieldCopy> fields;
-    for (const FieldPair& pair : fieldPairs(ARINVB, ARINV)) {
+    for (const FieldPair& pair : FieldPairs(ARINVB, ARINV)) {
       if (!pair.same) return std::nullopt;
       if (std::find(stamped.begin(), stamped.end(), pair.to) == stamped.end()) fields.push_back({pair.from, pair.to});
     }
@@ -215,7 +156,7 @@ bool repeatingBatch(USHORT batchID) {
   ARB.BatchID = batchID;
   GET(ARBATCH, ARB.KEYBATCHID);
   if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
-  check("Getting ARBatch");
+  CheckPostingStep("Getting ARBatch");
   return ARB.REPEATING == 1;
 }
 
@@ -231,7 +172,7 @@ void readPosted(LONG& postingNumber, std::set<ULONG>& invoiceIDs) {
     postingNumber = std::max(postingNumber, ARI.PostingNumber);
     invoiceIDs.insert(invoiceIDs.end(), ARI.InvoiceID);
   });
-  if (scan.failed()) check("Getting ARInv");
+  if (scan.failed()) CheckPostingStep("Getting ARInv");
 }
 
 class InvoicePostingRun {
@@ -274,7 +215,7 @@ private:
     SET(file);
     NEXT(file);
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) return false;
-    check(what);
+    CheckPostingStep(what);
     return true;
   }
 
@@ -285,7 +226,7 @@ private:
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
     ScanResult scan = ScanMatching(ARIB.KEYBATCHNO, 1, [&] { postInvoice(repeating); });
-    if (scan.failed()) check("Getting ARInvB");
+    if (scan.failed()) CheckPostingStep("Getting ARInvB");
   }
 
   // An unposted invoice of a batch: where it is, its ID and customer.
@@ -305,7 +246,7 @@ private:
         ScanMatchingFields(ARIB.KEYBATCHNO, 1, {&ARIB.InvoiceID, &ARIB.CustomerID, &ARIB.AMOUNT}, [&] {
           invoices.push_back({POSITION(ARINVB), ARIB.InvoiceID, ARIB.CustomerID, Decimal(ARIB.AMOUNT)});
         });
-    if (scan.failed()) check("Getting ARInvB");
+    if (scan.failed()) CheckPostingStep("Getting ARInvB");
     return invoices;
   }
 
@@ -326,7 +267,7 @@ private:
     CLEAR(ARINVB);
     ARIB.BatchNo = std::to_string(batch);
     std::vector<std::int64_t> positions;
-    if (!CopyMatching(ARIB.KEYBATCHNO, 1, ARINV, *copies, positions)) check("Adding ARInv");
+    if (!CopyMatching(ARIB.KEYBATCHNO, 1, ARINV, *copies, positions)) CheckPostingStep("Adding ARInv");
     bool sameInvoices = positions.size() == invoices.size();
     for (std::size_t i = 0; sameInvoices && i < invoices.size(); ++i) sameInvoices = positions[i] == invoices[i].position;
     if (!sameInvoices) throw PostingFailed{"Adding ARInv: the batch's invoices changed while it was posted"};
@@ -357,7 +298,7 @@ private:
       if (!ids.empty() && invoice.id <= ids.back()) return false;
       ids.push_back(invoice.id);
     }
-    if (!CopyMatchingAny(ARDB.KEYINVOICEID, ids, ARDETAIL, *copies, postedLines_)) check("Adding ARDetail");
+    if (!CopyMatchingAny(ARDB.KEYINVOICEID, ids, ARDETAIL, *copies, postedLines_)) CheckPostingStep("Adding ARDetail");
     return true;
   }
 
@@ -377,11 +318,11 @@ private:
     highestID_ = std::max(highestID_, postedID);
     postedIDs_.insert(postedID);
     CLEAR(ARINV);
-    copyByName(ARINVB, ARINV);
+    CopyFieldsByName(ARINVB, ARINV);
     ARI.InvoiceID = postedID;
     stampPosted();
     ADD(ARINV);
-    check("Adding ARInv");
+    CheckPostingStep("Adding ARInv");
     postLines(id, postedID, repeating);
     if (commissions_) postCommissions(id, postedID, repeating);
     if (retention_) postRetentionShares(id, postedID, repeating);
@@ -403,19 +344,19 @@ private:
       CLEAR(ARDETAIL);
       ARD.INVOICEID = postedID;
       std::vector<std::int64_t> positions;
-      if (!CopyMatching(ARDB.KEYINVOICEID, 1, ARDETAIL, *copies, positions)) check("Adding ARDetail");
+      if (!CopyMatching(ARDB.KEYINVOICEID, 1, ARDETAIL, *copies, positions)) CheckPostingStep("Adding ARDetail");
       if (!repeating) postedLines_.insert(postedLines_.end(), positions.begin(), positions.end());
       return;
     }
     ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
       CLEAR(ARDETAIL);
-      copyByName(ARDETB, ARDETAIL);
+      CopyFieldsByName(ARDETB, ARDETAIL);
       ARD.INVOICEID = postedID;
       ADD(ARDETAIL);
-      check("Adding ARDetail");
+      CheckPostingStep("Adding ARDetail");
       if (!repeating) postedLines_.push_back(POSITION(ARDETB));
     });
-    if (scan.failed()) check("Getting ARDetB");
+    if (scan.failed()) CheckPostingStep("Getting ARDetB");
   }
 
   // The unposted invoices and lines posted are deleted in one step each:
@@ -431,7 +372,7 @@ private:
                          const std::string& what) {
     if (positions.empty()) return;
     std::int64_t deleted = DeletePositions(file, positions);
-    check("Deleting " + name);
+    CheckPostingStep("Deleting " + name);
     if (deleted != static_cast<std::int64_t>(positions.size()))
       throw PostingFailed{"Deleting " + name + ": " + std::to_string(deleted) + " " + what + " deleted, " +
                           std::to_string(positions.size()) + " posted"};
@@ -449,24 +390,24 @@ private:
       rows.push_back(ARIC);
       positions.push_back(POSITION(ARINVC));
     });
-    if (scan.failed()) check("Getting ARInvC");
+    if (scan.failed()) CheckPostingStep("Getting ARInvC");
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (repeating) {
         ARIC = rows[i];
         ReserveAutoNumber(ARINVC);
-        check("Autoincrementing ARInvC");
+        CheckPostingStep("Autoincrementing ARInvC");
         ULONG number = ARIC.COMMISSIONID;
         ARIC = rows[i];
         ARIC.COMMISSIONID = number;
       } else {
         GET(ARINVC, positions[i]);
-        check("Getting ARInvC");
+        CheckPostingStep("Getting ARInvC");
       }
       ARIC.INVOICEID = postedID;
       ARIC.InvoicePosted = 1;
       if (repeating) ADD(ARINVC);
       else PUT(ARINVC);
-      check("Saving ARInvC");
+      CheckPostingStep("Saving ARInvC");
     }
   }
 
@@ -477,35 +418,35 @@ private:
     ARRRB.InvoiceID = id;
     std::vector<std::int64_t> positions;
     ScanResult scan = ScanMatching(ARRRB.KEYINVOICEID, 1, [&] { positions.push_back(POSITION(ARRETRECB)); });
-    if (scan.failed()) check("Getting ARRetRecB");
+    if (scan.failed()) CheckPostingStep("Getting ARRetRecB");
     for (std::int64_t position : positions) {
       GET(ARRETRECB, position);
-      check("Getting ARRetRecB");
+      CheckPostingStep("Getting ARRetRecB");
       CLEAR(ARRETREC);
       ReserveAutoNumber(ARRETREC);
-      check("Autoincrementing ARRetRec");
+      CheckPostingStep("Autoincrementing ARRetRec");
       ARRR.InvoiceID = postedID;
       ARRR.Amount = ARRRB.Amount;
       ARRR.InvoiceReconciled = ARRRB.InvoiceReconciled;
       ADD(ARRETREC);
-      check("Adding ARRetRec");
+      CheckPostingStep("Adding ARRetRec");
       if (repeating) continue;
       DELETE(ARRETRECB);
-      check("Deleting ARRetRecB");
+      CheckPostingStep("Deleting ARRetRecB");
     }
   }
 
   void setBalance(ULONG customer) {
     std::optional<ARValues> values = CalcARValuesOfFigureFields(customer, 0);
-    if (!values) check("Getting the balance of customer " + std::to_string(customer));
+    if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
     CLEAR(ARCUST);
     ARC.CustomerID = customer;
     GET(ARCUST, ARC.KEYCUSTOMERID);
     if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    check("Getting ARCust");
+    CheckPostingStep("Getting ARCust");
     ARC.CurrentBalance = values->balance;
     PUT(ARCUST);
-    check("Saving ARCust");
+    CheckPostingStep("Saving ARCust");
   }
 
   LONG number_ = 0;
@@ -546,7 +487,7 @@ private:
     for (;;) {
       NEXT(ARRCPTB);
       if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      check("Getting ARRcptB");
+      CheckPostingStep("Getting ARRcptB");
       if (ARRB.BATCHID != batchID) break;
       numbers.push_back(ARRB.ReceiptNumber);
     }
@@ -559,25 +500,25 @@ private:
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = number;
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
-    check("Getting ARRcptB");
+    CheckPostingStep("Getting ARRcptB");
     if (ARRB.CUSTOMERID != 0) customers_.insert(ARRB.CUSTOMERID);
     ++documents_;
     total_ += Decimal(ARRB.AMOUNT);
     Decimal writtenOff = postLinks(number, {ARRB.RECEIPTDATE, CLIP(ARRB.CHECKNUMBER.view())});
     CLEAR(ARRCPT);
-    copyByName(ARRCPTB, ARRCPT);
+    CopyFieldsByName(ARRCPTB, ARRCPT);
     ARR.Posted = 1;
     ARR.FPPosted = CurrentFiscalPeriod;
     ARR.DiscountTaken = Decimal(ARR.DiscountTaken) + writtenOff;
     ADD(ARRCPT);
-    check("Adding ARRcpt");
+    CheckPostingStep("Adding ARRcpt");
     cardDocuments_[number] = number;
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = number;
     GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
-    check("Getting ARRcptB");
+    CheckPostingStep("Getting ARRcptB");
     DELETE(ARRCPTB);
-    check("Deleting ARRcptB");
+    CheckPostingStep("Deleting ARRcptB");
   }
 
   // What an invoice paid in full by a receipt records of it.
@@ -596,25 +537,25 @@ private:
     for (;;) {
       NEXT(ARINVREB);
       if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      check("Getting ARInvReB");
+      CheckPostingStep("Getting ARInvReB");
       if (ARIRB.ReceiptNumber != receipt) break;
       positions.push_back(POSITION(ARINVREB));
     }
     Decimal writtenOff;
     for (std::int64_t position : positions) {
       GET(ARINVREB, position);
-      check("Getting ARInvReB");
+      CheckPostingStep("Getting ARInvReB");
       ReceiptLinkPosting posted = postOntoInvoice(receipt, payment);
       writtenOff += posted.writtenOff;
       CLEAR(ARINVREC);
-      copyByName(ARINVREB, ARINVREC);
+      CopyFieldsByName(ARINVREB, ARINVREC);
       ARIR.AmountReceived = posted.link.amountReceived;
       ARIR.DiscountTaken = posted.link.discountTaken;
       ARIR.FiscalPeriod = CurrentFiscalPeriod;
       ADD(ARINVREC);
-      check("Adding ARInvRec");
+      CheckPostingStep("Adding ARInvRec");
       DELETE(ARINVREB);
-      check("Deleting ARInvReB");
+      CheckPostingStep("Deleting ARInvReB");
     }
     return writtenOff;
   }
@@ -627,7 +568,7 @@ private:
     CLEAR(ARINV);
     ARI.InvoiceID = ARIRB.InvoiceID;
     GET(ARINV, ARI.KEYINVOICEID);
-    check("Getting ARInv " + std::to_string(ARIRB.InvoiceID));
+    CheckPostingStep("Getting ARInv " + std::to_string(ARIRB.InvoiceID));
     bool heldByReceipt = ARI.CurrentReceipt == receipt;
     ReceiptLinkPosting posted = PostReceiptLink(
         {ARI.AmountReconciled, ARI.DiscountReconciled, ARI.RetentionReconciled, ARI.PendingPayments,
@@ -656,7 +597,7 @@ private:
       ARI.CheckNo = payment.check;
     }
     PUT(ARINV);
-    check("Saving ARInv");
+    CheckPostingStep("Saving ARInv");
     return posted;
   }
 
@@ -665,25 +606,25 @@ private:
     ARBR.BATCHID = batchID;
     GET(ARBATCHR, ARBR.KEYBATCHID);
     if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    check("Getting ARBatchR");
+    CheckPostingStep("Getting ARBatchR");
     ARBR.DATELASTPOSTING = TODAY();
     PUT(ARBATCHR);
-    check("Saving ARBatchR");
+    CheckPostingStep("Saving ARBatchR");
   }
 
   static void setCustomerFigures(ULONG customer) {
     std::optional<ARValues> values = CalcARValues(customer, 0);
-    if (!values) check("Getting the balance of customer " + std::to_string(customer));
+    if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
     CLEAR(ARCUST);
     ARC.CustomerID = customer;
     GET(ARCUST, ARC.KEYCUSTOMERID);
     if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    check("Getting ARCust");
+    CheckPostingStep("Getting ARCust");
     ARC.CurrentBalance = values->balance;
     ARC.AmountLastPayment = values->lastReceiptAmount;
     ARC.DateLastPayment = values->lastReceiptDate;
     PUT(ARCUST);
-    check("Saving ARCust");
+    CheckPostingStep("Saving ARCust");
   }
 
   std::set<ULONG> customers_;
@@ -701,8 +642,8 @@ File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &
 
 // The files a posting makes when the company has none yet.
 bool madeWhenMissing(const File* file) {
-  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &CSAUTHB ||
-         file == &CSAUTH;
+  return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &ARRCPTB ||
+         file == &CSAUTHB || file == &CSAUTH;
 }
 
 bool openFiles(std::span<File* const> files) {
@@ -769,6 +710,18 @@ void postReceipts() {
   if (postInOneTransaction(receiptPostingFiles, run)) posted(run);
 }
 
+void postInvoiceVoids() {
+  InvoiceVoidRun run;
+  if (!postInOneTransaction(InvoiceVoidRun::files(), run)) return;
+  lastPostingNumber = run.number();
+  posted(run);
+}
+
+void postReceiptVoids() {
+  ReceiptVoidRun run;
+  if (postInOneTransaction(ReceiptVoidRun::files(), run)) posted(run);
+}
+
 // Opens what `files` needs, runs `post` and closes again what it opened.
 void withFilesOpen(std::span<File* const> files, const std::function<void()>& post) {
   std::vector<File*> opened;
@@ -801,10 +754,14 @@ PostingOutcome LastPostingOutcome() { return POSTINGCONTROLInternal::lastOutcome
 void POSTINGCONTROL(const PostingStep& step) {
   using namespace POSTINGCONTROLInternal;
   lastOutcome = {};
-  if (POSTTYPE != InvoicePosting && POSTTYPE != ReceiptPosting) return;
+  if (POSTTYPE != InvoicePosting && POSTTYPE != ReceiptPosting && POSTTYPE != InvoiceVoidPosting &&
+      POSTTYPE != ReceiptVoidPosting)
+    return;
   if (!periodOpenForPosting()) return;
   if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, [&] { postInvoices(step); });
   else if (POSTTYPE == ReceiptPosting) withFilesOpen(receiptPostingFiles, postReceipts);
+  else if (POSTTYPE == InvoiceVoidPosting) withFilesOpen(InvoiceVoidRun::files(), postInvoiceVoids);
+  else withFilesOpen(ReceiptVoidRun::files(), postReceiptVoids);
 }
 
 void POSTINGCONTROL() { POSTINGCONTROL(PostingStep()); }

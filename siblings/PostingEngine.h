@@ -31,7 +31,9 @@
 // the unposted rows go. No ledger entry is made for a write-off or an
 // increase.
 //
-// Either kind posts into the session's fiscal period CurrentFiscalPeriod
+// The void kinds (12 invoices, 16 receipts) are VoidPostings.h's.
+//
+// Every kind posts into the session's fiscal period CurrentFiscalPeriod
 // (set at sign-on to the ledger's period holding that day): when it is 0,
 // not among the ledger's periods (GLFISCAL), or locked or closed, nothing
 // is posted, and the reason is told as a failure of the run

@@ -5,6 +5,7 @@
 // total, or why nothing was posted.
 #include <string>
 
+#include "frame/PostingAlert.h"
 #include "frame/PostingOutcomeLine.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchShared.h"
@@ -15,7 +16,6 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowRuntime.h"
@@ -37,13 +37,6 @@ bool backupWanted() {
   bool wanted = ERRORCODE() == 0 && USR.BackupBeforePosting != 0;
   if (opened && IsOpen(USERFILE)) CLOSE(USERFILE);
   return wanted;
-}
-
-void raisePostingAlert() {
-  std::string file = CLIP(CONTROLPATH.view()) + "\\NetNotify.ini";
-  if (!PUTINI(CLIP(COMPANYID.view()), "Posting Alert", "0", file)) {
-    MESSAGE("The posting alert could not be written to " + file + ".", "Posting Alert", Icon::Hand);
-  }
 }
 
 }  // namespace BrowseARBatchPostingInternal
@@ -86,7 +79,7 @@ void BrowseARBatchWindow::postTaggedBatches() {
     refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
     return;
   }
-  raisePostingAlert();
+  RaisePostingAlert();
   if (backupWanted()) PREPOSTBACKUP();
   POSTTYPE = InvoicePosting;
   POSTINGCONTROL(RollRepeatingBatches);

@@ -39,6 +39,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
       {"Draws", {"BrowseAIA"}},
+      {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;
 }

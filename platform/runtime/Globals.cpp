@@ -47,6 +47,8 @@ thread_local BYTE EXPORTME = 0;
 thread_local BYTE EMAILME = 0;
 thread_local STRING<10> CONFIRMATIONNO;
 thread_local BYTE POSTTYPE = 0;
+thread_local STRING<80> GLTRANSDESC;
+thread_local STRING<1> BADTYPE;
 
 thread_local Queue<TagQueueRow> TAGQUE;
 thread_local Queue<TagQueueRow> TAGQUE2;

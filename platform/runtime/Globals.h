@@ -99,6 +99,8 @@ extern thread_local BYTE EXPORTME;  // export the report's lines
 extern thread_local BYTE EMAILME;   // mail the report as PDF
 extern thread_local STRING<10> CONFIRMATIONNO;
 extern thread_local BYTE POSTTYPE;  // kind of posting in (2, 3, 12, 16, 17), 99 out when posted
+extern thread_local STRING<80> GLTRANSDESC;  // the description of a posting's documents: the reason for a void
+extern thread_local STRING<1> BADTYPE;       // "!": a document of the posting lies in a period no longer open
 
 extern thread_local Queue<TagQueueRow> TAGQUE;    // tagged record IDs of a list
 extern thread_local Queue<TagQueueRow> TAGQUE2;   // tagged notes

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/PostingAlert.h"
 #include "frame/PostingOutcomeLine.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/InvoicePosting.h"
@@ -13,7 +14,6 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/WindowRuntime.h"
@@ -38,13 +38,6 @@ std::optional<USERFILERecord> userRecord() {
   if (ERRORCODE() == 0) found = USR;
   USR = kept;
   return found;
-}
-
-void raisePostingAlert() {
-  std::string file = CLIP(CONTROLPATH.view()) + "\\NetNotify.ini";
-  if (!PUTINI(CLIP(COMPANYID.view()), "Posting Alert", "0", file)) {
-    MESSAGE("The posting alert could not be written to " + file + ".", "Posting Alert", Icon::Hand);
-  }
 }
 
 }  // namespace BrowseARRecptPostingInternal
@@ -89,7 +82,7 @@ void BrowseARRecptWindow::postTaggedReceipts() {
     refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
     return;
   }
-  raisePostingAlert();
+  RaisePostingAlert();
   if (user->BackupBeforePosting != 0) PREPOSTBACKUP();
   POSTTYPE = ReceiptPosting;
   POSTINGCONTROL();

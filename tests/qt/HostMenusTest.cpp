@@ -75,6 +75,8 @@ const std::set<std::string> openedByAnotherWindow{
     "EDITSHIPTO", "UPDATESONOTES",
     // by the draw job list and the draw form
     "UPDATEAIA", "UPDATEAIAPHASE",
+    // by the voiding window and its options
+    "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
 
 TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
@@ -92,6 +94,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
+                "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }
 

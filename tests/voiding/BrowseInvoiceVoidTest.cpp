@@ -1,0 +1,192 @@
+// The voiding window by script: which posted invoices and receipts it
+// lists, its limits, tags, and a void posted from it through to the batch
+// list of the copies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VoidingFixture.h"
+#include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/ui/WindowView.h"
+#include "tests/support/RecordedRun.h"
+
+namespace kv {
+namespace {
+
+class BrowseInvoiceVoidTest : public VoidingTest {
+protected:
+  void SetUp() override {
+    VoidingTest::SetUp();
+    COMPANYID = "RBS";
+    CONTROLPATH = folder;
+    setUser("JD", "Jamie", "Doe", 1, 1);
+    OPEN(ARLIMITS);
+  }
+  void TearDown() override {
+    CLOSE(ARLIMITS);
+    COMPANYID = "";
+    CONTROLPATH = "";
+    for (File* file : files()) OPEN(*file);
+    VoidingTest::TearDown();
+  }
+
+  // The limits of a list: customers `from` to `to`, and a job range when
+  // `job` is given.
+  static void limits(const char* name, ULONG from, ULONG to, const char* job = "") {
+    CLEAR(ARLIMITS);
+    ASSERT_TRUE(ReserveAutoNumber(ARLIMITS)) << ERROR();
+    ARL.REPORT = name;
+    ARL.SELECTEDCUSTOMERS = 1;
+    ARL.CUSTOMERFROM = from;
+    ARL.CUSTOMERTO = to;
+    if (*job) {
+      ARL.SELECTEDJOBS = 1;
+      ARL.JobFrom = job;
+      ARL.JobTo = job;
+    }
+    ADD(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  void closeFiles() {
+    for (File* file : files()) CLOSE(*file);
+    CLOSE(ARLIMITS);
+    CloseIdleConnections();
+  }
+  void openFiles() {
+    for (File* file : files()) OPEN(*file);
+    OPEN(ARLIMITS);
+  }
+};
+
+TEST_F(BrowseInvoiceVoidTest, OnlyTheEligibleInvoiceIsListedAndItsVoidLeavesTheList) {
+  addPostedInvoice(97741, "120.00", "0.00");
+  addPostedInvoice(97742, "60.00", "0.00");
+  CLEAR(ARINV);
+  ARI.InvoiceID = 97742;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ARI.PendingPayments = testsupport::money("10.00");
+  PUT(ARINV);
+  addPostedInvoice(97743, "30.00", "0.00");
+  CLEAR(ARINV);
+  ARI.InvoiceID = 97743;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ARI.Voided = 999;
+  PUT(ARINV);
+  limits("VoidInvoiceLimits", Acme, Acme);
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 1\n"
+              "expect row ?INVOICELIST 1 \"A-97741\"\n"
+              "select ?INVOICELIST 1\n"
+              "press ?TAGINVOICE\n"
+              "expect row ?INVOICELIST 1 \"~Checkon.ico\"\n"
+              "press ?POST\n"
+              "window \"Voiding Options\"\n"
+              "type ?GLTRANSDESC \"dup\"\n"
+              "check ?PLACECOPYINBATCH\n"
+              "type ?ARBATCHID \"23\"\n"
+              "press ?PROCEED\n"
+              "window \"Accounts Receivable Invoices\"\n"
+              "close\n"
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 0\n"
+              "press ?CLOSE\n"
+              "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  openFiles();
+  ARINVRecord original = invoice(97741);
+  ASSERT_NE(original.Voided, 0u);
+  ARINVRecord reversal = invoice(original.Voided);
+  EXPECT_EQ(reversal.Description.str(), "dup");
+  EXPECT_EQ(Decimal(reversal.Amount), testsupport::money("-120.00"));
+  EXPECT_EQ(reversal.Voided, 97741u);
+  EXPECT_EQ(batchInvoices(InvoiceBatch).size(), 1u);
+}
+
+TEST_F(BrowseInvoiceVoidTest, AJobLimitWithAQuoteListsThatJobsReceiptsOnly) {
+  testsupport::addReceipt({.number = 975301, .customer = Acme, .amount = "10.00", .job = "O'Neil", .period = 2603});
+  testsupport::addReceipt({.number = 975302, .customer = Acme, .amount = "20.00", .job = "OTHER", .period = 2603});
+  limits("VoidReceiptLimits", Acme, Acme, "O'Neil");
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "select ?SHEET 2\n"
+              "expect rows ?RECEIPTLIST 1\n"
+              "expect row ?RECEIPTLIST 1 \"O'Neil\"\n"
+              "close\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+TEST_F(BrowseInvoiceVoidTest, UntagAllUndoesTheTagsAndAPostNeedsATag) {
+  addPostedInvoice(97744, "10.00", "0.00");
+  addPostedInvoice(97745, "20.00", "0.00");
+  limits("VoidInvoiceLimits", Acme, Acme);
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 2\n"
+              "select ?INVOICELIST 2\n"
+              "press ?TAGINVOICE\n"
+              "expect row ?INVOICELIST 2 \"~Checkon.ico\"\n"
+              "press ?UNTAGALLINVOICES\n"
+              "expect row ?INVOICELIST 2 \"~Checkoff.ico\"\n"
+              "press ?POST\n"
+              "expect message \"Please select at least one Invoice\"\n"
+              "answer 1\n"
+              "close\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The headings as the user saw them after each step, for the list `use`.
+std::vector<std::vector<std::string>> headingsSeen(const testsupport::WatchedRun& run, std::string_view use) {
+  std::vector<std::vector<std::string>> seen;
+  for (const WindowView& view : run.seen) {
+    if (const ControlView* list = view.find(use)) seen.push_back(list->headings);
+  }
+  return seen;
+}
+
+TEST_F(BrowseInvoiceVoidTest, AHeadingSortsItsColumnAndMarksTheWayAndTheEvenRowsAreShaded) {
+  testsupport::addCustomer({.id = Acme + 1, .name = "Bolt Works", .active = 1});
+  addPostedInvoice(97746, "10.00", "0.00");
+  addPostedInvoice(97747, "30.00", "0.00");
+  testsupport::addInvoice({.id = 97748, .customer = Acme + 1, .number = "C-1", .amount = "20.00",
+                           .payStatus = "O", .period = 2603});
+  limits("VoidInvoiceLimits", Acme, Acme + 1);
+  closeFiles();
+  GLO.LISTBOXGREENBAR = 0xC0FFC0;
+  testsupport::WatchedRun r = testsupport::RunWatched("BrowseInvoiceVoid", 0,
+                                                      "window \"Automatic Invoice/Receipt Voiding\"\n"
+                                                      "expect row ?INVOICELIST 1 \"A-97746\"\n"
+                                                      "expect row ?INVOICELIST 3 \"C-1\"\n"
+                                                      "select ?INVOICELIST 2\n"
+                                                      "header ?INVOICELIST 4\n"
+                                                      "expect row ?INVOICELIST 1 \"C-1\"\n"
+                                                      "expect row ?INVOICELIST 2 \"A-97746\"\n"
+                                                      "header ?INVOICELIST 8\n"
+                                                      "expect row ?INVOICELIST 1 \"A-97746\"\n"
+                                                      "expect row ?INVOICELIST 3 \"A-97747\"\n"
+                                                      "close\n");
+  GLO.LISTBOXGREENBAR = 0;
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::vector<std::string>> seen = headingsSeen(r, "?INVOICELIST");
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front()[3], "Name[+]");
+  // After the click on "Name[+]": descending; after the click on Amount:
+  // ascending, and Name plain again.
+  std::vector<std::string> last = seen.back();
+  EXPECT_EQ(last[3], "Name");
+  EXPECT_EQ(last[7], "Amount[+]");
+  bool sawDescending = false;
+  for (const auto& headings : seen) sawDescending = sawDescending || headings[3] == "Name[-]";
+  EXPECT_TRUE(sawDescending);
+  EXPECT_EQ(r.rowBackgrounds("?INVOICELIST"), (std::vector<long>{-1, 0xC0FFC0, -1}));
+}
+
+}  // namespace
+}  // namespace kv
