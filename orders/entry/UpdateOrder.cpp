@@ -85,6 +85,7 @@ bool addLineFromQuote(const ORQDETRecord& q, ULONG orderID, ULONG bundleID) {
   std::optional<ULONG> sequence = NextOrderLineSequence(f);
   if (!sequence) return false;
   CLEAR(ORDETAIL);
+  ORD.SEQUENCENO = *sequence;
   if (ACCESS::ORDETAIL.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing ORDetail");
     return false;

@@ -72,9 +72,14 @@ bool fetchQuoteLine(ULONG detailID) {
 // The line in the ORQDET buffer again, as a line of the new quote or a
 // component of its new bundle, at the next sequence number.
 bool addCopiedLine(ULONG quoteID, ULONG bundleID) {
+  // Finding the next number reads the file through the buffer.
+  const ORQDETRecord source = ORQD;
   std::optional<ULONG> sequence = NextOrderLineSequence(QuoteFiles());
   if (!sequence) return false;
-  const ORQDETRecord source = ORQD;
+  // The number is drawn on a record of its own sequence number: the
+  // source's is the source line's.
+  CLEAR(ORQDET);
+  ORQD.SEQUENCENO = *sequence;
   if (ACCESS::ORQDET.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing ORQDet");
     return false;
@@ -98,6 +103,7 @@ void addCopiedBundle(ULONG sourceBundle, ULONG quoteID, const QuoteCopy& copy) {
   GET(ORQASHD, ORQASHDRecord::KEYASSEMBLYID);
   if (ERRORCODE() != 0) return;
   const ORQASHDRecord source = ORQA;
+  CLEAR(ORQASHD);
   if (ACCESS::ORQASHD.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing ORQAsHd");
     return;

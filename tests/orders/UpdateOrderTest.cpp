@@ -27,10 +27,29 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "orders/entry/QuoteCopy.h"
+#include "platform/dictionary/ORQASHD.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv {
+
+// The quote list's Duplicate as far as the quote form sees it: quote Q-501
+// handed over in the copy lists, the form opened to insert.
+void DuplicateDemoQuote() {
+  for (File* f : {&ORQHEAD, &ORQDET, &ORQASHD}) f->access().Open();
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 1;
+  GET(ORQHEAD, ORQH.KEYQUOTEID);
+  FillQuoteCopy();
+  for (File* f : {&ORQHEAD, &ORQDET, &ORQASHD}) f->access().Close();
+  GLOBALREQUEST = 1;
+  CallProcedure("UpdateQuote");
+}
+
+KV_EXPORTED_PROCEDURE(DuplicateDemoQuote);
+
 namespace {
 
 using testsupport::money;
@@ -371,6 +390,50 @@ expect closed 1
   GET(ORQHEAD, ORQH.KEYQUOTEID);
   EXPECT_EQ(ORQH.Status, 2);
   CLOSE(ORQHEAD);
+}
+
+TEST_F(OrderForm, ADuplicateQuoteCopiesTermsAndLinesButNoCustomer) {
+  Run r = run("DuplicateDemoQuote", 1, R"(
+expect field ?ORQH:QuoteNumber "502"
+expect field ?ENTEREDCUSTOMER ""
+expect field ?ORQH:Description "Annual maintenance contract - two rooftop units"
+expect rows ?LINELIST 2
+expect row ?LINELIST 1 "2,400.00"
+expect field ?ORQH:QUOTESUBTOTAL "2,400.00"
+type ?ORQH:CustName "Walk-in customer"
+press ?OK
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QuoteNumber = "502";
+  GET(ORQHEAD, ORQH.KEYQUOTENUMBER);
+  ASSERT_EQ(ERRORCODE(), 0);
+  CLOSE(ORQHEAD);
+  EXPECT_EQ(ORQH.CUSTOMERID, 0u);
+  EXPECT_EQ(linesOf(ORQDET, ORQDETRecord::KEYQUOTEID, ORQD.QUOTEID, ORQH.QUOTEID), 2);
+  EXPECT_EQ(linesOf(ORQDET, ORQDETRecord::KEYQUOTEID, ORQD.QUOTEID, 1), 2);
+}
+
+TEST_F(OrderForm, ALineAddedWithTheFirstRowHighlightedStandsSecond) {
+  Run r = run("UpdateQuote", 2, R"(
+fetch ORQHEAD KEYQUOTEID "1"
+select ?LINELIST 1
+press ?Add
+window "Adding Price Quote Detail"
+type ?ORQD:Description "Filter change"
+type ?ORQD:QUOTEQUANTITY "1"
+press ?OK
+window "Adding Price Quote Detail"
+press ?Cancel
+expect rows ?LINELIST 3
+expect row ?LINELIST 2 "Filter change"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 TEST_F(OrderForm, ANewQuoteExpiresInThirtyDays) {
