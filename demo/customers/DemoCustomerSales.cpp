@@ -31,10 +31,9 @@ bool addOrder(DemoContext& demo) {
   ORH.Status = 1;
   ORH.OrderDate = daysAgo(6);
   ORH.ORDERREQUIREDDATE = daysAgo(-14);
-  ORH.Description = "Replacement condensing unit - Fairborn yard";
+  ORH.Description = "Copper tube and condenser pads - Fairborn yard";
   ORH.Terms = "Net 30";
-  ORH.ORDERSUBTOTAL = money("6480.00");
-  ORH.AMOUNT = money("6480.00");
+  // The totals follow the order's lines, which the invoice demo adds.
   return AddDemoRecord(ORHEADER, demo);
 }
 

@@ -94,10 +94,10 @@ void ShowImportantJobNotesWithName(std::string_view jobID, std::string_view jobN
   }
 }
 
-void ShowImportantItemNotes(std::string_view itemID) {
+void ShowImportantItemNotes(std::string_view itemID, char reminderType) {
   using namespace ImportantNotesInternal;
   if (CLIP(itemID).empty()) return;
-  showImportantNotes("INMaster", itemID, 'C', "Important Item Note");
+  showImportantNotes("INMaster", itemID, reminderType, "Important Item Note");
 }
 
 void ShowImportantCostCodeNotes(std::string_view jobID, std::string_view costCode, char reminderType) {

@@ -27,9 +27,10 @@ void ShowImportantJobNotes(std::string_view jobID);
 // note unbroken), as the receipt forms show them ("Important Job Note").
 void ShowImportantJobNotesWithName(std::string_view jobID, std::string_view jobName, char reminderType);
 
-// Shows the item's notes whose reminder letters hold "C" ("Important Item
-// Note"), when a line takes the item.
-void ShowImportantItemNotes(std::string_view itemID);
+// Shows the item's notes whose reminder letters hold `reminderType` ("C"
+// on invoices, "E" on orders and quotes; "Important Item Note"), when a
+// line takes the item.
+void ShowImportantItemNotes(std::string_view itemID, char reminderType = 'C');
 
 // Shows the notes of a job's cost code (the clipped job ID followed by the
 // code) whose reminder letters hold `reminderType` ("Important Cost Code

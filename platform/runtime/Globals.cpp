@@ -38,6 +38,8 @@ thread_local BYTE CLOSEALL = 0;
 
 thread_local STRING<3000> REPORTFILTER;
 thread_local STRING<1> NotesOwner;
+thread_local STRING<25> PendingBundleItem;
+thread_local BYTE RepeatLineInsert = 0;
 thread_local DECIMAL<11, 2> DECIMALVARIABLE;
 thread_local STRING<10> JOBFIELD;
 thread_local STRING<20> ACCOUNTFIELD;

@@ -90,6 +90,8 @@ extern thread_local BYTE CLOSEALL;           // 9 before a viewer of a posted do
 
 extern thread_local STRING<3000> REPORTFILTER;   // request text, report-format ID or result word
 extern thread_local STRING<1> NotesOwner;        // "Q": the notes editor edits the quote's notes, else the order's
+extern thread_local STRING<25> PendingBundleItem;  // the bundle item a line form hands to its order or quote form
+extern thread_local BYTE RepeatLineInsert;         // 1: the line form primed a new line; the form adds the next
 extern thread_local DECIMAL<11, 2> DECIMALVARIABLE;  // an amount or a request code
 extern thread_local STRING<10> JOBFIELD;
 extern thread_local STRING<20> ACCOUNTFIELD;

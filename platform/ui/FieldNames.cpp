@@ -31,6 +31,8 @@ const GlobalName globals[] = {
     KV_GLOBAL("BILLINGKIND", BILLINGKIND),
     KV_GLOBAL("REPORTFILTER", REPORTFILTER),
     KV_GLOBAL("NotesOwner", NotesOwner),
+    KV_GLOBAL("PendingBundleItem", PendingBundleItem),
+    KV_GLOBAL("RepeatLineInsert", RepeatLineInsert),
     KV_GLOBAL("DECIMALVARIABLE", DECIMALVARIABLE),
     KV_GLOBAL("JOBFIELD", JOBFIELD),
     KV_GLOBAL("ACCOUNTFIELD", ACCOUNTFIELD),

@@ -281,12 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "No register sales found within selected search criteria."}));
 
 // The buttons beside the lists hand the highlighted row to the procedure
-// that shows it; none of those procedures is part of this library yet.
+// that shows it: the order and quote forms open on it in view mode; the
+// register's procedures are not part of this library yet.
 struct SalesButtonCase {
   const char* name;
   int tab;
   const char* button;
   const char* procedure;
+  const char* window = nullptr;  // the title of the window it opens, when it is built
 };
 
 void PrintTo(const SalesButtonCase& c, std::ostream* os) { *os << c.name; }
@@ -295,14 +297,15 @@ class SalesButtons : public CustomerSalesTest, public ::testing::WithParamInterf
 
 TEST_P(SalesButtons, CallTheProcedureThatShowsTheRow) {
   const SalesButtonCase& c = GetParam();
-  std::string failure = onHistory("select ?SHEET2 " + std::to_string(c.tab) + "\npress " + c.button +
-                                  "\nexpect message \"" + c.procedure + " is not available\"\nanswer 1\n");
+  const std::string shown = c.window ? std::string("window \"") + c.window + "\"\nclose\n"
+                                     : std::string("expect message \"") + c.procedure + " is not available\"\nanswer 1\n";
+  std::string failure = onHistory("select ?SHEET2 " + std::to_string(c.tab) + "\npress " + c.button + "\n" + shown);
   EXPECT_EQ(failure, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SalesButtons,
-                         ::testing::Values(SalesButtonCase{"ViewOrder", 4, "?VIEWINVOICE", "UpdateOrder"},
-                                           SalesButtonCase{"ViewQuote", 5, "?VIEWINVOICE", "UpdateQuote"},
+                         ::testing::Values(SalesButtonCase{"ViewOrder", 4, "?VIEWINVOICE", "UpdateOrder", "ORHeader"},
+                                           SalesButtonCase{"ViewQuote", 5, "?VIEWINVOICE", "UpdateQuote", "View Record"},
                                            SalesButtonCase{"ViewSale", 7, "?CHANGE:CSHEADER", "ViewCSHeader"},
                                            SalesButtonCase{"ReprintReceipt", 7, "?PRINTCASHREGISTERRECEIPT",
                                                       "PrintCashRegisterReceipt"}));

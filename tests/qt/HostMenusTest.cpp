@@ -72,7 +72,9 @@ const std::set<std::string> openedByAnotherWindow{
     // by the batch list's import and export, and the import window
     "ASKNEWJOB", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV",
     // by the order and quote forms
-    "EDITSHIPTO", "UPDATESONOTES",
+    "EDITSHIPTO", "UPDATESONOTES", "UPDATEORDERDETAIL", "UPDATEQUOTEDETAIL", "DISPLAYHISTORYQ",
+    // by the customer form (and by each other: an order made from a quote)
+    "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form
     "UPDATEAIA", "UPDATEAIAPHASE",
     // by the voiding window and its options

@@ -19,6 +19,7 @@
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/PRDETAIL.h"
 #include "platform/runtime/DateTime.h"
+#include "receivables/OrderAmounts.h"
 
 namespace kv {
 
@@ -105,14 +106,21 @@ bool makeMergeCandidates(DemoContext& demo) {
 
 // Order SO-1001 of Abbott Mechanical: the copper line fully invoiced, the
 // pads partly shipped and invoiced, and the bundle billed, all on invoice
-// 1013; the order counts as fully billed.
+// 1013; the order counts as fully billed. Its lines carry the prices the
+// invoice billed, and its header the totals of its lines by the order
+// rules (no taxable line).
 bool makeOrderInvoice(DemoContext& demo) {
   if (!RefreshDemoFile(ORDETAIL, demo) || !RefreshDemoFile(ORASHD, demo)) return false;
   const struct {
     ULONG id;
     const char* item;
+    const char* description;
     double ordered, shipped;
-  } lines[] = {{1, "CU-L-075", 10, 10}, {2, "PAD-3636", 4, 2}};
+    const char* unitPrice;
+    const char* amount;
+  } lines[] = {{1, "CU-L-075", "Copper Tube Type L 3/4 in x 20 ft", 10, 10, "62.00", "620.00"},
+               {2, "PAD-3636", "Condenser Pad 36 x 36 x 3 in", 4, 2, "35.00", "140.00"}};
+  std::vector<OrderRowAmount> rows;
   bool added = true;
   for (const auto& l : lines) {
     CLEAR(ORDETAIL);
@@ -120,11 +128,16 @@ bool makeOrderInvoice(DemoContext& demo) {
     ORD.ORDERID = Order;
     ORD.SEQUENCENO = l.id;
     ORD.ITEMID = l.item;
+    ORD.Description = l.description;
     ORD.QUANTITY = l.ordered;
     ORD.EXTQUANTITY = l.ordered;
+    ORD.UNITPRICE = *Decimal::parse(l.unitPrice);
+    ORD.AMOUNT = *Decimal::parse(l.amount);
+    ORD.UnitName = "EA";
     ORD.QUANTITYSHIPPED = l.shipped;
     ORD.QUANTITYBILLED = l.shipped;
     ORD.Status = 3;
+    rows.push_back({Decimal(ORD.AMOUNT), false});
     if (!(added = AddDemoRecord(ORDETAIL, demo))) break;
   }
   if (added) {
@@ -132,7 +145,9 @@ bool makeOrderInvoice(DemoContext& demo) {
     ORA.ASSEMBLYID = 1;
     ORA.ORDERID = Order;
     ORA.ITEMID = "PAD-CLIP";
+    ORA.Description = "Condenser Pad Hurricane Clips (with the pads)";
     ORA.INVOICEID = FromOrder;
+    rows.push_back({Decimal(ORA.AMOUNT), false});
     added = AddDemoRecord(ORASHD, demo);
   }
   CLOSE(ORASHD);
@@ -143,7 +158,13 @@ bool makeOrderInvoice(DemoContext& demo) {
   ORH.ORDERID = Order;
   GET(ORHEADER, ORH.KEYORDERID);
   if (ERRORCODE() == 0) {
+    const OrderSubtotals sums = SumOrderRows(rows);
     ORH.Billed = 2;
+    ORH.ORDERSUBTOTAL = sums.subtotal;
+    ORH.TAXABLE = 0;
+    ORH.TAXPERCENT = 0;
+    ORH.TAX = OrderTax(sums.taxable, 0);
+    ORH.AMOUNT = OrderTotal(sums.subtotal, Decimal(ORH.TAX), Decimal(ORH.SHIPPING), Decimal(ORH.OTHER));
     PUT(ORHEADER);
   }
   added = ERRORCODE() == 0;

@@ -1,0 +1,422 @@
+#include "orders/entry/OrderForm.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/UpdateARInvFieldRules.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARZIPTAX.h"
+#include "platform/dictionary/CMMASTER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receivables/OrderAmounts.h"
+
+namespace kv {
+
+namespace OrderFormInternal {
+
+// The stand-in for a typed name no customer starts with: the customer
+// pick list opens on it.
+constexpr ULONG CustomerNotFound = 65532;
+
+constexpr double LockWait = 1.0;
+
+std::vector<unsigned char> copyOfBuffer(const File& file) {
+  const auto* bytes = static_cast<const unsigned char*>(file.buffer());
+  return {bytes, bytes + file.layout().recordSize()};
+}
+
+void restoreBuffer(const File& file, const std::vector<unsigned char>& copy) {
+  std::memcpy(file.buffer(), copy.data(), copy.size());
+}
+
+std::string numberText(ULONG number) { return number == 0 ? std::string() : std::to_string(number); }
+
+// Whether a typed number is the proposed one: "1005" and " 1005".
+bool sameNumber(std::string_view typed, ULONG proposed) { return TRIM(typed) == numberText(proposed); }
+
+}  // namespace OrderFormInternal
+
+OrderFormWindow::OrderFormWindow(Window& window, const OrderFormKind& kind)
+    : FrameWindowManager(kind.procedure), kind_(kind), Form(window) {
+  EditPopup = true;
+  F10AcceptsOk = true;
+  RemembersPosition = true;
+  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
+  Names.bindVariable("SHIPTO1", SHIPTO1);
+  Names.bindVariable("SHIPTO2", SHIPTO2);
+  Names.bindVariable("SHIPTO3", SHIPTO3);
+  Names.bindVariable("SHIPTO4", SHIPTO4);
+}
+
+// ---- opening and closing ----
+
+int OrderFormWindow::Init() {
+  if (int level = InitFrame()) return level;
+  openFiles();
+  if (!headerOpened_) {
+    MESSAGE(ERROR() + " Opening " + std::string(NAME(kind_.files.header)));
+    return Level::Notify;
+  }
+  AddUpdateFile(kind_.headerFile());
+  AddItem(control("?Cancel"), RequestCancelled);
+  HistoryKey = KeyCode::CtrlQuote;
+  InsertStaysOpen = true;
+  if (Request == ViewRecord) {
+    CanInsert = CanChange = CanDelete = false;
+    CancelAsks = false;
+  } else if (PRIMEUPDATE() != Level::Benign) {
+    return Level::Notify;
+  }
+  OpenFrameWindow(Form, &Names);
+  okButton_ = control("?OK");
+  OkControl = okButton_;
+  list_ = control("?LINELIST");
+  FirstField = control("?ENTEREDCUSTOMER");
+  Form[list_].queue = &ListRows;
+  Form[list_].cellColors = [](int row, int) {
+    return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
+  };
+  Form[control("?ENTEREDCUSTOMER")].alerts.insert(KeyCode::F2);
+  Form[headerControl("TaxCode")].alerts.insert(KeyCode::F2);
+  Form[list_].alerts.insert(KeyCode::Insert);
+  SetUpResizer();
+  ApplyUserFont();
+  AlertFrameKeys();
+  SetUpLetterCase({headerControl(kind_.numberField), headerControl("PurchaseOrder")}, "UPR");
+  SetUpLetterCase({headerControl("CustName"), headerControl("CustAdd1"), headerControl("CustAdd2"),
+                   headerControl("CustCity")});
+  SetUpHelp(kind_.help);
+  SetUpNavigation(Navigation, {okButton_});
+  fillOnOpening();
+  rebuildList();
+  const OrderHeader h = header();
+  ENTEREDCUSTOMER = OrderFormInternal::numberText(h.customerID);
+  showShipTo();
+  DISPLAY();
+  return Level::Benign;
+}
+
+int OrderFormWindow::Kill() {
+  if (!Dead && Request == InsertRecord && Response != RequestCompleted) removeLinesOfUnsaved();
+  int level = FrameWindowManager::Kill();
+  closeFiles();
+  return level;
+}
+
+int OrderFormWindow::Ask() {
+  if (const std::string title = windowTitle(); !title.empty()) Form.title = title;
+  return FrameWindowManager::Ask();
+}
+
+std::string OrderFormWindow::windowTitle() const {
+  switch (Request) {
+    case InsertRecord: return kind_.insertTitle;
+    case ChangeRecord: return kind_.changeTitle;
+    case ViewRecord: return "View Record";
+    default: return {};
+  }
+}
+
+void OrderFormWindow::openFiles() {
+  headerOpened_ = kind_.headerFile().Open() == Level::Benign;
+  for (File* file : {&kind_.files.lines, &kind_.files.bundles, &ARCUST, &ARTCODE, &ARZIPTAX, &CMMASTER, &SYSTEMS}) {
+    if (file->access().Open() == Level::Benign) filesOpened_.push_back(std::string(NAME(*file)));
+  }
+}
+
+void OrderFormWindow::closeFiles() {
+  for (File* file : {&kind_.files.lines, &kind_.files.bundles, &ARCUST, &ARTCODE, &ARZIPTAX, &CMMASTER, &SYSTEMS}) {
+    if (std::find(filesOpened_.begin(), filesOpened_.end(), NAME(*file)) != filesOpened_.end()) file->access().Close();
+  }
+  filesOpened_.clear();
+  if (headerOpened_) kind_.headerFile().Close();
+  headerOpened_ = false;
+}
+
+int OrderFormWindow::control(std::string_view use) const { return Form.number(use); }
+
+int OrderFormWindow::headerControl(std::string_view field) const {
+  return Form.number(std::string(kind_.prefix) + std::string(field));
+}
+
+bool OrderFormWindow::acceptingAll() const { return Form.acceptingAll(); }
+
+bool OrderFormWindow::readOnlyRefused() const { return ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder); }
+
+// ---- a new record ----
+
+void OrderFormWindow::PRIMEFIELDS() {
+  OrderHeader h = header();
+  primeNumber();
+  h.date = TODAY();
+  h.fob = "O";
+  h.taxable = SYS.OrdersTaxable;
+  primeOwnDefaults();
+}
+
+// The proposed number: the company's next one, blank when it is 0 or the
+// company numbers by hand.
+void OrderFormWindow::primeNumber() {
+  using namespace OrderFormInternal;
+  AssignedNumber = 0;
+  if (!ReadCompanySetUp() || kind_.autoNumbers() == 0) return;
+  AssignedNumber = kind_.nextNumber();
+  header().number = numberText(AssignedNumber);
+}
+
+void OrderFormWindow::PRIMENEXTINSERT() {
+  ENTEREDCUSTOMER = "";
+  rebuildList();
+  showShipTo();
+}
+
+// The number is taken and the counter raised in the save's own
+// transaction; a number that another record holds is refused, so that no
+// two orders (or quotes) share a number.
+int OrderFormWindow::INSERTACTION() {
+  using namespace OrderFormInternal;
+  const std::string typed = header().number.str();
+  LOGOUT(LockWait, {&kind_.files.header, &SYSTEMS});
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Saving " + std::string(NAME(kind_.files.header)));
+    return Level::Notify;
+  }
+  std::string changedFrom, changedTo;
+  bool written = takeNumber(changedFrom, changedTo) && Primary->Insert() == Level::Benign;
+  if (written && numberHeldByAnother()) {
+    MESSAGE(kind_.numberName + std::string(" number ") + header().number.str() +
+                " is already used by another record.|Please enter another number.",
+            "Number In Use", Icon::Exclamation);
+    written = false;
+  }
+  if (written) {
+    COMMIT();
+    written = ERRORCODE() == 0;
+    if (!written) MESSAGE(ERROR() + " Saving " + std::string(NAME(kind_.files.header)));
+  } else {
+    ROLLBACK();
+  }
+  if (!written) {
+    header().number = typed;
+    DISPLAY();
+    return Level::Notify;
+  }
+  if (!changedFrom.empty()) {
+    MESSAGE("The automatically assigned " + std::string(kind_.numberName) + " number will be changed from " +
+                changedFrom + " to " + changedTo + ".",
+            std::string(kind_.numberName) + " Number Change", Icon::Asterisk);
+  }
+  return Level::Benign;
+}
+
+// Takes the company's next number when the record still carries the one
+// proposed, and raises the counter; a number typed by hand leaves it.
+bool OrderFormWindow::takeNumber(std::string& changedFrom, std::string& changedTo) {
+  using namespace OrderFormInternal;
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Getting Systems");
+    return false;
+  }
+  OrderHeader h = header();
+  if (kind_.autoNumbers() == 0 || !sameNumber(h.number.view(), AssignedNumber)) return true;
+  if (kind_.nextNumber() != AssignedNumber) {
+    changedFrom = numberText(AssignedNumber);
+    changedTo = numberText(kind_.nextNumber());
+    h.number = changedTo;
+  }
+  kind_.nextNumber() = kind_.nextNumber() + 1;
+  PUT(SYSTEMS);
+  if (ERRORCODE() == 0) return true;
+  MESSAGE(ERROR() + " Saving Systems");
+  return false;
+}
+
+bool OrderFormWindow::numberHeldByAnother() {
+  OrderHeader h = header();
+  if (h.number.empty()) return false;
+  const std::vector<unsigned char> kept = OrderFormInternal::copyOfBuffer(kind_.files.header);
+  const ULONG own = h.id;
+  bool another = false;
+  ScanResult scan = ScanMatching(kind_.numberKey, 1, [&] {
+    another = header().id != own;
+    return another ? ScanStep::Stop : ScanStep::Next;
+  });
+  OrderFormInternal::restoreBuffer(kind_.files.header, kept);
+  return another || scan.failed();
+}
+
+// A new record that is not kept takes away the lines and bundles written
+// for it while it was open.
+void OrderFormWindow::removeLinesOfUnsaved() {
+  const OrderFileSet& f = kind_.files;
+  const ULONG owner = header().id;
+  if (owner == 0) return;
+  std::vector<ULONG> bundles;
+  CLEAR(f.bundles);
+  f.bundleOwner() = owner;
+  ScanResult heads = ScanMatching(f.bundlesOfOwner, 1, [&] { bundles.push_back(f.bundleID()); });
+  LOGOUT(OrderFormInternal::LockWait, {&f.lines, &f.bundles});
+  if (ERRORCODE() != 0 || heads.failed()) {
+    MESSAGE(ERROR() + " Deleting " + std::string(f.linesName));
+    return;
+  }
+  bool removed = true;
+  auto deleteMatching = [&](const Key& key, ULONG value, File& file, ULONG& (*field)(), std::string_view name) {
+    CLEAR(file);
+    field() = value;
+    std::vector<std::int64_t> positions;
+    ScanResult scan = ScanMatching(key, 1, [&] { positions.push_back(POSITION(file)); });
+    if (scan.failed()) removed = false;
+    for (std::int64_t at : positions) {
+      GET(file, at);
+      if (ERRORCODE() == 0) DELETE(file);
+      if (ERRORCODE() != 0) {
+        MESSAGE(ERROR() + " Deleting " + std::string(name));
+        removed = false;
+      }
+    }
+  };
+  deleteMatching(f.linesOfOwner, owner, f.lines, f.lineOwner, f.linesName);
+  for (ULONG bundle : bundles) deleteMatching(f.linesOfBundle, bundle, f.lines, f.lineBundle, f.linesName);
+  deleteMatching(f.bundlesOfOwner, owner, f.bundles, f.bundleOwner, f.bundlesName);
+  if (removed) {
+    COMMIT();
+  } else {
+    ROLLBACK();
+  }
+}
+
+// ---- events ----
+
+// OK runs the form's checks first; only when they pass does the framework
+// accept every field once more and save.
+int OrderFormWindow::TAKEACCEPTED() {
+  const int accepted = ACCEPTED();
+  if (accepted == okButton_ && Request != ViewRecord) {
+    Update();
+    if (!okPressed()) return Level::Notify;
+  }
+  if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+  if (accepted == okButton_ || acceptOwnControl(accepted)) return Level::Benign;
+  if (accepted == control("?ENTEREDCUSTOMER")) {
+    enteredCustomerAccepted();
+  } else if (accepted == headerControl("CUSTOMERID")) {
+    customerIDAccepted();
+  } else if (accepted == control("?CustomerLookup")) {
+    Update();
+    customerOrContact();
+  } else if (accepted == headerControl("CustZip")) {
+    zipAccepted();
+  } else if (accepted == headerControl("CustPhone")) {
+    header().custPhone = EDITPHONENUM(header().custPhone.view());
+    DISPLAY();
+  } else if (accepted == headerControl("CustFax")) {
+    header().custFax = EDITPHONENUM(header().custFax.view());
+    DISPLAY();
+  } else if (accepted == headerControl("TaxCode")) {
+    taxCodeAccepted();
+  } else if (accepted == control("?TaxCodeLookup")) {
+    taxCodeLookup();
+  } else if (accepted == headerControl("TAXPERCENT")) {
+    taxPercentAccepted();
+  } else if (accepted == headerControl("TAX")) {
+    taxAccepted();
+  } else if (accepted == headerControl("SHIPPING") || accepted == headerControl("OTHER") ||
+             accepted == headerControl("AMOUNT")) {
+    recomputeTotal();
+  } else if (accepted == headerControl("SHIPTOSAME")) {
+    showShipTo();
+  } else if (accepted == control("?ShipTo")) {
+    editShipTo();
+  } else if (accepted == control("?Notes")) {
+    editNotes();
+  } else if (accepted == control("?Add")) {
+    addLine();
+  } else if (accepted == control("?Change") || accepted == list_) {
+    changeLine();
+  } else if (accepted == control("?Delete")) {
+    deleteLine();
+  } else if (accepted == control("?MoveUp")) {
+    moveRow(OrderRowMove::Up);
+  } else if (accepted == control("?MoveTop")) {
+    moveRow(OrderRowMove::Top);
+  } else if (accepted == control("?MoveDown")) {
+    moveRow(OrderRowMove::Down);
+  } else if (accepted == control("?MoveBottom")) {
+    moveRow(OrderRowMove::Bottom);
+  }
+  return Level::Benign;
+}
+
+// F2 in the customer asks customer or contact, F2 in the tax code opens its
+// pick list, Insert on the list adds; a click in the marker column of a
+// bundle's row expands or collapses it.
+int OrderFormWindow::TAKEFIELDEVENT() {
+  const int field = FIELD();
+  if (EVENT() == Event::AlertKey) {
+    if (field == control("?ENTEREDCUSTOMER") && KEYCODE() == KeyCode::F2) {
+      Update();
+      customerOrContact();
+      return Level::Notify;
+    }
+    if (field == headerControl("TaxCode") && KEYCODE() == KeyCode::F2) {
+      taxCodeLookup();
+      return Level::Notify;
+    }
+    if (field == list_ && KEYCODE() == KeyCode::Insert) {
+      addLine();
+      return Level::Notify;
+    }
+  }
+  if (EVENT() == Event::NewSelection && field == list_ && Form.clickedColumn() == 1) {
+    if (std::optional<OrderRowRef> row = highlightedRow(); row && row->kind == OrderRowKind::Bundle) {
+      flipBundle(*row);
+      return Level::Notify;
+    }
+  }
+  return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+bool OrderFormWindow::okPressed() {
+  if (readOnlyRefused()) return false;
+  if (!okChecks()) return false;
+  beforeSave();
+  return true;
+}
+
+// Without a customer or a name the customer field has the focus; an empty
+// list asks before it is saved.
+bool OrderFormWindow::commonOkChecks() {
+  const OrderHeader h = header();
+  if (h.customerID == 0 && h.custName.empty()) {
+    SELECT(control("?ENTEREDCUSTOMER"));
+    return false;
+  }
+  if (rows_.empty() && MESSAGE("No line items have been entered.|Do you wish to save anyway?", kind_.saveTitle,
+                               Icon::Question, "&Yes|&No", 2) != 1) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,256 @@
+#include "orders/entry/OrderLineForm.h"
+
+#include <string>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/ImportantNotes.h"
+#include "invoices/entry/InvoiceLineAmounts.h"
+#include "orders/entry/OrderLineOrder.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace OrderLineFormInternal {
+
+// A bundle item's type letter.
+constexpr char BundleItem = 'B';
+
+Decimal quantityOf(REAL quantity) { return Decimal::fromDouble(quantity, 4); }
+
+}  // namespace OrderLineFormInternal
+
+std::string PlainNumber(const Decimal& value) {
+  std::string text = value.toString();
+  if (text.find('.') == std::string::npos) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+int OrderPriceLevel(ULONG customerID) {
+  if (customerID == 0) return 1;
+  CLEAR(ARCUST);
+  ARC.CustomerID = customerID;
+  if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign || ARC.PriceLevel == 0) return 1;
+  return ARC.PriceLevel;
+}
+
+OrderLineFormWindow::OrderLineFormWindow(Window& window, const OrderLineFormKind& kind)
+    : FrameWindowManager(kind.procedure), kind_(kind), Form(window) {
+  EditPopup = true;
+  F10AcceptsOk = true;
+  RemembersPosition = true;
+}
+
+int OrderLineFormWindow::Init() {
+  if (int level = InitFrame()) return level;
+  for (File* file : {&ARCUST, &INMASTER, &INPRICE}) file->access().Open();
+  if (kind_.linesFile().Open() != Level::Benign) return Level::Notify;
+  AddUpdateFile(kind_.linesFile());
+  HistoryKey = KeyCode::CtrlQuote;
+  if (Request == ViewRecord) {
+    CanInsert = CanChange = CanDelete = false;
+    CancelAsks = false;
+  } else if (PRIMEUPDATE() != Level::Benign) {
+    return Level::Notify;
+  }
+  OpenFrameWindow(Form);
+  okButton_ = control("?OK");
+  OkControl = okButton_;
+  AddItem(control("?Cancel"), RequestCancelled);
+  FirstField = lineControl("ITEMID");
+  Form[lineControl("ITEMID")].alerts.insert(KeyCode::F2);
+  SetUpResizer();
+  ApplyUserFont();
+  AlertFrameKeys();
+  SetUpLetterCase({lineControl("Description")}, "DEF");
+  SetUpHelp(kind_.help);
+  SetUpNavigation(Navigation, {okButton_});
+  showPanels();
+  DISPLAY();
+  return Level::Benign;
+}
+
+// A form that closes without a saved line ends the order form's run of
+// new lines.
+int OrderLineFormWindow::Kill() {
+  if (!checksPassed_) RepeatLineInsert = 0;
+  int level = FrameWindowManager::Kill();
+  kind_.linesFile().Close();
+  for (File* file : {&ARCUST, &INMASTER, &INPRICE}) file->access().Close();
+  return level;
+}
+
+int OrderLineFormWindow::Ask() {
+  Form.title = Request == InsertRecord   ? kind_.insertTitle
+               : Request == ChangeRecord ? kind_.changeTitle
+                                         : "View Record";
+  return FrameWindowManager::Ask();
+}
+
+// A new line takes the next sequence number of the file: the order form
+// then places it after the highlighted row.
+void OrderLineFormWindow::PRIMEFIELDS() {
+  const std::optional<ULONG> sequence = NextOrderLineSequence(kind_.files);
+  CLEAR(kind_.files.lines);
+  if (sequence) kind_.files.lineSequence() = *sequence;
+  OrderLineFields f = fields();
+  f.owner = kind_.ownerID();
+  f.taxable = kind_.taxPercent() != 0 ? 1 : 0;
+  RepeatLineInsert = 1;
+}
+
+// A text line shows its text; an item line the item's fields.
+void OrderLineFormWindow::showPanels() {
+  const bool text = fields().textFlag == 1;
+  Form[control("?ItemGroup")].hidden = text;
+  Form[control("?TextGroup")].hidden = !text;
+}
+
+int OrderLineFormWindow::TAKEACCEPTED() {
+  const int accepted = ACCEPTED();
+  if (accepted == okButton_ && Request != ViewRecord) {
+    Update();
+    if (!okChecks()) return Level::Notify;
+  }
+  if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+  if (accepted == okButton_ || acceptOwnControl(accepted)) return Level::Benign;
+  if (accepted == lineControl("ITEMID")) {
+    itemAccepted();
+  } else if (accepted == control("?ItemLookup")) {
+    pickItem();
+  } else if (accepted == lineControl("TEXTFLAG")) {
+    showPanels();
+  } else if (accepted == lineControl(kind_.quantityField)) {
+    if (acceptingAll()) return Level::Benign;
+    stockWarning();
+    computeAmount();
+  } else if (accepted == lineControl(kind_.unitPriceField)) {
+    if (!acceptingAll()) computeAmount();
+  } else if (accepted == lineControl(kind_.amountField)) {
+    totalAccepted();
+  }
+  return Level::Benign;
+}
+
+int OrderLineFormWindow::TAKEFIELDEVENT() {
+  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2 && FIELD() == lineControl("ITEMID")) {
+    pickItem();
+    return Level::Notify;
+  }
+  return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+void OrderLineFormWindow::pickItem() {
+  Update();
+  CLEAR(INMASTER);
+  INM.ItemID = fields().itemID.view();
+  GLOBALREQUEST = SelectRecord;
+  GLOBALRESPONSE = RequestCancelled;
+  CallProcedure("BROWSEINMASTER");
+  if (GLOBALRESPONSE != RequestCompleted) return;
+  fields().itemID = INM.ItemID.view();
+  DISPLAY();
+  itemAccepted();
+}
+
+// A bundle item is handed to the order or quote form, which opens the
+// bundle form on it; any other item fills the line and prices it.
+void OrderLineFormWindow::itemAccepted() {
+  using namespace OrderLineFormInternal;
+  if (acceptingAll()) return;
+  OrderLineFields f = fields();
+  CLEAR(INMASTER);
+  INM.ItemID = f.itemID.view();
+  if (f.itemID.empty() || ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) return;
+  if (INM.ItemType == std::string_view(&BundleItem, 1)) {
+    if (MESSAGE(kind_.bundleQuestion, "Create Bundle?", Icon::Question, "&Yes|&No") == 1) {
+      PendingBundleItem = f.itemID.view();
+      SETRESPONSE(RequestCancelled);
+      return;
+    }
+    f.itemID = "";
+    DISPLAY();
+    SELECT(lineControl("ITEMID"));
+    return;
+  }
+  ShowImportantItemNotes(f.itemID.view(), 'E');
+  CLEAR(INMASTER);
+  INM.ItemID = f.itemID.view();
+  ACCESS::INMASTER.TryFetch(INM.KEYITEMID);
+  f.description = INM.Description.view();
+  f.unitName = INM.UnitName.view();
+  f.taxable = INM.TAXABLE;
+  f.costCode = INM.DefaultCostCode.view();
+  fillFromItem();
+  priceItem();
+  computeAmount();
+  SELECT(lineControl(kind_.quantityField));
+  stockWarning();
+  DISPLAY();
+}
+
+// The price of the item at the customer's level; without one the price
+// stays as it was.
+void OrderLineFormWindow::priceItem() {
+  OrderLineFields f = fields();
+  CLEAR(INPRICE);
+  INP.ItemID = f.itemID.view();
+  INP.PriceLevel = static_cast<USHORT>(OrderPriceLevel(kind_.customerID()));
+  if (ACCESS::INPRICE.TryFetch(INP.KEYITEMLEVEL) == Level::Benign) f.unitPrice = Decimal(INP.Price);
+}
+
+void OrderLineFormWindow::computeAmount() {
+  using namespace OrderLineFormInternal;
+  OrderLineFields f = fields();
+  f.amount = LineAmount(quantityOf(f.quantity), f.unitPrice);
+  DISPLAY();
+}
+
+// A typed total: without a quantity the line is one unit at that price;
+// with one, the price follows from it and the total stays as typed.
+void OrderLineFormWindow::totalAccepted() {
+  using namespace OrderLineFormInternal;
+  if (acceptingAll()) return;
+  OrderLineFields f = fields();
+  if (f.quantity == 0) {
+    f.quantity = 1;
+    f.unitPrice = Decimal(f.amount);
+  } else {
+    const ItemLineAmounts line = LineFromTypedAmount(f.amount, quantityOf(f.quantity), f.unitPrice);
+    f.unitPrice = line.unitPrice;
+  }
+  DISPLAY();
+}
+
+bool OrderLineFormWindow::emptyLine() const {
+  const OrderLineFields f = fields();
+  if (f.textFlag == 1) return f.text.empty();
+  return f.itemID.empty() && f.description.empty() && f.quantity == 0;
+}
+
+bool OrderLineFormWindow::okChecks() {
+  if (ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder)) return false;
+  if (emptyLine()) return false;
+  if (!ownOkChecks()) return false;
+  OrderLineFields f = fields();
+  f.extQuantity = f.quantity;
+  beforeSave();
+  checksPassed_ = true;
+  return true;
+}
+
+}  // namespace kv

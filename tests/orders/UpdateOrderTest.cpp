@@ -1,0 +1,453 @@
+// The sales order form and the price quote form on the demo company: a new
+// order numbered from the company's counter, the customer typed as the
+// start of a name, the ZIP code that brings its tax code, the tax and total
+// by the order rules, the credit-limit question, the counter another user
+// moved meanwhile, a number another order holds, a cancelled new order that
+// leaves nothing behind, and a quote made into an order.
+//
+// The company set up here: order numbers automatic from 1005, quote numbers
+// from 502; customer 900 "Smithey Supply" owing 9,900.00 against a limit of
+// 10,000.00; ZIP 12345-6789 on tax code "ZT-825" (state ZT 6.25 and a
+// local item of 2.00).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/ARZIPTAX.h"
+#include "platform/dictionary/ORASHD.h"
+#include "platform/dictionary/ORDETAIL.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/ORQDET.h"
+#include "platform/dictionary/ORQHEAD.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "orders/entry/QuoteCopy.h"
+#include "platform/dictionary/ORQASHD.h"
+#include "tests/customers/ShipToFixture.h"
+#include "tests/support/Money.h"
+
+namespace kv {
+
+// The quote list's Duplicate as far as the quote form sees it: quote Q-501
+// handed over in the copy lists, the form opened to insert.
+void DuplicateDemoQuote() {
+  for (File* f : {&ORQHEAD, &ORQDET, &ORQASHD}) f->access().Open();
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 1;
+  GET(ORQHEAD, ORQH.KEYQUOTEID);
+  FillQuoteCopy();
+  for (File* f : {&ORQHEAD, &ORQDET, &ORQASHD}) f->access().Close();
+  GLOBALREQUEST = 1;
+  CallProcedure("UpdateQuote");
+}
+
+KV_EXPORTED_PROCEDURE(DuplicateDemoQuote);
+
+namespace {
+
+using testsupport::money;
+
+class OrderForm : public DemoCompanyTest {
+protected:
+  void SetUp() override {
+    DemoCompanyTest::SetUp();
+    ORREADONLY = 0;
+    setNumbers(1005, 502);
+    OPEN(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = 900;
+    ARC.CustomerName = "Smithey Supply";
+    ARC.Address = "14 Foundry Row";
+    ARC.City = "Springfield";
+    ARC.State = "ZT";
+    ARC.Active = 1;
+    ARC.CurrentBalance = money("9900.00");
+    ARC.CreditLimit = money("10000.00");
+    ARC.PriceLevel = 3;
+    ADD(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARCUST);
+    for (File* f : {&PRSTATE, &ARTITEM, &ARTCODE, &ARZIPTAX}) OPEN(*f);
+    CLEAR(PRSTATE);
+    PRS.STATEID = "ZT";
+    PRS.SALESTAXRATE = 6.25;
+    ADD(PRSTATE);
+    CLEAR(ARTITEM);
+    ARTI.LOCALID = "ZT-LOCAL";
+    ARTI.RATE = 2.0;
+    ADD(ARTITEM);
+    CLEAR(ARTCODE);
+    ART.TAXCODE = "ZT-825";
+    ART.STATEID = "ZT";
+    ART.LOCAL1 = "ZT-LOCAL";
+    ADD(ARTCODE);
+    CLEAR(ARZIPTAX);
+    ARZ.ZIPCODE = "12345-6789";
+    ARZ.TAXCODE = "ZT-825";
+    ADD(ARZIPTAX);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    for (File* f : {&PRSTATE, &ARTITEM, &ARTCODE, &ARZIPTAX}) CLOSE(*f);
+  }
+  void TearDown() override {
+    ORREADONLY = 0;
+    DemoCompanyTest::TearDown();
+  }
+
+  static void setNumbers(ULONG order, ULONG quote) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    SYS.AutoOrderNumbers = 1;
+    SYS.NextOrderNumber = order;
+    SYS.AutoQuoteNumbers = 1;
+    SYS.NextQuoteNumber = quote;
+    SYS.CostingMethod = "";
+    PUT(SYSTEMS);
+    CLOSE(SYSTEMS);
+  }
+
+  static SYSTEMSRecord company() {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    SYSTEMSRecord read = SYS;
+    CLOSE(SYSTEMS);
+    return read;
+  }
+
+  // The order of that number, when there is one.
+  static bool readOrder(const std::string& number) {
+    OPEN(ORHEADER);
+    CLEAR(ORHEADER);
+    ORH.OrderNumber = number;
+    GET(ORHEADER, ORH.KEYORDERNUMBER);
+    const bool found = ERRORCODE() == 0;
+    CLOSE(ORHEADER);
+    return found;
+  }
+
+  static int linesOf(File& file, const Key& key, ULONG& owner, ULONG id) {
+    OPEN(file);
+    CLEAR(file);
+    owner = id;
+    int count = 0;
+    SET(key, key);
+    for (NEXT(file); ERRORCODE() == 0 && owner == id; NEXT(file)) ++count;
+    CLOSE(file);
+    return count;
+  }
+};
+
+TEST_F(OrderForm, ANewOrderTakesTheNumberTheCustomerByNameAndTheTaxOfItsZip) {
+  Run r = run("UpdateOrder", 1, R"(
+expect field ?ORH:OrderNumber "1005"
+type ?ENTEREDCUSTOMER "smi"
+expect field ?ENTEREDCUSTOMER "900"
+expect field ?ORH:CustName "Smithey Supply"
+type ?ORH:CustZip "123456789"
+expect field ?ORH:CustZip "12345-6789"
+expect field ?ORH:TaxCode "ZT-825"
+expect field ?ORH:TAXPERCENT "8.250%"
+type ?ORH:SHIPPING "10.00"
+type ?ORH:OTHER "5.00"
+expect field ?ORH:AMOUNT "15.00"
+press ?OK
+expect message "No line items have been entered."
+answer "Yes"
+expect field ?ORH:OrderNumber "1006"
+expect field ?ENTEREDCUSTOMER ""
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readOrder("1005"));
+  EXPECT_EQ(ORH.CUSTOMERID, 900u);
+  EXPECT_EQ(ORH.CustZip, "12345-6789");
+  EXPECT_EQ(Decimal(ORH.AMOUNT), money("15.00"));
+  // An order without lines is completely filled.
+  EXPECT_EQ(ORH.Status, 3);
+  EXPECT_EQ(company().NextOrderNumber, 1006u);
+  EXPECT_FALSE(readOrder("1006"));
+}
+
+// The order desk's worked example: a taxable line 2 x 50.00 and a
+// non-taxable one 1 x 50.00 at 8.25 %, freight 10.00 and misc 5.00 make
+// 173.25, which takes a customer owing 9,900.00 over the 10,000.00 limit.
+TEST_F(OrderForm, TheWorkedOrderTotalsByTheRulesAndAsksAboutTheCreditLimit) {
+  Run r = run("UpdateOrder", 1, R"(
+type ?ENTEREDCUSTOMER "smi"
+type ?ORH:CustZip "123456789"
+press ?Add
+window "Adding Sales Order Detail"
+expect value ORD:TAXABLE "1"
+type ?ORD:Description "Pipe hangers"
+type ?ORD:QUANTITY "2"
+type ?ORD:UNITPRICE "50"
+expect field ?ORD:AMOUNT "100.00"
+press ?OK
+window "Adding Sales Order Detail"
+type ?ORD:Description "Site visit"
+type ?ORD:QUANTITY "1"
+type ?ORD:UNITPRICE "50"
+uncheck ?ORD:TAXABLE
+press ?OK
+window "Adding Sales Order Detail"
+press ?Cancel
+expect rows ?LINELIST 2
+expect row ?LINELIST 2 "Site visit"
+expect field ?ORH:ORDERSUBTOTAL "150.00"
+expect field ?ORH:TAX "8.25"
+type ?ORH:SHIPPING "10.00"
+type ?ORH:OTHER "5.00"
+expect field ?ORH:AMOUNT "173.25"
+press ?OK
+expect message "This customer currently owes your company 9,900.00.|The addition of this sales order will place this customer |over their current credit limit of 10,000.00."
+answer "No"
+press ?OK
+expect message "over their current credit limit of 10,000.00."
+answer "Yes"
+expect field ?ORH:OrderNumber "1006"
+expect rows ?LINELIST 0
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readOrder("1005"));
+  EXPECT_EQ(Decimal(ORH.AMOUNT), money("173.25"));
+  EXPECT_EQ(Decimal(ORH.TAX), money("8.25"));
+  EXPECT_EQ(linesOf(ORDETAIL, ORDETAILRecord::KEYORDERID, ORD.ORDERID, ORH.ORDERID), 2);
+  EXPECT_EQ(company().NextOrderNumber, 1006u);
+}
+
+// A new order that is cancelled takes its lines away with it.
+TEST_F(OrderForm, ACancelledNewOrderLeavesNoLines) {
+  Run r = run("UpdateOrder", 1, R"(
+type ?ORH:CustName "Walk-in customer"
+press ?Add
+window "Adding Sales Order Detail"
+type ?ORD:Description "Pipe hangers"
+type ?ORD:QUANTITY "2"
+press ?OK
+window "Adding Sales Order Detail"
+press ?Cancel
+expect rows ?LINELIST 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  OPEN(ORDETAIL);
+  CLEAR(ORDETAIL);
+  ORD.Description = "Pipe hangers";
+  int left = 0;
+  SET(ORDETAIL);
+  for (NEXT(ORDETAIL); ERRORCODE() == 0; NEXT(ORDETAIL)) left += ORD.Description == "Pipe hangers" ? 1 : 0;
+  CLOSE(ORDETAIL);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(company().NextOrderNumber, 1005u);
+}
+
+// A level-3 customer and an item priced at levels 1 and 2 only: the price
+// stays 0; a typed total of 100 on 3 gives the price 100 / 3.
+TEST_F(OrderForm, TheLineFormPricesAtTheCustomersLevelAndTakesATypedTotal) {
+  Run r = run("UpdateOrder", 1, R"(
+type ?ENTEREDCUSTOMER "900"
+press ?Add
+window "Adding Sales Order Detail"
+type ?ORD:ITEMID "CU-L-075"
+expect field ?ORD:Description "Copper Tube Type L 3/4 in x 20 ft"
+expect field ?ORD:UNITPRICE ""
+expect field ?ORD:LOCATIONID "MAIN"
+type ?ORD:QUANTITY "3"
+type ?ORD:AMOUNT "100"
+expect field ?ORD:AMOUNT "100.00"
+press ?OK
+window "Adding Sales Order Detail"
+press ?Cancel
+expect row ?LINELIST 1 "33.33"
+press ?OK
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // 9,900.00 owed and this order's 100.00 reach the limit exactly: no question.
+  ASSERT_TRUE(readOrder("1005"));
+  OPEN(ORDETAIL);
+  CLEAR(ORDETAIL);
+  ORD.ORDERID = ORH.ORDERID;
+  SET(ORD.KEYORDERID, ORD.KEYORDERID);
+  NEXT(ORDETAIL);
+  ASSERT_EQ(ERRORCODE(), 0);
+  EXPECT_EQ(Decimal(ORD.UNITPRICE), money("33.333333333333333"));
+  EXPECT_EQ(Decimal(ORD.AMOUNT), money("100.00"));
+  EXPECT_EQ(ORD.LOCATIONID, "MAIN");
+  CLOSE(ORDETAIL);
+}
+
+TEST_F(OrderForm, AReadOnlyUserSavesNoLine) {
+  ORREADONLY = 1;
+  Run r = run("UpdateOrderDetail", 1, R"(
+fetch ORHEADER KEYORDERID "2"
+type ?ORD:Description "Pipe hangers"
+press ?OK
+expect message "has read only privileges|in the Sales Order module."
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // SO-1002 keeps its item line, text line and delivery line.
+  EXPECT_EQ(linesOf(ORDETAIL, ORDETAILRecord::KEYORDERID, ORD.ORDERID, 2), 3);
+}
+
+TEST_F(OrderForm, ANameNoCustomerStartsWithOpensTheCustomerList) {
+  Run r = run("UpdateOrder", 1, R"(
+global UserID "ADM"
+type ?ENTEREDCUSTOMER "zzz nobody"
+window "Customer"
+close
+expect field ?ORH:CustName ""
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(company().NextOrderNumber, 1005u);
+}
+
+TEST_F(OrderForm, ANumberAnotherOrderHoldsIsRefused) {
+  Run r = run("UpdateOrder", 1, R"(
+type ?ORH:OrderNumber "SO-1002"
+type ?ORH:CustName "Walk-in customer"
+press ?OK
+expect message "No line items have been entered."
+answer "Yes"
+expect message "Sales Order number SO-1002 is already used"
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(company().NextOrderNumber, 1005u);
+}
+
+TEST_F(OrderForm, TheCreditQuestionComesWhenTheOrderTakesTheCustomerOverTheLimit) {
+  // Order SO-1002 totals 455.13; against 9,900.00 owed it goes over.
+  Run r = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "2"
+type ?ENTEREDCUSTOMER "900"
+press ?OK
+expect message "will place this customer |over their current credit limit of 10,000.00"
+answer "No"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+TEST_F(OrderForm, AReadOnlyUserSavesNothing) {
+  ORREADONLY = 1;
+  Run r = run("UpdateOrder", 1, R"(
+type ?ORH:CustName "Walk-in customer"
+press ?OK
+expect message "has read only privileges|in the Sales Order module."
+answer 1
+press ?Add
+expect message "has read only privileges"
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(company().NextOrderNumber, 1005u);
+}
+
+TEST_F(OrderForm, CreateOrderCopiesTheQuotesLinesAndMarksTheQuoteConverted) {
+  Run r = run("UpdateQuote", 2, R"(
+fetch ORQHEAD KEYQUOTEID "1"
+expect visible ?CreateOrder
+expect rows ?LINELIST 2
+press ?CreateOrder
+window "Adding a Sales Order"
+expect rows ?LINELIST 2
+expect field ?ORH:ORDERSUBTOTAL "2,400.00"
+press ?OK
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readOrder("1005"));
+  const ULONG order = ORH.ORDERID;
+  EXPECT_EQ(linesOf(ORDETAIL, ORDETAILRecord::KEYORDERID, ORD.ORDERID, order), 2);
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 1;
+  GET(ORQHEAD, ORQH.KEYQUOTEID);
+  EXPECT_EQ(ORQH.Status, 2);
+  CLOSE(ORQHEAD);
+}
+
+TEST_F(OrderForm, ADuplicateQuoteCopiesTermsAndLinesButNoCustomer) {
+  Run r = run("DuplicateDemoQuote", 1, R"(
+expect field ?ORQH:QuoteNumber "502"
+expect field ?ENTEREDCUSTOMER ""
+expect field ?ORQH:Description "Annual maintenance contract - two rooftop units"
+expect rows ?LINELIST 2
+expect row ?LINELIST 1 "2,400.00"
+expect field ?ORQH:QUOTESUBTOTAL "2,400.00"
+type ?ORQH:CustName "Walk-in customer"
+press ?OK
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QuoteNumber = "502";
+  GET(ORQHEAD, ORQH.KEYQUOTENUMBER);
+  ASSERT_EQ(ERRORCODE(), 0);
+  CLOSE(ORQHEAD);
+  EXPECT_EQ(ORQH.CUSTOMERID, 0u);
+  EXPECT_EQ(linesOf(ORQDET, ORQDETRecord::KEYQUOTEID, ORQD.QUOTEID, ORQH.QUOTEID), 2);
+  EXPECT_EQ(linesOf(ORQDET, ORQDETRecord::KEYQUOTEID, ORQD.QUOTEID, 1), 2);
+}
+
+TEST_F(OrderForm, ALineAddedWithTheFirstRowHighlightedStandsSecond) {
+  Run r = run("UpdateQuote", 2, R"(
+fetch ORQHEAD KEYQUOTEID "1"
+select ?LINELIST 1
+press ?Add
+window "Adding Price Quote Detail"
+type ?ORQD:Description "Filter change"
+type ?ORQD:QUOTEQUANTITY "1"
+press ?OK
+window "Adding Price Quote Detail"
+press ?Cancel
+expect rows ?LINELIST 3
+expect row ?LINELIST 2 "Filter change"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+TEST_F(OrderForm, ANewQuoteExpiresInThirtyDays) {
+  clock::fixToday(DATE(1, 31, 2026));
+  Run r = run("UpdateQuote", 1, R"(
+expect field ?ORQH:QuoteNumber "502"
+expect field ?ORQH:QuoteExpirationDate "03/02/26"
+expect hidden ?CreateOrder
+press ?Cancel
+expect closed 2
+)");
+  clock::reset();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+}  // namespace
+}  // namespace kv
