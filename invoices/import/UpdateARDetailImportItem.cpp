@@ -1,0 +1,12 @@
+// UpdateARDetailImportItem: "Changing an Import Item", one row of the import source form's
+// detail list (ImportItemWindow.h).
+#include "invoices/import/ImportItemWindow.h"
+#include "platform/runtime/Procedures.h"
+
+namespace kv {
+
+void UpdateARDetailImportItem() { RunImportItemWindow(LayoutPart::Detail); }
+
+KV_INTERNAL_PROCEDURE(UpdateARDetailImportItem);
+
+}  // namespace kv

@@ -1,0 +1,12 @@
+// UpdateARInvImportItem: "Changing an Import Item", one row of the import source form's
+// header list (ImportItemWindow.h).
+#include "invoices/import/ImportItemWindow.h"
+#include "platform/runtime/Procedures.h"
+
+namespace kv {
+
+void UpdateARInvImportItem() { RunImportItemWindow(LayoutPart::Header); }
+
+KV_INTERNAL_PROCEDURE(UpdateARInvImportItem);
+
+}  // namespace kv
