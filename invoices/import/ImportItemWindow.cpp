@@ -80,11 +80,10 @@ private:
 
 }  // namespace ImportItemWindowInternal
 
-void RunImportItemWindow(LayoutPart part) {
+void RunImportItemWindow(Window& window, LayoutPart part) {
   using namespace ImportItemWindowInternal;
-  Window Form("zunar$zunarimp", "UPDATEARINVIMPORTITEM$WINDOW");
   NextTabStopClass navigation;
-  ThisWindow manager(Form, part, navigation);
+  ThisWindow manager(window, part, navigation);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }
 

@@ -11,6 +11,9 @@
 
 namespace kv {
 
-void RunImportItemWindow(LayoutPart part);
+class Window;
+
+// Runs the item window `window` on the list of `part`.
+void RunImportItemWindow(Window& window, LayoutPart part);
 
 }  // namespace kv

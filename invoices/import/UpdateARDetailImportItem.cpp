@@ -2,10 +2,14 @@
 // detail list (ImportItemWindow.h).
 #include "invoices/import/ImportItemWindow.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Window.h"
 
 namespace kv {
 
-void UpdateARDetailImportItem() { RunImportItemWindow(LayoutPart::Detail); }
+void UpdateARDetailImportItem() {
+  Window Form("zunar$zunarimp", "UPDATEARINVIMPORTITEM$WINDOW");
+  RunImportItemWindow(Form, LayoutPart::Detail);
+}
 
 KV_INTERNAL_PROCEDURE(UpdateARDetailImportItem);
 

@@ -2,10 +2,14 @@
 // header list (ImportItemWindow.h).
 #include "invoices/import/ImportItemWindow.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Window.h"
 
 namespace kv {
 
-void UpdateARInvImportItem() { RunImportItemWindow(LayoutPart::Header); }
+void UpdateARInvImportItem() {
+  Window Form("zunar$zunarimp", "UPDATEARINVIMPORTITEM$WINDOW");
+  RunImportItemWindow(Form, LayoutPart::Header);
+}
 
 KV_INTERNAL_PROCEDURE(UpdateARInvImportItem);
 

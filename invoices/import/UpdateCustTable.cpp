@@ -42,7 +42,7 @@ public:
       : FrameWindowManager("UpdateCustTable"), Form(window), Navigation(navigation), given_(PRTX) {
     EditPopup = true;
     F10AcceptsOk = true;
-    Names.bindVariable("MOD:CUSTOMERNAME", CustomerName);
+    Names.bindVariable("LOC:CUSTOMERNAME", CustomerName);
     Names.bindVariable("LOC:CUSTOMERNUMBER", CustomerNumber);
   }
 
