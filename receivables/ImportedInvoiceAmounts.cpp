@@ -9,11 +9,12 @@ namespace ImportedInvoiceAmountsInternal {
 
 // The taxes of the invoice's code on its pre-tax amount. The entry form's
 // rule works them out; its totals are the form's, so the amount is set
-// here again.
-void taxByCode(ARINVBRecord& inv) {
+// here again. Rows added to an invoice keep the taxes of a state or tax
+// item gone missing since.
+void taxByCode(ARINVBRecord& inv, MissingTaxParts missing) {
   InvoiceWindowAmounts w;
   w.TAXABLE = inv.PRETAXAMOUNT;
-  TaxByCode(inv, w, InvoiceForm::Trade);
+  TaxByCode(inv, w, InvoiceForm::Trade, missing);
   inv.AMOUNT = Decimal(inv.PRETAXAMOUNT) + ImportedInvoiceTaxes(inv);
 }
 
@@ -48,7 +49,7 @@ void SetImportedInvoiceAmounts(ARINVBRecord& inv, const ImportedRowAmounts& row,
       break;
     case ImportedTaxSource::ByCode:
       inv.PRETAXAMOUNT = ImportedRowAmount(row);
-      taxByCode(inv);
+      taxByCode(inv, MissingTaxParts::TaxNothing);
       break;
   }
 }
@@ -72,7 +73,7 @@ void AddImportedRowAmounts(ARINVBRecord& inv, const ImportedRowAmounts& row, Imp
       break;
     case ImportedTaxSource::ByCode:
       inv.PRETAXAMOUNT = Decimal(inv.PRETAXAMOUNT) + ImportedRowAmount(row);
-      taxByCode(inv);
+      taxByCode(inv, MissingTaxParts::KeepEarlierTax);
       break;
   }
 }

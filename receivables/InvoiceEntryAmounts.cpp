@@ -50,13 +50,19 @@ void setWholeTax(ARINVBRecord& inv, const InvoiceWindowAmounts& w) {
 }
 
 // The state tax of the code in the ARTCODE buffer; in Quebec and Prince
-// Edward Island the state tax is taken on the base with its GST.
-void addStateTax(ARINVBRecord& inv, const Decimal& base, bool gst) {
+// Edward Island the state tax is taken on the base with its GST. A state
+// that is not found leaves the tax at zero, or as `earlier` had it.
+void addStateTax(ARINVBRecord& inv, const Decimal& base, bool gst, const ARINVBRecord* earlier) {
   OpenedFor states(ACCESS::PRSTATE);
-  if (!states.opened()) return;
   CLEAR(PRSTATE);
   PRS.STATEID = ART.STATEID;
-  if (ACCESS::PRSTATE.TryFetch(PRS.KEYSTATEID) != Level::Benign) return;
+  if (!states.opened() || ACCESS::PRSTATE.TryFetch(PRS.KEYSTATEID) != Level::Benign) {
+    if (earlier) {
+      inv.TAX1 = earlier->TAX1;
+      inv.TAXRATE1 = earlier->TAXRATE1;
+    }
+    return;
+  }
   const std::string state = UPPER(ART.STATEID.str());
   const bool taxOnTax = gst && (state == "QC" || state == "PE");
   inv.TAX1 = PercentOfAmount(taxOnTax ? base + inv.GST : base, PRS.SALESTAXRATE);
@@ -64,27 +70,40 @@ void addStateTax(ARINVBRecord& inv, const Decimal& base, bool gst) {
 }
 
 // The four local items of the code in the ARTCODE buffer, into Tax2 ... Tax5;
-// only the first two keep their rates. An item that is blank or not found
-// adds nothing.
-void addLocalTaxes(ARINVBRecord& inv, const Decimal& base) {
+// only the first two keep their rates. An item that is blank adds nothing;
+// one that is not found adds nothing, or keeps what `earlier` had.
+void addLocalTaxes(ARINVBRecord& inv, const Decimal& base, const ARINVBRecord* earlier) {
   OpenedFor items(ACCESS::ARTITEM);
-  if (!items.opened()) return;
   const std::string ids[] = {ART.LOCAL1.str(), ART.LOCAL2.str(), ART.LOCAL3.str(), ART.LOCAL4.str()};
-  DECIMAL<15, 2>* taxes[] = {&inv.Tax2, &inv.Tax3, &inv.Tax4, &inv.Tax5};
-  REAL* rates[] = {&inv.TaxRate2, &inv.TaxRate3, nullptr, nullptr};
+  auto taxOf = [](auto& record, int i) {
+    DECIMAL<15, 2>* taxes[] = {&record.Tax2, &record.Tax3, &record.Tax4, &record.Tax5};
+    return taxes[i];
+  };
+  auto rateOf = [](auto& record, int i) {
+    REAL* rates[] = {&record.TaxRate2, &record.TaxRate3, nullptr, nullptr};
+    return rates[i];
+  };
+  ARINVBRecord kept = earlier ? *earlier : ARINVBRecord{};
   for (int i = 0; i < 4; ++i) {
     if (ids[i].empty()) continue;
     CLEAR(ARTITEM);
     ARTI.LOCALID = ids[i];
-    if (ACCESS::ARTITEM.TryFetch(ARTI.KEYLOCALID) != Level::Benign) continue;
-    *taxes[i] = PercentOfAmount(base, ARTI.RATE);
-    if (rates[i]) *rates[i] = ARTI.RATE;
+    if (!items.opened() || ACCESS::ARTITEM.TryFetch(ARTI.KEYLOCALID) != Level::Benign) {
+      if (earlier) {
+        *taxOf(inv, i) = *taxOf(kept, i);
+        if (rateOf(inv, i)) *rateOf(inv, i) = *rateOf(kept, i);
+      }
+      continue;
+    }
+    *taxOf(inv, i) = PercentOfAmount(base, ARTI.RATE);
+    if (rateOf(inv, i)) *rateOf(inv, i) = ARTI.RATE;
   }
 }
 
 // The taxes of the invoice's code on `base`, without the form's totals. A
 // code that does not exist is blanked and leaves the window's tax and rate.
-void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base) {
+void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base,
+                 const ARINVBRecord* earlier = nullptr) {
   OpenedFor codes(ACCESS::ARTCODE);
   if (!codes.opened()) return;
   CLEAR(ARTCODE);
@@ -99,8 +118,8 @@ void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base
     inv.GST = PercentOfAmount(base, rate);
     inv.GSTRate = rate;
   }
-  addStateTax(inv, base, gst);
-  addLocalTaxes(inv, base);
+  addStateTax(inv, base, gst, earlier);
+  addLocalTaxes(inv, base, earlier);
   w.TOTALTAX = EnteredInvoiceSalesTax(inv);
   // The code's own total rate, as stored, not the sum of its parts.
   w.TOTALTAXRATE = ART.TOTALRATE;
@@ -229,16 +248,17 @@ void BillingTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   w.NETINVOICEAMOUNT = Decimal(inv.AMOUNT) - inv.RETENTION + w.TOTALTAX;
 }
 
-void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form) {
+void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form, MissingTaxParts missing) {
   using namespace InvoiceEntryAmountsInternal;
   if (form == InvoiceForm::Trade && w.serviceTax) {
     TaxFromService(inv, w);
     return;
   }
   const Decimal base = form == InvoiceForm::Trade ? Decimal(w.TAXABLE) : Decimal(inv.AMOUNT);
+  const ARINVBRecord earlier = inv;
   clearTaxes(inv);
   if (!blankCode(inv)) {
-    taxesOfCode(inv, w, base);
+    taxesOfCode(inv, w, base, missing == MissingTaxParts::KeepEarlierTax ? &earlier : nullptr);
   } else if (form == InvoiceForm::Trade) {
     // No code, no tax: the rate of a code read earlier must not stay behind
     // and tax the invoice at the next refresh. A rate typed later applies.

@@ -122,8 +122,12 @@ void BillingTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 // taxes nothing from a code: the trade form's rate becomes 0 (no code's rate
 // outlives its code), the billing form applies the rate typed in the window.
 // A code that does not exist is blanked, and the tax and rate keep their
-// values.
-void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form);
+// values. A state or local tax item of the code that is not found taxes
+// nothing, or, with KeepEarlierTax (lines added to an invoice that already
+// has its taxes), leaves that part's tax and rate as they were.
+enum class MissingTaxParts { TaxNothing, KeepEarlierTax };
+void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form,
+               MissingTaxParts missing = MissingTaxParts::TaxNothing);
 // Trade: the tax is the service's amount, the rate follows from the taxable
 // amount; the whole tax goes into TAX1.
 void TaxFromService(ARINVBRecord& inv, InvoiceWindowAmounts& w);

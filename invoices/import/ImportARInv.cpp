@@ -13,6 +13,7 @@
 #include "frame/FrameWindowManager.h"
 #include "invoices/import/ImportDialogs.h"
 #include "invoices/import/ImportLayout.h"
+#include "invoices/import/ImportPreview.h"
 #include "invoices/import/ImportRun.h"
 #include "invoices/import/ImportWriting.h"
 #include "platform/data/FileErrors.h"
@@ -45,19 +46,20 @@ constexpr const char* caption = "Import AR Invoices";
 struct SourceRow {
   STRING<40> ReportTitle;
   ULONG LIMITID = 0;
-  std::vector<FieldRef> kvFields() { return {fieldRef(ReportTitle), fieldRef(LIMITID)}; }
+  STRING<500> Layout;
+  std::vector<FieldRef> kvFields() { return {fieldRef(ReportTitle), fieldRef(LIMITID), fieldRef(Layout)}; }
 };
 
+// The preview's columns are the source's (ImportPreview.h); a row holds the
+// text of each, in order. The list has room for this many.
+constexpr std::size_t previewColumnsRoom = 48;
+
 struct PreviewRow {
-  STRING<20> CustomerID;
-  STRING<30> InvoiceNumber;
-  LONG InvoiceDate = 0;
-  STRING<50> Description;
-  STRING<10> JobID;
-  DECIMAL<15, 2> InvoiceAmount;
+  std::vector<STRING<100>> cells;
   std::vector<FieldRef> kvFields() {
-    return {fieldRef(CustomerID), fieldRef(InvoiceNumber), fieldRef(InvoiceDate),
-            fieldRef(Description), fieldRef(JobID),         fieldRef(InvoiceAmount)};
+    std::vector<FieldRef> fields;
+    for (STRING<100>& cell : cells) fields.push_back(fieldRef(cell));
+    return fields;
   }
 };
 
@@ -116,6 +118,12 @@ public:
     return Level::Benign;
   }
 
+  // A preview stays in the columns of the source that read it.
+  int TAKENEWSELECTION() override {
+    if (FIELD() == Form.number("?SOURCELIST") && !run_) buildPreviewFormat();
+    return FrameWindowManager::TAKENEWSELECTION();
+  }
+
   int Kill() override {
     int level = FrameWindowManager::Kill();
     for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
@@ -137,12 +145,15 @@ private:
     ScanResult scan = ScanMatching(JCL.KEYREPORT, 1, [&] {
       Sources.ReportTitle = JCL.ReportTitle;
       Sources.LIMITID = JCL.LIMITID;
+      Sources.Layout = JCL.ImportLayout;
       Sources.Add();
     });
     if (scan.failed()) MESSAGE(ERROR() + " Getting JCLimits", caption, Icon::Hand);
     Control& list = Form[Form.number("?SOURCELIST")];
     if (list.selected < 1 && Sources.Records() > 0) list.selected = 1;
+    if (list.selected > Sources.Records()) list.selected = static_cast<int>(Sources.Records());
     DISPLAY(Form.number("?SOURCELIST"));
+    if (!run_) buildPreviewFormat();
   }
 
   // The built-in sources keep their layouts; a company without one gets it.
@@ -235,7 +246,7 @@ private:
   // source at once); false when the preview ends here.
   bool importFileFound() {
     std::string file = CLIP(JCL.NameFrom.view());
-    if (!file.empty() && std::filesystem::is_regular_file(file)) return true;
+    if (!file.empty() && std::filesystem::is_regular_file(ImportFilePath(file))) return true;
     if (MESSAGE("The selected import file, " + file + " does not exist.|Do you wish to select a different file?",
                 "Select New Filename", Icon::Question, "&Yes|&No") != 1)
       return false;
@@ -254,6 +265,14 @@ private:
   void previewFile() {
     if (Form[Form.number("?PREVIEWBUTTON")].disabled || !highlightedSource()) return;
     if (!importFileFound()) return;
+    // The equivalency form the run may open checks against this source's rows.
+    if (!LoadImportEquivalencyList(JCL.LIMITID)) {
+      MESSAGE(ERROR() + " Getting PRTimX", caption, Icon::Hand);
+      return;
+    }
+    run_.reset();
+    Preview.Free();
+    buildPreviewFormat();
     run_ = std::make_unique<ImportRun>(ImportSourceOf(JCL), conversation_);
     bool read = run_->read();
     ImportErrorList() = run_->errors();
@@ -269,15 +288,31 @@ private:
     showPreview();
   }
 
+  // The preview's columns follow the highlighted source's header layout.
+  void buildPreviewFormat() {
+    previewColumns_.clear();
+    Control& list = Form[Form.number("?PREVIEWLIST")];
+    const int shown = list.selected;
+    Control& sources = Form[Form.number("?SOURCELIST")];
+    if (sources.selected >= 1 && sources.selected <= Sources.Records()) {
+      previewColumns_ = PreviewColumnsOf(ReadImportLayout(Sources.row(static_cast<std::size_t>(sources.selected)).Layout.view()).header);
+    }
+    if (previewColumns_.size() > previewColumnsRoom) previewColumns_.resize(previewColumnsRoom);
+    list.headings.assign(previewColumnsRoom, "");
+    list.columnWidths.assign(previewColumnsRoom, 0);
+    for (std::size_t i = 0; i < previewColumns_.size(); ++i) {
+      list.headings[i] = previewColumns_[i].heading;
+      list.columnWidths[i] = previewColumns_[i].width;
+    }
+    list.selected = shown;
+    DISPLAY(Form.number("?PREVIEWLIST"));
+  }
+
   void showPreview() {
     Preview.Free();
     for (const ImportHeader& header : run_->headers()) {
-      Preview.CustomerID = header.customerID;
-      Preview.InvoiceNumber = header.invoiceNumber;
-      Preview.InvoiceDate = header.invoiceDate;
-      Preview.Description = header.description;
-      Preview.JobID = header.jobID;
-      Preview.InvoiceAmount = header.invoiceAmount.isZero() ? header.itemLineTotal : header.invoiceAmount;
+      Preview.cells.clear();
+      for (const PreviewColumn& column : previewColumns_) Preview.cells.emplace_back(PreviewCell(header, column.code));
       Preview.Add();
     }
     const long rows = Preview.Records();
@@ -320,6 +355,7 @@ private:
   ARBATCHRecord batch_{};
   ImportConversation conversation_;
   std::unique_ptr<ImportRun> run_;
+  std::vector<PreviewColumn> previewColumns_;
 };
 
 }  // namespace ImportARInvInternal

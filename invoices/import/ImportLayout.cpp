@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace kv {
@@ -52,6 +53,9 @@ void appendEntries(std::string& out, LayoutPart part, const std::vector<LayoutEn
   }
 }
 
+// The codes of a one-record line's item columns, offered only to those sources.
+bool isLineItemCode(char code) { return std::string_view("idqruageclzt").find(code) != std::string_view::npos; }
+
 }  // namespace ImportLayoutInternal
 
 ImportLayoutParts ReadImportLayout(std::string_view layout) {
@@ -95,6 +99,21 @@ char LayoutCode(LayoutPart part, std::string_view caption) {
     if (known.second == caption) return known.first;
   }
   return '0';
+}
+
+std::vector<std::string_view> LayoutChoices(LayoutPart part, int fileType) {
+  using namespace ImportLayoutInternal;
+  std::vector<std::string_view> choices;
+  for (const Caption& caption : captionsOf(part)) {
+    const char code = caption.first;
+    if (code == '*' && fileType != 1) continue;
+    if (code == 'I' && fileType == 1) continue;
+    // The taxable flag of a detail is read when a layout holds it, never offered.
+    if (part == LayoutPart::Detail && code == 'z') continue;
+    if (part == LayoutPart::Header && fileType != 2 && isLineItemCode(code)) continue;
+    choices.push_back(caption.second);
+  }
+  return choices;
 }
 
 }  // namespace kv

@@ -44,4 +44,8 @@ std::string WriteImportLayout(const ImportLayoutParts& parts);
 std::string_view LayoutCaption(LayoutPart part, char code);
 char LayoutCode(LayoutPart part, std::string_view caption);
 
+// The captions an item window offers for a part and a file type (0 two
+// files, 1 one file of header and detail records, 2 one record a line).
+std::vector<std::string_view> LayoutChoices(LayoutPart part, int fileType);
+
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "invoices/import/ImportLookups.h"
 
+#include <algorithm>
+
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -10,6 +12,7 @@
 #include "platform/dictionary/INBIN.h"
 #include "platform/dictionary/INLOC.h"
 #include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/PRTIMX.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
@@ -19,7 +22,8 @@ namespace kv {
 ImportLookups::ImportLookups() {
   for (FILEMANAGER* file : {&ACCESS::ARCUST, &ACCESS::JCHEADER, &ACCESS::GLMASTER, &ACCESS::INMASTER,
                             &ACCESS::INPRICE, &ACCESS::INLOC, &ACCESS::INBIN, &ACCESS::ARTCODE, &ACCESS::PRTIMX,
-                            &ACCESS::ARINV, &ACCESS::SYSTEMS, &ACCESS::USERFILE}) {
+                            &ACCESS::ARINV, &ACCESS::SYSTEMS, &ACCESS::USERFILE,
+                            &ACCESS::JCCOST}) {
     if (file->Open() == Level::Benign) opened_.push_back(file);
   }
   SET(SYSTEMS);
@@ -137,6 +141,26 @@ std::optional<Decimal> ImportLookups::price(const std::string& itemID, ULONG lev
     if (ERRORCODE() == 0) found = Decimal(INP.Price);
     else readFailed("Getting INPrice");
     known = prices_.emplace(key, found).first;
+  }
+  return known->second;
+}
+
+bool ImportLookups::jobHasCostCode(const std::string& jobID, const std::string& costCode) {
+  auto key = std::make_pair(jobID, costCode);
+  auto known = costCodes_.find(key);
+  if (known == costCodes_.end()) {
+    // A company without job costing has no cost lines, so no line takes a cost code.
+    if (std::find(opened_.begin(), opened_.end(), &ACCESS::JCCOST) == opened_.end()) return false;
+    CLEAR(JCCOST);
+    JCC.JobID = jobID;
+    JCC.CostCode = costCode;
+    bool found = false;
+    ScanResult scan = ScanMatching(JCC.KEYJOBCODETYPE, 2, [&] {
+      found = true;
+      return ScanStep::Stop;
+    });
+    if (scan.failed()) readFailed("Getting JCCost");
+    known = costCodes_.emplace(key, found).first;
   }
   return known->second;
 }

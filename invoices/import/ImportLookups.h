@@ -1,5 +1,5 @@
 // What an import run reads of the company's files, each record once a run:
-// customers, jobs, accounts, items and their prices, inventory places, tax
+// customers, jobs and their cost codes, accounts, items and their prices, inventory places, tax
 // codes, the source's equivalency rows, the posted invoice numbers, the
 // company record and the user's rights. A read that fails for another
 // reason than a missing record is kept in `failure`; the run then stops.
@@ -39,6 +39,8 @@ struct ImportLookups {
   bool account(const std::string& account);
   const INMASTERRecord* item(const std::string& itemID);
   std::optional<Decimal> price(const std::string& itemID, ULONG level);
+  // Whether the job has a cost line of the cost code, of any cost type.
+  bool jobHasCostCode(const std::string& jobID, const std::string& costCode);
   bool location(const std::string& location);
   bool area(const std::string& location, const std::string& area);
   const ARTCODERecord* taxCode(const std::string& code);
@@ -63,6 +65,7 @@ private:
   std::map<std::string, std::optional<INMASTERRecord>> items_;
   std::map<std::pair<std::string, ULONG>, std::optional<Decimal>> prices_;
   std::map<std::string, std::optional<ARTCODERecord>> taxCodes_;
+  std::map<std::pair<std::string, std::string>, bool> costCodes_;
   std::map<ULONG, std::map<std::string, std::string>> equivalents_;
   std::optional<std::set<std::string>> posted_;
   std::vector<FILEMANAGER*> opened_;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "invoices/import/ImportLookups.h"
+#include "platform/data/DataFolder.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
@@ -163,7 +165,7 @@ bool headerLine(std::string_view line) {
 // The lines of a text file, each without its line end; nullopt when the
 // file cannot be read.
 std::optional<std::vector<std::string>> fileLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(ImportFilePath(path), std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<std::string> lines;
   std::string line;
@@ -179,6 +181,12 @@ std::optional<std::vector<std::string>> fileLines(const std::string& path) {
 
 bool ImportConversation::ask(const std::string& text, const std::string& caption) {
   return MESSAGE(text, caption, Icon::Question, "&Yes|&No", 2) == 1;
+}
+
+std::string ImportFilePath(const std::string& named) {
+  std::filesystem::path path(named);
+  if (named.empty() || path.is_absolute()) return named;
+  return (std::filesystem::path(DataFolder()) / path).string();
 }
 
 ImportSource ImportSourceOf(const JCLIMITSRecord& row) {

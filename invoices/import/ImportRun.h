@@ -45,6 +45,11 @@ struct ImportSource {
 };
 ImportSource ImportSourceOf(const JCLIMITSRecord& row);
 
+// Where an import file named by a source is: a relative name within the
+// company's data folder, so that a company copied elsewhere finds its own
+// files; an absolute one as it stands.
+std::string ImportFilePath(const std::string& named);
+
 struct ImportHeader {
   int line = 0;                // the line of the file it was read from
   ULONG invoiceID = 0;         // ties the details to it

@@ -1,5 +1,6 @@
 #include "invoices/import/ImportWriting.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -36,7 +37,8 @@ struct WriteFailed {
 // An invoice of the run: made by it, or found in the batch and given lines.
 struct Building {
   ARINVBRecord invoice{};
-  std::vector<ARDETBRecord> lines;
+  // A deque: a line once added is never copied again as more come.
+  std::deque<ARDETBRecord> lines;
   bool made = true;
   int line = 0;  // the line of the file that made or found it
 };
@@ -244,7 +246,7 @@ private:
     line.IncomeAccount = lineIncomeAccount(building.invoice, row.incomeAccount);
     line.Description = row.lineItemDescription.empty() ? std::string("Invoice Detail") : row.lineItemDescription.substr(0, 150);
     line.ItemID = row.lineItemID;
-    if (!row.lineItemID.empty()) FillLineFromItem(line, building.invoice, lookups_);
+    if (!row.lineItemID.empty()) FillLineFromItem(line, building.invoice, lookups_, row.customCode);
     line.TAXABLE = taxableMark(row.lineItemTaxable, true) ? 1 : 0;
     building.lines.push_back(line);
     if (!row.textLineItem.empty()) {
@@ -257,6 +259,17 @@ private:
 
   // The tax share of each item line of a header whose file gives both its
   // tax and its amount: the lines that carry a share are taxable.
+  // The details read for a header, gathered once for the run.
+  const std::vector<const ImportDetail*>& detailsOf(ULONG fileID) {
+    if (!detailsGathered_) {
+      for (const ImportDetail& detail : run_.details()) detailsByFileID_[detail.invoiceID].push_back(&detail);
+      detailsGathered_ = true;
+    }
+    static const std::vector<const ImportDetail*> none;
+    auto found = detailsByFileID_.find(fileID);
+    return found == detailsByFileID_.end() ? none : found->second;
+  }
+
   const std::map<const ImportDetail*, Decimal>& sharesOf(ULONG fileID) {
     auto known = shares_.find(fileID);
     if (known != shares_.end()) return known->second;
@@ -265,10 +278,10 @@ private:
     if (row && !row->tax.isZero() && !row->invoiceAmount.isZero()) {
       std::vector<const ImportDetail*> items;
       std::vector<Decimal> amounts;
-      for (const ImportDetail& detail : run_.details()) {
-        if (detail.invoiceID != fileID || detail.textFlag) continue;
-        items.push_back(&detail);
-        amounts.push_back(detail.amount);
+      for (const ImportDetail* detail : detailsOf(fileID)) {
+        if (detail->textFlag) continue;
+        items.push_back(detail);
+        amounts.push_back(detail->amount);
       }
       std::vector<Decimal> spread = SpreadTaxOverLines(row->tax, amounts);
       for (std::size_t i = 0; i < spread.size(); ++i) shares[items[i]] = spread[i];
@@ -424,13 +437,23 @@ private:
   std::map<ULONG, std::size_t> byFileID_;
   std::map<ULONG, const ImportHeader*> headerOfFileID_;
   std::map<ULONG, std::map<const ImportDetail*, Decimal>> shares_;
+  std::map<ULONG, std::vector<const ImportDetail*>> detailsByFileID_;
+  bool detailsGathered_ = false;
 };
 
 std::string dollars(const Decimal& amount) { return CLIP(LEFT(FORMAT(amount, "@n$-15.2"))); }
 
 }  // namespace ImportWritingInternal
 
-void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLookups& lookups) {
+void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLookups& lookups,
+                      const std::string& customCode) {
+  // Under the custom option an item ID names a family of items, one per
+  // code ("PIPE" with "W" is "PIPEW"), unless the item itself is marked "X"
+  // to be taken as it stands; the code "F" always takes the ID as it stands.
+  if (!customCode.empty() && customCode != "F" && !CLIP(line.ItemID.view()).empty()) {
+    const INMASTERRecord* named = lookups.item(CLIP(line.ItemID.view()));
+    if (!named || UPPER(CLIP(named->UserDefined1.view())) != "X") line.ItemID = CLIP(line.ItemID.view()) + customCode;
+  }
   const INMASTERRecord* item = lookups.item(CLIP(line.ItemID.view()));
   if (!item) return;
   std::string own = CLIP(line.Description.view());
@@ -447,8 +470,9 @@ void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLoo
     line.BinID = "";
   }
   if (!CLIP(item->IncomeAccount.view()).empty()) line.IncomeAccount = item->IncomeAccount;
-  if (!CLIP(invoice.JobID.view()).empty() && !CLIP(item->DefaultCostCode.view()).empty())
-    line.CostCode = item->DefaultCostCode;
+  const std::string job = CLIP(invoice.JobID.view());
+  const std::string costCode = CLIP(item->DefaultCostCode.view());
+  if (!job.empty() && !costCode.empty() && lookups.jobHasCostCode(job, costCode)) line.CostCode = item->DefaultCostCode;
 }
 
 ImportWriteResult WriteImportedInvoices(ImportRun& run, USHORT batchID) {

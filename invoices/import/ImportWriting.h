@@ -36,10 +36,13 @@ ImportWriteResult WriteImportedInvoices(ImportRun& run, USHORT batchID);
 // its caption; empty when the customer stays within it.
 std::string ImportCreditWarning(const ImportCreditEntry& entry, std::string& caption);
 
-// The invoice line filled from its inventory item.
+// The invoice line filled from its inventory item. `customCode` is the
+// line's code under the source's custom creation option ("" otherwise): it
+// is added to an item ID that the item file does not mark "X".
 struct ImportLookups;
 struct ARDETBRecord;
 struct ARINVBRecord;
-void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLookups& lookups);
+void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLookups& lookups,
+                      const std::string& customCode = "");
 
 }  // namespace kv

@@ -9,7 +9,7 @@ RecordLayout inmasterLayout{std::type_identity<INMASTERRecord>{},
                                              InventoryAccount, IncomeAccount, DefaultCostCode, StandardCost,
                                              QuantityOnHand, QuantityCommitted, ModifyDate, ModifyTime, Serialized,
                                              NonStock, TAXABLE, Active, DefaultLocationID, DefaultBinID, UPCNumber,
-                                             DefaultSaleQuantity)};
+                                             DefaultSaleQuantity, UserDefined1)};
 
 }  // namespace INMASTERInternal
 

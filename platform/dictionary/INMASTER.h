@@ -30,6 +30,7 @@ struct INMASTERRecord {
   STRING<10> DefaultBinID;
   DECIMAL<31, 0> UPCNumber;              // the bar code; 0 for an item without one
   DECIMAL<15, 4> DefaultSaleQuantity;    // what a new invoice line sells; 0 leaves the line's quantity
+  STRING<40> UserDefined1;               // the firm's own; "X" keeps the item's ID under a custom invoice import
 
   static const Key KEYITEMID;  // primary, any letter case
   static const Key KEYUPC;     // by bar code; items without one share 0

@@ -55,6 +55,10 @@ std::string EDITPHONENUM(std::string_view text);
 // other text is kept as typed, without outer blanks.
 std::string EDITZIPCODE(std::string_view text);
 
+// The spreadsheet column letters of a column number counted from 1: 1 is
+// "A", 26 "Z", 27 "AA", 28 "AB"; 0 or less gives "".
+std::string GETCOLUMNNAME(long column);
+
 // A ledger account number as the forms keep it: the typed text without its
 // outer blanks, in capitals ("  4000-00a " becomes "4000-00A"), so that an
 // account typed in either case finds the ledger's. Nothing else is changed:

@@ -2,13 +2,18 @@
 // writing its invoices into a batch, whole or not at all.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "ImportFixture.h"
+#include "invoices/import/ImportLookups.h"
 #include "invoices/import/ImportWriting.h"
 #include "invoices/import/InvoiceExport.h"
 #include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCLIMITS.h"
 #include "platform/runtime/DateTime.h"
 
 namespace kv {
@@ -260,6 +265,89 @@ TEST_F(ImportTest, AThousandInvoicesComeInWhole) {
   for (const ARINVBRecord& inv : invoices) total += inv.AMOUNT;
   EXPECT_EQ(amount(total), "36000.00");
   EXPECT_EQ(linesOf(invoices.back().InvoiceID).size(), 2u);
+}
+
+// The demo's sources name their samples within the company's folder, so
+// that this copy of the company reads its own files.
+TEST_F(ImportTest, TheDemoSourcesReadTheSamplesOfTheCompanysOwnFolder) {
+  ASSERT_EQ((OPEN(JCLIMITS), ERRORCODE()), 0) << ERROR();
+  CLEAR(JCLIMITS);
+  JCL.LIMITID = 1;
+  GET(JCLIMITS, JCL.KEYLIMITID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(JCLIMITS);
+  const std::string named = CLIP(JCL.NameFrom.view());
+  EXPECT_FALSE(std::filesystem::path(named).is_absolute()) << named;
+  EXPECT_EQ(ImportFilePath(named), (std::filesystem::path(folder) / named).string());
+  ImportRun run(ImportSourceOf(JCL), conversation);
+  ASSERT_TRUE(run.read());
+  EXPECT_EQ(run.headers().size(), 2u);
+}
+
+// Items and cost lines of the test's own, for filling lines from their items.
+class ItemLineTest : public ImportTest {
+protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    for (File* file : {static_cast<File*>(&INMASTER), static_cast<File*>(&JCCOST)}) {
+      OPEN(*file);
+      if (ERRORCODE() == ErrorCode::FileNotFound) {
+        CREATE(*file);
+        OPEN(*file);
+      }
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    putItem("PIPE", "", "");
+    putItem("PIPEW", "", "100");
+    putItem("VALVE", "x", "100");
+    CLEAR(JCCOST);
+    JCC.RecordID = "000101100";
+    JCC.JobID = "000101";
+    JCC.CostCode = "100";
+    JCC.CostType = "M";
+    ADD(JCCOST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(INMASTER);
+    CLOSE(JCCOST);
+  }
+  static void putItem(const char* id, const char* mark, const char* costCode) {
+    CLEAR(INMASTER);
+    INM.ItemID = id;
+    INM.Description = std::string("Item ") + id;
+    INM.UserDefined1 = mark;
+    INM.DefaultCostCode = costCode;
+    ADD(INMASTER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  static ARDETBRecord filled(const char* itemID, const char* customCode, const char* jobID) {
+    ImportLookups lookups;
+    ARINVBRecord invoice{};
+    invoice.JobID = jobID;
+    ARDETBRecord line{};
+    line.ItemID = itemID;
+    FillLineFromItem(line, invoice, lookups, customCode);
+    return line;
+  }
+};
+
+TEST_F(ItemLineTest, TheCustomCodeNamesTheItemOfItsFamilyUnlessTheItemIsMarked) {
+  struct Case {
+    const char* item;
+    const char* code;
+    const char* becomes;
+  };
+  for (Case c : {Case{"PIPE", "W", "PIPEW"}, Case{"PIPE", "F", "PIPE"}, Case{"PIPE", "", "PIPE"},
+                 Case{"VALVE", "W", "VALVE"}, Case{"NOSUCH", "D", "NOSUCHD"}}) {
+    ARDETBRecord line = filled(c.item, c.code, "");
+    EXPECT_EQ(CLIP(line.ItemID.view()), c.becomes) << c.item << " " << c.code;
+  }
+  EXPECT_EQ(CLIP(filled("PIPE", "W", "").Description.view()), "Item PIPEW");
+}
+
+TEST_F(ItemLineTest, ALineTakesTheItemsCostCodeOnlyWhenItsJobHasThatCode) {
+  EXPECT_EQ(CLIP(filled("PIPEW", "", "000101").CostCode.view()), "100");
+  EXPECT_EQ(CLIP(filled("PIPEW", "", "000102").CostCode.view()), "");
+  EXPECT_EQ(CLIP(filled("PIPEW", "", "").CostCode.view()), "");
 }
 
 }  // namespace

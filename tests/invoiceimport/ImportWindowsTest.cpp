@@ -65,6 +65,7 @@ TEST_F(ImportWindowsTest, ThePreviewListsTheRefusedRowsAndImportWritesTheRest) {
                                         "press ?PROCEED\n"
                                         "window \"Import AR Invoices\"\n"
                                         "expect rows ?PREVIEWLIST 1\n"
+                                        "expect row ?PREVIEWLIST 1 \"H\t42\tW1\t03/01/24\t03/31/2024\tT\tOne\"\n"
                                         "press ?IMPORT\n"
                                         "expect closed 1\n");
   EXPECT_TRUE(result.result.status == 0) << result.result.failure;
@@ -137,6 +138,106 @@ TEST_F(ImportWindowsTest, TheNewJobQuestionProposesANameAndWantsOne) {
                                          "expect closed 1\n"
                                          "expect value REPORTFILTER \"Warehouse roof\"\n");
   EXPECT_TRUE(confirmed.result.status == 0) << confirmed.result.failure;
+}
+
+// The source form: a new source built column by column, moved, and saved
+// with its layout; the reserved name refused; a change that Cancel leaves.
+TEST_F(ImportWindowsTest, ASourceIsLaidOutColumnByColumnAndSavedWithItsLayout) {
+  builtInSourceOver(folder + "/none.txt");
+  Run added = runClosed("ImportARInv",
+                        "fetch ARBATCH KEYBATCHID \"901\"\n"
+                        "window \"Import AR Invoices\"\n"
+                        "press ?INSERT\n"
+                        "window \"Adding an AR Invoice Import Source  (New)\"\n"
+                        "expect rows ?HEADERLIST 0\n"
+                        "type ?JCL:ReportTitle \"Import from Korvane\"\n"
+                        "press ?JCL:PRINTORDER:RADIO3\n"
+                        "press ?JCL:SKIP:RADIO3\n"
+                        "expect hidden ?TAB:2\n"
+                        "press ?INSERT\n"
+                        "window \"Changing an Import Item\"\n"
+                        "select ?LOC:FIELD 2\n"
+                        "type ?LOC:LENGTH \"10\"\n"
+                        "press ?OK\n"
+                        "window \"AR Invoice Import Source\"\n"
+                        "press ?INSERT\n"
+                        "window \"Changing an Import Item\"\n"
+                        "select ?LOC:FIELD 5\n"
+                        "type ?LOC:LENGTH \"5\"\n"
+                        "press ?OK\n"
+                        "window \"AR Invoice Import Source\"\n"
+                        "press ?INSERT\n"
+                        "window \"Changing an Import Item\"\n"
+                        "type ?LOC:LENGTH \"8\"\n"
+                        "press ?OK\n"
+                        "window \"AR Invoice Import Source\"\n"
+                        "expect rows ?HEADERLIST 3\n"
+                        "expect row ?HEADERLIST 1 \"Customer ID\t10\t1\"\n"
+                        "expect row ?HEADERLIST 2 \"Invoice Number\t5\t11\"\n"
+                        "expect row ?HEADERLIST 3 \"Not Used\t8\t16\"\n"
+                        "select ?HEADERLIST 3\n"
+                        "press ?MOVETOP\n"
+                        "expect row ?HEADERLIST 1 \"1\tA\tNot Used\t8\t1\"\n"
+                        "expect row ?HEADERLIST 2 \"2\tB\tCustomer ID\t10\t9\"\n"
+                        "press ?OK\n"
+                        "expect message \"Please select another name\"\n"
+                        "answer 1\n"
+                        "type ?JCL:ReportTitle \"Fixed tickets\"\n"
+                        "press ?OK\n"
+                        "window \"Import AR Invoices\"\n"
+                        "expect rows ?SOURCELIST 2\n"
+                        "select ?SOURCELIST 2\n"
+                        "press ?CHANGE\n"
+                        "window \"Changing an AR Invoice Import Source  (Fixed tickets)\"\n"
+                        "expect rows ?HEADERLIST 3\n"
+                        "select ?HEADERLIST 1\n"
+                        "press ?DELETE\n"
+                        "press ?CANCEL\n"
+                        "window \"Import AR Invoices\"\n"
+                        "press ?CLOSE\n");
+  EXPECT_TRUE(added.result.status == 0) << added.result.failure;
+  OPEN(JCLIMITS);
+  CLEAR(JCLIMITS);
+  JCL.REPORT = ImportSourceKind;
+  JCL.ReportTitle = "Fixed tickets";
+  GET(JCLIMITS, JCL.KEYREPORT);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(CLIP(JCL.ImportLayout.view()), "008C10#05###");
+  EXPECT_EQ(CLIP(JCL.PRINTORDER.view()), "F");
+  EXPECT_EQ(JCL.SKIP, 2);
+  CLOSE(JCLIMITS);
+}
+
+// The equivalency rows of a source: added through the list, a number the
+// source already has refused, a customer's name beside its number.
+TEST_F(ImportWindowsTest, TheEquivalencyTableRefusesANumberItAlreadyHas) {
+  putCustomer(42, "Answer Supply");
+  builtInSourceOver(folder + "/none.txt");
+  Run edited = runClosed("BrowseCustTable",
+                         "fetch JCLIMITS KEYLIMITID \"1\"\n"
+                         "window \"Customer Numbers\"\n"
+                         "press ?INSERT\n"
+                         "window \"Adding a Customer\"\n"
+                         "type ?PRTX:ImportCode \"100\"\n"
+                         "type ?LOC:CUSTOMERNUMBER \"42\"\n"
+                         "expect field ?ARC:CustomerName \"Answer Supply\"\n"
+                         "press ?OK\n"
+                         "window \"Customer Numbers\"\n"
+                         "expect rows ?BROWSE:1 1\n"
+                         "expect row ?BROWSE:1 1 \"100\t42\tAnswer Supply\"\n"
+                         "press ?INSERT\n"
+                         "window \"Adding a Customer\"\n"
+                         "type ?PRTX:ImportCode \"100\"\n"
+                         "type ?LOC:CUSTOMERNUMBER \"42\"\n"
+                         "press ?OK\n"
+                         "expect message \"Code 100 already exists in the table.\"\n"
+                         "answer 1\n"
+                         "press ?CANCEL\n"
+                         "window \"Customer Numbers\"\n"
+                         "expect rows ?BROWSE:1 1\n"
+                         "press ?CLOSE\n"
+                         "expect closed 1\n");
+  EXPECT_TRUE(edited.result.status == 0) << edited.result.failure;
 }
 
 }  // namespace

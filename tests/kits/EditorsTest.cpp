@@ -98,4 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Accounts, EditAccountTest,
                                            TextCase{"", ""}));
 
 }  // namespace
+struct ColumnCase {
+  long column;
+  const char* name;
+};
+
+class ColumnNameTest : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(ColumnNameTest, CountsLikeASpreadsheet) { EXPECT_EQ(GETCOLUMNNAME(GetParam().column), GetParam().name); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, ColumnNameTest,
+                         ::testing::Values(ColumnCase{1, "A"}, ColumnCase{26, "Z"}, ColumnCase{27, "AA"},
+                                           ColumnCase{52, "AZ"}, ColumnCase{53, "BA"}, ColumnCase{702, "ZZ"},
+                                           ColumnCase{703, "AAA"}, ColumnCase{0, ""}, ColumnCase{-3, ""}));
+
 }  // namespace kv

@@ -69,8 +69,9 @@ const std::set<std::string> openedByAnotherWindow{
     "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
     // by the job billing lists
     "EDITBILLINGTRANSACTIONS", "JOBBILLINGDETAIL",
-    // by the batch list's import and export, and the import window
-    "ASKNEWJOB", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV",
+    // by the batch list's import and export, the import window and its source form
+    "ASKNEWJOB", "BROWSECUSTTABLE", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV", "UPDATEARINVIMPORT",
+    "UPDATECUSTTABLE",
     // by the order and quote forms
     "EDITSHIPTO", "UPDATESONOTES", "UPDATEORDERDETAIL", "UPDATEQUOTEDETAIL", "DISPLAYHISTORYQ",
     // by the customer form (and by each other: an order made from a quote)

@@ -15,6 +15,7 @@
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "receivables/ImportedInvoiceAmounts.h"
 #include "receivables/InvoiceEntryAmounts.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/Money.h"
@@ -180,6 +181,50 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"QuebecWithoutGSTTaxesTheBaseAlone", "QC-NOGST", "0", "9.98", "0", "0", "0", "0", "9.98", 9.975,
                  9.975}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines added to an invoice that has its taxes: a state or tax item of the
+// code that is no longer on file keeps the tax it gave before; the parts
+// that are found are worked out again on the new base.
+TEST_F(TaxTables, AMissingStateOrItemKeepsItsEarlierTaxWhenLinesAreAdded) {
+  ARINVBRecord earlier{};
+  earlier.TAX1 = money("4.00");
+  earlier.TAXRATE1 = 4.0;
+  earlier.Tax2 = money("0.40");
+  earlier.Tax4 = money("0.30");
+  struct Case {
+    const char* code;
+    MissingTaxParts missing;
+    const char* tax1;
+    const char* tax2;
+    const char* tax4;
+    double rate1;
+  };
+  for (Case c : {Case{"ZZ-LOCAL", MissingTaxParts::KeepEarlierTax, "4.00", "2.00", "0", 4.0},
+                 Case{"ZZ-LOCAL", MissingTaxParts::TaxNothing, "0", "2.00", "0", 0.0},
+                 Case{"TX-GAP", MissingTaxParts::KeepEarlierTax, "12.50", "2.00", "0.30", 6.25},
+                 Case{"TX-GAP", MissingTaxParts::TaxNothing, "12.50", "2.00", "0", 6.25}}) {
+    ARINVBRecord inv = earlier;
+    inv.TaxCode = c.code;
+    InvoiceWindowAmounts w;
+    w.TAXABLE = money("200.00");
+    TaxByCode(inv, w, InvoiceForm::Trade, c.missing);
+    EXPECT_EQ(Decimal(inv.TAX1), money(c.tax1)) << c.code;
+    EXPECT_DOUBLE_EQ(inv.TAXRATE1, c.rate1) << c.code;
+    EXPECT_EQ(Decimal(inv.Tax2), money(c.tax2)) << c.code;
+    EXPECT_EQ(Decimal(inv.Tax4), money(c.tax4)) << c.code;
+  }
+
+  // The import's rows added to an invoice of a code whose state is gone.
+  ARINVBRecord inv = earlier;
+  inv.TaxCode = "ZZ-LOCAL";
+  inv.PRETAXAMOUNT = money("100.00");
+  ImportedRowAmounts row;
+  row.lineAmount = money("100.00");
+  AddImportedRowAmounts(inv, row, ImportedTaxSource::ByCode);
+  EXPECT_EQ(Decimal(inv.TAX1), money("4.00"));
+  EXPECT_EQ(Decimal(inv.Tax2), money("2.00"));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money("206.00"));
+}
 
 TEST_F(TaxTables, AnUnknownCodeIsBlankedAndTheWindowKeepsItsTaxAndRate) {
   ARINVBRecord inv{};

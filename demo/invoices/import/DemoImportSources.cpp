@@ -98,9 +98,13 @@ bool makeImportSources(DemoContext& demo) {
   std::filesystem::path folder = std::filesystem::path(demo.folder) / "import";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::string exported = std::filesystem::absolute(folder / "exported-invoices.txt").string();
-  std::string tickets = std::filesystem::absolute(folder / "field-tickets.txt").string();
-  if (!writeSample(demo, exported, exportedInvoices) || !writeSample(demo, tickets, fieldTickets)) return false;
+  // The sources name their files within the company's folder, so that a
+  // copy of the company reads its own samples.
+  const std::string exported = "import/exported-invoices.txt";
+  const std::string tickets = "import/field-tickets.txt";
+  if (!writeSample(demo, (folder / "exported-invoices.txt").string(), exportedInvoices) ||
+      !writeSample(demo, (folder / "field-tickets.txt").string(), fieldTickets))
+    return false;
   if (!RefreshDemoFile(JCLIMITS, demo) || !RefreshDemoFile(PRTIMX, demo)) return false;
   bool added = addSource(demo, 1, "*Invoices Exported from Korvane",
                          "*00C00#00D00U00T00N00J00X00S00E00R00W00A00###*00T00D00Q00U00A00G00R00L00B00F00X00", 'C', 1,
