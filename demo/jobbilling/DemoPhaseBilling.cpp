@@ -79,9 +79,10 @@ bool addPhases(DemoContext& demo) {
   return added;
 }
 
+// The demo's only billing codes are this job's: the file starts empty, so
+// that a second run of the demo does not add them again.
 bool addBillingCodes(DemoContext& demo) {
-  OPEN(JCBILLCODE);
-  bool added = ERRORCODE() == 0;
+  bool added = RefreshDemoFile(JCBILLCODE, demo);
   for (const DemoPhase& p : phases) {
     if (!added) break;
     CLEAR(JCBILLCODE);
