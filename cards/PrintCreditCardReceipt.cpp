@@ -2,7 +2,8 @@
 // receipt just paid by card, on letter paper or on a 3-inch roll as the
 // installation's set-up file says ("ReceiptPrinterPaper": "Letter", the
 // default, or "Roll"; any other value prints nothing), on the receipt
-// printer it names ("ReceiptPrinter"), always through the previewer.
+// printer it names ("ReceiptPrinter", chosen by the user on first use),
+// always through the previewer.
 //
 // REPORTFILTER "Invoice": the invoice whose ID is DECIMALVARIABLE (the
 // ARINVB buffer when it holds it) and its customer; any other word: the
@@ -25,11 +26,13 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/reportengine/ChoosePrinter.h"
 #include "platform/reportengine/PrintSpooler.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
@@ -52,9 +55,18 @@ std::string paperSetting() {
 }
 
 // The receipt printer: the one chosen since the program started, else the
-// set-up file's, kept there for the next run.
+// set-up file's; on first use the user chooses it and says what paper it
+// takes. It is kept in the set-up file for the next run, blank after a
+// cancelled choice so that the next run asks again.
 std::string receiptPrinter() {
   if (CLIP(ReceiptPrinterName.view()).empty()) ReceiptPrinterName = setting("ReceiptPrinter");
+  std::string chosen;
+  if (CLIP(ReceiptPrinterName.view()).empty() && ChoosePrinter("Choose a Credit Card Receipt Printer", chosen)) {
+    ReceiptPrinterName = chosen;
+    int answer = MESSAGE("What size paper does this receipt printer use?", "Select Paper Size", Icon::Question,
+                         "&Letter|&3\" Roll", 1);
+    PUTINI(Section, "ReceiptPrinterPaper", answer == 2 ? "Roll" : "Letter", SetUpIniFile());
+  }
   PUTINI(Section, "ReceiptPrinter", CLIP(ReceiptPrinterName.view()), SetUpIniFile());
   return CLIP(ReceiptPrinterName.view());
 }
@@ -319,14 +331,17 @@ private:
 
 void PrintCreditCardReceipt() {
   using namespace PrintCreditCardReceiptInternal;
+  // The report prints on the receipt printer, or on the program's own when
+  // none was chosen; the program's printer comes back when it ends.
+  SavedPrinterSettings previous;
+  PrinterSettings printer = CurrentPrinterSettings();
+  std::string receipts = receiptPrinter();
+  if (!receipts.empty()) printer.printer = receipts;
   std::string paper = paperSetting();
   if (paper != "Letter" && paper != "Roll") {
     GLOBALRESPONSE = 2;
     return;
   }
-  SavedPrinterSettings previous;
-  PrinterSettings printer = CurrentPrinterSettings();
-  printer.printer = receiptPrinter();
   SetPrinterSettings(printer);
   bool roll = paper == "Roll";
   CardReceiptReport report(roll ? RollReport : LetterReport, roll);

@@ -58,13 +58,19 @@ bool spoolJob(const PrintJob& job, const PrinterSettings& settings, std::string&
   return true;
 }
 
-// What lp said on its error output: its first line, without the program's
-// own "lp: " prefix.
-std::string readLpComplaint(int fd) {
+// Everything a program wrote into the pipe, until it closed it.
+std::string readAll(int fd) {
   std::string said;
   char buffer[512];
   ssize_t got = 0;
   while ((got = read(fd, buffer, sizeof buffer)) > 0) said.append(buffer, static_cast<std::size_t>(got));
+  return said;
+}
+
+// What lp said on its error output: its first line, without the program's
+// own "lp: " prefix.
+std::string readLpComplaint(int fd) {
+  std::string said = readAll(fd);
   said = said.substr(0, said.find('\n'));
   if (said.rfind("lp: ", 0) == 0) said.erase(0, 4);
   return said;
@@ -125,6 +131,37 @@ void SetPrinterSettings(const PrinterSettings& settings) {
 void ResetPrinterSettings() {
   std::lock_guard lock(settingsMutex);
   programSettings.reset();
+}
+
+std::vector<std::string> PrinterNames() {
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::string program = "lpstat", destinations = "-e";
+  char* argv[] = {program.data(), destinations.data(), nullptr};
+  pid_t child = 0;
+  int spawned = posix_spawnp(&child, "lpstat", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  std::string said;
+  if (spawned == 0) said = readAll(output[0]);
+  close(output[0]);
+  if (spawned != 0) return {};
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start < said.size()) {
+    std::size_t end = said.find('\n', start);
+    if (end == std::string::npos) end = said.size();
+    if (end > start) names.push_back(said.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
 }
 
 bool PrinterMakesCopies() { return CurrentPrinterSettings().spoolFolder.empty(); }

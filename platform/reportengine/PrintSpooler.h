@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -52,6 +53,10 @@ struct PrintJob {
 // Prints the job; the written files of a spool folder are told to the
 // thread's UI observers ({"kind":"file","path":...}). False with a message.
 bool SubmitPrintJob(const PrintJob& job, std::string& error);
+
+// The printers CUPS knows (`lpstat -e`), in its order; none when CUPS
+// cannot be asked.
+std::vector<std::string> PrinterNames();
 
 // Whether the printer makes copies itself (CUPS does; a spool folder does not).
 bool PrinterMakesCopies();

@@ -1,0 +1,15 @@
+// The printer dialog: the user names a printer for a job to come, from the
+// printers CUPS knows or typed. It chooses only: the printer the process
+// prints on now stays as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Opens the dialog under `title`; true with the printer's name in `printer`
+// when the user confirms one, false when the dialog is cancelled.
+bool ChoosePrinter(std::string_view title, std::string& printer);
+
+}  // namespace kv
