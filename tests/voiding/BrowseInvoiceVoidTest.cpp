@@ -266,6 +266,26 @@ TEST_F(VoidListSearchTest, ADateTypeShowsTheDateEntryAndTheReceiptTabsDateType) 
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// The receipt tab finds a receipt by its number, searching on from the
+// highlighted first row.
+TEST_F(BrowseInvoiceVoidTest, TheReceiptTabFindsAReceiptByItsNumber) {
+  testsupport::addReceipt({.number = 975401, .customer = Acme, .amount = "10.00", .period = 2603});
+  testsupport::addReceipt({.number = 975402, .customer = Acme, .amount = "20.00", .period = 2603});
+  testsupport::addReceipt({.number = 975403, .customer = Acme, .amount = "30.00", .period = 2603});
+  limits("VoidReceiptLimits", Acme, Acme);
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "select ?SHEET 2\n"
+              "select ?SEARCHTYPEREC 1\n"
+              "type ?SEARCHSTRING \"975403\"\n"
+              "press ?FIND\n"
+              "press ?TAGRECEIPT\n"
+              "expect row ?RECEIPTLIST 3 \"~Checkon.ico\"\n"
+              "close\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // Send To hands the send-to window the list as shown, under its title.
 TEST_F(VoidListSearchTest, SendToWritesTheListedInvoices) {
   std::filesystem::path file = std::filesystem::path(folder) / "void.csv";
