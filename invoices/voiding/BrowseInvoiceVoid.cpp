@@ -1,8 +1,9 @@
 // BrowseInvoiceVoid: "Automatic Invoice/Receipt Voiding". Two tabs list the
 // posted invoices and the posted receipts that may still be voided; the
 // clerk narrows a list by its saved limits, sorts it by a column heading,
-// tags rows and posts their void (VoidRun.h), looks at one document, or
-// takes posted reconciliations off first (Unreconcile).
+// tags rows and posts their void (VoidRun.h), searches a list, sends it
+// elsewhere, looks at one document, or takes posted reconciliations off
+// first (Unreconcile).
 //
 // An invoice is listed while its pay status is "O", it takes part in no
 // void and nothing was paid, discounted or is pending on it; a receipt
@@ -28,7 +29,9 @@
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/expression/Bindings.h"
+#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -36,6 +39,7 @@
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
+#include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
@@ -53,6 +57,55 @@ constexpr int NameColumn = 4;
 constexpr int FirstSortColumn = 3;
 constexpr int LastSortColumn = 9;
 constexpr int ReceiptTab = 2;
+// The send-to window's line styles: weight, size, text and background.
+const SendToLineStyle sendToTotalLine{400, 10, 0x800000, 0xF0F0F0, 1};
+const SendToLineStyle sendToSubtotalLine{400, 10, 0x800000, 0xC0FFFF, 1};
+
+// A search type: the entry it is typed in, and its name on the other tab.
+enum class SearchEntry { Text, Date, Amount };
+struct SearchKind {
+  const char* type;
+  SearchEntry entry;
+  const char* onInvoiceTab;
+  const char* onReceiptTab;
+};
+const SearchKind searchKinds[] = {
+    {"Invoice #", SearchEntry::Text, "Invoice #", "Receipt #"},
+    {"Receipt #", SearchEntry::Text, "Invoice #", "Receipt #"},
+    {"Invoice Date", SearchEntry::Date, "Invoice Date", "Receipt Date"},
+    {"Receipt Date", SearchEntry::Date, "Invoice Date", "Receipt Date"},
+    {"Invoice Amount", SearchEntry::Amount, "Invoice Amount", "Receipt Amount"},
+    {"Receipt Amount", SearchEntry::Amount, "Invoice Amount", "Receipt Amount"},
+    {"Customer ID", SearchEntry::Text, "Customer ID", "Customer ID"},
+    {"Customer Name", SearchEntry::Text, "Customer Name", "Customer Name"},
+    {"Record #", SearchEntry::Text, "Record #", "Receipt #"},
+};
+
+const SearchKind* searchKind(std::string_view type) {
+  for (const SearchKind& kind : searchKinds) {
+    if (CLIP(type) == kind.type) return &kind;
+  }
+  return nullptr;
+}
+
+// What the user is looking for, as the search entries hold it.
+struct SearchFor {
+  std::string type;
+  std::string text;
+  LONG date = 0;
+  Decimal amount;
+
+  // The search text as a number; text that is no number counts as 0.
+  Decimal number() const {
+    std::optional<Decimal> value = Decimal::parse(TRIM(text));
+    return value ? *value : Decimal();
+  }
+  bool nameBegins(std::string_view name) const {
+    std::string wanted = UPPER(CLIP(text));
+    return UPPER(LTRIM(name)).starts_with(wanted);
+  }
+  bool customerIs(ULONG customer) const { return Decimal(customer) == number(); }
+};
 
 struct InvoiceRow {
   BYTE Tag = NoIcon;
@@ -69,6 +122,15 @@ struct InvoiceRow {
             fieldRef(InvoiceDate), fieldRef(InvoiceID),   fieldRef(Amount),     fieldRef(JobID)};
   }
   ULONG key() const { return InvoiceID; }
+  bool matches(const SearchFor& s) const {
+    if (s.type == "Invoice #") return UPPER(CLIP(InvoiceNo.view())) == UPPER(CLIP(s.text));
+    if (s.type == "Invoice Date") return InvoiceDate == s.date;
+    if (s.type == "Invoice Amount") return Decimal(Amount) == s.amount;
+    if (s.type == "Customer ID") return s.customerIs(CustomerID);
+    if (s.type == "Customer Name") return s.nameBegins(Name.view());
+    if (s.type == "Record #") return Decimal(InvoiceID) == s.number();
+    return false;
+  }
 };
 
 struct ReceiptRow {
@@ -86,6 +148,14 @@ struct ReceiptRow {
             fieldRef(ReceiptNumber), fieldRef(Amount),      fieldRef(DepositRef), fieldRef(JobID)};
   }
   ULONG key() const { return ReceiptNumber; }
+  bool matches(const SearchFor& s) const {
+    if (s.type == "Receipt #") return std::to_string(ReceiptNumber) == TRIM(s.text);
+    if (s.type == "Receipt Date") return ReceiptDate == s.date;
+    if (s.type == "Receipt Amount") return Decimal(Amount) == s.amount;
+    if (s.type == "Customer ID") return s.customerIs(CustomerID);
+    if (s.type == "Customer Name") return s.nameBegins(Name.view());
+    return false;
+  }
 };
 
 // A list's limits record; in force while it exists and one of its five
@@ -164,6 +234,8 @@ struct VoidList {
   const char* clearLimits;
   const char* limitsName;
   const char* limitKind;
+  const char* sendTo;
+  const char* sendToTitle;
   std::vector<std::string> plainHeadings;
   Queue<Row> Rows{};
   bool filled = false;
@@ -173,6 +245,11 @@ class ThisWindow : public FrameWindowManager {
 public:
   explicit ThisWindow(Window& window) : FrameWindowManager("BrowseInvoiceVoid"), Form(window) {
     RemembersPosition = true;
+    Names.bindVariable("SEARCHTYPEINV", SearchTypeInvoices);
+    Names.bindVariable("SEARCHTYPEREC", SearchTypeReceipts);
+    Names.bindVariable("SEARCHSTRING", SearchString);
+    Names.bindVariable("SEARCHDATE", SearchDate);
+    Names.bindVariable("SEARCHAMOUNT", SearchAmount);
   }
 
   int Init() override {
@@ -186,6 +263,8 @@ public:
     ApplyUserFont();
     AlertFrameKeys();
     SetUpHelp("html/AR_Invoice_Voiding.htm");
+    RememberEntries({"?SEARCHSTRING"});
+    Form[Form.number("?SEARCHDATE")].alerts.insert(KeyCode::F2);
     setUpList(Invoices);
     setUpList(Receipts);
     for (const char* count : {Invoices.count, Receipts.count}) Form[Form.number(count)].hidden = GLO.RECORDCOUNTS == 0;
@@ -209,6 +288,12 @@ public:
     else if (field == Form.number("?UNTAGALLRECEIPTS")) untagAll(Receipts);
     else if (field == Form.number("?UNRECONCILE")) unreconcile();
     else if (field == Form.number("?HELP")) PRESSKEY(KeyCode::F1);
+    else if (field == Form.number("?SEARCHTYPEINV")) chooseSearchType(SearchTypeInvoices.view());
+    else if (field == Form.number("?SEARCHTYPEREC")) chooseSearchType(SearchTypeReceipts.view());
+    else if (field == Form.number("?FIND")) findNext();
+    else if (field == Form.number("?CALENDAR")) pickSearchDate();
+    else if (field == Form.number(Invoices.sendTo)) sendTo(Invoices);
+    else if (field == Form.number(Receipts.sendTo)) sendTo(Receipts);
     return FrameWindowManager::TAKEACCEPTED();
   }
 
@@ -216,6 +301,10 @@ public:
     if (EVENT() == Event::HeaderPressed) {
       if (FIELD() == Form.number(Invoices.list)) sortByHeading(Invoices, Form.headerColumn());
       if (FIELD() == Form.number(Receipts.list)) sortByHeading(Receipts, Form.headerColumn());
+      return Level::Notify;
+    }
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2 && FIELD() == Form.number("?SEARCHDATE")) {
+      pickSearchDate();
       return Level::Notify;
     }
     return FrameWindowManager::TAKEFIELDEVENT();
@@ -503,6 +592,99 @@ private:
     }
   }
 
+  // ---- search ----
+
+  // The type chosen on one tab is the search type; the other tab shows its
+  // own name for it, and only the entry that fits the type shows.
+  void chooseSearchType(std::string_view type) {
+    SearchType = type;
+    const SearchKind* kind = searchKind(type);
+    if (kind) {
+      SearchTypeInvoices = kind->onInvoiceTab;
+      SearchTypeReceipts = kind->onReceiptTab;
+    }
+    SearchString = "";
+    SearchDate = 0;
+    SearchAmount = Decimal();
+    SearchEntry entry = kind ? kind->entry : SearchEntry::Text;
+    Form[Form.number("?SEARCHSTRING")].hidden = entry != SearchEntry::Text;
+    Form[Form.number("?SEARCHDATE")].hidden = entry != SearchEntry::Date;
+    Form[Form.number("?CALENDAR")].hidden = entry != SearchEntry::Date;
+    Form[Form.number("?SEARCHAMOUNT")].hidden = entry != SearchEntry::Amount;
+    DISPLAY();
+  }
+
+  // Without a type, or with the entry of its type empty, there is nothing
+  // to look for.
+  bool searchCriteriaGiven(const SearchFor& s) const {
+    const SearchKind* kind = searchKind(s.type);
+    if (!kind) return false;
+    switch (kind->entry) {
+      case SearchEntry::Text: return !CLIP(s.text).empty();
+      case SearchEntry::Date: return s.date != 0;
+      case SearchEntry::Amount: return !s.amount.isZero();
+    }
+    return false;
+  }
+
+  void findNext() {
+    SearchFor s{CLIP(SearchType.view()), SearchString.str(), SearchDate, Decimal(SearchAmount)};
+    if (!searchCriteriaGiven(s)) {
+      MESSAGE("Please enter search critera first.", "No Search Criteria", Icon::Asterisk);
+      return;
+    }
+    if (Form[Form.number("?SHEET")].selected == ReceiptTab) findIn(Receipts, s);
+    else findIn(Invoices, s);
+  }
+
+  template <typename Row>
+  long firstMatch(VoidList<Row>& list, const SearchFor& s, long from) {
+    for (long i = from; i <= list.Rows.Records(); ++i) {
+      if (list.Rows.row(static_cast<std::size_t>(i)).matches(s)) return i;
+    }
+    return 0;
+  }
+
+  // From the row after the selected one to the end; then, when the user
+  // wants it, again from the first row.
+  template <typename Row>
+  void findIn(VoidList<Row>& list, const SearchFor& s) {
+    long found = firstMatch(list, s, Form[Form.number(list.list)].selected + 1L);
+    if (!found) {
+      if (MESSAGE("No invoice matching the search criteria |was found. Do you want to search again |from the "
+                  "beginning of the list?",
+                  "Search From Begining?", Icon::Question, "&Yes|&No") != 1)
+        return;
+      found = firstMatch(list, s, 1);
+    }
+    if (!found) {
+      MESSAGE("No invoice matching the search criteria |was found.", "Not Found", Icon::Asterisk);
+      return;
+    }
+    select(list, found);
+  }
+
+  void pickSearchDate() {
+    CALENDARCLASS calendar;
+    calendar.Ask("Select a Date", SearchDate);
+    if (calendar.Response == RequestCompleted) SearchDate = static_cast<LONG>(calendar.SelectedDate);
+    DISPLAY();
+  }
+
+  // ---- send to ----
+
+  template <typename Row>
+  void sendTo(VoidList<Row>& list) {
+    SendToParameters p;
+    p.listControl = list.list;
+    p.heading = list.sendToTitle;
+    p.module = "BrowseInvoiceVoid";
+    p.totalLine = sendToTotalLine;
+    p.subtotalLine = sendToSubtotalLine;
+    SendToWindowParameters = p;
+    CallProcedure("SENDTO_WINDOW");
+  }
+
   // ---- sorting by a heading ----
 
   template <typename Row>
@@ -538,17 +720,28 @@ private:
   Window& Form;
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
+  // The search: its type, one shown per tab, and what is looked for.
+  STRING<20> SearchType;
+  STRING<20> SearchTypeInvoices;
+  STRING<20> SearchTypeReceipts;
+  STRING<20> SearchString;
+  LONG SearchDate = 0;
+  DECIMAL<15, 2> SearchAmount;
   VoidList<InvoiceRow> Invoices{"?INVOICELIST",
                                 "?LOC:RECORDCOUNTDISPLAY",
                                 "?LIMITINVOICESCLEAR",
                                 "VoidInvoiceLimits",
                                 "Invoices",
+                                "?SENDTO:INVOICELIST",
+                                "Invoices to Void",
                                 {"Cust ID", "Name", "Invoice #", "Invoice Date", "Ref #", "Amount", "Job ID"}};
   VoidList<ReceiptRow> Receipts{"?RECEIPTLIST",
                                 "?LOC:RECORDCOUNTDISPLAY2",
                                 "?LIMITRECEIPTSCLEAR",
                                 "VoidReceiptLimits",
                                 "Receipts",
+                                "?SENDTO:RECEIPTLIST",
+                                "Receipts for Voiding",
                                 {"Cust ID", "Name", "Date", "Ref #", "Amount", "Deposit Ref", "Job ID"}};
 };
 

@@ -8,6 +8,7 @@
 // GLOBALREQUEST 1 add, 2 change, 6 view, the limits record in the ARLIMITS
 // buffer; GLOBALRESPONSE 1 when saved, 2 when cancelled.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
@@ -36,6 +37,11 @@ namespace kv {
 namespace UpdateInvoiceLimitsInternal {
 
 constexpr int SelectRequest = 4;
+// The key that puts back, in the focused field, what it held in the limits
+// saved last on this thread.
+constexpr int HistoryKeyCode = KeyCode::Ctrl + 'H';
+
+thread_local std::vector<unsigned char> savedLimits;
 
 // A range: its check box and the controls it switches.
 struct Range {
@@ -98,6 +104,7 @@ public:
     if (Request == ViewRecord) CanInsert = CanChange = CanDelete = false;
     else if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
     OpenFrameWindow(Form, &Names);
+    keepHistoryOfFields();
     RememberEntries({"?ARL:JobFrom", "?ARL:JobTo", "?ARL:NameFrom", "?ARL:NameTo"});
     SetUpResizer();
     if (CLIP(VoidLimitKind.view()) == "Receipts") relabelForReceipts();
@@ -173,6 +180,19 @@ private:
   int pressed(const char* button) {
     POST(Event::Accepted, Form.number(button));
     return Level::Notify;
+  }
+
+  // Every record field of the form answers the history key.
+  void keepHistoryOfFields() {
+    HistoryKey = HistoryKeyCode;
+    AddHistoryFile(savedLimits);
+    const RecordLayout& layout = ARLIMITS.layout();
+    for (const Range& r : ranges) {
+      for (const char* use : r.controls) {
+        std::string_view control(use);
+        if (control.starts_with("?ARL:")) AddHistoryField(Form.number(use), layout.fieldIndex(control.substr(5)) + 1);
+      }
+    }
   }
 
   void relabelForReceipts() {

@@ -3,6 +3,9 @@
 // list of the copies.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,6 +189,121 @@ TEST_F(BrowseInvoiceVoidTest, AHeadingSortsItsColumnAndMarksTheWayAndTheEvenRows
   for (const auto& headings : seen) sawDescending = sawDescending || headings[3] == "Name[-]";
   EXPECT_TRUE(sawDescending);
   EXPECT_EQ(r.rowBackgrounds("?INVOICELIST"), (std::vector<long>{-1, 0xC0FFC0, -1}));
+}
+
+// Acme's invoices A-97746 and A-97747 and Bolt Works' C-1, listed in that
+// order.
+class VoidListSearchTest : public BrowseInvoiceVoidTest {
+protected:
+  void SetUp() override {
+    BrowseInvoiceVoidTest::SetUp();
+    testsupport::addCustomer({.id = Acme + 1, .name = "Bolt Works", .active = 1});
+    addPostedInvoice(97746, "10.00", "0.00");
+    addPostedInvoice(97747, "30.00", "0.00");
+    testsupport::addInvoice({.id = 97748, .customer = Acme + 1, .number = "C-1", .amount = "20.00",
+                             .payStatus = "O", .period = 2603});
+    limits("VoidInvoiceLimits", Acme, Acme + 1);
+    closeFiles();
+  }
+};
+
+// Each find is shown by tagging the row it selected.
+TEST_F(VoidListSearchTest, FindNextWantsCriteriaAndSearchesOnFromTheSelectedRowThenFromTheTop) {
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "press ?FIND\n"
+              "expect message \"Please enter search critera first.\"\n"
+              "answer 1\n"
+              "select ?SEARCHTYPEINV 5\n"
+              "press ?FIND\n"
+              "expect message \"Please enter search critera first.\"\n"
+              "answer 1\n"
+              "type ?SEARCHSTRING \"bolt\"\n"
+              "press ?FIND\n"
+              "press ?TAGINVOICE\n"
+              "expect row ?INVOICELIST 3 \"~Checkon.ico\"\n"
+              "select ?SEARCHTYPEINV 1\n"
+              "expect field ?SEARCHTYPEREC \"Receipt #\"\n"
+              "type ?SEARCHSTRING \"a-97747\"\n"
+              "press ?FIND\n"
+              "expect message \"Do you want to search again\"\n"
+              "answer 1\n"
+              "press ?TAGINVOICE\n"
+              "expect row ?INVOICELIST 2 \"~Checkon.ico\"\n"
+              "select ?SEARCHTYPEINV 3\n"
+              "type ?SEARCHAMOUNT \"99.00\"\n"
+              "press ?FIND\n"
+              "expect message \"Do you want to search again\"\n"
+              "answer 1\n"
+              "expect message \"No invoice matching the search criteria |was found.\"\n"
+              "answer 1\n"
+              "type ?SEARCHAMOUNT \"10.00\"\n"
+              "press ?FIND\n"
+              "expect message \"Do you want to search again\"\n"
+              "answer 2\n"
+              "expect row ?INVOICELIST 1 \"~Checkoff.ico\"\n"
+              "close\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// A type shows its own entry, and the other tab the matching type.
+TEST_F(VoidListSearchTest, ADateTypeShowsTheDateEntryAndTheReceiptTabsDateType) {
+  testsupport::WatchedRun r = testsupport::RunWatched("BrowseInvoiceVoid", 0,
+                                                      "window \"Automatic Invoice/Receipt Voiding\"\n"
+                                                      "select ?SEARCHTYPEINV 2\n"
+                                                      "expect field ?SEARCHTYPEREC \"Receipt Date\"\n"
+                                                      "expect visible ?SEARCHDATE\n"
+                                                      "expect hidden ?SEARCHSTRING\n"
+                                                      "expect hidden ?SEARCHAMOUNT\n"
+                                                      "press ?CALENDAR\n"
+                                                      "calendar \"2026-03-02\"\n"
+                                                      "press ?FIND\n"
+                                                      "expect message \"Do you want to search again\"\n"
+                                                      "answer 1\n"
+                                                      "expect message \"No invoice matching\"\n"
+                                                      "answer 1\n"
+                                                      "close\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The receipt tab finds a receipt by its number, searching on from the
+// highlighted first row.
+TEST_F(BrowseInvoiceVoidTest, TheReceiptTabFindsAReceiptByItsNumber) {
+  testsupport::addReceipt({.number = 975401, .customer = Acme, .amount = "10.00", .period = 2603});
+  testsupport::addReceipt({.number = 975402, .customer = Acme, .amount = "20.00", .period = 2603});
+  testsupport::addReceipt({.number = 975403, .customer = Acme, .amount = "30.00", .period = 2603});
+  limits("VoidReceiptLimits", Acme, Acme);
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "select ?SHEET 2\n"
+              "select ?SEARCHTYPEREC 1\n"
+              "type ?SEARCHSTRING \"975403\"\n"
+              "press ?FIND\n"
+              "press ?TAGRECEIPT\n"
+              "expect row ?RECEIPTLIST 3 \"~Checkon.ico\"\n"
+              "close\n");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// Send To hands the send-to window the list as shown, under its title.
+TEST_F(VoidListSearchTest, SendToWritesTheListedInvoices) {
+  std::filesystem::path file = std::filesystem::path(folder) / "void.csv";
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "press ?SENDTO:INVOICELIST\n"
+              "window \"Send List Contents To\"\n"
+              "expect field ?LOC:Heading \"Invoices to Void\"\n"
+              "type ?LOC:FileName \"" + file.string() + "\"\n"
+              "press ?OK\n"
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("A-97746"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("Bolt Works,C-1"), std::string::npos) << text.str();
 }
 
 }  // namespace

@@ -104,22 +104,37 @@ TEST_F(VoidOptionsTest, TheInvoiceRunTakesTheReasonAndTheBatchAndOpensTheBatchLi
   });
 }
 
+// A copy asked for needs a batch on file: no batch, a batch that is not
+// there, and a number beyond any 16-bit batch ID are all refused, and the
+// options stay open; Cancel then posts nothing.
 TEST_F(VoidOptionsTest, ACopyAskedForWithoutABatchIsRefusedAndCancelPostsNothing) {
+  struct Case {
+    const char* typed;
+    const char* pickList;  // the steps of the batch pick list the typed number calls
+  };
+  // The invoice batch pick list is not part of this build yet: its call
+  // tells so and picks nothing, as a cancelled pick would.
+  const char* cancelPick = "expect message \"SELECTAIABATCH is not available\"\nanswer 1\n";
   addPostedInvoice(97732, "80.00", "0.00");
   for (File* file : files()) CLOSE(*file);
   CloseIdleConnections();
-  Run r = run("VoidTaggedInvoicesForTest", 0,
-              "global TAGQUE \"97732\"\n"
-              "window \"Voiding Options\"\n"
-              "check ?PLACECOPYINBATCH\n"
-              "type ?ARBATCHID \"0\"\n"
-              "press ?PROCEED\n"
-              "expect message \"existing batch\"\n"
-              "answer 1\n"
-              "window \"Voiding Options\"\n"
-              "press ?CANCEL\n"
-              "expect value POSTTYPE \"0\"\n");
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  for (const Case& c : {Case{"0", ""}, Case{"99", cancelPick}, Case{"70000", cancelPick}}) {
+    SCOPED_TRACE(c.typed);
+    Run r = run("VoidTaggedInvoicesForTest", 0,
+                std::string("global TAGQUE \"97732\"\n"
+                            "window \"Voiding Options\"\n"
+                            "check ?PLACECOPYINBATCH\n"
+                            "type ?ARBATCHID \"") +
+                    c.typed + "\"\n" + c.pickList +
+                    "window \"Voiding Options\"\n"
+                    "press ?PROCEED\n"
+                    "expect message \"existing batch\"\n"
+                    "answer 1\n"
+                    "window \"Voiding Options\"\n"
+                    "press ?CANCEL\n"
+                    "expect value POSTTYPE \"0\"\n");
+    EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  }
   withFiles([&] { EXPECT_EQ(invoice(97732).Voided, 0u); });
 }
 
