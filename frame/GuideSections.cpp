@@ -72,6 +72,13 @@ constexpr std::array sections{
     GuideSection{"GetBatchNumber2", "voiding"},
     GuideSection{"GetReceiptBatchNumber", "voiding"},
     GuideSection{"SelectRBatch", "voiding"},
+    GuideSection{"UpdateOrder", "sales-orders"},
+    GuideSection{"UpdateOrderDetail", "sales-orders"},
+    GuideSection{"UpdateQuote", "sales-orders"},
+    GuideSection{"UpdateQuoteDetail", "sales-orders"},
+    GuideSection{"DisplayHistoryQ", "sales-orders"},
+    GuideSection{"EditShipTo", "sales-orders"},
+    GuideSection{"UpdateSONotes", "sales-orders"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -33,6 +33,8 @@ public:
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
     AddItem(Form.number("?Close"), RequestCompleted);
+    // F10 presses Close, the window's only button.
+    OkControl = Form.number("?Close");
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();

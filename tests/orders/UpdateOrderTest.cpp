@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -447,6 +448,29 @@ expect closed 2
 )");
   clock::reset();
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// F1 in the order and quote windows opens the user's guide at the section
+// that tells how to enter them.
+TEST_F(OrderForm, HelpOpensTheGuideAtTheOrdersSection) {
+  struct Case {
+    const char* procedure;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"UpdateOrder", "key F1\npress ?Cancel\nexpect closed 2\n"},
+      {"UpdateQuote", "key F1\npress ?Cancel\nexpect closed 2\n"},
+      {"UpdateOrderDetail", "fetch ORHEADER KEYORDERID \"2\"\nkey F1\npress ?Cancel\nexpect closed 2\n"},
+      {"UpdateQuoteDetail", "fetch ORQHEAD KEYQUOTEID \"1\"\nkey F1\npress ?Cancel\nexpect closed 2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    Run r = run(c.procedure, 1, c.script);
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    const std::vector<std::string> guide = r.of("guide");
+    ASSERT_EQ(guide.size(), 1u) << r.trace();
+    EXPECT_NE(guide[0].find("\"section\":\"sales-orders\""), std::string::npos) << guide[0];
+  }
 }
 
 }  // namespace
