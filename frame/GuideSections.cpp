@@ -46,6 +46,8 @@ constexpr std::array sections{
     GuideSection{"UpdateARAsOfLimits", "aging"},
     GuideSection{"BrowseARTaxLimits", "sales-tax"},
     GuideSection{"UpdateARTaxLimits", "sales-tax"},
+    GuideSection{"BrowseARJobStatLimits", "job-status"},
+    GuideSection{"UpdateARJobStatLimits", "job-status"},
     GuideSection{"BrowseARCustomerListLimits", "customer-lists"},
     GuideSection{"UpdateARCustomerListLimits", "customer-lists"},
     GuideSection{"BrowseAutoJob", "job-billing"},

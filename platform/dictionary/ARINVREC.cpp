@@ -19,5 +19,6 @@ KV_DEFINE_FILE(ARINVREC, ARIR, ARINVRECRecord, "ARInvRec", arinvrecLayout)
 const Key InvRec::KEYINVOICERECEIPT = ARINVREC.key("KEYINVOICERECEIPT", 0, Asc(&InvRec::InvoiceID), Asc(&InvRec::ReceiptNumber));
 const Key InvRec::KEYRECEIPTNUMBER = ARINVREC.key("KEYRECEIPTNUMBER", 0, Asc(&InvRec::ReceiptNumber));
 const Key InvRec::KEYINVOICEID = ARINVREC.key("KEYINVOICEID", 0, Asc(&InvRec::InvoiceID));
+const Key InvRec::KEYJOBID = ARINVREC.key("KEYJOBID", 0, Asc(&InvRec::JobID), Asc(&InvRec::ReceiptNumber));
 
 }  // namespace kv

@@ -29,6 +29,7 @@ struct ARINVRECRecord {
   static const Key KEYINVOICERECEIPT;  // an invoice's links by receipt
   static const Key KEYRECEIPTNUMBER;   // a receipt's links
   static const Key KEYINVOICEID;       // an invoice's links
+  static const Key KEYJOBID;           // a job's links by receipt
 };
 
 KV_DECLARE_FILE(ARINVREC, ARIR, ARINVRECRecord)

@@ -18,6 +18,7 @@ inline constexpr const char* StatementKind = "Statement";
 inline constexpr const char* ReceiptProofKind = "Receipt Proof Listing";
 inline constexpr const char* CustomerListKind = "Customer List";
 inline constexpr const char* InvoiceProofKind = "Invoice Proof Listing";
+inline constexpr const char* JobStatusKind = "Job Status Report";
 inline constexpr const char* TaxReportKind = "Tax Report";
 
 // The light green of readability bars (red 215, green 255, blue 215).
@@ -120,6 +121,23 @@ public:
   // "T" trade invoices only, "P" progress and retention billings only, "B"
   // both.
   STRING<1>& InvoiceType() { return r.InvoiceKindsOnly; }
+};
+
+// A job status format ("Job Status Report"): the job and customer ranges
+// or lists, the kinds of invoices and receipts, the change orders, the
+// readability bars and the orientation keep their own names.
+class JobStatusFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  DATE& AsOfDate() { return r.DATEFROM; }
+  BYTE& InactiveJobs() { return r.INCLUDERECONCILEDITEMS; }
+  BYTE& ClosedJobs() { return r.SORTDETAILBYJOB; }
+  BYTE& NewPageForEachJob() { return r.SEPARATEBYJOB; }
+  BYTE& TimeAndMaterialBillings() { return r.TMBILLINGS; }
+  BYTE& ProgressBillings() { return r.PROGRESSBILLINGS; }
+  BYTE& TimeAndMaterialReceipts() { return r.TMRECEIPTS; }
+  BYTE& ProgressBillingReceipts() { return r.PROGRESSBILLINGRECEIPTS; }
+  BYTE& ChangeOrders() { return r.CHANGEORDERS; }
 };
 
 // A sales and use tax format ("Tax Report"): the invoice-date range, the

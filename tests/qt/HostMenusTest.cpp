@@ -92,7 +92,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Posted Receipts: ReconcileBrowse=Reconcile Posted Receipts, "
                 "Unreconcile=Unreconcile Posted Receipts from Posted Invoices,",
                 "Reports: BrowseARAgingLimits=AR Aging & History Reports, BrowseARAsOfLimits=AR Open AS-OF Report, "
-                "BrowseARCustomerListLimits=Customer Listings, BrowseARTaxLimits=A/R Tax Report,",
+                "BrowseARCustomerListLimits=Customer Listings, BrowseARTaxLimits=A/R Tax Report, "
+                "BrowseARJobStatLimits=Job Status Report,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
