@@ -8,8 +8,10 @@
 // An invoice is listed while its pay status is "O", it takes part in no
 // void and nothing was paid, discounted or is pending on it; a receipt
 // while it takes part in no void. The receipt list is read the first time
-// its tab is shown. Tags live in the list: a new fill drops them.
+// its tab is shown, narrowed by the key of its first customer, reference
+// or job limit. Tags live in the list: a new fill drops them.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -202,6 +204,45 @@ bool keptByLimits(const Limits& limits, ULONG customer, const Decimal& reference
          textWithin(l.SELECTEDJOBS == 1, job, l.JobFrom.view(), l.JobTo.view());
 }
 
+// Reads ARRCPT by `key` from the value now in its buffer on, handing each
+// receipt to `visit` until `past` says the range is over; false when the
+// file could not be read (the error is kept).
+bool readReceiptsUpTo(const Key& key, const std::function<bool()>& past, const std::function<void()>& visit) {
+  SET(key, key);
+  for (NEXT(ARRCPT); ERRORCODE() == 0; NEXT(ARRCPT)) {
+    if (past()) return true;
+    visit();
+  }
+  return ERRORCODE() == ErrorCode::RecordNotAvailable;
+}
+
+// The receipts the list may hold: with limits in effect only those of the
+// first range set among customers, reference numbers and jobs, read by
+// that range's key; every receipt otherwise. Each is still tested against
+// every limit by the caller.
+bool readReceiptsWithinLimits(const Limits& limits, const std::function<void()>& visit) {
+  CLEAR(ARRCPT);
+  if (limits.inEffect()) {
+    const ARLIMITSRecord& l = *limits.record;
+    if (l.SELECTEDCUSTOMERS == 1) {
+      ARR.CustomerID = l.CUSTOMERFROM;
+      return readReceiptsUpTo(ARR.KEYCUSTOMERID, [&] { return ARR.CustomerID > l.CUSTOMERTO; }, visit);
+    }
+    if (l.SELECTEDREF == 1) {
+      Decimal from(l.REFFROM), to(l.REFTO);
+      ARR.ReceiptNumber = from.sign() < 0 ? 0 : static_cast<ULONG>(from.toInt64());
+      return readReceiptsUpTo(ARR.KEYRECEIPTNUMBER, [&] { return Decimal(ARR.ReceiptNumber) > to; }, visit);
+    }
+    if (l.SELECTEDJOBS == 1) {
+      ARR.JobID = l.JobFrom.view();
+      return readReceiptsUpTo(ARR.KEYJOBID, [&] { return compareBlankPadded(ARR.JobID.view(), l.JobTo.view()) > 0; },
+                              visit);
+    }
+  }
+  ScanResult scan = ScanMatching(ARR.KEYRECEIPTNUMBER, 0, visit);
+  return !scan.failed();
+}
+
 bool invoiceEligible(const ARINVRecord& invoice) {
   return invoice.Voided == 0 && Decimal(invoice.AmountReconciled).isZero() &&
          Decimal(invoice.RetentionReconciled).isZero() && Decimal(invoice.DiscountReconciled).isZero() &&
@@ -375,8 +416,7 @@ private:
     Limits limits = readLimits(Receipts.limitsName);
     CustomerNames names;
     std::vector<ReceiptRow> rows;
-    CLEAR(ARRCPT);
-    ScanResult scan = ScanMatching(ARR.KEYRECEIPTNUMBER, 0, [&] {
+    bool read = readReceiptsWithinLimits(limits, [&] {
       if (ARR.VoidID != 0) return;
       if (!keptByLimits(limits, ARR.CustomerID, Decimal(ARR.ReceiptNumber), ARR.ReceiptDate, ARR.DepositRef.view(),
                         ARR.JobID.view()))
@@ -392,7 +432,7 @@ private:
       row.JobID = ARR.JobID.view();
       rows.push_back(row);
     });
-    if (scan.failed()) MESSAGE(ERROR() + " Reading ARRcpt", "Automatic Invoice/Receipt Voiding", Icon::Hand);
+    if (!read) MESSAGE(ERROR() + " Reading ARRcpt", "Automatic Invoice/Receipt Voiding", Icon::Hand);
     for (ReceiptRow& row : rows) {
       if (row.CustomerID != 0) row.Name = names.of(row.CustomerID);
     }

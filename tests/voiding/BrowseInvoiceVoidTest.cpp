@@ -3,6 +3,8 @@
 // list of the copies.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +15,9 @@
 #include "VoidingFixture.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/ui/WindowView.h"
+#include "tests/support/HttpsTestServer.h"
 #include "tests/support/RecordedRun.h"
 
 namespace kv {
@@ -123,6 +127,128 @@ TEST_F(BrowseInvoiceVoidTest, AJobLimitWithAQuoteListsThatJobsReceiptsOnly) {
               "expect row ?RECEIPTLIST 1 \"O'Neil\"\n"
               "close\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The receipt list reads by the key of its first customer, reference or
+// job range, from the range's first value to its last, and still tests
+// every limit: each range lists exactly the receipts within it.
+TEST_F(BrowseInvoiceVoidTest, TheReceiptListReadsByTheKeyOfItsFirstRangeAndKeepsOnlyTheReceiptsWithin) {
+  testsupport::addCustomer({.id = Acme + 1, .name = "Birch Lumber", .active = 1});
+  testsupport::addCustomer({.id = Acme + 2, .name = "Cedar Homes", .active = 1});
+  struct Receipt {
+    ULONG number, customer;
+    const char* job;
+    LONG date;
+  };
+  for (const Receipt& r : {Receipt{975501, Acme, "J-100", DATE(3, 2, 2026)},
+                           Receipt{975502, Acme + 1, "J-200", DATE(3, 3, 2026)},
+                           Receipt{975503, Acme + 2, "J-300", DATE(3, 4, 2026)},
+                           Receipt{975504, Acme + 1, "J-300", DATE(3, 9, 2026)}}) {
+    testsupport::addReceipt({.number = r.number, .customer = r.customer, .date = r.date, .amount = "10.00",
+                             .job = r.job, .period = 2603});
+  }
+  struct Case {
+    const char* name;
+    void (*limit)(ARLIMITSRecord&);
+    int rows;
+  };
+  const Case cases[] = {
+      {"customers", [](ARLIMITSRecord& l) { l.SELECTEDCUSTOMERS = 1, l.CUSTOMERFROM = Acme + 1, l.CUSTOMERTO = Acme + 1; }, 2},
+      {"references", [](ARLIMITSRecord& l) {
+         l.SELECTEDREF = 1, l.REFFROM = testsupport::money("975502"), l.REFTO = testsupport::money("975503");
+       }, 2},
+      {"jobs and a date", [](ARLIMITSRecord& l) {
+         l.SELECTEDJOBS = 1, l.JobFrom = "J-200", l.JobTo = "J-300";
+         l.SELECTEDDATES = 1, l.DATEFROM = DATE(3, 1, 2026), l.DATETO = DATE(3, 5, 2026);
+       }, 2},
+      {"a date alone", [](ARLIMITSRecord& l) { l.SELECTEDDATES = 1, l.DATEFROM = DATE(3, 9, 2026), l.DATETO = DATE(3, 9, 2026); }, 1},
+  };
+  CLEAR(ARLIMITS);
+  ASSERT_TRUE(ReserveAutoNumber(ARLIMITS)) << ERROR();
+  ARL.REPORT = "VoidReceiptLimits";
+  ADD(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  const ULONG id = ARL.LimitID;
+  for (const Case& c : cases) {
+    openFiles();
+    CLEAR(ARLIMITS);
+    ARL.LimitID = id;
+    GET(ARLIMITS, ARL.KEYLIMITID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARLIMITSRecord limit{};
+    limit.LimitID = id;
+    limit.REPORT = "VoidReceiptLimits";
+    c.limit(limit);
+    ARL = limit;
+    PUT(ARLIMITS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    closeFiles();
+    Run r = run("BrowseInvoiceVoid", 0,
+                "window \"Automatic Invoice/Receipt Voiding\"\n"
+                "select ?SHEET 2\n"
+                "expect rows ?RECEIPTLIST " + std::to_string(c.rows) + "\n"
+                "close\n");
+    EXPECT_EQ(r.result.status, 0) << c.name << ": " << r.result.failure;
+  }
+  openFiles();
+}
+
+// With the sales-tax service set up, posting the void of two invoices
+// voids at our loopback tax server the one document that carries a tax
+// transaction, once, and nothing for the invoice without one.
+TEST_F(BrowseInvoiceVoidTest, TheVoidOfAnInvoiceWithATaxTransactionVoidsItsDocumentAtTheTaxService) {
+  testsupport::HttpsTestServer& server = testsupport::HttpsTestServer::shared("tax_service_server.py");
+  server.reset();
+  ASSERT_NE(server.port(), 0);
+  const std::string documentPath = "/api/v2/companies/default/transactions/TX-97761/void";
+  server.answer(nlohmann::json::array({{{"method", "POST"}, {"path", documentPath}, {"status", 200}, {"reason", "OK"},
+                                        {"body", R"({"code":"TX-97761","status":"Cancelled"})"}}}));
+  std::string savedIniPath = INIPATH.str();
+  INIPATH = folder;
+  std::string host = "tax.test:" + std::to_string(server.port());
+  for (const auto& [entry, value] :
+       {std::pair<std::string, std::string>{"TaxServiceEnabled", "1"}, {"TaxServiceHost", host},
+        {"TaxServiceAccount", "1100223344"}, {"TaxServiceLicenseKey", "0a1b2c3d4e5f6789"},
+        {"TaxServiceCABundle", server.file("test-ca.pem")},
+        {"TaxServiceResolve", host + ":127.0.0.1"}}) {
+    testsupport::SetInstallationSetting(entry, value);
+  }
+  addPostedInvoice(97761, "100.00", "7.00");
+  addPostedInvoice(97762, "50.00", "0.00");
+  CLEAR(ARINV);
+  ARI.InvoiceID = 97762;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ARI.TaxTransactionCode = "";
+  PUT(ARINV);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  limits("VoidInvoiceLimits", Acme, Acme);
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 2\n"
+              "select ?INVOICELIST 1\n"
+              "press ?TAGINVOICE\n"
+              "select ?INVOICELIST 2\n"
+              "press ?TAGINVOICE\n"
+              "press ?POST\n"
+              "window \"Voiding Options\"\n"
+              "type ?GLTRANSDESC \"entered twice\"\n"
+              "press ?PROCEED\n"
+              "window \"Communicating with Avalara\"\n"
+              "press ?CLOSE\n"
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 0\n"
+              "press ?CLOSE\n"
+              "expect closed 1\n");
+  INIPATH = savedIniPath;
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<nlohmann::json> sent = server.logged("requests.log");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["method"].get<std::string>() + " " + sent[0]["path"].get<std::string>(), "POST " + documentPath);
+  EXPECT_EQ(nlohmann::json::parse(sent[0]["body"].get<std::string>()), nlohmann::json::parse(R"({"code":"DocVoided"})"));
+  openFiles();
+  EXPECT_NE(invoice(97761).Voided, 0u);
+  EXPECT_NE(invoice(97762).Voided, 0u);
 }
 
 TEST_F(BrowseInvoiceVoidTest, UntagAllUndoesTheTagsAndAPostNeedsATag) {
