@@ -157,6 +157,7 @@ std::optional<CreatedBilling> WriteJobInvoice(JobCosts& costs, const JCHEADERRec
 // message text and title, or nothing when every job may be billed.
 struct JobCheckMessage {
   std::string text, title;
+  bool warning = false;  // a job the user tagged, not a file that failed
 };
 std::optional<JobCheckMessage> CheckTaggedJobs(const std::vector<ULONG>& tags);
 

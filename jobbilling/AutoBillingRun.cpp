@@ -158,7 +158,7 @@ std::optional<JobCheckMessage> CheckTaggedJobs(const std::vector<ULONG>& tags) {
                           "Billings:||") +
             TRIM(notAuto.text) + "|" + "In order to use this feature you must first edit the |" +
             "'Billing Phases' tab in the Job Setup program and |" + "specify this job uses Auto Job Billing.",
-        one ? "Non-Auto Billing Job Tagged!" : "Non-Auto Billing Jobs Tagged!"};
+        one ? "Non-Auto Billing Job Tagged!" : "Non-Auto Billing Jobs Tagged!", true};
   }
   if (noPhases.count > 0) {
     const bool one = noPhases.count == 1;
@@ -167,7 +167,7 @@ std::optional<JobCheckMessage> CheckTaggedJobs(const std::vector<ULONG>& tags) {
                         : "The following tagged jobs do not have any billing |phases set:||") +
             TRIM(noPhases.text) + "|" + "In order to use this feature you must first add phases |" +
             "in the 'Billing Phases' tab in the Job Setup program.",
-        "No Phases Set!"};
+        "No Phases Set!", true};
   }
   return std::nullopt;
 }

@@ -18,11 +18,6 @@ namespace kv {
 
 namespace BillingMarksInternal {
 
-bool listed(const GLTRANSRecord& cost) {
-  const std::string code = CLIP(cost.CostCode.view());
-  return CLIP(cost.SubsidiaryID.view()) == "J" && !code.empty() && code != "0000000000";
-}
-
 bool employee(ULONG id) {
   CLEAR(PREMP);
   PRE.EmployeeID = id;
@@ -44,7 +39,12 @@ std::optional<ULONG> employeeNamed(const std::string& description) {
 
 }  // namespace BillingMarksInternal
 
-std::optional<std::vector<GLTRANSRecord>> BillableTransactions(const std::string& jobID) {
+bool BillableTransaction(const GLTRANSRecord& cost) {
+  const std::string code = CLIP(cost.CostCode.view());
+  return CLIP(cost.SubsidiaryID.view()) == "J" && !code.empty() && code != "0000000000";
+}
+
+std::optional<std::vector<GLTRANSRecord>> MarkedTransactions(const std::string& jobID) {
   using namespace BillingMarksInternal;
   std::vector<GLTRANSRecord> rows;
   CLEAR(GLTRANS);
@@ -55,7 +55,7 @@ std::optional<std::vector<GLTRANSRecord>> BillableTransactions(const std::string
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
     if (ERRORCODE() != 0) return std::nullopt;
     if (UPPER(CLIP(GLT.JobID.view())) != UPPER(CLIP(jobID))) break;
-    if (listed(GLT)) rows.push_back(GLT);
+    if (BillableTransaction(GLT) && GLT.BILLED != 0) rows.push_back(GLT);
   }
   return rows;
 }

@@ -13,10 +13,14 @@
 
 namespace kv {
 
-// The job's cost transactions the editor lists (job-cost lines whose cost
-// code is neither blank nor all zeros), in the order of the job key.
-// Nothing when GLTRANS could not be read.
-std::optional<std::vector<GLTRANSRecord>> BillableTransactions(const std::string& jobID);
+// Whether the editor lists the transaction: a job-cost line whose cost
+// code is neither blank nor all zeros.
+bool BillableTransaction(const GLTRANSRecord& cost);
+
+// The job's listed transactions that are marked billed, in the order of
+// the job key: the marks as the editor reads them when it opens. Nothing
+// when GLTRANS could not be read.
+std::optional<std::vector<GLTRANSRecord>> MarkedTransactions(const std::string& jobID);
 
 // The text the editor shows for a transaction: who it is of (employee,
 // vendor or customer), its own text, the employee an "EMP(n)" names, the AP

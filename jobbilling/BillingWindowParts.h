@@ -1,7 +1,7 @@
 // What the job-billing windows share: the tagged lists (the tag view, the
-// tag buttons, the highlight kept across a reload), the date limits with
-// their calendar and editing keys, the invoice batch field and its pick
-// list, and the choice of invoice numbering.
+// tag buttons), the date limits with their calendar and editing keys, the
+// invoice batch field and its pick list, and the choice of invoice
+// numbering.
 #pragma once
 
 #include <optional>
@@ -32,29 +32,6 @@ private:
 void TagEvery(std::vector<ULONG>& tags, const std::vector<ULONG>& listed);
 // "Rev tags": the listed IDs that were not tagged; tags of IDs not listed go.
 void ReverseTags(std::vector<ULONG>& tags, const std::vector<ULONG>& listed);
-
-// The ID of a list's highlighted row, or 0, before the list is filled again.
-template <class Row, class Id>
-Id HighlightedID(const Control& list, const Queue<Row>& rows, Id Row::*id) {
-  if (list.selected < 1 || list.selected > rows.Records()) return Id{};
-  return rows.row(static_cast<std::size_t>(list.selected)).*id;
-}
-
-// After a fill: the row found again, else the first.
-inline void HighlightAgain(Control& list, int found, long records) {
-  list.selected = found != 0 ? found : (records > 0 ? 1 : 0);
-}
-
-// Tags or untags the highlighted row and shows its mark ("*" or blank).
-template <class Row, class Mark, class Id>
-void ToggleHighlighted(const Control& list, Queue<Row>& rows, Mark Row::*mark, Id Row::*id,
-                       std::vector<ULONG>& tags) {
-  if (list.selected < 1 || list.selected > rows.Records()) return;
-  rows.Get(list.selected);
-  Row& row = rows;
-  row.*mark = ToggleTag(tags, row.*id) ? "*" : "";
-  rows.Put();
-}
 
 // The calendar "Select a Date" on the date; a chosen day replaces it.
 void PickCalendarDate(LONG& date);

@@ -16,6 +16,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/expression/Bindings.h"
@@ -29,10 +30,22 @@
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "platform/ui/UiSession.h"
 
 namespace kv {
 
 namespace BrowseAutoJobInternal {
+
+// Text colours of a row (00BBGGRR): a job not billed automatically, a
+// closed job, an inactive one.
+constexpr long OtherJobText = 0x808080;
+constexpr long ClosedJobText = 0x0000FF;
+constexpr long InactiveJobText = 0x008000;
+
+// The sort orders: the jobs billed automatically by billing type, every
+// job by job ID.
+constexpr int AutoJobOrder = 1;
+constexpr int AllJobOrder = 2;
 
 struct JobRow {
   STRING<1> TagStr3;
@@ -42,14 +55,20 @@ struct JobRow {
   DECIMAL<15, 2> Billed;
   LONG PercentBilled = 0;
   DECIMAL<5, 1> ProfitRate;
-  BYTE Closed = 0, Active = 0;
+  // Carried, not shown.
+  BYTE Closed = 0;
   STRING<1> BillingType;
+  BYTE Active = 0;
   ULONG RecordID = 0;
   std::vector<FieldRef> kvFields() {
-    return {fieldRef(TagStr3), fieldRef(JobID),      fieldRef(JobName), fieldRef(CurrentContract),
-            fieldRef(Billed),  fieldRef(PercentBilled), fieldRef(ProfitRate)};
+    return {fieldRef(TagStr3), fieldRef(JobID),         fieldRef(JobName),    fieldRef(CurrentContract),
+            fieldRef(Billed),  fieldRef(PercentBilled), fieldRef(ProfitRate), fieldRef(Closed),
+            fieldRef(BillingType), fieldRef(Active),    fieldRef(RecordID)};
   }
 };
+constexpr std::size_t ClosedValue = 7;
+constexpr std::size_t BillingTypeValue = 8;
+constexpr std::size_t ActiveValue = 9;
 
 // Whether the job is listed by the three boxes, as the sort orders' ranges
 // and filters have it.
@@ -73,17 +92,60 @@ long wholePercent(const Decimal& billed, const Decimal& contract) {
   return (billed / contract * Decimal(100)).rounded(0).toInt64();
 }
 
+// The state of the window the list reads: the three boxes and the tag view.
+struct ListChoice {
+  BYTE AutoOnly = 1, ShowInactive = 0, ShowClosed = 0;
+  TagView View;
+};
+
+// The jobs, paged by key: the boxes and the tag view leave rows out, the
+// tag and the percentage billed are worked out for each row shown.
+class JobBrowse : public TaggedBrowse {
+public:
+  JobBrowse(const ListChoice& choice, JobRow& row) : choice_(choice), row_(row) {}
+
+  int VALIDATERECORD() override {
+    if (!listed(JCH, choice_.AutoOnly == 1, choice_.ShowInactive == 1, choice_.ShowClosed == 1)) {
+      return RecordFiltered;
+    }
+    return choice_.View.shows(IsTagged(JobBillingLimits().AutoJobTagQue, JCH.RecordID)) ? RecordOK
+                                                                                           : RecordFiltered;
+  }
+
+  void SETQUEUERECORD() override {
+    BROWSECLASS::SETQUEUERECORD();
+    row_.TagStr3 = IsTagged(JobBillingLimits().AutoJobTagQue, JCH.RecordID) ? "*" : "";
+    row_.PercentBilled = wholePercent(JCH.Billed, JCH.CurrentContract);
+  }
+
+  // The text by the job's kind.
+  CellColors ROWCOLORS(int row, int column) const override {
+    CellColors colours = TaggedBrowse::ROWCOLORS(row, column);
+    if (row < 1 || row > Records()) return colours;
+    const std::vector<Value>& values = RowValues(row);
+    if (CLIP(values[BillingTypeValue].toString()) != "B") colours.foreground = OtherJobText;
+    else if (values[ClosedValue].toInt64() == 1) colours.foreground = ClosedJobText;
+    else if (values[ActiveValue].toInt64() == 0) colours.foreground = InactiveJobText;
+    return colours;
+  }
+
+private:
+  const ListChoice& choice_;
+  JobRow& row_;
+};
+
 class ThisWindow : public TaggedListWindow {
 public:
-  explicit ThisWindow(Window& window) : TaggedListWindow("BrowseAutoJob", window, "?BROWSE:1") {}
+  explicit ThisWindow(Window& window)
+      : TaggedListWindow("BrowseAutoJob", window, "?BROWSE:1"), Browse(Choice, Rows) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
     JobBillingHandOff& limits = JobBillingLimits();
     Names.bindVariable("LOCATOR", Locator);
-    Names.bindVariable("AUTOONLY", AutoOnly);
-    Names.bindVariable("SHOWINACTIVE", ShowInactive);
-    Names.bindVariable("SHOWCLOSED", ShowClosed);
+    Names.bindVariable("AUTOONLY", Choice.AutoOnly);
+    Names.bindVariable("SHOWINACTIVE", Choice.ShowInactive);
+    Names.bindVariable("SHOWCLOSED", Choice.ShowClosed);
     Names.bindVariable("SELECTFP", limits.SELECTFP);
     Names.bindVariable("FPFROM", limits.FPFROM);
     Names.bindVariable("FPTO", limits.FPTO);
@@ -98,6 +160,7 @@ public:
     for (FILEMANAGER* f : {&ACCESS::JCHEADER, &ACCESS::GLFISCAL, &ACCESS::JCPHASE}) {
       if (f->Open() == Level::Benign) opened_.push_back(f);
     }
+    setUpList();
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);
     SetUpResizer();
@@ -105,10 +168,7 @@ public:
     AlertFrameKeys();
     SetUpHelp("html/AR_Auto_Job_Billing.htm");
     Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
-    attachList(Rows);
-    // The job fields sort; the tag and the percentage billed do not.
-    sortableColumns({2, 3, 4, 5, 7});
-    tagList().cellColors = [this](int row, int) { return colours(row); };
+    alertSpace();
     for (const char* use : {"?FPFROM", "?FPTO"}) Form[use].alerts.insert(KeyCode::F2);
     for (const char* use : {"?DATEFROM", "?DATETO"}) AlertDateKeys(Form[use]);
     refreshLabel(limits.FPFROM, FromLabel);
@@ -116,7 +176,9 @@ public:
     enableLimits();
     RepairBillingLinksOnce();
     limits.AutoJobTagQue.clear();
-    refill();
+    Browse.PageByKey();
+    Browse.ReadFirstPage();
+    afterRefill();
     return Level::Benign;
   }
 
@@ -135,7 +197,8 @@ public:
     JobBillingHandOff& limits = JobBillingLimits();
     if (field == Form.number("?AUTOONLY") || field == Form.number("?SHOWINACTIVE") ||
         field == Form.number("?SHOWCLOSED")) {
-      refill();
+      Browse.SETSORT(Choice.AutoOnly == 1 ? AutoJobOrder : AllJobOrder, true);
+      afterRefill();
     } else if (field == Form.number("?SELECTFP") || field == Form.number("?SELECTDATES")) {
       enableLimits();
     } else if (field == Form.number("?FPFROM")) {
@@ -164,7 +227,7 @@ public:
       ReverseTags(limits.AutoJobTagQue, listedJobs());
       refill();
     } else if (field == Form.number("?DASSHOWTAG")) {
-      Form["?DASSHOWTAG"].text = View.next();
+      Form["?DASSHOWTAG"].text = Choice.View.next();
       refill();
     } else if (field == Form.number("?SHOWTRANSACTIONS")) {
       showTransactions();
@@ -257,41 +320,36 @@ private:
 
   // ---- the list ----
 
-  CellColors colours(int row) const {
-    CellColors colours;
-    if (row % 2 == 1) colours.background = static_cast<long>(GLO.LISTBOXGREENBAR);
-    if (row < 1 || row > Rows.Records()) return colours;
-    const JobRow& job = Rows.row(static_cast<std::size_t>(row));
-    if (CLIP(job.BillingType.view()) != "B") colours.foreground = 0x808080;
-    else if (job.Closed == 1) colours.foreground = 0x0000FF;
-    else if (job.Active == 0) colours.foreground = 0x008000;
-    return colours;
+  void setUpList() {
+    Browse.Init(Form.number("?BROWSE:1"), Rows, View, *this);
+    Browse.AddSortOrder(JCHEADERRecord::KEYBILLINGTYPE);
+    Browse.AddRange("JCH:BILLINGTYPE", fieldRef(AutoBillingType));
+    Browse.AddSortOrder(JCHEADERRecord::KEYJOBID);
+    Browse.AddField(fieldRef(JCH.JobID), fieldRef(Rows.JobID));
+    Browse.AddField(fieldRef(JCH.JobName), fieldRef(Rows.JobName));
+    Browse.AddField(fieldRef(JCH.CurrentContract), fieldRef(Rows.CurrentContract));
+    Browse.AddField(fieldRef(JCH.Billed), fieldRef(Rows.Billed));
+    Browse.AddField(fieldRef(JCH.PROFITRATE), fieldRef(Rows.ProfitRate));
+    Browse.AddField(fieldRef(JCH.Closed), fieldRef(Rows.Closed));
+    Browse.AddField(fieldRef(JCH.BillingType), fieldRef(Rows.BillingType));
+    Browse.AddField(fieldRef(JCH.Active), fieldRef(Rows.Active));
+    Browse.AddField(fieldRef(JCH.RecordID), fieldRef(Rows.RecordID));
+    // The job fields sort; the tag and the percentage billed do not.
+    Browse.SortableColumns({2, 3, 4, 5, 7});
   }
 
-  void refill() override {
-    Control& list = tagList();
-    const ULONG kept = HighlightedID(list, Rows, &JobRow::RecordID);
-    Rows.Free();
-    const std::vector<ULONG>& tags = JobBillingLimits().AutoJobTagQue;
-    for (const JCHEADERRecord& job : jobsOfOrder()) {
-      const bool tagged = IsTagged(tags, job.RecordID);
-      if (!View.shows(tagged)) continue;
-      Rows.TagStr3 = tagged ? "*" : "";
-      Rows.JobID = job.JobID;
-      Rows.JobName = job.JobName;
-      Rows.CurrentContract = job.CurrentContract;
-      Rows.Billed = job.Billed;
-      Rows.PercentBilled = wholePercent(job.Billed, job.CurrentContract);
-      Rows.ProfitRate = job.PROFITRATE;
-      Rows.Closed = job.Closed;
-      Rows.Active = job.Active;
-      Rows.BillingType = job.BillingType;
-      Rows.RecordID = job.RecordID;
-      Rows.Add();
+  // Reads the page again, the highlighted job kept.
+  void refill() {
+    Browse.FETCH();
+    afterRefill();
+  }
+
+  // After the list was read again: the count of the jobs it lists.
+  void afterRefill() {
+    if (GLO.RECORDCOUNTS == 1) {
+      const long count = Browse.RecordCount();
+      if (count >= 0) RecordCount = RecordCountText(count);
     }
-    sortByHeading(Rows);
-    HighlightAgain(list, RowWithID(Rows, &JobRow::RecordID, kept), Rows.Records());
-    RecordCount = RecordCountText(Rows.Records());
     DISPLAY();
   }
 
@@ -299,15 +357,15 @@ private:
   std::vector<JCHEADERRecord> jobsOfOrder() {
     std::vector<JCHEADERRecord> jobs;
     CLEAR(JCHEADER);
-    if (AutoOnly) {
+    if (Choice.AutoOnly == 1) {
       JCH.BillingType = "B";
       SET(JCH.KEYBILLINGTYPE, JCH.KEYBILLINGTYPE);
     } else {
       SET(JCH.KEYJOBID, JCH.KEYJOBID);
     }
     for (NEXT(JCHEADER); ERRORCODE() == 0; NEXT(JCHEADER)) {
-      if (AutoOnly && CLIP(JCH.BillingType.view()) != "B") break;
-      if (listed(JCH, AutoOnly == 1, ShowInactive == 1, ShowClosed == 1)) jobs.push_back(JCH);
+      if (Choice.AutoOnly == 1 && CLIP(JCH.BillingType.view()) != "B") break;
+      if (listed(JCH, Choice.AutoOnly == 1, Choice.ShowInactive == 1, Choice.ShowClosed == 1)) jobs.push_back(JCH);
     }
     return jobs;
   }
@@ -319,28 +377,20 @@ private:
     return ids;
   }
 
+  // The highlighted job's tag changes; the job stays highlighted.
   void toggleTag(bool) override {
-    ToggleHighlighted(tagList(), Rows, &JobRow::TagStr3, &JobRow::RecordID, JobBillingLimits().AutoJobTagQue);
-    DISPLAY();
+    if (!Browse.UpdateViewRecord()) return;
+    ToggleTag(JobBillingLimits().AutoJobTagQue, JCH.RecordID);
+    refill();
   }
 
   void locate() {
-    const std::string typed = UPPER(CLIP(Locator.view()));
-    for (std::size_t r = 1; r <= Rows.records(); ++r) {
-      if (UPPER(CLIP(Rows.row(r).JobID.view())) >= typed) {
-        Form["?BROWSE:1"].selected = static_cast<int>(r);
-        break;
-      }
-    }
+    Browse.Locate(CLIP(Locator.view()));
     DISPLAY();
   }
 
   void showTransactions() {
-    const Control& list = Form["?BROWSE:1"];
-    if (list.selected < 1 || list.selected > Rows.Records()) return;
-    CLEAR(JCHEADER);
-    JCH.RecordID = Rows.row(static_cast<std::size_t>(list.selected)).RecordID;
-    ACCESS::JCHEADER.TryFetch(JCH.KEYRECORDID);
+    if (!Browse.UpdateViewRecord()) return;
     JOBFIELD = JCH.JobID;
     CallProcedure("EditBillingTransactions");
   }
@@ -350,9 +400,9 @@ private:
   void proceed() {
     if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
     JobBillingHandOff& limits = JobBillingLimits();
-    const Control& list = Form["?BROWSE:1"];
-    if (limits.AutoJobTagQue.empty() && list.selected >= 1 && list.selected <= Rows.Records()) toggleTag(true);
+    if (limits.AutoJobTagQue.empty()) toggleTag(true);
     if (std::optional<JobCheckMessage> refused = CheckTaggedJobs(limits.AutoJobTagQue)) {
+      if (refused->warning) WarningBeep();
       MESSAGE(refused->text, refused->title, Icon::Exclamation);
       return;
     }
@@ -368,10 +418,12 @@ private:
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
   Queue<JobRow> Rows;
+  ListChoice Choice;
+  VIEWMANAGER View{JCHEADER};
+  JobBrowse Browse;
+  STRING<1> AutoBillingType{"B"};
   STRING<20> Locator, FromLabel, ToLabel, RecordCount;
   LONG DateFrom = 0, DateTo = 0;
-  BYTE AutoOnly = 1, ShowInactive = 0, ShowClosed = 0;
-  TagView View;
 };
 
 }  // namespace BrowseAutoJobInternal

@@ -16,6 +16,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/APINV.h"
 #include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/ARCUST.h"
@@ -63,13 +64,44 @@ struct Row {
     return {fieldRef(Icon),     fieldRef(CostCode),    fieldRef(TransDate), fieldRef(FiscalPeriod),
             fieldRef(JournalID), fieldRef(JournalNo),  fieldRef(LineNo),    fieldRef(Description),
             fieldRef(Quantity), fieldRef(UnitName),    fieldRef(UnitPrice), fieldRef(Amount),
-            fieldRef(AmountBilled)};
+            fieldRef(AmountBilled), fieldRef(RecordID)};
   }
+};
+
+// The job's costs, paged by the job key: lines without a cost code and,
+// by the tag view, marked or unmarked lines are left out; the mark, the
+// text and the signed figures are worked out for each row shown.
+class CostBrowse : public TaggedBrowse {
+public:
+  CostBrowse(const std::vector<ULONG>& marks, const TagView& view, Row& row) : marks_(marks), view_(view), row_(row) {}
+
+  int VALIDATERECORD() override {
+    if (!BillableTransaction(GLT)) return RecordFiltered;
+    return view_.shows(IsTagged(marks_, GLT.RECORDID)) ? RecordOK : RecordFiltered;
+  }
+
+  void SETQUEUERECORD() override {
+    BROWSECLASS::SETQUEUERECORD();
+    const bool credit = CLIP(GLT.DebitCredit.view()) == "C";
+    const Decimal amount = credit ? -Decimal(GLT.AMOUNT) : Decimal(GLT.AMOUNT);
+    const Decimal quantity = (credit ? -Decimal(GLT.Quantity) : Decimal(GLT.Quantity)).rounded(2);
+    row_.Icon = IsTagged(marks_, GLT.RECORDID) ? (GLT.BILLED == 2 ? 3 : 2) : 1;
+    row_.Description = TransactionDescription(GLT);
+    row_.Quantity = quantity;
+    row_.UnitPrice = amount.isZero() ? Decimal() : UnitPriceOfLine(amount, quantity).rounded(4);
+    row_.Amount = amount;
+  }
+
+private:
+  const std::vector<ULONG>& marks_;
+  const TagView& view_;
+  Row& row_;
 };
 
 class ThisWindow : public TaggedListWindow {
 public:
-  explicit ThisWindow(Window& window) : TaggedListWindow("EditBillingTransactions", window, "?LIST") {}
+  explicit ThisWindow(Window& window)
+      : TaggedListWindow("EditBillingTransactions", window, "?LIST"), Browse(Marks, View, Rows) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -78,6 +110,8 @@ public:
                            &ACCESS::PREMP, &ACCESS::APVENDOR, &ACCESS::INMASTER}) {
       if (f->Open() == Level::Benign) opened_.push_back(f);
     }
+    JobID = JOBFIELD;
+    setUpList();
     OpenFrameWindow(Form, &Names);
     SetUpResizer();
     ApplyUserFont();
@@ -85,23 +119,17 @@ public:
     SetUpHelp("html/AR_Auto_Job_Billing.htm");
     Form.title = "Billable Transactions for Job " + CLIP(JOBFIELD.view());
     Form["?LOC:RECORDCOUNTDISPLAY"].hidden = !GLO.RECORDCOUNTS;
-    attachList(Rows);
-    // The transaction's own fields sort; the line number and the figures
-    // computed here do not.
-    sortableColumns({2, 3, 4, 5, 6, 10, 13});
-    if (PRESERVEWINDOWLOCATIONS) tagList().alerts.insert(KeyCode::MouseRight);
-    tagList().cellColors = [](int row, int) {
-      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
-    };
-    if (std::optional<std::vector<GLTRANSRecord>> read = BillableTransactions(CLIP(JOBFIELD.view()))) {
-      Costs = *read;
+    alertSpace();
+    if (PRESERVEWINDOWLOCATIONS) Form["?LIST"].alerts.insert(KeyCode::MouseRight);
+    if (std::optional<std::vector<GLTRANSRecord>> read = MarkedTransactions(CLIP(JOBFIELD.view()))) {
+      MarkedWhenRead = *read;
     } else {
       MESSAGE(ERROR() + " Getting GLTrans", "", Icon::Hand);
     }
-    for (const GLTRANSRecord& cost : Costs) {
-      if (cost.BILLED != 0) ToggleTag(Marks, cost.RECORDID);
-    }
-    refill();
+    for (const GLTRANSRecord& cost : MarkedWhenRead) ToggleTag(Marks, cost.RECORDID);
+    Browse.PageByKey();
+    Browse.ReadFirstPage();
+    afterRefill();
     return Level::Benign;
   }
 
@@ -144,44 +172,40 @@ public:
   }
 
 private:
-  const GLTRANSRecord* selected() const {
-    const Control& list = Form["?LIST"];
-    if (list.selected < 1 || list.selected > Rows.Records()) return nullptr;
-    const ULONG id = Rows.row(static_cast<std::size_t>(list.selected)).RecordID;
-    auto at = std::find_if(Costs.begin(), Costs.end(), [&](const GLTRANSRecord& c) { return c.RECORDID == id; });
-    return at == Costs.end() ? nullptr : &*at;
+  void setUpList() {
+    Browse.Init(Form.number("?LIST"), Rows, CostView, *this);
+    Browse.AddSortOrder(GLTRANSRecord::KEYJOBID);
+    Browse.AddRange("GLT:JOBID", fieldRef(JobID));
+    Browse.AddField(fieldRef(GLT.CODETYPEGROUP), fieldRef(Rows.CostCode));
+    Browse.AddField(fieldRef(GLT.TRANSDATE), fieldRef(Rows.TransDate));
+    Browse.AddField(fieldRef(GLT.FISCALPERIODLABEL), fieldRef(Rows.FiscalPeriod));
+    Browse.AddField(fieldRef(GLT.JOURNALID), fieldRef(Rows.JournalID));
+    Browse.AddField(fieldRef(GLT.JOURNALNO), fieldRef(Rows.JournalNo));
+    Browse.AddField(fieldRef(GLT.LINENO), fieldRef(Rows.LineNo));
+    Browse.AddField(fieldRef(GLT.SUBSIDIARYUNIT), fieldRef(Rows.UnitName));
+    Browse.AddField(fieldRef(GLT.AMOUNTBILLED), fieldRef(Rows.AmountBilled));
+    Browse.AddField(fieldRef(GLT.RECORDID), fieldRef(Rows.RecordID));
+    // The transaction's own fields sort; the line number and the figures
+    // computed here do not.
+    Browse.SortableColumns({2, 3, 4, 5, 6, 10, 13});
   }
 
-  void refill() override {
-    const GLTRANSRecord* kept = selected();
-    const ULONG keptID = kept ? kept->RECORDID : 0;
-    Rows.Free();
-    for (const GLTRANSRecord& cost : Costs) {
-      const bool marked = IsTagged(Marks, cost.RECORDID);
-      if (!View.shows(marked)) continue;
-      const bool credit = CLIP(cost.DebitCredit.view()) == "C";
-      const Decimal amount = credit ? -Decimal(cost.AMOUNT) : Decimal(cost.AMOUNT);
-      const Decimal quantity = (credit ? -Decimal(cost.Quantity) : Decimal(cost.Quantity)).rounded(2);
-      Rows.Icon = marked ? (cost.BILLED == 2 ? 3 : 2) : 1;
-      Rows.CostCode = cost.CODETYPEGROUP;
-      Rows.TransDate = cost.TRANSDATE;
-      Rows.FiscalPeriod = cost.FISCALPERIODLABEL;
-      Rows.JournalID = cost.JOURNALID;
-      Rows.JournalNo = cost.JOURNALNO;
-      Rows.LineNo = cost.LINENO;
-      Rows.Description = TransactionDescription(cost);
-      Rows.Quantity = quantity;
-      Rows.UnitName = cost.SUBSIDIARYUNIT;
-      Rows.UnitPrice = amount.isZero() ? Decimal() : UnitPriceOfLine(amount, quantity).rounded(4);
-      Rows.Amount = amount;
-      Rows.AmountBilled = cost.AMOUNTBILLED;
-      Rows.RecordID = cost.RECORDID;
-      Rows.Add();
+  // The highlighted transaction, read again into the GLTRANS buffer; false
+  // when no row is highlighted.
+  bool selected() { return Browse.UpdateViewRecord(); }
+
+  // Reads the page again, the highlighted transaction kept.
+  void refill() {
+    Browse.FETCH();
+    afterRefill();
+  }
+
+  void afterRefill() {
+    Form["?SENDTO:2"].disabled = Browse.Records() == 0;
+    if (GLO.RECORDCOUNTS == 1) {
+      const long count = Browse.RecordCount();
+      if (count >= 0) RecordCount = RecordCountText(count);
     }
-    sortByHeading(Rows);
-    HighlightAgain(tagList(), RowWithID(Rows, &Row::RecordID, keptID), Rows.Records());
-    Form["?SENDTO:2"].disabled = Rows.Records() == 0;
-    RecordCount = RecordCountText(Rows.Records());
     DISPLAY();
   }
 
@@ -191,12 +215,12 @@ private:
 
   void markOrUnmark(bool moveDown) {
     if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
-    const GLTRANSRecord* cost = selected();
-    if (cost == nullptr) return;
-    if (cost->BILLED == 2 && cost->BILLINGINVOICEID != 0) {
-      if (BilledByUnpostedInvoice(*cost)) {
+    if (!selected()) return;
+    const GLTRANSRecord cost = GLT;
+    if (cost.BILLED == 2 && cost.BILLINGINVOICEID != 0) {
+      if (BilledByUnpostedInvoice(cost)) {
         MESSAGE("This transaction is currently being billed by invoice|reference #" +
-                    std::to_string(cost->BILLINGINVOICEID) + " in unposted invoice batch number " +
+                    std::to_string(cost.BILLINGINVOICEID) + " in unposted invoice batch number " +
                     TRIM(ARIB.BatchNo.view()) + ".|" + "Its billing status cannot be modified here until that|" +
                     "invoice is either posted or deleted from the batch.",
                 "Cannot Modify Billing Status", Icon::Asterisk);
@@ -209,26 +233,33 @@ private:
         return;
       }
     }
-    ToggleTag(Marks, cost->RECORDID);
-    Control& list = Form["?LIST"];
-    const int row = list.selected;
+    ToggleTag(Marks, cost.RECORDID);
     refill();
-    list.selected = moveDown && row < Rows.Records() ? row + 1 : row;
-    DISPLAY();
+    if (moveDown) {
+      Browse.Move(1);
+      DISPLAY();
+    }
   }
 
   // The bulk buttons leave alone the marks an unposted invoice still holds.
   void keepLiveMarks() {
-    for (const GLTRANSRecord& cost : Costs) {
+    for (const GLTRANSRecord& cost : MarkedWhenRead) {
       if (cost.BILLED == 2 && !IsTagged(Marks, cost.RECORDID) && BilledByUnpostedInvoice(cost)) {
         ToggleTag(Marks, cost.RECORDID);
       }
     }
   }
 
-  std::vector<ULONG> listedCosts() const {
+  // Every cost the list can show, whatever the tag view, read by the job
+  // key.
+  std::vector<ULONG> listedCosts() {
     std::vector<ULONG> ids;
-    for (const GLTRANSRecord& cost : Costs) ids.push_back(cost.RECORDID);
+    CLEAR(GLTRANS);
+    GLT.JobID = JobID;
+    SET(GLT.KEYJOBID, GLT.KEYJOBID);
+    for (NEXT(GLTRANS); ERRORCODE() == 0 && UPPER(CLIP(GLT.JobID.view())) == UPPER(CLIP(JobID.view())); NEXT(GLTRANS)) {
+      if (BillableTransaction(GLT)) ids.push_back(GLT.RECORDID);
+    }
     return ids;
   }
 
@@ -255,18 +286,16 @@ private:
   }
 
   void viewTransaction() {
-    const GLTRANSRecord* cost = selected();
-    if (cost == nullptr) return;
-    GLT = *cost;
+    if (!selected()) return;
     GLOBALREQUEST = 2;
     OVVIEWTRANSACTION();
   }
 
   void viewBilling() {
-    const GLTRANSRecord* cost = selected();
-    if (cost == nullptr) return;
-    if (cost->BILLINGINVOICEID == 0) {
-      if (cost->BILLED != 0) {
+    if (!selected()) return;
+    const GLTRANSRecord cost = GLT;
+    if (cost.BILLINGINVOICEID == 0) {
+      if (cost.BILLED != 0) {
         MESSAGE("Although this transaction has been tagged as \"Billed\",|there is no A/R Billing associated with "
                 "the transaction.|This is usually because the user has manually tagged the |transaction as "
                 "\"Billed.\"",
@@ -274,9 +303,9 @@ private:
       }
       return;
     }
-    if (cost->BILLED == 1) {
+    if (cost.BILLED == 1) {
       CLEAR(ARINV);
-      ARI.InvoiceID = cost->BILLINGINVOICEID;
+      ARI.InvoiceID = cost.BILLINGINVOICEID;
       if (ACCESS::ARINV.TryFetch(ARI.KEYINVOICEID) != Level::Benign) {
         MESSAGE("The billing invoice associated with this transaction|cannot be found.", "Billing Not Found",
                 Icon::Asterisk);
@@ -284,8 +313,8 @@ private:
       }
       GLOBALREQUEST = 2;
       OVVIEWARINV();
-    } else if (cost->BILLED == 2) {
-      if (BilledByUnpostedInvoice(*cost)) {
+    } else if (cost.BILLED == 2) {
+      if (BilledByUnpostedInvoice(cost)) {
         GLOBALREQUEST = ViewRecord;
         CallProcedure(ARIB.TYPE == 2 ? "UpdateARBill" : "UpdateARInv");
       } else {
@@ -295,11 +324,16 @@ private:
   }
 
   // The rows as listed to the send-to window, under the window's caption.
+  // The send-to window reads every row: the list holds them all while it
+  // is open.
   void sendList() {
-    if (Rows.Records() == 0) return;
+    if (Browse.Records() == 0) return;
+    Browse.HoldEveryRow();
     SendListContents({TRIM(Form.title), CLIP(ApplicationDataFolder()) + "\\Blenmar\\Billable Transactions", false,
                       "?LIST"},
                      "EditBillingTransactions");
+    Browse.PageAgain();
+    DISPLAY();
   }
 
   // The list's right-click menu, offered where window positions are kept.
@@ -315,10 +349,16 @@ private:
                 "Save Changes", Icon::Question, "&Yes|&No") != 1) {
       return;
     }
+    // Marks released among those read, then marks added to costs read
+    // unmarked.
     std::vector<MarkChange> changes;
-    for (const GLTRANSRecord& cost : Costs) {
-      const bool marked = IsTagged(Marks, cost.RECORDID);
-      if (marked != (cost.BILLED != 0)) changes.push_back({cost.RECORDID, cost.BILLED, marked});
+    for (const GLTRANSRecord& cost : MarkedWhenRead) {
+      if (!IsTagged(Marks, cost.RECORDID)) changes.push_back({cost.RECORDID, cost.BILLED, false});
+    }
+    for (ULONG id : Marks) {
+      const bool markedWhenRead = std::any_of(MarkedWhenRead.begin(), MarkedWhenRead.end(),
+                                              [id](const GLTRANSRecord& cost) { return cost.RECORDID == id; });
+      if (!markedWhenRead) changes.push_back({id, 0, true});
     }
     std::string failure;
     if (!SaveBillingMarks(changes, failure)) {
@@ -333,10 +373,13 @@ private:
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
   Queue<Row> Rows;
-  std::vector<GLTRANSRecord> Costs;
+  std::vector<GLTRANSRecord> MarkedWhenRead;  // the job's marked costs as the window opened
   std::vector<ULONG> Marks;
+  STRING<10> JobID;
   STRING<20> RecordCount;
   TagView View;
+  VIEWMANAGER CostView{GLTRANS};
+  CostBrowse Browse;
   bool Saved = false;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -48,15 +49,38 @@ struct CustomerRow {
   std::vector<FieldRef> kvFields() { return {fieldRef(TagStr), fieldRef(CustomerID), fieldRef(CustomerName)}; }
 };
 
-struct Customer {
-  ULONG id;
-  std::string name;
-  bool unbilled;
+// Whether the list shows the customer in the buffer: all customers, or
+// those with unbilled time.
+bool passesFilter(BYTE showUnbilled) { return showUnbilled == 0 || ARC.Aging5 == 1; }
+
+// The customers, paged by customer ID: the filter and the tag view leave
+// rows out.
+class CustomerBrowse : public TaggedBrowse {
+public:
+  CustomerBrowse(const BYTE& showUnbilled, const TagView& view, const std::vector<ULONG>& tags, CustomerRow& row)
+      : showUnbilled_(showUnbilled), view_(view), tags_(tags), row_(row) {}
+
+  int VALIDATERECORD() override {
+    if (!passesFilter(showUnbilled_)) return RecordFiltered;
+    return view_.shows(IsTagged(tags_, ARC.CustomerID)) ? RecordOK : RecordFiltered;
+  }
+
+  void SETQUEUERECORD() override {
+    BROWSECLASS::SETQUEUERECORD();
+    row_.TagStr = IsTagged(tags_, ARC.CustomerID) ? "*" : "";
+  }
+
+private:
+  const BYTE& showUnbilled_;
+  const TagView& view_;
+  const std::vector<ULONG>& tags_;
+  CustomerRow& row_;
 };
 
 class ThisWindow : public TaggedListWindow {
 public:
-  explicit ThisWindow(Window& window) : TaggedListWindow("GenerateTimeBilling", window, "?LIST") {}
+  explicit ThisWindow(Window& window)
+      : TaggedListWindow("GenerateTimeBilling", window, "?LIST"), Browse(ShowUnbilled, View, Tags, Rows) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -77,24 +101,23 @@ public:
     }
     // A read-only user's opening writes nothing.
     if (!ARREADONLY) RefreshUnbilledTimeMarks();
+    setUpList();
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCompleted);
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();
     SetUpHelp("html/AR_Time_Billing.htm");
-    attachList(Rows);
-    tagList().cellColors = [](int row, int) {
-      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
-    };
+    alertSpace();
     Form["?LOC:ARBATCH"].alerts.insert(KeyCode::F2);
     for (const char* use : {"?DATEFROM", "?DATETO"}) AlertDateKeys(Form[use]);
     firstBatch();
     InvoiceNumber = "Time Bill";
     numberingChoice();
     enableDates();
-    readCustomers();
-    refill();
+    Browse.PageByKey();
+    Browse.ReadFirstPage();
+    DISPLAY();
     return Level::Benign;
   }
 
@@ -198,45 +221,34 @@ private:
 
   // ---- the customers and their tags ----
 
-  void readCustomers() {
-    Customers.clear();
-    CLEAR(ARCUST);
-    SET(ARCUST);
-    for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
-      Customers.push_back({ARC.CustomerID, CLIP(ARC.CustomerName.view()), ARC.Aging5 == 1});
-    }
+  void setUpList() {
+    Browse.Init(Form.number("?LIST"), Rows, CustomerView, *this);
+    Browse.AddSortOrder(ARCUSTRecord::KEYCUSTOMERID);
+    Browse.AddField(fieldRef(ARC.CustomerID), fieldRef(Rows.CustomerID));
+    Browse.AddField(fieldRef(ARC.CustomerName), fieldRef(Rows.CustomerName));
   }
 
-  bool passesFilter(const Customer& c) const { return ShowUnbilled == 0 || c.unbilled; }
-
-  void refill() override {
-    Control& list = tagList();
-    const ULONG kept = HighlightedID(list, Rows, &CustomerRow::CustomerID);
-    Rows.Free();
-    for (const Customer& c : Customers) {
-      if (!passesFilter(c)) continue;
-      const bool tagged = IsTagged(Tags, c.id);
-      if (!View.shows(tagged)) continue;
-      Rows.TagStr = tagged ? "*" : "";
-      Rows.CustomerID = c.id;
-      Rows.CustomerName = c.name;
-      Rows.Add();
-    }
-    HighlightAgain(list, RowWithID(Rows, &CustomerRow::CustomerID, kept), Rows.Records());
+  // Reads the page again, the highlighted customer kept.
+  void refill() {
+    Browse.FETCH();
     DISPLAY();
   }
 
+  // The highlighted customer's tag changes; the customer stays highlighted.
   void toggleTag(bool) override {
-    ToggleHighlighted(tagList(), Rows, &CustomerRow::TagStr, &CustomerRow::CustomerID, Tags);
-    DISPLAY();
+    if (!Browse.UpdateViewRecord()) return;
+    ToggleTag(Tags, ARC.CustomerID);
+    refill();
   }
 
   // A tag button over the customers the filter lets through.
   template <class Change>
   void retag(Change change) {
     std::vector<ULONG> listed;
-    for (const Customer& c : Customers) {
-      if (passesFilter(c)) listed.push_back(c.id);
+    CLEAR(ARCUST);
+    SET(ARC.KEYCUSTOMERID, ARC.KEYCUSTOMERID);
+    for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) {
+      if (passesFilter(ShowUnbilled)) listed.push_back(ARC.CustomerID);
     }
     change(Tags, listed);
     refill();
@@ -290,7 +302,6 @@ private:
   Bindings Names;
   std::vector<FILEMANAGER*> opened_;
   Queue<CustomerRow> Rows;
-  std::vector<Customer> Customers;
   std::vector<ULONG> Tags;
   LONG DateFrom = 0, DateTo = 0;
   USHORT Batch = 0;
@@ -300,6 +311,8 @@ private:
   STRING<10> InvoiceNumber;
   REAL Progress = 0;
   TagView View;
+  VIEWMANAGER CustomerView{ARCUST};
+  CustomerBrowse Browse;
 };
 
 }  // namespace GenerateTimeBillingInternal

@@ -2,6 +2,7 @@
 // for a job (in the JCHEADER buffer) that has no customer. "&Proceed" bills
 // the job to the customer chosen; "&Skip this Job" ends the run at this
 // job; "Close" leaves this job out and the run goes on with the next.
+#include <optional>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
@@ -34,7 +35,9 @@ public:
     JobID = JCH.JobID;
     Names.bindVariable("JCH:JOBID", JobID);
     Names.bindVariable("SELECTEDCUSTOMERNAME", Name);
-    if (ACCESS::ARCUST.Open() == Level::Benign) opened_ = true;
+    // The run that opens this window reads the customers too: the file
+    // is closed again only when this window opened it.
+    Customers.emplace(std::initializer_list<File*>{&ARCUST});
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCancelled);
     Control& list = Form["?SELECTEDCUSTOMERNAME"];
@@ -56,7 +59,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    if (opened_) ACCESS::ARCUST.Close();
+    Customers.reset();
     return level;
   }
 
@@ -93,7 +96,7 @@ private:
   STRING<10> JobID;
   STRING<35> Name;
   std::vector<ULONG> IDs;
-  bool opened_ = false;
+  std::optional<BillingFiles> Customers;
 };
 
 }  // namespace SelectCustomerInternal

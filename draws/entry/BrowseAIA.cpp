@@ -46,6 +46,7 @@
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "platform/ui/UiSession.h"
 #include "receivables/ProgressBilling.h"
 
 namespace kv {
@@ -334,6 +335,7 @@ private:
   void updateDraw() {
     if (!Browse.UpdateViewRecord()) return;
     if (!IsDrawJob(JCH)) {
+      WarningBeep();
       MESSAGE(NotADrawJobText, "Not a Contractor Draw Job", Icon::Exclamation);
       return;
     }

@@ -281,6 +281,7 @@ private:
       return;
     }
     if (!ImportErrorList().empty()) {
+      WarningBeep();
       ImportProceed = 1;
       CallProcedure("BrowseErrQue");
       if (ImportProceed == 0) run_->discard();

@@ -163,6 +163,7 @@ public:
   // layout before the row is saved.
   int TAKECOMPLETED() override {
     if (Request == InsertRecord && CLIP(JCL.ReportTitle.view()) == reservedName) {
+      WarningBeep();
       MESSAGE("Please select another name", "Duplicate Name", Icon::Exclamation);
       JCL.ReportTitle = "";
       DISPLAY(control("?JCL:ReportTitle"));

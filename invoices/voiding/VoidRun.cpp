@@ -21,6 +21,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
+#include "platform/ui/UiSession.h"
 #include "siblings/PostingEngine.h"
 
 namespace kv {
@@ -149,6 +150,7 @@ bool RunVoid(VoidKind kind, std::size_t listed, const std::vector<ULONG>& tagged
   }
   BYTE mayPost = kind == VoidKind::Invoices ? user->PostARInvoices : user->PostARReceipts;
   if (mayPost == 0) {
+    WarningBeep();
     MESSAGE(texts.noRight, "Access Denied", Icon::Exclamation);
     return false;
   }

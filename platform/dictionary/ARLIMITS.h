@@ -34,7 +34,7 @@ struct ARLIMITSRecord {
   BYTE PAYSTATUSOPEN;                    // @271
   BYTE PAYSTATUSREADY;                   // @272
   BYTE PAYSTATUSPAID;                    // @273
-  RESERVED<1> Reserved20;                // @274
+  BYTE PAYSTATUSASOF;                    // @274
   STRING<1> DATELIMITTYPE;               // @275: "I" invoice date, "D" due date
   BYTE SELECTEDDATES;                    // @276
   DATE DATEFROM;                         // @277

@@ -306,6 +306,10 @@ SpellingAnswer DesktopDriver::spelling(const SpellingRequest& request) {
       SpellingAnswer{SpellingAnswer::Kind::Stop, {}});
 }
 
+void DesktopDriver::beep() {
+  postToGui(context_.get(), [] { QApplication::beep(); });
+}
+
 std::string DesktopDriver::clipboard() {
   std::string text;
   runOnGui([&] { text = toSystemText(QGuiApplication::clipboard()->text()); });

@@ -52,6 +52,7 @@ public:
   // The copies set in the calling thread's last preview left with Print.
   int previewCopies() override;
   SpellingAnswer spelling(const SpellingRequest& request) override;
+  void beep() override;
   std::string clipboard() override;
   void setClipboard(const std::string& text) override;
 

@@ -40,6 +40,7 @@ public:
   SpellingAnswer spelling(const SpellingRequest& request) override { return inner_.spelling(request); }
   std::string clipboard() override { return inner_.clipboard(); }
   void setClipboard(const std::string& text) override { inner_.setClipboard(text); }
+  void beep() override { inner_.beep(); }
 
   // The files written so far, in order.
   std::vector<std::filesystem::path> pictures() const;

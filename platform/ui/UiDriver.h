@@ -137,6 +137,10 @@ public:
   virtual int previewCopies() { return 0; }
   virtual SpellingAnswer spelling(const SpellingRequest& request) = 0;
 
+  // The computer's warning sound; nothing where there is no speaker (a
+  // script, the batch defaults).
+  virtual void beep() {}
+
   // The clipboard's text.
   virtual std::string clipboard() = 0;
   virtual void setClipboard(const std::string& text) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/MessageButtons.h"
@@ -105,6 +106,16 @@ int ShowMessage(const MessageRequest& request) {
                 .add("buttons", MessageButtonsText(request))
                 .add("answer", answer));
   return answer;
+}
+
+void BEEP() {
+  UiSession& ui = CurrentUi();
+  ui.driver().beep();
+  ui.notify(TraceRecord("beep"));
+}
+
+void WarningBeep() {
+  if (GLO.AUDIBLEBEEPS != 0) BEEP();
 }
 
 int POPUP(std::string_view items) {

@@ -67,6 +67,11 @@ std::optional<std::string> AskCalculator(const CalculatorRequest& request);
 // becomes the number of copies he chose there.
 PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies = nullptr);
 SpellingAnswer AskSpelling(const SpellingRequest& request);
+// The warning sound, told to the observers as a `beep` record.
+void BEEP();
+// The warning sound before a warning, when the user asked for sounds
+// (GLO:AUDIBLEBEEPS).
+void WarningBeep();
 std::string CLIPBOARD();
 void SETCLIPBOARD(std::string_view text);
 

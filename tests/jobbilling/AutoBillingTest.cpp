@@ -359,5 +359,99 @@ TEST(HasWord, MatchesWholeWordsOnly) {
   EXPECT_FALSE(HasWord("THRHOLD", "RH"));
 }
 
+// The option record keeps what the run's window does not edit: saving
+// the options leaves the order pick-ticket mark the record came with.
+TEST_F(AutoBillingTest, SavingTheOptionsKeepsTheFieldsTheWindowDoesNotEdit) {
+  AutoBillingOptions loaded;
+  ASSERT_TRUE(LoadAutoBillingOptions("J100", loaded));
+  read(ARLIMITS, ARL.KEYREPORT, [] {
+    ARL.REPORT = "AutoJobBilling";
+    ARL.ReportTitle = "J100";
+  });
+  EXPECT_EQ(ARL.PAYSTATUSASOF, 0);
+  ARL.PAYSTATUSASOF = 1;
+  PUT(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  loaded.mode = 'C';
+  ASSERT_TRUE(SaveAutoBillingOptions("J100", loaded));
+  read(ARLIMITS, ARL.KEYREPORT, [] {
+    ARL.REPORT = "AutoJobBilling";
+    ARL.ReportTitle = "J100";
+  });
+  EXPECT_EQ(CLIP(ARL.REPORTTYPE.view()), "C");
+  EXPECT_EQ(ARL.PAYSTATUSASOF, 1);
+}
+
+// The text of a billed line from the payables journal, by the choice of
+// AP texts; lines from the equipment journal name the equipment and the
+// operator. The texts of a missing AP invoice, of a line with neither
+// vendor nor invoice and of the equipment lines do not depend on the
+// choice.
+struct LineTextCase {
+  const char* choice;
+  const char* invoiceText;  // the line of a cost whose AP invoice is on file
+};
+
+class PayablesLineTextTest : public AutoBillingTest, public ::testing::WithParamInterface<LineTextCase> {};
+
+TEST_P(PayablesLineTextTest, NamesTheInvoiceTheVendorAndTheEquipment) {
+  add(APVENDOR, [] {
+    APV.VendorID = 125;
+    APV.VendorName = "Westbrook Lumber";
+  });
+  add(APINV, [] {
+    API.InvoiceID = 9;
+    API.InvoiceNo = "W-77";
+    API.InvoiceDate = DATE(1, 10, 2025);
+    API.Description = "Framing lumber";
+  });
+  add(APDETAIL, [] {
+    APD.DetailID = 31;
+    APD.Description = "2x4 studs";
+  });
+  add(EQHEADER, [] {
+    EQH.EquipmentID = "BH-1";
+    EQH.Description = "Backhoe 310";
+  });
+  add(PREMP, [] {
+    PRE.EmployeeID = 7;
+    PRE.FirstName = "John";
+    PRE.LastName = "Smith";
+  });
+  const auto journal = [](const char* id, const char* text, ULONG vendor, ULONG invoice, ULONG employee) {
+    return [=] {
+      GLT.JOURNALID = id;
+      GLT.Description = text;
+      GLT.VendorID = vendor;
+      GLT.APInvoiceID = invoice;
+      GLT.APDetailID = invoice == 9 ? 31 : 0;
+      GLT.EmployeeID = employee;
+    };
+  };
+  addCost("J100", "200", 'M', "10.00", "1", journal("A/P", "Studs Trade Invoice Detail", 125, 9, 0));
+  addCost("J100", "200", 'M', "20.00", "1", journal("A/P", "Nails", 125, 99, 0));
+  addCost("J100", "200", 'M', "30.00", "1", journal("A/P", "Freight", 0, 0, 0));
+  addCost("J100", "200", 'M', "40.00", "1", journal("E/C", "Use Log (BH-1) 4 hrs", 0, 0, 7));
+  addCost("J100", "200", 'M', "50.00", "1", journal("E/C", "Use Log (XX-9)", 0, 0, 0));
+  AutoBillingOptions o = options('T');
+  o.separateMarkup = true;
+  o.apDetailDesc = GetParam().choice;
+  ASSERT_EQ(RunAutoBilling(o, tagged({job})).failure, "");
+  std::vector<std::string> texts = lineTexts(onlyInvoice().InvoiceID);
+  ASSERT_GE(texts.size(), 5u);
+  texts.resize(5);
+  EXPECT_EQ(texts, (std::vector<std::string>{std::string("|") + GetParam().invoiceText + "|10.00",
+                                             "|01/15/25; Nails; (125) Westbrook Lumber|20.00", "|Freight|30.00",
+                                             "|01/15/25; Equip: Backhoe 310; Emp: J. Smith|40.00",
+                                             "|01/15/25; Equipment Usage|50.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PayablesLineTextTest,
+    ::testing::Values(
+        LineTextCase{"Default", "Studs ; 01/10/25; Inv# W-77; Framing lumber; (125) Westbrook Lumber"},
+        LineTextCase{"Invoice Date, Detail Description", "01/10/25; 2x4 studs; (125) Westbrook Lumber"},
+        LineTextCase{"Invoice Date, Invoice Number, Vendor Name", "01/10/25; Invoice # W-77; (125) Westbrook Lumber"}));
+
 }  // namespace
 }  // namespace kv::testing

@@ -75,11 +75,16 @@ TEST_F(BillingMarksTest, AFailedSaveChangesNoMark) {
 
 TEST_F(BillingMarksTest, TheListShowsJobCostLinesWithACodeAndTheirTexts) {
   cost(0, 0);
-  addCost("J100", "0000000000", 'M', "5.00");
-  addCost("J100", "200", 'M', "5.00", "1", [] { GLT.SubsidiaryID = "G"; });
-  std::optional<std::vector<GLTRANSRecord>> rows = BillableTransactions("J100");
+  const ULONG marked = cost(1, 0);
+  addCost("J100", "0000000000", 'M', "5.00", "1", [] { GLT.BILLED = 1; });
+  addCost("J100", "200", 'M', "5.00", "1", [] {
+    GLT.SubsidiaryID = "G";
+    GLT.BILLED = 1;
+  });
+  std::optional<std::vector<GLTRANSRecord>> rows = MarkedTransactions("J100");
   ASSERT_TRUE(rows.has_value());
-  EXPECT_EQ(rows->size(), 1u);
+  ASSERT_EQ(rows->size(), 1u);
+  EXPECT_EQ(rows->front().RECORDID, marked);
 
   add(APVENDOR, [] {
     APV.VendorID = 125;

@@ -3,6 +3,8 @@
 // set up for automatic billing stop the run with their list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "JobBillingFixture.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/RecordedRun.h"
@@ -64,7 +66,9 @@ press ?CLOSE
   CLOSE(ARINVB);
 }
 
+// The refusal is a warning: the user who asked for sounds hears one first.
 TEST_F(BrowseAutoJobTest, JobsNotSetUpForAutomaticBillingBillNothing) {
+  GLO.AUDIBLEBEEPS = 1;
   testsupport::RecordedRun run = testsupport::RunRecorded("BrowseAutoJob", 0, R"S(
 window "Auto Billing Job Selection"
 uncheck ?AUTOONLY
@@ -75,7 +79,12 @@ expect message "The following tagged jobs are not currently set up |to generate 
 answer 1
 press ?CLOSE
 )S");
+  GLO.AUDIBLEBEEPS = 0;
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
+  auto beep = std::find_if(run.shown.begin(), run.shown.end(), [](const TraceRecord& r) { return r.kind == "beep"; });
+  ASSERT_NE(beep, run.shown.end()) << run.trace();
+  ASSERT_NE(beep + 1, run.shown.end());
+  EXPECT_EQ((beep + 1)->kind, "message");
   OPEN(ARINVB);
   EXPECT_EQ(RECORDS(ARINVB), 0);
   CLOSE(ARINVB);

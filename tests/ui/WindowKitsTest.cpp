@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/runtime/Globals.h"
 #include "platform/ui/EASYAUTOENTRYCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/INICLASS.h"
@@ -141,6 +142,34 @@ TEST(Popups, AnswerTheChosenItemsNameAndGreyDisabledOnes) {
   EXPECT_EQ(menu.Ask(), "Print");
   menu.SetItemEnable("print", false);
   EXPECT_THROW(menu.Ask(), ScriptFailure);
+}
+
+// A warning sounds only for users who asked for sounds; the driver plays
+// it and the trace records it.
+TEST(Beep, SoundsBeforeAWarningOnlyWhenTheUserAskedForSounds) {
+  struct Speaker : ScriptedDriver {
+    using ScriptedDriver::ScriptedDriver;
+    void beep() override { ++played; }
+    int played = 0;
+  } driver(ParseScript(""), [](std::string_view) { return std::nullopt; });
+  struct Recorder : UiObserver {
+    void shown(const TraceRecord& record) override { kinds.push_back(record.toJson()); }
+    std::vector<std::string> kinds;
+  } recorder;
+  UiSession session(driver);
+  session.addObserver(recorder);
+  ScopedUiSession scope(session);
+  const BYTE before = GLO.AUDIBLEBEEPS;
+  GLO.AUDIBLEBEEPS = 0;
+  WarningBeep();
+  EXPECT_EQ(driver.played, 0);
+  EXPECT_TRUE(recorder.kinds.empty());
+  GLO.AUDIBLEBEEPS = 1;
+  WarningBeep();
+  GLO.AUDIBLEBEEPS = before;
+  EXPECT_EQ(driver.played, 1);
+  EXPECT_EQ(recorder.kinds, std::vector<std::string>{R"({"kind":"beep"})"});
+  session.removeObserver(recorder);
 }
 
 }  // namespace
