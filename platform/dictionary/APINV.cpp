@@ -4,7 +4,7 @@ namespace kv {
 
 namespace APINVInternal {
 
-RecordLayout layout{std::type_identity<APINVRecord>{}, KV_RECORD_FIELDS(APINVRecord, InvoiceID, InvoiceNo, InvoiceDate, Description)};
+RecordLayout layout{std::type_identity<APINVRecord>{}, KV_RECORD_FIELDS(APINVRecord, InvoiceID, InvoiceNo, InvoiceDate, Description, VendorID, PaidDate, FPPosted, Voided)};
 
 }  // namespace APINVInternal
 

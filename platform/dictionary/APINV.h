@@ -1,5 +1,6 @@
 // APINV (prefix API): a posted payables invoice of the payables library; the
-// billing texts read its number, date and description.
+// billing texts read its number, date and description, the combined sales
+// and use tax report its vendor, dates, period and void mark.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -11,6 +12,10 @@ struct APINVRecord {
   STRING<30> InvoiceNo;
   DATE InvoiceDate;
   STRING<50> Description;
+  ULONG VendorID;
+  DATE PaidDate;
+  USHORT FPPosted;             // the fiscal period it was posted in
+  ULONG Voided;                // non-zero: voided
 
   static const Key KEYINVOICEID;  // primary
 };

@@ -113,13 +113,13 @@ press ?Close
   EXPECT_NE(saved.find("\tJD\tTax Report\tQuarterly Ohio\t"), std::string::npos) << saved;
 }
 
-// Print of a combined format runs the combined report, which names itself
-// while it is not installed; the copy of a format keeps its customer rows.
+// Print of a combined format runs the combined report, shown in the
+// previewer; the copy of a format keeps its customer rows.
 TEST_F(TaxFormats, PrintRunsTheTypesReportAndDuplicateCopiesTheCustomerList) {
   ULONG original = addFormat("Use tax", "C");
   std::string print = "select ?BROWSE:1 3\nexpect row ?BROWSE:1 3 \"Use tax\"\npress ?Print\n";
   Run printed = run("BrowseARTaxLimits", 0,
-                    print + "expect message \"" + MissingProcedureText("PrintSalesAndUseTax") + "\"\nanswer 1\n");
+                    print + "window \"Generating Report\"\npreview close\n");
   EXPECT_EQ(printed.result.status, 0) << printed.result.failure;
   Run r = run("BrowseARTaxLimits", 0, R"S(
 select ?BROWSE:1 3

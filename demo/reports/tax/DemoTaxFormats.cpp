@@ -1,6 +1,6 @@
 // The demo company's sales and use tax formats: ADM's quarterly summary
-// with invoice detail and the combined sales and use tax report, each
-// numbered after the formats already on file.
+// with invoice detail (cash register sales included) and the combined sales
+// and use tax report, each numbered after the formats already on file.
 #include <algorithm>
 
 #include "demo/Demo.h"
@@ -44,6 +44,7 @@ bool makeTaxFormats(DemoContext& demo) {
   SET(ARL.KEYLIMITID);
   for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) top = std::max(top, ARL.LimitID);
   primeTaxFormat(top + 1, "Quarterly Sales Tax", "I");
+  TaxFormat(ARL).CashRegisterSales() = 1;
   if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
   primeTaxFormat(top + 2, "Sales and Use Tax", "C");
   if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
