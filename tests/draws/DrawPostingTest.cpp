@@ -149,5 +149,44 @@ press ?CANCEL
   EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
 }
 
+// "Mark 100%" bills what is left of each scheduled value, with retainage at
+// the line's rate, and leaves a complete line alone.
+TEST_F(DrawPostingTest, MarkingEveryLineCompleteBillsWhatIsLeftAtTheLinesRate) {
+  const JCPHASERecord complete = line("102400", "CO-02");
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?MARK100
+expect message "This will mark all Scheduled Values fully complete."
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const JCPHASERecord three = line("102400", "03");
+  EXPECT_EQ(Decimal(three.CURRENTBILLED), money("25000.00"));
+  EXPECT_EQ(Decimal(three.CURRENTRETAINAGE), money("2500.0000"));
+  EXPECT_EQ(Decimal(line("102400", "01").CURRENTBILLED), money("10000.00"));
+  const JCPHASERecord untouched = line("102400", "CO-02");
+  EXPECT_EQ(std::memcmp(&untouched, &complete, sizeof complete), 0);
+}
+
+// Retainage is released only when no work is billed this period.
+TEST_F(DrawPostingTest, RetainageIsNotReleasedWhileADrawBillsWork) {
+  const std::vector<JCPHASERecord> before = lines("102400");
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?BILLRETAINAGE
+expect message "can only be performed if there is no draw"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<JCPHASERecord> after = lines("102400");
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i)
+    EXPECT_EQ(Decimal(after[i].CURRENTRETAINAGE), Decimal(before[i].CURRENTRETAINAGE)) << i;
+}
+
 }  // namespace
 }  // namespace kv::testing
