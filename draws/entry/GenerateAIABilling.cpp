@@ -22,7 +22,6 @@
 #include "draws/entry/DrawPrintout.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/LogUserActivity.h"
-#include "invoices/batches/BatchInvoices.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
