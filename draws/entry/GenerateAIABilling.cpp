@@ -726,7 +726,7 @@ private:
   SHORT BatchID = 0;
   BYTE BillType = 0;
   STRING<20> InvoiceNo;
-  STRING<40> CustomerName;
+  STRING<50> CustomerName;
   STRING<25> BatchDescription;
   std::vector<FILEMANAGER*> opened_;
   bool Failed = false;
