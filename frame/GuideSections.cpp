@@ -58,6 +58,8 @@ constexpr std::array sections{
     GuideSection{"BrowseAIA", "contractor-draws"},
     GuideSection{"UpdateAIA", "contractor-draws"},
     GuideSection{"UpdateAIAPhase", "contractor-draws"},
+    GuideSection{"SelectAIABatch", "contractor-draws"},
+    GuideSection{"GenerateAIABilling", "contractor-draws"},
     GuideSection{"ImportARInv", "import-invoices"},
     GuideSection{"BrowseErrQue", "import-invoices"},
     GuideSection{"AskNewJob", "import-invoices"},

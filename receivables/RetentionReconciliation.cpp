@@ -48,4 +48,26 @@ Decimal CappedRetentionShare(const Decimal& entered, const Decimal& unbilled) {
   return magnitude(entered) > magnitude(unbilled) ? unbilled : entered;
 }
 
+Decimal RetentionBillingsAfterPosting(const Decimal& billingsApplied, const Decimal& share) {
+  return billingsApplied + share;
+}
+
+RetentionRelease ReleaseRetention(const std::vector<Decimal>& openRetention, const Decimal& release) {
+  RetentionRelease out;
+  out.left = release;
+  for (const Decimal& open : openRetention) {
+    // An invoice is looked at until the release is spent; those after it
+    // give nothing and their retention is not counted as available.
+    if (out.left.isZero() || open.isZero()) {
+      out.shares.push_back(Decimal());
+      continue;
+    }
+    out.available = out.available + open;
+    Decimal share = out.left < open ? out.left : open;
+    out.shares.push_back(share);
+    out.left = out.left - share;
+  }
+  return out;
+}
+
 }  // namespace kv

@@ -46,4 +46,20 @@ Decimal RetentionFromPercent(const Decimal& base, const Decimal& percent);
 // the unbilled retention itself.
 Decimal CappedRetentionShare(const Decimal& entered, const Decimal& unbilled);
 
+// What an earlier invoice has had billed again once a retention billing
+// that bills `share` of it is posted: its billings applied grow by the share
+// (and the share waiting to be posted is then spent).
+Decimal RetentionBillingsAfterPosting(const Decimal& billingsApplied, const Decimal& share);
+
+// A draw's release of retainage taken from the job's posted invoices in
+// their order: each gives what it still holds open, up to what remains to be
+// released. `shares` has one entry per invoice (0 for those not reached);
+// `left` is what no invoice could give (the release is then refused).
+struct RetentionRelease {
+  std::vector<Decimal> shares;
+  Decimal available;  // the open retention of the invoices looked at
+  Decimal left;
+};
+RetentionRelease ReleaseRetention(const std::vector<Decimal>& openRetention, const Decimal& release);
+
 }  // namespace kv

@@ -41,6 +41,7 @@
 #include "receivables/CustomerBalance.h"
 #include "receivables/PayStatus.h"
 #include "receivables/ReceiptPostingAmounts.h"
+#include "receivables/RetentionReconciliation.h"
 #include "siblings/PostingCopy.h"
 #include "siblings/PostingEngine.h"
 #include "siblings/VoidPostings.h"
@@ -430,10 +431,27 @@ private:
       ARRR.InvoiceReconciled = ARRRB.InvoiceReconciled;
       ADD(ARRETREC);
       CheckPostingStep("Adding ARRetRec");
+      applyRetentionShare(ARRRB.InvoiceReconciled, ARRRB.Amount);
       if (repeating) continue;
       DELETE(ARRETRECB);
       CheckPostingStep("Deleting ARRetRecB");
     }
+  }
+
+  // The earlier invoice whose retention the share bills has it billed
+  // again from now on, and no longer waiting to be posted: left waiting, the
+  // share would be counted a second time. An invoice no longer on file has
+  // nothing to mark.
+  void applyRetentionShare(ULONG invoiceID, const Decimal& share) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = invoiceID;
+    GET(ARINV, ARI.KEYINVOICEID);
+    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+    CheckPostingStep("Getting ARInv");
+    ARI.RetentionBillingsApplied = RetentionBillingsAfterPosting(ARI.RetentionBillingsApplied, share);
+    ARI.RetentionToBePosted = Decimal();
+    PUT(ARINV);
+    CheckPostingStep("Saving ARInv");
   }
 
   void setBalance(ULONG customer) {

@@ -14,10 +14,13 @@
 // read receivables nothing is written at all.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "draws/entry/DrawLineValues.h"
+#include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "frame/CompanySetUp.h"
@@ -30,6 +33,8 @@
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCCOH.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -41,6 +46,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
@@ -54,6 +60,7 @@
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/DrawFigures.h"
+#include "receivables/DrawPostingFigures.h"
 
 namespace kv {
 
@@ -77,6 +84,7 @@ const char* const ConstructionManager = "Construction Mgr.";
 
 // Cover sheet versions (JCH:AIAPrintArchitect).
 constexpr BYTE AdviserVersion = 1;
+constexpr BYTE DesignedVersion = 2;
 constexpr BYTE FillInVersion = 3;
 constexpr BYTE CustomizableVersion = 4;
 
@@ -354,7 +362,7 @@ private:
 
   void openFiles() {
     for (FILEMANAGER* f : {&ACCESS::JCPHASE, &ACCESS::JCCOH, &ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::NOTES,
-                           &ACCESS::SYSTEMS}) {
+                           &ACCESS::SYSTEMS, &ACCESS::JCBILLHD, &ACCESS::ARINVB}) {
       if (f->Open() == Level::Benign) opened_.push_back(f);
     }
   }
@@ -888,7 +896,336 @@ private:
       printEnvelope();
     } else if (is("?HELP")) {
       PRESSKEY(KeyCode::F1);
+    } else if (is("?PROGRESSBILLING")) {
+      postApplication();
+    } else if (is("?PRINTAPP")) {
+      printApplication(false);
+    } else if (is("?PRINTVALUES")) {
+      printApplication(true);
+    } else if (is("?WORKSHEET")) {
+      CallProcedure("PrintDrawWorksheet");
+    } else if (is("?MARK100")) {
+      markComplete();
+    } else if (is("?BILLRETAINAGE")) {
+      billRetainage();
     }
+  }
+
+  // ---- commands ----
+
+  bool refusedReadOnly() const { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
+
+  std::string appNoText() const { return CLIP(JCH.AppNo.view()); }
+
+  // Whether the history of the current application says it was posted.
+  bool currentApplicationPosted() {
+    const USHORT appNo = static_cast<USHORT>(std::atol(appNoText().c_str()));
+    bool posted = false;
+    CLEAR(JCBILLHD);
+    JCBH.JOBID = JCH.JobID;
+    (void)ScanMatching(JCBILLHDRecord::KEYJOBID, 1, [&] {
+      if (JCBH.AppNo != appNo) return ScanStep::Next;
+      posted = JCBH.BILLED == 1;
+      return ScanStep::Stop;
+    });
+    return posted;
+  }
+
+  // The job as the form holds it, written over its record; false (told)
+  // when it could not be.
+  bool writeJob() {
+    Update();
+    keepOptions();
+    if (JCH.AIAPrintArchitect == CustomizableVersion && !saveCoverTexts()) return false;
+    const JCHEADERRecord job = JCH;
+    CLEAR(JCHEADER);
+    JCH.JobID = job.JobID;
+    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+    const bool found = ERRORCODE() == 0;
+    JCH = job;
+    if (found) PUT(JCHEADER);
+    if (!found || ERRORCODE() != 0) {
+      TellWriteFailure(ERROR() + " Write JCHeader Record", Title);
+      return false;
+    }
+    return true;
+  }
+
+  void printApplication(bool valuesOnly) {
+    if (Writes && !writeJob()) return;
+    DrawPrintout& d = ThisThreadDrawPrintout();
+    if (!valuesOnly && currentApplicationPosted() &&
+        MESSAGE("Application Number " + appNoText() + " for Job " + CLIP(JCH.JobID.view()) + " has already|" +
+                    "been posted.  In order to print this subsequent |application, you should increase the "
+                    "Application |Number. Are you sure you want to print application |number " +
+                    appNoText() + "?",
+                "Reprint Posted Application?", Icon::Question, "&Yes|&No", 2) != 1) {
+      return;
+    }
+    d.BlankDrawForm = 0;
+    d.PreviewOnly = Writes ? 0 : 1;
+    d.ScheduledValuesOnly = valuesOnly ? 1 : 0;
+    d.MOD.APPLICATIONDATE = ApplicationDate;
+    if (!valuesOnly) ApplyDrawInvoiceNumber();
+    PREPAREDRAWPRINTOUT();
+    d.PreviewOnly = 0;
+    if (!valuesOnly && JCH.AIAPrintArchitect == DesignedVersion) printDesignedCover();
+    CallProcedure(JCH.AIAPrintArchitect != FillInVersion && JCH.AIAExtraColumns == 2 ? "PrintAIADrawQty"
+                                                                                        : "PrintAIADraw");
+    d.ScheduledValuesOnly = 0;
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+    refreshSheet();
+  }
+
+  // The user-designed cover, from the form file the job names.
+  void printDesignedCover() {
+    const std::string path = CLIP(JCH.QuilletAIACover.view());
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(MapPath(path), error)) {
+      MESSAGE("Quillet filename: " + path + " does not exist.", "", Icon::Asterisk);
+      return;
+    }
+    const std::size_t slash = path.rfind('\\');
+    FRB_REPORTSEARCHPATH = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    FRB_REPORTFILENAME = slash == std::string::npos ? path : path.substr(slash + 1);
+    FRB_REPORTEDITACTION = 0;
+    JOBFIELD = JCH.JobID.view();
+    const JCHEADERRecord job = JCH;
+    CallProcedure("PrintAIACoverQZ");
+    JCH = job;
+  }
+
+  // "Mark 100%": every line billed to its scheduled value this period.
+  void markComplete() {
+    if (refusedReadOnly()) return;
+    if (MESSAGE("This will mark all Scheduled Values fully complete.|Do you wish to continue?",
+                "Mark Fully Complete?", Icon::Question, "&Yes|&No") != 1) {
+      return;
+    }
+    const JCPHASERecord kept = JCP;
+    for (const JCPHASERecord& line : readLines()) {
+      if (line.TEXTFLAG == 1 ||
+          DrawLineComplete(line.CONTRACTAMOUNT, line.PRIORBILLED, line.CURRENTBILLED)) {
+        continue;
+      }
+      CLEAR(JCPHASE);
+      JCP.RECORDID = line.RECORDID;
+      if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) continue;
+      const DrawCompletion done =
+          CompleteDrawLine(JCP.CONTRACTAMOUNT, JCP.PRIORBILLED, JCP.CURRENTRETAINAGE, JCP.AIARETAINAGE);
+      JCP.CURRENTBILLED = done.currentBilled;
+      JCP.CURRENTRETAINAGE = done.currentRetainage;
+      JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
+      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+    }
+    JCP = kept;
+    refreshSheet();
+  }
+
+  // "&Bill Retainage" releases every line's prior retainage for a final
+  // retention billing; "Unbill Retainage" takes the release back.
+  void billRetainage() {
+    if (refusedReadOnly()) return;
+    bool released = false, working = false;
+    for (const JCPHASERecord& line : readLines()) {
+      if (Decimal(line.CURRENTRETAINAGE).sign() < 0) released = true;
+      if (!Decimal(line.CURRENTBILLED).isZero()) working = true;
+    }
+    if (released) {
+      if (MESSAGE("This program is designed to set all retainage |percentages to zero; however, the program has |"
+                  "found that the retainage amount on one or more |of the phases has already been set to zero and |"
+                  "not yet processed.  You must undo this previous |process first.||Would you like to undo the "
+                  "previous process at |this time?",
+                  "Undo Previous Retention Billing?", Icon::Question, "&Yes|&No") != 1) {
+        return;
+      }
+      changeRetainage([](JCPHASERecord& line) {
+        if (Decimal(line.CURRENTRETAINAGE).sign() >= 0) return false;
+        line.CURRENTRETAINAGE = Decimal();
+        return true;
+      });
+    } else if (working) {
+      MESSAGE("This procedure is designed to set all retainage percentages|to zero; however, the program has found "
+              "that a current|draw is already in progress (there are figures in the |'Work Completed This "
+              "Application' column).  This |procedure can only be performed if there is no draw |currently in "
+              "progress.",
+              "Unable To Perform Procedure");
+      return;
+    } else {
+      if (MESSAGE("This program will set all retainage percentages to zero.  |This will allow you to generate a "
+                  "final retention billing |by clicking on the 'Post Application/Generate Progress|Billing' "
+                  "button.||Are you sure you wish to continue?",
+                  "Final Retention Billing", Icon::Question, "&Yes|&No") != 1) {
+        return;
+      }
+      changeRetainage([](JCPHASERecord& line) {
+        if (Decimal(line.PRIORRETAINAGE).isZero()) return false;
+        line.CURRENTRETAINAGE = DrawRetainageRelease(line.PRIORRETAINAGE);
+        return true;
+      });
+    }
+    retainageBillingCheck();
+    refreshSheet();
+    MESSAGE("Process Complete");
+  }
+
+  // Changes the current retainage of the lines `change` picks, with their
+  // amount due, in one transaction when it can be had.
+  template <class Change>
+  void changeRetainage(Change change) {
+    const JCPHASERecord kept = JCP;
+    const std::vector<JCPHASERecord> lines = readLines();
+    LOGOUT(5, JCPHASE);
+    const bool inTransaction = ERRORCODE() == 0;
+    for (const JCPHASERecord& line : lines) {
+      CLEAR(JCPHASE);
+      JCP.RECORDID = line.RECORDID;
+      if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) continue;
+      if (!change(JCP)) continue;
+      JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(amountsOf(JCP));
+      if (ACCESS::JCPHASE.TryUpdate() != Level::Benign) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+    }
+    if (inTransaction) {
+      COMMIT();
+      if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+    }
+    JCP = kept;
+  }
+
+  // "Post Application/&Generate Billing": the checks, then the billing or
+  // the posting without one.
+  void postApplication() {
+    if (refusedReadOnly()) return;
+    Update();
+    if (currentApplicationPosted() &&
+        MESSAGE("Application Number " + appNoText() + " for Job " + CLIP(JCH.JobID.view()) + " has already|" +
+                    "been posted.  In order to print a subsequent application,|you should increase the Application "
+                    "Number.  If you have|voided the application and are attempting post it a second|time, you may "
+                    "elect to continue with this process.||Are you sure you want to post application number " +
+                    appNoText() + "?",
+                "Re-Post Application?", Icon::Question, "&Yes|&No", 2) != 1) {
+      return;
+    }
+    if (Decimal(Totals.CONTRACTAMOUNT).isZero() && Decimal(Totals.PRIORBILLED).isZero()) refreshSheet();
+    const Decimal scheduled = Totals.CONTRACTAMOUNT, prior = Totals.PRIORBILLED, current = Totals.CURRENTBILLED;
+    if (scheduled != Decimal(JCH.CurrentContract) &&
+        MESSAGE("The total of all the scheduled values listed here does not equal|the \"Current Contract\" figure "
+                "listed on the General tab of the|Job Setup window for this job. This could be the result of not|"
+                "having brought change orders into the draw. Do you wish to |continue creating this billing?",
+                "Contract Price Mismatch", Icon::Question, "&Continue|&Cancel") != 1) {
+      return;
+    }
+    if (prior != Decimal(JCH.Billed) &&
+        MESSAGE("The Prior Work Completed value of " + moneyText(prior) + " does not |match the Billed to Date "
+                    "figure of " + moneyText(JCH.Billed) + " stored in |the Job file. You may wish to review your "
+                    "records and |discover the reason before continuing. Do you wish to |continue creating this "
+                    "billing?",
+                "Billed to Date Figure Mismatch", Icon::Question, "&Continue|&Cancel") != 1) {
+      return;
+    }
+    if (DrawOverBilled(prior, current, scheduled) &&
+        MESSAGE("Creating this billing will cause the total amount billed to be|greater than the total contract "
+                "amount. Are you sure you wish|to continue?",
+                "Create Over Billing?", Icon::Question, "&Continue|&Cancel") != 1) {
+      return;
+    }
+    const bool bill =
+        MESSAGE("This procedure will post the current billing figures for|this draw by moving them from the 'This "
+                "Application' |column to the 'Previous Application' column.  In |conjuction with this posting, "
+                "Korvane can create an |Invoice in an Accounts Receivable invoice batch.  |Do you wish to create "
+                "this Accounts Receivable billing?",
+                "Create A/R Invoice?", Icon::Question, "&Yes|&No") == 1;
+    if (bill) postWithBilling();
+    else postWithoutBilling();
+    refreshPreview();
+    refreshSheet();
+    DISPLAY();
+  }
+
+  static std::string moneyText(const Decimal& amount) { return CLIP(LEFT(FORMAT(Value(amount), "n$-21.2"))); }
+
+  void postWithBilling() {
+    if (JCH.AIAINVOICENOTYPE == 1 && CLIP(JCH.AIAInvoiceNo.view()).empty()) {
+      MESSAGE("Please supply an invoice number.", "Missing Invoice Number");
+      SELECT(QuickWindow.number("?JCH:AIAInvoiceNo"));
+      return;
+    }
+    if (JCH.Closed != 0) {
+      MESSAGE("A new billing cannot be generated for this|closed job.", "Job Closed");
+      return;
+    }
+    const std::string jobID = CLIP(JCH.JobID.view());
+    if (!FindDrawPostingKinds(jobID)) {
+      MESSAGE(ERROR() + " Reading JCPhase", Title, Icon::Hand);
+      return;
+    }
+    const DrawPosting& p = ThisThreadDrawPosting();
+    if (p.DrawHasCurrentBilling == 1 && p.DrawHasRetentionRelease == 1) {
+      if (MESSAGE("Korvane has found that you are attempting to release|retention and generate a new billing at the "
+                  "same time.|Korvane is not able to process both at the same time.|If you proceed, Korvane will "
+                  "generate the new billing|at this time.  After that billing has been processed |through Accounts "
+                  "Receivable Posting, return to this |screen and select the 'Generate Progress Billing' |button "
+                  "once again to create a retention payment billing.",
+                  "Continue With Generation of Billing?", Icon::Question, "&Yes|&No") != 1) {
+        return;
+      }
+    } else if (p.DrawHasRetentionRelease == 1) {
+      const std::optional<std::string> batch = unpostedRetentionBilling(jobID);
+      if (!batch) return;
+      if (!batch->empty()) {
+        MESSAGE("You are attempting to create a Retention Payment Invoice for Job " + jobID + ".|" +
+                    "Korvane has found an unposted Retention Payment Invoice for this job|in AR Invoice Batch "
+                    "number " + *batch + ". That invoice must be either deleted|or posted before another "
+                    "Retention Payment Invoice can be created for|this job.",
+                "Cannot Create Retention Payment Invoice");
+        return;
+      }
+    }
+    WriteDrawHistory(ApplicationDate);
+    ThisThreadDrawPrintout().MOD.APPLICATIONDATE = ApplicationDate;
+    CallProcedure("GenerateAIABilling");
+    reloadJob();
+  }
+
+  // The batch of an unposted retention billing of the job; empty when there
+  // is none, nothing (told) when the invoices could not be read.
+  std::optional<std::string> unpostedRetentionBilling(const std::string& jobID) {
+    std::string batch;
+    CLEAR(ARINVB);
+    ARIB.JobID = jobID;
+    ScanResult scan = ScanMatching(ARINVBRecord::KEYJOBID, 1, [&] {
+      if (ARIB.TYPE != 3) return ScanStep::Next;
+      batch = CLIP(ARIB.BatchNo.view());
+      return ScanStep::Stop;
+    });
+    if (scan.failed()) {
+      MESSAGE(ERROR() + " Reading ARInvB", Title, Icon::Hand);
+      return std::nullopt;
+    }
+    return batch;
+  }
+
+  void postWithoutBilling() {
+    if (MESSAGE("This process will 'Post' the application, moving the figures from|the 'Completed This App' column "
+                "to the 'Completed Previous App'|column.  Are you sure you wish to post the application WITHOUT|"
+                "CREATING AN AR BILLING at this time?",
+                "Confirm Posting with NO BILLING", Icon::Question, "&Yes|&No") != 1) {
+      return;
+    }
+    keepOptions();
+    WriteDrawHistory(ApplicationDate);
+    (void)PostDrawWithoutBilling(ApplicationDate, [this] {
+      if (JCH.AIAPrintArchitect == CustomizableVersion) (void)saveCoverTexts();
+    });
+  }
+
+  // The job as the billing left it, the form's buffer kept for its update.
+  void reloadJob() {
+    const JCHEADERRecord job = JCH;
+    CLEAR(JCHEADER);
+    JCH.JobID = job.JobID;
+    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+    if (ERRORCODE() != 0) JCH = job;
   }
 
   // F2 in a date presses its calendar button; the other date keys change

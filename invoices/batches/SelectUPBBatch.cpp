@@ -1,6 +1,8 @@
 // SelectUPBBatch: "Select an Invoice Batch", the pick list of invoice
 // batches, with the number of unposted invoices each holds. A batch that
-// holds invoices is drawn in bold.
+// holds invoices is drawn in bold. The draws pick their batch on the same
+// window under the name SelectAIABatch, which gives it its help topic and
+// remembers its position apart.
 //
 // With GLOBALREQUEST 4 Select ends with GLOBALRESPONSE 1 and the chosen
 // batch in the ARBATCH buffer, Close with 2. Add, Change and Delete go
@@ -8,6 +10,7 @@
 // empty and the user may change it: a read-only user, a batch secured by
 // another owner and a batch that still holds invoices are refused.
 #include <string>
+#include <string_view>
 
 #include "frame/PickListWindow.h"
 #include "frame/ReadOnlyRefusal.h"
@@ -73,8 +76,8 @@ private:
 
 class ThisWindow : public PickListWindow {
 public:
-  explicit ThisWindow(Window& window)
-      : PickListWindow("SelectUPBBatch", window, ARBATCH, BatchListControls, &Batches), Batches(Rows) {}
+  ThisWindow(Window& window, std::string_view procedure)
+      : PickListWindow(procedure, window, ARBATCH, BatchListControls, &Batches), Batches(Rows) {}
 
   using PickListWindow::Run;
   int Run(int number, int request) override {
@@ -156,13 +159,19 @@ private:
   bool invoicesOpened_ = false;
 };
 
-}  // namespace SelectUPBBatchInternal
-
-void SelectUPBBatch() {
-  using namespace SelectUPBBatchInternal;
-  RunPickList<ThisWindow>("zunar$zunarinv", "SELECTUPBBATCH$QUICKWINDOW");
+void runSelector(std::string_view procedure) {
+  Window window("zunar$zunarinv", "SELECTUPBBATCH$QUICKWINDOW");
+  ThisWindow list(window, procedure);
+  GLOBALRESPONSE = static_cast<BYTE>(list.Run());
 }
 
+}  // namespace SelectUPBBatchInternal
+
+void SelectUPBBatch() { SelectUPBBatchInternal::runSelector("SelectUPBBatch"); }
+
+void SelectAIABatch() { SelectUPBBatchInternal::runSelector("SelectAIABatch"); }
+
 KV_EXPORTED_PROCEDURE(SelectUPBBatch);
+KV_EXPORTED_PROCEDURE(SelectAIABatch);
 
 }  // namespace kv

@@ -26,14 +26,14 @@ ItemLineAmounts LineFromTypedAmount(const Decimal& amount, const Decimal& quanti
   return {Decimal(1), amount, amount};
 }
 
-DrawLineAmounts DrawLineFromCurrentPercent(const Decimal& contract, const Decimal& currentPercent,
+DrawInvoiceLineAmounts DrawLineFromCurrentPercent(const Decimal& contract, const Decimal& currentPercent,
                                            const Decimal& priorPercent) {
   using namespace InvoiceLineAmountsInternal;
   Decimal amount = quotient(contract * currentPercent, Decimal(100), amountPlaces);
   return {currentPercent, currentPercent + priorPercent, amount};
 }
 
-DrawLineAmounts DrawLineFromAmount(const Decimal& contract, const Decimal& amount, const Decimal& priorPercent) {
+DrawInvoiceLineAmounts DrawLineFromAmount(const Decimal& contract, const Decimal& amount, const Decimal& priorPercent) {
   using namespace InvoiceLineAmountsInternal;
   Decimal current = contract.isZero() ? Decimal(0) : (amount / contract * Decimal(100)).rounded(2);
   return {current, current + priorPercent, amount};

@@ -25,18 +25,18 @@ Decimal LineAmount(const Decimal& quantity, const Decimal& unitPrice);
 // the unit price is the amount.
 ItemLineAmounts LineFromTypedAmount(const Decimal& amount, const Decimal& quantity, const Decimal& unitPrice);
 
-struct DrawLineAmounts {
+struct DrawInvoiceLineAmounts {
   Decimal currentPercent;   // 2 places
   Decimal percentComplete;  // current + prior
   Decimal amount;           // 2 places
 };
 
 // The current percent typed: the amount is that share of the contract.
-DrawLineAmounts DrawLineFromCurrentPercent(const Decimal& contract, const Decimal& currentPercent,
+DrawInvoiceLineAmounts DrawLineFromCurrentPercent(const Decimal& contract, const Decimal& currentPercent,
                                            const Decimal& priorPercent);
 // The amount typed: the current percent is its share of the contract (0 on
 // a contract of 0).
-DrawLineAmounts DrawLineFromAmount(const Decimal& contract, const Decimal& amount, const Decimal& priorPercent);
+DrawInvoiceLineAmounts DrawLineFromAmount(const Decimal& contract, const Decimal& amount, const Decimal& priorPercent);
 
 // A pasted line: the values not given (0) follow from those given. When all
 // three are given and the amount is not quantity × price, the values stay as

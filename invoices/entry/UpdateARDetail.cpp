@@ -915,7 +915,7 @@ private:
   void keepAmounts() { keptAmounts_ = {ARDB.QUANTITY, ARDB.UNITPRICE, ARDB.AMOUNT}; }
 
   int currentPercentAccepted() {
-    DrawLineAmounts draw = DrawLineFromCurrentPercent(ARDB.CONTRACTAMOUNT, ARDB.CURRENTPERCENT, ARDB.PRIORPERCENT);
+    DrawInvoiceLineAmounts draw = DrawLineFromCurrentPercent(ARDB.CONTRACTAMOUNT, ARDB.CURRENTPERCENT, ARDB.PRIORPERCENT);
     takeDrawAmounts(draw);
     return Level::Benign;
   }
@@ -925,7 +925,7 @@ private:
     return Level::Benign;
   }
 
-  void takeDrawAmounts(const DrawLineAmounts& draw) {
+  void takeDrawAmounts(const DrawInvoiceLineAmounts& draw) {
     ARDB.CURRENTPERCENT = draw.currentPercent;
     ARDB.PERCENTCOMPLETE = draw.percentComplete;
     ARDB.AMOUNT = draw.amount;

@@ -25,7 +25,7 @@ RecordLayout systemsLayout = RecordLayout{
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile,
-                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID)}
+                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

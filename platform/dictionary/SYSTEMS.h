@@ -146,6 +146,8 @@ struct SYSTEMSRecord {
   STRING<260> CardMerchantKey;
   // The note (NOTES record ID) printed at the foot of card receipts; 0 none.
   ULONG ReceiptNoteID;
+  // The invoice batch a draw's billing went to last, offered to the next.
+  SHORT AIABatch;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

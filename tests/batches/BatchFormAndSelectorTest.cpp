@@ -150,6 +150,18 @@ expect value ARB:BatchID "2"
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// The draws pick their batch on the same window under their own name.
+TEST_F(BatchFormTest, TheDrawsBatchSelectorIsTheSameWindowAndCloseLeavesTheCallersBatch) {
+  Run r = run("SelectAIABatch", 4, R"S(
+window "Select an Invoice Batch"
+expect row ?BROWSE:1 1 "1	Trade invoices	3"
+expect bold ?BROWSE:1 1
+press ?CLOSE
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 struct DeleteCase {
   const char* name;
   const char* setup;   // globals

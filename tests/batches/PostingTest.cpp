@@ -369,6 +369,72 @@ TEST_F(PostingTest, ARetentionBillingPostsOnlyWhenItsSharesMakeItsAmountAndTheSh
             (std::vector<std::string>{"101", "102"}));
 }
 
+// Posting a retention billing spends the shares it bills of the earlier
+// invoices: each invoice has its share billed again, and none is left
+// waiting, where a later release would count it a second time.
+TEST_F(PostingTest, APostedRetentionBillingAppliesEachShareToItsInvoiceOnce) {
+  std::vector<std::string> postedIDs = column(dump("ARINV"), "InvoiceID");
+  ASSERT_GE(postedIDs.size(), 2u);
+  const ULONG first = std::stoul(postedIDs[0]), second = std::stoul(postedIDs[1]);
+  const Decimal earlier = *Decimal::parse("300.00");
+  OPEN(ARINV);
+  for (ULONG id : {first, second}) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARI.Retention = *Decimal::parse("2000.00");
+    ARI.RetentionBillingsApplied = id == second ? earlier : Decimal();
+    ARI.RetentionToBePosted = id == first ? *Decimal::parse("1500.00") : *Decimal::parse("1000.00");
+    PUT(ARINV);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ARINV);
+  OPEN(ARINVB);
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = 2;
+  GET(ARINVB, ARIB.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARIB.TYPE = 3;
+  ARIB.AMOUNT = *Decimal::parse("2500.00");
+  PUT(ARINVB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINVB);
+  OPEN(ARRETRECB);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(ARRETRECB);
+    OPEN(ARRETRECB);
+  }
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ULONG record = 1;
+  for (ULONG id : {first, second}) {
+    CLEAR(ARRETRECB);
+    ARRRB.RecordID = record++;
+    ARRRB.InvoiceID = 2;
+    ARRRB.InvoiceReconciled = id;
+    ARRRB.Amount = id == first ? *Decimal::parse("1500.00") : *Decimal::parse("1000.00");
+    ADD(ARRETRECB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ARRETRECB);
+
+  Run r = post("");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+
+  OPEN(ARINV);
+  for (ULONG id : {first, second}) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = id;
+    GET(ARINV, ARI.KEYINVOICEID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(Decimal(ARI.RetentionBillingsApplied),
+              id == first ? *Decimal::parse("1500.00") : *Decimal::parse("1300.00"))
+        << id;
+    EXPECT_EQ(Decimal(ARI.RetentionToBePosted), Decimal()) << id;
+  }
+  CLOSE(ARINV);
+}
+
 // An invoice without a customer (here: one this thread is still entering)
 // keeps its batch from posting, named in the refusal; nothing is posted.
 TEST_F(PostingTest, AnInvoiceWithoutACustomerRefusesThePostingNamingIt) {

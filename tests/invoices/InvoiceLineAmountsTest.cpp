@@ -47,11 +47,11 @@ TEST(InvoiceLineAmounts, ATypedAmountGivesThePriceOrTheQuantity) {
 }
 
 TEST(InvoiceLineAmounts, ADrawLinesAmountIsItsShareOfTheContract) {
-  DrawLineAmounts draw = DrawLineFromCurrentPercent(d("10000.00"), d("12.5"), d("40"));
+  DrawInvoiceLineAmounts draw = DrawLineFromCurrentPercent(d("10000.00"), d("12.5"), d("40"));
   EXPECT_EQ(draw.amount.toString(2), "1250.00");
   EXPECT_EQ(draw.percentComplete.toString(2), "52.50");
 
-  DrawLineAmounts typed = DrawLineFromAmount(d("30000.00"), d("1000.00"), d("10"));
+  DrawInvoiceLineAmounts typed = DrawLineFromAmount(d("30000.00"), d("1000.00"), d("10"));
   EXPECT_EQ(typed.currentPercent.toString(2), "3.33");
   EXPECT_EQ(typed.percentComplete.toString(2), "13.33");
   EXPECT_EQ(typed.amount.toString(2), "1000.00");

@@ -94,5 +94,39 @@ TEST(RetentionReconciliation, AShareLargerThanTheUnbilledRetentionIsCutBackToIt)
     EXPECT_EQ(CappedRetentionShare(money(c.entered), money(c.unbilled)), money(c.kept)) << c.entered;
 }
 
+// Posting a retention billing spends each invoice's share: billed again
+// once, never left waiting to be counted a second time.
+TEST(RetentionReconciliation, APostedShareIsAddedToTheInvoicesBillingsApplied) {
+  EXPECT_EQ(RetentionBillingsAfterPosting(money("0.00"), money("1500.00")), money("1500.00"));
+  EXPECT_EQ(RetentionBillingsAfterPosting(money("300.00"), money("1000.00")), money("1300.00"));
+  EXPECT_EQ(RetentionBillingsAfterPosting(money("300.00"), money("-300.00")), money("0.00"));
+}
+
+TEST(RetentionReconciliation, AReleaseTakesEachInvoicesOpenRetentionInTurnUntilItIsSpent) {
+  struct Release {
+    std::vector<Decimal> open;
+    const char* release;
+    std::vector<Decimal> shares;
+    const char* available;
+    const char* left;
+  };
+  const Release cases[] = {
+      {amounts({"300.00", "400.00"}), "500.00", amounts({"300.00", "200.00"}), "700.00", "0.00"},
+      {amounts({"300.00", "400.00"}), "800.00", amounts({"300.00", "400.00"}), "700.00", "100.00"},
+      {amounts({"1500.00", "1000.00"}), "2500.00", amounts({"1500.00", "1000.00"}), "2500.00", "0.00"},
+      // The first invoice suffices: the second is not looked at.
+      {amounts({"1500.00", "1000.00"}), "1000.00", amounts({"1000.00", "0.00"}), "1500.00", "0.00"},
+      // An invoice with nothing open gives nothing.
+      {amounts({"0.00", "400.00"}), "400.00", amounts({"0.00", "400.00"}), "400.00", "0.00"},
+      {amounts({}), "10.00", amounts({}), "0.00", "10.00"},
+  };
+  for (const Release& c : cases) {
+    RetentionRelease r = ReleaseRetention(c.open, money(c.release));
+    EXPECT_EQ(r.shares, c.shares) << c.release;
+    EXPECT_EQ(r.available, money(c.available)) << c.release;
+    EXPECT_EQ(r.left, money(c.left)) << c.release;
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing

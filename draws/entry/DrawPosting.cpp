@@ -1,0 +1,258 @@
+#include "draws/entry/DrawPosting.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+
+#include "draws/entry/DrawPrintout.h"
+#include "draws/entry/PREPAREDRAWPRINTOUT.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "receivables/DrawPostingFigures.h"
+
+namespace kv {
+
+namespace DrawPostingInternal {
+
+const char* const NotAvailableText =
+    "The files needed for carrying out this process are not|available at this time. Try closing and restarting the|"
+    "program.";
+const char* const ConfirmText =
+    "The draw has been posted WITHOUT creating a billing record in|an accounts receivable invoice batch.|"
+    "Do you wish to finish or undo this process?";
+const char* const FailedText =
+    "Some of the draw's records could not be written (see the messages before).|The posting must be undone.";
+
+// The files a posting keeps open while it runs.
+class OpenedFiles {
+public:
+  OpenedFiles() {
+    for (File* f : {static_cast<File*>(&JCPHASE), static_cast<File*>(&JCBILLHD), static_cast<File*>(&JCHEADER)}) {
+      OPEN(*f);
+      if (ERRORCODE() == 0) opened_.push_back(f);
+    }
+  }
+  ~OpenedFiles() {
+    for (File* f : opened_) CLOSE(*f);
+  }
+  OpenedFiles(const OpenedFiles&) = delete;
+  OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+private:
+  std::vector<File*> opened_;
+};
+
+DrawLinePostingFigures figuresOf(const JCPHASERecord& line) {
+  DrawLinePostingFigures f;
+  f.priorBilled = line.PRIORBILLED;
+  f.currentBilled = line.CURRENTBILLED;
+  f.priorStored = line.PRIORSTOREDMATERIALS;
+  f.currentStored = line.CURRENTSTOREDMATERIAL;
+  f.priorQuantity = line.PRIORQUANTITY;
+  f.currentQuantity = line.CURRENTQUANTITY;
+  f.priorRetainage = line.PRIORRETAINAGE;
+  f.currentRetainage = line.CURRENTRETAINAGE;
+  f.priorAmountDue = line.PRIORAMOUNTDUE;
+  f.currentAmountDue = line.CURRENTAMOUNTDUE;
+  f.lastBilled = line.LASTBILLED;
+  f.lastStored = line.LASTSTOREDMATERIAL;
+  f.lastQuantity = line.LASTQUANTITY;
+  f.lastRetainage = line.LASTRETAINAGE;
+  f.lastAmountDue = line.LASTAMOUNTDUE;
+  return f;
+}
+
+void takeFigures(JCPHASERecord& line, const DrawLinePostingFigures& f) {
+  line.PRIORBILLED = f.priorBilled;
+  line.CURRENTBILLED = f.currentBilled;
+  line.PRIORSTOREDMATERIALS = f.priorStored;
+  line.CURRENTSTOREDMATERIAL = f.currentStored;
+  line.PRIORQUANTITY = f.priorQuantity;
+  line.CURRENTQUANTITY = f.currentQuantity;
+  line.PRIORRETAINAGE = f.priorRetainage;
+  line.CURRENTRETAINAGE = f.currentRetainage;
+  line.PRIORAMOUNTDUE = f.priorAmountDue;
+  line.CURRENTAMOUNTDUE = f.currentAmountDue;
+  line.LASTBILLED = f.lastBilled;
+  line.LASTSTOREDMATERIAL = f.lastStored;
+  line.LASTQUANTITY = f.lastQuantity;
+  line.LASTRETAINAGE = f.lastRetainage;
+  line.LASTAMOUNTDUE = f.lastAmountDue;
+}
+
+USHORT applicationNumber(const JCHEADERRecord& job) {
+  return static_cast<USHORT>(std::atol(CLIP(job.AppNo.view()).c_str()));
+}
+
+// Every write of the posting; the first failure is kept so that the user
+// is offered only Undo.
+class Writes {
+public:
+  void check(const char* what) {
+    if (ERRORCODE() == 0) return;
+    std::string text = ERROR() + what;
+    NoteWriteFailure(text);
+    MESSAGE(text);
+    failed_ = true;
+  }
+  bool failed() const { return failed_; }
+
+private:
+  bool failed_ = false;
+};
+
+void markHistoryPosted(const JCHEADERRecord& job, Writes& writes) {
+  const USHORT appNo = applicationNumber(job);
+  CLEAR(JCBILLHD);
+  JCBH.JOBID = job.JobID;
+  bool found = false;
+  ScanResult scan = ScanMatching(JCBILLHDRecord::KEYJOBID, 1, [&] {
+    if (JCBH.AppNo != appNo) return ScanStep::Next;
+    found = true;
+    return ScanStep::Stop;
+  });
+  if (scan.failed()) {
+    writes.check(" Reading JCBillHd");
+    return;
+  }
+  if (!found) return;
+  JCBH.BILLED = 1;
+  PUT(JCBILLHD);
+  writes.check(" Saving JCBillHd");
+}
+
+void advanceJob(JCHEADERRecord& job, DATE applicationDate, Writes& writes) {
+  job.AppNo = std::to_string(applicationNumber(job) + 1);
+  job.PrevAppDate = job.LastAppDate;
+  job.LastAppDate = applicationDate;
+  CLEAR(JCHEADER);
+  JCH.JobID = job.JobID;
+  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+  writes.check(" Write JCHeader Record (1)");
+  if (ERRORCODE() != 0) return;
+  JCH = job;
+  PUT(JCHEADER);
+  writes.check(" Write JCHeader Record (1)");
+}
+
+void moveLines(const std::string& jobID, Writes& writes) {
+  std::map<ULONG, Decimal> chosen;
+  for (const StoredMaterialRow& row : ThisThreadDrawPosting().StoredMaterialsQueue) chosen[row.recordID] = row.selected;
+  std::vector<std::int64_t> positions;
+  CLEAR(JCPHASE);
+  JCP.JOBID = jobID;
+  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { positions.push_back(POSITION(JCPHASE)); });
+  if (scan.failed()) writes.check(" Reading JCPhase");
+  for (std::int64_t position : positions) {
+    GET(JCPHASE, position);
+    writes.check(" Reading JCPhase");
+    if (ERRORCODE() != 0) continue;
+    auto row = chosen.find(JCP.RECORDID);
+    Decimal moved =
+        row == chosen.end() ? Decimal() : DrawStoredTransfer(row->second, Decimal(JCP.CURRENTSTOREDMATERIAL));
+    takeFigures(JCP, PostDrawLine(figuresOf(JCP), moved));
+    PUT(JCPHASE);
+    writes.check(" Writing JCPhase (1)");
+  }
+}
+
+}  // namespace DrawPostingInternal
+
+DrawPosting& ThisThreadDrawPosting() {
+  thread_local DrawPosting posting;
+  return posting;
+}
+
+bool FindDrawPostingKinds(const std::string& jobID) {
+  DrawPosting& p = ThisThreadDrawPosting();
+  DrawPostingKinds kinds;
+  CLEAR(JCPHASE);
+  JCP.JOBID = jobID;
+  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+    AddDrawPostingKind(kinds, JCP.CONTRACTAMOUNT, JCP.CURRENTBILLED, JCP.CURRENTRETAINAGE);
+    return kinds.currentBilling && kinds.retentionRelease ? ScanStep::Stop : ScanStep::Next;
+  });
+  p.DrawHasCurrentBilling = kinds.currentBilling ? 1 : 0;
+  p.DrawHasRetentionRelease = kinds.retentionRelease ? 1 : 0;
+  return !scan.failed();
+}
+
+void WriteDrawHistory(DATE applicationDate) {
+  DrawPrintout& d = ThisThreadDrawPrintout();
+  d.ScheduledValuesOnly = 0;
+  d.PreviewOnly = 0;
+  d.BlankDrawForm = 0;
+  d.MOD.APPLICATIONDATE = applicationDate;
+  PREPAREDRAWPRINTOUT();
+}
+
+bool FillStoredMaterials(const std::string& jobID) {
+  std::vector<StoredMaterialRow>& rows = ThisThreadDrawPosting().StoredMaterialsQueue;
+  rows.clear();
+  CLEAR(JCPHASE);
+  JCP.JOBID = jobID;
+  ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+    if (Decimal(JCP.CURRENTSTOREDMATERIAL).isZero()) return;
+    std::string description = CLIP(JCP.DESCRIPTION.view());
+    rows.push_back({description.substr(0, std::min<std::size_t>(description.size(), 50)), JCP.CURRENTSTOREDMATERIAL,
+                    JCP.CURRENTSTOREDMATERIAL, JCP.RECORDID});
+  });
+  return !scan.failed();
+}
+
+DrawPostingEnd PostDrawWithoutBilling(DATE applicationDate, const std::function<void()>& saveJobTexts) {
+  using namespace DrawPostingInternal;
+  OpenedFiles files;
+  const JCHEADERRecord before = JCH;
+  const std::string jobID = CLIP(before.JobID.view());
+  LOGOUT(5, JCPHASE, JCBILLHD, JCHEADER);
+  if (ERRORCODE() != 0) {
+    MESSAGE(NotAvailableText, "Unable to Logout Files", Icon::Exclamation);
+    return DrawPostingEnd::NotStarted;
+  }
+  Writes writes;
+  if (!FillStoredMaterials(jobID)) writes.check(" Reading JCPhase");
+  std::vector<StoredMaterialRow>& stored = ThisThreadDrawPosting().StoredMaterialsQueue;
+  if (!stored.empty()) {
+    // Until the picker is there, no stored material is billed.
+    if (!CallProcedure("PickStoredMaterials")) {
+      for (StoredMaterialRow& row : stored) row.selected = Decimal();
+    }
+  }
+  markHistoryPosted(before, writes);
+  JCHEADERRecord job = before;
+  if (saveJobTexts) saveJobTexts();
+  advanceJob(job, applicationDate, writes);
+  moveLines(jobID, writes);
+  const bool finish = !writes.failed() && MESSAGE(ConfirmText, "Confirm Draw Posting WITHOUT Billing", Icon::Question,
+                                                  "&Finish|&Undo") == 1;
+  if (!finish) {
+    if (writes.failed()) MESSAGE(FailedText, "Confirm Draw Posting WITHOUT Billing", Icon::Hand, "&Undo");
+    ROLLBACK();
+    JCH = before;
+    MESSAGE("The draw posting has been cancelled and the draw figures|have been restored.", "Undo Completed");
+    return DrawPostingEnd::Undone;
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Committing the draw posting", "Confirm Draw Posting WITHOUT Billing");
+    JCH = before;
+    return DrawPostingEnd::Undone;
+  }
+  JCH = job;
+  MESSAGE("The draw posting has been completed successfully and the draw figures|have been moved from the Current "
+          "column to the Prior column.",
+          "Process Comple");
+  return DrawPostingEnd::Finished;
+}
+
+}  // namespace kv

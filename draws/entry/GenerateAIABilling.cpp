@@ -1,0 +1,746 @@
+// GenerateAIABilling: "Create an A/R Invoice from a Draw Request". The
+// draw of the job in the JCHEADER buffer becomes an unposted invoice in the
+// chosen batch (a progress billing, or a line-item billing with a line per
+// draw line), and in the same transaction the draw is posted: each line's
+// current figures move into its prior ones, the application number moves on
+// and the history row of the billed application is linked to the invoice.
+// A draw that only releases retainage makes a retention billing ("Draw-Ret")
+// instead, its release taken from the retention the job's posted invoices
+// still hold. The user finishes or undoes it all at the end.
+//
+// The invoice goes to the customer the draw is addressed to (the job's
+// second customer when the draw names it), for its terms, accounts, activity
+// row and the retention search alike. A customer or job exempt from tax is
+// not taxed. A draw that bills nothing and releases nothing makes no
+// invoice, and says so. After a write that failed only Undo is offered.
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draws/entry/DrawPosting.h"
+#include "draws/entry/DrawPrintout.h"
+#include "frame/FrameWindowManager.h"
+#include "frame/LogUserActivity.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/JCBILLHD.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/Value.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receivables/DrawBillingFigures.h"
+#include "receivables/DrawPostingFigures.h"
+#include "receivables/InvoiceAmounts.h"
+#include "receivables/InvoiceEntryAmounts.h"
+#include "receivables/RetentionReconciliation.h"
+#include "receivables/TermsDates.h"
+
+namespace kv {
+
+namespace GenerateAIABillingInternal {
+
+const char* const Title = "Create an A/R Invoice from a Draw Request";
+constexpr BYTE LineItemBilling = 1;
+constexpr BYTE ProgressType = 2;
+constexpr BYTE LineItemType = 1;
+constexpr BYTE RetentionType = 3;
+
+// The draw lines as the run reads them, with their position for writing.
+struct DrawLine {
+  std::int64_t position = 0;
+  JCPHASERecord record;
+};
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("GenerateAIABilling"), Form(window) {}
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    Names.bindVariable("CUSTOMERID", CustomerID);
+    Names.bindVariable("BILLINGDATE", BillingDate);
+    Names.bindVariable("MOD:BATCHID", BatchID);
+    Names.bindVariable("AIABILLTYPE", BillType);
+    Names.bindVariable("LOC:InvoiceNo", InvoiceNo);
+    Names.bindVariable("ARC:CustomerName", CustomerName);
+    Names.bindVariable("ARB:Description", BatchDescription);
+    openFiles();
+    Job = JCH;
+    OpenFrameWindow(Form, &Names);
+    AddItem(Form.number("?CANCELBUTTON"), RequestCancelled);
+    ApplyUserFont();
+    AlertFrameKeys();
+    for (const char* use : {"?MOD:BATCHID", "?CUSTOMERID", "?BILLINGDATE"}) Form[use].alerts.insert(KeyCode::F2);
+    SetUpHelp("GenerateAIABilling");
+    openingValues();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    JCH = Job;
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    const int field = ACCEPTED();
+    const auto is = [&](const char* use) { return field == Form.number(use); };
+    Update();
+    if (is("?OKBUTTON")) proceed();
+    else if (is("?CALLLOOKUP")) lookUpBatch();
+    else if (is("?CALLLOOKUP:2")) lookUpCustomer();
+    else if (is("?POPCALENDAR")) pickDate();
+    else if (is("?MOD:BATCHID") && !Form.acceptingAll()) checkBatch();
+    else if (is("?CUSTOMERID") && !Form.acceptingAll()) checkCustomer();
+    return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey) {
+      const int field = FIELD();
+      if (field == Form.number("?BILLINGDATE") && KEYCODE() != KeyCode::F2) {
+        Update();
+        BillingDate = EDITDATE(BillingDate, KEYCODE());
+        DISPLAY(field);
+        return Level::Notify;
+      }
+      const char* button = field == Form.number("?MOD:BATCHID")   ? "?CALLLOOKUP"
+                           : field == Form.number("?CUSTOMERID")  ? "?CALLLOOKUP:2"
+                           : field == Form.number("?BILLINGDATE") ? "?POPCALENDAR"
+                                                                   : nullptr;
+      if (button) {
+        POST(Event::Accepted, Form.number(button));
+        return Level::Notify;
+      }
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  void openFiles() {
+    for (FILEMANAGER* f : {&ACCESS::SYSTEMS, &ACCESS::JCPHASE, &ACCESS::JCHEADER, &ACCESS::ARINV, &ACCESS::ARINVB,
+                           &ACCESS::ARDETB, &ACCESS::ARRETRECB, &ACCESS::JCBILLHD, &ACCESS::ARBATCH, &ACCESS::ARCUST,
+                           &ACCESS::ARTCODE, &ACCESS::ARTITEM, &ACCESS::PRSTATE}) {
+      if (f->Open() == Level::Benign) opened_.push_back(f);
+    }
+  }
+
+  // ---- opening ----
+
+  void openingValues() {
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    Company = SYS;
+    const ULONG addressed = Job.AIAOwner > 1 ? Job.CustomerID2 : Job.CustomerID;
+    CustomerID = addressed;
+    if (addressed != 0) {
+      customerName(addressed);
+      Form["?CUSTOMERID"].readOnly = true;
+      Form["?CALLLOOKUP:2"].hidden = true;
+    }
+    BillingDate = static_cast<LONG>(ThisThreadDrawPrintout().MOD.APPLICATIONDATE);
+    BatchID = 0;
+    if (Company.AIABatch != 0 && batchDescription(static_cast<USHORT>(Company.AIABatch))) {
+      BatchID = Company.AIABatch;
+    } else {
+      CLEAR(ARBATCH);
+      SET(ARBATCH);
+      NEXT(ARBATCH);
+      if (ERRORCODE() == 0) {
+        BatchID = static_cast<SHORT>(ARB.BatchID);
+        BatchDescription = ARB.Description.view();
+      }
+    }
+    BillType = Company.AIABillType;
+    if (linesHaveOwnIncomeAccounts()) {
+      BillType = LineItemBilling;
+      Form["?AIABILLTYPE:RADIO1"].disabled = true;
+    }
+    InvoiceNo = invoiceNumber();
+    DISPLAY();
+  }
+
+  std::string invoiceNumber() const {
+    switch (Job.AIAINVOICENOTYPE) {
+      case 1: return CLIP(Job.AIAInvoiceNo.view());
+      case 2: return std::to_string(Company.NextInvoiceNo);
+      default:
+        return CLIP(Job.AIAInvoiceNoPrefix.view()) +
+               FORMAT(Value(static_cast<long>(std::atol(CLIP(Job.AppNo.view()).c_str()))), "@n03");
+    }
+  }
+
+  bool linesHaveOwnIncomeAccounts() {
+    bool own = false;
+    CLEAR(JCPHASE);
+    JCP.JOBID = Job.JobID;
+    (void)ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] {
+      const std::string account = CLIP(JCP.INCOMEACCOUNT.view());
+      own = !account.empty() && account != "0" && account != CLIP(Job.IncomeControl.view());
+      return own ? ScanStep::Stop : ScanStep::Next;
+    });
+    return own;
+  }
+
+  bool customerName(ULONG customer) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    if (ERRORCODE() != 0) return false;
+    CustomerName = ARC.CustomerName.view();
+    return true;
+  }
+
+  bool batchDescription(USHORT batch) {
+    CLEAR(ARBATCH);
+    ARB.BatchID = batch;
+    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
+    if (ERRORCODE() != 0) return false;
+    BatchDescription = ARB.Description.view();
+    return true;
+  }
+
+  // ---- look-ups ----
+
+  static bool pick(const char* procedure) {
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    return CallProcedure(procedure) && GLOBALRESPONSE == RequestCompleted;
+  }
+
+  void lookUpBatch() {
+    CLEAR(ARBATCH);
+    ARB.BatchID = static_cast<USHORT>(BatchID);
+    if (pick("SelectAIABatch")) {
+      BatchID = static_cast<SHORT>(ARB.BatchID);
+      BatchDescription = ARB.Description.view();
+    } else {
+      SELECT(Form.number("?MOD:BATCHID"));
+    }
+    DISPLAY();
+  }
+
+  void checkBatch() {
+    if (BatchID == 0 || batchDescription(static_cast<USHORT>(BatchID))) {
+      DISPLAY();
+      return;
+    }
+    lookUpBatch();
+  }
+
+  void lookUpCustomer() {
+    CLEAR(ARCUST);
+    ARC.CustomerID = CustomerID;
+    if (pick("BrowseARCust")) {
+      CustomerID = ARC.CustomerID;
+      CustomerName = ARC.CustomerName.view();
+    } else {
+      SELECT(Form.number("?CUSTOMERID"));
+    }
+    DISPLAY();
+  }
+
+  void checkCustomer() {
+    if (CustomerID == 0 || customerName(CustomerID)) {
+      DISPLAY();
+      return;
+    }
+    lookUpCustomer();
+  }
+
+  void pickDate() {
+    CALENDARCLASS calendar;
+    if (calendar.Ask("Select a Date", BillingDate) == RequestCompleted) BillingDate = static_cast<LONG>(calendar.SelectedDate);
+    DISPLAY();
+  }
+
+  // ---- the run ----
+
+  // Each write of the run; a failure is told and kept, so that the user is
+  // offered only Undo at the end.
+  void check(const char* what) {
+    if (ERRORCODE() == 0) return;
+    const std::string text = ERROR() + what;
+    NoteWriteFailure(text);
+    MESSAGE(text);
+    Failed = true;
+  }
+
+  void proceed() {
+    if (BatchID == 0) {
+      MESSAGE("Please select an AR Invoice Batch.", "Missing Information", Icon::Asterisk);
+      SELECT(Form.number("?MOD:BATCHID"));
+      return;
+    }
+    LOGOUT(5, SYSTEMS, JCPHASE, JCHEADER, ARINV, ARINVB, ARDETB, ARRETRECB, JCBILLHD);
+    if (ERRORCODE() != 0) {
+      const std::string product = CLIP(GNAME.view());
+      MESSAGE(product + " cannot access the necessary files to generate this invoice.  Most likely another user is "
+                        "performing a posting process at this time.  Please try again later.",
+              "Cannot Access Files", Icon::Exclamation);
+      return;
+    }
+    Failed = false;
+    rememberChoices();
+    if (const std::optional<std::string> batch = unpostedDrawInvoice()) {
+      ROLLBACK();
+      MESSAGE("You are attempting to generate a Progress Billing for|the amount of this draw.  An unposted Draw "
+              "Progress Billing|already exists for this job in Invoice Batch no. " + *batch + "." +
+                  "||In order to generate this billing you must first either post|or delete the above mentioned "
+                  "billing from batch " + *batch + ".",
+              "Draw Progress Billing Already Exists", Icon::Exclamation);
+      return;
+    }
+    std::vector<DrawLine> lines = readLines();
+    advanceJob();
+    ULONG made = 0;
+    Decimal amount;
+    const DrawBillingSums sums = billLines(lines, made, amount);
+    if (made == 0 && !sums.released.isZero()) {
+      if (!billRetention(sums.released, made, amount)) {
+        ROLLBACK();
+        POST(Event::CloseWindow);
+        return;
+      }
+    }
+    linkHistory(made);
+    finish(made, amount);
+    POST(Event::CloseWindow);
+  }
+
+  void rememberChoices() {
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) return;
+    Company = SYS;
+    if (SYS.AIABatch == BatchID && SYS.AIABillType == BillType) return;
+    SYS.AIABatch = BatchID;
+    SYS.AIABillType = BillType;
+    PUT(SYSTEMS);
+    check(" Saving Systems");
+    Company = SYS;
+  }
+
+  // The batch of an unposted draw invoice of the job, if there is one.
+  std::optional<std::string> unpostedDrawInvoice() {
+    std::optional<std::string> batch;
+    CLEAR(ARINVB);
+    ARIB.JobID = Job.JobID;
+    (void)ScanMatching(ARINVBRecord::KEYJOBID, 1, [&] {
+      if (ARIB.AIADRAW != 1) return ScanStep::Next;
+      batch = CLIP(ARIB.BatchNo.view());
+      return ScanStep::Stop;
+    });
+    return batch;
+  }
+
+  std::vector<DrawLine> readLines() {
+    std::vector<DrawLine> lines;
+    CLEAR(JCPHASE);
+    JCP.JOBID = Job.JobID;
+    ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back({POSITION(JCPHASE), JCP}); });
+    if (scan.failed()) check(" Writing JCPhase");
+    return lines;
+  }
+
+  void advanceJob() {
+    CLEAR(JCHEADER);
+    JCH.JobID = Job.JobID;
+    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+    check(" Write JCHeader Record (1)");
+    if (ERRORCODE() != 0) return;
+    JCHEADERRecord job = Job;
+    job.AppNo = std::to_string(std::atol(CLIP(Job.AppNo.view()).c_str()) + 1);
+    job.PrevAppDate = Job.LastAppDate;
+    job.LastAppDate = ThisThreadDrawPrintout().MOD.APPLICATIONDATE;
+    if (job.CustomerID == 0 && job.CustomerID2 == 0) job.CustomerID = CustomerID;
+    JCH = job;
+    PUT(JCHEADER);
+    check(" Write JCHeader Record (1)");
+    Posted = job;
+  }
+
+  // The header a draw's invoice starts with, for the invoice customer.
+  ARINVBRecord startInvoice(BYTE type) {
+    CLEAR(ARINVB);
+    if (!ReserveAutoNumber(ARINVB)) check(" Auto-Incrementing ARInvB");
+    ARINVBRecord inv = ARIB;
+    inv.TYPE = type;
+    inv.AIADRAW = 1;
+    inv.BatchNo = std::to_string(BatchID);
+    inv.CustomerID = CustomerID;
+    inv.INVOICEDATE = BillingDate;
+    inv.JobID = Job.JobID;
+    inv.CostCode = "0000000000";
+    inv.PurchaseOrderID = Job.DefaultPONumber;
+    inv.IncomeAccount = Job.IncomeControl;
+    inv.MEMO = Company.DEFAULTARMEMO;
+    inv.PREPAID = 0;
+    CLEAR(ARCUST);
+    ARC.CustomerID = CustomerID;
+    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    check(" Read ARCust (2)");
+    const ARCUSTRecord customer = ARC;
+    inv.TAXABLE = customer.TAXEXEMPT == 1 || Job.TaxExempt == 1 ? 0 : 1;
+    inv.Terms = customer.DueTerms;
+    const std::string dueType = CLIP(customer.DueType.view());
+    inv.DUEDATE =
+        DueDateFromTerms(BillingDate, dueType.empty() ? ' ' : dueType[0], customer.DueDays).value_or(0);
+    std::string account;
+    CLEAR(ARBATCH);
+    ARB.BatchID = static_cast<USHORT>(BatchID);
+    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
+    if (ERRORCODE() == 0) account = CLIP(ARB.ARAccount.view());
+    if (account.empty()) account = CLIP(customer.ARAccount.view());
+    if (account.empty()) account = CLIP(Company.DefaultARAccount.view());
+    inv.ARAccount = account;
+    return inv;
+  }
+
+  // Every line's part in the invoice, its figures moved into the prior ones;
+  // the progress or line-item invoice inserted when it bills something.
+  DrawBillingSums billLines(std::vector<DrawLine>& lines, ULONG& made, Decimal& amount) {
+    const bool lineItems = BillType == LineItemBilling;
+    ARINVBRecord inv = startInvoice(lineItems ? LineItemType : ProgressType);
+    const DrawPosting& flags = ThisThreadDrawPosting();
+    const bool releaseOnly = flags.DrawHasRetentionRelease == 1 && flags.DrawHasCurrentBilling == 0;
+    DrawBillingSums sums;
+    int textAnswer = 0;  // 0 not asked, 1 yes, 2 no
+    std::vector<ULONG> written;
+    for (DrawLine& line : lines) {
+      JCPHASERecord& l = line.record;
+      const Decimal stored = l.CURRENTSTOREDMATERIAL;
+      if (lineItems) {
+        const bool text = l.TEXTFLAG == 1 && !CLIP(l.TEXT.view()).empty();
+        if (text && textAnswer == 0) {
+          textAnswer = MESSAGE("This draw has text line items. Would you like to |create text line items on your "
+                               "invoice to match?",
+                               "Confirm Creation of Text Lines", Icon::Question, "&Yes|&No");
+        }
+        if (!Decimal(l.CURRENTBILLED).isZero() || !Decimal(l.CURRENTRETAINAGE).isZero() || !stored.isZero()) {
+          written.push_back(insertMoneyLine(inv, l, stored));
+        } else if (text && textAnswer == 1) {
+          written.push_back(insertTextLine(inv, l));
+        }
+      }
+      const bool withheld = DrawRetainageWithheld(l.CONTRACTAMOUNT, l.CURRENTRETAINAGE);
+      AddDrawLineToBilling(sums, l.CONTRACTAMOUNT, l.CURRENTBILLED, stored, l.CURRENTRETAINAGE);
+      moveLine(line, stored, withheld || (releaseOnly && !Decimal(l.CURRENTRETAINAGE).isZero()));
+    }
+    inv.AMOUNT = sums.billed;
+    inv.RETENTION = DrawBillingRetention(sums);
+    inv.PERCENTBILLED = DrawPercentBilled(sums.billed, Job.Billed, Job.CurrentContract).toDouble();
+    inv.Description = DATE(Job.AIAEndDate).empty()
+                          ? std::string()
+                          : "Work completed thru " + FORMAT(Value(static_cast<long>(Job.AIAEndDate)), "@d02");
+    if (Job.AIAINVOICENOTYPE == 2) takeInvoiceNumber();
+    inv.InvoiceNo = CLIP(InvoiceNo.view()).substr(0, 15);
+    tax(inv, lineItems);
+    if (Decimal(inv.AMOUNT).isZero()) {
+      dropInvoice(inv.InvoiceID, written);
+      return sums;
+    }
+    ARIB = inv;
+    ADD(ARINVB);
+    check(" Inserting ARInvB (3)");
+    made = inv.InvoiceID;
+    amount = inv.AMOUNT;
+    return sums;
+  }
+
+  void takeInvoiceNumber() {
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) return;
+    // Another user's billing may have taken the number shown.
+    InvoiceNo = std::to_string(SYS.NextInvoiceNo);
+    SYS.NextInvoiceNo = SYS.NextInvoiceNo + 1;
+    PUT(SYSTEMS);
+    check(" Saving Systems");
+  }
+
+  // The taxes of the job's tax code on the amount billed, none for an
+  // exempt customer or job; a line-item billing adds them to its amount.
+  void tax(ARINVBRecord& inv, bool lineItems) {
+    inv.TaxCode = Job.TaxCode;
+    const Decimal beforeTaxes = inv.AMOUNT;
+    if (inv.TAXABLE == 1) {
+      InvoiceWindowAmounts window;
+      TaxByCode(inv, window, InvoiceForm::Billing);
+    } else {
+      for (auto* t : {&inv.TAX1, &inv.Tax2, &inv.Tax3, &inv.Tax4, &inv.Tax5}) *t = Decimal();
+      inv.TAXRATE1 = inv.TaxRate2 = inv.TaxRate3 = 0;
+    }
+    inv.AMOUNT = beforeTaxes;
+    inv.RETENTIONRATE = TaxRateOf(inv.RETENTION, beforeTaxes);
+    if (lineItems) {
+      const Decimal taxes[5] = {inv.TAX1, inv.Tax2, inv.Tax3, inv.Tax4, inv.Tax5};
+      inv.PRETAXAMOUNT = beforeTaxes;
+      inv.AMOUNT = DrawLineItemInvoiceAmount(beforeTaxes, taxes);
+    } else {
+      inv.PRETAXAMOUNT = Decimal();
+    }
+  }
+
+  ULONG insertLine(const ARINVBRecord& inv, const ARDETBRecord& line) {
+    CLEAR(ARDETB);
+    if (!ReserveAutoNumber(ARDETB)) check(" Auto-Incrementing ARDetB");
+    const ULONG id = ARDB.DETAILID;
+    ARDB = line;
+    ARDB.DETAILID = id;
+    ARDB.INVOICEID = inv.InvoiceID;
+    ADD(ARDETB);
+    check(" Inserting ARDetB");
+    return id;
+  }
+
+  ULONG insertMoneyLine(const ARINVBRecord& inv, const JCPHASERecord& l, const Decimal& stored) {
+    ARDETBRecord line{};
+    line.ItemID = "Phase " + CLIP(l.PHASENUMBER.view());
+    line.Description = CLIP(l.DESCRIPTION.view()).substr(0, 150);
+    const std::string account = CLIP(l.INCOMEACCOUNT.view());
+    line.IncomeAccount = account.empty() || account == "0" ? CLIP(inv.IncomeAccount.view()) : account;
+    line.QUANTITY = Decimal(1);
+    const Decimal billed = DrawLineBilled(l.CURRENTBILLED, stored);
+    line.UNITPRICE = billed;
+    line.AMOUNT = billed;
+    line.TOTALAMOUNT = billed;
+    if (!Decimal(l.CONTRACTAMOUNT).isZero()) {
+      const DrawLinePercents p = DrawInvoiceLinePercents(l.CONTRACTAMOUNT, l.CURRENTBILLED, l.PRIORBILLED);
+      line.CONTRACTAMOUNT = l.CONTRACTAMOUNT;
+      line.CURRENTPERCENT = p.current;
+      line.PRIORPERCENT = p.prior;
+      line.PERCENTCOMPLETE = p.complete;
+    }
+    line.TAXABLE = 1;
+    return insertLine(inv, line);
+  }
+
+  ULONG insertTextLine(const ARINVBRecord& inv, const JCPHASERecord& l) {
+    ARDETBRecord line{};
+    line.TEXTFLAG = 1;
+    line.TEXT = l.TEXT;
+    return insertLine(inv, line);
+  }
+
+  void dropInvoice(ULONG invoiceID, const std::vector<ULONG>& lines) {
+    for (ULONG id : lines) {
+      CLEAR(ARDETB);
+      ARDB.DETAILID = id;
+      GET(ARDETB, ARDETBRecord::KEYDETAILID);
+      if (ERRORCODE() == 0) DELETE(ARDETB);
+      check(" Deleting ARInvB");
+    }
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = invoiceID;
+    ReleaseAutoNumber(ARINVB);
+  }
+
+  // The line's current figures into its prior ones; its retainage too when
+  // withheld (a release of a draw that also bills work stays current).
+  void moveLine(DrawLine& line, const Decimal& stored, bool retainageMoves) {
+    GET(JCPHASE, line.position);
+    check(" Writing JCPhase (1)");
+    if (ERRORCODE() != 0) return;
+    JCP.STOREDTOTRANSFER = Decimal();
+    DrawLinePostingFigures before = figuresOf(JCP);
+    DrawLinePostingFigures after = PostDrawLine(before, stored);
+    if (!retainageMoves) {
+      after.priorRetainage = before.priorRetainage;
+      after.currentRetainage = before.currentRetainage;
+      after.lastRetainage = before.lastRetainage;
+    }
+    takeFigures(JCP, after);
+    PUT(JCPHASE);
+    check(" Writing JCPhase (1)");
+  }
+
+  static DrawLinePostingFigures figuresOf(const JCPHASERecord& l) {
+    return {l.PRIORBILLED,    l.CURRENTBILLED,    l.PRIORSTOREDMATERIALS, l.CURRENTSTOREDMATERIAL,
+            l.PRIORQUANTITY,  l.CURRENTQUANTITY,  l.PRIORRETAINAGE,       l.CURRENTRETAINAGE,
+            l.PRIORAMOUNTDUE, l.CURRENTAMOUNTDUE, l.LASTBILLED,           l.LASTSTOREDMATERIAL,
+            l.LASTQUANTITY,   l.LASTRETAINAGE,    l.LASTAMOUNTDUE};
+  }
+
+  static void takeFigures(JCPHASERecord& l, const DrawLinePostingFigures& f) {
+    l.PRIORBILLED = f.priorBilled;
+    l.CURRENTBILLED = f.currentBilled;
+    l.PRIORSTOREDMATERIALS = f.priorStored;
+    l.CURRENTSTOREDMATERIAL = f.currentStored;
+    l.PRIORQUANTITY = f.priorQuantity;
+    l.CURRENTQUANTITY = f.currentQuantity;
+    l.PRIORRETAINAGE = f.priorRetainage;
+    l.CURRENTRETAINAGE = f.currentRetainage;
+    l.PRIORAMOUNTDUE = f.priorAmountDue;
+    l.CURRENTAMOUNTDUE = f.currentAmountDue;
+    l.LASTBILLED = f.lastBilled;
+    l.LASTSTOREDMATERIAL = f.lastStored;
+    l.LASTQUANTITY = f.lastQuantity;
+    l.LASTRETAINAGE = f.lastRetainage;
+    l.LASTAMOUNTDUE = f.lastAmountDue;
+  }
+
+  // The retention billing of a release, spread over the retention the
+  // job's posted invoices of the customer still hold. False (told, nothing
+  // to keep) when they hold less than the release.
+  bool billRetention(const Decimal& release, ULONG& made, Decimal& amount) {
+    ARINVBRecord inv = startInvoice(RetentionType);
+    inv.InvoiceNo = "Draw-Ret";
+    inv.AMOUNT = release;
+    std::vector<std::int64_t> positions;
+    std::vector<Decimal> open;
+    CLEAR(ARINV);
+    ARI.CustomerID = CustomerID;
+    ScanResult scan = ScanMatching(ARINVRecord::KEYCUSTOMERID, 1, [&] {
+      if (CLIP(ARI.JobID.view()) != CLIP(Job.JobID.view())) return;
+      positions.push_back(POSITION(ARINV));
+      open.push_back(InvoiceOpenRetention(ARI));
+    });
+    if (scan.failed()) check(" Saving ARInv");
+    const RetentionRelease spread = ReleaseRetention(open, release);
+    if (!spread.left.isZero()) {
+      MESSAGE("The program is attempting to create a Retention Payment Invoice |to release retention in the amount "
+              "of " + CLIP(EDITCURRENCY(release, "Amount", "")) + "; however, |the total amount of retention "
+              "currently available for reconciliation |is only " + CLIP(EDITCURRENCY(spread.available, "Amount", "")) +
+                  ".  This process will now be stopped.  |Please select less retention for payment and try again.",
+              "Invoice Creation Process Stopped", Icon::Asterisk);
+      return false;
+    }
+    ARIB = inv;
+    ADD(ARINVB);
+    check(" Inserting ARInvB (3)");
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (spread.shares[i].isZero()) continue;
+      GET(ARINV, positions[i]);
+      check(" Saving ARInv");
+      ARI.RetentionToBePosted = spread.shares[i];
+      PUT(ARINV);
+      check(" Saving ARInv");
+      CLEAR(ARRETRECB);
+      if (!ReserveAutoNumber(ARRETRECB)) check(" Saving ARRetRecB");
+      ARRRB.InvoiceID = inv.InvoiceID;
+      ARRRB.Amount = spread.shares[i];
+      ARRRB.InvoiceReconciled = ARI.InvoiceID;
+      ADD(ARRETRECB);
+      check(" Saving ARRetRecB");
+    }
+    made = inv.InvoiceID;
+    amount = release;
+    return true;
+  }
+
+  void linkHistory(ULONG invoiceID) {
+    const long billed = std::atol(CLIP(Posted.AppNo.view()).c_str()) - 1;
+    CLEAR(JCBILLHD);
+    JCBH.JOBID = Job.JobID;
+    bool found = false;
+    (void)ScanMatching(JCBILLHDRecord::KEYJOBID, 1, [&] {
+      if (JCBH.AppNo != billed) return ScanStep::Next;
+      found = true;
+      return ScanStep::Stop;
+    });
+    if (!found) return;
+    JCBH.BILLED = 1;
+    JCBH.INVOICEPOSTED = 0;
+    JCBH.InvoiceID = invoiceID;
+    PUT(JCBILLHD);
+    check(" Saving JCBillHd");
+  }
+
+  void finish(ULONG made, const Decimal& amount) {
+    std::string question;
+    if (made != 0) {
+      question = "A billing for " + CLIP(LEFT(FORMAT(Value(amount), "@n$-20.2"))) + " has been created in|" +
+                 "AR Invoice Batch number " + std::to_string(BatchID) + ".|";
+    } else {
+      question = "The draw bills nothing and releases no retainage: no invoice was created.|";
+    }
+    question += "Do you wish to finish or undo this process?";
+    const bool finished = MESSAGE(question, "Confirm Invoice Creation", Icon::Question,
+                                  Failed ? "&Undo" : "&Finish|&Undo") == 1 &&
+                          !Failed;
+    if (!finished) {
+      ROLLBACK();
+      MESSAGE("Billing creation has been cancelled and the draw figures|have been restored.", "Undo Completed",
+              Icon::Asterisk);
+      return;
+    }
+    COMMIT();
+    if (ERRORCODE() != 0) {
+      TellWriteFailure(ERROR() + " Committing the draw billing", Title);
+      return;
+    }
+    Job = Posted;
+    MESSAGE("The billing has been completed successfully and the draw figures|have been moved from the Current "
+            "column to the Prior column.",
+            "Process Comple");
+    if (GLO.LOGUSERACTIVITY == 2 && made != 0) {
+      customerName(CustomerID);
+      (void)LogUserActivity("AR Contractor Draw Request",
+                            "Created draw #" + std::to_string(std::atol(CLIP(Posted.AppNo.view()).c_str()) - 1) +
+                                " for job " + CLIP(Job.JobID.view()) + ", customer (" + std::to_string(CustomerID) +
+                                ") " + CLIP(CustomerName.view()) + " for " +
+                                CLIP(LEFT(FORMAT(Value(amount), "@n$-18.2"))));
+    }
+  }
+
+  Window& Form;
+  Bindings Names;
+  JCHEADERRecord Job{};
+  JCHEADERRecord Posted{};
+  SYSTEMSRecord Company{};
+  ULONG CustomerID = 0;
+  LONG BillingDate = 0;
+  SHORT BatchID = 0;
+  BYTE BillType = 0;
+  STRING<20> InvoiceNo;
+  STRING<50> CustomerName;
+  STRING<25> BatchDescription;
+  std::vector<FILEMANAGER*> opened_;
+  bool Failed = false;
+};
+
+}  // namespace GenerateAIABillingInternal
+
+void GenerateAIABilling() {
+  using namespace GenerateAIABillingInternal;
+  Window form("zunar$zunaraia", "GENERATEAIABILLING$WINDOW");
+  ThisWindow manager(form);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_INTERNAL_PROCEDURE(GenerateAIABilling);
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+// The money of the invoice a contractor draw becomes: what each draw line
+// adds to it (its work and stored material billed, its retainage withheld
+// or released), the percents of a line-item billing's lines, the invoice's
+// percent billed and its amount with the taxes of a line-item billing.
+#pragma once
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// A line's retainage this period is withheld when it has the sign of the
+// line's scheduled value (both 0 or more, or both below 0); else it is a
+// release of retainage held earlier.
+bool DrawRetainageWithheld(const Decimal& contract, const Decimal& currentRetainage);
+
+// The sums of a draw's lines that its invoice is made of.
+struct DrawBillingSums {
+  Decimal billed;    // work this period + stored material, every line
+  Decimal withheld;  // retainage withheld, 4 places
+  Decimal released;  // retainage released, as a positive amount
+};
+void AddDrawLineToBilling(DrawBillingSums& sums, const Decimal& contract, const Decimal& currentBilled,
+                          const Decimal& stored, const Decimal& currentRetainage);
+// The retention the invoice withholds: the withheld sum to 2 places.
+Decimal DrawBillingRetention(const DrawBillingSums& sums);
+
+// What one line bills on a line-item invoice: its work and stored material.
+Decimal DrawLineBilled(const Decimal& currentBilled, const Decimal& stored);
+
+// The percents of a line-item invoice's line (2 places; 0 on a scheduled
+// value of 0). The stored material counts in the line's amount, not here.
+struct DrawLinePercents {
+  Decimal current, prior, complete;
+};
+DrawLinePercents DrawInvoiceLinePercents(const Decimal& contract, const Decimal& currentBilled,
+                                         const Decimal& priorBilled);
+
+// The job's percent billed once this invoice's amount before taxes is
+// billed, to 2 places (0 on a contract of 0).
+Decimal DrawPercentBilled(const Decimal& billedBeforeTaxes, const Decimal& jobBilled, const Decimal& contract);
+
+// A line-item invoice's amount: its amount before taxes and its five taxes.
+Decimal DrawLineItemInvoiceAmount(const Decimal& beforeTaxes, const Decimal (&taxes)[5]);
+
+}  // namespace kv

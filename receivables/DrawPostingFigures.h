@@ -1,0 +1,66 @@
+// The money of posting a contractor draw: how a line's current figures move
+// into its prior ones when its application is posted, how much stored
+// material may move into the work completed, what "Mark 100%" and a final
+// retention release set on a line, and whether a draw bills work or releases
+// retainage.
+//
+// Draw money is held with 2 places, retainage with 4, as on the lines.
+#pragma once
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// The figures of one draw line (JCPHASE) that a posting moves.
+struct DrawLinePostingFigures {
+  Decimal priorBilled, currentBilled;
+  Decimal priorStored, currentStored;
+  Decimal priorQuantity, currentQuantity;
+  Decimal priorRetainage, currentRetainage;  // 4 places
+  Decimal priorAmountDue, currentAmountDue;
+  Decimal lastBilled, lastStored, lastQuantity, lastRetainage, lastAmountDue;
+};
+
+// The stored material that may move into the work completed: what the user
+// chose, kept between 0 and what is stored (a stored amount below 0 moves
+// nothing).
+Decimal DrawStoredTransfer(const Decimal& chosen, const Decimal& stored);
+
+// The line once its application is posted with `storedMoved` of its stored
+// material billed as work: every current figure added into its prior one and
+// kept as the last application's, this period's work and the stored
+// material moved being the last billed; the current figures then 0 but the
+// stored material left. Every line takes its last figures from this posting,
+// also one that moves no stored material.
+DrawLinePostingFigures PostDrawLine(const DrawLinePostingFigures& line, const Decimal& storedMoved);
+
+// "Mark 100%": this period's work that completes the scheduled value, and
+// the retainage on it at the line's rate (unchanged when the rate is 0).
+struct DrawCompletion {
+  Decimal currentBilled;
+  Decimal currentRetainage;  // 4 places
+};
+DrawCompletion CompleteDrawLine(const Decimal& contract, const Decimal& priorBilled, const Decimal& currentRetainage,
+                                REAL rate);
+// Whether a line is already billed to its scheduled value.
+bool DrawLineComplete(const Decimal& contract, const Decimal& priorBilled, const Decimal& currentBilled);
+
+// Whether prior and this period's work together go beyond the scheduled value.
+bool DrawOverBilled(const Decimal& prior, const Decimal& current, const Decimal& scheduled);
+
+// A final retention release takes back every line's prior retainage as a
+// negative current retainage.
+Decimal DrawRetainageRelease(const Decimal& priorRetainage);
+
+// What a draw holds to post: work billed this period, and a release of
+// retainage (a line with a scheduled value above 0 whose current retainage
+// is below 0).
+struct DrawPostingKinds {
+  bool currentBilling = false;
+  bool retentionRelease = false;
+};
+void AddDrawPostingKind(DrawPostingKinds& kinds, const Decimal& contract, const Decimal& currentBilled,
+                        const Decimal& currentRetainage);
+
+}  // namespace kv

@@ -1,0 +1,192 @@
+// Posting demo job 102400's fourth application from its draw form without
+// billing: the figures move into the prior ones, the stored material chosen
+// is billed as work, the application number moves on and its history is
+// marked posted; Undo leaves the job, its lines and its history as they were.
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "DrawWindowsFixture.h"
+#include "draws/entry/DrawPosting.h"
+#include "platform/runtime/Procedures.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+// Up to the choice of the road, as on the demo job (nothing to ask about).
+const char* const ToTheRoad = R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+press ?PROGRESSBILLING
+expect message "Do you wish to create this Accounts Receivable billing?"
+answer 2
+expect message "WITHOUT|CREATING AN AR BILLING"
+answer 1
+)S";
+
+class DrawPostingTest : public DrawWindowsTest {
+protected:
+  void SetUp() override {
+    DrawWindowsTest::SetUp();
+    // The stored-material choice the user makes: 1,000.00 of line 02's 4,000.00.
+    replaced_ = ProcedureRegistry::instance().replace("PickStoredMaterials", [] {
+      for (StoredMaterialRow& row : ThisThreadDrawPosting().StoredMaterialsQueue) {
+        row.selected = row.description == "Structure and envelope" ? money("1000.00") : Decimal();
+      }
+    });
+  }
+  void TearDown() override {
+    ProcedureRegistry::instance().replace("PickStoredMaterials", replaced_);
+    DrawWindowsTest::TearDown();
+  }
+
+  // The posted flag of the job's application `appNo` in its history.
+  static int postedFlag(USHORT appNo) {
+    for (const JCBILLHDRecord& h : applications()) {
+      if (CLIP(h.JOBID.view()) == "102400" && h.AppNo == appNo) return h.BILLED;
+    }
+    return -1;
+  }
+
+private:
+  std::function<void()> replaced_;
+};
+
+TEST_F(DrawPostingTest, FinishMovesTheFiguresBillsTheChosenStoredMaterialAndAdvancesTheApplication) {
+  const DATE lastApp = job("102400").LastAppDate;
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
+expect message "Do you wish to finish or undo this process?"
+answer 1
+expect message "The draw posting has been completed successfully"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  JCHEADERRecord posted = job("102400");
+  EXPECT_EQ(CLIP(posted.AppNo.view()), "5");
+  EXPECT_EQ(static_cast<LONG>(posted.PrevAppDate), static_cast<LONG>(lastApp));
+  JCPHASERecord two = line("102400", "02");
+  EXPECT_EQ(Decimal(two.PRIORBILLED), money("25000.00"));
+  EXPECT_EQ(Decimal(two.PRIORSTOREDMATERIALS), money("1000.00"));
+  EXPECT_EQ(Decimal(two.CURRENTSTOREDMATERIAL), money("3000.00"));
+  EXPECT_EQ(Decimal(two.LASTBILLED), money("10000.00"));
+  EXPECT_EQ(Decimal(two.LASTSTOREDMATERIAL), money("1000.00"));
+  JCPHASERecord one = line("102400", "01");
+  EXPECT_EQ(Decimal(one.PRIORBILLED), money("36000.00"));
+  EXPECT_EQ(Decimal(one.LASTBILLED), money("6000.00"));
+  EXPECT_EQ(Decimal(one.LASTSTOREDMATERIAL), money("0"));
+  for (const JCPHASERecord& l : lines("102400")) {
+    EXPECT_EQ(Decimal(l.CURRENTBILLED), Decimal()) << CLIP(l.PHASENUMBER.view());
+    EXPECT_EQ(Decimal(l.CURRENTRETAINAGE), Decimal()) << CLIP(l.PHASENUMBER.view());
+  }
+  EXPECT_EQ(postedFlag(4), 1);
+}
+
+TEST_F(DrawPostingTest, UndoLeavesTheJobItsLinesAndItsHistoryAsTheyWere) {
+  const std::vector<JCPHASERecord> before = lines("102400");
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
+expect message "Do you wish to finish or undo this process?"
+answer 2
+expect message "The draw posting has been cancelled"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
+  const std::vector<JCPHASERecord> after = lines("102400");
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(Decimal(after[i].PRIORBILLED), Decimal(before[i].PRIORBILLED)) << i;
+    EXPECT_EQ(Decimal(after[i].CURRENTBILLED), Decimal(before[i].CURRENTBILLED)) << i;
+    EXPECT_EQ(Decimal(after[i].CURRENTSTOREDMATERIAL), Decimal(before[i].CURRENTSTOREDMATERIAL)) << i;
+    EXPECT_EQ(Decimal(after[i].LASTBILLED), Decimal(before[i].LASTBILLED)) << i;
+  }
+  EXPECT_NE(postedFlag(4), 1);
+}
+
+// A posted application asks before it is posted again; No leaves it.
+TEST_F(DrawPostingTest, APostedApplicationAsksBeforeItIsPostedAgain) {
+  testsupport::RecordedRun first = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
+expect message "Do you wish to finish or undo this process?"
+answer 1
+expect message "completed successfully"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(first.result.status, 0) << first.result.failure;
+  // Back to application 4, as a user who voided the posting would.
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "102400";
+  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+  ASSERT_EQ(ERRORCODE(), 0);
+  JCH.AppNo = "4";
+  PUT(JCHEADER);
+  CLOSE(JCHEADER);
+  testsupport::RecordedRun again = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+press ?PROGRESSBILLING
+expect message "Are you sure you want to post application number 4?"
+answer 2
+press ?CANCEL
+)S");
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
+  EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
+}
+
+TEST_F(DrawPostingTest, AReadOnlyUserIsRefusedAndNothingIsPosted) {
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+global ARREADONLY "1"
+window "Contractor Draw Request"
+press ?PROGRESSBILLING
+expect message "has read only privileges"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
+}
+
+// "Mark 100%" bills what is left of each scheduled value, with retainage at
+// the line's rate, and leaves a complete line alone.
+TEST_F(DrawPostingTest, MarkingEveryLineCompleteBillsWhatIsLeftAtTheLinesRate) {
+  const JCPHASERecord complete = line("102400", "CO-02");
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?MARK100
+expect message "This will mark all Scheduled Values fully complete."
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const JCPHASERecord three = line("102400", "03");
+  EXPECT_EQ(Decimal(three.CURRENTBILLED), money("25000.00"));
+  EXPECT_EQ(Decimal(three.CURRENTRETAINAGE), money("2500.0000"));
+  EXPECT_EQ(Decimal(line("102400", "01").CURRENTBILLED), money("10000.00"));
+  const JCPHASERecord untouched = line("102400", "CO-02");
+  EXPECT_EQ(std::memcmp(&untouched, &complete, sizeof complete), 0);
+}
+
+// Retainage is released only when no work is billed this period.
+TEST_F(DrawPostingTest, RetainageIsNotReleasedWhileADrawBillsWork) {
+  const std::vector<JCPHASERecord> before = lines("102400");
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?BILLRETAINAGE
+expect message "can only be performed if there is no draw"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<JCPHASERecord> after = lines("102400");
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i)
+    EXPECT_EQ(Decimal(after[i].CURRENTRETAINAGE), Decimal(before[i].CURRENTRETAINAGE)) << i;
+}
+
+}  // namespace
+}  // namespace kv::testing

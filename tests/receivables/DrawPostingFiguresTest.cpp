@@ -1,0 +1,146 @@
+// The money of posting a draw: the figures a posted line keeps, the bound on
+// the stored material moved, "Mark 100%", the release of retainage and what
+// a draw holds to post.
+#include <gtest/gtest.h>
+
+#include "receivables/DrawPostingFigures.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+DrawLinePostingFigures figures(const char* prior, const char* current, const char* priorStored, const char* stored,
+                               const char* priorRet, const char* currentRet, const char* priorDue,
+                               const char* currentDue) {
+  DrawLinePostingFigures f;
+  f.priorBilled = money(prior);
+  f.currentBilled = money(current);
+  f.priorStored = money(priorStored);
+  f.currentStored = money(stored);
+  f.priorRetainage = money(priorRet);
+  f.currentRetainage = money(currentRet);
+  f.priorAmountDue = money(priorDue);
+  f.currentAmountDue = money(currentDue);
+  f.priorQuantity = money("10");
+  f.currentQuantity = money("5");
+  // What an earlier posting left, which this one replaces.
+  f.lastBilled = money("777.00");
+  f.lastStored = money("55.00");
+  f.lastRetainage = money("77.7000");
+  f.lastAmountDue = money("700.00");
+  f.lastQuantity = money("3");
+  return f;
+}
+
+struct PostCase {
+  const char* name;
+  DrawLinePostingFigures line;
+  const char* moved;
+  const char* prior, *priorStored, *stored, *lastBilled, *lastStored, *priorRet, *lastRet, *priorDue, *lastDue;
+};
+
+void PrintTo(const PostCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawLinePosting : public ::testing::TestWithParam<PostCase> {};
+
+TEST_P(DrawLinePosting, MovesTheCurrentFiguresIntoThePriorAndKeepsThemAsTheLast) {
+  const PostCase& c = GetParam();
+  DrawLinePostingFigures p = PostDrawLine(c.line, money(c.moved));
+  EXPECT_EQ(p.priorBilled, money(c.prior));
+  EXPECT_EQ(p.priorStored, money(c.priorStored));
+  EXPECT_EQ(p.currentStored, money(c.stored));
+  EXPECT_EQ(p.lastBilled, money(c.lastBilled));
+  EXPECT_EQ(p.lastStored, money(c.lastStored));
+  EXPECT_EQ(p.priorRetainage, money(c.priorRet));
+  EXPECT_EQ(p.lastRetainage, money(c.lastRet));
+  EXPECT_EQ(p.priorAmountDue, money(c.priorDue));
+  EXPECT_EQ(p.lastAmountDue, money(c.lastDue));
+  EXPECT_EQ(p.priorQuantity, money("15"));
+  EXPECT_EQ(p.lastQuantity, money("5"));
+  for (const Decimal& current : {p.currentBilled, p.currentQuantity, p.currentRetainage, p.currentAmountDue})
+    EXPECT_EQ(current, Decimal());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DrawLinePosting,
+    ::testing::Values(
+        // Line 02 of the demo's fourth application, 1,000.00 of its stored material billed.
+        PostCase{"StoredPartlyMoved",
+                 figures("15000.00", "9000.00", "0", "4000.00", "1500.0000", "1300.0000", "13500.00", "11700.00"),
+                 "1000.00", "25000.00", "1000.00", "3000.00", "10000.00", "1000.00", "2800.0000", "1300.0000",
+                 "25200.00", "11700.00"},
+        // A line without stored material keeps no stale last figures.
+        PostCase{"NothingStored",
+                 figures("30000.00", "6000.00", "0", "0", "3000.0000", "600.0000", "27000.00", "5400.00"), "0",
+                 "36000.00", "0", "0", "6000.00", "0", "3600.0000", "600.0000", "32400.00", "5400.00"},
+        // A release: the negative current retainage empties the prior.
+        PostCase{"RetainageReleased",
+                 figures("20000.00", "0", "0", "0", "2000.0000", "-2000.0000", "18000.00", "2000.00"), "0",
+                 "20000.00", "0", "0", "0", "0", "0", "-2000.0000", "20000.00", "2000.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawStoredTransfer, StaysBetweenNothingAndWhatIsStored) {
+  struct Case {
+    const char* chosen;
+    const char* stored;
+    const char* moved;
+  };
+  const Case cases[] = {
+      {"1000.00", "4000.00", "1000.00"}, {"4000.00", "4000.00", "4000.00"}, {"5000.00", "4000.00", "4000.00"},
+      {"-10.00", "4000.00", "0"},        {"100.00", "0", "0"},              {"100.00", "-50.00", "0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DrawStoredTransfer(money(c.chosen), money(c.stored)), money(c.moved)) << c.chosen << " of " << c.stored;
+}
+
+TEST(DrawCompletion, BillsWhatCompletesTheScheduledValueWithRetainageAtTheRate) {
+  DrawCompletion c = CompleteDrawLine(money("25000.00"), money("0"), money("0"), 15);
+  EXPECT_EQ(c.currentBilled, money("25000.00"));
+  EXPECT_EQ(c.currentRetainage, money("3750.0000"));
+  // Without a rate the retainage stays as it was.
+  c = CompleteDrawLine(money("40000.00"), money("30000.00"), money("12.3400"), 0);
+  EXPECT_EQ(c.currentBilled, money("10000.00"));
+  EXPECT_EQ(c.currentRetainage, money("12.3400"));
+  // Billed beyond the scheduled value: the work this period comes back below 0.
+  c = CompleteDrawLine(money("1000.00"), money("1200.00"), money("0"), 10);
+  EXPECT_EQ(c.currentBilled, money("-200.00"));
+  EXPECT_EQ(c.currentRetainage, money("-20.0000"));
+  EXPECT_TRUE(DrawLineComplete(money("1000.00"), money("600.00"), money("400.00")));
+  EXPECT_FALSE(DrawLineComplete(money("1000.00"), money("600.00"), money("300.00")));
+}
+
+TEST(DrawOverBilling, IsWorkBeyondTheScheduledValue) {
+  EXPECT_FALSE(DrawOverBilled(money("65000.00"), money("15000.00"), money("135000.00")));
+  EXPECT_FALSE(DrawOverBilled(money("100000.00"), money("35000.00"), money("135000.00")));
+  EXPECT_TRUE(DrawOverBilled(money("100000.00"), money("35000.01"), money("135000.00")));
+}
+
+TEST(DrawRetainageRelease, TakesThePriorRetainageBack) {
+  EXPECT_EQ(DrawRetainageRelease(money("2000.0000")), money("-2000.0000"));
+  EXPECT_EQ(DrawRetainageRelease(money("0")), money("0"));
+}
+
+TEST(DrawPostingKinds, TellWorkBilledFromARelease) {
+  struct Case {
+    const char* contract;
+    const char* current;
+    const char* currentRet;
+    bool billing, release;
+  };
+  const Case cases[] = {
+      {"1000.00", "100.00", "10.0000", true, false}, {"1000.00", "0", "-500.0000", false, true},
+      {"0", "0", "-500.0000", false, false},          {"1000.00", "-50.00", "-5.0000", true, true},
+      {"1000.00", "0", "0", false, false},
+  };
+  for (const Case& c : cases) {
+    DrawPostingKinds k;
+    AddDrawPostingKind(k, money(c.contract), money(c.current), money(c.currentRet));
+    EXPECT_EQ(k.currentBilling, c.billing) << c.contract << " " << c.current << " " << c.currentRet;
+    EXPECT_EQ(k.retentionRelease, c.release) << c.contract << " " << c.current << " " << c.currentRet;
+  }
+}
+
+}  // namespace
+}  // namespace kv::testing
