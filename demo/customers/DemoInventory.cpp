@@ -2,6 +2,7 @@
 // items an invoice line may sell, where they are stocked (locations and
 // their areas) with what unposted invoices already hold of them, their
 // price levels, a bundle and a serialised item with its units.
+#include <iterator>
 #include <string>
 
 #include "demo/Demo.h"
@@ -13,6 +14,7 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/INPURCH.h"
+#include "platform/runtime/DateTime.h"
 
 namespace kv {
 
@@ -94,6 +96,15 @@ const DemoComponent components[] = {
 };
 
 const char* const heatPumpSerials[] = {"HP16-2304-11872", "HP16-2304-11873", "HP16-2305-12040"};
+
+// The purchase each unit came in: two at 1,685.00 on 10 Feb 2026, the third
+// at 1,720.00 on 2 Mar 2026 (the order line's "$" tells one or the other by
+// the company's costing method).
+struct UnitPurchase {
+  int month, day;
+  const char* unitCost;
+};
+const UnitPurchase heatPumpPurchases[] = {{2, 10, "1685.00"}, {2, 10, "1685.00"}, {3, 2, "1720.00"}};
 
 // What unposted invoices hold of the item in all its places.
 Decimal committedOf(std::string_view item) {
@@ -210,18 +221,22 @@ bool makeBundles(DemoContext& demo) {
   return added;
 }
 
-// The heat pumps in stock, one unit a serial number, none held yet.
+// The heat pumps in stock, one unit a serial number, none held yet, each
+// with the purchase it came in.
 bool makeSerialUnits(DemoContext& demo) {
   if (!RefreshDemoFile(INPURCH, demo)) return false;
   ULONG recordID = 0;
   bool added = true;
-  for (const char* serial : heatPumpSerials) {
+  for (std::size_t i = 0; i < std::size(heatPumpSerials); ++i) {
     CLEAR(INPURCH);
     INPU.RecordID = ++recordID;
     INPU.ItemID = "HP-3T-16";
     INPU.LocationID = "MAIN";
     INPU.BinID = "B-01";
-    INPU.SerialNo = serial;
+    INPU.SerialNo = heatPumpSerials[i];
+    INPU.PurchaseDate = DATE(heatPumpPurchases[i].month, heatPumpPurchases[i].day, 2026);
+    INPU.QuantityPurchased = *Decimal::parse("1");
+    INPU.UnitCost = *Decimal::parse(heatPumpPurchases[i].unitCost);
     if (!(added = AddDemoRecord(INPURCH, demo))) break;
   }
   CLOSE(INPURCH);

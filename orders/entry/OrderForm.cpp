@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "customers/UpdateARCust.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
@@ -96,6 +98,7 @@ int OrderFormWindow::Init() {
   };
   Form[control("?ENTEREDCUSTOMER")].alerts.insert(KeyCode::F2);
   Form[headerControl("TaxCode")].alerts.insert(KeyCode::F2);
+  for (const char* date : kind_.dateFields) Form[headerControl(date)].alerts.insert(KeyCode::F2);
   Form[list_].alerts.insert(KeyCode::Insert);
   SetUpResizer();
   ApplyUserFont();
@@ -346,6 +349,8 @@ int OrderFormWindow::TAKEACCEPTED() {
     recomputeTotal();
   } else if (accepted == headerControl("SHIPTOSAME")) {
     showShipTo();
+  } else if (std::optional<int> date = dateOf(accepted)) {
+    pickDate(*date);
   } else if (accepted == control("?ShipTo")) {
     editShipTo();
   } else if (accepted == control("?Notes")) {
@@ -383,6 +388,12 @@ int OrderFormWindow::TAKEFIELDEVENT() {
       taxCodeLookup();
       return Level::Notify;
     }
+    for (int which = 0; which < 3; ++which) {
+      if (field == headerControl(kind_.dateFields[which]) && KEYCODE() == KeyCode::F2) {
+        pickDate(which);
+        return Level::Notify;
+      }
+    }
     if (field == list_ && KEYCODE() == KeyCode::Insert) {
       addLine();
       return Level::Notify;
@@ -395,6 +406,27 @@ int OrderFormWindow::TAKEFIELDEVENT() {
     }
   }
   return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+// The header date a calendar button stands beside.
+std::optional<int> OrderFormWindow::dateOf(int accepted) const {
+  for (int which = 0; which < 3; ++which) {
+    if (accepted == control(std::string(kind_.prefix) + kind_.dateFields[which] + ":CALENDAR")) return which;
+  }
+  return std::nullopt;
+}
+
+// The calendar opens on the date as it stands; a chosen date replaces it.
+void OrderFormWindow::pickDate(int which) {
+  if (Request == ViewRecord) return;
+  Update();
+  OrderHeader h = header();
+  DATE* dates[3] = {&h.date, &h.requiredDate, &h.lastDate};
+  CALENDARCLASS calendar;
+  if (calendar.Ask("Select a Date", static_cast<LONG>(*dates[which])) == RequestCompleted) {
+    *dates[which] = static_cast<LONG>(calendar.SelectedDate);
+  }
+  DISPLAY();
 }
 
 bool OrderFormWindow::okPressed() {

@@ -47,6 +47,9 @@ struct OrderFormKind {
   const char* notesOwner;    // "O" or "Q"
   const char* shipToFilter;  // REPORTFILTER for the ship-to editor: "" or "Q"
   const char* help;
+  // The three dates of the header (date, required, release or expiry),
+  // each with a calendar button "?PREFIX:Field:CALENDAR".
+  const char* dateFields[3];
   BYTE& (*autoNumbers)();    // the company's switch and counter (SYSTEMS)
   ULONG& (*nextNumber)();
 };
@@ -145,6 +148,8 @@ private:
   void deleteLine();
   void moveRow(OrderRowMove move);
   void flipBundle(const OrderRowRef& row);
+  void pickDate(int which);
+  std::optional<int> dateOf(int control) const;
   void editShipTo();
   void editNotes();
   bool okPressed();

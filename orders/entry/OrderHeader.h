@@ -46,6 +46,7 @@ struct OrderHeader {
   DECIMAL<15, 2>& freight;
   DECIMAL<15, 2>& other;
   DECIMAL<15, 2>& amount;
+  DATE& lastDate;  // the order's release date, the quote's expiry
 };
 
 // This thread's ORHEADER buffer.

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
+#include "orders/entry/OrderLineChecks.h"
 #include "orders/entry/OrderLineOrder.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -12,6 +14,10 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -40,6 +46,16 @@ std::string PlainNumber(const Decimal& value) {
   return text;
 }
 
+std::string OrderUnitPricePicture(int decimals) {
+  switch (decimals) {
+    case 2: return "@n-22.2b";
+    case 3: return "@n-21.3b";
+    case 4: return "@n-20.4b";
+    case 5: return "@n-19.5b";
+    default: return "n-19.5b";
+  }
+}
+
 int OrderPriceLevel(ULONG customerID) {
   if (customerID == 0) return 1;
   CLEAR(ARCUST);
@@ -57,6 +73,7 @@ OrderLineFormWindow::OrderLineFormWindow(Window& window, const OrderLineFormKind
 
 int OrderLineFormWindow::Init() {
   if (int level = InitFrame()) return level;
+  ReadCompanySetUpOpening();
   for (File* file : {&ARCUST, &INMASTER, &INPRICE}) file->access().Open();
   if (kind_.linesFile().Open() != Level::Benign) return Level::Notify;
   AddUpdateFile(kind_.linesFile());
@@ -72,7 +89,8 @@ int OrderLineFormWindow::Init() {
   OkControl = okButton_;
   AddItem(control("?Cancel"), RequestCancelled);
   FirstField = lineControl("ITEMID");
-  Form[lineControl("ITEMID")].alerts.insert(KeyCode::F2);
+  for (const char* field : {"ITEMID", "CostCode", "TEXT"}) Form[lineControl(field)].alerts.insert(KeyCode::F2);
+  setUnitPricePicture();
   SetUpResizer();
   ApplyUserFont();
   AlertFrameKeys();
@@ -132,6 +150,12 @@ int OrderLineFormWindow::TAKEACCEPTED() {
     itemAccepted();
   } else if (accepted == control("?ItemLookup")) {
     pickItem();
+  } else if (accepted == control("?TextLookup")) {
+    pickText();
+  } else if (accepted == control("?CostCodeLookup")) {
+    lookUpCostCode();
+  } else if (accepted == control("?OurCost")) {
+    showOurCost();
   } else if (accepted == lineControl("TEXTFLAG")) {
     showPanels();
   } else if (accepted == lineControl(kind_.quantityField)) {
@@ -147,9 +171,19 @@ int OrderLineFormWindow::TAKEACCEPTED() {
 }
 
 int OrderLineFormWindow::TAKEFIELDEVENT() {
-  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2 && FIELD() == lineControl("ITEMID")) {
-    pickItem();
-    return Level::Notify;
+  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
+    if (FIELD() == lineControl("ITEMID")) {
+      pickItem();
+      return Level::Notify;
+    }
+    if (FIELD() == lineControl("CostCode")) {
+      lookUpCostCode();
+      return Level::Notify;
+    }
+    if (FIELD() == lineControl("TEXT")) {
+      pickText();
+      return Level::Notify;
+    }
   }
   return FrameWindowManager::TAKEFIELDEVENT();
 }
@@ -165,6 +199,54 @@ void OrderLineFormWindow::pickItem() {
   fields().itemID = INM.ItemID.view();
   DISPLAY();
   itemAccepted();
+}
+
+// A stored standard text becomes the text line's text.
+void OrderLineFormWindow::pickText() {
+  if (Request == ViewRecord) return;
+  Update();
+  REPORTFILTER = kind_.files.linesName;
+  GLOBALREQUEST = SelectRecord;
+  GLOBALRESPONSE = RequestCancelled;
+  if (CallProcedure("BROWSETEXT") && GLOBALRESPONSE == RequestCompleted) fields().text = NOTE.NOTE.view();
+  DISPLAY();
+}
+
+// The look-up answers with the code and type in the same global; the line
+// takes back whatever it holds then.
+void OrderLineFormWindow::lookUpCostCode() {
+  Update();
+  CODETYPEGROUPFIELD = fields().costCode.view();
+  CallProcedure("CODETYPELOOKUP");
+  fields().costCode = CODETYPEGROUPFIELD.view();
+  DISPLAY();
+}
+
+void OrderLineFormWindow::showOurCost() {
+  Update();
+  const OrderLineFields f = fields();
+  if (f.itemID.empty()) {
+    MESSAGE("Please enter an Item ID.", "No Item Entered", Icon::Asterisk);
+    return;
+  }
+  CLEAR(INMASTER);
+  INM.ItemID = f.itemID.view();
+  if (ACCESS::INMASTER.TryFetch(INM.KEYITEMID) != Level::Benign) {
+    MESSAGE("Please enter a valid Item ID.", "Invalid Item Entered", Icon::Asterisk);
+    return;
+  }
+  const std::optional<ItemLayerCost> cost = OurItemCost(f.itemID.view(), SYS.CostingMethod.view());
+  if (!cost || cost->unitCost.isZero()) {
+    MESSAGE("No cost information is available for this item.", "No Information Available", Icon::Asterisk);
+    return;
+  }
+  MESSAGE("Our per unit cost for item " + f.itemID.str() + " is " + EDITCURRENCY(cost->unitCost, "Amount", "") +
+              ", according to a purchase record dated " + LEFT(FORMAT(cost->date, "@d01")) + ".",
+          "Per Unit Cost", Icon::Asterisk);
+}
+
+void OrderLineFormWindow::setUnitPricePicture() {
+  Form[lineControl(kind_.unitPriceField)].text = OrderUnitPricePicture(SYS.UnitPriceDecimals);
 }
 
 // A bundle item is handed to the order or quote form, which opens the
@@ -245,6 +327,11 @@ bool OrderLineFormWindow::emptyLine() const {
 bool OrderLineFormWindow::okChecks() {
   if (ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder)) return false;
   if (emptyLine()) return false;
+  if (!ValidLineCostCode(fields().costCode.view(), COSTCODELEN)) {
+    MESSAGE(kind_.costCodeRefusal, "Invalid Cost Code", Icon::Asterisk);
+    SELECT(lineControl("CostCode"));
+    return false;
+  }
   if (!ownOkChecks()) return false;
   OrderLineFields f = fields();
   f.extQuantity = f.quantity;

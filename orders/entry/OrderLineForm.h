@@ -10,7 +10,10 @@
 // to level 1); a bundle item is handed to the order or quote form
 // (PendingBundleItem); the amount follows quantity and price, and a typed
 // total gives the price (InvoiceLineAmounts.h); OK refuses a user who may
-// only read the module, ignores an empty line and sets the quantity to fill.
+// only read the module, ignores an empty line, refuses a cost code that is
+// not on the company's list and sets the quantity to fill. The "$" button
+// tells the company's own cost of the item (OrderLineChecks.h); the unit
+// price shows the company's number of decimal places.
 #pragma once
 
 #include <string>
@@ -56,6 +59,7 @@ struct OrderLineFormKind {
   const char* insertTitle;   // "Adding Sales Order Detail"
   const char* changeTitle;
   const char* bundleQuestion;  // "Create Bundle?" text
+  const char* costCodeRefusal;  // "Invalid Cost Code" text
   const char* help;
 };
 
@@ -98,6 +102,10 @@ private:
   void computeAmount();
   void totalAccepted();
   void pickItem();
+  void pickText();
+  void lookUpCostCode();
+  void showOurCost();
+  void setUnitPricePicture();
   bool okChecks();
   bool emptyLine() const;
 
@@ -107,6 +115,10 @@ private:
 
 // A quantity in its plain form, as the stock messages show it: "5", "2.5".
 std::string PlainNumber(const Decimal& value);
+
+// The picture of a unit price with the company's number of decimal places
+// (2 to 5; any other number shows 5).
+std::string OrderUnitPricePicture(int decimals);
 
 // The customer's price level for an item's price: the customer's own when
 // it is on file with a level other than 0, else 1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,8 +236,15 @@ std::size_t itemsWithNumbers(const Items& items) {
 
 }  // namespace OrderLineOrderInternal
 
+// The search for the highest number reads through the lines buffer; the
+// caller's line (a new line being primed, a line being copied) is put back.
 std::optional<ULONG> NextOrderLineSequence(const OrderFileSet& files) {
-  return OrderLineOrderInternal::numberAboveAll(files);
+  const std::size_t size = files.lines.layout().recordSize();
+  std::vector<unsigned char> kept(size);
+  std::memcpy(kept.data(), files.lines.buffer(), size);
+  std::optional<ULONG> next = OrderLineOrderInternal::numberAboveAll(files);
+  std::memcpy(files.lines.buffer(), kept.data(), size);
+  return next;
 }
 
 bool MoveOrderRow(const OrderFileSet& files, ULONG ownerID, const OrderRowRef& row, OrderRowMove move) {

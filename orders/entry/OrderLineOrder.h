@@ -48,7 +48,8 @@ bool PlaceNewOrderItem(const OrderFileSet& files, ULONG ownerID, const OrderRowR
                        const OrderRowRef& highlighted);
 
 // The sequence number of a new line: one above the highest of the file;
-// nothing when the file cannot be read (told).
+// nothing when the file cannot be read (told). The lines buffer keeps the
+// record it held.
 std::optional<ULONG> NextOrderLineSequence(const OrderFileSet& files);
 
 }  // namespace kv

@@ -7,11 +7,16 @@
 // What it shares with the quote form is OrderFormWindow's; its own are the
 // company's name for its order form in the title, the copy of a quote, the
 // question when the order takes the customer over the credit limit, and
-// the fill status an accepted order takes.
+// the fill status an accepted order takes, and the way on to fulfilment and
+// to the invoice. An installation that keeps orders per user shows who
+// entered the order (kept in the ship-via) in place of ship-via, F.O.B. and
+// terms, and calls the sales rep the technician.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/ReadOnlyRefusal.h"
+#include "orders/entry/OrderBilling.h"
 #include "orders/entry/OrderFillStatus.h"
 #include "orders/entry/OrderForm.h"
 #include "platform/data/FileManager.h"
@@ -26,10 +31,13 @@
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/OrderAmounts.h"
@@ -58,6 +66,7 @@ const OrderFormKind& orderKind() {
       .notesOwner = "O",
       .shipToFilter = "",
       .help = "html/SO_Sales_Orders.htm#so_sales_orders_insert_or_change_a_sales_order",
+      .dateFields = {"OrderDate", "ORDERREQUIREDDATE", "ORDERRELEASEDATE"},
       .autoNumbers = []() -> BYTE& { return SYS.AutoOrderNumbers; },
       .nextNumber = []() -> ULONG& { return SYS.NextOrderNumber; },
   };
@@ -215,13 +224,15 @@ public:
   explicit ThisWindow(Window& window) : OrderFormWindow(window, orderKind()) {}
 
   int Init() override {
-    for (File* file : {&ORQDET, &ORQASHD, &INMASTER}) file->access().Open();
-    return OrderFormWindow::Init();
+    for (File* file : {&ORQDET, &ORQASHD, &INMASTER, &USERFILE}) file->access().Open();
+    if (int level = OrderFormWindow::Init()) return level;
+    showPerUserFields();
+    return Level::Benign;
   }
 
   int Kill() override {
     int level = OrderFormWindow::Kill();
-    for (File* file : {&ORQDET, &ORQASHD, &INMASTER}) file->access().Close();
+    for (File* file : {&ORQDET, &ORQASHD, &INMASTER, &USERFILE}) file->access().Close();
     return level;
   }
 
@@ -241,6 +252,56 @@ private:
   void primeOwnDefaults() override {
     ORH.TYPE = 1;
     ORH.Status = 1;
+    if (PerUserOrders) ORH.ShipVia = UserID.view();
+  }
+
+  void showPerUserFields() {
+    const bool perUser = PerUserOrders != 0;
+    for (const char* use : {"?ORH:ShipVia", "?ORH:FOB", "?TermsPrompt", "?ORH:Terms"}) Form[control(use)].hidden = perUser;
+    for (const char* use : {"?ORH:ShipVia:2", "?UserLookup"}) Form[control(use)].hidden = !perUser;
+    if (perUser) {
+      Form[control("?ShipViaPrompt")].text = "Entered by";
+      Form[control("?SalesRepPrompt")].text = "Technician";
+      Form[control("?ORH:ShipVia:2")].alerts.insert(KeyCode::F2);
+    }
+    DISPLAY();
+  }
+
+  // The user list opens on the user in the field; a chosen user replaces it.
+  bool userPicked() {
+    CLEAR(USERFILE);
+    USR.USERID = ORH.ShipVia.view().substr(0, 3);
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    if (!CallProcedure("SelectUser") || GLOBALRESPONSE != RequestCompleted) return false;
+    ORH.ShipVia = USR.USERID.view();
+    return true;
+  }
+
+  void pickUser() {
+    if (Request == ViewRecord) return;
+    Update();
+    userPicked();
+    DISPLAY();
+  }
+
+  // A user who is not on file opens the user list; cancelling it keeps the
+  // focus in the field.
+  void enteredByAccepted() {
+    if (acceptingAll() || ORH.ShipVia.empty()) return;
+    CLEAR(USERFILE);
+    USR.USERID = ORH.ShipVia.view().substr(0, 3);
+    if (ACCESS::USERFILE.TryFetch(USR.KEYUSERID) == Level::Benign) return;
+    if (!userPicked()) SELECT(control("?ORH:ShipVia:2"));
+    DISPLAY();
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2 && FIELD() == control("?ORH:ShipVia:2")) {
+      pickUser();
+      return Level::Notify;
+    }
+    return OrderFormWindow::TAKEFIELDEVENT();
   }
 
   void fillOnOpening() override {
@@ -257,6 +318,66 @@ private:
   }
 
   bool okChecks() override { return creditAccepted() && commonOkChecks(); }
+
+  bool acceptOwnControl(int accepted) override {
+    if (accepted == control("?ORH:ShipVia:2")) {
+      enteredByAccepted();
+      return true;
+    }
+    if (accepted == control("?UserLookup")) {
+      pickUser();
+      return true;
+    }
+    if (accepted == control("?Fulfillment")) {
+      fulfil();
+      return true;
+    }
+    if (accepted == control("?CreateInvoice")) {
+      createInvoice();
+      return true;
+    }
+    return false;
+  }
+
+  // The fulfilment of the order's lines works on the order in the buffer.
+  void fulfil() {
+    Update();
+    const BYTE request = GLOBALREQUEST, response = GLOBALRESPONSE;
+    GLOBALREQUEST = ChangeRecord;
+    CallProcedure("FulfillOrder");
+    GLOBALREQUEST = request;
+    GLOBALRESPONSE = response;
+    rebuildList();
+  }
+
+  // The filled and unbilled quantities become an invoice; the order must
+  // have some, and the user agrees to leave out what is not filled.
+  void createInvoice() {
+    Update();
+    if (ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder)) return;
+    if (ORH.Billed >= 2) {
+      MESSAGE("This Sales Order has already been converted to an AR Invoice.", "Cannot Create Invoice",
+              Icon::Asterisk);
+      return;
+    }
+    const std::optional<OrderBillingState> state = PrepareOrderBilling(ORH.ORDERID);
+    if (!state) return;
+    if (!state->billable) {
+      MESSAGE("This Sales Order has no fulfilled line items. An AR Invoice can |only be created for fulfilled "
+              "line items.",
+              "Cannot Create Invoice", Icon::Asterisk);
+      return;
+    }
+    if (state->unfilled &&
+        MESSAGE("This Sales Order has some line items that are either not fulfilled |or are on backorder.  If you "
+                "proceed, an AR Invoice will be created |ONLY for the fulfilled line items.",
+                "Proceed?", Icon::Question, "&Proceed|&Cancel") != 1) {
+      return;
+    }
+    CallProcedure("ConvertToInvoice");
+    rebuildList();
+    DISPLAY();
+  }
 
   // Asks before the order is saved for a customer already over the credit
   // limit, or whom this order takes over it; a limit of 0 is none.

@@ -9,7 +9,7 @@
 // by default), the warnings when a pick would take more than the area
 // holds, the cost of goods sold that such a pick needs, the customer's
 // purchase history of the item, and the fill status of a line that needs
-// no filling.
+// no filling. A location or area not on file opens its pick list.
 #include <algorithm>
 #include <string>
 
@@ -20,16 +20,19 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/INBIN.h"
 #include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INLOC.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "frame/CompanySetUp.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -57,6 +60,7 @@ const OrderLineFormKind& orderLineKind() {
       .changeTitle = "Changing Sales Order Detail",
       .bundleQuestion = "You have selected an Item that has been designated as a |'Bundle.'  Would you like to "
                         "create a bundle line item at |this time?",
+      .costCodeRefusal = "If used, the cost code field must contain a valid |cost code number and cost type.",
       .help = "html/SO_Sales_Orders.htm#so_sales_orders_detail",
   };
   return kind;
@@ -86,16 +90,17 @@ public:
   explicit ThisWindow(Window& window) : OrderLineFormWindow(window, orderLineKind()) {}
 
   int Init() override {
-    ReadCompanySetUpOpening();
-    INITEM.access().Open();
+    for (File* file : {&INITEM, &INLOC, &INBIN}) file->access().Open();
     if (int level = OrderLineFormWindow::Init()) return level;
+    Form[lineControl("LOCATIONID")].alerts.insert(KeyCode::F2);
+    Form[lineControl("BINID")].alerts.insert(KeyCode::F2);
     showCostOfGoods(!Decimal(ORD.DISCOUNT).isZero());
     return Level::Benign;
   }
 
   int Kill() override {
     int level = OrderLineFormWindow::Kill();
-    INITEM.access().Close();
+    for (File* file : {&INITEM, &INLOC, &INBIN}) file->access().Close();
     return level;
   }
 
@@ -169,11 +174,110 @@ private:
       ShowPurchaseHistory(ORH.CUSTOMERID, ORD.ITEMID.view());
       return true;
     }
-    if (accepted == lineControl("BINID") || accepted == lineControl("LOCATIONID")) {
-      if (!acceptingAll()) stockWarning();
+    if (accepted == lineControl("LOCATIONID")) {
+      if (!acceptingAll()) locationAccepted();
+      return true;
+    }
+    if (accepted == lineControl("BINID")) {
+      JOBFIELD = ORD.LOCATIONID;
+      if (!acceptingAll()) areaAccepted();
+      return true;
+    }
+    if (accepted == control("?LocationLookup")) {
+      pickLocation();
+      return true;
+    }
+    if (accepted == control("?AreaLookup")) {
+      pickArea();
       return true;
     }
     return false;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
+      if (FIELD() == lineControl("LOCATIONID")) {
+        pickLocation();
+        return Level::Notify;
+      }
+      if (FIELD() == lineControl("BINID")) {
+        pickArea();
+        return Level::Notify;
+      }
+    }
+    return OrderLineFormWindow::TAKEFIELDEVENT();
+  }
+
+  // A pick list in view mode counts as cancelled.
+  bool picked(const char* pickList) {
+    if (Request == ViewRecord) return false;
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    return CallProcedure(pickList) && GLOBALRESPONSE == RequestCompleted;
+  }
+
+  bool pickedLocation() {
+    CLEAR(INLOC);
+    INL.LocationID = ORD.LOCATIONID;
+    if (!picked("BROWSEINLOC")) return false;
+    ORD.LOCATIONID = INL.LocationID;
+    return true;
+  }
+
+  bool pickedArea() {
+    CLEAR(INBIN);
+    INBN.LOCATIONID = ORD.LOCATIONID;
+    INBN.BINID = ORD.BINID;
+    if (!picked("BROWSEINBIN")) return false;
+    ORD.BINID = INBN.BINID;
+    return true;
+  }
+
+  void locationAccepted() {
+    if (!ORD.LOCATIONID.empty()) {
+      CLEAR(INLOC);
+      INL.LocationID = ORD.LOCATIONID;
+      if (ACCESS::INLOC.TryFetch(INL.KEYLOCATIONID) != Level::Benign && !pickedLocation()) {
+        SELECT(lineControl("LOCATIONID"));
+        return;
+      }
+    }
+    DISPLAY();
+  }
+
+  // The stock warning first; a No there keeps the focus in Area.
+  void areaAccepted() {
+    const REAL quantity = ORD.QUANTITY;
+    stockWarning();
+    if (ORD.QUANTITY != quantity) {
+      ORD.QUANTITY = quantity;
+      SELECT(lineControl("BINID"));
+      DISPLAY();
+      return;
+    }
+    if (!ORD.BINID.empty()) {
+      CLEAR(INBIN);
+      INBN.LOCATIONID = ORD.LOCATIONID;
+      INBN.BINID = ORD.BINID;
+      if (ACCESS::INBIN.TryFetch(INBN.KEYLOCBIN) != Level::Benign && !pickedArea()) {
+        SELECT(lineControl("BINID"));
+        return;
+      }
+    }
+    DISPLAY();
+  }
+
+  void pickLocation() {
+    Update();
+    pickedLocation();
+    DISPLAY();
+  }
+
+  void pickArea() {
+    Update();
+    JOBFIELD = ORD.LOCATIONID;
+    pickedArea();
+    DISPLAY();
   }
 };
 

@@ -56,6 +56,7 @@ const OrderFormKind& quoteKind() {
       .notesOwner = "Q",
       .shipToFilter = "Q",
       .help = "html/SO_Price_Quotes.htm#so_pq_inserting_or_changing_a_price_quote",
+      .dateFields = {"QuoteDate", "QUOTEREQUIREDDATE", "QuoteExpirationDate"},
       .autoNumbers = []() -> BYTE& { return SYS.AutoQuoteNumbers; },
       .nextNumber = []() -> ULONG& { return SYS.NextQuoteNumber; },
   };
@@ -72,10 +73,9 @@ bool fetchQuoteLine(ULONG detailID) {
 // The line in the ORQDET buffer again, as a line of the new quote or a
 // component of its new bundle, at the next sequence number.
 bool addCopiedLine(ULONG quoteID, ULONG bundleID) {
-  // Finding the next number reads the file through the buffer.
-  const ORQDETRecord source = ORQD;
   std::optional<ULONG> sequence = NextOrderLineSequence(QuoteFiles());
   if (!sequence) return false;
+  const ORQDETRecord source = ORQD;
   // The number is drawn on a record of its own sequence number: the
   // source's is the source line's.
   CLEAR(ORQDET);

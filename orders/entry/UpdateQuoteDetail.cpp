@@ -47,6 +47,7 @@ const OrderLineFormKind& quoteLineKind() {
       .changeTitle = "Changing Price Quote Detail",
       .bundleQuestion = "You have selected an Item that has been designated as a 'Bundle.'  |Would you like to "
                         "create a bundle line item at this time?",
+      .costCodeRefusal = "If used, the cost code field must contain a valid cost code number and cost type.",
       .help = "html/SO_Price_Quotes.htm#so_pq_detail",
   };
   return kind;

@@ -6,7 +6,8 @@ namespace INPURCHInternal {
 
 RecordLayout inpurchLayout{std::type_identity<INPURCHRecord>{},
                            KV_RECORD_FIELDS(INPURCHRecord, RecordID, ItemID, LocationID, BinID, SerialNo, Quantity,
-                                            Status, DetailID)};
+                                            Status, DetailID, PurchaseDate, QuantityPurchased,
+                                            QuantityUsed, UnitCost)};
 
 }  // namespace INPURCHInternal
 
@@ -17,5 +18,7 @@ const Key INPURCHRecord::KEYRECORDID =
 const Key INPURCHRecord::KEYITEMID =
     INPURCH.key("KEYITEMID", KeyFlag::NoCase, Asc(&INPURCHRecord::ItemID), Asc(&INPURCHRecord::SerialNo));
 const Key INPURCHRecord::KEYSERIALNO = INPURCH.key("KEYSERIALNO", KeyFlag::NoCase, Asc(&INPURCHRecord::SerialNo));
+const Key INPURCHRecord::KEYITEMDATE = INPURCH.key("KEYITEMDATE", KeyFlag::NoCase, Asc(&INPURCHRecord::ItemID),
+                                                   Asc(&INPURCHRecord::PurchaseDate));
 
 }  // namespace kv

@@ -1,7 +1,9 @@
-// INPURCH (prefix INPU): one unit of a serialised item as it was bought,
-// kept by the inventory library. An unposted invoice line reserves a unit
-// by marking it "I" with the line's detail ID. Only the fields the invoice
-// procedures read or write are declared.
+// INPURCH (prefix INPU): a purchase layer of an item as it was bought, kept
+// by the inventory library: its date, the quantity bought, how much of it
+// has been used and its unit cost; a serialised item has one record per
+// unit. An unposted invoice line reserves a unit by marking it "I" with the
+// line's detail ID. Only the fields the receivables procedures read or
+// write are declared.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -17,10 +19,15 @@ struct INPURCHRecord {
   DECIMAL<15, 4> Quantity;                // 1 while an unposted invoice line holds the unit
   STRING<1> Status;                       // "I": reserved by an unposted invoice line; blank: free
   ULONG DetailID;                         // the line (ARDB:DETAILID) that holds it
+  DATE PurchaseDate;
+  DECIMAL<15, 4> QuantityPurchased;
+  DECIMAL<15, 4> QuantityUsed;            // the layer has stock left while below the quantity bought
+  DECIMAL<15, 5> UnitCost;
 
   static const Key KEYRECORDID;  // primary, numbered one above the highest
   static const Key KEYITEMID;    // an item's units in serial number order
   static const Key KEYSERIALNO;  // by serial number alone
+  static const Key KEYITEMDATE;  // an item's layers, oldest first
 };
 
 KV_DECLARE_FILE(INPURCH, INPU, INPURCHRecord)

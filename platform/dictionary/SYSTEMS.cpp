@@ -24,7 +24,7 @@ RecordLayout systemsLayout = RecordLayout{
                      SubcontractsPayableAccount, RetentionPayableAccount, LaborWIPAccount, MaterialWIPAccount,
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
-                     NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile,
+                     NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile, UnitPriceDecimals,
                      DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch)}
         .keepSecret("CardMerchantKey");
 

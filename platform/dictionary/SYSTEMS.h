@@ -138,6 +138,9 @@ struct SYSTEMSRecord {
   BYTE OrdersTaxable;
   STRING<10> OrderFormat;
   STRING<250> OrderFormFile;
+  // The decimal places an order or quote line shows its unit price with
+  // (2 to 5; any other value shows 5).
+  BYTE UnitPriceDecimals;
   // What a job the invoice import adds starts with.
   STRING<12> DefaultJobIncomeAccount;
   BYTE DefaultCertifiedJob;

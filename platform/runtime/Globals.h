@@ -94,6 +94,7 @@ extern thread_local STRING<25> PendingBundleItem;  // the bundle item a line for
 extern thread_local BYTE RepeatLineInsert;         // 1: the line form primed a new line; the form adds the next
 extern thread_local DECIMAL<11, 2> DECIMALVARIABLE;  // an amount or a request code
 extern thread_local STRING<10> JOBFIELD;
+extern thread_local STRING<14> CODETYPEGROUPFIELD;  // a cost code and type handed to and from their look-up
 extern thread_local STRING<20> ACCOUNTFIELD;
 extern thread_local STRING<50> FULLNAME;
 extern thread_local STRING<250> PDFFILENAME;
@@ -140,6 +141,10 @@ extern STRING<40> GNAME;
 // location before the description. Read when the session signs on.
 extern STRING<20> CustomerInvoiceLayout;
 extern BYTE TicketLineDescriptions;
+// 1 when the installation keeps sales orders per user: the order form shows
+// who entered an order in place of the ship-via, F.O.B. and terms. Read when
+// the session signs on.
+extern BYTE PerUserOrders;
 // The length of a whole job ID: a shorter typed ID is filled with "0" to it.
 // The company's set-up gives it when the session signs on.
 extern BYTE JOBIDLEN;

@@ -70,6 +70,7 @@ void readVariant() {
   Generic = GETINI("Blenmar Korvane", "Generic", "0", file) == "1" ? 1 : 0;
   CustomerInvoiceLayout = TRIM(GETINI("Blenmar Korvane", "CustomerInvoiceLayout", "", file));
   TicketLineDescriptions = GETINI("Blenmar Korvane", "TicketLineDescriptions", "0", file) == "1" ? 1 : 0;
+  PerUserOrders = GETINI("Blenmar Korvane", "PerUserOrders", "0", file) == "1" ? 1 : 0;
 }
 
 // A new folder for the session's PDF files; empty when none can be made or

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "orders/entry/OrderBilling.h"
 #include "orders/entry/OrderFillStatus.h"
 #include "orders/entry/OrderLineList.h"
 #include "orders/entry/OrderLineOrder.h"
@@ -252,6 +253,21 @@ TEST_F(QuoteLines, TheNextNumberIsOneAboveTheFilesHighest) {
   EXPECT_EQ(NextOrderLineSequence(QuoteFiles()), 1000002u);
 }
 
+// The line a caller holds (a line being copied) survives the search.
+TEST_F(QuoteLines, TheNextNumberLeavesTheLineInTheBufferAsItWas) {
+  line(1, 7, 1);
+  line(2, 8, 5);
+  CLEAR(ORQDET);
+  ORQD.DETAILID = 42;
+  ORQD.QUOTEID = 7;
+  ORQD.Description = "Being copied";
+  ORQD.SEQUENCENO = 1;
+  EXPECT_EQ(NextOrderLineSequence(QuoteFiles()), 6u);
+  EXPECT_EQ(ORQD.DETAILID, 42u);
+  EXPECT_EQ(ORQD.Description, "Being copied");
+  EXPECT_EQ(ORQD.SEQUENCENO, 1u);
+}
+
 // The order files take the same routines.
 class OrderLines : public DataTest {
 protected:
@@ -295,6 +311,57 @@ TEST_F(OrderLines, TheSecondOfThreeHighlightedPutsTheNewLineThird) {
   ASSERT_TRUE(list);
   for (const OrderLineRow& row : list->rows) shown.push_back(row.description);
   EXPECT_EQ(shown, (std::vector<std::string>{"line 1", "line 2", "line 4", "line 3"}));
+}
+
+// Before an order becomes an invoice: a line that needs no filling counts
+// as shipped as ordered; a shipped line or a filled bundle can be billed; a
+// line not complete with nothing shipped or some back-ordered is unfilled.
+TEST_F(OrderLines, BillingFindsWhatCanBeBilledAndWhatIsNotFilled) {
+  struct Case {
+    const char* name;
+    BYTE status;
+    const char* location;
+    double ordered, shipped, backOrdered, billed;
+    BYTE bundleFill;
+    bool billable, unfilled;
+  };
+  const Case cases[] = {
+      {"nothing shipped", 0, "MAIN", 10, 0, 0, 0, 0, false, true},
+      {"shipped complete", 2, "MAIN", 10, 10, 0, 0, 0, true, false},
+      {"part shipped, not billed", 1, "MAIN", 10, 4, 0, 0, 0, true, false},
+      {"part shipped, rest back-ordered", 1, "MAIN", 10, 4, 6, 4, 0, false, true},
+      {"part shipped and billed", 1, "MAIN", 10, 4, 0, 4, 0, false, false},
+      {"a bundle filled in part", 0, "MAIN", 10, 0, 0, 0, 1, true, true},
+      {"no location, nothing marked shipped", 0, "", 3, 0, 0, 0, 0, true, false},
+  };
+  ULONG order = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++order;
+    line(order, order, order, c.status, c.location);
+    ORD.ITEMID = "PIPE";
+    ORD.EXTQUANTITY = c.ordered;
+    ORD.QUANTITYSHIPPED = c.shipped;
+    ORD.QUANTITYBACKORDERED = c.backOrdered;
+    ORD.QUANTITYBILLED = c.billed;
+    PUT(ORDETAIL);
+    line(order + 100, order, order + 100, 0, "MAIN", 1);  // a text line never counts
+    if (c.bundleFill != 0) {
+      bundle(order, order);
+      ORA.FILLSTATUS = c.bundleFill;
+      PUT(ORASHD);
+    }
+    std::optional<OrderBillingState> state = PrepareOrderBilling(order);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->billable, c.billable);
+    EXPECT_EQ(state->unfilled, c.unfilled);
+  }
+  // The line without a location now shows its 3 as shipped.
+  CLEAR(ORDETAIL);
+  ORD.DETAILID = order;
+  GET(ORDETAIL, ORD.KEYDETAILID);
+  ASSERT_EQ(ERRORCODE(), 0);
+  EXPECT_EQ(ORD.QUANTITYSHIPPED, 3);
 }
 
 struct StatusCase {

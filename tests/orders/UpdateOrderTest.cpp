@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARTCODE.h"
@@ -30,6 +31,8 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "orders/entry/QuoteCopy.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/JCCODE.h"
 #include "platform/dictionary/ORQASHD.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/Money.h"
@@ -98,6 +101,8 @@ protected:
   }
   void TearDown() override {
     ORREADONLY = 0;
+    COSTCODELEN = 10;
+    PerUserOrders = 0;
     DemoCompanyTest::TearDown();
   }
 
@@ -111,6 +116,18 @@ protected:
     SYS.NextQuoteNumber = quote;
     SYS.CostingMethod = "";
     PUT(SYSTEMS);
+    CLOSE(SYSTEMS);
+  }
+
+  // Changes the company's set-up record.
+  template <class Change>
+  static void setUp(Change change) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    change(SYS);
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(SYSTEMS);
   }
 
@@ -471,6 +488,223 @@ TEST_F(OrderForm, HelpOpensTheGuideAtTheOrdersSection) {
     ASSERT_EQ(guide.size(), 1u) << r.trace();
     EXPECT_NE(guide[0].find("\"section\":\"sales-orders\""), std::string::npos) << guide[0];
   }
+}
+
+// "$" tells the cost of the first purchase layer with stock left: the
+// oldest under first-in-first-out, the newest under last-in-first-out.
+TEST_F(OrderForm, TheDollarButtonTellsOurCostFromThePurchaseLayers) {
+  OPEN(INPURCH);
+  struct Layer {
+    int day;
+    const char *bought, *used, *cost;
+  };
+  for (const Layer& l : {Layer{1, "5", "5", "2.25"}, Layer{5, "5", "1", "2.50"}, Layer{9, "5", "0", "2.75"}}) {
+    CLEAR(INPURCH);
+    INPU.RecordID = 100 + l.day;
+    INPU.ItemID = "CU-L-075";
+    INPU.PurchaseDate = DATE(3, l.day, 2026);
+    INPU.QuantityPurchased = money(l.bought);
+    INPU.QuantityUsed = money(l.used);
+    INPU.UnitCost = money(l.cost);
+    ADD(INPURCH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(INPURCH);
+  struct Case {
+    const char* procedure;
+    const char* header;
+    const char* method;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"UpdateOrderDetail", "ORHEADER KEYORDERID \"2\"", "F", "is 2.50, according to a purchase record dated 03/05/26."},
+      {"UpdateOrderDetail", "ORHEADER KEYORDERID \"2\"", "L", "is 2.75, according to a purchase record dated 03/09/26."},
+      {"UpdateQuoteDetail", "ORQHEAD KEYQUOTEID \"1\"", "F", "is 2.50, according to a purchase record dated 03/05/26."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.procedure) + " " + c.method);
+    setUp([&](SYSTEMSRecord& sys) { sys.CostingMethod = c.method; });
+    const std::string prefix = std::string(c.procedure) == "UpdateOrderDetail" ? "?ORD:" : "?ORQD:";
+    Run r = run(c.procedure, 1, "fetch " + std::string(c.header) + "\n" +
+                                    "press ?OurCost\n"
+                                    "expect message \"Please enter an Item ID.\"\nanswer 1\n"
+                                    "type " + prefix + "ITEMID \"CU-L-075\"\n"
+                                    "press ?OurCost\n"
+                                    "expect message \"Our per unit cost for item CU-L-075 " + c.told + "\"\nanswer 1\n"
+                                    "type " + prefix + "ITEMID \"REB-4-20\"\n"
+                                    "press ?OurCost\n"
+                                    "expect message \"No cost information is available for this item.\"\nanswer 1\n"
+                                    "press ?Cancel\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  }
+}
+
+// With cost codes of four characters, "1200M" names code 1200 and the
+// material type; "1200X" has no such type and keeps the form open.
+TEST_F(OrderForm, ALineCostCodeMustNameACodeAndACostType) {
+  setUp([](SYSTEMSRecord& sys) { sys.CostCodeDigits = 4; });
+  COSTCODELEN = 4;
+  // The demo company keeps no cost codes: the file is made as it opens.
+  JCCODE.access().Open();
+  CLEAR(JCCODE);
+  JCD.CostCode = "1200";
+  ADD(JCCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  JCCODE.access().Close();
+  Run order = run("UpdateOrderDetail", 1, R"(
+fetch ORHEADER KEYORDERID "2"
+type ?ORD:Description "Pipe hangers"
+type ?ORD:CostCode "1200X"
+press ?OK
+expect message "If used, the cost code field must contain a valid |cost code number and cost type."
+answer 1
+type ?ORD:CostCode "1200M"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(order.result.status, 0) << order.result.failure;
+  EXPECT_EQ(linesOf(ORDETAIL, ORDETAILRecord::KEYORDERID, ORD.ORDERID, 2), 4);
+  Run quote = run("UpdateQuoteDetail", 1, R"(
+fetch ORQHEAD KEYQUOTEID "1"
+type ?ORQD:Description "Pipe hangers"
+type ?ORQD:CostCode "1300M"
+press ?OK
+expect message "If used, the cost code field must contain a valid cost code number and cost type."
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  COSTCODELEN = 10;
+  ASSERT_EQ(quote.result.status, 0) << quote.result.failure;
+}
+
+// The unit price shows the company's number of decimal places.
+TEST_F(OrderForm, TheUnitPriceShowsTheCompanysDecimals) {
+  struct Case {
+    int decimals;
+    const char* shown;
+  };
+  for (const Case& c : {Case{2, "1.50"}, Case{3, "1.500"}, Case{0, "1.50000"}}) {
+    SCOPED_TRACE(c.decimals);
+    setUp([&](SYSTEMSRecord& sys) { sys.UnitPriceDecimals = static_cast<BYTE>(c.decimals); });
+    Run r = run("UpdateOrderDetail", 1, "fetch ORHEADER KEYORDERID \"2\"\ntype ?ORD:UNITPRICE \"1.5\"\n"
+                                        "expect field ?ORD:UNITPRICE \"" + std::string(c.shown) + "\"\n"
+                                        "press ?Cancel\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  }
+}
+
+// Create Invoice refuses an order billed already, asks before leaving the
+// unfilled lines out and hands the order to the conversion; Fulfillment
+// hands it to the fulfilment window.
+TEST_F(OrderForm, CreateInvoiceAndFulfillmentHandTheOrderOn) {
+  Run billed = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "1"
+press ?CreateInvoice
+expect message "This Sales Order has already been converted to an AR Invoice."
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(billed.result.status, 0) << billed.result.failure;
+  Run open = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "2"
+press ?CreateInvoice
+expect message "some line items that are either not fulfilled |or are on backorder."
+answer "Cancel"
+press ?CreateInvoice
+expect message "ONLY for the fulfilled line items."
+answer "Proceed"
+expect message "CONVERTTOINVOICE is not available"
+answer 1
+press ?Fulfillment
+expect message "FULFILLORDER is not available"
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(open.result.status, 0) << open.result.failure;
+  ORREADONLY = 1;
+  Run readOnly = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "2"
+press ?CreateInvoice
+expect message "has read only privileges|in the Sales Order module."
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(readOnly.result.status, 0) << readOnly.result.failure;
+}
+
+// The calendar buttons and F2 in a date field set the header's dates.
+TEST_F(OrderForm, TheCalendarSetsTheHeaderDates) {
+  Run r = run("UpdateQuote", 1, R"(
+press ?ORQH:QuoteDate:CALENDAR
+calendar "2026-04-01"
+expect field ?ORQH:QuoteDate "04/01/26"
+press ?ORQH:QUOTEREQUIREDDATE:CALENDAR
+calendar ""
+expect field ?ORQH:QUOTEREQUIREDDATE ""
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  Run order = run("UpdateOrder", 1, R"(
+focus ?ORH:ORDERRELEASEDATE
+key F2
+calendar "2026-05-15"
+expect field ?ORH:ORDERRELEASEDATE "05/15/26"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(order.result.status, 0) << order.result.failure;
+}
+
+// A location or area not on file opens its pick list; the inventory's pick
+// lists are not part of this library, so the list is named and the focus
+// stays. Places on file pass.
+TEST_F(OrderForm, ALocationOrAreaNotOnFileOpensItsPickList) {
+  Run r = run("UpdateOrderDetail", 1, R"(
+fetch ORHEADER KEYORDERID "2"
+type ?ORD:LOCATIONID "NOWHERE"
+expect message "BROWSEINLOC is not available"
+answer 1
+type ?ORD:LOCATIONID "YARD"
+type ?ORD:BINID "R-01"
+type ?ORD:BINID "Z-99"
+expect message "BROWSEINBIN is not available"
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// An installation that keeps orders per user shows who entered the order
+// in place of ship-via, F.O.B. and terms; a user not on file opens the
+// user list.
+TEST_F(OrderForm, PerUserOrdersShowWhoEnteredTheOrder) {
+  Run r = run("UpdateOrder", 1, R"(
+global PerUserOrders "1"
+expect hidden ?ORH:Terms
+expect hidden ?ORH:FOB
+expect visible ?ORH:ShipVia:2
+expect visible ?UserLookup
+type ?ORH:ShipVia:2 "ZZZ"
+expect message "SELECTUSER is not available"
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  PerUserOrders = 0;
+  Run plain = run("UpdateOrder", 1, R"(
+expect visible ?ORH:Terms
+expect hidden ?ORH:ShipVia:2
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(plain.result.status, 0) << plain.result.failure;
 }
 
 }  // namespace
