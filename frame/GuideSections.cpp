@@ -83,6 +83,12 @@ constexpr std::array sections{
     GuideSection{"DisplayHistoryQ", "sales-orders"},
     GuideSection{"EditShipTo", "sales-orders"},
     GuideSection{"UpdateSONotes", "sales-orders"},
+    GuideSection{"BrowseCMMasterAct", "contacts"},
+    GuideSection{"BrowseCMMaster", "contacts"},
+    GuideSection{"UpdateCMMaster", "contacts"},
+    GuideSection{"UpdateCMAct", "contacts"},
+    GuideSection{"SelectEntity", "contacts"},
+    GuideSection{"SearchContact", "contacts"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -4,13 +4,16 @@ namespace kv {
 
 namespace {
 
-RecordLayout userfileLayout{std::type_identity<USERFILERecord>{},
-                            KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, CustomerRights,
+RecordLayout userfileLayout = RecordLayout{std::type_identity<USERFILERecord>{},
+                            KV_RECORD_FIELDS(USERFILERecord, RECORDID, USERID, FULLNAME, MIDDLEINITIAL, PASSWORD, ENTERTAB,
+                                             VendorRights, EmployeeRights, CustomerRights,
                                              CustomerFormTabs, EMAILMESSAGE, EMAILSERVERTYPE, AttachmentsAllowed, EmployeeID,
                                              ManagerRestriction, Options, FirstName, LastName, PostARInvoices,
                                              PostARReceipts, BackupBeforePosting, CommissionAllowed, EMAILSERVER,
                                              EMAILPORT, EMAILLOGIN, EMAILPASSWORD, EMAILSSL, EMAILTLS, EMAILADDRESS,
-                                             ImportAddCustomers, ImportAddJobs)};
+                                             ImportAddCustomers, ImportAddJobs)}
+        .keepSecret("PASSWORD")
+        .keepSecret("EMAILPASSWORD");
 
 }  // namespace
 

@@ -11,6 +11,14 @@ struct USERFILERecord {
   LONG RECORDID;
   STRING<3> USERID;               // sign-in ID
   STRING<44> FULLNAME;            // name shown in user lists
+  STRING<1> MIDDLEINITIAL;        // blank for none
+  // The sign-in password as a salted one-way hash (UserPassword.h); a
+  // password kept in plain text by earlier records is still accepted once
+  // and then replaced by its hash.
+  STRING<128> PASSWORD;
+  BYTE ENTERTAB;                  // 1: Enter moves to the next field
+  BYTE VendorRights;              // 1: may change a contact's linked vendor
+  BYTE EmployeeRights;            // 1: may change a contact's linked employee and copy employees into contacts
   BYTE CustomerRights;            // 0: may not add, change or delete customers
   STRING<7> CustomerFormTabs;     // one character per page of the customer form: "0" hides it
   STRING<500> EMAILMESSAGE;       // text sent with every report mailed as a PDF
@@ -29,7 +37,7 @@ struct USERFILERecord {
   STRING<80> EMAILSERVER;         // outgoing mail server
   USHORT EMAILPORT;               // its SMTP port
   STRING<64> EMAILLOGIN;          // SMTP login; blank: no login
-  STRING<192> EMAILPASSWORD;      // SMTP password, sealed (MailSettings.h), never in clear
+  STRING<192> EMAILPASSWORD;      // SMTP password, sealed (MailSettings.h), never in the clear
   BYTE EMAILSSL;                  // 1: encrypted from the start
   BYTE EMAILTLS;                  // 1: upgraded with STARTTLS
   STRING<64> EMAILADDRESS;        // the user's own address, the sender of the mail the user sends

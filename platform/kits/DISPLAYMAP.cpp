@@ -22,6 +22,7 @@ std::optional<AddressFields> addressOf(std::string_view owner) {
   std::string kind = UPPER(CLIP(owner));
   if (kind == "CUSTOMER") return AddressFields{"ARCUST", "Address", "Address2"};
   if (kind == "SHIPTO") return AddressFields{"ARSHIPTO", "Address1", "Address2"};
+  if (kind == "CONTACT") return AddressFields{"CMMASTER", "Address1", "Address2"};
   return std::nullopt;
 }
 

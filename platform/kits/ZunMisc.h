@@ -82,7 +82,8 @@ std::string EDITCURRENCY(const Decimal& value, std::string_view kind, std::strin
 void PASTEFROMSPREADSHEET();
 
 // Shows on a map the address of the record that JOBFIELD names: "Customer"
-// the ARCUST buffer, "ShipTo" the ARSHIPTO buffer. The map is a web page
+// the ARCUST buffer, "ShipTo" the ARSHIPTO buffer, "Contact" the CMMASTER
+// buffer. The map is a web page
 // opened through the document opener (DocumentOpener.h). A blank address,
 // or another JOBFIELD, shows nothing.
 void DISPLAYMAP();

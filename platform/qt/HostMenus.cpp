@@ -26,7 +26,8 @@ struct PlannedMenu {
 // deposit tickets from the receipts list, the report and statement
 // windows from their format lists, the card form and its windows from the
 // invoice and receipt forms, the draw form and its line form from the draw
-// job list.
+// job list, the contact and activity forms and the contact search from the
+// contact lists.
 const std::vector<PlannedMenu>& plannedMenus() {
   static const std::vector<PlannedMenu> menus{
       {"Customers", {"BrowseARCust", "DeactivateCustomers"}},
@@ -40,6 +41,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
       {"Draws", {"BrowseAIA"}},
+      {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster"}},
       {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;

@@ -129,7 +129,7 @@ extern STRING<250> PDFPATH;      // folder of generated PDF files
 extern STRING<250> INIPATH;      // folder of "QXSetup.ini", "Korvane.ini", "EMailSent.ini"
 extern STRING<250> CONTROLPATH;  // folder of "NetNotify.ini", shared by the companies
 extern BYTE ARREADONLY;          // the user may only read the receivables module
-extern BYTE ORREADONLY;          // the user may only read the sales order module
+extern BYTE ORREADONLY;          // the user may only read the sales order module and the contact manager
 // The unbranded variant of the product: windows and printouts leave jobs and
 // retention out. The installation's setting, read when the session signs on.
 extern BYTE Generic;

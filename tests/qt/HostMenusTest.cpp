@@ -78,6 +78,8 @@ const std::set<std::string> openedByAnotherWindow{
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form
     "UPDATEAIA", "UPDATEAIAPHASE",
+    // by the contact lists
+    "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
@@ -98,6 +100,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
+                "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }

@@ -1,0 +1,20 @@
+#include "platform/dictionary/CMACT.h"
+
+namespace kv {
+
+namespace {
+
+RecordLayout cmactLayout{std::type_identity<CMACTRecord>{},
+                         KV_RECORD_FIELDS(CMACTRecord, RECORDID, CMMID, Date, Time, UserID, Heading, Type, Reserved8,
+                                          BODY)};
+
+}  // namespace
+
+KV_DEFINE_FILE(CMACT, CMA, CMACTRecord, "CMAct", cmactLayout)
+
+const Key CMACTRecord::KEYRECORDID =
+    CMACT.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CMACTRecord::RECORDID));
+const Key CMACTRecord::KEYCMMID = CMACT.key("KEYCMMID", 0, Asc(&CMACTRecord::CMMID), Desc(&CMACTRecord::Date),
+                                           Desc(&CMACTRecord::Time));
+
+}  // namespace kv
