@@ -79,6 +79,9 @@ constexpr std::array sections{
     GuideSection{"DisplayHistoryQ", "sales-orders"},
     GuideSection{"EditShipTo", "sales-orders"},
     GuideSection{"UpdateSONotes", "sales-orders"},
+    GuideSection{"PointOfSale", "point-of-sale"},
+    GuideSection{"BrowseCSHeader", "point-of-sale"},
+    GuideSection{"ViewCSHeader", "point-of-sale"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -26,7 +26,7 @@ struct PlannedMenu {
 // deposit tickets from the receipts list, the report and statement
 // windows from their format lists, the card form and its windows from the
 // invoice and receipt forms, the draw form and its line form from the draw
-// job list.
+// job list, the viewer of a posted register sale from the register history.
 const std::vector<PlannedMenu>& plannedMenus() {
   static const std::vector<PlannedMenu> menus{
       {"Customers", {"BrowseARCust", "DeactivateCustomers"}},
@@ -39,6 +39,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
       {"Draws", {"BrowseAIA"}},
+      {"Point of Sale", {"PointOfSale", "BrowseCSHeader"}},
       {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;

@@ -78,6 +78,8 @@ const std::set<std::string> openedByAnotherWindow{
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form
     "UPDATEAIA", "UPDATEAIAPHASE",
+    // by the register history and the customer form
+    "VIEWCSHEADER",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
@@ -97,6 +99,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
+                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }
