@@ -80,6 +80,7 @@ constexpr std::array sections{
     GuideSection{"EditShipTo", "sales-orders"},
     GuideSection{"UpdateSONotes", "sales-orders"},
     GuideSection{"PointOfSale", "point-of-sale"},
+    GuideSection{"GetSerialNumbers", "point-of-sale"},
     GuideSection{"BrowseCSHeader", "point-of-sale"},
     GuideSection{"ViewCSHeader", "point-of-sale"},
     // Work the guide does not teach yet: their Help opens the contents.

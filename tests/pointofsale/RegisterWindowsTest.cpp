@@ -1,17 +1,22 @@
 // The cash register choice and the posted sales' list and viewer, run by
 // script on a copy of the demo company: which register a sale starts on,
 // the question about a register another user holds, the refusal to delete
-// a register with unposted sales, and posted sales that no request of the
-// list or the viewer changes or removes.
+// a register with unposted sales, the serial units a sale line holds, and
+// posted sales that no request of the list or the viewer changes or
+// removes.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>
 
 #include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/CSHEADER.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/NETUSER.h"
+#include "platform/runtime/Strings.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -256,6 +261,154 @@ press ?ReprintReceipt
 )");
   EXPECT_NE(viewer.result.failure.find("?ReprintReceipt is disabled"), std::string::npos) << viewer.result.failure;
   EXPECT_EQ(receipt.calls.load(), 1);
+}
+
+// A sale line of two serialised units at MAIN / B-01, line ID 41. The item
+// has three free units there, one at another area, and one that an
+// invoice line with the same line ID holds.
+class SerialUnits : public RegisterWindows {
+protected:
+  void SetUp() override {
+    RegisterWindows::SetUp();
+    struct Unit {
+      ULONG id;
+      const char* serial;
+      const char* bin;
+      const char* status;
+      ULONG detail;
+    };
+    for (const Unit& u : {Unit{901, "SN2", "B-01", "", 0}, Unit{902, "SN1", "B-01", "", 0},
+                          Unit{903, "SN3", "B-01", "", 0}, Unit{904, "SN0", "A-01", "", 0},
+                          Unit{905, "SN4", "B-01", "I", 41}}) {
+      CLEAR(INPURCH);
+      INPU.RecordID = u.id;
+      INPU.ItemID = "SER-TEST";
+      INPU.LocationID = "MAIN";
+      INPU.BinID = u.bin;
+      INPU.SerialNo = u.serial;
+      INPU.Status = u.status;
+      INPU.DetailID = u.detail;
+      INPU.Quantity = Decimal(*u.status ? 1 : 0);
+      add(INPURCH);
+    }
+    CLEAR(INITEM);
+    INI.ItemID = "SER-TEST";
+    INI.LocationID = "MAIN";
+    INI.BinID = "B-01";
+    INI.QuantityOnHand = Decimal(4);
+    add(INITEM);
+    // The line as the sale screen hands it over; what the window leaves is
+    // noted for the test.
+    kept_ = ProcedureRegistry::instance().replace("SerialLineProbe", [this] {
+      CLEAR(CSDETB);
+      CSDB.DETAILID = 41;
+      CSDB.ItemID = "SER-TEST";
+      CSDB.QUANTITY = 2;
+      CSDB.LocationID = "MAIN";
+      CSDB.BinID = "B-01";
+      CSDB.RelieveInventory = 1;
+      GLO.SerialNumbers = "";
+      CallProcedure("GetSerialNumbers");
+      numbers = CLIP(GLO.SerialNumbers.view());
+      serialID = CSDB.SerialID;
+    });
+  }
+  void TearDown() override {
+    ProcedureRegistry::instance().replace("SerialLineProbe", kept_);
+    RegisterWindows::TearDown();
+  }
+
+  struct UnitState {
+    std::string status;
+    std::string quantity;
+    ULONG detail;
+  };
+  static UnitState unit(ULONG id) {
+    UnitState state{};
+    eachRecord(INPURCH, [&] {
+      if (INPU.RecordID == id)
+        state = {CLIP(INPU.Status.view()), Decimal(INPU.Quantity).normalized().toString(), INPU.DetailID};
+    });
+    return state;
+  }
+
+  std::string numbers;
+  ULONG serialID = 0;
+
+private:
+  std::function<void()> kept_;
+};
+
+TEST_F(SerialUnits, TheTaggedUnitsAreHeldForTheLineAndNamedInItsText) {
+  Run r = run("SerialLineProbe", 0, R"(window "Select Serial Number"
+expect field ?SERIALPROMPT "Tag 2 Serial Numbers"
+expect rows ?SERIALLIST 3
+expect row ?SERIALLIST 1 "SN1"
+expect row ?SERIALLIST 3 "SN3"
+select ?SERIALLIST 1
+press ?TAG
+select ?SERIALLIST 2
+press ?TAG
+select ?SERIALLIST 3
+press ?TAG
+press ?OK
+expect message "in this case, 2"
+answer 1
+select ?SERIALLIST 3
+press ?TAG
+press ?OK
+expect closed 1
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(numbers, "Serial #: SN1\r\nSerial #: SN2");  // in the unit file's order
+  EXPECT_EQ(serialID, 901u);  // the last unit tagged
+  for (ULONG held : {901u, 902u}) {
+    UnitState state = unit(held);
+    EXPECT_EQ(state.status, "C") << held;
+    EXPECT_EQ(state.quantity, "1") << held;
+    EXPECT_EQ(state.detail, 41u) << held;
+  }
+  EXPECT_EQ(unit(903).status, "");
+  UnitState invoiceHold = unit(905);  // the invoice line's unit stays its own
+  EXPECT_EQ(invoiceHold.status, "I");
+  EXPECT_EQ(invoiceHold.detail, 41u);
+}
+
+// Opened again, the line's units show tagged; one untagged is let go, and
+// the line then holds the other alone (quantity 1 is asked by the caller).
+TEST_F(SerialUnits, AnUntaggedUnitOfTheLineIsLetGoAndCancelWritesNothing) {
+  Run first = run("SerialLineProbe", 0, R"(window "Select Serial Number"
+select ?SERIALLIST 1
+press ?TAG
+select ?SERIALLIST 2
+press ?TAG
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(first.result.status, 0) << first.result.failure;
+  Run cancelled = run("SerialLineProbe", 0, R"(window "Select Serial Number"
+expect row ?SERIALLIST 1 "~Checkon.ico"
+expect row ?SERIALLIST 2 "~Checkon.ico"
+expect row ?SERIALLIST 3 "~Checkoff.ico"
+select ?SERIALLIST 1
+press ?TAG
+press ?CANCEL
+expect closed 2
+)");
+  EXPECT_EQ(cancelled.result.status, 0) << cancelled.result.failure;
+  EXPECT_EQ(unit(902).status, "C");
+  Run untagged = run("SerialLineProbe", 0, R"(window "Select Serial Number"
+select ?SERIALLIST 1
+press ?TAG
+select ?SERIALLIST 3
+press ?TAG
+press ?OK
+expect closed 1
+)");
+  EXPECT_EQ(untagged.result.status, 0) << untagged.result.failure;
+  EXPECT_EQ(unit(902).status, "");
+  EXPECT_EQ(unit(902).detail, 0u);
+  EXPECT_EQ(unit(903).status, "C");
 }
 
 }  // namespace
