@@ -1,6 +1,6 @@
 // BrowseCSHeader: "Cash Register History", the posted register sales
-// (CSHEADER) by customer, by name within a customer and newest first. The
-// list pages by key. Insert, View and Delete open ViewCSHeader with their
+// (CSHEADER) in the order of the customer key, paged by that key; a
+// customer's sales stand in the order they were posted. Insert, View and Delete open ViewCSHeader with their
 // request, which shows a sale and refuses to insert or delete one: posted
 // sales stay as they were posted. Opened to view (GLOBALREQUEST 6), the
 // list opens no form. "Reprint Cash Register Receipt" prints the

@@ -18,9 +18,7 @@ RecordLayout csheaderLayout{
 KV_DEFINE_FILE(CSHEADER, CSH, CSHEADERRecord, "CSHeader", csheaderLayout)
 
 const Key CSHEADERRecord::KEYRECORDID = CSHEADER.key("KEYRECORDID", KeyFlag::Primary, Asc(&CSHEADERRecord::RECORDID));
-const Key CSHEADERRecord::KEYCUSTOMERID =
-    CSHEADER.key("KEYCUSTOMERID", 0, Asc(&CSHEADERRecord::CUSTOMERID), Asc(&CSHEADERRecord::BILLTOLINE1),
-                 Desc(&CSHEADERRecord::Date), Asc(&CSHEADERRecord::RECORDID));
+const Key CSHEADERRecord::KEYCUSTOMERID = CSHEADER.key("KEYCUSTOMERID", 0, Asc(&CSHEADERRecord::CUSTOMERID));
 const Key CSHEADERRecord::KEYTAXCODE = CSHEADER.key("KEYTAXCODE", 0, Asc(&CSHEADERRecord::TaxCode));
 
 }  // namespace kv

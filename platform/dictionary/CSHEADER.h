@@ -50,7 +50,7 @@ struct CSHEADERRecord {
   STRING<15> PURCHASEORDER;
 
   static const Key KEYRECORDID;    // primary
-  static const Key KEYCUSTOMERID;  // a customer's register purchases together, by name, newest first
+  static const Key KEYCUSTOMERID;  // a customer's register purchases together, duplicates
   static const Key KEYTAXCODE;     // duplicates
 };
 

@@ -78,8 +78,8 @@ const std::set<std::string> openedByAnotherWindow{
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form
     "UPDATEAIA", "UPDATEAIAPHASE",
-    // by the register history and the customer form
-    "VIEWCSHEADER",
+    // by the register history and the customer form, and by a sale line
+    "VIEWCSHEADER", "GETSERIALNUMBERS",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
