@@ -382,17 +382,17 @@ private:
     CSAB.CASHIER = CLIP(UserID.view());
   }
 
-  // The register's last sale number moves on when the card paid the sale
-  // it numbers next.
+  // The register's count of card references moves on when the card paid
+  // the sale it numbers next.
   void advanceRegisterCounter() {
     std::string sale = CLIP(CurrentSaleInvoiceNo.view());
     if (sale.empty() || !IsOpen(CSBATCH)) return;
-    std::string next = std::to_string(CSB.LastSaleNo + 1);
+    std::string next = std::to_string(CSB.CardSequence + 1);
     std::string batch = std::to_string(CSB.BatchID);
     std::string number = std::string(next.size() < 10 ? 10 - next.size() : 0, ' ') + next +
                          std::string(batch.size() < 2 ? 2 - batch.size() : 0, '0') + batch;
     if (number != CurrentSaleInvoiceNo.str().substr(0, number.size()) || CLIP(number) != sale) return;
-    CSB.LastSaleNo = CSB.LastSaleNo + 1;
+    CSB.CardSequence = CSB.CardSequence + 1;
     PUT(CSBATCH);
     if (ERRORCODE() != 0)
       TellWriteFailure("CSBatch Write Error" + std::to_string(ERRORCODE()) + ": UpdateCSAuthB - OK,Accepted01",

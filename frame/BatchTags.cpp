@@ -43,4 +43,13 @@ bool ProceedInBatchInUse(std::string_view batchNoun, const std::string& holder) 
   return answer == 2;
 }
 
+bool ProceedInRegisterInUse(const std::string& holder) {
+  int answer = MESSAGE("This register is flagged as being in use by user|" + holder + ".  If you suspect that user " +
+                           holder + "|" + "is not currently using this register, please check.|" +
+                           "If you are certain there are no other users entering |" +
+                           "or posting in this register, you may select Proceed.",
+                       "Register In Use", Icon::Exclamation, "&Cancel|&Proceed");
+  return answer == 2;
+}
+
 }  // namespace kv

@@ -1,8 +1,8 @@
-// BatchTags: what the batch lists (the invoice batch list and the receipts
-// list) share about tagged batches and batches in use. A list tags batches
-// in TAGQUE, in the order the user tagged them, and marks the batch a user
-// works in with the user's ID (InUseBy), so that another user is asked
-// before working in it too.
+// BatchTags: what the batch lists (the invoice batch list, the receipts
+// list, the cash registers) share about tagged batches and batches in use.
+// A list tags batches in TAGQUE, in the order the user tagged them, and
+// marks the batch a user works in with the user's ID (InUseBy), so that
+// another user is asked before working in it too.
 #pragma once
 
 #include <string>
@@ -31,5 +31,9 @@ bool SignedOnInCompany(const std::string& user);
 // batch is flagged as being in use ..."); `batchNoun` is "invoice batch" or
 // "receipt batch". True when the user chose Proceed.
 bool ProceedInBatchInUse(std::string_view batchNoun, const std::string& holder);
+
+// The same question about a cash register that `holder` has open in the
+// sale screen, titled "Register In Use". True when the user chose Proceed.
+bool ProceedInRegisterInUse(const std::string& holder);
 
 }  // namespace kv

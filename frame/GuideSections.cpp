@@ -89,6 +89,10 @@ constexpr std::array sections{
     GuideSection{"UpdateCMAct", "contacts"},
     GuideSection{"SelectEntity", "contacts"},
     GuideSection{"SearchContact", "contacts"},
+    GuideSection{"PointOfSale", "point-of-sale"},
+    GuideSection{"GetSerialNumbers", "point-of-sale"},
+    GuideSection{"BrowseCSHeader", "point-of-sale"},
+    GuideSection{"ViewCSHeader", "point-of-sale"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

@@ -17,6 +17,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceAmounts.h"
+#include "receivables/TaxCodeRates.h"
 
 namespace kv {
 
@@ -49,32 +50,26 @@ void setWholeTax(ARINVBRecord& inv, const InvoiceWindowAmounts& w) {
   inv.TAXRATE1 = w.TOTALTAXRATE;
 }
 
-// The state tax of the code in the ARTCODE buffer; in Quebec and Prince
-// Edward Island the state tax is taken on the base with its GST. A state
-// that is not found leaves the tax at zero, or as `earlier` had it.
-void addStateTax(ARINVBRecord& inv, const Decimal& base, bool gst, const ARINVBRecord* earlier) {
-  OpenedFor states(ACCESS::PRSTATE);
-  CLEAR(PRSTATE);
-  PRS.STATEID = ART.STATEID;
-  if (!states.opened() || ACCESS::PRSTATE.TryFetch(PRS.KEYSTATEID) != Level::Benign) {
+// The state tax of the code; in Quebec and Prince Edward Island the state
+// tax is taken on the base with its GST. A state that is not found leaves
+// the tax at zero, or as `earlier` had it.
+void addStateTax(ARINVBRecord& inv, const Decimal& base, const TaxCodeRates& rates, const ARINVBRecord* earlier) {
+  if (!rates.stateFound) {
     if (earlier) {
       inv.TAX1 = earlier->TAX1;
       inv.TAXRATE1 = earlier->TAXRATE1;
     }
     return;
   }
-  const std::string state = UPPER(ART.STATEID.str());
-  const bool taxOnTax = gst && (state == "QC" || state == "PE");
-  inv.TAX1 = PercentOfAmount(taxOnTax ? base + inv.GST : base, PRS.SALESTAXRATE);
-  inv.TAXRATE1 = PRS.SALESTAXRATE;
+  const bool taxOnTax = rates.companyTax && (rates.stateID == "QC" || rates.stateID == "PE");
+  inv.TAX1 = PercentOfAmount(taxOnTax ? base + inv.GST : base, rates.stateRate);
+  inv.TAXRATE1 = rates.stateRate;
 }
 
-// The four local items of the code in the ARTCODE buffer, into Tax2 ... Tax5;
-// only the first two keep their rates. An item that is blank adds nothing;
-// one that is not found adds nothing, or keeps what `earlier` had.
-void addLocalTaxes(ARINVBRecord& inv, const Decimal& base, const ARINVBRecord* earlier) {
-  OpenedFor items(ACCESS::ARTITEM);
-  const std::string ids[] = {ART.LOCAL1.str(), ART.LOCAL2.str(), ART.LOCAL3.str(), ART.LOCAL4.str()};
+// The four local items of the code, into Tax2 ... Tax5; only the first two
+// keep their rates. An item that is blank adds nothing; one that is not
+// found adds nothing, or keeps what `earlier` had.
+void addLocalTaxes(ARINVBRecord& inv, const Decimal& base, const TaxCodeRates& rates, const ARINVBRecord* earlier) {
   auto taxOf = [](auto& record, int i) {
     DECIMAL<15, 2>* taxes[] = {&record.Tax2, &record.Tax3, &record.Tax4, &record.Tax5};
     return taxes[i];
@@ -85,18 +80,16 @@ void addLocalTaxes(ARINVBRecord& inv, const Decimal& base, const ARINVBRecord* e
   };
   ARINVBRecord kept = earlier ? *earlier : ARINVBRecord{};
   for (int i = 0; i < 4; ++i) {
-    if (ids[i].empty()) continue;
-    CLEAR(ARTITEM);
-    ARTI.LOCALID = ids[i];
-    if (!items.opened() || ACCESS::ARTITEM.TryFetch(ARTI.KEYLOCALID) != Level::Benign) {
+    if (!rates.localNamed[i]) continue;
+    if (!rates.localFound[i]) {
       if (earlier) {
         *taxOf(inv, i) = *taxOf(kept, i);
         if (rateOf(inv, i)) *rateOf(inv, i) = *rateOf(kept, i);
       }
       continue;
     }
-    *taxOf(inv, i) = PercentOfAmount(base, ARTI.RATE);
-    if (rateOf(inv, i)) *rateOf(inv, i) = ARTI.RATE;
+    *taxOf(inv, i) = PercentOfAmount(base, rates.localRates[i]);
+    if (rateOf(inv, i)) *rateOf(inv, i) = rates.localRates[i];
   }
 }
 
@@ -104,25 +97,22 @@ void addLocalTaxes(ARINVBRecord& inv, const Decimal& base, const ARINVBRecord* e
 // code that does not exist is blanked and leaves the window's tax and rate.
 void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base,
                  const ARINVBRecord* earlier = nullptr) {
-  OpenedFor codes(ACCESS::ARTCODE);
-  if (!codes.opened()) return;
-  CLEAR(ARTCODE);
-  ART.TAXCODE = inv.TaxCode;
-  if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
+  const TaxCodeRates rates = ReadTaxCodeRates(inv.TaxCode.str());
+  if (!rates.opened) return;
+  if (!rates.found) {
     inv.TaxCode = "";
     return;
   }
-  const bool gst = ART.CompanyTaxFlag == 1;
-  if (gst) {
+  if (rates.companyTax) {
     const REAL rate = CompanyGSTRate();
     inv.GST = PercentOfAmount(base, rate);
     inv.GSTRate = rate;
   }
-  addStateTax(inv, base, gst, earlier);
-  addLocalTaxes(inv, base, earlier);
+  addStateTax(inv, base, rates, earlier);
+  addLocalTaxes(inv, base, rates, earlier);
   w.TOTALTAX = EnteredInvoiceSalesTax(inv);
   // The code's own total rate, as stored, not the sum of its parts.
-  w.TOTALTAXRATE = ART.TOTALRATE;
+  w.TOTALTAXRATE = rates.totalRate;
 }
 
 bool blankCode(const ARINVBRecord& inv) { return inv.TaxCode.empty(); }

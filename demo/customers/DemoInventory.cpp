@@ -47,6 +47,10 @@ const DemoItem items[] = {
     {"PAD-3636", "Condenser Pad 36 x 36 x 3 in", "", "EA", 0, 0, 1, "YARD", "R-01", "21.0000", "34.00", "30.60"},
     {"PAD-KIT", "Condenser Pad Kit (pad and four clips)", "B", "KIT", 0, 1, 1, "", "", "0.0000", "52.00", "47.00"},
     {"DELIVERY", "Delivery Charge", "", "EA", 0, 1, 0, "", "", "0.0000", "85.00", "85.00"},
+    // Sold over the counter at the cash registers.
+    {"FILTER-2020", "Pleated filter 20x20x2", "", "EA", 0, 0, 1, "MAIN", "A-01", "4.2500", "8.50", "7.95"},
+    {"COIL-CLEAN", "Coil cleaner, 1 gal", "", "EA", 0, 0, 1, "MAIN", "A-02", "12.4000", "24.95", "22.95"},
+    {"SVC-CALL", "Service call", "", "EA", 0, 1, 0, "", "", "0.0000", "45.00", "45.00"},
 };
 
 struct DemoStock {
@@ -66,6 +70,8 @@ const DemoStock stock[] = {
     {"HP-3T-16", "MAIN", "B-01", "3.0000", "0.0000"},
     {"PAD-CLIP", "MAIN", "A-02", "200.0000", "0.0000"},
     {"PAD-3636", "YARD", "R-01", "35.0000", "0.0000"},
+    {"FILTER-2020", "MAIN", "A-01", "120.0000", "0.0000"},
+    {"COIL-CLEAN", "MAIN", "A-02", "24.0000", "0.0000"},
 };
 
 struct DemoPlace {

@@ -1294,7 +1294,9 @@ private:
     SET(INPU.KEYITEMID, INPU.KEYITEMID);
     for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
       if (INPU.SerialNo.empty() || INPU.LocationID != ARDB.LocationID || INPU.BinID != ARDB.BinID) continue;
-      bool mine = INPU.DetailID == ARDB.DETAILID;
+      // A register sale line's units carry line IDs of their own: the
+      // letter tells an invoice line's hold from theirs.
+      bool mine = INPU.Status == "I" && INPU.DetailID == ARDB.DETAILID;
       if (!Decimal(INPU.Quantity).isZero() && !mine) continue;
       SerialRows.Mark = mine ? "*" : "";
       SerialRows.SerialNumber = std::string(INPU.SerialNo.view().substr(0, 20));
@@ -1382,7 +1384,7 @@ private:
     INPU.ItemID = ARDB.ItemID;
     SET(INPU.KEYITEMID, INPU.KEYITEMID);
     for (NEXT(INPURCH); ERRORCODE() == 0 && INPU.ItemID == ARDB.ItemID; NEXT(INPURCH)) {
-      if (INPU.DetailID == ARDB.DETAILID) numbers = LEFT(CLIP(numbers) + "  " + CLIP(INPU.SerialNo.view()));
+      if (INPU.Status == "I" && INPU.DetailID == ARDB.DETAILID) numbers = LEFT(CLIP(numbers) + "  " + CLIP(INPU.SerialNo.view()));
     }
     INPU = kept;
     REPORTFILTER = numbers;

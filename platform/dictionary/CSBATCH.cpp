@@ -6,7 +6,7 @@ namespace CSBATCHInternal {
 
 RecordLayout csbatchLayout{std::type_identity<CSBATCHRecord>{},
                            KV_RECORD_FIELDS(CSBATCHRecord, BatchID, Reserved2, UserID, Description, Secure, INUSE,
-                                            PROOFED, DATELASTPOSTING, FLOATAMOUNT, LastSaleNo)};
+                                            PROOFED, DATELASTPOSTING, FLOATAMOUNT, CardSequence)};
 
 }  // namespace CSBATCHInternal
 

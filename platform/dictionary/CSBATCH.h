@@ -1,6 +1,7 @@
 // CSBATCH (prefix CSB): one cash register of the register library. The
-// card form reads the register the sale screen holds in its buffer and
-// raises its last sale number when a card paid the sale being rung up.
+// sale screen marks the register it holds with its user (INUSE); the card
+// form raises the register's count of card references when a card paid
+// the sale being rung up.
 #pragma once
 
 #include "platform/data/Declare.h"
@@ -17,7 +18,7 @@ struct CSBATCHRecord {
   BYTE PROOFED;                          // the invoice batch of the register's on-account sales
   DATE DATELASTPOSTING;
   DECIMAL<15, 2> FLOATAMOUNT;            // the drawer float
-  ULONG LastSaleNo;                      // the register's last sale number
+  ULONG CardSequence;                    // card references the register has used
 
   static const Key KEYBATCHID;  // primary
 };

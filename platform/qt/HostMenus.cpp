@@ -27,7 +27,7 @@ struct PlannedMenu {
 // windows from their format lists, the card form and its windows from the
 // invoice and receipt forms, the draw form and its line form from the draw
 // job list, the contact and activity forms and the contact search from the
-// contact lists.
+// contact lists, the viewer of a posted register sale from the register history.
 const std::vector<PlannedMenu>& plannedMenus() {
   static const std::vector<PlannedMenu> menus{
       {"Customers", {"BrowseARCust", "DeactivateCustomers"}},
@@ -42,6 +42,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
       {"Draws", {"BrowseAIA"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster"}},
+      {"Point of Sale", {"PointOfSale", "BrowseCSHeader"}},
       {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;

@@ -193,6 +193,9 @@ struct ThreadGlobals {
   SHORT IMAGEHEIGHT = 0;
   REAL INCREMENT = 0;     // a popup's screen position, x + y / 1000
   STRING<250> TEMPPATH;   // a remembered current folder
+  // The serial numbers chosen for one register sale line, a line
+  // "Serial #: " and the number each, for the line's text.
+  STRING<3000> SerialNumbers;
 };
 
 struct GloGlobals : ThreadGlobals {

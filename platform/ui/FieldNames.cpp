@@ -79,6 +79,7 @@ const GlobalName globals[] = {
     KV_GLOBAL("GLO:AVSRESULT", GLO.AVSRESULT),
     KV_GLOBAL("GLO:CVVRESULT", GLO.CVVRESULT),
     KV_GLOBAL("GLO:MEMO", GLO.MEMO),
+    KV_GLOBAL("GLO:SerialNumbers", GLO.SerialNumbers),
     KV_GLOBAL("GLO:TEMPPATH", GLO.TEMPPATH),
     KV_GLOBAL("CardTranCode", CardTranCode),
     KV_GLOBAL("CardInvoiceNo", CardInvoiceNo),

@@ -12,6 +12,8 @@
 #include "platform/dictionary/CSAUTH.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSDETAIL.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "tests/customers/RecordPlaces.h"
@@ -137,7 +139,16 @@ const EntryPlace entryPlaces[] = {
     {&CSBATCH, "UserID", 4},
     {&CSBATCH, "INUSE", 40},
     {&CSBATCH, "FLOATAMOUNT", 48},
-    {&CSBATCH, "LastSaleNo", 56},
+    {&CSBATCH, "CardSequence", 56},
+    {&CSDETB, "", 1230},
+    {&CSDETB, "UPC", 33},
+    {&CSDETB, "QUANTITY", 99},
+    {&CSDETB, "AMOUNT", 131},
+    {&CSDETB, "LocationID", 145},
+    {&CSDETB, "TEXTFLAG", 165},
+    {&CSDETB, "TEXT", 230},
+    {&CSDETAIL, "", 1214},
+    {&CSDETAIL, "TEXT", 214},
     {&JCHEADER, "DefaultAIARetainage", 2626},
     {&JCHEADER, "AIAState", 2635},
     {&JCHEADER, "AIACounty", 2650},

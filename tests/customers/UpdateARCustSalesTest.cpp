@@ -281,8 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "No register sales found within selected search criteria."}));
 
 // The buttons beside the lists hand the highlighted row to the procedure
-// that shows it: the order and quote forms open on it in view mode; the
-// register's procedures are not part of this library yet.
+// that shows it: the order and quote forms open on it in view mode, a
+// register sale in its viewer; the receipt print is not part of this
+// library yet.
 struct SalesButtonCase {
   const char* name;
   int tab;
@@ -306,14 +307,15 @@ TEST_P(SalesButtons, CallTheProcedureThatShowsTheRow) {
 INSTANTIATE_TEST_SUITE_P(Buttons, SalesButtons,
                          ::testing::Values(SalesButtonCase{"ViewOrder", 4, "?VIEWINVOICE", "UpdateOrder", "ORHeader"},
                                            SalesButtonCase{"ViewQuote", 5, "?VIEWINVOICE", "UpdateQuote", "View Record"},
-                                           SalesButtonCase{"ViewSale", 7, "?CHANGE:CSHEADER", "ViewCSHeader"},
+                                           SalesButtonCase{"ViewSale", 7, "?CHANGE:CSHEADER", "ViewCSHeader",
+                                                           "Viewing a Cash Register Sale"},
                                            SalesButtonCase{"ReprintReceipt", 7, "?PRINTCASHREGISTERRECEIPT",
                                                       "PrintCashRegisterReceipt"}));
 
 TEST_F(CustomerSalesTest, ItemsPurchasedHoldTheRegisterSaleLinesThatNameAnItem) {
   ASSERT_EQ(onHistory("select ?SHEET2 8\nexpect rows ?ITEMLIST 1\nexpect row ?ITEMLIST 1 \"FILTER-20\"\n"
                       "expect row ?ITEMLIST 1 \"5012\"\nexpect row ?ITEMLIST 1 \"30.00\"\n"
-                      "press ?VIEWINVOICE\nexpect message \"ViewCSHeader is not available\"\nanswer 1\n"),
+                      "press ?VIEWINVOICE\nwindow \"Viewing a Cash Register Sale\"\nclose\n"),
             "");
   EXPECT_EQ(salesShown.itemTypes, (std::vector<std::string>{"Cash Register"}));
   EXPECT_EQ(salesShown.boldCaptions,

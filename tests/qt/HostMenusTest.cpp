@@ -80,6 +80,8 @@ const std::set<std::string> openedByAnotherWindow{
     "UPDATEAIA", "UPDATEAIAPHASE",
     // by the contact lists
     "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT",
+    // by the register history and the customer form, and by a sale line
+    "VIEWCSHEADER", "GETSERIALNUMBERS",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
@@ -101,6 +103,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts,",
+                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }

@@ -1,0 +1,47 @@
+// The money of a register sale (CSHEADB with its CSDETB lines): a line's
+// amount, the sums of the lines (subtotal, taxable total, discounts), the
+// taxes of the sale's tax code on its taxable total and the sale's total.
+// Percentages and products of REALs are brought to cents by the one rule
+// of the invoice forms (PercentOfAmount, AmountFromReal); sums are exact.
+#pragma once
+
+#include <string>
+
+#include "platform/dictionary/CSDETB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+// Quantity × unit price, to cents, less the discount (an amount). A
+// discount above the product gives a negative amount.
+Decimal SaleLineAmount(REAL quantity, REAL unitPrice, const Decimal& discount);
+
+// The sums of a sale's lines. When the lines cannot be read to their end
+// the sums are those of the lines read before, and not complete: the
+// caller tells the failure, which the runtime's error state holds.
+struct SaleLineSums {
+  Decimal subtotal, taxable, discount;
+  bool complete = true;
+};
+// One line added: its amount to the subtotal, and to the taxable total when
+// the line is taxable; its discount to the discounts.
+void AddSaleLine(SaleLineSums& sums, const CSDETBRecord& line);
+// Every line of the sale `headerID`, read through this thread's CSDETB
+// buffer.
+SaleLineSums SumSaleLines(ULONG headerID);
+// The sums into the sale's subtotal, taxable total and discount.
+void SetSaleSums(CSHEADBRecord& sale, const SaleLineSums& sums);
+
+// The taxes of the sale's tax code on its taxable total: the state tax and
+// the four local taxes, each to cents, their sum as the tax, and the total
+// (subtotal and tax). A blank code, or one that is not found, taxes
+// nothing; so does a state or local item that is not found.
+void SetSaleTaxes(CSHEADBRecord& sale);
+
+// The caption of the sale screen's tax button: "Tax (" code ")", or "Tax"
+// without a code.
+std::string SaleTaxCaption(const CSHEADBRecord& sale);
+
+}  // namespace kv
