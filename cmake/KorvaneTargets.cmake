@@ -121,10 +121,11 @@ function(kv_link_zunar)
   target_include_directories(zunar PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# kv_tests(NAME) makes one GoogleTest program of every .cpp in the calling
-# folder, linked against libzunar and the demo company, and registers its
-# tests with CTest.
+# kv_tests(NAME [PER_TEST SUITE...]) makes one GoogleTest program of every
+# .cpp in the calling folder, linked against libzunar and the demo company,
+# and registers its suites with CTest (kv_test_suites).
 function(kv_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PER_TEST")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -133,5 +134,36 @@ function(kv_tests name)
   target_link_libraries(${name} PRIVATE zunar zunar_demo kv_test_main kv_leak_suppressions GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The leak suppressions are the program's own: no environment needed.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  kv_test_suites(${name} PER_TEST ${ARG_PER_TEST})
+endfunction()
+
+# kv_test_suites(TARGET [ENVIRONMENT NAME=VALUE] [PER_TEST SUITE...])
+# registers a GoogleTest program with CTest as one test per suite, named
+# after the suite, each running the suite's tests in one process: the
+# program's start-up is paid once a suite rather than once a test. The
+# suites are listed when the program is built (cmake/TestSuites.cmake).
+# A suite named in PER_TEST keeps a process per test, named Suite.Test:
+# its caller says why its tests cannot share one.
+set(KV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake")
+function(kv_test_suites target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ENVIRONMENT" "PER_TEST")
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
+  string(REPLACE ";" "," per_test "${ARG_PER_TEST}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${base}.cmake"
+    COMMAND "${CMAKE_COMMAND}"
+            -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+            -D "CTEST_FILE=${base}.cmake"
+            -D "WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "ENVIRONMENT=${ARG_ENVIRONMENT}"
+            -D "PER_TEST=${per_test}"
+            -P "${KV_TEST_SUITES_SCRIPT}"
+    VERBATIM)
+  file(WRITE "${base}_include.cmake"
+    "if(EXISTS \"${base}.cmake\")\n"
+    "  include(\"${base}.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ApplyReportAppearance.h"
 #include "frame/FileErrorWarning.h"
-#include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCHR.h"
@@ -28,18 +26,17 @@
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receipts/posted/ReceiptProofSelection.h"
+#include "reports/formats/SavedFormatReport.h"
 #include "receivables/ReceiptProofFigures.h"
 
 namespace kv {
 
 namespace PrintARReceiptsProofInternal {
 
-constexpr std::size_t PrintedParameterLines = 12;
 constexpr std::size_t FooterParameterLines = 4;
 constexpr std::size_t ExportedParameterLines = 9;
 constexpr std::size_t ParameterLineLength = 100;
@@ -58,24 +55,6 @@ void queue(std::vector<std::string> columns) {
   for (std::size_t i = 0; i < columns.size(); ++i) line += (i ? "\t" : "") + CLIP(columns[i]);
   RXQUEUE.Line = line;
   RXQUEUE.Add();
-}
-
-// The texts "Nothing to Print..." gives with the preview on, by the number
-// of receipts the run was asked to list.
-std::string nothingSelectedText(long long receipts) {
-  if (receipts == 0) return "The primary file has no records!";
-  if (receipts == 1) return "Your Limits have excluded the one record!";
-  if (receipts == 2) return "Your Limits have excluded both records!";
-  return "Your Limits have excluded all " + std::to_string(receipts) + " records!";
-}
-
-std::vector<USHORT> taggedBatches() {
-  std::vector<USHORT> batches;
-  for (long i = 1; i <= TAGQUE.Records(); ++i) {
-    TAGQUE.Get(i);
-    batches.push_back(static_cast<USHORT>(TAGQUE.ID));
-  }
-  return batches;
 }
 
 // What one line of a receipt's block shows.
@@ -121,15 +100,11 @@ struct InputError {
   std::string reason;
 };
 
-class ProofReport : public ReportFrame {
+class ProofReport : public SavedFormatReport {
 public:
-  ProofReport() : ReportFrame("PrintARReceiptsProof", "zunar$zunarrcp", 731) {
-    Primary = &ARLIMITS;
-    RecordsPerTick = 25;
-    PdfName = "Receipt Proof Listing.pdf";
+  ProofReport() : SavedFormatReport("PrintARReceiptsProof", "zunar$zunarrcp", 731, "Receipt Proof Listing.pdf") {
     OffersExport = true;
-    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
-    batches_ = taggedBatches();
+    batches_ = TaggedBatchIds();
     AddFile(RELATE::ARBATCHR);
     AddFile(RELATE::ARCUST);
     AddFile(RELATE::ARINVREB);
@@ -142,53 +117,25 @@ public:
   }
 
 protected:
-  bool Start() override {
-    EXPORTME = 0;
-    EMAILME = 0;
-    ReportPdfRequest = 0;
-    PDFFILENAME = CLIP(PDFPATH.view()) + "\\" + PdfName;
-    return true;
-  }
-
-  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
-
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    ApplyReportAppearance(report());
-    runDate_ = TODAY();
-    runTime_ = CLOCK();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE.view());
-  }
-
-  void TakeRecord() override {
-    format_ = ARL;
-    lists_ = ReadFormatListRows(format_.LimitID);
-    if (format_.ORIENTATION.str() == "L") ApplyLandscapeRequest(report());
+  void TakeFormat() override {
+    lists_ = ReadFormatListRows(format().LimitID);
     if (Generic) showGenericCaptions();
     RXQUEUE.Free();
     queueHeading();
     takeParameters();
     std::vector<ProofReceiptRow> rows = gatherReceipts();
-    SortProofRows(rows, format_.PRINTORDER.str());
+    SortProofRows(rows, format().PRINTORDER.str());
     for (const ProofReceiptRow& row : rows) takeRow(row);
     endListing();
   }
 
   // The message counts the receipts of the tagged batches: those the run
   // was asked to list.
-  bool TellNothingToPrint() override {
-    if (!previewing()) return false;
-    MESSAGE(nothingSelectedText(receiptsOfTaggedBatches()), "Nothing to Print...", Icon::Exclamation,
-            std::string_view(prompts().ButtonOk));
-    return true;
-  }
+  long long RecordsAsked() override { return receiptsOfTaggedBatches(); }
 
 private:
   // ---- set-up ----
   void bindNames() {
-    Names.bindVariable("REPORTRUNDATE", runDate_);
-    Names.bindVariable("REPORTRUNTIME", runTime_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     Names.bindVariable("LOC:BATCHID", batchId_);
     Names.bindVariable("LOC:BATCHDESCRIPTION", batchDescription_);
     Names.bindVariable("LOC:BATCHTOTALCAPTION", batchTotalCaption_);
@@ -200,9 +147,6 @@ private:
     Names.bindVariable("ERRNUMBER", errNumber_);
     Names.bindVariable("ERRRECEIPT", errReceipt_);
     Names.bindVariable("ERRREASON", errReason_);
-    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
-      Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
-    }
   }
 
   // Every band of a receipt's block shows the same values under its own
@@ -251,11 +195,11 @@ private:
   }
 
   void takeParameters() {
-    std::vector<std::string> lines = ProofParameterLines(format_, lists_);
+    std::vector<std::string> lines = ProofParameterLines(format(), lists_);
     ParameterLines.clear();
     for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
       std::string line = i < FooterParameterLines && i < lines.size() ? lines[i].substr(0, ParameterLineLength) : "";
-      limits_[i] = line;
+      parameterLines_[i] = line;
       if (i < ExportedParameterLines) ParameterLines.push_back(line);
     }
   }
@@ -267,7 +211,7 @@ private:
     for (USHORT batch : batches_) {
       std::vector<ARRCPTBRecord> receipts = receiptsOfBatch(batch);
       for (const ARRCPTBRecord& receipt : receipts) {
-        if (!ProofReceiptSelected(format_, lists_, receipt)) continue;
+        if (!ProofReceiptSelected(format(), lists_, receipt)) continue;
         rows.push_back({payerName(receipt).substr(0, NameLength), ++sequence, receipt.ReceiptNumber, batch});
       }
     }
@@ -307,8 +251,6 @@ private:
   }
 
   // ---- printing ----
-  void print(const std::string& band) { report().print("?" + band); }
-
   void takeRow(const ProofReceiptRow& row) {
     if (currentBatch_ == 0) {
       startBatch(row.batch);
@@ -602,9 +544,7 @@ private:
   }
 
   // ---- the run's state ----
-  ULONG wanted_ = 0;
   std::vector<USHORT> batches_;
-  ARLIMITSRecord format_{};
   FormatListRows lists_;
   USHORT currentBatch_ = 0;
   ProofTotals batchTotals_, grandTotals_;
@@ -613,8 +553,6 @@ private:
   std::string exportName_;
 
   // ---- what the bands show ----
-  LONG runDate_ = 0, runTime_ = 0;
-  STRING<100> footerMessage_;
   USHORT batchId_ = 0;
   STRING<25> batchDescription_;
   STRING<30> batchTotalCaption_;
@@ -623,7 +561,6 @@ private:
   SHORT errNumber_ = 0;
   LONG errReceipt_ = 0;
   STRING<100> errReason_;
-  STRING<100> limits_[PrintedParameterLines];
 };
 
 }  // namespace PrintARReceiptsProofInternal

@@ -6,26 +6,18 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "reports/aging/AgingParameterLines.h"
 #include "reports/formats/FormatJobSelection.h"
 #include "reports/formats/FormatKinds.h"
+#include "reports/proof/ProofSelection.h"
 
 namespace kv {
 
 namespace InvoiceProofSelectionInternal {
 
-constexpr BYTE ByRange = 1;
-constexpr BYTE ByList = 2;
 constexpr std::size_t LastFour = 4;
 constexpr std::size_t PlainRowLength = 75;
 constexpr std::size_t LowerCaseRowLength = 110;
 constexpr std::size_t LongestRow = 150;
-
-bool customerSelected(const ARLIMITSRecord& f, const FormatListRows& lists, ULONG customer) {
-  if (f.SELECTEDCUSTOMERS == ByRange) return customer >= f.CUSTOMERFROM && customer <= f.CUSTOMERTO;
-  if (f.SELECTEDCUSTOMERS == ByList) return lists.customers.count(customer) != 0;
-  return true;
-}
 
 std::string invoiceType(const ARLIMITSRecord& f) {
   ARLIMITSRecord copy = f;
@@ -40,14 +32,6 @@ bool typeSelected(const ARLIMITSRecord& f, BYTE type) {
   if (wanted == "T") return !billing(type);
   return true;
 }
-
-// The job test of the format: only a range or a list limits the jobs.
-bool jobSelected(const ARLIMITSRecord& f, const FormatListRows& lists, std::string_view job) {
-  if (f.SELECTEDJOBS != ByRange && f.SELECTEDJOBS != ByList) return true;
-  return FormatJobSelected(f, lists.jobs, job);
-}
-
-std::string wholeNumber(const Decimal& value) { return LTRIM(FORMAT(value, "@n_15")); }
 
 bool lowerCase(char c) { return std::toupper(static_cast<unsigned char>(c)) != c; }
 
@@ -65,8 +49,8 @@ void sortRows(std::vector<ProofInvoiceRow>& rows, const std::string& printOrder,
 
 bool ProofInvoiceSelected(const ARLIMITSRecord& format, const FormatListRows& lists, const ARINVBRecord& invoice) {
   using namespace InvoiceProofSelectionInternal;
-  return customerSelected(format, lists, invoice.CustomerID) && typeSelected(format, invoice.TYPE) &&
-         jobSelected(format, lists, invoice.JobID.view());
+  return ProofCustomerSelected(format, lists, invoice.CustomerID) && typeSelected(format, invoice.TYPE) &&
+         FormatJobSelected(format, lists.jobs, invoice.JobID.view());
 }
 
 void SortTradeProofRows(std::vector<ProofInvoiceRow>& rows, const std::string& printOrder) {
@@ -78,31 +62,8 @@ void SortProgressProofRows(std::vector<ProofInvoiceRow>& rows, const std::string
 }
 
 std::vector<std::string> InvoiceProofParameterLines(const ARLIMITSRecord& f, const FormatListRows& lists) {
-  using namespace InvoiceProofSelectionInternal;
-  std::vector<std::string> lines;
-  lines.push_back("Accounts Receivable > Invoices > Proof List Tagged Batches");
-  lines.push_back("Report Title: " + CLIP(f.ReportTitle.view()));
-  if (f.SELECTEDCUSTOMERS == ByRange) {
-    lines.push_back("Customers from " + std::to_string(f.CUSTOMERFROM) + " to " + std::to_string(f.CUSTOMERTO));
-  } else if (f.SELECTEDCUSTOMERS == ByList) {
-    std::string line = "Customers:";
-    for (ULONG id : lists.customersInOrder) line += " " + std::to_string(id);
-    lines.push_back(CutListLine(line));
-  }
-  if (f.SELECTEDJOBS == ByRange) {
-    lines.push_back("Jobs from " + CLIP(f.JobFrom.view()) + " to " + CLIP(f.JobTo.view()));
-  } else if (f.SELECTEDJOBS == ByList) {
-    std::string line = "Jobs:";
-    for (const std::string& job : lists.jobsInOrder) line += " " + job;
-    lines.push_back(CutListLine(line));
-  }
-  if (f.SELECTEDREF == 1) {
-    lines.push_back("References from " + wholeNumber(f.REFFROM) + " to " + wholeNumber(f.REFTO));
-  }
-  std::string type = invoiceType(f);
-  if (type == "T") lines.push_back("Trade Invoices Only");
-  if (type == "P") lines.push_back("Progress Invoices Only");
-  return lines;
+  return ProofSelectionLines(f, lists, "Accounts Receivable > Invoices > Proof List Tagged Batches",
+                             InvoiceProofSelectionInternal::invoiceType(f));
 }
 
 std::string ProofCustomerText(const ARCUSTRecord& customer) {

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ApplyReportAppearance.h"
 #include "frame/FileErrorWarning.h"
-#include "frame/ReportFrame.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -29,38 +27,24 @@
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceProofFigures.h"
+#include "reports/formats/SavedFormatReport.h"
 #include "reports/proof/InvoiceProofSelection.h"
 
 namespace kv {
 
 namespace PrintARIProofInternal {
 
-constexpr std::size_t ParameterLineCount = 12;
 constexpr std::size_t ParameterLineLength = 100;
 constexpr std::size_t NameLength = 30;
 constexpr int HeadingLines = 5;
 constexpr int TradePaidOnGap = 2;
 constexpr int ProgressPaidOnGap = 1;
 
-// The texts "Nothing to Print..." gives, by the number of unposted
-// invoices on file.
-std::string nothingSelectedText(long long invoices) {
-  if (invoices == 0) return "The primary file has no records!";
-  if (invoices == 1) return "Your Limits have excluded the one record!";
-  if (invoices == 2) return "Your Limits have excluded both records!";
-  return "Your Limits have excluded all " + std::to_string(invoices) + " records!";
-}
-
-std::vector<USHORT> taggedBatches() {
-  std::vector<USHORT> batches;
-  for (long i = 1; i <= TAGQUE.Records(); ++i) {
-    TAGQUE.Get(i);
-    batches.push_back(static_cast<USHORT>(TAGQUE.ID));
-  }
+// The tagged batches in ascending order, each once.
+std::vector<USHORT> ascending(std::vector<USHORT> batches) {
   std::sort(batches.begin(), batches.end());
   batches.erase(std::unique(batches.begin(), batches.end()), batches.end());
   return batches;
@@ -123,14 +107,10 @@ struct ProgressTotalValues {
   }
 };
 
-class ProofReport : public ReportFrame {
+class ProofReport : public SavedFormatReport {
 public:
-  ProofReport() : ReportFrame("PrintARIProof", "zunar$zunarrpt", 1901) {
-    Primary = &ARLIMITS;
-    RecordsPerTick = 25;
-    PdfName = "Invoice Proof List.pdf";
-    wanted_ = static_cast<ULONG>(std::strtoul(TRIM(REPORTFILTER.view()).c_str(), nullptr, 10));
-    batches_ = taggedBatches();
+  ProofReport() : SavedFormatReport("PrintARIProof", "zunar$zunarrpt", 1901, "Invoice Proof List.pdf") {
+    batches_ = ascending(TaggedBatchIds());
     AddFile(RELATE::ARBATCH);
     AddFile(RELATE::ARCUST);
     AddFile(RELATE::ARDETB);
@@ -143,49 +123,24 @@ public:
   }
 
 protected:
-  bool Start() override {
-    EMAILME = 0;
-    ReportPdfRequest = 0;
-    PDFFILENAME = CLIP(PDFPATH.view()) + "\\" + PdfName;
-    return true;
-  }
-
-  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
-
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    ApplyReportAppearance(report());
-    runDate_ = TODAY();
-    runTime_ = CLOCK();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE.view());
-  }
-
-  void TakeRecord() override {
-    format_ = ARL;
-    lists_ = ReadFormatListRows(format_.LimitID);
-    if (format_.ORIENTATION.str() == "L") ApplyLandscapeRequest(report());
+  void TakeFormat() override {
+    lists_ = ReadFormatListRows(format().LimitID);
     takeParameters();
     bool tradePrinted = printTradeSection();
     printProgressSection(tradePrinted);
   }
 
   // The message counts the unposted invoices on file.
-  bool TellNothingToPrint() override {
-    if (!previewing()) return false;
+  long long RecordsAsked() override {
     bool opened = RELATE::ARINVB.Open() == Level::Benign;
     long long invoices = RECORDS(ARINVB);
     if (opened) RELATE::ARINVB.Close();
-    MESSAGE(nothingSelectedText(invoices), "Nothing to Print...", Icon::Exclamation,
-            std::string_view(prompts().ButtonOk));
-    return true;
+    return invoices;
   }
 
 private:
   // ---- set-up ----
   void bindNames() {
-    Names.bindVariable("REPORTRUNDATE", runDate_);
-    Names.bindVariable("REPORTRUNTIME", runTime_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
     Names.bindVariable("REPORTTITLE", title_);
     Names.bindVariable("LOC:BATCHID", batchId_);
     Names.bindVariable("LOC:BATCHDESCRIPTION", batchDescription_);
@@ -199,9 +154,6 @@ private:
     bindTradeTotals();
     bindProgressLine();
     bindProgressTotals();
-    for (std::size_t i = 0; i < ParameterLineCount; ++i) {
-      Names.bindVariable("LIMIT" + std::to_string(i + 1), limits_[i]);
-    }
   }
 
   void bindTradeLine() {
@@ -278,11 +230,11 @@ private:
   }
 
   void takeParameters() {
-    std::vector<std::string> lines = InvoiceProofParameterLines(format_, lists_);
+    std::vector<std::string> lines = InvoiceProofParameterLines(format(), lists_);
     ParameterLines.clear();
-    for (std::size_t i = 0; i < ParameterLineCount; ++i) {
-      limits_[i] = i < lines.size() ? lines[i].substr(0, ParameterLineLength) : std::string();
-      if (i < lines.size()) ParameterLines.push_back(limits_[i].str());
+    for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
+      parameterLines_[i] = i < lines.size() ? lines[i].substr(0, ParameterLineLength) : std::string();
+      if (i < lines.size()) ParameterLines.push_back(parameterLines_[i].str());
     }
   }
 
@@ -378,7 +330,7 @@ private:
     for (USHORT batch : batches_) {
       for (const ARINVBRecord& invoice : invoicesOfBatch(batch)) {
         bool billing = invoice.TYPE == 2 || invoice.TYPE == 3;
-        if (billing != progress || !ProofInvoiceSelected(format_, lists_, invoice)) continue;
+        if (billing != progress || !ProofInvoiceSelected(format(), lists_, invoice)) continue;
         if (!taken.insert(invoice.InvoiceID).second) continue;
         std::string name = CLIP(customerOf(invoice.CustomerID).CustomerName.view()).substr(0, NameLength);
         rows.push_back({invoice.InvoiceID, invoice.TYPE, name, ++sequence, CLIP(invoice.BatchNo.view())});
@@ -388,8 +340,6 @@ private:
   }
 
   // ---- printing ----
-  void print(const std::string& band) { report().print("?" + band); }
-
   void printBatchHeading(USHORT batch) {
     CLEAR(ARBATCH);
     ARB.BatchID = batch;
@@ -405,7 +355,7 @@ private:
     if (rows.empty()) return false;
     title_ = "Receivables Trade Invoice Proof Listing";
     showHeadings(true);
-    SortTradeProofRows(rows, format_.PRINTORDER.str());
+    SortTradeProofRows(rows, format().PRINTORDER.str());
     TradeProofTotals section;
     for (USHORT batch : batches_) {
       TradeProofTotals batchTotals;
@@ -509,7 +459,7 @@ private:
     if (tradePrinted) report().endPage();
     title_ = "Progress Billing Proof Listing";
     showHeadings(false);
-    SortProgressProofRows(rows, format_.PRINTORDER.str());
+    SortProgressProofRows(rows, format().PRINTORDER.str());
     ProgressProofTotals section;
     for (USHORT batch : batches_) {
       ProgressProofTotals batchTotals;
@@ -576,9 +526,7 @@ private:
   }
 
   // ---- the run's state ----
-  ULONG wanted_ = 0;
   std::vector<USHORT> batches_;
-  ARLIMITSRecord format_{};
   FormatListRows lists_;
   ARINVBRecord invoice_{};
   InvoiceTexts texts_;
@@ -586,8 +534,6 @@ private:
   std::string jobName_;
 
   // ---- what the bands show ----
-  LONG runDate_ = 0, runTime_ = 0;
-  STRING<100> footerMessage_;
   STRING<60> title_;
   ULONG batchId_ = 0;
   STRING<30> batchDescription_;
@@ -601,7 +547,6 @@ private:
   TradeValues trade_;
   ProgressValues progress_;
   ProgressTotalValues progressTotals_;
-  STRING<100> limits_[ParameterLineCount];
 };
 
 }  // namespace PrintARIProofInternal

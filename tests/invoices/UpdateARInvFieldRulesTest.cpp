@@ -66,12 +66,12 @@ std::vector<JobSearchEntry> demoJobs() {
           {"3003", "City Hall Roof"}};
 }
 
-TEST(JobSearch, OffersTheJobsWhoseIDStartsWithTheTextInIDOrder) {
+TEST(JobSearchLines, OffersTheJobsWhoseIDStartsWithTheTextInIDOrder) {
   EXPECT_EQ(JobSearchLines(demoJobs(), "10  "),
             (std::vector<std::string>{"1001 - Oak Street Clinic", "1010 - Riverside Warehouse"}));
 }
 
-TEST(JobSearch, LooksInTheNamesInNameOrderOnlyWhenNoIDMatches) {
+TEST(JobSearchLines, LooksInTheNamesInNameOrderOnlyWhenNoIDMatches) {
   EXPECT_EQ(JobSearchLines(demoJobs(), "warehouse"),
             (std::vector<std::string>{"2002 - Harbor Warehouse Addition", "1010 - Riverside Warehouse"}));
   // "30" starts a job ID, so the name "City Hall Roof" is not searched for it.
