@@ -47,7 +47,7 @@ class CopyFrom : public DemoCompanyTest, public ::testing::WithParamInterface<Co
 
 // A vendor gives its name and address as they are; an employee his name
 // parts as "Last, Suffix; First Middle" and his second phone as the fax;
-// the contact list is not in the library yet and changes nothing.
+// a contact its company, picked from the contacts list.
 TEST_P(CopyFrom, TakesTheNameAndAddressOfTheChoice) {
   Run r = run("UpdateARCust", 1, std::string(R"(
 press ?COPYFROM
@@ -85,11 +85,13 @@ expect field ?ARC:EMAIL "dana.whitfield@redstone.example"
 close
 )",
                                ""},
-                      CopyCase{"ContactNotYetThere", R"(answer "Contact"
-expect message "is not available"
-answer 1
+                      CopyCase{"Contact", R"(answer "Contact"
+window "Contacts"
+select ?BROWSE:1 2
+press ?SELECT
+expect field ?ARC:CITY "San Antonio"
 )",
-                               ""}),
+                               "Alamo Lumber Company"}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
 // The alternate return address is picked from the logos and kept by number.

@@ -112,9 +112,9 @@ TEST_F(VoidOptionsTest, ACopyAskedForWithoutABatchIsRefusedAndCancelPostsNothing
     const char* typed;
     const char* pickList;  // the steps of the batch pick list the typed number calls
   };
-  // The invoice batch pick list is not part of this build yet: its call
-  // tells so and picks nothing, as a cancelled pick would.
-  const char* cancelPick = "expect message \"SELECTAIABATCH is not available\"\nanswer 1\n";
+  // A number not on file opens the invoice batch pick list; closing it
+  // picks nothing.
+  const char* cancelPick = "window \"Select an Invoice Batch\"\nclose\n";
   addPostedInvoice(97732, "80.00", "0.00");
   for (File* file : files()) CLOSE(*file);
   CloseIdleConnections();
