@@ -9,6 +9,11 @@ Decimal DrawStoredTransfer(const Decimal& chosen, const Decimal& stored) {
   return chosen > stored ? stored : chosen;
 }
 
+StoredMaterialChoice ClassifyStoredChoice(const Decimal& chosen, const Decimal& stored) {
+  if (chosen == stored) return StoredMaterialChoice::All;
+  return chosen.isZero() ? StoredMaterialChoice::Nothing : StoredMaterialChoice::Part;
+}
+
 DrawLinePostingFigures PostDrawLine(const DrawLinePostingFigures& line, const Decimal& storedMoved) {
   DrawLinePostingFigures p = line;
   p.priorBilled = line.priorBilled + line.currentBilled + storedMoved;

@@ -27,6 +27,12 @@ struct DrawLinePostingFigures {
 // nothing).
 Decimal DrawStoredTransfer(const Decimal& chosen, const Decimal& stored);
 
+// How much of a line's stored material a choice moves: all of it (the
+// amount equals what is stored), part of it (any other amount than 0) or
+// nothing (0).
+enum class StoredMaterialChoice : BYTE { Nothing = 0, Part = 1, All = 2 };
+StoredMaterialChoice ClassifyStoredChoice(const Decimal& chosen, const Decimal& stored);
+
 // The line once its application is posted with `storedMoved` of its stored
 // material billed as work: every current figure added into its prior one and
 // kept as the last application's, this period's work and the stored

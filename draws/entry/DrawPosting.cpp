@@ -222,12 +222,7 @@ DrawPostingEnd PostDrawWithoutBilling(DATE applicationDate, const std::function<
   Writes writes;
   if (!FillStoredMaterials(jobID)) writes.check(" Reading JCPhase");
   std::vector<StoredMaterialRow>& stored = ThisThreadDrawPosting().StoredMaterialsQueue;
-  if (!stored.empty()) {
-    // Until the picker is there, no stored material is billed.
-    if (!CallProcedure("PickStoredMaterials")) {
-      for (StoredMaterialRow& row : stored) row.selected = Decimal();
-    }
-  }
+  if (!stored.empty()) CallProcedure("PickStoredMaterials");
   markHistoryPosted(before, writes);
   JCHEADERRecord job = before;
   if (saveJobTexts) saveJobTexts();

@@ -6,6 +6,7 @@
 // that the user finishes or undoes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ struct StoredMaterialRow {
 
 struct DrawPosting {
   std::vector<StoredMaterialRow> StoredMaterialsQueue;
+  // The row (from 1) the partial choice edits; 0 when none is current.
+  std::size_t CurrentStoredMaterial = 0;
+  // The amount of stored material to bill on the application.
+  struct {
+    DECIMAL<15, 2> STOREDMATERIAL;
+  } MOD;
   // Set by the posting check for the billing it hands over to.
   BYTE DrawHasCurrentBilling = 0;
   BYTE DrawHasRetentionRelease = 0;

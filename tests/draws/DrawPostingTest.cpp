@@ -3,12 +3,10 @@
 // is billed as work, the application number moves on and its history is
 // marked posted; Undo leaves the job, its lines and its history as they were.
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "DrawWindowsFixture.h"
 #include "draws/entry/DrawPosting.h"
-#include "platform/runtime/Procedures.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -24,24 +22,15 @@ expect message "Do you wish to create this Accounts Receivable billing?"
 answer 2
 expect message "WITHOUT|CREATING AN AR BILLING"
 answer 1
+window "Select Stored Materials to Transfer"
+)S";
+
+// Every line's stored material moved, as the picker offers it.
+const char* const AllStored = R"S(press ?OK
 )S";
 
 class DrawPostingTest : public DrawWindowsTest {
 protected:
-  void SetUp() override {
-    DrawWindowsTest::SetUp();
-    // The stored-material choice the user makes: 1,000.00 of line 02's 4,000.00.
-    replaced_ = ProcedureRegistry::instance().replace("PickStoredMaterials", [] {
-      for (StoredMaterialRow& row : ThisThreadDrawPosting().StoredMaterialsQueue) {
-        row.selected = row.description == "Structure and envelope" ? money("1000.00") : Decimal();
-      }
-    });
-  }
-  void TearDown() override {
-    ProcedureRegistry::instance().replace("PickStoredMaterials", replaced_);
-    DrawWindowsTest::TearDown();
-  }
-
   // The posted flag of the job's application `appNo` in its history.
   static int postedFlag(USHORT appNo) {
     for (const JCBILLHDRecord& h : applications()) {
@@ -50,13 +39,21 @@ protected:
     return -1;
   }
 
-private:
-  std::function<void()> replaced_;
 };
 
 TEST_F(DrawPostingTest, FinishMovesTheFiguresBillsTheChosenStoredMaterialAndAdvancesTheApplication) {
   const DATE lastApp = job("102400").LastAppDate;
+  // 1,000.00 of line 02's 4,000.00 stored, nothing of line 03's 2,500.00.
   testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
+expect rows ?LIST 2
+expect row ?LIST 1 "Structure and envelope"
+select ?LIST 1
+press ?PARTIAL
+type ?SMQSELECTED "1000.00"
+press ?OK
+select ?LIST 2
+press ?SELECTDESELECT
+press ?OK
 expect message "Do you wish to finish or undo this process?"
 answer 1
 expect message "The draw posting has been completed successfully"
@@ -77,6 +74,9 @@ press ?CANCEL
   EXPECT_EQ(Decimal(one.PRIORBILLED), money("36000.00"));
   EXPECT_EQ(Decimal(one.LASTBILLED), money("6000.00"));
   EXPECT_EQ(Decimal(one.LASTSTOREDMATERIAL), money("0"));
+  // Material not chosen stays stored for the next application.
+  JCPHASERecord three = line("102400", "03");
+  EXPECT_EQ(Decimal(three.CURRENTSTOREDMATERIAL), money("2500.00"));
   for (const JCPHASERecord& l : lines("102400")) {
     EXPECT_EQ(Decimal(l.CURRENTBILLED), Decimal()) << CLIP(l.PHASENUMBER.view());
     EXPECT_EQ(Decimal(l.CURRENTRETAINAGE), Decimal()) << CLIP(l.PHASENUMBER.view());
@@ -86,7 +86,7 @@ press ?CANCEL
 
 TEST_F(DrawPostingTest, UndoLeavesTheJobItsLinesAndItsHistoryAsTheyWere) {
   const std::vector<JCPHASERecord> before = lines("102400");
-  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + AllStored + R"S(
 expect message "Do you wish to finish or undo this process?"
 answer 2
 expect message "The draw posting has been cancelled"
@@ -108,7 +108,7 @@ press ?CANCEL
 
 // A posted application asks before it is posted again; No leaves it.
 TEST_F(DrawPostingTest, APostedApplicationAsksBeforeItIsPostedAgain) {
-  testsupport::RecordedRun first = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
+  testsupport::RecordedRun first = run("UpdateAIA", 2, std::string(ToTheRoad) + AllStored + R"S(
 expect message "Do you wish to finish or undo this process?"
 answer 1
 expect message "completed successfully"

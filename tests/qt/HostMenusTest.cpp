@@ -78,6 +78,9 @@ const std::set<std::string> openedByAnotherWindow{
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form
     "UPDATEAIA", "UPDATEAIAPHASE",
+    // by the stored-material picker of a draw posting, and by the job-cost
+    // library's draw windows
+    "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
     // by the contact lists
     "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT",
     // by the register history and the customer form, and by a sale line

@@ -95,6 +95,21 @@ TEST(DrawStoredTransfer, StaysBetweenNothingAndWhatIsStored) {
     EXPECT_EQ(DrawStoredTransfer(money(c.chosen), money(c.stored)), money(c.moved)) << c.chosen << " of " << c.stored;
 }
 
+TEST(ClassifyStoredChoice, AllOnlyWhenEqualNothingOnlyAtZero) {
+  struct Case {
+    const char* chosen;
+    const char* stored;
+    StoredMaterialChoice choice;
+  };
+  const Case cases[] = {
+      {"1000.00", "1000.00", StoredMaterialChoice::All},  {"0", "1000.00", StoredMaterialChoice::Nothing},
+      {"250.00", "1000.00", StoredMaterialChoice::Part},  {"999.99", "1000.00", StoredMaterialChoice::Part},
+      {"0", "0", StoredMaterialChoice::All},              {"-5.00", "-5.00", StoredMaterialChoice::All},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClassifyStoredChoice(money(c.chosen), money(c.stored)), c.choice) << c.chosen << " of " << c.stored;
+}
+
 TEST(DrawCompletion, BillsWhatCompletesTheScheduledValueWithRetainageAtTheRate) {
   DrawCompletion c = CompleteDrawLine(money("25000.00"), money("0"), money("0"), 15);
   EXPECT_EQ(c.currentBilled, money("25000.00"));
