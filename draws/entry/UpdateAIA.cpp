@@ -908,6 +908,8 @@ private:
       markComplete();
     } else if (is("?BILLRETAINAGE")) {
       billRetainage();
+    } else if (is("?CHANGEORDERS")) {
+      addChangeOrders();
     }
   }
 
@@ -1020,6 +1022,85 @@ private:
     }
     JCP = kept;
     refreshSheet();
+  }
+
+  // "&Add Change Orders": each approved change order not yet in the draw
+  // becomes a draw line after the job's last one and is marked in the draw,
+  // the mark and the line in one transaction, so that neither stands
+  // without the other. When the transaction cannot start nothing is added.
+  void addChangeOrders() {
+    if (refusedReadOnly()) return;
+    if (MESSAGE("Korvane will now retrieve information from the change order file.|This process will change the "
+                "appearance of the continuation sheet|by adding new change orders.||If this draw request has been "
+                "submitted for approval, but no A/R|Billing has been created, this process should be postponed "
+                "until|after the billing.||Do you wish to add change orders now?",
+                "Add Change Orders to Current Draw?", Icon::Question, "&Yes|&No", 2) != 1) {
+      return;
+    }
+    const JCPHASERecord kept = JCP;
+    std::vector<ULONG> waiting;
+    CLEAR(JCCOH);
+    JCCO.JobID = JCH.JobID;
+    (void)ScanMatching(JCCOHRecord::KEYJOBID, 1, [&] {
+      if (CLIP(JCCO.STATUS.view()) == "Approved" && JCCO.INDRAW == 0) waiting.push_back(JCCO.COID);
+    });
+    for (ULONG coid : waiting) {
+      USHORT highest = 0;
+      for (const JCPHASERecord& line : readLines()) highest = std::max(highest, line.SORTID);
+      LOGOUT(5, JCPHASE, JCCOH);
+      if (ERRORCODE() != 0) {
+        MESSAGE("The change orders could not be added: the job's draw lines or change orders are in use.||Nothing "
+                "was changed.",
+                "Add Change Orders to Current Draw?", Icon::Exclamation);
+        break;
+      }
+      if (!addChangeOrderLine(coid, static_cast<USHORT>(highest + 1))) {
+        ROLLBACK();
+        continue;
+      }
+      COMMIT();
+      if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving JCPhase", Title);
+    }
+    JCP = kept;
+    QuickWindow["?CHANGEORDERS"].text = "&Add Change Orders (0)";
+    changeOrderCaption();
+    refreshSheet();
+  }
+
+  // Inside the caller's transaction: the change order marked in the draw
+  // and its draw line inserted; false (told) when a write failed.
+  bool addChangeOrderLine(ULONG coid, USHORT sortID) {
+    CLEAR(JCCOH);
+    JCCO.COID = coid;
+    if (ACCESS::JCCOH.TryFetch(JCCOHRecord::KEYCOID) != Level::Benign) {
+      TellWriteFailure(ERROR() + " Saving JCCOH", Title);
+      return false;
+    }
+    JCCO.INDRAW = 1;
+    if (ACCESS::JCCOH.TryUpdate() != Level::Benign) {
+      TellWriteFailure(ERROR() + " Saving JCCOH", Title);
+      return false;
+    }
+    CLEAR(JCPHASE);
+    if (ACCESS::JCPHASE.TryPrimeAutoInc() != Level::Benign) {
+      TellWriteFailure(ERROR() + " Inserting JCPhase", Title);
+      return false;
+    }
+    JCP.PHASENUMBER = JCCO.CHANGEORDERID;
+    JCP.SORTID = sortID;
+    JCP.JOBID = JCH.JobID;
+    JCP.CHANGEORDERID = JCCO.CHANGEORDERID;
+    JCP.COID = JCCO.COID;
+    JCP.CONTRACTAMOUNT = JCCO.APPROVEDAMT;
+    JCP.DESCRIPTION = JCCO.Description;
+    JCP.AIARETAINAGE = JCH.DefaultAIARetainage;
+    if (ACCESS::JCPHASE.TryInsert() != Level::Benign) {
+      const std::string error = ERROR();
+      ACCESS::JCPHASE.CancelAutoInc();
+      TellWriteFailure(error + " Inserting JCPhase", Title);
+      return false;
+    }
+    return true;
   }
 
   // "&Bill Retainage" releases every line's prior retainage for a final

@@ -1,0 +1,89 @@
+// "&Add Change Orders" on demo job 102400's draw form: its one approved
+// change order not yet in the draw (CO-03, 3,000.00) becomes a draw line
+// after the job's last one and is marked in the draw; No changes nothing.
+// The job is set to show change orders as lines of their own.
+#include <algorithm>
+#include <string>
+
+#include "DrawWindowsFixture.h"
+#include "platform/dictionary/JCCOH.h"
+#include "tests/support/Money.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+class DrawChangeOrdersTest : public DrawWindowsTest {
+protected:
+  // Change orders as lines of their own, where the button shows.
+  void SetUp() override {
+    DrawWindowsTest::SetUp();
+    OPEN(JCHEADER);
+    CLEAR(JCHEADER);
+    JCH.JobID = "102400";
+    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+    ASSERT_EQ(ERRORCODE(), 0);
+    JCH.AIAChangeOrdersInPhases = 0;
+    PUT(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0);
+    CLOSE(JCHEADER);
+  }
+
+  static BYTE inDraw(ULONG coid) {
+    OPEN(JCCOH);
+    CLEAR(JCCOH);
+    JCCO.COID = coid;
+    GET(JCCOH, JCCOHRecord::KEYCOID);
+    const BYTE flag = ERRORCODE() == 0 ? JCCO.INDRAW : 99;
+    CLOSE(JCCOH);
+    return flag;
+  }
+
+  static testsupport::RecordedRun addChangeOrders(int answer, int waiting = 1) {
+    return run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+expect field ?CHANGEORDERS "&Add Change Orders ()S" + std::to_string(waiting) + R"S()"
+press ?CHANGEORDERS
+expect message "Do you wish to add change orders now?"
+answer )S" + std::to_string(answer) + R"S(
+press ?CANCEL
+)S");
+  }
+};
+
+TEST_F(DrawChangeOrdersTest, AnApprovedChangeOrderBecomesTheJobsLastLineAndIsMarkedInTheDraw) {
+  const std::vector<JCPHASERecord> before = lines("102400");
+  USHORT highest = 0;
+  for (const JCPHASERecord& l : before) highest = std::max(highest, l.SORTID);
+  testsupport::RecordedRun r = addChangeOrders(1);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  const std::vector<JCPHASERecord> after = lines("102400");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  const JCPHASERecord& added = after.back();
+  EXPECT_EQ(CLIP(added.PHASENUMBER.view()), "CO-03");
+  EXPECT_EQ(CLIP(added.CHANGEORDERID.view()), "CO-03");
+  EXPECT_EQ(added.COID, 3u);
+  EXPECT_EQ(added.SORTID, highest + 1);
+  EXPECT_EQ(Decimal(added.CONTRACTAMOUNT), money("3000.00"));
+  EXPECT_EQ(Decimal(added.ORIGINALCONTRACTAMOUNT), money("0"));
+  EXPECT_EQ(CLIP(added.DESCRIPTION.view()), "Upgraded nurse call system");
+  EXPECT_EQ(added.AIARETAINAGE, job("102400").DefaultAIARetainage);
+  EXPECT_EQ(inDraw(3), 1);
+  // Added once: a second run finds nothing waiting.
+  testsupport::RecordedRun again = addChangeOrders(1, 0);
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
+  EXPECT_EQ(lines("102400").size(), after.size());
+}
+
+TEST_F(DrawChangeOrdersTest, NoAddsNothing) {
+  const std::size_t before = lines("102400").size();
+  testsupport::RecordedRun r = addChangeOrders(2);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(lines("102400").size(), before);
+  EXPECT_EQ(inDraw(3), 0);
+}
+
+}  // namespace
+}  // namespace kv::testing
