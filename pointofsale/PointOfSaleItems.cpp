@@ -1,0 +1,10 @@
+#include "pointofsale/PointOfSaleItems.h"
+
+namespace kv::PointOfSaleItems {
+
+STRING<25>& NewItemID() {
+  static STRING<25> item;
+  return item;
+}
+
+}  // namespace kv::PointOfSaleItems
