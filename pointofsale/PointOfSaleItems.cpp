@@ -7,4 +7,9 @@ STRING<25>& NewItemID() {
   return item;
 }
 
+Queue<ItemToInsert>& ItemsToInsert() {
+  static Queue<ItemToInsert> items;
+  return items;
+}
+
 }  // namespace kv::PointOfSaleItems

@@ -1,6 +1,7 @@
 // The sale screen's item look-ups, run by script on a copy of the demo
 // company: the locations and areas that hold an item, with the default one
-// marked and what is free at each, and the one the cashier chooses.
+// marked and what is free at each, and the one the cashier chooses; the
+// quantity of an item collected for the sale, changed or left alone.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,6 +90,68 @@ expect closed 2
 )");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(response, 2);
+}
+
+// Two items collected for a sale; the second is fetched and its quantity
+// changed.
+class QuantityChange : public MiscWindowsTest {
+protected:
+  void SetUp() override {
+    MiscWindowsTest::SetUp();
+    kept_ = ProcedureRegistry::instance().replace("QuantityChangeProbe", [this] {
+      auto& items = PointOfSaleItems::ItemsToInsert();
+      items.Free();
+      for (const char* item : {"FILTER-2020", "COIL-CLEAN"}) {
+        items.ItemID = item;
+        items.Description = std::string(item) + " description";
+        items.QUANTITY = Decimal(1);
+        items.Location = "MAIN";
+        items.Bin = "B-01";
+        items.Add();
+      }
+      items.Get(2);
+      CallProcedure("PickINMasterEdit");
+      response = GLOBALRESPONSE;
+      quantities.clear();
+      for (long row = 1; row <= static_cast<long>(items.records()); ++row) {
+        items.Get(row);
+        quantities += CLIP(items.ItemID.view()) + "=" + Decimal(items.QUANTITY).normalized().toString() + ";";
+      }
+    });
+  }
+  void TearDown() override {
+    ProcedureRegistry::instance().replace("QuantityChangeProbe", kept_);
+    MiscWindowsTest::TearDown();
+  }
+
+  int response = 0;
+  std::string quantities;
+
+private:
+  std::function<void()> kept_;
+};
+
+TEST_F(QuantityChange, OkWritesTheTypedQuantityIntoTheFetchedRowAlone) {
+  Run r = run("QuantityChangeProbe", 0, R"(window "Changing Quantity"
+expect field ?MSQ:ItemID "COIL-CLEAN"
+type ?MSQ:QUANTITY "2.5"
+key F10
+expect closed 1
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(response, 1);
+  EXPECT_EQ(quantities, "FILTER-2020=1;COIL-CLEAN=2.5;");
+}
+
+TEST_F(QuantityChange, ClosingWithoutOkLeavesTheRowAsItWas) {
+  Run r = run("QuantityChangeProbe", 0, R"(window "Changing Quantity"
+type ?MSQ:QUANTITY "7"
+close
+expect closed 2
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(response, 2);
+  EXPECT_EQ(quantities, "FILTER-2020=1;COIL-CLEAN=1;");
 }
 
 }  // namespace
