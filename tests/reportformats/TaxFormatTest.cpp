@@ -89,7 +89,7 @@ TEST_F(TaxFormats, ANewFormatTakesItsDefaultsAndATypedCodeFillsTo) {
   addTaxCode("OH");
   Run r = run("BrowseARTaxLimits", 0, R"S(
 window "A/R Tax Report"
-expect rows ?BROWSE:1 2
+expect rows ?BROWSE:1 4
 press ?Insert
 window "Adding a Tax Report  (New)"
 expect value ARL:REPORTTYPE "I"
@@ -103,7 +103,7 @@ check ?ARL:SELECTEDJOBS
 type ?ARL:JobFrom "OH"
 expect value ARL:JobTo "OH"
 press ?OK
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 5
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -117,14 +117,14 @@ press ?Close
 // previewer; the copy of a format keeps its customer rows.
 TEST_F(TaxFormats, PrintRunsTheTypesReportAndDuplicateCopiesTheCustomerList) {
   ULONG original = addFormat("Use tax", "C");
-  std::string print = "select ?BROWSE:1 3\nexpect row ?BROWSE:1 3 \"Use tax\"\npress ?Print\n";
+  std::string print = "select ?BROWSE:1 5\nexpect row ?BROWSE:1 5 \"Use tax\"\npress ?Print\n";
   Run printed = run("BrowseARTaxLimits", 0,
                     print + "window \"Generating Report\"\npreview close\n");
   EXPECT_EQ(printed.result.status, 0) << printed.result.failure;
   Run r = run("BrowseARTaxLimits", 0, R"S(
-select ?BROWSE:1 3
+select ?BROWSE:1 5
 press ?Duplicate
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 6
 expect row ?BROWSE:1 1 "Copy of Use tax"
 press ?Close
 )S");

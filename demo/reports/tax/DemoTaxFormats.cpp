@@ -1,6 +1,8 @@
 // The demo company's sales and use tax formats: ADM's quarterly summary
-// with invoice detail (cash register sales included) and the combined sales
-// and use tax report, each numbered after the formats already on file.
+// with invoice detail (cash register sales included), the combined sales
+// and use tax report, the streamlined report by state (cash register sales
+// included) and the sales register (landscape, with readability bars), each
+// numbered after the formats already on file.
 #include <algorithm>
 
 #include "demo/Demo.h"
@@ -48,8 +50,15 @@ bool makeTaxFormats(DemoContext& demo) {
   if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
   primeTaxFormat(top + 2, "Sales and Use Tax", "C");
   if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
+  primeTaxFormat(top + 3, "Sales Tax by State", "S");
+  TaxFormat(ARL).CashRegisterSales() = 1;
+  if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
+  primeTaxFormat(top + 4, "Sales Register", "R");
+  ARL.ORIENTATION = "L";
+  ARL.COLORBARS = 1;
+  if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
   CLOSE(ARLIMITS);
-  demo.out << "  tax formats: 2, numbered " << top + 1 << " and " << top + 2 << "\n";
+  demo.out << "  tax formats: 4, numbered " << top + 1 << " to " << top + 4 << "\n";
   return true;
 }
 
