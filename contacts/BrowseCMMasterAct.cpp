@@ -14,6 +14,7 @@
 #include <string>
 
 #include "contacts/ContactLinks.h"
+#include "contacts/LoadFieldLists.h"
 #include "contacts/SearchContact.h"
 #include "contacts/SelectEntity.h"
 #include "customers/BrowseARCust.h"
@@ -159,6 +160,10 @@ public:
     if (int level = InitFrame()) return level;
     if (!openFiles()) return Level::Notify;
     TAGQUE.Free();
+    // The merge and filter fields of contacts, which the windows opened
+    // from here expect to find ready.
+    ContactModule::FieldListFile = "CMMaster";
+    LoadFieldLists();
     UserIDLimit = UserID;
     fillUsers();
     setUpLists();

@@ -6,6 +6,7 @@
 
 #include "contacts/BrowseCMMasterAct.h"
 #include "contacts/ContactLinks.h"
+#include "contacts/LoadFieldLists.h"
 #include "contacts/SearchContact.h"
 #include "contacts/SelectMessageType.h"
 #include "contacts/UpdateCMAct.h"
@@ -127,6 +128,68 @@ expect closed 1
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
   EXPECT_EQ(customerContact(1042), "Joan Goldsmith");
+}
+
+// The letter-case menu sets how a field is typed, the date editor's keys
+// and F2 set the contact dates, and a caption the user gives a contact
+// field is the name a group filter offers for it.
+TEST_F(ContactWindowsTest, TheContactFormsLetterCaseDateKeysAndCaptions) {
+  clock::fixToday(DATE(12, 18, 2026));
+  ContactModule::FieldListFile = "CMMaster";
+  LoadFieldLists();
+  Run r = testsupport::RunRecorded("UpdateCMMaster", 2, R"S(
+fetch CMMASTER KEYRECORDID "1"
+focus ?CMM:UD2
+key Ctrl+MouseLeft
+popup "ALL CAPS"
+type ?CMM:UD2 "net 30"
+expect field ?CMM:UD2 "NET 30"
+focus ?CMM:FirstContact
+key T
+expect field ?CMM:FirstContact "12/18/26"
+focus ?CMM:NextContact
+key F2
+calendar "2027-01-04"
+expect field ?CMM:NextContact "01/04/27"
+check ?EDITPROMPTS
+type ?USD:U1 "Trade"
+press ?OK
+expect closed 1
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  OPEN(CMMASTER);
+  CLEAR(CMMASTER);
+  CMM.RecordID = 1;
+  GET(CMMASTER, CMMASTERRecord::KEYRECORDID);
+  EXPECT_EQ(CLIP(CMM.UD2.view()), "NET 30");
+  EXPECT_EQ(clock::isoDate(CMM.FirstContact), "2026-12-18");
+  EXPECT_EQ(clock::isoDate(CMM.NextContact), "2027-01-04");
+  CLOSE(CMMASTER);
+  FilterQ.Get(16);
+  EXPECT_EQ(CLIP(FilterQ.FQNAME.view()), "Trade");
+  EXPECT_EQ(CLIP(FilterQ.FQREALNAME.view()), "CMM:UD1");
+  FilterQ.Free();
+  MergeField.Free();
+}
+
+// An activity's description takes the case the user chose for it, and its
+// date moves with the date editor's keys.
+TEST_F(ContactWindowsTest, AnActivitysLetterCaseAndDateKeys) {
+  clock::fixToday(DATE(12, 18, 2026));
+  Run r = testsupport::RunRecorded("UpdateCMAct", 1, R"S(
+fetch CMMASTER KEYRECORDID "1"
+focus ?CMA:Heading
+key Ctrl+MouseLeft
+popup "Capitalized Text"
+type ?CMA:Heading "spring schedule"
+expect field ?CMA:Heading "Spring Schedule"
+focus ?CMA:Date
+key M
+expect field ?CMA:Date "12/01/26"
+close
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
 }
 
 TEST_F(ContactWindowsTest, AReadOnlyUserSavesNothing) {
