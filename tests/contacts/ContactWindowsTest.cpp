@@ -367,6 +367,30 @@ expect closed 1
   EXPECT_EQ(TAGQUE.Records(), 0);
 }
 
+// Users who asked for record counts see how many contacts and activities
+// the lists hold; the window readies the contacts' filter and merge fields.
+TEST_F(ContactWindowsTest, TheMainWindowCountsItsListsAndReadiesTheContactFields) {
+  FilterQ.Free();
+  Run r = testsupport::RunRecorded("BrowseCMMasterAct", 0, R"S(
+global GLO:RECORDCOUNTS "1"
+expect field ?LOC:RECORDCOUNTDISPLAY "25 Records"
+expect field ?LOC:RECORDCOUNTDISPLAY2 "1 Record"
+select ?USERIDLIMIT 1
+expect field ?LOC:RECORDCOUNTDISPLAY2 "2 Records"
+press ?DASTAG
+press ?DASSHOWTAG
+expect field ?LOC:RECORDCOUNTDISPLAY "1 Record"
+press ?CLOSE
+expect closed 1
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(FilterQ.Records(), 30);
+  EXPECT_EQ(MergeField.Records(), 37);
+  EXPECT_EQ(CLIP(ContactModule::FieldListFile.view()), "CMMaster");
+  FilterQ.Free();
+  MergeField.Free();
+}
+
 TEST_F(ContactWindowsTest, TheMessageTypeIsALetterAnEmailOrLeftAsItWas) {
   struct Case {
     const char* script;
