@@ -19,6 +19,12 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/UiSession.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/InProcessDump.h"
 #include "tests/support/RecordedRun.h"
@@ -170,6 +176,34 @@ expect closed 1
   EXPECT_EQ(CLIP(FilterQ.FQREALNAME.view()), "CMM:UD1");
   FilterQ.Free();
   MergeField.Free();
+}
+
+// The history key puts back, in the focused field, what the last contact
+// saved on this thread had there.
+TEST_F(ContactWindowsTest, TheHistoryKeyRestoresAFieldOfTheLastSavedContact) {
+  ProcedureInfo twice{"TwoContacts", ProcedureKind::Internal, [] {
+                        for (int i = 0; i < 2; ++i) {
+                          GLOBALREQUEST = 2;
+                          CallProcedure("UpdateCMMaster");
+                        }
+                      }};
+  Script script = ParseScript(R"S(
+fetch CMMASTER KEYRECORDID "1"
+type ?CMM:UD3 "Gold"
+press ?OK
+type ?CMM:UD3 ""
+type ?CMM:UD4 ""
+focus ?CMM:UD3
+key Ctrl+'
+expect field ?CMM:UD3 "Gold"
+expect field ?CMM:UD4 ""
+close
+expect closed 2
+)S");
+  ScriptedDriver driver(script, ReadNamedValue);
+  UiSession session(driver);
+  ProcedureRunResult result = RunProcedureOnThread(twice, 2, session, &script, &driver);
+  EXPECT_EQ(result.status, 0) << result.failure;
 }
 
 // An activity's description takes the case the user chose for it, and its
