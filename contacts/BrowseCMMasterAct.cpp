@@ -14,6 +14,7 @@
 #include <string>
 
 #include "contacts/ContactLinks.h"
+#include "contacts/LoadFieldLists.h"
 #include "contacts/SearchContact.h"
 #include "contacts/SelectEntity.h"
 #include "customers/BrowseARCust.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
 #include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
@@ -153,12 +155,18 @@ public:
     Names.bindVariable("LOOKUPSTRING", LookupString);
     Names.bindVariable("TODAYONLY", TodayOnly);
     Names.bindVariable("USERIDLIMIT", UserIDLimit);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY", ContactCount);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY2", ActivityCount);
   }
 
   int Init() override {
     if (int level = InitFrame()) return level;
     if (!openFiles()) return Level::Notify;
     TAGQUE.Free();
+    // The merge and filter fields of contacts, which the windows opened
+    // from here expect to find ready.
+    ContactModule::FieldListFile = "CMMaster";
+    LoadFieldLists();
     UserIDLimit = UserID;
     fillUsers();
     setUpLists();
@@ -176,6 +184,8 @@ public:
     Contacts.PageByKey();
     Activities.PageByKey();
     showShowTagsMode();
+    showCounts();
+    countContacts();
     Contacts.FETCH();
     contactHighlighted();
     return Level::Benign;
@@ -356,11 +366,34 @@ private:
     CityStateZip = CityStateZipLine(CMM.City.view(), CMM.State.view(), CMM.Zip.view());
     QuickWindow["?CMM:NEXTCONTACT"].color = NextContactColor(CMM.NextContact, TODAY());
     Activities.Reset(false);
+    countActivities();
     Activities.FETCH();
     DISPLAY();
   }
 
+  // The counts of both lists, shown only to users who asked for them; each
+  // is made again whenever its list is read again from the file.
+  void showCounts() {
+    QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = GLO.RECORDCOUNTS != 1;
+    QuickWindow["?LOC:RECORDCOUNTDISPLAY2"].hidden = GLO.RECORDCOUNTS != 1;
+  }
+
+  // Counting reads the list's records through the file's buffer, so it
+  // comes before the list puts its own record back there.
+  void countContacts() {
+    if (GLO.RECORDCOUNTS != 1) return;
+    long count = Contacts.RecordCount();
+    if (count >= 0) ContactCount = RecordCountText(count);
+  }
+
+  void countActivities() {
+    if (GLO.RECORDCOUNTS != 1) return;
+    long count = Activities.RecordCount();
+    if (count >= 0) ActivityCount = RecordCountText(count);
+  }
+
   void refreshContacts(ULONG keep) {
+    countContacts();
     if (keep != 0) {
       CLEAR(CMMASTER);
       CMM.RecordID = keep;
@@ -381,6 +414,7 @@ private:
 
   void chooseUser() {
     Update();
+    countActivities();
     Activities.FETCH();
     DISPLAY();
   }
@@ -546,6 +580,8 @@ private:
   ActivityBrowse Activities;
   IncrementalLocatorClass ContactLocator;
   STRING<80> CityStateZip;
+  STRING<20> ContactCount;   // "1,204 Records"
+  STRING<20> ActivityCount;
   STRING<20> LookupString;
   STRING<3> UserIDLimit;
   BYTE TodayOnly = 0;

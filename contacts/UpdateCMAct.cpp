@@ -8,10 +8,13 @@
 // refused at OK and nothing is written.
 #include "contacts/UpdateCMAct.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "contacts/ContactLinks.h"
 #include "contacts/SelectEntity.h"
+#include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
@@ -30,6 +33,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
@@ -39,11 +43,16 @@ namespace kv {
 
 namespace UpdateCMActInternal {
 
+// The last activity saved on this thread, for the history key.
+thread_local std::vector<unsigned char> savedActivity;
+
 class ThisWindow : public FrameWindowManager {
 public:
   explicit ThisWindow(Window& window) : FrameWindowManager("UpdateCMAct"), QuickWindow(window) {
     F10AcceptsOk = true;
     RemembersPosition = true;
+    HistoryKey = KeyCode::CtrlQuote;
+    AddHistoryFile(savedActivity);
     Names.bindVariable("CITYSTATEZIP", CityStateZip);
     Names.bindVariable("LOC:FIRSTCONTACT", FirstContact);
     Names.bindVariable("LOC:LASTCONTACT", LastContact);
@@ -76,9 +85,12 @@ public:
       }
     }
     RememberEntries({"?CMA:Heading", "?CMA:Type"});
+    setUpHistoryAndDateKeys();
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();
+    // An entry without a letter-case setting of its own is taken as typed.
+    SetUpLetterCase({QuickWindow.number("?CMA:Heading"), QuickWindow.number("?CMA:Type")}, "DEF");
     SetUpHelp("UpdateCMAct");
     return Level::Benign;
   }
@@ -111,6 +123,44 @@ public:
     else if (field == QuickWindow.number("?POPCALENDAR:4")) pickDate(NextContact, "?LOC:NEXTCONTACT");
     else if (field == QuickWindow.number("?HELP")) PRESSKEY(KeyCode::F1);
     return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (int level = FrameWindowManager::TAKEFIELDEVENT()) return level;
+    if (window->event() == Event::AlertKey) takeDateKey(window->field());
+    return Level::Benign;
+  }
+
+  void setUpHistoryAndDateKeys() {
+    const RecordLayout& layout = CMACT.layout();
+    for (const char* field : {"Date", "Time", "Heading", "Type", "BODY"}) {
+      AddHistoryField(QuickWindow.number(std::string("?CMA:") + field), layout.fieldIndex(field) + 1);
+    }
+    for (const DateEntry& entry : dateEntries()) AlertDateKeys(QuickWindow[entry.use]);
+  }
+
+  struct DateEntry {
+    const char* use;
+    const char* calendar;
+    DATE* date;
+  };
+
+  std::array<DateEntry, 4> dateEntries() {
+    return {{{"?CMA:Date", "?POPCALENDAR", &CMA.Date},
+             {"?LOC:FIRSTCONTACT", "?POPCALENDAR:2", &FirstContact},
+             {"?LOC:LASTCONTACT", "?POPCALENDAR:3", &LastContact},
+             {"?LOC:NEXTCONTACT", "?POPCALENDAR:4", &NextContact}}};
+  }
+
+  // F2 in a date entry opens its calendar; the date editor's keys move it.
+  void takeDateKey(int field) {
+    for (const DateEntry& entry : dateEntries()) {
+      if (field != QuickWindow.number(entry.use)) continue;
+      Update();
+      LONG date = *entry.date;
+      if (TakeDateKey(QuickWindow, field, QuickWindow.number(entry.calendar), date)) *entry.date = date;
+      return;
+    }
   }
 
   int TAKECOMPLETED() override {

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "contacts/ContactLinks.h"
+#include "contacts/LoadFieldLists.h"
 #include "contacts/SelectEntity.h"
 #include "customers/BrowseARCust.h"
 #include "customers/OwnerAttachmentsRemoval.h"
+#include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
@@ -42,6 +44,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
@@ -59,6 +62,16 @@ const char* const generalControls[] = {
     "?CMM:Zip",   "?CMM:Phone",    "?CMM:Fax",              "?CMM:Mobile",            "?CMM:ContactFirstName",
     "?CMM:ContactMiddleName",      "?CMM:ContactLastName",  "?CMM:Salutation",        "?CMM:Email",
     "?CMM:Web"};
+
+// The fields the history key fills from the last contact saved.
+const char* const historyEntries[] = {
+    "Name", "Address1", "Address2", "City", "State", "Zip", "Phone", "Fax", "Mobile", "Email", "Web",
+    "ContactFirstName", "ContactMiddleName", "ContactLastName", "Salutation", "FirstContact", "LastContact",
+    "NextContact", "UD1", "UD2", "UD3", "UD4", "UD5", "UD6", "UD7", "UD8", "UD9", "UD10", "UD11", "UD12", "UD13",
+    "UD14", "UD15"};
+
+// The last contact saved on this thread, for the history key.
+thread_local std::vector<unsigned char> savedContact;
 
 const char* const captionTexts[] = {"?USD:U1:2",  "?USD:U2:2",  "?USD:U3:2",  "?USD:U4:2",  "?USD:U5:2",
                                     "?USD:U6:2",  "?USD:U7:2",  "?USD:U8:2",  "?USD:U9:2",  "?USD:U10:2",
@@ -86,6 +99,8 @@ public:
   explicit ThisWindow(Window& window) : FrameWindowManager("UpdateCMMaster"), QuickWindow(window) {
     F10AcceptsOk = true;
     RemembersPosition = true;
+    HistoryKey = KeyCode::CtrlQuote;
+    AddHistoryFile(savedContact);
     Names.bindVariable("EDITDATA", EditData);
     Names.bindVariable("EDITPROMPTS", EditPrompts);
   }
@@ -107,6 +122,7 @@ public:
     OpenFrameWindow(QuickWindow, &Names);
     OkControl = control("?OK");
     AddItem(control("?CANCEL"), RequestCancelled);
+    setUpHistoryAndDateKeys();
     setUpEditing();
     showCaptions();
     if (Request == ViewRecord || Request == DeleteRecord) showReadOnly();
@@ -114,6 +130,7 @@ public:
                      "?CMM:Phone", "?CMM:Fax", "?CMM:Mobile", "?CMM:Email", "?CMM:Web"});
     ApplyUserFont();
     AlertFrameKeys();
+    setUpLetterCase();
     SetUpHelp("UpdateCMMaster");
     return Level::Benign;
   }
@@ -145,6 +162,12 @@ public:
     return Level::Benign;
   }
 
+  int TAKEFIELDEVENT() override {
+    if (int level = FrameWindowManager::TAKEFIELDEVENT()) return level;
+    if (window->event() == Event::AlertKey) takeDateKey(window->field());
+    return Level::Benign;
+  }
+
   int TAKECOMPLETED() override {
     // A view closes as it came: nothing is written.
     if (Request == ViewRecord) {
@@ -162,7 +185,10 @@ public:
     int level = FrameWindowManager::TAKECOMPLETED();
     if (Response == RequestCompleted) {
       Saved = true;
-      if (Request != DeleteRecord) saveCaptions();
+      if (Request != DeleteRecord) {
+        saveCaptions();
+        CopyContactCaptionsToFilterQ(USD);
+      }
     }
     return level;
   }
@@ -197,6 +223,49 @@ private:
     }
     if (contactsOpened_) RELATE::CMMASTER.Close();
     contactsOpened_ = false;
+  }
+
+  void setUpHistoryAndDateKeys() {
+    const RecordLayout& layout = CMMASTER.layout();
+    for (const char* field : historyEntries) {
+      AddHistoryField(control(std::string("?CMM:") + field), layout.fieldIndex(field) + 1);
+    }
+    for (const DateEntry& entry : dateEntries()) AlertDateKeys(QuickWindow[entry.use]);
+  }
+
+  // Ctrl and the left mouse button set the letter case of these entries;
+  // one without a setting of its own is taken as typed.
+  void setUpLetterCase() {
+    SetUpLetterCase({control("?CMM:Name"), control("?CMM:Address1"), control("?CMM:Address2"), control("?CMM:City"),
+                     control("?CMM:ContactFirstName"), control("?CMM:ContactMiddleName"),
+                     control("?CMM:ContactLastName"), control("?CMM:UD1"), control("?CMM:UD2"), control("?CMM:UD3"),
+                     control("?CMM:UD4"), control("?CMM:UD5"), control("?CMM:UD6"), control("?CMM:UD7"),
+                     control("?CMM:UD8"), control("?CMM:UD9"), control("?CMM:UD10"), control("?CMM:UD11"),
+                     control("?CMM:UD12"), control("?CMM:UD13"), control("?CMM:UD14"), control("?CMM:UD15")},
+                    "DEF");
+  }
+
+  struct DateEntry {
+    const char* use;
+    const char* calendar;
+    DATE* date;
+  };
+
+  std::array<DateEntry, 3> dateEntries() {
+    return {{{"?CMM:FirstContact", "?POPCALENDAR", &CMM.FirstContact},
+             {"?CMM:LastContact", "?POPCALENDAR:2", &CMM.LastContact},
+             {"?CMM:NextContact", "?POPCALENDAR:3", &CMM.NextContact}}};
+  }
+
+  // F2 in a date entry opens its calendar; the date editor's keys move it.
+  void takeDateKey(int field) {
+    for (const DateEntry& entry : dateEntries()) {
+      if (field != control(entry.use)) continue;
+      Update();
+      LONG date = *entry.date;
+      if (TakeDateKey(QuickWindow, field, control(entry.calendar), date)) *entry.date = date;
+      return;
+    }
   }
 
   // The captions of the user-defined fields; a first opening makes the row.

@@ -6,6 +6,7 @@
 
 #include "contacts/BrowseCMMasterAct.h"
 #include "contacts/ContactLinks.h"
+#include "contacts/LoadFieldLists.h"
 #include "contacts/SearchContact.h"
 #include "contacts/SelectMessageType.h"
 #include "contacts/UpdateCMAct.h"
@@ -18,6 +19,12 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
+#include "platform/ui/UiSession.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/InProcessDump.h"
 #include "tests/support/RecordedRun.h"
@@ -127,6 +134,96 @@ expect closed 1
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
   EXPECT_EQ(customerContact(1042), "Joan Goldsmith");
+}
+
+// The letter-case menu sets how a field is typed, the date editor's keys
+// and F2 set the contact dates, and a caption the user gives a contact
+// field is the name a group filter offers for it.
+TEST_F(ContactWindowsTest, TheContactFormsLetterCaseDateKeysAndCaptions) {
+  clock::fixToday(DATE(12, 18, 2026));
+  ContactModule::FieldListFile = "CMMaster";
+  LoadFieldLists();
+  Run r = testsupport::RunRecorded("UpdateCMMaster", 2, R"S(
+fetch CMMASTER KEYRECORDID "1"
+focus ?CMM:UD2
+key Ctrl+MouseLeft
+popup "ALL CAPS"
+type ?CMM:UD2 "net 30"
+expect field ?CMM:UD2 "NET 30"
+focus ?CMM:FirstContact
+key T
+expect field ?CMM:FirstContact "12/18/26"
+focus ?CMM:NextContact
+key F2
+calendar "2027-01-04"
+expect field ?CMM:NextContact "01/04/27"
+check ?EDITPROMPTS
+type ?USD:U1 "Trade"
+press ?OK
+expect closed 1
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  OPEN(CMMASTER);
+  CLEAR(CMMASTER);
+  CMM.RecordID = 1;
+  GET(CMMASTER, CMMASTERRecord::KEYRECORDID);
+  EXPECT_EQ(CLIP(CMM.UD2.view()), "NET 30");
+  EXPECT_EQ(clock::isoDate(CMM.FirstContact), "2026-12-18");
+  EXPECT_EQ(clock::isoDate(CMM.NextContact), "2027-01-04");
+  CLOSE(CMMASTER);
+  FilterQ.Get(16);
+  EXPECT_EQ(CLIP(FilterQ.FQNAME.view()), "Trade");
+  EXPECT_EQ(CLIP(FilterQ.FQREALNAME.view()), "CMM:UD1");
+  FilterQ.Free();
+  MergeField.Free();
+}
+
+// The history key puts back, in the focused field, what the last contact
+// saved on this thread had there.
+TEST_F(ContactWindowsTest, TheHistoryKeyRestoresAFieldOfTheLastSavedContact) {
+  ProcedureInfo twice{"TwoContacts", ProcedureKind::Internal, [] {
+                        for (int i = 0; i < 2; ++i) {
+                          GLOBALREQUEST = 2;
+                          CallProcedure("UpdateCMMaster");
+                        }
+                      }};
+  Script script = ParseScript(R"S(
+fetch CMMASTER KEYRECORDID "1"
+type ?CMM:UD3 "Gold"
+press ?OK
+type ?CMM:UD3 ""
+type ?CMM:UD4 ""
+focus ?CMM:UD3
+key Ctrl+'
+expect field ?CMM:UD3 "Gold"
+expect field ?CMM:UD4 ""
+close
+expect closed 2
+)S");
+  ScriptedDriver driver(script, ReadNamedValue);
+  UiSession session(driver);
+  ProcedureRunResult result = RunProcedureOnThread(twice, 2, session, &script, &driver);
+  EXPECT_EQ(result.status, 0) << result.failure;
+}
+
+// An activity's description takes the case the user chose for it, and its
+// date moves with the date editor's keys.
+TEST_F(ContactWindowsTest, AnActivitysLetterCaseAndDateKeys) {
+  clock::fixToday(DATE(12, 18, 2026));
+  Run r = testsupport::RunRecorded("UpdateCMAct", 1, R"S(
+fetch CMMASTER KEYRECORDID "1"
+focus ?CMA:Heading
+key Ctrl+MouseLeft
+popup "Capitalized Text"
+type ?CMA:Heading "spring schedule"
+expect field ?CMA:Heading "Spring Schedule"
+focus ?CMA:Date
+key M
+expect field ?CMA:Date "12/01/26"
+close
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
 }
 
 TEST_F(ContactWindowsTest, AReadOnlyUserSavesNothing) {
@@ -302,6 +399,30 @@ expect closed 1
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
   EXPECT_EQ(TAGQUE.Records(), 0);
+}
+
+// Users who asked for record counts see how many contacts and activities
+// the lists hold; the window readies the contacts' filter and merge fields.
+TEST_F(ContactWindowsTest, TheMainWindowCountsItsListsAndReadiesTheContactFields) {
+  FilterQ.Free();
+  Run r = testsupport::RunRecorded("BrowseCMMasterAct", 0, R"S(
+global GLO:RECORDCOUNTS "1"
+expect field ?LOC:RECORDCOUNTDISPLAY "25 Records"
+expect field ?LOC:RECORDCOUNTDISPLAY2 "1 Record"
+select ?USERIDLIMIT 1
+expect field ?LOC:RECORDCOUNTDISPLAY2 "2 Records"
+press ?DASTAG
+press ?DASSHOWTAG
+expect field ?LOC:RECORDCOUNTDISPLAY "1 Record"
+press ?CLOSE
+expect closed 1
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(FilterQ.Records(), 30);
+  EXPECT_EQ(MergeField.Records(), 37);
+  EXPECT_EQ(CLIP(ContactModule::FieldListFile.view()), "CMMaster");
+  FilterQ.Free();
+  MergeField.Free();
 }
 
 TEST_F(ContactWindowsTest, TheMessageTypeIsALetterAnEmailOrLeftAsItWas) {
