@@ -187,13 +187,16 @@ TEST_F(SendToWindow, TheReceiptListSendsItsReceipts) {
 TEST_F(SendToWindow, TheCustomerListSendsEveryListedCustomer) {
   std::filesystem::path file = out() / "customers.csv";
   Run r = run("BrowseARCust", 0, "global UserID \"ADM\"\npress ?SENDTO\nwindow \"Send List Contents To\"\n"
-                                 "expect field ?LOC:Heading \"Customers\"\nexpect field ?LOC:RowCount \"39 rows\"\n"
+                                 "expect field ?LOC:Heading \"Customers\"\nexpect field ?LOC:RowCount \"40 rows\"\n"
                                  "type ?LOC:FileName \"" + file.string() + "\"\npress ?OK\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::string text = contentsOf(file);
   EXPECT_EQ(text.substr(0, text.find("\r\n")), "ID,Customer Name,Address,External ID,Balance,Phone,Contact,Email");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 40) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 41) << text;
   EXPECT_NE(text.find("\r\n465,Zephyr A/B Supply: Rental Yards,77 Depot Spur Rd,,\"1,240.00\",(937) 555-0465,Iris Zeller,\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\n500,Granite Falls Paving,2290 Quarry Rd,,\"2,110.00\",(828) 555-0500,Dale Hooper,\r\n"),
             std::string::npos)
       << text;
 }

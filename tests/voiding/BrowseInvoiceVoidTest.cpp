@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "VoidingFixture.h"
+#include "invoices/voiding/VoidRun.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
@@ -113,6 +114,56 @@ TEST_F(BrowseInvoiceVoidTest, OnlyTheEligibleInvoiceIsListedAndItsVoidLeavesTheL
   EXPECT_EQ(Decimal(reversal.Amount), testsupport::money("-120.00"));
   EXPECT_EQ(reversal.Voided, 97741u);
   EXPECT_EQ(batchInvoices(InvoiceBatch).size(), 1u);
+}
+
+// The demo company's customer Granite Falls Paving has two invoices and two
+// receipts to void, one invoice in the closed period 2601 and one receipt
+// in the locked period 2602; its third invoice is paid and not listed.
+// Voiding the closed period's invoice posts its reversal into the session's
+// open period and takes the invoice off the customer's balance.
+TEST_F(BrowseInvoiceVoidTest, TheDemoCompanysDocumentsAreListedAndItsClosedPeriodsInvoiceIsVoided) {
+  constexpr ULONG granite = 500;
+  EXPECT_EQ(ClosedPeriodMark(VoidKind::Invoices, {50001}), "!");
+  EXPECT_EQ(ClosedPeriodMark(VoidKind::Invoices, {50002}), "");
+  EXPECT_EQ(ClosedPeriodMark(VoidKind::Receipts, {55001}), "");
+  EXPECT_EQ(ClosedPeriodMark(VoidKind::Receipts, {55002}), "!");
+  limits("VoidInvoiceLimits", granite, granite);
+  limits("VoidReceiptLimits", granite, granite);
+  Decimal owed = balance(granite);
+  closeFiles();
+  Run r = run("BrowseInvoiceVoid", 0,
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 2\n"
+              "expect row ?INVOICELIST 1 \"GF-5001\"\n"
+              "expect row ?INVOICELIST 2 \"GF-5002\"\n"
+              "select ?SHEET 2\n"
+              "expect rows ?RECEIPTLIST 2\n"
+              "expect row ?RECEIPTLIST 1 \"D55001\"\n"
+              "expect row ?RECEIPTLIST 2 \"D55002\"\n"
+              "select ?SHEET 1\n"
+              "select ?INVOICELIST 1\n"
+              "press ?TAGINVOICE\n"
+              "press ?POST\n"
+              "window \"Voiding Options\"\n"
+              "type ?GLTRANSDESC \"keyed twice\"\n"
+              "press ?PROCEED\n"
+              "window \"Automatic Invoice/Receipt Voiding\"\n"
+              "expect rows ?INVOICELIST 1\n"
+              "expect row ?INVOICELIST 1 \"GF-5002\"\n"
+              "press ?CLOSE\n"
+              "expect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  openFiles();
+  ARINVRecord original = invoice(50001);
+  ASSERT_NE(original.Voided, 0u);
+  ARINVRecord reversal = invoice(original.Voided);
+  EXPECT_EQ(reversal.Voided, 50001u);
+  EXPECT_EQ(reversal.Description.str(), "keyed twice");
+  EXPECT_EQ(Decimal(reversal.Amount), testsupport::money("-860.00"));
+  EXPECT_EQ(reversal.FPPosted, 2603);
+  EXPECT_EQ(original.PayStatusFlag.view(), "P");
+  EXPECT_EQ(reversal.PayStatusFlag.view(), "P");
+  EXPECT_EQ(balance(granite), owed - testsupport::money("860.00"));
 }
 
 TEST_F(BrowseInvoiceVoidTest, AJobLimitWithAQuoteListsThatJobsReceiptsOnly) {

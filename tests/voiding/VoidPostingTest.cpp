@@ -109,6 +109,29 @@ TEST_F(VoidPostingTest, AnInvoiceVoidPostsTheReversingInvoiceAndSettlesThePair) 
   EXPECT_EQ(LastPostingOutcome().documents, 1);
 }
 
+// The demo company's receipt 55001 paid Granite Falls Paving's invoice
+// GF-5003 in full: its void opens the invoice again for the 375.00 and puts
+// them back on the customer's balance.
+TEST_F(VoidPostingTest, VoidingTheDemoCompanysPayingReceiptReopensTheInvoiceItPaid) {
+  constexpr ULONG granite = 500;
+  ASSERT_EQ(invoice(50003).PayStatusFlag.view(), "P");
+  Decimal owed = balance(granite);
+  postVoids(16, {55001}, "check returned", 0);
+  ASSERT_EQ(POSTTYPE, 99);
+  ARRCPTRecord original = receipt(55001);
+  ASSERT_NE(original.VoidID, 0u);
+  ARRCPTRecord reversal = receipt(original.VoidID);
+  EXPECT_EQ(reversal.VoidID, 55001u);
+  EXPECT_EQ(Decimal(reversal.Amount), money("-375.00"));
+  ARINVRecord reopened = invoice(50003);
+  EXPECT_TRUE(Decimal(reopened.AmountReconciled).isZero());
+  EXPECT_EQ(reopened.PayStatusFlag.view(), "O");
+  std::optional<ARValues> figures = CalcARValues(granite, 0);
+  ASSERT_TRUE(figures);
+  EXPECT_EQ(balance(granite), figures->balance);
+  EXPECT_EQ(figures->balance, owed + money("375.00"));
+}
+
 TEST_F(VoidPostingTest, ACopyInABatchIsAnUnpostedInvoiceWithItsLinesAndNoLinks) {
   addPostedInvoice(97702, "150.00", "12.00");
   postVoids(12, {97702}, "wrong customer", InvoiceBatch);
