@@ -27,7 +27,7 @@ int FILEMANAGER::TryOpen() {
 
 int FILEMANAGER::Close() {
   if (openCount_ == 0) return Level::Notify;
-  if (--openCount_ == 0) CLOSE(*file_);
+  if (--openCount_ == 0 && closesFile_) CLOSE(*file_);
   return Level::Benign;
 }
 
@@ -59,6 +59,9 @@ int FILEMANAGER::openFile(bool report) {
   }
   int code = ERRORCODE();
   if (code != 0 && code != ErrorCode::FileAlreadyOpen) return reportOpenFailure(report);
+  // A file its caller opened itself stays the caller's: closing it at the
+  // manager's last Close would take it from under the caller.
+  closesFile_ = code != ErrorCode::FileAlreadyOpen;
   ++openCount_;
   return Level::Benign;
 }

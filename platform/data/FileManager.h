@@ -1,7 +1,9 @@
 // FILEMANAGER: the framework's manager of one data file on one thread.
 //
 // Procedures open and close files through it (open counts: the file closes
-// when the last user closes it), read, add, change and delete records with
+// when the last user closes it, unless it was open already when the manager
+// first opened it, a plain OPEN or another holder on the thread keeping it
+// open: that holder closes it), read, add, change and delete records with
 // the framework's error handling: the plain operations report a failure
 // through the error manager (ERRORCLASS) and answer Level::Notify; the Try
 // forms report nothing. Every operation answers Level::Benign (0) when done.
@@ -34,7 +36,8 @@ public:
   int LockRecover = 10;
 
   void Init() { openCount_ = 0; }
-  // Closes the file as often as it was opened.
+  // Closes the file as often as it was opened (a file its holder had open
+  // before stays open).
   void Kill();
   void SETERRORS(ERRORCLASS& errors) { errors_ = &errors; }
   ERRORCLASS& Errors() const { return errors_ ? *errors_ : GlobalErrors(); }
@@ -78,6 +81,9 @@ private:
   File* file_;
   ERRORCLASS* errors_ = nullptr;
   int openCount_ = 0;
+  // Whether the last Close closes the file: false while the manager's opens
+  // ride on an open that was there before its first (a caller's OPEN).
+  bool closesFile_ = true;
 };
 
 }  // namespace kv

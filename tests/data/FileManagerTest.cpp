@@ -41,6 +41,38 @@ TEST_F(FileManagerTest, OpenCountsAndCreatesAMissingFile) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// A procedure that opens and closes a file its caller already had open with
+// a plain OPEN leaves it open for the caller, whether it closes as often as
+// it opened or kills the manager; the caller reads on where it stood.
+TEST_F(FileManagerTest, AFileTheCallerOpenedStaysOpenAfterTheManagersLastClose) {
+  openNew(TORDER);
+  addOrder(5, "Harbor Electric");
+  FILEMANAGER& orders = ACCESS::TORDER;
+  for (bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "closed");
+    ASSERT_EQ(orders.Open(), Level::Benign);
+    ASSERT_EQ(orders.Open(), Level::Benign);
+    if (killed) {
+      orders.Kill();
+    } else {
+      orders.Close();
+      orders.Close();
+    }
+    EXPECT_EQ(orders.OpenCount(), 0);
+    ASSERT_TRUE(IsOpen(TORDER));
+    TOR.OrderNo = 5;
+    GET(TORDER, TORDERRecord::KEYORDERNO);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(TOR.Customer.str(), "Harbor Electric");
+  }
+  // Once the caller has closed it, the manager's own open is its own again.
+  CLOSE(TORDER);
+  ASSERT_EQ(orders.Open(), Level::Benign);
+  orders.Close();
+  EXPECT_FALSE(IsOpen(TORDER));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(FileManagerTest, MissingFileThatMayNotBeCreatedEndsTheApplication) {
   FILEMANAGER& orders = ACCESS::TORDER;
   orders.Create = false;

@@ -26,6 +26,18 @@ TEST_F(OpenedForTest, ClosesWhatItOpenedAndLeavesAFileOpenBeforeOpen) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(OpenedForTest, AFileOpenedWithAPlainOpenIsStillOpenAfterTheWork) {
+  openNew(TORDER);
+  {
+    OpenedFor files({&ACCESS::TORDER, &ACCESS::TLINE});
+    EXPECT_TRUE(files.opened());
+  }
+  EXPECT_TRUE(IsOpen(TORDER));
+  EXPECT_EQ(RECORDS(TORDER), 0);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_FALSE(IsOpen(TLINE));
+}
+
 TEST_F(OpenedForTest, AFailedOpenKeptForACheckShowsNothingAndOpensNoFurther) {
   FailNext(TLINE, FileOperation::Open, ErrorCode::AccessDenied);
   {

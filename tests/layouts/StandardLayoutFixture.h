@@ -58,8 +58,8 @@ struct Line {
   const char* text = nullptr;  // a text line
 };
 
-// A run closes the files it opened; a test that writes after one opens
-// them again.
+// Opens whichever of the invoice files is not open, for a test that reads
+// or writes them after a run.
 inline void reopenFiles() {
   for (File* f : {&ARINVPRT, &ARDETPRT, &SYSTEMS, &JCHEADER, &CONTACT, &IMAGES, &NOTES}) {
     if (!IsOpen(*f)) OPEN(*f);

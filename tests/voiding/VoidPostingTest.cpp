@@ -20,13 +20,17 @@ using testsupport::money;
 class VoidPostingTest : public VoidingTest {
 protected:
   static void postVoids(BYTE kind, const std::vector<ULONG>& ids, const char* reason, int batch) {
+    postVoidsOnly(kind, ids, reason, batch);
+    ensureOpen();
+  }
+
+  static void postVoidsOnly(BYTE kind, const std::vector<ULONG>& ids, const char* reason, int batch) {
     tag(ids);
     GLTRANSDESC = reason;
     DECIMALVARIABLE = batch;
     BADTYPE = "";
     POSTTYPE = kind;
     POSTINGCONTROL();
-    ensureOpen();
   }
 
   // The receipt 975001 of Acme for 300.00, paying 100.00 of invoice 97801 and
@@ -130,6 +134,20 @@ TEST_F(VoidPostingTest, VoidingTheDemoCompanysPayingReceiptReopensTheInvoiceItPa
   ASSERT_TRUE(figures);
   EXPECT_EQ(balance(granite), figures->balance);
   EXPECT_EQ(figures->balance, owed + money("375.00"));
+}
+
+// The posting files the caller had open are still open when the posting
+// returns: the caller reads on without opening them again.
+TEST_F(VoidPostingTest, TheCallersOpenFilesAreStillOpenAfterThePosting) {
+  addPostedInvoice(97705, "120.00", "0.00");
+  postVoidsOnly(12, {97705}, "dup", 0);
+  ASSERT_EQ(POSTTYPE, 99);
+  for (File* file : files()) EXPECT_TRUE(IsOpen(*file)) << NAME(*file);
+  CLEAR(ARINV);
+  ARI.InvoiceID = 97705;
+  GET(ARINV, ARI.KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_NE(ARI.Voided, 0u);
 }
 
 TEST_F(VoidPostingTest, ACopyInABatchIsAnUnpostedInvoiceWithItsLinesAndNoLinks) {

@@ -65,7 +65,7 @@ protected:
     DemoCompanyTest::TearDown();
   }
 
-  // The files a posting leaves closed are opened again for the checks.
+  // The checks read every posting file: whichever is not open is opened.
   static void ensureOpen() {
     for (File* file : files()) {
       if (!IsOpen(*file)) OPEN(*file);
