@@ -4,9 +4,11 @@
 // hidden once it is also filled in full; the box is kept per workstation
 // (Korvane.ini, entry "Orders"). With request 4 the list is the order pick
 // list (Select); with request 6 it opens no form. Add, Change, Delete and a
-// double click open UpdateOrder; Fulfillment, Create Invoice and Shipping
-// work on the highlighted order through the procedures of their own.
+// double click open UpdateOrder; Fulfillment, Create Invoice, Shipping and
+// the three print buttons work on the highlighted order through the
+// procedures of their own.
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
@@ -81,6 +84,36 @@ bool orderListed(BYTE includeBilled, BYTE billed, BYTE status) {
   return includeBilled == 1 || billed < 2 || (billed == 2 && status < 3);
 }
 
+// How often a form was printed, as the reprint questions say it.
+std::string PrintedTimes(BYTE count) {
+  if (count == 1) return "once";
+  if (count == 2) return "twice";
+  return std::to_string(count) + " times";
+}
+
+// Asks before a form printed already is printed again.
+bool reprintConfirmed(BYTE count, const std::string& text, std::string_view title, int defaultButton) {
+  if (count == 0) return true;
+  return MESSAGE(text, title, Icon::Question, "&Yes|&No", defaultButton) == 1;
+}
+
+// The user-designed form: its print files filled for the order, then the
+// report builder on the form's folder and name. A missing file is told.
+void printDesignedForm(const std::string& file, std::string_view printer) {
+  const std::string path = CLIP(file);
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(MapPath(path), error)) {
+    MESSAGE("Quillet filename: " + path + " does not exist.", "", Icon::Asterisk);
+    return;
+  }
+  CallProcedure("CREATEORPRINT");
+  const std::size_t slash = path.rfind('\\');
+  FRB_REPORTSEARCHPATH = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  FRB_REPORTFILENAME = slash == std::string::npos ? path : path.substr(slash + 1);
+  FRB_REPORTEDITACTION = 0;
+  CallProcedure(printer);
+}
+
 class OrderBrowse : public BROWSECLASS {
 public:
   OrderBrowse(const BYTE& includeBilled, OrderRow& row) : includeBilled_(includeBilled), row_(row) {}
@@ -132,12 +165,19 @@ protected:
 
   // A company that names its orders otherwise (work orders) sees its name.
   void afterOpen() override {
+    FormName = "Sales Order";
     if (ACCESS::SYSTEMS.Open() == Level::Benign) {
       SET(SYSTEMS);
       NEXT(SYSTEMS);
-      if (ERRORCODE() == 0 && !CLIP(SYS.OrderFormTitle.view()).empty()) {
-        QuickWindow.title = CLIP(SYS.OrderFormTitle.view()) + "s";
-        window->title = QuickWindow.title;
+      if (ERRORCODE() == 0) {
+        OrderFormat = CLIP(SYS.OrderFormat.view());
+        OrderFormFile = CLIP(SYS.OrderFormFile.view());
+        if (!CLIP(SYS.OrderFormTitle.view()).empty()) {
+          FormName = CLIP(SYS.OrderFormTitle.view());
+          QuickWindow.title = FormName + "s";
+          window->title = QuickWindow.title;
+          (*window)[window->number("?PRINTORDER")].text = "Print " + FormName + "s";
+        }
       }
       ACCESS::SYSTEMS.Close();
     }
@@ -154,6 +194,12 @@ protected:
       fulfil();
     } else if (field == window->number("?INVOICE")) {
       createInvoice();
+    } else if (field == window->number("?PRINTORDER")) {
+      printOrder();
+    } else if (field == window->number("?PRINTPICKTICKET")) {
+      printPickTicket();
+    } else if (field == window->number("?PRINTPACKSLIP")) {
+      printPackSlip();
     } else if (field == window->number("?SHIPPING")) {
       CallProcedure("ShippingSwitchboard");
       refill();
@@ -164,6 +210,69 @@ protected:
   }
 
 private:
+  // The print run takes the order by its ID; however it ends, reports go
+  // to the previewer again.
+  void handOrderToPrint() {
+    DECIMALVARIABLE = static_cast<long long>(ORH.ORDERID);
+    REPORTFILTER = "";
+  }
+
+  void afterPrint() {
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+    refill();
+  }
+
+  void printOrder() {
+    if (!fetchHighlighted()) return;
+    const int choice = MESSAGE("Would you prefer to print a " + FormName + " Form for |the highlighted order, or for "
+                               "multiple orders?",
+                               "Select Print Process", Icon::Question, "&Highlighted|&Multiple");
+    if (choice == 2) {
+      CallProcedure("LimitPrintOrder");
+    } else if (reprintConfirmed(ORH.OrderFormCount,
+                                "This " + FormName + " form has already been printed " +
+                                    PrintedTimes(ORH.OrderFormCount) +
+                                    ".|Are you sure you wish to reprint the order?",
+                                "Re-Print Order?", 1)) {
+      handOrderToPrint();
+      if (OrderFormat == "Quillet") printDesignedForm(OrderFormFile, "PrintSalesOrderQZ");
+      else CallProcedure(OrderFormat == "Pellard" ? "PrintOrderPellard" : "PrintOrder");
+    }
+    afterPrint();
+  }
+
+  void printPickTicket() {
+    if (!fetchHighlighted()) return;
+    const int choice = MESSAGE("Would you prefer to print a Pick Ticket for the highlighted |order, or for multiple "
+                               "orders?",
+                               "Select Print Process", Icon::Question, "&Highlighted|&Multiple|&Cancel");
+    if (choice == 2) {
+      CallProcedure("LimitPrintPickTicket");
+    } else if (choice == 1 &&
+               reprintConfirmed(ORH.PickTicketCount,
+                                "The Pick Ticket for this order has already been |printed " +
+                                    PrintedTimes(ORH.PickTicketCount) +
+                                    ".  Are you sure you wish to reprint |the Pick Ticket?",
+                                "Re-Print Pick Ticket", 2)) {
+      handOrderToPrint();
+      CallProcedure("PrintPickTicket");
+    }
+    afterPrint();
+  }
+
+  void printPackSlip() {
+    if (!fetchHighlighted()) return;
+    if (reprintConfirmed(ORH.PackSlipCount,
+                         "The Packing Slip for this order has already been |printed " +
+                             PrintedTimes(ORH.PackSlipCount) +
+                             ".  Are you sure you wish to reprint |the Packing Slip?",
+                         "Re-Print Packing Slip", 2)) {
+      handOrderToPrint();
+      CallProcedure("PrintPackSlip");
+    }
+    afterPrint();
+  }
+
   void fulfil() {
     if (!fetchHighlighted()) return;
     GLOBALREQUEST = ChangeRecord;
@@ -201,6 +310,9 @@ private:
   }
 
   Queue<OrderRow>& Rows;
+  std::string FormName;
+  std::string OrderFormat;
+  std::string OrderFormFile;
   BYTE IB = 0;
   VIEWMANAGER View{ORHEADER};
   OrderBrowse Orders{IB, Rows};

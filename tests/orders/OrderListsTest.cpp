@@ -170,6 +170,52 @@ press ?CLOSE
   EXPECT_EQ(seen.load(), 2u);
 }
 
+// A form printed before asks first, saying how often; one never printed
+// goes straight to the print with the order's ID; Multiple chooses orders.
+TEST_F(OrderLists, ThePrintButtonsAskBeforeAReprintAndHandOverTheOrder) {
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = 2;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ORH.OrderFormCount = 3;
+  ORH.PackSlipCount = 1;
+  PUT(ORHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORHEADER);
+  std::atomic<long long> handed{0};
+  FormStandIn order("PrintOrder", 1, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  FormStandIn several("LimitPrintOrder", 1);
+  FormStandIn slip("PrintPackSlip", 1);
+  FormStandIn ticket("PrintPickTicket", 1);
+  Run r = run("BrowseOrder", 0, R"(select ?BROWSE:1 2
+press ?PRINTORDER
+expect message "for |the highlighted order, or for multiple orders?"
+answer "&Highlighted"
+expect message "This Sales Order form has already been printed 3 times.|Are you sure"
+answer "No"
+press ?PRINTPACKSLIP
+expect message "has already been |printed once."
+answer "Yes"
+press ?PRINTPICKTICKET
+expect message "Pick Ticket for the highlighted"
+answer "&Highlighted"
+press ?PRINTORDER
+expect message "multiple orders"
+answer "&Multiple"
+select ?BROWSE:1 1
+press ?PRINTORDER
+expect message "multiple orders"
+answer "&Highlighted"
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(order.calls.load(), 1);
+  EXPECT_EQ(handed.load(), 1) << "SO-1001, never printed, goes straight to the print";
+  EXPECT_EQ(several.calls.load(), 1);
+  EXPECT_EQ(slip.calls.load(), 1);
+  EXPECT_EQ(ticket.calls.load(), 1);
+}
+
 TEST_F(OrderLists, AFullyBilledOrderIsNotInvoicedAgain) {
   FormStandIn convert("ConvertToInvoice", 1);
   Run r = run("BrowseOrder", 0, R"(select ?BROWSE:1 1
