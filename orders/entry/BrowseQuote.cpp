@@ -6,7 +6,7 @@
 // Add, Change, Delete and a double click open UpdateQuote (a converted quote
 // is not changed); Create Sales Order opens the order form on the quote and
 // marks the quote converted once the order is saved; Duplicate opens the
-// quote form on a copy of the highlighted quote.
+// quote form on a copy of the highlighted quote; Print Price Quote prints it.
 #include <string>
 
 #include "orders/entry/OrderListWindow.h"
@@ -150,6 +150,8 @@ protected:
       refill();
     } else if (field == window->number("?CREATEORDER")) {
       createOrder();
+    } else if (field == window->number("?PRINTQUOTE")) {
+      printQuote();
     } else if (field == window->number("?DUPLICATE")) {
       duplicate();
     } else {
@@ -200,6 +202,15 @@ private:
     if (ERRORCODE() != 0) return;
     ORQH.Status = Converted;
     RELATE::ORQHEAD.Update();
+  }
+
+  // The standard quote form of the highlighted quote; reports go to the
+  // previewer again afterwards.
+  void printQuote() {
+    if (!fetchHighlighted()) return;
+    DECIMALVARIABLE = static_cast<long long>(ORQH.QUOTEID);
+    CallProcedure("PrintQuote");
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
   }
 
   void duplicate() {

@@ -299,6 +299,39 @@ press ?CLOSE
   EXPECT_EQ(quoteStatus(1), 2);
 }
 
+TEST_F(OrderLists, ThePriceQuoteIsPrintedByItsID) {
+  std::atomic<long long> handed{0};
+  FormStandIn print("PrintQuote", 1, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  Run r = run("BrowseQuote", 0, R"(select ?BROWSE:1 3
+press ?PRINTQUOTE
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(print.calls.load(), 1);
+  EXPECT_EQ(handed.load(), 3);
+}
+
+// The count follows the filter; an empty list counts 0 and sends nothing.
+TEST_F(OrderLists, TheRecordCountFollowsTheFilter) {
+  Run r = run("BrowseOrder", 0, R"(global GLO:RECORDCOUNTS "1"
+expect field ?LOC:RECORDCOUNTDISPLAY "3 Records"
+check ?IB
+expect field ?LOC:RECORDCOUNTDISPLAY "4 Records"
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  OPEN(ORHEADER);
+  SET(ORHEADER);
+  for (NEXT(ORHEADER); ERRORCODE() == 0; NEXT(ORHEADER)) DELETE(ORHEADER);
+  CLOSE(ORHEADER);
+  Run empty = run("BrowseOrder", 0, R"(global GLO:RECORDCOUNTS "1"
+expect field ?LOC:RECORDCOUNTDISPLAY "0 Records"
+press ?SENDTO
+press ?CLOSE
+)");
+  EXPECT_NE(empty.result.failure.find("?SENDTO is disabled"), std::string::npos) << empty.result.failure;
+}
+
 TEST_F(OrderLists, DuplicateHandsTheQuoteToTheQuoteFormToInsert) {
   std::atomic<ULONG> copied{0};
   FormStandIn form("UpdateQuote", 2, [&copied] {
