@@ -38,6 +38,7 @@ public:
   }
   ~FormStandIn() {
     if (kept_) ProcedureRegistry::instance().replace(name_, kept_);
+    else ProcedureRegistry::instance().remove(name_);
   }
 
   std::atomic<int> calls{0};
