@@ -79,6 +79,8 @@ constexpr std::array sections{
     GuideSection{"GetBatchNumber2", "voiding"},
     GuideSection{"GetReceiptBatchNumber", "voiding"},
     GuideSection{"SelectRBatch", "voiding"},
+    GuideSection{"BrowseOrder", "sales-orders"},
+    GuideSection{"BrowseQuote", "sales-orders"},
     GuideSection{"UpdateOrder", "sales-orders"},
     GuideSection{"UpdateOrderDetail", "sales-orders"},
     GuideSection{"UpdateQuote", "sales-orders"},

@@ -27,7 +27,8 @@ struct PlannedMenu {
 // windows from their format lists, the card form and its windows from the
 // invoice and receipt forms, the draw form and its line form from the draw
 // job list, the contact and activity forms and the contact search from the
-// contact lists, the viewer of a posted register sale from the register history.
+// contact lists, the viewer of a posted register sale from the register history,
+// the order and quote forms from the order and quote lists.
 const std::vector<PlannedMenu>& plannedMenus() {
   static const std::vector<PlannedMenu> menus{
       {"Customers", {"BrowseARCust", "DeactivateCustomers"}},
@@ -43,6 +44,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Draws", {"BrowseAIA"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader"}},
+      {"Sales Orders", {"BrowseOrder", "BrowseQuote"}},
       {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;

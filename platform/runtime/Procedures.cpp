@@ -43,6 +43,11 @@ std::function<void()> ProcedureRegistry::replace(std::string_view name, std::fun
   return {};
 }
 
+void ProcedureRegistry::remove(std::string_view name) {
+  std::string wanted = UPPER(name);
+  std::erase_if(procedures_, [&wanted](const ProcedureInfo& p) { return UPPER(p.name) == wanted; });
+}
+
 const ProcedureInfo* ProcedureRegistry::find(std::string_view name) const {
   std::string wanted = UPPER(name);
   for (const auto& p : procedures_) {

@@ -31,6 +31,9 @@ public:
   // when there is none) and answers the body it replaced, empty when none:
   // a test stands in for a procedure that would reach a device or service.
   std::function<void()> replace(std::string_view name, std::function<void()> body);
+  // Takes a procedure that a stand-in added out again, so that calls to it
+  // are told as missing once more.
+  void remove(std::string_view name);
   // Case-insensitive; nullptr when there is no such procedure.
   const ProcedureInfo* find(std::string_view name) const;
   // Exported names in upper case, sorted.

@@ -107,6 +107,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
+                "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }

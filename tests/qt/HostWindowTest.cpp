@@ -34,7 +34,7 @@ TEST(HostWindow, EachPartHasAMenuOfItsWindowsByTheirTitles) {
   for (QAction* top : host.menuBar()->actions()) menus.push_back(top->text().toStdString());
   EXPECT_EQ(menus, (std::vector<std::string>{"&File", "Customers", "Invoices", "Batches", "Receipts", "Posted Receipts",
                                              "Reports", "Statements", "Cards", "Job Billing", "Draws",
-                                             "Contacts", "Point of Sale", "Utilities"}));
+                                             "Contacts", "Point of Sale", "Sales Orders", "Utilities"}));
   QAction* receipts = menuAction(host, QStringLiteral("BrowseARRecpt"));
   ASSERT_NE(receipts, nullptr);
   EXPECT_EQ(receipts->text().toStdString(), "Receipts Entry");

@@ -1,0 +1,333 @@
+// BrowseOrder: "Sales Orders", the list of sales orders (ORHEADER) in order
+// number order, paged by key, with a fill and a billing icon on each row.
+// With "Include Fully Billed Orders" cleared, an order billed in full is
+// hidden once it is also filled in full; the box is kept per workstation
+// (Korvane.ini, entry "Orders"). With request 4 the list is the order pick
+// list (Select); with request 6 it opens no form. Add, Change, Delete and a
+// double click open UpdateOrder; Fulfillment, Create Invoice, Shipping and
+// the three print buttons work on the highlighted order through the
+// procedures of their own.
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "frame/ReadOnlyRefusal.h"
+#include "orders/entry/OrderBilling.h"
+#include "orders/entry/OrderListWindow.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/PathMap.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace BrowseOrderInternal {
+
+// The icons of the list's first two columns, as the rows number them.
+constexpr LONG NotFilled = 1;
+constexpr LONG Filled = 2;
+constexpr LONG PartlyFilled = 3;
+constexpr LONG NotBilled = 4;
+constexpr LONG FullyBilled = 5;
+constexpr LONG PartlyBilled = 6;
+constexpr int ListColumns = 9;
+
+struct OrderRow {
+  LONG FillIcon = 0;
+  LONG BilledIcon = 0;
+  STRING<20> OrderNumber;
+  ULONG CUSTOMERID = 0;
+  STRING<50> CustName;
+  STRING<20> PurchaseOrder;
+  DATE OrderDate = 0;
+  STRING<200> Description;
+  DECIMAL<15, 2> AMOUNT;
+  BYTE TYPE = 0;
+  STRING<20> ShipVia;
+  ULONG ORDERID = 0;
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(FillIcon),    fieldRef(BilledIcon), fieldRef(OrderNumber), fieldRef(CUSTOMERID),
+            fieldRef(CustName),    fieldRef(PurchaseOrder), fieldRef(OrderDate), fieldRef(Description),
+            fieldRef(AMOUNT),      fieldRef(TYPE),       fieldRef(ShipVia),     fieldRef(ORDERID)};
+  }
+};
+
+const OrderListKind& orderListKind() {
+  static const OrderListKind kind{
+      .procedure = "BrowseOrder",
+      .form = "UpdateOrder",
+      .headerFile = []() -> RELATIONMANAGER& { return RELATE::ORHEADER; },
+      .help = "html/SO_Sales_Orders.htm",
+      .sendToFolder = "Sales Orders",
+  };
+  return kind;
+}
+
+std::string settingsFile() { return CLIP(INIPATH.view()) + "\\Korvane.ini"; }
+
+LONG fillIcon(BYTE status) { return status <= 1 ? NotFilled : status == 2 ? PartlyFilled : Filled; }
+
+LONG billedIcon(BYTE billed) { return billed == 1 ? PartlyBilled : billed == 2 ? FullyBilled : NotBilled; }
+
+// Fully billed orders show only when asked for, or while not filled in full.
+bool orderListed(BYTE includeBilled, BYTE billed, BYTE status) {
+  return includeBilled == 1 || billed < 2 || (billed == 2 && status < 3);
+}
+
+// How often a form was printed, as the reprint questions say it.
+std::string PrintedTimes(BYTE count) {
+  if (count == 1) return "once";
+  if (count == 2) return "twice";
+  return std::to_string(count) + " times";
+}
+
+// Asks before a form printed already is printed again.
+bool reprintConfirmed(BYTE count, const std::string& text, std::string_view title, int defaultButton) {
+  if (count == 0) return true;
+  return MESSAGE(text, title, Icon::Question, "&Yes|&No", defaultButton) == 1;
+}
+
+// The user-designed form: its print files filled for the order, then the
+// report builder on the form's folder and name. A missing file is told.
+void printDesignedForm(const std::string& file, std::string_view printer) {
+  const std::string path = CLIP(file);
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(MapPath(path), error)) {
+    MESSAGE("Quillet filename: " + path + " does not exist.", "", Icon::Asterisk);
+    return;
+  }
+  CallProcedure("CREATEORPRINT");
+  const std::size_t slash = path.rfind('\\');
+  FRB_REPORTSEARCHPATH = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  FRB_REPORTFILENAME = slash == std::string::npos ? path : path.substr(slash + 1);
+  FRB_REPORTEDITACTION = 0;
+  CallProcedure(printer);
+}
+
+class OrderBrowse : public BROWSECLASS {
+public:
+  OrderBrowse(const BYTE& includeBilled, OrderRow& row) : includeBilled_(includeBilled), row_(row) {}
+
+  int VALIDATERECORD() override {
+    return orderListed(includeBilled_, ORH.Billed, ORH.Status) ? RecordOK : RecordFiltered;
+  }
+
+  void SETQUEUERECORD() override {
+    BROWSECLASS::SETQUEUERECORD();
+    row_.FillIcon = fillIcon(ORH.Status);
+    row_.BilledIcon = billedIcon(ORH.Billed);
+  }
+
+  CellColors ROWCOLORS(int row, int column) const override {
+    CellColors colors;
+    if (row % 2 == 1 && column >= 1 && column <= ListColumns) colors.background = GLO.LISTBOXGREENBAR;
+    return colors;
+  }
+
+private:
+  const BYTE& includeBilled_;
+  OrderRow& row_;
+};
+
+class ThisWindow : public OrderListWindow {
+public:
+  ThisWindow(Window& window, Queue<OrderRow>& queue)
+      : OrderListWindow(orderListKind(), window, ORHEADER, Orders), Rows(queue) {}
+
+protected:
+  void setUpRows(int list) override {
+    IB = std::atol(CLIP(GETINI("Blenmar Korvane", "Orders", "", settingsFile())).c_str()) != 0 ? 1 : 0;
+    Orders.Init(list, Rows, View, *this);
+    Orders.AddSortOrder(ORHEADERRecord::KEYORDERNUMBER);
+    Orders.AddField(fieldRef(ORH.OrderNumber), fieldRef(Rows.OrderNumber));
+    Orders.AddField(fieldRef(ORH.CUSTOMERID), fieldRef(Rows.CUSTOMERID));
+    Orders.AddField(fieldRef(ORH.CustName), fieldRef(Rows.CustName));
+    Orders.AddField(fieldRef(ORH.PurchaseOrder), fieldRef(Rows.PurchaseOrder));
+    Orders.AddField(fieldRef(ORH.OrderDate), fieldRef(Rows.OrderDate));
+    Orders.AddField(fieldRef(ORH.Description), fieldRef(Rows.Description));
+    Orders.AddField(fieldRef(ORH.AMOUNT), fieldRef(Rows.AMOUNT));
+    Orders.AddField(fieldRef(ORH.TYPE), fieldRef(Rows.TYPE));
+    Orders.AddField(fieldRef(ORH.ShipVia), fieldRef(Rows.ShipVia));
+    Orders.AddField(fieldRef(ORH.ORDERID), fieldRef(Rows.ORDERID));
+  }
+
+  void bindOwnNames(Bindings& names) override { names.bindVariable("IB", IB); }
+
+  // A company that names its orders otherwise (work orders) sees its name.
+  void afterOpen() override {
+    FormName = "Sales Order";
+    if (ACCESS::SYSTEMS.Open() == Level::Benign) {
+      SET(SYSTEMS);
+      NEXT(SYSTEMS);
+      if (ERRORCODE() == 0) {
+        OrderFormat = CLIP(SYS.OrderFormat.view());
+        OrderFormFile = CLIP(SYS.OrderFormFile.view());
+        if (!CLIP(SYS.OrderFormTitle.view()).empty()) {
+          FormName = CLIP(SYS.OrderFormTitle.view());
+          QuickWindow.title = FormName + "s";
+          window->title = QuickWindow.title;
+          (*window)[window->number("?PRINTORDER")].text = "Print " + FormName + "s";
+        }
+      }
+      ACCESS::SYSTEMS.Close();
+    }
+  }
+
+  void writeSettings() override {
+    PUTINI("Blenmar Korvane", "Orders", std::to_string(IB), settingsFile());
+  }
+
+  bool takeOwnButton(int field) override {
+    if (field == window->number("?IB")) {
+      refill();
+    } else if (field == window->number("?FULFILLMENT")) {
+      fulfil();
+    } else if (field == window->number("?INVOICE")) {
+      createInvoice();
+    } else if (field == window->number("?PRINTORDER")) {
+      printOrder();
+    } else if (field == window->number("?PRINTPICKTICKET")) {
+      printPickTicket();
+    } else if (field == window->number("?PRINTPACKSLIP")) {
+      printPackSlip();
+    } else if (field == window->number("?SHIPPING")) {
+      CallProcedure("ShippingSwitchboard");
+      refill();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+private:
+  // The print run takes the order by its ID; however it ends, reports go
+  // to the previewer again.
+  void handOrderToPrint() {
+    DECIMALVARIABLE = static_cast<long long>(ORH.ORDERID);
+    REPORTFILTER = "";
+  }
+
+  void afterPrint() {
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+    refill();
+  }
+
+  void printOrder() {
+    if (!fetchHighlighted()) return;
+    const int choice = MESSAGE("Would you prefer to print a " + FormName + " Form for |the highlighted order, or for "
+                               "multiple orders?",
+                               "Select Print Process", Icon::Question, "&Highlighted|&Multiple");
+    if (choice == 2) {
+      CallProcedure("LimitPrintOrder");
+    } else if (reprintConfirmed(ORH.OrderFormCount,
+                                "This " + FormName + " form has already been printed " +
+                                    PrintedTimes(ORH.OrderFormCount) +
+                                    ".|Are you sure you wish to reprint the order?",
+                                "Re-Print Order?", 1)) {
+      handOrderToPrint();
+      if (OrderFormat == "Quillet") printDesignedForm(OrderFormFile, "PrintSalesOrderQZ");
+      else CallProcedure(OrderFormat == "Pellard" ? "PrintOrderPellard" : "PrintOrder");
+    }
+    afterPrint();
+  }
+
+  void printPickTicket() {
+    if (!fetchHighlighted()) return;
+    const int choice = MESSAGE("Would you prefer to print a Pick Ticket for the highlighted |order, or for multiple "
+                               "orders?",
+                               "Select Print Process", Icon::Question, "&Highlighted|&Multiple|&Cancel");
+    if (choice == 2) {
+      CallProcedure("LimitPrintPickTicket");
+    } else if (choice == 1 &&
+               reprintConfirmed(ORH.PickTicketCount,
+                                "The Pick Ticket for this order has already been |printed " +
+                                    PrintedTimes(ORH.PickTicketCount) +
+                                    ".  Are you sure you wish to reprint |the Pick Ticket?",
+                                "Re-Print Pick Ticket", 2)) {
+      handOrderToPrint();
+      CallProcedure("PrintPickTicket");
+    }
+    afterPrint();
+  }
+
+  void printPackSlip() {
+    if (!fetchHighlighted()) return;
+    if (reprintConfirmed(ORH.PackSlipCount,
+                         "The Packing Slip for this order has already been |printed " +
+                             PrintedTimes(ORH.PackSlipCount) +
+                             ".  Are you sure you wish to reprint |the Packing Slip?",
+                         "Re-Print Packing Slip", 2)) {
+      handOrderToPrint();
+      CallProcedure("PrintPackSlip");
+    }
+    afterPrint();
+  }
+
+  void fulfil() {
+    if (!fetchHighlighted()) return;
+    GLOBALREQUEST = ChangeRecord;
+    CallProcedure("FulfillOrder");
+    refill();
+  }
+
+  // The filled and unbilled quantities of the highlighted order become an
+  // invoice; the order must have some, and the user agrees to leave out
+  // what is not filled.
+  void createInvoice() {
+    if (refusedReadOnly() || !fetchHighlighted()) return;
+    if (ORH.Billed >= 2) {
+      MESSAGE("This Sales Order has already been fully billed.", "Cannot Create Invoice", Icon::Asterisk);
+      return;
+    }
+    const std::optional<OrderBillingState> state = PrepareOrderBilling(ORH.ORDERID);
+    if (!state) return;
+    if (!state->billable) {
+      MESSAGE("This Sales Order has no fulfilled line items that |have not yet been billed. An AR Invoice can only "
+              "be |created for fulfilled line items.",
+              "Cannot Create Invoice", Icon::Asterisk);
+      refill();
+      return;
+    }
+    if (state->unfilled &&
+        MESSAGE("This Sales Order has some line items that are either |not fulfilled or are on backorder.|If you "
+                "proceed, an AR Invoice will be created ONLY for |the fulfilled line items.",
+                "Proceed?", Icon::Question, "&Proceed|&Cancel") != 1) {
+      refill();
+      return;
+    }
+    CallProcedure("ConvertToInvoice");
+    refill();
+  }
+
+  Queue<OrderRow>& Rows;
+  std::string FormName;
+  std::string OrderFormat;
+  std::string OrderFormFile;
+  BYTE IB = 0;
+  VIEWMANAGER View{ORHEADER};
+  OrderBrowse Orders{IB, Rows};
+};
+
+}  // namespace BrowseOrderInternal
+
+void BrowseOrder() {
+  using namespace BrowseOrderInternal;
+  Queue<OrderRow> rows;
+  Window QuickWindow("zunar$zunarso", "BrowseOrder$WINDOW");
+  ThisWindow manager(QuickWindow, rows);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(BrowseOrder);
+
+}  // namespace kv

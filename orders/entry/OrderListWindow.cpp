@@ -1,0 +1,238 @@
+#include "orders/entry/OrderListWindow.h"
+
+#include "frame/ReadOnlyRefusal.h"
+#include "frame/SendToList.h"
+#include "platform/data/FileStatements.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/POPUPCLASS.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace {
+
+// The form, the one procedure the common buttons call.
+constexpr int HeaderForm = 1;
+constexpr int AltI = KeyCode::Alt + 'I';
+constexpr int CtrlI = KeyCode::Ctrl + 'I';
+
+}  // namespace
+
+OrderListWindow::OrderListWindow(const OrderListKind& kind, Window& window, File& header, BROWSECLASS& browse)
+    : FrameWindowManager(kind.procedure), QuickWindow(window), Browse(browse), kind_(kind), header_(header) {
+  RemembersPosition = true;
+}
+
+int OrderListWindow::Init() {
+  if (int level = InitFrame()) return level;
+  // The list answers its caller afresh.
+  GLOBALREQUEST = 0;
+  GLOBALRESPONSE = 0;
+  Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
+  Names.bindVariable("LOCATOR", LocatorText);
+  bindOwnNames(Names);
+  kind_.headerFile().SETOPENRELATED();
+  filesOpened_ = kind_.headerFile().Open() == Level::Benign;
+  if (!filesOpened_) return Level::Notify;
+  setUpRows(QuickWindow.number("?BROWSE:1"));
+  OpenFrameWindow(QuickWindow, &Names);
+  findControls();
+  AddItem(closeButton, Request == SelectRecord ? RequestCancelled : RequestCompleted);
+  if (Request != SelectRecord) (*window)[selectButton].hidden = true;
+  if (Request == ViewRecord) {
+    for (int button : {insertButton, changeButton, deleteButton}) (*window)[button].disabled = true;
+  }
+  SetUpResizer();
+  ApplyUserFont();
+  AlertFrameKeys();
+  (*window)[countDisplay].hidden = GLO.RECORDCOUNTS != 1;
+  SetUpHelp(kind_.help);
+  alertListKeys();
+  for (int key : {KeyCode::F10, AltI, CtrlI, KeyCode::Insert}) window->alert(key);
+  afterOpen();
+  FirstField = list;
+  Browse.PageByKey();
+  Browse.ReadFirstPage();
+  afterRefill();
+  SELECT(list);
+  return Level::Benign;
+}
+
+int OrderListWindow::Kill() {
+  if (filesOpened_) writeSettings();
+  int level = FrameWindowManager::Kill();
+  if (filesOpened_) kind_.headerFile().Close();
+  filesOpened_ = false;
+  return level;
+}
+
+int OrderListWindow::Run(int number, int request) {
+  if (number != HeaderForm || Request == ViewRecord) return RequestCancelled;
+  GLOBALREQUEST = static_cast<BYTE>(request);
+  GLOBALRESPONSE = RequestCancelled;
+  CallProcedure(kind_.form);
+  return GLOBALRESPONSE;
+}
+
+int OrderListWindow::openForm(int request) { return Run(HeaderForm, request); }
+
+int OrderListWindow::TAKEACCEPTED() {
+  if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+  int field = ACCEPTED();
+  if (field == list) {
+    // Enter or a double click: the choice in select mode, else a change.
+    if (Request == SelectRecord) POST(Event::Accepted, selectButton);
+    else changeRecord();
+  } else if (field == locatorEntry) {
+    Locators.Typed = CLIP((*window)[locatorEntry].screen);
+    Browse.Locate(Locators.Typed);
+    SELECT(list);
+  } else if (field == selectButton) {
+    if (fetchHighlighted()) SETRESPONSE(RequestCompleted);
+  } else if (field == insertButton) {
+    addRecord();
+  } else if (field == changeButton) {
+    changeRecord();
+  } else if (field == deleteButton) {
+    deleteRecord();
+  } else if (field == sendToButton) {
+    sendTo();
+  } else if (field == helpButton) {
+    PRESSKEY(KeyCode::F1);
+  } else {
+    takeOwnButton(field);
+  }
+  return Level::Benign;
+}
+
+int OrderListWindow::TAKEWINDOWEVENT() {
+  if (EVENT() == Event::AlertKey) {
+    int key = KEYCODE();
+    int button = key == KeyCode::F10 ? closeButton : (key == AltI || key == CtrlI || key == KeyCode::Insert) ? insertButton : 0;
+    if (button) {
+      POST(Event::Accepted, button);
+      return Level::Notify;
+    }
+  }
+  return FrameWindowManager::TAKEWINDOWEVENT();
+}
+
+int OrderListWindow::TAKEFIELDEVENT() {
+  if (FIELD() == list && EVENT() == Event::AlertKey && takeListKey(KEYCODE())) return Level::Notify;
+  return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+void OrderListWindow::findControls() {
+  list = window->number("?BROWSE:1");
+  locatorEntry = window->number("?LOCATOR");
+  countDisplay = window->number("?LOC:RECORDCOUNTDISPLAY");
+  sendToButton = window->number("?SENDTO");
+  selectButton = window->number("?SELECT");
+  insertButton = window->number("?INSERT");
+  changeButton = window->number("?CHANGE");
+  deleteButton = window->number("?DELETE");
+  closeButton = window->number("?CLOSE");
+  helpButton = window->number("?HELP");
+}
+
+void OrderListWindow::alertListKeys() {
+  Control& rows = (*window)[list];
+  for (int key : {KeyCode::Insert, KeyCode::Delete, KeyCode::Enter, KeyCode::MouseLeft2, KeyCode::MouseRight,
+                  KeyCode::Space, KeyCode::Backspace}) {
+    rows.alerts.insert(key);
+  }
+  for (int key = 'A'; key <= 'Z'; ++key) {
+    rows.alerts.insert(key);
+    rows.alerts.insert(key + KeyCode::Shift);
+  }
+  for (int key = '0'; key <= '9'; ++key) rows.alerts.insert(key);
+}
+
+// Typing on the list moves it to the number typed so far.
+bool OrderListWindow::takeListKey(int key) {
+  switch (key) {
+    case KeyCode::Insert: POST(Event::Accepted, insertButton); return true;
+    case KeyCode::Delete: POST(Event::Accepted, deleteButton); return true;
+    case KeyCode::Enter:
+    case KeyCode::MouseLeft2: POST(Event::Accepted, list); return true;
+    case KeyCode::MouseRight: {
+      POPUPCLASS popup;
+      popup.AddItem("SendTo", "SendTo");
+      if (popup.Ask() == "SendTo") POST(Event::Accepted, sendToButton);
+      return true;
+    }
+    default: break;
+  }
+  if (Locators.TakeKey(key)) {
+    LocatorText = Locators.Typed;
+    DISPLAY(locatorEntry);
+    Browse.Locate(Locators.Typed);
+    return true;
+  }
+  return false;
+}
+
+bool OrderListWindow::fetchHighlighted() { return Browse.Records() > 0 && Browse.UpdateViewRecord(); }
+
+void OrderListWindow::refill() {
+  Browse.FETCH();
+  afterRefill();
+}
+
+void OrderListWindow::showHeader(bool fetched) {
+  if (!fetched || !Browse.ShowRecord(POSITION(header_))) Browse.FETCH();
+  afterRefill();
+}
+
+void OrderListWindow::afterRefill() {
+  if (sendToButton) (*window)[sendToButton].disabled = Browse.Records() == 0;
+  if (GLO.RECORDCOUNTS != 1) return;
+  long count = Browse.RecordCount();
+  if (count >= 0) RecordCountDisplay = RecordCountText(count);
+  DISPLAY(countDisplay);
+}
+
+bool OrderListWindow::refusedReadOnly() const { return ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder); }
+
+void OrderListWindow::addRecord() {
+  if (Request == ViewRecord || refusedReadOnly()) return;
+  // A new record is not primed from another one.
+  DECIMALVARIABLE = 0;
+  bool saved = openForm(InsertRecord) == RequestCompleted;
+  showHeader(saved);
+}
+
+// The form answers read-only users itself.
+void OrderListWindow::changeRecord() {
+  if (Request == ViewRecord || !fetchHighlighted() || changeRefused()) return;
+  bool saved = openForm(ChangeRecord) == RequestCompleted;
+  showHeader(saved);
+}
+
+void OrderListWindow::deleteRecord() {
+  if (Request == ViewRecord || refusedReadOnly() || !fetchHighlighted()) return;
+  openForm(DeleteRecord);
+  refill();
+}
+
+// The send-to window takes the whole list: from the first hand-off on, the
+// list holds every row.
+void OrderListWindow::sendTo() {
+  if (Browse.Records() == 0) return;
+  if (!sendToUsed_) {
+    sendToUsed_ = true;
+    Browse.SetPageRows(0);
+    refill();
+  }
+  SendListContents({std::string(QuickWindow.title),
+                    CLIP(ApplicationDataFolder()) + "\\Blenmar\\" + std::string(kind_.sendToFolder), false,
+                    "?BROWSE:1"},
+                   kind_.procedure);
+}
+
+}  // namespace kv

@@ -1,0 +1,353 @@
+// The sales order list and the price quote list on the demo company: which
+// orders and quotes each shows and how it remembers the choice, the pick
+// list's Select, read-only refusals, and the actions that hand the
+// highlighted record to the forms.
+//
+// Added here: orders SO-1003 (billed and filled in full) and SO-1004 (billed
+// in full, filled in part); quotes Q-502 (expired yesterday), Q-503
+// (expires today), Q-504 (converted, long expired) and Q-505 (no expiry).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "orders/entry/QuoteCopy.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/ORQHEAD.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "tests/customers/ShipToFixture.h"
+
+namespace kv {
+namespace {
+
+// Stands in for a form the lists open, and notes how it was opened.
+class FormStandIn {
+public:
+  FormStandIn(const char* procedure, BYTE answer, std::function<void()> look = {}) : name_(procedure) {
+    kept_ = ProcedureRegistry::instance().replace(name_, [this, answer, look] {
+      calls.fetch_add(1);
+      request.store(GLOBALREQUEST);
+      if (look) look();
+      GLOBALRESPONSE = answer;
+    });
+  }
+  ~FormStandIn() {
+    if (kept_) ProcedureRegistry::instance().replace(name_, kept_);
+    else ProcedureRegistry::instance().remove(name_);
+  }
+
+  std::atomic<int> calls{0};
+  std::atomic<int> request{0};
+
+private:
+  std::string name_;
+  std::function<void()> kept_;
+};
+
+class OrderLists : public DemoCompanyTest {
+protected:
+  void SetUp() override {
+    DemoCompanyTest::SetUp();
+    ORREADONLY = 0;
+    OPEN(ORHEADER);
+    addOrder(3, "SO-1003", 2, 3);
+    addOrder(4, "SO-1004", 2, 2);
+    CLOSE(ORHEADER);
+    OPEN(ORQHEAD);
+    addQuote(2, "Q-502", 0, TODAY() - 1);
+    addQuote(3, "Q-503", 0, TODAY());
+    addQuote(4, "Q-504", 2, TODAY() - 90);
+    addQuote(5, "Q-505", 0, 0);
+    CLOSE(ORQHEAD);
+  }
+  void TearDown() override {
+    ORREADONLY = 0;
+    DemoCompanyTest::TearDown();
+  }
+
+  static void addOrder(ULONG id, const char* number, BYTE billed, BYTE status) {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = id;
+    ORH.OrderNumber = number;
+    ORH.Billed = billed;
+    ORH.Status = status;
+    ORH.OrderDate = TODAY();
+    ADD(ORHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  static void addQuote(ULONG id, const char* number, BYTE status, LONG expires) {
+    CLEAR(ORQHEAD);
+    ORQH.QUOTEID = id;
+    ORQH.QuoteNumber = number;
+    ORQH.Status = status;
+    ORQH.QuoteDate = TODAY() - 100;
+    ORQH.QuoteExpirationDate = expires;
+    ORQH.Description = "Copied quote";
+    ADD(ORQHEAD);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+
+  static int quoteStatus(ULONG id) {
+    OPEN(ORQHEAD);
+    CLEAR(ORQHEAD);
+    ORQH.QUOTEID = id;
+    GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+    int status = ERRORCODE() == 0 ? ORQH.Status : -1;
+    CLOSE(ORQHEAD);
+    return status;
+  }
+};
+
+// A fully billed order stays listed while it is not filled in full; the box
+// shows the rest, and the choice is there when the list opens again.
+TEST_F(OrderLists, FullyBilledOrdersShowOnlyWhenAskedOrWhileNotFilled) {
+  Run first = run("BrowseOrder", 0, R"(window "Sales Orders"
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 1 "~Checkoff.ico	~fullg.ico	SO-1001"
+expect row ?BROWSE:1 3 "~Partial.ico	~fullg.ico	SO-1004"
+check ?IB
+expect rows ?BROWSE:1 4
+expect row ?BROWSE:1 3 "~Full.ico	~fullg.ico	SO-1003"
+press ?CLOSE
+expect closed 1
+)");
+  EXPECT_EQ(first.result.status, 0) << first.result.failure;
+  Run again = run("BrowseOrder", 0, R"(window "Sales Orders"
+expect rows ?BROWSE:1 4
+uncheck ?IB
+expect rows ?BROWSE:1 3
+press ?CLOSE
+)");
+  EXPECT_EQ(again.result.status, 0) << again.result.failure;
+  Run third = run("BrowseOrder", 0, R"(window "Sales Orders"
+expect rows ?BROWSE:1 3
+press ?CLOSE
+)");
+  EXPECT_EQ(third.result.status, 0) << third.result.failure;
+}
+
+TEST_F(OrderLists, ThePickListLeavesTheChosenOrderInTheBuffer) {
+  Run r = run("BrowseOrder", 4, R"(window "Sales Orders"
+select ?BROWSE:1 2
+press ?SELECT
+expect closed 1
+expect value ORH:OrderNumber "SO-1002"
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// Change opens the order form on the highlighted order; a read-only user
+// may not add, delete or invoice, and no form opens for them.
+TEST_F(OrderLists, TheFormOpensOnTheHighlightedOrderAndReadOnlyUsersAreRefused) {
+  std::atomic<ULONG> seen{0};
+  FormStandIn form("UpdateOrder", 2, [&seen] { seen.store(ORH.ORDERID); });
+  Run change = run("BrowseOrder", 0, R"(select ?BROWSE:1 2
+press ?CHANGE
+press ?CLOSE
+)");
+  EXPECT_EQ(change.result.status, 0) << change.result.failure;
+  Run r = run("BrowseOrder", 0, R"(global ORREADONLY "1"
+select ?BROWSE:1 2
+press ?INSERT
+expect message "has read only privileges|in the Sales Order module."
+answer 1
+press ?DELETE
+expect message "has read only privileges"
+answer 1
+press ?INVOICE
+expect message "has read only privileges"
+answer 1
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(form.calls.load(), 1);
+  EXPECT_EQ(form.request.load(), 2);
+  EXPECT_EQ(seen.load(), 2u);
+}
+
+// A form printed before asks first, saying how often; one never printed
+// goes straight to the print with the order's ID; Multiple chooses orders.
+TEST_F(OrderLists, ThePrintButtonsAskBeforeAReprintAndHandOverTheOrder) {
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = 2;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ORH.OrderFormCount = 3;
+  ORH.PackSlipCount = 1;
+  PUT(ORHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORHEADER);
+  std::atomic<long long> handed{0};
+  FormStandIn order("PrintOrder", 1, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  FormStandIn several("LimitPrintOrder", 1);
+  FormStandIn slip("PrintPackSlip", 1);
+  FormStandIn ticket("PrintPickTicket", 1);
+  Run r = run("BrowseOrder", 0, R"(select ?BROWSE:1 2
+press ?PRINTORDER
+expect message "for |the highlighted order, or for multiple orders?"
+answer "&Highlighted"
+expect message "This Sales Order form has already been printed 3 times.|Are you sure"
+answer "No"
+press ?PRINTPACKSLIP
+expect message "has already been |printed once."
+answer "Yes"
+press ?PRINTPICKTICKET
+expect message "Pick Ticket for the highlighted"
+answer "&Highlighted"
+press ?PRINTORDER
+expect message "multiple orders"
+answer "&Multiple"
+select ?BROWSE:1 1
+press ?PRINTORDER
+expect message "multiple orders"
+answer "&Highlighted"
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(order.calls.load(), 1);
+  EXPECT_EQ(handed.load(), 1) << "SO-1001, never printed, goes straight to the print";
+  EXPECT_EQ(several.calls.load(), 1);
+  EXPECT_EQ(slip.calls.load(), 1);
+  EXPECT_EQ(ticket.calls.load(), 1);
+}
+
+TEST_F(OrderLists, AFullyBilledOrderIsNotInvoicedAgain) {
+  FormStandIn convert("ConvertToInvoice", 1);
+  Run r = run("BrowseOrder", 0, R"(select ?BROWSE:1 1
+press ?INVOICE
+expect message "This Sales Order has already been fully billed."
+answer 1
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(convert.calls.load(), 0);
+}
+
+// Expired open quotes and converted quotes each have their box; a quote
+// expiring today and one without expiry always show; the boxes are kept.
+TEST_F(OrderLists, TheQuoteBoxesChooseExpiredAndConvertedQuotesAndAreKept) {
+  Run first = run("BrowseQuote", 0, R"(window "Price Quotes"
+expect rows ?BROWSE:1 5
+uncheck ?SHOWEXPIRED
+uncheck ?SHOWCONVERTED
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 1 "Q-501"
+expect row ?BROWSE:1 2 "Q-503"
+expect row ?BROWSE:1 3 "Q-505"
+check ?SHOWEXPIRED
+expect rows ?BROWSE:1 4
+expect row ?BROWSE:1 2 "Q-502"
+press ?CLOSE
+)");
+  EXPECT_EQ(first.result.status, 0) << first.result.failure;
+  Run again = run("BrowseQuote", 0, R"(expect rows ?BROWSE:1 4
+check ?SHOWCONVERTED
+expect rows ?BROWSE:1 5
+press ?CLOSE
+)");
+  EXPECT_EQ(again.result.status, 0) << again.result.failure;
+}
+
+TEST_F(OrderLists, AConvertedQuoteIsNotChanged) {
+  FormStandIn form("UpdateQuote", 2);
+  Run r = run("BrowseQuote", 0, R"(select ?BROWSE:1 4
+press ?CHANGE
+expect message "can no longer be changed"
+answer 1
+select ?BROWSE:1 5
+press ?CHANGE
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(form.calls.load(), 1);
+}
+
+// The quote is marked converted only when the order form saved an order;
+// a converted, expired quote asks both questions, and No makes no order.
+TEST_F(OrderLists, CreateSalesOrderMarksTheQuoteOnlyWhenTheOrderWasSaved) {
+  {
+    std::atomic<long long> handed{0};
+    FormStandIn cancelled("UpdateOrder", 2, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+    Run r = run("BrowseQuote", 0, R"(select ?BROWSE:1 1
+press ?CREATEORDER
+press ?CLOSE
+)");
+    EXPECT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(cancelled.calls.load(), 1);
+    EXPECT_EQ(cancelled.request.load(), 1);
+    EXPECT_EQ(handed.load(), 1);
+    EXPECT_EQ(quoteStatus(1), 0);
+  }
+  FormStandIn saved("UpdateOrder", 1);
+  Run r = run("BrowseQuote", 0, R"(select ?BROWSE:1 1
+press ?CREATEORDER
+select ?BROWSE:1 4
+press ?CREATEORDER
+expect message "already been converted to a sales order"
+answer 1
+expect message "This quote has expired"
+answer 2
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(saved.calls.load(), 1);
+  EXPECT_EQ(quoteStatus(1), 2);
+}
+
+TEST_F(OrderLists, ThePriceQuoteIsPrintedByItsID) {
+  std::atomic<long long> handed{0};
+  FormStandIn print("PrintQuote", 1, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  Run r = run("BrowseQuote", 0, R"(select ?BROWSE:1 3
+press ?PRINTQUOTE
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(print.calls.load(), 1);
+  EXPECT_EQ(handed.load(), 3);
+}
+
+// The count follows the filter; an empty list counts 0 and sends nothing.
+TEST_F(OrderLists, TheRecordCountFollowsTheFilter) {
+  Run r = run("BrowseOrder", 0, R"(global GLO:RECORDCOUNTS "1"
+expect field ?LOC:RECORDCOUNTDISPLAY "3 Records"
+check ?IB
+expect field ?LOC:RECORDCOUNTDISPLAY "4 Records"
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  OPEN(ORHEADER);
+  SET(ORHEADER);
+  for (NEXT(ORHEADER); ERRORCODE() == 0; NEXT(ORHEADER)) DELETE(ORHEADER);
+  CLOSE(ORHEADER);
+  Run empty = run("BrowseOrder", 0, R"(global GLO:RECORDCOUNTS "1"
+expect field ?LOC:RECORDCOUNTDISPLAY "0 Records"
+press ?SENDTO
+press ?CLOSE
+)");
+  EXPECT_NE(empty.result.failure.find("?SENDTO is disabled"), std::string::npos) << empty.result.failure;
+}
+
+TEST_F(OrderLists, DuplicateHandsTheQuoteToTheQuoteFormToInsert) {
+  std::atomic<ULONG> copied{0};
+  FormStandIn form("UpdateQuote", 2, [&copied] {
+    if (QuoteCopyLists().header) copied.store(QuoteCopyLists().header->QUOTEID);
+    QuoteCopyLists() = {};
+  });
+  Run r = run("BrowseQuote", 0, R"(select ?BROWSE:1 1
+press ?DUPLICATE
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(form.calls.load(), 1);
+  EXPECT_EQ(form.request.load(), 1);
+  EXPECT_EQ(copied.load(), 1u);
+}
+
+}  // namespace
+}  // namespace kv
