@@ -23,14 +23,14 @@ bool isFilePrefix(std::string_view prefix) {
   return false;
 }
 
-// Prefixes of the procedures' own variables, never data files.
 // Prefixes of a window's own variables and queues, which bind in the
 // procedure rather than in a data file (IPQ: the customer form's queue of
-// items purchased; MOD: the draw printout figures the draw form shows).
+// items purchased; MOD: the draw printout figures the draw form shows;
+// MSQ: the register's list of items to insert).
 bool isLocalPrefix(std::string_view prefix) {
   std::string upper = UPPER(prefix);
   return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ" || upper == "RQ" ||
-         upper == "MOD";
+         upper == "MOD" || upper == "MSQ";
 }
 
 std::string typeName(int varType) {

@@ -83,8 +83,9 @@ const std::set<std::string> openedByAnotherWindow{
     "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
     // by the contact lists
     "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT",
-    // by the register history and the customer form, and by a sale line
-    "VIEWCSHEADER", "GETSERIALNUMBERS",
+    // by the register history and the customer form, by a sale line, and
+    // by the register's item search
+    "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
