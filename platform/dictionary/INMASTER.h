@@ -1,7 +1,8 @@
 // INMASTER (prefix INM): an inventory item, kept by the inventory library.
-// Only the fields the invoice procedures read or write are declared: what
-// an invoice line takes from the item, and the item's committed quantity,
-// which unposted invoice lines raise. The alias INMASTERALIAS (prefix INMA)
+// Only the fields the invoice and register procedures read or write are
+// declared: what an invoice or sale line takes from the item, the item's
+// committed quantity, which unposted lines raise, and what the register's
+// item search shows. The alias INMASTERALIAS (prefix INMA)
 // is a second buffer on the same records (a bundle's component items).
 #pragma once
 
@@ -19,7 +20,8 @@ struct INMASTERRecord {
   STRING<14> DefaultCostCode;
   DECIMAL<15, 4> StandardCost;
   DECIMAL<15, 4> QuantityOnHand;
-  DECIMAL<15, 4> QuantityCommitted;      // held by unposted invoice lines
+  DECIMAL<15, 4> QuantityCommitted;      // held by unposted invoice and sale lines
+  DECIMAL<15, 4> QuantityOnOrder;        // on purchase orders not yet received
   DATE ModifyDate;                        // when the quantities last changed
   TIME ModifyTime;
   BYTE Serialized;                       // 1: each unit has its serial number (INPURCH)
@@ -31,14 +33,17 @@ struct INMASTERRecord {
   DECIMAL<31, 0> UPCNumber;              // the bar code; 0 for an item without one
   DECIMAL<15, 4> DefaultSaleQuantity;    // what a new invoice line sells; 0 leaves the line's quantity
   STRING<40> UserDefined1;               // the firm's own; "X" keeps the item's ID under a custom invoice import
+  STRING<100> PrintMessage;              // printed as a text line after a sale line of the item
 
   static const Key KEYITEMID;  // primary, any letter case
   static const Key KEYUPC;     // by bar code; items without one share 0
+  static const Key KEYMODIFYDATE;  // by the moment of the last change: date, then time
 };
 
 struct INMASTERALIASRecord : INMASTERRecord {
   static const Key KEYITEMID;
   static const Key KEYUPC;
+  static const Key KEYMODIFYDATE;
 };
 
 KV_DECLARE_FILE(INMASTER, INM, INMASTERRecord)
