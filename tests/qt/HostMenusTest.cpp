@@ -86,6 +86,8 @@ const std::set<std::string> openedByAnotherWindow{
     // by the register history and the customer form, by a sale line, and
     // by the register's item search
     "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT",
+    // by the sale screen: its line form and its item search
+    "UPDATECSDETAIL", "PICKINMASTER",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
