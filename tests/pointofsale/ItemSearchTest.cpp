@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/FileManager.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/LBFMT.h"
 #include "platform/runtime/DateTime.h"
+#include "frame/UserListFormat.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/ItemSearchCache.h"
 #include "pointofsale/PointOfSaleItems.h"
+#include "platform/ui/WindowGlobals.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -70,6 +74,7 @@ protected:
   void TearDown() override {
     ProcedureRegistry::instance().replace("ItemSearchProbe", kept_);
     INPURCHASE = savedPurchase_;
+    PRESERVEWINDOWLOCATIONS = 0;
     PointOfSaleItems::ItemsToInsert().Free();
     MiscWindowsTest::TearDown();
   }
@@ -196,6 +201,44 @@ TEST_F(ItemSearchWindow, AnItemChangedSinceTheLoadShowsItsNewValuesOnce) {
                        "expect row ?LIST1 1 \"A12\tBlue hose\t" + std::to_string(c.onHand) + ".0000\"\npress ?CANCEL\n");
     EXPECT_EQ(next.result.status, 0) << next.result.failure;
   }
+}
+
+// The search list's column widths as the user's LBFMT record keeps them;
+// "" when there is none.
+std::string keptColumnFormat() {
+  std::string format;
+  eachRecord(LBFMT, [&] {
+    if (CLIP(LBF.UserID.view()) == "JD" && CLIP(LBF.ListName.view()) == "PickINMaster") format = CLIP(LBF.Format.view());
+  });
+  return format;
+}
+
+// Where window positions are kept, the search list opens with the widths
+// the user left it with and keeps them at close; Reset Column Widths puts
+// the designed ones back. Elsewhere nothing is kept and the button hides.
+TEST_F(ItemSearchWindow, TheSearchListKeepsTheUsersColumnWidthsWhereWindowPositionsAreKept) {
+  Run notKept = run("ItemSearchProbe", 0, "window \"Search the Item File\"\nexpect hidden ?RESETLIST\npress ?CANCEL\n");
+  EXPECT_EQ(notKept.result.status, 0) << notKept.result.failure;
+  EXPECT_EQ(keptColumnFormat(), "");
+  Run designed = run("ItemSearchProbe", 0,
+                     "global PRESERVEWINDOWLOCATIONS \"1\"\nwindow \"Search the Item File\"\npress ?CANCEL\n");
+  EXPECT_EQ(designed.result.status, 0) << designed.result.failure;
+  const std::string designedFormat = keptColumnFormat();
+  ASSERT_NE(designedFormat, "");
+  const std::string usersFormat = "11|22|33|44|55|66|77";
+  ACCESS::LBFMT.Open();
+  const bool saved = SaveListFormat("JD", "PickINMaster", usersFormat);
+  ACCESS::LBFMT.Close();
+  ASSERT_TRUE(saved);
+  Run own = run("ItemSearchProbe", 0,
+                "global PRESERVEWINDOWLOCATIONS \"1\"\nwindow \"Search the Item File\"\npress ?CANCEL\n");
+  EXPECT_EQ(own.result.status, 0) << own.result.failure;
+  EXPECT_EQ(keptColumnFormat(), usersFormat);
+  Run reset = run("ItemSearchProbe", 0,
+                  "global PRESERVEWINDOWLOCATIONS \"1\"\nwindow \"Search the Item File\"\npress ?RESETLIST\n"
+                  "press ?CANCEL\n");
+  EXPECT_EQ(reset.result.status, 0) << reset.result.failure;
+  EXPECT_EQ(keptColumnFormat(), designedFormat);
 }
 
 }  // namespace
