@@ -96,6 +96,10 @@ constexpr std::array sections{
     GuideSection{"SearchContact", "contacts"},
     GuideSection{"PointOfSale", "point-of-sale"},
     GuideSection{"GetSerialNumbers", "point-of-sale"},
+    GuideSection{"UpdateCSDetail", "point-of-sale"},
+    GuideSection{"PickINMaster", "point-of-sale"},
+    GuideSection{"PickINMasterEdit", "point-of-sale"},
+    GuideSection{"PickINItem", "point-of-sale"},
     GuideSection{"BrowseCSHeader", "point-of-sale"},
     GuideSection{"ViewCSHeader", "point-of-sale"},
     // Work the guide does not teach yet: their Help opens the contents.
