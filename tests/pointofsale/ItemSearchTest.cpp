@@ -172,6 +172,22 @@ expect closed 1
   EXPECT_EQ(collected, "");
 }
 
+TEST_F(ItemSearchWindow, AnEmptyItemFileOpensWithAnEmptyList) {
+  OPEN(INMASTER);
+  EMPTY(INMASTER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(INMASTER);
+  Run r = run("ItemSearchProbe", 0, R"(window "Search the Item File"
+expect rows ?LIST1 0
+press ?ADD
+expect rows ?SELECTEDLIST 0
+press ?OK
+expect closed 1
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(collected, "");
+}
+
 // An item stamped after the cache was loaded, later the same day or on a
 // later day, shows its new availability at the next opening, once.
 TEST_F(ItemSearchWindow, AnItemChangedSinceTheLoadShowsItsNewValuesOnce) {
