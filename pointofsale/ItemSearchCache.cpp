@@ -20,7 +20,7 @@ namespace {
 // letter case.
 std::string keyOf(std::string_view itemID) { return UPPER(itemID); }
 
-bool itemOrder(const SearchEntry& a, const SearchEntry& b) { return keyOf(a.itemID) < keyOf(b.itemID); }
+bool itemOrder(const SharedEntry& a, const std::string& key) { return keyOf(a->itemID) < key; }
 
 // The item's level-1 price, to cents; 0 when it has none.
 Decimal levelOnePrice(const std::string& itemID) {
@@ -32,8 +32,9 @@ Decimal levelOnePrice(const std::string& itemID) {
 }
 
 // The item in the INMASTER buffer as the search shows it.
-SearchEntry entryOfItem() {
-  SearchEntry entry;
+SharedEntry entryOfItem() {
+  auto shared = std::make_shared<SearchEntry>();
+  SearchEntry& entry = *shared;
   entry.itemID = CLIP(INM.ItemID.view());
   entry.description = CLIP(INM.Description.view());
   entry.available = Decimal(INM.QuantityOnHand) - Decimal(INM.QuantityCommitted);
@@ -43,7 +44,7 @@ SearchEntry entryOfItem() {
   entry.standardCost = Decimal(INM.StandardCost).rounded(2);
   entry.active = INM.Active;
   entry.exempt = INM.NonStock;
-  return entry;
+  return shared;
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ RefreshOutcome SearchCache::loadAll(const std::function<void(int)>& progress) {
   const LONG date = TODAY();
   const LONG time = CLOCK();
   const std::int64_t records = RECORDS(INMASTER);
-  std::vector<SearchEntry> entries;
+  std::vector<SharedEntry> entries;
   if (records > 0) entries.reserve(static_cast<std::size_t>(records));
   int shown = -1;
   CLEAR(INMASTER);
@@ -133,22 +134,24 @@ RefreshOutcome SearchCache::readChanged() {
 
 // A changed item replaces its entry whole; a new one takes its place in
 // item-ID order.
-void SearchCache::take(SearchEntry entry) {
-  auto at = std::lower_bound(entries_.begin(), entries_.end(), entry, itemOrder);
-  if (at != entries_.end() && keyOf(at->itemID) == keyOf(entry.itemID)) {
+void SearchCache::take(SharedEntry entry) {
+  const std::string key = keyOf(entry->itemID);
+  auto at = std::lower_bound(entries_.begin(), entries_.end(), key, itemOrder);
+  if (at != entries_.end() && keyOf((*at)->itemID) == key) {
     *at = std::move(entry);
     return;
   }
   entries_.insert(at, std::move(entry));
 }
 
-std::vector<SearchEntry> SearchCache::Matching(std::string_view text, bool includeInactive) const {
+std::vector<SharedEntry> SearchCache::Matching(std::string_view text, bool includeInactive) const {
   const std::vector<std::string> words = SearchWords(text);
   std::lock_guard lock(mutex_);
-  std::vector<SearchEntry> found;
-  for (const SearchEntry& entry : entries_) {
-    if (entry.active != 1 && !includeInactive) continue;
-    if (EntryMatches(entry, words)) found.push_back(entry);
+  std::vector<SharedEntry> found;
+  if (words.empty()) found.reserve(entries_.size());
+  for (const SharedEntry& entry : entries_) {
+    if (entry->active != 1 && !includeInactive) continue;
+    if (EntryMatches(*entry, words)) found.push_back(entry);
   }
   return found;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ std::vector<std::string> SearchWords(std::string_view text);
 // blank, the description, upper-cased); no words match every item.
 bool EntryMatches(const SearchEntry& entry, const std::vector<std::string>& words);
 
+// An entry as the cache hands it out: it never changes, a changed item gets
+// an entry of its own, so a list made from the cache shares its entries
+// rather than copying them.
+using SharedEntry = std::shared_ptr<const SearchEntry>;
+
 // How the cache was brought up to date.
 struct RefreshOutcome {
   bool fullLoad = false;
@@ -58,15 +64,15 @@ public:
 
   // The entries whose words match, in item-ID order; inactive items only
   // when asked for.
-  std::vector<SearchEntry> Matching(std::string_view text, bool includeInactive) const;
+  std::vector<SharedEntry> Matching(std::string_view text, bool includeInactive) const;
 
 private:
   RefreshOutcome loadAll(const std::function<void(int)>& progress);
   RefreshOutcome readChanged();
-  void take(SearchEntry entry);
+  void take(SharedEntry entry);
 
   mutable std::mutex mutex_;
-  std::vector<SearchEntry> entries_;  // item-ID order
+  std::vector<SharedEntry> entries_;  // item-ID order
   std::string folder_;                // the data folder the entries came from
   LONG loadDate_ = 0;                 // MOD:SearchQDate: the moment of the last full load
   LONG loadTime_ = 0;                 // MOD:SearchQTime

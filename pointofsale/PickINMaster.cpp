@@ -179,10 +179,11 @@ private:
     if (outcome.failed) MESSAGE(outcome.error + " Reading INMaster", "Search the Item File", Icon::Exclamation);
   }
 
-  void showFound(const std::vector<ItemSearch::SearchEntry>& entries) {
+  void showFound(const std::vector<ItemSearch::SharedEntry>& entries) {
     Found.Free();
     shownActive_.clear();
-    for (const ItemSearch::SearchEntry& entry : entries) {
+    for (const ItemSearch::SharedEntry& shared : entries) {
+      const ItemSearch::SearchEntry& entry = *shared;
       Found.ItemID = entry.itemID;
       Found.Description = entry.description;
       Found.OnHand = entry.available;
