@@ -45,7 +45,7 @@ protected:
         CSDB.DETAILID = *lineToChange;
         OPEN(CSDETB);
         GET(CSDETB, CSDB.KEYDETAILID);
-        GLOBALREQUEST = 2;
+        GLOBALREQUEST = static_cast<BYTE>(changeRequest);
       } else {
         PointOfSaleItems::NewItemID() = item;
         GLOBALREQUEST = 1;
@@ -93,6 +93,7 @@ protected:
   std::string item = "FILTER-2020";
   ULONG customer = 0;
   std::optional<ULONG> lineToChange;
+  int changeRequest = 2;  // or 6, a view
   int response = 0;
   std::string handedOverLeft;
 
@@ -276,6 +277,26 @@ TEST_F(SaleLineForm, ASerialisedLineAsksItsUnitsOnEveryOk) {
     EXPECT_EQ(lines.back().text, c.text);
   }
   EXPECT_EQ(asked, 2);
+}
+
+// A view shows the line and OK only closes it: nothing is written and no
+// serial units are asked for.
+TEST_F(SaleLineForm, AViewOnlyShowsTheLine) {
+  addLine(8803, "HP-3T-16", 2, "Serial #: OLD");
+  lineToChange = 8803;
+  changeRequest = 6;
+  Run r = run("SaleLineProbe", 0, R"(window "View Record"
+expect field ?CSDB:ItemID "HP-3T-16"
+expect visible ?CSDB:LocationID
+press ?OK
+expect closed 2
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<WrittenLine> lines = linesOfSale();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].quantity, 2);
+  EXPECT_EQ(lines[0].text, "Serial #: OLD");
+  EXPECT_EQ(lines[0].amount, "0.00");
 }
 
 TEST_F(SaleLineForm, AUserWhoMayOnlyReadWritesNoLine) {
