@@ -281,7 +281,7 @@ private:
     for (const ORDETAILRecord& c : components) shipped = shipped || c.QUANTITYSHIPPED != 0;
     if (!shipped) return true;
     return MESSAGE("The line item ordering Bundle Item " + CLIP(bundle.ITEMID.view()) + " in a quantity of " +
-                       Decimal(bundle.QUANTITY).toString() + " has been partially filled |" +
+                       Decimal(bundle.QUANTITY).normalized().toString() + " has been partially filled |" +
                        "and has not been billed yet.  Would you like to bill for |this line item at this time?",
                    "Bill for Partially Filled Bundle?", Icon::Question, "&Yes|&No") == 1;
   }

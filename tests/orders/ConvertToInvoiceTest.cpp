@@ -26,6 +26,8 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
@@ -166,12 +168,13 @@ protected:
   }
 
   static std::vector<ARDETBRecord> invoiceLines(ULONG invoiceID) {
-    OPEN(ARDETB);
+    // Counted opens: the stand-in form reads them while the conversion has them open.
+    ACCESS::ARDETB.Open();
     std::vector<ARDETBRecord> lines;
     CLEAR(ARDETB);
     ARDB.INVOICEID = invoiceID;
     EXPECT_FALSE(ScanMatching(ARDETBRecord::KEYINVOICEID, 1, [&] { lines.push_back(ARDB); }).failed());
-    CLOSE(ARDETB);
+    ACCESS::ARDETB.Close();
     return lines;
   }
 
@@ -216,7 +219,7 @@ protected:
   Run convert(const std::string& extra = "") {
     return run("ConvertToInvoice", 0,
                "fetch ORHEADER KEYORDERID \"50\"\nwindow \"Converting a Sales Order to an Invoice\"\n"
-               "select ?MOD:BATCHID 1\n" + extra + "press ?PROCEED\nexpect closed 1\n");
+               "select ?MOD:BATCHID 1\npress ?PROCEED\n" + extra + "expect closed 1\n");
   }
 };
 
@@ -312,6 +315,60 @@ TEST_F(ConvertToInvoiceTest, AnExemptCustomerIsNotTaxed) {
   EXPECT_EQ(invoices[0].TAXABLE, 0);
   EXPECT_TRUE(Decimal(invoices[0].TAX1).isZero());
   EXPECT_EQ(Decimal(invoices[0].AMOUNT), money("105.00"));
+}
+
+// The widget is serialised: its three units held by the order line move to
+// the invoice line, listed in a text line after it; a cancel gives them
+// back to the order line. A bundle whose component shipped in part is
+// billed only when the user says so.
+TEST_F(ConvertToInvoiceTest, SerialUnitsFollowTheInvoiceAndAPartlyFilledBundleIsAskedAbout) {
+  for (File* f : {&INMASTER, &INPURCH}) OPEN(*f);
+  CLEAR(INMASTER);
+  INM.ItemID = "WIDGET";
+  INM.Serialized = 1;
+  ADD(INMASTER);
+  for (const char* serial : {"W-1", "W-2", "W-3"}) {
+    CLEAR(INPURCH);
+    ASSERT_TRUE(ReserveAutoNumber(INPURCH));
+    INPU.ItemID = "WIDGET";
+    INPU.SerialNo = serial;
+    INPU.Status = "S";
+    INPU.DetailID = Line;
+    ADD(INPURCH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  for (File* f : {&INMASTER, &INPURCH}) CLOSE(*f);
+  ship(Line + 2, 1);
+
+  auto units = [] {
+    std::vector<std::string> held;
+    ACCESS::INPURCH.Open();
+    CLEAR(INPURCH);
+    INPU.ItemID = "WIDGET";
+    EXPECT_FALSE(ScanMatching(INPURCHRecord::KEYITEMID, 1, [&] {
+                   held.push_back(INPU.Status.str() + std::to_string(INPU.DetailID));
+                 }).failed());
+    ACCESS::INPURCH.Close();
+    return held;
+  };
+  {
+    ProcedureStandIn form("UpdateARInv", [&] {
+      std::vector<ARDETBRecord> lines = invoiceLines(ARIB.InvoiceID);
+      ASSERT_EQ(lines.size(), 3u) << "the widget, its serial numbers, the text line; not the bundle";
+      EXPECT_EQ(lines[1].TEXT.str(), "Serial Numbers: W-1  W-2  W-3");
+      const std::string held = "I" + std::to_string(lines[0].DETAILID);
+      EXPECT_EQ(units(), (std::vector<std::string>{held, held, held}));
+      CancelInvoiceForm();
+    });
+    Run r = convert(R"(expect message "Bundle Item KIT-A in a quantity of 1 has been partially filled"
+answer "&No"
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    EXPECT_EQ(form.calls.load(), 1);
+  }
+  const std::string back = "S" + std::to_string(Line);
+  EXPECT_EQ(units(), (std::vector<std::string>{back, back, back}));
+  EXPECT_EQ(bundle().INVOICEID, 0u);
 }
 
 class ConvertWithoutCustomer : public ConvertToInvoiceTest {
