@@ -274,6 +274,32 @@ TEST_F(ConvertToInvoiceTest, TheSavedInvoiceBillsWhatWasShippedAndTheOrderRecord
   EXPECT_EQ(order().Billed, 2);
 }
 
+// A return line (2 taken back) bills -2 and is then billed in full.
+TEST_F(ConvertToInvoiceTest, AReturnLineBillsItsNegativeQuantity) {
+  OPEN(ORDETAIL);
+  CLEAR(ORDETAIL);
+  ORD.DETAILID = Line;
+  GET(ORDETAIL, ORDETAILRecord::KEYDETAILID);
+  ORD.QUANTITY = -2;
+  ORD.EXTQUANTITY = -2;
+  ORD.QUANTITYSHIPPED = -2;
+  ORD.Status = 2;
+  PUT(ORDETAIL);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORDETAIL);
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  Run r = convert();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  std::vector<ARINVBRecord> invoices = batchInvoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  std::vector<ARDETBRecord> lines = invoiceLines(invoices[0].InvoiceID);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Decimal(lines[0].QUANTITY), money("-2"));
+  EXPECT_EQ(Decimal(lines[0].AMOUNT), money("-25.00"));
+  EXPECT_DOUBLE_EQ(line(Line).QUANTITYBILLED, -2);
+  EXPECT_EQ(line(Line).Status, 3);
+}
+
 // Cancelled in the invoice form, the invoice and its lines go, the bundle
 // is no longer marked, and the order is as it was.
 TEST_F(ConvertToInvoiceTest, ACancelledInvoiceLeavesNothingBehind) {
