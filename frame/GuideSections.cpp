@@ -88,6 +88,8 @@ constexpr std::array sections{
     GuideSection{"DisplayHistoryQ", "sales-orders"},
     GuideSection{"EditShipTo", "sales-orders"},
     GuideSection{"UpdateSONotes", "sales-orders"},
+    GuideSection{"ConvertToInvoice", "sales-orders"},
+    GuideSection{"PickCustomer", "sales-orders"},
     GuideSection{"BrowseCMMasterAct", "contacts"},
     GuideSection{"BrowseCMMaster", "contacts"},
     GuideSection{"UpdateCMMaster", "contacts"},

@@ -9,6 +9,7 @@
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "receivables/InvoiceEntryAmounts.h"
+#include "receivables/TaxCodeRates.h"
 
 namespace kv {
 
@@ -79,6 +80,26 @@ OrderCreditState OrderCreditCheck(const Decimal& balance, const Decimal& creditL
   if (balance > creditLimit) return OrderCreditState::BalanceOverLimit;
   if (balance + orderAmount > creditLimit) return OrderCreditState::OrderOverLimit;
   return OrderCreditState::Within;
+}
+
+void ConvertedOrderInvoiceAmounts(ARINVBRecord& inv, const InvoiceLineSums& sums, bool taxExempt, REAL orderPercent) {
+  InvoiceWindowAmounts w;
+  w.TAXABLE = sums.taxable;
+  inv.PRETAXAMOUNT = sums.subtotal;
+  for (DECIMAL<15, 2>* tax : {&inv.TAX1, &inv.Tax2, &inv.Tax3, &inv.Tax4, &inv.Tax5, &inv.GST}) *tax = 0;
+  inv.TAXRATE1 = inv.TaxRate2 = inv.TaxRate3 = inv.GSTRate = 0.0;
+  inv.TAXABLE = taxExempt ? 0 : 1;
+  if (!taxExempt) {
+    inv.TAX1 = PercentOfAmount(sums.taxable, orderPercent);
+    inv.TAXRATE1 = orderPercent;
+    if (!inv.TaxCode.empty() && ReadTaxCodeRates(inv.TaxCode.str()).found) {
+      TaxByCode(inv, w, InvoiceForm::Trade, MissingTaxParts::KeepEarlierTax);
+      return;
+    }
+  }
+  w.TOTALTAX = EnteredInvoiceSalesTax(inv);
+  w.TOTALTAXRATE = inv.TAXRATE1;
+  TradeTotals(inv, w);
 }
 
 }  // namespace kv

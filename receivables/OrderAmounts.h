@@ -11,8 +11,10 @@
 #include <span>
 #include <string_view>
 
+#include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Types.h"
+#include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
 
@@ -53,5 +55,16 @@ Decimal OrderTotal(const Decimal& subtotal, const Decimal& tax, const Decimal& f
 // order above it, or within it (equal to the limit is within).
 enum class OrderCreditState { Within, BalanceOverLimit, OrderOverLimit };
 OrderCreditState OrderCreditCheck(const Decimal& balance, const Decimal& creditLimit, const Decimal& orderAmount);
+
+// The amounts of an unposted invoice made from a sales order, once its
+// lines are written: `sums` are its lines' subtotal and taxable amount
+// (SumInvoiceLines), so that the tax falls on what this invoice bills (the
+// billed part of each taxable line, each taxable bundle whole), never on
+// the whole order. A customer exempt from tax is not taxed (TAXABLE 0).
+// Otherwise the taxable amount is taxed at the order's percent, and then,
+// when the invoice's tax code is on file, by the code as the invoice form
+// taxes it, a state or local item not on file keeping the tax the percent
+// gave. Then the trade total (subtotal, tax, freight, charges).
+void ConvertedOrderInvoiceAmounts(ARINVBRecord& inv, const InvoiceLineSums& sums, bool taxExempt, REAL orderPercent);
 
 }  // namespace kv

@@ -323,7 +323,7 @@ bool stockedItem(std::string_view itemID) {
 }
 
 // The order lines the invoice billed are open again: less invoiced, and
-// shipped-not-invoiced or open by what was shipped.
+// their status by what was shipped, as fulfilment sets it.
 void reopenOrderLines(ULONG invoiceID) {
   for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
     if (line.TEXTFLAG != 0 || line.ORDID == 0) continue;
@@ -333,7 +333,8 @@ void reopenOrderLines(ULONG invoiceID) {
     if (ERRORCODE() == ErrorCode::RecordNotFound) continue;
     check("Getting ORDetail");
     ORD.QUANTITYBILLED = ORD.QUANTITYBILLED - Decimal(line.QUANTITY).toDouble();
-    ORD.Status = ORD.EXTQUANTITY != ORD.QUANTITYSHIPPED ? 1 : 2;
+    // The fulfilment's states: nothing shipped, shipped in part, shipped whole.
+    ORD.Status = ORD.QUANTITYSHIPPED == 0 ? 0 : ORD.EXTQUANTITY != ORD.QUANTITYSHIPPED ? 1 : 2;
     PUT(ORDETAIL);
     check("Saving ORDetail");
   }

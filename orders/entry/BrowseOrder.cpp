@@ -305,7 +305,13 @@ private:
       refill();
       return;
     }
+    InvoiceAddedFlag = 0;
     CallProcedure("ConvertToInvoice");
+    if (InvoiceAddedFlag == 1) {
+      MESSAGE("The invoice has been successfully added to batch " + std::to_string(OrderInvoiceBatch) + ".  |" +
+                  "The invoice can now be processed by selecting Invoices |from the Accounts Receivable menu.",
+              "Invoice Added", Icon::Asterisk);
+    }
     refill();
   }
 

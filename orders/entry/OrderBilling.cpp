@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "frame/FileErrorWarning.h"
+#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
@@ -47,6 +49,9 @@ bool markShipped(const std::vector<std::int64_t>& positions) {
 
 std::optional<OrderBillingState> PrepareOrderBilling(ULONG orderID) {
   using namespace OrderBillingInternal;
+  // The order list has the order's lines and bundles closed.
+  OpenedFor files({&ACCESS::ORDETAIL, &ACCESS::ORASHD});
+  if (!files.opened()) return std::nullopt;
   std::vector<std::int64_t> toMark;
   CLEAR(ORDETAIL);
   ORD.ORDERID = orderID;

@@ -374,7 +374,13 @@ private:
                 "Proceed?", Icon::Question, "&Proceed|&Cancel") != 1) {
       return;
     }
+    InvoiceAddedFlag = 0;
     CallProcedure("ConvertToInvoice");
+    if (InvoiceAddedFlag == 1) {
+      MESSAGE("The invoice has been successfully added to batch " + std::to_string(OrderInvoiceBatch) + ".|" +
+                  "The invoice can now be processed by selecting Invoices from |the Accounts Receivable menu.",
+              "Invoice Added", Icon::Asterisk);
+    }
     rebuildList();
     DISPLAY();
   }

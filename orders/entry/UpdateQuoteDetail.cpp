@@ -18,6 +18,7 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/WindowRuntime.h"

@@ -40,6 +40,8 @@ thread_local STRING<3000> REPORTFILTER;
 thread_local STRING<1> NotesOwner;
 thread_local STRING<25> PendingBundleItem;
 thread_local BYTE RepeatLineInsert = 0;
+thread_local BYTE InvoiceAddedFlag = 0;
+thread_local SHORT OrderInvoiceBatch = 0;
 thread_local DECIMAL<11, 2> DECIMALVARIABLE;
 thread_local STRING<10> JOBFIELD;
 thread_local STRING<14> CODETYPEGROUPFIELD;

@@ -33,6 +33,7 @@ const GlobalName globals[] = {
     KV_GLOBAL("NotesOwner", NotesOwner),
     KV_GLOBAL("PendingBundleItem", PendingBundleItem),
     KV_GLOBAL("RepeatLineInsert", RepeatLineInsert),
+    KV_GLOBAL("InvoiceAddedFlag", InvoiceAddedFlag),
     KV_GLOBAL("DECIMALVARIABLE", DECIMALVARIABLE),
     KV_GLOBAL("JOBFIELD", JOBFIELD),
     KV_GLOBAL("CODETYPEGROUPFIELD", CODETYPEGROUPFIELD),

@@ -21,32 +21,22 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/customers/ShipToFixture.h"
+#include "tests/support/ProcedureStandIn.h"
 
 namespace kv {
 namespace {
 
 // Stands in for a form the lists open, and notes how it was opened.
-class FormStandIn {
+class FormStandIn : public testsupport::ProcedureStandIn {
 public:
-  FormStandIn(const char* procedure, BYTE answer, std::function<void()> look = {}) : name_(procedure) {
-    kept_ = ProcedureRegistry::instance().replace(name_, [this, answer, look] {
-      calls.fetch_add(1);
-      request.store(GLOBALREQUEST);
-      if (look) look();
-      GLOBALRESPONSE = answer;
-    });
-  }
-  ~FormStandIn() {
-    if (kept_) ProcedureRegistry::instance().replace(name_, kept_);
-    else ProcedureRegistry::instance().remove(name_);
-  }
+  FormStandIn(const char* procedure, BYTE answer, std::function<void()> look = {})
+      : ProcedureStandIn(procedure, [this, answer, look] {
+          request.store(GLOBALREQUEST);
+          if (look) look();
+          GLOBALRESPONSE = answer;
+        }) {}
 
-  std::atomic<int> calls{0};
   std::atomic<int> request{0};
-
-private:
-  std::string name_;
-  std::function<void()> kept_;
 };
 
 class OrderLists : public DemoCompanyTest {

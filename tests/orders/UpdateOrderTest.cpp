@@ -36,6 +36,7 @@
 #include "platform/dictionary/ORQASHD.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/ProcedureStandIn.h"
 
 namespace kv {
 
@@ -598,6 +599,7 @@ TEST_F(OrderForm, TheUnitPriceShowsTheCompanysDecimals) {
 // unfilled lines out and hands the order to the conversion; Fulfillment
 // hands it to the fulfilment window.
 TEST_F(OrderForm, CreateInvoiceAndFulfillmentHandTheOrderOn) {
+  testsupport::ProcedureStandIn invoiceForm("UpdateARInv", [] { GLOBALRESPONSE = 1; });
   Run billed = run("UpdateOrder", 2, R"(
 fetch ORHEADER KEYORDERID "1"
 press ?CreateInvoice
@@ -615,7 +617,14 @@ answer "Cancel"
 press ?CreateInvoice
 expect message "ONLY for the fulfilled line items."
 answer "Proceed"
-expect message "CONVERTTOINVOICE is not available"
+window "Converting a Sales Order to an Invoice"
+press ?CANCEL
+press ?CreateInvoice
+expect message "ONLY for the fulfilled line items."
+answer "Proceed"
+select ?MOD:BATCHID 1
+press ?PROCEED
+expect message "The invoice has been successfully added to batch "
 answer 1
 press ?Fulfillment
 expect message "FULFILLORDER is not available"
@@ -624,6 +633,7 @@ press ?Cancel
 expect closed 2
 )");
   ASSERT_EQ(open.result.status, 0) << open.result.failure;
+  EXPECT_EQ(invoiceForm.calls.load(), 1) << "the first conversion was cancelled before the invoice";
   ORREADONLY = 1;
   Run readOnly = run("UpdateOrder", 2, R"(
 fetch ORHEADER KEYORDERID "2"

@@ -74,6 +74,8 @@ const std::set<std::string> openedByAnotherWindow{
     "UPDATECUSTTABLE",
     // by the order and quote forms
     "EDITSHIPTO", "UPDATESONOTES", "UPDATEORDERDETAIL", "UPDATEQUOTEDETAIL", "DISPLAYHISTORYQ",
+    // by the order list and the order form's Create Invoice
+    "CONVERTTOINVOICE", "PICKCUSTOMER",
     // by the customer form (and by each other: an order made from a quote)
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form

@@ -124,5 +124,50 @@ TEST_F(OrderTaxTables, TheCompanyRateIsAddedWhenTheCodeAsks) {
 
 TEST_F(OrderTaxTables, AnUnknownCodeHasNoRate) { EXPECT_FALSE(OrderTaxCodeRate("NOSUCH").has_value()); }
 
+// An invoice made from an order: 75.00 billed of a taxable line and 25.00
+// of a non-taxable one, freight 10.00 and charges 5.00 from the order.
+struct ConvertedCase {
+  const char* name;
+  const char* code;
+  bool exempt;
+  double orderPercent;
+  const char* tax1;
+  const char* tax2;
+  const char* amount;
+};
+
+void PrintTo(const ConvertedCase& c, std::ostream* os) { *os << c.name; }
+
+class ConvertedOrderTaxes : public OrderTaxTables, public ::testing::WithParamInterface<ConvertedCase> {};
+
+TEST_P(ConvertedOrderTaxes, TaxOnlyTheBilledPart) {
+  const ConvertedCase& c = GetParam();
+  ARINVBRecord inv{};
+  inv.TaxCode = c.code;
+  inv.TAX1 = money("99.99");  // what the whole order's tax was
+  inv.FREIGHT = money("10.00");
+  inv.MISCCHARGE = money("5.00");
+  InvoiceLineSums sums{money("100.00"), money("75.00")};
+  ConvertedOrderInvoiceAmounts(inv, sums, c.exempt, c.orderPercent);
+  EXPECT_EQ(Decimal(inv.PRETAXAMOUNT), money("100.00"));
+  EXPECT_EQ(Decimal(inv.TAX1), money(c.tax1));
+  EXPECT_EQ(Decimal(inv.Tax2), money(c.tax2));
+  EXPECT_EQ(Decimal(inv.AMOUNT), money(c.amount));
+  EXPECT_EQ(inv.TAXABLE, c.exempt ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertedOrderTaxes,
+    ::testing::Values(
+        // 75.00 x 6.25 % = 4.6875 gives 4.69; 75.00 x 1.5 % = 1.125 gives 1.13.
+        ConvertedCase{"ByTheCode", "TX-CITY", false, 8.25, "4.69", "1.13", "121.20"},
+        // No code on file: the order's percent on the billed part, all in TAX1.
+        ConvertedCase{"ByTheOrdersPercent", "", false, 8.25, "6.19", "0.00", "121.19"},
+        ConvertedCase{"UnknownCode", "NOSUCH", false, 8.0, "6.00", "0.00", "121.00"},
+        // The code's state is not on file: the percent's tax stays in TAX1.
+        ConvertedCase{"StateNotOnFile", "NOWHERE", false, 8.0, "6.00", "0.00", "121.00"},
+        ConvertedCase{"ExemptCustomer", "TX-CITY", true, 8.25, "0.00", "0.00", "115.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kv::testing

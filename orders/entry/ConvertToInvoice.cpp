@@ -1,0 +1,350 @@
+// ConvertToInvoice: "Converting a Sales Order to an Invoice". What has been
+// shipped and not yet billed on the sales order in the ORHEADER buffer
+// becomes an unposted trade invoice in the invoice batch the user chooses
+// (OrderInvoice.h), which then opens in the trade invoice form for the user
+// to check and finish. Saved, the order's lines, bundles and header record
+// what was billed, in the form's own save; cancelled, the invoice goes again.
+//
+// An order without a customer record first asks for one (PickCustomer): a
+// new customer made from the order's customer fields, or one on file. The
+// customer and the order's link to it are written in the transaction that
+// writes the invoice, so they stay together whatever the user does with the
+// invoice; cancelling the question cancels the conversion.
+//
+// Only batches the user may add invoices to are offered (a batch secured by
+// another user is not). The choice of batch is kept for the next conversion
+// (OrderInvoiceBatch); InvoiceAddedFlag tells the caller whether an invoice
+// was added and kept.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "invoices/batches/BatchShared.h"
+#include "invoices/entry/InvoiceEntryShared.h"
+#include "orders/entry/OrderInvoice.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/ORASHD.h"
+#include "platform/dictionary/ORDETAIL.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/PRSTATE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace ConvertToInvoiceInternal {
+
+constexpr double LockWait = 5;
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("ConvertToInvoice"), Form(window) {}
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    Names.bindVariable("INVOICEDATE", InvoiceDate);
+    Names.bindVariable("MOD:BATCHID", OrderInvoiceBatch);
+    Names.bindVariable("BATCHDESC", BatchDescription);
+    Order = ORH;
+    openFiles();
+    OpenFrameWindow(Form, &Names);
+    AddItem(Form.number("?CANCEL"), RequestCancelled);
+    ApplyUserFont();
+    AlertFrameKeys();
+    Form["?INVOICEDATE"].alerts.insert(KeyCode::F2);
+    SetUpHelp("ConvertToInvoice");
+    InvoiceDate = TODAY();
+    fillBatches();
+    DISPLAY();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    const int field = ACCEPTED();
+    Update();
+    if (field == Form.number("?PROCEED")) proceed();
+    else if (field == Form.number("?POPCALENDAR")) pickDate();
+    else if (field == Form.number("?MOD:BATCHID")) showBatch();
+    return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey && FIELD() == Form.number("?INVOICEDATE")) {
+      if (KEYCODE() == KeyCode::F2) {
+        POST(Event::Accepted, Form.number("?POPCALENDAR"));
+      } else {
+        Update();
+        InvoiceDate = EDITDATE(InvoiceDate, KEYCODE());
+        DISPLAY(FIELD());
+      }
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  void openFiles() {
+    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARDETB, &ACCESS::ARTCODE, &ACCESS::ARTITEM,
+                           &ACCESS::INPURCH, &ACCESS::ORASHD, &ACCESS::PRSTATE, &ACCESS::SYSTEMS, &ACCESS::ORHEADER,
+                           &ACCESS::ORDETAIL, &ACCESS::ARINVB, &ACCESS::INMASTER}) {
+      if (f->Open() == Level::Benign) opened_.push_back(f);
+    }
+  }
+
+  // Every batch the user may add an invoice to, in record order; the last
+  // choice stays when it is still offered.
+  void fillBatches() {
+    Control& list = Form["?MOD:BATCHID"];
+    list.choices.clear();
+    list.choiceValues.clear();
+    Descriptions.clear();
+    CLEAR(ARBATCH);
+    SET(ARBATCH);
+    for (NEXT(ARBATCH); ERRORCODE() == 0; NEXT(ARBATCH)) {
+      if (BatchSecuredAgainst(ARB, UserID.view())) continue;
+      list.choices.push_back(std::to_string(ARB.BatchID) + "  " + CLIP(ARB.Description.view()));
+      list.choiceValues.push_back(std::to_string(ARB.BatchID));
+      Descriptions.push_back(CLIP(ARB.Description.view()));
+    }
+    showBatch();
+  }
+
+  void showBatch() {
+    const Control& list = Form["?MOD:BATCHID"];
+    const std::string chosen = std::to_string(OrderInvoiceBatch);
+    BatchDescription = "";
+    bool offered = false;
+    for (std::size_t i = 0; i < list.choiceValues.size(); ++i) {
+      if (list.choiceValues[i] != chosen) continue;
+      BatchDescription = Descriptions[i];
+      offered = true;
+    }
+    if (!offered) OrderInvoiceBatch = 0;
+    DISPLAY();
+  }
+
+  void pickDate() {
+    CALENDARCLASS calendar;
+    if (calendar.Ask("Select a Date", InvoiceDate) == RequestCompleted) {
+      InvoiceDate = static_cast<LONG>(calendar.SelectedDate);
+    }
+    DISPLAY();
+  }
+
+  // ---- the conversion ----
+
+  void proceed() {
+    if (OrderInvoiceBatch == 0) {
+      SELECT(Form.number("?MOD:BATCHID"));
+      return;
+    }
+    if (InvoiceDate == 0) {
+      SELECT(Form.number("?INVOICEDATE"));
+      return;
+    }
+    std::optional<OrderInvoiceWritten> written = writeInvoice();
+    if (!written) return;
+    finishInForm(*written);
+    SETRESPONSE(RequestCompleted);
+  }
+
+  // The invoice, with the customer it goes to, in one transaction; nothing
+  // when the user cancelled the choice of a customer or a write failed.
+  std::optional<OrderInvoiceWritten> writeInvoice() {
+    LOGOUT(LockWait, INPURCH, ORASHD, ORDETAIL, ORHEADER, ARINVB, ARDETB, ARCUST, SYSTEMS);
+    if (ERRORCODE() != 0) {
+      MESSAGE(CLIP(ERROR()) + " Adding ARInvB|The invoice was not made.", "Invoice Not Made", Icon::Hand);
+      return std::nullopt;
+    }
+    std::optional<ARCUSTRecord> customer;
+    std::optional<OrderInvoiceWritten> written;
+    if (attachCustomer(customer)) {
+      written = WriteOrderInvoice(Order, customer, static_cast<USHORT>(OrderInvoiceBatch), InvoiceDate, TODAY());
+    }
+    if (!written) {
+      ROLLBACK();
+      ORH = Order = Kept;
+      return std::nullopt;
+    }
+    COMMIT();
+    if (ERRORCODE() != 0) {
+      MESSAGE(CLIP(ERROR()) + " Adding ARInvB|The invoice was not made.", "Invoice Not Made", Icon::Hand);
+      ORH = Order = Kept;
+      return std::nullopt;
+    }
+    return written;
+  }
+
+  // The order's customer; an order without one gets the customer the user
+  // chooses or a new one, and the order is saved linked to it. False when
+  // the user cancelled or a write failed (told).
+  bool attachCustomer(std::optional<ARCUSTRecord>& customer) {
+    Kept = Order;
+    if (Order.CUSTOMERID != 0) {
+      CLEAR(ARCUST);
+      ARC.CustomerID = Order.CUSTOMERID;
+      if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) == Level::Benign) customer = ARC;
+      return true;
+    }
+    DECIMALVARIABLE = Decimal(0);
+    ORH = Order;
+    CallProcedure("PickCustomer");
+    if (GLOBALRESPONSE != RequestCompleted) return false;
+    const ULONG chosen = static_cast<ULONG>(Decimal(DECIMALVARIABLE).toDouble());
+    if (chosen != 0 ? !readChosenCustomer(chosen) : !addCustomerFromOrder()) return false;
+    customer = ARC;
+    Order.CUSTOMERID = ARC.CustomerID;
+    return saveOrder();
+  }
+
+  bool readChosenCustomer(ULONG id) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    if (ERRORCODE() != 0) {
+      MESSAGE(CLIP(ERROR()) + " Getting ARCust");
+      return false;
+    }
+    Order.CustName = ARC.CustomerName;
+    Order.CustAdd1 = ARC.Address;
+    Order.CustAdd2 = ARC.Address2;
+    Order.CustCity = ARC.City.view();
+    Order.CustState = ARC.State;
+    Order.CustZip = ARC.Zip;
+    Order.CustPhone = ARC.Phone;
+    Order.CustFax = ARC.Fax;
+    Order.CustEmail = ARC.Email;
+    return true;
+  }
+
+  bool addCustomerFromOrder() {
+    CLEAR(ARCUST);
+    if (!ReserveAutoNumber(ARCUST)) {
+      MESSAGE(CLIP(ERROR()) + " Autoincrementing ARCust");
+      return false;
+    }
+    const ULONG id = ARC.CustomerID;
+    CLEAR(ARCUST);
+    ARC.CustomerID = id;
+    ARC.CustomerName = Order.CustName;
+    ARC.Address = Order.CustAdd1;
+    ARC.Address2 = Order.CustAdd2;
+    ARC.City = Order.CustCity.view();
+    ARC.State = Order.CustState;
+    ARC.Zip = Order.CustZip;
+    ARC.Phone = Order.CustPhone;
+    ARC.Fax = Order.CustFax;
+    ARC.Email = Order.CustEmail;
+    ARC.Type = "O";
+    ARC.Active = 1;
+    ARC.PriceLevel = 1;
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ARC.DueTerms = SYS.DefaultDueTerms;
+    ARC.DueType = SYS.DefaultDueType;
+    ARC.DueDays = SYS.DefaultDueDays;
+    ARC.DiscountTerms = SYS.DefaultDiscountTerms;
+    ARC.DiscountType = SYS.DefaultDiscountType;
+    ARC.DiscountDays = SYS.DefaultDiscountDays;
+    ARC.DiscountRate = SYS.DefaultDiscountRate;
+    ARC.TaxRate = SYS.DefaultTaxRate;
+    ARC.FinanceCharge = SYS.DefaultFinanceCharge;
+    ADD(ARCUST);
+    if (ERRORCODE() == 0) return true;
+    MESSAGE(CLIP(ERROR()) + " Inserting ARCust");
+    return false;
+  }
+
+  bool saveOrder() {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = Order.ORDERID;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    if (ERRORCODE() == 0) {
+      ORH = Order;
+      PUT(ORHEADER);
+    }
+    if (ERRORCODE() == 0) return true;
+    MESSAGE(CLIP(ERROR()) + " Saving ORHeader");
+    return false;
+  }
+
+  // The invoice in the trade invoice form; its save also marks the order
+  // billed, and a cancel removes the invoice again.
+  void finishInForm(const OrderInvoiceWritten& written) {
+    const ULONG orderID = Order.ORDERID;
+    const ULONG invoiceID = written.invoiceID;
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    shared.WithinSave = [invoiceID, orderID] { return MarkOrderBilled(invoiceID, orderID); };
+    CLEAR(ARINVB);
+    ARIB.InvoiceID = invoiceID;
+    GET(ARINVB, ARINVBRecord::KEYINVOICEID);
+    GLOBALREQUEST = ChangeRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("UpdateARInv");
+    shared.WithinSave = nullptr;
+    InvoiceAddedFlag = GLOBALRESPONSE == RequestCompleted ? 1 : 0;
+    if (InvoiceAddedFlag == 0) RemoveOrderInvoice(written, orderID);
+    rereadOrder(orderID);
+  }
+
+  // The caller's buffer holds the order as the conversion left it.
+  static void rereadOrder(ULONG orderID) {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = orderID;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  }
+
+  Window& Form;
+  Bindings Names;
+  LONG InvoiceDate = 0;
+  STRING<40> BatchDescription;
+  std::vector<std::string> Descriptions;
+  ORHEADERRecord Order{};
+  ORHEADERRecord Kept{};
+  std::vector<FILEMANAGER*> opened_;
+};
+
+}  // namespace ConvertToInvoiceInternal
+
+void ConvertToInvoice() {
+  using namespace ConvertToInvoiceInternal;
+  InvoiceAddedFlag = 0;
+  Window window("zunar$zunarso", "ConvertToInvoice$WINDOW");
+  ThisWindow manager(window);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(ConvertToInvoice);
+
+}  // namespace kv
