@@ -1,6 +1,6 @@
 // INMASTER (prefix INM): an inventory item, kept by the inventory library.
-// Only the fields the invoice procedures read or write are declared: what
-// an invoice line takes from the item, and the item's committed quantity,
+// Only the fields the invoice and register procedures read or write are
+// declared: what an invoice or sale line takes from the item, and the item's committed quantity,
 // which unposted invoice lines raise. The alias INMASTERALIAS (prefix INMA)
 // is a second buffer on the same records (a bundle's component items).
 #pragma once
@@ -31,6 +31,8 @@ struct INMASTERRecord {
   DECIMAL<31, 0> UPCNumber;              // the bar code; 0 for an item without one
   DECIMAL<15, 4> DefaultSaleQuantity;    // what a new invoice line sells; 0 leaves the line's quantity
   STRING<40> UserDefined1;               // the firm's own; "X" keeps the item's ID under a custom invoice import
+  STRING<100> InformationText;           // shown to the cashier whenever the item is rung up
+  STRING<100> PrintMessage;              // printed under the item as a text line of a register sale
 
   static const Key KEYITEMID;  // primary, any letter case
   static const Key KEYUPC;     // by bar code; items without one share 0
