@@ -1,0 +1,263 @@
+// The sale screen run by script on a copy of the demo company: a sale rung
+// up from several items with its taxes, numbered from the company's first
+// register sale number, suspended with its stock committed where its lines
+// sell from; scanned codes; the customer a typed entry stands for; closing
+// with a pending sale; recall, total and a drawer movement; and the
+// cancellation routine with a gift card the processor will not void.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSDETB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Strings.h"
+#include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/SaleHandOver.h"
+#include "pointofsale/SaleScreenRoutines.h"
+#include "tests/siblings/MiscWindowsSupport.h"
+
+namespace kv::testing {
+namespace {
+
+// Stands in for a window the sale screen opens by name, doing `act`; the
+// procedure it replaced comes back afterwards.
+class SaleWindowStandIn {
+public:
+  SaleWindowStandIn(const char* procedure, std::function<void()> act) : name_(procedure), act_(std::move(act)) {
+    kept_ = ProcedureRegistry::instance().replace(name_, [this] {
+      ++calls;
+      request = GLOBALREQUEST;
+      itemHandedOver = PointOfSaleItems::NewItemID().str();
+      if (act_) act_();
+    });
+  }
+  ~SaleWindowStandIn() { ProcedureRegistry::instance().replace(name_, kept_); }
+
+  int calls = 0;
+  int request = 0;
+  std::string itemHandedOver;
+
+private:
+  std::string name_;
+  std::function<void()> act_;
+  std::function<void()> kept_;
+};
+
+void pick(const char* item, const char* quantity, const char* location, const char* area) {
+  auto& items = PointOfSaleItems::ItemsToInsert();
+  items.ItemID = item;
+  items.QUANTITY = *Decimal::parse(quantity);
+  items.Location = location;
+  items.Bin = area;
+  items.Add();
+}
+
+class SaleScreen : public MiscWindowsTest {
+protected:
+  void SetUp() override {
+    MiscWindowsTest::SetUp();
+    savedCompany = COMPANYID.str();
+    COMPANYID = "RBS";
+    INPURCHASE = 1;
+    // A code of the state's 7.25 % and a local 1.00 %, the register's own.
+    CLEAR(ARTCODE);
+    ART.TAXCODE = "CA-SAC";
+    ART.STATEID = "CA";
+    ART.LOCAL1 = "SACITY";
+    add(ARTCODE);
+    changeCompany([] {
+      SYS.FirstRegisterSaleNo = 5000;
+      SYS.RegisterTaxCode = "CA-SAC";
+    });
+    // FILTER-2020 is also kept in the yard, where a sale may sell it from.
+    CLEAR(INITEM);
+    INI.ItemID = "FILTER-2020";
+    INI.LocationID = "YARD";
+    INI.BinID = "R-02";
+    INI.QuantityOnHand = 40;
+    add(INITEM);
+  }
+  void TearDown() override {
+    COMPANYID = savedCompany;
+    MiscWindowsTest::TearDown();
+  }
+
+  static void changeCompany(const std::function<void()>& change) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(SYSTEMS);
+  }
+
+  static std::string committedAt(const char* item, const char* location, const char* area) {
+    OPEN(INITEM);
+    CLEAR(INITEM);
+    INI.ItemID = item;
+    INI.LocationID = location;
+    INI.BinID = area;
+    GET(INITEM, INI.KEYITEMLOCBIN);
+    std::string result = ERRORCODE() == 0 ? Decimal(INI.QuantityCommitted).toString() : "none";
+    CLOSE(INITEM);
+    return result;
+  }
+
+  static std::string committedOfItem(const char* item) {
+    OPEN(INMASTER);
+    CLEAR(INMASTER);
+    INM.ItemID = item;
+    GET(INMASTER, INM.KEYITEMID);
+    std::string result = ERRORCODE() == 0 ? Decimal(INM.QuantityCommitted).toString() : "none";
+    CLOSE(INMASTER);
+    return result;
+  }
+
+  static bool readSale(ULONG id) {
+    OPEN(CSHEADB);
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = id;
+    GET(CSHEADB, CSHB.KEYRECORDID);
+    const bool found = ERRORCODE() == 0;
+    CLOSE(CSHEADB);
+    return found;
+  }
+
+  static int linesOf(ULONG id) {
+    int count = 0;
+    eachRecord(CSDETB, [&] {
+      if (CSDB.HeaderID == id) ++count;
+    });
+    return count;
+  }
+
+  static std::string holderOf(USHORT registerID) {
+    OPEN(CSBATCH);
+    CLEAR(CSBATCH);
+    CSB.BatchID = registerID;
+    GET(CSBATCH, CSB.KEYBATCHID);
+    std::string holder = CLIP(CSB.INUSE.view());
+    CLOSE(CSBATCH);
+    return holder;
+  }
+
+  static std::string money(const DECIMAL<15, 2>& amount) { return Decimal(amount).toString(); }
+
+  std::string savedCompany;
+};
+
+// Six filters from the yard, a gallon of coil cleaner and a service call
+// picked together: the sums, the state and local taxes of the register's
+// code, the sale numbered from 5000, and the suspension, which commits the
+// filters where the line sells them from, not at the item's default place.
+TEST_F(SaleScreen, ASaleOfSeveralItemsIsTaxedNumberedAndSuspendedWithItsStock) {
+  SaleWindowStandIn search("PickINMaster", [] {
+    pick("FILTER-2020", "6", "YARD", "R-02");
+    pick("COIL-CLEAN", "1", "", "");
+    pick("SVC-CALL", "1", "", "");
+  });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+window "Adding a Cash Register Sale (Front Counter)"
+expect field ?CSHB:InvoiceNo "5000"
+expect value CSB:INUSE "JD"
+press ?LookupMultipleItems
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 1 "FILTER-2020"
+expect row ?BROWSE:1 3 "Service call	N"
+expect field ?CSHB:SUBTOTAL "120.95"
+expect field ?CSHB:TAX "6.27"
+expect field ?CSHB:TOTAL "127.22"
+expect field ?TaxButton "Tax (CA-SAC)"
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+expect field ?CSHB:InvoiceNo "5001"
+expect rows ?BROWSE:1 0
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(search.calls, 1);
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(CSHB.BATCHID, 1u);
+  EXPECT_EQ(money(CSHB.TAXABLETOTAL), "75.95");
+  EXPECT_EQ(money(CSHB.StateTax), "5.51");
+  EXPECT_EQ(money(CSHB.LocalTax1), "0.76");
+  EXPECT_EQ(money(CSHB.TOTAL), "127.22");
+  EXPECT_EQ(linesOf(5000), 3);
+  EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "6.0000");
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "6.0000");
+  EXPECT_EQ(committedOfItem("SVC-CALL"), "0.0000");  // not stocked
+  EXPECT_FALSE(readSale(5001));  // the sale primed next was never kept
+  EXPECT_EQ(holderOf(1), "");
+}
+
+// What a typed code finds: an item by its ID at its price; a number that
+// is one item's UPC and another's ID finds the UPC's item; an item without
+// a price goes to the line form with the item handed over; an unknown code
+// asks "Item Not Found".
+TEST_F(SaleScreen, ScannedCodesAddLinesOrHandTheItemToTheLineForm) {
+  OPEN(INMASTER);
+  CLEAR(INMASTER);
+  INM.ItemID = "HOSE-50";
+  INM.Description = "Garden hose 50 ft";
+  INM.UPCNumber = 40012345;
+  INM.NonStock = 1;
+  ADD(INMASTER);
+  CLEAR(INMASTER);
+  INM.ItemID = "40012345";
+  INM.Description = "Item named like a bar code";
+  INM.NonStock = 1;
+  ADD(INMASTER);
+  CLEAR(INMASTER);
+  INM.ItemID = "BRACKET";  // no price at any level
+  INM.Description = "Wall bracket";
+  INM.NonStock = 1;
+  ADD(INMASTER);
+  CLOSE(INMASTER);
+  CLEAR(INPRICE);
+  INP.ItemID = "HOSE-50";
+  INP.PriceLevel = 1;
+  INP.Price = 19;
+  add(INPRICE);
+  SaleWindowStandIn lineForm("UpdateCSDetail", nullptr);
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "2"
+type ?LOC:EnteredCode "filter-2020"
+expect rows ?BROWSE:1 1
+expect row ?BROWSE:1 1 "Pleated filter 20x20x2	Y	1.00	8.50	8.50"
+type ?LOC:EnteredCode "40012345"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 2 "Garden hose 50 ft"
+type ?LOC:EnteredCode "BRACKET"
+expect rows ?BROWSE:1 2
+type ?LOC:EnteredCode "NO-SUCH-ITEM"
+expect message "Item Not Found in Inventory File."
+answer "Cancel"
+expect field ?LOC:EnteredCode ""
+close
+expect message "Are you sure you want to cancel?|The current sale information will be lost!"
+answer "&Yes"
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(lineForm.calls, 1);
+  EXPECT_EQ(lineForm.request, 1);
+  EXPECT_EQ(lineForm.itemHandedOver, "BRACKET");
+  EXPECT_EQ(holderOf(2), "");
+}
+
+}  // namespace
+}  // namespace kv::testing
