@@ -51,6 +51,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
@@ -195,14 +196,19 @@ public:
     return FrameWindowManager::TAKECOMPLETED();
   }
 
+  int TAKEWINDOWEVENT() override {
+    if (EVENT() == Event::CloseDown && WE::CantCloseNow == 0 && Request == InsertRecord && pending() &&
+        keepAsSuspended())
+      return Level::Benign;
+    return FrameWindowManager::TAKEWINDOWEVENT();
+  }
+
+  // Closing a new sale with lines cancels it first; a cashier who keeps the
+  // sale keeps the screen.
   int TAKECLOSEEVENT() override {
-    if (Response == 0 && Request == InsertRecord && Rows.records() > 0) {
-      if (EVENT() == Event::CloseDown) {
-        keepAsSuspended();
-      } else if (!SaleScreen::CancelSale(HandOver)) {
-        rebuildList();
-        return Level::Notify;
-      }
+    if (Response == 0 && Request == InsertRecord && pending() && !SaleScreen::CancelSale(HandOver)) {
+      rebuildList();
+      return Level::Notify;
     }
     return FrameWindowManager::TAKECLOSEEVENT();
   }
@@ -774,13 +780,13 @@ private:
 
   // The pending sale, kept as a suspended one when the application closes
   // down under it.
-  void keepAsSuspended() {
+  bool keepAsSuspended() {
     CSHB.Suspended = 1;
     SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
-    if (INSERTACTION() == Level::Benign) {
-      Response = RequestCompleted;
-      Form.setResponse(Response);
-    }
+    if (INSERTACTION() != Level::Benign) return false;
+    Response = RequestCompleted;
+    Form.setResponse(Response);
+    return true;
   }
 
   void recall() {

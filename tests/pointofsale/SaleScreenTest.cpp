@@ -19,6 +19,7 @@
 #include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "invoices/entry/CommittedQuantity.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
@@ -61,7 +62,7 @@ void pick(const char* item, const char* quantity, const char* location, const ch
   items.Add();
 }
 
-class SaleScreen : public MiscWindowsTest {
+class SaleScreenWindow : public MiscWindowsTest {
 protected:
   void SetUp() override {
     MiscWindowsTest::SetUp();
@@ -161,7 +162,7 @@ protected:
 // picked together: the sums, the state and local taxes of the register's
 // code, the sale numbered from 5000, and the suspension, which commits the
 // filters where the line sells them from, not at the item's default place.
-TEST_F(SaleScreen, ASaleOfSeveralItemsIsTaxedNumberedAndSuspendedWithItsStock) {
+TEST_F(SaleScreenWindow, ASaleOfSeveralItemsIsTaxedNumberedAndSuspendedWithItsStock) {
   SaleWindowStandIn search("PickINMaster", [] {
     pick("FILTER-2020", "6", "YARD", "R-02");
     pick("COIL-CLEAN", "1", "", "");
@@ -209,7 +210,7 @@ expect closed 1
 // is one item's UPC and another's ID finds the UPC's item; an item without
 // a price goes to the line form with the item handed over; an unknown code
 // asks "Item Not Found".
-TEST_F(SaleScreen, ScannedCodesAddLinesOrHandTheItemToTheLineForm) {
+TEST_F(SaleScreenWindow, ScannedCodesAddLinesOrHandTheItemToTheLineForm) {
   OPEN(INMASTER);
   CLEAR(INMASTER);
   INM.ItemID = "HOSE-50";
@@ -257,6 +258,224 @@ expect closed 2
   EXPECT_EQ(lineForm.request, 1);
   EXPECT_EQ(lineForm.itemHandedOver, "BRACKET");
   EXPECT_EQ(holderOf(2), "");
+}
+
+static ULONG customerNamed(const char* name) {
+  ULONG id = 0;
+  eachRecord(ARCUST, [&] {
+    if (CLIP(ARC.CustomerName.view()) == name) id = ARC.CustomerID;
+  });
+  return id;
+}
+
+// A 7-digit entry matches the local part of a stored 10-digit phone, a
+// 10-digit one the whole; a phone nobody has opens the pick list (never a
+// made-up number); a name is matched from its start in any letter case;
+// "Cash Sale" gives the sale back to no customer.
+TEST_F(SaleScreenWindow, ATypedPhoneNumberOrNameFindsTheCustomerAndNobodyOpensThePickList) {
+  const ULONG abbott = customerNamed("Abbott Mechanical Contractors");
+  const ULONG bayside = customerNamed("Bayside Electrical Services");
+  ASSERT_NE(abbott, 0u);
+  ASSERT_NE(bayside, 0u);
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = abbott;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.Phone = "(937) 555-1234";
+  PUT(ARCUST);
+  CLOSE(ARCUST);
+  SaleWindowStandIn pickList("BrowseARCust", [] { GLOBALRESPONSE = 2; });
+  const std::string a = std::to_string(abbott), b = std::to_string(bayside);
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+select ?LOC:CustomerType 2
+expect visible ?LOC:EnteredCustomer
+type ?LOC:EnteredCustomer "5551234"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+expect field ?LOC:EnteredCustomer ")S" + a + R"S("
+expect field ?CSHB:BillToLine1 "Abbott Mechanical Contractors"
+expect field ?CSHB:BillToLine3 "Dayton, OH  45414"
+select ?LOC:CustomerType 1
+expect field ?CSHB:BillToLine1 "Cash Sale"
+expect field ?CSHB:CUSTOMERID ""
+select ?LOC:CustomerType 2
+type ?LOC:EnteredCustomer "9375551234"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "5550000"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "bays"
+expect field ?CSHB:CUSTOMERID ")S" + b + R"S("
+expect field ?CSHB:BillToLine1 "Bayside Electrical Services"
+close
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(pickList.calls, 1);  // only for the phone nobody has
+  EXPECT_EQ(pickList.request, 4);
+}
+
+// "Confirm Cancel" answered No keeps the sale and the register held; when
+// the application then closes down, the sale is kept as a suspended one
+// with its stock committed, and the register is freed.
+TEST_F(SaleScreenWindow, ClosingKeepsTheRegisterUntilTheScreenEndsAndShutdownSuspendsThePendingSale) {
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+type ?LOC:EnteredCode "FILTER-2020"
+close
+expect message "Are you sure you want to cancel?"
+answer "&No"
+expect rows ?BROWSE:1 1
+expect value CSB:INUSE "JD"
+closedown
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(linesOf(5000), 1);
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "1.0000");
+  EXPECT_EQ(holderOf(1), "");
+}
+
+// A pay-out saves a drawer row and primes the next sale; a recall moves a
+// suspended sale's lines onto the screen, lets go of the stock they held in
+// the yard and commits it there again when the total finishes the sale.
+TEST_F(SaleScreenWindow, PayOutRecallAndTotalEachEndTheirSaleAsTheyShould) {
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4000;
+  CSHB.BATCHID = 2;
+  CSHB.InvoiceNo = "4000";
+  CSHB.BillToLine1 = "Cash Sale";
+  CSHB.Suspended = 1;
+  CSHB.Date = Today();
+  add(CSHEADB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 9001;
+  CSDB.HeaderID = 4000;
+  CSDB.ItemID = "FILTER-2020";
+  CSDB.Description = "Pleated filter 20x20x2";
+  CSDB.QUANTITY = 2;
+  CSDB.UNITPRICE = 8.5;
+  CSDB.AMOUNT = 17;
+  CSDB.TAXABLE = 1;
+  CSDB.RelieveInventory = 1;
+  CSDB.LocationID = "YARD";
+  CSDB.BinID = "R-02";
+  add(CSDETB);
+  std::string failure;
+  OPEN(INITEM);
+  OPEN(INMASTER);
+  ASSERT_TRUE(MoveCommittedQuantity("FILTER-2020", "YARD", "R-02", Decimal(2), failure)) << failure;
+  CLOSE(INITEM);
+  CLOSE(INMASTER);
+  SaleWindowStandIn drawer("AdjustDrawerFloat", [] {
+    SaleHandOver& h = CurrentSaleHandOver();
+    h.DrawerAdjusted = h.DrawerMode == "R" ? 1 : 0;
+    h.AMOUNT = 50;
+    h.CONFIRMEDBY = "KLM";
+    h.DESTINATION = "Bank Deposit";
+    h.DESTINATIONACCOUNT = "1010-00";
+  });
+  SaleWindowStandIn recall("RecallSale", [] { CurrentSaleHandOver().RecalledSaleID = 4000; });
+  SaleWindowStandIn tender("TotalSale", [] { CurrentSaleHandOver().SaleFinished = 1; });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+press ?Total
+expect message "You cannot total a sale with no line items."
+answer 1
+select ?MenuSheet 2
+press ?PayOut
+expect field ?CSHB:InvoiceNo "5001"
+select ?MenuSheet 1
+press ?Recall
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "4000"
+expect field ?CSHB:TOTAL "18.40"
+select ?MenuSheet 2
+press ?PayIn
+expect message "You cannot add cash to the drawer while a sale is pending."
+answer 1
+select ?MenuSheet 1
+press ?Total
+expect field ?CSHB:InvoiceNo "5002"
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(drawer.calls, 1);
+  EXPECT_EQ(tender.calls, 1);
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(money(CSHB.TOTAL), "-50.00");
+  EXPECT_EQ(money(CSHB.DrawerAmount), "-50.00");
+  EXPECT_EQ(CLIP(CSHB.BillToLine1.view()), "Cash Removed, sent to Bank Deposit");
+  EXPECT_EQ(CLIP(CSHB.TransitAccount.view()), "1010-00");
+  EXPECT_EQ(CLIP(CSHB.TRANSITUSERID.view()), "KLM");
+  EXPECT_EQ(linesOf(5000), 0);
+  ASSERT_TRUE(readSale(5001));
+  EXPECT_EQ(CLIP(CSHB.InvoiceNo.view()), "4000");
+  EXPECT_EQ(CSHB.Suspended, 0);
+  EXPECT_EQ(CLIP(CSHB.SoldBy.view()), "JD");
+  EXPECT_EQ(money(CSHB.TOTAL), "18.40");
+  EXPECT_EQ(linesOf(5001), 1);
+  EXPECT_FALSE(readSale(4000));
+  EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000");
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000");
+}
+
+// A cancellation stops at a gift card the processor will not void: the
+// lines before it go, it and the lines after it stay. With the void
+// answered, every line goes and the on-account mark is cleared.
+TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
+  const char* items[] = {"FILTER-2020", "**GCIssue**", "COIL-CLEAN"};
+  for (ULONG i = 0; i < 3; ++i) {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = 9101 + i;
+    CSDB.HeaderID = 4100;
+    CSDB.ItemID = items[i];
+    CSDB.AMOUNT = 25;
+    CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1";
+    add(CSDETB);
+  }
+  std::string reference;
+  SaleWindowStandIn refused("ProcessCardTransaction", [] { GLO.REFNO = ""; });
+  SaleWindowStandIn voided("ProcessCardTransaction2", [&] {
+    reference = GLO.REFNO.str();
+    GLO.REFNO = "VOID-77";
+  });
+  const auto cancelWith = [&](BYTE processor, SaleHandOver& handOver) {
+    changeCompany([&] { SYS.CREDITCARDSYSTEM = processor; });
+    for (File* file : {&CSDETB, &INMASTER, &INPURCH, &SYSTEMS}) OPEN(*file);
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = 4100;
+    const bool cancelled = ::kv::SaleScreen::CancelSale(handOver);
+    for (File* file : {&CSDETB, &INMASTER, &INPURCH, &SYSTEMS}) CLOSE(*file);
+    return cancelled;
+  };
+  SaleHandOver handOver;
+  handOver.SaleOnAccount = 1;  // nothing is asked
+  EXPECT_FALSE(cancelWith(1, handOver));
+  EXPECT_EQ(linesOf(4100), 2);
+  EXPECT_EQ(handOver.SaleOnAccount, 1);
+  EXPECT_TRUE(cancelWith(2, handOver));
+  EXPECT_EQ(linesOf(4100), 0);
+  EXPECT_EQ(handOver.SaleOnAccount, 0);
+  EXPECT_EQ(refused.calls, 1);
+  EXPECT_EQ(voided.calls, 1);
+  EXPECT_EQ(reference, "REF-0000000001");
+}
+
+TEST(SaleScreenNotes, ANoteBreaksAtTheFirstBlankAtOrAfterEachFiftyCharacters) {
+  const std::string fortyNine(49, 'a');
+  const std::string noBlank(120, 'x');
+  const std::string fifty(50, 'a');
+  struct Case {
+    std::string text, wrapped;
+  } cases[] = {
+      {fortyNine + " b", fortyNine + "|b"},
+      {fortyNine, fortyNine},
+      {noBlank, noBlank},
+      {fifty + "aaaa bb cc", fifty + "aaaa|bb cc"},
+      {fortyNine + " " + fortyNine + " " + fortyNine, fortyNine + "|" + fortyNine + "|" + fortyNine},
+  };
+  for (const Case& c : cases) EXPECT_EQ(::kv::SaleScreen::WrapNoteText(c.text), c.wrapped) << c.text;
 }
 
 }  // namespace
