@@ -300,10 +300,17 @@ private:
   }
 
   // A new sale is numbered from the company's first register sale number
-  // when the file's own numbering is not past it yet.
+  // when the file's own numbering is not past it yet; the header on file
+  // takes the number at once, so that a sale primed meanwhile on another
+  // register numbers after it.
   void numberNewSale() {
-    if (CSHB.RECORDID <= SYS.FirstRegisterSaleNo) CSHB.RECORDID = SYS.FirstRegisterSaleNo;
     CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
+    if (CSHB.RECORDID <= SYS.FirstRegisterSaleNo) {
+      CSHB.RECORDID = SYS.FirstRegisterSaleNo;
+      CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
+      PUT(CSHEADB);
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSHeadB");
+    }
     CurrentSaleInvoiceNo = RIGHT(std::to_string(CSB.CardSequence + 1), 10) + FORMAT(CSB.BatchID, "@n02");
   }
 
@@ -372,7 +379,6 @@ private:
     calculateTax();
     const int count = static_cast<int>(Rows.records());
     Form[List].selected = count == 0 ? 0 : highlightLast ? count : std::min(std::max(kept, 1), count);
-    Form[control("?CheckLineItems")].hidden = true;
     Form.display();
   }
 
@@ -947,7 +953,7 @@ private:
     CSHB.BillToLine2 = CSHB.BillToLine3 = CSHB.BillToLine4 = CSHB.InvoiceNo = "";
     CSHB.SUBTOTAL = CSHB.TAXABLETOTAL = CSHB.TAX = CSHB.StateTax = 0;
     CSHB.LocalTax1 = CSHB.LocalTax2 = CSHB.LocalTax3 = CSHB.LocalTax4 = 0;
-    const Decimal amount = payOut ? Decimal(0) - HandOver.AMOUNT : HandOver.AMOUNT;
+    const Decimal amount = DrawerRowTotal(HandOver.AMOUNT, payOut);
     CSHB.TOTAL = amount;
     CSHB.DueAdjustment = 0;
     CSHB.DrawerAmount = amount;
