@@ -29,6 +29,7 @@
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
@@ -37,6 +38,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERLOG.h"
 #include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -287,7 +289,7 @@ private:
 
   static std::vector<File*> files() {
     return {&CSDETB, &CSHEADBALIAS, &CSBATCH, &ARCUST, &ARTCODE, &INMASTER, &INITEM,
-            &INPRICE, &INPURCH, &NOTES, &SYSTEMS, &USERLOG};
+            &INPRICE, &INPURCH, &NOTES, &SYSTEMS, &USERLOG, &IMAGES};
   }
 
   int control(std::string_view use) const { return Form.number(use); }
@@ -404,7 +406,26 @@ private:
     return ERRORCODE() == 0;
   }
 
-  void showHighlightedLine() { loadHighlightedLine(); }
+  // The picture of the highlighted line's item, when one is stored; the
+  // image control fits it into its region.
+  void showHighlightedLine() {
+    const int image = control("?ItemImage");
+    Form[image].hidden = true;
+    PDFFILENAME = "";
+    if (loadHighlightedLine() && !CLIP(CSDB.ItemID.view()).empty()) {
+      CLEAR(IMAGES);
+      IMG.Type = "Item";
+      IMG.STRINGID = CSDB.ItemID.view().substr(0, 20);
+      GET(IMAGES, IMG.KEYTYPESTRINGID);
+      if (ERRORCODE() == 0) EXTRACTIMAGEFILE();
+    }
+    const std::string picture = CLIP(PDFFILENAME.view());
+    if (!picture.empty()) {
+      Form[image].icon = picture;
+      Form[image].hidden = false;
+    }
+    Form.display(image);
+  }
 
   // The print message the line form left is added as a text line.
   void takePendingPrintMessage() {
