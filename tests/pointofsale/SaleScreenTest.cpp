@@ -462,6 +462,50 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   EXPECT_EQ(reference, "REF-0000000001");
 }
 
+// The view request shows a sale as it stands: nothing can be typed or
+// pressed but OK and Close, OK closes, and the register is not taken.
+TEST_F(SaleScreenWindow, ViewingASaleChangesNothingAndOkCloses) {
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4200;
+  CSHB.BATCHID = 1;
+  CSHB.InvoiceNo = "4200";
+  CSHB.BillToLine1 = "Cash Sale";
+  CSHB.TaxCode = "CA-SAC";
+  add(CSHEADB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 9201;
+  CSDB.HeaderID = 4200;
+  CSDB.ItemID = "SVC-CALL";
+  CSDB.Description = "Service call";
+  CSDB.QUANTITY = 1;
+  CSDB.UNITPRICE = 45;
+  CSDB.AMOUNT = 45;
+  add(CSDETB);
+  Run r = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4200"
+window "View Record (Front Counter)"
+expect rows ?BROWSE:1 1
+expect field ?CSHB:TOTAL "45.00"
+expect value CSB:INUSE ""
+press ?Suspend
+press ?DELETE
+press ?OK
+expect closed 2
+)S");
+  EXPECT_NE(r.result.status, 0);  // a disabled button cannot be pressed
+  EXPECT_NE(r.result.failure.find("?Suspend"), std::string::npos) << r.result.failure;
+  Run viewed = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4200"
+press ?OK
+expect closed 2
+)S");
+  EXPECT_EQ(viewed.result.status, 0) << viewed.result.failure;
+  ASSERT_TRUE(readSale(4200));
+  EXPECT_EQ(CSHB.Suspended, 0);
+  EXPECT_EQ(linesOf(4200), 1);
+  EXPECT_EQ(holderOf(1), "");
+}
+
 TEST(SaleScreenNotes, ANoteBreaksAtTheFirstBlankAtOrAfterEachFiftyCharacters) {
   const std::string fortyNine(49, 'a');
   const std::string noBlank(120, 'x');
