@@ -123,6 +123,13 @@ public:
     ReadCompanySetUp();
     if (Request != ViewRecord && PRIMEUPDATE() != Level::Benign) return Level::Notify;
     if (Request == InsertRecord) numberNewSale();
+    // A saved sale opened for a change holds its stock already: it is let
+    // go while the screen has the sale and committed again when the sale
+    // is saved or put back, so that OK never counts it twice.
+    if (Request == ChangeRecord) {
+      SaleScreen::MoveSaleStock(CSHB.RECORDID, -1);
+      stockLetGo_ = true;
+    }
     holdRegister(UserID.view());
     OpenFrameWindow(Form, &Names);
     OkControl = control("?OK");
@@ -158,6 +165,8 @@ public:
   }
 
   int Kill() override {
+    if (!Dead && stockLetGo_) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    stockLetGo_ = false;
     if (!Dead) {
       holdRegister("");
       CurrentSaleInvoiceNo = "";
@@ -193,6 +202,7 @@ public:
   int TAKECOMPLETED() override {
     if (Request != ViewRecord) {
       if (HandOver.SaleOnAccount != 1) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+      stockLetGo_ = false;
       readRegister();
     }
     return FrameWindowManager::TAKECOMPLETED();
@@ -1036,6 +1046,7 @@ private:
   int List = 0;
   int CodeEntry = 0;
   bool headerOpened_ = false;
+  bool stockLetGo_ = false;
   std::vector<bool> opened_;
 };
 

@@ -506,6 +506,43 @@ expect closed 2
   EXPECT_EQ(holderOf(1), "");
 }
 
+// A saved sale opened for a change holds its stock once, whether the
+// change is saved or closed without saving.
+TEST_F(SaleScreenWindow, ChangingASavedSaleNeverCommitsItsStockTwice) {
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4300;
+  CSHB.BATCHID = 1;
+  CSHB.InvoiceNo = "4300";
+  CSHB.BillToLine1 = "Cash Sale";
+  add(CSHEADB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 9301;
+  CSDB.HeaderID = 4300;
+  CSDB.ItemID = "FILTER-2020";
+  CSDB.QUANTITY = 3;
+  CSDB.UNITPRICE = 8.5;
+  CSDB.AMOUNT = *Decimal::parse("25.50");
+  CSDB.RelieveInventory = 1;
+  CSDB.LocationID = "MAIN";
+  CSDB.BinID = "A-01";
+  add(CSDETB);
+  std::string failure;
+  OPEN(INITEM);
+  OPEN(INMASTER);
+  ASSERT_TRUE(MoveCommittedQuantity("FILTER-2020", "MAIN", "A-01", Decimal(3), failure)) << failure;
+  CLOSE(INITEM);
+  CLOSE(INMASTER);
+  for (const char* ending : {"press ?OK\nexpect closed 1\n", "press ?CLOSE\nexpect closed 2\n"}) {
+    Run r = run("UpdateCSHeader", 2, std::string(R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+expect rows ?BROWSE:1 1
+)S") + ending);
+    EXPECT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "3.0000") << ending;
+    EXPECT_EQ(committedOfItem("FILTER-2020"), "3.0000") << ending;
+  }
+}
+
 TEST(SaleScreenNotes, ANoteBreaksAtTheFirstBlankAtOrAfterEachFiftyCharacters) {
   const std::string fortyNine(49, 'a');
   const std::string noBlank(120, 'x');
