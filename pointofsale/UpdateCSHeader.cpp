@@ -13,6 +13,7 @@
 // "Confirm Cancel" still holds the register. When the application closes
 // down on a pending sale, the sale is kept as a suspended one rather than
 // leaving its lines without a header.
+#include <algorithm>
 #include <string>
 #include <vector>
 
