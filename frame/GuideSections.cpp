@@ -104,6 +104,7 @@ constexpr std::array sections{
     GuideSection{"PickINItem", "point-of-sale"},
     GuideSection{"BrowseCSHeader", "point-of-sale"},
     GuideSection{"ViewCSHeader", "point-of-sale"},
+    GuideSection{"UpdateCSHeader", "point-of-sale"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

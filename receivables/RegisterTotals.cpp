@@ -55,6 +55,8 @@ void SetSaleTaxes(CSHEADBRecord& sale) {
   sale.TOTAL = Decimal(sale.SUBTOTAL) + tax;
 }
 
+Decimal DrawerRowTotal(const Decimal& amount, bool payOut) { return payOut ? Decimal(0) - amount : amount; }
+
 std::string SaleTaxCaption(const CSHEADBRecord& sale) {
   const std::string code = CLIP(sale.TaxCode.view());
   return code.empty() ? "Tax" : "Tax (" + code + ")";

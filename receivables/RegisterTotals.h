@@ -40,6 +40,10 @@ void SetSaleSums(CSHEADBRecord& sale, const SaleLineSums& sums);
 // nothing; so does a state or local item that is not found.
 void SetSaleTaxes(CSHEADBRecord& sale);
 
+// The total of a drawer row: the cash moved, negative when it was taken
+// out of the drawer (a pay-out), positive when it was put in.
+Decimal DrawerRowTotal(const Decimal& amount, bool payOut);
+
 // The caption of the sale screen's tax button: "Tax (" code ")", or "Tax"
 // without a code.
 std::string SaleTaxCaption(const CSHEADBRecord& sale);

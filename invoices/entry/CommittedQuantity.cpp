@@ -9,13 +9,18 @@
 namespace kv {
 
 bool MoveCommittedQuantity(const ARDETBRecord& line, const Decimal& quantity, std::string& failure) {
+  return MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure);
+}
+
+bool MoveCommittedQuantity(std::string_view item, std::string_view location, std::string_view area,
+                           const Decimal& quantity, std::string& failure) {
   INITEMRecord keptPlace = INI;
   INMASTERRecord keptItem = INM;
   bool written = true;
   CLEAR(INITEM);
-  INI.ItemID = line.ItemID;
-  INI.LocationID = line.LocationID;
-  INI.BinID = line.BinID;
+  INI.ItemID = item;
+  INI.LocationID = location;
+  INI.BinID = area;
   GET(INITEM, INI.KEYITEMLOCBIN);
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
     failure = ERROR() + " Getting INItem";
@@ -30,7 +35,7 @@ bool MoveCommittedQuantity(const ARDETBRecord& line, const Decimal& quantity, st
   }
   if (written) {
     CLEAR(INMASTER);
-    INM.ItemID = line.ItemID;
+    INM.ItemID = item;
     GET(INMASTER, INM.KEYITEMID);
     if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
       failure = ERROR() + " Getting INMaster";

@@ -1,4 +1,4 @@
-// The quantity that unposted invoice lines hold of an item: at the item's
+// The quantity that unposted invoice and register sale lines hold of an item: at the item's
 // location and area (INITEM) and for the item as a whole (INMASTER). A line
 // that relieves inventory commits its quantity while its invoice is saved
 // and unposted; the trade form takes the quantities back while it has the
@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/dictionary/ARDETB.h"
 #include "platform/runtime/Decimal.h"
@@ -19,5 +20,9 @@ namespace kv {
 // write failed, with `failure` saying which ("<error> Saving INItem"); the
 // record buffers of INITEM and INMASTER are kept as they were.
 bool MoveCommittedQuantity(const ARDETBRecord& line, const Decimal& quantity, std::string& failure);
+// The same for any line that sells `item` from `location` and `area` (a
+// register sale line).
+bool MoveCommittedQuantity(std::string_view item, std::string_view location, std::string_view area,
+                           const Decimal& quantity, std::string& failure);
 
 }  // namespace kv

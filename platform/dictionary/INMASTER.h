@@ -33,6 +33,7 @@ struct INMASTERRecord {
   DECIMAL<31, 0> UPCNumber;              // the bar code; 0 for an item without one
   DECIMAL<15, 4> DefaultSaleQuantity;    // what a new invoice line sells; 0 leaves the line's quantity
   STRING<40> UserDefined1;               // the firm's own; "X" keeps the item's ID under a custom invoice import
+  STRING<100> InformationText;           // shown to the cashier whenever the item is rung up
   STRING<100> PrintMessage;              // printed as a text line after a sale line of the item
 
   static const Key KEYITEMID;  // primary, any letter case

@@ -151,6 +151,10 @@ struct SYSTEMSRecord {
   ULONG ReceiptNoteID;
   // The invoice batch a draw's billing went to last, offered to the next.
   SHORT AIABatch;
+  // The register: the tax code a new sale starts with, and the lowest
+  // number a register sale takes.
+  STRING<10> RegisterTaxCode;
+  ULONG FirstRegisterSaleNo;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -86,8 +86,8 @@ const std::set<std::string> openedByAnotherWindow{
     // by the contact lists
     "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT",
     // by the register history and the customer form, by a sale line, and
-    // by the register's item search
-    "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT",
+    // by the register's item search; the sale screen by the register list
+    "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT", "UPDATECSHEADER",
     // by the sale screen: its line form and its item search
     "UPDATECSDETAIL", "PICKINMASTER",
     // by the voiding window and its options

@@ -56,6 +56,16 @@ CSDETBRecord line(const char* amount, BYTE taxable, const char* discount = "0.00
   return l;
 }
 
+TEST(DrawerRowTotalOf, APayOutIsNegativeAndAPayInPositive) {
+  struct Case {
+    const char* amount;
+    bool payOut;
+    const char* total;
+  } cases[] = {{"50.00", true, "-50.00"}, {"50.00", false, "50.00"}, {"0.00", true, "0.00"}, {"12.34", true, "-12.34"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(DrawerRowTotal(*Decimal::parse(c.amount), c.payOut).toString(2), c.total) << c.amount;
+}
+
 TEST(SaleLineSumsOf, CountEveryLineAndTaxOnlyTheTaxableOnes) {
   SaleLineSums sums;
   for (const CSDETBRecord& l : {line("51.00", 1), line("24.95", 1, "1.00"), line("45.00", 0), line("-25.00", 0)})

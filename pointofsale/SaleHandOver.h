@@ -1,0 +1,46 @@
+// What the sale screen and the windows it opens hand each other (the
+// register's MOD: values): whether the tender window finished the sale or
+// put it on account, the suspended sale a recall chose, a drawer movement,
+// the sale the drawer summary leaves out, the print message the line form
+// left. Each sale screen holds its own set; a window the screen opens
+// reaches the set of the innermost sale screen open on its thread, so two
+// sale screens (two registers, two threads) never read each other's.
+#pragma once
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+struct SaleHandOver {
+  BYTE SaleFinished = 0;          // MOD:SaleFinished: the tender window finished the sale
+  BYTE SaleOnAccount = 0;         // MOD:SaleOnAccount: the sale became an invoice
+  ULONG RecalledSaleID = 0;       // MOD:RecalledSaleID: the suspended sale chosen, 0 none
+  STRING<1> DrawerMode;           // MOD:DrawerMode: "R" pay out, "A" pay in
+  BYTE DrawerAdjusted = 0;        // MOD:DrawerAdjusted: the movement was confirmed
+  Decimal AMOUNT;                 // MOD:AMOUNT: the cash moved
+  STRING<3> CONFIRMEDBY;          // MOD:CONFIRMEDBY
+  STRING<15> DESTINATION;         // MOD:DESTINATION: "Transit", "Cash Vault", "Bank Deposit", "Other"
+  STRING<12> DESTINATIONACCOUNT;  // MOD:DESTINATIONACCOUNT
+  ULONG CurrentSaleRecordID = 0;  // MOD:CurrentSaleRecordID: the sale the drawer summary leaves out
+  STRING<100> PrintMessage;       // MOD:PrintMessage: left by the line form for a text line
+  STRING<12> NextCardReference;   // the register's next card transaction reference
+};
+
+// The set of the innermost sale screen open on this thread; a set of its
+// own (all empty) when no sale screen is open.
+SaleHandOver& CurrentSaleHandOver();
+
+// Makes a sale screen's set the current one for as long as it lives.
+class SaleHandOverScope {
+public:
+  explicit SaleHandOverScope(SaleHandOver& values);
+  ~SaleHandOverScope();
+  SaleHandOverScope(const SaleHandOverScope&) = delete;
+  SaleHandOverScope& operator=(const SaleHandOverScope&) = delete;
+
+private:
+  SaleHandOver* outer_;
+};
+
+}  // namespace kv

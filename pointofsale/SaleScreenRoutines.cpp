@@ -1,0 +1,429 @@
+#include "pointofsale/SaleScreenRoutines.h"
+
+#include <cctype>
+#include <vector>
+
+#include "frame/CompanySetUp.h"
+#include "frame/LogUserActivity.h"
+#include "invoices/entry/CommittedQuantity.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/UiSession.h"
+#include "receivables/RegisterTotals.h"
+
+namespace kv::SaleScreen {
+
+namespace {
+
+constexpr double LockWait = 5.0;
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Each note of `owner` ("ARCust", "INMaster") and `entity` whose option
+// letters hold `letter`, as heading "|" wrapped text.
+std::vector<std::string> alertNotes(std::string_view owner, std::string_view entity, char letter) {
+  std::vector<std::string> shown;
+  if (ACCESS::NOTES.Open() != Level::Benign) return shown;
+  CLEAR(NOTES);
+  NOTE.EntityID = entity;
+  ScanResult scan = ScanMatching(NOTESRecord::KEYENTITYID, 1, [&] {
+    if (upper(CLIP(NOTE.Filename.view())) != upper(owner)) return;
+    if (NOTE.OPTIONS.view().find(letter) == std::string_view::npos) return;
+    shown.push_back(CLIP(NOTE.HEADING.view()) + "|" + WrapNoteText(CLIP(NOTE.NOTE.view())));
+  });
+  (void)scan;
+  ACCESS::NOTES.Close();
+  return shown;
+}
+
+// The price of the item at the sale's customer's price level, or at level
+// 1 for a cash sale or a customer who is not found; 0 without a price row.
+REAL itemPrice() {
+  USHORT level = 1;
+  if (CSHB.CUSTOMERID != 0) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = CSHB.CUSTOMERID;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    if (ERRORCODE() == 0 && ARC.PriceLevel != 0) level = ARC.PriceLevel;
+  }
+  CLEAR(INPRICE);
+  INP.ItemID = INM.ItemID;
+  INP.PriceLevel = level;
+  GET(INPRICE, INP.KEYITEMLEVEL);
+  return ERRORCODE() == 0 ? Decimal(INP.Price).toDouble() : 0.0;
+}
+
+// What the line's location and area hold on hand; 0 without a record there.
+double onHandAtLine() {
+  CLEAR(INITEM);
+  INI.ItemID = CSDB.ItemID;
+  INI.LocationID = CSDB.LocationID;
+  INI.BinID = CSDB.BinID;
+  GET(INITEM, INI.KEYITEMLOCBIN);
+  return ERRORCODE() == 0 ? Decimal(INI.QuantityOnHand).toDouble() : 0.0;
+}
+
+bool insertLine() {
+  if (ACCESS::CSDETB.TryPrimeAutoInc() != Level::Benign) {
+    MESSAGE(ERROR() + " Autoincrementing CSDetB");
+    return false;
+  }
+  ADD(CSDETB);
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Inserting CSDetB");
+    return false;
+  }
+  return true;
+}
+
+const char* giftCardVoidAction(std::string_view itemID) {
+  if (itemID == "**GCReload**") return "VoidReload";
+  if (itemID == "**GCIssue**") return "VoidIssue";
+  if (itemID == "**GCRefund**") return "VoidSale";
+  return nullptr;
+}
+
+std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
+  if (from >= text.size()) return {};
+  return CLIP(text.substr(from, length));
+}
+
+// The reversal of a gift-card line through the company's card processor.
+// A line counts as voided when the processor's procedure ran and answered
+// a reference; a company without gift-card processing voids nothing and
+// lets the line go.
+bool voidGiftCardLine(const char* action) {
+  ReadCompanySetUp();
+  const BYTE processor = SYS.CREDITCARDSYSTEM;
+  if (processor != 1 && processor != 2) return true;
+  const std::string text(CSDB.TEXT.view());
+  CardTranCode = action;
+  GLO.REFNO = textAt(text, 16, 16);
+  GLO.AuthCode = textAt(text, 32, 16);
+  GLO.ACQREFDATA = textAt(text, 80, 40);
+  DECIMALVARIABLE = Decimal(CSDB.AMOUNT);
+  bool called = false;
+  if (processor == 1) {
+    REPORTFILTER = "Gift Card";
+    CardQuietMode = 1;
+    called = CallProcedure("ProcessCardTransaction");
+    CardQuietMode = 0;
+  } else {
+    REPORTFILTER = "GenericVoid";
+    called = CallProcedure("ProcessCardTransaction2");
+  }
+  return called && !CLIP(GLO.REFNO.view()).empty();
+}
+
+bool onlyDigitsAndBlanks(std::string_view text) {
+  for (char c : text)
+    if (c != ' ' && !std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string phoneForm(const std::string& digits) {
+  if (digits.size() == 7) return digits.substr(0, 3) + "-" + digits.substr(3);
+  if (digits.size() == 10) return "(" + digits.substr(0, 3) + ") " + digits.substr(3, 3) + "-" + digits.substr(6);
+  return digits;
+}
+
+std::optional<ULONG> customerByPhone(const std::string& digits) {
+  const std::string wanted = phoneForm(digits);
+  std::optional<ULONG> found;
+  SET(ARCUST);
+  ScanResult scan = ScanFile(ARCUST, ScanVisitor([&] {
+    if (ARC.Active == 0) return ScanStep::Next;
+    const std::string phone(ARC.Phone.view());
+    const bool local = digits.size() == 7 && phone.size() >= 14 && phone.substr(6, 8) == wanted;
+    if (CLIP(phone) != wanted && !local) return ScanStep::Next;
+    found = ARC.CustomerID;
+    return ScanStep::Stop;
+  }));
+  (void)scan;
+  return found;
+}
+
+std::optional<ULONG> customerByName(std::string_view name) {
+  const std::string wanted = upper(name);
+  std::optional<ULONG> found;
+  CLEAR(ARCUST);
+  ARC.CustomerName = name;
+  SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
+  while (true) {
+    NEXT(ARCUST);
+    if (ERRORCODE() != 0) break;
+    if (upper(CLIP(ARC.CustomerName.view())).rfind(wanted, 0) != 0) break;
+    if (ARC.Active != 0) {
+      found = ARC.CustomerID;
+      break;
+    }
+  }
+  return found;
+}
+
+std::string moneyText(const Decimal& amount) {
+  std::string text = FORMAT(amount, "@n$-18.2");
+  return std::string(LEFT(text));
+}
+
+}  // namespace
+
+std::string WrapNoteText(std::string_view text) {
+  std::string wrapped(text);
+  std::size_t at = 49;  // position 50
+  while (CLIP(wrapped).size() >= at + 1) {
+    if (wrapped[at] == ' ') {
+      wrapped[at] = '|';
+      at += 50;
+    } else {
+      ++at;
+    }
+  }
+  return wrapped;
+}
+
+void ShowItemNotes() {
+  const std::string information = CLIP(INM.InformationText.view());
+  if (!information.empty()) MESSAGE(information, "Item Information", Icon::Asterisk);
+  for (const std::string& note : alertNotes("INMaster", CLIP(INM.ItemID.view()), 'D')) {
+    WarningBeep();
+    MESSAGE(note, "Important Item Note", "~bell.ico");
+  }
+}
+
+void ShowCustomerNotes(ULONG customerID) {
+  for (const std::string& note : alertNotes("ARCust", std::to_string(customerID), 'A'))
+    MESSAGE(note, "Important Customer Note", "~bell.ico");
+}
+
+AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked) {
+  ShowItemNotes();
+  CLEAR(CSDETB);
+  CSDB.TAXABLE = INM.TAXABLE;
+  CSDB.HeaderID = CSHB.RECORDID;
+  CSDB.UPC = INM.UPCNumber;
+  CSDB.QUANTITY = picked ? Decimal(picked->QUANTITY).toDouble() : 1.0;
+  CSDB.ItemID = INM.ItemID;
+  CSDB.Description = INM.Description.view().substr(0, 50);
+  CSDB.UNIT = INM.UnitName;
+  CSDB.TEXT = INM.PrintMessage;
+  const bool relieves = INPURCHASE != 0 && INM.NonStock == 0;
+  if (relieves) {
+    CSDB.RelieveInventory = 1;
+    if (picked && !CLIP(picked->Location.view()).empty()) {
+      CSDB.LocationID = picked->Location;
+      CSDB.BinID = picked->Bin;
+    } else {
+      CSDB.LocationID = INM.DefaultLocationID;
+      CSDB.BinID = INM.DefaultBinID;
+    }
+  }
+  CSDB.UNITPRICE = itemPrice();
+  const double available = relieves ? onHandAtLine() : 0.0;
+  if (!picked && (CSDB.UNITPRICE == 0 || (relieves && available < 1))) {
+    PointOfSaleItems::NewItemID() = INM.ItemID;
+    return AutoInsertOutcome::NeedsLineForm;
+  }
+  CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal());
+  if (!insertLine()) return AutoInsertOutcome::Added;
+  const CSDETBRecord line = CSDB;
+  const std::string message = CLIP(INM.PrintMessage.view());
+  if (!message.empty()) AddPrintMessage(message);
+  if (relieves && INM.Serialized != 0) {
+    CSDB = line;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    GLO.SerialNumbers = "";
+    CallProcedure("GetSerialNumbers");
+    CSDB.TEXT = GLO.SerialNumbers.view().substr(0, 1000);
+    PUT(CSDETB);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Updating CSDetB");
+  }
+  return AutoInsertOutcome::Added;
+}
+
+void AddPrintMessage(std::string_view message) {
+  CLEAR(CSDETB);
+  CSDB.HeaderID = CSHB.RECORDID;
+  CSDB.TEXTFLAG = 1;
+  CSDB.TEXT = message;
+  insertLine();
+}
+
+bool ReleaseLineSerials(const CSDETBRecord& line) {
+  std::vector<ULONG> held;
+  CLEAR(INPURCH);
+  INPU.ItemID = line.ItemID;
+  ScanResult scan = ScanMatching(INPURCHRecord::KEYITEMID, 1, [&] {
+    if (INPU.Status == "C" && Decimal(INPU.Quantity) == Decimal(1) && INPU.DetailID == line.DETAILID)
+      held.push_back(INPU.RecordID);
+  });
+  bool written = !scan.failed();
+  for (ULONG id : held) {
+    CLEAR(INPURCH);
+    INPU.RecordID = id;
+    GET(INPURCH, INPU.KEYRECORDID);
+    if (ERRORCODE() != 0) continue;
+    INPU.Quantity = 0;
+    INPU.DetailID = 0;
+    INPU.Status = "";
+    PUT(INPURCH);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Saving INPurch");
+      written = false;
+    }
+  }
+  return written;
+}
+
+bool VoidGiftCardLine() {
+  const char* action = giftCardVoidAction(CLIP(CSDB.ItemID.view()));
+  if (!action) return true;
+  const CSDETBRecord line = CSDB;
+  const bool voided = voidGiftCardLine(action);
+  CSDB = line;
+  return voided;
+}
+
+bool CancelSale(SaleHandOver& handOver) {
+  if (handOver.SaleOnAccount != 1 &&
+      MESSAGE("Are you sure you want to cancel?|The current sale information will be lost!", "Confirm Cancel",
+              Icon::Question, "&Yes|&No") != 1)
+    return false;
+  std::vector<ULONG> lines;
+  CLEAR(CSDETB);
+  CSDB.HeaderID = CSHB.RECORDID;
+  ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] { lines.push_back(CSDB.DETAILID); });
+  if (scan.failed()) return false;
+  for (ULONG id : lines) {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = id;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    if (ERRORCODE() != 0) continue;
+    if (giftCardVoidAction(CLIP(CSDB.ItemID.view()))) {
+      if (!VoidGiftCardLine()) return false;
+      GET(CSDETB, CSDB.KEYDETAILID);
+    } else if (CSDB.RelieveInventory == 1) {
+      CLEAR(INMASTER);
+      INM.ItemID = CSDB.ItemID;
+      GET(INMASTER, INM.KEYITEMID);
+      if (ERRORCODE() == 0 && INM.Serialized == 1 && INM.NonStock == 0) ReleaseLineSerials(CSDB);
+    }
+    DELETE(CSDETB);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting CSDetB");
+  }
+  handOver.SaleOnAccount = 0;
+  return true;
+}
+
+void MoveSaleStock(ULONG headerID, int sign) {
+  std::vector<CSDETBRecord> lines;
+  CLEAR(CSDETB);
+  CSDB.HeaderID = headerID;
+  ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
+    if (CSDB.RelieveInventory == 1) lines.push_back(CSDB);
+  });
+  if (scan.failed()) MESSAGE(ERROR() + " Reading CSDetB");
+  LOGOUT(LockWait, {&INMASTER, &INITEM});
+  const bool inTransaction = ERRORCODE() == 0;
+  for (const CSDETBRecord& line : lines) {
+    std::string failure;
+    const Decimal quantity = Decimal::fromDouble(line.QUANTITY * sign, 4);
+    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure))
+      MESSAGE(failure);
+  }
+  if (inTransaction) COMMIT();
+}
+
+std::optional<ULONG> CustomerFromEntry(std::string& entry) {
+  const std::string typed = CLIP(entry);
+  if (typed.empty()) return std::nullopt;
+  std::optional<ULONG> found;
+  if (onlyDigitsAndBlanks(std::string_view(entry).substr(0, std::min<std::size_t>(entry.size(), 10)))) {
+    const std::string digits = TRIM(typed);
+    if (digits.size() == 7 || digits.size() == 10) {
+      found = customerByPhone(digits);
+    } else {
+      CLEAR(ARCUST);
+      ARC.CustomerID = static_cast<ULONG>(std::stoul(digits));
+      GET(ARCUST, ARC.KEYCUSTOMERID);
+      if (ERRORCODE() == 0) found = ARC.CustomerID;
+    }
+  } else {
+    found = customerByName(typed);
+  }
+  if (found) entry = std::to_string(*found);
+  return found;
+}
+
+void TakeCustomer() {
+  CSHB.BillToLine1 = ARC.CustomerName;
+  CSHB.BillToLine2 = ARC.Address;
+  std::string place = CLIP(ARC.City.view());
+  if (!place.empty()) place += ",";
+  place += " " + std::string(ARC.State.view()) + "  " + CLIP(ARC.Zip.view());
+  place = CLIP(LEFT(place));
+  if (!place.empty() && place.back() == ',') place.pop_back();
+  if (!CLIP(ARC.Address2.view()).empty()) {
+    CSHB.BillToLine3 = ARC.Address2;
+    CSHB.BillToLine4 = place;
+  } else {
+    CSHB.BillToLine3 = place;
+    CSHB.BillToLine4 = "";
+  }
+  CSHB.TaxCode = ARC.TaxCode;
+}
+
+std::string AppendRegisterCounts(std::string_view text) {
+  const std::int64_t lines = RECORDS(CSDETB);
+  std::vector<ULONG> withTotal;
+  CLEAR(CSHEADBALIAS);
+  ScanResult scan = ScanFile(CSHEADBALIAS, ScanVisitor([&] {
+    if (Decimal(CSHA.TOTAL) != Decimal(0)) withTotal.push_back(CSHA.RECORDID);
+    return ScanStep::Next;
+  }));
+  (void)scan;
+  int empty = 0;
+  const CSDETBRecord kept = CSDB;
+  for (ULONG id : withTotal) {
+    CLEAR(CSDETB);
+    CSDB.HeaderID = id;
+    SET(CSDB.KEYHEADERID, CSDB.KEYHEADERID);
+    NEXT(CSDETB);
+    if (ERRORCODE() != 0 || CSDB.HeaderID != id) ++empty;
+  }
+  CSDB = kept;
+  std::string counted = std::to_string(lines) + " " + std::to_string(empty) + " " + std::string(text);
+  return counted.substr(0, std::min<std::size_t>(counted.size(), 100));
+}
+
+void LogSaleEvent(std::string_view event) {
+  if (GLO.LOGUSERACTIVITY != 2) return;
+  std::string action = std::string(event) + CLIP(CSHB.InvoiceNo.view());
+  if (CSHB.CUSTOMERID != 0) action += ", Cust: " + std::to_string(CSHB.CUSTOMERID);
+  else action += ", Buyer: " + CLIP(CSHB.BillToLine1.view());
+  action += ", Amount: " + moneyText(Decimal(CSHB.TOTAL));
+  action += (event == "Canceled Sale #" ? ", Batch: " : ", Register: ") + std::to_string(CSHB.BATCHID);
+  LogUserActivity("CS Cash Register", AppendRegisterCounts(action));
+}
+
+}  // namespace kv::SaleScreen

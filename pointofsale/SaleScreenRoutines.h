@@ -1,0 +1,88 @@
+// The routines of the sale screen (UpdateCSHeader) that read and write the
+// sale in the CSHEADB buffer and its CSDETB lines: the line for a scanned or
+// picked item, the text line of an item's print message, the cancellation
+// of a sale, the notes shown for an item or a customer, the customer that a
+// typed phone number, number or name stands for, the stock a sale holds,
+// and the user-log rows. The screen decides when each runs and refreshes
+// itself afterwards.
+//
+// A sale holds stock at each line's own location and area (CSDB:LocationID,
+// CSDB:BinID), where the line sells from, never at the item's default one.
+// A write that fails is told ("<error> Inserting CSDetB" and the like) and
+// the routine goes on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dictionary/CSDETB.h"
+#include "platform/runtime/Types.h"
+#include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/SaleHandOver.h"
+
+namespace kv::SaleScreen {
+
+// A note's text broken for a message box: "|" at the first blank at or
+// after each 50 characters.
+std::string WrapNoteText(std::string_view text);
+
+// The information text of the item in the INMASTER buffer ("Item
+// Information") and its notes marked "D" ("Important Item Note").
+void ShowItemNotes();
+// The notes of the customer marked "A" ("Important Customer Note").
+void ShowCustomerNotes(ULONG customerID);
+
+enum class AutoInsertOutcome {
+  Added,          // the line (and its text line) is on file
+  NeedsLineForm,  // no price, or too little at the location: the line form confirms it
+};
+// A line of the sale for the item in the INMASTER buffer. `picked` is the
+// row of "Lookup Multiple Items" being added (multiple mode: its quantity
+// and place, no line form), or null for a scanned or single item. A
+// serialised stock item asks for its serial units once the line is on
+// file.
+AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked);
+
+// A text line of the sale holding `message`.
+void AddPrintMessage(std::string_view message);
+
+// Lets go of the serial units the line holds (status "C" with its detail
+// ID); false when a write failed (told).
+bool ReleaseLineSerials(const CSDETBRecord& line);
+
+// Reverses the gift-card line in the CSDETB buffer through the company's
+// card processor; true when it was reversed, or when the company has no
+// gift-card processing.
+bool VoidGiftCardLine();
+
+// Cancels the sale in the CSHEADB buffer: asks "Confirm Cancel" unless it
+// went on account, releases the serial units, voids gift cards and deletes
+// the lines. False when the cashier kept the sale or a gift-card void
+// failed (that line and the lines after it stay).
+bool CancelSale(SaleHandOver& handOver);
+
+// Raises (sign 1) or lowers (sign -1) the committed quantities of every
+// stock line of the sale `headerID`, at the line's own location and area,
+// in one transaction where one can be had.
+void MoveSaleStock(ULONG headerID, int sign);
+
+// The customer a typed entry stands for: a 7- or 10-digit phone number of
+// an active customer, another number as the customer's number, else the
+// start of an active customer's name. None when nobody matches (the pick
+// list then opens). `entry` becomes the customer's number when found.
+std::optional<ULONG> CustomerFromEntry(std::string& entry);
+
+// The bill-to lines and tax code of the customer in the ARCUST buffer into
+// the sale.
+void TakeCustomer();
+
+// The user-log row of a sale event ("Suspended Sale #", "Recalled Sale #",
+// "Added Sale #", "Canceled Sale #") when activity logging is on, with the
+// register's counts in front.
+void LogSaleEvent(std::string_view event);
+// The counts put in front of a user-log text: the lines on file and the
+// sales with a total but no line.
+std::string AppendRegisterCounts(std::string_view text);
+
+}  // namespace kv::SaleScreen

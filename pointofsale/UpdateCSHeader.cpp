@@ -1,0 +1,1066 @@
+// UpdateCSHeader: the sale screen, where the cashier rings up one sale after
+// another on the register in the CSBATCH buffer. Each line is written to
+// CSDETB the moment it is added; OK (pressed by the cashier or by Suspend,
+// Total and the drawer buttons) commits the lines' stock, saves the header
+// and primes the next sale in the same window. The Sale, Drawer and Gift
+// Card menus, the line form UpdateCSDetail, the item searches and the
+// register's other windows (TotalSale, RecallSale, VoidSale,
+// AdjustDrawerFloat, ViewCashDrawer, the gift-card procedures) are reached
+// by name and hand their answers back through the screen's own SaleHandOver.
+//
+// The register is marked as this user's (CSB:INUSE) while the screen is
+// open and freed only when it closes, so a cashier who keeps a sale at
+// "Confirm Cancel" still holds the register. When the application closes
+// down on a pending sale, the sale is kept as a suspended one rather than
+// leaving its lines without a header.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/CompanySetUp.h"
+#include "frame/FrameWindowManager.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/entry/CommittedQuantity.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSDETB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERLOG.h"
+#include "platform/expression/Bindings.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/CALENDARCLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowGlobals.h"
+#include "platform/ui/WindowRuntime.h"
+#include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/SaleHandOver.h"
+#include "pointofsale/SaleScreenRoutines.h"
+#include "receivables/RegisterTotals.h"
+
+namespace kv {
+
+namespace UpdateCSHeaderInternal {
+
+constexpr int CustomerPickList = 1;
+constexpr int LineForm = 2;
+constexpr ULONG HoldingRegister = 100;
+constexpr double LockWait = 5.0;
+
+struct LineRow {
+  DECIMAL<31, 0> UPC;
+  STRING<25> ItemID;
+  STRING<70> BrowseDesc;  // LOC:BrowseDesc: a text line's text, else the description
+  STRING<1> TaxableStr;   // LOC:TaxableStr: "Y" or "N"
+  REAL Quantity = 0;
+  REAL UnitPrice = 0;
+  DECIMAL<15, 2> Amount;
+  ULONG DetailID = 0;
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(UPC),      fieldRef(ItemID),    fieldRef(BrowseDesc), fieldRef(TaxableStr),
+            fieldRef(Quantity), fieldRef(UnitPrice), fieldRef(Amount),     fieldRef(DetailID)};
+  }
+};
+
+bool isGiftCardLine(std::string_view itemID) {
+  return itemID == "**GCIssue**" || itemID == "**GCReload**" || itemID == "**GCRefund**";
+}
+
+bool isGiftCardDescription(std::string_view description) {
+  return description.rfind("Gift Card Issue - ", 0) == 0 || description.rfind("Gift Card Reload -", 0) == 0 ||
+         description.rfind("Gift Card Refund -", 0) == 0;
+}
+
+std::string saleNumberText(ULONG id) { return std::to_string(id); }
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("UpdateCSHeader"), Form(window) {
+    EditPopup = true;
+    RemembersPosition = true;
+    Names.bindVariable("LOC:CustomerType", CustomerType);
+    Names.bindVariable("LOC:EnteredCustomer", EnteredCustomer);
+    Names.bindVariable("LOC:EnteredCode", EnteredCode);
+    Names.bindVariable("LOC:BrowseDesc", Rows.BrowseDesc);
+    Names.bindVariable("LOC:TaxableStr", Rows.TaxableStr);
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    if (!openFiles()) {
+      MESSAGE(ERROR() + " Opening CSHeadB");
+      return Level::Notify;
+    }
+    AddUpdateFile(RELATE::CSHEADB);
+    InsertStaysOpen = true;
+    if (Request == ViewRecord) {
+      CanInsert = CanChange = CanDelete = false;
+      CancelAsks = false;
+    }
+    ReadCompanySetUp();
+    if (Request != ViewRecord && PRIMEUPDATE() != Level::Benign) return Level::Notify;
+    if (Request == InsertRecord) numberNewSale();
+    // A saved sale opened for a change holds its stock already: it is let
+    // go while the screen has the sale and committed again when the sale
+    // is saved or put back, so that OK never counts it twice.
+    if (Request == ChangeRecord) {
+      SaleScreen::MoveSaleStock(CSHB.RECORDID, -1);
+      stockLetGo_ = true;
+    }
+    holdRegister(UserID.view());
+    OpenFrameWindow(Form, &Names);
+    OkControl = control("?OK");
+    List = control("?BROWSE:1");
+    CodeEntry = control("?LOC:EnteredCode");
+    FirstField = CodeEntry;
+    Form[List].queue = &Rows;
+    Form[List].cellColors = [](int row, int) {
+      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
+    };
+    for (const char* use : {"?LOC:EnteredCustomer", "?CSHB:Date", "?LOC:EnteredCode"})
+      Form[control(use)].alerts.insert(KeyCode::F2);
+    for (int key : {KeyCode::Insert, KeyCode::F3, KeyCode::F4, KeyCode::F5, KeyCode::F6, KeyCode::F7, KeyCode::F9,
+                    KeyCode::F10, KeyCode::F11})
+      Form.alert(key);
+    RememberEntries({"?CSHB:BillToLine1", "?CSHB:BillToLine2", "?CSHB:BillToLine3", "?CSHB:BillToLine4",
+                     "?CSHB:InvoiceNo", "?CSHB:PurchaseOrder", "?LOC:EnteredCode", "?LOC:EnteredCustomer"});
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    SetUpLetterCase({control("?CSHB:BillToLine1"), control("?CSHB:BillToLine2"), control("?CSHB:BillToLine3"),
+                     control("?CSHB:BillToLine4"), control("?CSHB:InvoiceNo")},
+                    "DEF");
+    SetUpHelp("UpdateCSHeader");
+    if (Request == ViewRecord) makeReadOnly();
+    Form.title = windowTitle();
+    CustomerType = CSHB.CUSTOMERID != 0 ? 1 : 0;
+    if (CSHB.CUSTOMERID != 0) EnteredCustomer = std::to_string(CSHB.CUSTOMERID);
+    showCustomerEntry();
+    rebuildList();
+    Form.select(CodeEntry);
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    if (!Dead && stockLetGo_) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    stockLetGo_ = false;
+    if (!Dead) {
+      holdRegister("");
+      CurrentSaleInvoiceNo = "";
+      HandOver.NextCardReference = "";
+    }
+    int level = FrameWindowManager::Kill();
+    closeFiles();
+    return level;
+  }
+
+  void PRIMEFIELDS() override {
+    CSHB.SoldBy = UserID;
+    CSHB.BATCHID = CSB.BatchID;
+    CSHB.Date = TODAY();
+    CSHB.Time = CLOCK();
+    CSHB.BillToLine1 = "Cash Sale";
+    CSHB.CUSTOMERID = 0;
+    CSHB.TaxCode = SYS.RegisterTaxCode;
+    CustomerType = 0;
+    EnteredCustomer = "";
+  }
+
+  void PRIMENEXTINSERT() override {
+    numberNewSale();
+    HandOver.SaleFinished = 0;
+    Form[control("?CLOSE")].disabled = false;
+    showCustomerEntry();
+    rebuildList();
+  }
+
+  // OK: the lines' stock is committed first, unless the lines went into an
+  // invoice; then the register is read again before the frame saves.
+  int TAKECOMPLETED() override {
+    if (Request != ViewRecord) {
+      if (HandOver.SaleOnAccount != 1) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+      stockLetGo_ = false;
+      readRegister();
+    }
+    return FrameWindowManager::TAKECOMPLETED();
+  }
+
+  int TAKEWINDOWEVENT() override {
+    if (EVENT() == Event::CloseDown && WE::CantCloseNow == 0 && Request == InsertRecord && pending() &&
+        keepAsSuspended())
+      return Level::Benign;
+    return FrameWindowManager::TAKEWINDOWEVENT();
+  }
+
+  // Closing a new sale with lines cancels it first; a cashier who keeps the
+  // sale keeps the screen.
+  int TAKECLOSEEVENT() override {
+    if (Response == 0 && Request == InsertRecord && pending() && !SaleScreen::CancelSale(HandOver)) {
+      rebuildList();
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKECLOSEEVENT();
+  }
+
+  int TAKEEVENT() override {
+    if (EVENT() == Event::AlertKey) {
+      if (takeKey(KEYCODE())) return Level::Notify;
+    }
+    if (EVENT() == Event::NewSelection && FIELD() == List) showHighlightedLine();
+    takePendingPrintMessage();
+    return FrameWindowManager::TAKEEVENT();
+  }
+
+  int TAKEACCEPTED() override {
+    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+    const int accepted = ACCEPTED();
+    if (accepted == control("?CLOSE")) {
+      POST(Event::CloseWindow);
+      return Level::Benign;
+    }
+    if (Request == ViewRecord) return Level::Benign;
+    if (Form.acceptingAll()) return Level::Benign;
+    if (accepted == control("?LOC:CustomerType")) customerTypeChosen();
+    else if (accepted == control("?LOC:EnteredCustomer")) enteredCustomerAccepted();
+    else if (accepted == control("?CSHB:CUSTOMERID")) customerNumberAccepted();
+    else if (accepted == control("?LookupCustomer")) lookupCustomer();
+    else if (accepted == CodeEntry) codeEntered();
+    else if (accepted == control("?LookupSingleItem")) lookupSingleItem();
+    else if (accepted == control("?LookupMultipleItems")) lookupMultipleItems();
+    else if (accepted == control("?INSERT")) lineForm(InsertRecord);
+    else if (accepted == control("?CHANGE")) changeLine();
+    else if (accepted == control("?DELETE")) deleteLine();
+    else if (accepted == control("?TaxButton")) pickTaxCode();
+    else if (accepted == control("?TaxableButton")) markTaxable();
+    else if (accepted == control("?Calendar")) pickDate();
+    else if (accepted == control("?HELP")) Help.ShowTopic();
+    else if (accepted == control("?Suspend")) suspend();
+    else if (accepted == control("?Recall")) recall();
+    else if (accepted == control("?Void")) voidSale();
+    else if (accepted == control("?Total")) total();
+    else if (accepted == control("?CancelSale")) cancelSale();
+    else if (accepted == control("?PayOut")) moveCash("R");
+    else if (accepted == control("?PayIn")) moveCash("A");
+    else if (accepted == control("?ViewDrawer")) viewDrawer();
+    else if (accepted == control("?OpenDrawer")) openDrawer();
+    else if (accepted == control("?GiftIssue")) giftCard("Issue");
+    else if (accepted == control("?GiftReload")) giftCard("Reload");
+    else if (accepted == control("?GiftBalance")) giftCard("Balance");
+    else if (accepted == control("?GiftRefund")) giftCard("Sale");
+    else if (accepted == control("?CheckLineItems")) MESSAGE("Records=" + std::to_string(RECORDS(CSDETB)));
+    return Level::Benign;
+  }
+
+  using FrameWindowManager::Run;
+
+  SaleHandOver HandOver;
+
+private:
+  // ---- files, register and numbering ----
+
+  bool openFiles() {
+    headerOpened_ = RELATE::CSHEADB.Open() == Level::Benign;
+    if (!headerOpened_) return false;
+    for (File* file : files()) opened_.push_back(file->access().Open() == Level::Benign);
+    return true;
+  }
+
+  void closeFiles() {
+    std::vector<File*> all = files();
+    for (std::size_t i = 0; i < opened_.size(); ++i)
+      if (opened_[i]) all[i]->access().Close();
+    opened_.clear();
+    if (headerOpened_) RELATE::CSHEADB.Close();
+    headerOpened_ = false;
+  }
+
+  static std::vector<File*> files() {
+    return {&CSDETB, &CSHEADBALIAS, &CSBATCH, &ARCUST, &ARTCODE, &INMASTER, &INITEM,
+            &INPRICE, &INPURCH, &NOTES, &SYSTEMS, &USERLOG, &IMAGES};
+  }
+
+  int control(std::string_view use) const { return Form.number(use); }
+
+  std::string windowTitle() const {
+    const std::string kind = Request == InsertRecord   ? "Adding a Cash Register Sale"
+                             : Request == ChangeRecord ? "Changing a Cash Register Sale"
+                                                       : "View Record";
+    return kind + " (" + CLIP(CSB.Description.view()) + ")";
+  }
+
+  // A new sale is numbered from the company's first register sale number
+  // when the file's own numbering is not past it yet; the header on file
+  // takes the number at once, so that a sale primed meanwhile on another
+  // register numbers after it.
+  void numberNewSale() {
+    CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
+    if (CSHB.RECORDID <= SYS.FirstRegisterSaleNo) {
+      CSHB.RECORDID = SYS.FirstRegisterSaleNo;
+      CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
+      PUT(CSHEADB);
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSHeadB");
+    }
+    CurrentSaleInvoiceNo = RIGHT(std::to_string(CSB.CardSequence + 1), 10) + FORMAT(CSB.BatchID, "@n02");
+  }
+
+  // Marks the register as held by `user` (blank frees it).
+  void holdRegister(std::string_view user) {
+    if (Request == ViewRecord) return;
+    const CSBATCHRecord kept = CSB;
+    CLEAR(CSBATCH);
+    CSB.BatchID = kept.BatchID;
+    GET(CSBATCH, CSB.KEYBATCHID);
+    if (ERRORCODE() != 0) {
+      MESSAGE("CSBatch Read Error" + std::to_string(ERRORCODE()));
+      CSB = kept;
+      return;
+    }
+    CSB.INUSE = user;
+    PUT(CSBATCH);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSBatch");
+    readRegister();
+  }
+
+  void readRegister() {
+    const USHORT id = CSB.BatchID;
+    CLEAR(CSBATCH);
+    CSB.BatchID = id;
+    GET(CSBATCH, CSB.KEYBATCHID);
+    if (ERRORCODE() != 0) MESSAGE("CSBatch Read Error" + std::to_string(ERRORCODE()));
+    HandOver.NextCardReference =
+        RIGHT(std::to_string(CSB.CardSequence + 1), 10) + FORMAT(CSB.BatchID, "@n02");
+  }
+
+  void makeReadOnly() {
+    for (const char* use : {"?LOC:EnteredCustomer", "?CSHB:CUSTOMERID", "?CSHB:BillToLine1", "?CSHB:BillToLine2",
+                            "?CSHB:BillToLine3", "?CSHB:BillToLine4", "?CSHB:InvoiceNo", "?CSHB:Date",
+                            "?CSHB:PurchaseOrder", "?LOC:EnteredCode"})
+      Form[control(use)].readOnly = true;
+    for (Control& c : Form.controls()) {
+      if (c.type() != ControlType::Button) continue;
+      if (c.number() == OkControl || c.number() == control("?CLOSE")) continue;
+      c.disabled = true;
+    }
+  }
+
+  // ---- the line list and the totals ----
+
+  void rebuildList(bool highlightLast = false) {
+    const int kept = Form[List].selected;
+    Rows.Free();
+    SaleLineSums sums;
+    CLEAR(CSDETB);
+    CSDB.HeaderID = CSHB.RECORDID;
+    ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
+      Rows.UPC = CSDB.UPC;
+      Rows.ItemID = CSDB.ItemID;
+      Rows.BrowseDesc = CSDB.TEXTFLAG == 1 ? CSDB.TEXT.view().substr(0, 70) : CSDB.Description.view();
+      Rows.TaxableStr = CSDB.TAXABLE == 1 ? "Y" : "N";
+      Rows.Quantity = CSDB.QUANTITY;
+      Rows.UnitPrice = CSDB.UNITPRICE;
+      Rows.Amount = CSDB.AMOUNT;
+      Rows.DetailID = CSDB.DETAILID;
+      Rows.Add();
+      AddSaleLine(sums, CSDB);
+    });
+    if (scan.failed()) MESSAGE(ERROR() + " Reading CSDetB");
+    SetSaleSums(CSHB, sums);
+    calculateTax();
+    const int count = static_cast<int>(Rows.records());
+    Form[List].selected = count == 0 ? 0 : highlightLast ? count : std::min(std::max(kept, 1), count);
+    Form.display();
+  }
+
+  void calculateTax() {
+    SetSaleTaxes(CSHB);
+    Form[control("?TaxButton")].text = SaleTaxCaption(CSHB);
+    Form.display();
+  }
+
+  void afterLinesChanged() {
+    rebuildList(true);
+    Form.select(CodeEntry);
+  }
+
+  // The highlighted line into the CSDETB buffer; false when there is none.
+  bool loadHighlightedLine() {
+    const int row = Form[List].selected;
+    if (row < 1 || row > static_cast<int>(Rows.records())) return false;
+    Rows.Get(row);
+    CLEAR(CSDETB);
+    CSDB.DETAILID = Rows.DetailID;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    return ERRORCODE() == 0;
+  }
+
+  // The picture of the highlighted line's item, when one is stored; the
+  // image control fits it into its region.
+  void showHighlightedLine() {
+    const int image = control("?ItemImage");
+    Form[image].hidden = true;
+    PDFFILENAME = "";
+    if (loadHighlightedLine() && !CLIP(CSDB.ItemID.view()).empty()) {
+      CLEAR(IMAGES);
+      IMG.Type = "Item";
+      IMG.STRINGID = CSDB.ItemID.view().substr(0, 20);
+      GET(IMAGES, IMG.KEYTYPESTRINGID);
+      if (ERRORCODE() == 0) EXTRACTIMAGEFILE();
+    }
+    const std::string picture = CLIP(PDFFILENAME.view());
+    if (!picture.empty()) {
+      Form[image].icon = picture;
+      Form[image].hidden = false;
+    }
+    Form.display(image);
+  }
+
+  // The print message the line form left is added as a text line.
+  void takePendingPrintMessage() {
+    const std::string message = CLIP(HandOver.PrintMessage.view());
+    if (message.empty()) return;
+    HandOver.PrintMessage = "";
+    INM.PrintMessage = message;
+    SaleScreen::AddPrintMessage(message);
+    afterLinesChanged();
+  }
+
+  // ---- keys ----
+
+  bool takeKey(int key) {
+    const int sheet = control("?MenuSheet");
+    if (key == KeyCode::F9 || key == KeyCode::F10 || key == KeyCode::F11) {
+      Form[sheet].selected = key == KeyCode::F9 ? 1 : key == KeyCode::F10 ? 2 : 3;
+      Form.display();
+      return true;
+    }
+    if (key >= KeyCode::F3 && key <= KeyCode::F7) {
+      static const char* const buttons[3][5] = {
+          {"?Suspend", "?Recall", "?Void", "?Total", "?CancelSale"},
+          {"?PayOut", "?PayIn", "?ViewDrawer", "?PrintDrawer", "?OpenDrawer"},
+          {"?GiftIssue", "?GiftReload", "?GiftBalance", "?GiftRefund", nullptr}};
+      const int tab = std::clamp(Form[sheet].selected, 1, 3) - 1;
+      if (const char* use = buttons[tab][key - KeyCode::F3]) POST(Event::Accepted, control(use));
+      return key != KeyCode::F7;
+    }
+    if (key == KeyCode::Insert && Request != ViewRecord) {
+      POST(Event::Accepted, control("?INSERT"));
+      return true;
+    }
+    if (key == KeyCode::F2) {
+      if (FIELD() == control("?LOC:EnteredCustomer")) POST(Event::Accepted, control("?LookupCustomer"));
+      else if (FIELD() == control("?CSHB:Date")) POST(Event::Accepted, control("?Calendar"));
+      else if (FIELD() == CodeEntry) POST(Event::Accepted, control("?LookupSingleItem"));
+      else return false;
+      return true;
+    }
+    return false;
+  }
+
+  // ---- the customer ----
+
+  void showCustomerEntry() {
+    const bool existing = CustomerType == 1;
+    Form[control("?LOC:EnteredCustomer")].hidden = !existing;
+    Form[control("?LookupCustomer")].hidden = !existing;
+  }
+
+  void customerTypeChosen() {
+    showCustomerEntry();
+    if (CustomerType == 0) {
+      EnteredCustomer = "";
+      CSHB.CUSTOMERID = 0;
+      CSHB.BillToLine1 = "Cash Sale";
+      CSHB.BillToLine2 = CSHB.BillToLine3 = CSHB.BillToLine4 = "";
+      Form.display();
+      Form.select(CodeEntry);
+      return;
+    }
+    CSHB.BillToLine1 = CSHB.BillToLine2 = CSHB.BillToLine3 = CSHB.BillToLine4 = "";
+    Form.display();
+    Form.select(control("?LOC:EnteredCustomer"));
+    if (!CLIP(EnteredCustomer.view()).empty()) enteredCustomerAccepted();
+  }
+
+  // A typed phone number, number or name that matches no active customer
+  // opens the pick list rather than standing for some number.
+  void enteredCustomerAccepted() {
+    std::string entry = EnteredCustomer.str();
+    if (CLIP(entry).empty()) return;
+    const std::optional<ULONG> found = SaleScreen::CustomerFromEntry(entry);
+    if (!found) {
+      if (!pickCustomer()) {
+        Form.select(control("?LOC:EnteredCustomer"));
+        return;
+      }
+    } else {
+      EnteredCustomer = entry;
+      CSHB.CUSTOMERID = *found;
+    }
+    customerNumberAccepted();
+  }
+
+  void customerNumberAccepted() {
+    if (CSHB.CUSTOMERID != 0) {
+      CLEAR(ARCUST);
+      ARC.CustomerID = CSHB.CUSTOMERID;
+      GET(ARCUST, ARC.KEYCUSTOMERID);
+      if (ERRORCODE() != 0) {
+        if (!pickCustomer()) {
+          Form.select(control("?CSHB:CUSTOMERID"));
+          return;
+        }
+      } else if (ARC.Active == 0) {
+        Form.select(control("?CSHB:CUSTOMERID"));
+        return;
+      }
+    }
+    EnteredCustomer = CSHB.CUSTOMERID == 0 ? std::string() : std::to_string(CSHB.CUSTOMERID);
+    Form.display();
+    if (CSHB.CUSTOMERID != 0) {
+      SaleScreen::ShowCustomerNotes(CSHB.CUSTOMERID);
+      CLEAR(ARCUST);
+      ARC.CustomerID = CSHB.CUSTOMERID;
+      GET(ARCUST, ARC.KEYCUSTOMERID);
+      if (ERRORCODE() == 0) SaleScreen::TakeCustomer();
+    } else {
+      CSHB.TaxCode = "";
+    }
+    TEST = static_cast<LONG>(CSHB.CUSTOMERID);
+    calculateTax();
+  }
+
+  // The customer pick list; true with the chosen customer's number in the
+  // sale.
+  bool pickCustomer() {
+    if (Run(CustomerPickList, SelectRecord) != RequestCompleted) return false;
+    CSHB.CUSTOMERID = ARC.CustomerID;
+    return true;
+  }
+
+  void lookupCustomer() {
+    CLEAR(ARCUST);
+    ARC.CustomerID = CSHB.CUSTOMERID;
+    if (!pickCustomer()) return;
+    customerNumberAccepted();
+  }
+
+  int Run(int number, int request) override {
+    if (Request == ViewRecord) return RequestCancelled;
+    GLOBALREQUEST = static_cast<BYTE>(request);
+    GLOBALRESPONSE = RequestCancelled;
+    if (number == CustomerPickList) CallProcedure("BrowseARCust");
+    else if (number == LineForm) CallProcedure("UpdateCSDetail");
+    else return RequestCancelled;
+    return GLOBALRESPONSE;
+  }
+
+  // ---- items ----
+
+  void codeEntered() {
+    const std::string code = TRIM(CLIP(EnteredCode.view()));
+    if (code.empty()) return;
+    bool found = false;
+    CLEAR(INMASTER);
+    if (NUMERIC(code)) {
+      INM.UPCNumber = Decimal::parse(code).value_or(Decimal(0));
+      GET(INMASTER, INM.KEYUPC);
+      found = ERRORCODE() == 0;
+    }
+    if (!found) {
+      CLEAR(INMASTER);
+      INM.ItemID = code;
+      GET(INMASTER, INM.KEYITEMID);
+      found = ERRORCODE() == 0;
+    }
+    EnteredCode = "";
+    Form.display(CodeEntry);
+    if (found) {
+      addItem(nullptr);
+      return;
+    }
+    BEEP();
+    const int answer = MESSAGE(
+        "Item Not Found in Inventory File.  Would you like to look up from the price file or enter by hand?",
+        "Item Not Found", Icon::Question, "&Lookup|&Enter|Cancel");
+    if (answer == 1) lookupSingleItem();
+    else if (answer == 2) lineForm(InsertRecord);
+    else Form.select(CodeEntry);
+  }
+
+  void addItem(const PointOfSaleItems::ItemToInsert* picked) {
+    if (SaleScreen::AutoInsert(picked) == SaleScreen::AutoInsertOutcome::NeedsLineForm) {
+      lineForm(InsertRecord);
+      return;
+    }
+    if (!picked) afterLinesChanged();
+  }
+
+  void lookupSingleItem() {
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("BROWSEINMASTER");
+    if (GLOBALRESPONSE != RequestCompleted) {
+      Form.select(CodeEntry);
+      Form.display();
+      return;
+    }
+    const std::string item = INM.ItemID.str();
+    CLEAR(INMASTER);
+    INM.ItemID = item;
+    GET(INMASTER, INM.KEYITEMID);
+    if (ERRORCODE() == 0) addItem(nullptr);
+  }
+
+  void lookupMultipleItems() {
+    Queue<PointOfSaleItems::ItemToInsert>& items = PointOfSaleItems::ItemsToInsert();
+    items.Free();
+    CallProcedure("PickINMaster");
+    const long count = static_cast<long>(items.records());
+    for (long i = 1; i <= count; ++i) {
+      items.Get(i);
+      const PointOfSaleItems::ItemToInsert picked = items.buffer();
+      CLEAR(INMASTER);
+      INM.ItemID = picked.ItemID;
+      GET(INMASTER, INM.KEYITEMID);
+      if (ERRORCODE() == 0) addItem(&picked);
+    }
+    items.Free();
+    afterLinesChanged();
+  }
+
+  // The line form with `request`; a new line starts from no item unless
+  // the scan handed one over.
+  void lineForm(int request) {
+    if (request == InsertRecord) {
+      CLEAR(CSDETB);
+      CSDB.HeaderID = CSHB.RECORDID;
+    } else {
+      PointOfSaleItems::NewItemID() = "";
+    }
+    Run(LineForm, request);
+    PointOfSaleItems::NewItemID() = "";
+    takePendingPrintMessage();
+    afterLinesChanged();
+  }
+
+  void changeLine() {
+    if (!loadHighlightedLine()) return;
+    if (isGiftCardDescription(CSDB.Description.view())) {
+      MESSAGE("You may \"Delete\" this item but not \"Change\" it.");
+      return;
+    }
+    lineForm(ChangeRecord);
+  }
+
+  void deleteLine() {
+    if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
+    if (!loadHighlightedLine()) return;
+    if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
+                Button::YES | Button::NO) != Button::YES)
+      return;
+    const std::string itemID = CLIP(CSDB.ItemID.view());
+    if (isGiftCardLine(itemID)) {
+      deleteGiftCardLine(itemID);
+      return;
+    }
+    if (CSDB.RelieveInventory == 1) {
+      const CSDETBRecord line = CSDB;
+      CLEAR(INMASTER);
+      INM.ItemID = line.ItemID;
+      GET(INMASTER, INM.KEYITEMID);
+      if (ERRORCODE() == 0 && INM.Serialized == 1 && INM.NonStock == 0) SaleScreen::ReleaseLineSerials(line);
+      CSDB = line;
+    }
+    lineForm(DeleteRecord);
+  }
+
+  void deleteGiftCardLine(const std::string& itemID) {
+    const bool reload = itemID == "**GCReload**";
+    const std::string question = reload ? "Deleting this item will cause the gift card reload|to be canceled. Do you wish to proceed?"
+                                        : "Deleting this item will cause the gift card issue|to be canceled. Do you wish to proceed?";
+    if (MESSAGE(question, reload ? "Cancel Gift Card Reload?" : "Cancel Gift Card Issue?", Icon::Question,
+                Button::YES | Button::NO) != Button::YES)
+      return;
+    const CSDETBRecord line = CSDB;
+    if (SaleScreen::VoidGiftCardLine()) {
+      CSDB = line;
+      lineForm(DeleteRecord);
+      return;
+    }
+    MESSAGE("The void transaction for this card was not successful|and will be processed automatically at a later time.");
+    moveToHoldingHeader(line);
+    afterLinesChanged();
+  }
+
+  // A gift-card line whose void failed leaves the sale for the holding
+  // header of register 100, where the reversal is retried later.
+  void moveToHoldingHeader(const CSDETBRecord& line) {
+    CLEAR(CSHEADBALIAS);
+    CSHA.BATCHID = HoldingRegister;
+    ULONG holding = 0;
+    ScanResult scan = ScanMatching(CSHEADBALIASRecord::KEYBATCHID, 1, ScanVisitor([&] {
+                                     holding = CSHA.RECORDID;
+                                     return ScanStep::Stop;
+                                   }));
+    (void)scan;
+    if (holding == 0) {
+      CLEAR(CSHEADBALIAS);
+      CSHA.BATCHID = HoldingRegister;
+      CSHA.Date = TODAY();
+      CSHA.Time = CLOCK();
+      if (ACCESS::CSHEADBALIAS.TryPrimeAutoInc() != Level::Benign) {
+        MESSAGE("PrimeAutoInc() Error on CSHeadBAlias");
+        return;
+      }
+      ADD(CSHEADBALIAS);
+      if (ERRORCODE() != 0) {
+        MESSAGE("Insert() Error on CSHeadBAlias");
+        return;
+      }
+      holding = CSHA.RECORDID;
+    }
+    CLEAR(CSDETB);
+    CSDB.DETAILID = line.DETAILID;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    if (ERRORCODE() != 0) return;
+    CSDB.HeaderID = holding;
+    PUT(CSDETB);
+    if (ERRORCODE() != 0)
+      MESSAGE("CSDetB Write Error" + std::to_string(ERRORCODE()) + "||" + ERROR());
+  }
+
+  // ---- tax ----
+
+  void pickTaxCode() {
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("BROWSETAXCODES");
+    if (GLOBALRESPONSE != RequestCompleted) return;
+    CSHB.TaxCode = ART.TAXCODE;
+    calculateTax();
+  }
+
+  void markTaxable() {
+    const int answer = MESSAGE(
+        "This will either tick or untick the \"Taxable\" checkbox on all the |displayed line items. Please select "
+        "which process you would like|to perform.",
+        "Please Select Process", Icon::Asterisk, "Mark &Taxable|Mark &Nontaxable|&Cancel");
+    if (answer != 1 && answer != 2) return;
+    const BYTE taxable = answer == 1 ? 1 : 0;
+    std::vector<ULONG> changed;
+    CLEAR(CSDETB);
+    CSDB.HeaderID = CSHB.RECORDID;
+    ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
+      if (CSDB.TEXTFLAG != 1 && CSDB.TAXABLE != taxable) changed.push_back(CSDB.DETAILID);
+    });
+    (void)scan;
+    LOGOUT(LockWait, {&CSDETB});
+    const bool inTransaction = ERRORCODE() == 0;
+    for (ULONG id : changed) {
+      CLEAR(CSDETB);
+      CSDB.DETAILID = id;
+      GET(CSDETB, CSDB.KEYDETAILID);
+      if (ERRORCODE() != 0) continue;
+      CSDB.TAXABLE = taxable;
+      PUT(CSDETB);
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSDetB");
+    }
+    if (inTransaction) COMMIT();
+    afterLinesChanged();
+  }
+
+  void pickDate() {
+    CALENDARCLASS calendar;
+    if (calendar.Ask("Select a Date", static_cast<LONG>(CSHB.Date)) == RequestCompleted)
+      CSHB.Date = static_cast<LONG>(calendar.SelectedDate);
+    Form.display();
+  }
+
+  // ---- the Sale Menu ----
+
+  bool pending() const { return Rows.records() > 0; }
+
+  void pressOk() { POST(Event::Accepted, OkControl); }
+
+  void suspend() {
+    if (!pending()) return;
+    if (MESSAGE("Are you sure you want to suspend this sale?", "Confirm Suspend Sale", Icon::Question,
+                Button::YES | Button::NO, Button::NO) != Button::YES)
+      return;
+    CSHB.Suspended = 1;
+    SaleScreen::LogSaleEvent("Suspended Sale #");
+    pressOk();
+  }
+
+  // The pending sale, kept as a suspended one when the application closes
+  // down under it.
+  bool keepAsSuspended() {
+    CSHB.Suspended = 1;
+    SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    if (INSERTACTION() != Level::Benign) return false;
+    Response = RequestCompleted;
+    Form.setResponse(Response);
+    return true;
+  }
+
+  void recall() {
+    if (pending()) {
+      MESSAGE("You cannot recall a sale while another sale is pending.", "Cannot Recall Sale", Icon::Asterisk);
+      return;
+    }
+    HandOver.RecalledSaleID = 0;
+    CallProcedure("RecallSale");
+    if (HandOver.RecalledSaleID != 0) recallSale(HandOver.RecalledSaleID);
+  }
+
+  // The suspended sale's lines move onto the current sale; the stock they
+  // held since the suspension is let go, to be committed again at OK.
+  void recallSale(ULONG suspendedID) {
+    LOGOUT(LockWait, {&CSDETB, &INMASTER, &INITEM});
+    const bool inTransaction = ERRORCODE() == 0;
+    CLEAR(CSHEADBALIAS);
+    CSHA.RECORDID = suspendedID;
+    GET(CSHEADBALIAS, CSHA.KEYRECORDID);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Getting CSHeadBAlias");
+      if (inTransaction) ROLLBACK();
+      return;
+    }
+    std::vector<ULONG> lines;
+    CLEAR(CSDETB);
+    CSDB.HeaderID = suspendedID;
+    ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] { lines.push_back(CSDB.DETAILID); });
+    (void)scan;
+    for (ULONG id : lines) {
+      CLEAR(CSDETB);
+      CSDB.DETAILID = id;
+      GET(CSDETB, CSDB.KEYDETAILID);
+      if (ERRORCODE() != 0) continue;
+      if (CSDB.RelieveInventory == 1) {
+        std::string failure;
+        if (!MoveCommittedQuantity(CSDB.ItemID.view(), CSDB.LocationID.view(), CSDB.BinID.view(),
+                                   Decimal::fromDouble(-CSDB.QUANTITY, 4), failure))
+          MESSAGE(failure);
+      }
+      CSDB.HeaderID = CSHB.RECORDID;
+      PUT(CSDETB);
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSDetB");
+    }
+    takeSuspendedHeader();
+    DELETE(CSHEADBALIAS);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSHeadBAlias");
+    if (inTransaction) COMMIT();
+    CustomerType = CSHB.CUSTOMERID != 0 ? 1 : 0;
+    EnteredCustomer = CSHB.CUSTOMERID != 0 ? std::to_string(CSHB.CUSTOMERID) : std::string();
+    showCustomerEntry();
+    SaleScreen::LogSaleEvent("Recalled Sale #");
+    afterLinesChanged();
+  }
+
+  void takeSuspendedHeader() {
+    CSHB.CUSTOMERID = CSHA.CUSTOMERID;
+    CSHB.BillToLine1 = CSHA.BillToLine1;
+    CSHB.BillToLine2 = CSHA.BillToLine2;
+    CSHB.BillToLine3 = CSHA.BillToLine3;
+    CSHB.BillToLine4 = CSHA.BillToLine4;
+    CSHB.InvoiceNo = CSHA.InvoiceNo;
+    CSHB.DueAdjustment = CSHA.DueAdjustment;
+    CSHB.DrawerAmount = CSHA.DrawerAmount;
+    CSHB.Date = CSHA.Date;
+    CSHB.Time = CSHA.Time;
+    CSHB.CASHTENDERED = CSHA.CASHTENDERED;
+    CSHB.CHECKAMOUNT = CSHA.CHECKAMOUNT;
+    CSHB.CreditCardAmount = CSHA.CreditCardAmount;
+    CSHB.PrepaidAmount = CSHA.PrepaidAmount;
+    CSHB.CHANGE = CSHA.CHANGE;
+    CSHB.TRANSITUSERID = CSHA.TRANSITUSERID;
+    CSHB.TransitDestination = CSHA.TransitDestination;
+    CSHB.TransitAccount = CSHA.TransitAccount;
+    CSHB.Suspended = 0;
+  }
+
+  void voidSale() {
+    if (pending()) {
+      MESSAGE("You cannot void a sale while another sale is pending.", "Cannot Void Sale", Icon::Asterisk);
+      return;
+    }
+    if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
+    CallProcedure("VoidSale");
+  }
+
+  void total() {
+    if (!pending()) {
+      MESSAGE("You cannot total a sale with no line items.", "Cannot Total Sale", Icon::Asterisk);
+      return;
+    }
+    HandOver.SaleFinished = 0;
+    CSHB.Date = TODAY();
+    CSHB.Time = CLOCK();
+    CSHB.SoldBy = UserID;
+    ReadCompanySetUp();
+    CallProcedure("TotalSale");
+    if (HandOver.SaleOnAccount == 1) {
+      cancelSale();
+    } else if (HandOver.SaleFinished == 1) {
+      if (CustomerType == 0) CSHB.CUSTOMERID = 0;
+      Form[control("?CLOSE")].disabled = true;
+      SaleScreen::LogSaleEvent("Added Sale #");
+      pressOk();
+    }
+  }
+
+  // The sale's lines go and the sale starts afresh on the same record.
+  void cancelSale() {
+    const bool hadLines = pending();
+    if (!SaleScreen::CancelSale(HandOver)) {
+      rebuildList();
+      return;
+    }
+    if (hadLines) SaleScreen::LogSaleEvent("Canceled Sale #");
+    const ULONG id = CSHB.RECORDID;
+    const ULONG registerID = CSHB.BATCHID;
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = id;
+    CSHB.InvoiceNo = saleNumberText(id);
+    CSHB.BATCHID = registerID;
+    CSHB.Date = TODAY();
+    CSHB.Time = CLOCK();
+    CSHB.BillToLine1 = "Cash Sale";
+    CustomerType = 0;
+    EnteredCustomer = "";
+    ReadCompanySetUp();
+    CSHB.TaxCode = SYS.RegisterTaxCode;
+    showCustomerEntry();
+    afterLinesChanged();
+  }
+
+  // ---- the Drawer Menu ----
+
+  void moveCash(const char* direction) {
+    const bool payOut = std::string_view(direction) == "R";
+    if (pending()) {
+      if (payOut)
+        MESSAGE("You cannot remove cash from the drawer while a sale is pending.", "Cannot Remove Cash",
+                Icon::Asterisk);
+      else
+        MESSAGE("You cannot add cash to the drawer while a sale is pending.", "Cannot Add Cash", Icon::Asterisk);
+      return;
+    }
+    if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
+    HandOver.DrawerMode = direction;
+    HandOver.DrawerAdjusted = 0;
+    CallProcedure("AdjustDrawerFloat");
+    if (HandOver.DrawerAdjusted != 1) return;
+    makeDrawerRow(payOut);
+    pressOk();
+  }
+
+  void makeDrawerRow(bool payOut) {
+    CSHB.SoldBy = UserID;
+    CSHB.CUSTOMERID = 0;
+    CSHB.BillToLine2 = CSHB.BillToLine3 = CSHB.BillToLine4 = CSHB.InvoiceNo = "";
+    CSHB.SUBTOTAL = CSHB.TAXABLETOTAL = CSHB.TAX = CSHB.StateTax = 0;
+    CSHB.LocalTax1 = CSHB.LocalTax2 = CSHB.LocalTax3 = CSHB.LocalTax4 = 0;
+    const Decimal amount = DrawerRowTotal(HandOver.AMOUNT, payOut);
+    CSHB.TOTAL = amount;
+    CSHB.DueAdjustment = 0;
+    CSHB.DrawerAmount = amount;
+    CSHB.Date = TODAY();
+    CSHB.Time = CLOCK();
+    CSHB.DISCOUNTAMT = CSHB.CASHTENDERED = CSHB.CHECKAMOUNT = CSHB.CreditCardAmount = 0;
+    CSHB.PrepaidAmount = CSHB.CHANGE = 0;
+    CSHB.Suspended = 0;
+    CSHB.TRANSITUSERID = HandOver.CONFIRMEDBY;
+    CSHB.TransitDestination = HandOver.DESTINATION;
+    CSHB.TransitAccount = HandOver.DESTINATIONACCOUNT;
+    const std::string destination = CLIP(HandOver.DESTINATION.view());
+    const std::string where =
+        destination == "Other" ? "Account " + CLIP(HandOver.DESTINATIONACCOUNT.view()) : destination;
+    CSHB.BillToLine1 = (payOut ? "Cash Removed, sent to " : "Cash Added from ") + where;
+  }
+
+  void viewDrawer() {
+    HandOver.CurrentSaleRecordID = CSHB.RECORDID;
+    CallProcedure("ViewCashDrawer");
+  }
+
+  // No cash-drawer device is known to this system: a drawer chosen in the
+  // set-up is told as not found.
+  void openDrawer() {
+    const std::string drawer = CLIP(GETINI("Blenmar Korvane", "CashDrawer", "None", SetUpIniFile()));
+    if (drawer != "M-S Cash Drawer USB") {
+      MESSAGE("Please select a Cash Drawer using Accounting Options |from the Setup menu.", "No Drawer Selected",
+              Icon::Asterisk);
+      return;
+    }
+    MESSAGE("No M-S USB drawer could be found.||Please check your USB connection to the drawer. You may need |to "
+            "unplug it and plug it back in to get it to be recognized by |the computer.",
+            "Cash Drawer Not Found", Icon::Asterisk);
+  }
+
+  // ---- the Gift Card Menu ----
+
+  void giftCard(const char* action) {
+    ReadCompanySetUp();
+    const BYTE processor = SYS.CREDITCARDSYSTEM;
+    const bool balance = std::string_view(action) == "Balance";
+    if (processor == 1) {
+      CardTranCode = action;
+      CallProcedure("ProcessGiftCard");
+    } else if (processor == 2) {
+      if (balance) REPORTFILTER = "Gift Card Balance";
+      else CardTranCode = action;
+      CallProcedure("ProcessGiftCardCIP");
+    }
+  }
+
+  Window& Form;
+  Bindings Names;
+  Queue<LineRow> Rows;
+  BYTE CustomerType = 0;
+  STRING<20> EnteredCustomer;
+  STRING<30> EnteredCode;
+  int List = 0;
+  int CodeEntry = 0;
+  bool headerOpened_ = false;
+  bool stockLetGo_ = false;
+  std::vector<bool> opened_;
+};
+
+}  // namespace UpdateCSHeaderInternal
+
+void UpdateCSHeader() {
+  using namespace UpdateCSHeaderInternal;
+  Window QuickWindow("zunar$zunarpos", "UpdateCSHeader$WINDOW");
+  ThisWindow manager(QuickWindow);
+  SaleHandOverScope scope(manager.HandOver);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(UpdateCSHeader);
+
+}  // namespace kv

@@ -1,0 +1,563 @@
+// The sale screen run by script on a copy of the demo company: a sale rung
+// up from several items with its taxes, numbered from the company's first
+// register sale number, suspended with its stock committed where its lines
+// sell from; scanned codes; the customer a typed entry stands for; closing
+// with a pending sale; recall, total and a drawer movement; and the
+// cancellation routine with a gift card the processor will not void.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSDETB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
+#include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "invoices/entry/CommittedQuantity.h"
+#include "platform/runtime/Strings.h"
+#include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/SaleHandOver.h"
+#include "pointofsale/SaleScreenRoutines.h"
+#include "tests/siblings/MiscWindowsSupport.h"
+
+namespace kv::testing {
+namespace {
+
+// Stands in for a window the sale screen opens by name, doing `act`; the
+// procedure it replaced comes back afterwards.
+class SaleWindowStandIn {
+public:
+  SaleWindowStandIn(const char* procedure, std::function<void()> act) : name_(procedure), act_(std::move(act)) {
+    kept_ = ProcedureRegistry::instance().replace(name_, [this] {
+      ++calls;
+      request = GLOBALREQUEST;
+      itemHandedOver = PointOfSaleItems::NewItemID().str();
+      if (act_) act_();
+    });
+  }
+  ~SaleWindowStandIn() { ProcedureRegistry::instance().replace(name_, kept_); }
+
+  int calls = 0;
+  int request = 0;
+  std::string itemHandedOver;
+
+private:
+  std::string name_;
+  std::function<void()> act_;
+  std::function<void()> kept_;
+};
+
+void pick(const char* item, const char* quantity, const char* location, const char* area) {
+  auto& items = PointOfSaleItems::ItemsToInsert();
+  items.ItemID = item;
+  items.QUANTITY = *Decimal::parse(quantity);
+  items.Location = location;
+  items.Bin = area;
+  items.Add();
+}
+
+class SaleScreenWindow : public MiscWindowsTest {
+protected:
+  void SetUp() override {
+    MiscWindowsTest::SetUp();
+    savedCompany = COMPANYID.str();
+    COMPANYID = "RBS";
+    INPURCHASE = 1;
+    // A code of the state's 7.25 % and a local 1.00 %, the register's own.
+    CLEAR(ARTCODE);
+    ART.TAXCODE = "CA-SAC";
+    ART.STATEID = "CA";
+    ART.LOCAL1 = "SACITY";
+    add(ARTCODE);
+    changeCompany([] {
+      SYS.FirstRegisterSaleNo = 5000;
+      SYS.RegisterTaxCode = "CA-SAC";
+    });
+    // FILTER-2020 is also kept in the yard, where a sale may sell it from.
+    CLEAR(INITEM);
+    INI.ItemID = "FILTER-2020";
+    INI.LocationID = "YARD";
+    INI.BinID = "R-02";
+    INI.QuantityOnHand = 40;
+    add(INITEM);
+  }
+  void TearDown() override {
+    COMPANYID = savedCompany;
+    MiscWindowsTest::TearDown();
+  }
+
+  static void changeCompany(const std::function<void()>& change) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(SYSTEMS);
+  }
+
+  static std::string committedAt(const char* item, const char* location, const char* area) {
+    OPEN(INITEM);
+    CLEAR(INITEM);
+    INI.ItemID = item;
+    INI.LocationID = location;
+    INI.BinID = area;
+    GET(INITEM, INI.KEYITEMLOCBIN);
+    std::string result = ERRORCODE() == 0 ? Decimal(INI.QuantityCommitted).toString() : "none";
+    CLOSE(INITEM);
+    return result;
+  }
+
+  static std::string committedOfItem(const char* item) {
+    OPEN(INMASTER);
+    CLEAR(INMASTER);
+    INM.ItemID = item;
+    GET(INMASTER, INM.KEYITEMID);
+    std::string result = ERRORCODE() == 0 ? Decimal(INM.QuantityCommitted).toString() : "none";
+    CLOSE(INMASTER);
+    return result;
+  }
+
+  static bool readSale(ULONG id) {
+    OPEN(CSHEADB);
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = id;
+    GET(CSHEADB, CSHB.KEYRECORDID);
+    const bool found = ERRORCODE() == 0;
+    CLOSE(CSHEADB);
+    return found;
+  }
+
+  static int linesOf(ULONG id) {
+    int count = 0;
+    eachRecord(CSDETB, [&] {
+      if (CSDB.HeaderID == id) ++count;
+    });
+    return count;
+  }
+
+  static std::string holderOf(USHORT registerID) {
+    OPEN(CSBATCH);
+    CLEAR(CSBATCH);
+    CSB.BatchID = registerID;
+    GET(CSBATCH, CSB.KEYBATCHID);
+    std::string holder = CLIP(CSB.INUSE.view());
+    CLOSE(CSBATCH);
+    return holder;
+  }
+
+  static std::string money(const DECIMAL<15, 2>& amount) { return Decimal(amount).toString(); }
+
+  std::string savedCompany;
+};
+
+// Six filters from the yard, a gallon of coil cleaner and a service call
+// picked together: the sums, the state and local taxes of the register's
+// code, the sale numbered from 5000, and the suspension, which commits the
+// filters where the line sells them from, not at the item's default place.
+TEST_F(SaleScreenWindow, ASaleOfSeveralItemsIsTaxedNumberedAndSuspendedWithItsStock) {
+  SaleWindowStandIn search("PickINMaster", [] {
+    pick("FILTER-2020", "6", "YARD", "R-02");
+    pick("COIL-CLEAN", "1", "", "");
+    pick("SVC-CALL", "1", "", "");
+  });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+window "Adding a Cash Register Sale (Front Counter)"
+expect field ?CSHB:InvoiceNo "5000"
+expect value CSB:INUSE "JD"
+press ?LookupMultipleItems
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 1 "FILTER-2020"
+expect row ?BROWSE:1 3 "Service call	N"
+expect field ?CSHB:SUBTOTAL "120.95"
+expect field ?CSHB:TAX "6.27"
+expect field ?CSHB:TOTAL "127.22"
+expect field ?TaxButton "Tax (CA-SAC)"
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+expect field ?CSHB:InvoiceNo "5001"
+expect rows ?BROWSE:1 0
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(search.calls, 1);
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(CSHB.BATCHID, 1u);
+  EXPECT_EQ(money(CSHB.TAXABLETOTAL), "75.95");
+  EXPECT_EQ(money(CSHB.StateTax), "5.51");
+  EXPECT_EQ(money(CSHB.LocalTax1), "0.76");
+  EXPECT_EQ(money(CSHB.TOTAL), "127.22");
+  EXPECT_EQ(linesOf(5000), 3);
+  EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "6.0000");
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "6.0000");
+  EXPECT_EQ(committedOfItem("SVC-CALL"), "0.0000");  // not stocked
+  EXPECT_FALSE(readSale(5001));  // the sale primed next was never kept
+  EXPECT_EQ(holderOf(1), "");
+}
+
+// What a typed code finds: an item by its ID at its price; a number that
+// is one item's UPC and another's ID finds the UPC's item; an item without
+// a price goes to the line form with the item handed over; an unknown code
+// asks "Item Not Found".
+TEST_F(SaleScreenWindow, ScannedCodesAddLinesOrHandTheItemToTheLineForm) {
+  OPEN(INMASTER);
+  CLEAR(INMASTER);
+  INM.ItemID = "HOSE-50";
+  INM.Description = "Garden hose 50 ft";
+  INM.UPCNumber = 40012345;
+  INM.NonStock = 1;
+  ADD(INMASTER);
+  CLEAR(INMASTER);
+  INM.ItemID = "40012345";
+  INM.Description = "Item named like a bar code";
+  INM.NonStock = 1;
+  ADD(INMASTER);
+  CLEAR(INMASTER);
+  INM.ItemID = "BRACKET";  // no price at any level
+  INM.Description = "Wall bracket";
+  INM.NonStock = 1;
+  ADD(INMASTER);
+  CLOSE(INMASTER);
+  CLEAR(INPRICE);
+  INP.ItemID = "HOSE-50";
+  INP.PriceLevel = 1;
+  INP.Price = 19;
+  add(INPRICE);
+  SaleWindowStandIn lineForm("UpdateCSDetail", nullptr);
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "2"
+type ?LOC:EnteredCode "filter-2020"
+expect rows ?BROWSE:1 1
+expect row ?BROWSE:1 1 "Pleated filter 20x20x2	Y	1.00	8.50	8.50"
+type ?LOC:EnteredCode "40012345"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 2 "Garden hose 50 ft"
+type ?LOC:EnteredCode "BRACKET"
+expect rows ?BROWSE:1 2
+type ?LOC:EnteredCode "NO-SUCH-ITEM"
+expect message "Item Not Found in Inventory File."
+answer "Cancel"
+expect field ?LOC:EnteredCode ""
+close
+expect message "Are you sure you want to cancel?|The current sale information will be lost!"
+answer "&Yes"
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(lineForm.calls, 1);
+  EXPECT_EQ(lineForm.request, 1);
+  EXPECT_EQ(lineForm.itemHandedOver, "BRACKET");
+  EXPECT_EQ(holderOf(2), "");
+}
+
+static ULONG customerNamed(const char* name) {
+  ULONG id = 0;
+  eachRecord(ARCUST, [&] {
+    if (CLIP(ARC.CustomerName.view()) == name) id = ARC.CustomerID;
+  });
+  return id;
+}
+
+// A 7-digit entry matches the local part of a stored 10-digit phone, a
+// 10-digit one the whole; a phone nobody has opens the pick list (never a
+// made-up number); a name is matched from its start in any letter case;
+// "Cash Sale" gives the sale back to no customer.
+TEST_F(SaleScreenWindow, ATypedPhoneNumberOrNameFindsTheCustomerAndNobodyOpensThePickList) {
+  const ULONG abbott = customerNamed("Abbott Mechanical Contractors");
+  const ULONG bayside = customerNamed("Bayside Electrical Services");
+  ASSERT_NE(abbott, 0u);
+  ASSERT_NE(bayside, 0u);
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = abbott;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.Phone = "(937) 555-1234";
+  PUT(ARCUST);
+  CLOSE(ARCUST);
+  SaleWindowStandIn pickList("BrowseARCust", [] { GLOBALRESPONSE = 2; });
+  const std::string a = std::to_string(abbott), b = std::to_string(bayside);
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+select ?LOC:CustomerType 2
+expect visible ?LOC:EnteredCustomer
+type ?LOC:EnteredCustomer "5551234"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+expect field ?LOC:EnteredCustomer ")S" + a + R"S("
+expect field ?CSHB:BillToLine1 "Abbott Mechanical Contractors"
+expect field ?CSHB:BillToLine3 "Dayton, OH  45414"
+select ?LOC:CustomerType 1
+expect field ?CSHB:BillToLine1 "Cash Sale"
+expect field ?CSHB:CUSTOMERID ""
+select ?LOC:CustomerType 2
+type ?LOC:EnteredCustomer "9375551234"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "5550000"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "bays"
+expect field ?CSHB:CUSTOMERID ")S" + b + R"S("
+expect field ?CSHB:BillToLine1 "Bayside Electrical Services"
+close
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(pickList.calls, 1);  // only for the phone nobody has
+  EXPECT_EQ(pickList.request, 4);
+}
+
+// "Confirm Cancel" answered No keeps the sale and the register held; when
+// the application then closes down, the sale is kept as a suspended one
+// with its stock committed, and the register is freed.
+TEST_F(SaleScreenWindow, ClosingKeepsTheRegisterUntilTheScreenEndsAndShutdownSuspendsThePendingSale) {
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+type ?LOC:EnteredCode "FILTER-2020"
+close
+expect message "Are you sure you want to cancel?"
+answer "&No"
+expect rows ?BROWSE:1 1
+expect value CSB:INUSE "JD"
+closedown
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(linesOf(5000), 1);
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "1.0000");
+  EXPECT_EQ(holderOf(1), "");
+}
+
+// A pay-out saves a drawer row and primes the next sale; a recall moves a
+// suspended sale's lines onto the screen, lets go of the stock they held in
+// the yard and commits it there again when the total finishes the sale.
+TEST_F(SaleScreenWindow, PayOutRecallAndTotalEachEndTheirSaleAsTheyShould) {
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4000;
+  CSHB.BATCHID = 2;
+  CSHB.InvoiceNo = "4000";
+  CSHB.BillToLine1 = "Cash Sale";
+  CSHB.Suspended = 1;
+  CSHB.Date = Today();
+  add(CSHEADB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 9001;
+  CSDB.HeaderID = 4000;
+  CSDB.ItemID = "FILTER-2020";
+  CSDB.Description = "Pleated filter 20x20x2";
+  CSDB.QUANTITY = 2;
+  CSDB.UNITPRICE = 8.5;
+  CSDB.AMOUNT = 17;
+  CSDB.TAXABLE = 1;
+  CSDB.RelieveInventory = 1;
+  CSDB.LocationID = "YARD";
+  CSDB.BinID = "R-02";
+  add(CSDETB);
+  std::string failure;
+  OPEN(INITEM);
+  OPEN(INMASTER);
+  ASSERT_TRUE(MoveCommittedQuantity("FILTER-2020", "YARD", "R-02", Decimal(2), failure)) << failure;
+  CLOSE(INITEM);
+  CLOSE(INMASTER);
+  SaleWindowStandIn drawer("AdjustDrawerFloat", [] {
+    SaleHandOver& h = CurrentSaleHandOver();
+    h.DrawerAdjusted = h.DrawerMode == "R" ? 1 : 0;
+    h.AMOUNT = 50;
+    h.CONFIRMEDBY = "KLM";
+    h.DESTINATION = "Bank Deposit";
+    h.DESTINATIONACCOUNT = "1010-00";
+  });
+  SaleWindowStandIn recall("RecallSale", [] { CurrentSaleHandOver().RecalledSaleID = 4000; });
+  SaleWindowStandIn tender("TotalSale", [] { CurrentSaleHandOver().SaleFinished = 1; });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+press ?Total
+expect message "You cannot total a sale with no line items."
+answer 1
+select ?MenuSheet 2
+press ?PayOut
+expect field ?CSHB:InvoiceNo "5001"
+select ?MenuSheet 1
+press ?Recall
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "4000"
+expect field ?CSHB:TOTAL "18.40"
+select ?MenuSheet 2
+press ?PayIn
+expect message "You cannot add cash to the drawer while a sale is pending."
+answer 1
+select ?MenuSheet 1
+press ?Total
+expect field ?CSHB:InvoiceNo "5002"
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(drawer.calls, 1);
+  EXPECT_EQ(tender.calls, 1);
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(money(CSHB.TOTAL), "-50.00");
+  EXPECT_EQ(money(CSHB.DrawerAmount), "-50.00");
+  EXPECT_EQ(CLIP(CSHB.BillToLine1.view()), "Cash Removed, sent to Bank Deposit");
+  EXPECT_EQ(CLIP(CSHB.TransitAccount.view()), "1010-00");
+  EXPECT_EQ(CLIP(CSHB.TRANSITUSERID.view()), "KLM");
+  EXPECT_EQ(linesOf(5000), 0);
+  ASSERT_TRUE(readSale(5001));
+  EXPECT_EQ(CLIP(CSHB.InvoiceNo.view()), "4000");
+  EXPECT_EQ(CSHB.Suspended, 0);
+  EXPECT_EQ(CLIP(CSHB.SoldBy.view()), "JD");
+  EXPECT_EQ(money(CSHB.TOTAL), "18.40");
+  EXPECT_EQ(linesOf(5001), 1);
+  EXPECT_FALSE(readSale(4000));
+  EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000");
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000");
+}
+
+// A cancellation stops at a gift card the processor will not void: the
+// lines before it go, it and the lines after it stay. With the void
+// answered, every line goes and the on-account mark is cleared.
+TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
+  const char* items[] = {"FILTER-2020", "**GCIssue**", "COIL-CLEAN"};
+  for (ULONG i = 0; i < 3; ++i) {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = 9101 + i;
+    CSDB.HeaderID = 4100;
+    CSDB.ItemID = items[i];
+    CSDB.AMOUNT = 25;
+    CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1";
+    add(CSDETB);
+  }
+  std::string reference;
+  SaleWindowStandIn refused("ProcessCardTransaction", [] { GLO.REFNO = ""; });
+  SaleWindowStandIn voided("ProcessCardTransaction2", [&] {
+    reference = GLO.REFNO.str();
+    GLO.REFNO = "VOID-77";
+  });
+  const auto cancelWith = [&](BYTE processor, SaleHandOver& handOver) {
+    changeCompany([&] { SYS.CREDITCARDSYSTEM = processor; });
+    for (File* file : {&CSDETB, &INMASTER, &INPURCH, &SYSTEMS}) OPEN(*file);
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = 4100;
+    const bool cancelled = ::kv::SaleScreen::CancelSale(handOver);
+    for (File* file : {&CSDETB, &INMASTER, &INPURCH, &SYSTEMS}) CLOSE(*file);
+    return cancelled;
+  };
+  SaleHandOver handOver;
+  handOver.SaleOnAccount = 1;  // nothing is asked
+  EXPECT_FALSE(cancelWith(1, handOver));
+  EXPECT_EQ(linesOf(4100), 2);
+  EXPECT_EQ(handOver.SaleOnAccount, 1);
+  EXPECT_TRUE(cancelWith(2, handOver));
+  EXPECT_EQ(linesOf(4100), 0);
+  EXPECT_EQ(handOver.SaleOnAccount, 0);
+  EXPECT_EQ(refused.calls, 1);
+  EXPECT_EQ(voided.calls, 1);
+  EXPECT_EQ(reference, "REF-0000000001");
+}
+
+// The view request shows a sale as it stands: nothing can be typed or
+// pressed but OK and Close, OK closes, and the register is not taken.
+TEST_F(SaleScreenWindow, ViewingASaleChangesNothingAndOkCloses) {
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4200;
+  CSHB.BATCHID = 1;
+  CSHB.InvoiceNo = "4200";
+  CSHB.BillToLine1 = "Cash Sale";
+  CSHB.TaxCode = "CA-SAC";
+  add(CSHEADB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 9201;
+  CSDB.HeaderID = 4200;
+  CSDB.ItemID = "SVC-CALL";
+  CSDB.Description = "Service call";
+  CSDB.QUANTITY = 1;
+  CSDB.UNITPRICE = 45;
+  CSDB.AMOUNT = 45;
+  add(CSDETB);
+  Run r = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4200"
+window "View Record (Front Counter)"
+expect rows ?BROWSE:1 1
+expect field ?CSHB:TOTAL "45.00"
+expect value CSB:INUSE ""
+press ?Suspend
+press ?DELETE
+press ?OK
+expect closed 2
+)S");
+  EXPECT_NE(r.result.status, 0);  // a disabled button cannot be pressed
+  EXPECT_NE(r.result.failure.find("?Suspend"), std::string::npos) << r.result.failure;
+  Run viewed = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4200"
+press ?OK
+expect closed 2
+)S");
+  EXPECT_EQ(viewed.result.status, 0) << viewed.result.failure;
+  ASSERT_TRUE(readSale(4200));
+  EXPECT_EQ(CSHB.Suspended, 0);
+  EXPECT_EQ(linesOf(4200), 1);
+  EXPECT_EQ(holderOf(1), "");
+}
+
+// A saved sale opened for a change holds its stock once, whether the
+// change is saved or closed without saving.
+TEST_F(SaleScreenWindow, ChangingASavedSaleNeverCommitsItsStockTwice) {
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4300;
+  CSHB.BATCHID = 1;
+  CSHB.InvoiceNo = "4300";
+  CSHB.BillToLine1 = "Cash Sale";
+  add(CSHEADB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 9301;
+  CSDB.HeaderID = 4300;
+  CSDB.ItemID = "FILTER-2020";
+  CSDB.QUANTITY = 3;
+  CSDB.UNITPRICE = 8.5;
+  CSDB.AMOUNT = *Decimal::parse("25.50");
+  CSDB.RelieveInventory = 1;
+  CSDB.LocationID = "MAIN";
+  CSDB.BinID = "A-01";
+  add(CSDETB);
+  std::string failure;
+  OPEN(INITEM);
+  OPEN(INMASTER);
+  ASSERT_TRUE(MoveCommittedQuantity("FILTER-2020", "MAIN", "A-01", Decimal(3), failure)) << failure;
+  CLOSE(INITEM);
+  CLOSE(INMASTER);
+  for (const char* ending : {"press ?OK\nexpect closed 1\n", "press ?CLOSE\nexpect closed 2\n"}) {
+    Run r = run("UpdateCSHeader", 2, std::string(R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+expect rows ?BROWSE:1 1
+)S") + ending);
+    EXPECT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "3.0000") << ending;
+    EXPECT_EQ(committedOfItem("FILTER-2020"), "3.0000") << ending;
+  }
+}
+
+TEST(SaleScreenNotes, ANoteBreaksAtTheFirstBlankAtOrAfterEachFiftyCharacters) {
+  const std::string fortyNine(49, 'a');
+  const std::string noBlank(120, 'x');
+  const std::string fifty(50, 'a');
+  struct Case {
+    std::string text, wrapped;
+  } cases[] = {
+      {fortyNine + " b", fortyNine + "|b"},
+      {fortyNine, fortyNine},
+      {noBlank, noBlank},
+      {fifty + "aaaa bb cc", fifty + "aaaa|bb cc"},
+      {fortyNine + " " + fortyNine + " " + fortyNine, fortyNine + "|" + fortyNine + "|" + fortyNine},
+  };
+  for (const Case& c : cases) EXPECT_EQ(::kv::SaleScreen::WrapNoteText(c.text), c.wrapped) << c.text;
+}
+
+}  // namespace
+}  // namespace kv::testing
