@@ -25,7 +25,9 @@ RecordLayout systemsLayout = RecordLayout{
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile, UnitPriceDecimals,
-                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch)}
+                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch,
+                     PhoneOnForms, OrderPriceDecimals, QuotePriceDecimals, QuoteForm, QuoteFormFile,
+                     PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace
