@@ -70,6 +70,7 @@ bool StandardOrderForm::ValidateRecord() { return UPPER(CLIP(RowUser())) == UPPE
 void StandardOrderForm::OpenReport() {
   ReportFrame::OpenReport();
   footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
+  if (!PrintsCompanyLetterhead()) return;
   companyName_ = CLIP(CompanyName.view());
   std::array<std::string, 4> lines = StandardFormCompanyLines(company_);
   for (std::size_t i = 0; i < lines.size(); ++i) companyLines_[i] = lines[i];
@@ -83,6 +84,8 @@ void StandardOrderForm::OpenReport() {
 // One document: its lines, its totals at their place, a page of its own
 // numbered n of m among its own pages.
 void StandardOrderForm::TakeRecord() {
+  const ULONG customer = RowCustomer();
+  readCustomer(customer);
   PrintLines();
   report().print("?TOTALS");
   report().endPage();
@@ -92,20 +95,21 @@ void StandardOrderForm::TakeRecord() {
   if (!own.empty() && !ASSGNPGOFPG(own, error)) MESSAGE(error, Procedure, Icon::Exclamation);
   pagesNumbered_ = static_cast<int>(pages.size());
   ++documents_;
-  const ULONG customer = RowCustomer();
   if (onlyCustomer_ && *onlyCustomer_ != customer) severalCustomers_ = true;
   onlyCustomer_ = customer;
-  readCustomer(customer);
   ReportMailTarget target{"...", "", MailSubject(), StandardOrderFormInternal::userMailText()};
   if (customer != 0 && ARC.CustomerID == customer) {
     if (!TRIM(ARC.Email.view()).empty()) target.address = CLIP(ARC.Email.view());
     target.name = TRIM(ARC.Contact.view()).empty() ? CLIP(ARC.CustomerName.view()) : CLIP(ARC.Contact.view());
   }
   MailTo = target;
-  PdfName = documents_ == 1 ? SafeFileNamePart(DocumentTitle() + " " + CLIP(RowNumber()) + " from " +
-                                               CLIP(CompanyName.view()) + ".pdf")
-                            : SafeFileNamePart(SeveralDocumentsPdf());
+  PdfName = PdfNameAfter(documents_);
   PDFFILENAME = CLIP(PDFPATH) + "\\" + PdfName;
+}
+
+std::string StandardOrderForm::PdfNameAfter(int documents) const {
+  if (documents > 1) return SafeFileNamePart(SeveralDocumentsPdf());
+  return SafeFileNamePart(DocumentTitle() + " " + CLIP(RowNumber()) + " from " + CLIP(CompanyName.view()) + ".pdf");
 }
 
 // The documents of several customers are mailed to nobody: any one

@@ -43,6 +43,11 @@ protected:
   virtual std::string SeveralDocumentsPdf() const = 0;
   // The records the "Nothing to Print..." text counts.
   virtual long long DocumentsOnFile() = 0;
+  // A form with a letterhead of its own prints neither the company block
+  // nor a looked-up logo, and keeps its unit price picture.
+  virtual bool PrintsCompanyLetterhead() const { return true; }
+  // The PDF's name after `documents` documents, the last in the buffer.
+  virtual std::string PdfNameAfter(int documents) const;
 
   const SYSTEMSRecord& company() const { return company_; }
 

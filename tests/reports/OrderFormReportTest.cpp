@@ -27,6 +27,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportDumps.h"
@@ -246,6 +247,33 @@ TEST_F(OrderFormReportTest, AQuoteCountsItsPrintAndIsNamedAfterItsNumber) {
   const std::string page = dump();
   EXPECT_TRUE(contains(page, "QUOTE")) << page;
   EXPECT_TRUE(contains(page, "Gravel")) << page;
+}
+
+// The firm's work order: its own letterhead and fine print from the
+// installation's settings, the order's customer's contact details, prices
+// with two places whatever the company's setting, and always "Sales
+// Order.pdf", for one order as for several, each on its own page.
+TEST_F(OrderFormReportTest, TheWorkOrderFormPrintsTheFirmsLetterheadAndTheCustomersDetails) {
+  IniFile settings(root / "settings" / "zunar.INI");
+  ASSERT_TRUE(settings.put("WorkOrderForm", "TradingNames", "Pellard Electric")) << settings.lastError();
+  ASSERT_TRUE(settings.put("WorkOrderForm", "FinePrint", "Work is warranted for ninety days.")) << settings.lastError();
+  order(8, 2, "SO-1008");
+  CLEAR(ARLIMITS);
+  ARL.LimitID = 3;
+  ARL.REPORT = "Print Sales Orders";
+  ARL.PAYSTATUSOPEN = 1;
+  ADD(ARLIMITS);
+  user.previewAnswer = PreviewAnswer::Pdf;
+  user.fileAnswers.push_back((pdfFolder / "Sales Order.pdf").string());
+  print("PrintOrderPellard", 0, "3");
+  ASSERT_EQ(user.keptPages.size(), 2u);
+  const std::string pages = dump();
+  for (const char* part : {"WORK ORDER #:", "SO-1007", "SO-1008", "orders@baker.example", "cole@example.com",
+                           "Pellard Electric", "ninety days", "] 12.50 ", "153.70"}) {
+    EXPECT_TRUE(contains(pages, part)) << part << "\n" << pages;
+  }
+  EXPECT_FALSE(contains(pages, "Larchmont Supply")) << pages;
+  EXPECT_TRUE(std::filesystem::exists(pdfFolder / "Sales Order.pdf")) << ::testing::PrintToString(filesIn(pdfFolder));
 }
 
 }  // namespace OrderFormReportTestInternal
