@@ -25,6 +25,9 @@
 #include "platform/dictionary/ORQPDET.h"
 #include "platform/dictionary/ORQPHEAD.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/pages/PageReader.h"
+#include "platform/pages/PageState.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -247,6 +250,56 @@ TEST_F(OrderFormReportTest, AQuoteCountsItsPrintAndIsNamedAfterItsNumber) {
   const std::string page = dump();
   EXPECT_TRUE(contains(page, "QUOTE")) << page;
   EXPECT_TRUE(contains(page, "Gravel")) << page;
+}
+
+// The heights of the pictures drawn on a page file, in thousandths of an
+// inch.
+std::vector<int> pictureHeights(const std::string& file) {
+  std::vector<int> heights;
+  pages::PageReadResult read = pages::readPageFile(file);
+  if (!read) return heights;
+  pages::PageState state(*read.page);
+  const double toThousandths = 1000.0 / read.page->unitsPerInch;
+  for (const pages::PageRecordAt& record : read.page->records) {
+    if (state.apply(record.record)) continue;
+    if (const auto* picture = std::get_if<pages::StretchDib>(&record.record)) {
+      const double top = state.pageY(picture->destination.top) * toThousandths;
+      const double bottom = state.pageY(picture->destination.bottom) * toThousandths;
+      heights.push_back(static_cast<int>(std::lround(bottom - top)));
+    }
+  }
+  return heights;
+}
+
+// The sales order logo at its size percentage; placement "L" prints the
+// logo in place of the company's name and lines.
+TEST_F(OrderFormReportTest, TheLogoTakesItsSizeAndPlacement) {
+  struct Case {
+    const char* placement;
+    unsigned long percent;
+    int height;
+    bool companyShown;
+  };
+  ULONG record = 0;
+  for (const Case& c : {Case{"C", 150, 1275, true}, Case{"C", 300, 850, true}, Case{"L", 50, 425, false}}) {
+    SCOPED_TRACE(std::string(c.placement) + " " + std::to_string(c.percent));
+    EMPTY(IMAGES);
+    CLEAR(IMAGES);
+    IMG.RECORDID = ++record;
+    IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+    STOREIMAGEFILE();
+    IMG.Type = "SalesOrder";
+    IMG.NUMERICID = 1;
+    IMG.PLACEMENT = c.placement;
+    IMG.SCALE = c.percent;
+    ADD(IMAGES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    print("PrintOrder", 7);
+    ASSERT_EQ(user.keptPages.size(), 1u);
+    EXPECT_EQ(pictureHeights(user.keptPages[0]), std::vector<int>{c.height});
+    EXPECT_EQ(contains(dump(), "200 Harbor Way"), c.companyShown) << dump();
+  }
 }
 
 // The firm's work order: its own letterhead and fine print from the
