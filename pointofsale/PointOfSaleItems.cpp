@@ -7,11 +7,6 @@ STRING<25>& NewItemID() {
   return item;
 }
 
-STRING<100>& PrintMessage() {
-  static STRING<100> message;
-  return message;
-}
-
 Queue<ItemToInsert>& ItemsToInsert() {
   static Queue<ItemToInsert> items;
   return items;

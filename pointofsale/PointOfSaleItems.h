@@ -1,8 +1,7 @@
 // PointOfSaleItems: what the point of sale's item look-ups hand each other,
 // held once for the whole library (not per thread): the item whose
 // locations the location list shows and whose line the sale line form
-// starts (MOD:NewItemID), the print message a new line leaves for the sale
-// screen (MOD:PrintMessage), and the items the item search collects for the
+// starts (MOD:NewItemID), and the items the item search collects for the
 // sale screen to add (ItemsToInsert). One search window uses it at a time, from its
 // opening until the sale screen has read what it chose.
 #pragma once
@@ -16,11 +15,6 @@ namespace kv::PointOfSaleItems {
 
 // MOD:NewItemID.
 STRING<25>& NewItemID();
-
-// MOD:PrintMessage: the print message of the item a new sale line was
-// saved with, left by the sale line form for the sale screen to add as a
-// text line; blank when there is none.
-STRING<100>& PrintMessage();
 
 // A row of ItemsToInsert (prefix MSQ): an item to sell, how many, and for a
 // stock item the location and area it is sold from.

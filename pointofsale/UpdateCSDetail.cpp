@@ -40,6 +40,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
 #include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/SaleHandOver.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv {
@@ -331,7 +332,7 @@ private:
     }
     const bool item = readItem();
     if (item && Request == InsertRecord && !INM.PrintMessage.empty())
-      PointOfSaleItems::PrintMessage() = INM.PrintMessage;
+      CurrentSaleHandOver().PrintMessage = INM.PrintMessage;
     if (item && CSDB.RelieveInventory == 1 && INM.Serialized == 1 && INM.NonStock == 0) takeSerialNumbers();
     return true;
   }

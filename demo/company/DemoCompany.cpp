@@ -35,6 +35,11 @@ bool makeCompany(DemoContext& demo) {
   SYS.AutoQuoteNumbers = 1;
   SYS.NextQuoteNumber = 502;
   SYS.OrdersTaxable = 1;
+  // The standard order and quote forms print the company's phone and fax,
+  // and unit prices with three places on orders, two on quotes.
+  SYS.PhoneOnForms = 1;
+  SYS.OrderPriceDecimals = 3;
+  SYS.QuotePriceDecimals = 2;
   SYS.CustomerChangeNotes = 2;
   // Invoices are numbered on from the last posted one ("1005").
   SYS.UseNextInvoiceNo = 1;

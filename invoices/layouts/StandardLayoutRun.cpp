@@ -46,17 +46,6 @@ std::string ZoomedExportCaption() {
   return GLO.PREVIEWZOOM > 1 ? "Export This Report" : "Export This Invoice";
 }
 
-std::string SafeFileNamePart(std::string_view text) {
-  std::string safe;
-  for (char c : text) {
-    bool unsafe = c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-                  c == '|';
-    safe += unsafe ? '-' : c;
-  }
-  for (std::size_t at = safe.find(".."); at != std::string::npos; at = safe.find("..")) safe.erase(at, 1);
-  return safe;
-}
-
 StandardLayoutRun::StandardLayoutRun(std::string procedure, std::string module, int number, bool trade)
     : ReportFrame(std::move(procedure), std::move(module), number),
       Road(ThisThreadPrintRun()),

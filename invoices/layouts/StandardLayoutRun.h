@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "frame/ReportFrame.h"
+#include "frame/SafeFileName.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
 
@@ -118,10 +119,6 @@ private:
   BYTE lastType_ = 0;
   LONG lastDate_ = 0;
 };
-
-// A text made safe as part of a file name: separators, drive colons and
-// ".." cannot lead the file out of its folder.
-std::string SafeFileNamePart(std::string_view text);
 
 // The previewer's export button of most layouts: "Export This Report" when
 // the user's preview zoom is above 1, else "Export This Invoice".

@@ -26,7 +26,8 @@ RecordLayout systemsLayout = RecordLayout{
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile, UnitPriceDecimals,
                      DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch,
-                     RegisterTaxCode, FirstRegisterSaleNo)}
+                     RegisterTaxCode, FirstRegisterSaleNo, PhoneOnForms, OrderPriceDecimals, QuotePriceDecimals,
+                     QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

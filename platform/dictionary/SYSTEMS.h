@@ -155,6 +155,20 @@ struct SYSTEMSRecord {
   // number a register sale takes.
   STRING<10> RegisterTaxCode;
   ULONG FirstRegisterSaleNo;
+  // The order desk's printed documents: the phone on their letterhead, the
+  // decimal places of the unit price on the standard order and quote forms
+  // (2 to 5; any other value prints the form's own), and the layout of each
+  // document with its user-designed form file ("Quillet"; anything else the
+  // standard form).
+  BYTE PhoneOnForms;
+  BYTE OrderPriceDecimals;
+  BYTE QuotePriceDecimals;
+  STRING<10> QuoteForm;
+  STRING<250> QuoteFormFile;
+  STRING<10> PickTicketForm;
+  STRING<250> PickTicketFormFile;
+  STRING<10> PackSlipForm;
+  STRING<250> PackSlipFormFile;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -132,6 +132,13 @@ extern STRING<250> INIPATH;      // folder of "QXSetup.ini", "Korvane.ini", "EMa
 extern STRING<250> CONTROLPATH;  // folder of "NetNotify.ini", shared by the companies
 extern BYTE ARREADONLY;          // the user may only read the receivables module
 extern BYTE ORREADONLY;          // the user may only read the sales order module and the contact manager
+// The company's name and address lines as the last order or quote print
+// fill packed them, for the user-designed order and quote forms.
+extern STRING<50> PrintCompanyName;
+extern STRING<50> CompanyLine1;
+extern STRING<50> CompanyLine2;
+extern STRING<50> CompanyLine3;
+extern STRING<50> CompanyLine4;
 // The unbranded variant of the product: windows and printouts leave jobs and
 // retention out. The installation's setting, read when the session signs on.
 extern BYTE Generic;

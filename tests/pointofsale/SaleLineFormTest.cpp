@@ -15,6 +15,7 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/SaleHandOver.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -35,7 +36,7 @@ protected:
     MiscWindowsTest::SetUp();
     savedPurchase_ = INPURCHASE;
     INPURCHASE = 1;
-    PointOfSaleItems::PrintMessage() = "";
+    CurrentSaleHandOver().PrintMessage = "";
     kept_ = ProcedureRegistry::instance().replace("SaleLineProbe", [this] {
       CLEAR(CSHEADB);
       CSHB.RECORDID = SaleID;
@@ -58,7 +59,7 @@ protected:
   void TearDown() override {
     ProcedureRegistry::instance().replace("SaleLineProbe", kept_);
     INPURCHASE = savedPurchase_;
-    PointOfSaleItems::PrintMessage() = "";
+    CurrentSaleHandOver().PrintMessage = "";
     PointOfSaleItems::NewItemID() = "";
     MiscWindowsTest::TearDown();
   }
@@ -240,7 +241,7 @@ TEST_F(SaleLineForm, ANewLineLeavesItsItemsPrintMessage) {
   CLOSE(INMASTER);
   Run r = run("SaleLineProbe", 0, "window \"Adding a Sale\"\npress ?OK\nexpect closed 1\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(CLIP(PointOfSaleItems::PrintMessage().view()), "Replace every 90 days");
+  EXPECT_EQ(CLIP(CurrentSaleHandOver().PrintMessage.view()), "Replace every 90 days");
 }
 
 // The serial units are asked on every OK of a serialised relieving line,
