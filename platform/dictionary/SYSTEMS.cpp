@@ -25,7 +25,9 @@ RecordLayout systemsLayout = RecordLayout{
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile, UnitPriceDecimals,
-                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch)}
+                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch,
+                     Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
+                     CurrentEarnings, MissingAccounts, EstimatedCompletionMethod)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace
