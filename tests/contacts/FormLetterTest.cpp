@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contacts/PrintFormLetter.h"
+#include "contacts/SetMargins.h"
 #include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CMMASTER.h"
@@ -92,6 +93,37 @@ TEST(LineBreaks, ALineBreakBecomesAParagraph) {
   EXPECT_EQ(LineBreaksAsParagraphs("a\\line\\line b"), "a\\par\r\n\\par\r\nb");
   EXPECT_EQ(LineBreaksAsParagraphs("a\\linebetcol b"), "a\\linebetcol b");
   EXPECT_EQ(LineBreaksAsParagraphs("no breaks"), "no breaks");
+}
+
+TEST(LetterMargins, AtLeastAnInchOfTextAcrossAndDown) {
+  struct Case {
+    const char* top;
+    const char* left;
+    const char* right;
+    const char* bottom;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"1", "1", "1", "1", ""},
+      {"0", "0", "0", "0", ""},
+      {"1", "3.75", "3.75", "1", ""},
+      {"1", "3.76", "3.75", "1", "The left and right margins leave less than one inch for the letter."},
+      {"5", "1", "1", "5.01", "The top and bottom margins leave less than one inch for the letter."},
+      {"-0.5", "1", "1", "1", "A margin cannot be less than zero."},
+  };
+  auto inches = [](const char* text) { return Decimal::fromDouble(std::stod(text), 2); };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarginsProblem({inches(c.top), inches(c.left), inches(c.right), inches(c.bottom)}), c.problem)
+        << c.top << " " << c.left << " " << c.right << " " << c.bottom;
+  }
+}
+
+TEST(LetterMargins, TheGuideLinesStandTenUnitsToTheInch) {
+  MarginLines lines = MarginGuideLines({Decimal(2), Decimal(1), Decimal::fromDouble(0.5, 2), Decimal(1)});
+  EXPECT_EQ(lines.top, 30);
+  EXPECT_EQ(lines.bottom, 110);
+  EXPECT_EQ(lines.left, 155);
+  EXPECT_EQ(lines.right, 225);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 
 #include "contacts/BrowseCMGroup.h"
 #include "contacts/LoadFieldLists.h"
+#include "contacts/PrintFormLetter.h"
+#include "frame/ReportFrame.h"
+#include "platform/dictionary/CMLETTER.h"
+#include "platform/runtime/PathMap.h"
+#include "tests/pdf/PdfTestSupport.h"
 #include "contacts/UpdateCMGroup.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
@@ -178,6 +183,93 @@ expect field ?LOC:RECORDCOUNTDISPLAY2 "0 Records"
 press ?CLOSE
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+}
+
+// Picking a letter for a group lists only the letters written for its
+// recipients; opened from the menu the list shows every template.
+TEST_F(GroupWindowsTest, TheTemplatesListOffersTheLettersOfTheGroupsSource) {
+  ContactModule::SourceFile = "Customers";
+  SType = "L";
+  Run picking = testsupport::RunRecorded("BrowseCMLetter", 4, R"S(
+window "Messages"
+expect rows ?BROWSE:1 1
+expect row ?BROWSE:1 1 "Spring Maintenance Offer"
+expect row ?BROWSE:1 1 "~SmLtr.ico"
+press ?SELECT:2
+expect closed 1
+)S");
+  EXPECT_EQ(picking.result.status, 0) << picking.result.failure << picking.trace();
+  Run all = testsupport::RunRecorded("BrowseCMLetter", 0, R"S(
+window "Messages"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 1 "Introduction"
+expect field ?LOC:RECORDCOUNTDISPLAY "2 Records"
+press ?CLOSE
+)S");
+  EXPECT_EQ(all.result.status, 0) << all.result.failure << all.trace();
+}
+
+// A letter to a filter group prints one page per member, each opening with
+// that member's contact person, in the template's margins.
+TEST_F(GroupWindowsTest, AFormLetterToAFilterGroupPrintsAPageForEachMember) {
+  addRoofers();
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = 9001;
+  GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+  ARC.Contact = "Lee {Jr}";
+  PUT(ARCUST);
+  CLOSE(ARCUST);
+  OPEN(CMLETTER);
+  CLEAR(CMLETTER);
+  CML.LETTERID = 50;
+  CML.Title = "Roof Check";
+  CML.Type = "L";
+  CML.SourceFile = "Customers";
+  for (DECIMAL<5, 2>* margin : {&CML.TOPMARGIN, &CML.LEFTMARGIN, &CML.RIGHTMARGIN, &CML.BOTTOMMARGIN}) *margin = 1;
+  CML.TEXT = "{\\rtf1\\ansi Dear \\{Contact\\},\\line We will call on \\{Company Name\\}.\\par}";
+  ADD(CMLETTER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(CMLETTER);
+
+  OPEN(CMGROUP);
+  OPEN(CMGRPMEM);
+  OPEN(ARCUST);
+  CLEAR(CMGROUP);
+  CMG.TYPE = "F";
+  CMG.SOURCEFILE = "ARCust";
+  CMG.FILTER = "{Customer Name} contains 'roof' AND List({State},\"MA\",\"NH\")";
+  GatherGroupMembers();
+  CLOSE(ARCUST);
+  CLOSE(CMGRPMEM);
+  CLOSE(CMGROUP);
+  ASSERT_EQ(GLOGroupQue.Records(), 2);
+
+  std::string savedPdf = PDFPATH.str();
+  PDFPATH = folder;
+  UNIVERSALREPORT = 1;
+  DECIMALVARIABLE = 50;
+  REPORTFILTER = "";
+  ContactModule::SourceFile = "Customers";
+  PrintFormLetter();
+  UNIVERSALREPORT = 0;
+  PDFPATH = savedPdf;
+  std::filesystem::path pdf = MapPath(CLIP(PDFFILENAME.view()));
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+  EXPECT_EQ(pdf.filename(), "Letter.pdf");
+  std::vector<std::string> pages = pdftest::pageTexts(pdf.string());
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_NE(pages[0].find("Dear Lee {Jr},"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[0].find("We will call on Acme Roofing."), std::string::npos) << pages[0];
+  EXPECT_NE(pages[1].find("Dear Ted Top,"), std::string::npos) << pages[1];
+
+  // The stored template keeps its line break as a paragraph from now on.
+  OPEN(CMLETTER);
+  CLEAR(CMLETTER);
+  CML.LETTERID = 50;
+  GET(CMLETTER, CMLETTERRecord::KEYLETTERID);
+  EXPECT_NE(std::string(CML.TEXT.view()).find("\\par\r\nWe will"), std::string::npos);
+  CLOSE(CMLETTER);
 }
 
 }  // namespace
