@@ -110,6 +110,24 @@ const std::array<std::pair<const char*, const char*>, 19> keypad{{
     {"?LEFTPAREN", "("}, {"?RIGHTPAREN", ")"}, {"?COMMA", ","}, {"?QUOTE", "\""},
 }};
 
+// How a record list is sorted: by ID (column 1) or by name (column 2, the
+// sort name), ascending or not.
+struct ListOrder {
+  int column = 2;
+  bool descending = false;
+};
+
+QueueOrder<RecordRow> orderOf(const ListOrder& order) {
+  if (order.column == 1) return {order.descending ? descending(&RecordRow::ID) : ascending(&RecordRow::ID)};
+  return {order.descending ? descending(&RecordRow::SortName) : ascending(&RecordRow::SortName)};
+}
+
+// "ID", "Name[+]": the sorting column shows its direction.
+std::vector<std::string> headingsOf(const ListOrder& order) {
+  std::string mark = order.descending ? "[-]" : "[+]";
+  return {order.column == 1 ? "ID" + mark : "ID", order.column == 2 ? "Name" + mark : "Name"};
+}
+
 CellColors stripe(int row) {
   return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
 }
@@ -193,6 +211,11 @@ public:
     if (int level = FrameWindowManager::TAKEFIELDEVENT()) return level;
     int field = FIELD();
     if (field == control("?LOCALFILTER")) rememberInsertionPoint();
+    if (EVENT() == Event::HeaderPressed && (field == control("?SOURCELIST") || field == control("?MEMBERLIST"))) {
+      sortByHeading(field == control("?SOURCELIST") ? Available : Members,
+                    field == control("?SOURCELIST") ? "?SOURCELIST" : "?MEMBERLIST", window->headerColumn());
+      return Level::Notify;
+    }
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
       POST(Event::Accepted, field);
       return Level::Notify;
@@ -279,10 +302,13 @@ private:
         addRow(member ? Members : Available, *source);
       }
     }
-    Available.Sort({ascending(&RecordRow::SortName)});
-    Members.Sort({ascending(&RecordRow::SortName)});
+    AvailableOrder = MemberOrder = ListOrder{};
+    Available.Sort(orderOf(AvailableOrder));
+    Members.Sort(orderOf(MemberOrder));
     showList(Available, "?SOURCELIST", Available.Records() > 0 ? 1 : 0);
     showList(Members, "?MEMBERLIST", Members.Records() > 0 ? 1 : 0);
+    QuickWindow["?SOURCELIST"].headings = headingsOf(AvailableOrder);
+    QuickWindow["?MEMBERLIST"].headings = headingsOf(MemberOrder);
   }
 
   std::vector<ULONG> storedMembers() {
@@ -333,16 +359,39 @@ private:
     from.Get(row);
     static_cast<RecordRow&>(to) = static_cast<RecordRow&>(from);
     from.Delete();
-    to.Add();
-    to.Sort({ascending(&RecordRow::SortName)});
     LONG moved = to.ID;
-    int at = 1;
-    for (long i = 1; i <= to.Records(); ++i) {
-      to.Get(i);
-      if (to.ID == moved) at = static_cast<int>(i);
-    }
-    showList(to, toUse, at);
+    to.Add();
+    to.Sort(orderOf(orderFor(to)));
+    showList(to, toUse, rowOf(to, moved));
     showList(from, fromUse, std::min<int>(row, static_cast<int>(from.Records())));
+  }
+
+  ListOrder& orderFor(const Queue<RecordRow>& list) { return &list == &Available ? AvailableOrder : MemberOrder; }
+
+  static int rowOf(Queue<RecordRow>& list, LONG id) {
+    for (long i = 1; i <= list.Records(); ++i) {
+      list.Get(i);
+      if (list.ID == id) return static_cast<int>(i);
+    }
+    return list.Records() > 0 ? 1 : 0;
+  }
+
+  // The first click on a heading sorts by it ascending, the next reverses;
+  // the highlighted record stays highlighted.
+  void sortByHeading(Queue<RecordRow>& list, const char* use, int column) {
+    if (column < 1 || column > 2) return;
+    ListOrder& order = orderFor(list);
+    order.descending = order.column == column && !order.descending;
+    order.column = column;
+    int row = QuickWindow[use].selected;
+    LONG highlighted = 0;
+    if (row >= 1 && row <= list.Records()) {
+      list.Get(row);
+      highlighted = list.ID;
+    }
+    list.Sort(orderOf(order));
+    showList(list, use, rowOf(list, highlighted));
+    QuickWindow[use].headings = headingsOf(order);
   }
 
   void moveAll(Queue<RecordRow>& from, Queue<RecordRow>& to, const char* toUse) {
@@ -352,7 +401,7 @@ private:
       to.Add();
     }
     from.Free();
-    to.Sort({ascending(&RecordRow::SortName)});
+    to.Sort(orderOf(orderFor(to)));
     showList(to, toUse, to.Records() > 0 ? 1 : 0);
     showList(from, toUse == std::string_view("?MEMBERLIST") ? "?SOURCELIST" : "?MEMBERLIST", 0);
   }
@@ -512,6 +561,8 @@ private:
   std::size_t SelectionEnd = 0;
   STRING<10> ListedSource;  // the source whose records the lists hold
   Queue<RecordRow> Available;
+  ListOrder AvailableOrder;
+  ListOrder MemberOrder;
   Queue<RecordRow> Members;
   Queue<TokenRow> Functions;
   Queue<TokenRow> Constants;

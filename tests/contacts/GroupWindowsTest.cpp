@@ -99,6 +99,10 @@ press ?ADD
 select ?SOURCELIST 1
 press ?ADD
 expect rows ?MEMBERLIST 2
+header ?MEMBERLIST 1
+expect row ?MEMBERLIST 1 "Abbott Mechanical"
+header ?MEMBERLIST 1
+expect row ?MEMBERLIST 2 "Abbott Mechanical"
 press ?OK
 expect closed 1
 )S");
