@@ -189,6 +189,34 @@ press ?CLOSE
   EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
 }
 
+TEST_F(GroupWindowsTest, AReadOnlyUserAddsAndSavesNoGroup) {
+  ORREADONLY = 1;
+  Run list = testsupport::RunRecorded("BrowseCMGroup", 0, R"S(
+window "Communicate with Groups"
+press ?INSERT
+expect message "has read only privileges|in the Contact Manager module."
+answer 1
+press ?DELETE
+expect message "has read only privileges"
+answer 1
+press ?CLOSE
+)S");
+  EXPECT_EQ(list.result.status, 0) << list.result.failure << list.trace();
+  Run form = testsupport::RunRecorded("UpdateCMGroup", 2, R"S(
+fetch CMGROUP KEYGROUPID "1"
+window "Changing a Group  (Architects and Prospects)"
+press ?REMOVEALL
+press ?OK
+expect message "has read only privileges"
+answer 1
+press ?CANCEL
+expect closed 2
+)S");
+  ORREADONLY = 0;
+  EXPECT_EQ(form.result.status, 0) << form.result.failure << form.trace();
+  EXPECT_EQ(memberRows(1), 3);
+}
+
 // Picking a letter for a group lists only the letters written for its
 // recipients; opened from the menu the list shows every template.
 TEST_F(GroupWindowsTest, TheTemplatesListOffersTheLettersOfTheGroupsSource) {
