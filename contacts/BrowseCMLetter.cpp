@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contacts/GroupSources.h"
 #include "contacts/LoadFieldLists.h"
 #include "contacts/SelectMessageType.h"
 #include "frame/PickListWindow.h"
@@ -65,15 +66,10 @@ std::string templateFilter(std::string_view kind, std::string_view sourceWord) {
   return "";
 }
 
-// The field lists follow the group in the CMGROUP buffer, by its type letter.
-void loadFieldListsForGroupType() {
-  std::string type = CLIP(CMG.TYPE.view());
-  const char* label = type == "F" || type == "L"   ? "CMMaster"
-                      : type == "C" || type == "c" ? "ARCust"
-                      : type == "E" || type == "e" ? "PREmp"
-                      : type == "V" || type == "v" ? "APVendor"
-                                                   : nullptr;
-  if (label) ContactModule::FieldListFile = label;
+// The field lists follow the source of the group in the CMGROUP buffer; a
+// buffer without a group leaves them as they are.
+void loadFieldListsForGroupSource() {
+  if (FindGroupSource(CMG.SOURCEFILE.view())) ContactModule::FieldListFile = CMG.SOURCEFILE.view();
   if (FieldListsNeedLoading()) LoadFieldLists();
 }
 
@@ -171,7 +167,7 @@ private:
     Browse.AddField(fieldRef(CML.SourceFile), fieldRef(Queue.SourceFile));
     Browse.AddField(fieldRef(CML.LETTERID), fieldRef(Queue.LetterID));
     Browse.SetFilter(templateFilter(SType.view(), ContactModule::SourceFile.view()));
-    loadFieldListsForGroupType();
+    loadFieldListsForGroupSource();
   }
 
   void WindowOpened() override {
