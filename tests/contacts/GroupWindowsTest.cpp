@@ -9,6 +9,7 @@
 #include "contacts/PrintFormLetter.h"
 #include "frame/ReportFrame.h"
 #include "platform/dictionary/CMLETTER.h"
+#include "platform/dictionary/NOTES.h"
 #include "platform/runtime/PathMap.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "contacts/UpdateCMGroup.h"
@@ -187,6 +188,40 @@ expect field ?LOC:RECORDCOUNTDISPLAY2 "0 Records"
 press ?CLOSE
 )S");
   EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+}
+
+// Deleting a group takes its members and its notes with it.
+TEST_F(GroupWindowsTest, DeletingAGroupRemovesItsMembersAndNotes) {
+  OPEN(NOTES);
+  CLEAR(NOTES);
+  NOTE.RECORDID = 9001;
+  NOTE.Filename = "CMGroup";
+  NOTE.EntityID = "1";
+  NOTE.HEADING = "Call before spring";
+  ADD(NOTES);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(NOTES);
+  ASSERT_EQ(memberRows(1), 3);
+  Run r = testsupport::RunRecorded("BrowseCMGroup", 0, R"S(
+window "Communicate with Groups"
+select ?LIST 1
+press ?DELETE
+expect message "Are you sure you want to delete the highlighted record?"
+answer 1
+window "Update the JCLimits File"
+press ?OK
+expect field ?LOC:RECORDCOUNTDISPLAY "1 Record"
+expect row ?LIST 1 "Customers in Colorado and Texas"
+press ?CLOSE
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(memberRows(1), 0);
+  OPEN(NOTES);
+  CLEAR(NOTES);
+  NOTE.RECORDID = 9001;
+  GET(NOTES, NOTESRecord::KEYRECORDID);
+  EXPECT_NE(ERRORCODE(), 0);
+  CLOSE(NOTES);
 }
 
 TEST_F(GroupWindowsTest, AReadOnlyUserAddsAndSavesNoGroup) {
