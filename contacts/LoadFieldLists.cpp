@@ -19,6 +19,7 @@ Queue<MergeFieldRow> MergeField;
 STRING<10> ContactModule::FieldListFile;
 STRING<10> ContactModule::SourceFile;
 STRING<1> SType;
+STRING<1> SendMode;
 
 std::vector<FieldRef> FilterQueueRow::kvFields() {
   return {fieldRef(FQNAME),      fieldRef(FQNAME_NFG), fieldRef(FQNAME_NBG),

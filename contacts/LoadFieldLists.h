@@ -54,6 +54,10 @@ extern STRING<10> SourceFile;
 // "E" e-mail, blank every kind.
 extern STRING<1> SType;
 
+// How the send window addresses its message: "G" to every recipient in
+// GLOGroupQue, as the groups window asks.
+extern STRING<1> SendMode;
+
 // Rebuilds FilterQ and MergeField for the file ContactModule::FieldListFile
 // names. A file without its caption row in USERDEF gets one with the
 // captions "User Defined 1" ... "User Defined 15". Another label leaves both

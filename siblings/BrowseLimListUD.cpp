@@ -1,7 +1,7 @@
 // BrowseLimListUD: ZUNMISC's editor of a saved report format's limits on
 // user-defined fields. JOBFIELD names the format's file ("ARLimits"),
 // DECIMALVARIABLE the format's ID and REPORTFILTER the file whose
-// user-defined fields are limited ("ARCustUD", "JCHeaderUD"); each row
+// user-defined fields are limited ("ARCustUD", "JCHeaderUD", "CMMasterUD"); each row
 // holds a field's name and a value it must have.
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"

@@ -9,6 +9,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Strings.h"
@@ -54,11 +55,24 @@ const STRING<40>* jobField(ULONG number) {
   return &(JCH.*fields[number - 1]);
 }
 
+// The contact's user-defined field of number 1 to 15; nullptr otherwise.
+const STRING<40>* contactField(ULONG number) {
+  const std::array<STRING<40> CMMASTERRecord::*, 15> fields{
+      &CMMASTERRecord::UD1,  &CMMASTERRecord::UD2,  &CMMASTERRecord::UD3,  &CMMASTERRecord::UD4,
+      &CMMASTERRecord::UD5,  &CMMASTERRecord::UD6,  &CMMASTERRecord::UD7,  &CMMASTERRecord::UD8,
+      &CMMASTERRecord::UD9,  &CMMASTERRecord::UD10, &CMMASTERRecord::UD11, &CMMASTERRecord::UD12,
+      &CMMASTERRecord::UD13, &CMMASTERRecord::UD14, &CMMASTERRecord::UD15};
+  if (number < 1 || number > fields.size()) return nullptr;
+  return &(CMM.*fields[number - 1]);
+}
+
 // The field of the group's own record: the customer's for "ARCustUD", the
-// job's for "JCHeaderUD"; nullptr for any other group.
+// job's for "JCHeaderUD", the contact's for "CMMasterUD"; nullptr for any
+// other group.
 const STRING<40>* groupField(std::string_view group, ULONG number) {
   std::string name = UPPER(std::string(group));
   if (name == "ARCUSTUD") return customerField(number);
+  if (name == "CMMASTERUD") return contactField(number);
   if (name == "JCHEADERUD") return jobField(number);
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // USERDEFTEST: whether the record in the buffer satisfies a saved format's
 // user-defined limits of one group: "ARCustUD" tests the customer in the
-// ARCUST buffer, "JCHeaderUD" the job in the JCHEADER buffer, against the
+// ARCUST buffer, "JCHeaderUD" the job in the JCHEADER buffer, "CMMasterUD"
+// the contact in the CMMASTER buffer, against the
 // format's rows of that list (LIMLIST, which must be open).
 //
 // Each row limits one user-defined field by its number (1 to 15, the row's

@@ -27,7 +27,9 @@ RecordLayout systemsLayout = RecordLayout{
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile, UnitPriceDecimals,
                      DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch,
                      RegisterTaxCode, FirstRegisterSaleNo, PhoneOnForms, OrderPriceDecimals, QuotePriceDecimals,
-                     QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile)}
+                     QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile,
+                     Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
+                     CurrentEarnings, MissingAccounts, EstimatedCompletionMethod)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

@@ -169,6 +169,15 @@ struct SYSTEMSRecord {
   STRING<250> PickTicketFormFile;
   STRING<10> PackSlipForm;
   STRING<250> PackSlipFormFile;
+  // The general ledger's set-up, which contact group filters may compare.
+  BYTE Segment1Digits;
+  BYTE Segment2Digits;
+  BYTE Segment3Digits;
+  BYTE DepartmentSegment;
+  STRING<12> RetainedEarnings;
+  STRING<12> CurrentEarnings;
+  STRING<12> MissingAccounts;
+  DECIMAL<1, 0> EstimatedCompletionMethod;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

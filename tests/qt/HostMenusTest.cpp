@@ -83,8 +83,8 @@ const std::set<std::string> openedByAnotherWindow{
     // by the stored-material picker of a draw posting, and by the job-cost
     // library's draw windows
     "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
-    // by the contact lists
-    "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT",
+    // by the contact lists, the groups window and the templates list
+    "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT", "UPDATECMGROUP", "UPDATECMLETTER", "SETMARGINS",
     // by the register history and the customer form, by a sale line, and
     // by the register's item search; the sale screen by the register list
     "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT", "UPDATECSHEADER",
@@ -110,7 +110,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
-                "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts,",
+                "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
+                "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
                 "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",

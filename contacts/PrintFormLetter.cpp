@@ -1,0 +1,291 @@
+// PrintFormLetter: see PrintFormLetter.h. The template is found by its
+// number; each recipient's letter starts on a new page and is printed line
+// by line through the rich-text printer.
+//
+// Values merged into the letter are escaped: a name holding "{" or "\"
+// would otherwise change the RTF around it. The merged letter is never cut,
+// since a cut may fall inside a group and lose the rest of the letter.
+#include "contacts/PrintFormLetter.h"
+
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "contacts/GroupSources.h"
+#include "contacts/LoadFieldLists.h"
+#include "frame/ApplyReportAppearance.h"
+#include "frame/ReportFrame.h"
+#include "frame/RichReport.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/RelationManager.h"
+#include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/CMLETTER.h"
+#include "platform/dictionary/CMMASTER.h"
+#include "platform/dictionary/PREMP.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/reportengine/Report.h"
+#include "platform/reportengine/RtfText.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace PrintFormLetterInternal {
+
+struct MergeValue {
+  std::string token;
+  std::string value;
+};
+
+std::string clipped(std::string_view value) { return CLIP(value); }
+
+// {USD:U1} ... {USD:U15}: the user-defined fields by number.
+std::string userDefinedToken(std::size_t index) { return "USD:U" + std::to_string(index + 1); }
+
+std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(date, "@d01"); }
+
+std::vector<MergeValue> contactValues() {
+  return {{"Company Name", clipped(CMM.Name.view())},
+          {"Contact Name", clipped(CMM.Contact.view())},
+          {"Contact First Name", clipped(CMM.ContactFirstName.view())},
+          {"Contact Last Name", clipped(CMM.ContactLastName.view())},
+          {"Contact", clipped(CMM.Contact.view())},
+          {"Salutation", clipped(CMM.Salutation.view())},
+          {"Address 1", clipped(CMM.Address1.view())},
+          {"Address 2", clipped(CMM.Address2.view())},
+          {"City", clipped(CMM.City.view())},
+          {"State", clipped(CMM.State.view())},
+          {"Zip", clipped(CMM.Zip.view())},
+          {"Phone", clipped(CMM.Phone.view())},
+          {"Fax", clipped(CMM.Fax.view())},
+          {"Email", clipped(CMM.Email.view())},
+          {"Web", clipped(CMM.Web.view())},
+          {"First Contact Date", dateText(CMM.FirstContact)},
+          {"Last Activity Date", dateText(CMM.LastActivity)},
+          {"Last Contact Date", dateText(CMM.LastContact)},
+          {"Next Contact Date", dateText(CMM.NextContact)}};
+}
+
+std::vector<MergeValue> employeeValues() {
+  return {{"Full Name", clipped(PRE.FullName.view())},     {"First Name", clipped(PRE.FirstName.view())},
+          {"Middle Name", clipped(PRE.MiddleName.view())}, {"Last Name", clipped(PRE.LastName.view())},
+          {"Address 1", clipped(PRE.Address1.view())},     {"Address 2", clipped(PRE.Address2.view())},
+          {"City", clipped(PRE.City.view())},              {"State", clipped(PRE.State.view())},
+          {"Zip", clipped(PRE.Zip.view())},                {"Home Phone", clipped(PRE.Phone.view())},
+          {"Mobile Phone", clipped(PRE.Phone2.view())},    {"Email", clipped(PRE.Email.view())}};
+}
+
+std::vector<MergeValue> vendorValues() {
+  return {{"Company Name", clipped(APV.VendorName.view())}, {"Contact", clipped(APV.Contact.view())},
+          {"Address 1", clipped(APV.Address.view())},       {"Address 2", clipped(APV.Address2.view())},
+          {"City", clipped(APV.City.view())},               {"State", clipped(APV.State.view())},
+          {"Zip", clipped(APV.Zip.view())},                 {"Phone", clipped(APV.Phone.view())},
+          {"Fax", clipped(APV.Fax.view())},                 {"Email", clipped(APV.Email.view())}};
+}
+
+std::vector<MergeValue> customerValues() {
+  std::vector<MergeValue> values{
+      {"Company Name", clipped(ARC.CustomerName.view())}, {"Contact", clipped(ARC.Contact.view())},
+      {"Address 1", clipped(ARC.Address.view())},         {"Address 2", clipped(ARC.Address2.view())},
+      {"City", clipped(ARC.City.view())},                 {"State", clipped(ARC.State.view())},
+      {"Zip", clipped(ARC.Zip.view())},                   {"Phone", clipped(ARC.Phone.view())},
+      {"Fax", clipped(ARC.Fax.view())},                   {"Email", clipped(ARC.Email.view())}};
+  const std::array<const STRING<40>*, 15> ud{&ARC.UD1,  &ARC.UD2,  &ARC.UD3,  &ARC.UD4,  &ARC.UD5,
+                                             &ARC.UD6,  &ARC.UD7,  &ARC.UD8,  &ARC.UD9,  &ARC.UD10,
+                                             &ARC.UD11, &ARC.UD12, &ARC.UD13, &ARC.UD14, &ARC.UD15};
+  for (std::size_t i = 0; i < ud.size(); ++i) values.push_back({userDefinedToken(i), clipped(ud[i]->view())});
+  return values;
+}
+
+std::vector<MergeValue> contactUserDefined() {
+  const std::array<const STRING<40>*, 15> ud{&CMM.UD1,  &CMM.UD2,  &CMM.UD3,  &CMM.UD4,  &CMM.UD5,
+                                             &CMM.UD6,  &CMM.UD7,  &CMM.UD8,  &CMM.UD9,  &CMM.UD10,
+                                             &CMM.UD11, &CMM.UD12, &CMM.UD13, &CMM.UD14, &CMM.UD15};
+  std::vector<MergeValue> values;
+  for (std::size_t i = 0; i < ud.size(); ++i) values.push_back({userDefinedToken(i), clipped(ud[i]->view())});
+  return values;
+}
+
+std::vector<MergeValue> valuesOf(std::string_view sourceWord) {
+  std::string word = CLIP(sourceWord);
+  std::vector<MergeValue> values;
+  if (word == "Contacts") {
+    values = contactValues();
+    for (MergeValue& v : contactUserDefined()) values.push_back(std::move(v));
+  } else if (word == "Employees") {
+    values = employeeValues();
+  } else if (word == "Vendors") {
+    values = vendorValues();
+  } else if (word == "Customers") {
+    values = customerValues();
+  }
+  return values;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string rtfToken(std::string_view name) { return "\\{" + std::string(name) + "\\}"; }
+
+// The current user's name as letters sign it: "Pat Jones", or "Pat Q. Jones"
+// with a middle initial.
+std::string userDisplayName() {
+  CLEAR(USERFILE);
+  USR.USERID = UserID.view();
+  if (ACCESS::USERFILE.TryFetch(USERFILERecord::KEYUSERID) != Level::Benign) return "";
+  std::string name = CLIP(USR.FirstName.view()) + " ";
+  if (!CLIP(USR.MIDDLEINITIAL.view()).empty()) name += CLIP(USR.MIDDLEINITIAL.view()) + ". ";
+  name += CLIP(USR.LastName.view());
+  return name.substr(0, 40);
+}
+
+// Inches (two places) in thousandths of an inch.
+int thousandths(const DECIMAL<5, 2>& inches) { return static_cast<int>(inches.scaled() * 10); }
+
+class LetterReport : public ReportFrame {
+public:
+  LetterReport(LONG letterID, std::string contactID, std::string sourceWord)
+      : ReportFrame("PrintFormLetter", "zunar$zunarcma", 346), letterID_(letterID),
+        contactID_(std::move(contactID)), sourceWord_(std::move(sourceWord)) {
+    Primary = &CMLETTER;
+    Order = &CMLETTERRecord::KEYLETTERID;
+    Filter = "CML:LETTERID=" + std::to_string(letterID_);
+    PdfName = "Letter.pdf";
+    Names.bindVariable("RICHREPORT", line_);
+    Names.bindVariable("STRING1", blank_);
+    for (RELATIONMANAGER* file : {&RELATE::CMMASTER, &RELATE::PREMP, &RELATE::APVENDOR, &RELATE::ARCUST,
+                                  &RELATE::USERFILE}) {
+      AddFile(*file);
+    }
+  }
+
+protected:
+  void OpenReport() override {
+    ReportFrame::OpenReport();
+    ApplyReportAppearance(report());
+  }
+
+  void TakeRecord() override {
+    std::string text(CML.TEXT.view());
+    std::string converted = LineBreaksAsParagraphs(text);
+    // The stored template takes the converted breaks too; a failed write
+    // leaves it as it was, and the letter prints converted all the same.
+    if (converted != text) {
+      CML.TEXT = converted;
+      ACCESS::CMLETTER.TryUpdate();
+    }
+    setPage();
+    userName_ = userDisplayName();
+    today_ = TODAY();
+    if (!CLIP(contactID_).empty()) printOneContact(converted);
+    else printGroup(converted);
+  }
+
+private:
+  // The template's margins on a letter-size page, in thousandths of an inch.
+  void setPage() {
+    Report& page = report();
+    int left = thousandths(CML.LEFTMARGIN);
+    int top = thousandths(CML.TOPMARGIN);
+    int right = thousandths(CML.RIGHTMARGIN);
+    int bottom = thousandths(CML.BOTTOMMARGIN);
+    page.area = {left, top, 8500 - left - right, 11000 - top - bottom};
+    page["?RICHREPORTDETAIL"].width = page.area.width;
+    page["?RICHREPORT"].x = 0;
+    page["?RICHREPORT"].width = page.area.width;
+  }
+
+  void printOneContact(const std::string& text) {
+    CLEAR(CMMASTER);
+    CMM.RecordID = static_cast<ULONG>(std::stoul("0" + TRIM(contactID_)));
+    if (ACCESS::CMMASTER.TryFetch(CMMASTERRecord::KEYRECORDID) == Level::Benign) printLetter(text, "Contacts");
+  }
+
+  void printGroup(const std::string& text) {
+    const GroupSource* source = nullptr;
+    for (const char* label : {"CMMaster", "PREmp", "ARCust", "APVendor"}) {
+      if (GroupSourceWord(label) == CLIP(sourceWord_)) source = FindGroupSource(label);
+    }
+    if (!source) return;
+    for (long row = 1; row <= GLOGroupQue.Records(); ++row) {
+      GLOGroupQue.Get(row);
+      if (!FetchSourceRecord(*source, static_cast<ULONG>(GLOGroupQue.RecordID))) continue;
+      printLetter(text, sourceWord_);
+    }
+  }
+
+  void printLetter(const std::string& text, std::string_view sourceWord) {
+    if (printed_ > 0) report().print("?PAGEBREAK");
+    ++printed_;
+    RichReport printer;
+    printer.REPORT = &report();
+    printer.DETAIL = report()["?RICHREPORTDETAIL"].number();
+    printer.CONTROL = report()["?RICHREPORT"].number();
+    printer.LoadRichEdit();
+    printer.Init();
+    printer.SetRtf(MergeLetterFields(text, sourceWord, today_, userName_), 2);
+    printer.PrintRtf(1);
+    printer.Kill();
+  }
+
+  LONG letterID_;
+  std::string contactID_;
+  std::string sourceWord_;
+  std::string userName_;
+  LONG today_ = 0;
+  int printed_ = 0;
+  STRING<255> line_;
+  STRING<1> blank_;
+};
+
+}  // namespace PrintFormLetterInternal
+
+std::string MergeLetterFields(std::string_view text, std::string_view sourceWord, LONG today,
+                              std::string_view userName) {
+  namespace in = PrintFormLetterInternal;
+  std::string merged(text);
+  merged = in::replaceAll(std::move(merged), in::rtfToken("Date"), " " + EscapeRtfText(in::dateText(today)));
+  merged = in::replaceAll(std::move(merged), in::rtfToken("User Name"), EscapeRtfText(CLIP(userName)));
+  for (const in::MergeValue& value : in::valuesOf(sourceWord)) {
+    merged = in::replaceAll(std::move(merged), in::rtfToken(value.token), EscapeRtfText(value.value));
+  }
+  return merged;
+}
+
+std::string LineBreaksAsParagraphs(std::string_view text) {
+  std::string converted(text);
+  for (std::size_t at = converted.find("\\line"); at != std::string::npos; at = converted.find("\\line", at)) {
+    std::size_t end = at + 5;
+    // "\linex" is another control word; a blank after the word belongs to it.
+    if (end < converted.size() && std::isalpha(static_cast<unsigned char>(converted[end]))) {
+      at = end;
+      continue;
+    }
+    if (end < converted.size() && converted[end] == ' ') ++end;
+    converted.replace(at, end - at, "\\par\r\n");
+    at += 6;
+  }
+  return converted;
+}
+
+void PrintFormLetter() {
+  using namespace PrintFormLetterInternal;
+  LONG letterID = static_cast<LONG>(Decimal(DECIMALVARIABLE).toInt64());
+  LetterReport report(letterID, std::string(REPORTFILTER.view()), CLIP(ContactModule::SourceFile.view()));
+  report.Run();
+}
+
+KV_EXPORTED_PROCEDURE(PrintFormLetter);
+
+}  // namespace kv
