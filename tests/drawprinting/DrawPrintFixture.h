@@ -69,10 +69,12 @@ protected:
   void TearDown() override {
     ThisThreadDrawPrintout() = DrawPrintout{};
     clock::reset();
+    ReportFrameTest::TearDown();
     for (File* f : File::all()) {
+      f->relate().Kill();
+      f->access().Kill();
       while (IsOpen(*f)) CLOSE(*f);
     }
-    ReportFrameTest::TearDown();
   }
 
   // The job's fields as a test changes them, saved, then the printout prepared.
