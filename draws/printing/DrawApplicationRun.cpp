@@ -414,7 +414,7 @@ void DrawApplicationRun::printZeros() {
   }
   for (auto& c : report().controls()) {
     if (std::find(lines.begin(), lines.end(), c->parent) == lines.end()) continue;
-    if (c->text.rfind("@n-15.2b", 0) == 0) c->text = "@n-15_.2";
+    if (c->text == "@n-15.2b" || c->text == "@n-15.2B") c->text = "@n-15_.2";
     else if (c->text == "@n8.2~%~b") c->text = "@n8.2~%~";
     else if (c->text == "@n8~%~b") c->text = "@n8~%~";
   }
@@ -499,6 +499,7 @@ void DrawApplicationRun::setUpBlankForm() {
     if (UPPER(c->use()).rfind("?READBOX", 0) == 0) c->hidden = true;
   }
   for (const char* band : {"?COVER", "?COVER2", "?COVERFILLIN"}) {
+    if (!report().find(band)) continue;
     const int number = report()[band].number();
     std::vector<int> holders{number};
     for (std::size_t i = 0; i < holders.size(); ++i) {
@@ -536,7 +537,7 @@ void DrawApplicationRun::TakeRecord() {
   const JCPHASERecord keptLine = JCP;
   for (const char* heading : {DrawApplicationRunInternal::StandardHeading, DrawApplicationRunInternal::ChangeOrderHeading,
                               DrawApplicationRunInternal::FillInHeading}) {
-    report()[heading].hidden = true;
+    if (ReportControl* band = report().find(heading)) band->hidden = true;
   }
   if (blank_) {
     printBlankForm();

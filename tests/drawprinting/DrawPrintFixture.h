@@ -3,9 +3,13 @@
 // lines) with its printout prepared, "today" and the locale fixed.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
@@ -102,6 +106,27 @@ protected:
     user.previewAnswer = answer;
     EXPECT_TRUE(CallProcedure(procedure));
     return pageDumpOf(user.keptPages);
+  }
+
+  // The cells of each sheet of a workbook, as openpyxl reads them: texts as
+  // texts, numbers as numbers.
+  nlohmann::json readWorkbook(const std::filesystem::path& file) {
+    static constexpr const char* reader = R"PY(
+import json, sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+out = []
+for ws in book.worksheets:
+    out.append({c.coordinate: (c.value if isinstance(c.value, str) else float(c.value))
+                for row in ws.iter_rows() for c in row if c.value is not None})
+print(json.dumps(out))
+)PY";
+    std::filesystem::path script = root / "read_workbook.py";
+    std::ofstream(script) << reader;
+    std::filesystem::path out = root / "workbook.json";
+    std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' > '" + out.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out);
+    return nlohmann::json::parse(in, nullptr, false);
   }
 
   std::vector<std::filesystem::path> workbooks() const {

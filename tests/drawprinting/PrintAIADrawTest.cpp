@@ -3,42 +3,14 @@
 // scheduled values, and its workbook as a spreadsheet program reads it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/ui/DocumentOpener.h"
 #include "tests/drawprinting/DrawPrintFixture.h"
 
 namespace kv::testing {
 namespace {
 
-// Prints the cells of every sheet as one JSON object.
-constexpr const char* reader = R"PY(
-import json, sys, openpyxl
-book = openpyxl.load_workbook(sys.argv[1])
-out = {"sheets": book.sheetnames, "cells": []}
-for ws in book.worksheets:
-    cells = {}
-    for row in ws.iter_rows():
-        for c in row:
-            if c.value is not None:
-                cells[c.coordinate] = c.value if isinstance(c.value, str) else float(c.value)
-    out["cells"].append(cells)
-print(json.dumps(out))
-)PY";
-
 class PrintAIADrawTest : public DrawPrintTest {
 protected:
-  nlohmann::json readBack(const std::filesystem::path& file) {
-    std::filesystem::path script = root / "read_workbook.py";
-    std::ofstream(script) << reader;
-    std::filesystem::path out = root / "workbook.json";
-    std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' > '" + out.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(out);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
   static bool contains(const std::string& dump, const std::string& text) {
     return dump.find(text) != std::string::npos;
   }
@@ -102,15 +74,15 @@ TEST_F(PrintAIADrawTest, WorkbookHoldsTheCoverAndTheContinuationRows) {
   const std::filesystem::path file = root / "current" / "Job 102400 Draw 4.xlsx";
   ASSERT_TRUE(std::filesystem::exists(file));
   ASSERT_FALSE(shown.ofKind("open").empty()) << ::testing::PrintToString(messageTexts());
-  const nlohmann::json book = readBack(file);
-  ASSERT_EQ(book["sheets"].size(), 2u);
-  const nlohmann::json& cover = book["cells"][0];
+  const nlohmann::json book = readWorkbook(file);
+  ASSERT_EQ(book.size(), 2u);
+  const nlohmann::json& cover = book[0];
   const std::pair<const char*, double> coverFigures[] = {
       {"H16", 125000}, {"H19", 72500}, {"C21", 10},    {"G21", 6600},   {"G22", 650},
       {"H25", 42300},  {"H26", 22950}, {"H27", 69750}, {"E30", 2000},   {"E31", 8000}};
   for (const auto& [at, value] : coverFigures) EXPECT_EQ(cover.value(at, 0.0), value) << at;
   EXPECT_EQ(cover["O1"], "Page 1 of 2");
-  const nlohmann::json& sheet = book["cells"][1];
+  const nlohmann::json& sheet = book[1];
   const std::pair<const char*, const char*> texts[] = {
       {"A11", "01"}, {"I11", "    90%"}, {"I12", "    47%"}, {"B14", "Allowances as agreed on site."},
       {"B15", "    Contract Total"}, {"B19", "    Change Orders Total"}, {"B36", "Grand Total"},
@@ -132,13 +104,13 @@ TEST_F(PrintAIADrawTest, RowsPastSixSheetsGoOnOverFurtherSheets) {
   }
   d.PHQ = rows;
   print("PrintAIADraw");
-  const nlohmann::json book = readBack(root / "current" / "Job 102400 Draw 4.xlsx");
-  ASSERT_EQ(book["sheets"].size(), 8u);  // the cover and seven continuation sheets
-  EXPECT_EQ(book["cells"][6].value("A35", std::string()), "L150");
-  EXPECT_EQ(book["cells"][7].value("A11", std::string()), "L151");
-  EXPECT_EQ(book["cells"][7].value("A20", std::string()), "L160");
-  EXPECT_EQ(book["cells"][7].value("B36", std::string()), "Grand Total");
-  EXPECT_EQ(book["cells"][0].value("O1", std::string()), "Page 1 of 8");
+  const nlohmann::json book = readWorkbook(root / "current" / "Job 102400 Draw 4.xlsx");
+  ASSERT_EQ(book.size(), 8u);  // the cover and seven continuation sheets
+  EXPECT_EQ(book[6].value("A35", std::string()), "L150");
+  EXPECT_EQ(book[7].value("A11", std::string()), "L151");
+  EXPECT_EQ(book[7].value("A20", std::string()), "L160");
+  EXPECT_EQ(book[7].value("B36", std::string()), "Grand Total");
+  EXPECT_EQ(book[0].value("O1", std::string()), "Page 1 of 8");
 }
 
 }  // namespace
