@@ -25,7 +25,8 @@ RecordLayout systemsLayout = RecordLayout{
                      SubcontractWIPAccount, EquipmentWIPAccount, GeneralWIPAccount, BurdenWIPAccount,
                      JobIncomeWIPAccount, MERCHANTNO, AutoOrderNumbers, NextOrderNumber, AutoQuoteNumbers,
                      NextQuoteNumber, OrdersTaxable, OrderFormat, OrderFormFile, UnitPriceDecimals,
-                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch)}
+                     DefaultJobIncomeAccount, DefaultCertifiedJob, CardMerchantKey, ReceiptNoteID, AIABatch,
+                     ProjectManagerCaption)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

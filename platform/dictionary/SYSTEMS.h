@@ -151,6 +151,8 @@ struct SYSTEMSRecord {
   ULONG ReceiptNoteID;
   // The invoice batch a draw's billing went to last, offered to the next.
   SHORT AIABatch;
+  // The company's caption of the project-manager role ("Project Manager").
+  STRING<20> ProjectManagerCaption;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -40,6 +40,7 @@ protected:
   void SetUp() override {
     ReportFrameTest::SetUp();
     clock::fixToday(DATE(4, 2, 2025));
+    clock::fixNow(*clock::parseIsoTime("09:30"));
     for (File* f : {&JCHEADER, &JCPHASE, &JCCOH, &JCCOD, &JCBILLHD, &JCBILLDET, &SYSTEMS, &CONTACT, &NOTES, &IMAGES}) {
       CREATE(*f);
       ASSERT_EQ(f->access().Open(), 0) << ERROR();
