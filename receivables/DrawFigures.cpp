@@ -120,6 +120,8 @@ Decimal DrawStoredToDate(const Decimal& priorStored, const Decimal& currentStore
   return priorStored + currentStored;
 }
 
+Decimal DrawUnitsToDate(const Decimal& priorUnits, const Decimal& currentUnits) { return priorUnits + currentUnits; }
+
 Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice) {
   return (quantity * unitPrice).rounded(2);
 }

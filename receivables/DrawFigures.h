@@ -145,6 +145,8 @@ Decimal DrawWorkToDate(const Decimal& priorBilled, const Decimal& currentBilled)
 Decimal DrawCurrentWork(const Decimal& workToDate, const Decimal& priorBilled);
 // Stored material to date: billed on earlier applications + presently stored.
 Decimal DrawStoredToDate(const Decimal& priorStored, const Decimal& currentStored);
+// Units completed to date on a quantity line: prior + this period.
+Decimal DrawUnitsToDate(const Decimal& priorUnits, const Decimal& currentUnits);
 // The work of a quantity at a unit price (4 places), to 2 places.
 Decimal DrawWorkForQuantity(const Decimal& quantity, const Decimal& unitPrice);
 

@@ -2,7 +2,9 @@
 // address on a #10 envelope or a mailing label, through the report frame.
 //
 // REPORTFILTER names the record: the file's name padded to 10 characters
-// and the record's number ("ARCust    12", "ARShipTo  7"). A form that is
+// and the record's number ("ARCust    12", "ARShipTo  7"), or a job's
+// architect or site by the job's ID as stored ("JCArch    102400    ",
+// "JCHeader  102400    "). A form that is
 // editing that very record passes it in its buffer, unsaved changes and all,
 // and the envelope shows what the form shows; any other record is read from
 // the file, and the caller's buffer and current record are put back
@@ -22,6 +24,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARSHIPTO.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/Globals.h"
@@ -80,6 +83,19 @@ Address shipToAddress() {
                     cityLine(ARS.City.view(), ARS.State.view(), ARS.Zip.view())});
 }
 
+// The architect of the job in the JCHEADER buffer.
+Address architectAddress() {
+  return addressOf({std::string(JCH.ArchitectName.view()), std::string(JCH.ArchitectAddress.view()),
+                    std::string(JCH.ArchitectAddress2.view()),
+                    cityLine(JCH.ArchitectCity.view(), JCH.ArchitectState.view(), JCH.ArchitectZip.view())});
+}
+
+// The job's own (site) address.
+Address siteAddress() {
+  return addressOf({std::string(JCH.JobName.view()), std::string(JCH.Address.view()), std::string(JCH.Address2.view()),
+                    cityLine(JCH.City.view(), JCH.State.view(), JCH.Zip.view())});
+}
+
 // Keeps a file's buffer and current record while a record is read into it,
 // and puts both back when it goes.
 class KeptBuffer {
@@ -119,6 +135,16 @@ std::optional<ULONG> numberOf(std::string_view text) {
 std::optional<Address> namedAddress() {
   std::string request(REPORTFILTER.view());
   std::string file = UPPER(CLIP(request.substr(0, std::min<std::size_t>(10, request.size()))));
+  if (file == "JCARCH" || file == "JCHEADER") {
+    const std::string job = TRIM(request.size() > 10 ? request.substr(10) : std::string());
+    if (job.empty()) return std::nullopt;
+    Address (*address)() = file == "JCARCH" ? architectAddress : siteAddress;
+    if (UPPER(CLIP(JCH.JobID.view())) == UPPER(job)) return address();
+    KeptBuffer kept(JCHEADER);
+    JCH.JobID = job;
+    if (!kept.opened() || ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) != Level::Benign) return std::nullopt;
+    return address();
+  }
   std::optional<ULONG> number = numberOf(request.size() > 10 ? std::string_view(request).substr(10) : "");
   if (!number) return std::nullopt;
   if (file == "ARCUST") {

@@ -136,6 +136,9 @@ bool makeDrawJobs(DemoContext& demo) {
     JCH.JobID = "102400";
     GET(JCHEADER, JCHEADERRecord::KEYJOBID);
     JCH.OriginalContract = amount("125000.00");
+    // It bills on the 22nd, which its draw worksheet names.
+    JCH.BillingFrequency = 1;
+    JCH.BillingDay = 22;
     PUT(JCHEADER);
     added = ERRORCODE() == 0;
   }
@@ -176,6 +179,13 @@ bool makeDrawLines(DemoContext& demo) {
     JCP.PRIORAMOUNTDUE = a.priorAmountDue;
     JCP.CURRENTAMOUNTDUE = DrawLineAmountDue(a);
     JCP.AIARETAINAGE = a.retainageRate;
+    if (std::string(l.job) == "102400" && std::string(l.phase) == "01") {
+      // The site work is measured in cubic yards: 400 scheduled, 300 before, 60 now.
+      JCP.ESTIMATEDQUANTITY = 400;
+      JCP.PRIORQUANTITY = 300;
+      JCP.CURRENTQUANTITY = 60;
+      JCP.UNITNAME = "CY";
+    }
     if (!(added = AddDemoRecord(JCPHASE, demo))) break;
   }
   CLOSE(JCPHASE);

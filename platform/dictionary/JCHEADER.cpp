@@ -33,7 +33,7 @@ RecordLayout jcheaderLayout{
         GeneralMarkup, BurdenMarkup, LaborFlag, MaterialFlag, SubcontractFlag, EquipmentFlag, GeneralFlag, BurdenFlag,
         NextPhase, UnitForQuantityCalc, BillingDay, PriorYearsCost, PriorYearsProfit, PriorYearsBillings,
         EstimatedTotalCost, CompletionStatus, TempCompStatus, DepartmentID, Classification, UPB, PROFITRATE, BillByPhases,
-        ChargeTableID)};
+        ChargeTableID, BillingFrequency)};
 
 }  // namespace JCHEADERInternal
 

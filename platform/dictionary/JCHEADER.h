@@ -231,6 +231,7 @@ struct JCHEADERRecord {
   DECIMAL<5, 1> PROFITRATE;             // percent added to an automatic billing
   BYTE BillByPhases;                    // 1: automatic billing goes through the billing phases
   STRING<5> ChargeTableID;              // the labour charge table (PRCTABLE) of billing method 6
+  BYTE BillingFrequency;                // 0: the job bills on no fixed day; else with BillingDay
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

@@ -5,7 +5,7 @@ namespace kv {
 namespace JCMANAGERInternal {
 
 RecordLayout jcmanagerLayout{std::type_identity<JCMANAGERRecord>{},
-                             KV_RECORD_FIELDS(JCMANAGERRecord, RecordID, JobID, EmployeeID, Role)};
+                             KV_RECORD_FIELDS(JCMANAGERRecord, RecordID, JobID, EmployeeID, Role, Preferred)};
 
 }  // namespace JCMANAGERInternal
 

@@ -12,6 +12,7 @@ struct JCMANAGERRecord {
   STRING<10> JobID;
   ULONG EmployeeID;
   STRING<15> Role;
+  BYTE Preferred;  // 1: the preferred one of the job's managers in this role
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBEMPLOYEE;  // a job's manager rows by employee

@@ -29,7 +29,9 @@ RecordLayout systemsLayout = RecordLayout{
                      RegisterTaxCode, FirstRegisterSaleNo, PhoneOnForms, OrderPriceDecimals, QuotePriceDecimals,
                      QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile,
                      Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
-                     CurrentEarnings, MissingAccounts, EstimatedCompletionMethod)}
+                     CurrentEarnings, MissingAccounts, EstimatedCompletionMethod,
+
+                     ProjectManagerCaption)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

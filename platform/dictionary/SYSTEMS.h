@@ -178,6 +178,8 @@ struct SYSTEMSRecord {
   STRING<12> CurrentEarnings;
   STRING<12> MissingAccounts;
   DECIMAL<1, 0> EstimatedCompletionMethod;
+  // The company's caption of the project-manager role ("Project Manager").
+  STRING<20> ProjectManagerCaption;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

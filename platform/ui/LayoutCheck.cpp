@@ -30,7 +30,7 @@ bool isFilePrefix(std::string_view prefix) {
 bool isLocalPrefix(std::string_view prefix) {
   std::string upper = UPPER(prefix);
   return upper == "LOC" || upper == "QUEUE" || upper == "BRW" || upper == "TAG" || upper == "IPQ" || upper == "RQ" ||
-         upper == "MOD" || upper == "MSQ" || upper == "LFQ";
+         upper == "MOD" || upper == "MSQ" || upper == "LFQ" || upper == "PHQ";
 }
 
 std::string typeName(int varType) {

@@ -2,6 +2,8 @@
 // on a draw job and only when the list may change, and the applications of
 // the tagged jobs printed in job ID order.
 #include "DrawWindowsFixture.h"
+#include "draws/entry/DrawPrintout.h"
+#include "platform/runtime/Procedures.h"
 
 namespace kv::testing {
 namespace {
@@ -72,6 +74,8 @@ TEST_F(BrowseAIATest, TaggedJobsPrintInJobOrderAndAPostedApplicationAsksFirst) {
   ADD(JCBILLHD);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(JCBILLHD);
+  std::vector<std::string> printed;
+  auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [&] { printed.push_back(CLIP(JCH.JobID.view())); });
   testsupport::RecordedRun r = run("BrowseAIA", 0, R"S(
 window "Contractor Draw Job Selection"
 select ?BROWSE:1 3
@@ -82,15 +86,13 @@ select ?BROWSE:1 2
 press ?DASTAG
 expect row ?BROWSE:1 3 "~CheckOn.ico"
 press ?PRINTDRAW
-expect message "PRINTAIADRAW is not available"
-answer 1
-expect message "PRINTAIADRAW is not available"
-answer 1
 expect message "Application Number 7 for Job 102600 has already|been posted."
 answer "No"
 press ?CLOSE
 )S");
+  ProcedureRegistry::instance().replace("PrintAIADraw", kept);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(printed, (std::vector<std::string>{"102400", "102500"}));
   std::vector<JCBILLHDRecord> history = applications();
   ASSERT_EQ(history.size(), 3u);
   EXPECT_EQ(CLIP(history[1].JOBID.view()), "102400");
@@ -99,6 +101,11 @@ press ?CLOSE
 }
 
 TEST_F(BrowseAIATest, TheBlankFormAsksItsColumnsAndCover) {
+  std::vector<std::string> printed;
+  auto kept = ProcedureRegistry::instance().replace("PrintAIADrawQty", [&] {
+    const DrawPrintout& d = ThisThreadDrawPrintout();
+    printed.push_back("blank " + std::to_string(d.BlankDrawForm) + " adviser " + std::to_string(d.AdviserCover));
+  });
   testsupport::RecordedRun r = run("BrowseAIA", 0, R"S(
 window "Contractor Draw Job Selection"
 press ?PRINTBLANK
@@ -109,11 +116,11 @@ expect message "Print with or without extra Quantity column?"
 answer "Quantity"
 expect message "Print Standard Form or Construction Advisor Edition?"
 answer "Advisor"
-expect message "PRINTAIADRAWQTY is not available"
-answer 1
 press ?CLOSE
 )S");
+  ProcedureRegistry::instance().replace("PrintAIADrawQty", kept);
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(printed, (std::vector<std::string>{"blank 1 adviser 1"}));
   EXPECT_TRUE(applications().empty());
 }
 

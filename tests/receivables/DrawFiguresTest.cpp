@@ -277,6 +277,9 @@ TEST(DrawLineForm, WorkAndStoredMaterialToDateAndTheWorkOfAQuantity) {
   EXPECT_EQ(DrawCurrentWork(money("4000.00"), money("2100.00")), money("1900.00"));
   EXPECT_EQ(DrawCurrentWork(money("0"), money("2000.00")), money("-2000.00"));
   EXPECT_EQ(DrawStoredToDate(money("300.00"), money("500.00")), money("800.00"));
+  // Units to date on a quantity line: 300 before and 60 now; a correction below zero stays.
+  EXPECT_EQ(DrawUnitsToDate(money("300.0000"), money("60.0000")), money("360.0000"));
+  EXPECT_EQ(DrawUnitsToDate(money("12.5000"), money("-2.2500")), money("10.2500"));
   // 10 units at 25.0000; 3 units at 33.3333 to the cent.
   EXPECT_EQ(DrawWorkForQuantity(money("10.00"), money("25.0000")), money("250.00"));
   EXPECT_EQ(DrawWorkForQuantity(money("3.00"), money("33.3333")), money("100.00"));
