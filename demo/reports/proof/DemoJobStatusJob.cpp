@@ -2,8 +2,8 @@
 // Pavilion of Delgado Concrete (customer 9), a contract of 95,000.00 with
 // change orders approved 5,000.00 (the current contract 100,000.00),
 // pending 2,000.00 and rejected 1,000.00; two posted progress billings,
-// 20,000.00 and 15,000.00 with 10% retention held; receipt 9511 pays what
-// the first owes less its retention (18,000.00) and receipt 9512 pays
+// 20,000.00 and 15,000.00 with 10% retention held; receipt 9731 pays what
+// the first owes less its retention (18,000.00) and receipt 9732 pays
 // 10,000.00 of the second. Its numbers lie above every other demo job,
 // billing and receipt, so the lists they stand in keep their order.
 #include <iterator>
@@ -61,8 +61,8 @@ struct Billing {
 };
 
 const Billing billings[] = {
-    {9501, 60, "20000.00", "2000.00", "18000.00", 20, "Progress billing 1 - Harbor Point Pavilion"},
-    {9502, 30, "15000.00", "1500.00", "10000.00", 35, "Progress billing 2 - Harbor Point Pavilion"},
+    {9721, 60, "20000.00", "2000.00", "18000.00", 20, "Progress billing 1 - Harbor Point Pavilion"},
+    {9722, 30, "15000.00", "1500.00", "10000.00", 35, "Progress billing 2 - Harbor Point Pavilion"},
 };
 
 struct Receipt {
@@ -74,8 +74,8 @@ struct Receipt {
 };
 
 const Receipt receipts[] = {
-    {9511, 9501, 35, "18000.00", "8841"},
-    {9512, 9502, 10, "10000.00", "8907"},
+    {9731, 9721, 35, "18000.00", "8841"},
+    {9732, 9722, 10, "10000.00", "8907"},
 };
 
 bool opened(File& file, DemoContext& demo) {
