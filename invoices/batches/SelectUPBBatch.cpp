@@ -12,13 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/PickListWindow.h"
+#include "frame/BatchPickList.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
 #include "platform/data/FileErrors.h"
-#include "platform/data/FileManager.h"
-#include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Globals.h"
@@ -37,47 +35,22 @@ constexpr PickListControls BatchListControls{.list = 1, .select = 2, .close = 6}
 constexpr int InsertButton = 3;
 constexpr int ChangeButton = 4;
 constexpr int DeleteButton = 5;
-constexpr int ListColumns = 3;
-constexpr int BoldWeight = 700;
-constexpr int RegularWeight = 400;
 constexpr int BatchForm = 1;
 
-struct BatchRow {
-  USHORT BatchID = 0;
-  STRING<25> Description;
-  ULONG BatchQuantity = 0;
+// The unposted invoices of the batch; 0 when they cannot be read.
+ULONG countInvoices(USHORT batchId) {
+  ARBATCHRecord kept = ARB;
+  ULONG count = CountBatchInvoices(batchId).value_or(0);
+  ARB = kept;
+  return count;
+}
 
-  std::vector<FieldRef> kvFields() { return {fieldRef(BatchID), fieldRef(Description), fieldRef(BatchQuantity)}; }
-};
-
-class BatchBrowse : public BROWSECLASS {
-public:
-  explicit BatchBrowse(::kv::Queue<BatchRow>& rows) : rows_(rows) {}
-
-  // The count is read afresh for every row filled.
-  void SETQUEUERECORD() override {
-    BROWSECLASS::SETQUEUERECORD();
-    ARBATCHRecord batch = ARB;
-    rows_.BatchQuantity = CountBatchInvoices(batch.BatchID).value_or(0);
-    ARB = batch;
-  }
-
-  CellColors ROWCOLORS(int row, int column) const override {
-    CellColors colors;
-    if (row < 1 || row > Records() || column < 1 || column > ListColumns) return colors;
-    colors.weight = RowValues(row)[2].toInt64() > 0 ? BoldWeight : RegularWeight;
-    if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
-    return colors;
-  }
-
-private:
-  ::kv::Queue<BatchRow>& rows_;
-};
-
-class ThisWindow : public PickListWindow {
+class ThisWindow : public BatchPickList {
 public:
   ThisWindow(Window& window, std::string_view procedure)
-      : PickListWindow(procedure, window, ARBATCH, BatchListControls, &Batches), Batches(Rows) {}
+      : BatchPickList(procedure, window, ARBATCH, BatchListControls,
+                      {ARBATCHRecord::KEYBATCHID, fieldRef(ARB.BatchID), fieldRef(ARB.Description), ARINVB,
+                       countInvoices}) {}
 
   using PickListWindow::Run;
   int Run(int number, int request) override {
@@ -102,24 +75,6 @@ public:
   }
 
 private:
-  void SetUpList() override {
-    Batches.AddSortOrder(ARBATCHRecord::KEYBATCHID);
-    Locator.Init(fieldRef(ARB.BatchID));
-    Batches.AddLocator(Locator);
-    Batches.AddField(fieldRef(ARB.BatchID), fieldRef(Rows.BatchID));
-    Batches.AddField(fieldRef(ARB.Description), fieldRef(Rows.Description));
-  }
-
-  void OpenFiles() override {
-    PickListWindow::OpenFiles();
-    invoicesOpened_ = ACCESS::ARINVB.Open() == Level::Benign;
-  }
-
-  void CloseFiles() override {
-    if (invoicesOpened_) ACCESS::ARINVB.Close();
-    PickListWindow::CloseFiles();
-  }
-
   void runForm(int request) {
     Run(BatchForm, request);
     Batches.FETCH();
@@ -150,13 +105,6 @@ private:
     }
     runForm(DeleteRecord);
   }
-
-  void InitBrowse() override { Browse.Init(ListControls.list, Rows, View, *this); }
-
-  ::kv::Queue<BatchRow> Rows;
-  BatchBrowse Batches;
-  StepLocatorClass Locator;
-  bool invoicesOpened_ = false;
 };
 
 void runSelector(std::string_view procedure) {

@@ -6,13 +6,8 @@
 //
 // With GLOBALREQUEST 4 Select ends with GLOBALRESPONSE 1 and the chosen
 // batch in the ARBATCHR buffer, Close with 2.
-#include <vector>
-
-#include "frame/PickListWindow.h"
+#include "frame/BatchPickList.h"
 #include "platform/data/FileErrors.h"
-#include "platform/data/FileManager.h"
-#include "platform/data/Levels.h"
-#include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -30,55 +25,25 @@ constexpr PickListControls BatchListControls{.list = 1, .select = 2, .close = 6}
 constexpr int InsertButton = 3;
 constexpr int ChangeButton = 4;
 constexpr int DeleteButton = 5;
-constexpr int ListColumns = 3;
-constexpr int BoldWeight = 700;
-constexpr int RegularWeight = 400;
-
-struct BatchRow {
-  USHORT BATCHID = 0;
-  STRING<25> Description;
-  ULONG Receipts = 0;
-
-  std::vector<FieldRef> kvFields() { return {fieldRef(BATCHID), fieldRef(Description), fieldRef(Receipts)}; }
-};
 
 // The unposted receipts of the batch, through the receipts' batch key; 0
 // when they cannot be read.
 ULONG countReceipts(USHORT batch) {
+  ARBATCHRRecord kept = ARBR;
   ULONG count = 0;
   CLEAR(ARRCPTB);
   ARRB.BATCHID = batch;
   ScanResult scan = ScanMatching(ARRB.KEYBATCHID, 1, [&] { ++count; });
+  ARBR = kept;
   return scan.failed() ? 0 : count;
 }
 
-class BatchBrowse : public BROWSECLASS {
-public:
-  explicit BatchBrowse(::kv::Queue<BatchRow>& rows) : rows_(rows) {}
-
-  void SETQUEUERECORD() override {
-    BROWSECLASS::SETQUEUERECORD();
-    ARBATCHRRecord batch = ARBR;
-    rows_.Receipts = countReceipts(batch.BATCHID);
-    ARBR = batch;
-  }
-
-  CellColors ROWCOLORS(int row, int column) const override {
-    CellColors colors;
-    if (row < 1 || row > Records() || column < 1 || column > ListColumns) return colors;
-    colors.weight = RowValues(row)[2].toInt64() > 0 ? BoldWeight : RegularWeight;
-    if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
-    return colors;
-  }
-
-private:
-  ::kv::Queue<BatchRow>& rows_;
-};
-
-class ThisWindow : public PickListWindow {
+class ThisWindow : public BatchPickList {
 public:
   explicit ThisWindow(Window& window)
-      : PickListWindow("SelectRBatch", window, ARBATCHR, BatchListControls, &Batches), Batches(Rows) {}
+      : BatchPickList("SelectRBatch", window, ARBATCHR, BatchListControls,
+                      {ARBATCHRRecord::KEYBATCHID, fieldRef(ARBR.BATCHID), fieldRef(ARBR.Description), ARRCPTB,
+                       countReceipts}) {}
 
   int TAKEACCEPTED() override {
     int level = PickListWindow::TAKEACCEPTED();
@@ -96,24 +61,6 @@ public:
   }
 
 private:
-  void SetUpList() override {
-    Batches.AddSortOrder(ARBATCHRRecord::KEYBATCHID);
-    Locator.Init(fieldRef(ARBR.BATCHID));
-    Batches.AddLocator(Locator);
-    Batches.AddField(fieldRef(ARBR.BATCHID), fieldRef(Rows.BATCHID));
-    Batches.AddField(fieldRef(ARBR.Description), fieldRef(Rows.Description));
-  }
-
-  void OpenFiles() override {
-    PickListWindow::OpenFiles();
-    receiptsOpened_ = ACCESS::ARRCPTB.Open() == Level::Benign;
-  }
-
-  void CloseFiles() override {
-    if (receiptsOpened_) ACCESS::ARRCPTB.Close();
-    PickListWindow::CloseFiles();
-  }
-
   void runForm(int request) {
     if (OriginalRequest == ViewRecord) return;
     GLOBALREQUEST = static_cast<BYTE>(request);
@@ -121,13 +68,6 @@ private:
     CallProcedure("UpdateARBatchR");
     Batches.FETCH();
   }
-
-  void InitBrowse() override { Browse.Init(ListControls.list, Rows, View, *this); }
-
-  ::kv::Queue<BatchRow> Rows;
-  BatchBrowse Batches;
-  StepLocatorClass Locator;
-  bool receiptsOpened_ = false;
 };
 
 }  // namespace SelectRBatchInternal

@@ -30,7 +30,6 @@ RecordLayout systemsLayout = RecordLayout{
                      QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile,
                      Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
                      CurrentEarnings, MissingAccounts, EstimatedCompletionMethod,
-
                      ProjectManagerCaption)}
         .keepSecret("CardMerchantKey");
 

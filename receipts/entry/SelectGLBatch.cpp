@@ -8,11 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "frame/PickListWindow.h"
+#include "frame/BatchPickList.h"
 #include "platform/data/FileErrors.h"
-#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
-#include "platform/data/RelationManager.h"
 #include "platform/dictionary/GLBATCH.h"
 #include "platform/dictionary/GLTRANSGROUP.h"
 #include "platform/runtime/Globals.h"
@@ -24,17 +22,6 @@ namespace kv {
 namespace SelectGLBatchInternal {
 
 constexpr PickListControls BatchListControls{.list = 1, .select = 2, .close = 3};
-constexpr int ListColumns = 3;
-constexpr int BoldWeight = 700;
-constexpr int RegularWeight = 400;
-
-struct BatchRow {
-  USHORT BATCHID = 0;
-  STRING<25> DESCRIPTION;
-  ULONG BatchQuantity = 0;
-
-  std::vector<FieldRef> kvFields() { return {fieldRef(BATCHID), fieldRef(DESCRIPTION), fieldRef(BatchQuantity)}; }
-};
 
 // The journal entries of the batch. The group holds the batch's number as
 // text, so the reading starts at that text and stops at the first group of
@@ -58,57 +45,12 @@ ULONG countGroups(USHORT batchID) {
   return count;
 }
 
-class BatchBrowse : public BROWSECLASS {
-public:
-  explicit BatchBrowse(::kv::Queue<BatchRow>& rows) : rows_(rows) {}
-
-  void SETQUEUERECORD() override {
-    BROWSECLASS::SETQUEUERECORD();
-    rows_.BatchQuantity = countGroups(GLB.BATCHID);
-  }
-
-  CellColors ROWCOLORS(int row, int column) const override {
-    CellColors colors;
-    if (row < 1 || row > Records() || column < 1 || column > ListColumns) return colors;
-    colors.weight = RowValues(row)[2].toInt64() > 0 ? BoldWeight : RegularWeight;
-    if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
-    return colors;
-  }
-
-private:
-  ::kv::Queue<BatchRow>& rows_;
-};
-
-class ThisWindow : public PickListWindow {
+class ThisWindow : public BatchPickList {
 public:
   explicit ThisWindow(Window& window)
-      : PickListWindow("SelectGLBatch", window, GLBATCH, BatchListControls, &Batches), Batches(Rows) {}
-
-private:
-  void SetUpList() override {
-    Batches.AddSortOrder(GLBATCHRecord::KEYBATCHID);
-    Locator.Init(fieldRef(GLB.BATCHID));
-    Batches.AddLocator(Locator);
-    Batches.AddField(fieldRef(GLB.BATCHID), fieldRef(Rows.BATCHID));
-    Batches.AddField(fieldRef(GLB.DESCRIPTION), fieldRef(Rows.DESCRIPTION));
-  }
-
-  void OpenFiles() override {
-    PickListWindow::OpenFiles();
-    groupsOpened_ = ACCESS::GLTRANSGROUP.Open() == Level::Benign;
-  }
-
-  void CloseFiles() override {
-    if (groupsOpened_) ACCESS::GLTRANSGROUP.Close();
-    PickListWindow::CloseFiles();
-  }
-
-  void InitBrowse() override { Browse.Init(ListControls.list, Rows, View, *this); }
-
-  ::kv::Queue<BatchRow> Rows;
-  BatchBrowse Batches;
-  StepLocatorClass Locator;
-  bool groupsOpened_ = false;
+      : BatchPickList("SelectGLBatch", window, GLBATCH, BatchListControls,
+                      {GLBATCHRecord::KEYBATCHID, fieldRef(GLB.BATCHID), fieldRef(GLB.DESCRIPTION), GLTRANSGROUP,
+                       countGroups}) {}
 };
 
 }  // namespace SelectGLBatchInternal

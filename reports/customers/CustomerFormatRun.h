@@ -3,20 +3,21 @@
 // export), and hands it to the listing to print its customers. The
 // previewer offers the PDF ("Customer List.pdf") and the mail, and the
 // export when the listing has one; a run that prints nothing says so with
-// the number of customers on file.
+// the number of customers on file. It stands on the saved-format report
+// (SavedFormatReport), which holds the run's format, date, time, footer
+// message and parameter lines; a listing lays out its landscape page itself.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "frame/ReportFrame.h"
 #include "platform/dictionary/ARLIMITS.h"
-#include "platform/runtime/FixedString.h"
 #include "reports/aging/AgingSelection.h"
+#include "reports/formats/SavedFormatReport.h"
 
 namespace kv {
 
-class CustomerFormatRun : public ReportFrame {
+class CustomerFormatRun : public SavedFormatReport {
 public:
   CustomerFormatRun(std::string procedure, std::string module, int number);
 
@@ -28,20 +29,8 @@ protected:
   // buffer too).
   virtual void PrintCustomers(const ARLIMITSRecord& format, const FormatListRows& lists) = 0;
 
-  bool Start() override;
-  bool ValidateRecord() override;
-  void OpenReport() override;
-  void TakeRecord() override;
-  bool TellNothingToPrint() override;
-
-private:
-  void takeParameters(const ARLIMITSRecord& format, const FormatListRows& lists);
-
-  ULONG wanted_ = 0;
-  LONG runDate_ = 0;
-  LONG runTime_ = 0;
-  STRING<100> footerMessage_;
-  STRING<150> limits_[12];
+  void TakeFormat() override;
+  long long RecordsAsked() override;
 };
 
 }  // namespace kv

@@ -46,18 +46,26 @@ void SavedFormatReport::OpenReport() {
 
 void SavedFormatReport::TakeRecord() {
   format_ = ARL;
-  if (format_.ORIENTATION.str() == "L") ApplyLandscapeRequest(report());
+  if (TurnsLandscapeFormats && format_.ORIENTATION.str() == "L") ApplyLandscapeRequest(report());
   TakeFormat();
 }
 
 bool SavedFormatReport::TellNothingToPrint() {
   if (!previewing()) return false;
-  MESSAGE(NothingToPrintText(RecordsAsked()), "Nothing to Print...", Icon::Exclamation,
+  MESSAGE(NothingToPrintText(RecordsAsked()), "Nothing to Print...", NothingToPrintIcon,
           std::string_view(prompts().ButtonOk));
   return true;
 }
 
 void SavedFormatReport::print(const std::string& band) { report().print("?" + band); }
+
+void SavedFormatReport::setParameterLines(const std::vector<std::string>& lines) {
+  ParameterLines.clear();
+  for (std::size_t i = 0; i < PrintedParameterLines; ++i) {
+    parameterLines_[i] = i < lines.size() ? lines[i] : std::string();
+    if (i < ExportedParameterLines && i < lines.size()) ParameterLines.push_back(parameterLines_[i].str());
+  }
+}
 
 std::vector<USHORT> SavedFormatReport::TaggedBatchIds() {
   std::vector<USHORT> batches;

@@ -1,23 +1,27 @@
 // A report printed under one saved report format: the run's one record is
 // the format (ARLIMITS) whose ID REPORTFILTER holds, and the format says
 // what the listing takes, in which order and on which orientation. The
-// proof listings of the batch lists are its members: each keeps its own
-// files, bands and reading, and prints its listing in TakeFormat.
+// proof listings of the batch lists, the sales and use tax reports and the
+// customer listings are its members: each keeps its own files, bands and
+// reading, and prints its listing in TakeFormat.
 //
 // The base starts the run with the PDF and mail choices off, opens the
 // report with the appearance settings and the run's date, time and footer
 // message (REPORTRUNDATE, REPORTRUNTIME, REPORTFOOTERMESSAGE), turns the
-// page for a landscape format, and binds the printed parameter lines
-// (LIMIT1 to LIMIT12) a member fills.
+// page for a landscape format (unless the member lays out its landscape
+// page itself), and binds the printed parameter lines (LIMIT1 to LIMIT12)
+// a member fills.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/ReportFrame.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/runtime/FixedString.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -25,6 +29,7 @@ namespace kv {
 class SavedFormatReport : public ReportFrame {
 public:
   static constexpr std::size_t PrintedParameterLines = 12;
+  static constexpr std::size_t ExportedParameterLines = 9;
 
   SavedFormatReport(std::string procedure, std::string module, int number, std::string pdfName);
 
@@ -46,12 +51,20 @@ protected:
   const ARLIMITSRecord& format() const { return format_; }
   // Prints the band of that use.
   void print(const std::string& band);
+  // The lines print in the footer (the first twelve) and end the export
+  // (the first nine), as printed.
+  void setParameterLines(const std::vector<std::string>& lines);
   // The batch IDs of the rows tagged in the batch list (TAGQUE), in the
   // order they were tagged.
   static std::vector<USHORT> TaggedBatchIds();
 
   // What the printed parameter lines show.
-  STRING<100> parameterLines_[PrintedParameterLines];
+  STRING<150> parameterLines_[PrintedParameterLines];
+  // A format of landscape orientation turns the page before TakeFormat; a
+  // member that lays out its landscape page itself turns this off.
+  bool TurnsLandscapeFormats = true;
+  // The icon of "Nothing to Print...".
+  std::string_view NothingToPrintIcon = Icon::Exclamation;
 
 private:
   ULONG wanted_ = 0;

@@ -86,13 +86,13 @@ public:
   }
 
 protected:
-  void TakeRecord() override {
+  void TakeFormat() override {
     takeFormat();
-    type_ = TRIM(format_.REPORTTYPE.view());
+    type_ = TRIM(format().REPORTTYPE.view());
     setUpType();
     startExport();
-    setParameterLines(TaxReportParameterLines(format_, lists_, periodLabel));
-    closed_ = TaxFormatWithClosedBounds(format_, TODAY());
+    setParameterLines(TaxReportParameterLines(format(), lists_, periodLabel));
+    closed_ = TaxFormatWithClosedBounds(format(), TODAY());
     grand_ = TaxSectionTotals();
     if (type_ == "R") {
       printRegister();

@@ -62,14 +62,14 @@ public:
   }
 
 protected:
-  void TakeRecord() override {
+  void TakeFormat() override {
     takeFormat();
     queue({CLIP(CompanyName.view())});
     queue({"Combined Sales Tax Report"});
     queue({""});
     queue({"", "Date", "Description", "", "", "", "", "Purchases", "Use Tax", "Sales", "Sales Tax", "Total Tax"});
-    setParameterLines(CombinedTaxParameterLines(format_, lists_, periodLabel));
-    closed_ = TaxFormatWithClosedBounds(format_, TODAY());
+    setParameterLines(CombinedTaxParameterLines(format(), lists_, periodLabel));
+    closed_ = TaxFormatWithClosedBounds(format(), TODAY());
     lines_.clear();
     codes_.clear();
     gatherInvoices();

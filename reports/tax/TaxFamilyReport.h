@@ -1,44 +1,34 @@
-// The frame the sales and use tax reports share: each runs the tax format
-// whose ID REPORTFILTER holds and prints the whole report while that format
-// is current. What they share stands here once: the run's date, time,
-// footer message and parameter lines, the page turned for a landscape
-// format, readability bars counted over every band of the run, the export
-// queue with its heading lines, and the "Nothing to Print..." message that
-// counts the posted invoice lines. A member keeps its selection, bands and
-// export columns.
+// The frame the sales and use tax reports share, on the saved-format report
+// (SavedFormatReport: the run's format, date, time, footer message,
+// parameter lines and landscape page): each runs the tax format whose ID
+// REPORTFILTER holds and prints the whole report while that format is
+// current. What the tax reports share besides stands here once: the
+// format's list rows, readability bars counted over every band of the run,
+// the export queue with its heading lines, and the "Nothing to Print..."
+// message that counts the posted invoice lines. A member keeps its
+// selection, bands and export columns.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "frame/ReportFrame.h"
-#include "platform/dictionary/ARLIMITS.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Types.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/ReadabilityBars.h"
+#include "reports/formats/SavedFormatReport.h"
 
 namespace kv {
 
-class TaxFamilyReport : public ReportFrame {
-public:
-  static constexpr std::size_t PrintedParameterLines = 12;
-  static constexpr std::size_t ExportedParameterLines = 9;
-
+class TaxFamilyReport : public SavedFormatReport {
 protected:
   TaxFamilyReport(std::string procedure, std::string module, int number, std::string pdfName);
 
-  bool Start() override;
-  bool ValidateRecord() override { return ARL.LimitID == wanted_; }
-  void OpenReport() override;
-  bool TellNothingToPrint() override;
+  long long RecordsAsked() override;
 
-  // The format in the buffer becomes the run's: its list rows, the page
-  // turned when it asks for landscape, its bars, and the export emptied.
+  // The format's list rows and bars become the run's, and the export is
+  // emptied; a member's TakeFormat begins with it.
   void takeFormat();
-  // The lines print in the footer (the first twelve) and end the export
-  // (the first nine).
-  void setParameterLines(const std::vector<std::string>& lines);
   // A band, filled as the bars say; the bars count on across pages.
   void print(const std::string& band);
   // One export line of fields joined by tabs.
@@ -51,14 +41,8 @@ protected:
   static std::string amountText(const Decimal& amount, const char* picture = "@n-19.2");
   static std::string dateText(LONG date);
 
-  ULONG wanted_ = 0;
-  ARLIMITSRecord format_{};  // as stored; the members close its bounds
   FormatListRows lists_;
   ReadabilityBars bars_{false, 0};
-
-  LONG runDate_ = 0, runTime_ = 0;
-  STRING<100> footerMessage_;
-  STRING<100> limits_[PrintedParameterLines];
 };
 
 // A member's procedure: its run, GLOBALRESPONSE 1 after it.

@@ -14,6 +14,7 @@
 #include "BatchScriptTest.h"
 #include "platform/dictionary/LBFMT.h"
 #include "tests/support/OtherStation.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv {
 namespace BatchListViewTestInternal {
@@ -122,13 +123,10 @@ TEST_P(PrintChoices, PrintOrNot) {
   // spool folder rather than to whatever printer the machine has.
   if (c.prints && std::string(c.name) == "Preview") script += "preview close\n";
   if (c.prints && std::string(c.name) == "Directly") script += "window \"Accounts Receivable Invoices\"\n";
-  std::filesystem::path spool =
-      std::filesystem::temp_directory_path() / ("kv-list-spool-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(spool);
-  ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
-  Run r = list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
-  ::unsetenv("KORVANE_PRINT_SPOOL");
-  std::filesystem::remove_all(spool);
+  Run r = [&] {
+    testsupport::PrintSpoolFolder spool("kv-list-spool");
+    return list(script + "close\nexpect value GLO:PRINTPREVIEW \"" + c.preview + "\"\n");
+  }();
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   ASSERT_EQ(r.of("popup").size(), 1u);
   EXPECT_NE(r.of("popup").front().find("Print Report Directly to Default Printer"), std::string::npos);

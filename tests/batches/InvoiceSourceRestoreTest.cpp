@@ -24,6 +24,7 @@
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "tests/support/ProcedureStandIn.h"
 
 namespace kv {
 namespace {
@@ -328,12 +329,7 @@ constexpr const char* CardQuestion = "If you delete the invoice, the |transactio
 // holding register sale 100 with its invoice link cleared.
 TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsReversedOrQueued) {
   // The device client stands aside for the fake processor for this test.
-  struct StandIn {
-    std::function<void()> device = ProcedureRegistry::instance().replace("ProcessCardTransaction", fakeCardTransaction);
-    ~StandIn() {
-      if (device) ProcedureRegistry::instance().replace("ProcessCardTransaction", device);
-    }
-  } standIn;
+  testsupport::ProcedureStandIn device("ProcessCardTransaction", fakeCardTransaction);
   struct Case {
     BYTE processor;
     bool approves;

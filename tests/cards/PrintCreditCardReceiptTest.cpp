@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/dictionary/ARDETB.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
 #include "tests/siblings/MiscWindowsSupport.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace {
@@ -92,16 +94,16 @@ class ReceiptPrinterChoiceTest : public PrintCreditCardReceiptTest {
 protected:
   void SetUp() override {
     PrintCreditCardReceiptTest::SetUp();
-    if (const char* path = std::getenv("PATH")) savedPath = path;
     std::filesystem::create_directories(folder / "bin");
-    setenv("PATH", ((folder / "bin").string() + ":" + savedPath).c_str(), 1);
+    const char* path = std::getenv("PATH");
+    pathVariable.emplace("PATH", (folder / "bin").string() + ":" + (path ? path : ""));
     program("lpstat", "printf 'Front_Roll\\nOffice_Laser\\n'");
     program("lp", "printf '%s\\n' \"$@\" > '" + (folder / "lp-args").string() + "'");
     SetPrinterSettings({"Back_Office", "", 1});
     ASSERT_TRUE(PUTINI("Blenmar Korvane", "ReceiptPrinter", "", CLIP(INIPATH.view()) + "\\QXSetup.ini"));
   }
   void TearDown() override {
-    setenv("PATH", savedPath.c_str(), 1);
+    pathVariable.reset();
     ResetPrinterSettings();
     PrintCreditCardReceiptTest::TearDown();
   }
@@ -128,7 +130,7 @@ protected:
                                                 std::to_string(Invoice) + "\"\n" + steps);
   }
 
-  std::string savedPath;
+  std::optional<testsupport::ScopedVariable> pathVariable;
 };
 
 // First use: the dialog offers the printers CUPS knows, the paper question

@@ -22,6 +22,7 @@
 #include "receivables/CustomerBalance.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/OtherStation.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace {
@@ -432,15 +433,15 @@ TEST_F(RecalculateBalancesTest, UnderAnotherStationsLockNoCustomerIsWritten) {
   addCustomerWithStoredBalance(Customer, "99.99");
   addCustomerWithStoredBalance(Customer + 1, "5.00");
   add(Invoice{1, 100, "500.00"});
-  ::setenv("KORVANE_LOCK_WAIT", "0.2", 1);
-  OtherStation other(folder);
-  other.lock();
   std::size_t failuresBefore = WriteFailureCount();
-
-  BalanceRecalculation result = RecalculateARBalances();
-
-  other.release();
-  ::unsetenv("KORVANE_LOCK_WAIT");
+  BalanceRecalculation result = [&] {
+    testsupport::ScopedVariable lockWait("KORVANE_LOCK_WAIT", "0.2");
+    OtherStation other(folder);
+    other.lock();
+    BalanceRecalculation run = RecalculateARBalances();
+    other.release();
+    return run;
+  }();
   EXPECT_FALSE(result.completed);
   EXPECT_EQ(result.written, 0u);
   EXPECT_EQ(result.failure,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "CustomerListFixture.h"
@@ -12,6 +13,7 @@
 #include "platform/dictionary/NOTES.h"
 #include "tests/support/InProcessDump.h"
 #include "tests/support/OtherStation.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace {
@@ -44,11 +46,11 @@ protected:
     CloseIdleConnections();
     for (const char* procedure : {"BrowseARCust", "DeactivateCustomers"})
       ASSERT_EQ(run(procedure, 0, "close\n").status, 0) << procedure;
-    ::setenv("KORVANE_LOCK_WAIT", "0.3", 1);
+    lockWait.emplace("KORVANE_LOCK_WAIT", "0.3");
   }
 
   void TearDown() override {
-    ::unsetenv("KORVANE_LOCK_WAIT");
+    lockWait.reset();
     CustomerListTest::TearDown();
   }
 
@@ -80,6 +82,8 @@ protected:
     EXPECT_EQ(dumped("ARCUST"), customers);
     EXPECT_EQ(dumped("NOTES"), notes);
   }
+
+  std::optional<testsupport::ScopedVariable> lockWait;
 };
 
 TEST_F(UnderAnotherStationsLock, RecalculateBalancesShowsTheLockAndChangesNoCustomer) {

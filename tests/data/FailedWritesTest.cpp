@@ -14,6 +14,7 @@
 #include "tests/data/DataFixture.h"
 #include "tests/data/TestFiles.h"
 #include "tests/support/OtherStation.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace {
@@ -41,11 +42,6 @@ protected:
     addOrder(1);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     before = WriteFailureCount();
-  }
-
-  void TearDown() override {
-    ::unsetenv("KORVANE_LOCK_WAIT");
-    DataTest::TearDown();
   }
 
   // The failures kept since the test began.
@@ -169,7 +165,7 @@ TEST_F(FailedWritesTest, ATransactionUnderAnotherStationsLockIsKept) {
 TEST_F(FailedWritesTest, TheLockWaitSettingCapsEveryWait) {
   OtherStation other(folder);
   other.lock();
-  ::setenv("KORVANE_LOCK_WAIT", "0.3", 1);
+  testsupport::ScopedVariable lockWait("KORVANE_LOCK_WAIT", "0.3");
   struct Wait {
     double asked;
     double atLeast;

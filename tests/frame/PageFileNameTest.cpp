@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "frame/MakeTempPageFileName.h"
 #include "platform/runtime/DateTime.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv {
 namespace {
@@ -17,15 +19,16 @@ protected:
     char pattern[] = "/tmp/kv-pages-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
-    setenv("TMPDIR", folder.c_str(), 1);
+    temp.emplace("TMPDIR", folder);
     clock::fixNow(4512345);
   }
   void TearDown() override {
     clock::reset();
-    unsetenv("TMPDIR");
+    temp.reset();
     std::filesystem::remove_all(folder);
   }
   std::string folder;
+  std::optional<testsupport::ScopedVariable> temp;
 };
 
 TEST_F(PageFileName, TakesFourDigitsOfTheClockAndThePageNumber) {

@@ -19,6 +19,7 @@
 #include "invoices/entry/UpdateARBill.h"
 #include "platform/ui/Window.h"
 #include "tests/invoices/InvoiceFormFixture.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace {
@@ -444,9 +445,7 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
   };
   // A direct print goes to a spool folder rather than to whatever printer
   // the machine has.
-  std::filesystem::path spool = std::filesystem::temp_directory_path() / ("kv-bill-spool-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(spool);
-  ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
+  testsupport::PrintSpoolFolder spool("kv-bill-spool");
   for (const Case& c : {Case{"0", false}, Case{"1", true}, Case{"2", true}}) {
     sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
     sql("UPDATE SYSTEMS SET NextInvoiceNo = 1006");
@@ -464,8 +463,6 @@ TEST_F(BillingForm, ThePrintPopupPrintsOrDoesNothing) {
     EXPECT_EQ(r.trace.find("ARP13006Formatted") != std::string::npos, c.prints)
         << c.choice;
   }
-  ::unsetenv("KORVANE_PRINT_SPOOL");
-  std::filesystem::remove_all(spool);
 }
 
 // Insert on the Commission tab opens the commission form for a new row; on

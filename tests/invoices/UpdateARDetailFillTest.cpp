@@ -6,6 +6,7 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/invoices/InvoiceFormFixture.h"
+#include "tests/support/ProcedureStandIn.h"
 
 namespace kv {
 void UpdateARInv();
@@ -95,7 +96,7 @@ void fakeItemPickList() {
 
 TEST_F(InvoiceFormTest, TheItemLookupTakesOnlyAChosenItem) {
   if (ProcedureRegistry::instance().find("BROWSEINMASTER")) GTEST_SKIP() << "the library has its own item pick list";
-  ProcedureRegistry::instance().add("BROWSEINMASTER", ProcedureKind::Internal, fakeItemPickList);
+  testsupport::ProcedureStandIn itemPickList("BROWSEINMASTER", fakeItemPickList);
   struct Case {
     int answer;
     const char* item;

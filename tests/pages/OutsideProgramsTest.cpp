@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/OutsidePrograms.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testsupport {
 namespace {
@@ -16,11 +17,13 @@ TEST(OutsidePrograms, EveryProgramTheTestsUseIsInstalled) {
 }
 
 TEST(OutsidePrograms, AMissingProgramNamesItsPackage) {
-  std::string path = std::getenv("PATH");
-  setenv("PATH", "/nonexistent", 1);
-  std::string missing = missingProgramMessage("wmf2svg -o page.svg page.wmf");
-  std::string notOurs = missingProgramMessage("frobnicate page.wmf");
-  setenv("PATH", path.c_str(), 1);
+  std::string missing;
+  std::string notOurs;
+  {
+    testsupport::ScopedVariable nowhere("PATH", "/nonexistent");
+    missing = missingProgramMessage("wmf2svg -o page.svg page.wmf");
+    notOurs = missingProgramMessage("frobnicate page.wmf");
+  }
   EXPECT_NE(missing.find("libwmf-bin"), std::string::npos) << missing;
   EXPECT_EQ(notOurs, "");
   EXPECT_EQ(missingProgramMessage("wmf2svg -o page.svg page.wmf"), "");

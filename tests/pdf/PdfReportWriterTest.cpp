@@ -12,6 +12,7 @@
 #include "platform/ui/NullDriver.h"
 #include "platform/ui/UiSession.h"
 #include "tests/pdf/PdfTestSupport.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv {
 namespace {
@@ -310,13 +311,15 @@ TEST_P(Cancel, AsksAndStopsOnlyWhenTheUserSaysYes) {
   presenter.answer = GetParam().answer;
   // The run's temporary files go to the test's own folder, so that what is
   // left there afterwards can be seen.
-  setenv("TMPDIR", folder.path().c_str(), 1);
-  PathMap::setProcessRoots(PathRoots::fromEnvironment());
-  PdfReportWriter writer;
-  writer.Init({.fileName = folder / "Cancelled.pdf"});
-  BYTE result = writer.Generate(pageFiles(3), 1, 1, 0);  // a part per page: one is made before the question
-  unsetenv("TMPDIR");
-  PathMap::resetProcessRoots();
+  BYTE result = [&] {
+    testsupport::ScopedVariable temp("TMPDIR", folder.path().string());
+    PathMap::setProcessRoots(PathRoots::fromEnvironment());
+    PdfReportWriter writer;
+    writer.Init({.fileName = folder / "Cancelled.pdf"});
+    BYTE generated = writer.Generate(pageFiles(3), 1, 1, 0);  // a part per page: one is made before the question
+    PathMap::resetProcessRoots();
+    return generated;
+  }();
 
   EXPECT_EQ(result, GetParam().result);
   ASSERT_EQ(presenter.asked.size(), 1u);

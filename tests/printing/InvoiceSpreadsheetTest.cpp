@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "platform/ui/DocumentOpener.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 #include "tests/support/RecordedRun.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace {
@@ -45,10 +47,7 @@ protected:
     if (HasFatalFailure()) return;
     temp = root / "tmp";
     std::filesystem::create_directories(temp);
-    const char* old = std::getenv("TMPDIR");
-    savedTmp = old ? old : "";
-    hadTmp = old != nullptr;
-    ::setenv("TMPDIR", temp.c_str(), 1);
+    tempVariable.emplace("TMPDIR", temp.string());
     UserID = "ADM";
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
     ensure(ARINVPRT);
@@ -58,8 +57,7 @@ protected:
   }
 
   void TearDown() override {
-    if (hadTmp) ::setenv("TMPDIR", savedTmp.c_str(), 1);
-    else ::unsetenv("TMPDIR");
+    tempVariable.reset();
     UserID = savedUser;
     InvoiceFormTest::TearDown();
   }
@@ -111,8 +109,7 @@ protected:
   }
 
   std::filesystem::path temp;
-  std::string savedTmp;
-  bool hadTmp = false;
+  std::optional<testsupport::ScopedVariable> tempVariable;
   std::string savedUser = UserID.str();
 };
 

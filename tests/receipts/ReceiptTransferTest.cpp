@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ReceiptBatchFixture.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv {
 namespace {
@@ -114,21 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReceiptTransferTest, PrintingTheHighlightedReceiptPassesItsNumberAndNine) {
   // The receipt prints directly, to a spool folder rather than to whatever
   // printer the machine has.
-  std::filesystem::path spool =
-      std::filesystem::temp_directory_path() / ("kv-receipt-spool-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(spool);
-  std::filesystem::create_directories(spool);
-  ::setenv("KORVANE_PRINT_SPOOL", spool.c_str(), 1);
+  testsupport::PrintSpoolFolder spool("kv-receipt-spool");
   Run all = run("BrowseARRecpt", 0,
                 "global GLO:PRINTPREVIEW \"0\"\nwindow \"Receipts Entry\"\nselect ?BROWSE:4 1\nselect ?BROWSE:1 2\npress ?PRINT\n"
                 "expect message \"Do you want to print the Highlighted receipt\"\nanswer \"Highlighted\"\n"
                 "press ?CLOSE\nexpect value DECIMALVARIABLE \"70002.90\"\n");
-  ::unsetenv("KORVANE_PRINT_SPOOL");
   EXPECT_EQ(all.result.status, 0) << all.result.failure;
   std::size_t printed = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(spool)) printed += entry.path().extension() == ".pdf";
+  for (const auto& entry : std::filesystem::directory_iterator(spool.path())) {
+    printed += entry.path().extension() == ".pdf";
+  }
   EXPECT_EQ(printed, 1u);
-  std::filesystem::remove_all(spool);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "FormatsFixture.h"
@@ -17,14 +16,6 @@ namespace kv {
 namespace {
 
 using FormatList = FormatsCompanyTest;
-
-std::string todayText() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", YEAR(TODAY()), MONTH(TODAY()), DAY(TODAY()));
-  return text;
-}
-
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 // The whole road of a copy: a 40-character title loses its last 8, the copy
 // is the user's, unlocked and dated today, and has its own copies of the

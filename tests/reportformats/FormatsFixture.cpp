@@ -1,5 +1,7 @@
 #include "FormatsFixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -163,6 +165,41 @@ void FormatsCompanyTest::setStatementForm(const std::string& form) {
   PUT(SYSTEMS);
   EXPECT_EQ(ERRORCODE(), 0) << ERROR();
   CLOSE(SYSTEMS);
+}
+
+ARLIMITSRecord FormatsCompanyTest::formatTitled(const std::string& kind, const std::string& title) {
+  OPEN(ARLIMITS);
+  ARLIMITSRecord found{};
+  SET(ARL.KEYLIMITID);
+  for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) {
+    if (ARL.REPORT.str() == kind && ARL.ReportTitle.str() == title) found = ARL;
+  }
+  CLOSE(ARLIMITS);
+  EXPECT_NE(found.LimitID, 0u) << kind << " " << title;
+  return found;
+}
+
+void FormatsCompanyTest::lockFormat(ULONG id, const std::string& owner) {
+  OPEN(ARLIMITS);
+  CLEAR(ARLIMITS);
+  ARL.LimitID = id;
+  GET(ARLIMITS, ARL.KEYLIMITID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARL.USERID = owner;
+  ARL.LOCKED = 1;
+  PUT(ARLIMITS);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARLIMITS);
+}
+
+std::string FormatsCompanyTest::todayText() {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", YEAR(TODAY()), MONTH(TODAY()), DAY(TODAY()));
+  return text;
+}
+
+int FormatsCompanyTest::lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dictionary/ARLIMITS.h"
 #include "platform/runtime/Types.h"
 #include "tests/support/RecordedRun.h"
 
@@ -35,6 +36,24 @@ protected:
   // Sets the fields of a stored format that the test names.
   void changeFormat(ULONG limitId, BYTE state, USHORT projectManager, BYTE savedByForms);
   void setAgingDays(BYTE d1, BYTE d2, BYTE d3, BYTE d4);
+
+  // The stored format of that kind and title (the last of them), read whole;
+  // the test fails when there is none.
+  static ARLIMITSRecord formatTitled(const std::string& kind, const std::string& title);
+  static ULONG formatId(const std::string& kind, const std::string& title) {
+    return formatTitled(kind, title).LimitID;
+  }
+  // Makes `owner` the format's owner and locks it, as another user's open
+  // form leaves it.
+  static void lockFormat(ULONG id, const std::string& owner);
+  // The format's record as "korvane dump ARLIMITS" prints it.
+  std::string formatRecord(ULONG id) const { return dump("ARLIMITS", "ARL:LimitID=" + std::to_string(id)); }
+  // How many list rows (customers, jobs ...) the format holds.
+  int listRowsOf(ULONG id) const { return lineCount(dump("LIMLIST", "LL:LimitID=" + std::to_string(id))) - 1; }
+
+  // Today as the dump writes dates, "YYYY-MM-DD".
+  static std::string todayText();
+  static int lineCount(const std::string& text);
   void setStatementForm(const std::string& form);
 
   std::string folder;

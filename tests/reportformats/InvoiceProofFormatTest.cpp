@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "FormatsFixture.h"
@@ -17,44 +16,7 @@
 namespace kv {
 namespace InvoiceProofFormatTestInternal {
 
-std::string todayText() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", YEAR(TODAY()), MONTH(TODAY()), DAY(TODAY()));
-  return text;
-}
-
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
-
-class InvoiceProofFormats : public FormatsCompanyTest {
-protected:
-  // The ID of the demo's format of that title.
-  ULONG formatId(const std::string& title) {
-    OPEN(ARLIMITS);
-    ULONG id = 0;
-    SET(ARL.KEYLIMITID);
-    for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) {
-      if (ARL.REPORT.str() == InvoiceProofKind && ARL.ReportTitle.str() == title) id = ARL.LimitID;
-    }
-    CLOSE(ARLIMITS);
-    EXPECT_NE(id, 0u) << title;
-    return id;
-  }
-
-  void lock(ULONG id, const std::string& owner) {
-    OPEN(ARLIMITS);
-    CLEAR(ARLIMITS);
-    ARL.LimitID = id;
-    GET(ARLIMITS, ARL.KEYLIMITID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARL.USERID = owner;
-    ARL.LOCKED = 1;
-    PUT(ARLIMITS);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARLIMITS);
-  }
-
-  std::string format(ULONG id) { return dump("ARLIMITS", "ARL:LimitID=" + std::to_string(id)); }
-};
+using InvoiceProofFormats = FormatsCompanyTest;
 
 // A new format takes every customer and job, both invoice types, entry
 // order, portrait; OK makes the user its owner and dates it today.
@@ -76,15 +38,15 @@ press ?Close
 expect closed 1
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::string added = format(formatId("Weekly"));
+  std::string added = formatRecord(formatId(InvoiceProofKind, "Weekly"));
   EXPECT_NE(added.find("\tJD\tInvoice Proof Listing\tWeekly\t" + todayText() + "\t0\t"), std::string::npos) << added;
 }
 
 // "Copy of Monthly": the user's, unlocked, dated today, with rows of its
 // own for the same customers; Monthly keeps its rows.
 TEST_F(InvoiceProofFormats, DuplicatingMonthlyCopiesItsCustomerList) {
-  ULONG original = formatId("Monthly");
-  lock(original, "ADM");
+  ULONG original = formatId(InvoiceProofKind, "Monthly");
+  lockFormat(original, "ADM");
   Run r = run("BrowseARProofLimits", 0, R"S(
 select ?BROWSE:1 1
 expect row ?BROWSE:1 1 "Monthly"
@@ -94,9 +56,9 @@ expect row ?BROWSE:1 1 "Copy of Monthly"
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ULONG copy = formatId("Copy of Monthly");
+  ULONG copy = formatId(InvoiceProofKind, "Copy of Monthly");
   EXPECT_NE(copy, original);
-  std::string copied = format(copy);
+  std::string copied = formatRecord(copy);
   EXPECT_NE(copied.find("\tJD\tInvoice Proof Listing\tCopy of Monthly\t" + todayText() + "\t2\t"), std::string::npos)
       << copied;
   std::string copyRows = dump("LIMLIST", "LL:LimitID=" + std::to_string(copy));
@@ -108,7 +70,7 @@ press ?Close
 // Load Defaults keeps the title and number, empties the selections and the
 // orientation; Cancel brings the customer list back, OK lets it go.
 TEST_F(InvoiceProofFormats, LoadDefaultsDropsTheListOnlyWhenSaved) {
-  ULONG id = formatId("Monthly");
+  ULONG id = formatId(InvoiceProofKind, "Monthly");
   const std::string open = R"S(
 select ?BROWSE:1 1
 press ?Change
@@ -131,8 +93,8 @@ expect value ARL:ReportTitle "Monthly"
 
 // A format locked by an owner who exists is not deleted by another user.
 TEST_F(InvoiceProofFormats, ALockedFormatOfAnExistingOwnerIsNotDeletedByAnother) {
-  ULONG id = formatId("Proof - Trade Invoices");
-  lock(id, "ADM");
+  ULONG id = formatId(InvoiceProofKind, "Proof - Trade Invoices");
+  lockFormat(id, "ADM");
   std::string before = dump("ARLIMITS");
   Run refused = run("BrowseARProofLimits", 0, R"S(
 select ?BROWSE:1 2

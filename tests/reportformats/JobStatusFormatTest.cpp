@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "FormatsFixture.h"
@@ -16,38 +15,7 @@
 namespace kv {
 namespace JobStatusFormatTestInternal {
 
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
-
-class JobStatusFormats : public FormatsCompanyTest {
-protected:
-  // The demo's job status format of that title, read whole.
-  ARLIMITSRecord formatTitled(const std::string& title) {
-    OPEN(ARLIMITS);
-    ARLIMITSRecord found{};
-    SET(ARL.KEYLIMITID);
-    for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) {
-      if (ARL.REPORT.str() == JobStatusKind && ARL.ReportTitle.str() == title) found = ARL;
-    }
-    CLOSE(ARLIMITS);
-    EXPECT_NE(found.LimitID, 0u) << title;
-    return found;
-  }
-
-  void lock(ULONG id, const std::string& owner) {
-    OPEN(ARLIMITS);
-    CLEAR(ARLIMITS);
-    ARL.LimitID = id;
-    GET(ARLIMITS, ARL.KEYLIMITID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARL.USERID = owner;
-    ARL.LOCKED = 1;
-    PUT(ARLIMITS);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARLIMITS);
-  }
-
-  int rowsOf(ULONG id) { return lineCount(dump("LIMLIST", "LL:LimitID=" + std::to_string(id))) - 1; }
-};
+using JobStatusFormats = FormatsCompanyTest;
 
 // A new format takes every kind of document and the change orders, a new
 // page for each job, active open jobs only, today as its date, portrait;
@@ -76,7 +44,7 @@ press ?Close
 expect closed 1
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ARLIMITSRecord added = formatTitled("Weekly");
+  ARLIMITSRecord added = formatTitled(JobStatusKind, "Weekly");
   EXPECT_EQ(added.DATEFROM, TODAY());
   EXPECT_EQ(added.MODIFYDATE, TODAY());
   EXPECT_EQ(added.BarColor, DefaultBarColor);
@@ -86,8 +54,8 @@ expect closed 1
 // A locked format of another user copies as the user's own, unlocked, with
 // its job list; the original keeps its row.
 TEST_F(JobStatusFormats, DuplicatingALockedFormatGivesTheUserAnUnlockedCopyWithItsJobs) {
-  ULONG original = formatTitled("Draw Job 102400").LimitID;
-  lock(original, "ADM");
+  ULONG original = formatTitled(JobStatusKind, "Draw Job 102400").LimitID;
+  lockFormat(original, "ADM");
   Run r = run("BrowseARJobStatLimits", 0, R"S(
 select ?BROWSE:1 1
 expect row ?BROWSE:1 1 "Draw Job 102400"
@@ -97,18 +65,18 @@ expect row ?BROWSE:1 1 "Copy of Draw Job 102400"
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ARLIMITSRecord copy = formatTitled("Copy of Draw Job 102400");
+  ARLIMITSRecord copy = formatTitled(JobStatusKind, "Copy of Draw Job 102400");
   EXPECT_NE(copy.LimitID, original);
   EXPECT_EQ(copy.LOCKED, 0);
   EXPECT_EQ(copy.USERID.str(), "JD");
-  EXPECT_EQ(rowsOf(copy.LimitID), 1);
-  EXPECT_EQ(rowsOf(original), 1);
+  EXPECT_EQ(listRowsOf(copy.LimitID), 1);
+  EXPECT_EQ(listRowsOf(original), 1);
 }
 
 // Load Defaults keeps the title, takes the job list away and leaves
 // inactive and closed jobs out and the bars off; Cancel keeps the list.
 TEST_F(JobStatusFormats, LoadDefaultsDropsTheJobListOnlyWhenSaved) {
-  ULONG id = formatTitled("Draw Job 102400").LimitID;
+  ULONG id = formatTitled(JobStatusKind, "Draw Job 102400").LimitID;
   const std::string open = R"S(
 select ?BROWSE:1 1
 press ?Change
@@ -125,11 +93,11 @@ expect value ARL:ReportTitle "Draw Job 102400"
 )S";
   Run cancelled = run("BrowseARJobStatLimits", 0, open + "press ?Cancel\npress ?Close\n");
   ASSERT_EQ(cancelled.result.status, 0) << cancelled.result.failure;
-  EXPECT_EQ(rowsOf(id), 1);
+  EXPECT_EQ(listRowsOf(id), 1);
   Run saved = run("BrowseARJobStatLimits", 0, open + "press ?OK\npress ?Close\n");
   ASSERT_EQ(saved.result.status, 0) << saved.result.failure;
-  EXPECT_EQ(rowsOf(id), 0);
-  EXPECT_EQ(formatTitled("Draw Job 102400").ORIENTATION.str(), "P");
+  EXPECT_EQ(listRowsOf(id), 0);
+  EXPECT_EQ(formatTitled(JobStatusKind, "Draw Job 102400").ORIENTATION.str(), "P");
 }
 
 }  // namespace JobStatusFormatTestInternal

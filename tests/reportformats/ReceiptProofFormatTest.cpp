@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,44 +19,7 @@
 namespace kv {
 namespace ReceiptProofFormatTestInternal {
 
-std::string todayText() {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", YEAR(TODAY()), MONTH(TODAY()), DAY(TODAY()));
-  return text;
-}
-
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
-
-class ReceiptProofFormats : public FormatsCompanyTest {
-protected:
-  // The ID of the demo's format of that title.
-  ULONG formatId(const std::string& title) {
-    OPEN(ARLIMITS);
-    ULONG id = 0;
-    SET(ARL.KEYLIMITID);
-    for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) {
-      if (ARL.REPORT.str() == ReceiptProofKind && ARL.ReportTitle.str() == title) id = ARL.LimitID;
-    }
-    CLOSE(ARLIMITS);
-    EXPECT_NE(id, 0u) << title;
-    return id;
-  }
-
-  void lock(ULONG id, const std::string& owner) {
-    OPEN(ARLIMITS);
-    CLEAR(ARLIMITS);
-    ARL.LimitID = id;
-    GET(ARLIMITS, ARL.KEYLIMITID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    ARL.USERID = owner;
-    ARL.LOCKED = 1;
-    PUT(ARLIMITS);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARLIMITS);
-  }
-
-  std::string format(ULONG id) { return dump("ARLIMITS", "ARL:LimitID=" + std::to_string(id)); }
-};
+using ReceiptProofFormats = FormatsCompanyTest;
 
 // A new format starts with every customer, job and receipt, entry order,
 // portrait; OK makes the user its owner and dates it today.
@@ -80,7 +42,7 @@ press ?Close
 expect closed 1
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::string added = format(formatId("Night deposits"));
+  std::string added = formatRecord(formatId(ReceiptProofKind, "Night deposits"));
   EXPECT_NE(added.find("\tJD\tReceipt Proof Listing\tNight deposits\t" + todayText() + "\t0\t"), std::string::npos)
       << added;
 }
@@ -89,8 +51,8 @@ expect closed 1
 // the user's, unlocked, dated today, with rows of its own for the same
 // customers; the original keeps its rows.
 TEST_F(ReceiptProofFormats, DuplicatingAFormatWithACustomerListCopiesItsRows) {
-  ULONG original = formatId("Proof - Lockbox Customers");
-  lock(original, "ADM");
+  ULONG original = formatId(ReceiptProofKind, "Proof - Lockbox Customers");
+  lockFormat(original, "ADM");
   Run r = run("BrowseARReceiptProofLimits", 0, R"S(
 select ?BROWSE:1 2
 press ?Duplicate
@@ -99,9 +61,9 @@ expect row ?BROWSE:1 1 "Copy of Proof - Lockbox Customers"
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ULONG copy = formatId("Copy of Proof - Lockbox Customers");
+  ULONG copy = formatId(ReceiptProofKind, "Copy of Proof - Lockbox Customers");
   EXPECT_NE(copy, original);
-  std::string copied = format(copy);
+  std::string copied = formatRecord(copy);
   EXPECT_NE(copied.find("\tJD\tReceipt Proof Listing\tCopy of Proof - Lockbox Customers\t" + todayText() + "\t2\t"),
             std::string::npos)
       << copied;
@@ -118,7 +80,7 @@ press ?Close
 // whether its owner still exists or not.
 TEST_F(ReceiptProofFormats, ALockedFormatIsNotDeletedByAnotherUserEvenWhenItsOwnerIsGone) {
   for (const char* owner : {"ADM", "GONE"}) {
-    lock(formatId("Proof - All Receipts"), owner);
+    lockFormat(formatId(ReceiptProofKind, "Proof - All Receipts"), owner);
     std::string before = dump("ARLIMITS");
     Run r = run("BrowseARReceiptProofLimits", 0, std::string(R"S(
 select ?BROWSE:1 1
@@ -136,9 +98,9 @@ expect rows ?BROWSE:1 2
 // Another user may open a locked format, but OK writes nothing; the owner's
 // OK saves it.
 TEST_F(ReceiptProofFormats, OnlyTheOwnerChangesALockedFormat) {
-  ULONG id = formatId("Proof - All Receipts");
-  lock(id, "ADM");
-  std::string before = format(id);
+  ULONG id = formatId(ReceiptProofKind, "Proof - All Receipts");
+  lockFormat(id, "ADM");
+  std::string before = formatRecord(id);
   const std::string open = R"S(
 select ?BROWSE:1 1
 press ?Change
@@ -149,11 +111,11 @@ window "Changing a Receipt Proof Listing  (Proof - All Receipts)"
   EXPECT_NE(refused.result.failure.find("is disabled"), std::string::npos) << refused.result.failure;
   Run other = run("BrowseARReceiptProofLimits", 0, open + "press ?OK\n");
   EXPECT_EQ(other.result.status, 0) << other.result.failure;
-  EXPECT_EQ(format(id), before) << "another user's OK changes nothing";
+  EXPECT_EQ(formatRecord(id), before) << "another user's OK changes nothing";
   UserID = "ADM";
   Run owner = run("BrowseARReceiptProofLimits", 0, open + turn + "press ?OK\n");
   EXPECT_EQ(owner.result.status, 0) << owner.result.failure;
-  std::string changed = format(id);
+  std::string changed = formatRecord(id);
   EXPECT_NE(changed.find("\t" + todayText() + "\t"), std::string::npos) << changed;
   EXPECT_NE(changed, before);
 }

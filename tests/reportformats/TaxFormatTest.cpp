@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "FormatsFixture.h"
@@ -20,8 +19,6 @@
 
 namespace kv {
 namespace TaxFormatTestInternal {
-
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(TaxReportProcedureTest, TheSummaryStateAndRegisterTypesRunTheTaxReportAndEveryOtherTheCombined) {
   for (const char* type : {"I", "S", "R"}) EXPECT_EQ(TaxReportProcedure(type), "PrintARTax") << type;
@@ -70,16 +67,6 @@ protected:
     ADD(ARTCODE);
     CLOSE(ARTCODE);
   }
-  ULONG formatId(const std::string& title) {
-    OPEN(ARLIMITS);
-    ULONG id = 0;
-    SET(ARL.KEYLIMITID);
-    for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) {
-      if (ARL.REPORT.str() == TaxReportKind && ARL.ReportTitle.str() == title) id = ARL.LimitID;
-    }
-    CLOSE(ARLIMITS);
-    return id;
-  }
 };
 
 // A new format: the summary type, every kind of invoice, the light green
@@ -107,7 +94,7 @@ expect rows ?BROWSE:1 5
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ULONG id = formatId("Quarterly Ohio");
+  ULONG id = formatId(TaxReportKind, "Quarterly Ohio");
   ASSERT_NE(id, 0u);
   std::string saved = dump("ARLIMITS", "ARL:LimitID=" + std::to_string(id));
   EXPECT_NE(saved.find("\tJD\tTax Report\tQuarterly Ohio\t"), std::string::npos) << saved;
@@ -129,7 +116,7 @@ expect row ?BROWSE:1 1 "Copy of Use tax"
 press ?Close
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ULONG copy = formatId("Copy of Use tax");
+  ULONG copy = formatId(TaxReportKind, "Copy of Use tax");
   ASSERT_NE(copy, 0u);
   EXPECT_EQ(lineCount(dump("LIMLIST", "LL:LimitID=" + std::to_string(copy))), 1 + 3);
   EXPECT_EQ(lineCount(dump("LIMLIST", "LL:LimitID=" + std::to_string(original))), 1 + 3);

@@ -32,8 +32,8 @@
 #include "reports/aging/AgingViewRows.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
@@ -57,34 +57,20 @@ struct Invoice {
   const char* payStatus = "O";
 };
 
-class AgingReportTest : public ReportFrameTest {
+class AgingReportTest : public FileSetReportTest {
 protected:
+  AgingReportTest()
+      : FileSetReportTest({&SYSTEMS, &ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER, &ARDETAIL,
+                           &USERFILE, &PREMP, &ARINVC, &PRTIMHD, &USERDEF},
+                          DATE(6, 1, 2025)) {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(DATE(6, 1, 2025));
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     AgingHistoryViewMode = ViewMode::Print;
     setLimits(30, 60, 90);
   }
   void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
     AgingHistoryViewMode = ViewMode::Print;
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&SYSTEMS,   &ARLIMITS, &LIMLIST,  &ARINV,  &ARRCPT,  &ARINVREC, &JCHEADER,
-            &JCMANAGER, &ARDETAIL, &USERFILE, &PREMP,  &ARINVC,  &PRTIMHD,  &USERDEF};
+    FileSetReportTest::TearDown();
   }
 
   void setLimits(BYTE d1, BYTE d2, BYTE d3) {
@@ -152,11 +138,6 @@ protected:
     f.INCLUDERECONCILEDITEMS = 1;
     return f;
   }
-  void addFormat(const ARLIMITSRecord& f) {
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
 
   // The export lines that hold `text`, their fields joined by "|".
   static std::vector<std::string> exportLinesWith(const std::string& text) {
@@ -182,11 +163,7 @@ protected:
     EXPECT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  int runFormat(ULONG id) {
-    REPORTFILTER = std::to_string(id);
-    EXPECT_TRUE(CallProcedure("PrintARAging"));
-    return GLOBALRESPONSE;
-  }
+  int runFormat(ULONG id) { return runReport("PrintARAging", id); }
 
   // The customer of the example: one invoice in each of four buckets, a
   // progress billing holding retention, and an unapplied receipt.

@@ -5,13 +5,16 @@
 // sees first on trying a format shows here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
@@ -118,6 +121,66 @@ TEST_F(DemoReportRuns, TheMonthEndJobStatusFormatPrintsItsFirstPage) {
   std::string page = firstPageOf("PrintARJobStatus", monthEnd);
   ASSERT_FALSE(page.empty()) << "no page shown";
   expectGoldenDump("demo-job-status-month-end-page1.txt", page);
+}
+
+// The demo's job 109500: its change orders, its two progress billings with
+// their retention held and its two receipts make the job's totals and
+// contract summary as of today (the demo dates them from today).
+TEST_F(DemoReportRuns, TheDemoJobWithChangeOrdersBillingsAndReceiptsShowsItsStatus) {
+  OPEN(ARLIMITS);
+  ULONG id = 1;
+  SET(ARL.KEYLIMITID);
+  for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) id = std::max(id, ARL.LimitID + 1);
+  CLEAR(ARLIMITS);
+  JobStatusFormat format(ARL);
+  format.Id() = id;
+  format.Kind() = JobStatusKind;
+  format.Title() = "Harbor Point Pavilion";
+  format.AsOfDate() = TODAY();
+  format.ProgressBillings() = 1;
+  format.ProgressBillingReceipts() = 1;
+  format.ChangeOrders() = 1;
+  ARL.SELECTEDJOBS = 2;
+  ARL.ORIENTATION = "P";
+  ADD(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARLIMITS);
+  OPEN(LIMLIST);
+  ULONG row = 0;
+  SET(LL.KEYRECORDID);
+  for (NEXT(LIMLIST); ERRORCODE() == 0; NEXT(LIMLIST)) row = std::max(row, LL.RecordID);
+  CLEAR(LIMLIST);
+  LL.RecordID = row + 1;
+  LL.Source = ARLimitsSource;
+  LL.LimitID = id;
+  LL.ListName = "JobID";
+  LL.TextValue = "109500";
+  ADD(LIMLIST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(LIMLIST);
+
+  user.previewAnswer = PreviewAnswer::Export;
+  REPORTFILTER = std::to_string(id);
+  ASSERT_TRUE(CallProcedure("PrintARJobStatus"));
+  for (const MessageRequest& m : user.messages) ADD_FAILURE() << m.text;
+  std::vector<std::string> lines = exportLines();
+  // Billed 20,000.00 and 15,000.00, retained 2,000.00 and 1,500.00,
+  // received 18,000.00 and 10,000.00.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "||||||Totals|35,000.00|3,500.00|28,000.00"), lines.end())
+      << exportDumpOf();
+  for (const auto& [label, value] : {std::pair{"Remaining to be Billed", "65,000.00"},
+                                     {"Remaining to be Paid", "72,000.00"},
+                                     {"Outstanding Retention", "3,500.00"},
+                                     {"Approved Change Orders", "5,000.00"},
+                                     {"Pending COs", "2,000.00"},
+                                     {"Rejected COs", "1,000.00"}}) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+      std::vector<std::string> fields = splitFields(line);
+      if (fields.size() > 2 && fields[2] == label) found.push_back(fields.back());
+    }
+    EXPECT_EQ(found, std::vector<std::string>{value}) << label << "\n" << exportDumpOf();
+  }
 }
 
 }  // namespace DemoReportRunsTestInternal

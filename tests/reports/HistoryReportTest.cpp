@@ -31,8 +31,8 @@
 #include "reports/aging/HistoryViewRows.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -68,38 +68,19 @@ struct Receipt {
   const char* source = "";
 };
 
-class HistoryReportTest : public ReportFrameTest {
+class HistoryReportTest : public FileSetReportTest {
 protected:
+  HistoryReportTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &ARINV, &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER, &ARDETAIL,
+                           &USERFILE, &PREMP, &ARINVC, &PRTIMHD},
+                          Today) {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(Today);
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     AgingHistoryViewMode = ViewMode::Print;
   }
   void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
     AgingHistoryViewMode = ViewMode::Print;
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST,  &ARINV,    &ARRCPT, &ARINVREC, &JCHEADER, &JCMANAGER,
-            &ARDETAIL, &USERFILE, &PREMP, &ARINVC, &PRTIMHD};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);  // a run closes what it opened
-    }
+    FileSetReportTest::TearDown();
   }
 
   void addCustomer(ULONG id, const char* name, const char* phone = "", const char* fax = "") {
@@ -158,18 +139,9 @@ protected:
     f.INVOICERECEIPTS = f.PROGRESSBILLINGRECEIPTS = f.INCLUDERECONCILEDITEMS = 1;
     return f;
   }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-
   int runFormat(ULONG id) {
-    REPORTFILTER = std::to_string(id);
     RXQUEUE.Free();
-    EXPECT_TRUE(CallProcedure("PrintARHistory"));
-    return GLOBALRESPONSE;
+    return runReport("PrintARHistory", id);
   }
 
   // The example: a receipt with a card fee partly applied, a retention

@@ -22,8 +22,8 @@
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/proof/InvoiceProofSelection.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -49,37 +49,17 @@ struct Invoice {
   const char* taxCode = "";
 };
 
-class InvoiceProofListingTest : public ReportFrameTest {
+class InvoiceProofListingTest : public FileSetReportTest {
 protected:
+  InvoiceProofListingTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &ARBATCH, &ARINVB, &ARDETB, &CSAUTHB, &JCHEADER}, Today) {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(Today);
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     TAGQUE.Free();
   }
   void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
     TAGQUE.Free();
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &ARBATCH, &ARINVB, &ARDETB, &CSAUTHB, &JCHEADER};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);  // a run closes what it opened
-    }
+    FileSetReportTest::TearDown();
   }
 
   void addBatch(USHORT id, const char* description) {
@@ -165,12 +145,6 @@ protected:
     f.ORIENTATION = "P";
     return f;
   }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
   void tag(std::initializer_list<USHORT> batches) {
     TAGQUE.Free();
     for (USHORT b : batches) {
@@ -178,18 +152,7 @@ protected:
       TAGQUE.Add();
     }
   }
-  int runFormat(ULONG id) {
-    REPORTFILTER = std::to_string(id);
-    EXPECT_TRUE(CallProcedure("PrintARIProof"));
-    reopen();
-    return GLOBALRESPONSE;
-  }
-  std::string pagesText() const {
-    std::string text;
-    for (const pages::TextItem& item : textOf(user.keptPages)) text += item.text + "\n";
-    return text;
-  }
-  bool shows(const std::string& text) const { return pagesText().find(text + "\n") != std::string::npos; }
+  int runFormat(ULONG id) { return runReport("PrintARIProof", id); }
 
   // Customer 901 "Acme" with invoice 501 "INV-1" in batch 7: one taxable
   // line of 100.00, 6.50 of tax under code OH, prepaid by card.

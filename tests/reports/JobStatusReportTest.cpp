@@ -26,8 +26,8 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -70,37 +70,16 @@ struct Receipt {
   BYTE progress = 1;
 };
 
-class JobStatusReportTest : public ReportFrameTest {
+class JobStatusReportTest : public FileSetReportTest {
 protected:
+  JobStatusReportTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC, &USERDEF, &PREMP,
+                           &JCMANAGER},
+                          Today, "Larchmont Builders") {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(Today);
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Builders";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     testsupport::addCustomer({.id = 901, .name = "Acme"});
     testsupport::addCustomer({.id = 902, .name = "Birch Holdings"});
-  }
-  void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC, &USERDEF, &PREMP, &JCMANAGER};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);  // a run closes what it opened
-    }
   }
 
   void addJob(const Job& j) {
@@ -180,19 +159,9 @@ protected:
     f.ORIENTATION = "P";
     return f;
   }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  int runFormat(ULONG id) {
-    REPORTFILTER = std::to_string(id);
-    EXPECT_TRUE(CallProcedure("PrintARJobStatus"));
-    reopen();
-    return GLOBALRESPONSE;
-  }
-  std::string pagesText() const {
+  int runFormat(ULONG id) { return runReport("PrintARJobStatus", id); }
+  // The texts of the pages a line each, their leading blanks taken off.
+  std::string trimmedPagesText() const {
     std::string text;
     for (const pages::TextItem& item : textOf(user.keptPages)) {
       std::size_t start = item.text.find_first_not_of(' ');
@@ -201,8 +170,8 @@ protected:
     return text;
   }
   // Whether a whole text of the pages reads `text`.
-  bool shows(const std::string& text) const {
-    return ("\n" + pagesText()).find("\n" + text + "\n") != std::string::npos;
+  bool showsLine(const std::string& text) const {
+    return ("\n" + trimmedPagesText()).find("\n" + text + "\n") != std::string::npos;
   }
   int pageCount() const {
     int pages = 0;
@@ -252,9 +221,9 @@ TEST_F(JobStatusReportTest, AJobShowsItsTotalsAndContractSummaryAsOfTheDate) {
                            "Remaining to be Billed:", "Outstanding Retention:", "8,000.00",
                            "Accounts Receivable > Reports > Job Status Reports", "Report Title: Month End",
                            "Job Status as of 06/30/25", "Inactive Jobs are excluded", "Closed Jobs are excluded"}) {
-    EXPECT_TRUE(shows(text)) << text << "\n" << pagesText();
+    EXPECT_TRUE(showsLine(text)) << text << "\n" << trimmedPagesText();
   }
-  EXPECT_FALSE(shows("Rcpt D-705")) << "received after the as-of date";
+  EXPECT_FALSE(showsLine("Rcpt D-705")) << "received after the as-of date";
   std::vector<std::string> totals = exportLinesWith(6, "Totals");
   ASSERT_EQ(totals.size(), 1u);
   EXPECT_EQ(totals[0], "||||||Totals|2,100.00|200.00|2,100.00");
@@ -284,11 +253,11 @@ TEST_F(JobStatusReportTest, TheFormatTakesJobsByEitherCustomerAndByTheirState) {
   f.CUSTOMERTO = 0;
   addFormat(f);
   ASSERT_EQ(runFormat(1), 1);
-  EXPECT_TRUE(shows("A1 - Second customer's")) << pagesText();
-  EXPECT_TRUE(shows("Birch Holdings"));
-  EXPECT_FALSE(shows("B1 - Other customer's"));
-  EXPECT_FALSE(shows("C1 - Inactive one"));
-  EXPECT_FALSE(shows("D1 - Closed one"));
+  EXPECT_TRUE(showsLine("A1 - Second customer's")) << trimmedPagesText();
+  EXPECT_TRUE(showsLine("Birch Holdings"));
+  EXPECT_FALSE(showsLine("B1 - Other customer's"));
+  EXPECT_FALSE(showsLine("C1 - Inactive one"));
+  EXPECT_FALSE(showsLine("D1 - Closed one"));
 
   ARLIMITSRecord g = everyJob(2);
   JobStatusFormat format(g);
@@ -299,9 +268,9 @@ TEST_F(JobStatusReportTest, TheFormatTakesJobsByEitherCustomerAndByTheirState) {
   addFormat(g);
   user.keptPages.clear();
   ASSERT_EQ(runFormat(2), 1);
-  EXPECT_FALSE(shows("A1 - Second customer's")) << pagesText();
+  EXPECT_FALSE(showsLine("A1 - Second customer's")) << trimmedPagesText();
   for (const char* job : {"B1 - Other customer's", "C1 - Inactive one", "D1 - Closed one"}) {
-    EXPECT_TRUE(shows(job)) << job << "\n" << pagesText();
+    EXPECT_TRUE(showsLine(job)) << job << "\n" << trimmedPagesText();
   }
   EXPECT_EQ(pageCount(), 3) << "each job on a page of its own";
 }
@@ -328,11 +297,11 @@ TEST_F(JobStatusReportTest, InvoicesAndReceiptsAreTakenByDateKindAndJob) {
   addFormat(f);
   user.previewAnswer = PreviewAnswer::Export;
   ASSERT_EQ(runFormat(1), 1);
-  EXPECT_FALSE(shows("T-1")) << "type 0 left out\n" << pagesText();
-  EXPECT_TRUE(shows("T-2"));
-  EXPECT_TRUE(shows("RET-1"));
-  EXPECT_FALSE(shows("LATE"));
-  EXPECT_FALSE(shows("UNPOSTED"));
+  EXPECT_FALSE(showsLine("T-1")) << "type 0 left out\n" << trimmedPagesText();
+  EXPECT_TRUE(showsLine("T-2"));
+  EXPECT_TRUE(showsLine("RET-1"));
+  EXPECT_FALSE(showsLine("LATE"));
+  EXPECT_FALSE(showsLine("UNPOSTED"));
   EXPECT_EQ(pageCount(), 1) << "jobs follow each other on the page";
   std::vector<std::string> receipts = exportLinesWith(6, "Rcpt SPLIT");
   ASSERT_EQ(receipts.size(), 2u);

@@ -35,8 +35,8 @@
 #include "reports/aging/OpenAsOfParameterLines.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
@@ -46,17 +46,14 @@ namespace OpenAsOfReportTestInternal {
 
 using testsupport::money;
 
-class OpenAsOfReportTest : public ReportFrameTest {
+class OpenAsOfReportTest : public FileSetReportTest {
 protected:
+  OpenAsOfReportTest()
+      : FileSetReportTest({&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV, &ARRCPT, &ARINVREC, &ARRETREC, &ARDETAIL,
+                           &USERFILE, &PREMP, &JCMANAGER, &LIMLIST, &USERDEF},
+                          DATE(6, 1, 2025)) {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(DATE(6, 1, 2025));
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
+    FileSetReportTest::SetUp();
     AgingHistoryViewMode = ViewMode::Print;
     CLEAR(SYSTEMS);
     SYS.AgingDays1 = 30;
@@ -74,22 +71,8 @@ protected:
     ADD(ARCUST);
   }
   void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
     AgingHistoryViewMode = ViewMode::Print;
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() { return {&SYSTEMS, &GLFISCAL, &ARLIMITS, &ARINV,     &ARRCPT, &ARINVREC,
-                                        &ARRETREC, &ARDETAIL, &USERFILE, &PREMP, &JCMANAGER, &LIMLIST, &USERDEF};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);
-    }
+    FileSetReportTest::TearDown();
   }
 
   void addInvoice(ULONG id, BYTE type, USHORT period, const char* amount, const char* retention = "0") {
@@ -150,9 +133,8 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   void run(ULONG id) {
-    REPORTFILTER = std::to_string(id);
     RXQUEUE.Free();
-    EXPECT_TRUE(CallProcedure("PrintAROpenAsOf"));
+    runReport("PrintAROpenAsOf", id);
   }
 
   // Every record of a file, byte for byte, in record order.

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/reportengine/PageCanvas.h"
 #include "platform/reportengine/PrintSpooler.h"
 #include "tests/reports/ReportTestSupport.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv {
 namespace {
@@ -23,12 +25,11 @@ void writePage(const std::string& file) {
 class LpTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (const char* path = std::getenv("PATH")) savedPath_ = path;
-    setenv("PATH", folder.path().c_str(), 1);
+    path_.emplace("PATH", folder.path().string());
     writePage(page);
   }
   void TearDown() override {
-    setenv("PATH", savedPath_.c_str(), 1);
+    path_.reset();
     ResetPrinterSettings();
   }
   // An lp that exits with `status`, saying `complaint` on its error output.
@@ -49,7 +50,7 @@ protected:
   std::string page = (folder / "page1.wmf").string();
 
 private:
-  std::string savedPath_;
+  std::optional<testsupport::ScopedVariable> path_;
 };
 
 TEST_F(LpTest, AJobGoesToLpWithItsCopiesTitleAndPrinter) {

@@ -21,8 +21,8 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -55,38 +55,18 @@ struct Link {
   const char* retention = "0";
 };
 
-class ReceiptProofListingTest : public ReportFrameTest {
+class ReceiptProofListingTest : public FileSetReportTest {
 protected:
+  ReceiptProofListingTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &ARBATCHR, &ARRCPTB, &ARINVREB, &ARINV, &CSAUTHB}, Today) {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(Today);
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     Generic = 0;
     TAGQUE.Free();
   }
   void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
     TAGQUE.Free();
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &ARBATCHR, &ARRCPTB, &ARINVREB, &ARINV, &CSAUTHB};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);  // a run closes what it opened
-    }
+    FileSetReportTest::TearDown();
   }
 
   void addCustomer(ULONG id, const char* name, const char* phone = "") {
@@ -156,12 +136,6 @@ protected:
     f.ORIENTATION = "P";
     return f;
   }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
   void tag(std::initializer_list<USHORT> batches) {
     TAGQUE.Free();
     for (USHORT b : batches) {
@@ -170,11 +144,8 @@ protected:
     }
   }
   int runFormat(ULONG id) {
-    REPORTFILTER = std::to_string(id);
     RXQUEUE.Free();
-    EXPECT_TRUE(CallProcedure("PrintARReceiptsProof"));
-    reopen();
-    return GLOBALRESPONSE;
+    return runReport("PrintARReceiptsProof", id);
   }
 
   // Two batches: in batch 1 a check of 500.00 paying two invoices and a card
@@ -245,12 +216,11 @@ TEST_F(ReceiptProofListingTest, TwoTaggedBatchesGiveTheirTotalsAndTheRunsTotal) 
   EXPECT_EQ(grand[0][4], "850.00");
   EXPECT_EQ(grand[0][7], "850.00") << "applied to invoices, and the miscellaneous receipt's amount";
 
-  std::string pagesText;
-  for (const pages::TextItem& item : textOf(user.keptPages)) pagesText += item.text + "\n";
-  EXPECT_NE(pagesText.find("Card: xxxx-xxxx-xxxx-4242  Auth: A1B2C3"), std::string::npos) << pagesText;
-  EXPECT_EQ(pagesText.find("************"), std::string::npos);
-  EXPECT_NE(pagesText.find("Ck# 5512"), std::string::npos);
-  EXPECT_NE(pagesText.find("Vending commission"), std::string::npos);
+  const std::string text = pagesText();
+  EXPECT_NE(text.find("Card: xxxx-xxxx-xxxx-4242  Auth: A1B2C3"), std::string::npos) << text;
+  EXPECT_EQ(text.find("************"), std::string::npos);
+  EXPECT_NE(text.find("Ck# 5512"), std::string::npos);
+  EXPECT_NE(text.find("Vending commission"), std::string::npos);
 }
 
 // Exactly one tagged batch: its totals and no run totals.

@@ -45,6 +45,7 @@
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace StatementSpreadsheetTestInternal {
@@ -103,27 +104,19 @@ bool merged(const nlohmann::json& sheet, const std::string& range) {
 // no remembered one) and opening one is only told to the observers.
 class WorkbookFolderScope {
 public:
-  explicit WorkbookFolderScope(const std::filesystem::path& folder) {
+  explicit WorkbookFolderScope(const std::filesystem::path& folder) : temp_("TMPDIR", folder.string()) {
     std::filesystem::create_directories(folder);
-    const char* old = std::getenv("TMPDIR");
-    hadTmp_ = old != nullptr;
-    savedTmp_ = old ? old : "";
-    ::setenv("TMPDIR", folder.c_str(), 1);
     savedTempPath_ = GLO.TEMPPATH.str();
     GLO.TEMPPATH = "";
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
   }
-  ~WorkbookFolderScope() {
-    if (hadTmp_) ::setenv("TMPDIR", savedTmp_.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-    GLO.TEMPPATH = savedTempPath_;
-  }
+  ~WorkbookFolderScope() { GLO.TEMPPATH = savedTempPath_; }
   WorkbookFolderScope(const WorkbookFolderScope&) = delete;
   WorkbookFolderScope& operator=(const WorkbookFolderScope&) = delete;
 
 private:
-  std::string savedTmp_, savedTempPath_;
-  bool hadTmp_ = false;
+  testsupport::ScopedVariable temp_;
+  std::string savedTempPath_;
 };
 
 // ---- the run: statement export, then the workbook ----

@@ -30,8 +30,8 @@
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/tax/TaxReportSelection.h"
+#include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -56,38 +56,16 @@ struct Invoice {
   const char* retention = "0";
 };
 
-class TaxReportTest : public ReportFrameTest {
+class TaxReportTest : public FileSetReportTest {
 protected:
+  TaxReportTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &ARINV, &ARDETAIL, &ARTCODE, &ARTITEM, &PRSTATE, &CSHEADER, &CSDETAIL,
+                           &APINV, &APDETAIL, &APVENDOR, &GLFISCAL},
+                          Today) {}
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(Today);
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     testsupport::addCustomer({.id = 901, .name = "Acme"});
     testsupport::addCustomer({.id = 902, .name = "Birchwood Builders"});
-  }
-  void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &ARINV,  &ARDETAIL, &ARTCODE,  &ARTITEM, &PRSTATE,
-            &CSHEADER, &CSDETAIL, &APINV, &APDETAIL, &APVENDOR, &GLFISCAL};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);
-    }
   }
 
   void addState(const char* id, const char* name, const char* rate) {
@@ -200,23 +178,6 @@ protected:
     f.ORIENTATION = "P";
     return f;
   }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  }
-  void run(const char* procedure, ULONG id) {
-    REPORTFILTER = std::to_string(id);
-    EXPECT_TRUE(CallProcedure(procedure));
-    reopen();
-  }
-  std::string pagesText() const {
-    std::string text;
-    for (const pages::TextItem& item : textOf(user.keptPages)) text += item.text + "\n";
-    return text;
-  }
-  bool shows(const std::string& text) const { return pagesText().find(text + "\n") != std::string::npos; }
   // Where a text stands on the page, -1 when it is not there.
   int xOf(const std::string& text) const {
     for (const pages::TextItem& item : textOf(user.keptPages)) {
@@ -263,7 +224,7 @@ TEST_F(TaxReportTest, TheSummaryListsEachCodesDocumentsWithTheirTaxes) {
   TaxFormat(f).CashRegisterSales() = 1;
   addFormat(f);
   user.previewAnswer = PreviewAnswer::Export;
-  run("PrintARTax", 1);
+  runReport("PrintARTax", 1);
   expectGoldenDump("tax-summary-pages.txt", pageDumpOf(user.keptPages));
   expectGoldenDump("tax-summary-export.txt", exportDumpOf());
   EXPECT_TRUE(exports("(   901) Acme|1001|06/10/25||1,070.00|200.00|800.00|50.00|20.00|||")) << exportDumpOf();
@@ -282,10 +243,10 @@ TEST_F(TaxReportTest, ALandscapeFormatSpreadsTheColumns) {
   ARLIMITSRecord wide = format(2, "I");
   wide.ORIENTATION = "L";
   addFormat(wide);
-  run("PrintARTax", 1);
+  runReport("PrintARTax", 1);
   int portrait = xOf("Report Totals");
   user.keptPages.clear();
-  run("PrintARTax", 2);
+  runReport("PrintARTax", 2);
   int landscape = xOf("Report Totals");
   ASSERT_GT(portrait, 0);
   EXPECT_EQ(landscape - 500, (portrait - 500) * 13 / 10) << portrait << " " << landscape;
@@ -299,12 +260,12 @@ TEST_F(TaxReportTest, CodesWithoutDocumentsAreSkippedUnlessAskedFor) {
   ARLIMITSRecord all = format(2, "I");
   TaxFormat(all).CodesWithNoDetail() = 1;
   addFormat(all);
-  run("PrintARTax", 1);
+  runReport("PrintARTax", 1);
   EXPECT_FALSE(shows("Unused"));
   EXPECT_FALSE(shows("No Tax Code"));
   EXPECT_FALSE(shows("Cash Customer")) << "cash sales not asked for";
   user.keptPages.clear();
-  run("PrintARTax", 2);
+  runReport("PrintARTax", 2);
   EXPECT_TRUE(shows("Unused"));
 }
 
@@ -322,7 +283,7 @@ TEST_F(TaxReportTest, TheRegisterTotalsEveryInvoiceAndEachCode) {
   addInvoice({.id = 5, .customer = 999, .number = "103", .code = "A", .amount = "10.00", .type = 4});
   addFormat(format(1, "R"));
   user.previewAnswer = PreviewAnswer::Export;
-  run("PrintARTax", 1);
+  runReport("PrintARTax", 1);
   expectGoldenDump("tax-register-pages.txt", pageDumpOf(user.keptPages));
   expectGoldenDump("tax-register-export.txt", exportDumpOf());
   std::string text = pagesText();
@@ -340,7 +301,7 @@ TEST_F(TaxReportTest, ARegisterOfOneCodeHasOnlyItsGrandTotal) {
   addInvoice({.id = 1, .customer = 901, .number = "1", .code = "A", .amount = "107.00", .tax1 = "7.00"});
   addInvoice({.id = 2, .customer = 901, .number = "2", .code = "A", .amount = "53.50", .tax1 = "3.50"});
   addFormat(format(1, "R"));
-  run("PrintARTax", 1);
+  runReport("PrintARTax", 1);
   EXPECT_TRUE(shows("Grand Totals:"));
   EXPECT_FALSE(shows("Totals for Tax Code A:"));
 }
@@ -360,7 +321,7 @@ TEST_F(TaxReportTest, TheStreamlinedReportTotalsEachState) {
   addInvoice({.id = 4, .customer = 902, .number = "4", .code = "Q1", .amount = "20.00", .tax1 = "1.00", .type = 2});
   addFormat(format(1, "S"));
   user.previewAnswer = PreviewAnswer::Export;
-  run("PrintARTax", 1);
+  runReport("PrintARTax", 1);
   expectGoldenDump("tax-states-pages.txt", pageDumpOf(user.keptPages));
   std::string text = pagesText();
   EXPECT_LT(text.find("California"), text.find("Texas"));
@@ -381,7 +342,7 @@ TEST_F(TaxReportTest, TheCombinedReportSetsUseTaxBesideSalesTax) {
   addInvoice({.id = 2, .customer = 901, .number = "1002", .code = "", .amount = "500.00", .tax1 = "30.00"});
   addFormat(format(1, "C"));
   user.previewAnswer = PreviewAnswer::Export;
-  run("PrintSalesAndUseTax", 1);
+  runReport("PrintSalesAndUseTax", 1);
   expectGoldenDump("tax-combined-pages.txt", pageDumpOf(user.keptPages));
   expectGoldenDump("tax-combined-export.txt", exportDumpOf());
   EXPECT_TRUE(exports("|06/05/25|Ferris Lumber #V-31|||||600.00|36.00|0.00|0.00|36.00")) << exportDumpOf();
@@ -402,7 +363,7 @@ TEST_F(TaxReportTest, TheCombinedReportDropsCodesOutsideTheStateRange) {
   TaxFormat(f).LastState() = "OH";
   addFormat(f);
   user.previewAnswer = PreviewAnswer::Export;
-  run("PrintSalesAndUseTax", 1);
+  runReport("PrintSalesAndUseTax", 1);
   EXPECT_FALSE(shows("Code B"));
   EXPECT_FALSE(shows("Report Totals"));
   EXPECT_FALSE(exports("|||||Grand Totals||100.00|6.00|0.00|0.00|6.00"));
@@ -413,7 +374,7 @@ TEST_F(TaxReportTest, TheCombinedReportDropsCodesOutsideTheStateRange) {
 TEST_F(TaxReportTest, AFormatNotOnFilePrintsNothingAndSaysSo) {
   addSummaryCompany();
   addFormat(format(1, "I"));
-  run("PrintARTax", 9);
+  runReport("PrintARTax", 9);
   EXPECT_TRUE(user.previews.empty());
   std::vector<std::string> texts = messageTexts();
   ASSERT_FALSE(texts.empty());

@@ -56,11 +56,11 @@ TEST_F(JobSearch, EveryJobIsListedByIDAndCanBeOrderedByName) {
   JOBSEARCHQ.Add();
   FILLJOBSEARCHQ();
   std::vector<std::string> byID = listed();
-  // The demo's eleven jobs, the five its posted history bills and its three
-  // draw jobs.
-  ASSERT_EQ(byID.size(), 19u);
+  // The demo's eleven jobs, the five its posted history bills, its three
+  // draw jobs and the job of the job status report.
+  ASSERT_EQ(byID.size(), 20u);
   EXPECT_EQ(byID.front(), "100100 Westover Hills Retail Center");
-  EXPECT_EQ(byID.back(), "102600 Harbor Point Fire Station");
+  EXPECT_EQ(byID.back(), "109500 Harbor Point Pavilion");
   SortJobSearchByName();
   std::vector<std::string> byName = listed();
   EXPECT_EQ(byName.front(), "100400 Akron Branch Remodel");

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Procedures.h"
 
@@ -14,7 +15,7 @@ namespace kv::testsupport {
 
 class ProcedureStandIn {
 public:
-  ProcedureStandIn(const char* procedure, std::function<void()> body) : name_(procedure) {
+  ProcedureStandIn(std::string procedure, std::function<void()> body) : name_(std::move(procedure)) {
     kept_ = ProcedureRegistry::instance().replace(name_, [this, body] {
       calls.fetch_add(1);
       if (body) body();

@@ -1,0 +1,233 @@
+// The demo company's job for the job status report: 109500 Harbor Point
+// Pavilion of Delgado Concrete (customer 9), a contract of 95,000.00 with
+// change orders approved 5,000.00 (the current contract 100,000.00),
+// pending 2,000.00 and rejected 1,000.00; two posted progress billings,
+// 20,000.00 and 15,000.00 with 10% retention held; receipt 9731 pays what
+// the first owes less its retention (18,000.00) and receipt 9732 pays
+// 10,000.00 of the second. Its numbers lie above every other demo job,
+// billing and receipt, so the lists they stand in keep their order.
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "customers/RecalculateARBalances.h"
+#include "demo/Demo.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/InvoiceType.h"
+#include "platform/dictionary/JCCOH.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/runtime/DateTime.h"
+#include "receivables/PayStatus.h"
+#include "receivables/ProgressBilling.h"
+
+namespace kv {
+
+namespace DemoJobStatusJobInternal {
+
+constexpr ULONG Customer = 9;
+constexpr const char* Job = "109500";
+constexpr REAL RetentionRate = 10;
+
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+struct ChangeOrder {
+  const char* number;
+  const char* description;
+  const char* status;
+  int daysAgo;
+  const char* amount;
+};
+
+const ChangeOrder changeOrders[] = {
+    {"CO-1", "Covered loading dock", "Approved", 100, "5000.00"},
+    {"CO-2", "Second floor terrace railing", "Pending", 50, "2000.00"},
+    {"CO-3", "Decorative lighting upgrade", "Rejected", 40, "1000.00"},
+};
+
+struct Billing {
+  ULONG id;
+  int daysAgo;
+  const char* amount;
+  const char* retention;
+  const char* reconciled;  // what the receipts below applied to it
+  REAL percentBilled;      // of the current contract, to date
+  const char* description;
+};
+
+const Billing billings[] = {
+    {9721, 60, "20000.00", "2000.00", "18000.00", 20, "Progress billing 1 - Harbor Point Pavilion"},
+    {9722, 30, "15000.00", "1500.00", "10000.00", 35, "Progress billing 2 - Harbor Point Pavilion"},
+};
+
+struct Receipt {
+  ULONG number;
+  ULONG billing;
+  int daysAgo;
+  const char* amount;
+  const char* check;
+};
+
+const Receipt receipts[] = {
+    {9731, 9721, 35, "18000.00", "8841"},
+    {9732, 9722, 10, "10000.00", "8907"},
+};
+
+bool opened(File& file, DemoContext& demo) {
+  OPEN(file);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(file);
+    if (ERRORCODE() == 0) OPEN(file);
+  }
+  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+// Deletes the record the buffer's key names, so that the step makes it afresh.
+void removeExisting(File& file, const Key& key) {
+  GET(file, key);
+  if (ERRORCODE() == 0) DELETE(file);
+}
+
+bool addJob(DemoContext& demo) {
+  CLEAR(JCHEADER);
+  JCH.JobID = Job;
+  removeExisting(JCHEADER, JCH.KEYJOBID);
+  CLEAR(JCHEADER);
+  if (ACCESS::JCHEADER.TryPrimeAutoInc() != Level::Benign) return false;
+  JCH.JobID = Job;
+  JCH.JobName = "Harbor Point Pavilion";
+  JCH.CustomerID = Customer;
+  JCH.Active = 1;
+  JCH.BillingType = "B";
+  JCH.OriginalContract = amount("95000.00");
+  JCH.CurrentContract = amount("100000.00");
+  JCH.Billed = amount("35000.00");
+  JCH.Retained = amount("3500.00");
+  JCH.DefaultAIARetainage = RetentionRate;
+  JCH.IncomeControl = "4100-00";
+  JCH.Salesman = "Luis Ortega";
+  JCH.BeginConstDate = TODAY() - 120;
+  return AddDemoRecord(JCHEADER, demo);
+}
+
+bool addChangeOrders(DemoContext& demo) {
+  for (const ChangeOrder& c : changeOrders) {
+    CLEAR(JCCOH);
+    JCCO.JobID = Job;
+    JCCO.CHANGEORDERID = c.number;
+    removeExisting(JCCOH, JCCO.KEYJOBCHANGEORDER);
+    CLEAR(JCCOH);
+    if (ACCESS::JCCOH.TryPrimeAutoInc() != Level::Benign) return false;
+    JCCO.JobID = Job;
+    JCCO.CHANGEORDERID = c.number;
+    JCCO.Description = c.description;
+    JCCO.STATUS = c.status;
+    JCCO.ORIGINATIONDATE = TODAY() - c.daysAgo;
+    if (std::string_view(c.status) == "Approved") JCCO.APPROVEDDATE = TODAY() - c.daysAgo;
+    JCCO.APPROVEDAMT = amount(c.amount);
+    if (!AddDemoRecord(JCCOH, demo)) return false;
+  }
+  return true;
+}
+
+bool addBillings(DemoContext& demo) {
+  for (const Billing& b : billings) {
+    CLEAR(ARINV);
+    ARI.InvoiceID = b.id;
+    removeExisting(ARINV, ARI.KEYINVOICEID);
+    const LONG day = TODAY() - b.daysAgo;
+    CLEAR(ARINV);
+    ARI.InvoiceID = b.id;
+    ARI.InvoiceNo = std::to_string(b.id);
+    ARI.BatchNo = "30";
+    ARI.Posted = 1;
+    ARI.CustomerID = Customer;
+    ARI.ShipToType = "Job";
+    ARI.Terms = "Net 30";
+    ARI.EnterDate = ARI.InvoiceDate = day;
+    ARI.DueDate = day + 30;
+    ARI.DueDays = 30;
+    ARI.Type = static_cast<BYTE>(InvoiceType::ProgressBilling);
+    ARI.JobID = Job;
+    ARI.Amount = ARI.PreTaxAmount = amount(b.amount);
+    ARI.Retention = amount(b.retention);
+    ARI.RetentionRate = RetentionRate;
+    ARI.PercentBilled = b.percentBilled;
+    ARI.AmountReconciled = amount(b.reconciled);
+    ARI.Description = b.description;
+    ARI.ARAccount = "1200-00";
+    ARI.SalesRep = "Dana Whitfield";
+    char status = PayStatusOf(ARI);
+    ARI.PayStatusFlag = std::string(1, status);
+    if (!AddDemoRecord(ARINV, demo)) return false;
+  }
+  return true;
+}
+
+bool addReceipts(DemoContext& demo) {
+  for (const Receipt& r : receipts) {
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = r.number;
+    removeExisting(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    CLEAR(ARRCPT);
+    ARR.ReceiptNumber = r.number;
+    ARR.CustomerID = Customer;
+    ARR.ReceiptDate = TODAY() - r.daysAgo;
+    ARR.Amount = amount(r.amount);
+    ARR.JobID = Job;
+    ARR.ProgressBillingReceipt = 1;
+    ARR.CheckNumber = r.check;
+    ARR.DepositRef = "D-" + std::to_string(r.number);
+    ARR.Posted = 1;
+    ARR.GLAccount = "1000-00";
+    ARR.ARAccount = "1200-00";
+    ARR.BATCHID = 1;
+    if (!AddDemoRecord(ARRCPT, demo)) return false;
+
+    CLEAR(ARINVREC);
+    ARIR.InvoiceID = r.billing;
+    ARIR.ReceiptNumber = r.number;
+    removeExisting(ARINVREC, ARIR.KEYINVOICERECEIPT);
+    CLEAR(ARINVREC);
+    ARIR.RECORDID = r.number;
+    ARIR.ReceiptNumber = r.number;
+    ARIR.InvoiceID = r.billing;
+    ARIR.CustomerID = Customer;
+    ARIR.JobID = Job;
+    ARIR.AmountReceived = ARIR.OrigAmountReceived = amount(r.amount);
+    if (!AddDemoRecord(ARINVREC, demo)) return false;
+  }
+  return true;
+}
+
+bool makeJobStatusJob(DemoContext& demo) {
+  File* files[] = {&JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC};
+  bool open = true;
+  for (File* f : files) open = opened(*f, demo) && open;
+  bool made = open && addJob(demo) && addChangeOrders(demo) && addBillings(demo) && addReceipts(demo);
+  if (open && !made) demo.out << "job " << Job << ": " << ErrorDescription() << '\n';
+  for (File* f : files) CLOSE(*f);
+  if (!made) return false;
+  BalanceRecalculation result = RecalculateARBalances();
+  if (!result.completed) {
+    demo.out << "  balances: " << result.failure << '\n';
+    return false;
+  }
+  demo.out << "  job " << Job << " with " << std::size(changeOrders) << " change orders, " << std::size(billings)
+           << " posted progress billings and " << std::size(receipts) << " receipts\n";
+  return true;
+}
+
+}  // namespace DemoJobStatusJobInternal
+
+const DemoStep jobStatusJobStep{436, "a job with change orders, billings and receipts",
+                                DemoJobStatusJobInternal::makeJobStatusJob};
+
+}  // namespace kv
