@@ -17,7 +17,10 @@
 //   receipt batch   the receipt batch list's receipts of one batch, as its
 //                   window lists them (the payer's name, the invoices
 //                   paid): the same three, and for both batch lists the
-//                   count and total shown under the rows (tally)
+//                   count and total shown under the rows (tally), and
+//                   for the invoice batch a refill of the window's list
+//                   (its page again with the count and total, the batch
+//                   unchanged: ours answers the tally it knows)
 //   history         the customer history's receipts of one customer (newest
 //                   first)
 //
@@ -42,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPasses.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/TallyMatching.h"
@@ -70,6 +74,7 @@ using namespace kv;
 
 constexpr int PageRows = 25;
 constexpr int Keystrokes = 200;
+constexpr int Refills = 20;
 constexpr ULONG ViewedInvoice = 1;      // the invoice whose lines the viewer lists
 constexpr ULONG ViewedReceipt = 900000; // the receipt whose invoices the viewer lists
 constexpr USHORT Batch = 1;
@@ -88,8 +93,8 @@ std::vector<File*> files() {
           &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB};
 }
 
-// Milliseconds per operation, by name ("vendor pick open ours").
-std::map<std::string, double> milliseconds;
+// Milliseconds per operation of each pass, by name ("vendor pick open ours").
+std::map<std::string, std::vector<double>> milliseconds;
 
 const char* const words[] = {"Abbott", "Bayside", "Cascade", "Delgado", "Eastside", "Frontier", "Granite", "Harbor",
                              "Ironwood", "Keystone", "Lakeview", "Magnolia", "Northern", "Oakridge", "Pacific",
@@ -337,13 +342,15 @@ struct Sql {
 // ---- the races ----
 
 template <class Body>
-void timed(benchmark::State& state, const std::string& name, int operations, Body body) {
+void timed(benchmark::State& state, const std::string& name, int operations, Body body,
+           const std::function<void()>& untimed = {}) {
   for (auto _ : state) {
+    if (untimed) untimed();
     auto start = std::chrono::steady_clock::now();
     body();
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(s);
-    milliseconds[name] = s * 1000 / operations;
+    milliseconds[name].push_back(s * 1000 / operations);
   }
 }
 
@@ -353,15 +360,16 @@ void check(bool held, const char* what) {
   std::abort();
 }
 
+// `before`, untimed, runs before each pass of ours.
 void race(const std::string& name, std::function<void()> ours, std::function<void(const Sql&)> sql,
-          int operations = 1) {
-  benchmark::RegisterBenchmark((name + " ours").c_str(), [name, ours, operations](benchmark::State& state) {
-    timed(state, name + " ours", operations, ours);
-  })->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+          int operations = 1, std::function<void()> before = {}) {
+  benchmark::RegisterBenchmark((name + " ours").c_str(), [name, ours, operations, before](benchmark::State& state) {
+    timed(state, name + " ours", operations, ours, before);
+  })->Iterations(benchpasses::passCount())->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark((name + " sql").c_str(), [name, sql, operations](benchmark::State& state) {
     Sql db;
     timed(state, name + " sql", operations, [&] { sql(db); });
-  })->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+  })->Iterations(benchpasses::passCount())->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // A list made and its first page read; `rows` rows when it holds all.
@@ -409,6 +417,16 @@ void raceBatchList(const std::string& name, const char* first, const char* last,
         for (const std::string& typed : numbers) check(db.rows(located, &typed) > 0, "the typed number's query found nothing");
       },
       Keystrokes);
+}
+
+// A record of another file saved: the connection has written, so the
+// tally races below count their batch rather than answer what they knew.
+void writeElsewhere() {
+  CLEAR(APVENDOR);
+  APV.VendorID = 1;
+  GET(APVENDOR, APV.KEYVENDORID);
+  PUT(APVENDOR);
+  check(ERRORCODE() == 0, "a vendor could not be saved");
 }
 
 void registerRaces(std::size_t records) {
@@ -467,7 +485,8 @@ void registerRaces(std::size_t records) {
         std::optional<MatchingTally> tally = TallyMatching(ARIB.KEYBATCHNO, 1, &ARIB.AMOUNT);
         check(tally && tally->count == static_cast<std::size_t>(all), "the invoice batch's count is wrong");
       },
-      [](const Sql& db) { check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARINVB WHERE BatchNo = '1'") == 1, "no tally"); });
+      [](const Sql& db) { check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARINVB WHERE BatchNo = '1'") == 1, "no tally"); },
+      1, writeElsewhere);
   race(
       "receipt batch tally",
       [all] {
@@ -476,7 +495,31 @@ void registerRaces(std::size_t records) {
         std::optional<MatchingTally> tally = TallyMatching(ARRB.KEYBATCHID, 1, &ARRB.AMOUNT);
         check(tally && tally->count == static_cast<std::size_t>(all), "the receipt batch's count is wrong");
       },
-      [](const Sql& db) { check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARRCPTB WHERE BATCHID = 1") == 1, "no tally"); });
+      [](const Sql& db) { check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARRCPTB WHERE BATCHID = 1") == 1, "no tally"); },
+      1, writeElsewhere);
+  // A refill of the batch window's list: its page read again, with the
+  // count and total under it, the batch unchanged since the last.
+  race(
+      "invoice batch refill",
+      [all] {
+        InvoiceBatchList list;
+        list.browse.ReadFirstPage();
+        for (int refill = 0; refill < Refills; ++refill) {
+          list.browse.FETCH();
+          CLEAR(ARINVB);
+          ARIB.BatchNo = std::to_string(Batch);
+          std::optional<MatchingTally> tally = TallyMatching(ARIB.KEYBATCHNO, 1, &ARIB.AMOUNT);
+          check(list.browse.Records() == PageRows && tally && tally->count == static_cast<std::size_t>(all),
+                "a refill of the invoice batch list is wrong");
+        }
+      },
+      [](const Sql& db) {
+        for (int refill = 0; refill < Refills; ++refill) {
+          check(db.rows(INVOICE_BATCH_QUERY("", "")) == PageRows, "the batch query's page is short");
+          check(db.rows("SELECT count(*), sum(AMOUNT) FROM ARINVB WHERE BatchNo = '1'") == 1, "no tally");
+        }
+      },
+      Refills);
   raceOpen("history", history,
            "SELECT rowid, ReceiptNumber, CheckNumber FROM ARRCPT WHERE CustomerID = 1 "
            "ORDER BY ReceiptDate DESC, rowid LIMIT 25",
@@ -496,9 +539,11 @@ void prepare(std::size_t records) {
 }
 
 void printRatio(const std::string& name) {
-  double o = milliseconds[name + " ours"];
-  double s = milliseconds[name + " sql"];
-  std::printf("%-22s ours=%9.3f ms sql=%7.3f ms ratio=%.2f\n", name.c_str(), o, s, o > 0 ? s / o : 0.0);
+  const std::vector<double>& ours = milliseconds[name + " ours"];
+  double o = benchpasses::median(ours);
+  double s = benchpasses::median(milliseconds[name + " sql"]);
+  std::printf("%-22s ours=%9.3f ms sql=%7.3f ms ratio=%.2f median of %zu passes\n", name.c_str(), o, s,
+              o > 0 ? s / o : 0.0, ours.size());
 }
 
 }  // namespace
@@ -514,7 +559,8 @@ int main(int argc, char** argv) {
   for (const char* name : {"reconcile open", "reconcile end", "vendor pick open", "vendor pick locate",
                            "invoice viewer open", "receipt viewer open", "invoice batch open", "invoice batch end",
                            "invoice batch locate", "receipt batch open", "receipt batch end", "receipt batch locate",
-                           "invoice batch tally", "receipt batch tally", "history open"}) {
+                           "invoice batch tally", "receipt batch tally", "invoice batch refill",
+                           "history open"}) {
     printRatio(name);
   }
   for (File* f : files()) CLOSE(*f);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -159,7 +160,11 @@ void configureMemory() {
 
 bool PageCachePooled() { return pageCachePooled; }
 
-Connection::Connection(std::string folder) : folder_(std::move(folder)) { configureMemory(); }
+Connection::Connection(std::string folder) : folder_(std::move(folder)) {
+  static std::atomic<std::uint64_t> made{0};
+  id_ = ++made;
+  configureMemory();
+}
 
 Connection::~Connection() {
   // Statements still prepared on this connection belong to files of this

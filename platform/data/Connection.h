@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -70,6 +71,9 @@ public:
   ~Connection();
 
   sqlite3* handle() const { return db_; }
+  // Tells this connection from every other the process made, one closed
+  // before included.
+  std::uint64_t id() const { return id_; }
   const std::string& folder() const { return folder_; }
 
   // A statement kept for repeated use; nullptr (error state set) on failure.
@@ -123,6 +127,7 @@ public:
 
 private:
   std::string folder_;
+  std::uint64_t id_;
   sqlite3* db_ = nullptr;
   int lockWaitMs_ = DefaultLockWaitMs;
   int users_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/Connection.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileState.h"
@@ -48,6 +49,60 @@ std::optional<MatchingTally> tallyByScan(const Key& key, std::size_t components,
   return tally;
 }
 
+// A tally as it was, and the state of the database then: asked again
+// while the connection wrote no row, no other connection committed and the
+// schema stayed, it is the same, and a window refilling its list shows it
+// without counting the batch again.
+struct KeptTally {
+  std::string asked;  // the connection, table, key, components, summed field and key values
+  sqlite3_int64 rowsWritten = 0;
+  sqlite3_int64 dataVersion = 0;
+  sqlite3_int64 schemaVersion = 0;
+  MatchingTally tally;
+};
+
+// Few tallies are shown at once: a window's batch or two.
+constexpr std::size_t KeptTallies = 8;
+thread_local std::vector<KeptTally> keptTallies;
+
+std::string askedOf(const Connection& connection, const Key& key, std::size_t components, std::size_t field) {
+  const File& file = *key.file;
+  std::string asked = std::to_string(connection.id()) + '\n' + file.table() + '\n' + std::to_string(key.index) + '\n' +
+                      std::to_string(components) + '\n' + std::to_string(field) + '\n';
+  const KeyDecl& k = key.decl();
+  for (std::size_t i = 0; i < components; ++i) {
+    const FieldDecl& f = file.layout().fields()[k.components[i].field];
+    asked.append(reinterpret_cast<const char*>(bufferOf(file)) + f.offset, f.storage);
+  }
+  return asked;
+}
+
+// The database's state as this connection sees it: rows it wrote, commits
+// of other connections, the schema's version. False when it cannot be read.
+bool stateOf(Connection& connection, KeptTally& kept) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection.handle(), "SELECT * FROM pragma_data_version, pragma_schema_version", -1,
+                         &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return false;
+  }
+  bool read = sqlite3_step(statement) == SQLITE_ROW;
+  if (read) {
+    kept.dataVersion = sqlite3_column_int64(statement, 0);
+    kept.schemaVersion = sqlite3_column_int64(statement, 1);
+  }
+  sqlite3_finalize(statement);
+  kept.rowsWritten = connection.rowsWritten();
+  return read;
+}
+
+void keep(KeptTally kept) {
+  auto same = std::find_if(keptTallies.begin(), keptTallies.end(), [&](const KeptTally& k) { return k.asked == kept.asked; });
+  if (same != keptTallies.end()) keptTallies.erase(same);
+  if (keptTallies.size() >= KeptTallies) keptTallies.erase(keptTallies.begin());
+  keptTallies.push_back(std::move(kept));
+}
+
 }  // namespace TallyMatchingInternal
 
 std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t components, const void* amount) {
@@ -65,6 +120,14 @@ std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t component
     return std::nullopt;
   }
   if (TakeFault(key.file, FileOperation::Read)) return std::nullopt;
+  KeptTally now;
+  now.asked = askedOf(*s.connection, key, components, *field);
+  bool stateRead = stateOf(*s.connection, now);
+  auto kept = std::find_if(keptTallies.begin(), keptTallies.end(), [&](const KeptTally& k) { return k.asked == now.asked; });
+  if (stateRead && kept != keptTallies.end() && kept->rowsWritten == now.rowsWritten &&
+      kept->dataVersion == now.dataVersion && kept->schemaVersion == now.schemaVersion) {
+    return kept->tally;
+  }
   sqlite3_stmt* statement = s.tallyStatement(key.index, components, *field);
   if (!statement) return std::nullopt;
   const KeyDecl& k = key.decl();
@@ -87,6 +150,10 @@ std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t component
   sqlite3_clear_bindings(statement);
   if (result != SQLITE_ROW) return std::nullopt;
   if (!whole) return tallyByScan(key, components, summed);
+  if (stateRead) {
+    now.tally = tally;
+    keep(std::move(now));
+  }
   return tally;
 }
 

@@ -29,7 +29,9 @@ struct MatchingTally {
 // DECIMAL field at `amount` (a member of the file's buffer) over them. The
 // values are bound, never put into the query's text. Nothing, with the
 // error set, when the file is not open, `amount` is no DECIMAL field of it,
-// or the query fails. The buffer is left as it was.
+// or the query fails. The buffer is left as it was. Asked again while this
+// connection wrote no row, no other connection committed and the schema
+// stayed, it answers the tally it gave last, without counting again.
 [[nodiscard]] std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t components, const void* amount);
 
 }  // namespace kv

@@ -68,8 +68,13 @@ struct VIEWMANAGER::Query {
   Bindings bindings;
   std::optional<Expression> filter;   // the filter tested in C++
   std::vector<OrderTerm> sortTerms;   // set when the rows are sorted in C++
-  // forward, backward, from, back from, and the order values of a seek
-  sqlite3_stmt* statements[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  // The parameters of the ranges that fix the leading order columns to one
+  // value each, in the order's sequence: reading on within them seeks on
+  // the columns after them alone.
+  std::vector<std::size_t> fixedParameters;
+  // forward, backward, from, back from, the order values of a seek, and
+  // from and back from within the fixed columns
+  sqlite3_stmt* statements[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
   ~Query() {
     for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
@@ -209,13 +214,19 @@ int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   forgetCurrentRow();
   // The order values are made as the query makes them, by SQLite from the
   // bound fields, so that the seek compares like with like.
+  // Further columns tell whether the record holds the values the ranges
+  // fix (a record of another batch seeks by every column).
+  const std::vector<std::size_t>& fixed = query_->fixedParameters;
   sqlite3_stmt*& values = query_->statements[4];
   if (!values) {
     std::string select = "SELECT ?1";
     for (std::size_t i = 1; i <= components; ++i) select += ", ?" + std::to_string(i + 1);
+    for (std::size_t i = 0; i < fixed.size(); ++i)
+      select += ", ?" + std::to_string(i + 1) + " IS ?" + std::to_string(components + 2 + i);
     values = connection_->prepare(select, &primary_);
     if (!values) return Level::Notify;
   }
+  for (std::size_t i = 0; i < fixed.size(); ++i) query_->parameters[fixed[i]](values, static_cast<int>(components + 2 + i));
   std::vector<std::string> texts(components);
   const auto* bytes = static_cast<const unsigned char*>(record);
   for (std::size_t i = 0; i < components; ++i) {
@@ -231,6 +242,9 @@ int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   }
   for (std::size_t i = 0; i <= components; ++i)
     lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(values, static_cast<int>(i))));
+  anchorInRanges_ = true;
+  for (std::size_t i = 0; i < fixed.size(); ++i)
+    anchorInRanges_ = anchorInRanges_ && sqlite3_column_int(values, static_cast<int>(components + 1 + i)) == 1;
   sqlite3_reset(values);
   place_ = Place::Row;
   return Level::Benign;
@@ -288,24 +302,35 @@ bool VIEWMANAGER::prepareQuery() {
 
   // Ranges.
   std::vector<std::string> conditions;
+  // The fields a range fixes to one value, with the parameter of that value.
+  std::vector<std::pair<int, std::size_t>> singleValued;
   for (const Range& r : ranges_) {
     if (r.field < 0) {
       SetError(ErrorCode::InvalidRecordDeclaration, &primary_);
       return false;
     }
     const FieldDecl& f = primary_.layout().fields()[r.field];
-    for (const Value* v : {&r.low, &r.high}) {
-      // The limit is put into a record of its own, so that it is bound
-      // exactly as the field's stored values are.
-      auto probe = std::make_shared<std::vector<unsigned char>>(primary_.layout().recordSize());
-      ClearRecord(primary_.layout().fields(), probe->data());
-      f.at(probe->data()).set(*v);
+    // Each limit is put into a record of its own, so that it is bound
+    // exactly as the field's stored values are.
+    std::shared_ptr<std::vector<unsigned char>> limits[2];
+    for (int end = 0; end < 2; ++end) {
+      limits[end] = std::make_shared<std::vector<unsigned char>>(primary_.layout().recordSize());
+      ClearRecord(primary_.layout().fields(), limits[end]->data());
+      f.at(limits[end]->data()).set(end == 0 ? r.low : r.high);
+    }
+    // Limits stored alike fix the field: an equality lets SQLite seek on
+    // the key's next column too, where a BETWEEN ends its use of the index.
+    bool single = std::equal(limits[0]->begin() + f.offset, limits[0]->begin() + f.offset + f.storage,
+                             limits[1]->begin() + f.offset);
+    if (single) singleValued.push_back({r.field, q->parameters.size()});
+    for (int end = 0; end < (single ? 1 : 2); ++end) {
+      auto probe = limits[end];
       auto text = std::make_shared<std::string>();
       const FieldDecl* field = &f;
       q->parameters.push_back(
           [probe, text, field](sqlite3_stmt* s, int n) { BindField(s, n, *field, probe->data(), *text); });
     }
-    conditions.push_back("p." + QuoteIdentifier(f.name) + " BETWEEN ? AND ?");
+    conditions.push_back("p." + QuoteIdentifier(f.name) + (single ? " = ?" : " BETWEEN ? AND ?"));
   }
 
   for (const Condition& c : conditions_) {
@@ -380,6 +405,18 @@ bool VIEWMANAGER::prepareQuery() {
     q->sortTerms = ParseOrder(order_);
     q->order.clear();
   }
+  if (key_ >= 0 && q->sortTerms.empty()) {
+    const KeyDecl& key = primary_.layout().keys()[static_cast<std::size_t>(key_)];
+    for (std::size_t i = 0; i < key.components.size(); ++i) {
+      const FieldDecl& f = primary_.layout().fields()[key.components[i].field];
+      auto fixed = std::find_if(singleValued.begin(), singleValued.end(), [&](const auto& s) {
+        return s.first == static_cast<int>(key.components[i].field);
+      });
+      // A column the index compares otherwise (without case) is not fixed by the range's equality.
+      if (fixed == singleValued.end() || q->order[i].expression != "p." + QuoteIdentifier(f.name)) break;
+      q->fixedParameters.push_back(fixed->second);
+    }
+  }
   q->order.push_back({"p.rowid", false});
   for (std::size_t j = 0; j < joins_.size(); ++j) q->order.push_back({"coalesce(" + aliasOf(j + 1) + "rowid, 0)", false});
 
@@ -393,13 +430,17 @@ bool VIEWMANAGER::prepareQuery() {
 
 bool VIEWMANAGER::startStatement(bool forward) {
   bool anchored = place_ == Place::Row && !lastOrderValues_.empty();
-  int slot = (forward ? 0 : 1) + (anchored ? 2 : 0);
+  // Within the fixed columns the rows read on from the anchor are those
+  // after it in the columns that follow: SQLite seeks there by the index.
+  std::size_t fixed = anchored && anchorInRanges_ ? query_->fixedParameters.size() : 0;
+  int slot = fixed ? (forward ? 5 : 6) : (forward ? 0 : 1) + (anchored ? 2 : 0);
   sqlite3_stmt*& statement = query_->statements[slot];
   if (!statement) {
     std::string where = query_->where;
     if (anchored) {
       int first = static_cast<int>(query_->parameters.size()) + 1;
-      where += (where.empty() ? "" : " AND ") + SeekCondition(query_->order, forward, first);
+      std::vector<OrderColumn> after(query_->order.begin() + static_cast<std::ptrdiff_t>(fixed), query_->order.end());
+      where += (where.empty() ? "" : " AND ") + SeekCondition(after, forward, first);
     }
     statement = connection_->prepare(query_->select + (where.empty() ? "" : " WHERE " + where) +
                                          OrderByText(query_->order, forward),
@@ -410,7 +451,7 @@ bool VIEWMANAGER::startStatement(bool forward) {
   int n = 1;
   for (const ParameterBinder& bind : query_->parameters) bind(statement, n++);
   if (anchored) {
-    for (sqlite3_value* v : lastOrderValues_) sqlite3_bind_value(statement, n++, v);
+    for (std::size_t i = fixed; i < lastOrderValues_.size(); ++i) sqlite3_bind_value(statement, n++, lastOrderValues_[i]);
   }
   cursor_ = statement;
   cursorForward_ = forward;
@@ -510,6 +551,8 @@ void VIEWMANAGER::keepCurrentRow(sqlite3_stmt* statement) {
   forgetCurrentRow();
   for (std::size_t i = 0; i < query_->order.size(); ++i)
     lastOrderValues_.push_back(sqlite3_value_dup(sqlite3_column_value(statement, query_->firstOrderColumn + static_cast<int>(i))));
+  // A row the query gave lies within its ranges.
+  anchorInRanges_ = true;
   place_ = Place::Row;
 }
 

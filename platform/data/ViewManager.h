@@ -131,6 +131,9 @@ private:
   // (for reading on after a suspension or a turn), or past an end.
   std::vector<sqlite3_value*> lastOrderValues_;
   enum class Place { Start, Row, PastEnd, BeforeStart } place_ = Place::Start;
+  // The anchor holds the values the ranges fix (so reading on seeks on the
+  // key's columns after them).
+  bool anchorInRanges_ = false;
   // Rows sorted in C++: the records of every file of the view, per row.
   std::vector<std::vector<unsigned char>> sortedRows_;
   long sortedIndex_ = -1;

@@ -102,6 +102,16 @@ TEST_F(BatchListPagingTest, ThePagesAtEitherEndAreTheWholeListsAndReadOnlyAPage)
     ASSERT_TRUE(paged.browse.Locate("6000"));
     EXPECT_EQ(paged.id(paged.browse.Choice()), 6000u);
     EXPECT_LE(paged.browse.RowsRead() - before, Page);
+    // An ID in the gap between 3 and 5001, or at an end of it, finds the
+    // first invoice at or after it; the page starts there.
+    const std::pair<const char*, ULONG> typed[] = {{"3", 3}, {"4", 5001}, {"4999", 5001}, {"5001", 5001}, {"0", 1}};
+    for (const auto& [text, id] : typed) {
+      before = paged.browse.RowsRead();
+      ASSERT_TRUE(paged.browse.Locate(text)) << text;
+      EXPECT_EQ(paged.id(paged.browse.Choice()), id) << text;
+      EXPECT_EQ(paged.browse.Records(), Page) << text;
+      EXPECT_LE(paged.browse.RowsRead() - before, Page) << text;
+    }
     // Past the last ID: the last page, its last invoice highlighted.
     EXPECT_FALSE(paged.browse.Locate("7000"));
     EXPECT_EQ(paged.id(paged.browse.Choice()), 6197u);

@@ -3,8 +3,10 @@
 // number that reads as SQL matches nothing), a value another program stored
 // as a real summed as a whole read takes it, and a file that is not open or
 // a member that is no DECIMAL field refused with the error set.
+#include <functional>
 #include <string>
 
+#include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
 #include "platform/data/TallyMatching.h"
 #include "platform/dictionary/ARINV.h"
@@ -73,6 +75,56 @@ TEST_F(TallyMatchingTest, AnAmountAnotherProgramStoredAsARealIsTotalledAsAWholeR
   ASSERT_TRUE(tally) << ERROR();
   EXPECT_EQ(tally->count, 2u);
   EXPECT_EQ(tally->total, read);
+}
+
+// A tally asked again without a change is not counted again, so after each
+// change, made here, rolled back, or committed by another program while
+// the file is open, it must still be the batch's.
+TEST_F(TallyMatchingTest, ATallyAskedAgainFollowsEveryChangeOfTheFile) {
+  openNew(ARINVB);
+  addInvoice(1, "8", "10.00");
+  addInvoice(2, "8", "20.00");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::size_t count;
+    const char* total;
+  };
+  const Step steps[] = {
+      {"nothing changed", [] {}, 2, "30.00"},
+      {"an invoice added", [this] { addInvoice(3, "8", "5.00"); }, 3, "35.00"},
+      {"an amount changed",
+       [] {
+         CLEAR(ARINVB);
+         ARIB.InvoiceID = 3;
+         GET(ARINVB, ARIB.KEYINVOICEID);
+         ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+         ARIB.AMOUNT = Decimal(7);
+         PUT(ARINVB);
+         ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+       },
+       3, "37.00"},
+      {"a change rolled back",
+       [this] {
+         LOGOUT(5, ARINVB);
+         addInvoice(4, "8", "100.00");
+         ROLLBACK();
+       },
+       3, "37.00"},
+      {"another program's commit", [this] { otherProgram("DELETE FROM ARINVB WHERE InvoiceID = 1"); }, 2, "27.00"},
+      {"another program's insert",
+       [this] { otherProgram("INSERT INTO ARINVB (InvoiceID, BatchNo, AMOUNT) VALUES (9, '8', 100)"); }, 3, "28.00"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    for (int asked = 0; asked < 2; ++asked) {
+      std::optional<MatchingTally> tally = tallyOf("8");
+      ASSERT_TRUE(tally) << ERROR();
+      EXPECT_EQ(tally->count, step.count);
+      EXPECT_EQ(tally->total, *Decimal::parse(step.total));
+    }
+  }
 }
 
 TEST_F(TallyMatchingTest, AFileNotOpenOrAFieldNotSummableIsRefused) {

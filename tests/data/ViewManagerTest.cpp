@@ -149,6 +149,44 @@ TEST_F(ViewManagerTest, SeekReadsOnFromAPlaceInTheKeyAndRewindFromTheEnds) {
   EXPECT_EQ(codes(view, false), (Rows{"B1", "A2", "A1"}));
 }
 
+// A range fixing the key's first field to one value: the view seeks on the
+// fields after it, and a place outside the range still reads on in the
+// view's order (every row of the range before or after it).
+TEST_F(ViewManagerTest, SeekWithinARangeThatFixesTheKeysFirstField) {
+  addLine(1, 4, "A4", "1.00");
+  VIEWMANAGER view(TLINE);
+  view.AddSortOrder(TLINERecord::KEYLINE);
+  view.AddRange("TLI:OrderNo", Value(1));
+  ASSERT_EQ(view.Open(), Level::Benign);
+  constexpr std::int64_t before = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t after = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    ULONG order;
+    ULONG line;
+    std::int64_t position;
+    bool forward;
+    Rows expected;
+  };
+  const Case cases[] = {
+      {1, 2, before, true, {"A2", "A4"}},
+      {1, 2, after, true, {"A4"}},
+      {1, 3, before, true, {"A4"}},  // a line number between two
+      {1, 3, before, false, {"A2", "A1"}},
+      {1, 5, before, true, {}},
+      {0, 9, before, true, {"A1", "A2", "A4"}},   // before the range
+      {2, 0, before, false, {"A4", "A2", "A1"}},  // after it
+      {2, 0, before, true, {}},
+  };
+  for (const Case& c : cases) {
+    CLEAR(TLINE);
+    TLI.OrderNo = c.order;
+    TLI.LineNo = c.line;
+    TLINERecord place = TLI;
+    ASSERT_EQ(view.Seek(&place, c.position), Level::Benign);
+    EXPECT_EQ(codes(view, c.forward), c.expected) << c.order << "/" << c.line << (c.forward ? " down" : " up");
+  }
+}
+
 TEST_F(ViewManagerTest, ConditionsInSqlTakeTheirValuesAsParameters) {
   VIEWMANAGER view(TLINE);
   view.AddSortOrder(TLINERecord::KEYLINE);
