@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/entry/DrawAmountsCalculation.h"
 #include "draws/entry/DrawLineValues.h"
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
@@ -912,6 +913,8 @@ private:
       addChangeOrders();
     } else if (is("?DELETE")) {
       deferChangeOrder();
+    } else if (is("?UPDATEAMOUNTS")) {
+      calculateAmounts();
     }
   }
 
@@ -1067,6 +1070,32 @@ private:
     QuickWindow["?CHANGEORDERS"].text = "&Add Change Orders (0)";
     changeOrderCaption();
     refreshSheet();
+  }
+
+  // "Calculate Percent / Amount Complete": the work completed of the
+  // highlighted line, or of every line, worked out from the job's costs as
+  // the user chooses in UpdateAmounts; the choices are kept for the user
+  // only when they proceed.
+  void calculateAmounts() {
+    if (refusedReadOnly()) return;
+    DrawAmountsChoice& choice = ThisThreadDrawAmountsChoice();
+    LoadDrawAmountsChoice();
+    choice.AmountsProceed = 0;
+    CallProcedure("UpdateAmounts");
+    if (choice.AmountsProceed == 0) return;
+    StoreDrawAmountsChoice();
+    const SheetRow* row = currentRow();
+    const JCPHASERecord kept = JCP;
+    CalculateDrawAmounts(choice, CLIP(JCH.JobID.view()), row != nullptr ? row->RECORDID : 0, customerPriceLevel(),
+                         PhaseMarkups);
+    JCP = kept;
+    refreshSheet();
+  }
+
+  BYTE customerPriceLevel() {
+    CLEAR(ARCUST);
+    ARC.CustomerID = JCH.CustomerID;
+    return ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID) == Level::Benign ? ARC.PriceLevel : BYTE{0};
   }
 
   // "&Defer this Change Order": the highlighted change-order line leaves the
@@ -1439,6 +1468,8 @@ private:
   Bindings Names;
   Queue<SheetRow> Lines;
   Queue<BillingRow> Billings;
+  // The phases' markups for change-order costs, read once while the form is open.
+  PhaseMarkupQueue PhaseMarkups;
   CoverFigures Cover;
   SheetTotals Totals;
   // The customizable cover's contractor and architect sections.

@@ -77,7 +77,7 @@ const std::set<std::string> openedByAnotherWindow{
     // by the customer form (and by each other: an order made from a quote)
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list and the draw form
-    "UPDATEAIA", "UPDATEAIAPHASE",
+    "UPDATEAIA", "UPDATEAIAPHASE", "UPDATEAMOUNTS",
     // by the stored-material picker of a draw posting, and by the job-cost
     // library's draw windows
     "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
