@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "invoices/batches/BatchInvoices.h"
+#include "invoices/entry/InvoiceLineOrder.h"
 #include "invoices/printing/InvoicePrintRows.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
@@ -130,6 +131,10 @@ std::string BatchARAccount(USHORT batchID) {
 
 void InsertBillingLine(ULONG invoiceID) {
   ARDETBRecord line = ARDB;
+  // After every line of the file, so that the invoice keeps the order its
+  // lines were written in wherever it is shown or printed.
+  line.SEQUENCENO = SequenceNoAfterAllLines();
+  if (line.SEQUENCENO == 0) CheckBillingStep("Reading ARDetB");
   if (ACCESS::ARDETB.TryPrimeAutoInc() != Level::Benign) CheckBillingStep("Autoincrementing ARDetB");
   ULONG detail = ARDB.DETAILID;
   ARDB = line;

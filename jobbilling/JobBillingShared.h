@@ -118,7 +118,8 @@ std::string FirstAccount(std::initializer_list<std::string_view> accounts);
 // (blank when it has none or is not on file). ARBATCH must be open.
 std::string BatchARAccount(USHORT batchID);
 
-// Gives the line in ARDB an automatic ID and the invoice, and inserts it.
+// Gives the line in ARDB an automatic ID, the invoice and the sequence
+// number after every line of the file, and inserts it.
 // Throws BillingFailed.
 void InsertBillingLine(ULONG invoiceID);
 

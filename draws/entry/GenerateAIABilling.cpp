@@ -22,6 +22,7 @@
 #include "draws/entry/DrawPrintout.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/LogUserActivity.h"
+#include "invoices/entry/InvoiceLineOrder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
@@ -514,13 +515,18 @@ private:
     }
   }
 
+  // The line after every line of the file, so that the invoice's lines
+  // keep the draw's order wherever the invoice is shown or printed.
   ULONG insertLine(const ARINVBRecord& inv, const ARDETBRecord& line) {
+    const ULONG sequence = SequenceNoAfterAllLines();
+    if (sequence == 0) check(" Reading ARDetB");
     CLEAR(ARDETB);
     if (!ReserveAutoNumber(ARDETB)) check(" Auto-Incrementing ARDetB");
     const ULONG id = ARDB.DETAILID;
     ARDB = line;
     ARDB.DETAILID = id;
     ARDB.INVOICEID = inv.InvoiceID;
+    ARDB.SEQUENCENO = sequence;
     ADD(ARDETB);
     check(" Inserting ARDetB");
     return id;

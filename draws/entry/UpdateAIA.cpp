@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/entry/DrawAmountsCalculation.h"
 #include "draws/entry/DrawLineValues.h"
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
@@ -910,6 +911,10 @@ private:
       billRetainage();
     } else if (is("?CHANGEORDERS")) {
       addChangeOrders();
+    } else if (is("?DELETE")) {
+      deferChangeOrder();
+    } else if (is("?UPDATEAMOUNTS")) {
+      calculateAmounts();
     }
   }
 
@@ -1065,6 +1070,82 @@ private:
     QuickWindow["?CHANGEORDERS"].text = "&Add Change Orders (0)";
     changeOrderCaption();
     refreshSheet();
+  }
+
+  // "Calculate Percent / Amount Complete": the work completed of the
+  // highlighted line, or of every line, worked out from the job's costs as
+  // the user chooses in UpdateAmounts; the choices are kept for the user
+  // only when they proceed.
+  void calculateAmounts() {
+    if (refusedReadOnly()) return;
+    DrawAmountsChoice& choice = ThisThreadDrawAmountsChoice();
+    LoadDrawAmountsChoice();
+    choice.AmountsProceed = 0;
+    CallProcedure("UpdateAmounts");
+    if (choice.AmountsProceed == 0) return;
+    StoreDrawAmountsChoice();
+    const SheetRow* row = currentRow();
+    const JCPHASERecord kept = JCP;
+    CalculateDrawAmounts(choice, CLIP(JCH.JobID.view()), row != nullptr ? row->RECORDID : 0, customerPriceLevel(),
+                         PhaseMarkups);
+    JCP = kept;
+    refreshSheet();
+  }
+
+  BYTE customerPriceLevel() {
+    CLEAR(ARCUST);
+    ARC.CustomerID = JCH.CustomerID;
+    return ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID) == Level::Benign ? ARC.PriceLevel : BYTE{0};
+  }
+
+  // "&Defer this Change Order": the highlighted change-order line leaves the
+  // draw through the line form, and its change order waits to be added
+  // again. The change order is freed only once its line is gone, so that a
+  // deletion cancelled in the line form does not let it enter the draw a
+  // second time.
+  void deferChangeOrder() {
+    if (refusedReadOnly()) return;
+    const SheetRow* row = currentRow();
+    if (row == nullptr || CLIP(row->CHANGEORDERID.view()).empty()) return;
+    if (MESSAGE("This will remove the highlighted Change Order from the|Draw Continuation Sheet.  The Change Order "
+                "can be brought|back into the Draw at a later time.||Are you sure you want to defer the highlighted "
+                "Change Order?",
+                "Confirm Change Order Deferral", Icon::Question, "&Yes|&No") != 1) {
+      return;
+    }
+    const JCHEADERRecord job = JCH;
+    const JCPHASERecord kept = JCP;
+    CLEAR(JCPHASE);
+    JCP.RECORDID = row->RECORDID;
+    if (ACCESS::JCPHASE.TryFetch(JCPHASERecord::KEYRECORDID) != Level::Benign) {
+      JCP = kept;
+      return;
+    }
+    const ULONG coid = JCP.COID;
+    V.LineFormXPos = static_cast<SHORT>(QuickWindow.x + 4);
+    V.LineFormYPos = static_cast<SHORT>(QuickWindow.y + QuickWindow.height - 165);
+    GLOBALREQUEST = DeleteRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("UpdateAIAPhase");
+    const bool removed = GLOBALRESPONSE == RequestCompleted;
+    JCH = job;
+    JCP = kept;
+    if (removed) freeChangeOrder(coid);
+    changeOrderCaption();
+    refreshSheet();
+  }
+
+  // The change order no longer in the draw; a failed write is told.
+  void freeChangeOrder(ULONG coid) {
+    if (coid == 0) return;
+    CLEAR(JCCOH);
+    JCCO.COID = coid;
+    if (ACCESS::JCCOH.TryFetch(JCCOHRecord::KEYCOID) != Level::Benign) {
+      if (ERRORCODE() != ErrorCode::RecordNotFound) TellWriteFailure(ERROR() + " Writing JCCOH", Title);
+      return;
+    }
+    JCCO.INDRAW = 0;
+    if (ACCESS::JCCOH.TryUpdate() != Level::Benign) TellWriteFailure(ERROR() + " Writing JCCOH", Title);
   }
 
   // Inside the caller's transaction: the change order marked in the draw
@@ -1387,6 +1468,8 @@ private:
   Bindings Names;
   Queue<SheetRow> Lines;
   Queue<BillingRow> Billings;
+  // The phases' markups for change-order costs, read once while the form is open.
+  PhaseMarkupQueue PhaseMarkups;
   CoverFigures Cover;
   SheetTotals Totals;
   // The customizable cover's contractor and architect sections.

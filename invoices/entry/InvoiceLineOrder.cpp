@@ -113,14 +113,12 @@ std::optional<WorkingList> readWorkingList(ULONG invoiceID) {
 // moving line waits while the others take their places, and the place of a
 // new line after all others. Nothing (told) when the file cannot be read.
 std::optional<ULONG> numberAboveAll() {
-  SET(ARDB.KEYSEQUENCENO);
-  PREVIOUS(ARDETB);
-  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return 1;
-  if (ERRORCODE() != ErrorCode::NoError) {
+  const ULONG number = SequenceNoAfterAllLines();
+  if (number == 0) {
     tellFailedRead();
     return std::nullopt;
   }
-  return ARDB.SEQUENCENO + 1;
+  return number;
 }
 
 // Gives the stored line a new number; a failure is told and the caller
@@ -268,6 +266,14 @@ bool MoveInvoiceLineDown(ULONG detailID) {
 bool MoveInvoiceLineUp(ULONG detailID) {
   using namespace InvoiceLineOrderInternal;
   return moveLine(detailID, up);
+}
+
+ULONG SequenceNoAfterAllLines() {
+  SET(ARDB.KEYSEQUENCENO);
+  PREVIOUS(ARDETB);
+  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return 1;
+  if (ERRORCODE() != ErrorCode::NoError) return 0;
+  return ARDB.SEQUENCENO + 1;
 }
 
 ULONG SequenceNoForNewLine(ULONG invoiceID, ULONG selectedDetailID) {

@@ -38,6 +38,12 @@ bool MoveInvoiceLineUp(ULONG detailID);
 // invoice) the new line goes after every line of the file.
 ULONG SequenceNoForNewLine(ULONG invoiceID, ULONG selectedDetailID);
 
+// The sequence number of a line added after every line of the file, told to
+// no one: a writer that adds the lines of a whole invoice numbers each line
+// by it. 0 when the file could not be read, the error left in ERRORCODE for
+// the caller to report. The file must be open; its buffer is overwritten.
+ULONG SequenceNoAfterAllLines();
+
 // Adds, right after the selected line, a text line "Serial Number: " and the
 // number, or "Serial Numbers: " and the list when the text holds several
 // (separated by two blanks). False when the line could not be added (told).

@@ -6,7 +6,8 @@ namespace JCCODInternal {
 
 RecordLayout jccodLayout{std::type_identity<JCCODRecord>{},
                          KV_RECORD_FIELDS(JCCODRecord, RecordID, Reserved4, COID, Reserved14, PHASEID, JobID, CostCode,
-                                          Reserved46, AMOUNT)};
+                                          Reserved46, AMOUNT, CostType, ActualCost, ActualUnits,
+                                          PercentComplete, EstimatedAtCompletion, EstimatedToComplete)};
 
 }  // namespace JCCODInternal
 

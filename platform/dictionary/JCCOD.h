@@ -15,9 +15,18 @@ struct JCCODRecord {
   RESERVED<4> Reserved14;
   ULONG PHASEID;                         // @18: the line (JCP:RECORDID) the amount changes
   STRING<10> JobID;                      // @22
-  STRING<14> CostCode;                   // @32
+  STRING<14> CostCode;                   // @32: code (10), type and group (4), as JCB:CostCode
   RESERVED<14> Reserved46;
   DECIMAL<15, 2> AMOUNT;                 // @60
+  // No byte place is given for the fields below; they follow the last one.
+  // The cost of the change order on the cost code, as a draw's automatic
+  // amounts read it when change-order costs stand apart.
+  STRING<1> CostType;                    // "L", "M", "S", "E", "G", "B"
+  DECIMAL<15, 2> ActualCost;
+  DECIMAL<15, 4> ActualUnits;
+  REAL PercentComplete;
+  DECIMAL<15, 2> EstimatedAtCompletion;
+  DECIMAL<15, 2> EstimatedToComplete;
 
   static const Key KEYRECORDID;      // primary, numbered one above the highest
   static const Key KEYCOID;          // a change order's amounts

@@ -7,7 +7,8 @@ namespace JCCOSTInternal {
 RecordLayout jccostLayout{std::type_identity<JCCOSTRecord>{},
                           KV_RECORD_FIELDS(JCCOSTRecord, RecordID, JobID, CostCode, CostType, Description, UnitName,
                                            GLAccount, UnitCost, Budget, CostToDate, BilledLastBilling,
-                                           BilledToDate)};
+                                           BilledToDate, BaseBudget, UnitsToDate, ChangeOrderCost, ChangeOrderUnits,
+                                           PercentComplete, EstimatedAtCompletion, EstimatedToComplete)};
 
 }  // namespace JCCOSTInternal
 

@@ -21,6 +21,16 @@ struct JCCOSTRecord {
   DECIMAL<15, 2> CostToDate;      // the actual cost so far
   DECIMAL<15, 2> BilledLastBilling;  // billed by the latest automatic job billing
   DECIMAL<15, 2> BilledToDate;       // billed by automatic job billings so far
+  // What a draw's automatic amounts read: the budget before change orders,
+  // the units to date, the part of the cost and units that belongs to change
+  // orders, and the progress the field reports and estimates give.
+  DECIMAL<15, 2> BaseBudget;
+  DECIMAL<15, 4> UnitsToDate;
+  DECIMAL<15, 2> ChangeOrderCost;
+  DECIMAL<15, 4> ChangeOrderUnits;
+  REAL PercentComplete;
+  DECIMAL<15, 2> EstimatedAtCompletion;
+  DECIMAL<15, 2> EstimatedToComplete;
 
   static const Key KEYRECORDID;     // primary
   static const Key KEYJOBID;        // a job's cost lines

@@ -8,7 +8,8 @@ RecordLayout prempLayout{std::type_identity<PREMPRecord>{},
                          KV_RECORD_FIELDS(PREMPRecord, EmployeeID, FirstName, LastName, MiddleName, Suffix, FullName,
                                           Address1, Address2, City, State, Zip, Phone, Phone2, Email, ProjectManager,
                                           Commission, CommissionPercent, JobManager, JobTitle,
-                                          ChargeRate, OvertimeChargeRate, PremiumChargeRate)};
+                                          ChargeRate, OvertimeChargeRate, PremiumChargeRate,
+                                          SecondPremiumChargeRate)};
 
 }  // namespace
 

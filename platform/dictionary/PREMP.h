@@ -29,7 +29,8 @@ struct PREMPRecord {
   STRING<15> JobTitle;
   DECIMAL<9, 2> ChargeRate;          // what an hour of the employee is billed at
   DECIMAL<9, 2> OvertimeChargeRate;
-  DECIMAL<9, 2> PremiumChargeRate;
+  DECIMAL<9, 2> PremiumChargeRate;           // the "PT" rate
+  DECIMAL<9, 2> SecondPremiumChargeRate;     // the "PT" work's rate when the premium rate is 0
 
   static const Key KEYEMPLOYEEID;    // primary, numbered one above the highest
   static const Key KEYEMPLOYEENAME;  // by the whole name

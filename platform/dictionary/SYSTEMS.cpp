@@ -29,8 +29,8 @@ RecordLayout systemsLayout = RecordLayout{
                      RegisterTaxCode, FirstRegisterSaleNo, PhoneOnForms, OrderPriceDecimals, QuotePriceDecimals,
                      QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile,
                      Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
-                     CurrentEarnings, MissingAccounts, EstimatedCompletionMethod,
-                     ProjectManagerCaption)}
+                     CurrentEarnings, MissingAccounts, ProjectManagerCaption, EstimatedCompletionMethod,
+                     ChangeOrderCostsApart)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

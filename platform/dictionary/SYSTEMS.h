@@ -177,9 +177,15 @@ struct SYSTEMSRecord {
   STRING<12> RetainedEarnings;
   STRING<12> CurrentEarnings;
   STRING<12> MissingAccounts;
-  DECIMAL<1, 0> EstimatedCompletionMethod;
   // The company's caption of the project-manager role ("Project Manager").
   STRING<20> ProjectManagerCaption;
+  // How a draw's automatic amounts work out a job cost line's percent
+  // complete: 1 from the field reports, 2 cost over the estimate at
+  // completion, 3 cost over cost plus the estimated cost to complete.
+  BYTE EstimatedCompletionMethod;
+  // 1: the costs of change orders stand apart from the costs of the phases
+  // they touch (JCCOST keeps their part, JCCOD the change order's own).
+  BYTE ChangeOrderCostsApart;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -1,7 +1,8 @@
 // "&Add Change Orders" on demo job 102400's draw form: its one approved
 // change order not yet in the draw (CO-03, 3,000.00) becomes a draw line
 // after the job's last one and is marked in the draw; No changes nothing.
-// The job is set to show change orders as lines of their own.
+// Deferring the line takes it out again and frees its change order. The
+// job is set to show change orders as lines of their own.
 #include <algorithm>
 #include <string>
 
@@ -75,6 +76,43 @@ TEST_F(DrawChangeOrdersTest, AnApprovedChangeOrderBecomesTheJobsLastLineAndIsMar
   testsupport::RecordedRun again = addChangeOrders(1, 0);
   ASSERT_EQ(again.result.status, 0) << again.result.failure;
   EXPECT_EQ(lines("102400").size(), after.size());
+}
+
+// Deferring removes the line through the line form and frees the change
+// order to be added again; a deletion cancelled in the line form keeps both.
+TEST_F(DrawChangeOrdersTest, ADeferredChangeOrderLeavesTheDrawAndWaitsToBeAddedAgain) {
+  ASSERT_EQ(addChangeOrders(1).result.status, 0);
+  const std::size_t count = lines("102400").size();
+  const auto defer = [&](const char* deletion) {
+    return run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+select ?BROWSE:1 )S" + std::to_string(count) + R"S(
+press ?DELETE
+expect message "Are you sure you want to defer the highlighted Change Order?"
+answer 1
+)S" + deletion + R"S(window "Contractor Draw Request"
+press ?CANCEL
+)S");
+  };
+  testsupport::RecordedRun kept = defer(R"S(press ?OK
+expect message "Press OK to confirm deletion of this record."
+answer 64
+)S");
+  ASSERT_EQ(kept.result.status, 0) << kept.result.failure << "\n" << kept.trace();
+  EXPECT_EQ(lines("102400").size(), count);
+  EXPECT_EQ(inDraw(3), 1);
+  testsupport::RecordedRun r = defer(R"S(press ?OK
+expect message "Press OK to confirm deletion of this record."
+answer 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  const std::vector<JCPHASERecord> after = lines("102400");
+  EXPECT_EQ(after.size(), count - 1);
+  for (const JCPHASERecord& l : after) EXPECT_NE(CLIP(l.CHANGEORDERID.view()), "CO-03");
+  EXPECT_EQ(inDraw(3), 0);
+  // The change order is offered again.
+  EXPECT_EQ(addChangeOrders(2, 1).result.status, 0);
 }
 
 TEST_F(DrawChangeOrdersTest, NoAddsNothing) {

@@ -106,6 +106,59 @@ press ?CANCEL
   EXPECT_NE(postedFlag(4), 1);
 }
 
+// A draw of a thousand lines posts as one: demo job 102500's two lines and
+// 998 more, each billing 10.00 this period, all move into the prior figures.
+TEST_F(DrawPostingTest, AThousandLinesPostTogether) {
+  OPEN(JCPHASE);
+  for (int i = 1; i <= 998; ++i) {
+    CLEAR(JCPHASE);
+    JCP.RECORDID = static_cast<ULONG>(50000 + i);
+    JCP.JOBID = "102500";
+    JCP.PHASENUMBER = "L" + std::to_string(1000 + i);
+    JCP.SORTID = static_cast<USHORT>(100 + i);
+    JCP.DESCRIPTION = "Unit " + std::to_string(i);
+    JCP.CONTRACTAMOUNT = money("100.00");
+    JCP.ORIGINALCONTRACTAMOUNT = money("100.00");
+    JCP.CURRENTBILLED = money("10.00");
+    JCP.AIARETAINAGE = 10;
+    JCP.CURRENTRETAINAGE = money("1.0000");
+    ADD(JCPHASE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCPHASE);
+  // The scheduled values no longer make the job's contract: go on anyway.
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102500"
+window "Contractor Draw Request"
+press ?PROGRESSBILLING
+expect message "This could be the result of not"
+answer 1
+expect message "Do you wish to create this Accounts Receivable billing?"
+answer 2
+expect message "WITHOUT|CREATING AN AR BILLING"
+answer 1
+expect message "Do you wish to finish or undo this process?"
+answer 1
+expect message "The draw posting has been completed successfully"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  // The job's first application (number 1) posted: the next is 2.
+  EXPECT_EQ(CLIP(job("102500").AppNo.view()), "2");
+  const std::vector<JCPHASERecord> after = lines("102500");
+  ASSERT_EQ(after.size(), 1000u);
+  int moved = 0;
+  for (const JCPHASERecord& l : after) {
+    EXPECT_EQ(Decimal(l.CURRENTBILLED), Decimal()) << CLIP(l.PHASENUMBER.view());
+    if (l.RECORDID <= 50000) continue;
+    EXPECT_EQ(Decimal(l.PRIORBILLED), money("10.00")) << CLIP(l.PHASENUMBER.view());
+    EXPECT_EQ(Decimal(l.PRIORRETAINAGE), money("1.0000")) << CLIP(l.PHASENUMBER.view());
+    EXPECT_EQ(Decimal(l.LASTBILLED), money("10.00")) << CLIP(l.PHASENUMBER.view());
+    ++moved;
+  }
+  EXPECT_EQ(moved, 998);
+}
+
 // A posted application asks before it is posted again; No leaves it.
 TEST_F(DrawPostingTest, APostedApplicationAsksBeforeItIsPostedAgain) {
   testsupport::RecordedRun first = run("UpdateAIA", 2, std::string(ToTheRoad) + AllStored + R"S(

@@ -3,6 +3,7 @@
 // its history linked to the invoice; Undo leaves the job, its lines and the
 // batches as they were; a line-item billing has a line per draw line with
 // something to bill.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ protected:
     }
     CLOSE(ARDETB);
     return found;
+  }
+
+  static ULONG highestSequenceNo() {
+    ULONG highest = 0;
+    OPEN(ARDETB);
+    CLEAR(ARDETB);
+    SET(ARDETBRecord::KEYDETAILID, ARDETBRecord::KEYDETAILID);
+    for (NEXT(ARDETB); ERRORCODE() == 0; NEXT(ARDETB)) highest = std::max(highest, ARDB.SEQUENCENO);
+    CLOSE(ARDETB);
+    return highest;
   }
 };
 
@@ -132,6 +143,7 @@ press ?CANCEL
 }
 
 TEST_F(GenerateAIABillingTest, ALineItemBillingHasALineForEachDrawLineWithSomethingToBill) {
+  const ULONG before = highestSequenceNo();
   testsupport::RecordedRun r = run("UpdateAIA", 2, billing("2", R"S(expect message "text line items"
 answer 1
 expect message "has been created in"
@@ -158,6 +170,13 @@ press ?CANCEL
     EXPECT_EQ(Decimal(row.PERCENTCOMPLETE), money("40.00"));
   }
   EXPECT_EQ(money_lines, 4);
+  // The lines follow the draw in the order they were written, after every
+  // line already in the file.
+  ULONG previous = before;
+  for (const ARDETBRecord& row : rows) {
+    EXPECT_GT(row.SEQUENCENO, previous) << CLIP(row.ItemID.view());
+    previous = row.SEQUENCENO;
+  }
 }
 
 }  // namespace

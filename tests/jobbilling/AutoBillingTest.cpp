@@ -69,6 +69,22 @@ TEST_F(AutoBillingTest, TheSeparateMarkupOptionBillsCostsThenTheMarkupOnALineOfI
   EXPECT_EQ(Decimal(inv.AMOUNT), money("110.00"));
 }
 
+// The invoice form and the printouts order lines by their numbers: each
+// line is numbered after the one written before it.
+TEST_F(AutoBillingTest, TheLinesAreNumberedInTheOrderTheyWereWritten) {
+  addCost("J100", "200", 'M', "100.00");
+  AutoBillingOptions o = options('P');
+  o.separateMarkup = true;
+  ASSERT_EQ(RunAutoBilling(o, tagged({job})).failure, "");
+  std::vector<std::pair<ULONG, ULONG>> numbered;
+  for (const ARDETBRecord& line : linesOf(onlyInvoice().InvoiceID)) numbered.emplace_back(line.DETAILID, line.SEQUENCENO);
+  ASSERT_EQ(numbered.size(), 3u);
+  for (std::size_t i = 0; i < numbered.size(); ++i) {
+    EXPECT_EQ(numbered[i].second, i + 1);
+    if (i > 0) EXPECT_GT(numbered[i].first, numbered[i - 1].first);
+  }
+}
+
 TEST_F(AutoBillingTest, TaxOfTheTaxableLinesThenTheJobsProfitOnTheAmountWithTax) {
   add(PRSTATE, [] {
     PRS.STATEID = "ST";

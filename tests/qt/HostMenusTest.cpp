@@ -78,8 +78,8 @@ const std::set<std::string> openedByAnotherWindow{
     "CONVERTTOINVOICE", "PICKCUSTOMER",
     // by the customer form (and by each other: an order made from a quote)
     "UPDATEORDER", "UPDATEQUOTE",
-    // by the draw job list and the draw form
-    "UPDATEAIA", "UPDATEAIAPHASE",
+    // by the draw job list, the draw form and the draw history
+    "UPDATEAIA", "UPDATEAIAPHASE", "UPDATEAMOUNTS", "BROWSEJCBILLHD", "ATTACHINVOICETODRAW",
     // by the stored-material picker of a draw posting, and by the job-cost
     // library's draw windows
     "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
