@@ -36,8 +36,10 @@ protected:
     MiscWindowsTest::SetUp();
     savedPurchase_ = INPURCHASE;
     INPURCHASE = 1;
-    CurrentSaleHandOver().PrintMessage = "";
     kept_ = ProcedureRegistry::instance().replace("SaleLineProbe", [this] {
+      // The line form runs inside a sale screen, whose hand-over set it fills.
+      SaleHandOver screen;
+      SaleHandOverScope screenOpen(screen);
       CLEAR(CSHEADB);
       CSHB.RECORDID = SaleID;
       CSHB.CUSTOMERID = customer;
@@ -54,12 +56,12 @@ protected:
       CallProcedure("UpdateCSDetail");
       response = GLOBALRESPONSE;
       handedOverLeft = CLIP(PointOfSaleItems::NewItemID().view());
+      printMessageLeft = CLIP(screen.PrintMessage.view());
     });
   }
   void TearDown() override {
     ProcedureRegistry::instance().replace("SaleLineProbe", kept_);
     INPURCHASE = savedPurchase_;
-    CurrentSaleHandOver().PrintMessage = "";
     PointOfSaleItems::NewItemID() = "";
     MiscWindowsTest::TearDown();
   }
@@ -97,6 +99,7 @@ protected:
   int changeRequest = 2;  // or 6, a view
   int response = 0;
   std::string handedOverLeft;
+  std::string printMessageLeft;  // what a new line left the sale screen to print
 
 private:
   BYTE savedPurchase_ = 0;
@@ -241,7 +244,7 @@ TEST_F(SaleLineForm, ANewLineLeavesItsItemsPrintMessage) {
   CLOSE(INMASTER);
   Run r = run("SaleLineProbe", 0, "window \"Adding a Sale\"\npress ?OK\nexpect closed 1\n");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(CLIP(CurrentSaleHandOver().PrintMessage.view()), "Replace every 90 days");
+  EXPECT_EQ(printMessageLeft, "Replace every 90 days");
 }
 
 // The serial units are asked on every OK of a serialised relieving line,

@@ -83,6 +83,8 @@ const std::set<std::string> openedByAnotherWindow{
     // by the stored-material picker of a draw posting, and by the job-cost
     // library's draw windows
     "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
+    // by the draw printouts' mail step and the draw form's envelope button
+    "DRAWEMAILSELECT", "PRINTDRAWENVELOPE",
     // by the contact lists, the groups window and the templates list
     "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT", "UPDATECMGROUP", "UPDATECMLETTER", "SETMARGINS",
     // by the register history and the customer form, by a sale line, and
