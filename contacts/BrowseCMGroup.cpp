@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "contacts/BuildGroupQueue.h"
+#include "contacts/ContactPickList.h"
 #include "contacts/GroupSources.h"
 #include "contacts/LoadFieldLists.h"
 #include "customers/OwnerAttachmentsRemoval.h"
-#include "frame/PickListWindow.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -42,7 +42,6 @@ namespace kv {
 namespace BrowseCMGroupInternal {
 
 constexpr int GroupForm = 1;
-constexpr int AltI = KeyCode::Alt + 'I';
 
 struct BrowseRow {
   STRING<40> GroupName;
@@ -64,9 +63,9 @@ void gatherHandPicked(const GroupSource& source) {
   }
 }
 
-class ThisWindow : public PickList<BrowseRow> {
+class ThisWindow : public ContactPickList<BrowseRow> {
 public:
-  explicit ThisWindow(Window& window) : PickList("BrowseCMGroup", window, CMGROUP, PickListControls{2, 4, 14}) {
+  explicit ThisWindow(Window& window) : ContactPickList("BrowseCMGroup", window, CMGROUP, PickListControls{2, 4, 14}) {
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", GroupCount);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY2", MemberRecordCount);
     Names.bindVariable("NUMBEROFRECORDS", MemberCount);
@@ -81,10 +80,10 @@ public:
     return GLOBALRESPONSE;
   }
 
-  using PickList::Run;
+  using ContactPickList::Run;
 
   int TAKEACCEPTED() override {
-    if (int level = PickList::TAKEACCEPTED()) return level;
+    if (int level = ContactPickList::TAKEACCEPTED()) return level;
     int field = ACCEPTED();
     if (field == control("?INSERT")) addGroup();
     else if (field == control("?CHANGE")) changeGroup();
@@ -96,47 +95,19 @@ public:
     return Level::Benign;
   }
 
-  int TAKENEWSELECTION() override {
-    int level = PickList::TAKENEWSELECTION();
-    if (FIELD() == ListControls.list) showMembers();
-    return level;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    // The list is filled once the window has opened.
-    if (EVENT() == Event::OpenWindow) {
-      int level = PickList::TAKEWINDOWEVENT();
-      showMembers();
-      return level;
-    }
-    if (EVENT() == Event::AlertKey) {
-      int key = KEYCODE();
-      int button = key == KeyCode::F10 ? ListControls.close : key == AltI ? control("?INSERT") : 0;
-      if (button) {
-        POST(Event::Accepted, button);
-        return Level::Notify;
-      }
-    }
-    return PickList::TAKEWINDOWEVENT();
-  }
-
   int TAKEFIELDEVENT() override {
-    if (FIELD() == ListControls.list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Insert) {
-      POST(Event::Accepted, control("?INSERT"));
-      return Level::Notify;
-    }
     if (FIELD() == control("?FORMLETTER") && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
       formLetterPopup();
       return Level::Notify;
     }
-    return PickList::TAKEFIELDEVENT();
+    return ContactPickList::TAKEFIELDEVENT();
   }
 
 private:
-  int control(std::string_view use) const { return window->number(use); }
+  void ShowHighlighted() override { showMembers(); }
 
   void OpenFiles() override {
-    PickList::OpenFiles();
+    ContactPickList::OpenFiles();
     for (FILEMANAGER* file : {&ACCESS::CMGRPMEM, &ACCESS::CMLETTER, &ACCESS::NOTES, &ACCESS::IMAGES, &ACCESS::USERDEF}) {
       if (file->Open() == Level::Benign) opened_.push_back(file);
     }
@@ -149,7 +120,7 @@ private:
       opened_.back()->Close();
       opened_.pop_back();
     }
-    PickList::CloseFiles();
+    ContactPickList::CloseFiles();
   }
 
   void SetUpList() override {
@@ -162,8 +133,7 @@ private:
   }
 
   void WindowOpened() override {
-    window->alert(AltI);
-    (*window)[ListControls.list].alerts.insert(KeyCode::Insert);
+    ContactPickList::WindowOpened();
     (*window)[control("?FORMLETTER")].alerts.insert(KeyCode::MouseRight);
     Control& members = (*window)[control("?LIST3")];
     members.queue = &GLOGroupQue;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "contacts/ContactPickList.h"
 #include "contacts/GroupSources.h"
 #include "contacts/LoadFieldLists.h"
 #include "contacts/SelectMessageType.h"
-#include "frame/PickListWindow.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -38,7 +38,6 @@ namespace kv {
 namespace BrowseCMLetterInternal {
 
 constexpr int TemplateForm = 1;
-constexpr int AltI = KeyCode::Alt + 'I';
 
 struct BrowseRow {
   LONG Icon = 0;  // 1 HTML e-mail, 2 letter, 3 plain e-mail
@@ -82,10 +81,10 @@ public:
   ::kv::Queue<BrowseRow>* rows_ = nullptr;
 };
 
-class ThisWindow : public PickList<BrowseRow> {
+class ThisWindow : public ContactPickList<BrowseRow> {
 public:
   explicit ThisWindow(Window& window)
-      : PickList("BrowseCMLetter", window, CMLETTER, PickListControls{3, 4, 9}, &Rows) {
+      : ContactPickList("BrowseCMLetter", window, CMLETTER, PickListControls{3, 4, 9}, &Rows) {
     Names.bindVariable("LOOKUPSTRING", LookupString);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCount);
     WindowNames = &Names;
@@ -100,10 +99,10 @@ public:
     return GLOBALRESPONSE;
   }
 
-  using PickList::Run;
+  using ContactPickList::Run;
 
   int TAKEACCEPTED() override {
-    if (int level = PickList::TAKEACCEPTED()) return level;
+    if (int level = ContactPickList::TAKEACCEPTED()) return level;
     int field = ACCEPTED();
     if (field == control("?LOOKUPSTRING")) Browse.Locate(CLIP(LookupString.view()));
     else if (field == control("?INSERT")) addTemplate();
@@ -113,49 +112,17 @@ public:
     return Level::Benign;
   }
 
-  int TAKENEWSELECTION() override {
-    int level = PickList::TAKENEWSELECTION();
-    if (FIELD() == ListControls.list) showText();
-    return level;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    // The list is filled once the window has opened.
-    if (EVENT() == Event::OpenWindow) {
-      int level = PickList::TAKEWINDOWEVENT();
-      showText();
-      return level;
-    }
-    if (EVENT() == Event::AlertKey) {
-      int key = KEYCODE();
-      int button = key == KeyCode::F10 ? ListControls.close : key == AltI ? control("?INSERT") : 0;
-      if (button) {
-        POST(Event::Accepted, button);
-        return Level::Notify;
-      }
-    }
-    return PickList::TAKEWINDOWEVENT();
-  }
-
-  int TAKEFIELDEVENT() override {
-    if (FIELD() == ListControls.list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Insert) {
-      POST(Event::Accepted, control("?INSERT"));
-      return Level::Notify;
-    }
-    return PickList::TAKEFIELDEVENT();
-  }
-
 private:
-  int control(std::string_view use) const { return window->number(use); }
+  void ShowHighlighted() override { showText(); }
 
   void OpenFiles() override {
-    PickList::OpenFiles();
+    ContactPickList::OpenFiles();
     usersDefOpened_ = ACCESS::USERDEF.Open() == Level::Benign;
   }
 
   void CloseFiles() override {
     if (usersDefOpened_) ACCESS::USERDEF.Close();
-    PickList::CloseFiles();
+    ContactPickList::CloseFiles();
   }
 
   void SetUpList() override {
@@ -171,8 +138,7 @@ private:
   }
 
   void WindowOpened() override {
-    window->alert(AltI);
-    (*window)[ListControls.list].alerts.insert(KeyCode::Insert);
+    ContactPickList::WindowOpened();
     (*window)[control("?LOC:RECORDCOUNTDISPLAY")].hidden = GLO.RECORDCOUNTS != 1;
     bool maintains = Request != ViewRecord;
     for (const char* button : {"?INSERT", "?CHANGE", "?DELETE"}) (*window)[control(button)].hidden = !maintains;
