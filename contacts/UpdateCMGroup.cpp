@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "contacts/ContactFormFiles.h"
 #include "contacts/GroupSources.h"
 #include "contacts/LoadFieldLists.h"
-#include "customers/OwnerAttachmentsRemoval.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
@@ -251,7 +251,7 @@ public:
 
   int Kill() override {
     // Notes added to a new group that was never saved go with it.
-    if (Request == InsertRecord && !Saved && CMG.GROUPID != 0 && Opened) removeNotesOf(CMG.GROUPID);
+    if (Request == InsertRecord && !Saved && CMG.GROUPID != 0 && Opened) RemoveNotesOfUnsavedRecord("CMGroup", CMG.GROUPID);
     int level = FrameWindowManager::Kill();
     closeFiles();
     return level;
@@ -261,24 +261,13 @@ private:
   int control(std::string_view use) const { return QuickWindow.number(use); }
 
   bool openFiles() {
-    RELATE::CMGROUP.SETOPENRELATED();
-    if (RELATE::CMGROUP.Open() != Level::Benign) return false;
-    groupsOpened_ = true;
-    for (FILEMANAGER* file : {&ACCESS::CMGRPMEM, &ACCESS::NOTES, &ACCESS::IMAGES, &ACCESS::USERDEF}) {
-      if (file->Open() != Level::Benign) return false;
-      opened_.push_back(file);
-    }
+    if (!Files.Open(RELATE::CMGROUP, {&ACCESS::CMGRPMEM, &ACCESS::NOTES, &ACCESS::IMAGES, &ACCESS::USERDEF})) return false;
     return Sources.Open();
   }
 
   void closeFiles() {
     Sources.Close();
-    while (!opened_.empty()) {
-      opened_.back()->Close();
-      opened_.pop_back();
-    }
-    if (groupsOpened_) RELATE::CMGROUP.Close();
-    groupsOpened_ = false;
+    Files.Close();
   }
 
   void loadFieldListsForSource() {
@@ -505,16 +494,6 @@ private:
     CallProcedure("BROWSENOTE");
   }
 
-  void removeNotesOf(ULONG id) {
-    std::vector<IMAGESRecord> removed;
-    std::string failure;
-    if (!RemoveOwnerAttachmentsAndNotes("CMGroup", id, removed, failure)) {
-      MESSAGE(failure);
-      return;
-    }
-    RemoveStoredAttachmentCopies(removed);
-  }
-
   // The group and its member rows, written together or not at all. The
   // group is written first: a new one gets its number then.
   int saveWithMembers(bool inserting) {
@@ -568,8 +547,7 @@ private:
   Queue<TokenRow> Constants;
   GroupSourceFiles Sources;
   bool Saved = false;
-  bool groupsOpened_ = false;
-  std::vector<FILEMANAGER*> opened_;
+  ContactFormFiles Files;
 };
 
 // The group's member rows go with it, in the same transaction; the caller

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "contacts/ContactFormFiles.h"
 #include "contacts/ContactLinks.h"
 #include "contacts/LoadFieldLists.h"
 #include "contacts/SelectEntity.h"
 #include "customers/BrowseARCust.h"
-#include "customers/OwnerAttachmentsRemoval.h"
 #include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
@@ -195,7 +195,7 @@ public:
 
   int Kill() override {
     // Notes added to a new contact that was never saved go with it.
-    if (Request == InsertRecord && !Saved && CMM.RecordID != 0 && Opened) removeNotesOf(CMM.RecordID);
+    if (Request == InsertRecord && !Saved && CMM.RecordID != 0 && Opened) RemoveNotesOfUnsavedRecord(CaptionFile, CMM.RecordID);
     int level = FrameWindowManager::Kill();
     closeFiles();
     return level;
@@ -205,25 +205,11 @@ private:
   int control(std::string_view use) const { return QuickWindow.number(use); }
 
   bool openFiles() {
-    RELATE::CMMASTER.SETOPENRELATED();
-    if (RELATE::CMMASTER.Open() != Level::Benign) return false;
-    contactsOpened_ = true;
-    for (FILEMANAGER* file : {&ACCESS::APVENDOR, &ACCESS::ARCUST, &ACCESS::PREMP, &ACCESS::USERDEF, &ACCESS::USERFILE,
-                              &ACCESS::NOTES, &ACCESS::IMAGES}) {
-      if (file->Open() != Level::Benign) return false;
-      opened_.push_back(file);
-    }
-    return true;
+    return Files.Open(RELATE::CMMASTER, {&ACCESS::APVENDOR, &ACCESS::ARCUST, &ACCESS::PREMP, &ACCESS::USERDEF,
+                                         &ACCESS::USERFILE, &ACCESS::NOTES, &ACCESS::IMAGES});
   }
 
-  void closeFiles() {
-    while (!opened_.empty()) {
-      opened_.back()->Close();
-      opened_.pop_back();
-    }
-    if (contactsOpened_) RELATE::CMMASTER.Close();
-    contactsOpened_ = false;
-  }
+  void closeFiles() { Files.Close(); }
 
   void setUpHistoryAndDateKeys() {
     const RecordLayout& layout = CMMASTER.layout();
@@ -407,16 +393,6 @@ private:
     CallProcedure("BROWSENOTE");
   }
 
-  void removeNotesOf(ULONG id) {
-    std::vector<IMAGESRecord> removed;
-    std::string failure;
-    if (!RemoveOwnerAttachmentsAndNotes(CaptionFile, id, removed, failure)) {
-      MESSAGE(failure);
-      return;
-    }
-    RemoveStoredAttachmentCopies(removed);
-  }
-
   Window& QuickWindow;
   Bindings Names;
   BYTE EditData = 0;
@@ -425,8 +401,7 @@ private:
   CMMASTERRecord Shown{};       // the contact as the form showed it
   USERDEFRecord CaptionsRead{};  // the captions as read
   bool Saved = false;
-  bool contactsOpened_ = false;
-  std::vector<FILEMANAGER*> opened_;
+  ContactFormFiles Files;
 };
 
 }  // namespace UpdateCMMasterInternal
