@@ -25,6 +25,7 @@
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
+#include "tests/contacts/DemoCompanyTest.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/InProcessDump.h"
 #include "tests/support/RecordedRun.h"
@@ -32,28 +33,8 @@
 namespace kv {
 namespace {
 
-class ContactWindowsTest : public ::testing::Test {
+class ContactWindowsTest : public testsupport::DemoCompanyTest {
 protected:
-  using Run = testsupport::RecordedRun;
-
-  void SetUp() override {
-    char pattern[] = "/tmp/kv-contacts-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    testsupport::CopyDemoCompany(folder);
-    SetDataFolder(folder);
-    ORREADONLY = 0;
-    GLO.CONFIRMCANCEL = 0;
-    UserID = "ADM";
-  }
-
-  void TearDown() override {
-    clock::reset();
-    CloseIdleConnections();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-  }
-
   // Customer 1042 Smith Electric, whose contact person is `person`, and its
   // contact 100 as the contact manager last saw it.
   void addSmithElectric(const char* person) {
@@ -91,7 +72,6 @@ protected:
 
   std::string dumped(const char* label) { return testsupport::DumpInProcess({label, "--data", folder}).out; }
 
-  std::string folder;
 };
 
 TEST_F(ContactWindowsTest, AViewedContactAnswers2AndWritesNothing) {

@@ -20,6 +20,7 @@
 #include "platform/dictionary/CMGRPMEM.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
+#include "tests/contacts/DemoCompanyTest.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/RecordBuilders.h"
 #include "tests/support/RecordedRun.h"
@@ -27,20 +28,11 @@
 namespace kv {
 namespace {
 
-class GroupWindowsTest : public ::testing::Test {
+class GroupWindowsTest : public testsupport::DemoCompanyTest {
 protected:
-  using Run = testsupport::RecordedRun;
-
   void SetUp() override {
-    char pattern[] = "/tmp/kv-groups-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    testsupport::CopyDemoCompany(folder);
-    SetDataFolder(folder);
-    ORREADONLY = 0;
-    GLO.CONFIRMCANCEL = 0;
+    DemoCompanyTest::SetUp();
     GLO.RECORDCOUNTS = 1;
-    UserID = "ADM";
     FilterQ.Free();
     GLOGroupQue.Free();
   }
@@ -51,9 +43,7 @@ protected:
     GLOGroupQue.Free();
     ContactModule::FieldListFile = "";
     GLO.RECORDCOUNTS = 0;
-    CloseIdleConnections();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
+    DemoCompanyTest::TearDown();
   }
 
   void addRoofers() {
@@ -88,7 +78,6 @@ protected:
     return rows;
   }
 
-  std::string folder;
 };
 
 TEST_F(GroupWindowsTest, AHandPickedGroupKeepsItsMembersUntilItsSourceChanges) {
