@@ -80,8 +80,11 @@ public:
     if (last.runs.empty() && doc_.paragraphs.size() > 1) {
       doc_.paragraphs.pop_back();
     } else {
-      last.format = state().para;
-      last.endFormat = state().chr;
+      // An unended last paragraph has the formats in force where the
+      // document's own group closed.
+      const State& atEnd = closing_ ? *closing_ : state();
+      last.format = atEnd.para;
+      last.endFormat = atEnd.chr;
     }
     return std::move(doc_);
   }
@@ -109,6 +112,7 @@ private:
 
   void closeGroup() {
     if (state().destination == Destination::FontTable && !fontName_.empty()) finishFont();
+    if (states_.size() == 2 && state().destination == Destination::Text) closing_ = state();
     if (states_.size() > 1) {
       // The numbering group describes the paragraph it stands in.
       RtfNumbering numbering = state().para.numbering;
@@ -437,6 +441,7 @@ private:
   std::map<long, std::vector<RtfNumbering>> lists_;     // by \listid
   std::map<long, long> overrides_;                      // \ls to \listid
   long overrideList_ = 0;
+  std::optional<State> closing_;  // the document group's state as it closed
 };
 
 }  // namespace

@@ -142,5 +142,13 @@ TEST(RtfDocument, TextThatIsNotRtfIsRefusedAndPlainTextSplitsAtLineEnds) {
   EXPECT_FALSE(plain.paragraphs[2].ended);
 }
 
+TEST(RtfDocument, ALastParagraphWithoutItsMarkHasTheFormatsInForceAtTheEnd) {
+  RtfDocument doc = parsed(R"({\rtf1 First\par\qc\b Last})");
+  ASSERT_EQ(doc.paragraphs.size(), 2u);
+  EXPECT_EQ(doc.paragraphs[1].format.align, RtfAlign::Center);
+  EXPECT_TRUE(doc.paragraphs[1].endFormat.bold);
+  EXPECT_FALSE(doc.paragraphs[1].ended);
+}
+
 }  // namespace
 }  // namespace kv
