@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "contacts/ContactFormFiles.h"
 #include "contacts/ContactLinks.h"
 #include "contacts/SelectEntity.h"
 #include "frame/DateFieldKeys.h"
@@ -62,13 +63,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     if (!openFiles()) return Level::Notify;
-    AddUpdateFile(RELATE::CMACT);
-    if (Request == ViewRecord) {
-      CanInsert = CanChange = CanDelete = false;
-      CancelAsks = false;
-    } else if (PRIMEUPDATE() != Level::Benign) {
-      return Level::Notify;
-    }
+    if (StartFormRequest(*this, RELATE::CMACT) != Level::Benign) return Level::Notify;
     ContactsAdded = true;
     CityStateZip = CityStateZipLine(CMM.City.view(), CMM.State.view(), CMM.Zip.view());
     ContactDates shown = DatesWhileEntering({CMM.FirstContact, CMM.LastContact, CMM.NextContact}, TODAY());

@@ -145,13 +145,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     if (!openFiles()) return Level::Notify;
-    AddUpdateFile(RELATE::CMGROUP);
-    if (Request == ViewRecord) {
-      CanInsert = CanChange = CanDelete = false;
-      CancelAsks = false;
-    } else if (PRIMEUPDATE() != Level::Benign) {
-      return Level::Notify;
-    }
+    if (StartFormRequest(*this, RELATE::CMGROUP) != Level::Benign) return Level::Notify;
     LocalFilter = CLIP(CMG.FILTER.view());
     InsertionPoint = CLIP(LocalFilter.view()).size() + 1;
     SelectionEnd = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contacts/ContactFormFiles.h"
 #include "contacts/LoadFieldLists.h"
 #include "contacts/PrintFormLetter.h"
 #include "contacts/SetMargins.h"
@@ -59,13 +60,7 @@ public:
     contactsOpened_ = ACCESS::CMMASTER.Open() == Level::Benign;
     captionsOpened_ = ACCESS::USERDEF.Open() == Level::Benign;
     if (!lettersOpened_ || !contactsOpened_ || !captionsOpened_) return Level::Notify;
-    AddUpdateFile(RELATE::CMLETTER);
-    if (Request == ViewRecord) {
-      CanInsert = CanChange = CanDelete = false;
-      CancelAsks = false;
-    } else if (PRIMEUPDATE() != Level::Benign) {
-      return Level::Notify;
-    }
+    if (StartFormRequest(*this, RELATE::CMLETTER) != Level::Benign) return Level::Notify;
     OpenFrameWindow(QuickWindow);
     OkControl = control("?OK");
     AddItem(control("?CANCEL"), RequestCancelled);

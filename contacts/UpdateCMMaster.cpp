@@ -108,13 +108,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     if (!openFiles()) return Level::Notify;
-    AddUpdateFile(RELATE::CMMASTER);
-    if (Request == ViewRecord) {
-      CanInsert = CanChange = CanDelete = false;
-      CancelAsks = false;
-    } else if (PRIMEUPDATE() != Level::Benign) {
-      return Level::Notify;
-    }
+    if (StartFormRequest(*this, RELATE::CMMASTER) != Level::Benign) return Level::Notify;
     readCaptions();
     Link = ContactLinkOf(CMM.Type.view());
     refreshFromLinkedRecord();
