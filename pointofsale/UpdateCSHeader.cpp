@@ -318,12 +318,7 @@ private:
   // register numbers after it.
   void numberNewSale() {
     CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
-    if (CSHB.RECORDID <= SYS.FirstRegisterSaleNo) {
-      CSHB.RECORDID = SYS.FirstRegisterSaleNo;
-      CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
-      PUT(CSHEADB);
-      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSHeadB");
-    }
+    SaleScreen::NumberFromFirstSale(SYS.FirstRegisterSaleNo);
     CurrentSaleInvoiceNo = RIGHT(std::to_string(CSB.CardSequence + 1), 10) + FORMAT(CSB.BatchID, "@n02");
   }
 
