@@ -335,6 +335,22 @@ bool CancelSale(SaleHandOver& handOver) {
   return true;
 }
 
+bool NumberFromFirstSale(ULONG first) {
+  const ULONG onFile = CSHB.RECORDID;
+  if (onFile > first) return true;
+  for (ULONG number = first;; ++number) {
+    CSHB.RECORDID = number;
+    CSHB.InvoiceNo = std::to_string(number);
+    PUT(CSHEADB);
+    if (ERRORCODE() == ErrorCode::NoError) return true;
+    if (ERRORCODE() != ErrorCode::DuplicateKey) break;
+  }
+  MESSAGE(ERROR() + " Saving CSHeadB");
+  CSHB.RECORDID = onFile;
+  CSHB.InvoiceNo = std::to_string(onFile);
+  return false;
+}
+
 void MoveSaleStock(ULONG headerID, int sign) {
   std::vector<CSDETBRecord> lines;
   CLEAR(CSDETB);

@@ -62,6 +62,13 @@ bool VoidGiftCardLine();
 // failed (that line and the lines after it stay).
 bool CancelSale(SaleHandOver& handOver);
 
+// Renumbers the new sale in the CSHEADB buffer (its header held on file)
+// to `first` when its own number is not past it yet. A number another
+// register took meanwhile is passed over for the next free one. When the
+// header cannot be rewritten for another reason the failure is told and
+// the sale keeps the number it has on file; false then.
+bool NumberFromFirstSale(ULONG first);
+
 // Raises (sign 1) or lowers (sign -1) the committed quantities of every
 // stock line of the sale `headerID`, at the line's own location and area,
 // in one transaction where one can be had.

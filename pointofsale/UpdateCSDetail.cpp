@@ -16,6 +16,7 @@
 #include <string>
 
 #include "frame/FrameWindowManager.h"
+#include "frame/InventoryPlacePicks.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -262,30 +263,13 @@ private:
     for (const char* use : {"?Help", "?LocationLookup", "?AreaLookup"}) Form[control(use)].disabled = true;
   }
 
-  // A pick list of the inventory library; a view counts as cancelled.
-  bool picked(const char* pickList) {
-    if (Request == ViewRecord) return false;
-    GLOBALREQUEST = SelectRecord;
-    GLOBALRESPONSE = RequestCancelled;
-    return CallProcedure(pickList) && GLOBALRESPONSE == RequestCompleted;
-  }
+  bool pickedLocation() { return PickInventoryLocation(Request, CSDB.LocationID); }
 
-  bool pickedLocation() {
-    CLEAR(INLOC);
-    INL.LocationID = CSDB.LocationID;
-    if (!picked("BROWSEINLOC")) return false;
-    CSDB.LocationID = INL.LocationID;
-    return true;
-  }
-
+  // The area list is of the line's location (JOBFIELD as well, for lists
+  // that read it there).
   bool pickedArea() {
-    CLEAR(INBIN);
     JOBFIELD = CSDB.LocationID;
-    INBN.LOCATIONID = CSDB.LocationID;
-    INBN.BINID = CSDB.BinID;
-    if (!picked("BROWSEINBIN")) return false;
-    CSDB.BinID = INBN.BINID;
-    return true;
+    return PickInventoryArea(Request, CSDB.LocationID, CSDB.BinID);
   }
 
   void lookUp(bool (ThisWindow::*pick)()) {

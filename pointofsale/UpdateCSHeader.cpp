@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frame/CompanySetUp.h"
+#include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -70,6 +71,21 @@ constexpr int LineForm = 2;
 constexpr ULONG HoldingRegister = 100;
 constexpr double LockWait = 5.0;
 
+// The history key of the sale screen.
+constexpr int CtrlH = KeyCode::Ctrl + 'H';
+
+// The fields the history key fills from the last sale saved, by control.
+const char* const historyEntries[][2] = {
+    {"?CSHB:CUSTOMERID", "CUSTOMERID"},   {"?CSHB:BillToLine1", "BillToLine1"},
+    {"?CSHB:BillToLine2", "BillToLine2"}, {"?CSHB:BillToLine3", "BillToLine3"},
+    {"?CSHB:BillToLine4", "BillToLine4"}, {"?CSHB:InvoiceNo", "InvoiceNo"},
+    {"?CSHB:Date", "Date"},               {"?CSHB:PurchaseOrder", "PurchaseOrder"},
+    {"?CSHB:TOTAL", "TOTAL"},             {"?CSHB:SUBTOTAL", "SUBTOTAL"},
+    {"?CSHB:TAX", "TAX"}};
+
+// The last sale saved on this thread, for the history key.
+thread_local std::vector<unsigned char> savedSale;
+
 struct LineRow {
   DECIMAL<31, 0> UPC;
   STRING<25> ItemID;
@@ -102,6 +118,8 @@ public:
   explicit ThisWindow(Window& window) : FrameWindowManager("UpdateCSHeader"), Form(window) {
     EditPopup = true;
     RemembersPosition = true;
+    HistoryKey = CtrlH;
+    AddHistoryFile(savedSale);
     Names.bindVariable("LOC:CustomerType", CustomerType);
     Names.bindVariable("LOC:EnteredCustomer", EnteredCustomer);
     Names.bindVariable("LOC:EnteredCode", EnteredCode);
@@ -141,8 +159,10 @@ public:
     Form[List].cellColors = [](int row, int) {
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
-    for (const char* use : {"?LOC:EnteredCustomer", "?CSHB:Date", "?LOC:EnteredCode"})
-      Form[control(use)].alerts.insert(KeyCode::F2);
+    for (const char* use : {"?LOC:EnteredCustomer", "?LOC:EnteredCode"}) Form[control(use)].alerts.insert(KeyCode::F2);
+    AlertDateKeys(Form[control("?CSHB:Date")]);
+    for (const auto& [use, field] : historyEntries)
+      AddHistoryField(control(use), CSHEADB.layout().fieldIndex(field) + 1);
     for (int key : {KeyCode::Insert, KeyCode::F3, KeyCode::F4, KeyCode::F5, KeyCode::F6, KeyCode::F7, KeyCode::F9,
                     KeyCode::F10, KeyCode::F11})
       Form.alert(key);
@@ -318,12 +338,7 @@ private:
   // register numbers after it.
   void numberNewSale() {
     CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
-    if (CSHB.RECORDID <= SYS.FirstRegisterSaleNo) {
-      CSHB.RECORDID = SYS.FirstRegisterSaleNo;
-      CSHB.InvoiceNo = saleNumberText(CSHB.RECORDID);
-      PUT(CSHEADB);
-      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSHeadB");
-    }
+    SaleScreen::NumberFromFirstSale(SYS.FirstRegisterSaleNo);
     CurrentSaleInvoiceNo = RIGHT(std::to_string(CSB.CardSequence + 1), 10) + FORMAT(CSB.BatchID, "@n02");
   }
 
@@ -470,14 +485,23 @@ private:
       POST(Event::Accepted, control("?INSERT"));
       return true;
     }
+    if (FIELD() == control("?CSHB:Date") && takeDateKey()) return true;
     if (key == KeyCode::F2) {
       if (FIELD() == control("?LOC:EnteredCustomer")) POST(Event::Accepted, control("?LookupCustomer"));
-      else if (FIELD() == control("?CSHB:Date")) POST(Event::Accepted, control("?Calendar"));
       else if (FIELD() == CodeEntry) POST(Event::Accepted, control("?LookupSingleItem"));
       else return false;
       return true;
     }
     return false;
+  }
+
+  // F2 in the date opens its calendar; the date editor's keys move it.
+  bool takeDateKey() {
+    Update();
+    LONG date = CSHB.Date;
+    if (!TakeDateKey(Form, FIELD(), control("?Calendar"), date)) return false;
+    CSHB.Date = date;
+    return true;
   }
 
   // ---- the customer ----

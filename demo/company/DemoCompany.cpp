@@ -45,6 +45,12 @@ bool makeCompany(DemoContext& demo) {
   SYS.UseNextInvoiceNo = 1;
   SYS.NextInvoiceNo = 1006;
   SYS.WarnDuplicateInvoiceNo = 1;
+  // The registers sell under the store's own code (San Antonio, Bexar
+  // County) and number their sales from 60000, past the posted register
+  // sales and clear of the invoice numbers (up to 50003), which their
+  // receipts' "Invoice #" shares.
+  SYS.RegisterTaxCode = "TX-BEXA";
+  SYS.FirstRegisterSaleNo = 60000;
   SYS.DEFAULTARMEMO = "Thank you for your business. Payment is due per the terms above.";
   SYS.DefaultIncomeAccount = "4000-00";
   SYS.CashAccount = "1000-00";

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/InventoryPlacePicks.h"
 #include "orders/entry/OrderFileSet.h"
 #include "orders/entry/OrderLineForm.h"
 #include "orders/entry/PurchaseHistory.h"
@@ -29,7 +30,6 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
-#include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
@@ -208,30 +208,9 @@ private:
     return OrderLineFormWindow::TAKEFIELDEVENT();
   }
 
-  // A pick list in view mode counts as cancelled.
-  bool picked(const char* pickList) {
-    if (Request == ViewRecord) return false;
-    GLOBALREQUEST = SelectRecord;
-    GLOBALRESPONSE = RequestCancelled;
-    return CallProcedure(pickList) && GLOBALRESPONSE == RequestCompleted;
-  }
+  bool pickedLocation() { return PickInventoryLocation(Request, ORD.LOCATIONID); }
 
-  bool pickedLocation() {
-    CLEAR(INLOC);
-    INL.LocationID = ORD.LOCATIONID;
-    if (!picked("BROWSEINLOC")) return false;
-    ORD.LOCATIONID = INL.LocationID;
-    return true;
-  }
-
-  bool pickedArea() {
-    CLEAR(INBIN);
-    INBN.LOCATIONID = ORD.LOCATIONID;
-    INBN.BINID = ORD.BINID;
-    if (!picked("BROWSEINBIN")) return false;
-    ORD.BINID = INBN.BINID;
-    return true;
-  }
+  bool pickedArea() { return PickInventoryArea(Request, ORD.LOCATIONID, ORD.BINID); }
 
   void locationAccepted() {
     if (!ORD.LOCATIONID.empty()) {

@@ -30,7 +30,9 @@
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/CustomerBalance.h"
 #include "receivables/InvoiceAmounts.h"
@@ -390,6 +392,25 @@ TEST_F(DemoCompanyFigures, EveryRowNamesRowsThatExist) {
       faults.push_back(who + "of another job");
   }
   EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+// The registers sell under a tax code that exists, and their first sale
+// number lies past every posted register sale and every invoice, whose
+// numbers a register receipt's "Invoice #" shares.
+TEST_F(DemoCompanyFigures, TheRegistersSellUnderAKnownCodeAndNumberPastEverySale) {
+  const std::vector<SYSTEMSRecord> companies = rowsOf(SYSTEMS, SYS);
+  ASSERT_EQ(companies.size(), 1u);
+  const SYSTEMSRecord& company = companies.front();
+  EXPECT_TRUE(taxCodeExists(clipped(company.RegisterTaxCode.view()))) << clipped(company.RegisterTaxCode.view());
+  std::vector<std::string> faults;
+  for (const CSHEADERRecord& sale : rowsOf(CSHEADER, CSH))
+    if (sale.RECORDID >= company.FirstRegisterSaleNo)
+      faults.push_back("posted sale " + std::to_string(sale.RECORDID));
+  for (const ARINVRecord& invoice : invoices)
+    if (invoice.InvoiceID >= company.FirstRegisterSaleNo)
+      faults.push_back("invoice " + std::to_string(invoice.InvoiceID));
+  EXPECT_TRUE(faults.empty()) << "at or past the first register sale number " << company.FirstRegisterSaleNo
+                              << listed(faults);
 }
 
 // Every unposted card authorisation pays one document that is there, the

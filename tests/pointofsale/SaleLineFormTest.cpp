@@ -78,6 +78,13 @@ protected:
     return lines;
   }
 
+  // The sale's one line; a failure when it has none or several.
+  static WrittenLine onlyLineOfSale() {
+    const std::vector<WrittenLine> lines = linesOfSale();
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? WrittenLine{} : lines.front();
+  }
+
   // A line of the sale already on file, for a change request.
   void addLine(ULONG detail, const char* itemID, double quantity, const char* text) {
     CLEAR(CSDETB);
@@ -122,15 +129,14 @@ expect closed 1
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(response, 1);
   EXPECT_EQ(handedOverLeft, "");
-  const std::vector<WrittenLine> lines = linesOfSale();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].item, "FILTER-2020");
-  EXPECT_EQ(lines[0].quantity, 6);
-  EXPECT_EQ(lines[0].unitPrice, 8.5);
-  EXPECT_EQ(lines[0].discount, "1.25");
-  EXPECT_EQ(lines[0].amount, "49.75");
-  EXPECT_EQ(lines[0].relieves, 1);
-  EXPECT_EQ(lines[0].location + "/" + lines[0].bin, "MAIN/A-01");
+  const WrittenLine line = onlyLineOfSale();
+  EXPECT_EQ(line.item, "FILTER-2020");
+  EXPECT_EQ(line.quantity, 6);
+  EXPECT_EQ(line.unitPrice, 8.5);
+  EXPECT_EQ(line.discount, "1.25");
+  EXPECT_EQ(line.amount, "49.75");
+  EXPECT_EQ(line.relieves, 1);
+  EXPECT_EQ(line.location + "/" + line.bin, "MAIN/A-01");
 }
 
 // The price of the sale's customer's level; level 1 without a customer,
@@ -173,11 +179,10 @@ answer "&Yes"
 expect closed 1
 )");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
-  const std::vector<WrittenLine> lines = linesOfSale();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].quantity, 30);
-  EXPECT_EQ(lines[0].bin, "B-01");
-  EXPECT_EQ(lines[0].amount, "748.50");
+  const WrittenLine line = onlyLineOfSale();
+  EXPECT_EQ(line.quantity, 30);
+  EXPECT_EQ(line.bin, "B-01");
+  EXPECT_EQ(line.amount, "748.50");
 }
 
 TEST_F(SaleLineForm, ARelievingLineNeedsItsLocationAndArea) {
@@ -296,11 +301,10 @@ press ?OK
 expect closed 2
 )");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
-  const std::vector<WrittenLine> lines = linesOfSale();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].quantity, 2);
-  EXPECT_EQ(lines[0].text, "Serial #: OLD");
-  EXPECT_EQ(lines[0].amount, "0.00");
+  const WrittenLine line = onlyLineOfSale();
+  EXPECT_EQ(line.quantity, 2);
+  EXPECT_EQ(line.text, "Serial #: OLD");
+  EXPECT_EQ(line.amount, "0.00");
 }
 
 TEST_F(SaleLineForm, AUserWhoMayOnlyReadWritesNoLine) {

@@ -153,6 +153,33 @@ protected:
     return holder;
   }
 
+  // A cash sale of the register on file; `more` fills the rest of the
+  // header before it is added.
+  static void addCashSale(ULONG id, USHORT registerID, const std::function<void()>& more = {}) {
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = id;
+    CSHB.BATCHID = registerID;
+    CSHB.InvoiceNo = std::to_string(id);
+    CSHB.BillToLine1 = "Cash Sale";
+    if (more) more();
+    add(CSHEADB);
+  }
+
+  // A line of the sale `headerID` selling `quantity` x `item` at `price`;
+  // `more` fills the rest of the line before it is added.
+  static void addSaleLine(ULONG detailID, ULONG headerID, const char* item, double quantity, double price,
+                          const char* amount, const std::function<void()>& more = {}) {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = detailID;
+    CSDB.HeaderID = headerID;
+    CSDB.ItemID = item;
+    CSDB.QUANTITY = quantity;
+    CSDB.UNITPRICE = price;
+    CSDB.AMOUNT = *Decimal::parse(amount);
+    if (more) more();
+    add(CSDETB);
+  }
+
   static std::string money(const DECIMAL<15, 2>& amount) { return Decimal(amount).toString(); }
 
   std::string savedCompany;
@@ -204,6 +231,60 @@ expect closed 1
   EXPECT_EQ(committedOfItem("SVC-CALL"), "0.0000");  // not stocked
   EXPECT_FALSE(readSale(5001));  // the sale primed next was never kept
   EXPECT_EQ(holderOf(1), "");
+}
+
+// Two registers priming at once may both reach for the first register
+// sale number: the one that comes second takes the next free number, and
+// its header on file carries that number, so its save cannot repeat a key.
+TEST_F(SaleScreenWindow, ASaleNumberTakenMeanwhileByAnotherRegisterPassesToTheNextFree) {
+  addCashSale(5000, 2);
+  addCashSale(5001, 2);
+  OPEN(CSHEADB);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 12;  // the number the file primed before the others were taken
+  CSHB.BATCHID = 1;
+  ADD(CSHEADB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_TRUE(::kv::SaleScreen::NumberFromFirstSale(5000));
+  EXPECT_EQ(CSHB.RECORDID, 5002u);
+  EXPECT_EQ(CLIP(CSHB.InvoiceNo.view()), "5002");
+  CLOSE(CSHEADB);
+  ASSERT_TRUE(readSale(5002));
+  EXPECT_EQ(CSHB.BATCHID, 1u);
+  EXPECT_FALSE(readSale(12));
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.BATCHID, 2u);
+}
+
+// The sale's date takes F2 (its calendar) and the date editor's keys; the
+// history key gives the focused field what the sale saved last on this
+// thread had there, and leaves the other fields as they are.
+TEST_F(SaleScreenWindow, TheDateKeysAndTheHistoryKeyOfTheSaleScreen) {
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+focus ?CSHB:Date
+key F2
+calendar "2026-04-01"
+expect field ?CSHB:Date "04/01/26"
+type ?CSHB:PurchaseOrder "PO-77"
+press ?OK
+expect field ?CSHB:InvoiceNo "5001"
+expect field ?CSHB:Date "03/16/26"
+focus ?CSHB:PurchaseOrder
+key Ctrl+H
+expect field ?CSHB:PurchaseOrder "PO-77"
+expect field ?CSHB:Date "03/16/26"
+focus ?CSHB:Date
+key Ctrl+H
+expect field ?CSHB:Date "04/01/26"
+key T
+expect field ?CSHB:Date "03/16/26"
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(clock::isoDate(CSHB.Date), "2026-04-01");
+  EXPECT_EQ(CLIP(CSHB.PurchaseOrder.view()), "PO-77");
 }
 
 // What a typed code finds: an item by its ID at its price; a number that
@@ -339,27 +420,17 @@ expect closed 1
 // suspended sale's lines onto the screen, lets go of the stock they held in
 // the yard and commits it there again when the total finishes the sale.
 TEST_F(SaleScreenWindow, PayOutRecallAndTotalEachEndTheirSaleAsTheyShould) {
-  CLEAR(CSHEADB);
-  CSHB.RECORDID = 4000;
-  CSHB.BATCHID = 2;
-  CSHB.InvoiceNo = "4000";
-  CSHB.BillToLine1 = "Cash Sale";
-  CSHB.Suspended = 1;
-  CSHB.Date = Today();
-  add(CSHEADB);
-  CLEAR(CSDETB);
-  CSDB.DETAILID = 9001;
-  CSDB.HeaderID = 4000;
-  CSDB.ItemID = "FILTER-2020";
-  CSDB.Description = "Pleated filter 20x20x2";
-  CSDB.QUANTITY = 2;
-  CSDB.UNITPRICE = 8.5;
-  CSDB.AMOUNT = 17;
-  CSDB.TAXABLE = 1;
-  CSDB.RelieveInventory = 1;
-  CSDB.LocationID = "YARD";
-  CSDB.BinID = "R-02";
-  add(CSDETB);
+  addCashSale(4000, 2, [] {
+    CSHB.Suspended = 1;
+    CSHB.Date = Today();
+  });
+  addSaleLine(9001, 4000, "FILTER-2020", 2, 8.5, "17.00", [] {
+    CSDB.Description = "Pleated filter 20x20x2";
+    CSDB.TAXABLE = 1;
+    CSDB.RelieveInventory = 1;
+    CSDB.LocationID = "YARD";
+    CSDB.BinID = "R-02";
+  });
   std::string failure;
   OPEN(INITEM);
   OPEN(INMASTER);
@@ -426,13 +497,8 @@ expect closed 1
 TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   const char* items[] = {"FILTER-2020", "**GCIssue**", "COIL-CLEAN"};
   for (ULONG i = 0; i < 3; ++i) {
-    CLEAR(CSDETB);
-    CSDB.DETAILID = 9101 + i;
-    CSDB.HeaderID = 4100;
-    CSDB.ItemID = items[i];
-    CSDB.AMOUNT = 25;
-    CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1";
-    add(CSDETB);
+    addSaleLine(9101 + i, 4100, items[i], 0, 0, "25",
+                [] { CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1"; });
   }
   std::string reference;
   SaleWindowStandIn refused("ProcessCardTransaction", [] { GLO.REFNO = ""; });
@@ -465,22 +531,8 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
 // The view request shows a sale as it stands: nothing can be typed or
 // pressed but OK and Close, OK closes, and the register is not taken.
 TEST_F(SaleScreenWindow, ViewingASaleChangesNothingAndOkCloses) {
-  CLEAR(CSHEADB);
-  CSHB.RECORDID = 4200;
-  CSHB.BATCHID = 1;
-  CSHB.InvoiceNo = "4200";
-  CSHB.BillToLine1 = "Cash Sale";
-  CSHB.TaxCode = "CA-SAC";
-  add(CSHEADB);
-  CLEAR(CSDETB);
-  CSDB.DETAILID = 9201;
-  CSDB.HeaderID = 4200;
-  CSDB.ItemID = "SVC-CALL";
-  CSDB.Description = "Service call";
-  CSDB.QUANTITY = 1;
-  CSDB.UNITPRICE = 45;
-  CSDB.AMOUNT = 45;
-  add(CSDETB);
+  addCashSale(4200, 1, [] { CSHB.TaxCode = "CA-SAC"; });
+  addSaleLine(9201, 4200, "SVC-CALL", 1, 45, "45.00", [] { CSDB.Description = "Service call"; });
   Run r = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
 fetch CSHEADB KEYRECORDID "4200"
 window "View Record (Front Counter)"
@@ -509,23 +561,12 @@ expect closed 2
 // A saved sale opened for a change holds its stock once, whether the
 // change is saved or closed without saving.
 TEST_F(SaleScreenWindow, ChangingASavedSaleNeverCommitsItsStockTwice) {
-  CLEAR(CSHEADB);
-  CSHB.RECORDID = 4300;
-  CSHB.BATCHID = 1;
-  CSHB.InvoiceNo = "4300";
-  CSHB.BillToLine1 = "Cash Sale";
-  add(CSHEADB);
-  CLEAR(CSDETB);
-  CSDB.DETAILID = 9301;
-  CSDB.HeaderID = 4300;
-  CSDB.ItemID = "FILTER-2020";
-  CSDB.QUANTITY = 3;
-  CSDB.UNITPRICE = 8.5;
-  CSDB.AMOUNT = *Decimal::parse("25.50");
-  CSDB.RelieveInventory = 1;
-  CSDB.LocationID = "MAIN";
-  CSDB.BinID = "A-01";
-  add(CSDETB);
+  addCashSale(4300, 1);
+  addSaleLine(9301, 4300, "FILTER-2020", 3, 8.5, "25.50", [] {
+    CSDB.RelieveInventory = 1;
+    CSDB.LocationID = "MAIN";
+    CSDB.BinID = "A-01";
+  });
   std::string failure;
   OPEN(INITEM);
   OPEN(INMASTER);
