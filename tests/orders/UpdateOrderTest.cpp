@@ -17,15 +17,12 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/dictionary/ARTCODE.h"
-#include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/ARZIPTAX.h"
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
-#include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -35,6 +32,7 @@
 #include "platform/dictionary/JCCODE.h"
 #include "platform/dictionary/ORQASHD.h"
 #include "tests/customers/ShipToFixture.h"
+#include "tests/orders/OrderTaxCode.h"
 #include "tests/support/Money.h"
 #include "tests/support/ProcedureStandIn.h"
 
@@ -79,26 +77,14 @@ protected:
     ADD(ARCUST);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ARCUST);
-    for (File* f : {&PRSTATE, &ARTITEM, &ARTCODE, &ARZIPTAX}) OPEN(*f);
-    CLEAR(PRSTATE);
-    PRS.STATEID = "ZT";
-    PRS.SALESTAXRATE = 6.25;
-    ADD(PRSTATE);
-    CLEAR(ARTITEM);
-    ARTI.LOCALID = "ZT-LOCAL";
-    ARTI.RATE = 2.0;
-    ADD(ARTITEM);
-    CLEAR(ARTCODE);
-    ART.TAXCODE = "ZT-825";
-    ART.STATEID = "ZT";
-    ART.LOCAL1 = "ZT-LOCAL";
-    ADD(ARTCODE);
+    testsupport::AddOrderTaxCode();
+    OPEN(ARZIPTAX);
     CLEAR(ARZIPTAX);
     ARZ.ZIPCODE = "12345-6789";
     ARZ.TAXCODE = "ZT-825";
     ADD(ARZIPTAX);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    for (File* f : {&PRSTATE, &ARTITEM, &ARTCODE, &ARZIPTAX}) CLOSE(*f);
+    CLOSE(ARZIPTAX);
   }
   void TearDown() override {
     ORREADONLY = 0;
