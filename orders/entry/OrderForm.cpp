@@ -119,6 +119,9 @@ int OrderFormWindow::Init() {
 
 int OrderFormWindow::Kill() {
   if (!Dead && Request == InsertRecord && Response != RequestCompleted) removeLinesOfUnsaved();
+  // A record saved while the form was open is on file however the form
+  // ends: the caller is told it was saved.
+  if (savedWhileOpen_) Response = RequestCompleted;
   int level = FrameWindowManager::Kill();
   closeFiles();
   return level;
@@ -433,6 +436,22 @@ bool OrderFormWindow::okPressed() {
   if (readOnlyRefused()) return false;
   if (!okChecks()) return false;
   beforeSave();
+  return true;
+}
+
+bool OrderFormWindow::saveKeepingOpen() {
+  Update();
+  if (readOnlyRefused()) return false;
+  beforeSave();
+  if (Request == InsertRecord) {
+    if (INSERTACTION() != Level::Benign) return false;
+    // The record is on file now: OK changes it, Cancel keeps it.
+    Request = ChangeRecord;
+    savedWhileOpen_ = true;
+    return true;
+  }
+  if (Primary->Update() != Level::Benign) return false;
+  savedWhileOpen_ = true;
   return true;
 }
 

@@ -176,9 +176,30 @@ private:
   }
 
   bool acceptOwnControl(int accepted) override {
-    if (accepted != control("?CreateOrder")) return false;
-    createOrder();
-    return true;
+    if (accepted == control("?CreateOrder")) {
+      createOrder();
+      return true;
+    }
+    if (accepted == control("?Print")) {
+      print();
+      return true;
+    }
+    return false;
+  }
+
+  // Prints the quote as saved; the form then shows the quote as it is on
+  // file (its print counted) and reports go to the previewer again.
+  void print() {
+    if (!saveKeepingOpen()) return;
+    const ULONG id = ORQH.QUOTEID;
+    DECIMALVARIABLE = static_cast<long long>(id);
+    CallProcedure("PrintQuote");
+    CLEAR(ORQHEAD);
+    ORQH.QUOTEID = id;
+    GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Getting ORQHead");
+    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+    DISPLAY();
   }
 
   // The order form makes an order of the quote as the screen shows it;
