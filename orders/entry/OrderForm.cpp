@@ -455,6 +455,18 @@ bool OrderFormWindow::saveKeepingOpen() {
   return true;
 }
 
+void OrderFormWindow::printAsSaved(const std::function<void()>& print) {
+  if (!saveKeepingOpen()) return;
+  File& file = kind_.files.header;
+  const auto saved = POSITION(file);
+  DECIMALVARIABLE = static_cast<long long>(header().id);
+  print();
+  GET(file, saved);
+  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Getting " + std::string(NAME(file)));
+  if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+  DISPLAY();
+}
+
 // Without a customer or a name the customer field has the focus; an empty
 // list asks before it is saved.
 bool OrderFormWindow::commonOkChecks() {

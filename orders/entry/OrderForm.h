@@ -14,6 +14,7 @@
 // bundles written for it away with it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,10 @@ protected:
   // puts it there, its number taken, and the form goes on changing it. A
   // write that fails is told; false then.
   bool saveKeepingOpen();
+  // Print: saves the record as shown (saveKeepingOpen), hands its ID over in
+  // DECIMALVARIABLE to `print`, then shows the record as it is on file (its
+  // print counted) and sends reports to the previewer again.
+  void printAsSaved(const std::function<void()>& print);
   void rebuildList(const OrderRowRef* highlight = nullptr);
   void recomputeTax();
   void recomputeTotal();

@@ -344,28 +344,20 @@ private:
     return false;
   }
 
-  // Prints the order as saved, on the company's layout, asking first when
-  // it was printed before; the form then shows the order as it is on file
-  // (its print counted) and reports go to the previewer again.
+  // Prints the order on the company's layout, asking first when it was
+  // printed before.
   void print() {
     Update();
     if (!ReprintConfirmed(ORH.OrderFormCount,
                           "This Sales Order form has already been printed " + PrintedTimes(ORH.OrderFormCount) +
                               ".|Are you sure you wish to reprint the order?",
-                          "Re-Print Order?", 1) ||
-        !saveKeepingOpen()) {
+                          "Re-Print Order?", 1)) {
       return;
     }
-    const ULONG id = ORH.ORDERID;
-    DECIMALVARIABLE = static_cast<long long>(id);
-    REPORTFILTER = "";
-    PrintOrderOnLayout(CLIP(SYS.OrderFormat.view()), CLIP(SYS.OrderFormFile.view()));
-    CLEAR(ORHEADER);
-    ORH.ORDERID = id;
-    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Getting ORHeader");
-    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
-    DISPLAY();
+    printAsSaved([] {
+      REPORTFILTER = "";
+      PrintOrderOnLayout(CLIP(SYS.OrderFormat.view()), CLIP(SYS.OrderFormFile.view()));
+    });
   }
 
   // The fulfilment of the order's lines works on the order in the buffer.

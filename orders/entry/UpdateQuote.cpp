@@ -187,19 +187,8 @@ private:
     return false;
   }
 
-  // Prints the quote as saved; the form then shows the quote as it is on
-  // file (its print counted) and reports go to the previewer again.
   void print() {
-    if (!saveKeepingOpen()) return;
-    const ULONG id = ORQH.QUOTEID;
-    DECIMALVARIABLE = static_cast<long long>(id);
-    CallProcedure("PrintQuote");
-    CLEAR(ORQHEAD);
-    ORQH.QUOTEID = id;
-    GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Getting ORQHead");
-    if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
-    DISPLAY();
+    printAsSaved([] { CallProcedure("PrintQuote"); });
   }
 
   // The order form makes an order of the quote as the screen shows it;

@@ -794,18 +794,24 @@ expect closed 2
   EXPECT_EQ(printer.calls.load(), 0) << "nothing is saved or printed for a read-only user";
 }
 
-TEST_F(OrderForm, QuotePrintSavesTheQuoteAsShownAndKeepsTheFormOpen) {
+TEST_F(OrderForm, QuotePrintSavesTheQuoteAsShownAndTheFormGoesOnFromTheQuoteOnFile) {
   PrintCall seen;
   testsupport::ProcedureStandIn printer("PrintQuote", [&] {
+    const ORQHEADRecord shown = ORQH;
     seen = documentOnFile(ORQHEAD, ORQH, &ORQHEADRecord::QUOTEID, ORQHEADRecord::KEYQUOTEID,
                           +[](const ORQHEADRecord& q) { return q.Description.str(); });
+    // The print counts itself on the quote, as the print copy does, and
+    // leaves the buffer as it found it.
+    ORQH.PrintCount = 7;
+    PUT(ORQHEAD);
+    ORQH = shown;
   });
   Run r = run("UpdateQuote", 2, R"(
 fetch ORQHEAD KEYQUOTEID "1"
 type ?ORQH:Description "Boiler service, revised"
 press ?Print
 expect field ?ORQH:Description "Boiler service, revised"
-press ?Cancel
+press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -813,6 +819,14 @@ expect closed 1
   EXPECT_EQ(seen.document, 1);
   EXPECT_TRUE(seen.onFile);
   EXPECT_EQ(seen.name, "Boiler service, revised");
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 1;
+  GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(ORQH.PrintCount, 7) << "OK after Print keeps the count the print left on file";
+  EXPECT_EQ(ORQH.Description.str(), "Boiler service, revised");
+  CLOSE(ORQHEAD);
 }
 
 }  // namespace
