@@ -8,19 +8,18 @@
 // the three print buttons work on the highlighted order through the
 // procedures of their own.
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "frame/ReadOnlyRefusal.h"
 #include "orders/entry/OrderBilling.h"
 #include "orders/entry/OrderListWindow.h"
+#include "orders/entry/OrderPrintCalls.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
-#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
@@ -82,36 +81,6 @@ LONG billedIcon(BYTE billed) { return billed == 1 ? PartlyBilled : billed == 2 ?
 // Fully billed orders show only when asked for, or while not filled in full.
 bool orderListed(BYTE includeBilled, BYTE billed, BYTE status) {
   return includeBilled == 1 || billed < 2 || (billed == 2 && status < 3);
-}
-
-// How often a form was printed, as the reprint questions say it.
-std::string PrintedTimes(BYTE count) {
-  if (count == 1) return "once";
-  if (count == 2) return "twice";
-  return std::to_string(count) + " times";
-}
-
-// Asks before a form printed already is printed again.
-bool reprintConfirmed(BYTE count, const std::string& text, std::string_view title, int defaultButton) {
-  if (count == 0) return true;
-  return MESSAGE(text, title, Icon::Question, "&Yes|&No", defaultButton) == 1;
-}
-
-// The user-designed form: its print files filled for the order, then the
-// report builder on the form's folder and name. A missing file is told.
-void printDesignedForm(const std::string& file, std::string_view printer) {
-  const std::string path = CLIP(file);
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(MapPath(path), error)) {
-    MESSAGE("Quillet filename: " + path + " does not exist.", "", Icon::Asterisk);
-    return;
-  }
-  CallProcedure("CREATEORPRINT");
-  const std::size_t slash = path.rfind('\\');
-  FRB_REPORTSEARCHPATH = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  FRB_REPORTFILENAME = slash == std::string::npos ? path : path.substr(slash + 1);
-  FRB_REPORTEDITACTION = 0;
-  CallProcedure(printer);
 }
 
 class OrderBrowse : public BROWSECLASS {
@@ -229,14 +198,13 @@ private:
                                "Select Print Process", Icon::Question, "&Highlighted|&Multiple");
     if (choice == 2) {
       CallProcedure("LimitPrintOrder");
-    } else if (reprintConfirmed(ORH.OrderFormCount,
+    } else if (ReprintConfirmed(ORH.OrderFormCount,
                                 "This " + FormName + " form has already been printed " +
                                     PrintedTimes(ORH.OrderFormCount) +
                                     ".|Are you sure you wish to reprint the order?",
                                 "Re-Print Order?", 1)) {
       handOrderToPrint();
-      if (OrderFormat == "Quillet") printDesignedForm(OrderFormFile, "PrintSalesOrderQZ");
-      else CallProcedure(OrderFormat == "Pellard" ? "PrintOrderPellard" : "PrintOrder");
+      PrintOrderOnLayout(OrderFormat, OrderFormFile);
     }
     afterPrint();
   }
@@ -249,7 +217,7 @@ private:
     if (choice == 2) {
       CallProcedure("LimitPrintPickTicket");
     } else if (choice == 1 &&
-               reprintConfirmed(ORH.PickTicketCount,
+               ReprintConfirmed(ORH.PickTicketCount,
                                 "The Pick Ticket for this order has already been |printed " +
                                     PrintedTimes(ORH.PickTicketCount) +
                                     ".  Are you sure you wish to reprint |the Pick Ticket?",
@@ -262,7 +230,7 @@ private:
 
   void printPackSlip() {
     if (!fetchHighlighted()) return;
-    if (reprintConfirmed(ORH.PackSlipCount,
+    if (ReprintConfirmed(ORH.PackSlipCount,
                          "The Packing Slip for this order has already been |printed " +
                              PrintedTimes(ORH.PackSlipCount) +
                              ".  Are you sure you wish to reprint |the Packing Slip?",

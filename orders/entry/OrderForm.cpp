@@ -119,6 +119,9 @@ int OrderFormWindow::Init() {
 
 int OrderFormWindow::Kill() {
   if (!Dead && Request == InsertRecord && Response != RequestCompleted) removeLinesOfUnsaved();
+  // A record saved while the form was open is on file however the form
+  // ends: the caller is told it was saved.
+  if (savedWhileOpen_) Response = RequestCompleted;
   int level = FrameWindowManager::Kill();
   closeFiles();
   return level;
@@ -434,6 +437,34 @@ bool OrderFormWindow::okPressed() {
   if (!okChecks()) return false;
   beforeSave();
   return true;
+}
+
+bool OrderFormWindow::saveKeepingOpen() {
+  Update();
+  if (readOnlyRefused()) return false;
+  beforeSave();
+  if (Request == InsertRecord) {
+    if (INSERTACTION() != Level::Benign) return false;
+    // The record is on file now: OK changes it, Cancel keeps it.
+    Request = ChangeRecord;
+    savedWhileOpen_ = true;
+    return true;
+  }
+  if (Primary->Update() != Level::Benign) return false;
+  savedWhileOpen_ = true;
+  return true;
+}
+
+void OrderFormWindow::printAsSaved(const std::function<void()>& print) {
+  if (!saveKeepingOpen()) return;
+  File& file = kind_.files.header;
+  const auto saved = POSITION(file);
+  DECIMALVARIABLE = static_cast<long long>(header().id);
+  print();
+  GET(file, saved);
+  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Getting " + std::string(NAME(file)));
+  if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+  DISPLAY();
 }
 
 // Without a customer or a name the customer field has the focus; an empty

@@ -14,6 +14,7 @@
 // bundles written for it away with it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,15 @@ protected:
   int headerControl(std::string_view field) const;
   bool readOnlyRefused() const;
   bool commonOkChecks();
+  // Saves the record while the form stays open (Print does before it
+  // prints): refused for a read-only user; a new record goes on file as OK
+  // puts it there, its number taken, and the form goes on changing it. A
+  // write that fails is told; false then.
+  bool saveKeepingOpen();
+  // Print: saves the record as shown (saveKeepingOpen), hands its ID over in
+  // DECIMALVARIABLE to `print`, then shows the record as it is on file (its
+  // print counted) and sends reports to the previewer again.
+  void printAsSaved(const std::function<void()>& print);
   void rebuildList(const OrderRowRef* highlight = nullptr);
   void recomputeTax();
   void recomputeTotal();
@@ -159,6 +169,7 @@ private:
   std::vector<unsigned char> savedHeader_;
   std::vector<std::string> filesOpened_;
   bool headerOpened_ = false;
+  bool savedWhileOpen_ = false;
   int list_ = 0;
   int okButton_ = 0;
 };

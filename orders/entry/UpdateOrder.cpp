@@ -19,6 +19,7 @@
 #include "orders/entry/OrderBilling.h"
 #include "orders/entry/OrderFillStatus.h"
 #include "orders/entry/OrderForm.h"
+#include "orders/entry/OrderPrintCalls.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -336,7 +337,27 @@ private:
       createInvoice();
       return true;
     }
+    if (accepted == control("?Print")) {
+      print();
+      return true;
+    }
     return false;
+  }
+
+  // Prints the order on the company's layout, asking first when it was
+  // printed before.
+  void print() {
+    Update();
+    if (!ReprintConfirmed(ORH.OrderFormCount,
+                          "This Sales Order form has already been printed " + PrintedTimes(ORH.OrderFormCount) +
+                              ".|Are you sure you wish to reprint the order?",
+                          "Re-Print Order?", 1)) {
+      return;
+    }
+    printAsSaved([] {
+      REPORTFILTER = "";
+      PrintOrderOnLayout(CLIP(SYS.OrderFormat.view()), CLIP(SYS.OrderFormFile.view()));
+    });
   }
 
   // The fulfilment of the order's lines works on the order in the buffer.

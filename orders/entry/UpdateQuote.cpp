@@ -176,9 +176,19 @@ private:
   }
 
   bool acceptOwnControl(int accepted) override {
-    if (accepted != control("?CreateOrder")) return false;
-    createOrder();
-    return true;
+    if (accepted == control("?CreateOrder")) {
+      createOrder();
+      return true;
+    }
+    if (accepted == control("?Print")) {
+      print();
+      return true;
+    }
+    return false;
+  }
+
+  void print() {
+    printAsSaved([] { CallProcedure("PrintQuote"); });
   }
 
   // The order form makes an order of the quote as the screen shows it;

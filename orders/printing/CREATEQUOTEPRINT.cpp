@@ -33,49 +33,19 @@ namespace CREATEQUOTEPRINTInternal {
 constexpr std::string_view Title = "Quote Printing";
 
 PrintCopyLine lineOfDetail() {
-  PrintCopyLine line;
-  line.detailID = ORQD.DETAILID;
-  line.type = ORQD.Type.str();
-  line.itemID = ORQD.ITEMID.str();
-  line.date = ORQD.Date;
-  line.description = ORQD.Description.str();
+  PrintCopyLine line = SharedLineOfDetail(ORQD);
   line.quantity = ORQD.QUOTEQUANTITY;
   line.unitPrice = Decimal(ORQD.QUOTEUNITPRICE).toDouble();
-  line.unitName = ORQD.UnitName.str();
   line.amount = ORQD.QUOTEAMOUNT;
-  line.discount = ORQD.DISCOUNT;
-  line.taxable = ORQD.TAXABLE;
-  line.locationID = ORQD.LOCATIONID.str();
-  line.binID = ORQD.BINID.str();
-  line.status = ORQD.Status;
-  line.sequenceNo = ORQD.SEQUENCENO;
-  line.textFlag = ORQD.TEXTFLAG;
-  line.costCode = ORQD.CostCode.str();
-  line.text = ORQD.TEXT.str();
   return line;
 }
 
 void fillLine(ULONG id, const PrintCopyLine& line) {
-  ORQPD.UserID = UserID.view();
-  ORQPD.DetailID = line.detailID;
+  FillSharedPrintLine(ORQPD, line);
   ORQPD.QuoteID = id;
-  ORQPD.Type = line.type;
-  ORQPD.ItemID = line.itemID;
-  ORQPD.Date = line.date;
-  ORQPD.Description = line.description;
   ORQPD.QuoteQuantity = line.quantity;
   ORQPD.QuoteUnitPrice = line.unitPrice;
   ORQPD.QuoteAmount = line.amount;
-  ORQPD.UnitName = line.unitName;
-  ORQPD.Discount = line.discount;
-  ORQPD.Taxable = line.taxable;
-  ORQPD.LocationID = line.locationID;
-  ORQPD.BinID = line.binID;
-  ORQPD.Status = line.status;
-  ORQPD.SequenceNo = line.sequenceNo;
-  ORQPD.TextFlag = line.textFlag;
-  ORQPD.CostCode = line.costCode;
-  ORQPD.Text = line.text;
 }
 
 void selectUsersRows() {
@@ -92,96 +62,24 @@ const PrintCopyTwin& quoteTwin() {
   return twin;
 }
 
-// The lines of the quote in the ORQHEAD buffer, read failures told.
-bool readLines(std::vector<PrintCopyLine>& lines) {
-  std::vector<PrintCopyLine> plain;
-  std::vector<PrintCopyBundle> bundles;
-  std::vector<std::vector<PrintCopyLine>> components;
-  const ULONG quote = ORQH.QUOTEID;
-  CLEAR(ORQDET);
-  ORQD.QUOTEID = quote;
-  bool read = !ScanMatching(ORQDETRecord::KEYQUOTEID, 1, [&] { plain.push_back(lineOfDetail()); }).failed();
-  CLEAR(ORQASHD);
-  ORQA.QUOTEID = quote;
-  read = read && !ScanMatching(ORQASHDRecord::KEYQUOTEID, 1, [&] {
-                    bundles.push_back({ORQA.ASSEMBLYID, ORQA.ITEMID.str(), ORQA.Description.str(),
-                                       Decimal(ORQA.QUANTITY).toDouble(), Decimal(ORQA.UNITPRICE).toDouble(),
-                                       ORQA.AMOUNT, ORQA.LOCATIONID.str(), ORQA.BINID.str(), ORQA.PRINTDETAIL == 1});
-                  }).failed();
-  for (std::size_t b = 0; read && b < bundles.size(); ++b) {
-    components.emplace_back();
-    CLEAR(ORQDET);
-    ORQD.ASSEMBLYID = bundles[b].id;
-    read = !ScanMatching(ORQDETRecord::KEYASSEMBLYID, 1, [&] { components.back().push_back(lineOfDetail()); })
-                .failed();
-  }
-  if (!read) {
-    MESSAGE(CLIP(ERROR()) + " Reading ORQDet", "", Icon::Hand);
-    return false;
-  }
-  lines = FlattenedPrintLines(plain, bundles, components);
-  return true;
+// Built on each call: the record buffers are this thread's.
+PrintCopySource<ORQDETRecord, ORQASHDRecord> quoteLines() {
+  return {
+      ORQDET, ORQD, &ORQDETRecord::QUOTEID,  ORQDETRecord::KEYQUOTEID,  ORQDETRecord::KEYASSEMBLYID,
+      ORQASHD, ORQA, &ORQASHDRecord::QUOTEID, ORQASHDRecord::KEYQUOTEID, "ORQDet",
+      lineOfDetail};
 }
 
 void fillHeader(const ORQHEADRecord& quote) {
-  const PackedAddress billTo =
-      PackAddress(quote.CustAdd1.view(), quote.CustAdd2.view(),
-                  PrintCityLine(quote.CustCity.view(), quote.CustState.view(), quote.CustZip.view()), 35);
-  PackedAddress shipTo = billTo;
-  ORQPH.ShipToName = quote.CustName.view();
-  if (quote.SHIPTOSAME != 1) {
-    shipTo = PackAddress(quote.ShipToAdd1.view(), quote.ShipToAdd2.view(),
-                         PrintCityLine(quote.ShipToCity.view(), quote.ShipToState.view(), quote.ShipToZip.view()), 50);
-    ORQPH.ShipToName = quote.ShipToName.view();
-  }
-  ORQPH.UserID = UserID.view();
+  FillSharedPrintHead(ORQPH, quote);
   ORQPH.QuoteID = quote.QUOTEID;
   ORQPH.QuoteNumber = quote.QuoteNumber.view();
-  ORQPH.CustomerID = quote.CUSTOMERID;
-  ORQPH.CustName = quote.CustName.view();
-  ORQPH.CustAdd1 = quote.CustAdd1.view();
-  ORQPH.CustAdd2 = quote.CustAdd2.view();
-  ORQPH.CustCity = quote.CustCity.view();
-  ORQPH.CustState = quote.CustState.view();
-  ORQPH.CustZip = quote.CustZip.view();
-  ORQPH.AddressLine1 = billTo.line1;
-  ORQPH.AddressLine2 = billTo.line2;
-  ORQPH.AddressLine3 = billTo.line3;
-  ORQPH.CustPhone = quote.CustPhone.view();
-  ORQPH.CustFax = quote.CustFax.view();
-  ORQPH.CustEmail = quote.CustEmail.view();
-  ORQPH.ShipToSame = quote.SHIPTOSAME;
-  ORQPH.ShipToAdd1 = quote.ShipToAdd1.view();
-  ORQPH.ShipToAdd2 = quote.ShipToAdd2.view();
-  ORQPH.ShipToCity = quote.ShipToCity.view();
-  ORQPH.ShipToState = quote.ShipToState.view();
-  ORQPH.ShipToZip = quote.ShipToZip.view();
-  ORQPH.ShipToLine1 = shipTo.line1;
-  ORQPH.ShipToLine2 = shipTo.line2;
-  ORQPH.ShipToLine3 = shipTo.line3;
   ORQPH.ShipToContact = quote.ShipToContact.view();
   ORQPH.ShipToPhone = quote.ShipToPhone.view();
-  ORQPH.Type = quote.TYPE;
-  ORQPH.Status = quote.Status;
   ORQPH.QuoteDate = quote.QuoteDate;
   ORQPH.QuoteRequiredDate = quote.QUOTEREQUIREDDATE;
   ORQPH.QuoteExpirationDate = quote.QuoteExpirationDate;
-  ORQPH.Description = quote.Description.view();
-  ORQPH.Probability = quote.Probability;
-  ORQPH.ShipVia = quote.ShipVia.view();
-  ORQPH.FOB = FobText(quote.FOB.view());
-  ORQPH.Terms = quote.Terms.view();
-  ORQPH.SalesRep = quote.SalesRep.view();
-  ORQPH.PurchaseOrder = quote.PurchaseOrder.view();
   ORQPH.QuoteSubtotal = quote.QUOTESUBTOTAL;
-  ORQPH.Taxable = quote.TAXABLE;
-  ORQPH.TaxPercent = quote.TAXPERCENT;
-  ORQPH.TaxCode = quote.TaxCode.view();
-  ORQPH.Tax = quote.TAX;
-  ORQPH.Shipping = quote.SHIPPING;
-  ORQPH.Other = quote.OTHER;
-  ORQPH.Amount = quote.AMOUNT;
-  ORQPH.Notes = quote.NOTES.view();
 }
 
 // The quote's customer into ARCUST; a quote without one (or whose customer
@@ -202,7 +100,7 @@ bool copyQuote(ULONG id) {
   if (ERRORCODE() != 0) return true;
   readCustomer(ORQH.CUSTOMERID);
   std::vector<PrintCopyLine> lines;
-  if (!readLines(lines)) return false;
+  if (!ReadPrintCopyLines(quoteLines(), ORQH.QUOTEID, lines)) return false;
   ORQH.PrintCount = RaisedPrintCount(ORQH.PrintCount);
   PUT(ORQHEAD);
   if (ERRORCODE() != 0) {
@@ -214,51 +112,16 @@ bool copyQuote(ULONG id) {
 }
 
 bool copySample() {
-  CLEAR(ARCUST);
-  (void)ScanFile(ARCUST, [] { return ScanStep::Stop; });
-  const ARCUSTRecord customer = ARC;
+  const ARCUSTRecord customer = FirstCustomerForSample();
   const LONG today = TODAY();
   return AddPrintCopy(quoteTwin(), SamplePrintCopyID, SamplePrintLines(today), [&] {
-    ORQPH.UserID = UserID.view();
+    FillSharedSampleHead(ORQPH, customer);
     ORQPH.QuoteID = SamplePrintCopyID;
     ORQPH.QuoteNumber = "1234568790";
-    ORQPH.CustomerID = customer.CustomerID;
-    ORQPH.CustName = customer.CustomerName.view();
-    ORQPH.CustAdd1 = customer.Address.view();
-    ORQPH.CustAdd2 = customer.Address2.view();
-    ORQPH.CustCity = customer.City.view().substr(0, 20);
-    ORQPH.CustState = customer.State.view();
-    ORQPH.CustZip = customer.Zip.view();
-    ORQPH.CustPhone = customer.Phone.view();
-    ORQPH.CustFax = customer.Fax.view();
-    ORQPH.CustEmail = customer.Email.view();
-    ORQPH.AddressLine1 = customer.Address.view();
-    ORQPH.AddressLine2 = customer.Address2.view();
-    ORQPH.AddressLine3 = CLIP(customer.City.view()) + ", " + customer.State.str() + "  " + customer.Zip.str();
-    ORQPH.ShipToSame = 1;
-    ORQPH.ShipToName = ORQPH.CustName.view();
-    ORQPH.ShipToAdd1 = ORQPH.CustAdd1.view();
-    ORQPH.ShipToAdd2 = ORQPH.CustAdd2.view();
-    ORQPH.ShipToCity = ORQPH.CustCity.view();
-    ORQPH.ShipToState = ORQPH.CustState.view();
-    ORQPH.ShipToZip = ORQPH.CustZip.view();
-    ORQPH.ShipToLine1 = ORQPH.AddressLine1.view();
-    ORQPH.ShipToLine2 = ORQPH.AddressLine2.view();
-    ORQPH.ShipToLine3 = ORQPH.AddressLine3.view();
     ORQPH.QuoteDate = today;
     ORQPH.QuoteRequiredDate = today;
     ORQPH.QuoteExpirationDate = today;
-    ORQPH.Description = "Dummy Sales Order";
-    ORQPH.ShipVia = "US Mail";
-    ORQPH.FOB = "Origin";
-    ORQPH.Terms = "30 Days";
-    ORQPH.SalesRep = "Pat Sample";
-    ORQPH.PurchaseOrder = "6543210";
     ORQPH.QuoteSubtotal = Decimal(500L);
-    ORQPH.Taxable = 1;
-    ORQPH.TaxPercent = 5.0;
-    ORQPH.Tax = Decimal(25L);
-    ORQPH.Amount = Decimal(525L);
   });
 }
 

@@ -206,6 +206,12 @@ OpenedPrintFiles::~OpenedPrintFiles() {
   for (File* file : opened_) file->access().Close();
 }
 
+ARCUSTRecord FirstCustomerForSample() {
+  CLEAR(ARCUST);
+  (void)ScanFile(ARCUST, [] { return ScanStep::Stop; });
+  return ARC;
+}
+
 BYTE RaisedPrintCount(BYTE count) { return static_cast<BYTE>(count + 1); }
 
 }  // namespace kv

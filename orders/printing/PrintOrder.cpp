@@ -5,17 +5,8 @@
 #include <string>
 
 #include "orders/printing/OrderPrintRows.h"
-#include "orders/printing/StandardOrderForm.h"
-#include "platform/data/FileErrors.h"
-#include "platform/data/FileStatements.h"
-#include "platform/data/RelationManager.h"
-#include "platform/data/Scan.h"
-#include "platform/dictionary/ORHEADER.h"
-#include "platform/dictionary/ORPDET.h"
-#include "platform/dictionary/ORPHEAD.h"
-#include "platform/reportengine/Report.h"
+#include "orders/printing/SalesOrderCopyForm.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 
@@ -23,11 +14,9 @@ namespace kv {
 
 namespace PrintOrderInternal {
 
-class SalesOrderForm : public StandardOrderForm {
+class SalesOrderForm : public SalesOrderCopyForm {
 public:
-  SalesOrderForm() : StandardOrderForm("PrintOrder", "zunar$zunarso", 167, ORPHEAD, ORPHEADRecord::KEYUSER) {
-    PdfName = "Sales Order.pdf";
-    AddFile(RELATE::ORPDET);
+  SalesOrderForm() : SalesOrderCopyForm("PrintOrder", 167) {
     Names.bindVariable("FORMTITLE", title_);
   }
 
@@ -38,28 +27,7 @@ protected:
   }
   std::string ImageType() const override { return "SalesOrder"; }
   BYTE PriceDecimals() const override { return company().OrderPriceDecimals; }
-  std::string PriceControl() const override { return "?ORPD:UnitPrice"; }
-  std::string DocumentTitle() const override { return CLIP(company().OrderFormTitle.view()); }
-  std::string RowUser() const override { return ORPH.UserID.str(); }
-  std::string RowNumber() const override { return ORPH.OrderNumber.str(); }
-  ULONG RowCustomer() const override { return ORPH.CustomerID; }
-  std::string MailSubject() const override { return DocumentTitle() + " from " + CLIP(CompanyName.view()); }
   std::string SeveralDocumentsPdf() const override { return DocumentTitle() + ".pdf"; }
-  long long DocumentsOnFile() override { return RECORDS(ORHEADER); }
-
-  void PrintLines() override {
-    CLEAR(ORPDET);
-    ORPD.UserID = ORPH.UserID.view();
-    ORPD.OrderID = ORPH.OrderID;
-    std::vector<ORPDETRecord> lines;
-    if (ScanMatching(ORPDETRecord::KEYORDERID, 2, [&] { lines.push_back(ORPD); }).failed()) {
-      MESSAGE(CLIP(ERROR()) + " Reading ORPDet", Procedure, Icon::Hand);
-    }
-    for (const ORPDETRecord& line : lines) {
-      ORPD = line;
-      report().print(line.TextFlag != 0 ? "?TEXTLINE" : "?ITEMLINE");
-    }
-  }
 
 private:
   STRING<20> title_;

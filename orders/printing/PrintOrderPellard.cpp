@@ -6,21 +6,11 @@
 // same print copies as the standard sales order form and always writes
 // "Sales Order.pdf".
 #include <string>
-#include <vector>
 
 #include "orders/printing/OrderPrintRows.h"
-#include "orders/printing/StandardOrderForm.h"
-#include "platform/data/FileErrors.h"
-#include "platform/data/FileStatements.h"
-#include "platform/data/RelationManager.h"
-#include "platform/data/Scan.h"
-#include "platform/dictionary/ORHEADER.h"
-#include "platform/dictionary/ORPDET.h"
-#include "platform/dictionary/ORPHEAD.h"
-#include "platform/reportengine/Report.h"
+#include "orders/printing/SalesOrderCopyForm.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
-#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 
@@ -30,11 +20,9 @@ namespace PrintOrderPellardInternal {
 
 std::string setting(std::string_view entry) { return GETINI("WorkOrderForm", entry, "", "\\zunar.INI"); }
 
-class WorkOrderForm : public StandardOrderForm {
+class WorkOrderForm : public SalesOrderCopyForm {
 public:
-  WorkOrderForm() : StandardOrderForm("PrintOrderPellard", "zunar$zunarso", 544, ORPHEAD, ORPHEADRecord::KEYUSER) {
-    PdfName = "Sales Order.pdf";
-    AddFile(RELATE::ORPDET);
+  WorkOrderForm() : SalesOrderCopyForm("PrintOrderPellard", 544) {
     Names.bindVariable("LOC:FINEPRINT", finePrint_);
     Names.bindVariable("FIRMNAMES", firmNames_);
     Names.bindVariable("FIRMREMITTO", remitTo_);
@@ -53,28 +41,7 @@ protected:
   std::string PdfNameAfter(int) const override { return "Sales Order.pdf"; }
   std::string ImageType() const override { return ""; }
   BYTE PriceDecimals() const override { return 0; }
-  std::string PriceControl() const override { return "?ORPD:UnitPrice"; }
-  std::string DocumentTitle() const override { return CLIP(company().OrderFormTitle.view()); }
-  std::string RowUser() const override { return ORPH.UserID.str(); }
-  std::string RowNumber() const override { return ORPH.OrderNumber.str(); }
-  ULONG RowCustomer() const override { return ORPH.CustomerID; }
-  std::string MailSubject() const override { return DocumentTitle() + " from " + CLIP(CompanyName.view()); }
   std::string SeveralDocumentsPdf() const override { return "Sales Order.pdf"; }
-  long long DocumentsOnFile() override { return RECORDS(ORHEADER); }
-
-  void PrintLines() override {
-    CLEAR(ORPDET);
-    ORPD.UserID = ORPH.UserID.view();
-    ORPD.OrderID = ORPH.OrderID;
-    std::vector<ORPDETRecord> lines;
-    if (ScanMatching(ORPDETRecord::KEYORDERID, 2, [&] { lines.push_back(ORPD); }).failed()) {
-      MESSAGE(CLIP(ERROR()) + " Reading ORPDet", Procedure, Icon::Hand);
-    }
-    for (const ORPDETRecord& line : lines) {
-      ORPD = line;
-      report().print(line.TextFlag != 0 ? "?TEXTLINE" : "?ITEMLINE");
-    }
-  }
 
 private:
   STRING<650> finePrint_;

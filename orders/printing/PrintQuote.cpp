@@ -47,17 +47,10 @@ protected:
   long long DocumentsOnFile() override { return RECORDS(ORQHEAD); }
 
   void PrintLines() override {
-    CLEAR(ORQPDET);
-    ORQPD.UserID = ORQPH.UserID.view();
-    ORQPD.QuoteID = ORQPH.QuoteID;
-    std::vector<ORQPDETRecord> lines;
-    if (ScanMatching(ORQPDETRecord::KEYQUOTEID, 2, [&] { lines.push_back(ORQPD); }).failed()) {
-      MESSAGE(CLIP(ERROR()) + " Reading ORQPDet", Procedure, Icon::Hand);
-    }
-    for (const ORQPDETRecord& line : lines) {
-      ORQPD = line;
-      report().print(line.TextFlag != 0 ? "?TEXTLINE" : "?ITEMLINE");
-    }
+    PrintLineRows(ORQPDET, ORQPD, ORQPDETRecord::KEYQUOTEID, "ORQPDet", [] {
+      ORQPD.UserID = ORQPH.UserID.view();
+      ORQPD.QuoteID = ORQPH.QuoteID;
+    });
   }
 };
 

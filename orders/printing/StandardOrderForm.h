@@ -7,10 +7,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/ReportFrame.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
+#include "platform/reportengine/Report.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Strings.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
@@ -50,6 +59,25 @@ protected:
   virtual std::string PdfNameAfter(int documents) const;
 
   const SYSTEMSRecord& company() const { return company_; }
+
+  // Prints the print line rows (ORPDET or ORQPDET) of the header row in the
+  // buffer, in sequence, a text line as such: `selectRow` puts that row's
+  // user and document into the cleared line buffer. A read that fails is
+  // told and prints what was read.
+  template <class PrintLine>
+  void PrintLineRows(File& lines, PrintLine& line, const Key& linesOfDocument, std::string_view linesName,
+                     const std::function<void()>& selectRow) {
+    CLEAR(lines);
+    selectRow();
+    std::vector<PrintLine> rows;
+    if (ScanMatching(linesOfDocument, 2, [&] { rows.push_back(line); }).failed()) {
+      MESSAGE(CLIP(ERROR()) + " Reading " + std::string(linesName), Procedure, Icon::Hand);
+    }
+    for (const PrintLine& row : rows) {
+      line = row;
+      report().print(row.TextFlag != 0 ? "?TEXTLINE" : "?ITEMLINE");
+    }
+  }
 
   // ---- the frame's steps ----
   bool Start() override;

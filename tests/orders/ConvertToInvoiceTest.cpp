@@ -24,17 +24,15 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
-#include "platform/dictionary/ARTCODE.h"
-#include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
-#include "platform/dictionary/PRSTATE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "tests/customers/ShipToFixture.h"
+#include "tests/orders/OrderTaxCode.h"
 #include "tests/support/Money.h"
 #include "tests/support/ProcedureStandIn.h"
 
@@ -66,7 +64,8 @@ protected:
     ORREADONLY = 0;
     OrderInvoiceBatch = 0;
     clock::fixToday(DATE(3, 15, 2026));
-    for (File* f : {&ARCUST, &PRSTATE, &ARTITEM, &ARTCODE, &ARBATCH, &ORHEADER, &ORDETAIL, &ORASHD}) OPEN(*f);
+    testsupport::AddOrderTaxCode();
+    for (File* f : {&ARCUST, &ARBATCH, &ORHEADER, &ORDETAIL, &ORASHD}) OPEN(*f);
     CLEAR(ARCUST);
     ARC.CustomerID = 900;
     ARC.CustomerName = "Smithey Supply";
@@ -74,19 +73,6 @@ protected:
     ARC.DueType = "D";
     ARC.DueDays = 10;
     ADD(ARCUST);
-    CLEAR(PRSTATE);
-    PRS.STATEID = "ZT";
-    PRS.SALESTAXRATE = 6.25;
-    ADD(PRSTATE);
-    CLEAR(ARTITEM);
-    ARTI.LOCALID = "ZT-LOCAL";
-    ARTI.RATE = 2.0;
-    ADD(ARTITEM);
-    CLEAR(ARTCODE);
-    ART.TAXCODE = "ZT-825";
-    ART.STATEID = "ZT";
-    ART.LOCAL1 = "ZT-LOCAL";
-    ADD(ARTCODE);
     // The batches offered: 4, and not 5, which its owner keeps to himself.
     EMPTY(ARBATCH);
     CLEAR(ARBATCH);
@@ -101,7 +87,7 @@ protected:
     ADD(ARBATCH);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     addOrder(900);
-    for (File* f : {&ARCUST, &PRSTATE, &ARTITEM, &ARTCODE, &ARBATCH, &ORHEADER, &ORDETAIL, &ORASHD}) CLOSE(*f);
+    for (File* f : {&ARCUST, &ARBATCH, &ORHEADER, &ORDETAIL, &ORASHD}) CLOSE(*f);
   }
   void TearDown() override {
     clock::fixToday(0);

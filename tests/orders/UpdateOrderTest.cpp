@@ -17,15 +17,12 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/dictionary/ARTCODE.h"
-#include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/ARZIPTAX.h"
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
-#include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -35,6 +32,7 @@
 #include "platform/dictionary/JCCODE.h"
 #include "platform/dictionary/ORQASHD.h"
 #include "tests/customers/ShipToFixture.h"
+#include "tests/orders/OrderTaxCode.h"
 #include "tests/support/Money.h"
 #include "tests/support/ProcedureStandIn.h"
 
@@ -79,26 +77,14 @@ protected:
     ADD(ARCUST);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ARCUST);
-    for (File* f : {&PRSTATE, &ARTITEM, &ARTCODE, &ARZIPTAX}) OPEN(*f);
-    CLEAR(PRSTATE);
-    PRS.STATEID = "ZT";
-    PRS.SALESTAXRATE = 6.25;
-    ADD(PRSTATE);
-    CLEAR(ARTITEM);
-    ARTI.LOCALID = "ZT-LOCAL";
-    ARTI.RATE = 2.0;
-    ADD(ARTITEM);
-    CLEAR(ARTCODE);
-    ART.TAXCODE = "ZT-825";
-    ART.STATEID = "ZT";
-    ART.LOCAL1 = "ZT-LOCAL";
-    ADD(ARTCODE);
+    testsupport::AddOrderTaxCode();
+    OPEN(ARZIPTAX);
     CLEAR(ARZIPTAX);
     ARZ.ZIPCODE = "12345-6789";
     ARZ.TAXCODE = "ZT-825";
     ADD(ARZIPTAX);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    for (File* f : {&PRSTATE, &ARTITEM, &ARTCODE, &ARZIPTAX}) CLOSE(*f);
+    CLOSE(ARZIPTAX);
   }
   void TearDown() override {
     ORREADONLY = 0;
@@ -715,6 +701,132 @@ press ?Cancel
 expect closed 2
 )");
   ASSERT_EQ(plain.result.status, 0) << plain.result.failure;
+}
+
+
+// What a print procedure found on file when the form called it.
+struct PrintCall {
+  long long document = -1;
+  bool onFile = false;
+  std::string name;
+};
+
+// Reads the document the print procedure is handed, as the print copy does.
+template <class Record>
+PrintCall documentOnFile(File& file, Record& buffer, ULONG Record::*id, const Key& key,
+                         std::string (*name)(const Record&)) {
+  PrintCall call;
+  call.document = Decimal(DECIMALVARIABLE).toInt64();
+  CLEAR(file);
+  buffer.*id = static_cast<ULONG>(call.document);
+  GET(file, key);
+  call.onFile = ERRORCODE() == 0;
+  if (call.onFile) call.name = name(buffer);
+  return call;
+}
+
+PrintCall orderOnFile() {
+  return documentOnFile(ORHEADER, ORH, &ORHEADERRecord::ORDERID, ORHEADERRecord::KEYORDERID,
+                        +[](const ORHEADERRecord& o) { return o.CustName.str(); });
+}
+
+
+TEST_F(OrderForm, PrintSavesANewOrderAndPrintsItOnTheCompanysLayout) {
+  struct Case {
+    const char* format;
+    const char* printer;
+  };
+  for (const Case& c : {Case{"", "PrintOrder"}, Case{"Pellard", "PrintOrderPellard"}}) {
+    SCOPED_TRACE(c.printer);
+    setUp([&](SYSTEMSRecord& s) { s.OrderFormat = c.format; });
+    PrintCall seen;
+    testsupport::ProcedureStandIn printer(c.printer, [&] { seen = orderOnFile(); });
+    const SYSTEMSRecord before = company();
+    Run r = run("UpdateOrder", 1, R"(
+type ?ORH:CustName "Walk-In Customer"
+press ?Print
+expect field ?ORH:CustName "Walk-In Customer"
+press ?Cancel
+expect closed 1
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(printer.calls.load(), 1);
+    EXPECT_TRUE(seen.onFile) << "the order is saved before it prints";
+    EXPECT_EQ(seen.name, "Walk-In Customer");
+    ASSERT_TRUE(readOrder(std::to_string(before.NextOrderNumber))) << "Cancel after Print keeps the saved order";
+    EXPECT_EQ(static_cast<long long>(ORH.ORDERID), seen.document);
+    EXPECT_EQ(company().NextOrderNumber, before.NextOrderNumber + 1) << "the number was taken once";
+  }
+}
+
+TEST_F(OrderForm, PrintAsksBeforeAReprintAndRefusesAReadOnlyUser) {
+  testsupport::ProcedureStandIn printer("PrintOrder", nullptr);
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = 2;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ORH.OrderFormCount = 2;
+  PUT(ORHEADER);
+  CLOSE(ORHEADER);
+  Run declined = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "2"
+press ?Print
+expect message "This Sales Order form has already been printed twice.|Are you sure you wish to reprint the order?"
+answer "No"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(declined.result.status, 0) << declined.result.failure;
+  EXPECT_EQ(printer.calls.load(), 0);
+  ORREADONLY = 1;
+  Run readOnly = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "2"
+press ?Print
+expect message "already been printed twice."
+answer "Yes"
+expect message "has read only privileges|in the Sales Order module."
+answer 1
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(readOnly.result.status, 0) << readOnly.result.failure;
+  EXPECT_EQ(printer.calls.load(), 0) << "nothing is saved or printed for a read-only user";
+}
+
+TEST_F(OrderForm, QuotePrintSavesTheQuoteAsShownAndTheFormGoesOnFromTheQuoteOnFile) {
+  PrintCall seen;
+  testsupport::ProcedureStandIn printer("PrintQuote", [&] {
+    const ORQHEADRecord shown = ORQH;
+    seen = documentOnFile(ORQHEAD, ORQH, &ORQHEADRecord::QUOTEID, ORQHEADRecord::KEYQUOTEID,
+                          +[](const ORQHEADRecord& q) { return q.Description.str(); });
+    // The print counts itself on the quote, as the print copy does, and
+    // leaves the buffer as it found it.
+    ORQH.PrintCount = 7;
+    PUT(ORQHEAD);
+    ORQH = shown;
+  });
+  Run r = run("UpdateQuote", 2, R"(
+fetch ORQHEAD KEYQUOTEID "1"
+type ?ORQH:Description "Boiler service, revised"
+press ?Print
+expect field ?ORQH:Description "Boiler service, revised"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(printer.calls.load(), 1);
+  EXPECT_EQ(seen.document, 1);
+  EXPECT_TRUE(seen.onFile);
+  EXPECT_EQ(seen.name, "Boiler service, revised");
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 1;
+  GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(ORQH.PrintCount, 7) << "OK after Print keeps the count the print left on file";
+  EXPECT_EQ(ORQH.Description.str(), "Boiler service, revised");
+  CLOSE(ORQHEAD);
 }
 
 }  // namespace
