@@ -136,5 +136,21 @@ press ?CLOSE
   EXPECT_EQ(snapshot(801).InvoiceID, 90010u);
 }
 
+// A company that has never drawn has no history file yet: the list opens
+// empty, as other lists do, and the file is there afterwards.
+TEST_F(DrawWindowsTest, HistoryOfACompanyThatHasNeverDrawnOpensEmpty) {
+  testsupport::RecordedRun r = run("BrowseJCBillHd", 0, R"S(fetch JCHEADER KEYJOBID "102500"
+window "Draw History for Job 102500 - Maple Court Townhomes"
+expect rows ?LIST 0
+check ?SHOWALL
+expect rows ?LIST 0
+press ?CLOSE
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  OPEN(JCBILLHD);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(JCBILLHD);
+}
+
 }  // namespace
 }  // namespace kv::testing
