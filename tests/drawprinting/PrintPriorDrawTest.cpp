@@ -14,12 +14,12 @@ namespace {
 class PrintPriorDrawTest : public DrawPrintTest {
 protected:
   // The draw prepared with its snapshot written, and printed.
-  std::string printWithSnapshot() {
+  std::string printWithSnapshot(const char* printout = "PrintAIADraw") {
     DrawJobRows::fetchJob();
     DrawPrintout& d = ThisThreadDrawPrintout();
     d = DrawPrintout{};
     PREPAREDRAWPRINTOUT();
-    return print("PrintAIADraw");
+    return print(printout);
   }
 
   static ULONG onlySnapshot() {
@@ -84,6 +84,35 @@ TEST_F(PrintPriorDrawTest, HistoryRowWithoutItsLineIdIsMatchedByPhaseAndKeepsIt)
   CLEAR(JCBILLDET);
   SET(JCBILLDET);
   for (NEXT(JCBILLDET); ERRORCODE() == 0; NEXT(JCBILLDET)) EXPECT_NE(JCBD.PHASEID, 0u) << JCBD.PHASENUMBER.view();
+}
+
+TEST_F(PrintPriorDrawTest, ReprintTakesThePrintoutTheJobsSettingsChoose) {
+  struct Case {
+    BYTE cover;
+    BYTE columns;
+    const char* printout;
+  };
+  for (const Case& c : {Case{0, 2, "PrintAIADrawQty"}, Case{3, 2, "PrintAIADraw"}, Case{0, 1, "PrintAIADraw"}}) {
+    SCOPED_TRACE(std::string(c.printout) + " cover " + std::to_string(c.cover));
+    changeJob([&](JCHEADERRecord& job) {
+      job.AIAPrintArchitect = c.cover;
+      job.AIAExtraColumns = c.columns;
+    });
+    user.keptPages.clear();
+    const std::string first = printWithSnapshot(c.printout);
+    EXPECT_EQ(reprint(onlySnapshot()), first);
+  }
+}
+
+TEST_F(PrintPriorDrawTest, MissingDesignedCoverIsToldAndTheApplicationStillPrints) {
+  changeJob([](JCHEADERRecord& job) { job.QuilletAIACover = "C:\\Forms\\Missing Cover.qrp"; });
+  printWithSnapshot();
+  changeJob([](JCHEADERRecord& job) { job.AIAPrintArchitect = 2; });
+  user.messages.clear();
+  const std::string again = reprint(onlySnapshot());
+  ASSERT_FALSE(user.messages.empty());
+  EXPECT_EQ(user.messages.front().text, "Quillet filename: C:\\Forms\\Missing Cover.qrp does not exist.");
+  EXPECT_NE(again.find("Application for Payment - Continuation Sheet"), std::string::npos) << again;
 }
 
 }  // namespace
