@@ -38,21 +38,9 @@ protected:
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     }
     CLOSE(JCBILLHD);
-    OPEN(ARINV);
-    for (const auto& [id, number, draw] :
-         {std::tuple{90010u, "Draw-003", 1}, std::tuple{90011u, "Draw-002", 1}, std::tuple{90012u, "T-100", 0}}) {
-      CLEAR(ARINV);
-      ARI.InvoiceID = id;
-      ARI.CustomerID = job("102400").CustomerID;
-      ARI.JobID = "102400";
-      ARI.InvoiceNo = number;
-      ARI.InvoiceDate = DATE(1, 31, 2025);
-      ARI.AIADraw = static_cast<BYTE>(draw);
-      ARI.Amount = money("1000.00");
-      ADD(ARINV);
-      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    }
-    CLOSE(ARINV);
+    addPostedInvoices({{90010, "102400", "Draw-003", 1, "1000.00", "0", "0", DATE(1, 31, 2025)},
+                       {90011, "102400", "Draw-002", 1, "1000.00", "0", "0", DATE(1, 31, 2025)},
+                       {90012, "102400", "T-100", 0, "1000.00", "0", "0", DATE(1, 31, 2025)}});
     OPEN(ARINVB);
     CLEAR(ARINVB);
     ARIB.InvoiceID = 90020;
@@ -68,14 +56,7 @@ protected:
   }
 
   static JCBILLHDRecord snapshot(ULONG id) {
-    OPEN(JCBILLHD);
-    CLEAR(JCBILLHD);
-    JCBH.BILLINGID = id;
-    GET(JCBILLHD, JCBILLHDRecord::KEYBILLINGID);
-    EXPECT_EQ(ERRORCODE(), 0);
-    const JCBILLHDRecord found = JCBH;
-    CLOSE(JCBILLHD);
-    return found;
+    return fetched(JCBILLHD, JCBH, JCBILLHDRecord::KEYBILLINGID, [&] { JCBH.BILLINGID = id; });
   }
 };
 
