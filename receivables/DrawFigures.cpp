@@ -162,11 +162,17 @@ DrawCoverLines WorkOutDrawCover(const DrawCoverTotals& t) {
   DrawCoverLines c;
   c.earnedLessRetainage = t.completedStored - t.totalRetainage.rounded(2);
   c.currentPayment = c.earnedLessRetainage - t.previousCertificates;
-  c.balanceToFinish = t.contractSumToDate - (t.retentionInLine9 ? c.earnedLessRetainage : t.completedStored);
+  c.balanceToFinish =
+      DrawBalanceToFinishLine9(t.contractSumToDate, t.completedStored, c.earnedLessRetainage, t.retentionInLine9);
   c.retainageOnStored = t.totalRetainage - t.retainageOnWork;
   c.percentOnWork = DrawPercent(t.retainageOnWork, t.previousApplications + t.thisApplication);
   c.percentOnStored = DrawPercent(c.retainageOnStored, t.storedMaterial);
   return c;
+}
+
+Decimal DrawBalanceToFinishLine9(const Decimal& contractSumToDate, const Decimal& completedStored,
+                                 const Decimal& earnedLessRetainage, bool retentionInLine9) {
+  return contractSumToDate - (retentionInLine9 ? earnedLessRetainage : completedStored);
 }
 
 DrawHistoryLine WorkOutDrawHistoryLine(const DrawLineAmounts& line, const Decimal& priorStored) {

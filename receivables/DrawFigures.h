@@ -94,6 +94,10 @@ struct DrawCoverLines {
   Decimal balanceToFinish;       // line 9
 };
 DrawCoverLines WorkOutDrawCover(const DrawCoverTotals& totals);
+// Cover line 9: the contract sum to date less line 6 (retention included)
+// or less line 4.
+Decimal DrawBalanceToFinishLine9(const Decimal& contractSumToDate, const Decimal& completedStored,
+                                 const Decimal& earnedLessRetainage, bool retentionInLine9);
 
 // One row of the continuation sheet as a printout sums it: the line's
 // amounts (its scheduled value as the sheet shows it), its quantities, its

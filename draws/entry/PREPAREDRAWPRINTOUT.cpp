@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draws/entry/DrawPrintout.h"
+#include "draws/entry/DrawPrintoutSections.h"
 #include "frame/CompanySetUp.h"
 #include "invoices/printing/InvoicePrintRows.h"
 #include "platform/data/FileErrors.h"
@@ -41,33 +42,14 @@ const std::string NotStartedText =
     "The draw history could not be locked; nothing of this draw was written.|"
     "Another user may be printing or posting draws: try again in a moment.";
 
-// A change order of the job, with its amounts per line when it is spread
-// over several lines.
-struct ChangeOrder {
-  ULONG COID = 0;
-  std::string CHANGEORDERID;
-  ULONG PHASEID = 0;
-  bool approved = false;
-  bool inDraw = false;
-  DATE date;
-  Decimal APPROVEDAMT;
-  std::vector<std::pair<ULONG, Decimal>> phaseAmounts;  // JCCOD: line, amount
-};
-
 struct Job {
   JCHEADERRecord header;
   std::string id;
   DATE periodTo;
   bool changeOrdersInPhases = false;
-  std::vector<ChangeOrder> changeOrders;
+  std::vector<DrawChangeOrder> changeOrders;
 
-  // A change order counts on the cover when it is approved and dated on or before period-to.
-  bool counts(const ChangeOrder& co) const { return co.approved && co.date.serial() <= periodTo.serial(); }
-  const ChangeOrder* find(ULONG coid) const {
-    for (const ChangeOrder& co : changeOrders)
-      if (co.COID == coid) return &co;
-    return nullptr;
-  }
+  bool counts(const DrawChangeOrder& co) const { return DrawChangeOrderCounts(co, periodTo); }
 };
 
 // Opens what the preparation reads and writes; a file that cannot be opened
@@ -93,30 +75,6 @@ private:
                                                           {&SYSTEMS, "Systems"}};
   std::vector<File*> opened_;
 };
-
-std::vector<ChangeOrder> readChangeOrders(const std::string& jobID) {
-  std::vector<ChangeOrder> orders;
-  CLEAR(JCCOH);
-  JCCO.JobID = jobID;
-  (void)ScanMatching(JCCOHRecord::KEYJOBID, 1, [&] {
-    ChangeOrder co;
-    co.COID = JCCO.COID;
-    co.CHANGEORDERID = CLIP(JCCO.CHANGEORDERID.view());
-    co.PHASEID = JCCO.PHASEID;
-    co.approved = JCCO.STATUS.view().substr(0, 8) == std::string_view("Approved");
-    co.inDraw = JCCO.INDRAW != 0;
-    co.date = DATE(JCCO.APPROVEDDATE).empty() ? JCCO.ORIGINATIONDATE : JCCO.APPROVEDDATE;
-    co.APPROVEDAMT = JCCO.APPROVEDAMT;
-    orders.push_back(co);
-  });
-  for (ChangeOrder& co : orders) {
-    if (co.PHASEID != JCCOHRecord::SeveralPhases) continue;
-    CLEAR(JCCOD);
-    JCCD.COID = co.COID;
-    (void)ScanMatching(JCCODRecord::KEYCOID, 1, [&] { co.phaseAmounts.emplace_back(JCCD.PHASEID, JCCD.AMOUNT); });
-  }
-  return orders;
-}
 
 std::vector<JCPHASERecord> readLines(const std::string& jobID) {
   std::vector<JCPHASERecord> lines;
@@ -162,44 +120,6 @@ ULONG currentSnapshot(const Job& job) {
   return found;
 }
 
-// Whether a change-order line enters the draw: not on jobs that carry their
-// change orders inside the lines; else when its change order is in the draw
-// and dated on or before period-to, or cannot be found.
-bool lineEntersDraw(const Job& job, const JCPHASERecord& line) {
-  if (line.COID == 0) return true;
-  if (job.changeOrdersInPhases) return false;
-  const ChangeOrder* co = job.find(line.COID);
-  return co == nullptr || (co->inDraw && co->date.serial() <= job.periodTo.serial());
-}
-
-// The change orders a line carries inside it, dated on or before period-to.
-Decimal changeOrdersOfLine(const Job& job, ULONG recordID) {
-  Decimal total;
-  for (const ChangeOrder& co : job.changeOrders) {
-    if (co.date.serial() > job.periodTo.serial() || co.PHASEID == 0) continue;
-    if (co.PHASEID == recordID) total += co.APPROVEDAMT;
-    if (co.PHASEID != JCCOHRecord::SeveralPhases) continue;
-    for (const auto& [phase, amount] : co.phaseAmounts)
-      if (phase == recordID) total += amount;
-  }
-  return total;
-}
-
-DrawLineAmounts amountsOf(const DrawPhaseRow& row) {
-  return {row.CONTRACTAMOUNT,        row.PRIORBILLED,    row.CURRENTBILLED,    row.CURRENTSTOREDMATERIAL,
-          row.PRIORRETAINAGE,        row.CURRENTRETAINAGE, Decimal(),          row.AIARETAINAGE};
-}
-
-void fillUnitTexts(DrawPhaseRow& row, const JCPHASERecord& line) {
-  row.CONTRACTUNITS = line.ESTIMATEDQUANTITY;
-  if (row.CONTRACTUNITS.isZero()) return;
-  row.CONTRACTUNITPRICE = (Decimal(line.CONTRACTAMOUNT) / row.CONTRACTUNITS).rounded(2);
-  // A line without a unit name prints "Unit"; the line itself keeps its blank.
-  std::string unit = CLIP(line.UNITNAME.view());
-  row.CONTRACTUNITNAME = "/" + (unit.empty() ? std::string("Unit") : unit);
-  row.CONTRACTUNITSTRING = CLIP(LEFT(FORMAT(Value(row.CONTRACTUNITPRICE), "n-15.2"))) + row.CONTRACTUNITNAME;
-}
-
 // The billed figures of a row and its retainage as re-derived at the line's
 // rate; a line whose retainage moved is written back when `write` holds.
 void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write) {
@@ -213,7 +133,7 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write) {
   row.CHANGEORDERID = CLIP(line.CHANGEORDERID.view());
   row.PREVIOUSBILLINGS = line.PRIORBILLED;
   row.AMOUNTDUE = line.CURRENTAMOUNTDUE;
-  fillUnitTexts(row, line);
+  FillDrawUnitTexts(row, line.ESTIMATEDQUANTITY, line.CONTRACTAMOUNT, line.UNITNAME.view());
   Decimal prior = RederivedRetainage(line.PRIORRETAINAGE, line.PRIORBILLED, line.AIARETAINAGE);
   Decimal current = RederivedRetainage(line.CURRENTRETAINAGE, line.CURRENTBILLED, line.AIARETAINAGE);
   bool moved = prior != Decimal(line.PRIORRETAINAGE) || current != Decimal(line.CURRENTRETAINAGE);
@@ -262,6 +182,7 @@ void insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
     JCBD.PERCENTTHISPERIOD = h.percentThisPeriod;
     JCBD.RETAINAGEPERCENT = h.retainagePercent;
     JCBD.BALANCETOFINISH = h.balanceToFinish;
+    JCBD.AMOUNTDUE = line.CURRENTAMOUNTDUE;
   }
   if (ACCESS::JCBILLDET.TryInsert() != Level::Benign) {
     std::string error = ERROR();
@@ -274,7 +195,7 @@ void insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
 void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write) {
   bool scheduledOnly = d.ScheduledValuesOnly != 0;
   for (JCPHASERecord& line : readLines(job.id)) {
-    if (!lineEntersDraw(job, line)) continue;
+    if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) continue;
     d.MOD.PREVIOUSCERTIFICATES += Decimal(line.PRIORAMOUNTDUE);
     bool queued = std::any_of(d.PHQ.begin(), d.PHQ.end(),
                               [&](const DrawPhaseRow& r) { return r.RECORDID == line.RECORDID; });
@@ -285,7 +206,7 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write) {
     row.CO = line.COID != 0 ? 2 : 1;
     if (job.changeOrdersInPhases) {
       row.ORIGINALCONTRACT = line.ORIGINALCONTRACTAMOUNT;
-      row.CHANGEORDERS = changeOrdersOfLine(job, line.RECORDID);
+      row.CHANGEORDERS = DrawLineChangeOrders(job.changeOrders, job.periodTo, line.RECORDID);
       row.CONTRACTAMOUNT = row.ORIGINALCONTRACT + row.CHANGEORDERS;
     } else {
       row.CONTRACTAMOUNT = line.CONTRACTAMOUNT;
@@ -303,23 +224,6 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write) {
   });
 }
 
-// The per-line figures a printout prints of a row.
-void setRowFigures(DrawPrintoutFigures& m, const DrawPhaseRow& row, bool withBalance) {
-  DrawLineAmounts a = amountsOf(row);
-  m.PHASENUMBER = row.PHASENUMBER;
-  m.UNITSTODATE = row.PRIORUNITS + row.CURRENTUNITS;
-  m.BILLEDTODATE = DrawBilledToDate(a);
-  m.COMPLETEDPERCENT = Decimal::fromDouble(DrawCompletedPercent(a), 2);
-  m.BALANCETOFINISH = withBalance ? DrawBalanceToFinish(row.CONTRACTAMOUNT, m.BILLEDTODATE) : Decimal();
-  m.RETAINAGE = DrawRetainageToDate(a);
-  m.PREVIOUSBILLINGS = row.PREVIOUSBILLINGS;
-  m.AMOUNTDUE = row.AMOUNTDUE;
-}
-
-DrawSheetRow sheetRowOf(const DrawPhaseRow& row) {
-  return {amountsOf(row), row.PRIORUNITS, row.CURRENTUNITS, row.AMOUNTDUE};
-}
-
 // The share of a row's retainage held on completed work (cover line 5a).
 Decimal retainageOnWork(const DrawPhaseRow& row, Decimal retainage) {
   if (retainage.isZero()) return Decimal();
@@ -327,61 +231,6 @@ Decimal retainageOnWork(const DrawPhaseRow& row, Decimal retainage) {
   // A change-order row with stored material shares out this period's retainage alone.
   if (row.CO == 2 && !row.CURRENTSTOREDMATERIAL.isZero()) retainage = row.CURRENTRETAINAGE;
   return DrawRetainageOnWork(work, row.CURRENTSTOREDMATERIAL, retainage);
-}
-
-void copyTotals(DrawPrintoutFigures& m, const DrawColumnTotals& t) {
-  m.TOTPREVIOUSAPPLYS = t.previousApplications;
-  m.TOTALTHISAPPLY = t.thisApplication;
-  m.TOTCURRENTSTOREDMATERIAL = t.storedMaterial;
-  m.TOTCOMPSTORETODATE = t.completedStored;
-  m.TOTBALANCETOFINISH = t.balanceToFinish;
-  m.TOTRETAINAGE = t.retainage;
-  m.TOTPREVIOUSBILLINGS = t.previousBillings;
-  m.TOTAMOUNTDUE = t.amountDue;
-  m.TOTUNITSTODATE = t.unitsToDate;
-  m.TOTPREVIOUSQTY = t.previousQuantity;
-  m.TOTCURRENTQTY = t.currentQuantity;
-}
-
-void copyContractSection(DrawPrintoutFigures& m, const DrawColumnTotals& t) {
-  m.CTCONTRACTSUM = m.ORIGINALCONTRACTSUM;
-  m.CTPREVIOUSAPPLYS = t.previousApplications;
-  m.CTTHISAPPLY = t.thisApplication;
-  m.CTCURRENTSTOREDMATERIAL = t.storedMaterial;
-  m.CTCOMPSTOREDTODATE = t.completedStored;
-  m.CTPERCOMPLETE = DrawPercent(t.completedStored, m.ORIGINALCONTRACTSUM);
-  m.CTBALANCETOFINISH = t.balanceToFinish;
-  m.CTRETAINAGE = t.retainage;
-  m.CTPREVIOUSBILLINGS = t.previousBillings;
-  m.CTAMOUNTDUE = t.amountDue;
-  m.CTUNITSTODATE = t.unitsToDate;
-  m.CTPREVIOUSQTY = t.previousQuantity;
-  m.CTCURRENTQTY = t.currentQuantity;
-}
-
-void copyChangeOrderSection(DrawPrintoutFigures& m, const DrawColumnTotals& t) {
-  m.COPREVIOUSAPPLYS = t.previousApplications;
-  m.COTHISAPPLY = t.thisApplication;
-  m.COCURRENTSTOREDMATERIAL = t.storedMaterial;
-  m.COCOMPSTORETODATE = t.completedStored;
-  m.COBALANCETOFINISH = t.balanceToFinish;
-  m.CORETAINAGE = t.retainage;
-  m.COPREVIOUSBILLINGS = t.previousBillings;
-  m.COAMOUNTDUE = t.amountDue;
-  m.COUNITSTODATE = t.unitsToDate;
-  m.COPREVIOUSQTY = t.previousQuantity;
-  m.COCURRENTQTY = t.currentQuantity;
-}
-
-// The change orders a contract line carries that count, into the summary.
-void summariseLineChangeOrders(const Job& job, ULONG recordID, DrawChangeOrderSummary& summary) {
-  for (const ChangeOrder& co : job.changeOrders)
-    if (co.PHASEID == recordID && job.counts(co)) AddDrawChangeOrder(summary, co.APPROVEDAMT, co.date, job.periodTo);
-  for (const ChangeOrder& co : job.changeOrders) {
-    if (!job.counts(co)) continue;
-    for (const auto& [phase, amount] : co.phaseAmounts)
-      if (phase == recordID) AddDrawChangeOrder(summary, amount, co.date, job.periodTo);
-  }
 }
 
 void sumSections(DrawPrintout& d, const Job& job) {
@@ -394,27 +243,30 @@ void sumSections(DrawPrintout& d, const Job& job) {
   for (const DrawPhaseRow& row : d.PHQ) {
     if (row.CO == 2) {
       anyChangeOrderRow = true;
-      setRowFigures(m, row, true);
-      AddDrawSheetRow(changes, sheetRowOf(row), true);
+      SetDrawRowFigures(m, row, true);
+      AddDrawSheetRow(changes, DrawRowSheet(row), true);
       onWork += retainageOnWork(row, m.RETAINAGE);
       m.COSCHEDULEDTOTAL += row.CONTRACTAMOUNT.sign() < 0 ? -row.CONTRACTAMOUNT : row.CONTRACTAMOUNT;
-      const ChangeOrder* co = nullptr;
-      for (const ChangeOrder& c : job.changeOrders)
+      const DrawChangeOrder* co = nullptr;
+      for (const DrawChangeOrder& c : job.changeOrders)
         if (c.CHANGEORDERID == row.CHANGEORDERID) co = &c;
       m.CODATE = co != nullptr ? co->date : DATE();
       continue;
     }
     if (row.TEXTFLAG != 0) continue;
-    setRowFigures(m, row, !scheduledOnly);
+    SetDrawRowFigures(m, row, !scheduledOnly);
     m.ORIGINALCONTRACTSUM += job.changeOrdersInPhases ? row.ORIGINALCONTRACT : row.CONTRACTAMOUNT;
     m.CONTRACTSUMTODATE += row.CONTRACTAMOUNT;
-    AddDrawSheetRow(contract, sheetRowOf(row), !scheduledOnly);
+    AddDrawSheetRow(contract, DrawRowSheet(row), !scheduledOnly);
     onWork += retainageOnWork(row, m.RETAINAGE);
-    if (job.changeOrdersInPhases && !row.CHANGEORDERS.isZero()) summariseLineChangeOrders(job, row.RECORDID, summary);
+    if (job.changeOrdersInPhases && !row.CHANGEORDERS.isZero())
+      SummariseDrawLineChangeOrders(job.changeOrders, job.periodTo, row.RECORDID, summary);
   }
-  copyContractSection(m, contract);
+  m.CTCONTRACTSUM = m.ORIGINALCONTRACTSUM;
+  m.CTPERCOMPLETE = DrawPercent(contract.completedStored, m.ORIGINALCONTRACTSUM);
+  CopyDrawContractSection(m, contract);
   if (!job.changeOrdersInPhases)
-    for (const ChangeOrder& co : job.changeOrders)
+    for (const DrawChangeOrder& co : job.changeOrders)
       if (co.inDraw && job.counts(co)) AddDrawChangeOrder(summary, co.APPROVEDAMT, co.date, job.periodTo);
   m.NTCHGCHANGEORDER = summary.netChange;
   m.PREVADD = summary.prevAdd;
@@ -423,42 +275,16 @@ void sumSections(DrawPrintout& d, const Job& job) {
   m.CURRENTDED = summary.currentDed;
   m.TOTALADD = summary.totalAdd();
   m.TOTALDED = summary.totalDed();
-  copyChangeOrderSection(m, changes);
+  CopyDrawChangeOrderSection(m, changes);
   if (anyChangeOrderRow) m.COPERCOMPLETE = DrawPercent(changes.completedStored, m.NTCHGCHANGEORDER);
-  std::string net = FORMAT(Value(m.NTCHGCHANGEORDER), "n14_.2");
-  m.NETCHANGETEXT = m.NTCHGCHANGEORDER.sign() < 0 ? "(" + CLIP(LEFT(FORMAT(Value(-m.NTCHGCHANGEORDER), "n14_.2"))) + ")"
-                                                   : CLIP(LEFT(net));
+  m.NETCHANGETEXT = DrawNetChangeText(m.NTCHGCHANGEORDER);
   if (!job.changeOrdersInPhases) m.CONTRACTSUMTODATE = m.ORIGINALCONTRACTSUM + m.NTCHGCHANGEORDER;
   DrawColumnTotals sheet = contract;
   AddDrawSectionMoney(sheet, changes);
-  copyTotals(m, sheet);
+  CopyDrawSheetTotals(m, sheet);
   m.TOTPERCOMPLETE = DrawPercent(m.TOTCOMPSTORETODATE, m.CONTRACTSUMTODATE);
   m.RETAINAGEA = onWork;
   m.BILLEDTODATE = m.BALANCETOFINISH = m.RETAINAGE = Decimal();
-}
-
-void fillAddresses(DrawPrintoutFigures& m, const Job& job) {
-  const JCHEADERRecord& h = job.header;
-  ULONG owner = h.AIAOwner != 0 ? ULONG(h.CustomerID2) : ULONG(h.CustomerID);
-  CLEAR(ARCUST);
-  ARC.CustomerID = owner;
-  if (owner != 0 && ACCESS::ARCUST.TryFetch(ARCUSTRecord::KEYCUSTOMERID) == Level::Benign) {
-    m.OWNERNAME = PrintedCustomerName(ARC.CustomerName.view()).substr(0, 50);
-    DrawAddressBlock b = MakeDrawAddressBlock(ARC.Address.view(), ARC.Address2.view(), ARC.City.view(),
-                                              ARC.State.view(), ARC.Zip.view());
-    m.OWNERONE = b.one, m.OWNERTWO = b.two, m.OWNERTHREE = b.three;
-  }
-  DrawAddressBlock p = MakeDrawAddressBlock(h.Address.view(), h.Address2.view(), h.City.view(), h.State.view(),
-                                            h.Zip.view());
-  m.PROJECTONE = p.one, m.PROJECTTWO = p.two, m.PROJECTTHREE = p.three;
-  DrawAddressBlock v = MakeDrawAddressBlock(h.ArchitectAddress.view(), h.ArchitectAddress2.view(),
-                                            h.ArchitectCity.view(), h.ArchitectState.view(), h.ArchitectZip.view());
-  m.VIAONE = v.one, m.VIATWO = v.two, m.VIATHREE = v.three;
-  if (ReadCompanySetUp()) {
-    DrawAddressBlock f = MakeDrawAddressBlock(SYS.Address1.view(), SYS.Address2.view(), SYS.City.view(),
-                                              SYS.State.view(), SYS.Zip.view());
-    m.FROMONE = f.one, m.FROMTWO = f.two, m.FROMTHREE = f.three;
-  }
 }
 
 void fillCover(DrawPrintoutFigures& m, const Job& job) {
@@ -546,7 +372,7 @@ void PREPAREDRAWPRINTOUT() {
   job.id = CLIP(JCH.JobID.view());
   job.periodTo = JCH.AIAEndDate;
   job.changeOrdersInPhases = JCH.AIAChangeOrdersInPhases != 0;
-  job.changeOrders = readChangeOrders(job.id);
+  job.changeOrders = ReadDrawChangeOrders(job.id);
   // The snapshot and the corrected lines are written in one transaction, or
   // not at all; the scheduled values alone, and a preview, write nothing.
   bool write = d.ScheduledValuesOnly == 0 && d.PreviewOnly == 0;
@@ -561,7 +387,7 @@ void PREPAREDRAWPRINTOUT() {
   fillHeaderTexts(d.MOD, job);
   queueLines(d, job, billingID, write);
   sumSections(d, job);
-  fillAddresses(d.MOD, job);
+  FillDrawAddresses(d.MOD, job.header);
   fillCover(d.MOD, job);
   if (billingID != 0) writeSnapshotHeader(d.MOD, job, billingID);
   if (write) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draws/printing/DrawRecipients.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/RecipientTickListWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Field.h"
@@ -34,55 +34,22 @@ struct ListRow {
   std::vector<FieldRef> kvFields() { return {fieldRef(TAG), fieldRef(NAME), fieldRef(ADDRESS)}; }
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public RecipientTickListWindow {
 public:
   ThisWindow(Window& window, std::vector<DrawRecipientRow>& rows)
-      : FrameWindowManager("DrawEmailSelect"), Form(window), rows_(rows) {}
+      : RecipientTickListWindow("DrawEmailSelect"), Form(window), rows_(rows) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
     fillList();
     OpenFrameWindow(Form, &Names);
-    Control& list = (*window)[window->number("?RECIPIENTLIST")];
-    list.queue = &Rows;
-    list.selected = Rows.Records() > 0 ? 1 : 0;
-    list.alerts.insert(KeyCode::Space);
-    // Every other row shaded with the user's list colour, from the first.
-    const long shade = GLO.LISTBOXGREENBAR;
-    list.cellColors = [shade](int row, int) { return row % 2 == 1 ? CellColors{-1, shade} : CellColors{}; };
+    SetUpRecipientList(Form, Rows);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();
     SetUpHelp("DrawEmailSelect");
     SELECT(window->number("?RECIPIENTLIST"));
     return Level::Benign;
-  }
-
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    if (ACCEPTED() == window->number("?PROCEED")) proceed();
-    return Level::Benign;
-  }
-
-  // The space bar turns the highlighted row's tick over and moves on.
-  int TAKEFIELDEVENT() override {
-    if (EVENT() == Event::AlertKey && FIELD() == window->number("?RECIPIENTLIST") && KEYCODE() == KeyCode::Space) {
-      Control& list = (*window)[window->number("?RECIPIENTLIST")];
-      toggle(list.selected);
-      if (list.selected < static_cast<int>(Rows.Records())) ++list.selected;
-      DISPLAY(window->number("?RECIPIENTLIST"));
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
-  int TAKENEWSELECTION() override {
-    if (FIELD() == window->number("?RECIPIENTLIST") && window->clickedColumn() == 1) {
-      toggle((*window)[window->number("?RECIPIENTLIST")].selected);
-      DISPLAY(window->number("?RECIPIENTLIST"));
-    }
-    return FrameWindowManager::TAKENEWSELECTION();
   }
 
 private:
@@ -96,7 +63,7 @@ private:
     }
   }
 
-  void toggle(int at) {
+  void ToggleRecipient(int at) override {
     if (at < 1 || at > static_cast<int>(edited_.size())) return;
     DrawRecipientRow& row = edited_[static_cast<std::size_t>(at - 1)];
     SetDrawRecipientTick(row, row.TAG == 0);
@@ -105,7 +72,7 @@ private:
     Rows.Put();
   }
 
-  void proceed() {
+  void ProceedWithRecipients() override {
     const bool anyTicked = std::any_of(edited_.begin(), edited_.end(), [](const DrawRecipientRow& r) { return r.TAG; });
     if (!anyTicked) {
       if (MESSAGE("If no contacts are tagged, the application will|not be emailed. Are you sure you wish to |proceed "

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/RecipientTickListWindow.h"
 #include "invoices/printing/InvoiceRecipients.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/Levels.h"
@@ -44,10 +44,10 @@ constexpr int grownHeight = 230;
 constexpr int grownButtons = 210;
 constexpr const char* messageControls[] = {"?EXPLANATION", "?ESUBJECT:PROMPT", "?ESUBJECT", "?SIGNATUREBLOCK"};
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public RecipientTickListWindow {
 public:
   ThisWindow(Window& window, std::vector<InvoiceRecipientRow>& rows)
-      : FrameWindowManager("ARInvoiceEmailSelect"), Form(window), rows_(rows) {
+      : RecipientTickListWindow("ARInvoiceEmailSelect"), Form(window), rows_(rows) {
     Names.bindVariable("SEPARATEEMAILS", Separate);
     Names.bindVariable("ESUBJECT", Subject);
     Names.bindVariable("SIGNATUREBLOCK", Message);
@@ -61,11 +61,7 @@ public:
     Separate = SeparateInvoiceEmails();
     fillList();
     OpenFrameWindow(Form, &Names);
-    Control& list = (*window)[window->number("?RECIPIENTLIST")];
-    list.queue = &Candidates;
-    list.selected = Candidates.Records() > 0 ? 1 : 0;
-    list.alerts.insert(KeyCode::Space);
-    shadeOddRows(list);
+    SetUpRecipientList(Form, Candidates);
     AddItem(window->number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
     AlertFrameKeys();
@@ -77,33 +73,6 @@ public:
     return Level::Benign;
   }
 
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    if (ACCEPTED() == window->number("?PROCEED")) proceed();
-    return Level::Benign;
-  }
-
-  // The space bar tags the highlighted row and moves on to the next.
-  int TAKEFIELDEVENT() override {
-    if (EVENT() == Event::AlertKey && FIELD() == window->number("?RECIPIENTLIST") && KEYCODE() == KeyCode::Space) {
-      Control& list = (*window)[window->number("?RECIPIENTLIST")];
-      toggle(list.selected);
-      if (list.selected < static_cast<int>(Candidates.Records())) ++list.selected;
-      DISPLAY(window->number("?RECIPIENTLIST"));
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
-  int TAKENEWSELECTION() override {
-    if (FIELD() == window->number("?RECIPIENTLIST") && window->clickedColumn() == 1) {
-      toggle((*window)[window->number("?RECIPIENTLIST")].selected);
-      DISPLAY(window->number("?RECIPIENTLIST"));
-    }
-    return FrameWindowManager::TAKENEWSELECTION();
-  }
-
   int Kill() override {
     int level = FrameWindowManager::Kill();
     if (Response != RequestCompleted) EMAILME = 0;
@@ -111,13 +80,6 @@ public:
   }
 
 private:
-  // The rows take their colours once, at opening, from the user's list
-  // colour: here every odd row is shaded.
-  static void shadeOddRows(Control& list) {
-    long shade = GLO.LISTBOXGREENBAR;
-    list.cellColors = [shade](int row, int) { return row % 2 == 1 ? CellColors{-1, shade} : CellColors{}; };
-  }
-
   void fillList() {
     Candidates.Free();
     for (const InvoiceRecipientRow& row : rows_) {
@@ -129,7 +91,7 @@ private:
     }
   }
 
-  void toggle(int at) {
+  void ToggleRecipient(int at) override {
     if (at < 1 || at > static_cast<int>(rows_.size())) return;
     InvoiceRecipientRow& row = rows_[static_cast<std::size_t>(at - 1)];
     row.Selected = row.Selected ? 0 : 1;
@@ -149,7 +111,7 @@ private:
     window->height = grown ? grownHeight : compactHeight;
   }
 
-  void proceed() {
+  void ProceedWithRecipients() override {
     Update();
     bool anyTagged = std::any_of(rows_.begin(), rows_.end(), [](const InvoiceRecipientRow& r) { return r.Selected; });
     if (!anyTagged) {

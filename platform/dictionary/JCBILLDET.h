@@ -29,6 +29,7 @@ struct JCBILLDETRecord {
   DECIMAL<15, 2> BALANCETOFINISH;
   BYTE TEXTFLAG;
   STRING<1000> TEXT;
+  DECIMAL<15, 2> AMOUNTDUE;               // the line's amount due as printed
 
   static const Key KEYDETAILID;   // primary, numbered one above the highest
   static const Key KEYBILLINGID;  // an application's lines

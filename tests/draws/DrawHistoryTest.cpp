@@ -38,21 +38,9 @@ protected:
       ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     }
     CLOSE(JCBILLHD);
-    OPEN(ARINV);
-    for (const auto& [id, number, draw] :
-         {std::tuple{90010u, "Draw-003", 1}, std::tuple{90011u, "Draw-002", 1}, std::tuple{90012u, "T-100", 0}}) {
-      CLEAR(ARINV);
-      ARI.InvoiceID = id;
-      ARI.CustomerID = job("102400").CustomerID;
-      ARI.JobID = "102400";
-      ARI.InvoiceNo = number;
-      ARI.InvoiceDate = DATE(1, 31, 2025);
-      ARI.AIADraw = static_cast<BYTE>(draw);
-      ARI.Amount = money("1000.00");
-      ADD(ARINV);
-      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    }
-    CLOSE(ARINV);
+    addPostedInvoices({{90010, "102400", "Draw-003", 1, "1000.00", "0", "0", DATE(1, 31, 2025)},
+                       {90011, "102400", "Draw-002", 1, "1000.00", "0", "0", DATE(1, 31, 2025)},
+                       {90012, "102400", "T-100", 0, "1000.00", "0", "0", DATE(1, 31, 2025)}});
     OPEN(ARINVB);
     CLEAR(ARINVB);
     ARIB.InvoiceID = 90020;
@@ -68,14 +56,7 @@ protected:
   }
 
   static JCBILLHDRecord snapshot(ULONG id) {
-    OPEN(JCBILLHD);
-    CLEAR(JCBILLHD);
-    JCBH.BILLINGID = id;
-    GET(JCBILLHD, JCBILLHDRecord::KEYBILLINGID);
-    EXPECT_EQ(ERRORCODE(), 0);
-    const JCBILLHDRecord found = JCBH;
-    CLOSE(JCBILLHD);
-    return found;
+    return fetched(JCBILLHD, JCBH, JCBILLHDRecord::KEYBILLINGID, [&] { JCBH.BILLINGID = id; });
   }
 };
 
@@ -134,6 +115,22 @@ press ?CLOSE
   ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
   EXPECT_EQ(snapshot(802).InvoiceID, 0u);
   EXPECT_EQ(snapshot(801).InvoiceID, 90010u);
+}
+
+// A company that has never drawn has no history file yet: the list opens
+// empty, as other lists do, and the file is there afterwards.
+TEST_F(DrawWindowsTest, HistoryOfACompanyThatHasNeverDrawnOpensEmpty) {
+  testsupport::RecordedRun r = run("BrowseJCBillHd", 0, R"S(fetch JCHEADER KEYJOBID "102500"
+window "Draw History for Job 102500 - Maple Court Townhomes"
+expect rows ?LIST 0
+check ?SHOWALL
+expect rows ?LIST 0
+press ?CLOSE
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  OPEN(JCBILLHD);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(JCBILLHD);
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/Money.h"
 #include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
@@ -114,6 +116,50 @@ protected:
     SET(JCBILLHDRecord::KEYBILLINGID, JCBILLHDRecord::KEYBILLINGID);
     for (NEXT(JCBILLHD); ERRORCODE() == 0; NEXT(JCBILLHD)) found.push_back(JCBH);
     CLOSE(JCBILLHD);
+    return found;
+  }
+
+  // A posted invoice of a job, on file.
+  struct PostedInvoiceRow {
+    ULONG id;
+    const char* job;
+    const char* number;
+    BYTE draw;
+    const char* amount;
+    const char* retention;
+    const char* applied;
+    DATE date;
+  };
+  static void addPostedInvoices(std::initializer_list<PostedInvoiceRow> rows) {
+    OPEN(ARINV);
+    for (const PostedInvoiceRow& i : rows) {
+      CLEAR(ARINV);
+      ARI.InvoiceID = i.id;
+      ARI.CustomerID = job(i.job).CustomerID;
+      ARI.JobID = i.job;
+      ARI.InvoiceNo = i.number;
+      ARI.InvoiceDate = i.date;
+      ARI.AIADraw = i.draw;
+      ARI.Amount = testsupport::money(i.amount);
+      ARI.Retention = testsupport::money(i.retention);
+      ARI.RetentionBillingsApplied = testsupport::money(i.applied);
+      ADD(ARINV);
+      EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    CLOSE(ARINV);
+  }
+
+  // A record on file by its ID, read through `key` after `setID` put the ID
+  // into the buffer.
+  template <class Record>
+  static Record fetched(File& file, Record& buffer, const Key& key, const std::function<void()>& setID) {
+    OPEN(file);
+    CLEAR(file);
+    setID();
+    GET(file, key);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    const Record found = buffer;
+    CLOSE(file);
     return found;
   }
 

@@ -23,39 +23,12 @@ protected:
   // Invoice A withheld 5,000.00; B 3,300.00, of which `billedSince` was
   // billed again since.
   void postedInvoices(const char* billedSince) {
-    OPEN(ARINV);
-    const struct {
-      ULONG id;
-      const char* number;
-      const char* retention;
-      const char* applied;
-    } invoices[] = {{90001, "HP-A", "5000.00", "0"}, {90002, "HP-B", "3300.00", billedSince}};
-    for (const auto& i : invoices) {
-      CLEAR(ARINV);
-      ARI.InvoiceID = i.id;
-      ARI.CustomerID = job("102600").CustomerID;
-      ARI.JobID = "102600";
-      ARI.InvoiceNo = i.number;
-      ARI.InvoiceDate = DATE(2, 28, 2025);
-      ARI.AIADraw = 1;
-      ARI.Amount = money("40000.00");
-      ARI.Retention = money(i.retention);
-      ARI.RetentionBillingsApplied = money(i.applied);
-      ADD(ARINV);
-      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    }
-    CLOSE(ARINV);
+    addPostedInvoices({{90001, "102600", "HP-A", 1, "40000.00", "5000.00", "0", DATE(2, 28, 2025)},
+                       {90002, "102600", "HP-B", 1, "40000.00", "3300.00", billedSince, DATE(2, 28, 2025)}});
   }
 
   static ARINVRecord posted(ULONG id) {
-    OPEN(ARINV);
-    CLEAR(ARINV);
-    ARI.InvoiceID = id;
-    GET(ARINV, ARINVRecord::KEYINVOICEID);
-    EXPECT_EQ(ERRORCODE(), 0);
-    const ARINVRecord found = ARI;
-    CLOSE(ARINV);
-    return found;
+    return fetched(ARINV, ARI, ARINVRecord::KEYINVOICEID, [&] { ARI.InvoiceID = id; });
   }
 
   static std::vector<ARINVBRecord> unposted() {
