@@ -16,7 +16,7 @@ namespace PrintOrderInternal {
 
 class SalesOrderForm : public SalesOrderCopyForm {
 public:
-  SalesOrderForm() : SalesOrderCopyForm("PrintOrder", 167) {
+  SalesOrderForm() : SalesOrderCopyForm("PrintOrder", "zunar$zunarso", 167) {
     Names.bindVariable("FORMTITLE", title_);
   }
 

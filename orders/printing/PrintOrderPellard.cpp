@@ -22,7 +22,7 @@ std::string setting(std::string_view entry) { return GETINI("WorkOrderForm", ent
 
 class WorkOrderForm : public SalesOrderCopyForm {
 public:
-  WorkOrderForm() : SalesOrderCopyForm("PrintOrderPellard", 544) {
+  WorkOrderForm() : SalesOrderCopyForm("PrintOrderPellard", "zunar$zunarso", 544) {
     Names.bindVariable("LOC:FINEPRINT", finePrint_);
     Names.bindVariable("FIRMNAMES", firmNames_);
     Names.bindVariable("FIRMREMITTO", remitTo_);

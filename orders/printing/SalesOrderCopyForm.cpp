@@ -8,8 +8,8 @@
 
 namespace kv {
 
-SalesOrderCopyForm::SalesOrderCopyForm(std::string procedure, int number)
-    : StandardOrderForm(std::move(procedure), "zunar$zunarso", number, ORPHEAD, ORPHEADRecord::KEYUSER) {
+SalesOrderCopyForm::SalesOrderCopyForm(std::string procedure, std::string module, int number)
+    : StandardOrderForm(std::move(procedure), std::move(module), number, ORPHEAD, ORPHEADRecord::KEYUSER) {
   PdfName = "Sales Order.pdf";
   AddFile(RELATE::ORPDET);
 }

@@ -11,7 +11,7 @@ namespace kv {
 
 class SalesOrderCopyForm : public StandardOrderForm {
 public:
-  SalesOrderCopyForm(std::string procedure, int number);
+  SalesOrderCopyForm(std::string procedure, std::string module, int number);
 
 protected:
   std::string PriceControl() const override;
