@@ -47,6 +47,7 @@
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/CALENDARCLASS.h"
