@@ -43,7 +43,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
       {"Draws", {"BrowseAIA"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter"}},
-      {"Point of Sale", {"PointOfSale", "BrowseCSHeader"}},
+      {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
       {"Sales Orders", {"BrowseOrder", "BrowseQuote"}},
       {"Utilities", {"BrowseInvoiceVoid"}},
   };

@@ -20,6 +20,7 @@ inline constexpr const char* CustomerListKind = "Customer List";
 inline constexpr const char* InvoiceProofKind = "Invoice Proof Listing";
 inline constexpr const char* JobStatusKind = "Job Status Report";
 inline constexpr const char* TaxReportKind = "Tax Report";
+inline constexpr const char* PosHistoryKind = "POS History Listing";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -185,6 +186,31 @@ public:
   BYTE& WithPhones() { return r.RETENTIONINAGING; }
   BYTE& WithContacts() { return r.SELECTEDINVOICES; }
   BYTE& WithNotes() { return r.CUSTOMERSWITHNOINVOICES; }
+};
+
+// A cash sales history format ("POS History Listing"): the customer range
+// or list keeps its own names; the other choices sit in fields other kinds
+// name for their own options.
+class PosHistoryFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // Sales without a customer (and drawer rows) are listed.
+  BYTE& IncludeCashSales() { return r.INCLUDERECONCILEDITEMS; }
+  BYTE& InvoiceLimit() { return r.SELECTEDREF; }
+  DECIMAL<15, 2>& FirstInvoice() { return r.REFFROM; }
+  DECIMAL<15, 2>& LastInvoice() { return r.REFTO; }
+  BYTE& DateLimit() { return r.SELECTEDDATES; }
+  DATE& FirstDate() { return r.DATEFROM; }
+  DATE& LastDate() { return r.DATETO; }
+  BYTE& ItemLimit() { return r.SELECTEDINVOICES; }
+  STRING<50>& FirstItem() { return r.NameFrom; }
+  STRING<50>& LastItem() { return r.NameTo; }
+  BYTE& UserLimit() { return r.SELECTEDJOBS; }
+  STRING<10>& FirstUser() { return r.JobFrom; }
+  STRING<10>& LastUser() { return r.JobTo; }
+  BYTE& RegisterLimit() { return r.SELECTEDFP; }
+  DECIMAL<5, 0>& FirstRegister() { return r.FPFROM; }
+  DECIMAL<5, 0>& LastRegister() { return r.FPTO; }
 };
 
 }  // namespace kv

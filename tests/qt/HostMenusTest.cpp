@@ -114,7 +114,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages,",
-                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
+                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History, "
+                "BrowseCSHistoryLimits=Cash Sales History Listing,",
                 "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
