@@ -1,5 +1,7 @@
 #include "pointofsale/RegisterSalesListing.h"
 
+#include <utility>
+
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/expression/Bindings.h"
@@ -14,78 +16,70 @@ namespace RegisterSalesListingInternal {
 // Serial numbers sold with a line are kept in its text, after "Serial".
 bool holdsSerialNumbers(const std::string& text) { return LEFT(text).starts_with("Serial"); }
 
+// The fields an unposted and a posted sale header spell alike; the three
+// they spell apart come from the caller.
+struct SpeltApart {
+  std::string billTo, invoiceNo, purchaseOrder;
+};
+
+template <class SaleRecord>
+ListedSale listedSale(const SaleRecord& sale, SpeltApart texts) {
+  return {.date = sale.Date,
+          .time = sale.Time,
+          .invoiceNo = std::move(texts.invoiceNo),
+          .purchaseOrder = std::move(texts.purchaseOrder),
+          .soldBy = sale.SoldBy.str(),
+          .billTo = std::move(texts.billTo),
+          .confirmedBy = sale.TRANSITUSERID.str(),
+          .taxCode = sale.TaxCode.str(),
+          .customerId = sale.CUSTOMERID,
+          .subtotal = sale.SUBTOTAL,
+          .discount = sale.DISCOUNTAMT,
+          .taxable = sale.TAXABLETOTAL,
+          .tax = sale.TAX,
+          .total = sale.TOTAL,
+          .creditCard = sale.CreditCardAmount,
+          .debitCard = sale.DEBITCARDAMOUNT,
+          .cashTendered = sale.CASHTENDERED,
+          .change = sale.CHANGE,
+          .figures = RegisterRowFiguresOf(sale)};
+}
+
+template <class LineRecord>
+ListedLine listedLine(const LineRecord& line, std::string itemId, std::string description) {
+  return {.itemId = std::move(itemId),
+          .description = std::move(description),
+          .location = line.LocationID.str(),
+          .bin = line.BinID.str(),
+          .text = line.TEXT.str(),
+          .upc = line.UPC,
+          .amount = line.AMOUNT,
+          .quantity = line.QUANTITY,
+          .unitPrice = line.UNITPRICE,
+          .taxable = line.TAXABLE != 0,
+          .textLine = line.TEXTFLAG != 0};
+}
+
 }  // namespace RegisterSalesListingInternal
 
 ListedSale ListedSaleOf(const CSHEADBRecord& sale) {
-  return {.date = sale.Date,
-          .time = sale.Time,
-          .invoiceNo = sale.InvoiceNo.str(),
-          .purchaseOrder = sale.PurchaseOrder.str(),
-          .soldBy = sale.SoldBy.str(),
-          .billTo = sale.BillToLine1.str(),
-          .confirmedBy = sale.TRANSITUSERID.str(),
-          .taxCode = sale.TaxCode.str(),
-          .customerId = sale.CUSTOMERID,
-          .subtotal = sale.SUBTOTAL,
-          .discount = sale.DISCOUNTAMT,
-          .taxable = sale.TAXABLETOTAL,
-          .tax = sale.TAX,
-          .total = sale.TOTAL,
-          .creditCard = sale.CreditCardAmount,
-          .debitCard = sale.DEBITCARDAMOUNT,
-          .cashTendered = sale.CASHTENDERED,
-          .change = sale.CHANGE,
-          .figures = RegisterRowFiguresOf(sale)};
+  using namespace RegisterSalesListingInternal;
+  return listedSale(sale, {sale.BillToLine1.str(), sale.InvoiceNo.str(), sale.PurchaseOrder.str()});
 }
 
 ListedSale ListedSaleOf(const CSHEADERRecord& sale) {
-  return {.date = sale.Date,
-          .time = sale.Time,
-          .invoiceNo = sale.INVOICENO.str(),
-          .purchaseOrder = sale.PURCHASEORDER.str(),
-          .soldBy = sale.SoldBy.str(),
-          .billTo = sale.BILLTOLINE1.str(),
-          .confirmedBy = sale.TRANSITUSERID.str(),
-          .taxCode = sale.TaxCode.str(),
-          .customerId = sale.CUSTOMERID,
-          .subtotal = sale.SUBTOTAL,
-          .discount = sale.DISCOUNTAMT,
-          .taxable = sale.TAXABLETOTAL,
-          .tax = sale.TAX,
-          .total = sale.TOTAL,
-          .creditCard = sale.CreditCardAmount,
-          .debitCard = sale.DEBITCARDAMOUNT,
-          .cashTendered = sale.CASHTENDERED,
-          .change = sale.CHANGE,
-          .figures = RegisterRowFiguresOf(sale)};
+  using namespace RegisterSalesListingInternal;
+  return listedSale(sale, {sale.BILLTOLINE1.str(), sale.INVOICENO.str(), sale.PURCHASEORDER.str()});
 }
 
 ListedLine ListedLineOf(const CSDETBRecord& line) {
-  return {.itemId = line.ItemID.str(),
-          .description = line.Description.str(),
-          .location = line.LocationID.str(),
-          .bin = line.BinID.str(),
-          .text = line.TEXT.str(),
-          .upc = line.UPC,
-          .amount = line.AMOUNT,
-          .quantity = line.QUANTITY,
-          .unitPrice = line.UNITPRICE,
-          .taxable = line.TAXABLE != 0,
-          .textLine = line.TEXTFLAG != 0};
+  using namespace RegisterSalesListingInternal;
+  return listedLine(line, line.ItemID.str(), line.Description.str());
 }
 
 ListedLine ListedLineOf(const CSDETAILRecord& line) {
-  return {.itemId = line.ITEMID.str(),
-          .description = line.DESCRIPTION.str(),
-          .location = line.LocationID.str(),
-          .bin = line.BinID.str(),
-          .text = line.TEXT.str(),
-          .upc = line.UPC,
-          .amount = line.AMOUNT,
-          .quantity = line.QUANTITY,
-          .unitPrice = line.UNITPRICE,
-          .taxable = line.TAXABLE != 0,
-          .textLine = line.TEXTFLAG != 0};
+  using namespace RegisterSalesListingInternal;
+  return listedLine(line, line.ITEMID.str(), line.DESCRIPTION.str());
 }
 
 std::string RegisterSaleTaxPrompt(std::string_view taxCode) {

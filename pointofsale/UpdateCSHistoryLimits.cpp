@@ -25,6 +25,7 @@
 #include "platform/ui/WindowRuntime.h"
 #include "reports/formats/FormatFormWindow.h"
 #include "reports/formats/FormatKinds.h"
+#include "reports/formats/FormatLookups.h"
 
 namespace kv {
 
@@ -51,14 +52,6 @@ void primeHistoryDefaults() {
   PosHistoryFormat format(ARL);
   format.Kind() = PosHistoryKind;
   format.IncludeCashSales() = 1;
-}
-
-// Runs a pick list with request 4; true when the user picked a record.
-bool pick(std::string_view procedure) {
-  GLOBALREQUEST = SelectRecord;
-  GLOBALRESPONSE = RequestCancelled;
-  CallProcedure(procedure);
-  return GLOBALRESPONSE == RequestCompleted;
 }
 
 bool itemOnFile(std::string_view item) {
@@ -201,7 +194,7 @@ private:
   bool pickItem(STRING<50>& item) {
     CLEAR(INMASTER);
     INM.ItemID = CLIP(item.view());
-    if (!pick("BROWSEINMASTER")) return false;
+    if (!RunPickList("BROWSEINMASTER")) return false;
     item = CLIP(INM.ItemID.view());
     return true;
   }
@@ -209,7 +202,7 @@ private:
   bool pickUser(STRING<10>& user) {
     CLEAR(USERFILE);
     USR.USERID = CLIP(user.view());
-    if (!pick("SelectUser")) return false;
+    if (!RunPickList("SelectUser")) return false;
     user = CLIP(USR.USERID.view());
     return true;
   }
@@ -217,7 +210,7 @@ private:
   bool pickRegister(DECIMAL<5, 0>& number) {
     CLEAR(CSBATCH);
     CSB.BatchID = static_cast<USHORT>(Decimal(number).toInt64());
-    if (!pick("SelectRegister")) return false;
+    if (!RunPickList("SelectRegister")) return false;
     number = Decimal(static_cast<long>(CSB.BatchID));
     return true;
   }

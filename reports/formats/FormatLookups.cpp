@@ -19,14 +19,6 @@ namespace kv {
 
 namespace {
 
-// Runs a pick list with request 4; true when the user picked a record.
-bool pick(std::string_view procedure) {
-  GLOBALREQUEST = SelectRecord;
-  GLOBALRESPONSE = RequestCancelled;
-  CallProcedure(procedure);
-  return GLOBALRESPONSE == RequestCompleted;
-}
-
 bool customerOnFile(ULONG customer) {
   CLEAR(ARCUST);
   ARC.CustomerID = customer;
@@ -76,6 +68,13 @@ std::string searchJob(std::string_view typed, Window& window, int entry, bool& m
 
 }  // namespace
 
+bool RunPickList(std::string_view procedure) {
+  GLOBALREQUEST = SelectRecord;
+  GLOBALRESPONSE = RequestCancelled;
+  CallProcedure(procedure);
+  return GLOBALRESPONSE == RequestCompleted;
+}
+
 std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::string_view typed) {
   std::string text = CLIP(typed);
   std::vector<std::string> lines;
@@ -97,7 +96,7 @@ std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::str
 bool PickCustomer(ULONG& customer) {
   CLEAR(ARCUST);
   ARC.CustomerID = customer;
-  if (!pick("BrowseARCust")) return false;
+  if (!RunPickList("BrowseARCust")) return false;
   customer = ARC.CustomerID;
   return true;
 }
@@ -105,7 +104,7 @@ bool PickCustomer(ULONG& customer) {
 bool PickJob(STRING<10>& job) {
   CLEAR(JCHEADER);
   JCH.JobID = job.view();
-  if (!pick("BrowseJCHeader")) return false;
+  if (!RunPickList("BrowseJCHeader")) return false;
   job = JCH.JobID.view();
   return true;
 }
@@ -114,7 +113,7 @@ bool PickAccount(DECIMAL<15, 2>& account) {
   CLEAR(GLMASTER);
   GLM.Account = AccountAsText(account);
   REPORTFILTER = ReceivableAccounts;
-  if (!pick("BrowseGLMaster")) return false;
+  if (!RunPickList("BrowseGLMaster")) return false;
   account = AccountAsNumber(GLM.Account.view());
   return true;
 }

@@ -28,6 +28,10 @@ struct JobSearchJob {
 // job whose name holds the text in any letter case, in name order.
 std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::string_view typed);
 
+// Runs a pick list with request 4; true when the user picked a record,
+// which the list leaves in its file's buffer.
+bool RunPickList(std::string_view procedure);
+
 // The pick lists, opened with request 4 on the value given. True when the
 // user picked one; the value is then replaced.
 bool PickCustomer(ULONG& customer);
