@@ -1,6 +1,7 @@
 // The cash sales history formats on the demo company: a new format lists
 // every sale, cash sales included, and is its maker's; a date range's To
-// takes its From; Load Defaults keeps the format's ID and title.
+// takes its From; Load Defaults keeps the format's ID and title; the
+// demo's format of every register sale prints.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +29,7 @@ type ?ARL:DATEFROM "03/09/26"
 focus ?ARL:DATETO
 expect field ?ARL:DATETO "03/09/26"
 press ?OK
-expect rows ?BROWSE:1 1
+expect rows ?BROWSE:1 3
 press ?Close
 expect closed 1
 )S");
@@ -62,6 +63,20 @@ press ?Close
   const ARLIMITSRecord saved = formatTitled(PosHistoryKind, "Register two");
   EXPECT_EQ(saved.INCLUDERECONCILEDITEMS, 1);
   EXPECT_EQ(saved.SELECTEDFP, 0);
+}
+
+TEST_F(CashSalesHistoryFormats, TheDemosFormatOfEveryRegisterSalePrints) {
+  Run r = run("BrowseCSHistoryLimits", 0, R"S(
+expect row ?BROWSE:1 1 "All Register Sales"
+select ?BROWSE:1 1
+press ?Print
+preview close
+press ?Close
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_EQ(r.of("preview").size(), 1u);
+  EXPECT_NE(r.of("preview").front().find("\"pages\":"), std::string::npos);
+  EXPECT_EQ(r.of("preview").front().find("\"pages\":0"), std::string::npos);
 }
 
 }  // namespace CashSalesHistoryFormatTestInternal
