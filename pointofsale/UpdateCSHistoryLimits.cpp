@@ -194,7 +194,7 @@ private:
   bool pickItem(STRING<50>& item) {
     CLEAR(INMASTER);
     INM.ItemID = CLIP(item.view());
-    if (!RunPickList("BROWSEINMASTER")) return false;
+    if (!PickFromList("BROWSEINMASTER")) return false;
     item = CLIP(INM.ItemID.view());
     return true;
   }
@@ -202,7 +202,7 @@ private:
   bool pickUser(STRING<10>& user) {
     CLEAR(USERFILE);
     USR.USERID = CLIP(user.view());
-    if (!RunPickList("SelectUser")) return false;
+    if (!PickFromList("SelectUser")) return false;
     user = CLIP(USR.USERID.view());
     return true;
   }
@@ -210,7 +210,7 @@ private:
   bool pickRegister(DECIMAL<5, 0>& number) {
     CLEAR(CSBATCH);
     CSB.BatchID = static_cast<USHORT>(Decimal(number).toInt64());
-    if (!RunPickList("SelectRegister")) return false;
+    if (!PickFromList("SelectRegister")) return false;
     number = Decimal(static_cast<long>(CSB.BatchID));
     return true;
   }

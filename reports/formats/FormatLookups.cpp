@@ -68,7 +68,7 @@ std::string searchJob(std::string_view typed, Window& window, int entry, bool& m
 
 }  // namespace
 
-bool RunPickList(std::string_view procedure) {
+bool PickFromList(std::string_view procedure) {
   GLOBALREQUEST = SelectRecord;
   GLOBALRESPONSE = RequestCancelled;
   CallProcedure(procedure);
@@ -96,7 +96,7 @@ std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::str
 bool PickCustomer(ULONG& customer) {
   CLEAR(ARCUST);
   ARC.CustomerID = customer;
-  if (!RunPickList("BrowseARCust")) return false;
+  if (!PickFromList("BrowseARCust")) return false;
   customer = ARC.CustomerID;
   return true;
 }
@@ -104,7 +104,7 @@ bool PickCustomer(ULONG& customer) {
 bool PickJob(STRING<10>& job) {
   CLEAR(JCHEADER);
   JCH.JobID = job.view();
-  if (!RunPickList("BrowseJCHeader")) return false;
+  if (!PickFromList("BrowseJCHeader")) return false;
   job = JCH.JobID.view();
   return true;
 }
@@ -113,7 +113,7 @@ bool PickAccount(DECIMAL<15, 2>& account) {
   CLEAR(GLMASTER);
   GLM.Account = AccountAsText(account);
   REPORTFILTER = ReceivableAccounts;
-  if (!RunPickList("BrowseGLMaster")) return false;
+  if (!PickFromList("BrowseGLMaster")) return false;
   account = AccountAsNumber(GLM.Account.view());
   return true;
 }

@@ -30,7 +30,7 @@ std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::str
 
 // Runs a pick list with request 4; true when the user picked a record,
 // which the list leaves in its file's buffer.
-bool RunPickList(std::string_view procedure);
+bool PickFromList(std::string_view procedure);
 
 // The pick lists, opened with request 4 on the value given. True when the
 // user picked one; the value is then replaced.
