@@ -1,0 +1,146 @@
+// A unit-price job on a company of its own: job 300100 billed by unit price
+// for customer 21 (terms "D" 30), contract 10,000.00 with 10 % retention;
+// line 010 at 12.3456, line 020 at 25.00 whose cost record names
+// subcontractor 7 (10 % retainage on the cost record, 5 % and terms "N" 30
+// on the vendor), line 030 of no subcontractor; AR batch 3, AP batch 2;
+// today is 2025-01-15.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "JobBillingFixture.h"
+#include "jobbilling/unitprice/UnitPriceShared.h"
+#include "platform/dictionary/APBATCH.h"
+#include "platform/dictionary/USERDEF.h"
+#include "platform/runtime/Globals.h"
+#include "receivables/UnitPriceBilling.h"
+#include "tests/support/RecordedRun.h"
+
+namespace kv::testing {
+
+class UnitPriceFixture : public JobBillingFixture {
+protected:
+  void SetUp() override {
+    JobBillingFixture::SetUp();
+    clock::fixToday(DATE(1, 15, 2025));
+    ARREADONLY = 0;
+    GLO.CONFIRMCANCEL = 0;
+    GLO.AUDIBLEBEEPS = 0;
+    openNew(APBATCH, APINVB, USERDEF);
+    add(APBATCH, [] {
+      APB.BATCHID = 2;
+      APB.DESCRIPTION = "Subcontracts";
+    });
+    addCustomer(21, "Northgate Highway District");
+    add(APVENDOR, [] {
+      APV.VendorID = 7;
+      APV.VendorName = "Ridgeline Paving";
+      APV.DueType = "N";
+      APV.DueDays = 30;
+      APV.RetainagePercent = money("5.00");
+    });
+    addNumbered(JCHEADER, [] {
+      JCH.JobID = "300100";
+      JCH.JobName = "County Road 12 Resurfacing";
+      JCH.BillingType = "U";
+      JCH.Active = 1;
+      JCH.CustomerID = 21;
+      JCH.IncomeControl = "4300";
+      JCH.CurrentContract = money("10000.00");
+      JCH.DefaultAIARetainage = 10;
+    });
+    addLine(1, "010", "Excavation", "12.3456", "100.00", "");
+    addLine(2, "020", "Asphalt paving", "25.0000", "100.00", "020");
+    addLine(3, "030", "Striping", "2.0000", "500.00", "030");
+    add(JCCOST, [] {
+      JCC.RecordID = costKey("300100", "020", 'S');
+      JCC.JobID = "300100";
+      JCC.CostCode = "020";
+      JCC.CostType = "S";
+      JCC.VendorID = 7;
+      JCC.RetainagePercent = money("10.00");
+    });
+    add(JCCOST, [] {
+      JCC.RecordID = costKey("300100", "030", 'S');
+      JCC.JobID = "300100";
+      JCC.CostCode = "030";
+      JCC.CostType = "S";
+    });
+  }
+
+  void TearDown() override {
+    clock::fixToday(0);
+    ARREADONLY = 0;
+    UnitPriceBillingState() = UnitPriceHandOff{};
+    JobBillingFixture::TearDown();
+  }
+
+  void addLine(USHORT sort, const char* phase, const char* description, const char* price, const char* estimate,
+               const char* code) {
+    addNumbered(JCPHASE, [&] {
+      JCP.JOBID = "300100";
+      JCP.SORTID = sort;
+      JCP.PHASENUMBER = phase;
+      JCP.DESCRIPTION = description;
+      JCP.UNITNAME = "CY";
+      JCP.UNITPRICE = money(price);
+      JCP.ESTIMATEDQUANTITY = money(estimate);
+      JCP.CONTRACTAMOUNT = UnitPriceLineAmount(money(estimate), money(price));
+      if (*code) {
+        std::string c = code;
+        c.resize(10, ' ');
+        JCP.CostCode = c + "S   ";
+      }
+    });
+  }
+
+  // Sets a line's current quantity and amount, as the line form leaves them.
+  void setCurrent(const char* phase, const char* quantity) {
+    OPEN(JCPHASE);
+    CLEAR(JCPHASE);
+    JCP.JOBID = "300100";
+    JCP.PHASENUMBER = phase;
+    SET(JCP.KEYJOBPHASE, JCP.KEYJOBPHASE);
+    NEXT(JCPHASE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    JCP.CURRENTQUANTITY = money(quantity);
+    JCP.CURRENTBILLED = UnitPriceLineAmount(money(quantity), JCP.UNITPRICE);
+    PUT(JCPHASE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(JCPHASE);
+  }
+
+  static JCPHASERecord line(const char* phase) {
+    OPEN(JCPHASE);
+    CLEAR(JCPHASE);
+    JCP.JOBID = "300100";
+    JCP.PHASENUMBER = phase;
+    SET(JCP.KEYJOBPHASE, JCP.KEYJOBPHASE);
+    NEXT(JCPHASE);
+    EXPECT_EQ(ERRORCODE(), 0) << phase;
+    JCPHASERecord found = JCP;
+    CLOSE(JCPHASE);
+    return found;
+  }
+
+  // "prior quantity / prior amount, current ..., last ..." of a line.
+  static std::string figures(const char* phase) {
+    const JCPHASERecord l = line(phase);
+    return Decimal(l.PRIORQUANTITY).toString(2) + "/" + Decimal(l.PRIORBILLED).toString(2) + " " +
+           Decimal(l.CURRENTQUANTITY).toString(2) + "/" + Decimal(l.CURRENTBILLED).toString(2) + " " +
+           Decimal(l.LASTQUANTITY).toString(2) + "/" + Decimal(l.LASTBILLED).toString(2);
+  }
+
+  template <class Record>
+  static std::vector<Record> all(File& file, Record& buffer) {
+    std::vector<Record> rows;
+    OPEN(file);
+    SET(file);
+    for (NEXT(file); ERRORCODE() == 0; NEXT(file)) rows.push_back(buffer);
+    CLOSE(file);
+    return rows;
+  }
+};
+
+}  // namespace kv::testing
