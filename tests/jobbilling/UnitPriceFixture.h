@@ -38,7 +38,7 @@ protected:
       APV.VendorName = "Ridgeline Paving";
       APV.DueType = "N";
       APV.DueDays = 30;
-      APV.RetainagePercent = money("5.00");
+      APV.RetainagePercent = testsupport::money("5.00");
     });
     addNumbered(JCHEADER, [] {
       JCH.JobID = "300100";
@@ -47,7 +47,7 @@ protected:
       JCH.Active = 1;
       JCH.CustomerID = 21;
       JCH.IncomeControl = "4300";
-      JCH.CurrentContract = money("10000.00");
+      JCH.CurrentContract = testsupport::money("10000.00");
       JCH.DefaultAIARetainage = 10;
     });
     addLine(1, "010", "Excavation", "12.3456", "100.00", "");
@@ -59,7 +59,7 @@ protected:
       JCC.CostCode = "020";
       JCC.CostType = "S";
       JCC.VendorID = 7;
-      JCC.RetainagePercent = money("10.00");
+      JCC.RetainagePercent = testsupport::money("10.00");
     });
     add(JCCOST, [] {
       JCC.RecordID = costKey("300100", "030", 'S');
@@ -84,9 +84,9 @@ protected:
       JCP.PHASENUMBER = phase;
       JCP.DESCRIPTION = description;
       JCP.UNITNAME = "CY";
-      JCP.UNITPRICE = money(price);
-      JCP.ESTIMATEDQUANTITY = money(estimate);
-      JCP.CONTRACTAMOUNT = UnitPriceLineAmount(money(estimate), money(price));
+      JCP.UNITPRICE = testsupport::money(price);
+      JCP.ESTIMATEDQUANTITY = testsupport::money(estimate);
+      JCP.CONTRACTAMOUNT = UnitPriceLineAmount(testsupport::money(estimate), testsupport::money(price));
       if (*code) {
         std::string c = code;
         c.resize(10, ' ');
@@ -104,8 +104,8 @@ protected:
     SET(JCP.KEYJOBPHASE, JCP.KEYJOBPHASE);
     NEXT(JCPHASE);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    JCP.CURRENTQUANTITY = money(quantity);
-    JCP.CURRENTBILLED = UnitPriceLineAmount(money(quantity), JCP.UNITPRICE);
+    JCP.CURRENTQUANTITY = testsupport::money(quantity);
+    JCP.CURRENTBILLED = UnitPriceLineAmount(testsupport::money(quantity), JCP.UNITPRICE);
     PUT(JCPHASE);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(JCPHASE);
