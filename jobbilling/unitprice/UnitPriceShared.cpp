@@ -81,4 +81,29 @@ bool FindUnitPriceOptions() {
   return ERRORCODE() == 0;
 }
 
+std::string UnitPriceCityLine(std::string_view city, std::string_view state, std::string_view zip) {
+  const std::string tail = std::string(state) + "  " + std::string(zip);
+  if (CLIP(city).empty()) return LTRIM(tail);
+  return CLIP(city) + ", " + tail;
+}
+
+AddressLines StatementAddress(std::string_view address1, std::string_view address2, std::string_view cityLine) {
+  AddressLines lines{CLIP(address1), CLIP(address2), CLIP(cityLine)};
+  if (lines.line2.empty()) {
+    lines.line2 = lines.line3;
+    lines.line3.clear();
+  }
+  return lines;
+}
+
+AddressLines VoucherAddress(std::string_view address1, std::string_view address2, std::string_view cityLine) {
+  std::vector<std::string> set;
+  for (std::string_view line : {address1, address2}) {
+    if (!CLIP(line).empty()) set.push_back(CLIP(line));
+  }
+  set.push_back(CLIP(cityLine));
+  set.resize(3);
+  return {set[0], set[1], set[2]};
+}
+
 }  // namespace kv

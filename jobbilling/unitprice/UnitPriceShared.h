@@ -58,4 +58,18 @@ void SetAgreementTexts(ARLIMITSRecord& options, std::string_view first, std::str
 // company has none (ARLIMITS must be open).
 bool FindUnitPriceOptions();
 
+// An address block of three lines as the unit-price reports print it.
+struct AddressLines {
+  std::string line1, line2, line3;
+};
+
+// The statement's city line: "City, ST  ZIP", or "ST  ZIP" without a city.
+std::string UnitPriceCityLine(std::string_view city, std::string_view state, std::string_view zip);
+// Two address lines and a city line, the city line moving up into a blank
+// second line.
+AddressLines StatementAddress(std::string_view address1, std::string_view address2, std::string_view cityLine);
+// The voucher's block: the address lines that are set, then the city line,
+// blanks after them.
+AddressLines VoucherAddress(std::string_view address1, std::string_view address2, std::string_view cityLine);
+
 }  // namespace kv
