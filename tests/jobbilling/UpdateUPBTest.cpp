@@ -192,6 +192,44 @@ press ?CANCEL
   EXPECT_EQ(figures("030"), "5.00/10.00 0.00/0.00 5.00/10.00");
 }
 
+// The statement prints what the window shows: the job is saved first. The
+// vouchers print the agreement text as last saved, not as being edited;
+// "&Both" prints the vouchers and then the subcontractors' statements.
+TEST_F(UpdateUPBTest, PrintingSavesTheJobAndPrintsTheSavedAgreementText) {
+  setCurrent("020", "40");
+  testsupport::RecordedRun r = run(R"S(select ?CURRENTTAB 2
+type ?JCH:AIASTARTDATE "12/16/24"
+select ?ARL:TMBILLINGS 2
+press ?OK
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  testsupport::RecordedRun printed = run(R"S(select ?CURRENTTAB 2
+type ?JCH:AIAENDDATE "01/15/25"
+type ?MEMO1 "Not saved yet."
+press ?PRINTBILLING
+preview close
+press ?PRINTVOUCHERS
+expect message "Indicate which of |these you wish to print."
+answer 3
+preview close
+preview close
+press ?CANCEL
+)S");
+  ASSERT_EQ(printed.result.status, 0) << printed.result.failure;
+  const std::vector<std::string> previews = printed.of("preview");
+  ASSERT_EQ(previews.size(), 3u);
+  EXPECT_NE(previews[0].find("PrintUPBilling"), std::string::npos);
+  EXPECT_NE(previews[1].find("PrintUPSubVoucher"), std::string::npos);
+  EXPECT_NE(previews[2].find("PrintUPBilling"), std::string::npos);
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "300100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  EXPECT_EQ(static_cast<LONG>(JCH.AIAEndDate), static_cast<LONG>(DATE(1, 15, 2025)));
+  CLOSE(JCHEADER);
+  EXPECT_EQ(AgreementText(options().at(0), 1), DefaultFirstAgreementText());
+}
+
 TEST_F(UpdateUPBTest, AReadOnlyUserMayLookButNotWrite) {
   ARREADONLY = 1;
   testsupport::RecordedRun r = run(R"S(select ?LIST 1
