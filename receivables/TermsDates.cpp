@@ -43,4 +43,12 @@ std::optional<LONG> DiscountExpiryFromTerms(LONG invoiceDate, char type, int day
   return dateFromTerms(invoiceDate, type, days);
 }
 
+LONG PayablesDueDateFromTerms(LONG invoiceDate, char type, int days, int cutoffDay) {
+  using namespace TermsDatesInternal;
+  if (type == 'N') return invoiceDate + days;
+  const LONG due = days <= 28 ? dayOfNextMonth(invoiceDate, days) : lateDayOfNextMonth(invoiceDate, days);
+  if (cutoffDay == 0 || DAY(invoiceDate) <= cutoffDay) return due;
+  return DATE(MONTH(due) + 1, DAY(due), YEAR(due));
+}
+
 }  // namespace kv

@@ -18,4 +18,11 @@ std::optional<LONG> DueDateFromTerms(LONG invoiceDate, char type, int days);
 // is the last day of the invoice's own month.
 std::optional<LONG> DiscountExpiryFromTerms(LONG invoiceDate, char type, int days);
 
+// The due date of a payables voucher from its vendor's terms: type "N" is
+// net days; any other type is day `days` of the next month (day 0 the last
+// day of the invoice's own month, a day of 29 or more the next month's last
+// day when that month is shorter), a month later again when the invoice is
+// dated after the vendor's cutoff day (0 = none).
+LONG PayablesDueDateFromTerms(LONG invoiceDate, char type, int days, int cutoffDay);
+
 }  // namespace kv

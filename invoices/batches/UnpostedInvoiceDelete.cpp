@@ -305,7 +305,7 @@ void deleteSubcontractVouchers(const ARINVBRecord& invoice) {
            APIB.KEYJOBID, APINVB, [&] { return UPPER(CLIP(APIB.JobID.view())) == job; }, "Getting APInvB")) {
     GET(APINVB, position);
     check("Getting APInvB");
-    if (APIB.ARINVOICEID != invoice.InvoiceID) continue;
+    if (APIB.ARInvoiceID != invoice.InvoiceID) continue;
     DELETE(APINVB);
     check("Deleting APInvB");
   }

@@ -8,7 +8,8 @@ RecordLayout jccostLayout{std::type_identity<JCCOSTRecord>{},
                           KV_RECORD_FIELDS(JCCOSTRecord, RecordID, JobID, CostCode, CostType, Description, UnitName,
                                            GLAccount, UnitCost, Budget, CostToDate, BilledLastBilling,
                                            BilledToDate, BaseBudget, UnitsToDate, ChangeOrderCost, ChangeOrderUnits,
-                                           PercentComplete, EstimatedAtCompletion, EstimatedToComplete)};
+                                           PercentComplete, EstimatedAtCompletion, EstimatedToComplete, VendorID,
+                                           RetainagePercent)};
 
 }  // namespace JCCOSTInternal
 

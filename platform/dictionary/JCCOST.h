@@ -31,6 +31,10 @@ struct JCCOSTRecord {
   REAL PercentComplete;
   DECIMAL<15, 2> EstimatedAtCompletion;
   DECIMAL<15, 2> EstimatedToComplete;
+  // The subcontractor of the cost line, whom a unit-price billing's
+  // vouchers pay, and the retainage held from them (before the vendor's).
+  ULONG VendorID;                 // 0 = none
+  DECIMAL<5, 2> RetainagePercent;
 
   static const Key KEYRECORDID;     // primary
   static const Key KEYJOBID;        // a job's cost lines

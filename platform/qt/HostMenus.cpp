@@ -40,7 +40,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
                    "BrowseARJobStatLimits"}},
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
-      {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
+      {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling", "BrowseUPB"}},
       {"Draws", {"BrowseAIA"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},

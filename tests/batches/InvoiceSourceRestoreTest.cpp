@@ -131,9 +131,9 @@ TEST_F(InvoiceSourceRestoreTest, AUnitPriceBillingRestoresThePhasesAndDeletesIts
   for (const auto& v : vouchers) {
     addRow(APINVB, [&] {
       APIB.InvoiceID = ++voucher;
-      APIB.VendorID = "SUB";
+      APIB.VendorID = 7;
       APIB.JobID = v.job;
-      APIB.ARINVOICEID = v.made;
+      APIB.ARInvoiceID = v.made;
     });
   }
   changeInvoice(2, [] {
@@ -145,7 +145,7 @@ TEST_F(InvoiceSourceRestoreTest, AUnitPriceBillingRestoresThePhasesAndDeletesIts
   EXPECT_EQ(invoices(), (std::vector<std::string>{"1", "3"}));
   EXPECT_EQ(rows("JCPHASE", {"PRIORBILLED", "PRIORQUANTITY", "CURRENTBILLED", "CURRENTQUANTITY", "LASTBILLED"}),
             std::vector<std::string>{"300.00 24.00 200.00 16.00 0.00"});
-  EXPECT_EQ(rows("APINVB", {"InvoiceID", "JobID", "ARINVOICEID"}),
+  EXPECT_EQ(rows("APINVB", {"InvoiceID", "JobID", "ARInvoiceID"}),
             (std::vector<std::string>{"2 100100 3", "3 100200 2"}));
 }
 

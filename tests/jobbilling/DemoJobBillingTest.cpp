@@ -1,6 +1,7 @@
 // The demo company's job billing: its cost-plus job bills its posted costs
 // of every type as the billing methods say, and its timesheets bill three
-// customers.
+// customers; its unit-price job opens from the unit-price job list with
+// this billing's quantities entered.
 #include <gtest/gtest.h>
 
 #include "jobbilling/AutoBilling.h"
@@ -13,6 +14,7 @@
 #include "tests/data/DataFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 namespace {
@@ -97,6 +99,24 @@ TEST_F(DemoJobBillingTest, TheTimesheetsBillThreeCustomers) {
   EXPECT_EQ(result.invoices[0].amount, money("260.00"));  // 4 hours at 65.00
   EXPECT_EQ(result.invoices[1].amount, money("330.00"));  // 6 hours at 55.00
   EXPECT_EQ(result.invoices[2].amount, money("650.00"));  // 10 hours at 65.00, overtime at the one rate
+}
+
+TEST_F(DemoJobBillingTest, TheUnitPriceJobOpensWithItsBillingInProgress) {
+  for (File* f : File::all()) {
+    while (IsOpen(*f)) CLOSE(*f);
+  }
+  CloseIdleConnections();
+  testsupport::RecordedRun r = testsupport::RunRecorded("BrowseUPB", 0, R"S(window "Unit Price Billing Job Selection"
+expect row ?BROWSE:1 1 "300100	County Road 12 Resurfacing"
+press ?CHANGE
+window "Unit Price Billing  (County Road 12 Resurfacing)"
+expect rows ?LIST 6
+expect field ?TOTALCURRENTBILLED "1,037.04"
+press ?CANCEL
+window "Unit Price Billing Job Selection"
+press ?CLOSE
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ const std::set<std::string> openedByAnotherWindow{
     "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
     // by the job billing lists
     "EDITBILLINGTRANSACTIONS", "JOBBILLINGDETAIL",
+    // by the unit-price billing run
+    "SELECTUPBAPBATCH",
     // by the batch list's import and export, the import window and its source form
     "ASKNEWJOB", "BROWSECUSTTABLE", "BROWSEERRQUE", "EXPORTARINV", "IMPORTARINV", "UPDATEARINVIMPORT",
     "UPDATECUSTTABLE",
@@ -110,7 +112,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "BrowseARJobStatLimits=Job Status Report,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
-                "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
+                "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing, "
+                "BrowseUPB=Unit Price Billing Job Selection,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages,",

@@ -57,10 +57,10 @@ TEST_F(JobSearch, EveryJobIsListedByIDAndCanBeOrderedByName) {
   FILLJOBSEARCHQ();
   std::vector<std::string> byID = listed();
   // The demo's eleven jobs, the five its posted history bills, its three
-  // draw jobs and the job of the job status report.
-  ASSERT_EQ(byID.size(), 20u);
+  // draw jobs, the job of the job status report and the unit-price job.
+  ASSERT_EQ(byID.size(), 21u);
   EXPECT_EQ(byID.front(), "100100 Westover Hills Retail Center");
-  EXPECT_EQ(byID.back(), "109500 Harbor Point Pavilion");
+  EXPECT_EQ(byID.back(), "300100 County Road 12 Resurfacing");
   SortJobSearchByName();
   std::vector<std::string> byName = listed();
   EXPECT_EQ(byName.front(), "100400 Akron Branch Remodel");

@@ -143,7 +143,7 @@ press ?CLOSE
 expect closed 1
 )"},
                       PickCase{"VendorChosen", "BrowseAPVendor", 4, R"(window "Select a Vendor"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 5
 expect row ?BROWSE:1 3 "Hill Country Rentals	3	Dripping Springs	TX"
 select ?BROWSE:1 3
 press ?SELECT:2

@@ -1,0 +1,266 @@
+// BrowseUPB: "Unit Price Billing Job Selection", the entry of unit-price
+// billing. It lists the jobs a page at a time (the browse pages by key) and
+// opens the unit-price billing worksheet (UpdateUPB) of a unit-price job;
+// any other job is refused with a message. The list writes nothing.
+//
+// The three boxes choose the order and the filter: unit-price jobs only by
+// billing type limited to "U", else every job by job ID; active open jobs
+// always, inactive and closed ones when their box is checked. With request
+// 6 the worksheet is not opened.
+#include <string>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/ViewManager.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/Value.h"
+#include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/WindowRuntime.h"
+
+namespace kv {
+
+namespace BrowseUPBInternal {
+
+// The worksheet, the one procedure the list's change action calls.
+constexpr int Worksheet = 1;
+
+// Text colours of a row (00BBGGRR): an active open job of another billing
+// type, an inactive one, a closed one.
+constexpr long OtherJobText = 0x808080;
+constexpr long InactiveJobText = 0x008000;
+constexpr long ClosedJobText = 0x0000FF;
+
+// The sort orders: unit-price jobs by billing type, every job by job ID.
+constexpr int UnitPriceJobOrder = 1;
+constexpr int AllJobOrder = 2;
+constexpr int ListColumns = 2;
+
+struct JobRow {
+  STRING<10> JobID;
+  STRING<50> JobName;
+  // Carried, not shown.
+  STRING<1> BillingType;
+  BYTE Active = 0;
+  BYTE Closed = 0;
+  ULONG RecordID = 0;
+
+  std::vector<FieldRef> kvFields() {
+    return {fieldRef(JobID),  fieldRef(JobName), fieldRef(BillingType),
+            fieldRef(Active), fieldRef(Closed),  fieldRef(RecordID)};
+  }
+};
+constexpr std::size_t BillingTypeValue = 2;
+constexpr std::size_t ActiveValue = 3;
+constexpr std::size_t ClosedValue = 4;
+
+struct ShowBoxes {
+  BYTE UPBOnly = 1;
+  BYTE ShowInactive = 0;
+  BYTE ShowClosed = 0;
+};
+
+// Whether a job passes the boxes: active open jobs always; with "Show
+// Inactive Jobs" every open job, with "Show Closed Jobs" the closed ones
+// too, with both every job.
+bool JobShown(const ShowBoxes& boxes, const JCHEADERRecord& job) {
+  const bool inactive = boxes.ShowInactive == 1, closed = boxes.ShowClosed == 1;
+  if (inactive && closed) return true;
+  if (inactive) return job.Closed == 0;
+  if (closed) return job.Active == 1 || job.Closed == 1;
+  return job.Active == 1 && job.Closed == 0;
+}
+
+bool IsUnitPriceJob(const JCHEADERRecord& job) { return CLIP(job.BillingType.view()) == "U"; }
+
+class JobBrowse : public BROWSECLASS {
+public:
+  explicit JobBrowse(const ShowBoxes& boxes) : boxes_(boxes) {}
+
+  int VALIDATERECORD() override { return JobShown(boxes_, JCH) ? RecordOK : RecordFiltered; }
+
+  CellColors ROWCOLORS(int row, int column) const override {
+    CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
+    if (row % 2 == 1 && column >= 1 && column <= ListColumns) colors.background = GLO.LISTBOXGREENBAR;
+    if (row < 1 || row > Records()) return colors;
+    const std::vector<Value>& values = RowValues(row);
+    const bool active = values[ActiveValue].toInt64() == 1, closed = values[ClosedValue].toInt64() == 1;
+    if (active && !closed && CLIP(values[BillingTypeValue].toString()) != "U") colors.foreground = OtherJobText;
+    else if (!active && !closed) colors.foreground = InactiveJobText;
+    else if (closed) colors.foreground = ClosedJobText;
+    return colors;
+  }
+
+private:
+  const ShowBoxes& boxes_;
+};
+
+class ThisWindow : public FrameWindowManager {
+public:
+  ThisWindow(Window& window, Queue<JobRow>& queue)
+      : FrameWindowManager("BrowseUPB"), QuickWindow(window), Rows(queue), Browse(Boxes) {
+    RemembersPosition = true;
+  }
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    Names.bindVariable("UPBONLY", Boxes.UPBOnly);
+    Names.bindVariable("SHOWINACTIVE", Boxes.ShowInactive);
+    Names.bindVariable("SHOWCLOSED", Boxes.ShowClosed);
+    Names.bindVariable("JOBLOCATOR", LocatorText);
+    Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
+    for (FILEMANAGER* f : {&ACCESS::JCHEADER, &ACCESS::JCPHASE}) {
+      if (f->Open() == Level::Benign) opened_.push_back(f);
+    }
+    setUpList();
+    OpenFrameWindow(QuickWindow, &Names);
+    AddItem(QuickWindow.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);
+    SetUpResizer();
+    ApplyUserFont();
+    AlertFrameKeys();
+    SetUpHelp("html/AR_Unit_Price_Billing.htm");
+    QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = GLO.RECORDCOUNTS == 0;
+    Control& rows = QuickWindow[list()];
+    for (int key : {KeyCode::Enter, KeyCode::MouseLeft2}) rows.alerts.insert(key);
+    window->alert(KeyCode::F10);
+    FirstField = list();
+    Browse.PageByKey();
+    Browse.ReadFirstPage();
+    afterRefill();
+    SELECT(list());
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    return level;
+  }
+
+  using FrameWindowManager::Run;
+  int Run(int number, int request) override {
+    if (number != Worksheet || Request == ViewRecord) return RequestCancelled;
+    GLOBALREQUEST = static_cast<BYTE>(request);
+    GLOBALRESPONSE = RequestCancelled;
+    CallProcedure("UpdateUPB");
+    return GLOBALRESPONSE;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    const int field = ACCEPTED();
+    if (field == list() || field == control("?CHANGE")) {
+      openWorksheet();
+    } else if (field == control("?UPBONLY") || field == control("?SHOWINACTIVE") ||
+               field == control("?SHOWCLOSED")) {
+      Update();
+      Browse.SETSORT(Boxes.UPBOnly == 1 ? UnitPriceJobOrder : AllJobOrder, true);
+      afterRefill();
+    } else if (field == control("?JOBLOCATOR")) {
+      Browse.Locate(CLIP(QuickWindow["?JOBLOCATOR"].screen));
+      SELECT(list());
+    } else if (field == control("?HELP")) {
+      PRESSKEY(KeyCode::F1);
+    }
+    return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (FIELD() == list() && EVENT() == Event::AlertKey &&
+        (KEYCODE() == KeyCode::Enter || KEYCODE() == KeyCode::MouseLeft2)) {
+      POST(Event::Accepted, list());
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+  int TAKEWINDOWEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
+      POST(Event::Accepted, control("?CLOSE"));
+      return Level::Notify;
+    }
+    return FrameWindowManager::TAKEWINDOWEVENT();
+  }
+
+private:
+  int control(const char* use) const { return QuickWindow.number(use); }
+  int list() const { return QuickWindow.number("?BROWSE:1"); }
+
+  void setUpList() {
+    Browse.Init(list(), Rows, View, *this);
+    Browse.AddSortOrder(JCHEADERRecord::KEYBILLINGTYPE);
+    Browse.AddRange("JCH:BILLINGTYPE", fieldRef(UnitPriceBillingType));
+    Browse.AddSortOrder(JCHEADERRecord::KEYJOBID);
+    Browse.AddField(fieldRef(JCH.JobID), fieldRef(Rows.JobID));
+    Browse.AddField(fieldRef(JCH.JobName), fieldRef(Rows.JobName));
+    Browse.AddField(fieldRef(JCH.BillingType), fieldRef(Rows.BillingType));
+    Browse.AddField(fieldRef(JCH.Active), fieldRef(Rows.Active));
+    Browse.AddField(fieldRef(JCH.Closed), fieldRef(Rows.Closed));
+    Browse.AddField(fieldRef(JCH.RecordID), fieldRef(Rows.RecordID));
+    Browse.InitSortHeader();
+    Browse.AskProcedure = Worksheet;
+  }
+
+  void afterRefill() {
+    if (GLO.RECORDCOUNTS == 1) {
+      const long count = Browse.RecordCount();
+      if (count >= 0) RecordCountDisplay = RecordCountText(count);
+    }
+    DISPLAY();
+  }
+
+  void openWorksheet() {
+    if (!Browse.UpdateViewRecord()) return;
+    if (!IsUnitPriceJob(JCH)) {
+      WarningBeep();
+      MESSAGE("This job is not currently set up for Unit Price Billings.  |In order to use this feature you must "
+              "first edit the |'Billing Phases' tab in the Job Setup program.",
+              "Not a Unit Price Billing Job!", Icon::Exclamation);
+      return;
+    }
+    Run(Worksheet, ChangeRecord);
+    Browse.FETCH();
+    afterRefill();
+  }
+
+  Window& QuickWindow;
+  Queue<JobRow>& Rows;
+  ShowBoxes Boxes;
+  VIEWMANAGER View{JCHEADER};
+  JobBrowse Browse;
+  Bindings Names;
+  STRING<20> LocatorText;
+  STRING<20> RecordCountDisplay;
+  STRING<1> UnitPriceBillingType{"U"};
+  std::vector<FILEMANAGER*> opened_;
+};
+
+}  // namespace BrowseUPBInternal
+
+void BrowseUPB() {
+  using namespace BrowseUPBInternal;
+  Window QuickWindow("zunar$zunarupb", "BROWSEUPB$WINDOW");
+  Queue<JobRow> rows;
+  ThisWindow manager(QuickWindow, rows);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_EXPORTED_PROCEDURE(BrowseUPB);
+
+}  // namespace kv

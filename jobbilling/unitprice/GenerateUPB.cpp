@@ -1,0 +1,561 @@
+// GenerateUPB: "Create A/R and A/P Invoices". The current figures of the
+// unit-price job in the JCHEADER buffer become one unposted AR invoice in
+// the chosen batch (a time-and-material invoice with a line per billed line,
+// or a progress billing of the total), one unposted subcontract voucher per
+// billed line whose cost record names a vendor, in the chosen AP batch, and
+// every line's current figures move into its prior ones, the moved figures
+// kept on the line so that deleting the invoice in the batch list can give
+// them back and delete the vouchers that carry the invoice's ID.
+//
+// The run is one transaction: a failed write leaves nothing written. A job
+// with an unposted unit-price billing, found by the job whatever its
+// customer, is not billed again, so the figures the batch list's undo needs
+// are never overwritten; a run with nothing current to bill writes nothing.
+// A user who may only read the receivables module is refused.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/FrameWindowManager.h"
+#include "frame/ReadOnlyRefusal.h"
+#include "invoices/batches/BatchInvoices.h"
+#include "jobbilling/JobBillingShared.h"
+#include "jobbilling/unitprice/UnitPriceShared.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/APBATCH.h"
+#include "platform/dictionary/APINVB.h"
+#include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARDETB.h"
+#include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/expression/Bindings.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/UiSession.h"
+#include "platform/ui/WindowRuntime.h"
+#include "receivables/TermsDates.h"
+#include "receivables/UnitPriceBilling.h"
+
+namespace kv {
+
+namespace GenerateUPBInternal {
+
+const char* const Title = "Create A/R and A/P Invoices";
+constexpr BYTE TimeAndMaterial = 1;
+
+// A line with figures in the billing in progress.
+bool hasCurrent(const JCPHASERecord& line) {
+  return !Decimal(line.CURRENTBILLED).isZero() || !Decimal(line.CURRENTQUANTITY).isZero();
+}
+
+// What the run made, for its closing message.
+struct RunResult {
+  std::string existingBatch;  // the batch of an unposted unit-price billing of the job, which stops the run
+  bool nothingToBill = false;
+  ULONG invoiceID = 0;
+  int vouchers = 0;
+};
+
+class ThisWindow : public FrameWindowManager {
+public:
+  explicit ThisWindow(Window& window) : FrameWindowManager("GenerateUPB"), Form(window) {}
+
+  int Init() override {
+    if (int level = InitFrame()) return level;
+    UnitPriceHandOff& state = UnitPriceBillingState();
+    Names.bindVariable("CUSTOMERID", state.CUSTOMERID);
+    Names.bindVariable("ARBATCHID", ARBatchID);
+    Names.bindVariable("APBATCHID", state.APBATCHID);
+    Names.bindVariable("INVOICETYPE", InvoiceType);
+    Names.bindVariable("LOC:GENERATEAPINVOICES", GenerateAPInvoices);
+    Names.bindVariable("ARC:CustomerName", CustomerName);
+    Names.bindVariable("ARB:Description", BatchDescription);
+    Names.bindVariable("APB:DESCRIPTION", APBatchDescription);
+    Job = JCH;
+    if (!Files.failure.empty()) {
+      TellWriteFailure(Files.failure, Title);
+      return Level::Notify;
+    }
+    OpenFrameWindow(Form, &Names);
+    AddItem(Form.number("?CANCELBUTTON"), RequestCancelled);
+    ApplyUserFont();
+    AlertFrameKeys();
+    for (const char* use : {"?ARBATCHID", "?CUSTOMERID", "?APBATCHID"}) Form[use].alerts.insert(KeyCode::F2);
+    SetUpHelp("html/AR_Unit_Price_Billing.htm");
+    openingValues();
+    return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    JCH = Job;
+    return level;
+  }
+
+  int TAKEACCEPTED() override {
+    int level = FrameWindowManager::TAKEACCEPTED();
+    if (level) return level;
+    const int field = ACCEPTED();
+    const auto is = [&](const char* use) { return field == Form.number(use); };
+    Update();
+    if (is("?OKBUTTON")) proceed();
+    else if (is("?CALLLOOKUP")) lookUpBatch();
+    else if (is("?CALLLOOKUP:2")) lookUpCustomer();
+    else if (is("?CALLLOOKUP:3")) lookUpAPBatch();
+    else if (is("?LOC:GENERATEAPINVOICES")) enableAPBatch();
+    else if (is("?ARBATCHID") && !Form.acceptingAll()) checkBatch();
+    else if (is("?CUSTOMERID") && !Form.acceptingAll()) checkCustomer();
+    else if (is("?APBATCHID")) checkAPBatch();
+    return Level::Benign;
+  }
+
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
+      const int field = FIELD();
+      const char* button = field == Form.number("?ARBATCHID")    ? "?CALLLOOKUP"
+                           : field == Form.number("?CUSTOMERID") ? "?CALLLOOKUP:2"
+                           : field == Form.number("?APBATCHID")  ? "?CALLLOOKUP:3"
+                                                                  : nullptr;
+      if (button) {
+        POST(Event::Accepted, Form.number(button));
+        return Level::Notify;
+      }
+    }
+    return FrameWindowManager::TAKEFIELDEVENT();
+  }
+
+private:
+  // ---- opening ----
+
+  void openingValues() {
+    Company = SYSTEMSRecord{};
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() == 0) Company = SYS;
+    UnitPriceHandOff& state = UnitPriceBillingState();
+    if (Job.CustomerID != 0) {
+      state.CUSTOMERID = Job.CustomerID;
+      customerName(Job.CustomerID);
+      Form["?CUSTOMERID"].readOnly = true;
+      Form["?CALLLOOKUP:2"].hidden = true;
+    } else if (state.CUSTOMERID != 0) {
+      customerName(state.CUSTOMERID);
+    }
+    ARBatchID = 0;
+    if (Company.AIABatch != 0 && batchDescription(static_cast<USHORT>(Company.AIABatch))) {
+      ARBatchID = static_cast<USHORT>(Company.AIABatch);
+    } else {
+      CLEAR(ARBATCH);
+      SET(ARBATCH);
+      NEXT(ARBATCH);
+      if (ERRORCODE() == 0) {
+        ARBatchID = ARB.BatchID;
+        BatchDescription = ARB.Description.view();
+      }
+    }
+    if (state.APBATCHID != 0) apBatchDescription(state.APBATCHID);
+    InvoiceType = TimeAndMaterial;
+    GenerateAPInvoices = 1;
+    enableAPBatch();
+  }
+
+  void enableAPBatch() {
+    const bool on = GenerateAPInvoices != 0;
+    for (const char* use : {"?APBATCHID:PROMPT", "?APBATCHID", "?CALLLOOKUP:3", "?APB:DESCRIPTION"}) {
+      Form[use].disabled = !on;
+    }
+    DISPLAY();
+  }
+
+  bool customerName(ULONG customer) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    if (ERRORCODE() != 0) {
+      CustomerName = "";
+      return false;
+    }
+    CustomerName = ARC.CustomerName.view();
+    return true;
+  }
+
+  bool batchDescription(USHORT batch) {
+    CLEAR(ARBATCH);
+    ARB.BatchID = batch;
+    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
+    if (ERRORCODE() != 0) return false;
+    BatchDescription = ARB.Description.view();
+    return true;
+  }
+
+  bool apBatchDescription(USHORT batch) {
+    CLEAR(APBATCH);
+    APB.BATCHID = batch;
+    GET(APBATCH, APBATCHRecord::KEYBATCHID);
+    if (ERRORCODE() != 0) {
+      APBatchDescription = "";
+      return false;
+    }
+    APBatchDescription = APB.DESCRIPTION.view();
+    return true;
+  }
+
+  // ---- look-ups ----
+
+  static bool pick(const char* procedure) {
+    GLOBALREQUEST = SelectRecord;
+    GLOBALRESPONSE = RequestCancelled;
+    return CallProcedure(procedure) && GLOBALRESPONSE == RequestCompleted;
+  }
+
+  void lookUpBatch() {
+    CLEAR(ARBATCH);
+    ARB.BatchID = ARBatchID;
+    if (pick("SelectAIABatch")) {
+      ARBatchID = ARB.BatchID;
+      BatchDescription = ARB.Description.view();
+    } else {
+      SELECT(Form.number("?ARBATCHID"));
+    }
+    DISPLAY();
+  }
+
+  void checkBatch() {
+    if (ARBatchID == 0 || batchDescription(ARBatchID)) {
+      DISPLAY();
+      return;
+    }
+    lookUpBatch();
+  }
+
+  void lookUpAPBatch() {
+    UnitPriceHandOff& state = UnitPriceBillingState();
+    CLEAR(APBATCH);
+    APB.BATCHID = state.APBATCHID;
+    if (pick("SelectUPBAPBatch")) {
+      state.APBATCHID = APB.BATCHID;
+      APBatchDescription = APB.DESCRIPTION.view();
+    } else {
+      SELECT(Form.number("?APBATCHID"));
+    }
+    DISPLAY();
+  }
+
+  void checkAPBatch() {
+    const USHORT batch = UnitPriceBillingState().APBATCHID;
+    if (batch == 0 || apBatchDescription(batch)) {
+      DISPLAY();
+      return;
+    }
+    lookUpAPBatch();
+  }
+
+  void lookUpCustomer() {
+    UnitPriceHandOff& state = UnitPriceBillingState();
+    CLEAR(ARCUST);
+    ARC.CustomerID = state.CUSTOMERID;
+    if (pick("BrowseARCust")) {
+      state.CUSTOMERID = ARC.CustomerID;
+      CustomerName = ARC.CustomerName.view();
+    } else {
+      SELECT(Form.number("?CUSTOMERID"));
+    }
+    DISPLAY();
+  }
+
+  void checkCustomer() {
+    const ULONG customer = UnitPriceBillingState().CUSTOMERID;
+    if (customer == 0 || customerName(customer)) {
+      DISPLAY();
+      return;
+    }
+    lookUpCustomer();
+  }
+
+  // ---- the run ----
+
+  // Whether a line with current figures has a subcontractor to pay: the
+  // run then needs an AP batch.
+  bool anySubcontractLine() {
+    for (const JCPHASERecord& line : UnitPriceLines(Job.JobID.view(), JCPHASERecord::KEYJOBID)) {
+      if (!hasCurrent(line)) continue;
+      std::optional<JCCOSTRecord> cost = UnitPriceCostRecord(Job.JobID.view(), line.CostCode.view());
+      if (cost && cost->VendorID != 0) return true;
+    }
+    return false;
+  }
+
+  void proceed() {
+    const UnitPriceHandOff& state = UnitPriceBillingState();
+    if (ARBatchID == 0) {
+      SELECT(Form.number("?ARBATCHID"));
+      return;
+    }
+    if (GenerateAPInvoices != 0 && state.APBATCHID == 0 && anySubcontractLine()) {
+      SELECT(Form.number("?APBATCHID"));
+      return;
+    }
+    // An invoice without a customer would be taken for one a program left
+    // behind; the customer is asked for first.
+    if (Job.CustomerID == 0 && state.CUSTOMERID == 0) {
+      SELECT(Form.number("?CUSTOMERID"));
+      return;
+    }
+    if (ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
+    if (MESSAGE("This procedure will create an Invoice in an Accounts Receivable |invoice batch.  In conjuction with "
+                "this process, Korvane will |move the current billing figures for this job from the 'This |Billing' "
+                "column to the 'Previous Billings' column.  Do you |wish to continue with this process?",
+                "Confirm Invoice Creation", Icon::Question, "&Yes|&No") != 1) {
+      return;
+    }
+    RunResult result;
+    const std::string failure = RunInOneTransaction(
+        "unit-price billing", {&SYSTEMS, &ARINVB, &ARDETB, &APINVB, &JCPHASE}, [&] { bill(result); });
+    if (!failure.empty()) {
+      TellWriteFailure(failure + "|Nothing was billed and no figure was moved.", Title);
+      return;
+    }
+    if (!result.existingBatch.empty()) {
+      WarningBeep();
+      const std::string& batch = result.existingBatch;
+      MESSAGE("You are attempting to generate Unit Price Billing.  An |unposted Unit Price Billing already exists for "
+              "this job |in Invoice Batch # " + batch + ".|" + "|In order to generate this billing you must first "
+              "either |" + "post or delete the above mentioned billing from batch " + batch + ".",
+              "Unit Price Billing Already Exists", Icon::Exclamation);
+      return;
+    }
+    if (result.nothingToBill) {
+      MESSAGE("There is nothing current to bill on this job: no invoice was created and no figure was moved.",
+              "Nothing to Bill", Icon::Exclamation);
+      return;
+    }
+    finish(result);
+    POST(Event::CloseWindow);
+  }
+
+  // The batch of the job's unposted unit-price billing, if it has one.
+  std::optional<std::string> unpostedUnitPriceBilling() {
+    std::optional<std::string> batch;
+    CLEAR(ARINVB);
+    ARIB.JobID = Job.JobID;
+    const ScanResult scan = ScanMatching(ARINVBRecord::KEYJOBID, 1, [&] {
+      if (ARIB.UNITPRICEBILLING != 1) return ScanStep::Next;
+      batch = CLIP(ARIB.BatchNo.view());
+      return ScanStep::Stop;
+    });
+    if (scan.failed()) CheckBillingStep("Getting ARInvB");
+    return batch;
+  }
+
+  // The whole run, inside its transaction.
+  void bill(RunResult& result) {
+    if (std::optional<std::string> batch = unpostedUnitPriceBilling()) {
+      result.existingBatch = *batch;
+      return;
+    }
+    bool failed = false;
+    const std::vector<JCPHASERecord> lines = UnitPriceLines(Job.JobID.view(), JCPHASERecord::KEYJOBID, &failed);
+    if (failed) CheckBillingStep("Getting JCPhase");
+    Decimal amount;
+    for (const JCPHASERecord& line : lines) amount += Decimal(line.CURRENTBILLED);
+    if (amount.isZero()) {
+      result.nothingToBill = true;
+      return;
+    }
+    rememberBatch();
+    ARINVBRecord inv = startInvoice();
+    result.invoiceID = inv.InvoiceID;
+    for (const JCPHASERecord& line : lines) {
+      if (hasCurrent(line)) {
+        if (InvoiceType == TimeAndMaterial) insertLine(inv, line);
+        if (GenerateAPInvoices != 0 && insertVoucher(inv, line)) ++result.vouchers;
+      }
+      moveToPrior(line);
+    }
+    completeInvoice(inv, amount);
+    ARIB = inv;
+    if (ACCESS::ARINVB.TryInsert() != Level::Benign) CheckBillingStep("Inserting ARInvB (3)");
+  }
+
+  void rememberBatch() {
+    CLEAR(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return;
+    CheckBillingStep("Getting Systems");
+    Company = SYS;
+    if (SYS.AIABatch == static_cast<SHORT>(ARBatchID)) return;
+    SYS.AIABatch = static_cast<SHORT>(ARBatchID);
+    PUT(SYSTEMS);
+    CheckBillingStep("Saving Systems");
+    Company = SYS;
+  }
+
+  ULONG billedCustomer() const {
+    return Job.CustomerID != 0 ? Job.CustomerID : UnitPriceBillingState().CUSTOMERID;
+  }
+
+  ARINVBRecord startInvoice() {
+    const std::optional<ARCUSTRecord> customer = BillingCustomer(billedCustomer());
+    if (!customer) throw BillingFailed{"Customer " + std::to_string(billedCustomer()) + " is not on file"};
+    BillingCompany company{Company, BatchARAccount(ARBatchID)};
+    ARINVBRecord inv = NewBillingInvoice(*customer, ARBatchID, TODAY(), company);
+    inv.IncomeAccount = Job.IncomeControl;
+    if (Job.TaxExempt == 1) inv.TAXABLE = 0;
+    return inv;
+  }
+
+  void insertLine(const ARINVBRecord& inv, const JCPHASERecord& line) {
+    CLEAR(ARDETB);
+    ARDB.ItemID = "Phase " + std::string(line.PHASENUMBER.view());
+    ARDB.Description = std::string(line.DESCRIPTION.view().substr(0, 150));
+    const std::string account = CLIP(line.INCOMEACCOUNT.view());
+    ARDB.IncomeAccount = account.empty() ? CLIP(inv.IncomeAccount.view()) : account;
+    ARDB.QUANTITY = Decimal(line.CURRENTQUANTITY);
+    ARDB.UnitName = line.UNITNAME.view();
+    ARDB.UNITPRICE = Decimal(line.UNITPRICE);
+    ARDB.AMOUNT = line.CURRENTBILLED;
+    ARDB.TOTALAMOUNT = line.CURRENTBILLED;
+    InsertBillingLine(inv.InvoiceID);
+  }
+
+  // The line's subcontract voucher when its cost record names a vendor;
+  // whether one was written.
+  bool insertVoucher(const ARINVBRecord& inv, const JCPHASERecord& line) {
+    bool failed = false;
+    const std::optional<JCCOSTRecord> cost = UnitPriceCostRecord(Job.JobID.view(), line.CostCode.view(), &failed);
+    if (failed) CheckBillingStep("Getting JCCost");
+    if (!cost || cost->VendorID == 0) return false;
+    CLEAR(APVENDOR);
+    APV.VendorID = cost->VendorID;
+    GET(APVENDOR, APVENDORRecord::KEYVENDORID);
+    if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) CheckBillingStep("Getting APVendor");
+    // A vendor not on file pays by the company's accounts with no terms
+    // and no retainage of its own.
+    const APVENDORRecord vendor = ERRORCODE() == 0 ? APV : APVENDORRecord{};
+    const LONG today = TODAY();
+    const Decimal amount =
+        SubcontractVoucherAmount(line.UNITPRICE, cost->UnitCost, line.CURRENTQUANTITY, line.CURRENTBILLED);
+    const std::string dueType = CLIP(vendor.DueType.view());
+    CLEAR(APINVB);
+    if (ACCESS::APINVB.TryPrimeAutoInc() != Level::Benign) CheckBillingStep("Auto-Incrementing APInvB");
+    APIB.BatchNo = std::to_string(UnitPriceBillingState().APBATCHID);
+    APIB.VendorID = cost->VendorID;
+    APIB.EntryDate = today;
+    APIB.Type = "S";
+    APIB.InvoiceNo = std::string(UnitPriceOptionsName);
+    APIB.InvoiceDate = today;
+    APIB.Status = "O";
+    APIB.DueDate = PayablesDueDateFromTerms(today, dueType.empty() ? ' ' : dueType[0], vendor.DueDays,
+                                            vendor.CutoffDay);
+    APIB.JobID = Job.JobID;
+    APIB.CostCode = std::string(line.CostCode.view().substr(0, 14));
+    APIB.Quantity = line.CURRENTQUANTITY;
+    APIB.Retainage =
+        SubcontractRetainage(amount, SubcontractRetainagePercent(cost->RetainagePercent, vendor.RetainagePercent));
+    APIB.Description = "Invoice created from AR Unit Price Billing";
+    APIB.Amount = amount;
+    APIB.ARBilledAmount = line.CURRENTBILLED;
+    APIB.InvoiceFlag = vendor.InvoiceFlag;
+    APIB.ARInvoiceID = inv.InvoiceID;
+    APIB.APAccount = FirstAccount({vendor.APAccount.view(), Company.APControlAccount.view()});
+    APIB.SubcontractAccount =
+        FirstAccount({vendor.SubcontractAccount.view(), Company.SubcontractsPayableAccount.view()});
+    if (ACCESS::APINVB.TryInsert() != Level::Benign) CheckBillingStep("Inserting APInvB");
+    return true;
+  }
+
+  // Every line of the job keeps what this billing moved (nothing on a
+  // line without current figures), so that deleting the billing gives
+  // exactly that back.
+  void moveToPrior(const JCPHASERecord& line) {
+    CLEAR(JCPHASE);
+    JCP.RECORDID = line.RECORDID;
+    GET(JCPHASE, JCPHASERecord::KEYRECORDID);
+    CheckBillingStep("Writing JCPhase (1)");
+    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) + Decimal(JCP.CURRENTBILLED);
+    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) + Decimal(JCP.CURRENTQUANTITY);
+    JCP.LASTBILLED = JCP.CURRENTBILLED;
+    JCP.LASTQUANTITY = JCP.CURRENTQUANTITY;
+    JCP.CURRENTBILLED = Decimal();
+    JCP.CURRENTQUANTITY = Decimal();
+    PUT(JCPHASE);
+    CheckBillingStep("Writing JCPhase (1)");
+  }
+
+  void completeInvoice(ARINVBRecord& inv, const Decimal& amount) {
+    inv.AMOUNT = amount;
+    inv.TYPE = InvoiceType;
+    inv.PERCENTBILLED = UnitPriceBillingPercentBilled(amount, Job.Billed, Job.CurrentContract);
+    if (Job.DefaultAIARetainage != 0) {
+      inv.RETENTIONRATE = Job.DefaultAIARetainage;
+      inv.RETENTION = UnitPriceBillingRetention(amount, Job.DefaultAIARetainage);
+    }
+    inv.AIADRAW = 0;
+    inv.UNITPRICEBILLING = 1;
+    inv.JobID = Job.JobID;
+    inv.CostCode = "0000000000";
+    inv.InvoiceNo = std::string(UnitPriceOptionsName).substr(0, 15);
+    inv.IncomeAccount = Job.IncomeControl;
+    inv.TAXRATE1 = inv.TaxRate2 = inv.TaxRate3 = 0;
+    inv.TAX1 = Decimal();
+    inv.Tax2 = Decimal();
+    inv.Tax3 = Decimal();
+    inv.PRETAXAMOUNT = amount;
+  }
+
+  void finish(const RunResult& result) {
+    const std::string batch = std::to_string(ARBatchID);
+    const std::string apBatch = std::to_string(UnitPriceBillingState().APBATCHID);
+    std::string text = "A Unit Price Billing has been created in AR Invoice Batch|# " + batch + ".";
+    if (result.vouchers == 1) {
+      text += "  Also, an invoice has been created in AP Invoice|Batch #" + apBatch + ".";
+    } else if (result.vouchers > 1) {
+      text += "  Also, " + std::to_string(result.vouchers) + " invoices have been created in AP Invoice|Batch #" +
+              apBatch + ".";
+    }
+    MESSAGE(text, "Process Complete");
+  }
+
+  Window& Form;
+  Bindings Names;
+  BillingFiles Files{&SYSTEMS, &JCHEADER, &JCPHASE, &JCCOST, &ARCUST, &ARBATCH, &ARINVB,
+                     &ARDETB,  &APBATCH,  &APVENDOR, &APINVB};
+  JCHEADERRecord Job{};
+  SYSTEMSRecord Company{};
+  USHORT ARBatchID = 0;
+  BYTE InvoiceType = TimeAndMaterial;
+  BYTE GenerateAPInvoices = 1;
+  STRING<50> CustomerName;
+  STRING<25> BatchDescription;
+  STRING<25> APBatchDescription;
+};
+
+}  // namespace GenerateUPBInternal
+
+void GenerateUPB() {
+  using namespace GenerateUPBInternal;
+  Window form("zunar$zunarupb", "GENERATEUPB$WINDOW");
+  ThisWindow manager(form);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
+
+KV_INTERNAL_PROCEDURE(GenerateUPB);
+
+}  // namespace kv

@@ -1,0 +1,258 @@
+// The unit-price worksheet of job 300100 and its line form: quantities
+// entered line after line with their amounts and the worksheet's totals,
+// the options record made on first opening, the invoice run reached from
+// the worksheet with the job saved first, the move to prior without an
+// invoice, and a read-only user who may look but not write.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UnitPriceFixture.h"
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+const char* const OpenJob = R"S(fetch JCHEADER KEYJOBID "300100"
+window "Unit Price Billing  (County Road 12 Resurfacing)"
+)S";
+
+class UpdateUPBTest : public UnitPriceFixture {
+protected:
+  void SetUp() override {
+    UnitPriceFixture::SetUp();
+    closeForTheWindow();
+  }
+
+  testsupport::RecordedRun run(const std::string& script, int request = 2) {
+    closeForTheWindow();
+    testsupport::RecordedRun r = testsupport::RunRecorded("UpdateUPB", request, std::string(OpenJob) + script);
+    closeForTheWindow();
+    return r;
+  }
+
+  std::vector<ARLIMITSRecord> options() { return all(ARLIMITS, ARL); }
+};
+
+// OK in a line form opens the next line's at once; Cancel ends the chain.
+TEST_F(UpdateUPBTest, QuantitiesAreEnteredLineAfterLineAndTheTotalsFollow) {
+  testsupport::RecordedRun r = run(R"S(select ?LIST 1
+press ?CHANGE
+window "Changing a Billing Phase  (Excavation)"
+type ?JCP:CURRENTQUANTITY "3"
+expect field ?JCP:CURRENTBILLED "37.04"
+press ?OK
+window "Changing a Billing Phase  (Asphalt paving)"
+type ?JCP:CURRENTQUANTITY "40"
+expect field ?JCP:CURRENTBILLED "1,000.00"
+press ?OK
+window "Changing a Billing Phase  (Striping)"
+press ?CANCEL
+window "Unit Price Billing"
+expect field ?TOTALCURRENTBILLED "1,037.04"
+expect field ?TOTALESTIMATED "4,734.56"
+expect field ?TOTALBILLEDTODATE "1,037.04"
+expect row ?LIST 1 "010	Excavation	100.00	1,234.56	0.00	0.00	3.00	37.04	3.00	37.04	97.00	CY	12.35"
+press ?OK
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
+  EXPECT_EQ(figures("020"), "0.00/0.00 40.00/1000.00 0.00/0.00");
+  EXPECT_EQ(figures("030"), "0.00/0.00 0.00/0.00 0.00/0.00");
+}
+
+// OK on the last line opens no further form; a line billed past its
+// estimate shows a negative remaining quantity.
+TEST_F(UpdateUPBTest, TheLastLinesOkEndsTheChain) {
+  testsupport::RecordedRun r = run(R"S(select ?LIST 3
+press ?CHANGE
+window "Changing a Billing Phase  (Striping)"
+type ?JCP:CURRENTQUANTITY "510"
+press ?OK
+window "Unit Price Billing"
+expect row ?LIST 3 "-10.00"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(figures("030"), "0.00/0.00 510.00/1020.00 0.00/0.00");
+}
+
+// A company without the options record gets it at the first opening, with
+// the two agreement texts, and keeps it when the worksheet is cancelled.
+TEST_F(UpdateUPBTest, TheOptionsRecordIsMadeOnFirstOpening) {
+  testsupport::RecordedRun r = run(R"S(select ?CURRENTTAB 2
+expect field ?USERDEF1 "None"
+expect field ?USERDEF3 "None"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<ARLIMITSRecord> made = options();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(CLIP(made[0].REPORT.view()), "Unit Price Billing");
+  EXPECT_EQ(AgreementText(made[0], 1), DefaultFirstAgreementText());
+  EXPECT_EQ(AgreementText(made[0], 2), DefaultSecondAgreementText());
+  EXPECT_NE(DefaultSecondAgreementText().find("please  contact"), std::string::npos);
+}
+
+// The texts keep their leading blanks and their own halves of the record,
+// and the drop lists store the number of the chosen caption.
+TEST_F(UpdateUPBTest, OkKeepsTheAgreementTextsAndTheChosenCaptions) {
+  OPEN(USERDEF);
+  add(USERDEF, [] {
+    USD.File = "JCHeader";
+    USD.U1 = "County";
+    USD.U2 = "Contract No.";
+  });
+  closeForTheWindow();
+  testsupport::RecordedRun r = run(R"S(select ?CURRENTTAB 2
+select ?USERDEF2 3
+select ?ARL:TMBILLINGS 2
+type ?MEMO1 "   Indented first text."
+type ?MEMO2 "Second text."
+press ?OK
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<ARLIMITSRecord> saved = options();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(AgreementText(saved[0], 1), "   Indented first text.");
+  EXPECT_EQ(AgreementText(saved[0], 2), "Second text.");
+  EXPECT_EQ(saved[0].PAYSTATUSREADY, 2);
+  EXPECT_EQ(saved[0].PAYSTATUSOPEN, 0);
+  EXPECT_EQ(saved[0].TMBILLINGS, 1);
+
+  testsupport::RecordedRun again = run(R"S(select ?CURRENTTAB 2
+expect field ?USERDEF2 "Contract No."
+expect field ?MEMO1 "Indented first text."
+press ?CANCEL
+)S");
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
+}
+
+// The run reads the job from file: the dates typed on the worksheet are
+// saved before it opens.
+TEST_F(UpdateUPBTest, GenerateSavesTheJobFirstAndBillsTheCurrentFigures) {
+  setCurrent("010", "3");
+  setCurrent("020", "40");
+  testsupport::RecordedRun r = run(R"S(select ?CURRENTTAB 2
+type ?JCH:AIAENDDATE "01/10/25"
+press ?PROGRESSBILLING
+expect message "Do you wish to create this |Accounts Receivable billing?"
+answer 1
+window "Create A/R and A/P Invoices"
+type ?APBATCHID "2"
+press ?OKBUTTON
+answer 1
+expect message "A Unit Price Billing has been created in AR Invoice Batch|# 3.  Also, an invoice has been created in AP Invoice|Batch #2."
+answer 1
+window "Unit Price Billing"
+expect field ?TOTALCURRENTBILLED ""
+expect field ?TOTALPRIORBILLED "1,037.04"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(all(ARINVB, ARIB).size(), 1u);
+  EXPECT_EQ(figures("020"), "40.00/1000.00 0.00/0.00 40.00/1000.00");
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "300100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  EXPECT_EQ(static_cast<LONG>(JCH.AIAEndDate), static_cast<LONG>(DATE(1, 10, 2025)));
+  EXPECT_EQ(static_cast<LONG>(JCH.AIACURRENTAPPDATE), static_cast<LONG>(DATE(1, 15, 2025)));
+  CLOSE(JCHEADER);
+}
+
+// Without an invoice the lines with current figures move to prior; a line
+// with nothing current keeps what its last billing moved.
+TEST_F(UpdateUPBTest, MovingToPriorWithoutAnInvoiceMovesOnlyTheCurrentLines) {
+  setCurrent("010", "3");
+  OPEN(JCPHASE);
+  CLEAR(JCPHASE);
+  JCP.JOBID = "300100";
+  JCP.PHASENUMBER = "030";
+  SET(JCP.KEYJOBPHASE, JCP.KEYJOBPHASE);
+  NEXT(JCPHASE);
+  JCP.PRIORQUANTITY = money("5.00");
+  JCP.PRIORBILLED = money("10.00");
+  JCP.LASTQUANTITY = money("5.00");
+  JCP.LASTBILLED = money("10.00");
+  PUT(JCPHASE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  closeForTheWindow();
+  testsupport::RecordedRun r = run(R"S(press ?PROGRESSBILLING
+answer 2
+expect message "is not reversible"
+answer 1
+expect field ?TOTALPRIORBILLED "47.04"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(all(ARINVB, ARIB).empty());
+  EXPECT_EQ(figures("010"), "3.00/37.04 0.00/0.00 3.00/37.04");
+  EXPECT_EQ(figures("030"), "5.00/10.00 0.00/0.00 5.00/10.00");
+}
+
+// The statement prints what the window shows: the job is saved first. The
+// vouchers print the agreement text as last saved, not as being edited;
+// "&Both" prints the vouchers and then the subcontractors' statements.
+TEST_F(UpdateUPBTest, PrintingSavesTheJobAndPrintsTheSavedAgreementText) {
+  setCurrent("020", "40");
+  testsupport::RecordedRun r = run(R"S(select ?CURRENTTAB 2
+type ?JCH:AIASTARTDATE "12/16/24"
+select ?ARL:TMBILLINGS 2
+press ?OK
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  testsupport::RecordedRun printed = run(R"S(select ?CURRENTTAB 2
+type ?JCH:AIAENDDATE "01/15/25"
+type ?MEMO1 "Not saved yet."
+press ?PRINTBILLING
+preview close
+press ?PRINTVOUCHERS
+expect message "Indicate which of |these you wish to print."
+answer 3
+preview close
+preview close
+press ?CANCEL
+)S");
+  ASSERT_EQ(printed.result.status, 0) << printed.result.failure;
+  const std::vector<std::string> previews = printed.of("preview");
+  ASSERT_EQ(previews.size(), 3u);
+  EXPECT_NE(previews[0].find("PrintUPBilling"), std::string::npos);
+  EXPECT_NE(previews[1].find("PrintUPSubVoucher"), std::string::npos);
+  EXPECT_NE(previews[2].find("PrintUPBilling"), std::string::npos);
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "300100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  EXPECT_EQ(static_cast<LONG>(JCH.AIAEndDate), static_cast<LONG>(DATE(1, 15, 2025)));
+  CLOSE(JCHEADER);
+  EXPECT_EQ(AgreementText(options().at(0), 1), DefaultFirstAgreementText());
+}
+
+TEST_F(UpdateUPBTest, AReadOnlyUserMayLookButNotWrite) {
+  ARREADONLY = 1;
+  testsupport::RecordedRun r = run(R"S(select ?LIST 1
+press ?CHANGE
+window "Changing a Billing Phase  (Excavation)"
+type ?JCP:CURRENTQUANTITY "3"
+press ?OK
+expect message "has read only privileges"
+answer 1
+press ?CANCEL
+window "Unit Price Billing"
+press ?PROGRESSBILLING
+expect message "has read only privileges"
+answer 1
+press ?OK
+expect message "has read only privileges"
+answer 1
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
+  EXPECT_TRUE(options().empty());
+}
+
+}  // namespace
+}  // namespace kv::testing
