@@ -288,7 +288,9 @@ private:
 
   void showMode() {
     bool group = mode_ == "G";
-    (*window)[window->number("?EMAILTO")].hidden = group || mode_ == "E";
+    // The contact export's message offers To as well, so that it need not go
+    // to copy addresses only.
+    (*window)[window->number("?EMAILTO")].hidden = group;
     Control& list = (*window)[window->number("?RECIPIENTLIST")];
     list.hidden = !group;
     list.queue = &Recipients;
@@ -400,8 +402,7 @@ private:
 
   // The text merges the record the caller left in the source's buffer.
   void sendOne() {
-    SmtpMessage mail = messageFor(ContactModule::SourceFile.view(),
-                                  mode_ == "E" ? std::vector<std::string>{} : addressesOf(EmailTo.view()));
+    SmtpMessage mail = messageFor(ContactModule::SourceFile.view(), addressesOf(EmailTo.view()));
     if (RequestReceipt == 1) mail.receiptTo = CLIP(EmailFrom.view());
     queue(std::move(mail));
   }
