@@ -35,4 +35,15 @@ MakerMailService InstallationMakerMailService(std::string_view iniFolder);
 // installation's password.
 SmtpSettings ContactSmtpSettings(const UserMailSettings& settings, std::string_view iniFolder);
 
+class Window;
+
+// The signed-on user's own preview of a message's text, beside the user's
+// hand-off file, so that no user's preview replaces or deletes another's.
+std::string UserPreviewFile();
+// Writes the text as the whole preview file and opens it in the program the
+// desktop associates with web pages; a file that cannot be written is told.
+void ShowMessagePreview(Window* window, std::string_view text, std::string_view caption);
+// Deletes the user's preview file, when there is one.
+void RemoveMessagePreview();
+
 }  // namespace kv

@@ -167,8 +167,7 @@ public:
     SentSubject = CLIP(EmailSubject.view());
     int level = FrameWindowManager::Kill();
     stopKit();
-    std::error_code error;
-    std::filesystem::remove(MapPath(previewFile()), error);
+    RemoveMessagePreview();
     closeFiles();
     return level;
   }
@@ -327,25 +326,9 @@ private:
     DISPLAY(window->number("?EMAILFILELIST"));
   }
 
-  // A user's own preview file, beside the user's hand-off file.
-  std::string previewFile() const {
-    std::string handOff = UserHandOffFile(DATAPATH.view(), UserID.view());
-    return handOff.substr(0, handOff.find_last_of('\\') + 1) + "preview.htm";
-  }
-
   void preview() {
     Update();
-    std::filesystem::path file = MapPath(previewFile());
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << CLIP(MessageText.view()).substr(0, PreviewLength);
-    out.close();
-    if (!out) {
-      MESSAGE("The preview could not be written to " + file.string() + ".", caption, Icon::Exclamation);
-      return;
-    }
-    RunFileWithShell(window, previewFile());
+    ShowMessagePreview(window, CLIP(MessageText.view()).substr(0, PreviewLength), caption);
   }
 
   void pickTemplate() {
