@@ -20,6 +20,9 @@ STRING<10> ContactModule::FieldListFile;
 STRING<10> ContactModule::SourceFile;
 STRING<1> SType;
 STRING<1> SendMode;
+STRING<255> SentSubject;
+STRING<1000> SendAttachment;
+bool EmailWentOut = false;
 
 std::vector<FieldRef> FilterQueueRow::kvFields() {
   return {fieldRef(FQNAME),      fieldRef(FQNAME_NFG), fieldRef(FQNAME_NBG),

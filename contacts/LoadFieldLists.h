@@ -58,6 +58,13 @@ extern STRING<1> SType;
 // GLOGroupQue, as the groups window asks.
 extern STRING<1> SendMode;
 
+// What the send window hands back and forth: in mode "E" the subject and the
+// attachment list to send; when it closes, the subject it had, and whether
+// at least one message went out.
+extern STRING<255> SentSubject;
+extern STRING<1000> SendAttachment;
+extern bool EmailWentOut;
+
 // Rebuilds FilterQ and MergeField for the file ContactModule::FieldListFile
 // names. A file without its caption row in USERDEF gets one with the
 // captions "User Defined 1" ... "User Defined 15". Another label leaves both

@@ -7,12 +7,12 @@
 // since a cut may fall inside a group and lose the rest of the letter.
 #include "contacts/PrintFormLetter.h"
 
-#include <array>
 #include <cctype>
 #include <vector>
 
 #include "contacts/GroupSources.h"
 #include "contacts/LoadFieldLists.h"
+#include "contacts/MergeValues.h"
 #include "frame/ApplyReportAppearance.h"
 #include "frame/ReportFrame.h"
 #include "frame/RichReport.h"
@@ -39,93 +39,10 @@ namespace kv {
 
 namespace PrintFormLetterInternal {
 
-struct MergeValue {
-  std::string token;
-  std::string value;
-};
-
-std::string clipped(std::string_view value) { return CLIP(value); }
-
-// {USD:U1} ... {USD:U15}: the user-defined fields by number.
-std::string userDefinedToken(std::size_t index) { return "USD:U" + std::to_string(index + 1); }
-
-std::string dateText(LONG date) { return date == 0 ? std::string() : FORMAT(date, "@d01"); }
-
-std::vector<MergeValue> contactValues() {
-  return {{"Company Name", clipped(CMM.Name.view())},
-          {"Contact Name", clipped(CMM.Contact.view())},
-          {"Contact First Name", clipped(CMM.ContactFirstName.view())},
-          {"Contact Last Name", clipped(CMM.ContactLastName.view())},
-          {"Contact", clipped(CMM.Contact.view())},
-          {"Salutation", clipped(CMM.Salutation.view())},
-          {"Address 1", clipped(CMM.Address1.view())},
-          {"Address 2", clipped(CMM.Address2.view())},
-          {"City", clipped(CMM.City.view())},
-          {"State", clipped(CMM.State.view())},
-          {"Zip", clipped(CMM.Zip.view())},
-          {"Phone", clipped(CMM.Phone.view())},
-          {"Fax", clipped(CMM.Fax.view())},
-          {"Email", clipped(CMM.Email.view())},
-          {"Web", clipped(CMM.Web.view())},
-          {"First Contact Date", dateText(CMM.FirstContact)},
-          {"Last Activity Date", dateText(CMM.LastActivity)},
-          {"Last Contact Date", dateText(CMM.LastContact)},
-          {"Next Contact Date", dateText(CMM.NextContact)}};
-}
-
-std::vector<MergeValue> employeeValues() {
-  return {{"Full Name", clipped(PRE.FullName.view())},     {"First Name", clipped(PRE.FirstName.view())},
-          {"Middle Name", clipped(PRE.MiddleName.view())}, {"Last Name", clipped(PRE.LastName.view())},
-          {"Address 1", clipped(PRE.Address1.view())},     {"Address 2", clipped(PRE.Address2.view())},
-          {"City", clipped(PRE.City.view())},              {"State", clipped(PRE.State.view())},
-          {"Zip", clipped(PRE.Zip.view())},                {"Home Phone", clipped(PRE.Phone.view())},
-          {"Mobile Phone", clipped(PRE.Phone2.view())},    {"Email", clipped(PRE.Email.view())}};
-}
-
-std::vector<MergeValue> vendorValues() {
-  return {{"Company Name", clipped(APV.VendorName.view())}, {"Contact", clipped(APV.Contact.view())},
-          {"Address 1", clipped(APV.Address.view())},       {"Address 2", clipped(APV.Address2.view())},
-          {"City", clipped(APV.City.view())},               {"State", clipped(APV.State.view())},
-          {"Zip", clipped(APV.Zip.view())},                 {"Phone", clipped(APV.Phone.view())},
-          {"Fax", clipped(APV.Fax.view())},                 {"Email", clipped(APV.Email.view())}};
-}
-
-std::vector<MergeValue> customerValues() {
-  std::vector<MergeValue> values{
-      {"Company Name", clipped(ARC.CustomerName.view())}, {"Contact", clipped(ARC.Contact.view())},
-      {"Address 1", clipped(ARC.Address.view())},         {"Address 2", clipped(ARC.Address2.view())},
-      {"City", clipped(ARC.City.view())},                 {"State", clipped(ARC.State.view())},
-      {"Zip", clipped(ARC.Zip.view())},                   {"Phone", clipped(ARC.Phone.view())},
-      {"Fax", clipped(ARC.Fax.view())},                   {"Email", clipped(ARC.Email.view())}};
-  const std::array<const STRING<40>*, 15> ud{&ARC.UD1,  &ARC.UD2,  &ARC.UD3,  &ARC.UD4,  &ARC.UD5,
-                                             &ARC.UD6,  &ARC.UD7,  &ARC.UD8,  &ARC.UD9,  &ARC.UD10,
-                                             &ARC.UD11, &ARC.UD12, &ARC.UD13, &ARC.UD14, &ARC.UD15};
-  for (std::size_t i = 0; i < ud.size(); ++i) values.push_back({userDefinedToken(i), clipped(ud[i]->view())});
-  return values;
-}
-
-std::vector<MergeValue> contactUserDefined() {
-  const std::array<const STRING<40>*, 15> ud{&CMM.UD1,  &CMM.UD2,  &CMM.UD3,  &CMM.UD4,  &CMM.UD5,
-                                             &CMM.UD6,  &CMM.UD7,  &CMM.UD8,  &CMM.UD9,  &CMM.UD10,
-                                             &CMM.UD11, &CMM.UD12, &CMM.UD13, &CMM.UD14, &CMM.UD15};
-  std::vector<MergeValue> values;
-  for (std::size_t i = 0; i < ud.size(); ++i) values.push_back({userDefinedToken(i), clipped(ud[i]->view())});
-  return values;
-}
-
+// Letters merge the fields of e-mail messages and the contact's salutation.
 std::vector<MergeValue> valuesOf(std::string_view sourceWord) {
-  std::string word = CLIP(sourceWord);
-  std::vector<MergeValue> values;
-  if (word == "Contacts") {
-    values = contactValues();
-    for (MergeValue& v : contactUserDefined()) values.push_back(std::move(v));
-  } else if (word == "Employees") {
-    values = employeeValues();
-  } else if (word == "Vendors") {
-    values = vendorValues();
-  } else if (word == "Customers") {
-    values = customerValues();
-  }
+  std::vector<MergeValue> values = MergeValuesOf(sourceWord);
+  if (CLIP(sourceWord) == "Contacts") values.push_back({"Salutation", CLIP(CMM.Salutation.view())});
   return values;
 }
 
@@ -255,9 +172,9 @@ std::string MergeLetterFields(std::string_view text, std::string_view sourceWord
                               std::string_view userName) {
   namespace in = PrintFormLetterInternal;
   std::string merged(text);
-  merged = in::replaceAll(std::move(merged), in::rtfToken("Date"), " " + EscapeRtfText(in::dateText(today)));
+  merged = in::replaceAll(std::move(merged), in::rtfToken("Date"), " " + EscapeRtfText(MergeDateText(today)));
   merged = in::replaceAll(std::move(merged), in::rtfToken("User Name"), EscapeRtfText(CLIP(userName)));
-  for (const in::MergeValue& value : in::valuesOf(sourceWord)) {
+  for (const MergeValue& value : in::valuesOf(sourceWord)) {
     merged = in::replaceAll(std::move(merged), in::rtfToken(value.token), EscapeRtfText(value.value));
   }
   return merged;

@@ -14,6 +14,7 @@
 
 #include "contacts/ContactFormFiles.h"
 #include "contacts/ContactLinks.h"
+#include "contacts/LoadFieldLists.h"
 #include "contacts/SelectEntity.h"
 #include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
@@ -204,7 +205,18 @@ private:
       SENDVIAEMAILCLIENT(CMM.Email.view(), CMM.Contact.view());
       return;
     }
+    SendMode = "C";
+    ContactModule::SourceFile = "Contacts";
     CallProcedure("SendMessage");
+    noteSentEmail();
+  }
+
+  // The notes record a message only when it went out.
+  void noteSentEmail() {
+    if (!EmailWentOut) return;
+    std::string notes = CLIP(CMA.BODY.view()) + "Sent Email: " + CLIP(SentSubject.view());
+    CMA.BODY = notes.substr(0, 1000);
+    DISPLAY(QuickWindow.number("?CMA:BODY"));
   }
 
   // The calendar "Select a Date" on the date; a chosen day replaces it.

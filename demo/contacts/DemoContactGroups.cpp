@@ -35,6 +35,24 @@ struct DemoLetter {
   const char* text;
 };
 
+// E-mail templates: one plain, one HTML.
+struct DemoMessage {
+  LONG id;
+  const char* title;
+  const char* type;
+  const char* source;
+  const char* text;
+};
+
+const DemoMessage messages[] = {
+    {3, "Follow-up Call", "E", "Contacts",
+     "Dear {Contact First Name},\r\n\r\nThank you for taking my call today. I will send the figures for {Company Name} "
+     "by the end of the week.\r\n\r\nBest regards,\r\n{User Name}"},
+    {4, "Service Reminder", "H", "Customers",
+     "<p>Dear {Contact},</p>\r\n<p>Our records show that <b>{Company Name}</b> is due for its yearly service. "
+     "Reply to this message and we will book a visit.</p>\r\n<p>{User Name}</p>"},
+};
+
 const DemoLetter letters[] = {
     {1, "Spring Maintenance Offer", "Customers",
      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs22 \\{Date\\}\\par\r\n\\par\r\n\\{Company Name\\}\\par\r\n"
@@ -86,8 +104,18 @@ bool makeLetters(DemoContext& demo) {
     CML.TEXT = l.text;
     if (!(added = AddDemoRecord(CMLETTER, demo))) break;
   }
+  for (const DemoMessage& m : messages) {
+    if (!added) break;
+    CLEAR(CMLETTER);
+    CML.LETTERID = m.id;
+    CML.Title = m.title;
+    CML.Type = m.type;
+    CML.SourceFile = m.source;
+    CML.TEXT = m.text;
+    added = AddDemoRecord(CMLETTER, demo);
+  }
   CLOSE(CMLETTER);
-  if (added) demo.out << "  letter templates: 2\n";
+  if (added) demo.out << "  letter templates: 2, e-mail templates: 2\n";
   return added;
 }
 

@@ -161,6 +161,34 @@ void addTextPart(curl_mime* mime, const std::string& text) {
   }
 }
 
+// HTML lines may be longer than mail allows, so the part is always
+// quoted-printable.
+void addHtmlPart(curl_mime* mime, const std::string& html) {
+  curl_mimepart* part = curl_mime_addpart(mime);
+  std::string utf8 = toUtf8(html);
+  curl_mime_data(part, utf8.data(), utf8.size());
+  curl_mime_type(part, "text/html; charset=UTF-8");
+  curl_mime_encoder(part, "quoted-printable");
+}
+
+// The message's own text: plain, HTML, or both as alternatives of one part.
+void addBody(CURL* handle, curl_mime* mime, const SmtpMessage& message) {
+  if (message.html.empty()) {
+    addTextPart(mime, message.text);
+    return;
+  }
+  if (message.text.empty()) {
+    addHtmlPart(mime, message.html);
+    return;
+  }
+  curl_mime* alternatives = curl_mime_init(handle);
+  addTextPart(alternatives, message.text);
+  addHtmlPart(alternatives, message.html);
+  curl_mimepart* part = curl_mime_addpart(mime);
+  curl_mime_subparts(part, alternatives);
+  curl_mime_type(part, "multipart/alternative");
+}
+
 void addAttachment(curl_mime* mime, const std::string& file) {
   curl_mimepart* part = curl_mime_addpart(mime);
   curl_mime_filedata(part, file.c_str());
@@ -207,10 +235,12 @@ std::string SendSmtpMessage(const SmtpSettings& settings, const SmtpMessage& mes
   if (!message.to.empty()) append(headers, "To: " + headerList(message.to));
   if (!message.cc.empty()) append(headers, "Cc: " + headerList(message.cc));
   append(headers, "Subject: " + headerWord(message.subject));
+  if (!trimmed(message.receiptTo).empty())
+    append(headers, "Disposition-Notification-To: " + headerEntry(message.receiptTo));
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
   Mime mime(curl_mime_init(handle));
-  addTextPart(mime.get(), message.text);
+  addBody(handle, mime.get(), message);
   for (const std::string& file : message.attachments) addAttachment(mime.get(), file);
   curl_easy_setopt(handle, CURLOPT_MIMEPOST, mime.get());
 

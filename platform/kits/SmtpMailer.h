@@ -3,7 +3,8 @@
 //
 // A message is built as MIME: its text goes as 7bit when it is plain ASCII,
 // else as quoted-printable UTF-8 (the system's texts are code page 1252);
-// each attachment goes in base64. The connection is encrypted from the start
+// each attachment goes in base64. A message with an HTML part sends it as
+// quoted-printable, beside the text as an alternative when there is one. The connection is encrypted from the start
 // (SSL) or upgraded with STARTTLS (TLS); either way the server's certificate
 // is verified against the trusted roots and its name against the server's.
 // A login over an unencrypted connection is refused before anything is sent,
@@ -49,7 +50,11 @@ struct SmtpMessage {
   std::vector<std::string> bcc;
   std::string subject;
   std::string text;                      // code page 1252, lines ended by CR LF
+  std::string html;                      // an HTML part, code page 1252; blank: none
   std::vector<std::string> attachments;  // files on this machine
+  // Where a read receipt is asked to go (Disposition-Notification-To); blank:
+  // none is asked for.
+  std::string receiptTo;
 };
 
 // Sends one message now, on the caller's thread; "" when the server took

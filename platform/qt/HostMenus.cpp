@@ -42,7 +42,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling", "BrowseUPB"}},
       {"Draws", {"BrowseAIA"}},
-      {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter"}},
+      {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
       {"Sales Orders", {"BrowseOrder", "BrowseQuote"}},
       {"Utilities", {"BrowseInvoiceVoid"}},

@@ -257,12 +257,23 @@ expect closed 1
   EXPECT_EQ(picking.result.status, 0) << picking.result.failure << picking.trace();
   Run all = testsupport::RunRecorded("BrowseCMLetter", 0, R"S(
 window "Messages"
-expect rows ?BROWSE:1 2
-expect row ?BROWSE:1 1 "Introduction"
-expect field ?LOC:RECORDCOUNTDISPLAY "2 Records"
+expect rows ?BROWSE:1 4
+expect row ?BROWSE:1 1 "Follow-up Call"
+expect row ?BROWSE:1 2 "Introduction"
+expect field ?LOC:RECORDCOUNTDISPLAY "4 Records"
 press ?CLOSE
 )S");
   EXPECT_EQ(all.result.status, 0) << all.result.failure << all.trace();
+  // The send window asks for e-mail templates, plain or HTML, of any source.
+  SType = "E";
+  Run email = testsupport::RunRecorded("BrowseCMLetter", 4, R"S(
+window "Messages"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 1 "Follow-up Call"
+expect row ?BROWSE:1 2 "Service Reminder"
+press ?CLOSE
+)S");
+  EXPECT_EQ(email.result.status, 0) << email.result.failure << email.trace();
 }
 
 // A letter to a filter group prints one page per member, each opening with

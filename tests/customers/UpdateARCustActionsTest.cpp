@@ -103,7 +103,9 @@ const std::string sendTo = "window \"Send List Contents To\"\nexpect field ?LOC:
                            "expect field ?LOC:RowCount \"1 row\"\npress ?CANCEL\n";
 // The alternate addresses offered and none chosen.
 const std::string alternate = "window \"Select an Alternate Return Address\"\nclose\n";
-const std::string sendMessage = missing("SendMessage");
+// The send window, addressed to the form's contact.
+const std::string sendMessage = "window \"Send an Email Message\"\n"
+                                "expect field ?EMAILTO \"Dana Ruiz <dana@harbor.test>\"\npress ?CLOSEBUTTON\n";
 const std::string readOnly = "expect message \"User ADM has read only privileges\"\nanswer 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,8 +190,7 @@ fetch ARCUST KEYCUSTOMERID "4"
 type ?ARC:Contact "Dana Ruiz"
 type ?ARC:Email "dana@harbor.test"
 press ?SENDEMAIL
-)script") + sendMessage + "close\nexpect closed 2\n" +
-                                 "expect value REPORTFILTER \"Email to Dana Ruiz <dana@harbor.test>\"\n");
+)script") + sendMessage + "close\nexpect closed 2\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 

@@ -124,6 +124,33 @@ TEST_F(SmtpMailerTest, ImplicitTlsSendsTextBeyondAsciiAsQuotedPrintableUtf8) {
   EXPECT_EQ(got[0]["parts"][0]["text"], "Café – 5 €\nDanke.");
 }
 
+TEST_F(SmtpMailerTest, HtmlGoesAsAnAlternativeOrAloneAndAReceiptIsAskedOfTheSender) {
+  testsupport::MailServer server(folder / "server", "plain");
+  ASSERT_TRUE(server.running());
+  SmtpMessage both = message();
+  both.attachments.clear();
+  both.html = "<p>Caf\xe9 <b>open</b></p>";
+  both.receiptTo = "Pat Doe <pat@firm.com>";
+  ASSERT_EQ(SendSmtpMessage(settings(server), both), "");
+  SmtpMessage htmlOnly = message();
+  htmlOnly.text.clear();
+  htmlOnly.html = "<p>Hello</p>";
+  ASSERT_EQ(SendSmtpMessage(settings(server), htmlOnly), "");
+
+  std::vector<nlohmann::json> got = server.messages();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0]["receiptTo"], "Pat Doe <pat@firm.com>");
+  ASSERT_EQ(got[0]["parts"].size(), 2u);
+  EXPECT_EQ(got[0]["parts"][0]["type"], "text/plain");
+  EXPECT_EQ(got[0]["parts"][1]["type"], "text/html");
+  EXPECT_EQ(got[0]["parts"][1]["encoding"], "quoted-printable");
+  EXPECT_EQ(got[0]["parts"][1]["text"], "<p>Café <b>open</b></p>");
+  EXPECT_EQ(got[1]["receiptTo"], "");
+  ASSERT_EQ(got[1]["parts"].size(), 2u);  // the HTML and the attachment
+  EXPECT_EQ(got[1]["parts"][0]["type"], "text/html");
+  EXPECT_EQ(got[1]["parts"][0]["text"], "<p>Hello</p>");
+}
+
 TEST_F(SmtpMailerTest, PlainConnectionSendsWithoutLoginAndRefusesOneWithLoginToAnotherMachine) {
   testsupport::MailServer server(folder / "server", "plain");
   ASSERT_TRUE(server.running());

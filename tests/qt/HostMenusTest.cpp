@@ -87,8 +87,11 @@ const std::set<std::string> openedByAnotherWindow{
     "PICKSTOREDMATERIALSPARTIAL", "BILLSTOREDMATERIALS",
     // by the draw printouts' mail step and the draw form's envelope button
     "DRAWEMAILSELECT", "PRINTDRAWENVELOPE",
-    // by the contact lists, the groups window and the templates list
+    // by the contact lists, the groups window and the templates list, the
+    // customer list and form (the send window) and the contact manager
+    // (import and export)
     "UPDATECMMASTER", "UPDATECMACT", "SEARCHCONTACT", "UPDATECMGROUP", "UPDATECMLETTER", "SETMARGINS",
+    "UPDATECMEMAIL", "SENDMESSAGE", "IMPORTCONTACTS", "EXPORTCONTACTS",
     // by the register history and the customer form, by a sale line, and
     // by the register's item search; the sale screen by the register list
     "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT", "UPDATECSHEADER",
@@ -116,7 +119,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "BrowseUPB=Unit Price Billing Job Selection,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
-                "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages,",
+                "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History, "
                 "BrowseCSHistoryLimits=Cash Sales History Listing,",
                 "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes,",

@@ -85,7 +85,7 @@ public:
   std::filesystem::path caFile() const { return folder_ / "test-ca.pem"; }
 
   // The messages taken so far, in order: each {"envelope", "subject", "from",
-  // "to", "parts": [{"type", "charset", "encoding", "filename", "text" or
+  // "to", "cc", "receiptTo", "parts": [{"type", "charset", "encoding", "filename", "text" or
   // "size" and "bytes" (hex)}]}.
   std::vector<nlohmann::json> messages() const {
     std::vector<nlohmann::json> list;
@@ -136,7 +136,8 @@ for p in m.walk():
         part['bytes'] = data.hex()
     parts.append(part)
 print(json.dumps({'subject': str(m['Subject']), 'from': str(m['From']), 'to': str(m['To']),
-                  'cc': str(m['Cc'] or ''), 'parts': parts}))
+                  'cc': str(m['Cc'] or ''), 'receiptTo': str(m['Disposition-Notification-To'] or ''),
+                  'parts': parts}))
 )";
 
   std::filesystem::path folder_;
