@@ -103,3 +103,18 @@ void ConvertedOrderInvoiceAmounts(ARINVBRecord& inv, const InvoiceLineSums& sums
 }
 
 }  // namespace kv
+
+namespace kv {
+
+Decimal BundleAmount(const Decimal& quantity, const Decimal& unitPrice) { return (quantity * unitPrice).rounded(2); }
+
+std::optional<Decimal> BundleUnitPrice(const Decimal& amount, const Decimal& quantity) {
+  if (quantity.isZero()) return std::nullopt;
+  return (amount / quantity).rounded(4);
+}
+
+Decimal BundleComponentAmount(const Decimal& quantityPerBundle, const Decimal& bundles, const Decimal& unitPrice) {
+  return (quantityPerBundle * bundles * unitPrice).rounded(2);
+}
+
+}  // namespace kv

@@ -68,3 +68,18 @@ OrderCreditState OrderCreditCheck(const Decimal& balance, const Decimal& creditL
 void ConvertedOrderInvoiceAmounts(ARINVBRecord& inv, const InvoiceLineSums& sums, bool taxExempt, REAL orderPercent);
 
 }  // namespace kv
+
+namespace kv {
+
+// A bundle of an order or quote: its amount is its quantity times its unit
+// price (2 places). A bundle item with no price of its own is priced from
+// its components: the amount is their sum and the unit price that sum per
+// bundle (4 places); nothing for a quantity of 0, which a bundle never has.
+Decimal BundleAmount(const Decimal& quantity, const Decimal& unitPrice);
+std::optional<Decimal> BundleUnitPrice(const Decimal& amount, const Decimal& quantity);
+
+// A component's extended amount: its quantity per bundle times the number
+// of bundles is what is ordered of it, at its unit price (2 places).
+Decimal BundleComponentAmount(const Decimal& quantityPerBundle, const Decimal& bundles, const Decimal& unitPrice);
+
+}  // namespace kv

@@ -220,6 +220,7 @@ bool makeBundles(DemoContext& demo) {
     INA.ItemID = c.bundle;
     INA.ComponentID = c.component;
     INA.Quantity = *Decimal::parse(c.quantity);
+    INA.UnitName = "EA";
     if (!(added = AddDemoRecord(INASMBLY, demo))) break;
   }
   CLOSE(INASMBLY);

@@ -13,7 +13,7 @@ bool MoveCommittedQuantity(const ARDETBRecord& line, const Decimal& quantity, st
 }
 
 bool MoveCommittedQuantity(std::string_view item, std::string_view location, std::string_view area,
-                           const Decimal& quantity, std::string& failure) {
+                           const Decimal& quantity, std::string& failure, bool addPlace) {
   INITEMRecord keptPlace = INI;
   INMASTERRecord keptItem = INM;
   bool written = true;
@@ -25,6 +25,17 @@ bool MoveCommittedQuantity(std::string_view item, std::string_view location, std
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
     failure = ERROR() + " Getting INItem";
     written = false;
+  } else if (ERRORCODE() != 0 && addPlace) {
+    CLEAR(INITEM);
+    INI.ItemID = item;
+    INI.LocationID = location;
+    INI.BinID = area;
+    INI.QuantityCommitted = quantity;
+    ADD(INITEM);
+    if (ERRORCODE() != 0) {
+      failure = ERROR() + " Inserting INItem";
+      written = false;
+    }
   } else if (ERRORCODE() == 0) {
     INI.QuantityCommitted = Decimal(INI.QuantityCommitted) + quantity;
     PUT(INITEM);

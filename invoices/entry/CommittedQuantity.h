@@ -21,8 +21,10 @@ namespace kv {
 // record buffers of INITEM and INMASTER are kept as they were.
 bool MoveCommittedQuantity(const ARDETBRecord& line, const Decimal& quantity, std::string& failure);
 // The same for any line that sells `item` from `location` and `area` (a
-// register sale line).
+// register sale line, an order's shipment). With `addPlace`, a missing
+// record of the item at the location and area is added, holding the
+// quantity committed and nothing on hand ("<error> Inserting INItem").
 bool MoveCommittedQuantity(std::string_view item, std::string_view location, std::string_view area,
-                           const Decimal& quantity, std::string& failure);
+                           const Decimal& quantity, std::string& failure, bool addPlace = false);
 
 }  // namespace kv

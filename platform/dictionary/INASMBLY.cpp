@@ -5,7 +5,7 @@ namespace kv {
 namespace INASMBLYInternal {
 
 RecordLayout inasmblyLayout{std::type_identity<INASMBLYRecord>{},
-                            KV_RECORD_FIELDS(INASMBLYRecord, ItemID, ComponentID, Quantity)};
+                            KV_RECORD_FIELDS(INASMBLYRecord, ItemID, ComponentID, Quantity, UnitName)};
 
 }  // namespace INASMBLYInternal
 

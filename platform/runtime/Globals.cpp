@@ -39,6 +39,7 @@ thread_local BYTE CLOSEALL = 0;
 thread_local STRING<3000> REPORTFILTER;
 thread_local STRING<1> NotesOwner;
 thread_local STRING<25> PendingBundleItem;
+thread_local ULONG NextComponentSequence = 0;
 thread_local BYTE RepeatLineInsert = 0;
 thread_local BYTE InvoiceAddedFlag = 0;
 thread_local SHORT OrderInvoiceBatch = 0;

@@ -91,6 +91,7 @@ extern thread_local BYTE CLOSEALL;           // 9 before a viewer of a posted do
 extern thread_local STRING<3000> REPORTFILTER;   // request text, report-format ID or result word
 extern thread_local STRING<1> NotesOwner;        // "Q": the notes editor edits the quote's notes, else the order's
 extern thread_local STRING<25> PendingBundleItem;  // the bundle item a line form hands to its order or quote form
+extern thread_local ULONG NextComponentSequence;   // the sequence number a bundle form hands to its component form
 extern thread_local BYTE RepeatLineInsert;         // 1: the line form primed a new line; the form adds the next
 extern thread_local BYTE InvoiceAddedFlag;         // 1: the conversion of an order added an invoice and it was kept
 extern thread_local SHORT OrderInvoiceBatch;       // MOD:BATCHID: the invoice batch the conversion of an order last used

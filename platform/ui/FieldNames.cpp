@@ -32,6 +32,7 @@ const GlobalName globals[] = {
     KV_GLOBAL("REPORTFILTER", REPORTFILTER),
     KV_GLOBAL("NotesOwner", NotesOwner),
     KV_GLOBAL("PendingBundleItem", PendingBundleItem),
+    KV_GLOBAL("NextComponentSequence", NextComponentSequence),
     KV_GLOBAL("RepeatLineInsert", RepeatLineInsert),
     KV_GLOBAL("InvoiceAddedFlag", InvoiceAddedFlag),
     KV_GLOBAL("DECIMALVARIABLE", DECIMALVARIABLE),

@@ -613,8 +613,10 @@ press ?PROCEED
 expect message "The invoice has been successfully added to batch "
 answer 1
 press ?Fulfillment
-expect message "FULFILLORDER is not available"
-answer 1
+window "Fulfilling an Order"
+expect rows ?FILLLIST 5
+press ?Cancel
+window "Update the ORHeader File"
 press ?Cancel
 expect closed 2
 )");

@@ -78,6 +78,13 @@ const std::set<std::string> openedByAnotherWindow{
     "EDITSHIPTO", "UPDATESONOTES", "UPDATEORDERDETAIL", "UPDATEQUOTEDETAIL", "DISPLAYHISTORYQ",
     // by the order list and the order form's Create Invoice
     "CONVERTTOINVOICE", "PICKCUSTOMER",
+    // by the order and quote forms' line lists: bundles and their components
+    "UPDATEORASHD", "UPDATEORQASHD", "UPDATEORDETA", "UPDATEORQDETA",
+    // by the order list and the order form's Fulfillment, and by each other;
+    // the list of all shipments is exported for the order desk's other programs
+    "FULFILLORDER", "FULFILLORDERDETAIL", "FULFILLORDERSHIPDETAIL", "BROWSEFULFILLORDERDETAIL",
+    // by the order list's Shipping
+    "SHIPPINGSWITCHBOARD",
     // by the customer form (and by each other: an order made from a quote)
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list, the draw form and the draw history

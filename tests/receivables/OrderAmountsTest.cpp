@@ -35,6 +35,39 @@ TEST(OrderTotal, AddsSubtotalTaxFreightAndCharges) {
   EXPECT_EQ(OrderTotal(money("150.00"), tax, money("10.00"), money("5.00")), money("173.25"));
 }
 
+// The bundle "KIT-A" without a price of its own: 2 x C1 at 5.00, 1 x C2 at
+// 10.00 and 4 x C3 at 2.50 per bundle, taken once and then three times.
+struct BundleComponentCase {
+  const char* perBundle;
+  const char* bundles;
+  const char* unitPrice;
+  const char* amount;
+};
+
+class BundleComponents : public ::testing::TestWithParam<BundleComponentCase> {};
+
+TEST_P(BundleComponents, AreExtendedByTheNumberOfBundles) {
+  const BundleComponentCase& c = GetParam();
+  EXPECT_EQ(BundleComponentAmount(money(c.perBundle), money(c.bundles), money(c.unitPrice)), money(c.amount));
+}
+
+INSTANTIATE_TEST_SUITE_P(KitA, BundleComponents,
+                         ::testing::Values(BundleComponentCase{"2", "1", "5.00", "10.00"},
+                                           BundleComponentCase{"4", "1", "2.50", "10.00"},
+                                           BundleComponentCase{"2", "3", "5.00", "30.00"},
+                                           BundleComponentCase{"1", "3", "10.00", "30.00"},
+                                           BundleComponentCase{"4", "3", "2.50", "30.00"},
+                                           BundleComponentCase{"0.3333", "1", "1.00", "0.33"},
+                                           BundleComponentCase{"1.5", "2", "0.005", "0.02"}));
+
+TEST(BundleAmounts, AnUnpricedBundleTakesItsComponentsSumPerBundle) {
+  EXPECT_EQ(*BundleUnitPrice(money("30.00"), money("1")), money("30.0000"));
+  EXPECT_EQ(*BundleUnitPrice(money("100.00"), money("3")), money("33.3333"));
+  EXPECT_EQ(BundleAmount(money("3"), money("30.0000")), money("90.00"));
+  EXPECT_EQ(BundleAmount(money("3"), money("33.3333")), money("100.00"));
+  EXPECT_FALSE(BundleUnitPrice(money("30.00"), money("0")).has_value());
+}
+
 TEST(OrderTaxPercent, FollowsATypedTaxAndLeavesThePercentWithoutATaxableBase) {
   EXPECT_DOUBLE_EQ(*OrderTaxPercent(money("8.25"), money("100.00")), 8.25);
   EXPECT_DOUBLE_EQ(*OrderTaxPercent(money("1.00"), money("3.00")), 33.333333333333336);
