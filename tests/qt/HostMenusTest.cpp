@@ -115,7 +115,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
-                "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes,",
+                "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes, BrowseOrderListLimits=Sales Order Listing, "
+      "BrowseQuoteListLimits=Price Quote Listing, BrowseBackorderListLimits=Backorder Listing,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }
