@@ -176,6 +176,116 @@ TEST_F(DocumentListing, OrderDetailPrintsLinesBundlesAndShipments) {
   EXPECT_EQ(fulfillments, 1u);
 }
 
+// A table of order states against the three boxes: 0 and 1 are open, 2
+// partly and 3 completely fulfilled; any other state is always listed.
+TEST(OrderStates, EachStateNeedsItsBox) {
+  struct Case {
+    BYTE open, partly, filled;
+    BYTE status;
+    bool listed;
+  };
+  const Case cases[] = {{1, 0, 0, 0, true},  {1, 0, 0, 1, true},  {0, 1, 1, 1, false}, {0, 1, 0, 2, true},
+                        {1, 0, 1, 2, false}, {0, 0, 1, 3, true},  {1, 1, 0, 3, false}, {0, 0, 0, 4, true}};
+  for (const Case& c : cases) {
+    ARLIMITSRecord f{};
+    f.PAYSTATUSOPEN = c.open;
+    f.PAYSTATUSREADY = c.partly;
+    f.PAYSTATUSPAID = c.filled;
+    EXPECT_EQ(OrderStateListed(f, c.status), c.listed) << "status " << int(c.status);
+  }
+}
+
+// The selection restated with the bounds as stored (an open "To" shows as
+// 0 or blank), the dates as one day when both are the same, and a
+// user-defined limit naming no field as its heading alone.
+TEST(DocumentListingLines, TheSelectionAsStored) {
+  ARLIMITSRecord f{};
+  f.ReportTitle = "Northern customers";
+  f.SELECTEDCUSTOMERS = 1;
+  f.CUSTOMERFROM = 100;
+  f.SELECTEDREF = 1;
+  f.REFFROM = Decimal(5);
+  f.CHANGEORDERS = 1;
+  f.NameFrom = "Q-100";
+  f.SELECTEDDATES = 1;
+  f.DATEFROM = DATE(5, 2, 2025);
+  f.DATETO = DATE(5, 2, 2025);
+  f.PAYSTATUSOPEN = 1;
+  f.PAYSTATUSPAID = 1;
+  FormatListRows lists;
+  lists.userDefined = {{false, 3, "North"}, {false, 20, "x"}};
+  DocumentListingWords words{.menuPath = "Sales > Sales Order > Reports > Price Quote Listing",
+                             .ids = "Quote IDs",
+                             .numbers = "Quote Numbers",
+                             .date = "Quote Date",
+                             .dates = "Quote Dates",
+                             .states = {"Includes Current Quotes", "Includes Expired Quotes",
+                                        "Includes Quotes Converted to Invoices"},
+                             .fulfillment = ""};
+  std::vector<std::string> lines =
+      DocumentListingParameterLines(f, lists, words, [](ULONG n) { return n == 3 ? "Region" : "?"; });
+  EXPECT_EQ(lines, (std::vector<std::string>{"Sales > Sales Order > Reports > Price Quote Listing",
+                                             "Report Title: Northern customers", "Customers from 100 to 0",
+                                             "Quote IDs from 5 to 0", "Quote Numbers from Q-100 to ",
+                                             "Quote Date: 05/02/25", "Includes Current Quotes",
+                                             "Includes Quotes Converted to Invoices",
+                                             "Customer User Defined: Region = North", "Customer User Defined:"}));
+  f.DATETO = 0;
+  DocumentBounds open = DocumentBounds::Of(f, DATE(6, 1, 2025));
+  EXPECT_TRUE(open.takes(lists, 4000000000u, 999999999, DATE(6, 1, 2025) + 1000, "q-999"));
+  EXPECT_FALSE(open.takes(lists, 100, 5, DATE(6, 1, 2025) + 1001, "Q-100"));
+  EXPECT_FALSE(open.takes(lists, 99, 5, DATE(5, 2, 2025), "Q-100"));
+}
+
+// The detail of a quote in the export: the header's five lines, a line,
+// a bundle and its component behind four blanks without price or amount,
+// and the totals' five lines.
+TEST_F(DocumentListing, QuoteDetailExportsItsLinesAndTotals) {
+  addQuote({.id = 1, .customer = 7, .name = "Alder Crest Homes", .number = "Q-A", .expires = today() + 3,
+            .subtotal = "100.00", .tax = "5.00", .total = "105.00"});
+  reopen();
+  CLEAR(ORQDET);
+  ORQD.DETAILID = 1;
+  ORQD.QUOTEID = 1;
+  ORQD.ITEMID = "PIPE";
+  ORQD.Description = "=HYPERLINK(pipe)";
+  ORQD.QUOTEQUANTITY = 2;
+  ORQD.QUOTEUNITPRICE = *Decimal::parse("25.00");
+  ORQD.QUOTEAMOUNT = *Decimal::parse("50.00");
+  ORQD.SEQUENCENO = 1;
+  ADD(ORQDET);
+  CLEAR(ORQASHD);
+  ORQA.ASSEMBLYID = 4;
+  ORQA.QUOTEID = 1;
+  ORQA.ITEMID = "KIT";
+  ORQA.Description = "Valve kit";
+  ORQA.QUANTITY = Decimal(1);
+  ORQA.UNITPRICE = *Decimal::parse("50.00");
+  ORQA.AMOUNT = *Decimal::parse("50.00");
+  ADD(ORQASHD);
+  CLEAR(ORQDET);
+  ORQD.DETAILID = 2;
+  ORQD.ASSEMBLYID = 4;
+  ORQD.ITEMID = "VALVE";
+  ORQD.Description = "Ball valve";
+  ORQD.QUOTEQUANTITY = 3;
+  ORQD.QUOTEUNITPRICE = *Decimal::parse("9.00");
+  ORQD.QUOTEAMOUNT = *Decimal::parse("27.00");
+  ORQD.SEQUENCENO = 2;
+  ADD(ORQDET);
+  user.previewAnswer = PreviewAnswer::Export;
+  ASSERT_EQ(print("PrintQuoteList", format(1, QuoteListingKind, "A", "D")), 1);
+  std::vector<std::string> body = bodyLines(3);
+  ASSERT_EQ(body.size(), 13u);
+  EXPECT_EQ(body[0], "Bill To:||Ship To:|||Quote #:|Date Entered:|05/01/25|Ship Via:|");
+  EXPECT_EQ(body[2], "|||||Quote ID:|Expiration Date:|06/04/25|Sales Rep:|Dana");
+  EXPECT_EQ(body[5], "|||||PIPE|'=HYPERLINK(pipe)||2.00|25.00|50.00");
+  EXPECT_EQ(body[6], "|||||KIT|Valve kit (Bundle)||1.00|50.00|50.00");
+  EXPECT_EQ(body[7], "|||||VALVE|    Ball valve||3.00|0.00|0.00");
+  EXPECT_EQ(body[8], "|||||||||Subtotal:|100.00");
+  EXPECT_EQ(body[12], "|||||||||Total:|105.00");
+}
+
 // Address blocks close up their empty lines; "Same" stands alone.
 TEST(DocumentAddresses, EmptyLinesCloseUp) {
   AddressBlock bill = BillToBlock(7, {"Alder", "", "Suite 4", "Columbus", "OH", "43004"});
