@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/ExportCells.h"
@@ -82,7 +83,8 @@ struct ListedBundle {
 template <class Files>
 class DocumentListingReport : public SavedFormatReport {
 public:
-  DocumentListingReport() : SavedFormatReport(Files::Procedure, "zunar$zunarsorpt", Files::Number, Files::PdfName) {
+  explicit DocumentListingReport(std::string module)
+      : SavedFormatReport(Files::Procedure, std::move(module), Files::Number, Files::PdfName) {
     OffersExport = true;
     AddFile(Files::HeaderRelation());
     for (RELATIONMANAGER* file : Files::OtherRelations()) AddFile(*file);
@@ -157,6 +159,18 @@ private:
     Names.bindVariable("LOC:FULFILLMENT", fulfillmentCaption_);
     Names.bindVariable("LOC:SHIPDATE", shipment_.date);
     Names.bindVariable("LOC:SHIPQUANTITY", shipment_.quantity);
+    // The summary line shows the same order or quote under names of its own.
+    Names.bindVariable("LOC:SID", header_.id);
+    Names.bindVariable("LOC:SNUMBER", header_.number);
+    Names.bindVariable("LOC:SBILLTO1", billToText_[0]);
+    Names.bindVariable("LOC:SDATE", header_.date);
+    Names.bindVariable("LOC:STHIRDDATE", header_.third);
+    Names.bindVariable("LOC:SSALESREP", header_.salesRep);
+    Names.bindVariable("LOC:SSUBTOTAL", header_.subtotal);
+    Names.bindVariable("LOC:STAX", header_.tax);
+    Names.bindVariable("LOC:SSHIPPING", header_.shipping);
+    Names.bindVariable("LOC:SOTHER", header_.other);
+    Names.bindVariable("LOC:SAMOUNT", header_.amount);
     Names.bindVariable("LOC:TOTALSUBTOTAL", grandSubtotal_);
     Names.bindVariable("LOC:TOTALTAX", grandTax_);
     Names.bindVariable("LOC:TOTALSHIPPING", grandShipping_);

@@ -258,10 +258,10 @@ bool ListingFormatForm::pickItem(STRING<10>& item) {
   return true;
 }
 
-void RunListingFormatForm(const ListingFormDesign& design, std::string_view label,
+void RunListingFormatForm(const ListingFormDesign& design, std::string_view module, std::string_view label,
                           std::vector<unsigned char>& savedFormat) {
   NextTabStopClass navigation;
-  Window window("zunar$zunarsorpt", label);
+  Window window(module, label);
   ListingFormatForm manager(design, window, navigation, savedFormat);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }

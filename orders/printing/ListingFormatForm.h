@@ -88,7 +88,7 @@ extern const ListedDocuments PriceQuotes;
 
 // Runs a listing format form of that design on its window; GLOBALRESPONSE
 // holds the answer.
-void RunListingFormatForm(const ListingFormDesign& design, std::string_view label,
+void RunListingFormatForm(const ListingFormDesign& design, std::string_view module, std::string_view label,
                           std::vector<unsigned char>& savedFormat);
 
 }  // namespace kv

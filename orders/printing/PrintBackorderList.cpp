@@ -78,6 +78,15 @@ public:
     Names.bindVariable("LOC:QCUSTOMERSTRING", row_.QCUSTOMERSTRING);
     Names.bindVariable("LOC:QUNITNAME", row_.QUNITNAME);
     Names.bindVariable("LOC:QQUANTITY", row_.QQUANTITY);
+    // The item grouping's line band shows the same row under names of its
+    // own.
+    Names.bindVariable("LOC:IQORDERID", row_.QORDERID);
+    Names.bindVariable("LOC:IQDATE", row_.QDATE);
+    Names.bindVariable("LOC:IQORDERDESCRIPTION", row_.QORDERDESCRIPTION);
+    Names.bindVariable("LOC:IQSALESREP", row_.QSALESREP);
+    Names.bindVariable("LOC:IQCUSTOMERSTRING", row_.QCUSTOMERSTRING);
+    Names.bindVariable("LOC:IQUNITNAME", row_.QUNITNAME);
+    Names.bindVariable("LOC:IQQUANTITY", row_.QQUANTITY);
   }
 
 protected:

@@ -7,7 +7,7 @@
 namespace kv {
 
 void PrintOrderList() {
-  DocumentListingReport<ListedOrders> report;
+  DocumentListingReport<ListedOrders> report("zunar$zunarsorpt");
   report.Run();
 }
 

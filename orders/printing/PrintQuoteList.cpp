@@ -7,7 +7,7 @@
 namespace kv {
 
 void PrintQuoteList() {
-  DocumentListingReport<ListedQuotes> report;
+  DocumentListingReport<ListedQuotes> report("zunar$zunarsorpt");
   report.Run();
 }
 

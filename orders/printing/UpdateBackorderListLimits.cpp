@@ -31,7 +31,7 @@ const ListingFormDesign design{
 
 void UpdateBackorderListLimits() {
   using namespace UpdateBackorderListLimitsInternal;
-  RunListingFormatForm(design, "P167$QUICKWINDOW", savedFormat);
+  RunListingFormatForm(design, "zunar$zunarsorpt", "P167$QUICKWINDOW", savedFormat);
 }
 
 KV_INTERNAL_PROCEDURE(UpdateBackorderListLimits);

@@ -31,7 +31,7 @@ const ListingFormDesign design{
 
 void UpdateOrderListLimits() {
   using namespace UpdateOrderListLimitsInternal;
-  RunListingFormatForm(design, "P2$QUICKWINDOW", savedFormat);
+  RunListingFormatForm(design, "zunar$zunarsorpt", "P2$QUICKWINDOW", savedFormat);
 }
 
 KV_INTERNAL_PROCEDURE(UpdateOrderListLimits);

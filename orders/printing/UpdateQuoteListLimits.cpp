@@ -31,7 +31,7 @@ const ListingFormDesign design{
 
 void UpdateQuoteListLimits() {
   using namespace UpdateQuoteListLimitsInternal;
-  RunListingFormatForm(design, "P23$QUICKWINDOW", savedFormat);
+  RunListingFormatForm(design, "zunar$zunarsorpt", "P23$QUICKWINDOW", savedFormat);
 }
 
 KV_INTERNAL_PROCEDURE(UpdateQuoteListLimits);
