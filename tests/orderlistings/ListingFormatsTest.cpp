@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FormatsFixture.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/INMASTER.h"
@@ -170,6 +171,32 @@ TEST_F(ListingFormats, AnotherUsersLockedFormatPrintsFromItsStoredRecord) {
   EXPECT_EQ(printed.result.status, 0) << printed.result.failure;
   EXPECT_EQ(printed.of("preview").size(), 1u) << "the listing ran";
   EXPECT_EQ(formatRecord(id), before);
+}
+
+// A format stored without a number gets one when printed; when that number
+// cannot be written the user is told and nothing prints.
+TEST_F(ListingFormats, AFormatWhoseNumberCannotBeWrittenPrintsNothing) {
+  ULONG id = addListingFormat(BackorderListingKind, "AAA Unnumbered", "JD", 0, {});
+  OPEN(ARLIMITS);
+  CLEAR(ARLIMITS);
+  ARL.LimitID = id;
+  GET(ARLIMITS, ARL.KEYLIMITID);
+  ARL.LimitID = 0;
+  PUT(ARLIMITS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARLIMITS);
+  FailNext(ARLIMITS, FileOperation::Write, 1);
+  Run r = run("BrowseBackorderListLimits", 0, R"S(
+select ?BROWSE:1 1
+press ?Print
+expect message "Saving ARLimits"
+answer 1
+press ?Close
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "the failed write fails the run";
+  EXPECT_TRUE(r.of("preview").empty()) << "nothing printed";
+  EXPECT_NE(dump("ARLIMITS", "ARL:LimitID=0").find("AAA Unnumbered"), std::string::npos);
 }
 
 }  // namespace ListingFormatsTestInternal
