@@ -130,6 +130,12 @@ constexpr std::array sections{
     GuideSection{"BrowseCSHeader", "point-of-sale"},
     GuideSection{"ViewCSHeader", "point-of-sale"},
     GuideSection{"UpdateCSHeader", "point-of-sale"},
+    GuideSection{"BrowseOrderListLimits", "order-listings"},
+    GuideSection{"UpdateOrderListLimits", "order-listings"},
+    GuideSection{"BrowseQuoteListLimits", "order-listings"},
+    GuideSection{"UpdateQuoteListLimits", "order-listings"},
+    GuideSection{"BrowseBackorderListLimits", "order-listings"},
+    GuideSection{"UpdateBackorderListLimits", "order-listings"},
     // Work the guide does not teach yet: their Help opens the contents.
     GuideSection{"BrowseTMBilling", GuideContentsAnchor},
     GuideSection{"FinanceChargeBill", GuideContentsAnchor},

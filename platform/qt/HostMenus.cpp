@@ -44,7 +44,8 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Draws", {"BrowseAIA"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
-      {"Sales Orders", {"BrowseOrder", "BrowseQuote"}},
+      {"Sales Orders",
+       {"BrowseOrder", "BrowseQuote", "BrowseOrderListLimits", "BrowseQuoteListLimits", "BrowseBackorderListLimits"}},
       {"Utilities", {"BrowseInvoiceVoid"}},
   };
   return menus;

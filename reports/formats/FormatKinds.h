@@ -21,6 +21,9 @@ inline constexpr const char* InvoiceProofKind = "Invoice Proof Listing";
 inline constexpr const char* JobStatusKind = "Job Status Report";
 inline constexpr const char* TaxReportKind = "Tax Report";
 inline constexpr const char* PosHistoryKind = "POS History Listing";
+inline constexpr const char* OrderListingKind = "Order Listing";
+inline constexpr const char* QuoteListingKind = "Quote Listing";
+inline constexpr const char* BackorderListingKind = "Backorder Listing";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -211,6 +214,38 @@ public:
   BYTE& RegisterLimit() { return r.SELECTEDFP; }
   DECIMAL<5, 0>& FirstRegister() { return r.FPFROM; }
   DECIMAL<5, 0>& LastRegister() { return r.FPTO; }
+// A sales order or price quote listing format ("Order Listing", "Quote
+// Listing"): the customer range or list with its user-defined limits, the
+// ID range (ARL:REFFROM, ARL:REFTO under ARL:SELECTEDREF), the date range,
+// the print order ("A" customer name, "N" customer ID), the report format
+// ("D" detail, "S" summary) and the orientation keep their own names.
+class DocumentListingFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // The order or quote numbers, compared as text.
+  BYTE& NumbersSelected() { return r.CHANGEORDERS; }
+  STRING<50>& FirstNumber() { return r.NameFrom; }
+  STRING<50>& LastNumber() { return r.NameTo; }
+  // Orders: open, partly and completely fulfilled. Quotes: current,
+  // expired and converted.
+  BYTE& FirstState() { return r.PAYSTATUSOPEN; }
+  BYTE& SecondState() { return r.PAYSTATUSREADY; }
+  BYTE& ThirdState() { return r.PAYSTATUSPAID; }
+  // Orders only: each line's shipments in the detail.
+  BYTE& IncludeFulfillment() { return r.SORTDETAILBYJOB; }
+};
+
+// A backorder listing format ("Backorder Listing"): the customer range
+// (ARL:SELECTEDCUSTOMERS 1), the order-ID range (ARL:SELECTEDREF), the
+// grouping in ARL:PRINTORDER ("A" customer name, "N" customer ID, "I"
+// item) and the orientation keep their own names.
+class BackorderListingFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // The first 10 characters of the item IDs bounding the items.
+  BYTE& ItemsSelected() { return r.SELECTEDJOBS; }
+  STRING<10>& FirstItem() { return r.JobFrom; }
+  STRING<10>& LastItem() { return r.JobTo; }
 };
 
 }  // namespace kv

@@ -241,10 +241,13 @@ void FormatListWindow::Print() {
             "limits.|Press the Insert button to create a report format.",
             "No Report Format Selected", Icon::Exclamation);
   } else if (loadHighlighted()) {
-    // A format stored without an ID gets one, so the report can find it.
-    if (ARL.LimitID == 0) GiveFormatAnId();
-    REPORTFILTER = std::to_string(ARL.LimitID);
-    ran = family_.runReport();
+    // A format stored without an ID gets one, so the report can find it;
+    // when the ID could not be written (which was told), nothing prints.
+    bool numbered = ARL.LimitID != 0 || GiveFormatAnId();
+    if (numbered) {
+      REPORTFILTER = std::to_string(ARL.LimitID);
+      ran = family_.runReport();
+    }
   }
   AfterReportRequest(ran);
 }

@@ -129,7 +129,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History, "
                 "BrowseCSHistoryLimits=Cash Sales History Listing,",
-                "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes,",
+                "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes, BrowseOrderListLimits=Sales Order "
+                "Listing, BrowseQuoteListLimits=Price Quote Listing, BrowseBackorderListLimits=Backorder Listing,",
                 "Utilities: BrowseInvoiceVoid=Automatic Invoice/Receipt Voiding,",
             }));
 }
