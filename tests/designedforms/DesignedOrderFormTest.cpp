@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/pdf/PdfTestSupport.h"
 #include "tests/reports/ReportFrameFixture.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 namespace {
@@ -175,6 +177,20 @@ TEST_F(DesignedOrderFormTest, AStatementFormIsRefusedAsAnOrderForm) {
   EXPECT_EQ(user.messages[0].caption, "Different report type");
   EXPECT_EQ(GLOBALRESPONSE, 2);
   EXPECT_TRUE(user.previews.empty());
+}
+
+// The demo company's own sales order and pick ticket forms use only names
+// their procedures bind.
+TEST(DemoOrderForms, EveryNameTheFormsUseIsBound) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "demo-order-forms";
+  std::filesystem::remove_all(folder);
+  kv::testsupport::CopyDemoCompany(folder.string());
+  for (const char* file : {"QuilletSalesOrder.rpt", "QuilletPickTicket.rpt"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunFormCheck({"check", (folder / "forms" / file).string()}, out, err), 0)
+        << file << "\n" << out.str() << err.str();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
