@@ -17,6 +17,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 
 namespace kv {
 
@@ -217,9 +218,9 @@ void OrderFileForm::raiseCount() {
   count = RaisedPrintCount(count);
   PUT(ORHEADER);
   if (ERRORCODE() != ErrorCode::NoError) {
-    MESSAGE(CLIP(ERROR()) + " Saving ORHeader|The print count of order " + CLIP(ORH.OrderNumber.view()) +
-                " was not saved.",
-            Procedure, Icon::Hand);
+    TellWriteFailure(CLIP(ERROR()) + " Saving ORHeader|The print count of order " + CLIP(ORH.OrderNumber.view()) +
+                         " was not saved.",
+                     Procedure);
   }
 }
 

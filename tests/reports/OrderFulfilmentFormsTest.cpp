@@ -21,9 +21,11 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/WriteFailures.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv::testing {
 namespace OrderFulfilmentFormsTestInternal {
@@ -310,6 +312,21 @@ TEST_F(OrderFulfilmentFormsTest, AnOrderNotOnFilePrintsNothing) {
     EXPECT_EQ(GLOBALRESPONSE, 2);
   }
   EXPECT_TRUE(contains(messageTexts().back(), "excluded the one record")) << ::testing::PrintToString(messageTexts());
+}
+
+// A count that cannot be written is told; the pages stand as printed.
+TEST_F(OrderFulfilmentFormsTest, ACountThatCannotBeSavedIsTold) {
+  line({.item = "WHOLE", .quantity = 5, .status = 2, .shipped = 5});
+  const std::size_t failuresBefore = WriteFailureCount();
+  OtherStation other(root / "data");
+  other.refuseChanges("ORHeader", "ORDERID", "7", "the order is being changed elsewhere");
+  const std::string dump = print("PrintPackSlip", 7);
+  EXPECT_TRUE(contains(dump, "Desc WHOLE")) << dump;
+  bool told = false;
+  for (const std::string& text : messageTexts()) told = told || contains(text, "The print count of order SO-1007 was not saved.");
+  EXPECT_TRUE(told) << ::testing::PrintToString(messageTexts());
+  EXPECT_EQ(stored(7).PackSlipCount, 0);
+  EXPECT_GT(WriteFailureCount(), failuresBefore);
 }
 
 // Required, shipped and backordered as fulfilment keeps them: a partly
