@@ -57,8 +57,8 @@ std::vector<int> PagesOfRows(const std::vector<int>& slots, int perPage) {
   return pages;
 }
 
-OrderFileForm::OrderFileForm(std::string procedure, int number, std::string pdfName)
-    : ReportFrame(std::move(procedure), "zunar$zunarso", number) {
+OrderFileForm::OrderFileForm(std::string procedure, std::string module, int number, std::string pdfName)
+    : ReportFrame(std::move(procedure), std::move(module), number) {
   PdfName = std::move(pdfName);
   Primary = &ORHEADER;
   for (RELATIONMANAGER* file : {&RELATE::ORDETAIL, &RELATE::ORASHD, &RELATE::ARLIMITS, &RELATE::SYSTEMS,

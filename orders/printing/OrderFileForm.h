@@ -41,7 +41,7 @@ struct OrderBundle {
 
 class OrderFileForm : public ReportFrame {
 public:
-  OrderFileForm(std::string procedure, int number, std::string pdfName);
+  OrderFileForm(std::string procedure, std::string module, int number, std::string pdfName);
 
 protected:
   // ---- what each form gives ----

@@ -39,7 +39,7 @@ SlipRow slipRow(const ORDETAILRecord& line, BYTE status, bool backordered, REAL 
 
 class PackingSlip : public OrderFileForm {
 public:
-  PackingSlip() : OrderFileForm("PrintPackSlip", 268, "Packing Slip.pdf") {
+  PackingSlip() : OrderFileForm("PrintPackSlip", "zunar$zunarso", 268, "Packing Slip.pdf") {
     Names.bindVariable("QUANTITYSHIPPED", shipped_);
     Names.bindVariable("QUANTITYBACKORDERED", backordered_);
     Names.bindVariable("TODAYSDATE", today_);

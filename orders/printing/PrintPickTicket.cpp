@@ -51,12 +51,14 @@ int slotsOf(RowKind kind) { return kind == RowKind::BundleHeading ? 3 : 1; }
 
 class PickTicket : public OrderFileForm {
 public:
-  PickTicket() : OrderFileForm("PrintPickTicket", 233, "Pick Ticket.pdf") {
+  PickTicket() : OrderFileForm("PrintPickTicket", "zunar$zunarso", 233, "Pick Ticket.pdf") {
     AddFile(RELATE::INMASTER);
     Names.bindVariable("QUANTITYNEEDED", needed_);
     Names.bindVariable("LOC:WEIGHT", weight_);
     Names.bindVariable("LOC:TOTALWEIGHT", totalWeight_);
     Names.bindVariable("LOCATIONAREA", location_);
+    // The bundle section shows the same place under a name of its own.
+    Names.bindVariable("COMPONENTLOCATION", location_);
     Names.bindVariable("PAGEOFPAGE", pageOfPage_);
   }
 
