@@ -1,7 +1,8 @@
 // The demo company's inventory, as the inventory library keeps it: the
 // items an invoice line may sell, where they are stocked (locations and
 // their areas) with what unposted invoices already hold of them, their
-// price levels, a bundle and a serialised item with its units.
+// unit weights, their price levels, a bundle and a serialised item with its
+// units.
 #include <iterator>
 #include <string>
 
@@ -120,6 +121,24 @@ Decimal committedOf(std::string_view item) {
   return sum;
 }
 
+// The unit weights the pick ticket weighs its lines by, in pounds; the
+// items not listed (services, charges, kits) weigh nothing.
+struct DemoWeight {
+  const char* item;
+  const char* weight;
+};
+
+const DemoWeight weights[] = {
+    {"CU-L-075", "6.500"},   {"LS-3875-50", "14.250"}, {"REB-4-20", "13.360"}, {"CONC-80", "80.000"},
+    {"HP-3T-16", "178.000"}, {"PAD-CLIP", "0.250"},    {"PAD-3636", "45.000"}, {"FILTER-2020", "1.100"},
+};
+
+Decimal weightOf(std::string_view item) {
+  for (const DemoWeight& w : weights)
+    if (item == w.item) return *Decimal::parse(w.weight);
+  return Decimal();
+}
+
 Decimal onHandOf(std::string_view item) {
   Decimal sum;
   for (const DemoStock& s : stock)
@@ -168,6 +187,7 @@ bool addItem(const DemoItem& i, DemoContext& demo) {
   INM.Active = 1;
   INM.DefaultLocationID = i.location;
   INM.DefaultBinID = i.bin;
+  INM.Weight = weightOf(i.id);
   return AddDemoRecord(INMASTER, demo);
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/CompanySetUp.h"
 #include "orders/printing/OrderPrintRows.h"
+#include "orders/printing/OrderSelection.h"
 #include "orders/printing/PrintCopyFill.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -121,22 +122,9 @@ bool copyOneOrder(ULONG id, OrderDocument document) {
   return copyOrder(document);
 }
 
-bool inRange(const std::string& value, std::string_view from, std::string_view to) {
-  return value >= UPPER(CLIP(from)) && value <= UPPER(CLIP(to));
-}
-
 // Whether the order in the ORHEADER buffer passes the options row's tests.
 bool selected(const ARLIMITSRecord& options) {
-  if (options.SELECTEDJOBS != 0) {
-    Decimal id(static_cast<long long>(ORH.ORDERID));
-    if (id < Decimal(options.REFFROM) || id > Decimal(options.REFTO)) return false;
-  }
-  if (options.SELECTEDCUSTOMERS != 0) {
-    std::string kind = UPPER(CLIP(options.CUSTOMERTYPE.view()));
-    if (kind == "N" && (ORH.CUSTOMERID < options.CUSTOMERFROM || ORH.CUSTOMERID > options.CUSTOMERTO)) return false;
-    if (kind == "A" && !inRange(UPPER(CLIP(ORH.CustName.view())), options.NameFrom.view(), options.NameTo.view()))
-      return false;
-  }
+  if (!OrderInOptionRanges(options)) return false;
   switch (ORH.Status) {
     case 0: return false;
     case 1: return options.PAYSTATUSOPEN != 0;

@@ -1,5 +1,6 @@
 #include "orders/printing/OrderLetterhead.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/data/FileStatements.h"
@@ -27,6 +28,24 @@ std::string phoneAndFax(const SYSTEMSRecord& company) {
   return line;
 }
 
+// The address lines (30 characters each), the city line (its comma stands
+// without a city) and the phone line, blank address lines letting the rest
+// move up.
+std::array<std::string, 4> packedCompanyLines(const SYSTEMSRecord& company, const std::string& phoneLine) {
+  const std::string address1 = first(company.Address1.view(), 30);
+  const std::string address2 = first(company.Address2.view(), 30);
+  const std::string city = CLIP(company.City.view()) + ", " + CLIP(company.State.view()) + "  " +
+                           CLIP(company.Zip.view());
+  std::vector<std::string> lines;
+  if (!TRIM(address1).empty()) lines.push_back(address1);
+  if (!TRIM(address2).empty()) lines.push_back(address2);
+  lines.push_back(city);
+  lines.push_back(phoneLine);
+  std::array<std::string, 4> packed;
+  for (std::size_t i = 0; i < lines.size(); ++i) packed[i] = lines[i];
+  return packed;
+}
+
 // The logo record of the type, numeric ID 1 and no text ID; false when
 // there is none.
 bool findLogo(std::string_view type) {
@@ -44,19 +63,12 @@ bool findLogo(std::string_view type) {
 }  // namespace OrderLetterheadInternal
 
 std::array<std::string, 4> StandardFormCompanyLines(const SYSTEMSRecord& company) {
-  using namespace OrderLetterheadInternal;
-  const std::string address1 = first(company.Address1.view(), 30);
-  const std::string address2 = first(company.Address2.view(), 30);
-  const std::string city = CLIP(company.City.view()) + ", " + CLIP(company.State.view()) + "  " +
-                           CLIP(company.Zip.view());
-  std::vector<std::string> lines;
-  if (!TRIM(address1).empty()) lines.push_back(address1);
-  if (!TRIM(address2).empty()) lines.push_back(address2);
-  lines.push_back(city);
-  lines.push_back(phoneAndFax(company));
-  std::array<std::string, 4> packed;
-  for (std::size_t i = 0; i < lines.size(); ++i) packed[i] = lines[i];
-  return packed;
+  return OrderLetterheadInternal::packedCompanyLines(company, OrderLetterheadInternal::phoneAndFax(company));
+}
+
+std::array<std::string, 4> FulfilmentFormCompanyLines(const SYSTEMSRecord& company) {
+  std::string phone = company.PhoneOnForms == 0 ? "" : "Phone: " + CLIP(company.Phone.view());
+  return OrderLetterheadInternal::packedCompanyLines(company, phone.substr(0, std::min<std::size_t>(phone.size(), 25)));
 }
 
 int OrderLogoHeight(int designedHeight, unsigned long percent) {

@@ -19,6 +19,10 @@ class Report;
 // prints its phone on forms; blank address lines let the rest move up.
 std::array<std::string, 4> StandardFormCompanyLines(const SYSTEMSRecord& company);
 
+// The same four lines on the pick ticket and the packing slip, whose last
+// line is the phone alone ("Phone: ", cut at 25 characters).
+std::array<std::string, 4> FulfilmentFormCompanyLines(const SYSTEMSRecord& company);
+
 // The logo frame's height for a stored size percentage: a frame taller than
 // the letterhead allows is brought down to it first; a percentage outside 50
 // to 250 counts as 100. The width stays as designed.

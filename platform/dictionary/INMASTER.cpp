@@ -9,7 +9,7 @@ RecordLayout inmasterLayout{std::type_identity<INMASTERRecord>{},
                                              InventoryAccount, IncomeAccount, DefaultCostCode, StandardCost,
                                              QuantityOnHand, QuantityCommitted, QuantityOnOrder, ModifyDate, ModifyTime, Serialized,
                                              NonStock, TAXABLE, Active, DefaultLocationID, DefaultBinID, UPCNumber,
-                                             DefaultSaleQuantity, UserDefined1, InformationText, PrintMessage)};
+                                             DefaultSaleQuantity, UserDefined1, InformationText, PrintMessage, Weight)};
 
 }  // namespace INMASTERInternal
 

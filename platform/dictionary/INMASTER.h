@@ -1,8 +1,8 @@
 // INMASTER (prefix INM): an inventory item, kept by the inventory library.
 // Only the fields the invoice and register procedures read or write are
 // declared: what an invoice or sale line takes from the item, the item's
-// committed quantity, which unposted lines raise, and what the register's
-// item search shows. The alias INMASTERALIAS (prefix INMA)
+// committed quantity, which unposted lines raise, what the register's item
+// search shows, and the unit weight the pick ticket weighs lines by. The alias INMASTERALIAS (prefix INMA)
 // is a second buffer on the same records (a bundle's component items).
 #pragma once
 
@@ -35,6 +35,7 @@ struct INMASTERRecord {
   STRING<40> UserDefined1;               // the firm's own; "X" keeps the item's ID under a custom invoice import
   STRING<100> InformationText;           // shown to the cashier whenever the item is rung up
   STRING<100> PrintMessage;              // printed as a text line after a sale line of the item
+  DECIMAL<15, 3> Weight;                 // of one unit; the pick ticket weighs its lines with it
 
   static const Key KEYITEMID;  // primary, any letter case
   static const Key KEYUPC;     // by bar code; items without one share 0

@@ -13,7 +13,7 @@
 #include "platform/reportbuilder/FormCheck.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "reports/statements/DesignedReportForm.h"
+#include "reports/formats/DesignedReportForm.h"
 #include "reports/statements/DesignedReportNames.h"
 
 namespace kv {

@@ -95,7 +95,6 @@ void fakeItemPickList() {
 }
 
 TEST_F(InvoiceFormTest, TheItemLookupTakesOnlyAChosenItem) {
-  if (ProcedureRegistry::instance().find("BROWSEINMASTER")) GTEST_SKIP() << "the library has its own item pick list";
   testsupport::ProcedureStandIn itemPickList("BROWSEINMASTER", fakeItemPickList);
   struct Case {
     int answer;

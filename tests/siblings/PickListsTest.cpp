@@ -138,6 +138,24 @@ press ?SELECT:2
 expect closed 1
 expect value GLM:Account "1210-00"
 )"},
+                      // The demo's items in ID order: COIL-CLEAN, CONC-80,
+                      // CU-L-075 ...
+                      PickCase{"ItemChosen", "BROWSEINMASTER", 4, R"(window "Select an Item"
+expect row ?BROWSE:1 1 "COIL-CLEAN	Coil cleaner, 1 gal	EA"
+select ?BROWSE:1 2
+press ?SELECT:2
+expect closed 1
+expect value INM:ItemID "CONC-80"
+expect value INM:Description "Concrete Mix 80 lb Bag"
+)"},
+                      PickCase{"OpensOnTheCallersItem", "BROWSEINMASTER", 4, R"(fetch INMASTER KEYITEMID "HP-3T-16"
+press ?SELECT:2
+expect closed 1
+expect value INM:ItemID "HP-3T-16"
+)"},
+                      PickCase{"ItemClosed", "BROWSEINMASTER", 4, R"(press ?CLOSE
+expect closed 2
+)"},
                       PickCase{"AccountsBrowsed", "BrowseGLMaster", 0, R"(expect hidden ?SELECT:2
 press ?CLOSE
 expect closed 1

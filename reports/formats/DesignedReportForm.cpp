@@ -1,4 +1,4 @@
-#include "reports/statements/DesignedReportForm.h"
+#include "reports/formats/DesignedReportForm.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,58 @@
+#include "orders/printing/DesignedOrderForm.h"
+
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/Globals.h"
+
+namespace kv {
+
+DesignedOrderForm::DesignedOrderForm(std::string type, std::string pdfTitle, DesignedOrderFormFiles files,
+                                     FormNameList (*names)(OrderFormVariables&))
+    : DesignedReportForm({.type = std::move(type),
+                          .pdfTitle = std::move(pdfTitle),
+                          .opened = {&ARCUST, files.lines, files.headers, &USERFILE},
+                          .kept = {files.headers, files.lines, &ARCUST},
+                          .countFile = files.lines},
+                         names(variables_)),
+      files_(std::move(files)) {
+  keepVariables(variables_);
+}
+
+void DesignedOrderForm::fillVariables() {
+  variables_.CompanyName = PrintCompanyName.view();
+  variables_.CompanyLine1 = ::kv::CompanyLine1.view();
+  variables_.CompanyLine2 = ::kv::CompanyLine2.view();
+  variables_.CompanyLine3 = ::kv::CompanyLine3.view();
+  variables_.CompanyLine4 = ::kv::CompanyLine4.view();
+  variables_.UserID = ::kv::UserID.view();
+}
+
+// This user's header rows in the order they were written, each with its
+// lines (or alone when it has none).
+std::size_t DesignedOrderForm::collectRows() {
+  rows_.clear();
+  std::vector<FormRecordCopy> headers;
+  CLEAR(*files_.headers);
+  files_.selectUser();
+  ScanFormRows(*files_.headersOfUser, 1, [&] { headers.push_back(CopyFormRecord(*files_.headers)); });
+  for (const FormRecordCopy& header : headers) {
+    PutFormRecord(*files_.headers, header);
+    const std::size_t before = rows_.size();
+    CLEAR(*files_.lines);
+    files_.selectLines();
+    ScanFormRows(*files_.linesOfDocument, 2, [&] { rows_.push_back({header, CopyFormRecord(*files_.lines)}); });
+    if (rows_.size() == before) rows_.push_back({header, {}});
+  }
+  return rows_.size();
+}
+
+void DesignedOrderForm::loadRow(std::size_t row) {
+  PutFormRecord(*files_.headers, rows_[row].header);
+  PutFormRecord(*files_.lines, rows_[row].line);
+  CLEAR(ARCUST);
+  ARC.CustomerID = files_.customer();
+  if (ARC.CustomerID != 0) GetFormRecord(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+}
+
+}  // namespace kv

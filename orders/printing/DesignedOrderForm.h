@@ -1,0 +1,55 @@
+// The order desk's user-designed forms (sales order, pick ticket, packing
+// slip, price quote): each runs a form over the signed-in user's print copy
+// (its header rows, each with its lines, the customer of each), never over
+// another user's rows; the form's own filter narrows further. A member
+// gives its report type, PDF title, print files and names.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "orders/printing/OrderFormNames.h"
+#include "reports/formats/DesignedReportForm.h"
+
+namespace kv {
+
+class File;
+struct Key;
+
+struct DesignedOrderFormFiles {
+  File* headers;               // ORPHEAD or ORQPHEAD
+  const Key* headersOfUser;    // its key by user
+  File* lines;                 // ORPDET or ORQPDET
+  const Key* linesOfDocument;  // its key by user and document
+  // Puts the signed-in user into the cleared header buffer.
+  std::function<void()> selectUser;
+  // Puts the header row's user and document into the cleared line buffer.
+  std::function<void()> selectLines;
+  // The customer of the header row in the buffer.
+  std::function<ULONG()> customer;
+};
+
+class DesignedOrderForm : public DesignedReportForm {
+public:
+  DesignedOrderForm(std::string type, std::string pdfTitle, DesignedOrderFormFiles files,
+                    FormNameList (*names)(OrderFormVariables&));
+
+protected:
+  void fillVariables() override;
+  std::size_t collectRows() override;
+  void loadRow(std::size_t row) override;
+
+private:
+  struct Row {
+    FormRecordCopy header;
+    FormRecordCopy line;
+  };
+
+  DesignedOrderFormFiles files_;
+  OrderFormVariables variables_;
+  std::vector<Row> rows_;
+};
+
+}  // namespace kv
