@@ -214,6 +214,8 @@ public:
   BYTE& RegisterLimit() { return r.SELECTEDFP; }
   DECIMAL<5, 0>& FirstRegister() { return r.FPFROM; }
   DECIMAL<5, 0>& LastRegister() { return r.FPTO; }
+};
+
 // A sales order or price quote listing format ("Order Listing", "Quote
 // Listing"): the customer range or list with its user-defined limits, the
 // ID range (ARL:REFFROM, ARL:REFTO under ARL:SELECTEDREF), the date range,
