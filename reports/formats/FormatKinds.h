@@ -20,6 +20,7 @@ inline constexpr const char* CustomerListKind = "Customer List";
 inline constexpr const char* InvoiceProofKind = "Invoice Proof Listing";
 inline constexpr const char* JobStatusKind = "Job Status Report";
 inline constexpr const char* TaxReportKind = "Tax Report";
+inline constexpr const char* PhaseStatusKind = "Phase Status Report";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -185,6 +186,20 @@ public:
   BYTE& WithPhones() { return r.RETENTIONINAGING; }
   BYTE& WithContacts() { return r.SELECTEDINVOICES; }
   BYTE& WithNotes() { return r.CUSTOMERSWITHNOINVOICES; }
+};
+
+// A draw phase status format ("Phase Status Report"): the job range and
+// the readability bars keep their own names.
+class PhaseStatusFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  BYTE& InactiveJobs() { return r.PROGRESSBILLINGS; }
+  BYTE& ClosedJobs() { return r.INVOICERECEIPTS; }
+  BYTE& PhasesWithNoCosts() { return r.SORTDETAILBYJOB; }
+  BYTE& FullyBilledPhases() { return r.INCLUDERECONCILEDITEMS; }
+  // Costs dated after the cutoff date are left out.
+  BYTE& UseCutoffDate() { return r.SELECTEDDATES; }
+  DATE& CutoffDate() { return r.DATETO; }
 };
 
 }  // namespace kv
