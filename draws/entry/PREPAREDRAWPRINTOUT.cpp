@@ -402,7 +402,7 @@ KV_EXPORTED_PROCEDURE(PREPAREDRAWPRINTOUT);
 
 void PrepareDrawPrintoutOfBufferJob() {
   const DrawPrintout& d = ThisThreadDrawPrintout();
-  if (d.BlankDrawForm != 0) return;
+  if (d.BlankDrawForm != 0 || CLIP(JCH.JobID.view()).empty()) return;
   if (!d.JobID.empty() && d.JobID == CLIP(JCH.JobID.view())) return;
   PREPAREDRAWPRINTOUT();
 }
