@@ -41,7 +41,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling"}},
-      {"Draws", {"BrowseAIA"}},
+      {"Draws", {"BrowseAIA", "BrowsePhaseTotalLimits"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader"}},
       {"Sales Orders", {"BrowseOrder", "BrowseQuote"}},

@@ -111,7 +111,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Statements: BrowseARStatementLimits=Customer Statements,",
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing,",
-                "Draws: BrowseAIA=Contractor Draw Job Selection,",
+                "Draws: BrowseAIA=Contractor Draw Job Selection, BrowsePhaseTotalLimits=Draw Phase Status Report,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History,",
