@@ -69,6 +69,8 @@ constexpr std::array sections{
     GuideSection{"UpdateAmounts", "contractor-draws"},
     GuideSection{"BrowseJCBillHd", "contractor-draws"},
     GuideSection{"AttachInvoiceToDraw", "contractor-draws"},
+    GuideSection{"BrowsePhaseTotalLimits", "contractor-draws"},
+    GuideSection{"UpdatePhaseTotalLimits", "contractor-draws"},
     GuideSection{"ImportARInv", "import-invoices"},
     GuideSection{"BrowseErrQue", "import-invoices"},
     GuideSection{"AskNewJob", "import-invoices"},

@@ -340,7 +340,7 @@ void ReportFrame::onCancel() {
 void ReportFrame::numberPages() {
   if (!NumbersPages || pages_.empty()) return;
   std::string error;
-  if (!ASSGNPGOFPG(pages_, error)) MESSAGE(error, Procedure, Icon::Exclamation);
+  if (!ASSGNPGOFPG(pages_, error) || !NumberOwnPages(pages_, error)) MESSAGE(error, Procedure, Icon::Exclamation);
 }
 
 void ReportFrame::output() {

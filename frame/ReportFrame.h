@@ -157,6 +157,14 @@ protected:
   // The user's export choice, after the run: by default the report's lines
   // with its parameters go to REPORTEXPORT.
   virtual void TakeExport();
+  // After the frame numbered the pages ("?CP?", "?PP?"): placeholders of
+  // the report's own, for a report whose pages are not numbered in the
+  // order they print. False with a message when a page could not be rewritten.
+  virtual bool NumberOwnPages(const std::vector<std::string>& pages, std::string& error) {
+    (void)pages;
+    (void)error;
+    return true;
+  }
 
 private:
   bool decidePreview();

@@ -91,6 +91,9 @@ struct DrawPrintout {
   BYTE PreviewOnly = 0;          // 1: the figures for a preview on screen, nothing written
   // Kept by the draw form for its commands: a line's retainage is being billed back.
   BYTE RetainageBillingInProgress = 0;
+  // The job whose figures these are: a printout run on its own prepares the
+  // job in its buffer when they belong to another job, or to none.
+  std::string JobID;
 };
 
 // This thread's draw printout.

@@ -370,6 +370,7 @@ void PREPAREDRAWPRINTOUT() {
   Job job;
   job.header = JCH;
   job.id = CLIP(JCH.JobID.view());
+  d.JobID = job.id;
   job.periodTo = JCH.AIAEndDate;
   job.changeOrdersInPhases = JCH.AIAChangeOrdersInPhases != 0;
   job.changeOrders = ReadDrawChangeOrders(job.id);
@@ -398,5 +399,12 @@ void PREPAREDRAWPRINTOUT() {
 }
 
 KV_EXPORTED_PROCEDURE(PREPAREDRAWPRINTOUT);
+
+void PrepareDrawPrintoutOfBufferJob() {
+  const DrawPrintout& d = ThisThreadDrawPrintout();
+  if (d.BlankDrawForm != 0 || CLIP(JCH.JobID.view()).empty()) return;
+  if (!d.JobID.empty() && d.JobID == CLIP(JCH.JobID.view())) return;
+  PREPAREDRAWPRINTOUT();
+}
 
 }  // namespace kv

@@ -8,4 +8,9 @@ namespace kv {
 
 void PREPAREDRAWPRINTOUT();
 
+// Prepares the printout of the job in the JCHEADER buffer unless this
+// thread's printout already holds that job's figures: a printout the host
+// runs on its own (menu, command line) finds no caller that prepared it.
+void PrepareDrawPrintoutOfBufferJob();
+
 }  // namespace kv

@@ -281,6 +281,7 @@ void PRINTPRIORDRAW() {
   if (ACCESS::JCBILLHD.TryFetch(JCBILLHDRecord::KEYBILLINGID) != Level::Benign) return;
   r.snapshot = JCBH;
   r.jobID = CLIP(JCBH.JOBID.view());
+  d.JobID = r.jobID;
   CLEAR(JCHEADER);
   JCH.JobID = r.jobID;
   if (ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) != Level::Benign) return;

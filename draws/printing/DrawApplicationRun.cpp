@@ -180,12 +180,6 @@ bool isPicture(const std::string& ext) {
   return lower == ".bmp" || lower == ".gif" || lower == ".jpg" || lower == ".jpeg" || lower == ".png";
 }
 
-std::string userMailText() {
-  CLEAR(USERFILE);
-  USR.USERID = UserID;
-  return ACCESS::USERFILE.TryFetch(USERFILERecord::KEYUSERID) == Level::Benign ? CLIP(USR.EMAILMESSAGE.view())
-                                                                               : std::string();
-}
 
 // The job's notes of one kind, joined by line ends; `letter` picks the
 // notes that carry that option.
@@ -203,6 +197,13 @@ std::string jobNotes(const std::string& jobID, const char* source, char letter) 
 }
 
 }  // namespace DrawApplicationRunInternal
+
+std::string DrawApplicationRun::userMailText() {
+  CLEAR(USERFILE);
+  USR.USERID = UserID;
+  return ACCESS::USERFILE.TryFetch(USERFILERecord::KEYUSERID) == Level::Benign ? CLIP(USR.EMAILMESSAGE.view())
+                                                                               : std::string();
+}
 
 DrawApplicationRun::DrawApplicationRun(std::string procedure, std::string module, int number, DrawWorkbookKind kind)
     : ReportFrame(std::move(procedure), std::move(module), number), kind_(kind), draw_(ThisThreadDrawPrintout()) {
@@ -684,7 +685,7 @@ void DrawApplicationRun::TakeOutputChoice() {
     GLOBALRESPONSE = response;
   }
   if (mailSubject_.empty()) mailSubject_ = "Application for Payment from " + CLIP(CompanyName.view());
-  MailTo = DrawMailTarget(mailSubject_, blank_ ? DrawApplicationRunInternal::userMailText() : mailText_);
+  MailTo = DrawMailTarget(mailSubject_, blank_ ? userMailText() : mailText_);
 }
 
 void DrawApplicationRun::TakeExport() {

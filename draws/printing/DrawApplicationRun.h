@@ -48,9 +48,12 @@ protected:
   void TakeOutputChoice() override;
   void TakeExport() override;
 
-private:
+  // The parts a derived application (the fill-in one) builds on.
   bool quantity() const { return kind_ == DrawWorkbookKind::Quantity; }
-  bool changeOrdersInPhases() const { return !quantity() && job_.AIAChangeOrdersInPhases != 0; }
+  bool changeOrdersInPhases() const {
+    return kind_ == DrawWorkbookKind::Standard && job_.AIAChangeOrdersInPhases != 0;
+  }
+  static std::string userMailText();
   void bindNames();
   void bindEvery(const std::string& name, auto& variable);
   void loadFigures();
@@ -83,7 +86,7 @@ private:
   bool oneStepTaken_ = false;
   bool blank_ = false;
   bool valuesOnly_ = false;
-  std::unique_ptr<DrawWorkbook> workbook_;
+  std::unique_ptr<DrawSheetWriter> workbook_;
   std::optional<std::filesystem::path> workbookFile_;
   std::string mailSubject_;
   std::string mailText_;

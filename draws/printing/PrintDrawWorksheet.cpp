@@ -23,6 +23,7 @@
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"

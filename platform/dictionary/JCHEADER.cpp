@@ -33,7 +33,12 @@ RecordLayout jcheaderLayout{
         GeneralMarkup, BurdenMarkup, LaborFlag, MaterialFlag, SubcontractFlag, EquipmentFlag, GeneralFlag, BurdenFlag,
         NextPhase, UnitForQuantityCalc, BillingDay, PriorYearsCost, PriorYearsProfit, PriorYearsBillings,
         EstimatedTotalCost, CompletionStatus, TempCompStatus, DepartmentID, Classification, UPB, PROFITRATE, BillByPhases,
-        ChargeTableID, BillingFrequency)};
+        ChargeTableID, BillingFrequency, BankProvince, BankCountry, ArchitectProvince, ArchitectCountry,
+        Estimator, GeneralProvince, GeneralCountry, TagForClose, TargetFringes, ContractDate, NoInsurance,
+        AddFringe, APTaxRate, LastBillingDate, CreationDate, RoundCertFigures, Category, ShiftDifferential,
+        ClaimNumber, FPClosed, DateClosed, ARAccount, SalesTaxAccrued, SalesTaxpaid, ConstMgrCompanyName,
+        CertCompany, CertAddress1, CertAddress2, CertCity, CertState, CertZip, CertProvince, CertCountry,
+        LastDateWorked, SCRNumber)};
 
 }  // namespace JCHEADERInternal
 

@@ -232,6 +232,42 @@ struct JCHEADERRecord {
   BYTE BillByPhases;                    // 1: automatic billing goes through the billing phases
   STRING<5> ChargeTableID;              // the labour charge table (PRCTABLE) of billing method 6
   BYTE BillingFrequency;                // 0: the job bills on no fixed day; else with BillingDay
+  // The job's remaining fields, which the user-designed draw cover offers.
+  STRING<30> BankProvince;
+  STRING<30> BankCountry;
+  STRING<30> ArchitectProvince;
+  STRING<30> ArchitectCountry;
+  STRING<30> Estimator;
+  STRING<30> GeneralProvince;
+  STRING<30> GeneralCountry;
+  BYTE TagForClose;
+  BYTE TargetFringes;
+  DATE ContractDate;
+  BYTE NoInsurance;
+  BYTE AddFringe;
+  DECIMAL<9, 4> APTaxRate;
+  DATE LastBillingDate;
+  DATE CreationDate;
+  BYTE RoundCertFigures;
+  STRING<1> Category;
+  STRING<5> ShiftDifferential;
+  STRING<20> ClaimNumber;
+  LONG FPClosed;
+  DATE DateClosed;
+  STRING<12> ARAccount;
+  DECIMAL<15, 2> SalesTaxAccrued;
+  DECIMAL<15, 2> SalesTaxpaid;
+  STRING<40> ConstMgrCompanyName;
+  STRING<40> CertCompany;
+  STRING<40> CertAddress1;
+  STRING<40> CertAddress2;
+  STRING<20> CertCity;
+  STRING<2> CertState;
+  STRING<10> CertZip;
+  STRING<30> CertProvince;
+  STRING<30> CertCountry;
+  DATE LastDateWorked;
+  STRING<20> SCRNumber;
 
   static const Key KEYRECORDID;     // primary, numbered one above the highest
   static const Key KEYJOBID;        // unique, any letter case

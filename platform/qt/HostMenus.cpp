@@ -41,7 +41,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Statements", {"BrowseARStatementLimits"}},
       {"Cards", {"ProcessCardBatch"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling", "BrowseUPB"}},
-      {"Draws", {"BrowseAIA"}},
+      {"Draws", {"BrowseAIA", "BrowsePhaseTotalLimits"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
       {"Sales Orders",

@@ -24,6 +24,7 @@ inline constexpr const char* PosHistoryKind = "POS History Listing";
 inline constexpr const char* OrderListingKind = "Order Listing";
 inline constexpr const char* QuoteListingKind = "Quote Listing";
 inline constexpr const char* BackorderListingKind = "Backorder Listing";
+inline constexpr const char* PhaseStatusKind = "Phase Status Report";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -248,6 +249,20 @@ public:
   BYTE& ItemsSelected() { return r.SELECTEDJOBS; }
   STRING<10>& FirstItem() { return r.JobFrom; }
   STRING<10>& LastItem() { return r.JobTo; }
+};
+
+// A draw phase status format ("Phase Status Report"): the job range and
+// the readability bars keep their own names.
+class PhaseStatusFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  BYTE& InactiveJobs() { return r.PROGRESSBILLINGS; }
+  BYTE& ClosedJobs() { return r.INVOICERECEIPTS; }
+  BYTE& PhasesWithNoCosts() { return r.SORTDETAILBYJOB; }
+  BYTE& FullyBilledPhases() { return r.INCLUDERECONCILEDITEMS; }
+  // Costs dated after the cutoff date are left out.
+  BYTE& UseCutoffDate() { return r.SELECTEDDATES; }
+  DATE& CutoffDate() { return r.DATETO; }
 };
 
 }  // namespace kv

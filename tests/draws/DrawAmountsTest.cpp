@@ -4,6 +4,7 @@
 // highlighted one; a line whose figure does not go further is left alone;
 // the user's choices are kept only when they proceed.
 #include <string>
+#include <vector>
 
 #include "DrawWindowsFixture.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -34,9 +35,30 @@ protected:
   // subcontract; line 02 none.
   void SetUp() override {
     DrawWindowsTest::SetUp();
+    forgetDemoBillingCodes();
     billUnder("01", {{"100", "L", "20000.00", "400.0000", "20000.00", "20000.00"},
                      {"110", "M", "18000.00", "100.0000", "20000.00", "24000.00"}});
     billUnder("03", {{"300", "S", "5000.00", "0", "10000.00", "8000.00"}});
+  }
+
+  // The demo company bills costs of its own under the job's lines; the
+  // costs here stand alone.
+  static void forgetDemoBillingCodes() {
+    OPEN(JCBILLCODE);
+    std::vector<ULONG> demoCodes;
+    SET(JCBILLCODE);
+    for (NEXT(JCBILLCODE); ERRORCODE() == 0; NEXT(JCBILLCODE)) {
+      if (CLIP(JCB.JobID.view()) == "102400") demoCodes.push_back(JCB.RecordID);
+    }
+    for (ULONG id : demoCodes) {
+      CLEAR(JCBILLCODE);
+      JCB.RecordID = id;
+      GET(JCBILLCODE, JCBILLCODERecord::KEYRECORDID);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+      DELETE(JCBILLCODE);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    CLOSE(JCBILLCODE);
   }
 
   static void billUnder(const std::string& phase, std::initializer_list<Cost> costs) {

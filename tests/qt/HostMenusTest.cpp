@@ -124,7 +124,7 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Cards: ProcessCardBatch=Credit Card Batch Summary,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing, "
                 "BrowseUPB=Unit Price Billing Job Selection,",
-                "Draws: BrowseAIA=Contractor Draw Job Selection,",
+                "Draws: BrowseAIA=Contractor Draw Job Selection, BrowsePhaseTotalLimits=Draw Phase Status Report,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History, "

@@ -1,0 +1,110 @@
+// PrintAIADrawFillIn: the application for payment of the job in the
+// JCHEADER buffer for pre-printed forms: the continuation sheets, complete
+// with their heading, then the cover, numbered 1 though it prints last:
+// the figures alone, each where its box is on a pre-printed cover (cover
+// version 0), or the labelled construction manager-adviser edition (1);
+// other versions print no cover. Its own workbook copy is written as it
+// prints. Run on its own (host menu, command line), it first prepares the
+// printout of the job in the buffer.
+#include <string>
+#include <vector>
+
+#include "draws/entry/PREPAREDRAWPRINTOUT.h"
+#include "draws/printing/DrawApplicationRun.h"
+#include "draws/printing/FillInWorkbook.h"
+#include "platform/reportengine/PreviewerKit.h"
+#include "platform/reportengine/Report.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace PrintAIADrawFillInInternal {
+
+// The continuation sheets' page heading, and the placeholder of their page
+// number: the cover takes number 1, so they count from 2.
+constexpr const char* Heading = "?FORMGROUPSTANDARD";
+constexpr std::string_view ContinuationPagePlaceholder = "?CN?";
+
+class FillInApplicationRun : public DrawApplicationRun {
+public:
+  FillInApplicationRun() : DrawApplicationRun("PrintAIADrawFillIn", "zunar$zunaraia", 1605, DrawWorkbookKind::FillIn) {}
+
+protected:
+  bool Start() override {
+    PrepareDrawPrintoutOfBufferJob();
+    DrawApplicationRun::Start();
+    // The fill-in application has no scheduled-values mode.
+    valuesOnly_ = false;
+    return true;
+  }
+
+  void OpenReport() override {
+    ReportFrame::OpenReport();
+    EXPORTME = 0;
+    companyName_ = CLIP(CompanyName.view());
+    loadFigures();
+    contractDate_ = job_.ArchitectContractDate;
+    heading_ = Heading;
+    setUpBars();
+    if (blank_) {
+      setUpBlankForm();
+      return;
+    }
+    mailSubject_ = "Application for Payment from " + CLIP(CompanyName.view());
+    if (mailSubject_.size() > 70) mailSubject_.resize(70);
+    mailText_ = userMailText();
+    printZeros();
+    if (job_.AIAExtraColumns == 0) respaceWithoutExtraColumns();
+    const BYTE* marks[] = {&job_.DistOwner, &job_.DistArchitect, &job_.DistContractor, &job_.DistOther1,
+                           &job_.DistOther2};
+    for (int i = 0; i < 5; ++i) distMarks_[i] = *marks[i] ? "x" : "";
+    workbook_ = std::make_unique<FillInWorkbook>(job_, CLIP(CompanyName.view()));
+  }
+
+  void TakeRecord() override {
+    const JCPHASERecord keptLine = JCP;
+    if (blank_) {
+      setHeadingShown(false);
+      printBlankForm();
+    } else {
+      setHeadingShown(true);
+      printLines();
+      printCoverLast();
+    }
+    JCP = keptLine;
+  }
+
+  bool NumberOwnPages(const std::vector<std::string>& pages, std::string& error) override {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (!ASSGNPGOFPG(pages, i, ContinuationPagePlaceholder, std::to_string(i + 2), error)) return false;
+    }
+    return true;
+  }
+
+private:
+  // The cover on a page of its own after the continuation sheets.
+  void printCoverLast() {
+    const char* band = nullptr;
+    if (job_.AIAPrintArchitect == StandardCover) band = "?COVER";
+    else if (job_.AIAPrintArchitect == AdviserCover) band = "?COVER2";
+    if (!band) return;
+    report().endPage();
+    setHeadingShown(false);
+    report()[band].hidden = false;
+    printBand(band);
+    workbook_->writeCover(draw_.MOD);
+  }
+};
+
+}  // namespace PrintAIADrawFillInInternal
+
+void PrintAIADrawFillIn() {
+  PrintAIADrawFillInInternal::FillInApplicationRun report;
+  report.Run();
+}
+
+KV_EXPORTED_PROCEDURE(PrintAIADrawFillIn);
+
+}  // namespace kv
