@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -25,6 +26,10 @@ struct SaleHandOver {
   ULONG CurrentSaleRecordID = 0;  // MOD:CurrentSaleRecordID: the sale the drawer summary leaves out
   STRING<100> PrintMessage;       // MOD:PrintMessage: left by the line form for a text line
   STRING<12> NextCardReference;   // the register's next card transaction reference
+  BYTE ReceiptCopies = 1;         // MOD:ReceiptCopies: copies of the register receipt
+  BYTE ReceiptPreview = 0;        // MOD:ReceiptPreview: 1 shows the receipt before it prints
+  USHORT DrawerIndex = 0;         // MOD:DrawerIndex: the drawer number last tried
+  LONG DrawerHandle = 0;          // MOD:DrawerHandle: the drawer found, 0 none
 };
 
 // The set of the innermost sale screen open on this thread; a set of its
