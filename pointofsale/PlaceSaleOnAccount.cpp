@@ -208,7 +208,7 @@ void undoInvoice(ULONG invoiceID) {
 AccountOutcome PlaceSaleOnAccount() {
   using namespace PlaceSaleOnAccountInternal;
   OpenedFor files({&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::CSDETB,
-                   &ACCESS::INMASTER, &ACCESS::SYSTEMS});
+                   &ACCESS::INITEM, &ACCESS::INMASTER, &ACCESS::SYSTEMS});
   if (!chooseCustomer()) return AccountOutcome::NotPlaced;
   ReadCompanySetUp();
   const std::optional<USHORT> batch = invoiceBatch();

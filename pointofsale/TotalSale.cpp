@@ -10,6 +10,7 @@
 // Card tenders with the gateways (settings 5 and 6) charge what is still
 // due and keep the cash, check and debit already taken; a keyed check
 // stays as keyed when the card form returns.
+#include <memory>
 #include <string>
 
 #include "frame/CompanySetUp.h"
@@ -71,6 +72,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
+    files_ = std::make_unique<OpenedFor>(
+        std::initializer_list<FILEMANAGER*>{&ACCESS::SYSTEMS, &ACCESS::CSAUTHB, &ACCESS::CSHEADBALIAS});
     ReadCompanySetUp();
     processor_ = SYS.CREDITCARDSYSTEM;
     CSHB.CASHTENDERED = CSHB.CHECKAMOUNT = CSHB.CreditCardAmount = CSHB.DEBITCARDAMOUNT = CSHB.PrepaidAmount = 0;
@@ -86,6 +89,12 @@ public:
     SetUpHelp("TotalSale");
     refreshCardAmounts();
     return Level::Benign;
+  }
+
+  int Kill() override {
+    int level = FrameWindowManager::Kill();
+    files_.reset();
+    return level;
   }
 
   int TAKEEVENT() override {
@@ -387,6 +396,7 @@ private:
   int currentControl_ = 0;
   Decimal previous_;
   bool finished_ = false;
+  std::unique_ptr<OpenedFor> files_;
 };
 
 }  // namespace TotalSaleInternal

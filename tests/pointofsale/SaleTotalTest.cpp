@@ -6,7 +6,9 @@
 // payments undone on cancel, and the sale placed on a customer's account.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include "platform/dictionary/ARBATCH.h"
@@ -21,6 +23,7 @@
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
@@ -28,6 +31,7 @@
 #include "tests/pointofsale/DrawerServer.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/ScopedVariable.h"
+#include "pointofsale/SaleCardReversal.h"
 
 namespace kv::testing {
 namespace {
@@ -177,6 +181,259 @@ TEST_F(SaleTotalTest, ADrawerThatDoesNotAnswerIsToldAndTheSaleFinishes) {
       "expect message \"No M-S USB drawer could be found.\"\nanswer 1\nexpect message \"9.27\"\nanswer 1\n"
       "preview close\nexpect closed 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// Stands in for a procedure the window calls by name; the procedure it
+// replaced comes back afterwards.
+class TotalStandIn {
+public:
+  TotalStandIn(const char* procedure, std::function<void()> act) : name_(procedure) {
+    kept_ = ProcedureRegistry::instance().replace(name_, std::move(act));
+  }
+  ~TotalStandIn() {
+    if (kept_) ProcedureRegistry::instance().replace(name_, kept_);
+    else ProcedureRegistry::instance().remove(name_);
+  }
+
+private:
+  std::string name_;
+  std::function<void()> kept_;
+};
+
+void addCard(ULONG id, ULONG header, const char* amount, const char* code = "Sale") {
+  CLEAR(CSAUTHB);
+  CSAB.RECORDID = id;
+  CSAB.CREDITCARDSYSTEM = 1;
+  CSAB.HEADERID = header;
+  CSAB.TRANTYPE = "Credit";
+  CSAB.TRANCODE = code;
+  CSAB.CARDTYPE = "VISA";
+  CSAB.CARDNO = "****1111";
+  CSAB.AMOUNT = *Decimal::parse(amount);
+  add(CSAUTHB);
+}
+
+std::vector<CSAUTHBRecord> cardsOnFile() {
+  std::vector<CSAUTHBRecord> rows;
+  eachRecord(CSAUTHB, [&] { rows.push_back(CSAB); });
+  return rows;
+}
+
+// Two cards paid the sale. Closing asks first (No keeps the window); then
+// the processor reverses the first and not the second, which is parked
+// under the holding sale of register 100 and told.
+TEST_F(SaleTotalTest, CancellingReversesTheCardsAndParksAFailedReversal) {
+  processor(1);
+  addCard(501, Sale, "5.00");
+  addCard(502, Sale, "5.73");
+  std::vector<ULONG> asked;
+  TotalStandIn reversal("ReverseCardAuthorization", [&] {
+    asked.push_back(CSAB.RECORDID);
+    GLOBALRESPONSE = CSAB.RECORDID == 501 ? 1 : 2;
+  });
+  Run r = total(
+      "expect field ?CSHB:CreditCardAmount \"10.73\"\nexpect field ?LOC:Remaining \"0.00\"\nclose\n"
+      "expect message \"Multiple card transactions have already been|authorized for this sale.\"\nanswer 2\n"
+      "window \"Sale Total\"\npress ?Cancel\nexpect message \"Multiple card transactions\"\nanswer 1\n"
+      "expect message \"A card transaction was not successful and|will be processed automatically at a later "
+      "time.\"\nanswer 1\nexpect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(asked, (std::vector<ULONG>{501, 502}));
+  std::vector<CSAUTHBRecord> left;
+  for (const CSAUTHBRecord& row : cardsOnFile())
+    if (row.RECORDID == 501 || row.RECORDID == 502) left.push_back(row);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].RECORDID, 502u);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = left[0].HEADERID;
+  OPEN(CSHEADB);
+  GET(CSHEADB, CSHB.KEYRECORDID);
+  EXPECT_EQ(ERRORCODE(), 0);
+  EXPECT_EQ(CSHB.BATCHID, 100u) << "the failed reversal waits under register 100";
+  CLOSE(CSHEADB);
+}
+
+// A voice authorisation was never sent: it goes without the processor,
+// and a sale held for it under register 101 returns to register 1. Two
+// failures are counted in words.
+TEST_F(SaleTotalTest, AVoiceAuthorisationIsDroppedAndTwoFailuresAreCountedInWords) {
+  processor(1);
+  addCard(601, Sale, "3.00", "<VoiceAuth>");
+  addCard(602, Sale, "3.00");
+  addCard(603, Sale, "4.73");
+  OPEN(CSHEADB);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = Sale;
+  GET(CSHEADB, CSHB.KEYRECORDID);
+  CSHB.BATCHID = 101;
+  PUT(CSHEADB);
+  CLOSE(CSHEADB);
+  int calls = 0;
+  TotalStandIn reversal("ReverseCardAuthorization", [&] {
+    ++calls;
+    GLOBALRESPONSE = 2;
+  });
+  Run r = total(
+      "press ?Cancel\nexpect message \"Multiple card transactions\"\nanswer 1\n"
+      "expect message \"Two card transactions were unsuccessful and|will be processed\"\nanswer 1\n"
+      "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(calls, 2);
+  ULONG holder = 0;
+  for (const CSAUTHBRecord& row : cardsOnFile()) {
+    if (row.RECORDID < 601 || row.RECORDID > 603) continue;
+    EXPECT_NE(row.RECORDID, 601u);
+    if (holder == 0) holder = row.HEADERID;
+    EXPECT_EQ(row.HEADERID, holder) << "one holding sale takes both";
+  }
+  eachRecord(CSHEADB, [&] {
+    if (CSHB.RECORDID == Sale) {
+      EXPECT_EQ(CSHB.BATCHID, 1u);
+    }
+  });
+}
+
+TEST(SaleCardReversalText, CountsFailuresInWordsUpToFour) {
+  EXPECT_EQ(SaleCardReversal::FailureMessage(0), "");
+  EXPECT_EQ(SaleCardReversal::FailureMessage(4),
+            "Four card transactions were unsuccessful and|will be processed automatically at a later time.");
+  EXPECT_EQ(SaleCardReversal::FailureMessage(7),
+            "7 card transactions were unsuccessful and|will be processed automatically at a later time.");
+}
+
+// The sale put on account of a customer with terms "D" 31 on 15 January,
+// in the register's invoice batch 4: the invoice and its line hold the
+// sale's figures and stock while the invoice form is open; cancelling the
+// form removes both and gives the stock back.
+class SaleOnAccountTest : public SaleTotalTest {
+protected:
+  void SetUp() override {
+    SaleTotalTest::SetUp();
+    clock::fixToday(*clock::parseIsoDate("2026-01-15"));
+    OPEN(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = 4;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ASSERT_EQ(ERRORCODE(), 0);
+    ARC.DueType = "D";
+    ARC.DueDays = 31;
+    ARC.DueTerms = "Day 31";
+    ARC.TAXEXEMPT = 0;
+    PUT(ARCUST);
+    CLOSE(ARCUST);
+    OPEN(CSHEADB);
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = Sale;
+    GET(CSHEADB, CSHB.KEYRECORDID);
+    CSHB.CUSTOMERID = 4;
+    CSHB.Date = *clock::parseIsoDate("2026-01-15");
+    PUT(CSHEADB);
+    CLOSE(CSHEADB);
+    OPEN(CSDETB);
+    CLEAR(CSDETB);
+    CSDB.DETAILID = 70001;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    CSDB.RelieveInventory = 1;
+    CSDB.LocationID = "MAIN";
+    CSDB.BinID = "A-01";
+    PUT(CSDETB);
+    CLOSE(CSDETB);
+    OPEN(CSBATCH);
+    CLEAR(CSBATCH);
+    CSB.BatchID = 1;
+    GET(CSBATCH, CSB.KEYBATCHID);
+    ASSERT_EQ(ERRORCODE(), 0);
+    CSB.PROOFED = 4;
+    PUT(CSBATCH);
+    CLOSE(CSBATCH);
+    OPEN(ARBATCH);
+    CLEAR(ARBATCH);
+    ARB.BatchID = 4;
+    GET(ARBATCH, ARB.KEYBATCHID);
+    const bool found = ERRORCODE() == 0;
+    CLOSE(ARBATCH);
+    if (!found) {
+      CLEAR(ARBATCH);
+      ARB.BatchID = 4;
+      ARB.Description = "Counter";
+      add(ARBATCH);
+    }
+    committedBefore = committed();
+  }
+
+  static Decimal committed() {
+    Decimal quantity;
+    eachRecord(INMASTER, [&] {
+      if (CLIP(INM.ItemID.view()) == "FILTER-2020") quantity = INM.QuantityCommitted;
+    });
+    return quantity;
+  }
+  static std::size_t invoicesOf(ULONG customer) {
+    std::size_t count = 0;
+    eachRecord(ARINVB, [&] { count += ARIB.CustomerID == customer; });
+    return count;
+  }
+
+  Run placeOnAccount() {
+    return run("TotalSale", 0,
+               "fetch CSHEADB KEYRECORDID \"" + std::to_string(Sale) +
+                   "\"\nfetch CSBATCH KEYBATCHID \"1\"\nwindow \"Sale Total\"\npress ?OnAccount\n" + after);
+  }
+
+  Decimal committedBefore;
+  std::string after;
+};
+
+TEST_F(SaleOnAccountTest, TheInvoiceCarriesTheSaleAndGoesAgainWhenTheFormIsCancelled) {
+  const std::size_t invoicesBefore = invoicesOf(4);
+  std::optional<ARINVBRecord> shown;
+  std::vector<ARDETBRecord> lines;
+  Decimal heldMeanwhile;
+  TotalStandIn form("UpdateARInv", [&] {
+    shown = ARIB;
+    // The window's files stay open: read through them, close none.
+    CLEAR(ARDETB);
+    ARDB.INVOICEID = shown->InvoiceID;
+    EXPECT_FALSE(ScanMatching(ARDB.KEYINVOICEID, 1, [&] { lines.push_back(ARDB); }).failed());
+    CLEAR(INMASTER);
+    INM.ItemID = "FILTER-2020";
+    GET(INMASTER, INMASTERRecord::KEYITEMID);
+    heldMeanwhile = INM.QuantityCommitted;
+    GLOBALRESPONSE = 2;
+  });
+  after = "window \"Sale Total\"\npress ?Cancel\nexpect closed 2\n";
+  Run r = placeOnAccount();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(CLIP(shown->BatchNo.view()), "4");
+  EXPECT_EQ(shown->CustomerID, 4u);
+  EXPECT_EQ(Decimal(shown->AMOUNT), money("10.73"));
+  EXPECT_EQ(Decimal(shown->PRETAXAMOUNT), money("10.00"));
+  EXPECT_DOUBLE_EQ(shown->TAXRATE1, 7.25);
+  EXPECT_EQ(Decimal(shown->TAX1), money("0.73"));
+  EXPECT_EQ(shown->DUEDATE, *clock::parseIsoDate("2026-02-28"));
+  EXPECT_EQ(CLIP(shown->InvoiceNo.view()), "") << "the invoice form's save numbers it";
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Decimal(lines[0].AMOUNT), money("10.00"));
+  EXPECT_EQ(CLIP(lines[0].ItemID.view()), "FILTER-2020");
+  EXPECT_EQ(heldMeanwhile, committedBefore + Decimal(1));
+  EXPECT_EQ(committed(), committedBefore);
+  EXPECT_EQ(invoicesOf(4), invoicesBefore);
+  std::size_t orphanLines = 0;
+  eachRecord(ARDETB, [&] { orphanLines += ARDB.INVOICEID == shown->InvoiceID; });
+  EXPECT_EQ(orphanLines, 0u);
+}
+
+// Completed, the invoice stays with its stock and the window closes
+// without finishing the sale on the register.
+TEST_F(SaleOnAccountTest, ACompletedInvoiceStaysAndTheTotalClosesUnfinished) {
+  const std::size_t invoicesBefore = invoicesOf(4);
+  TotalStandIn form("UpdateARInv", [] { GLOBALRESPONSE = 1; });
+  after = "expect closed 2\n";
+  Run r = placeOnAccount();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(invoicesOf(4), invoicesBefore + 1);
+  EXPECT_EQ(committed(), committedBefore + Decimal(1));
 }
 
 }  // namespace
