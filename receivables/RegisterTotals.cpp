@@ -85,6 +85,17 @@ Decimal KeypadAmount(const Decimal& amount, char key) {
   return Decimal::fromScaled(next, 2);
 }
 
+Decimal CountedCash(const std::vector<DenominationCount>& rows) {
+  Decimal total;
+  for (const DenominationCount& row : rows)
+    total = (total + Decimal::fromDouble(row.value, 2) * Decimal(static_cast<long long>(row.count))).rounded(2);
+  return total;
+}
+
+Decimal DrawerFloatAfter(const Decimal& drawerFloat, const Decimal& amount, bool payOut) {
+  return payOut ? drawerFloat - amount : drawerFloat + amount;
+}
+
 void AddDrawerRow(DrawerSummaryFigures& figures, const CSHEADBRecord& row) {
   const Decimal total = row.TOTAL;
   if (!CLIP(row.TransitDestination.view()).empty()) {

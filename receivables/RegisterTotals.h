@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -74,6 +75,18 @@ void AddDrawerRow(DrawerSummaryFigures& figures, const CSHEADBRecord& row);
 // (which cash movements already changed), the cash and checks taken, less
 // the change handed back.
 void FinishDrawerSummary(DrawerSummaryFigures& figures, const Decimal& drawerFloat);
+
+// Cash counted by denomination: each count times its value, the running
+// sum brought to cents after each row.
+struct DenominationCount {
+  REAL value = 0;
+  unsigned count = 0;
+};
+Decimal CountedCash(const std::vector<DenominationCount>& rows);
+
+// The drawer float after a pay-in (added) or a pay-out (taken out, which
+// may leave it below 0).
+Decimal DrawerFloatAfter(const Decimal& drawerFloat, const Decimal& amount, bool payOut);
 
 // The caption of the sale screen's tax button: "Tax (" code ")", or "Tax"
 // without a code.

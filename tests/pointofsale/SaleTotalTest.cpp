@@ -16,7 +16,10 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/CSAUTH.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETAIL.h"
+#include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -32,6 +35,7 @@
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/ScopedVariable.h"
 #include "pointofsale/SaleCardReversal.h"
+#include "pointofsale/SaleHandOver.h"
 
 namespace kv::testing {
 namespace {
@@ -434,6 +438,90 @@ TEST_F(SaleOnAccountTest, ACompletedInvoiceStaysAndTheTotalClosesUnfinished) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(invoicesOf(4), invoicesBefore + 1);
   EXPECT_EQ(committed(), committedBefore + Decimal(1));
+}
+
+// The page receipt of a posted sale reprinted from the customer form: its
+// lines from the posted line file, the card that paid read from the posted
+// card file by the sale, the tax caption with the code's rate; the roll of
+// an unposted sale with a quantity line, serial numbers and a credit
+// card's agreement.
+class RegisterReceiptTest : public SaleTotalTest {
+protected:
+  static void postedSale() {
+    CLEAR(CSHEADER);
+    CSH.RECORDID = 8001;
+    CSH.BATCHID = 1;
+    CSH.SoldBy = "ADM";
+    CSH.CUSTOMERID = 4;
+    CSH.BILLTOLINE1 = "Benson Excavating";
+    CSH.INVOICENO = "8001";
+    CSH.SUBTOTAL = money("10.00");
+    CSH.TAX = money("0.73");
+    CSH.TaxCode = "CA-725";
+    CSH.TOTAL = money("10.73");
+    CSH.CreditCardAmount = money("10.73");
+    CSH.Date = Today();
+    add(CSHEADER);
+    CLEAR(CSDETAIL);
+    CSD.DETAILID = 8101;
+    CSD.HEADERID = 8001;
+    CSD.ITEMID = "FILTER-2020";
+    CSD.DESCRIPTION = "Furnace filter 20x20";
+    CSD.QUANTITY = 1;
+    CSD.UNITPRICE = 10;
+    CSD.AMOUNT = money("10.00");
+    CSD.TAXABLE = 1;
+    add(CSDETAIL);
+    CLEAR(CSAUTH);
+    CSA.RECORDID = 8201;
+    CSA.HEADERID = 8001;
+    CSA.TRANTYPE = "Credit";
+    CSA.CARDTYPE = "VISA";
+    CSA.CARDNO = "****1111";
+    CSA.AMOUNT = money("10.73");
+    CSA.AUTHCODE = "A77";
+    add(CSAUTH);
+  }
+};
+
+TEST_F(RegisterReceiptTest, APostedSaleReprintsOnThePageWithItsCard) {
+  postedSale();
+  Run r = run("PrintCashRegisterReceipt", 0,
+              "global REPORTFILTER \"PrintReceiptFromCustomerWindow\"\nfetch CSHEADER KEYRECORDID \"8001\"\n"
+              "preview close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::string text = textOf(r.pages);
+  for (const char* shown : {"Benson Excavating (Customer #: 4)", "Dana Whitfield", "7.25% Tax (CA-725)",
+                            "CreditSale:   ****1111  VISA", "A77", "Furnace filter 20x20", "FILTER-2020", "10.73",
+                            "Cash Tendered", "Sold To:"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+}
+
+TEST_F(RegisterReceiptTest, TheRollShowsQuantitiesSerialNumbersAndTheAgreement) {
+  OPEN(CSDETB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 70001;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  CSDB.QUANTITY = 3;
+  CSDB.UNITPRICE = 2.5;
+  CSDB.TEXT = "Serial #: SN1";
+  PUT(CSDETB);
+  CLOSE(CSDETB);
+  addCard(701, Sale, "10.73");
+  // As the sale total asks for it: shown before it prints.
+  TotalStandIn previewed("RollReceiptPreviewed", [] {
+    CurrentSaleHandOver().ReceiptPreview = 1;
+    CallProcedure("PrintCashRegisterReceiptRoll");
+  });
+  Run r = run("RollReceiptPreviewed", 0,
+              "fetch CSHEADB KEYRECORDID \"" + std::to_string(Sale) + "\"\npreview close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::string text = textOf(r.pages);
+  for (const char* shown : {"3 @ 2.50", "Serial #: SN1", "CreditSale:   ****1111  VISA", "I AGREE TO PAY",
+                            "Merchant #:"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
 }
 
 }  // namespace
