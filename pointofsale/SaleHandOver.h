@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -18,13 +19,18 @@ struct SaleHandOver {
   ULONG RecalledSaleID = 0;       // MOD:RecalledSaleID: the suspended sale chosen, 0 none
   STRING<1> DrawerMode;           // MOD:DrawerMode: "R" pay out, "A" pay in
   BYTE DrawerAdjusted = 0;        // MOD:DrawerAdjusted: the movement was confirmed
-  Decimal AMOUNT;                 // MOD:AMOUNT: the cash moved
+  DECIMAL<15, 2> AMOUNT;          // MOD:AMOUNT: the cash moved
   STRING<3> CONFIRMEDBY;          // MOD:CONFIRMEDBY
   STRING<15> DESTINATION;         // MOD:DESTINATION: "Transit", "Cash Vault", "Bank Deposit", "Other"
   STRING<12> DESTINATIONACCOUNT;  // MOD:DESTINATIONACCOUNT
+  STRING<30> ACCOUNTDESCRIPTION;  // MOD:ACCOUNTDESCRIPTION
   ULONG CurrentSaleRecordID = 0;  // MOD:CurrentSaleRecordID: the sale the drawer summary leaves out
   STRING<100> PrintMessage;       // MOD:PrintMessage: left by the line form for a text line
   STRING<12> NextCardReference;   // the register's next card transaction reference
+  BYTE ReceiptCopies = 1;         // MOD:ReceiptCopies: copies of the register receipt
+  BYTE ReceiptPreview = 0;        // MOD:ReceiptPreview: 1 shows the receipt before it prints
+  USHORT DrawerIndex = 0;         // MOD:DrawerIndex: the drawer number last tried
+  LONG DrawerHandle = 0;          // MOD:DrawerHandle: the drawer found, 0 none
 };
 
 // The set of the innermost sale screen open on this thread; a set of its

@@ -59,6 +59,7 @@
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "pointofsale/PointOfSaleItems.h"
+#include "pointofsale/RegisterDrawer.h"
 #include "pointofsale/SaleHandOver.h"
 #include "pointofsale/SaleScreenRoutines.h"
 #include "receivables/RegisterTotals.h"
@@ -1033,18 +1034,13 @@ private:
     CallProcedure("ViewCashDrawer");
   }
 
-  // No cash-drawer device is known to this system: a drawer chosen in the
-  // set-up is told as not found.
   void openDrawer() {
-    const std::string drawer = CLIP(GETINI("Blenmar Korvane", "CashDrawer", "None", SetUpIniFile()));
-    if (drawer != "M-S Cash Drawer USB") {
+    if (!RegisterDrawer::DrawerChosen()) {
       MESSAGE("Please select a Cash Drawer using Accounting Options |from the Setup menu.", "No Drawer Selected",
               Icon::Asterisk);
       return;
     }
-    MESSAGE("No M-S USB drawer could be found.||Please check your USB connection to the drawer. You may need |to "
-            "unplug it and plug it back in to get it to be recognized by |the computer.",
-            "Cash Drawer Not Found", Icon::Asterisk);
+    RegisterDrawer::OpenCashDrawer(HandOver);
   }
 
   // ---- the Gift Card Menu ----

@@ -1,5 +1,7 @@
 #include "receivables/RegisterTotals.h"
 
+#include <algorithm>
+
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
@@ -60,6 +62,63 @@ Decimal DrawerRowTotal(const Decimal& amount, bool payOut) { return payOut ? Dec
 std::string SaleTaxCaption(const CSHEADBRecord& sale) {
   const std::string code = CLIP(sale.TaxCode.view());
   return code.empty() ? "Tax" : "Tax (" + code + ")";
+}
+
+SaleTenderFigures TenderFigures(const CSHEADBRecord& sale) {
+  SaleTenderFigures figures;
+  figures.tendered = Decimal(sale.CASHTENDERED) + sale.CHECKAMOUNT + sale.CreditCardAmount + sale.DEBITCARDAMOUNT +
+                     sale.PrepaidAmount;
+  const Decimal total = sale.TOTAL;
+  figures.remaining = std::max(total - figures.tendered, Decimal(0));
+  figures.change = std::max(figures.tendered - total, Decimal(0));
+  return figures;
+}
+
+Decimal KeypadAmount(const Decimal& amount, char key) {
+  // The amount in cents, as the keypad sees its digits.
+  const long long cents = static_cast<long long>(amount.rounded(2).mantissa());
+  constexpr long long Largest = 999'999'999'999'999LL;  // 13 whole digits and 2 places
+  long long next = cents;
+  if (key == '<') next = cents / 10;
+  else if (key >= '0' && key <= '9') next = cents * 10 + (cents < 0 ? -(key - '0') : (key - '0'));
+  if (next > Largest || next < -Largest) return amount;
+  return Decimal::fromScaled(next, 2);
+}
+
+Decimal CountedCash(const std::vector<DenominationCount>& rows) {
+  Decimal total;
+  for (const DenominationCount& row : rows)
+    total = (total + Decimal::fromDouble(row.value, 2) * Decimal(static_cast<long long>(row.count))).rounded(2);
+  return total;
+}
+
+Decimal DrawerFloatAfter(const Decimal& drawerFloat, const Decimal& amount, bool payOut) {
+  return payOut ? drawerFloat - amount : drawerFloat + amount;
+}
+
+void AddDrawerRow(DrawerSummaryFigures& figures, const CSHEADBRecord& row) {
+  const Decimal total = row.TOTAL;
+  if (!CLIP(row.TransitDestination.view()).empty()) {
+    if (total > Decimal(0)) figures.cashIn = figures.cashIn + total;
+    else if (total < Decimal(0)) figures.cashOut = figures.cashOut - total;
+    return;
+  }
+  ++figures.saleCount;
+  figures.grossSales = figures.grossSales + total;
+  if (total < Decimal(0)) figures.returns = figures.returns - total;
+  if (Decimal(row.TAX).isZero()) figures.nonTaxable = figures.nonTaxable + total;
+  figures.cashSales = figures.cashSales + row.CASHTENDERED;
+  figures.checks = figures.checks + row.CHECKAMOUNT;
+  figures.cardSales = figures.cardSales + row.CreditCardAmount + row.DEBITCARDAMOUNT;
+  figures.giftSales = figures.giftSales + row.PrepaidAmount;
+  figures.change = figures.change + row.CHANGE;
+}
+
+void FinishDrawerSummary(DrawerSummaryFigures& figures, const Decimal& drawerFloat) {
+  figures.drawerFloat = drawerFloat;
+  figures.averageSale =
+      figures.saleCount == 0 ? Decimal(0) : (figures.grossSales / Decimal(figures.saleCount)).rounded(2);
+  figures.drawerTotal = drawerFloat + figures.cashSales + figures.checks - figures.change;
 }
 
 }  // namespace kv

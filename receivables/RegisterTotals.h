@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -43,6 +44,49 @@ void SetSaleTaxes(CSHEADBRecord& sale);
 // The total of a drawer row: the cash moved, negative when it was taken
 // out of the drawer (a pay-out), positive when it was put in.
 Decimal DrawerRowTotal(const Decimal& amount, bool payOut);
+
+// What the cashier has taken for a sale: the five tenders summed, what is
+// still due (never below 0) and the change (the excess over the total,
+// never below 0). The change is worked out from the tenders, not read from
+// the sale.
+struct SaleTenderFigures {
+  Decimal tendered, remaining, change;
+};
+SaleTenderFigures TenderFigures(const CSHEADBRecord& sale);
+
+// The tender keypad: a digit ('0' to '9') shifts the amount's digits one
+// place left and becomes the last cent (0.05 then '0' gives 0.50); '<'
+// drops the last cent digit (12.34 gives 1.23). An amount that would pass
+// 13 whole digits keeps its value.
+Decimal KeypadAmount(const Decimal& amount, char key);
+
+// The drawer summary of a register: its sales (rows with no drawer
+// source) by tender, its cash movements in and out, and what the drawer
+// should hold.
+struct DrawerSummaryFigures {
+  Decimal grossSales, returns, nonTaxable, cashSales, cardSales, giftSales, checks, cashIn, cashOut, change;
+  Decimal drawerFloat, drawerTotal, averageSale;
+  long saleCount = 0;
+};
+// One row of the register taken into the summary: a sale or a movement (a
+// movement of 0 changes nothing).
+void AddDrawerRow(DrawerSummaryFigures& figures, const CSHEADBRecord& row);
+// The average sale (0 with no sales) and the drawer total: the float
+// (which cash movements already changed), the cash and checks taken, less
+// the change handed back.
+void FinishDrawerSummary(DrawerSummaryFigures& figures, const Decimal& drawerFloat);
+
+// Cash counted by denomination: each count times its value, the running
+// sum brought to cents after each row.
+struct DenominationCount {
+  REAL value = 0;
+  unsigned count = 0;
+};
+Decimal CountedCash(const std::vector<DenominationCount>& rows);
+
+// The drawer float after a pay-in (added) or a pay-out (taken out, which
+// may leave it below 0).
+Decimal DrawerFloatAfter(const Decimal& drawerFloat, const Decimal& amount, bool payOut);
 
 // The caption of the sale screen's tax button: "Tax (" code ")", or "Tax"
 // without a code.

@@ -22,5 +22,6 @@ KV_DEFINE_FILE(CSAUTH, CSA, CSAUTHRecord, "CSAuth", CSAUTHInternal::csauthLayout
 const Key CSAUTHRecord::KEYRECORDID =
     CSAUTH.key("KEYRECORDID", KeyFlag::Primary | KeyFlag::AutoNumber, Asc(&CSAUTHRecord::RECORDID));
 const Key CSAUTHRecord::KEYRECEIPTID = CSAUTH.key("KEYRECEIPTID", 0, Asc(&CSAUTHRecord::RECEIPTID));
+const Key CSAUTHRecord::KEYHEADERID = CSAUTH.key("KEYHEADERID", 0, Asc(&CSAUTHRecord::HEADERID));
 
 }  // namespace kv

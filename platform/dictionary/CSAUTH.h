@@ -48,6 +48,7 @@ struct CSAUTHRecord {
 
   static const Key KEYRECORDID;   // primary, numbered one above the highest
   static const Key KEYRECEIPTID;  // a posted receipt's authorisations
+  static const Key KEYHEADERID;   // a posted register sale's authorisations
 };
 
 KV_DECLARE_FILE(CSAUTH, CSA, CSAUTHRecord)

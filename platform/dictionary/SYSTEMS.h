@@ -186,6 +186,10 @@ struct SYSTEMSRecord {
   // 1: the costs of change orders stand apart from the costs of the phases
   // they touch (JCCOST keeps their part, JCCOD the change order's own).
   BYTE ChangeOrderCostsApart;
+  // The ledger accounts of cash moved between a register's drawer and the
+  // transit bag or the cash vault.
+  STRING<12> TransitAccount;
+  STRING<12> CashVaultAccount;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

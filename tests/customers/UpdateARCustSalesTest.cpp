@@ -282,14 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The buttons beside the lists hand the highlighted row to the procedure
 // that shows it: the order and quote forms open on it in view mode, a
-// register sale in its viewer; the receipt print is not part of this
-// library yet.
+// register sale in its viewer, the receipt reprint in the previewer (after
+// the receipt printer's choice on a workstation that has none).
 struct SalesButtonCase {
   const char* name;
   int tab;
   const char* button;
   const char* procedure;
   const char* window = nullptr;  // the title of the window it opens, when it is built
+  const char* steps = nullptr;   // what the user then does, when not closing that window
 };
 
 void PrintTo(const SalesButtonCase& c, std::ostream* os) { *os << c.name; }
@@ -298,7 +299,8 @@ class SalesButtons : public CustomerSalesTest, public ::testing::WithParamInterf
 
 TEST_P(SalesButtons, CallTheProcedureThatShowsTheRow) {
   const SalesButtonCase& c = GetParam();
-  const std::string shown = c.window ? std::string("window \"") + c.window + "\"\nclose\n"
+  const std::string shown = c.steps    ? std::string(c.steps)
+                            : c.window ? std::string("window \"") + c.window + "\"\nclose\n"
                                      : std::string("expect message \"") + c.procedure + " is not available\"\nanswer 1\n";
   std::string failure = onHistory("select ?SHEET2 " + std::to_string(c.tab) + "\npress " + c.button + "\n" + shown);
   EXPECT_EQ(failure, "");
@@ -310,7 +312,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SalesButtons,
                                            SalesButtonCase{"ViewSale", 7, "?CHANGE:CSHEADER", "ViewCSHeader",
                                                            "Viewing a Cash Register Sale"},
                                            SalesButtonCase{"ReprintReceipt", 7, "?PRINTCASHREGISTERRECEIPT",
-                                                      "PrintCashRegisterReceipt"}));
+                                                           "PrintCashRegisterReceipt", nullptr,
+                                                           "window \"Choose a Credit Card Receipt Printer\"\n"
+                                                           "press ?CANCEL\npreview close\n"}));
 
 TEST_F(CustomerSalesTest, ItemsPurchasedHoldTheRegisterSaleLinesThatNameAnItem) {
   ASSERT_EQ(onHistory("select ?SHEET2 8\nexpect rows ?ITEMLIST 1\nexpect row ?ITEMLIST 1 \"FILTER-20\"\n"

@@ -102,6 +102,7 @@ const std::set<std::string> openedByAnotherWindow{
     // by the register history and the customer form, by a sale line, and
     // by the register's item search; the sale screen by the register list
     "VIEWCSHEADER", "GETSERIALNUMBERS", "PICKINITEM", "PICKINMASTEREDIT", "UPDATECSHEADER",
+    "TOTALSALE", "ADJUSTDRAWERFLOAT", "VIEWCASHDRAWER",
     // by the sale screen: its line form, its item search and its recall
     "UPDATECSDETAIL", "PICKINMASTER", "RECALLSALE",
     // by the voiding window and its options

@@ -180,3 +180,109 @@ TEST_F(RegisterTaxTables, PartsNotOnFileAndCodesNotOnFileTaxNothing) {
 
 }  // namespace
 }  // namespace kv::testing
+
+namespace kv::testing {
+namespace {
+
+using testsupport::money;
+
+struct TenderCase {
+  const char* name;
+  const char* total;
+  const char* cash;
+  const char* check;
+  const char* card;
+  const char* tendered;
+  const char* remaining;
+  const char* change;
+};
+
+void PrintTo(const TenderCase& c, std::ostream* os) { *os << c.name; }
+
+class TenderFigureCases : public ::testing::TestWithParam<TenderCase> {};
+
+TEST_P(TenderFigureCases, ChangeIsTheExcessAndNothingIsDueBelowZero) {
+  const TenderCase& c = GetParam();
+  CSHEADBRecord sale{};
+  sale.TOTAL = money(c.total);
+  sale.CASHTENDERED = money(c.cash);
+  sale.CHECKAMOUNT = money(c.check);
+  sale.CreditCardAmount = money(c.card);
+  const SaleTenderFigures figures = TenderFigures(sale);
+  EXPECT_EQ(figures.tendered, money(c.tendered));
+  EXPECT_EQ(figures.remaining, money(c.remaining));
+  EXPECT_EQ(figures.change, money(c.change));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tenders, TenderFigureCases,
+    ::testing::Values(TenderCase{"cash over the total", "10.73", "20.00", "0", "0", "20.00", "0.00", "9.27"},
+                      TenderCase{"check over the total", "60.00", "0", "100.00", "0", "100.00", "0.00", "40.00"},
+                      TenderCase{"a penny short", "10.73", "10.72", "0", "0", "10.72", "0.01", "0.00"},
+                      TenderCase{"card and cash exactly", "10.73", "5.00", "0", "5.73", "10.73", "0.00", "0.00"},
+                      TenderCase{"a return paid out", "-12.50", "0", "0", "0", "0.00", "0.00", "12.50"}),
+    [](const auto& info) { return std::string("case") + std::to_string(info.index); });
+
+struct KeypadCase {
+  const char* from;
+  char key;
+  const char* to;
+};
+
+TEST(KeypadAmountOf, DigitsShiftInAsCentsAndTheBackKeyDropsTheLast) {
+  const KeypadCase cases[] = {{"0.00", '5', "0.05"},   {"0.05", '0', "0.50"},  {"0.50", '0', "5.00"},
+                              {"5.00", '0', "50.00"},  {"50.00", '<', "5.00"}, {"12.34", '<', "1.23"},
+                              {"0.00", '<', "0.00"},   {"0.02", '0', "0.20"},
+                              {"9999999999999.99", '1', "9999999999999.99"}};
+  for (const KeypadCase& c : cases) {
+    EXPECT_EQ(KeypadAmount(money(c.from), c.key), money(c.to)) << c.from << " then " << c.key;
+  }
+}
+
+CSHEADBRecord registerRow(const char* total, const char* tax, const char* cash, const char* check,
+                          const char* change, const char* source = "") {
+  CSHEADBRecord row{};
+  row.TOTAL = money(total);
+  row.TAX = money(tax);
+  row.CASHTENDERED = money(cash);
+  row.CHECKAMOUNT = money(check);
+  row.CHANGE = money(change);
+  row.TransitDestination = source;
+  return row;
+}
+
+// Float 100.00; a cash sale of 10.73 paid with 20.00, a check sale of
+// 60.00 paid with 100.00; 7.75 paid in and paid out again.
+TEST(DrawerSummaryOf, CountsTheSalesSubtractsTheChangeAndLeavesMovementsInTheFloat) {
+  DrawerSummaryFigures figures;
+  AddDrawerRow(figures, registerRow("10.73", "0.73", "20.00", "0", "9.27"));
+  AddDrawerRow(figures, registerRow("60.00", "0", "0", "100.00", "40.00"));
+  AddDrawerRow(figures, registerRow("7.75", "0", "0", "0", "0", "Transit"));
+  AddDrawerRow(figures, registerRow("-7.75", "0", "0", "0", "0", "Other"));
+  AddDrawerRow(figures, registerRow("0", "0", "0", "0", "0", "Cash Vault"));
+  FinishDrawerSummary(figures, money("100.00"));
+  EXPECT_EQ(figures.grossSales, money("70.73"));
+  EXPECT_EQ(figures.saleCount, 2);
+  EXPECT_EQ(figures.averageSale, money("35.37"));
+  EXPECT_EQ(figures.nonTaxable, money("60.00"));
+  EXPECT_EQ(figures.cashIn, money("7.75"));
+  EXPECT_EQ(figures.cashOut, money("7.75"));
+  EXPECT_EQ(figures.drawerTotal, money("170.73"));
+}
+
+TEST(DrawerSummaryOf, AReturnCountsAsASaleAndNoSalesAverageNothing) {
+  DrawerSummaryFigures returns;
+  AddDrawerRow(returns, registerRow("-20.00", "0", "0", "0", "0"));
+  FinishDrawerSummary(returns, money("50.00"));
+  EXPECT_EQ(returns.grossSales, money("-20.00"));
+  EXPECT_EQ(returns.returns, money("20.00"));
+  EXPECT_EQ(returns.saleCount, 1);
+
+  DrawerSummaryFigures none;
+  FinishDrawerSummary(none, money("50.00"));
+  EXPECT_EQ(none.averageSale, money("0"));
+  EXPECT_EQ(none.drawerTotal, money("50.00"));
+}
+
+}  // namespace
+}  // namespace kv::testing

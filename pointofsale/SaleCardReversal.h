@@ -1,0 +1,26 @@
+// Undoing the payments of a sale total that is closed without finishing
+// the sale: the cashier is asked to confirm when cards were taken, told
+// what cash to hand back, and every card authorisation of the sale is
+// reversed at the card processor. A reversal that does not go through is
+// parked under the holding sale of register 100, where the register list
+// retries it when it opens.
+//
+// The reversal itself belongs to the card procedures: the authorisation in
+// the CSAUTHB buffer is handed to ReverseCardAuthorization by name, which
+// answers GLOBALRESPONSE 1 when the processor reversed it.
+#pragma once
+
+#include "platform/dictionary/CSHEADB.h"
+
+namespace kv::SaleCardReversal {
+
+enum class Outcome { Kept, Undone };
+
+// For the sale in the CSHEADB buffer. Kept when the cashier answered No
+// to "Confirm Cancel": nothing was changed. SYSTEMS must be read.
+Outcome UndoTenders();
+
+// The message for `failures` reversals that were parked ("" for none).
+std::string FailureMessage(int failures);
+
+}  // namespace kv::SaleCardReversal
