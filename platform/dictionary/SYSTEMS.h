@@ -186,6 +186,12 @@ struct SYSTEMSRecord {
   // 1: the costs of change orders stand apart from the costs of the phases
   // they touch (JCCOST keeps their part, JCCOD the change order's own).
   BYTE ChangeOrderCostsApart;
+  // The account of the company at the XML card gateway (card processor 5).
+  STRING<12> CardAccountID;
+  // The last reference and ticket numbers sent to the XML card gateway:
+  // each payment window takes the next of both in one transaction.
+  STRING<16> CardReferenceNumber;
+  STRING<6> CardTicketNumber;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

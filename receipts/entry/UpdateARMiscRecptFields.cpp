@@ -4,6 +4,7 @@
 // lists, and the credit type that decides which of them show.
 #include <algorithm>
 
+#include "cards/ExpressCardTransaction.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
@@ -377,6 +378,16 @@ int UpdateARMiscRecptWindow::TAKEEVENT() {
 // Card sales belong to the card procedures of the company's processor.
 void UpdateARMiscRecptWindow::pressCardButton() {
   using namespace UpdateARMiscRecptFieldsInternal;
+  if (cardProcessor_ == 5) {
+    ExpressCardCall call;
+    call.Amount = ARRB.AMOUNT;
+    call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
+    call.SourceFile = "ARRcptB";
+    call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
+    REPORTFILTER = "";
+    ProcessCardTransaction5(call);
+    return;
+  }
   const char* procedure = cardSaleProcedure(cardProcessor_);
   if (!procedure) return;
   GLOBALREQUEST = InsertRecord;

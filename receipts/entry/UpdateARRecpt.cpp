@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "cards/ExpressCardTransaction.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
@@ -258,6 +259,18 @@ const char* UpdateARRecptWindow::cardSaleProcedure() const {
     case 7: return "ProcessCardTransaction7";
     default: return nullptr;
   }
+}
+
+// The XML gateway's card window takes the receipt's amount for its
+// customer and links the payment to this receipt.
+void UpdateARRecptWindow::payByGateway() {
+  ExpressCardCall call;
+  call.Amount = ARRB.AMOUNT;
+  call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
+  call.SourceFile = "ARRcptB";
+  call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
+  REPORTFILTER = "";
+  ProcessCardTransaction5(call);
 }
 
 // After a save the form is ready for the next receipt: the fields a card
