@@ -35,7 +35,7 @@ namespace ReviewCreditCardTransactionsInternal {
 
 struct ShownRow {
   STRING<50> RCQCUSTOMER;
-  STRING<20> RCQDOCUMENT;
+  STRING<30> RCQDOCUMENT;  // wider than the 20 of old, which cut "Unposted Receipt 7404"
   STRING<20> RCQCARDTYPE;
   STRING<16> RCQCARDNO;
   LONG RCQDATE = 0;
