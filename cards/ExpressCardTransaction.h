@@ -29,6 +29,14 @@ struct ExpressCardCall {
 };
 
 void ProcessCardTransaction5(const ExpressCardCall& call);
+// The virtual-terminal gateway of card processor 6 (JSON, bearer token):
+// starts a modal credit sale for the amount and shows the gateway's reply.
+// REPORTFILTER is left empty: no payment is recorded yet.
+void ProcessCardTransaction6(const ExpressCardCall& call);
+// The OAuth 2 gateway of card processor 7: obtains the access token and
+// shows whether the service took the company's credentials. REPORTFILTER
+// is left empty: no payment is recorded yet.
+void ProcessCardTransaction7(const ExpressCardCall& call);
 
 // The gateway's transaction ID of a stored authorisation: the whole one
 // kept beside it, else the field of older rows.

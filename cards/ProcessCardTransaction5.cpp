@@ -826,7 +826,7 @@ void registered() { ProcessCardTransaction5(ExpressCardCall{}); }
 
 }  // namespace ProcessCardTransaction5Internal
 
-static const ProcedureRegistration registration{"ProcessCardTransaction5", ProcedureKind::Exported,
+static const ProcedureRegistration processCardTransaction5Registration{"ProcessCardTransaction5", ProcedureKind::Exported,
                                                 &ProcessCardTransaction5Internal::registered};
 
 }  // namespace kv

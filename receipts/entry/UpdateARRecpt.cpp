@@ -261,16 +261,26 @@ const char* UpdateARRecptWindow::cardSaleProcedure() const {
   }
 }
 
-// The XML gateway's card window takes the receipt's amount for its
-// customer and links the payment to this receipt.
+// The gateway's card window (the XML gateway, or the OAuth 2 service) takes
+// the receipt's amount for its customer and links the payment to this
+// receipt; the OAuth 2 service wants both a customer and an amount.
 void UpdateARRecptWindow::payByGateway() {
+  if (cardProcessor_ == 7 && ARRB.CUSTOMERID == 0) {
+    MESSAGE("Please specify a customer before running a credit card.", "No Customer Entered", Icon::Exclamation);
+    return;
+  }
+  if (cardProcessor_ == 7 && Decimal(ARRB.AMOUNT).sign() == 0) {
+    MESSAGE("Please specify an amount before running a credit card.", "No Amount Entered", Icon::Exclamation);
+    return;
+  }
   ExpressCardCall call;
   call.Amount = ARRB.AMOUNT;
   call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
   call.SourceFile = "ARRcptB";
   call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
   REPORTFILTER = "";
-  ProcessCardTransaction5(call);
+  if (cardProcessor_ == 7) ProcessCardTransaction7(call);
+  else ProcessCardTransaction5(call);
 }
 
 // After a save the form is ready for the next receipt: the fields a card

@@ -545,6 +545,8 @@ struct CardProcessorCase {
       return "expect message \"No saved cards\"\nanswer \"&Add Card\"\nwindow \"Process Credit Card\"\n"
              "expect visible ?SavedCards\npress ?SavedCancel\n";
     }
+    // The OAuth 2 service's window signs in (here to no host) and is closed.
+    if (std::string(procedure) == "ProcessCardTransaction7") return "window \"Process Credit Card\"\nclose\n";
     return std::string("expect message \"") + procedure + "\"\nanswer 1\n";
   }
 };
