@@ -423,6 +423,15 @@ ExpressResponse ReadHostedPageReturn(std::string_view query) {
   return r;
 }
 
+std::string ShownReplyText(const std::string& page) {
+  using namespace ExpressGatewayInternal;
+  if (page.size() <= PageWidth) return page;
+  std::string note = "<Page size is " + std::to_string(page.size()) + " bytes. Display clipped because it was over " +
+                     std::to_string(PageWidth) +
+                     " bytes.>\r\n<You can use the Save button to save to file to see it all.>\r\n\r\n";
+  return (note + page).substr(0, PageWidth);
+}
+
 ExpressPost PostExpressRequest(const ExpressSettings& s, const std::string& url, const std::string& text) {
   using namespace ExpressGatewayInternal;
   std::string body = cut(text, RequestWidth);

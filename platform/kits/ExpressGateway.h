@@ -132,6 +132,10 @@ struct ExpressPost {
   std::string page;  // the reply, its first 5000 characters
 };
 
+// A reply as a window shows it: whole up to 5000 characters, else a note
+// of its size before its first part, 5000 characters in all.
+std::string ShownReplyText(const std::string& page);
+
 ExpressPost PostExpressRequest(const ExpressSettings& s, const std::string& url, const std::string& text);
 
 }  // namespace kv
