@@ -66,12 +66,12 @@ std::string costCodeDescription(std::string_view jobID, std::string_view costCod
   return text;
 }
 
-// The card procedure of each card-processor setting.
+// The card procedure of each device card processor; the XML gateway's
+// window is called with its arguments.
 const char* cardSaleProcedure(BYTE processor) {
   switch (processor) {
     case 1: return "UpdateCSAuthB";
     case 2: return "CIPCARDAPPROVE";
-    case 5: return "ProcessCardTransaction5";
     default: return nullptr;
   }
 }

@@ -249,14 +249,12 @@ void UpdateARRecptWindow::showCardButton() {
   card.text = "Ca&rd";
 }
 
-// The card procedure of the company's card processor for a sale; none for
-// a processor that takes no sale from this form.
+// The card procedure a device processor's sale is handed to by name; the
+// gateways' windows take their arguments (payByGateway).
 const char* UpdateARRecptWindow::cardSaleProcedure() const {
   switch (cardProcessor_) {
     case 1: return "UpdateCSAuthB";
     case 2: return "CIPCARDAPPROVE";
-    case 5: return "ProcessCardTransaction5";
-    case 7: return "ProcessCardTransaction7";
     default: return nullptr;
   }
 }
