@@ -331,7 +331,8 @@ private:
 
   void showTokenFields(bool byToken) {
     for (const char* c : {"?LOC:ENTEREDCARDLOGO:PROMPT", "?LOC:ENTEREDCARDLOGO", "?LOC:EnteredToken:PROMPT",
-                          "?LOC:EnteredToken", "?TokenNote", "?LastFourNote"}) {
+                          "?LOC:EnteredToken", "?TokenNote", "?TokenNote2", "?TokenNote3", "?TokenNote4", "?TokenNote5",
+                          "?TokenNote6", "?LastFourNote"}) {
       Form[c].hidden = !byToken;
     }
     DISPLAY();

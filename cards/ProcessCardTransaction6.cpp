@@ -86,7 +86,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     OpenFrameWindow(Form);
-    Form["?PageNote"].text = "";
+    for (const char* note : {"?PageNote", "?PageNote2", "?PageNote3"}) Form[note].text = "";
     Form["?PageCancel"].hidden = true;
     return Level::Benign;
   }

@@ -45,7 +45,7 @@ public:
     if (int level = InitFrame()) return level;
     OpenFrameWindow(Form);
     Form.icon = "cc.ico";
-    Form["?PageNote"].text = "";
+    for (const char* note : {"?PageNote", "?PageNote2", "?PageNote3"}) Form[note].text = "";
     Form["?PageCancel"].hidden = true;
     return Level::Benign;
   }
