@@ -123,7 +123,7 @@ public:
     Names.bindVariable("ResponseMessage", ShownMessage);
     Names.bindVariable("AddUsingToken", AddUsingToken);
     for (std::size_t i = 0; i < QueryNames.size(); ++i) {
-      Names.bindVariable(std::string("ITEM:") + QueryNames[i], QueryFields[i]);
+      Names.bindVariable(std::string("Query") + QueryNames[i], QueryFields[i]);
     }
   }
 

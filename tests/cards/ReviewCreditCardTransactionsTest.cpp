@@ -69,7 +69,7 @@ TEST_F(ReviewCreditCardTransactionsTest, QueryShowsTheGatewaysRecord) {
                         "<TransactionAmount>12.50</TransactionAmount></Item></Items></ReportingData>")}}});
   Run r = run("Review", [] { CallProcedure("ReviewCreditCardTransactions"); },
               "select ?LIST 1\npress ?QUERY\nwindow \"Process Credit Card\"\n"
-              "expect field ?ITEM:TRANSACTIONAMOUNT \"12.50\"\npress ?QueryClose\npress ?CLOSE\n");
+              "expect field ?QueryTRANSACTIONAMOUNT \"12.50\"\npress ?QueryClose\npress ?CLOSE\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
   ASSERT_EQ(requestNames(), std::vector<std::string>{"TransactionQuery"});
   EXPECT_EQ(requests()[0]["values"]["TransactionID"], "90000000000000000001");
