@@ -17,6 +17,7 @@
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/expression/Bindings.h"
+#include "platform/kits/CardTokens.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -173,10 +174,11 @@ private:
   // A card stored at the processor is the processor's: its brand, digits
   // and expiry stay as stored, and its token shows masked.
   void showToken() {
-    if (ARCC.AccountToken.empty()) return;
+    std::string token = CardTokenOf(ARCC);
+    if (token.empty() && ARCC.SealedToken.empty()) return;
     for (int c : {BrandList, DigitsEntry, MonthList, YearList}) QuickWindow[c].disabled = true;
     QuickWindow[TokenPrompt].hidden = false;
-    QuickWindow[TokenText].text = MaskedToken(ARCC.AccountToken.view());
+    QuickWindow[TokenText].text = MaskedToken(token);
     QuickWindow[TokenText].hidden = false;
   }
 

@@ -9,11 +9,13 @@
 #include <cstdlib>
 
 #include "receivables/CustomerBalance.h"
+#include "cards/ExpressCardTransaction.h"
 #include "customers/UpdateARCust.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARCCARD.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARZIPTAX.h"
@@ -26,6 +28,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/kits/CardTokens.h"
 #include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/CALENDARCLASS.h"
@@ -412,10 +415,14 @@ void UpdateARCustWindow::insertCard() {
         QuickWindow["?CREDITCARDLIST"].selected = static_cast<int>(CardRows.records());
       }
       break;
-    case 5:
+    case 5: {
+      ExpressCardCall call;
+      call.CustomerID = static_cast<LONG>(ARC.CustomerID);
       REPORTFILTER = "";
-      if (CallProcedure("ProcessCardTransaction5") && REPORTFILTER == "Added") CardBrowse.Reset(true);
+      ProcessCardTransaction5(call);
+      if (REPORTFILTER == "Added") CardBrowse.Reset(true);
       break;
+    }
     default:
       break;
   }
@@ -431,7 +438,17 @@ void UpdateARCustWindow::deleteCard() {
   }
   ReadCompanySetUp();
   if (SYS.CREDITCARDSYSTEM == 5) {
-    if (!CardBrowse.UpdateViewRecord() || !CallProcedure("ProcessCardTransaction5")) return;
+    if (!CardBrowse.UpdateViewRecord()) return;
+    ExpressCardCall call;
+    call.CustomerID = static_cast<LONG>(ARC.CustomerID);
+    call.TokenOrQuery = CardTokenOf(ARCC);
+    REPORTFILTER = "";
+    ProcessCardTransaction5(call);
+    if (REPORTFILTER != "Deleted") {
+      MESSAGE("The card processor did not delete the card, so it stays on file.", "Card Not Deleted",
+              Icon::Exclamation);
+      return;
+    }
   }
   CardBrowse.Ask(DeleteRecord);
 }

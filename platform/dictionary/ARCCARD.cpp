@@ -10,8 +10,10 @@ namespace {
 // The processor's token pays with the card: it is shown masked, as on the form.
 RecordLayout arccardLayout = RecordLayout{std::type_identity<ARCCARDRecord>{},
                                           KV_RECORD_FIELDS(ARCCARDRecord, RECORDID, CUSTOMERID, MaskedAccount,
-                                                           CARDTYPE, EXPIRYDATE, AccountToken, Reserved7, BRAND)}
-                                 .keepSecret("AccountToken");
+                                                           CARDTYPE, EXPIRYDATE, AccountToken, Reserved7, BRAND,
+                                                           SealedToken)}
+                                 .keepSecret("AccountToken")
+                                 .keepSecret("SealedToken");
 
 }  // namespace
 

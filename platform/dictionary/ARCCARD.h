@@ -16,6 +16,9 @@ struct ARCCARDRecord {
   STRING<50> AccountToken;     // the processor's token: a secret, never shown in clear
   RESERVED<4> Reserved7;
   STRING<20> BRAND;            // "Visa", "MasterCard", "Discover", "American Express", "Other"
+  // The token sealed as the company's processor key is (CardTokens.h);
+  // AccountToken then stays blank. Older rows keep their token in AccountToken.
+  STRING<160> SealedToken;
 
   static const Key KEYCUSTOMERID;  // a customer's cards together, duplicates
   static const Key KEYRECORDID;    // primary, numbered one above the highest

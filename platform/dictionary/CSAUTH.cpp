@@ -12,7 +12,7 @@ RecordLayout csauthLayout =
                                   MEMO, ACQREFDATA, Date, Time, TRANSACTIONID, TIPAMOUNT, EXPIRATION,
                                   TRANSACTIONREFERENCE, CASHIER, CUSTOMERREF, PAYMENTID, AMOUNTBALANCE,
                                   AVSRESPONSETEXT, BILLINGNAME, CVVRESPONSETEXT, RESULTMESSAGE, SIGNATURE,
-                                  TRANSACTIONTYPE, ACCOUNTENTRYMETHOD)}
+                                  TRANSACTIONTYPE, ACCOUNTENTRYMETHOD, GATEWAYTRANSACTIONID)}
         .keepSecret("CARDNO");
 
 }  // namespace CSAUTHInternal

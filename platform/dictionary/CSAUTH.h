@@ -45,6 +45,9 @@ struct CSAUTHRecord {
   CSTRING<256> SIGNATURE;
   STRING<20> TRANSACTIONTYPE;
   STRING<10> ACCOUNTENTRYMETHOD;         // how the card was taken ("Swiped", "Keyed", "On File", ...)
+  // The gateway's transaction ID whole, as text (TRANSACTIONID keeps 16
+  // characters): what reversals and queries of the payment send.
+  STRING<40> GATEWAYTRANSACTIONID;
 
   static const Key KEYRECORDID;   // primary, numbered one above the highest
   static const Key KEYRECEIPTID;  // a posted receipt's authorisations

@@ -13,7 +13,7 @@ RecordLayout csauthbLayout =
                                   REFNO, AUTHCODE, AVSRESULT, CVVRESULT, MEMO, ACQREFDATA, Date, Time, TRANSACTIONID,
                                   TIPAMOUNT, EXPIRATION, TRANSACTIONREFERENCE, CASHIER, CUSTOMERREF, PAYMENTID,
                                   AMOUNTBALANCE, AVSRESPONSETEXT, BILLINGNAME, CVVRESPONSETEXT, RESULTMESSAGE,
-                                  SIGNATURE, TRANSACTIONTYPE, ACCOUNTENTRYMETHOD)}
+                                  SIGNATURE, TRANSACTIONTYPE, ACCOUNTENTRYMETHOD, GATEWAYTRANSACTIONID)}
         .keepSecret("CARDNO")
         .keepSecret("EXPIRATION");
 

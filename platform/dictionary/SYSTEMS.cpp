@@ -30,7 +30,8 @@ RecordLayout systemsLayout = RecordLayout{
                      QuoteForm, QuoteFormFile, PickTicketForm, PickTicketFormFile, PackSlipForm, PackSlipFormFile,
                      Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
                      CurrentEarnings, MissingAccounts, ProjectManagerCaption, EstimatedCompletionMethod,
-                     ChangeOrderCostsApart, TransitAccount, CashVaultAccount)}
+                     ChangeOrderCostsApart, TransitAccount, CashVaultAccount, CardAccountID,
+                     CardReferenceNumber, CardTicketNumber)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

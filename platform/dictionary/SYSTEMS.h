@@ -190,6 +190,12 @@ struct SYSTEMSRecord {
   // transit bag or the cash vault.
   STRING<12> TransitAccount;
   STRING<12> CashVaultAccount;
+  // The account of the company at the XML card gateway (card processor 5).
+  STRING<12> CardAccountID;
+  // The last reference and ticket numbers sent to the XML card gateway:
+  // each payment window takes the next of both in one transaction.
+  STRING<16> CardReferenceNumber;
+  STRING<6> CardTicketNumber;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

@@ -39,7 +39,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Reports", {"BrowseARAgingLimits", "BrowseARAsOfLimits", "BrowseARCustomerListLimits", "BrowseARTaxLimits",
                    "BrowseARJobStatLimits"}},
       {"Statements", {"BrowseARStatementLimits"}},
-      {"Cards", {"ProcessCardBatch"}},
+      {"Cards", {"ProcessCardBatch", "ReviewCreditCardTransactions"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling", "BrowseUPB"}},
       {"Draws", {"BrowseAIA", "BrowsePhaseTotalLimits"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail"}},

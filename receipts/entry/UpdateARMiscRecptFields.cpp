@@ -4,6 +4,7 @@
 // lists, and the credit type that decides which of them show.
 #include <algorithm>
 
+#include "cards/ExpressCardTransaction.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
@@ -65,12 +66,12 @@ std::string costCodeDescription(std::string_view jobID, std::string_view costCod
   return text;
 }
 
-// The card procedure of each card-processor setting.
+// The card procedure of each device card processor; the XML gateway's
+// window is called with its arguments.
 const char* cardSaleProcedure(BYTE processor) {
   switch (processor) {
     case 1: return "UpdateCSAuthB";
     case 2: return "CIPCARDAPPROVE";
-    case 5: return "ProcessCardTransaction5";
     default: return nullptr;
   }
 }
@@ -377,6 +378,16 @@ int UpdateARMiscRecptWindow::TAKEEVENT() {
 // Card sales belong to the card procedures of the company's processor.
 void UpdateARMiscRecptWindow::pressCardButton() {
   using namespace UpdateARMiscRecptFieldsInternal;
+  if (cardProcessor_ == 5) {
+    ExpressCardCall call;
+    call.Amount = ARRB.AMOUNT;
+    call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
+    call.SourceFile = "ARRcptB";
+    call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
+    REPORTFILTER = "";
+    ProcessCardTransaction5(call);
+    return;
+  }
   const char* procedure = cardSaleProcedure(cardProcessor_);
   if (!procedure) return;
   GLOBALREQUEST = InsertRecord;

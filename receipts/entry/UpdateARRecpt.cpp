@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "cards/ExpressCardTransaction.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
@@ -248,16 +249,36 @@ void UpdateARRecptWindow::showCardButton() {
   card.text = "Ca&rd";
 }
 
-// The card procedure of the company's card processor for a sale; none for
-// a processor that takes no sale from this form.
+// The card procedure a device processor's sale is handed to by name; the
+// gateways' windows take their arguments (payByGateway).
 const char* UpdateARRecptWindow::cardSaleProcedure() const {
   switch (cardProcessor_) {
     case 1: return "UpdateCSAuthB";
     case 2: return "CIPCARDAPPROVE";
-    case 5: return "ProcessCardTransaction5";
-    case 7: return "ProcessCardTransaction7";
     default: return nullptr;
   }
+}
+
+// The gateway's card window (the XML gateway, or the OAuth 2 service) takes
+// the receipt's amount for its customer and links the payment to this
+// receipt; the OAuth 2 service wants both a customer and an amount.
+void UpdateARRecptWindow::payByGateway() {
+  if (cardProcessor_ == 7 && ARRB.CUSTOMERID == 0) {
+    MESSAGE("Please specify a customer before running a credit card.", "No Customer Entered", Icon::Exclamation);
+    return;
+  }
+  if (cardProcessor_ == 7 && Decimal(ARRB.AMOUNT).sign() == 0) {
+    MESSAGE("Please specify an amount before running a credit card.", "No Amount Entered", Icon::Exclamation);
+    return;
+  }
+  ExpressCardCall call;
+  call.Amount = ARRB.AMOUNT;
+  call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
+  call.SourceFile = "ARRcptB";
+  call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
+  REPORTFILTER = "";
+  if (cardProcessor_ == 7) ProcessCardTransaction7(call);
+  else ProcessCardTransaction5(call);
 }
 
 // After a save the form is ready for the next receipt: the fields a card

@@ -191,6 +191,7 @@ private:
   void showCustomerName();
   void showCardButton();
   const char* cardSaleProcedure() const;
+  void payByGateway();
   void applyColumnFormat();
   void storeColumnFormat();
 

@@ -68,7 +68,8 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
   } else if (field == control("?CARDBUTTON")) {
     // The card sale, its authorisation and what it locks are the card
     // payment's: the form hands over to the processor's procedure.
-    if (const char* procedure = cardSaleProcedure()) CallProcedure(procedure);
+    if (cardProcessor_ == 5 || cardProcessor_ == 7) payByGateway();
+    else if (const char* procedure = cardSaleProcedure()) CallProcedure(procedure);
   } else if (field == control("?MORECUSTOMER")) {
     showMoreCustomerInfo();
   } else if (field == control("?PRINTENVELOPE")) {

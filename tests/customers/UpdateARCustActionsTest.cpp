@@ -171,9 +171,8 @@ TEST_F(CustomerFormTest, CardsGoThroughTheProcessor) {
   CloseIdleConnections();
   ProgramRun r = run("UpdateARCust", 2,
                      "fetch ARCUST KEYCUSTOMERID \"4\"\nuncheck ?ENTRYWIZARD\nselect ?CURRENTTAB 3\n"
-                     "press ?INSERTCREDITCARD\n" +
-                                            missing("ProcessCardTransaction5") +
-                                            "press ?DELETECREDITCARD\nclose\nexpect closed 2\n");
+                     "press ?INSERTCREDITCARD\nwindow \"Process Credit Card\"\nexpect visible ?LOC:EnteredCardNo\n"
+                     "press ?AddCancel\npress ?DELETECREDITCARD\nclose\nexpect closed 2\n");
   EXPECT_EQ(r.status, 0) << r.err;
   ProgramRun refused = run("UpdateARCust", 2, "global ARREADONLY \"1\"\nfetch ARCUST KEYCUSTOMERID \"4\"\n"
                                               "uncheck ?ENTRYWIZARD\nselect ?CURRENTTAB 3\n"

@@ -67,6 +67,10 @@ const std::set<std::string> openedByAnotherWindow{
     "PRINTARSTATEMENTSPREADSHEET", "UPDATEEMAILQ",
     // by the invoice and receipt forms' card button, and the card form
     "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
+    // by the customer form and the receipt forms: the card gateway's window
+    "PROCESSCARDTRANSACTION5",
+    // the developer's gateway test windows, run by name where the set-up allows
+    "POSTTOURL", "PROCESSCARDTRANSACTION3",
     // by the job billing lists
     "EDITBILLINGTRANSACTIONS", "JOBBILLINGDETAIL",
     // by the unit-price billing run
@@ -122,7 +126,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "BrowseARCustomerListLimits=Customer Listings, BrowseARTaxLimits=A/R Tax Report, "
                 "BrowseARJobStatLimits=Job Status Report,",
                 "Statements: BrowseARStatementLimits=Customer Statements,",
-                "Cards: ProcessCardBatch=Credit Card Batch Summary,",
+                "Cards: ProcessCardBatch=Credit Card Batch Summary, "
+                "ReviewCreditCardTransactions=Credit Card Transaction Review,",
                 "Job Billing: BrowseAutoJob=Auto Billing Job Selection, GenerateTimeBilling=Time Billing, "
                 "BrowseUPB=Unit Price Billing Job Selection,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection, BrowsePhaseTotalLimits=Draw Phase Status Report,",

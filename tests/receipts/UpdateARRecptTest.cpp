@@ -539,6 +539,14 @@ struct CardProcessorCase {
   // procedure is not there yet.
   std::string steps() const {
     if (std::string(procedure) == "UpdateCSAuthB") return "window \"Adding a Payment\"\npress ?CANCEL\n";
+    // The gateway's window offers to add a card first to a customer who
+    // keeps none; its list of cards is then cancelled.
+    if (std::string(procedure) == "ProcessCardTransaction5") {
+      return "expect message \"No saved cards\"\nanswer \"&Add Card\"\nwindow \"Process Credit Card\"\n"
+             "expect visible ?SavedCards\npress ?SavedCancel\n";
+    }
+    // The OAuth 2 service's window signs in (here to no host) and is closed.
+    if (std::string(procedure) == "ProcessCardTransaction7") return "window \"Process Credit Card\"\nclose\n";
     return std::string("expect message \"") + procedure + "\"\nanswer 1\n";
   }
 };

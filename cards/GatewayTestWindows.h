@@ -1,0 +1,16 @@
+// What the developer's gateway test windows (PostToUrl,
+// ProcessCardTransaction3) share: they open only where the installation's
+// set-up file has "DeveloperWindows" 1, and read their test settings there.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+// The installation's set-up file, "\QXSetup.ini" in INIPATH.
+std::string GatewayTestSettingsFile();
+// True where the setting allows the test windows; otherwise tells the user
+// and answers false.
+bool GatewayTestWindowsAllowed();
+
+}  // namespace kv
