@@ -111,6 +111,9 @@ private:
   // The receipt of the highlighted sale, not of the sale on the screen.
   void previewReceipt() {
     if (Browse.Records() == 0 || !Browse.UpdateViewRecord()) return;
+    SaleHandOver& handOver = CurrentSaleHandOver();
+    handOver.ReceiptCopies = 1;
+    handOver.ReceiptPreview = 1;
     REPORTFILTER = "PrintReceiptFromRecallSale";
     CallProcedure("PrintCashRegisterReceipt");
   }

@@ -15,7 +15,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "reports/statements/DesignedReportForm.h"
+#include "reports/formats/DesignedReportForm.h"
 
 namespace kv {
 
