@@ -135,6 +135,7 @@ constexpr std::array sections{
     GuideSection{"ViewCSHeader", "point-of-sale"},
     GuideSection{"UpdateCSHeader", "point-of-sale"},
     GuideSection{"RecallSale", "point-of-sale"},
+    GuideSection{"TotalSale", "point-of-sale"},
     GuideSection{"BrowseCSHistoryLimits", "point-of-sale"},
     GuideSection{"UpdateCSHistoryLimits", "point-of-sale"},
     GuideSection{"BrowseOrderListLimits", "order-listings"},

@@ -165,6 +165,10 @@ private:
     Names.bindVariable("LOC:UnitPrice", unitPrice_);
     Names.bindVariable("LOC:TaxableFlag", taxableFlag_);
     Names.bindVariable("LOC:RollDescription", rollDescription_);
+    // A line sold by quantity shows its description and amount on a band
+    // of its own.
+    Names.bindVariable("LOC:QuantityDescription", rollDescription_);
+    Names.bindVariable("LOC:QuantityAmount", CSDB.AMOUNT);
     Names.bindVariable("LOC:QuantityText", quantityText_);
     Names.bindVariable("LOC:Subtotal", subtotal_);
     Names.bindVariable("LOC:TaxCaption", taxCaption_);

@@ -106,15 +106,15 @@ private:
 
   bool sellsItemInRange(ULONG recordId, const CashSalesHistorySelection& selection) {
     bool found = false;
-    for (const ListedLine& line : linesOf(recordId)) found = found || (!line.textLine && selection.takesItem(line.itemId));
+    for (const ListedSaleLine& line : linesOf(recordId)) found = found || (!line.textLine && selection.takesItem(line.itemId));
     return found;
   }
 
-  std::vector<ListedLine> linesOf(ULONG recordId) {
-    std::vector<ListedLine> lines;
+  std::vector<ListedSaleLine> linesOf(ULONG recordId) {
+    std::vector<ListedSaleLine> lines;
     CLEAR(CSDETAIL);
     CSD.HEADERID = recordId;
-    ScanResult scan = ScanMatching(CSD.KEYHEADERID, 1, [&] { lines.push_back(ListedLineOf(CSD)); });
+    ScanResult scan = ScanMatching(CSD.KEYHEADERID, 1, [&] { lines.push_back(ListedSaleLineOf(CSD)); });
     if (scan.failed()) FileErrorWarningText(35, NAME(CSDETAIL));
     return lines;
   }
@@ -136,11 +136,11 @@ private:
     CSH.RECORDID = recordId;
     GET(CSHEADER, CSH.KEYRECORDID);
     if (ERRORCODE() != 0) return;
-    std::vector<ListedLine> lines = linesOf(recordId);
+    std::vector<ListedSaleLine> lines = linesOf(recordId);
     if (selection.limitsItems()) {
-      std::erase_if(lines, [&](const ListedLine& line) { return !selection.takesItem(line.itemId); });
+      std::erase_if(lines, [&](const ListedSaleLine& line) { return !selection.takesItem(line.itemId); });
     }
-    listing_.printRow(report(), ListedSaleOf(CSH), lines);
+    listing_.printRow(report(), ListedRegisterSaleOf(CSH), lines);
     markListed();
   }
 

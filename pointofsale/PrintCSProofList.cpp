@@ -157,15 +157,15 @@ private:
     GET(CSHEADB, CSHB.KEYRECORDID);
     // A row another station posted or deleted since the selection is gone.
     if (ERRORCODE() != 0) return;
-    const ListedSale sale = ListedSaleOf(CSHB);
-    listing_.printRow(report(), sale, sale.figures.drawerRow ? std::vector<ListedLine>{} : linesOf(recordId));
+    const ListedRegisterSale sale = ListedRegisterSaleOf(CSHB);
+    listing_.printRow(report(), sale, sale.figures.drawerRow ? std::vector<ListedSaleLine>{} : linesOf(recordId));
   }
 
-  std::vector<ListedLine> linesOf(ULONG recordId) {
-    std::vector<ListedLine> lines;
+  std::vector<ListedSaleLine> linesOf(ULONG recordId) {
+    std::vector<ListedSaleLine> lines;
     CLEAR(CSDETB);
     CSDB.HeaderID = recordId;
-    ScanResult scan = ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(ListedLineOf(CSDB)); });
+    ScanResult scan = ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(ListedSaleLineOf(CSDB)); });
     if (scan.failed()) FileErrorWarningText(35, NAME(CSDETB));
     return lines;
   }

@@ -1,5 +1,5 @@
 // PrintCashRegisterReceipt: the register receipt on a letter page
-// (CashRegisterReceipt).
+// (CashRegisterReceipt), from the layout "zunar$zunarpos" P1$REPORT.
 #include "platform/runtime/Procedures.h"
 #include "pointofsale/CashRegisterReceipt.h"
 

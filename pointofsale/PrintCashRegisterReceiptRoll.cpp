@@ -1,5 +1,5 @@
 // PrintCashRegisterReceiptRoll: the register receipt on a 3-inch roll
-// (CashRegisterReceipt).
+// (CashRegisterReceipt), from the layout "zunar$zunarpos" P2$REPORT.
 #include "platform/runtime/Procedures.h"
 #include "pointofsale/CashRegisterReceipt.h"
 

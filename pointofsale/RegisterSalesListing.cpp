@@ -23,7 +23,7 @@ struct SpeltApart {
 };
 
 template <class SaleRecord>
-ListedSale listedSale(const SaleRecord& sale, SpeltApart texts) {
+ListedRegisterSale listedSale(const SaleRecord& sale, SpeltApart texts) {
   return {.date = sale.Date,
           .time = sale.Time,
           .invoiceNo = std::move(texts.invoiceNo),
@@ -46,7 +46,7 @@ ListedSale listedSale(const SaleRecord& sale, SpeltApart texts) {
 }
 
 template <class LineRecord>
-ListedLine listedLine(const LineRecord& line, std::string itemId, std::string description) {
+ListedSaleLine listedLine(const LineRecord& line, std::string itemId, std::string description) {
   return {.itemId = std::move(itemId),
           .description = std::move(description),
           .location = line.LocationID.str(),
@@ -62,22 +62,22 @@ ListedLine listedLine(const LineRecord& line, std::string itemId, std::string de
 
 }  // namespace RegisterSalesListingInternal
 
-ListedSale ListedSaleOf(const CSHEADBRecord& sale) {
+ListedRegisterSale ListedRegisterSaleOf(const CSHEADBRecord& sale) {
   using namespace RegisterSalesListingInternal;
   return listedSale(sale, {sale.BillToLine1.str(), sale.InvoiceNo.str(), sale.PurchaseOrder.str()});
 }
 
-ListedSale ListedSaleOf(const CSHEADERRecord& sale) {
+ListedRegisterSale ListedRegisterSaleOf(const CSHEADERRecord& sale) {
   using namespace RegisterSalesListingInternal;
   return listedSale(sale, {sale.BILLTOLINE1.str(), sale.INVOICENO.str(), sale.PURCHASEORDER.str()});
 }
 
-ListedLine ListedLineOf(const CSDETBRecord& line) {
+ListedSaleLine ListedSaleLineOf(const CSDETBRecord& line) {
   using namespace RegisterSalesListingInternal;
   return listedLine(line, line.ItemID.str(), line.Description.str());
 }
 
-ListedLine ListedLineOf(const CSDETAILRecord& line) {
+ListedSaleLine ListedSaleLineOf(const CSDETAILRecord& line) {
   using namespace RegisterSalesListingInternal;
   return listedLine(line, line.ITEMID.str(), line.DESCRIPTION.str());
 }
@@ -157,14 +157,14 @@ void RegisterSalesListing::printRegisterHeading(Report& report, LONG registerId,
   report.print("?REGISTER");
 }
 
-void RegisterSalesListing::printRow(Report& report, const ListedSale& sale, const std::vector<ListedLine>& lines) {
+void RegisterSalesListing::printRow(Report& report, const ListedRegisterSale& sale, const std::vector<ListedSaleLine>& lines) {
   show(sale);
   if (sale.figures.drawerRow) report.print("?DRAWER");
   else printSale(report, sale, lines);
   AddRegisterRow(register_, sale.figures);
 }
 
-void RegisterSalesListing::show(const ListedSale& sale) {
+void RegisterSalesListing::show(const ListedRegisterSale& sale) {
   date_ = sale.date;
   time_ = sale.time;
   invoiceNo_ = sale.invoiceNo;
@@ -184,16 +184,16 @@ void RegisterSalesListing::show(const ListedSale& sale) {
   change_ = sale.change;
 }
 
-void RegisterSalesListing::printSale(Report& report, const ListedSale& sale, const std::vector<ListedLine>& lines) {
+void RegisterSalesListing::printSale(Report& report, const ListedRegisterSale& sale, const std::vector<ListedSaleLine>& lines) {
   report.print("?SALE");
-  for (const ListedLine& line : lines) {
+  for (const ListedSaleLine& line : lines) {
     if (!line.textLine) printLine(report, line);
   }
   taxPrompt_ = RegisterSaleTaxPrompt(sale.taxCode);
   report.print("?SALETOTALS");
 }
 
-void RegisterSalesListing::printLine(Report& report, const ListedLine& line) {
+void RegisterSalesListing::printLine(Report& report, const ListedSaleLine& line) {
   using namespace RegisterSalesListingInternal;
   itemId_ = line.itemId;
   description_ = line.description;

@@ -3,8 +3,8 @@
 // register prints its heading, then its sales (each with its lines, serial
 // numbers and totals) and drawer rows, then its totals; grand totals
 // follow when more than one register was listed. The listings read the
-// sales each their own way and hand them over as ListedSale and
-// ListedLine; the names the layouts bind are the same in both.
+// sales each their own way and hand them over as ListedRegisterSale and
+// ListedSaleLine; the names the layouts bind are the same in both.
 #pragma once
 
 #include <string>
@@ -25,7 +25,7 @@ namespace kv {
 class Bindings;
 class Report;
 
-struct ListedSale {
+struct ListedRegisterSale {
   LONG date = 0;
   LONG time = 0;
   std::string invoiceNo, purchaseOrder, soldBy, billTo, confirmedBy, taxCode;
@@ -33,18 +33,18 @@ struct ListedSale {
   Decimal subtotal, discount, taxable, tax, total, creditCard, debitCard, cashTendered, change;
   RegisterRowFigures figures;
 };
-ListedSale ListedSaleOf(const CSHEADBRecord& sale);
-ListedSale ListedSaleOf(const CSHEADERRecord& sale);
+ListedRegisterSale ListedRegisterSaleOf(const CSHEADBRecord& sale);
+ListedRegisterSale ListedRegisterSaleOf(const CSHEADERRecord& sale);
 
-struct ListedLine {
+struct ListedSaleLine {
   std::string itemId, description, location, bin, text;
   Decimal upc, amount;
   REAL quantity = 0, unitPrice = 0;
   bool taxable = false;
   bool textLine = false;
 };
-ListedLine ListedLineOf(const CSDETBRecord& line);
-ListedLine ListedLineOf(const CSDETAILRecord& line);
+ListedSaleLine ListedSaleLineOf(const CSDETBRecord& line);
+ListedSaleLine ListedSaleLineOf(const CSDETAILRecord& line);
 
 // The tax prompt of a sale's totals: "Tax:" without a code, the code's rate
 // before it when the rate is not 0 ("7.25% Tax (CA):"), the code alone when
@@ -59,16 +59,16 @@ public:
   // Starts the register's section: its heading, its totals at zero.
   void printRegisterHeading(Report& report, LONG registerId, std::string_view description);
   // A sale with its lines, or a drawer row, into the register's section.
-  void printRow(Report& report, const ListedSale& sale, const std::vector<ListedLine>& lines);
+  void printRow(Report& report, const ListedRegisterSale& sale, const std::vector<ListedSaleLine>& lines);
   // The register's totals; when the listing holds several registers they
   // go into the grand totals too.
   void printRegisterTotals(Report& report, const Decimal& drawerFloat, bool severalRegisters);
   void printGrandTotals(Report& report);
 
 private:
-  void show(const ListedSale& sale);
-  void printSale(Report& report, const ListedSale& sale, const std::vector<ListedLine>& lines);
-  void printLine(Report& report, const ListedLine& line);
+  void show(const ListedRegisterSale& sale);
+  void printSale(Report& report, const ListedRegisterSale& sale, const std::vector<ListedSaleLine>& lines);
+  void printLine(Report& report, const ListedSaleLine& line);
 
   LONG registerId_ = 0;
   STRING<25> registerDescription_;

@@ -78,10 +78,10 @@ TEST_F(InvoiceFieldsTest, AShortJobIDThatNamesNoJobIsFilledWithZeros) {
   jobNumberLength(3);
   addJob("500", "City Hall Roof", 0);
   Run r = run(InsertRecord, std::string(FormWindow) + R"script(
-type ?ARIB:JOBID "12"
+type ?ARIB:JOBID "17"
 window "Select a Job"
 close
-expect field ?ARIB:JOBID "120"
+expect field ?ARIB:JOBID "170"
 close
 )script");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;

@@ -119,7 +119,7 @@ public:
 
 private:
   static constexpr const char* ParseScript = R"(
-import email, email.policy, json, sys
+import email, email.policy, email.utils, json, sys
 with open(sys.argv[1], 'rb') as f:
     m = email.message_from_binary_file(f, policy=email.policy.default)
 parts = []
@@ -136,7 +136,7 @@ for p in m.walk():
         part['bytes'] = data.hex()
     parts.append(part)
 print(json.dumps({'subject': str(m['Subject']), 'from': str(m['From']), 'to': str(m['To']),
-                  'cc': str(m['Cc'] or ''), 'receiptTo': str(m['Disposition-Notification-To'] or ''),
+                  'cc': str(m['Cc'] or ''), 'receiptTo': email.utils.formataddr(email.utils.parseaddr(str(m['Disposition-Notification-To'] or ''))),
                   'parts': parts}))
 )";
 
