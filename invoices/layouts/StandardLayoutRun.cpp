@@ -261,7 +261,7 @@ void StandardLayoutRun::loadInvoiceLogo() {
 void StandardLayoutRun::showNoteMarker() {
   NoteText = "";
   noted_ = false;
-  for (const InvoiceNoteRow& row : Road.InvoiceNotesQueue) {
+  for (const PrintedInvoiceNote& row : Road.InvoiceNotesQueue) {
     if (row.InvoiceID != ARIP.InvoiceID) continue;
     NoteText = row.Text;
     noted_ = true;

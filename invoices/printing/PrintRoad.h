@@ -73,7 +73,7 @@ struct InvoiceEmailRow {
 };
 
 // The printable notes of one copy: all its notes so far, by print row.
-struct InvoiceNoteRow {
+struct PrintedInvoiceNote {
   std::string Text;
   ULONG InvoiceID = 0;
 };
@@ -117,7 +117,7 @@ struct PrintRun {
   // The invoices of the last fill that are to be flagged printed.
   std::vector<PrintMark> PendingMarks;
   std::vector<InvoiceEmailRow> InvoiceEmailQueue;
-  std::vector<InvoiceNoteRow> InvoiceNotesQueue;
+  std::vector<PrintedInvoiceNote> InvoiceNotesQueue;
 };
 
 PrintRun& ThisThreadPrintRun();

@@ -187,7 +187,7 @@ TEST_F(Form13405Layouts, ABillingPrintsItsJobNoteChangeOrdersAndNoteOnTheStockAn
     ARIP.PriorRetention = money("4000.00");
     ARIP.Memo = "First draw";
   });
-  ThisThreadPrintRun().InvoiceNotesQueue.push_back(InvoiceNoteRow{"Call before delivery", 1});
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back(PrintedInvoiceNote{"Call before delivery", 1});
   std::filesystem::path pdf = pdfFolder / "Billing ABC.pdf";
   for (bool preview : {false, true}) {
     SCOPED_TRACE(preview ? "Preview" : "Form");

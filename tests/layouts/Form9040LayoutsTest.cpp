@@ -89,7 +89,7 @@ TEST_F(Form9040Layouts, ATradeInvoiceShowsThePastDueStampAndItsNoteBesideItsTota
   addTradeInvoice(1, 1, "1001", DATE(5, 1, 2025), 0);
   addTradeInvoice(2, 1, "1002", DATE(7, 1, 2025), 0);
   ThisThreadPrintRun().PrintPastDueStamp = 1;
-  ThisThreadPrintRun().InvoiceNotesQueue.push_back(InvoiceNoteRow{"Call before delivery", 1});
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back(PrintedInvoiceNote{"Call before delivery", 1});
   runAnswered("ART9040", false);
   std::string pages = pagesShown();
   ASSERT_EQ(user.keptPages.size(), 2u) << pages;
@@ -165,7 +165,7 @@ TEST_F(Form9040Layouts, EachBillingTakesItsOwnPageWithItsMemoAndTotalInTheFooter
     ARIP.GrossAmountThisInvoice = money("5000.00");
     ARIP.Retention = money("500.00");
   });
-  ThisThreadPrintRun().InvoiceNotesQueue.push_back(InvoiceNoteRow{"Call before delivery", 2});
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back(PrintedInvoiceNote{"Call before delivery", 2});
   std::filesystem::path pdf = pdfFolder / "Billing ABC.pdf";
   for (bool preview : {false, true}) {
     SCOPED_TRACE(preview ? "Preview" : "Form");

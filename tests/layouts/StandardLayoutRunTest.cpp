@@ -574,7 +574,7 @@ TEST_F(StandardLayoutTest, TotalsStandAtTheirPlaceUnlessANoteTakesItBelowTheLine
   EXPECT_EQ(fixed->second, 8300);
   EXPECT_FALSE(placeOf(user.keptPages, "Call before delivery"));
 
-  ThisThreadPrintRun().InvoiceNotesQueue.push_back(InvoiceNoteRow{"Call before delivery", 1});
+  ThisThreadPrintRun().InvoiceNotesQueue.push_back(PrintedInvoiceNote{"Call before delivery", 1});
   user.keptPages.clear();
   ASSERT_TRUE(CallProcedure("ART13006C"));
   std::optional<std::pair<int, int>> below = placeOf(user.keptPages, "SUBTOTAL:");
