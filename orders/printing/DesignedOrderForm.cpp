@@ -2,10 +2,25 @@
 
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ORPDET.h"
+#include "platform/dictionary/ORPHEAD.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
 
 namespace kv {
+
+DesignedOrderFormFiles OrderPrintCopyFiles() {
+  return {.headers = &ORPHEAD,
+          .headersOfUser = &ORPHEADRecord::KEYUSER,
+          .lines = &ORPDET,
+          .linesOfDocument = &ORPDETRecord::KEYORDERID,
+          .selectUser = [] { ORPH.UserID = UserID.view(); },
+          .selectLines = [] {
+            ORPD.UserID = ORPH.UserID.view();
+            ORPD.OrderID = ORPH.OrderID;
+          },
+          .customer = [] { return ORPH.CustomerID; }};
+}
 
 DesignedOrderForm::DesignedOrderForm(std::string type, std::string pdfTitle, DesignedOrderFormFiles files,
                                      FormNameList (*names)(OrderFormVariables&))

@@ -31,6 +31,10 @@ struct DesignedOrderFormFiles {
   std::function<ULONG()> customer;
 };
 
+// The order print copy (ORPHEAD, ORPDET) of the signed-in user, which the
+// sales order, pick ticket and packing slip forms run over.
+DesignedOrderFormFiles OrderPrintCopyFiles();
+
 class DesignedOrderForm : public DesignedReportForm {
 public:
   DesignedOrderForm(std::string type, std::string pdfTitle, DesignedOrderFormFiles files,

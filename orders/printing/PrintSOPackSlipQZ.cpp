@@ -4,29 +4,13 @@
 // designer when the caller asks for it.
 #include "orders/printing/DesignedOrderForm.h"
 #include "orders/printing/OrderFormNames.h"
-#include "platform/dictionary/ORPDET.h"
-#include "platform/dictionary/ORPHEAD.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportbuilder/FormCheck.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 namespace PrintSOPackSlipQZInternal {
-
-DesignedOrderFormFiles printFiles() {
-  return {.headers = &ORPHEAD,
-          .headersOfUser = &ORPHEADRecord::KEYUSER,
-          .lines = &ORPDET,
-          .linesOfDocument = &ORPDETRecord::KEYORDERID,
-          .selectUser = [] { ORPH.UserID = UserID.view(); },
-          .selectLines = [] {
-            ORPD.UserID = ORPH.UserID.view();
-            ORPD.OrderID = ORPH.OrderID;
-          },
-          .customer = [] { return ORPH.CustomerID; }};
-}
 
 // What "korvane form check" checks a packing slip form against.
 const FormTypeRegistration formType{"PrintSOPackSlipQZ", [](Bindings& names) {
@@ -37,7 +21,7 @@ const FormTypeRegistration formType{"PrintSOPackSlipQZ", [](Bindings& names) {
 }  // namespace PrintSOPackSlipQZInternal
 
 void PrintSOPackSlipQZ() {
-  DesignedOrderForm form("PrintSOPackSlipQZ", "Packing Slip", PrintSOPackSlipQZInternal::printFiles(), FulfilmentFormNames);
+  DesignedOrderForm form("PrintSOPackSlipQZ", "Packing Slip", OrderPrintCopyFiles(), FulfilmentFormNames);
   form.Call();
 }
 

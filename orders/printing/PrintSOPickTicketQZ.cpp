@@ -4,29 +4,13 @@
 // designer when the caller asks for it.
 #include "orders/printing/DesignedOrderForm.h"
 #include "orders/printing/OrderFormNames.h"
-#include "platform/dictionary/ORPDET.h"
-#include "platform/dictionary/ORPHEAD.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportbuilder/FormCheck.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 namespace PrintSOPickTicketQZInternal {
-
-DesignedOrderFormFiles printFiles() {
-  return {.headers = &ORPHEAD,
-          .headersOfUser = &ORPHEADRecord::KEYUSER,
-          .lines = &ORPDET,
-          .linesOfDocument = &ORPDETRecord::KEYORDERID,
-          .selectUser = [] { ORPH.UserID = UserID.view(); },
-          .selectLines = [] {
-            ORPD.UserID = ORPH.UserID.view();
-            ORPD.OrderID = ORPH.OrderID;
-          },
-          .customer = [] { return ORPH.CustomerID; }};
-}
 
 // What "korvane form check" checks a pick ticket form against.
 const FormTypeRegistration formType{"PrintSOPickTicketQZ", [](Bindings& names) {
@@ -37,7 +21,7 @@ const FormTypeRegistration formType{"PrintSOPickTicketQZ", [](Bindings& names) {
 }  // namespace PrintSOPickTicketQZInternal
 
 void PrintSOPickTicketQZ() {
-  DesignedOrderForm form("PrintSOPickTicketQZ", "Pick Ticket", PrintSOPickTicketQZInternal::printFiles(), FulfilmentFormNames);
+  DesignedOrderForm form("PrintSOPickTicketQZ", "Pick Ticket", OrderPrintCopyFiles(), FulfilmentFormNames);
   form.Call();
 }
 

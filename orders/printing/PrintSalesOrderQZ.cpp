@@ -4,29 +4,13 @@
 // designer when the caller asks for it.
 #include "orders/printing/DesignedOrderForm.h"
 #include "orders/printing/OrderFormNames.h"
-#include "platform/dictionary/ORPDET.h"
-#include "platform/dictionary/ORPHEAD.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportbuilder/FormCheck.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 namespace PrintSalesOrderQZInternal {
-
-DesignedOrderFormFiles printFiles() {
-  return {.headers = &ORPHEAD,
-          .headersOfUser = &ORPHEADRecord::KEYUSER,
-          .lines = &ORPDET,
-          .linesOfDocument = &ORPDETRecord::KEYORDERID,
-          .selectUser = [] { ORPH.UserID = UserID.view(); },
-          .selectLines = [] {
-            ORPD.UserID = ORPH.UserID.view();
-            ORPD.OrderID = ORPH.OrderID;
-          },
-          .customer = [] { return ORPH.CustomerID; }};
-}
 
 // What "korvane form check" checks a sales order form against.
 const FormTypeRegistration formType{"PrintSalesOrderQZ", [](Bindings& names) {
@@ -37,7 +21,7 @@ const FormTypeRegistration formType{"PrintSalesOrderQZ", [](Bindings& names) {
 }  // namespace PrintSalesOrderQZInternal
 
 void PrintSalesOrderQZ() {
-  DesignedOrderForm form("PrintSalesOrderQZ", "Sales Order", PrintSalesOrderQZInternal::printFiles(), SalesOrderFormNames);
+  DesignedOrderForm form("PrintSalesOrderQZ", "Sales Order", OrderPrintCopyFiles(), SalesOrderFormNames);
   form.Call();
 }
 
