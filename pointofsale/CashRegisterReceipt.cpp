@@ -27,7 +27,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/SaleHandOver.h"
-#include "receivables/TaxCodeRates.h"
+#include "receivables/RegisterTotals.h"
 
 namespace kv::CashRegisterReceipt {
 
@@ -206,7 +206,7 @@ private:
     billTo_[1] = sale_.BillToLine2;
     billTo_[2] = sale_.BillToLine3;
     billTo_[3] = sale_.BillToLine4;
-    taxCaption_ = taxCaption();
+    taxCaption_ = SaleTaxRateCaption(sale_.TaxCode.view());
     subtotal_ = sale_.SUBTOTAL;
     tax_ = sale_.TAX;
     total_ = sale_.TOTAL;
@@ -225,15 +225,6 @@ private:
     GET(USERFILE, USR.KEYUSERID);
     if (ERRORCODE() != 0) return "";
     return CLIP(USR.FirstName.view()) + " " + CLIP(USR.LastName.view());
-  }
-
-  std::string taxCaption() {
-    const std::string code = CLIP(sale_.TaxCode.view());
-    if (code.empty()) return "Tax";
-    const TaxCodeRates rates = ReadTaxCodeRates(code);
-    const Decimal rate = Decimal::fromDouble(rates.found ? rates.totalRate : 0, 2);
-    if (rate.isZero()) return "Tax (" + code + ")";
-    return TRIM(FORMAT(Value(rate), "@n10.2")) + "% Tax (" + code + ")";
   }
 
   std::vector<CSDETBRecord> lines() {

@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "platform/data/FileStatements.h"
-#include "platform/dictionary/ARTCODE.h"
 #include "platform/expression/Bindings.h"
 #include "platform/reportengine/Report.h"
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/RegisterTotals.h"
 
 namespace kv {
 
@@ -82,16 +80,7 @@ ListedSaleLine ListedSaleLineOf(const CSDETAILRecord& line) {
   return listedLine(line, line.ITEMID.str(), line.DESCRIPTION.str());
 }
 
-std::string RegisterSaleTaxPrompt(std::string_view taxCode) {
-  const std::string code = CLIP(taxCode);
-  if (code.empty()) return "Tax:";
-  CLEAR(ARTCODE);
-  ART.TAXCODE = code;
-  GET(ARTCODE, ART.KEYTAXCODE);
-  const bool found = ERRORCODE() == 0;
-  if (!found || ART.TOTALRATE == 0) return "Tax (" + code + "):";
-  return CLIP(LEFT(FORMAT(Value(ART.TOTALRATE), "@n6.2~%~"))) + " Tax (" + code + "):";
-}
+std::string RegisterSaleTaxPrompt(std::string_view taxCode) { return SaleTaxRateCaption(taxCode) + ":"; }
 
 RegisterSalesListing::RegisterSalesListing(Bindings& names) {
   // The register's number and name head its section and its totals.

@@ -46,9 +46,8 @@ struct ListedSaleLine {
 ListedSaleLine ListedSaleLineOf(const CSDETBRecord& line);
 ListedSaleLine ListedSaleLineOf(const CSDETAILRecord& line);
 
-// The tax prompt of a sale's totals: "Tax:" without a code, the code's rate
-// before it when the rate is not 0 ("7.25% Tax (CA):"), the code alone when
-// the rate is 0 or the code is not on file. ARTCODE must be open.
+// The tax prompt of a sale's totals: the sale's tax caption and a colon
+// ("7.25% Tax (CA):", "Tax (CA):", "Tax:").
 std::string RegisterSaleTaxPrompt(std::string_view taxCode);
 
 class RegisterSalesListing {

@@ -6,6 +6,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/InvoiceEntryAmounts.h"
 #include "receivables/TaxCodeRates.h"
@@ -58,6 +59,15 @@ void SetSaleTaxes(CSHEADBRecord& sale) {
 }
 
 Decimal DrawerRowTotal(const Decimal& amount, bool payOut) { return payOut ? Decimal(0) - amount : amount; }
+
+std::string SaleTaxRateCaption(std::string_view taxCode) {
+  const std::string code = CLIP(taxCode);
+  if (code.empty()) return "Tax";
+  const TaxCodeRates rates = ReadTaxCodeRates(code);
+  const Decimal rate = Decimal::fromDouble(rates.found ? rates.totalRate : 0, 2);
+  if (rate.isZero()) return "Tax (" + code + ")";
+  return TRIM(FORMAT(Value(rate), "@n10.2")) + "% Tax (" + code + ")";
+}
 
 std::string SaleTaxCaption(const CSHEADBRecord& sale) {
   const std::string code = CLIP(sale.TaxCode.view());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dictionary/CSDETB.h"
@@ -87,6 +88,12 @@ Decimal CountedCash(const std::vector<DenominationCount>& rows);
 // The drawer float after a pay-in (added) or a pay-out (taken out, which
 // may leave it below 0).
 Decimal DrawerFloatAfter(const Decimal& drawerFloat, const Decimal& amount, bool payOut);
+
+// The caption of a sale's tax on its receipt and in the register
+// listings: the code's total rate before it ("7.25% Tax (CA)"), the code
+// alone when its rate is 0 or it is not on file ("Tax (CA)"), "Tax"
+// without a code.
+std::string SaleTaxRateCaption(std::string_view taxCode);
 
 // The caption of the sale screen's tax button: "Tax (" code ")", or "Tax"
 // without a code.

@@ -158,6 +158,25 @@ struct MissingCase {
   const char* total;
 };
 
+// The receipt and the register listings caption a sale's tax by the
+// code's own total rate: a code of rate 0 and a code not on file show the
+// code alone.
+TEST_F(RegisterTaxTables, TheTaxCaptionShowsTheCodesTotalRate) {
+  OPEN(ARTCODE);
+  CLEAR(ARTCODE);
+  ART.TAXCODE = "OH-CITY";
+  GET(ARTCODE, ART.KEYTAXCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ART.TOTALRATE = 8.25;
+  PUT(ARTCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARTCODE);
+  EXPECT_EQ(SaleTaxRateCaption("OH-CITY"), "8.25% Tax (OH-CITY)");
+  EXPECT_EQ(SaleTaxRateCaption("NOSTATE"), "Tax (NOSTATE)");
+  EXPECT_EQ(SaleTaxRateCaption("NOSUCHCODE"), "Tax (NOSUCHCODE)");
+  EXPECT_EQ(SaleTaxRateCaption(""), "Tax");
+}
+
 TEST_F(RegisterTaxTables, PartsNotOnFileAndCodesNotOnFileTaxNothing) {
   ULONG id = 6000;
   for (const MissingCase& c : std::vector<MissingCase>{{"NOSTATE", "0.00", "0.76", "0.00", "121.71"},
