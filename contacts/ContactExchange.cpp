@@ -225,7 +225,7 @@ ExchangeFile ReadContactExchange(std::string_view text) {
   return file;
 }
 
-ImportCounts ImportContactExchange(const ExchangeFile& file) {
+ImportCounts ImportContactExchange(const ExchangeFile& file, const std::function<void(double)>& progress) {
   ImportCounts counts;
   LOGOUT(5, CMMASTER, CMACT);
   if (ERRORCODE() != 0) {
@@ -233,6 +233,11 @@ ImportCounts ImportContactExchange(const ExchangeFile& file) {
     return counts;
   }
   counts.started = true;
+  std::size_t done = 0;
+  auto tellProgress = [&] {
+    ++done;
+    if (progress) progress(100.0 * static_cast<double>(done) / static_cast<double>(file.contacts.size()));
+  };
   for (const ExchangeContact& entry : file.contacts) {
     CLEAR(CMMASTER);
     CMM.Name = entry.contact.Name;
@@ -244,6 +249,7 @@ ImportCounts ImportContactExchange(const ExchangeFile& file) {
         counts.failures.push_back(ERROR() + " Inserting CMMaster " + CLIP(entry.contact.Name.view()));
         if (numbered) ACCESS::CMMASTER.CancelAutoInc();
         counts.skippedActivities += static_cast<long>(entry.activities.size());
+        tellProgress();
         continue;
       }
       ++counts.newContacts;
@@ -265,6 +271,7 @@ ImportCounts ImportContactExchange(const ExchangeFile& file) {
       }
       ++counts.newActivities;
     }
+    tellProgress();
   }
   COMMIT();
   if (ERRORCODE() != 0) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +64,9 @@ struct ImportCounts {
 
 // Adds, in one transaction over CMMASTER and CMACT (both open), the contacts
 // whose company name is not on file and the activities not on file for the
-// same date and time.
-ImportCounts ImportContactExchange(const ExchangeFile& file);
+// same date and time. `progress`, when given, hears the percentage of the
+// file's contacts done after each one.
+ImportCounts ImportContactExchange(const ExchangeFile& file, const std::function<void(double)>& progress = {});
 
 // ---- exporting ----
 // Writes the contacts with these record IDs, each followed by its

@@ -62,6 +62,8 @@ public:
     activitiesOpened_ = RELATE::CMACT.Open() == Level::Benign;
     contactsOpened_ = ACCESS::CMMASTER.Open() == Level::Benign;
     RemembersPosition = true;
+    Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
+    Names.bindVariable("PERCENTCOMPLETE:2", PercentComplete);
     OpenFrameWindow(Form, &Names);
     (*window)[window->number("?LIST1")].queue = &Lines;
     AddItem(window->number("?CLOSE"), RequestCancelled);
@@ -135,7 +137,13 @@ private:
 
   void import() {
     if (Lines.Records() == 0 || file_.contacts.empty()) return;
-    ImportCounts counts = ImportContactExchange(file_);
+    showProgress(true);
+    ImportCounts counts = ImportContactExchange(file_, [this](double percent) {
+      PercentComplete = percent;
+      DISPLAY(window->number("?PERCENTCOMPLETE"));
+      DISPLAY(window->number("?PERCENTCOMPLETE:2"));
+    });
+    showProgress(false);
     if (!counts.started) {
       TellWriteFailure("The import could not begin, so nothing was imported:|" + counts.failures.front(), caption);
       return;
@@ -149,8 +157,15 @@ private:
     SETRESPONSE(RequestCompleted);
   }
 
+  void showProgress(bool shown) {
+    PercentComplete = 0;
+    for (const char* use : {"?PERCENTCOMPLETE", "?PERCENTCOMPLETE:2"}) (*window)[window->number(use)].hidden = !shown;
+    DISPLAY();
+  }
+
   Window& Form;
   Bindings Names;
+  REAL PercentComplete = 0;
   Queue<LineRow> Lines;
   ExchangeFile file_;
   bool contactsOpened_ = false;

@@ -158,6 +158,9 @@ public:
     AddItem(window->number("?CLOSEBUTTON"), RequestCompleted);
     ApplyUserFont();
     AlertFrameKeys();
+    // An address typed with capitals forced on it would not be the address,
+    // so both fields are taken as typed until the user picks a case.
+    SetUpLetterCase({window->number("?EMAILFROM"), window->number("?EMAILSUBJECT")}, "DEF");
     SetUpHelp("html/CM_Activities.htm#cm_activities_email");
     showMode();
     return Level::Benign;
@@ -436,7 +439,7 @@ private:
   }
 
   void takeReport(const MailReport& report, bool tell) {
-    TellMailResult(report.message, report.sent ? std::string() : report.error);
+    TellMailReport(report);
     if (report.sent) {
       ++sent_;
       EmailWentOut = true;

@@ -163,7 +163,7 @@ private:
   bool moreToFeed() const override { return fed_ < messages_.size(); }
 
   void takeReport(const MailReport& report) override {
-    TellMailResult(report.message, report.sent ? std::string() : report.error);
+    TellMailReport(report);
     if (report.sent) {
       LogSentMail(report, UserID.view(), INIPATH.view());
       return;

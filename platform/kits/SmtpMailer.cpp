@@ -253,15 +253,28 @@ std::string SendSmtpMessage(const SmtpSettings& settings, const SmtpMessage& mes
   return error;
 }
 
-void TellMailResult(const SmtpMessage& message, const std::string& error) {
+namespace {
+
+TraceRecord mailRecord(const SmtpMessage& message, const std::string& error) {
   std::vector<std::string> addresses;
   for (const auto* list : {&message.to, &message.cc, &message.bcc})
     for (const std::string& entry : *list) addresses.push_back(MailAddressOf(entry));
-  CurrentUi().notify(TraceRecord("mail")
-                         .add("to", addresses)
-                         .add("subject", message.subject)
-                         .addFileName("attachments", message.attachments)
-                         .add("result", error.empty() ? std::string("sent") : "error: " + error));
+  return TraceRecord("mail")
+      .add("to", addresses)
+      .add("subject", message.subject)
+      .addFileName("attachments", message.attachments)
+      .add("result", error.empty() ? std::string("sent") : "error: " + error);
+}
+
+}  // namespace
+
+void TellMailResult(const SmtpMessage& message, const std::string& error) {
+  CurrentUi().notify(mailRecord(message, error));
+}
+
+void TellMailReport(const MailReport& report) {
+  CurrentUi().notify(mailRecord(report.message, report.sent ? std::string() : report.error)
+                         .add("waiting", static_cast<long long>(report.stillWaiting)));
 }
 
 MailKit::MailKit(Transport transport) : transport_(std::move(transport)), worker_([this] { work(); }) {}

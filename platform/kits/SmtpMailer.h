@@ -61,16 +61,18 @@ struct SmtpMessage {
 // it, else what went wrong.
 std::string SendSmtpMessage(const SmtpSettings& settings, const SmtpMessage& message);
 
-// Tells the observers of this thread's session that a message was sent (an
-// empty error) or not: {"kind":"mail",...} (docs/scripts.md).
-void TellMailResult(const SmtpMessage& message, const std::string& error);
-
 struct MailReport {
   bool sent = false;
   SmtpMessage message;
   std::string error;        // when not sent
   std::size_t stillWaiting = 0;  // messages waiting after this report was taken
 };
+
+// Tells the observers of this thread's session that a message was sent (an
+// empty error) or not: {"kind":"mail",...} (docs/scripts.md).
+void TellMailResult(const SmtpMessage& message, const std::string& error);
+// The same for a message the mail kit sent, with how many it still holds.
+void TellMailReport(const MailReport& report);
 
 class MailKit {
 public:

@@ -201,7 +201,7 @@ private:
   void takeReport(const MailReport& report) override { countReport(report, true); }
 
   void countReport(const MailReport& report, bool tellFailure) {
-    TellMailResult(report.message, report.sent ? std::string() : report.error);
+    TellMailReport(report);
     if (report.sent) {
       ++sent_;
       LogSentMail(report, UserID.view(), INIPATH.view());

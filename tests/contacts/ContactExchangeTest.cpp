@@ -185,9 +185,14 @@ TEST_F(ContactExchangeTest, ActivitiesGoToTheContactAboveThemOrNowhere) {
       "A,81528,1,KL,\"Second line\",\"d\",Phone\r\n";
   ExchangeFile read = ReadContactExchange(text);
   EXPECT_EQ(read.orphans, 1);
-  ImportCounts counts = ImportContactExchange(read);
+  std::vector<double> progress;
+  ImportCounts counts = ImportContactExchange(read, [&](double percent) { progress.push_back(percent); });
   EXPECT_EQ(counts.newContacts, 1);
   EXPECT_EQ(counts.newActivities, 4);
+  // One step for each contact line, whether it was added or already on file.
+  ASSERT_EQ(progress.size(), 3u);
+  EXPECT_NEAR(progress[0], 33.33, 0.01);
+  EXPECT_DOUBLE_EQ(progress[2], 100.0);
   EXPECT_EQ(notesOf("Acme, Inc."), (std::vector<std::string>{"81527 to the existing contact"}));
   EXPECT_EQ(notesOf("New Firm"), (std::vector<std::string>{"81528 d", "81527 c", "81527 a"}));
   CLEAR(CMMASTER);

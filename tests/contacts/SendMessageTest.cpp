@@ -4,6 +4,7 @@
 // is down, the outside mail program's hand-off, and settings kept on OK.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,10 +16,12 @@
 #include "contacts/ContactMailSettings.h"
 #include "contacts/LoadFieldLists.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/EMAILLOG.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/MailSender.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/kits/MailSettings.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -55,9 +58,11 @@ protected:
   static void SetUpTestSuite() {
     serverFolder = std::filesystem::temp_directory_path() / ("kv-contact-mail-" + std::to_string(::getpid()));
     server = std::make_unique<testsupport::MailServer>(serverFolder, "starttls", "dana", "Pa55word");
+    slowServer = std::make_unique<testsupport::MailServer>(serverFolder / "slow", "starttls", "dana", "Pa55word", 0.04);
   }
   static void TearDownTestSuite() {
     server.reset();
+    slowServer.reset();
     std::filesystem::remove_all(serverFolder);
   }
 
@@ -101,15 +106,18 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
 
-  void setUpUser(const std::string& serverType, int port, const std::string& password = "Pa55word") {
+  void setUpUser(const std::string& serverType, int port, const std::string& password = "Pa55word",
+                 const char* user = "ADM") {
     OPEN(USERFILE);
     CLEAR(USERFILE);
-    USR.USERID = "ADM";
+    USR.USERID = user;
     GET(USERFILE, USR.KEYUSERID);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    USR.FirstName = "Dana";
-    USR.LastName = "Whitfield";
-    USR.MIDDLEINITIAL = "";
+    if (std::string_view(user) == "ADM") {
+      USR.FirstName = "Dana";
+      USR.LastName = "Whitfield";
+      USR.MIDDLEINITIAL = "";
+    }
     USR.EMAILSERVERTYPE = serverType;
     USR.EMAILSERVER = "127.0.0.1";
     USR.EMAILPORT = static_cast<USHORT>(port);
@@ -117,7 +125,7 @@ protected:
     USR.EMAILPASSWORD = SealMailPassword(password).value();
     USR.EMAILTLS = 1;
     USR.EMAILSSL = 0;
-    USR.EMAILADDRESS = "dana@firm.com";
+    if (std::string_view(user) == "ADM") USR.EMAILADDRESS = "dana@firm.com";
     PUT(USERFILE);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(USERFILE);
@@ -156,6 +164,7 @@ protected:
 
   static inline std::filesystem::path serverFolder;
   static inline std::unique_ptr<testsupport::MailServer> server;
+  static inline std::unique_ptr<testsupport::MailServer> slowServer;
   std::string setUp;
   std::size_t seen = 0;
   std::string savedIni = INIPATH.str();
@@ -380,6 +389,103 @@ expect closed 1
   EXPECT_EQ(user.EMAILPORT, 465);
   EXPECT_EQ(user.EMAILSSL, 1);
   EXPECT_EQ(OpenMailPassword(CLIP(user.EMAILPASSWORD.view())).value_or(""), "Pa55word");
+}
+
+// A group larger than the mail kit may hold is fed as the kit sends: every
+// recipient gets the message, yet the kit never holds more than fifty.
+TEST_F(SendMessageTest, ALargeGroupNeverHasMoreThanFiftyMessagesWaiting) {
+  setUpUser("SMTP", slowServer->port());
+  ASSERT_TRUE(PUTINI("Blenmar Korvane", "MailCABundle", slowServer->caFile().string(), setUp));
+  OPEN(CMMASTER);
+  for (int i = 1; i <= 60; ++i) {
+    std::string n = std::to_string(i);
+    addContact(static_cast<ULONG>(9200 + i), ("Firm " + n).c_str(), ("Pat" + n).c_str(), "Doe", ("pat" + n + "@x.com").c_str());
+    givenGroup.emplace_back("CMMaster", 9200 + i);
+  }
+  CLOSE(CMMASTER);
+  std::size_t before = slowServer->messages().size();
+  testsupport::RecordedRun run = testsupport::RunRecorded("SendMessageToGivenGroup", 0, R"S(
+expect rows ?RECIPIENTLIST 60
+type ?EMAILSUBJECT "Price list"
+type ?LOC:MESSAGETEXT "Hello {Contact First Name}"
+press ?EMAILSEND
+expect message "Email(s) Sent Successfully"
+answer 1
+press ?CLOSEBUTTON
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure << run.trace();
+  EXPECT_EQ(slowServer->messages().size() - before, 60u);
+  std::vector<std::string> reports = run.of("mail");
+  ASSERT_EQ(reports.size(), 60u);
+  long most = 0;
+  for (const std::string& line : reports) {
+    nlohmann::json report = nlohmann::json::parse(line);
+    EXPECT_EQ(report["result"], "sent");
+    most = std::max(most, report["waiting"].get<long>());
+  }
+  EXPECT_LE(most, 49);  // fifty handed over, the one reported among them
+  EXPECT_GE(most, 40);  // the slow server let the kit fill up
+  EXPECT_EQ(logRows(), 60);
+}
+
+// From and Subject keep the letter case the user picked for them, for the
+// next message too; an address is taken as typed until then.
+TEST_F(SendMessageTest, FromAndSubjectKeepTheLetterCaseTheUserPicked) {
+  setUpUser("SMTP", server->port());
+  const char* firstOpening = R"S(
+global REPORTFILTER "Email to ann@x.com"
+type ?EMAILFROM "Dana <Dana@Firm.com>"
+expect field ?EMAILFROM "Dana <Dana@Firm.com>"
+focus ?EMAILSUBJECT
+key Ctrl+MouseLeft
+popup "ALL CAPS"
+type ?EMAILSUBJECT "past due"
+expect field ?EMAILSUBJECT "PAST DUE"
+press ?CLOSEBUTTON
+)S";
+  testsupport::RecordedRun first = testsupport::RunRecorded("SendMessage", 0, firstOpening);
+  ASSERT_EQ(first.result.status, 0) << first.result.failure << first.trace();
+  EXPECT_EQ(GETCASE("000EmailSubject"), "UPR");
+  EXPECT_EQ(GETCASE("000EmailFrom"), "");
+  testsupport::RecordedRun next = testsupport::RunRecorded("SendMessage", 0, R"S(
+global REPORTFILTER "Email to ann@x.com"
+type ?EMAILSUBJECT "second notice"
+expect field ?EMAILSUBJECT "SECOND NOTICE"
+press ?CLOSEBUTTON
+)S");
+  ASSERT_EQ(next.result.status, 0) << next.result.failure << next.trace();
+}
+
+// The customer list's e-mail button, as the demo's SMTP user: the message
+// goes to the highlighted customer from the user's own address.
+TEST_F(SendMessageTest, TheCustomerListMailsTheHighlightedCustomerAsTheSignedInUser) {
+  setUpUser("SMTP", server->port(), "Pa55word", "KL");
+  UserID = "KL";
+  OPEN(ARCUST);
+  SET(ARC.KEYCUSTOMERID);
+  NEXT(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0);
+  std::string address = CLIP(ARC.Email.view());
+  CLOSE(ARCUST);
+  ASSERT_NE(address.find('@'), std::string::npos) << "the demo's first customer has an address";
+  testsupport::RecordedRun run = testsupport::RunRecorded("BrowseARCust", 0, R"S(
+press ?SENDEMAIL
+window "Send an Email Message"
+expect field ?EMAILFROM "Kim Lopez <kim.lopez@korvane-demo.invalid>"
+type ?EMAILSUBJECT "Your statement"
+type ?LOC:MESSAGETEXT "Attached is your statement."
+press ?EMAILSEND
+expect message "Email(s) Sent Successfully"
+answer 1
+press ?CLOSEBUTTON
+close
+)S");
+  ASSERT_EQ(run.result.status, 0) << run.result.failure << run.trace();
+  std::vector<nlohmann::json> got = newMessages();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_NE(got[0]["to"].get<std::string>().find(address), std::string::npos);
+  EXPECT_EQ(got[0]["envelope"]["from"], "kim.lopez@korvane-demo.invalid");
+  EXPECT_EQ(got[0]["subject"], "Your statement");
 }
 
 }  // namespace
