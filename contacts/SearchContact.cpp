@@ -4,23 +4,18 @@
 // highlighted contact; Cancel answers nothing.
 #include "contacts/SearchContact.h"
 
-#include "frame/FrameWindowManager.h"
-#include "frame/NextTabStopClass.h"
+#include "frame/TextSearchWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/CMMASTER.h"
-#include "platform/expression/Bindings.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Keys.h"
-#include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -51,118 +46,41 @@ std::vector<ContactSearchRow> readContacts() {
   return rows;
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public TextSearchWindow {
 public:
-  ThisWindow(Window& window, Queue<MatchRow>& rows)
-      : FrameWindowManager("SearchContact"), SearchWindow(window), Rows(rows) {
-    RemembersPosition = true;
-  }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    Names.bindVariable("SEARCHTEXT", SearchText);
-    RELATE::CMMASTER.SETOPENRELATED();
-    filesOpened_ = RELATE::CMMASTER.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    All = readContacts();
-    OpenFrameWindow(SearchWindow, &Names);
-    list = window->number("?LIST1");
-    okButton = window->number("?OK");
-    goButton = window->number("?SEARCH");
-    textEntry = window->number("?SEARCHTEXT");
-    helpButton = window->number("?HELP");
-    AddItem(window->number("?CANCEL"), RequestCancelled);
-    RememberEntries({"?SearchText"});
-    ApplyUserFont();
-    AlertFrameKeys();
-    window->alert(KeyCode::F10);
-    (*window)[list].alerts.insert(KeyCode::MouseLeft2);
-    SetUpHelp("SearchContact");
-    SetUpNavigation(Navigation, {okButton});
-    show(All);
-    return Level::Benign;
-  }
-
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    if (filesOpened_) RELATE::CMMASTER.Close();
-    return level;
-  }
-
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    int field = ACCEPTED();
-    if (field == goButton || field == textEntry) go();
-    else if (field == okButton) choose();
-    else if (field == helpButton) PRESSKEY(KeyCode::F1);
-    return Level::Benign;
-  }
-
-  int TAKESELECTED() override {
-    if (FIELD() == okButton) {
-      choose();
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKESELECTED();
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
-      POST(Event::Accepted, okButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
-
-  int TAKEFIELDEVENT() override {
-    if (FIELD() == list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
-      POST(Event::Accepted, okButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
+  ThisWindow(Window& window, Queue<MatchRow>& rows) : TextSearchWindow("SearchContact", window, "SearchContact"), Rows(rows) {
+    Resizes = false;
   }
 
 private:
-  void go() {
-    Update();
-    show(MatchingContacts(All, SearchText.view()));
-    SELECT(list);
+  bool openFiles() override {
+    RELATE::CMMASTER.SETOPENRELATED();
+    if (RELATE::CMMASTER.Open() != Level::Benign) return false;
+    All = readContacts();
+    return true;
   }
 
-  void show(const std::vector<ContactSearchRow>& matches) {
+  void closeFiles() override { RELATE::CMMASTER.Close(); }
+
+  void showFound(std::string_view typed) override {
     Rows.Free();
-    for (const ContactSearchRow& m : matches) {
+    for (const ContactSearchRow& m : MatchingContacts(All, typed)) {
       Rows.Company = m.company;
       Rows.Contact = m.contact;
       Rows.RecordID = m.recordId;
       Rows.Add();
     }
-    Control& rows = (*window)[list];
-    rows.queue = &Rows;
-    rows.selected = Rows.Records() > 0 ? 1 : 0;
-    rows.cellColors = [](int row, int) {
-      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
-    };
+    showRows(Rows, Rows.Records() > 0 ? 1 : 0);
   }
 
-  void choose() {
-    int row = (*window)[list].selected;
-    if (row >= 1 && row <= Rows.Records()) {
-      Rows.Get(row);
-      FoundContactID = Rows.RecordID;
-    }
-    SETRESPONSE(RequestCompleted);
+  void takeChoice(int row) override {
+    if (row < 1 || row > Rows.Records()) return;
+    Rows.Get(row);
+    FoundContactID = Rows.RecordID;
   }
 
-  Window& SearchWindow;
   Queue<MatchRow>& Rows;
-  Bindings Names;
-  NextTabStopClass Navigation;
-  STRING<20> SearchText;
   std::vector<ContactSearchRow> All;
-  bool filesOpened_ = false;
-  int list = 0, okButton = 0, goButton = 0, textEntry = 0, helpButton = 0;
 };
 
 }  // namespace SearchContactInternal

@@ -7,21 +7,17 @@
 
 #include <algorithm>
 
-#include "frame/FrameWindowManager.h"
-#include "frame/NextTabStopClass.h"
+#include "frame/TextSearchWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/expression/Bindings.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/Events.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -100,98 +96,33 @@ int compareBy(const CustomerSearchCandidate& a, const CustomerSearchCandidate& b
   return 0;
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public TextSearchWindow {
 public:
   ThisWindow(Window& window, Queue<MatchRow>& rows, BYTE showActive, BYTE showInactive)
-      : FrameWindowManager("SearchARCust"), SearchWindow(window), Rows(rows), ShowActive(showActive),
-        ShowInactive(showInactive) {
-    RemembersPosition = true;
+      : TextSearchWindow("SearchARCust", window, ""), Rows(rows), ShowActive(showActive), ShowInactive(showInactive) {
+    SelectsListAfterGo = false;
   }
 
   ULONG Answer = 0;
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    Names.bindVariable("SEARCHTEXT", SearchText);
-    RELATE::ARCUST.SETOPENRELATED();
-    filesOpened_ = RELATE::ARCUST.Open() == Level::Benign;
-    OpenFrameWindow(SearchWindow, &Names);
-    list = window->number("?LIST1");
-    okButton = window->number("?OK");
-    goButton = window->number("?SEARCH");
-    textEntry = window->number("?SEARCHTEXT");
-    AddItem(window->number("?CANCEL"), RequestCancelled);
-    RememberEntries({"?SearchText"});
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    window->alert(KeyCode::F10);
-    (*window)[list].alerts.insert(KeyCode::MouseLeft2);
-    SetUpHelp("");
-    SetUpNavigation(Navigation, {okButton});
-    find("");
-    showMatches(0);
-    return Level::Benign;
-  }
-
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    if (filesOpened_) RELATE::ARCUST.Close();
-    return level;
-  }
-
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    int field = ACCEPTED();
-    if (field == goButton || field == textEntry) go();
-    else if (field == okButton) choose();
-    return Level::Benign;
-  }
-
-  int TAKESELECTED() override {
-    if (FIELD() == okButton) {
-      choose();
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKESELECTED();
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
-      POST(Event::Accepted, okButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
-
-  int TAKEFIELDEVENT() override {
-    if (FIELD() == list && EVENT() == Event::HeaderPressed) {
-      sortByHeading(window->headerColumn(), (window->keyCode() & KeyCode::Shift) != 0);
-      return Level::Notify;
-    }
-    if (FIELD() == list && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseLeft2) {
-      POST(Event::Accepted, okButton);
-      return Level::Notify;
-    }
-    if (FIELD() == okButton && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
-      POST(Event::Accepted, okButton);
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEFIELDEVENT();
-  }
-
 private:
-  void go() {
-    Update();
-    find(SearchText.view());
-    sortMatches();
-    showMatches(0);
+  // The window opens without the file when it cannot be opened: the search
+  // then tells the file's error.
+  bool openFiles() override {
+    RELATE::ARCUST.SETOPENRELATED();
+    customersOpened_ = RELATE::ARCUST.Open() == Level::Benign;
+    return true;
   }
 
-  void find(std::string_view typed) {
+  void closeFiles() override {
+    if (customersOpened_) RELATE::ARCUST.Close();
+  }
+
+  void showFound(std::string_view typed) override {
     Matches = FindCustomers(ShowActive, ShowInactive, typed);
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Searching the Customer File");
+    sortMatches();
+    showMatches(0);
   }
 
   void sortMatches() {
@@ -199,8 +130,8 @@ private:
     else SortCustomerMatches(Matches, static_cast<CustomerSearchColumn>(SortColumn), SortDescending);
   }
 
-  void sortByHeading(int column, bool shift) {
-    if (column < 1 || column > 4) return;
+  bool sortByHeading(int column, bool shift) override {
+    if (column < 1 || column > 4) return true;
     ULONG remembered = highlightedCustomer();
     if (shift) {
       SortColumn = 0;
@@ -212,10 +143,11 @@ private:
     }
     sortMatches();
     showMatches(remembered);
+    return true;
   }
 
   ULONG highlightedCustomer() const {
-    int row = (*window)[list].selected;
+    int row = highlightedRow();
     if (row < 1 || row > static_cast<int>(Matches.size())) return 0;
     return Matches[static_cast<std::size_t>(row - 1)].CustomerID;
   }
@@ -232,12 +164,8 @@ private:
       Rows.Add();
       if (highlight && m.CustomerID == highlight) chosen = static_cast<int>(i + 1);
     }
+    showRows(Rows, chosen);
     Control& rows = (*window)[list];
-    rows.queue = &Rows;
-    rows.selected = chosen;
-    rows.cellColors = [](int row, int) {
-      return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
-    };
     rows.headings.clear();
     for (const ColumnCaption& c : captions) {
       std::string heading = c.caption;
@@ -246,23 +174,15 @@ private:
     }
   }
 
-  void choose() {
-    Answer = highlightedCustomer();
-    SETRESPONSE(RequestCompleted);
-  }
+  void takeChoice(int) override { Answer = highlightedCustomer(); }
 
-  Window& SearchWindow;
   Queue<MatchRow>& Rows;
   BYTE ShowActive;
   BYTE ShowInactive;
-  Bindings Names;
-  NextTabStopClass Navigation;
-  STRING<20> SearchText;
   std::vector<CustomerSearchCandidate> Matches;
   int SortColumn = 0;  // 0: no heading marked, name order
   bool SortDescending = false;
-  bool filesOpened_ = false;
-  int list = 0, okButton = 0, goButton = 0, textEntry = 0;
+  bool customersOpened_ = false;
 };
 
 }  // namespace SearchARCustInternal
