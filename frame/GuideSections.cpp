@@ -109,6 +109,8 @@ constexpr std::array sections{
     GuideSection{"UpdateSONotes", "sales-orders"},
     GuideSection{"ConvertToInvoice", "sales-orders"},
     GuideSection{"PickCustomer", "sales-orders"},
+    GuideSection{"CreateJob", "sales-orders"},
+    GuideSection{"PreviewPurchaseOrders", "sales-orders"},
     GuideSection{"BrowseCMMasterAct", "contacts"},
     GuideSection{"BrowseCMMaster", "contacts"},
     GuideSection{"UpdateCMMaster", "contacts"},

@@ -470,7 +470,10 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
   restoreLoanRows(invoiceID);
   if (invoice.TYPE == RetentionBilling) clearJobRetention(invoice);
   for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
-    if (line.TEXTFLAG == 0 && line.RELIEVEINVENTORY) {
+    // A line billed from a sales order holds the quantity its order's
+    // shipments committed: the shipments stand when the invoice goes, and
+    // their quantity stays committed for the next invoice of the order.
+    if (line.TEXTFLAG == 0 && line.RELIEVEINVENTORY && line.ORDID == 0) {
       std::string failure;
       if (!MoveCommittedQuantity(line, -Decimal(line.QUANTITY), failure)) throw DeleteFailed{failure};
     }

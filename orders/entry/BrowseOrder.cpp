@@ -4,26 +4,37 @@
 // hidden once it is also filled in full; the box is kept per workstation
 // (Korvane.ini, entry "Orders"). With request 4 the list is the order pick
 // list (Select); with request 6 it opens no form. Add, Change, Delete and a
-// double click open UpdateOrder; Fulfillment, Create Invoice, Shipping and
-// the three print buttons work on the highlighted order through the
-// procedures of their own.
+// double click open UpdateOrder; Fulfillment, Create Invoice, Shipping,
+// Create Job, Create POs and the three print buttons work on the
+// highlighted order through the procedures of their own. A right click on
+// a print button chooses between the previewer and the printer.
+//
+// Where orders belong to the users who enter them (PerUserOrders), the list
+// shows one user's orders, fully billed ones too, or "All" orders by the
+// box; it opens on the signed-in user's.
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "orders/entry/JobHandOver.h"
 #include "orders/entry/OrderBilling.h"
 #include "orders/entry/OrderListWindow.h"
 #include "orders/entry/OrderPrintCalls.h"
+#include "orders/entry/PurchaseOrderHandOver.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -83,11 +94,19 @@ bool orderListed(BYTE includeBilled, BYTE billed, BYTE status) {
   return includeBilled == 1 || billed < 2 || (billed == 2 && status < 3);
 }
 
+// One user's orders: every order that user entered; blank or "All" is no
+// one user.
+bool oneUser(const std::string& user) { return !user.empty() && user != "All"; }
+
 class OrderBrowse : public BROWSECLASS {
 public:
-  OrderBrowse(const BYTE& includeBilled, OrderRow& row) : includeBilled_(includeBilled), row_(row) {}
+  OrderBrowse(const BYTE& includeBilled, const std::string& currentUser, OrderRow& row)
+      : includeBilled_(includeBilled), currentUser_(currentUser), row_(row) {}
 
   int VALIDATERECORD() override {
+    if (oneUser(currentUser_)) {
+      return UPPER(CLIP(ORH.ShipVia.view())) == UPPER(currentUser_) ? RecordOK : RecordFiltered;
+    }
     return orderListed(includeBilled_, ORH.Billed, ORH.Status) ? RecordOK : RecordFiltered;
   }
 
@@ -105,6 +124,7 @@ public:
 
 private:
   const BYTE& includeBilled_;
+  const std::string& currentUser_;
   OrderRow& row_;
 };
 
@@ -118,6 +138,7 @@ protected:
     IB = std::atol(CLIP(GETINI("Blenmar Korvane", "Orders", "", settingsFile())).c_str()) != 0 ? 1 : 0;
     Orders.Init(list, Rows, View, *this);
     Orders.AddSortOrder(ORHEADERRecord::KEYORDERNUMBER);
+    Orders.InitSortHeader();
     Orders.AddField(fieldRef(ORH.OrderNumber), fieldRef(Rows.OrderNumber));
     Orders.AddField(fieldRef(ORH.CUSTOMERID), fieldRef(Rows.CUSTOMERID));
     Orders.AddField(fieldRef(ORH.CustName), fieldRef(Rows.CustName));
@@ -130,7 +151,10 @@ protected:
     Orders.AddField(fieldRef(ORH.ORDERID), fieldRef(Rows.ORDERID));
   }
 
-  void bindOwnNames(Bindings& names) override { names.bindVariable("IB", IB); }
+  void bindOwnNames(Bindings& names) override {
+    names.bindVariable("IB", IB);
+    names.bindVariable("USERLIST", UserChoice);
+  }
 
   // A company that names its orders otherwise (work orders) sees its name.
   void afterOpen() override {
@@ -141,6 +165,10 @@ protected:
       if (ERRORCODE() == 0) {
         OrderFormat = CLIP(SYS.OrderFormat.view());
         OrderFormFile = CLIP(SYS.OrderFormFile.view());
+        PickTicketFormat = CLIP(SYS.PickTicketForm.view());
+        PickTicketFile = CLIP(SYS.PickTicketFormFile.view());
+        PackSlipFormat = CLIP(SYS.PackSlipForm.view());
+        PackSlipFile = CLIP(SYS.PackSlipFormFile.view());
         if (!CLIP(SYS.OrderFormTitle.view()).empty()) {
           FormName = CLIP(SYS.OrderFormTitle.view());
           QuickWindow.title = FormName + "s";
@@ -150,6 +178,23 @@ protected:
       }
       ACCESS::SYSTEMS.Close();
     }
+    for (const char* button : {"?PRINTORDER", "?PRINTPICKTICKET", "?PRINTPACKSLIP"}) {
+      (*window)[window->number(button)].alerts.insert(KeyCode::MouseRight);
+    }
+    if (PerUserOrders) showUsers();
+  }
+
+  // A right click on a print button: the print goes where the user chose.
+  int TAKEFIELDEVENT() override {
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
+      const int field = FIELD();
+      for (const char* button : {"?PRINTORDER", "?PRINTPICKTICKET", "?PRINTPACKSLIP"}) {
+        if (field != window->number(button)) continue;
+        if (PrintDestinationPopup()) POST(Event::Accepted, field);
+        return Level::Notify;
+      }
+    }
+    return OrderListWindow::TAKEFIELDEVENT();
   }
 
   void writeSettings() override {
@@ -172,6 +217,12 @@ protected:
     } else if (field == window->number("?SHIPPING")) {
       CallProcedure("ShippingSwitchboard");
       refill();
+    } else if (field == window->number("?CREATEJOB")) {
+      createJob();
+    } else if (field == window->number("?PURCHASEORDERS")) {
+      createPurchaseOrders();
+    } else if (field == window->number("?USERLIST")) {
+      chooseUser();
     } else {
       return false;
     }
@@ -179,6 +230,44 @@ protected:
   }
 
 private:
+  // "All" and one entry a user: the ID, then the name; the signed-in
+  // user's entry is chosen.
+  void showUsers() {
+    Control& users = (*window)[window->number("?USERLIST")];
+    users.choices = {"All"};
+    users.choiceValues = {"All"};
+    if (ACCESS::USERFILE.Open() == Level::Benign) {
+      CLEAR(USERFILE);
+      SET(USERFILERecord::KEYUSERID);
+      for (NEXT(USERFILE); ERRORCODE() == 0; NEXT(USERFILE)) {
+        std::string entry = std::string(USR.USERID.view()) + " " + CLIP(USR.FirstName.view()) + " " +
+                            std::string(USR.LastName.view());
+        entry.resize(50, ' ');
+        users.choices.push_back(CLIP(entry));
+        users.choiceValues.push_back(CLIP(entry));
+      }
+      ACCESS::USERFILE.Close();
+    }
+    users.hidden = false;
+    CurrentUser = CLIP(UserID.view());
+    UserChoice = "All";
+    for (const std::string& entry : users.choiceValues) {
+      if (UPPER(CLIP(entry.substr(0, 3))) == UPPER(CLIP(UserID.view()))) {
+        UserChoice = entry;
+        break;
+      }
+    }
+    DISPLAY();
+    refill();
+  }
+
+  void chooseUser() {
+    Update();
+    const std::string chosen = CLIP(UserChoice.view());
+    CurrentUser = chosen == "All" ? chosen : CLIP(chosen.substr(0, 3));
+    refill();
+  }
+
   // The print run takes the order by its ID; however it ends, reports go
   // to the previewer again.
   void handOrderToPrint() {
@@ -223,7 +312,7 @@ private:
                                     ".  Are you sure you wish to reprint |the Pick Ticket?",
                                 "Re-Print Pick Ticket", 2)) {
       handOrderToPrint();
-      CallProcedure("PrintPickTicket");
+      PrintOrderDocument(PickTicketFormat, PickTicketFile, "PrintSOPickTicketQZ", "PrintPickTicket");
     }
     afterPrint();
   }
@@ -236,9 +325,32 @@ private:
                              ".  Are you sure you wish to reprint |the Packing Slip?",
                          "Re-Print Packing Slip", 2)) {
       handOrderToPrint();
-      CallProcedure("PrintPackSlip");
+      PrintOrderDocument(PackSlipFormat, PackSlipFile, "PrintSOPackSlipQZ", "PrintPackSlip");
     }
     afterPrint();
+  }
+
+  // The order's lines summed into a job budget and its text lines as
+  // notes, for the window that makes the job.
+  void createJob() {
+    if (refusedReadOnly() || !fetchHighlighted()) return;
+    if (!FillJobHandOverFromOrder(ORH.ORDERID, ORH.CUSTOMERID, ORH.Description.view())) return;
+    CallProcedure("CreateJob");
+    refill();
+  }
+
+  // The order's goods bought from each item's preferred vendor, one
+  // purchase order a vendor.
+  void createPurchaseOrders() {
+    if (refusedReadOnly() || !fetchHighlighted()) return;
+    if (!FillPurchaseOrderHandOver(ORH.ORDERID)) {
+      MESSAGE("Purchase Orders cannot be created from this sales order. There is not|enough vendor purchase "
+              "information associated with the Item IDs on the|individual line items on this Sales Order.",
+              "Unable to Generate Purchase Orders", Icon::Asterisk);
+      return;
+    }
+    CallProcedure("PreviewPurchaseOrders");
+    refill();
   }
 
   void fulfil() {
@@ -287,9 +399,15 @@ private:
   std::string FormName;
   std::string OrderFormat;
   std::string OrderFormFile;
+  std::string PickTicketFormat;
+  std::string PickTicketFile;
+  std::string PackSlipFormat;
+  std::string PackSlipFile;
   BYTE IB = 0;
+  STRING<50> UserChoice;
+  std::string CurrentUser;
   VIEWMANAGER View{ORHEADER};
-  OrderBrowse Orders{IB, Rows};
+  OrderBrowse Orders{IB, CurrentUser, Rows};
 };
 
 }  // namespace BrowseOrderInternal

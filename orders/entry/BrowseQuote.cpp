@@ -9,13 +9,17 @@
 // quote form on a copy of the highlighted quote; Print Price Quote prints it.
 #include <string>
 
+#include "frame/PrintDestinationPopup.h"
+#include "orders/entry/JobHandOver.h"
 #include "orders/entry/OrderListWindow.h"
+#include "orders/entry/OrderPrintCalls.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORQASHD.h"
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -23,6 +27,8 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -124,6 +130,7 @@ protected:
     }
     Quotes.Init(list, Rows, View, *this);
     Quotes.AddSortOrder(ORQHEADRecord::KEYQUOTENUMBER);
+    Quotes.InitSortHeader();
     Quotes.AddField(fieldRef(ORQH.QuoteNumber), fieldRef(Rows.QuoteNumber));
     Quotes.AddField(fieldRef(ORQH.CUSTOMERID), fieldRef(Rows.CUSTOMERID));
     Quotes.AddField(fieldRef(ORQH.CustName), fieldRef(Rows.CustName));
@@ -154,10 +161,24 @@ protected:
       printQuote();
     } else if (field == window->number("?DUPLICATE")) {
       duplicate();
+    } else if (field == window->number("?CREATEJOB")) {
+      createJob();
     } else {
       return false;
     }
     return true;
+  }
+
+  void afterOpen() override { (*window)[window->number("?PRINTQUOTE")].alerts.insert(KeyCode::MouseRight); }
+
+  // A right click on Print Price Quote: the print goes where the user chose.
+  int TAKEFIELDEVENT() override {
+    const int print = window->number("?PRINTQUOTE");
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight && FIELD() == print) {
+      if (PrintDestinationPopup()) POST(Event::Accepted, print);
+      return Level::Notify;
+    }
+    return OrderListWindow::TAKEFIELDEVENT();
   }
 
   bool changeRefused() override {
@@ -204,13 +225,34 @@ private:
     RELATE::ORQHEAD.Update();
   }
 
-  // The standard quote form of the highlighted quote; reports go to the
+  // The highlighted quote on the company's quote layout; reports go to the
   // previewer again afterwards.
   void printQuote() {
     if (!fetchHighlighted()) return;
+    const ORQHEADRecord quote = ORQH;
+    std::string format, file;
+    if (ACCESS::SYSTEMS.Open() == Level::Benign) {
+      SET(SYSTEMS);
+      NEXT(SYSTEMS);
+      if (ERRORCODE() == 0) {
+        format = CLIP(SYS.QuoteForm.view());
+        file = CLIP(SYS.QuoteFormFile.view());
+      }
+      ACCESS::SYSTEMS.Close();
+    }
+    ORQH = quote;
     DECIMALVARIABLE = static_cast<long long>(ORQH.QUOTEID);
-    CallProcedure("PrintQuote");
+    PrintQuoteOnLayout(format, file);
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
+  }
+
+  // The quote's lines summed into a job budget for the window that makes
+  // the job; the quote itself does not change.
+  void createJob() {
+    if (refusedReadOnly() || !fetchHighlighted()) return;
+    if (!FillJobHandOverFromQuote(ORQH.QUOTEID, ORQH.CUSTOMERID, ORQH.Description.view())) return;
+    CallProcedure("CreateJob");
+    refill();
   }
 
   void duplicate() {

@@ -7,6 +7,7 @@
 
 #include "customers/UpdateARCust.h"
 #include "frame/CompanySetUp.h"
+#include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileManager.h"
@@ -100,6 +101,7 @@ int OrderFormWindow::Init() {
   Form[headerControl("TaxCode")].alerts.insert(KeyCode::F2);
   for (const char* date : kind_.dateFields) Form[headerControl(date)].alerts.insert(KeyCode::F2);
   Form[list_].alerts.insert(KeyCode::Insert);
+  Form[control("?Print")].alerts.insert(KeyCode::MouseRight);
   SetUpResizer();
   ApplyUserFont();
   AlertFrameKeys();
@@ -399,6 +401,11 @@ int OrderFormWindow::TAKEFIELDEVENT() {
     }
     if (field == list_ && KEYCODE() == KeyCode::Insert) {
       addLine();
+      return Level::Notify;
+    }
+    // A right click on Print chooses between the previewer and the printer.
+    if (field == control("?Print") && KEYCODE() == KeyCode::MouseRight) {
+      if (PrintDestinationPopup()) POST(Event::Accepted, field);
       return Level::Notify;
     }
   }

@@ -12,16 +12,17 @@ namespace kv {
 
 namespace OrderPrintCallsInternal {
 
-// The user-designed form: its print files filled for the order, then the
-// report builder on the form's folder and name. A missing file is told.
-void printDesignedForm(const std::string& file, std::string_view printer) {
+// The user-designed form: its print files filled for the order or quote
+// (`fill`), then the report builder on the form's folder and name. A
+// missing file is told.
+void printDesignedForm(const std::string& file, std::string_view fill, std::string_view printer) {
   const std::string path = CLIP(file);
   std::error_code error;
   if (path.empty() || !std::filesystem::is_regular_file(MapPath(path), error)) {
     MESSAGE("Quillet filename: " + path + " does not exist.", "", Icon::Asterisk);
     return;
   }
-  CallProcedure("CREATEORPRINT");
+  CallProcedure(fill);
   const std::size_t slash = path.rfind('\\');
   FRB_REPORTSEARCHPATH = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   FRB_REPORTFILENAME = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -43,8 +44,19 @@ bool ReprintConfirmed(BYTE count, const std::string& text, std::string_view titl
 }
 
 void PrintOrderOnLayout(std::string_view format, const std::string& designedFile) {
-  if (format == "Quillet") OrderPrintCallsInternal::printDesignedForm(designedFile, "PrintSalesOrderQZ");
+  if (format == "Quillet") OrderPrintCallsInternal::printDesignedForm(designedFile, "CREATEORPRINT", "PrintSalesOrderQZ");
   else CallProcedure(format == "Pellard" ? "PrintOrderPellard" : "PrintOrder");
+}
+
+void PrintOrderDocument(std::string_view format, const std::string& designedFile, std::string_view designedPrinter,
+                        std::string_view standardPrinter) {
+  if (format == "Quillet") OrderPrintCallsInternal::printDesignedForm(designedFile, "CREATEORPRINT", designedPrinter);
+  else CallProcedure(standardPrinter);
+}
+
+void PrintQuoteOnLayout(std::string_view format, const std::string& designedFile) {
+  if (format == "Quillet") OrderPrintCallsInternal::printDesignedForm(designedFile, "CREATEQUOTEPRINT", "PrintPriceQuoteQZ");
+  else CallProcedure("PrintQuote");
 }
 
 }  // namespace kv

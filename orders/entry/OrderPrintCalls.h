@@ -24,4 +24,16 @@ bool ReprintConfirmed(BYTE count, const std::string& text, std::string_view titl
 // other the standard form.
 void PrintOrderOnLayout(std::string_view format, const std::string& designedFile);
 
+// Prints a document of the order whose ID is in DECIMALVARIABLE (the pick
+// ticket, the packing slip): "Quillet" on the user-designed form
+// `designedFile` through `designedPrinter`, any other layout through
+// `standardPrinter`.
+void PrintOrderDocument(std::string_view format, const std::string& designedFile, std::string_view designedPrinter,
+                        std::string_view standardPrinter);
+
+// Prints the quote whose ID is in DECIMALVARIABLE: "Quillet" on the
+// user-designed quote form `designedFile`, any other layout on the
+// standard form.
+void PrintQuoteOnLayout(std::string_view format, const std::string& designedFile);
+
 }  // namespace kv

@@ -342,7 +342,29 @@ private:
       print();
       return true;
     }
+    if (accepted == control("?PickTicket")) {
+      printPickTicket();
+      return true;
+    }
     return false;
+  }
+
+  // Prints the order's pick ticket, asking first when it was printed
+  // before; the order is saved first and read again after, so that the
+  // raised count shows.
+  void printPickTicket() {
+    Update();
+    if (!ReprintConfirmed(ORH.PickTicketCount,
+                          "The Pick Ticket for this order has already been printed " +
+                              PrintedTimes(ORH.PickTicketCount) +
+                              ".|Are you sure you wish to reprint the Pick Ticket?",
+                          "Re-Print Pick Ticket", 2)) {
+      return;
+    }
+    printAsSaved([] {
+      REPORTFILTER = "";
+      CallProcedure("PrintPickTicket");
+    });
   }
 
   // Prints the order on the company's layout, asking first when it was

@@ -5,7 +5,11 @@ namespace kv {
 namespace JCCODEInternal {
 
 RecordLayout jccodeLayout{std::type_identity<JCCODERecord>{},
-                          KV_RECORD_FIELDS(JCCODERecord, CostCode, Description)};
+                          KV_RECORD_FIELDS(JCCODERecord, CostCode, Description, LaborAccount, MaterialAccount,
+                                           SubcontractAccount, EquipmentAccount, GeneralAccount, BurdenAccount,
+                                           LaborPercent, MaterialPercent, SubcontractPercent, EquipmentPercent,
+                                           GeneralPercent, LaborRate, MaterialRate, SubcontractRate, EquipmentRate,
+                                           GeneralRate)};
 
 }  // namespace JCCODEInternal
 

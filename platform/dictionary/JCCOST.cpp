@@ -9,7 +9,7 @@ RecordLayout jccostLayout{std::type_identity<JCCOSTRecord>{},
                                            GLAccount, UnitCost, Budget, CostToDate, BilledLastBilling,
                                            BilledToDate, BaseBudget, UnitsToDate, ChangeOrderCost, ChangeOrderUnits,
                                            PercentComplete, EstimatedAtCompletion, EstimatedToComplete, VendorID,
-                                           RetainagePercent)};
+                                           RetainagePercent, EnteredCostCode, Category, Rate1, Rate2, StatusCode)};
 
 }  // namespace JCCOSTInternal
 

@@ -35,6 +35,14 @@ struct JCCOSTRecord {
   // vouchers pay, and the retainage held from them (before the vendor's).
   ULONG VendorID;                 // 0 = none
   DECIMAL<5, 2> RetainagePercent;
+  // A budget line made with a new job: the code as entered (code, type
+  // and category run together), the category alone, the two rates of its
+  // cost type and the line's status.
+  STRING<14> EnteredCostCode;
+  STRING<3> Category;
+  DECIMAL<5, 2> Rate1;
+  DECIMAL<9, 2> Rate2;
+  STRING<5> StatusCode;
 
   static const Key KEYRECORDID;     // primary
   static const Key KEYJOBID;        // a job's cost lines

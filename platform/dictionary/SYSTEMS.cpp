@@ -31,7 +31,8 @@ RecordLayout systemsLayout = RecordLayout{
                      Segment1Digits, Segment2Digits, Segment3Digits, DepartmentSegment, RetainedEarnings,
                      CurrentEarnings, MissingAccounts, ProjectManagerCaption, EstimatedCompletionMethod,
                      ChangeOrderCostsApart, TransitAccount, CashVaultAccount, CardAccountID,
-                     CardReferenceNumber, CardTicketNumber)}
+                     CardReferenceNumber, CardTicketNumber, NextJobID, JobIDIncrement, AutoPONumbers,
+                     NextPONumber)}
         .keepSecret("CardMerchantKey");
 
 }  // namespace

@@ -196,6 +196,14 @@ struct SYSTEMSRecord {
   // each payment window takes the next of both in one transaction.
   STRING<16> CardReferenceNumber;
   STRING<6> CardTicketNumber;
+  // Jobs made from orders and quotes: the job ID the next one is offered
+  // and the step it then advances by (0: no ID is offered).
+  STRING<10> NextJobID;
+  LONG JobIDIncrement;
+  // Purchase orders made from sales orders: numbered from NextPONumber
+  // when AutoPONumbers is 1, else left unnumbered.
+  BYTE AutoPONumbers;
+  ULONG NextPONumber;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)

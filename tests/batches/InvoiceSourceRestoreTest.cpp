@@ -14,6 +14,8 @@
 #include "platform/dictionary/GLAMORT.h"
 #include "platform/dictionary/GLLOAN.h"
 #include "platform/dictionary/GLTRANS.h"
+#include "platform/dictionary/INITEM.h"
+#include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCPHASE.h"
 #include "platform/dictionary/ORASHD.h"
@@ -211,6 +213,52 @@ TEST_F(InvoiceSourceRestoreTest, ASalesOrderInvoiceReopensTheOrderLinesAndRecomp
       EXPECT_EQ(column(dump("ORASHD"), "INVOICEID"), (std::vector<std::string>{"2", "3"}));
     }
   }
+}
+
+// A line billed from a sales order leaves its quantity committed: the
+// order's shipments that committed it still stand. A relieving line of no
+// order gives its quantity back.
+TEST_F(InvoiceSourceRestoreTest, AnOrderLinesQuantityStaysCommittedForTheOrdersShipments) {
+  addRow(ORDETAIL, [] {
+    ORD.DETAILID = 11;
+    ORD.ORDERID = 40;
+    ORD.ITEMID = "KEPT-ITEM";
+    ORD.QUANTITY = 4;
+    ORD.EXTQUANTITY = 4;
+    ORD.QUANTITYSHIPPED = 4;
+    ORD.QUANTITYBILLED = 4;
+    ORD.Status = 3;
+    ORD.SEQUENCENO = 11;
+  });
+  addRow(INMASTER, [] {
+    INM.ItemID = "KEPT-ITEM";
+    INM.QuantityOnHand = *Decimal::parse("20");
+    INM.QuantityCommitted = *Decimal::parse("7");
+  });
+  addRow(INITEM, [] {
+    INI.ItemID = "KEPT-ITEM";
+    INI.LocationID = "MAIN";
+    INI.BinID = "A1";
+    INI.QuantityOnHand = *Decimal::parse("20");
+    INI.QuantityCommitted = *Decimal::parse("7");
+  });
+  changeInvoice(2, [] { ARIB.ORHID = 40; });
+  changeLines(2, [](int index) {
+    ARDB.RELIEVEINVENTORY = index < 2 ? 1 : 0;
+    if (index >= 2) return;
+    ARDB.TEXTFLAG = 0;
+    ARDB.ORDID = index == 0 ? 11 : 0;
+    ARDB.ItemID = "KEPT-ITEM";
+    ARDB.LocationID = "MAIN";
+    ARDB.BinID = "A1";
+    ARDB.QUANTITY = *Decimal::parse(index == 0 ? "4" : "3");
+  });
+  Run r = deleteSecondInvoice("reset the associated Sales Order line items to an|unbilled status");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  const std::vector<std::string> items = rows("INMASTER", {"ItemID", "QuantityCommitted"});
+  EXPECT_NE(std::find(items.begin(), items.end(), "KEPT-ITEM 4.0000"), items.end());
+  const std::vector<std::string> places = rows("INITEM", {"ItemID", "LocationID", "QuantityCommitted"});
+  EXPECT_NE(std::find(places.begin(), places.end(), "KEPT-ITEM MAIN 4.0000"), places.end());
 }
 
 // The loan rows the invoice billed give their amounts back to the loan and

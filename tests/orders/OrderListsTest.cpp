@@ -12,10 +12,15 @@
 #include <functional>
 #include <string>
 
+#include <filesystem>
+#include <fstream>
+
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
@@ -337,6 +342,172 @@ press ?CLOSE
   EXPECT_EQ(form.calls.load(), 1);
   EXPECT_EQ(form.request.load(), 1);
   EXPECT_EQ(copied.load(), 1u);
+}
+
+// Where orders belong to their users, the list opens on the signed-in
+// user's orders, fully billed ones too; "All" goes back to the box.
+TEST_F(OrderLists, TheUserListShowsOneUsersOrdersOrAll) {
+  OPEN(USERFILE);
+  CLEAR(USERFILE);
+  USR.RECORDID = 90;
+  USR.USERID = "JD";
+  USR.FirstName = "Jo";
+  USR.LastName = "Dane";
+  ADD(USERFILE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(USERFILE);
+  OPEN(ORHEADER);
+  for (ULONG id : {1u, 3u}) {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = id;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    ORH.ShipVia = "JD";
+    PUT(ORHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ORHEADER);
+  Run r = run("BrowseOrder", 0, R"(global PerUserOrders "1"
+window "Sales Orders"
+expect field ?USERLIST "JD  Jo Dane"
+expect rows ?BROWSE:1 2
+expect row ?BROWSE:1 1 "SO-1001"
+expect row ?BROWSE:1 2 "SO-1003"
+select ?USERLIST 1
+uncheck ?IB
+expect rows ?BROWSE:1 3
+expect row ?BROWSE:1 2 "SO-1002"
+press ?CLOSE
+)");
+  PerUserOrders = 0;
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  Run plain = run("BrowseOrder", 0, R"(expect hidden ?USERLIST
+press ?CLOSE
+)");
+  EXPECT_EQ(plain.result.status, 0) << plain.result.failure;
+}
+
+// A click on a heading sorts the list by that column.
+TEST_F(OrderLists, AHeadingSortsTheListByItsColumn) {
+  OPEN(ORHEADER);
+  const char* amounts[] = {"300.00", "100.00", "", "200.00"};
+  for (ULONG id : {1u, 2u, 4u}) {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = id;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    ORH.AMOUNT = *Decimal::parse(amounts[id - 1]);
+    PUT(ORHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(ORHEADER);
+  Run r = run("BrowseOrder", 0, R"(uncheck ?IB
+expect row ?BROWSE:1 1 "SO-1001"
+header ?BROWSE:1 9
+expect row ?BROWSE:1 1 "SO-1002"
+expect row ?BROWSE:1 2 "SO-1004"
+expect row ?BROWSE:1 3 "SO-1001"
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  Run quotes = run("BrowseQuote", 0, R"(header ?BROWSE:1 1
+header ?BROWSE:1 1
+expect row ?BROWSE:1 1 "Q-505"
+press ?CLOSE
+)");
+  EXPECT_EQ(quotes.result.status, 0) << quotes.result.failure << quotes.trace();
+}
+
+// A right click on a print button prints straight to the printer, and the
+// previewer is on again afterwards; Cancel prints nothing.
+TEST_F(OrderLists, APrintButtonsRightClickChoosesThePrinter) {
+  std::atomic<int> preview{-1};
+  FormStandIn ticket("PrintPickTicket", 1, [&preview] { preview.store(GLO.PRINTPREVIEW); });
+  FormStandIn quote("PrintQuote", 1, [&preview] { preview.store(GLO.PRINTPREVIEW); });
+  std::atomic<int> after{-1};
+  FormStandIn close("ShippingSwitchboard", 1, [&after] { after.store(GLO.PRINTPREVIEW); });
+  Run r = run("BrowseOrder", 0, R"(global GLO:PRINTPREVIEW "1"
+select ?BROWSE:1 1
+rightclick ?PRINTPICKTICKET
+popup "Cancel"
+rightclick ?PRINTPICKTICKET
+popup "Print Report Directly to Default Printer"
+expect message "Pick Ticket for the highlighted"
+answer "&Highlighted"
+press ?SHIPPING
+press ?CLOSE
+)");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(ticket.calls.load(), 1);
+  EXPECT_EQ(preview.load(), 0);
+  EXPECT_EQ(after.load(), 1);
+  preview = -1;
+  Run q = run("BrowseQuote", 0, R"(global GLO:PRINTPREVIEW "1"
+select ?BROWSE:1 1
+rightclick ?PRINTQUOTE
+popup "Print Report Directly to Default Printer"
+press ?CLOSE
+)");
+  EXPECT_EQ(q.result.status, 0) << q.result.failure << q.trace();
+  EXPECT_EQ(quote.calls.load(), 1);
+  EXPECT_EQ(preview.load(), 0);
+}
+
+struct DesignedFormCase {
+  const char* button;
+  const char* answers;  // the questions the button asks first
+  const char* standard;
+  const char* designed;
+  const char* fill;
+};
+
+// Where the company prints its pick tickets, packing slips or quotes on
+// forms of its own, the list fills the print copy and runs the designed
+// form from the form's folder and name; a missing form file is told.
+TEST_F(OrderLists, TheCompanysOwnFormsPrintThroughTheDesignedForms) {
+  const std::string form = folder + "/forms/own.frm";
+  std::filesystem::create_directories(folder + "/forms");
+  std::ofstream(form) << "form";
+  OPEN(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.PickTicketForm = "Quillet";
+  SYS.PickTicketFormFile = form;
+  SYS.PackSlipForm = "Quillet";
+  SYS.PackSlipFormFile = form;
+  SYS.QuoteForm = "Quillet";
+  SYS.QuoteFormFile = "C:\\Forms\\missing.frm";
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(SYSTEMS);
+  const DesignedFormCase cases[] = {
+      {"?PRINTPICKTICKET", "answer \"&Highlighted\"\n", "PrintPickTicket", "PrintSOPickTicketQZ", "CREATEORPRINT"},
+      {"?PRINTPACKSLIP", "", "PrintPackSlip", "PrintSOPackSlipQZ", "CREATEORPRINT"},
+  };
+  for (const DesignedFormCase& c : cases) {
+    std::atomic<long long> handed{0};
+    std::string file;
+    FormStandIn standard(c.standard, 1);
+    FormStandIn fill(c.fill, 1, [&handed] { handed.store(Decimal(DECIMALVARIABLE).toInt64()); });
+    FormStandIn designed(c.designed, 1, [&file] { file = FRB_REPORTFILENAME.str(); });
+    Run r = run("BrowseOrder", 0,
+                std::string("select ?BROWSE:1 2\npress ") + c.button + "\n" + c.answers + "press ?CLOSE\n");
+    EXPECT_EQ(r.result.status, 0) << c.button << r.result.failure << r.trace();
+    EXPECT_EQ(standard.calls.load(), 0) << c.button;
+    EXPECT_EQ(fill.calls.load(), 1) << c.button;
+    EXPECT_EQ(handed.load(), 2) << c.button;
+    EXPECT_EQ(designed.calls.load(), 1) << c.button;
+    EXPECT_EQ(file, form) << c.button;
+  }
+  FormStandIn standardQuote("PrintQuote", 1);
+  FormStandIn designedQuote("PrintPriceQuoteQZ", 1);
+  Run q = run("BrowseQuote", 0, R"(select ?BROWSE:1 1
+press ?PRINTQUOTE
+expect message "Quillet filename: C:\\Forms\\missing.frm does not exist."
+answer 1
+press ?CLOSE
+)");
+  EXPECT_EQ(q.result.status, 0) << q.result.failure << q.trace();
+  EXPECT_EQ(standardQuote.calls.load(), 0);
+  EXPECT_EQ(designedQuote.calls.load(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 // local item of 2.00).
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <string>
 #include <vector>
 
@@ -829,6 +831,72 @@ expect closed 1
   EXPECT_EQ(ORQH.PrintCount, 7) << "OK after Print keeps the count the print left on file";
   EXPECT_EQ(ORQH.Description.str(), "Boiler service, revised");
   CLOSE(ORQHEAD);
+}
+
+// Pick Ticket saves the order as shown, then prints its ticket, asking
+// first when one was printed before; the count the print leaves shows.
+TEST_F(OrderForm, PickTicketSavesTheOrderThenPrintsItsTicket) {
+  PrintCall seen;
+  testsupport::ProcedureStandIn ticket("PrintPickTicket", [&] {
+    seen = orderOnFile();
+    ORH.PickTicketCount = 1;
+    PUT(ORHEADER);
+  });
+  Run r = run("UpdateOrder", 2, R"(
+fetch ORHEADER KEYORDERID "2"
+type ?ORH:Description "Pick from bay 4"
+press ?PickTicket
+press ?PickTicket
+expect message "The Pick Ticket for this order has already been printed once.|Are you sure you wish to reprint the Pick Ticket?"
+answer "&No"
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(ticket.calls.load(), 1);
+  EXPECT_EQ(seen.document, 2);
+  EXPECT_TRUE(seen.onFile);
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = 2;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(ORH.PickTicketCount, 1) << "OK keeps the count the print left";
+  EXPECT_EQ(ORH.Description.str(), "Pick from bay 4");
+  CLOSE(ORHEADER);
+}
+
+// A right click on Print prints straight to the printer on the order and
+// the quote form; the previewer is on again afterwards.
+TEST_F(OrderForm, PrintsRightClickPrintsStraightToThePrinter) {
+  std::atomic<int> preview{-1};
+  testsupport::ProcedureStandIn order("PrintOrder", [&] { preview.store(GLO.PRINTPREVIEW); });
+  std::atomic<int> quotePreview{-1};
+  testsupport::ProcedureStandIn quote("PrintQuote", [&] { quotePreview.store(GLO.PRINTPREVIEW); });
+  Run r = run("UpdateOrder", 2, R"(
+global GLO:PRINTPREVIEW "1"
+fetch ORHEADER KEYORDERID "2"
+rightclick ?Print
+popup "Print Report Directly to Default Printer"
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(order.calls.load(), 1);
+  EXPECT_EQ(preview.load(), 0);
+  Run q = run("UpdateQuote", 2, R"(
+global GLO:PRINTPREVIEW "1"
+fetch ORQHEAD KEYQUOTEID "1"
+rightclick ?Print
+popup "Cancel"
+rightclick ?Print
+popup "&Preview the Report to Screen"
+press ?Cancel
+expect closed 1
+)");
+  ASSERT_EQ(q.result.status, 0) << q.result.failure << q.trace();
+  EXPECT_EQ(quote.calls.load(), 1);
+  EXPECT_EQ(quotePreview.load(), 1);
 }
 
 }  // namespace

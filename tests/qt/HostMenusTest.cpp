@@ -89,6 +89,8 @@ const std::set<std::string> openedByAnotherWindow{
     "FULFILLORDER", "FULFILLORDERDETAIL", "FULFILLORDERSHIPDETAIL", "BROWSEFULFILLORDERDETAIL",
     // by the order list's Shipping
     "SHIPPINGSWITCHBOARD",
+    // by the order and quote lists' Create Job, and the order list's Create POs
+    "CREATEJOB", "PREVIEWPURCHASEORDERS",
     // by the customer form (and by each other: an order made from a quote)
     "UPDATEORDER", "UPDATEQUOTE",
     // by the draw job list, the draw form and the draw history
