@@ -301,9 +301,8 @@ void ImportRun::readLines(const std::string& path, bool heading, int kind) {
   }
 }
 
-// Room for the rows the lines may make, taken once: a row is large, and
-// rows moved again and again as the lists grow cost a large file more than
-// reading it.
+// Room for the rows the lines may make, taken once, so that the rows of a
+// large file are not moved again each time their lists grow.
 void ImportRun::reserveRows(const std::vector<std::string>& lines, int kind) {
   using namespace ImportRunInternal;
   std::size_t headers = 0;
