@@ -261,6 +261,7 @@ void ImportRun::readLines(const std::string& path, bool heading, int kind) {
     return;
   }
   const bool oneRecord = source_.fileType == 2;
+  reserveRows(*lines, kind);
   int number = 0;
   for (const std::string& line : *lines) {
     ++number;
@@ -298,6 +299,17 @@ void ImportRun::readLines(const std::string& path, bool heading, int kind) {
       takeDetail(std::move(detail), problems);
     }
   }
+}
+
+// Room for the rows the lines may make, taken once, so that the rows of a
+// large file are not moved again each time their lists grow.
+void ImportRun::reserveRows(const std::vector<std::string>& lines, int kind) {
+  using namespace ImportRunInternal;
+  std::size_t headers = 0;
+  if (kind == HeaderLines) headers = lines.size();
+  else if (kind == CombinedLines) headers = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), headerLine));
+  headers_.reserve(headers_.size() + headers);
+  details_.reserve(details_.size() + lines.size() - headers);
 }
 
 ImportHeader* ImportRun::headerOf(ULONG invoiceID) {

@@ -123,6 +123,7 @@ public:
 
 private:
   void readLines(const std::string& path, bool heading, int kind);
+  void reserveRows(const std::vector<std::string>& lines, int kind);
   void takeHeader(ImportHeader header, const std::vector<std::string>& problems);
   void takeDetail(ImportDetail detail, const std::vector<std::string>& problems);
   bool validateHeader(ImportHeader& header, std::string& message);

@@ -1,6 +1,5 @@
 #include "invoices/import/ImportWriting.h"
 
-#include <deque>
 #include <map>
 #include <optional>
 
@@ -34,11 +33,20 @@ struct WriteFailed {
   std::string what;
 };
 
+// A line of an invoice, named by the row it comes from until it is
+// written: a line record is large (its text alone takes a thousand
+// characters), so the records are made an invoice at a time, when written,
+// rather than all held at once.
+struct LineSource {
+  const ImportHeader* row = nullptr;     // a one-record row's item line or text line
+  const ImportDetail* detail = nullptr;  // a detail row's line
+  bool text = false;                     // the one-record row's text line
+};
+
 // An invoice of the run: made by it, or found in the batch and given lines.
 struct Building {
   ARINVBRecord invoice{};
-  // A deque: a line once added is never copied again as more come.
-  std::deque<ARDETBRecord> lines;
+  std::vector<LineSource> lines;
   bool made = true;
   int line = 0;  // the line of the file that made or found it
 };
@@ -97,6 +105,7 @@ private:
   void build() {
     const bool oneRecord = source_.fileType == 2;
     salesRep_ = GETINI("Blenmar Korvane", "ImportSalesRep", "", SetUpIniFile());
+    buildings_.reserve(run_.headers().size());
     for (const ImportHeader& row : run_.headers()) {
       std::size_t at = findInvoice(row);
       if (at == npos) at = makeInvoice(row);
@@ -151,7 +160,7 @@ private:
     building.invoice = *found;
     building.made = false;
     building.line = row.line;
-    buildings_.push_back(building);
+    buildings_.push_back(std::move(building));
     addToInvoice(buildings_.back(), row);
     return buildings_.size() - 1;
   }
@@ -235,7 +244,11 @@ private:
   }
 
   void addOneRecordLines(Building& building, const ImportHeader& row) {
-    ARDETBRecord line{};
+    building.lines.push_back({&row, nullptr, false});
+    if (!row.textLineItem.empty()) building.lines.push_back({&row, nullptr, true});
+  }
+
+  void makeOneRecordLine(ARDETBRecord& line, const Building& building, const ImportHeader& row) {
     line.QUANTITY = row.lineItemQuantity;
     line.UNITPRICE = row.lineItemUnitPrice;
     line.DATE = row.lineItemDate;
@@ -248,13 +261,6 @@ private:
     line.ItemID = row.lineItemID;
     if (!row.lineItemID.empty()) FillLineFromItem(line, building.invoice, lookups_, row.customCode);
     line.TAXABLE = taxableMark(row.lineItemTaxable, true) ? 1 : 0;
-    building.lines.push_back(line);
-    if (!row.textLineItem.empty()) {
-      ARDETBRecord text{};
-      text.TEXTFLAG = 1;
-      text.TEXT = row.textLineItem;
-      building.lines.push_back(text);
-    }
   }
 
   // The tax share of each item line of a header whose file gives both its
@@ -291,13 +297,13 @@ private:
 
   void addDetailLine(const ImportDetail& detail) {
     auto at = byFileID_.find(detail.invoiceID);
-    if (at == byFileID_.end()) return;
-    Building& building = buildings_[at->second];
-    ARDETBRecord line{};
+    if (at != byFileID_.end()) buildings_[at->second].lines.push_back({nullptr, &detail, false});
+  }
+
+  void makeDetailLine(ARDETBRecord& line, const Building& building, const ImportDetail& detail) {
     if (detail.textFlag || !detail.text.empty()) {
       line.TEXTFLAG = detail.textFlag ? 1 : 0;
       line.TEXT = detail.text;
-      building.lines.push_back(line);
       return;
     }
     const std::map<const ImportDetail*, Decimal>& shares = sharesOf(detail.invoiceID);
@@ -318,7 +324,6 @@ private:
     line.ItemID = detail.itemID;
     if (!detail.itemID.empty()) FillLineFromItem(line, building.invoice, lookups_);
     line.TAXABLE = (!tax.isZero() || taxableMark(detail.taxable, false)) ? 1 : 0;
-    building.lines.push_back(line);
   }
 
   // ---- numbers, credit, tax over lines ----
@@ -354,20 +359,38 @@ private:
       ImportCreditEntry& entry = result.credit[credit->second];
       entry.imported = ImportedAmountWith(entry.imported, inv);
       entry.invoices += 1;
-      spreadTax(building);
     }
   }
 
+  // The line records of the building, in lines_ (kept from invoice to
+  // invoice, so that its room is taken once).
+  void makeLines(const Building& building) {
+    lines_.assign(building.lines.size(), ARDETBRecord{});
+    for (std::size_t i = 0; i < building.lines.size(); ++i) {
+      const LineSource& source = building.lines[i];
+      ARDETBRecord& line = lines_[i];
+      if (source.detail) {
+        makeDetailLine(line, building, *source.detail);
+      } else if (source.text) {
+        line.TEXTFLAG = 1;
+        line.TEXT = source.row->textLineItem;
+      } else {
+        makeOneRecordLine(line, building, *source.row);
+      }
+    }
+  }
+
+  // The invoice's taxes over its taxable lines (in lines_).
   void spreadTax(Building& building) {
     ARINVBRecord& inv = building.invoice;
     Decimal taxes = ImportedInvoiceTaxes(inv);
     if (taxes.isZero()) {
-      for (ARDETBRecord& line : building.lines) line.TAXABLE = 0;
+      for (ARDETBRecord& line : lines_) line.TAXABLE = 0;
       return;
     }
     std::vector<ARDETBRecord*> taxable;
     std::vector<Decimal> amounts;
-    for (ARDETBRecord& line : building.lines) {
+    for (ARDETBRecord& line : lines_) {
       if (line.TAXABLE == 0 || line.TEXTFLAG == 1) continue;
       taxable.push_back(&line);
       amounts.push_back(line.AMOUNT);
@@ -393,6 +416,8 @@ private:
     ULONG nextInvoice = 0, nextLine = 0;
     for (Building& building : buildings_) {
       const std::string where = " (line " + std::to_string(building.line) + ")";
+      makeLines(building);
+      if (building.made) spreadTax(building);
       if (building.made) {
         CLEAR(ARINVB);
         ULONG id = nextNumber(ARINVB, nextInvoice, ARIB.InvoiceID, building.line);
@@ -410,7 +435,7 @@ private:
         }
         if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Update ARInvB" + where};
       }
-      for (ARDETBRecord& line : building.lines) {
+      for (ARDETBRecord& line : lines_) {
         CLEAR(ARDETB);
         ULONG id = nextNumber(ARDETB, nextLine, ARDB.DETAILID, building.line);
         line.DETAILID = id;
@@ -434,6 +459,7 @@ private:
   USHORT batch_;
   std::string batchAccount_, batchNo_, salesRep_;
   std::vector<Building> buildings_;
+  std::vector<ARDETBRecord> lines_;
   std::map<ULONG, std::size_t> byFileID_;
   std::map<ULONG, const ImportHeader*> headerOfFileID_;
   std::map<ULONG, std::map<const ImportDetail*, Decimal>> shares_;
