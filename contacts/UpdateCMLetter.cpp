@@ -6,7 +6,11 @@
 // The body is RTF. A merge field goes in at the body's selection as
 // "\{Caption\}", the braces escaped as the rich-text control keeps them.
 // Saving turns line breaks into paragraphs, and refuses margins that would
-// leave less than an inch for the text.
+// leave less than an inch for the text. The toolbar sets bold, italic,
+// underline and the font size on the body's selection and aligns the
+// paragraphs it touches; the body counts its selection in the stored RTF,
+// the commands in the characters shown.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "platform/dictionary/CMLETTER.h"
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/USERDEF.h"
+#include "platform/reportengine/RtfToolbar.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -45,6 +50,23 @@ const char* fieldListFileOf(std::string_view word) {
   if (clipped == "Customers") return "ARCust";
   return nullptr;
 }
+
+constexpr std::size_t BodyLength = 8000;
+
+struct ToolbarButton {
+  const char* use;
+  RtfToolbarCommand command;
+};
+constexpr ToolbarButton ToolbarButtons[] = {
+    {"?RTFTOOLBOLD", RtfToolbarCommand::Bold},
+    {"?RTFTOOLITALIC", RtfToolbarCommand::Italic},
+    {"?RTFTOOLUNDERLINE", RtfToolbarCommand::Underline},
+    {"?RTFTOOLFONTSIZE", RtfToolbarCommand::FontSize},
+    {"?RTFTOOLALIGNMENTLEFT", RtfToolbarCommand::AlignLeft},
+    {"?RTFTOOLALIGNMENTCENTER", RtfToolbarCommand::AlignCenter},
+    {"?RTFTOOLALIGNMENTRIGHT", RtfToolbarCommand::AlignRight},
+    {"?RTFTOOLALIGNMENTJUST", RtfToolbarCommand::AlignJustify},
+};
 
 class ThisWindow : public FrameWindowManager {
 public:
@@ -99,6 +121,7 @@ public:
     else if (field == control("?CML:SourceFile")) loadMergeFields();
     else if (field == control("?MARGINS")) editMargins();
     else if (field == control("?HELP")) PRESSKEY(KeyCode::F1);
+    else if (std::optional<RtfToolbarCommand> command = toolbarCommand(field)) applyToolbar(*command);
     return Level::Benign;
   }
 
@@ -169,13 +192,50 @@ private:
                                                                         : start;
     std::string token = "\\{" + caption + "\\}";
     text = text.substr(0, start) + token + text.substr(end);
-    if (text.size() > 8000) {
+    if (text.size() > BodyLength) {
       MESSAGE("The letter has no room for another merge field.", "Letter Full", Icon::Exclamation);
       return;
     }
     CML.TEXT = text;
     body.selStart = static_cast<int>(start + token.size() + 1);
     body.selEnd = 0;
+    SELECT(control("?CML:TEXT"));
+    Reset(true);
+  }
+
+  std::optional<RtfToolbarCommand> toolbarCommand(int field) const {
+    for (const ToolbarButton& button : ToolbarButtons) {
+      if (field != 0 && field == control(button.use)) return button.command;
+    }
+    return std::nullopt;
+  }
+
+  // The body's selection (1-based stored characters, the last included)
+  // in shown characters; the cursor alone when nothing is selected.
+  RtfSelection shownSelection(const std::string& text) const {
+    const Control& body = QuickWindow["?CML:TEXT"];
+    std::size_t start = body.selStart > 0 ? static_cast<std::size_t>(body.selStart - 1) : text.size();
+    std::size_t end = body.selEnd >= body.selStart && body.selStart > 0 ? static_cast<std::size_t>(body.selEnd) : start;
+    return {ShownRtfPosition(text, start), ShownRtfPosition(text, end)};
+  }
+
+  void applyToolbar(RtfToolbarCommand command) {
+    if (Request == ViewRecord || Request == DeleteRecord) return;
+    Update();
+    double points = 0;
+    if (command == RtfToolbarCommand::FontSize) {
+      const Control& sizes = QuickWindow["?RTFTOOLFONTSIZE"];
+      if (sizes.selected < 1 || static_cast<std::size_t>(sizes.selected) > sizes.choices.size()) return;
+      points = std::stod(sizes.choices[sizes.selected - 1]);
+    }
+    std::string text = CLIP(CML.TEXT.view());
+    std::optional<std::string> changed = ApplyRtfToolbarCommand(text, shownSelection(text), command, points);
+    if (!changed) return;
+    if (changed->size() > BodyLength) {
+      MESSAGE("The letter has no room for this change.", "Letter Full", Icon::Exclamation);
+      return;
+    }
+    CML.TEXT = *changed;
     SELECT(control("?CML:TEXT"));
     Reset(true);
   }
