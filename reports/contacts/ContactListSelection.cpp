@@ -1,5 +1,6 @@
 #include "reports/contacts/ContactListSelection.h"
 
+#include <algorithm>
 #include <set>
 
 #include "contacts/BuildGroupQueue.h"

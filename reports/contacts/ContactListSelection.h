@@ -33,7 +33,8 @@ enum class ContactDateLimit { Applied, Ignored };
 // hand in the order they were added, or the contacts that pass a filter
 // group's filter in name order. Each contact then meets the date limit
 // (when applied) and the format's user-defined limits. CMMASTER, CMACT,
-// CMGROUP, CMGRPMEM and LIMLIST must be open. A group drawn from another
+// CMGROUP, CMGRPMEM and LIMLIST must be open; `take` may read other files
+// but not CMMASTER, whose walk it stands in. A group drawn from another
 // file than the contacts selects nothing: the user is told why, and the
 // answer is false.
 bool SelectListContacts(const ARLIMITSRecord& format, ContactDateLimit dates, const std::function<void()>& take);
