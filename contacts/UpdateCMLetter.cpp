@@ -2,13 +2,17 @@
 // whose body is RTF. A merge field goes in as "\{Caption\}", the braces
 // escaped as the rich-text control keeps them. Saving turns line breaks into
 // paragraphs, and refuses margins that would leave less than an inch for
-// the text.
+// the text. The toolbar sets bold, italic, underline and the font size on
+// the body's selection and aligns the paragraphs it touches; the body counts
+// its selection in the stored RTF, the commands in the characters shown.
+#include <optional>
 #include <string>
 
 #include "contacts/MessageTemplateForm.h"
 #include "contacts/PrintFormLetter.h"
 #include "contacts/SetMargins.h"
 #include "platform/dictionary/CMLETTER.h"
+#include "platform/reportengine/RtfToolbar.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -27,6 +31,24 @@ const MessageTemplateForm::Texts texts{"UpdateCMLetter",
                                        "The letter has no room for another merge field.",
                                        "Letter Full"};
 
+// What the letter's text keeps at most.
+constexpr std::size_t BodyLength = 8000;
+
+struct ToolbarButton {
+  const char* use;
+  RtfToolbarCommand command;
+};
+constexpr ToolbarButton ToolbarButtons[] = {
+    {"?RTFTOOLBOLD", RtfToolbarCommand::Bold},
+    {"?RTFTOOLITALIC", RtfToolbarCommand::Italic},
+    {"?RTFTOOLUNDERLINE", RtfToolbarCommand::Underline},
+    {"?RTFTOOLFONTSIZE", RtfToolbarCommand::FontSize},
+    {"?RTFTOOLALIGNMENTLEFT", RtfToolbarCommand::AlignLeft},
+    {"?RTFTOOLALIGNMENTCENTER", RtfToolbarCommand::AlignCenter},
+    {"?RTFTOOLALIGNMENTRIGHT", RtfToolbarCommand::AlignRight},
+    {"?RTFTOOLALIGNMENTJUST", RtfToolbarCommand::AlignJustify},
+};
+
 class ThisWindow : public MessageTemplateForm {
 public:
   explicit ThisWindow(Window& window) : MessageTemplateForm(window, texts) {}
@@ -39,6 +61,7 @@ private:
 
   void takeOwnAccepted(int field) override {
     if (field == control("?MARGINS")) editMargins();
+    else if (std::optional<RtfToolbarCommand> command = toolbarCommand(field)) applyToolbar(*command);
   }
 
   bool completeOwnFields() override {
@@ -52,6 +75,43 @@ private:
   }
 
   std::string mergeToken(std::string_view caption) const override { return "\\{" + std::string(caption) + "\\}"; }
+
+  std::optional<RtfToolbarCommand> toolbarCommand(int field) const {
+    for (const ToolbarButton& button : ToolbarButtons) {
+      if (field != 0 && field == control(button.use)) return button.command;
+    }
+    return std::nullopt;
+  }
+
+  // The body's selection (1-based stored characters, the last included)
+  // in shown characters; the cursor alone when nothing is selected.
+  RtfSelection shownSelection(const std::string& text) const {
+    const Control& body = QuickWindow["?CML:TEXT"];
+    std::size_t start = body.selStart > 0 ? static_cast<std::size_t>(body.selStart - 1) : text.size();
+    std::size_t end = body.selEnd >= body.selStart && body.selStart > 0 ? static_cast<std::size_t>(body.selEnd) : start;
+    return {ShownRtfPosition(text, start), ShownRtfPosition(text, end)};
+  }
+
+  void applyToolbar(RtfToolbarCommand command) {
+    if (Request == ViewRecord || Request == DeleteRecord) return;
+    Update();
+    double points = 0;
+    if (command == RtfToolbarCommand::FontSize) {
+      const Control& sizes = QuickWindow["?RTFTOOLFONTSIZE"];
+      if (sizes.selected < 1 || static_cast<std::size_t>(sizes.selected) > sizes.choices.size()) return;
+      points = std::stod(sizes.choices[sizes.selected - 1]);
+    }
+    std::string text = CLIP(CML.TEXT.view());
+    std::optional<std::string> changed = ApplyRtfToolbarCommand(text, shownSelection(text), command, points);
+    if (!changed) return;
+    if (changed->size() > BodyLength) {
+      MESSAGE("The letter has no room for this change.", "Letter Full", Icon::Exclamation);
+      return;
+    }
+    CML.TEXT = *changed;
+    SELECT(control("?CML:TEXT"));
+    Reset(true);
+  }
 
   void editMargins() {
     Update();

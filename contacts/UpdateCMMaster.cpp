@@ -383,7 +383,8 @@ private:
   }
 
   void showNotes() {
-    REPORTFILTER = "CMMaster  " + std::to_string(CMM.RecordID);
+    JOBFIELD = "CMMaster";
+    REPORTFILTER = LEFT(std::to_string(CMM.RecordID), 15) + "Notes for Contact: " + std::string(CMM.Name.view());
     CallProcedure("BROWSENOTE");
   }
 

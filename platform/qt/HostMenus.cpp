@@ -42,7 +42,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Cards", {"ProcessCardBatch", "ReviewCreditCardTransactions"}},
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling", "BrowseUPB"}},
       {"Draws", {"BrowseAIA", "BrowsePhaseTotalLimits"}},
-      {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail"}},
+      {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail", "BrowseContactListing"}},
       {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
       {"Sales Orders",
        {"BrowseOrder", "BrowseQuote", "BrowseOrderListLimits", "BrowseQuoteListLimits", "BrowseBackorderListLimits"}},

@@ -107,4 +107,17 @@ std::optional<std::string> ApplyRtfToolbarCommand(std::string_view rtf, RtfSelec
   return WriteRtf(document);
 }
 
+std::size_t ShownRtfPosition(std::string_view rtf, std::size_t raw) {
+  raw = std::min(raw, rtf.size());
+  if (!ParseRtf(rtf)) return raw;
+  std::optional<RtfDocument> before = ParseRtf(rtf.substr(0, raw));
+  if (!before) return 0;
+  std::size_t shown = 0;
+  for (const RtfParagraph& paragraph : before->paragraphs) {
+    for (const RtfRun& run : paragraph.runs) shown += run.text.size();
+    if (paragraph.ended) ++shown;
+  }
+  return shown;
+}
+
 }  // namespace kv

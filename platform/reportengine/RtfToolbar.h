@@ -37,4 +37,11 @@ std::optional<std::string> ApplyRtfToolbarCommand(std::string_view rtf, RtfSelec
 void ApplyRtfToolbarCommand(RtfDocument& document, RtfSelection selection, RtfToolbarCommand command,
                             double points = 0);
 
+// The shown position of a raw position in an RTF text: the characters the
+// editor shows for the text before it (a paragraph end counting one). An
+// editor that counts its selection in the stored RTF hands the toolbar
+// commands its selection through this. A text that is not RTF shows as it
+// stands.
+std::size_t ShownRtfPosition(std::string_view rtf, std::size_t raw);
+
 }  // namespace kv

@@ -25,6 +25,7 @@ inline constexpr const char* OrderListingKind = "Order Listing";
 inline constexpr const char* QuoteListingKind = "Quote Listing";
 inline constexpr const char* BackorderListingKind = "Backorder Listing";
 inline constexpr const char* PhaseStatusKind = "Phase Status Report";
+inline constexpr const char* ContactListKind = "Contact List";
 
 // The light green of readability bars (red 215, green 255, blue 215).
 inline constexpr LONG DefaultBarColor = 14155735;
@@ -263,6 +264,35 @@ public:
   // Costs dated after the cutoff date are left out.
   BYTE& UseCutoffDate() { return r.SELECTEDDATES; }
   DATE& CutoffDate() { return r.DATETO; }
+};
+
+// A contact listing format ("Contact List"): the name range (ARL:NameFrom,
+// ARL:NameTo) and the fixed dates (ARL:DATEFROM, ARL:DATETO) keep their own
+// names.
+class ContactListFormat : public FormatRecord {
+public:
+  using FormatRecord::FormatRecord;
+  // "C" the contact listing, "L" labels.
+  STRING<1>& Layout() { return r.REPORTFORMAT; }
+  // The label sheet of labels: "5160", "5385" ...
+  STRING<10>& LabelSheet() { return r.LABELFORMAT; }
+  // 0 all contacts, 1 the name range, 2 one contact group.
+  BYTE& Contacts() { return r.SEPARATEBYJOB; }
+  ULONG& GroupId() { return r.CUSTOMERFROM; }
+  BYTE& DateLimit() { return r.SELECTEDDATES; }
+  // "Next Contact Date", "Last Contact Date", "First Contact Date" or
+  // "Activity Date".
+  STRING<100>& DateKind() { return r.CustomerList; }
+  // 0 the fixed dates, 1 a range counted from today.
+  BYTE& Floating() { return r.TMRECEIPTS; }
+  // "Plus", "Minus" or blank, and the days of each end of the floating range.
+  STRING<10>& FromDirection() { return r.JobFrom; }
+  STRING<10>& ToDirection() { return r.JobTo; }
+  DECIMAL<5, 0>& FromDays() { return r.FPFROM; }
+  DECIMAL<5, 0>& ToDays() { return r.FPTO; }
+  BYTE& WithAddress() { return r.TRADEINVOICES; }
+  BYTE& WithUserDefined() { return r.PROGRESSBILLINGS; }
+  BYTE& WithActivities() { return r.TMBILLINGS; }
 };
 
 }  // namespace kv

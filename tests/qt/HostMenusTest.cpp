@@ -134,7 +134,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "BrowseUPB=Unit Price Billing Job Selection,",
                 "Draws: BrowseAIA=Contractor Draw Job Selection, BrowsePhaseTotalLimits=Draw Phase Status Report,",
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
-                "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information,",
+                "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information, "
+                "BrowseContactListing=Contact Listings,",
                 "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History, "
                 "BrowseCSHistoryLimits=Cash Sales History Listing,",
                 "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes, BrowseOrderListLimits=Sales Order "

@@ -187,5 +187,36 @@ TEST(RtfToolbar, TheWrittenBodyKeepsEscapedBracesAndOtherText) {
   EXPECT_EQ(shown(*changed), "L|Dear<i11>| {Contact},<11> / L|caf\xE9<11>");
 }
 
+// A position in the stored RTF counts as the characters shown before it: the
+// header, control words and group braces count nothing, an escaped brace
+// one, a paragraph end one; plain text counts as it stands.
+TEST(RtfToolbar, StoredPositionsCountTheCharactersShownBeforeThem) {
+  const std::string body = R"({\rtf1\ansi{\fonttbl{\f0 Calibri;}}\f0 Dear \{Contact\},\par {\b Thanks}})";
+  struct Case {
+    const char* name;
+    std::string before;  // the stored text before the position
+    std::size_t shown;
+  };
+  const Case cases[] = {
+      {"in the header", R"({\rtf1\ansi{\fonttbl{\f0 Cal)", 0},
+      {"before the first word", R"({\rtf1\ansi{\fonttbl{\f0 Calibri;}}\f0 )", 0},
+      {"after an escaped brace", R"({\rtf1\ansi{\fonttbl{\f0 Calibri;}}\f0 Dear \{)", 6},
+      {"after the paragraph end", R"({\rtf1\ansi{\fonttbl{\f0 Calibri;}}\f0 Dear \{Contact\},\par )", 16},
+      {"inside a bold group", R"({\rtf1\ansi{\fonttbl{\f0 Calibri;}}\f0 Dear \{Contact\},\par {\b Tha)", 19},
+      {"the whole text", body, 22},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(body.substr(0, c.before.size()), c.before) << c.name;
+    EXPECT_EQ(ShownRtfPosition(body, c.before.size()), c.shown) << c.name;
+  }
+  EXPECT_EQ(ShownRtfPosition("Dear {Contact}", 5), 5u);
+  // The bold command on the stored selection of "Thanks" bolds that word.
+  std::size_t start = body.find("Thanks");
+  RtfSelection selection{ShownRtfPosition(body, start), ShownRtfPosition(body, start + 6)};
+  std::optional<std::string> changed = ApplyRtfToolbarCommand(body, selection, RtfToolbarCommand::Bold);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(shown(*changed).substr(shown(*changed).rfind('/')), "/ L|Thanks<>");
+}
+
 }  // namespace
 }  // namespace kv

@@ -373,5 +373,33 @@ TEST(QueueTest, TextLinesComeBackAsTheyWereQueued) {
   }
 }
 
+
+// A failed read leaves its error only until the next operation: every
+// read, append, write, removal, sort or emptying that succeeds clears it,
+// so a check after it never reads the failure before it.
+TEST(QueueTest, ASuccessAfterAFailureClearsTheError) {
+  using Operation = void (*)(Queue<InvoiceRow>&);
+  const std::pair<const char*, Operation> operations[] = {
+      {"Get", [](Queue<InvoiceRow>& q) { q.Get(1); }},
+      {"GetBy", [](Queue<InvoiceRow>& q) { q.ID = 2; q.GetBy({ascending(&InvoiceRow::ID)}); }},
+      {"Add", [](Queue<InvoiceRow>& q) { q.Add(); }},
+      {"Add at", [](Queue<InvoiceRow>& q) { q.Add(1); }},
+      {"AddSorted", [](Queue<InvoiceRow>& q) { q.AddSorted({ascending(&InvoiceRow::ID)}); }},
+      {"Put", [](Queue<InvoiceRow>& q) { q.Get(1); q.Put(); }},
+      {"Delete", [](Queue<InvoiceRow>& q) { q.Get(1); q.Delete(); }},
+      {"Sort", [](Queue<InvoiceRow>& q) { q.Sort({ascending(&InvoiceRow::ID)}); }},
+      {"Free", [](Queue<InvoiceRow>& q) { q.Free(); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    Queue<InvoiceRow> q;
+    fill(q, {{1, "A", 0}, {2, "B", 0}});
+    q.Get(9);
+    ASSERT_EQ(q.lastError(), QueueError::EntryNotFound) << name;
+    operation(q);
+    EXPECT_EQ(q.lastError(), 0) << name;
+    EXPECT_EQ(q.lastErrorText(), "") << name;
+  }
+}
+
 }  // namespace
 }  // namespace kv
