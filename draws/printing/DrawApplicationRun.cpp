@@ -151,28 +151,24 @@ constexpr int ColumnHeadsTop = 1120;
 
 // The standard sheet's columns with the extra columns (from, to) and
 // without them, where J and K take no room at the right edge.
-struct ColumnPlace {
-  int from, to;
-};
-constexpr std::array<ColumnPlace, 12> WithExtraColumns{{{0, 450}, {500, 1885}, {1935, 2785}, {2785, 3635},
-                                                         {3635, 4485}, {4485, 5335}, {5335, 6185}, {6185, 6735},
-                                                         {6735, 7550}, {7550, 8365}, {8365, 9180}, {9180, 10000}}};
-constexpr std::array<ColumnPlace, 12> WithoutExtraColumns{{{0, 450}, {500, 2250}, {2300, 3300}, {3300, 4300},
-                                                            {4300, 5300}, {5300, 6300}, {6300, 7300}, {7300, 7900},
-                                                            {7900, 8950}, {8950, 10000}, {10000, 10000},
-                                                            {10000, 10000}}};
+constexpr DrawApplicationRun::ColumnSpans WithExtraColumns{
+    {{0, 450}, {500, 1885}, {1935, 2785}, {2785, 3635}, {3635, 4485}, {4485, 5335}, {5335, 6185}, {6185, 6735},
+     {6735, 7550}, {7550, 8365}, {8365, 9180}, {9180, 10000}}};
+constexpr DrawApplicationRun::ColumnSpans WithoutExtraColumns{
+    {{0, 450}, {500, 2250}, {2300, 3300}, {3300, 4300}, {4300, 5300}, {5300, 6300}, {6300, 7300}, {7300, 7900},
+     {7900, 8950}, {8950, 10000}, {10000, 10000}, {10000, 10000}}};
 
 // A place on the sheet with the extra columns, moved into the columns
 // without them: its column found, and its share of the column kept.
-int respaced(int x) {
-  for (std::size_t i = 0; i < WithExtraColumns.size(); ++i) {
-    const ColumnPlace& from = WithExtraColumns[i];
+int respaced(int x, const DrawApplicationRun::ColumnSpans& with, const DrawApplicationRun::ColumnSpans& without) {
+  for (std::size_t i = 0; i < with.size(); ++i) {
+    const auto& from = with[i];
     if (x < from.from || x > from.to) continue;
-    const ColumnPlace& to = WithoutExtraColumns[i];
+    const auto& to = without[i];
     if (from.to == from.from) return to.from;
     return to.from + (x - from.from) * (to.to - to.from) / (from.to - from.from);
   }
-  return x < 0 ? x : WithoutExtraColumns.back().to;
+  return x < 0 ? x : without.back().to;
 }
 
 bool isPicture(const std::string& ext) {
@@ -334,15 +330,19 @@ void DrawApplicationRun::setUpBars() {
   }
 }
 
-// The contractor's signature picture over the signature line of the
-// cover, fitted into its box: a picture that cannot be found or read, or
-// is of another kind, prints no signature.
+// The contractor's signature over the signature line of the cover: typed
+// in its own font, or a picture fitted into its box. A picture that cannot
+// be found or read, or is of another kind, prints no signature.
 void DrawApplicationRun::setUpSignature() {
   using namespace DrawApplicationRunInternal;
   if (job_.SignatureID == 0) return;
   CLEAR(IMAGES);
   IMG.RECORDID = job_.SignatureID;
   if (ACCESS::IMAGES.TryFetch(IMAGESRecord::KEYRECORDID) != Level::Benign) return;
+  if (IMG.TypedSignature) {
+    setUpTypedSignature();
+    return;
+  }
   std::string file = CLIP(IMG.FILENAME.view());
   std::error_code error;
   if (file.empty() || !std::filesystem::exists(MapPath(file), error)) {
@@ -376,6 +376,22 @@ void DrawApplicationRun::setUpSignature() {
   image->x = left + static_cast<int>((SignatureBoxWidth - width) / 2);
   image->y = top + static_cast<int>((SignatureBoxHeight - height) / 2);
   image->hidden = false;
+}
+
+// The font's name is kept in two parts of 20 characters: a name longer
+// than the first part goes on in the second. Without a font name the
+// typed signature does not print.
+void DrawApplicationRun::setUpTypedSignature() {
+  const std::string face = CLIP(std::string(IMG.SignatureFont1.view()) + std::string(IMG.SignatureFont2.view()));
+  if (TRIM(face).empty()) return;
+  signatureText_ = CLIP(IMG.SignatureText.view());
+  ReportControl* text = report().find("?SIGNATURETEXT");
+  if (!text) return;
+  text->font.face = face;
+  text->font.size = IMG.SignatureFontSize;
+  text->font.color = IMG.SignatureFontColor;
+  text->font.style = IMG.SignatureFontStyle;
+  text->hidden = false;
 }
 
 void DrawApplicationRun::setUpDraw() {
@@ -423,8 +439,18 @@ void DrawApplicationRun::printZeros() {
 
 // Without the extra columns the standard sheet has no previous billings
 // and amount due: their columns go, and the others share the width.
+const DrawApplicationRun::ColumnSpans& DrawApplicationRun::columnsWithExtraColumns() const {
+  return DrawApplicationRunInternal::WithExtraColumns;
+}
+
+const DrawApplicationRun::ColumnSpans& DrawApplicationRun::columnsWithoutExtraColumns() const {
+  return DrawApplicationRunInternal::WithoutExtraColumns;
+}
+
 void DrawApplicationRun::respaceWithoutExtraColumns() {
   using namespace DrawApplicationRunInternal;
+  const ColumnSpans& with = columnsWithExtraColumns();
+  const ColumnSpans& without = columnsWithoutExtraColumns();
   std::vector<int> bands;
   for (const char* band : StandardColumnBands) bands.push_back(report()[band].number());
   const int heading = report()[StandardHeading].number();
@@ -433,9 +459,9 @@ void DrawApplicationRun::respaceWithoutExtraColumns() {
     // The heading's own block above the column heads keeps its place.
     if (c->parent == heading && c->y < ColumnHeadsTop) continue;
     const int from = c->x;
-    c->x = respaced(from);
+    c->x = respaced(from, with, without);
     if (c->width) {
-      c->width = respaced(from + *c->width) - c->x;
+      c->width = respaced(from + *c->width, with, without) - c->x;
       if (*c->width <= 0 && c->type() != ControlType::Line) c->hidden = true;
     }
   }

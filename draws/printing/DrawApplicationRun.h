@@ -10,6 +10,7 @@
 // recipients the user kept, and opens the workbook on "Create Spreadsheet".
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,13 @@ enum DrawCoverVersion : BYTE {
 
 class DrawApplicationRun : public ReportFrame {
 public:
+  // The continuation sheet's columns A to K with the percentage column
+  // after G: where each begins and ends across the sheet.
+  struct ColumnSpan {
+    int from, to;
+  };
+  using ColumnSpans = std::array<ColumnSpan, 12>;
+
   DrawApplicationRun(std::string procedure, std::string module, int number, DrawWorkbookKind kind);
   ~DrawApplicationRun() override;
 
@@ -64,10 +72,14 @@ protected:
   // Page set-up.
   void setUpBars();
   void setUpSignature();
+  void setUpTypedSignature();
   void setUpDraw();
   void setUpFillIn();
   void setUpCustomizable();
   void respaceWithoutExtraColumns();
+  // The columns with the extra columns J and K, and where they move without them.
+  virtual const ColumnSpans& columnsWithExtraColumns() const;
+  virtual const ColumnSpans& columnsWithoutExtraColumns() const;
   void printZeros();
   void setUpBlankForm();
 

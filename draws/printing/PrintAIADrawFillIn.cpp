@@ -27,6 +27,15 @@ namespace PrintAIADrawFillInInternal {
 constexpr const char* Heading = "?FORMGROUPSTANDARD";
 constexpr std::string_view ContinuationPagePlaceholder = "?CN?";
 
+// The printed continuation form's columns: with the extra columns, and
+// where its fields stand without them.
+constexpr DrawApplicationRun::ColumnSpans FormWithExtraColumns{
+    {{0, 594}, {594, 2188}, {2188, 3073}, {3073, 3885}, {3885, 4792}, {4792, 5563}, {5563, 6552}, {6552, 6906},
+     {6906, 7583}, {7583, 8292}, {8292, 9021}, {9021, 10000}}};
+constexpr DrawApplicationRun::ColumnSpans FormWithoutExtraColumns{
+    {{0, 594}, {594, 2500}, {2500, 3500}, {3500, 4500}, {4500, 5400}, {5400, 6375}, {6375, 7792}, {7792, 8281},
+     {8281, 9010}, {9010, 10000}, {10000, 10000}, {10000, 10000}}};
+
 class FillInApplicationRun : public DrawApplicationRun {
 public:
   FillInApplicationRun() : DrawApplicationRun("PrintAIADrawFillIn", "zunar$zunaraia", 1605, DrawWorkbookKind::FillIn) {}
@@ -82,6 +91,9 @@ protected:
     }
     return true;
   }
+
+  const ColumnSpans& columnsWithExtraColumns() const override { return FormWithExtraColumns; }
+  const ColumnSpans& columnsWithoutExtraColumns() const override { return FormWithoutExtraColumns; }
 
 private:
   // The cover on a page of its own after the continuation sheets.

@@ -6,7 +6,10 @@
 // The three boxes choose the order and the filter: unit-price jobs only by
 // billing type limited to "U", else every job by job ID; active open jobs
 // always, inactive and closed ones when their box is checked. With request
-// 6 the worksheet is not opened.
+// 6 the worksheet is not opened. In the start view (unit-price jobs, active
+// and open) the keys typed on the list add up to a prefix of the job ID,
+// shown in the locator; every other view goes to the first job whose ID
+// begins with the key typed.
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/ListHelpers.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
@@ -86,9 +90,31 @@ bool JobShown(const ShowBoxes& boxes, const JCHEADERRecord& job) {
 
 bool IsUnitPriceJob(const JCHEADERRecord& job) { return CLIP(job.BillingType.view()) == "U"; }
 
+// Unit-price jobs, active and open: the view the list opens in.
+bool IsStartView(const ShowBoxes& boxes) {
+  return boxes.UPBOnly == 1 && boxes.ShowInactive == 0 && boxes.ShowClosed == 0;
+}
+
 class JobBrowse : public BROWSECLASS {
 public:
-  explicit JobBrowse(const ShowBoxes& boxes) : boxes_(boxes) {}
+  JobBrowse(const ShowBoxes& boxes, STRING<20>& prefixShown) : boxes_(boxes), prefixShown_(prefixShown) {}
+
+  // The start view adds the keys typed on the list up to a prefix of the
+  // job ID and shows it in the locator; the other views go by the key
+  // typed alone, as the list's own sort header does.
+  int TAKEKEY() override {
+    if (PrefixWindow && IsStartView(boxes_) && Prefix.TakeKey(PrefixWindow->keyCode())) {
+      prefixShown_ = Prefix.Typed;
+      if (PrefixControl) PrefixWindow->display(PrefixControl);
+      Locate(Prefix.Typed);
+      return Level::Notify;
+    }
+    return BROWSECLASS::TAKEKEY();
+  }
+
+  IncrementalLocatorClass Prefix;
+  Window* PrefixWindow = nullptr;  // the list's window, whose key and locator these are
+  int PrefixControl = 0;
 
   int VALIDATERECORD() override { return JobShown(boxes_, JCH) ? RecordOK : RecordFiltered; }
 
@@ -106,12 +132,13 @@ public:
 
 private:
   const ShowBoxes& boxes_;
+  STRING<20>& prefixShown_;
 };
 
 class ThisWindow : public FrameWindowManager {
 public:
   ThisWindow(Window& window, Queue<JobRow>& queue)
-      : FrameWindowManager("BrowseUPB"), QuickWindow(window), Rows(queue), Browse(Boxes) {
+      : FrameWindowManager("BrowseUPB"), QuickWindow(window), Rows(queue), Browse(Boxes, LocatorText) {
     RemembersPosition = true;
   }
 
@@ -130,6 +157,7 @@ public:
     setUpList();
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);
+    RememberEntries({"?JobLocator"});
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();
@@ -170,6 +198,8 @@ public:
     } else if (field == control("?UPBONLY") || field == control("?SHOWINACTIVE") ||
                field == control("?SHOWCLOSED")) {
       Update();
+      Browse.Prefix.Reset();
+      LocatorText = "";
       Browse.SETSORT(Boxes.UPBOnly == 1 ? UnitPriceJobOrder : AllJobOrder, true);
       afterRefill();
     } else if (field == control("?JOBLOCATOR")) {
@@ -185,6 +215,11 @@ public:
     if (FIELD() == list() && EVENT() == Event::AlertKey &&
         (KEYCODE() == KeyCode::Enter || KEYCODE() == KeyCode::MouseLeft2)) {
       POST(Event::Accepted, list());
+      return Level::Notify;
+    }
+    // The locator shows what was typed; the typing itself is done on the list.
+    if (FIELD() == control("?JOBLOCATOR") && EVENT() == Event::Selected) {
+      SELECT(list());
       return Level::Notify;
     }
     return FrameWindowManager::TAKEFIELDEVENT();
@@ -214,6 +249,9 @@ private:
     Browse.AddField(fieldRef(JCH.Closed), fieldRef(Rows.Closed));
     Browse.AddField(fieldRef(JCH.RecordID), fieldRef(Rows.RecordID));
     Browse.InitSortHeader();
+    Browse.Prefix.Init(fieldRef(JCH.JobID));
+    Browse.PrefixWindow = &QuickWindow;
+    Browse.PrefixControl = control("?JOBLOCATOR");
     Browse.AskProcedure = Worksheet;
   }
 

@@ -7,14 +7,15 @@
 // voucher's rate (the cost line's percent, else the vendor's) is the net,
 // the earlier billings less the same retention are the previous payments,
 // and the difference is due this estimate. The heading prints the three
-// job fields and the agreement text the company's "Unit Price Billing"
-// options choose. Nothing is written.
+// job fields, the company's logo and the agreement text the company's
+// "Unit Price Billing" options choose. Nothing is written.
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/ApplyReportAppearance.h"
+#include "frame/CompanyLogo.h"
 #include "frame/ReportFrame.h"
 #include "jobbilling/unitprice/UnitPriceShared.h"
 #include "platform/data/FileStatements.h"
@@ -118,6 +119,7 @@ protected:
 
 private:
   void heading(const SYSTEMSRecord& company, const ARLIMITSRecord& options) {
+    PlaceCompanyLogo(report(), company, "?LOGO", {"?COMPNAME", "?COMPANYLINEONE", "?COMPANYLINETWO", "?COMPANYLINETHREE"});
     compName_ = CLIP(company.CompanyName.view());
     const AddressLines lines = VoucherAddress(
         company.Address1.view(), company.Address2.view(),

@@ -44,6 +44,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListHelpers.h"
+#include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/UnitPriceBilling.h"
@@ -138,7 +139,7 @@ public:
     for (const char* use : DateFields) AlertDateKeys(QuickWindow[use]);
     for (const char* use : {"?PRINTBILLING", "?PRINTVOUCHERS"}) QuickWindow[use].alerts.insert(KeyCode::MouseRight);
     Control& list = QuickWindow["?LIST"];
-    for (int key : {KeyCode::Enter, KeyCode::MouseLeft2}) list.alerts.insert(key);
+    for (int key : {KeyCode::Enter, KeyCode::MouseLeft2, KeyCode::MouseRight}) list.alerts.insert(key);
     list.queue = &Lines;
     list.cellColors = [](int row, int) {
       CellColors colors;
@@ -171,6 +172,10 @@ public:
       const int field = FIELD();
       if (field == QuickWindow.number("?LIST") && (KEYCODE() == KeyCode::Enter || KEYCODE() == KeyCode::MouseLeft2)) {
         POST(Event::Accepted, QuickWindow.number("?CHANGE"));
+        return Level::Notify;
+      }
+      if (field == QuickWindow.number("?LIST") && KEYCODE() == KeyCode::MouseRight) {
+        listPopup();
         return Level::Notify;
       }
       if ((field == QuickWindow.number("?PRINTBILLING") || field == QuickWindow.number("?PRINTVOUCHERS")) &&
@@ -387,6 +392,13 @@ private:
     CallProcedure("UpdateUPBPhase");
     JCH = job;
     refreshLines();
+  }
+
+  // The list's right-click menu: "SendTo" does what the Send To button does.
+  void listPopup() {
+    POPUPCLASS popup;
+    popup.AddItem("SendTo", "SendTo");
+    if (popup.Ask() == "SendTo" && Lines.Records() > 0) sendTo();
   }
 
   void sendTo() {

@@ -6,7 +6,9 @@ namespace {
 
 RecordLayout imagesLayout{std::type_identity<IMAGESRecord>{},
                           KV_RECORD_FIELDS(IMAGESRecord, RECORDID, Type, NUMERICID, STRINGID, CAPTION, IMAGETYPE,
-                                           FILENAME, FILEDATE, FILETIME, SCALE, PLACEMENT, TEXTPOSITION)};
+                                           FILENAME, FILEDATE, FILETIME, SCALE, PLACEMENT, TEXTPOSITION,
+                                           TypedSignature, SignatureText, SignatureFont1, SignatureFont2,
+                                           SignatureFontSize, SignatureFontColor, SignatureFontStyle)};
 
 }  // namespace
 

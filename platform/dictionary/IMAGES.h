@@ -24,6 +24,16 @@ struct IMAGESRecord {
   ULONG SCALE;
   STRING<20> PLACEMENT;
   STRING<20> TEXTPOSITION;
+  // A contractor's signature typed rather than scanned: its text printed in
+  // the font named by the two name parts joined, at the size, colour
+  // (00BBGGRR) and style (400 normal, 700 bold) given.
+  BYTE TypedSignature;
+  STRING<50> SignatureText;
+  STRING<20> SignatureFont1;
+  STRING<20> SignatureFont2;
+  BYTE SignatureFontSize;
+  LONG SignatureFontColor;
+  LONG SignatureFontStyle;
 
   static const Key KEYRECORDID;       // primary, numbered one above the highest
   static const Key KEYTYPENUMERICID;  // a numeric owner's attachments, duplicates

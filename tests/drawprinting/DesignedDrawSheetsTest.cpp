@@ -120,6 +120,12 @@ TEST_F(DesignedDrawSheetsTest, DesigningWithoutAFileOpensTheDesignerOnceAtATime)
   std::string opened;
   for (const TraceRecord& w : windows) opened += w.toJson() + "\n";
   EXPECT_NE(opened.find("Report Designer"), std::string::npos) << opened;
+  // A new form of this sheet's type, under the name every new form starts with.
+  ASSERT_FALSE(user.waitedIn.empty());
+  const WindowView& designer = user.waitedIn.back();
+  ASSERT_NE(designer.find("?LOC:ReportType"), nullptr);
+  EXPECT_EQ(TRIM(designer.find("?LOC:ReportType")->text), "PrintAIACoverQZ");
+  EXPECT_EQ(TRIM(designer.find("?LOC:ReportName")->text), "New report");
 
   // While another designer is open, a second request does nothing.
   ASSERT_TRUE(ClaimFormDesigner());

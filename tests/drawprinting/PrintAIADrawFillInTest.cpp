@@ -52,7 +52,7 @@ TEST_F(PrintAIADrawFillInTest, CoverVersionChoosesTheCover) {
     std::size_t pages;
     const char* coverText;  // on the last page; nullptr: no cover at all
   };
-  const Case cases[] = {{1, 2, "Construction Manager-Adviser Edition"}, {2, 1, nullptr}, {4, 1, nullptr}};
+  const Case cases[] = {{1, 2, "CONSTRUCTION MANAGER-ADVISER EDITION"}, {2, 1, nullptr}, {4, 1, nullptr}};
   for (const Case& c : cases) {
     changeJob([&](JCHEADERRecord& job) { job.AIAPrintArchitect = c.version; });
     prepare();
@@ -62,6 +62,51 @@ TEST_F(PrintAIADrawFillInTest, CoverVersionChoosesTheCover) {
     if (c.coverText) EXPECT_TRUE(contains(page(dump, 2), c.coverText)) << dump;
     else EXPECT_FALSE(contains(dump, "Page 1 of")) << dump;
     EXPECT_TRUE(contains(page(dump, 1), "CONTINUATION SHEET")) << dump;
+  }
+}
+
+// The strokes drawn on a page (a ticked box adds two).
+int strokesOn(const std::string& file) {
+  pages::PageReadResult read = pages::readPageFile(file);
+  if (!read) return -1;
+  int strokes = 0;
+  for (const pages::PageRecordAt& record : read.page->records) {
+    if (std::holds_alternative<pages::LineTo>(record.record)) ++strokes;
+  }
+  return strokes;
+}
+
+TEST_F(PrintAIADrawFillInTest, AdviserCoverTicksTheJobsDistribution) {
+  struct Case {
+    BYTE owner, manager, architect, contractor;
+  };
+  int untickedStrokes = -1;
+  for (const Case& c : {Case{0, 0, 0, 0}, Case{1, 0, 1, 0}, Case{1, 1, 1, 1}}) {
+    changeJob([&](JCHEADERRecord& job) {
+      job.AIAPrintArchitect = 1;
+      job.DistOwner = c.owner;
+      job.DistOther1 = c.manager;
+      job.DistArchitect = c.architect;
+      job.DistContractor = c.contractor;
+      job.DistOther2 = 1;  // not on this edition's cover
+    });
+    prepare();
+    user.keptPages.clear();
+    print("PrintAIADrawFillIn");
+    ASSERT_EQ(user.keptPages.size(), 2u);
+    const int strokes = strokesOn(user.keptPages[1]);
+    if (untickedStrokes < 0) untickedStrokes = strokes;
+    EXPECT_EQ(strokes - untickedStrokes, 2 * (c.owner + c.manager + c.architect + c.contractor));
+  }
+  // The four boxes stand one under the other at the form's place, in its order.
+  const std::vector<pages::TextItem> items = textOf({user.keptPages[1]});
+  int lastY = 0;
+  for (const char* caption : {"OWNER", "CONSTRUCTION", "MANAGER", "ARCHITECT", "CONTRACTOR"}) {
+    std::vector<pages::TextItem> found = itemsNamed(items, caption);
+    ASSERT_EQ(found.size(), 1u) << caption;
+    EXPECT_GT(found.front().x, 500 + 8740) << caption;
+    EXPECT_GT(found.front().y, lastY) << caption;
+    lastY = found.front().y;
   }
 }
 

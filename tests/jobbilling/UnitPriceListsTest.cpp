@@ -83,6 +83,33 @@ press ?CLOSE
                                   "Phases' tab in the Job Setup program.");
 }
 
+// The start view adds the keys typed up to a prefix of the job ID, shown
+// in the locator; the locator itself hands the focus on to the list.
+TEST_F(UnitPriceListsTest, KeysTypedInTheStartViewMakeAJobIDPrefix) {
+  OPEN(JCHEADER);
+  addJob("310500", "U", 1, 0);
+  addJob("310700", "U", 1, 0);
+  testsupport::RecordedRun r = run("BrowseUPB", 0, R"S(window "Unit Price Billing Job Selection"
+focus ?JOBLOCATOR
+key 3
+key 1
+key 0
+key 7
+expect field ?JOBLOCATOR "3107"
+press ?CHANGE
+window "(Job 310700)"
+press ?CANCEL
+window "Unit Price Billing Job Selection"
+check ?SHOWINACTIVE
+expect field ?JOBLOCATOR ""
+key 3
+key 1
+expect field ?JOBLOCATOR ""
+press ?CLOSE
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(UnitPriceListsTest, TheRecordCountSaysRecordForOne) {
   GLO.RECORDCOUNTS = 1;
   testsupport::RecordedRun r = run("BrowseUPB", 0, R"S(window "Unit Price Billing Job Selection"

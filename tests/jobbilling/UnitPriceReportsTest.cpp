@@ -2,13 +2,17 @@
 // units billed, 20 more now): the statement of work done to the customer
 // and to each subcontractor, its real page numbers on a long job, and the
 // subcontract payment voucher with its figures to date, paying only the
-// subcontractor with current work.
+// subcontractor with current work, and the company logo on its heading.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "UnitPriceFixture.h"
 #include "platform/dictionary/ARLIMITS.h"
+#include "platform/dictionary/IMAGES.h"
+#include "platform/kits/ZunMisc.h"
+#include "platform/pages/PageState.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/ReportFrameFixture.h"
@@ -157,6 +161,78 @@ TEST_F(UnitPriceReportsTest, TheVoucherPaysTheWorkToDateLessRetentionAndEarlierP
   }
   EXPECT_EQ(dump.find("Lone Star Striping"), std::string::npos);
   EXPECT_EQ(CLIP(PDFFILENAME.view()), pdfFolder.string() + "\\Subcontract Payment Voucher.pdf");
+}
+
+// The pictures a page file draws: their left edges and heights, in
+// thousandths of an inch from the page's corner.
+std::vector<std::pair<int, int>> picturesOn(const std::string& file) {
+  std::vector<std::pair<int, int>> found;
+  pages::PageReadResult read = pages::readPageFile(file);
+  if (!read) return found;
+  pages::PageState state(*read.page);
+  const double toThousandths = 1000.0 / read.page->unitsPerInch;
+  for (const pages::PageRecordAt& record : read.page->records) {
+    if (state.apply(record.record)) continue;
+    if (const auto* picture = std::get_if<pages::StretchDib>(&record.record)) {
+      const double top = state.pageY(picture->destination.top) * toThousandths;
+      const double bottom = state.pageY(picture->destination.bottom) * toThousandths;
+      found.emplace_back(static_cast<int>(std::lround(state.pageX(picture->destination.left) * toThousandths)),
+                         static_cast<int>(std::lround(bottom - top)));
+    }
+  }
+  return found;
+}
+
+// The logo of the company's invoice format, at its size and placement:
+// beside the letterhead it stands 0.27 inch left of its place; above it,
+// the company name goes under it; "N" prints none.
+TEST_F(UnitPriceReportsTest, TheVoucherHeadingCarriesTheCompanyLogo) {
+  struct Case {
+    const char* placement;
+    const char* textPosition;
+    unsigned long percent;
+    int height;       // 0: no logo
+    int nameBelow;    // how far the company name moves down
+  };
+  CREATE(IMAGES);
+  ASSERT_EQ(IMAGES.access().Open(), 0) << ERROR();
+  SYS.InvoiceFormat = "UPB";
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  int nameY = -1;
+  for (const Case& c : {Case{"N", "", 100, 0, 0}, Case{"C", "", 150, 1275, 0}, Case{"C", "", 300, 850, 0},
+                        Case{"C", "A", 100, 850, 950}}) {
+    SCOPED_TRACE(std::string(c.placement) + c.textPosition + " " + std::to_string(c.percent));
+    EMPTY(IMAGES);
+    CLEAR(IMAGES);
+    IMG.RECORDID = 1;
+    IMG.Type = "ARInvoice";
+    IMG.STRINGID = "UPB";
+    IMG.FILENAME = (kv::testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+    IMG.PLACEMENT = c.placement;
+    IMG.TEXTPOSITION = c.textPosition;
+    IMG.SCALE = c.percent;
+    STOREIMAGEFILE();
+    ADD(IMAGES);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    user.keptPages.clear();
+    print("PrintUPSubVoucher");
+    ASSERT_FALSE(user.keptPages.empty());
+    const auto pictures = picturesOn(user.keptPages.front());
+    const std::vector<pages::TextItem> names = itemsNamed(textOf({user.keptPages.front()}), "Redstone Builders");
+    ASSERT_FALSE(names.empty());
+    if (nameY < 0) nameY = names.front().y;  // where the name stands without a logo
+    EXPECT_EQ(names.front().y - nameY, c.nameBelow);
+    if (c.height == 0) {
+      EXPECT_TRUE(pictures.empty());
+      continue;
+    }
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures.front().second, c.height, 2);
+    if (*c.textPosition != 'A') {
+      EXPECT_EQ(pictures.front().first, 500 + 2650 - 270);
+    }
+  }
 }
 
 }  // namespace

@@ -62,6 +62,22 @@ press ?OK
   EXPECT_EQ(figures("030"), "0.00/0.00 0.00/0.00 0.00/0.00");
 }
 
+// The list's right-click menu sends the list on as the Send To button does.
+TEST_F(UpdateUPBTest, TheListsMenuSendsTheListOn) {
+  testsupport::RecordedRun r = run(R"S(select ?LIST 1
+rightclick ?LIST
+popup "SendTo"
+window "Send List Contents To"
+close
+window "Unit Price Billing"
+rightclick ?LIST
+popup 0
+window "Unit Price Billing"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // OK on the last line opens no further form; a line billed past its
 // estimate shows a negative remaining quantity.
 TEST_F(UpdateUPBTest, TheLastLinesOkEndsTheChain) {

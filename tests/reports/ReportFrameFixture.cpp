@@ -17,6 +17,7 @@ namespace kv::testing {
 
 UserAction AnsweringUser::nextAction(const WindowView& window, int timer) {
   if (timer <= 0) {
+    waitedIn.push_back(window);
     auto press = pressInWindow.find(window.title);
     const ControlView* button = press == pressInWindow.end() ? nullptr : window.find(press->second);
     return button ? UserAction{UserAction::Kind::Press, button->number} : UserAction{UserAction::Kind::Close};

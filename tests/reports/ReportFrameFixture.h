@@ -46,6 +46,7 @@ public:
   std::vector<FileDialogRequest> dialogs;
   std::vector<PreviewRequest> previews;
   std::vector<std::string> progressTexts;  // the percentage text each time the progress window waited
+  std::vector<WindowView> waitedIn;  // each window without a timer as it was when it waited for the user
   std::filesystem::path keepFolder;  // where the previewer keeps copies of the pages it shows
   std::vector<std::string> keptPages;
   int ticks = 0;
