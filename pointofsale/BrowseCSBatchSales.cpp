@@ -228,7 +228,7 @@ File* const saleDeleteFiles[] = {&CSHEADB, &CSDETB, &CSAUTHB, &INMASTER, &INITEM
 // Inside the copy's transaction: the sale in the CSHEADB buffer as a new
 // sale of `target`, and each of its lines as a new line that holds stock.
 // False, with `failure`, when a write failed.
-bool insertCopy(const std::vector<CSDETBRecord>& lines, ULONG target, std::string& failure) {
+bool insertCopy(const std::vector<CSDETBRecord>& lines, ULONG target, bool testing, std::string& failure) {
   const CSHEADBRecord original = CSHB;
   CLEAR(CSHEADB);
   if (!ReserveAutoNumber(CSHEADB)) {
@@ -251,6 +251,9 @@ bool insertCopy(const std::vector<CSDETBRecord>& lines, ULONG target, std::strin
       return false;
     }
     const ULONG detailID = CSDB.DETAILID;
+    if (testing)
+      MESSAGE("Just added a record while copying sale to different batch|Records=" +
+              std::to_string(RECORDS(CSDETB)));
     CSDB = line;
     CSDB.DETAILID = detailID;
     CSDB.HeaderID = copyID;
@@ -415,7 +418,7 @@ void BrowseCSBatchWindow::dropSale(int row, bool copying) {
       }
       if (failure.empty()) {
         CSHB = sale;
-        if (insertCopy(lines, target, failure)) {
+        if (insertCopy(lines, target, TestingMessages, failure)) {
           COMMIT();
           if (ERRORCODE() != 0) failure = ERROR() + " Committing the copy";
         } else {

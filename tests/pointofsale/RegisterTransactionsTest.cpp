@@ -459,6 +459,54 @@ expect closed 1
 
 // ---- the sales ----
 
+// What the list hands to the other windows: a listed sale to the sale
+// screen (changed, or only viewed by a read-only user), its receipt, the
+// suspended sales; and a register with sales to post is not deleted.
+TEST_F(RegisterTransactions, TheListHandsItsSaleToTheSaleScreenReceiptAndSuspendedSales) {
+  std::vector<std::pair<int, ULONG>> opened;
+  StandIn saleScreen("UpdateCSHeader", [&] {
+    opened.emplace_back(GLOBALREQUEST, CSHB.RECORDID);
+    GLOBALRESPONSE = 2;
+  });
+  std::vector<ULONG> receipts;
+  StandIn receipt("PrintCashRegisterReceipt", [&] {
+    receipts.push_back(CSHB.RECORDID);
+    EXPECT_EQ(CurrentSaleHandOver().ReceiptPreview, 1);
+  });
+  std::string recallFilter;
+  StandIn recall("RecallSale", [&] { recallFilter = CLIP(REPORTFILTER.view()); });
+  Run r = list(R"(select ?REGISTERLIST 1
+expect rows ?SALESLIST 3
+expect field ?LOC:BATCHTOTAL "78.48"
+select ?SALESLIST 2
+press ?CHANGESALE
+press ?VIEWSALE
+press ?PRINTRECEIPT
+press ?VIEWSUSPENDED
+press ?DELETEREGISTER
+expect message "This Register cannot be deleted while unposted"
+answer 1
+key Ctrl+Alt+T
+expect message "Testing messages have been enabled."
+answer 1
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  ARREADONLY = 1;
+  r = list("select ?REGISTERLIST 1\nselect ?SALESLIST 2\npress ?SALESLIST\npress ?CLOSE\nexpect closed 1\n");
+  ARREADONLY = 0;
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(opened, (std::vector<std::pair<int, ULONG>>{{2, 5002}, {6, 5002}, {6, 5002}}));
+  EXPECT_EQ(receipts, (std::vector<ULONG>{5002}));
+  EXPECT_EQ(recallFilter, "ViewOnly");
+  const std::vector<std::string> log = userLog();
+  bool logged = false;
+  for (const std::string& row : log) logged = logged || row.ends_with("Viewed suspended sales");
+  EXPECT_TRUE(logged);
+}
+
+
 // Deleting a sale reverses its card payments (a failed one parked under
 // register 100), gives back its stock at the line's place, and deletes the
 // sale and its lines.
