@@ -315,6 +315,6 @@ void UpdateCSBatch() {
   POPBIND();
 }
 
-KV_EXPORTED_PROCEDURE(UpdateCSBatch);
+KV_INTERNAL_PROCEDURE(UpdateCSBatch);
 
 }  // namespace kv
