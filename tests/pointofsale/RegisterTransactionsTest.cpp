@@ -622,6 +622,13 @@ expect closed 1
 // missing from sales still on file, and nothing of a sale since deleted.
 TEST_F(RegisterTransactions, RetrieveLostSaleDetailsAddsOnlyTheMissingLinesOfSalesOnFile) {
   addLine(16, 5001, "COIL-CLEAN", 1, "5.00");
+  Run none = list(R"(key Ctrl+Alt+R
+expect message "System could not find a backup of the detail file to restore from."
+answer 1
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(none.result.status, 0) << none.result.failure;
   PREPOSTBACKUP();
   ASSERT_TRUE(std::filesystem::exists(folder / "PrePost.db"));
   OPEN(CSDETB);
