@@ -97,8 +97,12 @@ int BatchFormWindow::Kill() {
 
 int BatchFormWindow::Ask() {
   switch (Request) {
-    case InsertRecord: QuickWindow.title = "Adding an " + std::string(kind_.titleNoun); break;
-    case ChangeRecord: QuickWindow.title = "Changing an " + std::string(kind_.titleNoun); break;
+    case InsertRecord:
+      QuickWindow.title = "Adding " + std::string(kind_.titleArticle) + " " + std::string(kind_.titleNoun);
+      break;
+    case ChangeRecord:
+      QuickWindow.title = "Changing " + std::string(kind_.titleArticle) + " " + std::string(kind_.titleNoun);
+      break;
     case ViewRecord: QuickWindow.title = "View Record"; break;
     default: break;
   }

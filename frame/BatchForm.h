@@ -68,6 +68,7 @@ struct BatchFormKind {
   // opens; empty leaves REPORTFILTER as it is.
   std::string_view typedAccountFilter;
   bool usesStartPosition;               // opens at STARTX, STARTY
+  std::string_view titleArticle = "an"; // "Adding an AR Invoice Batch", "Adding a Register"
 };
 
 // The fields of the batch record the common part reads and writes; they

@@ -143,6 +143,8 @@ constexpr std::array sections{
     GuideSection{"TotalSale", "point-of-sale"},
     GuideSection{"BrowseCSHistoryLimits", "point-of-sale"},
     GuideSection{"UpdateCSHistoryLimits", "point-of-sale"},
+    GuideSection{"BrowseCSBatch", "point-of-sale"},
+    GuideSection{"UpdateCSBatch", "point-of-sale"},
     GuideSection{"BrowseOrderListLimits", "order-listings"},
     GuideSection{"UpdateOrderListLimits", "order-listings"},
     GuideSection{"BrowseQuoteListLimits", "order-listings"},

@@ -18,6 +18,7 @@
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"

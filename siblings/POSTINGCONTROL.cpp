@@ -32,6 +32,9 @@
 #include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/CSAUTH.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETAIL.h"
+#include "platform/dictionary/CSDETB.h"
+#include "platform/dictionary/CSHEADER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -44,6 +47,7 @@
 #include "receivables/RetentionReconciliation.h"
 #include "siblings/PostingCopy.h"
 #include "siblings/PostingEngine.h"
+#include "siblings/RegisterPostings.h"
 #include "siblings/VoidPostings.h"
 
 namespace kv {
@@ -54,6 +58,7 @@ constexpr BYTE InvoicePosting = 2;
 constexpr BYTE ReceiptPosting = 3;
 constexpr BYTE InvoiceVoidPosting = 12;
 constexpr BYTE ReceiptVoidPosting = 16;
+constexpr BYTE RegisterPosting = 17;
 constexpr BYTE Posted = 99;
 
 thread_local LONG lastPostingNumber = 0;
@@ -661,7 +666,7 @@ File* const receiptPostingFiles[] = {&ARBATCHR, &ARRCPTB, &ARINVREB, &ARRCPT,  &
 // The files a posting makes when the company has none yet.
 bool madeWhenMissing(const File* file) {
   return file == &ARRETRECB || file == &ARRETREC || file == &ARRCPT || file == &ARINVREC || file == &ARRCPTB ||
-         file == &CSAUTHB || file == &CSAUTH;
+         file == &CSAUTHB || file == &CSAUTH || file == &CSDETB || file == &CSHEADER || file == &CSDETAIL;
 }
 
 bool openFiles(std::span<File* const> files) {
@@ -740,6 +745,11 @@ void postReceiptVoids() {
   if (postInOneTransaction(ReceiptVoidRun::files(), run)) posted(run);
 }
 
+void postRegisters() {
+  RegisterPostingRun run;
+  if (postInOneTransaction(RegisterPostingRun::files(), run)) posted(run);
+}
+
 // Opens what `files` needs, runs `post` and closes again what it opened.
 void withFilesOpen(std::span<File* const> files, const std::function<void()>& post) {
   std::vector<File*> opened;
@@ -773,12 +783,13 @@ void POSTINGCONTROL(const PostingStep& step) {
   using namespace POSTINGCONTROLInternal;
   lastOutcome = {};
   if (POSTTYPE != InvoicePosting && POSTTYPE != ReceiptPosting && POSTTYPE != InvoiceVoidPosting &&
-      POSTTYPE != ReceiptVoidPosting)
+      POSTTYPE != ReceiptVoidPosting && POSTTYPE != RegisterPosting)
     return;
   if (!periodOpenForPosting()) return;
   if (POSTTYPE == InvoicePosting) withFilesOpen(invoicePostingFiles, [&] { postInvoices(step); });
   else if (POSTTYPE == ReceiptPosting) withFilesOpen(receiptPostingFiles, postReceipts);
   else if (POSTTYPE == InvoiceVoidPosting) withFilesOpen(InvoiceVoidRun::files(), postInvoiceVoids);
+  else if (POSTTYPE == RegisterPosting) withFilesOpen(RegisterPostingRun::files(), postRegisters);
   else withFilesOpen(ReceiptVoidRun::files(), postReceiptVoids);
 }
 

@@ -31,7 +31,8 @@
 // the unposted rows go. No ledger entry is made for a write-off or an
 // increase.
 //
-// The void kinds (12 invoices, 16 receipts) are VoidPostings.h's.
+// The void kinds (12 invoices, 16 receipts) are VoidPostings.h's, the
+// register kind (17, the cash registers' sales) RegisterPostings.h's.
 //
 // Every kind posts into the session's fiscal period CurrentFiscalPeriod
 // (set at sign-on to the ledger's period holding that day): when it is 0,

@@ -1,5 +1,7 @@
 #include "platform/dictionary/CSHEADB.h"
 
+#include "platform/dictionary/CSHEADER.h"
+
 namespace kv {
 
 namespace CSHEADBInternal {
@@ -23,5 +25,9 @@ const Key CSHEADBRecord::KEYRECORDID =
 const Key CSHEADBRecord::KEYBATCHID = CSHEADB.key("KEYBATCHID", 0, Asc(&CSHEADBRecord::BATCHID));
 const Key CSHEADBALIASRecord::KEYRECORDID = CSHEADBALIAS.keyOf(CSHEADBRecord::KEYRECORDID);
 const Key CSHEADBALIASRecord::KEYBATCHID = CSHEADBALIAS.keyOf(CSHEADBRecord::KEYBATCHID);
+
+// A posted sale keeps its record ID, so a new sale is numbered above the
+// posted ones too: posting empties the unposted file.
+const NumberingDeclaration registerSaleNumbers{CSHEADB, {&CSHEADERRecord::KEYRECORDID}};
 
 }  // namespace kv

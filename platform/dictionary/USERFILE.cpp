@@ -11,7 +11,7 @@ RecordLayout userfileLayout = RecordLayout{std::type_identity<USERFILERecord>{},
                                              ManagerRestriction, Options, FirstName, LastName, PostARInvoices,
                                              PostARReceipts, BackupBeforePosting, CommissionAllowed, EMAILSERVER,
                                              EMAILPORT, EMAILLOGIN, EMAILPASSWORD, EMAILSSL, EMAILTLS, EMAILADDRESS,
-                                             ImportAddCustomers, ImportAddJobs)}
+                                             ImportAddCustomers, ImportAddJobs, PostRegisters)}
         .keepSecret("PASSWORD")
         .keepSecret("EMAILPASSWORD");
 

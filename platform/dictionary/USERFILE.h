@@ -44,6 +44,7 @@ struct USERFILERecord {
   // What the invoice import may add on the user's word (1 allowed).
   BYTE ImportAddCustomers;
   BYTE ImportAddJobs;
+  BYTE PostRegisters;             // 1: may post the cash registers' sales
 
   static const Key KEYUSERID;  // one record per user ID, any letter case
 };

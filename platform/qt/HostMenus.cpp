@@ -43,7 +43,7 @@ const std::vector<PlannedMenu>& plannedMenus() {
       {"Job Billing", {"BrowseAutoJob", "GenerateTimeBilling", "BrowseUPB"}},
       {"Draws", {"BrowseAIA", "BrowsePhaseTotalLimits"}},
       {"Contacts", {"BrowseCMMasterAct", "BrowseCMMaster", "BrowseCMGroup", "BrowseCMLetter", "SetupEmail", "BrowseContactListing"}},
-      {"Point of Sale", {"PointOfSale", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
+      {"Point of Sale", {"PointOfSale", "BrowseCSBatch", "BrowseCSHeader", "BrowseCSHistoryLimits"}},
       {"Sales Orders",
        {"BrowseOrder", "BrowseQuote", "BrowseOrderListLimits", "BrowseQuoteListLimits", "BrowseBackorderListLimits"}},
       {"Utilities", {"BrowseInvoiceVoid"}},

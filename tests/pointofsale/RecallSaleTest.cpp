@@ -18,7 +18,9 @@ class RecallSaleTest : public MiscWindowsTest {
 protected:
   void SetUp() override {
     MiscWindowsTest::SetUp();
+    // The sales of the list are these alone, not the demo's.
     OPEN(CSHEADB);
+    EMPTY(CSHEADB);
     addSale(7001, 1, "Suspended at the counter", "12.50", 1);
     addSale(7002, 2, "Suspended at will-call", "40.00", 1);
     addSale(7003, 1, "Finished sale", "8.00", 0);

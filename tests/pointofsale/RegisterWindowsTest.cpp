@@ -55,6 +55,10 @@ protected:
     MiscWindowsTest::SetUp();
     savedCompany = COMPANYID.str();
     COMPANYID = "RBS";
+    // The unposted sales are each test's own, not the demo's.
+    OPEN(CSHEADB);
+    EMPTY(CSHEADB);
+    CLOSE(CSHEADB);
   }
   void TearDown() override {
     COMPANYID = savedCompany;

@@ -136,7 +136,8 @@ TEST(HostMenus, OneMenuForEachPartWithTheWindowsAPersonOpensByTheirTitles) {
                 "Contacts: BrowseCMMasterAct=Contacts / Activities, BrowseCMMaster=Contacts, "
                 "BrowseCMGroup=Communicate with Groups, BrowseCMLetter=Messages, SetupEmail=Server Information, "
                 "BrowseContactListing=Contact Listings,",
-                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSHeader=Cash Register History, "
+                "Point of Sale: PointOfSale=Select a Cash Register, BrowseCSBatch=Cash Register Transactions, "
+                "BrowseCSHeader=Cash Register History, "
                 "BrowseCSHistoryLimits=Cash Sales History Listing,",
                 "Sales Orders: BrowseOrder=Sales Orders, BrowseQuote=Price Quotes, BrowseOrderListLimits=Sales Order "
                 "Listing, BrowseQuoteListLimits=Price Quote Listing, BrowseBackorderListLimits=Backorder Listing,",

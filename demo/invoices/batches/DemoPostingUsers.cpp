@@ -1,6 +1,7 @@
 // The demo company's users as the posting guard sees them: the user ADM
-// (Dana Whitfield) may post invoices, and a second user KL (Kim Lopez) may
-// not; both are signed on to the company, idle.
+// (Dana Whitfield) may post invoices, receipts and the registers' sales,
+// and a second user KL (Kim Lopez) may not; both are signed on to the
+// company, idle.
 #include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/NETUSER.h"
@@ -21,6 +22,7 @@ bool grantPosting(DemoContext& demo) {
     USR.LastName = "Whitfield";
     USR.PostARInvoices = 1;
     USR.PostARReceipts = 1;
+    USR.PostRegisters = 1;
     PUT(USERFILE);
     written = ERRORCODE() == 0;
   }
