@@ -9,13 +9,16 @@
 // quote form on a copy of the highlighted quote; Print Price Quote prints it.
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "orders/entry/OrderListWindow.h"
+#include "orders/entry/OrderPrintCalls.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORQASHD.h"
 #include "platform/dictionary/ORQDET.h"
 #include "platform/dictionary/ORQHEAD.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -204,12 +207,13 @@ private:
     RELATE::ORQHEAD.Update();
   }
 
-  // The standard quote form of the highlighted quote; reports go to the
+  // The highlighted quote on the company's quote form; reports go to the
   // previewer again afterwards.
   void printQuote() {
     if (!fetchHighlighted()) return;
     DECIMALVARIABLE = static_cast<long long>(ORQH.QUOTEID);
-    CallProcedure("PrintQuote");
+    ReadCompanySetUpOpening();
+    PrintQuoteOnLayout(CLIP(SYS.QuoteForm.view()), CLIP(SYS.QuoteFormFile.view()));
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
   }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -16,9 +18,11 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/ProcedureStandIn.h"
@@ -300,6 +304,49 @@ press ?CLOSE
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(print.calls.load(), 1);
   EXPECT_EQ(handed.load(), 3);
+}
+
+// A company that prints its quotes on a designed form: a missing form file
+// is told and nothing is filled or printed; an existing one has the quote
+// filled into the print copy and the form run from its folder and name.
+TEST_F(OrderLists, TheQuoteListPrintsOnTheCompanysDesignedForm) {
+  std::atomic<long long> filled{0};
+  std::atomic<bool> formNamed{false};
+  testsupport::ProcedureStandIn fill("CREATEQUOTEPRINT", [&filled] { filled.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  FormStandIn designed("PrintPriceQuoteQZ", 1, [&formNamed] {
+    formNamed.store(FRB_REPORTSEARCHPATH.str() == "C:\\Forms\\" && FRB_REPORTFILENAME.str() == "quote.rpt" &&
+                    FRB_REPORTEDITACTION == 0);
+  });
+  FormStandIn standard("PrintQuote", 1);
+  OPEN(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.QuoteForm = "Quillet";
+  SYS.QuoteFormFile = "C:\\Forms\\quote.rpt";
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(SYSTEMS);
+  const std::string script = R"(select ?BROWSE:1 3
+press ?PRINTQUOTE
+)";
+  Run missing = run("BrowseQuote", 0, script + R"(expect message "Quillet filename: C:\\Forms\\quote.rpt does not exist."
+answer 1
+press ?CLOSE
+)");
+  ASSERT_EQ(missing.result.status, 0) << missing.result.failure;
+  EXPECT_EQ(fill.calls.load(), 0);
+  EXPECT_EQ(designed.calls.load(), 0);
+  const std::filesystem::path form = MapPath("C:\\Forms\\quote.rpt");
+  std::filesystem::create_directories(form.parent_path());
+  std::ofstream(form) << "type PrintPriceQuoteQZ\n";
+  Run printed = run("BrowseQuote", 0, script + "press ?CLOSE\n");
+  ASSERT_EQ(printed.result.status, 0) << printed.result.failure;
+  EXPECT_EQ(fill.calls.load(), 1);
+  EXPECT_EQ(filled.load(), 3);
+  EXPECT_EQ(designed.calls.load(), 1);
+  EXPECT_TRUE(formNamed.load());
+  EXPECT_EQ(standard.calls.load(), 0);
+  std::filesystem::remove(form);
 }
 
 // The count follows the filter; an empty list counts 0 and sends nothing.
