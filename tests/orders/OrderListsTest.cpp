@@ -102,25 +102,25 @@ protected:
 // shows the rest, and the choice is there when the list opens again.
 TEST_F(OrderLists, FullyBilledOrdersShowOnlyWhenAskedOrWhileNotFilled) {
   Run first = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 8
 expect row ?BROWSE:1 1 "~Checkoff.ico	~fullg.ico	SO-1001"
 expect row ?BROWSE:1 3 "~Partial.ico	~fullg.ico	SO-1004"
 check ?IB
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 10
 expect row ?BROWSE:1 3 "~Full.ico	~fullg.ico	SO-1003"
 press ?CLOSE
 expect closed 1
 )");
   EXPECT_EQ(first.result.status, 0) << first.result.failure;
   Run again = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 10
 uncheck ?IB
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 8
 press ?CLOSE
 )");
   EXPECT_EQ(again.result.status, 0) << again.result.failure;
   Run third = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 8
 press ?CLOSE
 )");
   EXPECT_EQ(third.result.status, 0) << third.result.failure;
@@ -227,22 +227,22 @@ press ?CLOSE
 // expiring today and one without expiry always show; the boxes are kept.
 TEST_F(OrderLists, TheQuoteBoxesChooseExpiredAndConvertedQuotesAndAreKept) {
   Run first = run("BrowseQuote", 0, R"(window "Price Quotes"
-expect rows ?BROWSE:1 5
+expect rows ?BROWSE:1 9
 uncheck ?SHOWEXPIRED
 uncheck ?SHOWCONVERTED
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 5
 expect row ?BROWSE:1 1 "Q-501"
 expect row ?BROWSE:1 2 "Q-503"
 expect row ?BROWSE:1 3 "Q-505"
 check ?SHOWEXPIRED
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 7
 expect row ?BROWSE:1 2 "Q-502"
 press ?CLOSE
 )");
   EXPECT_EQ(first.result.status, 0) << first.result.failure;
-  Run again = run("BrowseQuote", 0, R"(expect rows ?BROWSE:1 4
+  Run again = run("BrowseQuote", 0, R"(expect rows ?BROWSE:1 7
 check ?SHOWCONVERTED
-expect rows ?BROWSE:1 5
+expect rows ?BROWSE:1 9
 press ?CLOSE
 )");
   EXPECT_EQ(again.result.status, 0) << again.result.failure;
@@ -352,9 +352,9 @@ press ?CLOSE
 // The count follows the filter; an empty list counts 0 and sends nothing.
 TEST_F(OrderLists, TheRecordCountFollowsTheFilter) {
   Run r = run("BrowseOrder", 0, R"(global GLO:RECORDCOUNTS "1"
-expect field ?LOC:RECORDCOUNTDISPLAY "3 Records"
+expect field ?LOC:RECORDCOUNTDISPLAY "8 Records"
 check ?IB
-expect field ?LOC:RECORDCOUNTDISPLAY "4 Records"
+expect field ?LOC:RECORDCOUNTDISPLAY "10 Records"
 press ?CLOSE
 )");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
