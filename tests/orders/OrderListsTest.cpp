@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/PrintRunGuard.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORHEADER.h"
@@ -346,6 +347,21 @@ press ?CLOSE
   EXPECT_EQ(designed.calls.load(), 1);
   EXPECT_TRUE(formNamed.load());
   EXPECT_EQ(standard.calls.load(), 0);
+  // Another print of this user's quote copy is still running: told, and
+  // nothing is filled or printed.
+  {
+    UserID = "JLB";
+    PrintRunGuard running("JLB", QuotePrintRun);
+    ASSERT_TRUE(running.held());
+    Run refused = run("BrowseQuote", 0, script + R"(expect message "User JLB is already printing price quotes"
+answer 1
+press ?CLOSE
+)");
+    EXPECT_EQ(refused.result.status, 0) << refused.result.failure;
+    UserID = "";
+  }
+  EXPECT_EQ(fill.calls.load(), 1);
+  EXPECT_EQ(designed.calls.load(), 1);
   std::filesystem::remove(form);
 }
 
