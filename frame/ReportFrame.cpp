@@ -370,6 +370,8 @@ void ReportFrame::output() {
     if (previewing_) preview();
     else printDirectly();
   } else if (showable) {
+    // Reading to the end is no print: the caller learns nothing was done.
+    response_ = 2;
     nothingToPrint();
   }
 }

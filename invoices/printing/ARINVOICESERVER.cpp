@@ -14,7 +14,7 @@
 #include "invoices/printing/UsersPrintRows.h"
 #include "invoices/printing/PrintRequest.h"
 #include "invoices/printing/PrintRoad.h"
-#include "invoices/printing/PrintRunGuard.h"
+#include "frame/PrintRunGuard.h"
 #include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETPRT.h"

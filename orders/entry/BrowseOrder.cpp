@@ -312,7 +312,7 @@ private:
                                     ".  Are you sure you wish to reprint |the Pick Ticket?",
                                 "Re-Print Pick Ticket", 2)) {
       handOrderToPrint();
-      PrintOrderDocument(PickTicketFormat, PickTicketFile, "PrintSOPickTicketQZ", "PrintPickTicket");
+      PrintOrderDocument(PickTicketFormat, PickTicketFile, "Pick Ticket", "PrintSOPickTicketQZ", "PrintPickTicket");
     }
     afterPrint();
   }
@@ -325,7 +325,7 @@ private:
                              ".  Are you sure you wish to reprint |the Packing Slip?",
                          "Re-Print Packing Slip", 2)) {
       handOrderToPrint();
-      PrintOrderDocument(PackSlipFormat, PackSlipFile, "PrintSOPackSlipQZ", "PrintPackSlip");
+      PrintOrderDocument(PackSlipFormat, PackSlipFile, "Packing Slip", "PrintSOPackSlipQZ", "PrintPackSlip");
     }
     afterPrint();
   }

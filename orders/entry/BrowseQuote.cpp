@@ -9,6 +9,7 @@
 // quote form on a copy of the highlighted quote; Print Price Quote prints it.
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
 #include "orders/entry/JobHandOver.h"
 #include "orders/entry/OrderListWindow.h"
@@ -225,24 +226,13 @@ private:
     RELATE::ORQHEAD.Update();
   }
 
-  // The highlighted quote on the company's quote layout; reports go to the
+  // The highlighted quote on the company's quote form; reports go to the
   // previewer again afterwards.
   void printQuote() {
     if (!fetchHighlighted()) return;
-    const ORQHEADRecord quote = ORQH;
-    std::string format, file;
-    if (ACCESS::SYSTEMS.Open() == Level::Benign) {
-      SET(SYSTEMS);
-      NEXT(SYSTEMS);
-      if (ERRORCODE() == 0) {
-        format = CLIP(SYS.QuoteForm.view());
-        file = CLIP(SYS.QuoteFormFile.view());
-      }
-      ACCESS::SYSTEMS.Close();
-    }
-    ORQH = quote;
     DECIMALVARIABLE = static_cast<long long>(ORQH.QUOTEID);
-    PrintQuoteOnLayout(format, file);
+    ReadCompanySetUpOpening();
+    PrintQuoteOnLayout(CLIP(SYS.QuoteForm.view()), CLIP(SYS.QuoteFormFile.view()));
     if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
   }
 

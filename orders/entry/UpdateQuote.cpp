@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "orders/entry/OrderForm.h"
+#include "orders/entry/OrderPrintCalls.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -188,7 +190,10 @@ private:
   }
 
   void print() {
-    printAsSaved([] { CallProcedure("PrintQuote"); });
+    printAsSaved([] {
+      ReadCompanySetUpOpening();
+      PrintQuoteOnLayout(CLIP(SYS.QuoteForm.view()), CLIP(SYS.QuoteFormFile.view()));
+    });
   }
 
   // The order form makes an order of the quote as the screen shows it;

@@ -1,8 +1,11 @@
 #include "orders/printing/BackorderQueue.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/data/FileStatements.h"
+#include "platform/data/ScanFileFields.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/runtime/Strings.h"
@@ -28,6 +31,41 @@ std::string groupKey(const BackorderQueueRow& row, std::string_view printOrder) 
   if (printOrder == "I") return CLIP(row.QITEMID.view()) + '\n' + CLIP(row.QUNITNAME.view());
   if (printOrder == "N") return std::to_string(row.QCUSTOMERID);
   return CLIP(row.QCUSTOMERNAME.view());
+}
+
+// An order the listing takes, as its lines print it.
+struct TakenOrder {
+  ULONG id;
+  ULONG customer;
+  std::string customerName;
+  LONG date;
+  std::string salesRep;
+  std::string description;
+};
+
+// A backordered line found, with its place among the orders and its
+// sequence within its order.
+struct FoundLine {
+  std::size_t place;
+  ULONG sequence;
+  BackorderQueueRow row;
+};
+
+// The row of the line in the ORDETAIL buffer, of `order`.
+BackorderQueueRow lineRow(const TakenOrder& order) {
+  BackorderQueueRow row;
+  row.QORDERID = order.id;
+  row.QCUSTOMERID = order.customer;
+  row.QCUSTOMERNAME = order.customerName;
+  row.QCUSTOMERSTRING = customerString(order.customer, order.customerName);
+  row.QDATE = order.date;
+  row.QITEMID = ORD.ITEMID.view();
+  row.QDESCRIPTION = ORD.Description.view();
+  row.QUNITNAME = ORD.UnitName.view();
+  row.QQUANTITY = Decimal::fromDouble(ORD.QUANTITYBACKORDERED, 4);
+  row.QSALESREP = order.salesRep;
+  row.QORDERDESCRIPTION = order.description;
+  return row;
 }
 
 }  // namespace BackorderQueueInternal
@@ -62,31 +100,42 @@ bool BackorderBounds::takesItem(std::string_view itemId) const {
   return item >= itemFrom && (itemToOpen || item <= itemTo);
 }
 
+// Two scans that read only the fields the listing prints, rather than one
+// keyed read of lines per order: the orders taken, then every line once,
+// kept when its order was taken. The lines are then put in the order the
+// keyed reads gave them: their orders' stored order, then each order's
+// lines by sequence (and by stored order within one sequence).
 ScanResult CollectBackorders(const BackorderBounds& bounds, BackorderQueue& queue) {
+  using namespace BackorderQueueInternal;
   queue.clear();
-  return ScanFile(ORHEADER, [&]() -> ScanStep {
-    if (ORH.Status > 2 || !bounds.takesOrder(ORH.CUSTOMERID, ORH.ORDERID)) return ScanStep::Next;
-    const ORHEADERRecord order = ORH;
-    CLEAR(ORDETAIL);
-    ORD.ORDERID = order.ORDERID;
-    ScanResult lines = ScanMatching(ORD.KEYORDERID, 1, [&] {
-      if (ORD.QUANTITYBACKORDERED == 0 || !bounds.takesItem(ORD.ITEMID.view())) return;
-      BackorderQueueRow row;
-      row.QORDERID = order.ORDERID;
-      row.QCUSTOMERID = order.CUSTOMERID;
-      row.QCUSTOMERNAME = order.CustName.view();
-      row.QCUSTOMERSTRING = BackorderQueueInternal::customerString(order.CUSTOMERID, order.CustName.view());
-      row.QDATE = order.OrderDate;
-      row.QITEMID = ORD.ITEMID.view();
-      row.QDESCRIPTION = ORD.Description.view();
-      row.QUNITNAME = ORD.UnitName.view();
-      row.QQUANTITY = Decimal::fromDouble(ORD.QUANTITYBACKORDERED, 4);
-      row.QSALESREP = order.SalesRep.view();
-      row.QORDERDESCRIPTION = order.Description.view();
-      queue.push_back(row);
-    });
-    return lines.failed() ? ScanStep::Fail : ScanStep::Next;
+  std::vector<TakenOrder> orders;
+  std::unordered_map<ULONG, std::size_t> placeOf;
+  ScanResult scan = ScanFileFields(
+      ORHEADER, {&ORH.ORDERID, &ORH.CUSTOMERID, &ORH.Status, &ORH.CustName, &ORH.OrderDate, &ORH.SalesRep, &ORH.Description},
+      [&] {
+        if (ORH.Status > 2 || !bounds.takesOrder(ORH.CUSTOMERID, ORH.ORDERID)) return;
+        placeOf.emplace(ORH.ORDERID, orders.size());
+        orders.push_back({ORH.ORDERID, ORH.CUSTOMERID, ORH.CustName.str(), ORH.OrderDate, ORH.SalesRep.str(),
+                          ORH.Description.str()});
+      });
+  if (scan.failed()) return scan;
+  std::vector<FoundLine> found;
+  scan = ScanFileFields(ORDETAIL,
+                        {&ORD.ORDERID, &ORD.SEQUENCENO, &ORD.QUANTITYBACKORDERED, &ORD.ITEMID, &ORD.Description,
+                         &ORD.UnitName},
+                        [&] {
+                          if (ORD.QUANTITYBACKORDERED == 0) return;
+                          auto place = placeOf.find(ORD.ORDERID);
+                          if (place == placeOf.end() || !bounds.takesItem(ORD.ITEMID.view())) return;
+                          found.push_back({place->second, ORD.SEQUENCENO, lineRow(orders[place->second])});
+                        });
+  if (scan.failed()) return scan;
+  std::stable_sort(found.begin(), found.end(), [](const FoundLine& a, const FoundLine& b) {
+    return a.place != b.place ? a.place < b.place : a.sequence < b.sequence;
   });
+  queue.reserve(found.size());
+  for (FoundLine& line : found) queue.push_back(std::move(line.row));
+  return scan;
 }
 
 void SortBackorders(BackorderQueue& queue, std::string_view printOrder) {

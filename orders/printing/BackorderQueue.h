@@ -48,10 +48,11 @@ struct BackorderBounds {
   bool takesItem(std::string_view itemId) const;
 };
 
-// Reads the orders not completely filled (status 2 or less) in stored
-// order and each one's lines by ORD:KEYORDERID into the queue: every line
-// whose backordered quantity is not 0, within the bounds. ORHEADER and
-// ORDETAIL must be open; a read that fails ends the scan as failed.
+// Reads the orders not completely filled (status 2 or less) and their lines
+// into the queue: every line whose backordered quantity is not 0, within
+// the bounds, the orders in stored order and each one's lines in
+// ORD:KEYORDERID order. ORHEADER and ORDETAIL must be open; a read that
+// fails ends the scan as failed.
 ScanResult CollectBackorders(const BackorderBounds& bounds, BackorderQueue& queue);
 
 // Sorts the queue for the grouping ("I" item, then unit; "N" customer ID;

@@ -3,7 +3,10 @@
 // row selects (DECIMALVARIABLE 0, REPORTFILTER the row's ID) or the sample
 // order (999999999). Addresses are packed into print lines, bundles become
 // printable rows, and each copied order counts the print of the document
-// the caller names, all in one transaction.
+// the caller names, all in one transaction. A caller that prints one
+// order's pick ticket or packing slip on a designed form names it in
+// REPORTFILTER ("Pick Ticket", "Packing Slip"); any other text counts the
+// sales order form.
 #include <string>
 #include <vector>
 
@@ -186,7 +189,19 @@ bool FillOrderPrintRows(OrderDocument document) {
   });
 }
 
-void CREATEORPRINT() { FillOrderPrintRows(OrderDocument::SalesOrderForm); }
+OrderDocument OrderDocumentNamed(std::string_view name) {
+  const std::string document = UPPER(TRIM(name));
+  if (document == "PICK TICKET") return OrderDocument::PickTicket;
+  if (document == "PACKING SLIP") return OrderDocument::PackingSlip;
+  return OrderDocument::SalesOrderForm;
+}
+
+// The options road always prints sales order forms: there REPORTFILTER
+// holds the options row.
+void CREATEORPRINT() {
+  const bool oneOrder = Decimal(DECIMALVARIABLE).toInt64() != 0;
+  FillOrderPrintRows(oneOrder ? OrderDocumentNamed(REPORTFILTER.view()) : OrderDocument::SalesOrderForm);
+}
 
 KV_EXPORTED_PROCEDURE(CREATEORPRINT);
 

@@ -6,6 +6,8 @@
 #include "platform/dictionary/ORPHEAD.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 
 namespace kv {
 
@@ -25,12 +27,13 @@ DesignedOrderFormFiles OrderPrintCopyFiles() {
 DesignedOrderForm::DesignedOrderForm(std::string type, std::string pdfTitle, DesignedOrderFormFiles files,
                                      FormNameList (*names)(OrderFormVariables&))
     : DesignedReportForm({.type = std::move(type),
-                          .pdfTitle = std::move(pdfTitle),
+                          .pdfTitle = pdfTitle,
                           .opened = {&ARCUST, files.lines, files.headers, &USERFILE},
                           .kept = {files.headers, files.lines, &ARCUST},
                           .countFile = files.lines},
                          names(variables_)),
-      files_(std::move(files)) {
+      files_(std::move(files)),
+      pdfTitle_(std::move(pdfTitle)) {
   keepVariables(variables_);
 }
 
@@ -51,8 +54,10 @@ std::size_t DesignedOrderForm::collectRows() {
   CLEAR(*files_.headers);
   files_.selectUser();
   ScanFormRows(*files_.headersOfUser, 1, [&] { headers.push_back(CopyFormRecord(*files_.headers)); });
+  customers_.clear();
   for (const FormRecordCopy& header : headers) {
     PutFormRecord(*files_.headers, header);
+    customers_.insert(files_.customer());
     const std::size_t before = rows_.size();
     CLEAR(*files_.lines);
     files_.selectLines();
@@ -68,6 +73,27 @@ void DesignedOrderForm::loadRow(std::size_t row) {
   CLEAR(ARCUST);
   ARC.CustomerID = files_.customer();
   if (ARC.CustomerID != 0) GetFormRecord(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+}
+
+// The mail globals as the caller left them may name anyone: the offer is
+// the copy's one customer (its contact, else its name), or nobody when the
+// copy holds several customers' documents, and the user confirms it.
+bool DesignedOrderForm::confirmMailRecipient() {
+  MM.TOADDRESS = "";
+  MM.TONAME = "";
+  MM.SUBJECT = pdfTitle_ + " from " + CLIP(PrintCompanyName.view());
+  if (customers_.size() == 1 && *customers_.begin() != 0) {
+    CLEAR(ARCUST);
+    ARC.CustomerID = *customers_.begin();
+    GetFormRecord(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    if (ARC.CustomerID != 0) {
+      MM.TOADDRESS = ARC.Email.view();
+      MM.TONAME = TRIM(ARC.Contact.view()).empty() ? ARC.CustomerName.view() : ARC.Contact.view();
+    }
+  }
+  GLOBALRESPONSE = 0;
+  CallProcedure("ConfirmOrderMailRecipient");
+  return GLOBALRESPONSE == 1;
 }
 
 }  // namespace kv

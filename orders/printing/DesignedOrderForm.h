@@ -1,12 +1,15 @@
 // The order desk's user-designed forms (sales order, pick ticket, packing
 // slip, price quote): each runs a form over the signed-in user's print copy
 // (its header rows, each with its lines, the customer of each), never over
-// another user's rows; the form's own filter narrows further. A member
-// gives its report type, PDF title, print files and names.
+// another user's rows; the form's own filter narrows further. Its PDF is
+// mailed only to a recipient the user confirms, the customer offered when
+// the copy holds one customer's documents. A member gives its report type,
+// PDF title, print files and names.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,7 @@ protected:
   void fillVariables() override;
   std::size_t collectRows() override;
   void loadRow(std::size_t row) override;
+  bool confirmMailRecipient() override;
 
 private:
   struct Row {
@@ -52,8 +56,12 @@ private:
   };
 
   DesignedOrderFormFiles files_;
+  std::string pdfTitle_;
   OrderFormVariables variables_;
   std::vector<Row> rows_;
+  // The customers of this user's copy: one customer is offered as the mail's
+  // recipient.
+  std::set<ULONG> customers_;
 };
 
 }  // namespace kv

@@ -89,6 +89,13 @@ ListingFormatForm::ListingFormatForm(const ListingFormDesign& design, Window& wi
                                      std::vector<unsigned char>& savedFormat)
     : FormatFormWindow(design.procedure, window, navigation, savedFormat), design_(design) {}
 
+int ListingFormatForm::Ask() {
+  const std::string named = "  (" + CLIP(ARL.ReportTitle.view()) + ")";
+  if (Request == DeleteRecord && design_.deleteNamesFormat && !CLIP(FormWindow.title).ends_with(named))
+    FormWindow.title = CLIP(FormWindow.title) + named;
+  return FormatFormWindow::Ask();
+}
+
 void ListingFormatForm::PrimeKindDefaults() {
   FormatRecord(ARL).Kind() = design_.kind;
   ARL.PRINTORDER = "A";

@@ -42,6 +42,9 @@ struct ListingFormDesign {
   // The first state ticked on a new format (open orders, current quotes);
   // false for a form without states.
   bool firstStateByDefault = false;
+  // A delete shows the format's title after the window's own, as a change
+  // does.
+  bool deleteNamesFormat = false;
   // The documents of the ID and number ranges.
   const ListedDocuments& documents;
 };
@@ -55,6 +58,7 @@ protected:
   std::string InsertTitle() const override { return std::string(design_.insertTitle); }
   std::string ChangeTitle() const override { return std::string(design_.changeTitle); }
   std::string HelpTopic() const override { return std::string(design_.helpTopic); }
+  int Ask() override;
   void PrimeKindDefaults() override;
   bool RunReport() override;
   bool FromJobFillsTo() const override { return true; }

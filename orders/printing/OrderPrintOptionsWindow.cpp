@@ -104,7 +104,7 @@ int OrderPrintOptionsWindow::TAKEACCEPTED() {
     }
   } else if (is(LookupButtons[0]) || is(LookupButtons[1])) {
     Update();
-    PickCustomer(is(LookupButtons[0]) ? ARL.CUSTOMERFROM : ARL.CUSTOMERTO);
+    pickBound(is(LookupButtons[0]));
   } else if (field == printButton_) {
     print();
   }
@@ -123,6 +123,13 @@ int OrderPrintOptionsWindow::TAKEFIELDEVENT() {
     }
   }
   return FrameWindowManager::TAKEFIELDEVENT();
+}
+
+// A customer picked for a bound fills both its number and its name, so the
+// bound stands whichever kind of range is chosen later.
+void OrderPrintOptionsWindow::pickBound(bool from) {
+  if (!PickCustomer(from ? ARL.CUSTOMERFROM : ARL.CUSTOMERTO)) return;
+  (from ? ARL.NameFrom : ARL.NameTo) = ARC.CustomerName.view();
 }
 
 // The order range is open while "Selected Orders" is ticked, the customer

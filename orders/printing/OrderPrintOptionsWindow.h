@@ -4,7 +4,8 @@
 // only open orders chosen, and "Print" saves it and hands its ID to the run
 // in REPORTFILTER (DECIMALVARIABLE 0). The order range and the customer
 // range (by number or by name) are enabled by their check boxes; a typed
-// customer number not on file opens the customer list. A window gives its
+// customer number not on file opens the customer list, and a customer
+// picked with a look-up button fills the bound's number and name. A window gives its
 // procedure, its kind and its run.
 #pragma once
 
@@ -37,6 +38,7 @@ protected:
 
 private:
   void findOrMakeOptions();
+  void pickBound(bool from);
   void showRanges();
   void setGroup(std::string_view use, bool shown, bool enabled);
   void print();

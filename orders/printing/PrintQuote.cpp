@@ -45,6 +45,7 @@ protected:
   std::string MailSubject() const override { return "Price Quote from " + CLIP(CompanyName.view()); }
   std::string SeveralDocumentsPdf() const override { return "Price Quote.pdf"; }
   long long DocumentsOnFile() override { return RECORDS(ORQHEAD); }
+  const PrintRunKind& RunKind() const override { return QuotePrintRun; }
 
   void PrintLines() override {
     PrintLineRows(ORQPDET, ORQPD, ORQPDETRecord::KEYQUOTEID, "ORQPDet", [] {

@@ -56,8 +56,11 @@ StandardOrderForm::StandardOrderForm(std::string procedure, std::string module, 
 }
 
 // The copy is filled before anything prints; a fill that kept nothing
-// prints nothing, so no earlier copy is printed in its place.
+// prints nothing, so no earlier copy is printed in its place. While the
+// form runs no other print of this user fills the copy it prints.
 bool StandardOrderForm::Start() {
+  guard_.emplace(UserID.str(), RunKind());
+  if (!guard_->held()) return false;
   EMAILME = 0;
   ReportPdfRequest = 0;
   ReadCompanySetUpOpening();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/PrintRunGuard.h"
 #include "frame/ReportFrame.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -57,6 +58,8 @@ protected:
   virtual bool PrintsCompanyLetterhead() const { return true; }
   // The PDF's name after `documents` documents, the last in the buffer.
   virtual std::string PdfNameAfter(int documents) const;
+  // The print rows the form fills: one print of them at a time per user.
+  virtual const PrintRunKind& RunKind() const { return OrderPrintRun; }
 
   const SYSTEMSRecord& company() const { return company_; }
 
@@ -90,6 +93,7 @@ protected:
 private:
   void readCustomer(ULONG customer);
 
+  std::optional<PrintRunGuard> guard_;
   SYSTEMSRecord company_{};
   STRING<100> footerMessage_;
   STRING<40> companyName_;

@@ -24,6 +24,7 @@ const ListingFormDesign design{
     .helpTopic = "html/SO_Quote_Listing.htm#so_price_quote_listing_enter_or_edit",
     .report = "PrintQuoteList",
     .firstStateByDefault = true,
+    .deleteNamesFormat = true,
     .documents = PriceQuotes,
 };
 

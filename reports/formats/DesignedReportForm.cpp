@@ -197,7 +197,7 @@ bool DesignedReportForm::writePdf() {
     return false;
   }
   TellFileWritten(path);
-  if (EMAILME != 1) return true;
+  if (EMAILME != 1 || !confirmMailRecipient()) return true;
   ReportMailTarget target{CLIP(MM.TOADDRESS.view()), CLIP(MM.TONAME.view()), CLIP(MM.SUBJECT.view()),
                           CLIP(USR.EMAILMESSAGE.view())};
   for (const std::string& error : MailPdfTo(2, CLIP(PDFFILENAME.view()), target))

@@ -61,6 +61,10 @@ protected:
   // A run whose PDF is cut per customer afterwards: the PDF is always
   // written, unasked and unopened, and never mailed whole.
   virtual bool writesPdfForMailing() const { return false; }
+  // Before a written PDF is mailed to the mail globals (MM): a procedure
+  // may offer its own recipient there and have the user confirm it; false
+  // mails nothing.
+  virtual bool confirmMailRecipient() { return true; }
 
   void OPENVIEW() override;
   void SAVEBUFFERS() override { copies_.store(); }

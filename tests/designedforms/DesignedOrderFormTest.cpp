@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,40 @@ end
   EXPECT_TRUE(contains(text, "SO-1007 BOLT-7 for JLB")) << text;
   EXPECT_FALSE(contains(text, "SO-1008")) << text;
   EXPECT_EQ(GLOBALRESPONSE, 1);
+}
+
+// The mail never goes to the mail globals as an earlier run left them: the
+// copy's one customer is offered, and only a confirmed recipient is mailed.
+TEST_F(DesignedOrderFormTest, TheMailGoesOnlyToARecipientTheUserConfirms) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = 101;
+  ARC.CustomerName = "Baker Brothers";
+  ARC.Email = "orders@baker.example";
+  ADD(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  addCopy("JLB", 1, 7, "SO-1007", "BOLT-7");
+  UserID = "JLB";
+  useForm("order.rpt", "type PrintSalesOrderQZ\nname Order\nband detail height=250\n"
+                       "  expr 0,0,6000,250 \"CLIP(ORPH:OrderNumber)\"\nend\n");
+  user.previewAnswer = PreviewAnswer::Email;
+  for (bool confirmed : {false, true}) {
+    SCOPED_TRACE(confirmed ? "confirmed" : "closed");
+    MM.TOADDRESS = "someone@earlier.example";
+    MM.TONAME = "Earlier Run";
+    user.pressInWindow.clear();
+    if (confirmed) user.pressInWindow["Confirm Email Recipient"] = "?OK";
+    useForm("order.rpt", "type PrintSalesOrderQZ\nname Order\nband detail height=250\n"
+                         "  expr 0,0,6000,250 \"CLIP(ORPH:OrderNumber)\"\nend\n");
+    ASSERT_TRUE(CallProcedure("PrintSalesOrderQZ"));
+    EXPECT_TRUE(std::filesystem::exists(pdfFolder / "Sales Order.pdf"));
+    const std::vector<std::filesystem::path> mailed = filesIn(outbox);
+    ASSERT_EQ(mailed.size(), confirmed ? 1u : 0u);
+    if (!confirmed) continue;
+    std::ifstream in(mailed[0]);
+    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(contains(message, "orders@baker.example")) << message;
+    EXPECT_FALSE(contains(message, "earlier.example")) << message;
+  }
 }
 
 TEST_F(DesignedOrderFormTest, AStatementFormIsRefusedAsAnOrderForm) {

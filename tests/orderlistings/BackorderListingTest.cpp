@@ -4,7 +4,11 @@
 // lines of orders completely filled left out.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "orders/printing/BackorderQueue.h"
+#include "platform/runtime/Strings.h"
 #include "tests/orderlistings/OrderListingFixture.h"
 
 namespace kv::testing {
@@ -152,6 +156,34 @@ TEST_F(BackorderListing, NothingBackorderedPrintsNothing) {
   ASSERT_EQ(user.messages.size(), 1u);
   EXPECT_EQ(user.messages[0].caption, "Nothing to Print...");
   EXPECT_NE(user.messages[0].text.find("Your Limits have excluded the one record!"), std::string::npos);
+}
+
+// The queue keeps the orders in their stored order and each order's lines
+// in sequence, whatever order the lines were written in; lines of orders
+// out of the bounds, and lines not backordered, stay out.
+TEST_F(BackorderListing, TheQueueKeepsStoredOrdersAndTheirLinesInSequence) {
+  addOrder({.id = 5, .customer = 4, .name = "Fifth"});
+  addOrder({.id = 2, .customer = 8, .name = "Second"});
+  addOrder({.id = 9, .customer = 30, .name = "Out of range"});
+  addLine({.order = 2, .item = "S2", .backordered = 1, .sequence = 15});
+  addLine({.order = 5, .item = "F30", .backordered = 1, .sequence = 30});
+  addLine({.order = 5, .item = "F10", .backordered = 1, .sequence = 10});
+  addLine({.order = 9, .item = "N1", .backordered = 1, .sequence = 5});
+  addLine({.order = 5, .item = "F20", .backordered = 2, .sequence = 20});
+  addLine({.order = 5, .item = "F00", .backordered = 0, .sequence = 1});
+  addLine({.order = 2, .item = "S1", .backordered = 1, .sequence = 12});
+  ARLIMITSRecord f = format(1, BackorderListingKind, "I");
+  f.SELECTEDCUSTOMERS = 1;
+  f.CUSTOMERFROM = 1;
+  f.CUSTOMERTO = 20;
+  reopen();
+  BackorderQueue queue;
+  ASSERT_FALSE(CollectBackorders(BackorderBounds::Of(f), queue).failed());
+  std::vector<std::string> got;
+  for (const BackorderQueueRow& row : queue) got.push_back(std::to_string(row.QORDERID) + " " + CLIP(row.QITEMID.view()));
+  EXPECT_EQ(got, (std::vector<std::string>{"5 F10", "5 F20", "5 F30", "2 S1", "2 S2"}));
+  ASSERT_FALSE(queue.empty());
+  EXPECT_EQ(CLIP(queue[0].QCUSTOMERSTRING.view()), "(4) Fifth");
 }
 
 }  // namespace BackorderListingTestInternal

@@ -96,7 +96,7 @@ TEST_F(DocumentListing, AFormatSelectingNoOrderPrintsNothing) {
   ARLIMITSRecord f = format(1, OrderListingKind, "N");
   f.SELECTEDCUSTOMERS = 1;
   f.CUSTOMERFROM = 50;
-  print("PrintOrderList", f);
+  EXPECT_EQ(print("PrintOrderList", f), 2) << "a run that printed nothing is not done";
   EXPECT_TRUE(user.keptPages.empty());
   ASSERT_EQ(user.messages.size(), 1u);
   EXPECT_EQ(user.messages[0].caption, "Nothing to Print...");

@@ -108,6 +108,16 @@ expect closed 2
   EXPECT_EQ(listRowsOf(source), 2);
 }
 
+// The quote listing's form names the format it is about to delete.
+TEST_F(ListingFormats, TheQuoteFormNamesTheFormatItDeletes) {
+  ULONG id = addListingFormat(QuoteListingKind, "Desk Quotes", "JD", 0, {});
+  Run r = run("UpdateQuoteListLimits", DeleteRecord, "fetch ARLIMITS KEYLIMITID \"" + std::to_string(id) + R"S("
+window "Update the ARLimits File  (Desk Quotes)"
+press ?Cancel
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // A new format of each form saved as it opens carries its kind's
 // defaults.
 TEST_F(ListingFormats, NewFormatsCarryTheirDefaults) {

@@ -52,6 +52,7 @@ struct ListedLineRow {
   ULONG assembly = 0;
   std::string amount = "0";
   BYTE taxable = 0;
+  ULONG sequence = 0;  // 0: the line's own number
 };
 
 struct ListedQuote {
@@ -133,7 +134,7 @@ protected:
     ORD.QUANTITYBACKORDERED = l.backordered;
     ORD.AMOUNT = *Decimal::parse(l.amount);
     ORD.TAXABLE = l.taxable;
-    ORD.SEQUENCENO = ORD.DETAILID;
+    ORD.SEQUENCENO = l.sequence != 0 ? l.sequence : ORD.DETAILID;
     ADD(ORDETAIL);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }

@@ -470,8 +470,8 @@ expect closed 1
 TEST_F(ConvertToInvoiceTest, TheOrderListTellsTheBatchOfTheAddedInvoice) {
   ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
   Run r = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect row ?BROWSE:1 3 "SO-2050"
-select ?BROWSE:1 3
+expect row ?BROWSE:1 8 "SO-2050"
+select ?BROWSE:1 8
 press ?INVOICE
 window "Converting"
 select ?MOD:BATCHID 1

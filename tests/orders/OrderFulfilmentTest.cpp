@@ -265,7 +265,7 @@ TEST_F(OrderFulfilment, TheListOfShipmentsWorksOnEachShipmentsOwnLine) {
   addLine(3);
   const Decimal item = itemCommitted();
   Run r = run("BrowseFulfillOrderDetail", 0, R"(window "Browse the ORShip File"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 7
 select ?BROWSE:1 2
 press ?CHANGE
 window "Updating Fulfillment"
@@ -277,11 +277,11 @@ expect message "Are you sure you want to delete this record?"
 answer 1
 expect message "This line has been billed"
 answer 1
-select ?BROWSE:1 3
+select ?BROWSE:1 7
 press ?DELETE
 expect message "Are you sure you want to delete this record?"
 answer 1
-expect rows ?BROWSE:1 2
+expect rows ?BROWSE:1 6
 press ?CLOSE
 expect closed 1
 )");

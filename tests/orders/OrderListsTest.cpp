@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include <filesystem>
 #include <fstream>
 
+#include "frame/PrintRunGuard.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ORHEADER.h"
@@ -24,6 +27,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/ProcedureStandIn.h"
@@ -103,25 +107,25 @@ protected:
 // shows the rest, and the choice is there when the list opens again.
 TEST_F(OrderLists, FullyBilledOrdersShowOnlyWhenAskedOrWhileNotFilled) {
   Run first = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 8
 expect row ?BROWSE:1 1 "~Checkoff.ico	~fullg.ico	SO-1001"
 expect row ?BROWSE:1 3 "~Partial.ico	~fullg.ico	SO-1004"
 check ?IB
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 10
 expect row ?BROWSE:1 3 "~Full.ico	~fullg.ico	SO-1003"
 press ?CLOSE
 expect closed 1
 )");
   EXPECT_EQ(first.result.status, 0) << first.result.failure;
   Run again = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 10
 uncheck ?IB
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 8
 press ?CLOSE
 )");
   EXPECT_EQ(again.result.status, 0) << again.result.failure;
   Run third = run("BrowseOrder", 0, R"(window "Sales Orders"
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 8
 press ?CLOSE
 )");
   EXPECT_EQ(third.result.status, 0) << third.result.failure;
@@ -228,22 +232,22 @@ press ?CLOSE
 // expiring today and one without expiry always show; the boxes are kept.
 TEST_F(OrderLists, TheQuoteBoxesChooseExpiredAndConvertedQuotesAndAreKept) {
   Run first = run("BrowseQuote", 0, R"(window "Price Quotes"
-expect rows ?BROWSE:1 5
+expect rows ?BROWSE:1 9
 uncheck ?SHOWEXPIRED
 uncheck ?SHOWCONVERTED
-expect rows ?BROWSE:1 3
+expect rows ?BROWSE:1 5
 expect row ?BROWSE:1 1 "Q-501"
 expect row ?BROWSE:1 2 "Q-503"
 expect row ?BROWSE:1 3 "Q-505"
 check ?SHOWEXPIRED
-expect rows ?BROWSE:1 4
+expect rows ?BROWSE:1 7
 expect row ?BROWSE:1 2 "Q-502"
 press ?CLOSE
 )");
   EXPECT_EQ(first.result.status, 0) << first.result.failure;
-  Run again = run("BrowseQuote", 0, R"(expect rows ?BROWSE:1 4
+  Run again = run("BrowseQuote", 0, R"(expect rows ?BROWSE:1 7
 check ?SHOWCONVERTED
-expect rows ?BROWSE:1 5
+expect rows ?BROWSE:1 9
 press ?CLOSE
 )");
   EXPECT_EQ(again.result.status, 0) << again.result.failure;
@@ -307,12 +311,70 @@ press ?CLOSE
   EXPECT_EQ(handed.load(), 3);
 }
 
+// A company that prints its quotes on a designed form: a missing form file
+// is told and nothing is filled or printed; an existing one has the quote
+// filled into the print copy and the form run from its folder and name.
+TEST_F(OrderLists, TheQuoteListPrintsOnTheCompanysDesignedForm) {
+  std::atomic<long long> filled{0};
+  std::atomic<bool> formNamed{false};
+  testsupport::ProcedureStandIn fill("CREATEQUOTEPRINT", [&filled] { filled.store(Decimal(DECIMALVARIABLE).toInt64()); });
+  FormStandIn designed("PrintPriceQuoteQZ", 1, [&formNamed] {
+    formNamed.store(FRB_REPORTSEARCHPATH.str() == "C:\\Forms\\" && FRB_REPORTFILENAME.str() == "quote.rpt" &&
+                    FRB_REPORTEDITACTION == 0);
+  });
+  FormStandIn standard("PrintQuote", 1);
+  OPEN(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.QuoteForm = "Quillet";
+  SYS.QuoteFormFile = "C:\\Forms\\quote.rpt";
+  PUT(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(SYSTEMS);
+  const std::string script = R"(select ?BROWSE:1 3
+press ?PRINTQUOTE
+)";
+  Run missing = run("BrowseQuote", 0, script + R"(expect message "Quillet filename: C:\\Forms\\quote.rpt does not exist."
+answer 1
+press ?CLOSE
+)");
+  ASSERT_EQ(missing.result.status, 0) << missing.result.failure;
+  EXPECT_EQ(fill.calls.load(), 0);
+  EXPECT_EQ(designed.calls.load(), 0);
+  const std::filesystem::path form = MapPath("C:\\Forms\\quote.rpt");
+  std::filesystem::create_directories(form.parent_path());
+  std::ofstream(form) << "type PrintPriceQuoteQZ\n";
+  Run printed = run("BrowseQuote", 0, script + "press ?CLOSE\n");
+  ASSERT_EQ(printed.result.status, 0) << printed.result.failure;
+  EXPECT_EQ(fill.calls.load(), 1);
+  EXPECT_EQ(filled.load(), 3);
+  EXPECT_EQ(designed.calls.load(), 1);
+  EXPECT_TRUE(formNamed.load());
+  EXPECT_EQ(standard.calls.load(), 0);
+  // Another print of this user's quote copy is still running: told, and
+  // nothing is filled or printed.
+  {
+    UserID = "JLB";
+    PrintRunGuard running("JLB", QuotePrintRun);
+    ASSERT_TRUE(running.held());
+    Run refused = run("BrowseQuote", 0, script + R"(expect message "User JLB is already printing price quotes"
+answer 1
+press ?CLOSE
+)");
+    EXPECT_EQ(refused.result.status, 0) << refused.result.failure;
+    UserID = "";
+  }
+  EXPECT_EQ(fill.calls.load(), 1);
+  EXPECT_EQ(designed.calls.load(), 1);
+  std::filesystem::remove(form);
+}
+
 // The count follows the filter; an empty list counts 0 and sends nothing.
 TEST_F(OrderLists, TheRecordCountFollowsTheFilter) {
   Run r = run("BrowseOrder", 0, R"(global GLO:RECORDCOUNTS "1"
-expect field ?LOC:RECORDCOUNTDISPLAY "3 Records"
+expect field ?LOC:RECORDCOUNTDISPLAY "8 Records"
 check ?IB
-expect field ?LOC:RECORDCOUNTDISPLAY "4 Records"
+expect field ?LOC:RECORDCOUNTDISPLAY "10 Records"
 press ?CLOSE
 )");
   EXPECT_EQ(r.result.status, 0) << r.result.failure;

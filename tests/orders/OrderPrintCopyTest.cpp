@@ -27,6 +27,7 @@
 #include "platform/dictionary/ORQPHEAD.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/Money.h"
@@ -216,6 +217,39 @@ TEST_F(OrderPrintCopy, EachUserKeepsACopyOfTheirOwn) {
   EXPECT_TRUE(lines("JLB", 7).empty());
   EXPECT_EQ(lines("MKT", 7), jlb);
   EXPECT_EQ(headers("MKT"), std::vector<ULONG>{7});
+}
+
+// The registered fill raises the count of the document its caller names
+// for one order; the options road always counts the sales order form.
+TEST_F(OrderPrintCopy, TheCallerNamesTheDocumentWhoseCountRises) {
+  struct Case {
+    const char* named;
+    long long request;
+    BYTE orderForm, pickTicket, packSlip;
+  };
+  CLEAR(ARLIMITS);
+  ARL.LimitID = 4;
+  ARL.REPORT = "Print Sales Orders";
+  ARL.PAYSTATUSOPEN = 1;
+  ADD(ARLIMITS);
+  for (const Case& c : {Case{"", 7, 1, 0, 0}, Case{"Pick Ticket", 7, 0, 1, 0}, Case{"PACKING SLIP", 7, 0, 0, 1},
+                        Case{"Invoice", 7, 1, 0, 0}, Case{"4", 0, 1, 0, 0}}) {
+    SCOPED_TRACE(c.named);
+    order(7);
+    UserID = "JLB";
+    DECIMALVARIABLE = c.request;
+    REPORTFILTER = c.named;
+    ASSERT_TRUE(CallProcedure("CREATEORPRINT"));
+    EXPECT_EQ(headers("JLB"), std::vector<ULONG>{7});
+    CLEAR(ORHEADER);
+    ORH.ORDERID = 7;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    EXPECT_EQ(ORH.OrderFormCount, c.orderForm);
+    EXPECT_EQ(ORH.PickTicketCount, c.pickTicket);
+    EXPECT_EQ(ORH.PackSlipCount, c.packSlip);
+    DELETE(ORHEADER);
+  }
 }
 
 TEST_F(OrderPrintCopy, AnOrderThatIsNotOnFileIsNeitherCopiedNorCounted) {

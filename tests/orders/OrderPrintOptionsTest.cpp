@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Decimal.h"
@@ -104,6 +105,34 @@ expect field ?ARL:CUSTOMERFROM "987654"
 press ?Close
 )");
   ASSERT_EQ(typed.result.status, 0) << typed.result.failure;
+  EXPECT_EQ(customers.calls.load(), 1);
+}
+
+// A customer picked with a look-up button fills the bound's number and its
+// name, so the bound stands when the range is later taken by name.
+TEST_F(OrderPrintOptions, APickedCustomerFillsTheBoundsNumberAndName) {
+  testsupport::ProcedureStandIn customers("BrowseARCust", [] {
+    ARC.CustomerID = 4242;
+    ARC.CustomerName = "Baker Brothers";
+    GLOBALRESPONSE = 1;
+  });
+  testsupport::ProcedureStandIn report("PrintPickTicket", {});
+  Run r = run("LimitPrintPickTicket", 0, R"(window "Limits for Printing Pick Tickets"
+check ?ARL:SELECTEDCUSTOMERS
+press ?LookupCustomerTo
+expect field ?ARL:CUSTOMERTO "4242"
+expect field ?ARL:CUSTOMERFROM ""
+select ?ARL:CUSTOMERTYPE 2
+expect field ?ARL:NameTo "Baker Brothers"
+press ?Print
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<ARLIMITSRecord> rows = rowsOf("Print Pick Tickets");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].CUSTOMERTO, 4242u);
+  EXPECT_EQ(CLIP(rows[0].NameTo.view()), "Baker Brothers");
+  EXPECT_EQ(CLIP(rows[0].NameFrom.view()), "");
   EXPECT_EQ(customers.calls.load(), 1);
 }
 

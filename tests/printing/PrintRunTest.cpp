@@ -13,7 +13,7 @@
 #include "invoices/printing/InvoiceDateChange.h"
 #include "invoices/printing/InvoiceNumberCounter.h"
 #include "invoices/printing/InvoicePrintRows.h"
-#include "invoices/printing/PrintRunGuard.h"
+#include "frame/PrintRunGuard.h"
 #include "invoices/printing/UsersPrintRows.h"
 #include "invoices/printing/WaitingRetentionBillings.h"
 #include "platform/data/FaultInjection.h"

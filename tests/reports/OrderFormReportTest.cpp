@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/PrintRunGuard.h"
 #include "orders/printing/StandardOrderForm.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -165,6 +166,35 @@ TEST_F(OrderFormReportTest, AnOrderPrintsItsBundleItsTextLineAndItsTotals) {
                            "Deliver to the loading dock", "153.70", "Phone: 555-0100  Fax: 555-0199", "1 of 1"}) {
     EXPECT_TRUE(contains(page, part)) << part << "\n" << page;
   }
+}
+
+// A print of the same user's order copy runs already (another window or
+// session): this one is refused before it fills, so neither copy nor count
+// changes; another user, and the same user's quotes, are not held up.
+TEST_F(OrderFormReportTest, ASecondPrintOfTheSameUsersCopyIsRefused) {
+  UserID = "JLB";
+  auto formCount = [] {
+    CLEAR(ORHEADER);
+    ORH.ORDERID = 7;
+    GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+    return ORH.OrderFormCount;
+  };
+  const BYTE before = formCount();
+  {
+    PrintRunGuard running("JLB", OrderPrintRun);
+    ASSERT_TRUE(running.held());
+    EXPECT_TRUE(PrintRunGuard("MKT", OrderPrintRun).held());
+    EXPECT_TRUE(PrintRunGuard("JLB", QuotePrintRun).held());
+    print("PrintOrder", 7);
+    EXPECT_TRUE(user.keptPages.empty());
+    EXPECT_EQ(GLOBALRESPONSE, 2);
+    ASSERT_FALSE(user.messages.empty());
+    EXPECT_EQ(user.messages.back().text, PrintRunningText("JLB", OrderPrintRun));
+    EXPECT_EQ(formCount(), before);
+  }
+  print("PrintOrder", 7);
+  EXPECT_EQ(user.keptPages.size(), 1u);
+  EXPECT_EQ(formCount(), BYTE(before + 1));
 }
 
 TEST_F(OrderFormReportTest, TheUnitPriceTakesTheCompanysDecimalPlaces) {
