@@ -13,6 +13,11 @@ SaleHandOver& CurrentSaleHandOver() {
   return current ? *current : none;
 }
 
+ReceiptPreviewLines& ModuleReceiptLines() {
+  thread_local ReceiptPreviewLines lines;
+  return lines;
+}
+
 SaleHandOverScope::SaleHandOverScope(SaleHandOver& values) : outer_(current) { current = &values; }
 
 SaleHandOverScope::~SaleHandOverScope() { current = outer_; }

@@ -25,6 +25,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/UiSession.h"
+#include "pointofsale/SaleCardReversal.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv::SaleScreen {
@@ -94,13 +95,6 @@ bool insertLine() {
     return false;
   }
   return true;
-}
-
-const char* giftCardVoidAction(std::string_view itemID) {
-  if (itemID == "**GCReload**") return "VoidReload";
-  if (itemID == "**GCIssue**") return "VoidIssue";
-  if (itemID == "**GCRefund**") return "VoidSale";
-  return nullptr;
 }
 
 std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
@@ -296,7 +290,7 @@ bool ReleaseLineSerials(const CSDETBRecord& line) {
 }
 
 bool VoidGiftCardLine() {
-  const char* action = giftCardVoidAction(CLIP(CSDB.ItemID.view()));
+  const char* action = SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()));
   if (!action) return true;
   const CSDETBRecord line = CSDB;
   const bool voided = voidGiftCardLine(action);
@@ -319,7 +313,7 @@ bool CancelSale(SaleHandOver& handOver) {
     CSDB.DETAILID = id;
     GET(CSDETB, CSDB.KEYDETAILID);
     if (ERRORCODE() != 0) continue;
-    if (giftCardVoidAction(CLIP(CSDB.ItemID.view()))) {
+    if (SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) {
       if (!VoidGiftCardLine()) return false;
       GET(CSDETB, CSDB.KEYDETAILID);
     } else if (CSDB.RelieveInventory == 1) {
