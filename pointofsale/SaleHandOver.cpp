@@ -14,7 +14,7 @@ SaleHandOver& CurrentSaleHandOver() {
 }
 
 ReceiptPreviewLines& ModuleReceiptLines() {
-  thread_local ReceiptPreviewLines lines;
+  static ReceiptPreviewLines lines;
   return lines;
 }
 

@@ -37,7 +37,7 @@ struct SaleHandOver {
 // The receipt lines the receipt preview window (DisplayReceipt) shows: one
 // list of 20-character lines, one of 40, and the width to show (MOD:
 // ReceiptWidth, "40" for the wide list). They belong to the point of sale
-// as a whole, one set per thread, and start empty.
+// as a whole, one set for the library's life, and start empty.
 struct ReceiptLine20Row {
   STRING<20> Q20STRING;
   std::vector<FieldRef> kvFields() { return {fieldRef(Q20STRING)}; }

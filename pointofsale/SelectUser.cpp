@@ -8,6 +8,7 @@
 #include "frame/PickListWindow.h"
 #include "frame/SendToList.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/expression/Bindings.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
@@ -36,7 +37,10 @@ struct UserRow {
 class ThisWindow : public PickList<UserRow> {
 public:
   explicit ThisWindow(Window& window)
-      : PickList("SelectUser", window, USERFILE, {List, SelectButton, CancelButton}), QuickWindow(window) {}
+      : PickList("SelectUser", window, USERFILE, {List, SelectButton, CancelButton}), QuickWindow(window) {
+    Names.bindVariable("USERLOCATOR", LocatorText);
+    WindowNames = &Names;
+  }
 
   int TAKEACCEPTED() override {
     if (int level = PickList::TAKEACCEPTED()) return level;
@@ -50,8 +54,10 @@ public:
   }
 
   int TAKEEVENT() override {
+    const int level = PickList::TAKEEVENT();
     QuickWindow[SendToButton].disabled = Browse.Records() == 0;
-    return PickList::TAKEEVENT();
+    showTypedUserID();
+    return level;
   }
 
 private:
@@ -65,6 +71,13 @@ private:
 
   void WindowOpened() override { QuickWindow[SendToButton].disabled = Browse.Records() == 0; }
 
+  // The letters typed on the list, shown in the locator entry.
+  void showTypedUserID() {
+    if (CLIP(LocatorText.view()) == Locator.Typed) return;
+    LocatorText = Locator.Typed;
+    DISPLAY(LocatorEntry);
+  }
+
   void sendTo() {
     Browse.SetPageRows(0);
     Browse.FETCH();
@@ -75,6 +88,8 @@ private:
 
   Window& QuickWindow;
   IncrementalLocatorClass Locator;
+  STRING<20> LocatorText;
+  Bindings Names;
 };
 
 }  // namespace SelectUserInternal

@@ -22,6 +22,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/Money.h"
 
