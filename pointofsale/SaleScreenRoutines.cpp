@@ -10,6 +10,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanFileFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/INITEM.h"
@@ -329,6 +330,16 @@ bool CancelSale(SaleHandOver& handOver) {
   return true;
 }
 
+std::string RegisterSaleTaxCode() {
+  const std::string fill = CLIP(RegisterTaxCodeFill.view());
+  if (!ReadCompanySetUp() || fill.empty() || !CLIP(SYS.RegisterTaxCode.view()).empty())
+    return CLIP(SYS.RegisterTaxCode.view());
+  SYS.RegisterTaxCode = fill;
+  PUT(SYSTEMS);
+  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving Systems");
+  return fill;
+}
+
 bool NumberFromFirstSale(ULONG first) {
   const ULONG onFile = CSHB.RECORDID;
   if (onFile > first) return true;
@@ -405,12 +416,13 @@ void TakeCustomer() {
 
 std::string AppendRegisterCounts(std::string_view text) {
   const std::int64_t lines = RECORDS(CSDETB);
+  // Only the two fields the count needs are read of each header; its lines
+  // are looked for by key.
   std::vector<ULONG> withTotal;
   CLEAR(CSHEADBALIAS);
-  ScanResult scan = ScanFile(CSHEADBALIAS, ScanVisitor([&] {
+  ScanResult scan = ScanFileFields(CSHEADBALIAS, {&CSHA.TOTAL, &CSHA.RECORDID}, [&] {
     if (Decimal(CSHA.TOTAL) != Decimal(0)) withTotal.push_back(CSHA.RECORDID);
-    return ScanStep::Next;
-  }));
+  });
   (void)scan;
   int empty = 0;
   const CSDETBRecord kept = CSDB;

@@ -172,6 +172,11 @@ public:
     RememberEntries({"?CSHB:BillToLine1", "?CSHB:BillToLine2", "?CSHB:BillToLine3", "?CSHB:BillToLine4",
                      "?CSHB:InvoiceNo", "?CSHB:PurchaseOrder", "?LOC:EnteredCode", "?LOC:EnteredCustomer"});
     SetUpResizer();
+    // The screen takes the desktop's height less room for the task bar.
+    if (MAXHEIGHT > 100) {
+      Form.height = MAXHEIGHT - 100;
+      Resizer.Resize();
+    }
     ApplyUserFont();
     AlertFrameKeys();
     SetUpLetterCase({control("?CSHB:BillToLine1"), control("?CSHB:BillToLine2"), control("?CSHB:BillToLine3"),
@@ -208,7 +213,7 @@ public:
     CSHB.Time = CLOCK();
     CSHB.BillToLine1 = "Cash Sale";
     CSHB.CUSTOMERID = 0;
-    CSHB.TaxCode = SYS.RegisterTaxCode;
+    CSHB.TaxCode = SaleScreen::RegisterSaleTaxCode();
     CustomerType = 0;
     EnteredCustomer = "";
   }
@@ -1022,8 +1027,7 @@ private:
     CSHB.BillToLine1 = "Cash Sale";
     CustomerType = 0;
     EnteredCustomer = "";
-    ReadCompanySetUp();
-    CSHB.TaxCode = SYS.RegisterTaxCode;
+    CSHB.TaxCode = SaleScreen::RegisterSaleTaxCode();
     showCustomerEntry();
     afterLinesChanged();
   }

@@ -21,6 +21,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
@@ -543,6 +544,26 @@ expect closed 2
   ASSERT_EQ(taken.result.status, 0) << taken.result.failure;
   ASSERT_TRUE(readSale(4001));
   EXPECT_EQ(CSHB.Suspended, 0);
+}
+
+// A company that names no register tax code takes the installation's once
+// and keeps it; one that names its own keeps its own.
+TEST_F(SaleScreenWindow, TheInstallationsTaxCodeFillsACompanyThatNamesNone) {
+  struct Case {
+    const char* companyCode;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"", "CA-SAC"}, Case{"TX-BEXA", "TX-BEXA"}}) {
+    changeCompany([&] { SYS.RegisterTaxCode = c.companyCode; });
+    RegisterTaxCodeFill = "CA-SAC";
+    Run r = run("UpdateCSHeader", 1, std::string("fetch CSBATCH KEYBATCHID \"1\"\nexpect field ?TaxButton \"Tax (") +
+                                         c.expected + ")\"\nclose\nexpect closed 2\n");
+    RegisterTaxCodeFill = "";
+    EXPECT_EQ(r.result.status, 0) << c.expected << ": " << r.result.failure;
+    std::string kept;
+    eachRecord(SYSTEMS, [&] { kept = CLIP(SYS.RegisterTaxCode.view()); });
+    EXPECT_EQ(kept, c.expected);
+  }
 }
 
 // A cancellation stops at a gift card the processor will not void: the
