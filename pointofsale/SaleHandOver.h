@@ -53,6 +53,13 @@ struct ReceiptPreviewLines {
 };
 ReceiptPreviewLines& ModuleReceiptLines();
 
+// MOD:TestingMessages: one switch for the whole point of sale, off at the
+// start, which the register list turns over; while it is on the sale screen
+// tells after each line it writes or deletes how many sale lines are on
+// file, and offers "Check Line Items".
+bool RegisterTestingMessagesOn();
+void SetRegisterTestingMessages(bool on);
+
 // The set of the innermost sale screen open on this thread; a set of its
 // own (all empty) when no sale screen is open.
 SaleHandOver& CurrentSaleHandOver();

@@ -241,6 +241,8 @@ AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked) {
   }
   CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal());
   if (!insertLine()) return AutoInsertOutcome::Added;
+  if (RegisterTestingMessagesOn())
+    MESSAGE("Just added a line item in AutoInsert routine|Records=" + std::to_string(RECORDS(CSDETB)));
   const CSDETBRecord line = CSDB;
   const std::string message = CLIP(INM.PrintMessage.view());
   if (!message.empty()) AddPrintMessage(message);
@@ -325,6 +327,8 @@ bool CancelSale(SaleHandOver& handOver) {
     }
     DELETE(CSDETB);
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting CSDetB");
+    else if (RegisterTestingMessagesOn())
+      MESSAGE("Just deleted a line item in CancelSale routine|Records=" + std::to_string(RECORDS(CSDETB)));
   }
   handOver.SaleOnAccount = 0;
   return true;

@@ -171,6 +171,7 @@ public:
       Form.alert(key);
     RememberEntries({"?CSHB:BillToLine1", "?CSHB:BillToLine2", "?CSHB:BillToLine3", "?CSHB:BillToLine4",
                      "?CSHB:InvoiceNo", "?CSHB:PurchaseOrder", "?LOC:EnteredCode", "?LOC:EnteredCustomer"});
+    Form[control("?CheckLineItems")].hidden = !RegisterTestingMessagesOn();
     SetUpResizer();
     // The screen takes the desktop's height less room for the task bar.
     if (MAXHEIGHT > 100) {

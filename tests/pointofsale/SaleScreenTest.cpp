@@ -566,6 +566,26 @@ TEST_F(SaleScreenWindow, TheInstallationsTaxCodeFillsACompanyThatNamesNone) {
   }
 }
 
+// The testing switch offers "Check Line Items", which counts the sale lines
+// on file; without it the button is hidden.
+TEST_F(SaleScreenWindow, TheTestingSwitchOffersTheLineCount) {
+  addCashSale(4300, 2);
+  addSaleLine(9301, 4300, "SVC-CALL", 1, 45, "45.00");
+  SetRegisterTestingMessages(true);
+  Run on = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+expect visible ?CheckLineItems
+press ?CheckLineItems
+expect message "Records="
+answer 1
+close
+expect closed 2
+)S");
+  SetRegisterTestingMessages(false);
+  EXPECT_EQ(on.result.status, 0) << on.result.failure;
+  Run off = run("UpdateCSHeader", 1, "fetch CSBATCH KEYBATCHID \"1\"\nexpect hidden ?CheckLineItems\nclose\nexpect closed 2\n");
+  EXPECT_EQ(off.result.status, 0) << off.result.failure;
+}
+
 // A cancellation stops at a gift card the processor will not void: the
 // lines before it go, it and the lines after it stay. With the void
 // answered, every line goes and the on-account mark is cleared.
