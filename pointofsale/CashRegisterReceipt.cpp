@@ -1,6 +1,7 @@
 #include "pointofsale/CashRegisterReceipt.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
+#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/SaleHandOver.h"
@@ -275,7 +277,20 @@ private:
     return false;
   }
 
+  // The installation's logo stands on every page when it is switched on and
+  // its picture is in the settings folder; otherwise the place stays empty.
+  void showLogo() {
+    ReportControl* logo = report().find("?ReceiptLogo");
+    if (!logo || KTVReceiptLogo != 1) return;
+    const std::filesystem::path file = MapPath(CLIP(INIPATH.view()) + "\\KTVLogo.jpg");
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    logo->text = file.string();
+    logo->hidden = false;
+  }
+
   void printPage() {
+    showLogo();
     for (const CSDETBRecord& line : lines()) {
       CSDB = line;
       if (line.TEXTFLAG == 0) {

@@ -9,6 +9,8 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "frame/CompanySetUp.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/DateTime.h"
@@ -28,15 +30,6 @@ std::string errorText(const char* what) {
   return std::string(what) + " " + std::to_string(ERRORCODE()) + "||" + ERROR();
 }
 
-std::vector<CSAUTHBRecord> saleAuthorisations(ULONG headerID) {
-  std::vector<CSAUTHBRecord> rows;
-  CLEAR(CSAUTHB);
-  CSAB.HEADERID = headerID;
-  if (ScanMatching(CSAB.KEYHEADERID, 1, [&] { rows.push_back(CSAB); }).failed())
-    MESSAGE(ERROR() + " Reading CSAuthB");
-  return rows;
-}
-
 bool confirmed(std::size_t count) {
   if (count == 0) return true;
   const char* text = count == 1 ? "A card transaction has already been authorized|for this sale. If you cancel this "
@@ -53,11 +46,12 @@ std::string money(const Decimal& amount) { return CLIP(EDITCURRENCY(amount, "Amo
 void tellCashRefund(bool withCards) {
   const Decimal cash = CSHB.CASHTENDERED;
   if (cash.isZero()) return;
-  const Decimal change = CSHB.CHANGE;
-  std::string text = "Has the customer been properly refunded?||" + money(cash) + " - Cash Received|" +
-                     money(change) + " - Change Given|" + money(cash - change);
-  text += withCards ? " - Amount Due?||NOTE:  Card amounts will be reversed automatically." : " - Amount Due?|";
-  MESSAGE(text, "Cancel Sale", Icon::Asterisk);
+  MESSAGE(CashRefundText(cash, Decimal(CSHB.CHANGE), withCards), "Cancel Sale", Icon::Asterisk);
+}
+
+std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
+  if (from >= text.size()) return {};
+  return CLIP(text.substr(from, length));
 }
 
 bool readRow(ULONG recordID) {
@@ -85,14 +79,6 @@ void dropVoiceAuthorisation(const CSAUTHBRecord& row) {
   CSHA.BATCHID = CSHA.BATCHID - HoldingRegister;
   PUT(CSHEADBALIAS);
   if (ERRORCODE() != 0) MESSAGE(errorText("CSHeadB Write Error"));
-}
-
-bool reversed(const CSAUTHBRecord& row) {
-  CSAB = row;
-  GLO.REFNO = "";
-  GLOBALRESPONSE = RequestCancelled;
-  const bool ran = CallProcedure("ReverseCardAuthorization");
-  return ran && GLOBALRESPONSE == RequestCompleted;
 }
 
 // The holding sale of register 100, made at the first failure.
@@ -132,6 +118,63 @@ bool queued(const CSAUTHBRecord& row, std::optional<ULONG>& holder) {
 
 }  // namespace
 
+std::vector<CSAUTHBRecord> SaleAuthorisations(ULONG headerID) {
+  std::vector<CSAUTHBRecord> rows;
+  CLEAR(CSAUTHB);
+  CSAB.HEADERID = headerID;
+  if (ScanMatching(CSAB.KEYHEADERID, 1, [&] { rows.push_back(CSAB); }).failed())
+    MESSAGE(ERROR() + " Reading CSAuthB");
+  return rows;
+}
+
+bool IsVoiceAuthorisation(const CSAUTHBRecord& row) { return CLIP(row.TRANCODE.view()) == "<VoiceAuth>"; }
+
+bool ReverseAuthorisation(const CSAUTHBRecord& row) {
+  CSAB = row;
+  GLO.REFNO = "";
+  GLOBALRESPONSE = RequestCancelled;
+  const bool ran = CallProcedure("ReverseCardAuthorization");
+  return ran && GLOBALRESPONSE == RequestCompleted;
+}
+
+const char* GiftCardVoidCode(std::string_view itemID) {
+  if (itemID == "**GCReload**") return "VoidReload";
+  if (itemID == "**GCIssue**") return "VoidIssue";
+  if (itemID == "**GCRefund**") return "VoidSale";
+  return nullptr;
+}
+
+// The line's text keeps its transaction by position: date and time (1-16),
+// the processor's reference (17-32), the authorisation code (33-48), the
+// sale's reference (49-64), the card (65-80) and the acquirer data (81-120).
+bool ReverseGiftCardLine(const CSDETBRecord& line) {
+  const char* code = GiftCardVoidCode(CLIP(line.ItemID.view()));
+  if (!code) return true;
+  ReadCompanySetUp();
+  const std::string text(line.TEXT.view());
+  CLEAR(CSAUTHB);
+  CSAB.CREDITCARDSYSTEM = SYS.CREDITCARDSYSTEM;
+  CSAB.HEADERID = line.HeaderID;
+  CSAB.TRANTYPE = "PrePaid";
+  CSAB.CARDTYPE = "PrePaid";
+  CSAB.TRANCODE = code;
+  CSAB.AMOUNT = Decimal(line.AMOUNT);
+  CSAB.REFNO = textAt(text, 16, 16);
+  CSAB.AUTHCODE = textAt(text, 32, 16);
+  CSAB.TRANSACTIONID = textAt(text, 48, 16);
+  CSAB.ACQREFDATA = textAt(text, 80, 40);
+  CardTranCode = code;
+  const CSAUTHBRecord row = CSAB;
+  return ReverseAuthorisation(row);
+}
+
+std::string CashRefundText(const Decimal& cash, const Decimal& change, bool withCards) {
+  std::string text = "Has the customer been properly refunded?||" + money(cash) + " - Cash Received|" +
+                     money(change) + " - Change Given|" + money(cash - change);
+  text += withCards ? " - Amount Due?||NOTE:  Card amounts will be reversed automatically." : " - Amount Due?|";
+  return text;
+}
+
 std::string FailureMessage(int failures) {
   static const char* const words[] = {"", "", "Two", "Three", "Four"};
   const std::string tail = " card transactions were unsuccessful and|will be processed automatically at a later time.";
@@ -145,17 +188,17 @@ Outcome UndoTenders() {
   OpenedFor cards(ACCESS::CSAUTHB);
   OpenedFor sales(ACCESS::CSHEADBALIAS);
   const CSHEADBRecord sale = CSHB;
-  const std::vector<CSAUTHBRecord> rows = saleAuthorisations(sale.RECORDID);
+  const std::vector<CSAUTHBRecord> rows = SaleAuthorisations(sale.RECORDID);
   if (!confirmed(rows.size())) return Outcome::Kept;
   tellCashRefund(!rows.empty());
   int failures = 0;  // CardVoidFailures
   std::optional<ULONG> holder;
   for (const CSAUTHBRecord& row : rows) {
-    if (CLIP(row.TRANCODE.view()) == "<VoiceAuth>") {
+    if (IsVoiceAuthorisation(row)) {
       dropVoiceAuthorisation(row);
       continue;
     }
-    if (reversed(row)) deleteRow(row);
+    if (ReverseAuthorisation(row)) deleteRow(row);
     else if (queued(row, holder)) ++failures;
   }
   if (failures > 0) MESSAGE(FailureMessage(failures), "Card Reversal", Icon::Exclamation);

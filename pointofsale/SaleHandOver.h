@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/FixedString.h"
+#include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -32,6 +33,32 @@ struct SaleHandOver {
   USHORT DrawerIndex = 0;         // MOD:DrawerIndex: the drawer number last tried
   LONG DrawerHandle = 0;          // MOD:DrawerHandle: the drawer found, 0 none
 };
+
+// The receipt lines the receipt preview window (DisplayReceipt) shows: one
+// list of 20-character lines, one of 40, and the width to show (MOD:
+// ReceiptWidth, "40" for the wide list). They belong to the point of sale
+// as a whole, one set for the library's life, and start empty.
+struct ReceiptLine20Row {
+  STRING<20> Q20STRING;
+  std::vector<FieldRef> kvFields() { return {fieldRef(Q20STRING)}; }
+};
+struct ReceiptLine40Row {
+  STRING<40> Q40STRING;
+  std::vector<FieldRef> kvFields() { return {fieldRef(Q40STRING)}; }
+};
+struct ReceiptPreviewLines {
+  Queue<ReceiptLine20Row> ReceiptLine20Q;
+  Queue<ReceiptLine40Row> ReceiptLine40Q;
+  STRING<2> ReceiptWidth;
+};
+ReceiptPreviewLines& ModuleReceiptLines();
+
+// MOD:TestingMessages: one switch for the whole point of sale, off at the
+// start, which the register list turns over; while it is on the sale screen
+// tells after each line it writes or deletes how many sale lines are on
+// file, and offers "Check Line Items".
+bool RegisterTestingMessagesOn();
+void SetRegisterTestingMessages(bool on);
 
 // The set of the innermost sale screen open on this thread; a set of its
 // own (all empty) when no sale screen is open.

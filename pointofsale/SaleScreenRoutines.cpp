@@ -10,6 +10,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/data/ScanFileFields.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/INITEM.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/UiSession.h"
+#include "pointofsale/SaleCardReversal.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv::SaleScreen {
@@ -94,13 +96,6 @@ bool insertLine() {
     return false;
   }
   return true;
-}
-
-const char* giftCardVoidAction(std::string_view itemID) {
-  if (itemID == "**GCReload**") return "VoidReload";
-  if (itemID == "**GCIssue**") return "VoidIssue";
-  if (itemID == "**GCRefund**") return "VoidSale";
-  return nullptr;
 }
 
 std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
@@ -246,6 +241,8 @@ AutoInsertOutcome AutoInsert(const PointOfSaleItems::ItemToInsert* picked) {
   }
   CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal());
   if (!insertLine()) return AutoInsertOutcome::Added;
+  if (RegisterTestingMessagesOn())
+    MESSAGE("Just added a line item in AutoInsert routine|Records=" + std::to_string(RECORDS(CSDETB)));
   const CSDETBRecord line = CSDB;
   const std::string message = CLIP(INM.PrintMessage.view());
   if (!message.empty()) AddPrintMessage(message);
@@ -296,7 +293,7 @@ bool ReleaseLineSerials(const CSDETBRecord& line) {
 }
 
 bool VoidGiftCardLine() {
-  const char* action = giftCardVoidAction(CLIP(CSDB.ItemID.view()));
+  const char* action = SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()));
   if (!action) return true;
   const CSDETBRecord line = CSDB;
   const bool voided = voidGiftCardLine(action);
@@ -319,7 +316,7 @@ bool CancelSale(SaleHandOver& handOver) {
     CSDB.DETAILID = id;
     GET(CSDETB, CSDB.KEYDETAILID);
     if (ERRORCODE() != 0) continue;
-    if (giftCardVoidAction(CLIP(CSDB.ItemID.view()))) {
+    if (SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) {
       if (!VoidGiftCardLine()) return false;
       GET(CSDETB, CSDB.KEYDETAILID);
     } else if (CSDB.RelieveInventory == 1) {
@@ -330,9 +327,21 @@ bool CancelSale(SaleHandOver& handOver) {
     }
     DELETE(CSDETB);
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting CSDetB");
+    else if (RegisterTestingMessagesOn())
+      MESSAGE("Just deleted a line item in CancelSale routine|Records=" + std::to_string(RECORDS(CSDETB)));
   }
   handOver.SaleOnAccount = 0;
   return true;
+}
+
+std::string RegisterSaleTaxCode() {
+  const std::string fill = CLIP(RegisterTaxCodeFill.view());
+  if (!ReadCompanySetUp() || fill.empty() || !CLIP(SYS.RegisterTaxCode.view()).empty())
+    return CLIP(SYS.RegisterTaxCode.view());
+  SYS.RegisterTaxCode = fill;
+  PUT(SYSTEMS);
+  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving Systems");
+  return fill;
 }
 
 bool NumberFromFirstSale(ULONG first) {
@@ -411,12 +420,13 @@ void TakeCustomer() {
 
 std::string AppendRegisterCounts(std::string_view text) {
   const std::int64_t lines = RECORDS(CSDETB);
+  // Only the two fields the count needs are read of each header; its lines
+  // are looked for by key.
   std::vector<ULONG> withTotal;
   CLEAR(CSHEADBALIAS);
-  ScanResult scan = ScanFile(CSHEADBALIAS, ScanVisitor([&] {
+  ScanResult scan = ScanFileFields(CSHEADBALIAS, {&CSHA.TOTAL, &CSHA.RECORDID}, [&] {
     if (Decimal(CSHA.TOTAL) != Decimal(0)) withTotal.push_back(CSHA.RECORDID);
-    return ScanStep::Next;
-  }));
+  });
   (void)scan;
   int empty = 0;
   const CSDETBRecord kept = CSDB;

@@ -69,6 +69,11 @@ bool CancelSale(SaleHandOver& handOver);
 // the sale keeps the number it has on file; false then.
 bool NumberFromFirstSale(ULONG first);
 
+// The tax code a new sale takes: the company's for its registers, filled in
+// once from the installation's RegisterTaxCodeFill when the company names
+// none (a failed write of the company's record is told). SYSTEMS must be open.
+std::string RegisterSaleTaxCode();
+
 // Raises (sign 1) or lowers (sign -1) the committed quantities of every
 // stock line of the sale `headerID`, at the line's own location and area,
 // in one transaction where one can be had.

@@ -18,6 +18,7 @@
 #include "frame/FrameWindowManager.h"
 #include "frame/InventoryPlacePicks.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -42,6 +43,8 @@
 #include "platform/ui/WindowRuntime.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
+#include "platform/dictionary/INPURCH.h"
+#include "pointofsale/SaleScreenRoutines.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv {
@@ -349,12 +352,26 @@ private:
     CallProcedure("GetSerialNumbers");
     if (GLOBALRESPONSE != RequestCompleted) return;
     CSDB.TEXT = GLO.SerialNumbers.view().substr(0, 1000);
+    unitsHeldForNewLine_ = Request == InsertRecord;
+  }
+
+  // A new line's units are held under its number before it is written; a
+  // line that could not be written lets them go again.
+  int INSERTACTION() override {
+    const int level = FrameWindowManager::INSERTACTION();
+    if (level != Level::Benign && unitsHeldForNewLine_) {
+      OpenedFor units(ACCESS::INPURCH);
+      if (units.opened()) SaleScreen::ReleaseLineSerials(CSDB);
+      unitsHeldForNewLine_ = false;
+    }
+    return level;
   }
 
   Window& Form;
   Bindings Names;
   DECIMAL<15, 4> QuantityOnHand;
   NextTabStopClass Navigation;
+  bool unitsHeldForNewLine_ = false;
 };
 
 }  // namespace UpdateCSDetailInternal

@@ -14,6 +14,7 @@
 // down on a pending sale, the sale is kept as a suspended one rather than
 // leaving its lines without a header.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,7 +171,13 @@ public:
       Form.alert(key);
     RememberEntries({"?CSHB:BillToLine1", "?CSHB:BillToLine2", "?CSHB:BillToLine3", "?CSHB:BillToLine4",
                      "?CSHB:InvoiceNo", "?CSHB:PurchaseOrder", "?LOC:EnteredCode", "?LOC:EnteredCustomer"});
+    Form[control("?CheckLineItems")].hidden = !RegisterTestingMessagesOn();
     SetUpResizer();
+    // The screen takes the desktop's height less room for the task bar.
+    if (MAXHEIGHT > 100) {
+      Form.height = MAXHEIGHT - 100;
+      Resizer.Resize();
+    }
     ApplyUserFont();
     AlertFrameKeys();
     SetUpLetterCase({control("?CSHB:BillToLine1"), control("?CSHB:BillToLine2"), control("?CSHB:BillToLine3"),
@@ -207,7 +214,7 @@ public:
     CSHB.Time = CLOCK();
     CSHB.BillToLine1 = "Cash Sale";
     CSHB.CUSTOMERID = 0;
-    CSHB.TaxCode = SYS.RegisterTaxCode;
+    CSHB.TaxCode = SaleScreen::RegisterSaleTaxCode();
     CustomerType = 0;
     EnteredCustomer = "";
   }
@@ -864,42 +871,26 @@ private:
   }
 
   // The suspended sale's lines move onto the current sale; the stock they
-  // held since the suspension is let go, to be committed again at OK.
+  // held since the suspension is let go, to be committed again at OK. The
+  // suspended header is claimed first, in the same transaction, so that two
+  // registers never take one sale; any failed write undoes the whole recall.
   void recallSale(ULONG suspendedID) {
-    LOGOUT(LockWait, {&CSDETB, &INMASTER, &INITEM});
-    const bool inTransaction = ERRORCODE() == 0;
-    CLEAR(CSHEADBALIAS);
-    CSHA.RECORDID = suspendedID;
-    GET(CSHEADBALIAS, CSHA.KEYRECORDID);
+    LOGOUT(LockWait, {&CSHEADBALIAS, &CSDETB, &INMASTER, &INITEM});
     if (ERRORCODE() != 0) {
-      MESSAGE(ERROR() + " Getting CSHeadBAlias");
-      if (inTransaction) ROLLBACK();
+      MESSAGE(ERROR() + " Recalling the suspended sale");
       return;
     }
-    std::vector<ULONG> lines;
-    CLEAR(CSDETB);
-    CSDB.HeaderID = suspendedID;
-    ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] { lines.push_back(CSDB.DETAILID); });
-    (void)scan;
-    for (ULONG id : lines) {
-      CLEAR(CSDETB);
-      CSDB.DETAILID = id;
-      GET(CSDETB, CSDB.KEYDETAILID);
-      if (ERRORCODE() != 0) continue;
-      if (CSDB.RelieveInventory == 1) {
-        std::string failure;
-        if (!MoveCommittedQuantity(CSDB.ItemID.view(), CSDB.LocationID.view(), CSDB.BinID.view(),
-                                   Decimal::fromDouble(-CSDB.QUANTITY, 4), failure))
-          MESSAGE(failure);
-      }
-      CSDB.HeaderID = CSHB.RECORDID;
-      PUT(CSDETB);
-      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSDetB");
+    const std::optional<CSHEADBRecord> suspended = claimSuspendedSale(suspendedID);
+    if (!suspended || !moveSuspendedLines(suspendedID)) {
+      ROLLBACK();
+      return;
     }
-    takeSuspendedHeader();
-    DELETE(CSHEADBALIAS);
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving CSHeadBAlias");
-    if (inTransaction) COMMIT();
+    COMMIT();
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Recalling the suspended sale");
+      return;
+    }
+    takeSuspendedHeader(*suspended);
     CustomerType = CSHB.CUSTOMERID != 0 ? 1 : 0;
     EnteredCustomer = CSHB.CUSTOMERID != 0 ? std::to_string(CSHB.CUSTOMERID) : std::string();
     showCustomerEntry();
@@ -907,25 +898,84 @@ private:
     afterLinesChanged();
   }
 
-  void takeSuspendedHeader() {
-    CSHB.CUSTOMERID = CSHA.CUSTOMERID;
-    CSHB.BillToLine1 = CSHA.BillToLine1;
-    CSHB.BillToLine2 = CSHA.BillToLine2;
-    CSHB.BillToLine3 = CSHA.BillToLine3;
-    CSHB.BillToLine4 = CSHA.BillToLine4;
-    CSHB.InvoiceNo = CSHA.InvoiceNo;
-    CSHB.DueAdjustment = CSHA.DueAdjustment;
-    CSHB.DrawerAmount = CSHA.DrawerAmount;
-    CSHB.Date = CSHA.Date;
-    CSHB.Time = CSHA.Time;
-    CSHB.CASHTENDERED = CSHA.CASHTENDERED;
-    CSHB.CHECKAMOUNT = CSHA.CHECKAMOUNT;
-    CSHB.CreditCardAmount = CSHA.CreditCardAmount;
-    CSHB.PrepaidAmount = CSHA.PrepaidAmount;
-    CSHB.CHANGE = CSHA.CHANGE;
-    CSHB.TRANSITUSERID = CSHA.TRANSITUSERID;
-    CSHB.TransitDestination = CSHA.TransitDestination;
-    CSHB.TransitAccount = CSHA.TransitAccount;
+  // The suspended header, read again and removed; nothing when another
+  // register took it meanwhile or the removal failed (both told).
+  std::optional<CSHEADBRecord> claimSuspendedSale(ULONG suspendedID) {
+    CLEAR(CSHEADBALIAS);
+    CSHA.RECORDID = suspendedID;
+    GET(CSHEADBALIAS, CSHA.KEYRECORDID);
+    if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound) {
+      MESSAGE(ERROR() + " Getting CSHeadBAlias");
+      return std::nullopt;
+    }
+    if (ERRORCODE() != 0 || CSHA.Suspended != 1) {
+      MESSAGE("This sale is no longer suspended: it was recalled at another register.", "Cannot Recall Sale",
+              Icon::Exclamation);
+      return std::nullopt;
+    }
+    const CSHEADBRecord suspended = CSHA;
+    DELETE(CSHEADBALIAS);
+    if (ERRORCODE() != 0) {
+      MESSAGE(ERROR() + " Deleting CSHeadBAlias");
+      return std::nullopt;
+    }
+    return suspended;
+  }
+
+  // False (told) when a line could not be read, moved or its stock let go.
+  bool moveSuspendedLines(ULONG suspendedID) {
+    std::vector<ULONG> lines;
+    CLEAR(CSDETB);
+    CSDB.HeaderID = suspendedID;
+    if (ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] { lines.push_back(CSDB.DETAILID); }).failed()) {
+      MESSAGE(ERROR() + " Reading CSDetB");
+      return false;
+    }
+    for (ULONG id : lines) {
+      CLEAR(CSDETB);
+      CSDB.DETAILID = id;
+      GET(CSDETB, CSDB.KEYDETAILID);
+      if (ERRORCODE() != 0) {
+        MESSAGE(ERROR() + " Getting CSDetB");
+        return false;
+      }
+      if (CSDB.RelieveInventory == 1) {
+        std::string failure;
+        if (!MoveCommittedQuantity(CSDB.ItemID.view(), CSDB.LocationID.view(), CSDB.BinID.view(),
+                                   Decimal::fromDouble(-CSDB.QUANTITY, 4), failure)) {
+          MESSAGE(failure);
+          return false;
+        }
+      }
+      CSDB.HeaderID = CSHB.RECORDID;
+      PUT(CSDETB);
+      if (ERRORCODE() != 0) {
+        MESSAGE(ERROR() + " Saving CSDetB");
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void takeSuspendedHeader(const CSHEADBRecord& suspended) {
+    CSHB.CUSTOMERID = suspended.CUSTOMERID;
+    CSHB.BillToLine1 = suspended.BillToLine1;
+    CSHB.BillToLine2 = suspended.BillToLine2;
+    CSHB.BillToLine3 = suspended.BillToLine3;
+    CSHB.BillToLine4 = suspended.BillToLine4;
+    CSHB.InvoiceNo = suspended.InvoiceNo;
+    CSHB.DueAdjustment = suspended.DueAdjustment;
+    CSHB.DrawerAmount = suspended.DrawerAmount;
+    CSHB.Date = suspended.Date;
+    CSHB.Time = suspended.Time;
+    CSHB.CASHTENDERED = suspended.CASHTENDERED;
+    CSHB.CHECKAMOUNT = suspended.CHECKAMOUNT;
+    CSHB.CreditCardAmount = suspended.CreditCardAmount;
+    CSHB.PrepaidAmount = suspended.PrepaidAmount;
+    CSHB.CHANGE = suspended.CHANGE;
+    CSHB.TRANSITUSERID = suspended.TRANSITUSERID;
+    CSHB.TransitDestination = suspended.TransitDestination;
+    CSHB.TransitAccount = suspended.TransitAccount;
     CSHB.Suspended = 0;
   }
 
@@ -978,8 +1028,7 @@ private:
     CSHB.BillToLine1 = "Cash Sale";
     CustomerType = 0;
     EnteredCustomer = "";
-    ReadCompanySetUp();
-    CSHB.TaxCode = SYS.RegisterTaxCode;
+    CSHB.TaxCode = SaleScreen::RegisterSaleTaxCode();
     showCustomerEntry();
     afterLinesChanged();
   }

@@ -81,6 +81,8 @@ STRING<50> CompanyLine3;
 STRING<50> CompanyLine4;
 BYTE Generic = 0;
 BYTE PerUserOrders = 0;
+STRING<10> RegisterTaxCodeFill;
+BYTE KTVReceiptLogo = 0;
 STRING<40> GNAME("Korvane");
 STRING<20> CustomerInvoiceLayout;
 BYTE TicketLineDescriptions = 0;

@@ -155,6 +155,12 @@ extern BYTE TicketLineDescriptions;
 // who entered an order in place of the ship-via, F.O.B. and terms. Read when
 // the session signs on.
 extern BYTE PerUserOrders;
+// The tax code a register sale takes when the company names none for its
+// registers (blank: none is filled in), and 1 when the page receipt of a
+// register sale shows the installation's logo "KTVLogo.jpg" from the
+// settings folder. Read when the session signs on.
+extern STRING<10> RegisterTaxCodeFill;
+extern BYTE KTVReceiptLogo;
 // The length of a whole job ID: a shorter typed ID is filled with "0" to it.
 // The company's set-up gives it when the session signs on.
 extern BYTE JOBIDLEN;

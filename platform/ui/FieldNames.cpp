@@ -67,6 +67,8 @@ const GlobalName globals[] = {
     KV_GLOBAL("CustomerInvoiceLayout", CustomerInvoiceLayout),
     KV_GLOBAL("TicketLineDescriptions", TicketLineDescriptions),
     KV_GLOBAL("PerUserOrders", PerUserOrders),
+    KV_GLOBAL("RegisterTaxCodeFill", RegisterTaxCodeFill),
+    KV_GLOBAL("KTVReceiptLogo", KTVReceiptLogo),
     KV_GLOBAL("JOBIDLEN", JOBIDLEN),
     KV_GLOBAL("INPURCHASE", INPURCHASE),
     KV_GLOBAL("COSTCODELEN", COSTCODELEN),

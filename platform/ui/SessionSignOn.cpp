@@ -71,6 +71,8 @@ void readVariant() {
   CustomerInvoiceLayout = TRIM(GETINI("Blenmar Korvane", "CustomerInvoiceLayout", "", file));
   TicketLineDescriptions = GETINI("Blenmar Korvane", "TicketLineDescriptions", "0", file) == "1" ? 1 : 0;
   PerUserOrders = GETINI("Blenmar Korvane", "PerUserOrders", "0", file) == "1" ? 1 : 0;
+  RegisterTaxCodeFill = TRIM(GETINI("Blenmar Korvane", "RegisterTaxCodeFill", "", file));
+  KTVReceiptLogo = GETINI("Blenmar Korvane", "KTVReceiptLogo", "0", file) == "1" ? 1 : 0;
 }
 
 // A new folder for the session's PDF files; empty when none can be made or

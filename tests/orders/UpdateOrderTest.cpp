@@ -691,8 +691,8 @@ expect hidden ?ORH:FOB
 expect visible ?ORH:ShipVia:2
 expect visible ?UserLookup
 type ?ORH:ShipVia:2 "ZZZ"
-expect message "SELECTUSER is not available"
-answer 1
+window "Select a User"
+press ?Cancel
 press ?Cancel
 expect closed 2
 )");

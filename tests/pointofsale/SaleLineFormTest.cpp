@@ -5,6 +5,11 @@
 // asked on every OK and the print message left for the sale screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/INPURCH.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -286,6 +291,47 @@ TEST_F(SaleLineForm, ASerialisedLineAsksItsUnitsOnEveryOk) {
     EXPECT_EQ(lines.back().text, c.text);
   }
   EXPECT_EQ(asked, 2);
+}
+
+// Units held for a new line that then cannot be written are let go again.
+TEST_F(SaleLineForm, AFailedWriteOfANewLineLetsItsUnitsGo) {
+  std::vector<ULONG> units;
+  eachRecord(INPURCH, [&] {
+    if (CLIP(INPU.ItemID.view()) == "HP-3T-16" && units.size() < 2) units.push_back(INPU.RecordID);
+  });
+  ASSERT_EQ(units.size(), 2u);
+  struct SerialStandIn {
+    std::function<void()> kept;
+    ~SerialStandIn() { ProcedureRegistry::instance().replace("GetSerialNumbers", kept); }
+  } standIn{ProcedureRegistry::instance().replace("GetSerialNumbers", [&] {
+    OPEN(INPURCH);
+    for (ULONG unit : units) {
+      CLEAR(INPURCH);
+      INPU.RecordID = unit;
+      GET(INPURCH, INPU.KEYRECORDID);
+      INPU.Status = "C";
+      INPU.Quantity = 1;
+      INPU.DetailID = CSDB.DETAILID;
+      PUT(INPURCH);
+    }
+    CLOSE(INPURCH);
+    GLO.SerialNumbers = "Serial #: A\r\nSerial #: B";
+    GLOBALRESPONSE = 1;
+  })};
+  item = "HP-3T-16";
+  ClearFaults();
+  FailNext(CSDETB, FileOperation::Write, 90, "10", "disk I/O error");
+  Run r = run("SaleLineProbe", 0, "window \"Adding a Sale\"\npress ?OK\nexpect message \"CSDetB\"\nanswer 1\n"
+                                  "press ?Cancel\nexpect closed 2\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
+  EXPECT_TRUE(linesOfSale().empty());
+  std::vector<std::string> states;
+  eachRecord(INPURCH, [&] {
+    if (std::find(units.begin(), units.end(), INPU.RecordID) != units.end())
+      states.push_back(CLIP(INPU.Status.view()) + "/" + std::to_string(INPU.DetailID));
+  });
+  EXPECT_EQ(states, (std::vector<std::string>{"/0", "/0"}));
 }
 
 // A view shows the line and OK only closes it: nothing is written and no

@@ -20,6 +20,8 @@
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "invoices/entry/CommittedQuantity.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
@@ -489,6 +491,99 @@ expect closed 1
   EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000");
   EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
   EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000");
+}
+
+// A recall is all or nothing: a line that cannot be moved leaves the
+// suspended sale whole, its lines and the stock they hold as they were, and
+// says so; a sale another register has taken meanwhile is refused.
+TEST_F(SaleScreenWindow, ARecallThatCannotFinishLeavesTheSuspendedSaleWhole) {
+  addCashSale(4000, 2, [] { CSHB.Suspended = 1; });
+  addCashSale(4001, 2, [] { CSHB.Suspended = 0; });
+  for (ULONG line : {9001u, 9002u}) {
+    addSaleLine(line, 4000, "FILTER-2020", 1, 8.5, "8.50", [] {
+      CSDB.RelieveInventory = 1;
+      CSDB.LocationID = "YARD";
+      CSDB.BinID = "R-02";
+    });
+  }
+  std::string failure;
+  OPEN(INITEM);
+  OPEN(INMASTER);
+  ASSERT_TRUE(MoveCommittedQuantity("FILTER-2020", "YARD", "R-02", Decimal(2), failure)) << failure;
+  CLOSE(INITEM);
+  CLOSE(INMASTER);
+  ULONG chosen = 4000;
+  SaleWindowStandIn recall("RecallSale", [&] { CurrentSaleHandOver().RecalledSaleID = chosen; });
+  ClearFaults();
+  FailNext(CSDETB, FileOperation::Write, 90, "10", "disk I/O error");
+  Run failed = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+press ?Recall
+expect message "Saving CSDetB"
+answer 1
+expect rows ?BROWSE:1 0
+close
+expect closed 2
+)S");
+  ClearFaults();
+  EXPECT_NE(failed.result.status, 0) << "a failed write is never a success";
+  EXPECT_EQ(failed.result.failure, "a write failed: A record of CSDetB could not be changed: disk I/O error (10).");
+  ASSERT_TRUE(readSale(4000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(linesOf(4000), 2);
+  EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000");
+
+  chosen = 4001;
+  Run taken = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+press ?Recall
+expect message "This sale is no longer suspended: it was recalled at another register."
+answer 1
+expect rows ?BROWSE:1 0
+close
+expect closed 2
+)S");
+  ASSERT_EQ(taken.result.status, 0) << taken.result.failure;
+  ASSERT_TRUE(readSale(4001));
+  EXPECT_EQ(CSHB.Suspended, 0);
+}
+
+// A company that names no register tax code takes the installation's once
+// and keeps it; one that names its own keeps its own.
+TEST_F(SaleScreenWindow, TheInstallationsTaxCodeFillsACompanyThatNamesNone) {
+  struct Case {
+    const char* companyCode;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"", "CA-SAC"}, Case{"TX-BEXA", "TX-BEXA"}}) {
+    changeCompany([&] { SYS.RegisterTaxCode = c.companyCode; });
+    RegisterTaxCodeFill = "CA-SAC";
+    Run r = run("UpdateCSHeader", 1, std::string("fetch CSBATCH KEYBATCHID \"1\"\nexpect field ?TaxButton \"Tax (") +
+                                         c.expected + ")\"\nclose\nexpect closed 2\n");
+    RegisterTaxCodeFill = "";
+    EXPECT_EQ(r.result.status, 0) << c.expected << ": " << r.result.failure;
+    std::string kept;
+    eachRecord(SYSTEMS, [&] { kept = CLIP(SYS.RegisterTaxCode.view()); });
+    EXPECT_EQ(kept, c.expected);
+  }
+}
+
+// The testing switch offers "Check Line Items", which counts the sale lines
+// on file; without it the button is hidden.
+TEST_F(SaleScreenWindow, TheTestingSwitchOffersTheLineCount) {
+  addCashSale(4300, 2);
+  addSaleLine(9301, 4300, "SVC-CALL", 1, 45, "45.00");
+  SetRegisterTestingMessages(true);
+  Run on = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+expect visible ?CheckLineItems
+press ?CheckLineItems
+expect message "Records="
+answer 1
+close
+expect closed 2
+)S");
+  SetRegisterTestingMessages(false);
+  EXPECT_EQ(on.result.status, 0) << on.result.failure;
+  Run off = run("UpdateCSHeader", 1, "fetch CSBATCH KEYBATCHID \"1\"\nexpect hidden ?CheckLineItems\nclose\nexpect closed 2\n");
+  EXPECT_EQ(off.result.status, 0) << off.result.failure;
 }
 
 // A cancellation stops at a gift card the processor will not void: the

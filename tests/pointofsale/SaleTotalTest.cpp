@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 #include <optional>
+#include <variant>
+#include <filesystem>
 
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -28,6 +30,9 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
+#include "platform/pages/PageReader.h"
+#include "platform/runtime/Globals.h"
+#include "tests/support/TestEnvironment.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/RegisterTotals.h"
@@ -495,6 +500,37 @@ TEST_F(RegisterReceiptTest, APostedSaleReprintsOnThePageWithItsCard) {
                             "CreditSale:   ****1111  VISA", "A77", "Furnace filter 20x20", "FILTER-2020", "10.73",
                             "Cash Tendered", "Sold To:"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+}
+
+// The installation's logo stands on the page receipt only when switched on
+// and its picture lies in the settings folder.
+TEST_F(RegisterReceiptTest, ThePageShowsTheLogoOnlyWhereTheInstallationHasOne) {
+  postedSale();
+  const auto picturesOf = [](const Run& r) {
+    int pictures = 0;
+    for (const std::filesystem::path& file : r.pages) {
+      pages::PageReadResult read = pages::readPageFile(file);
+      EXPECT_TRUE(read) << read.error;
+      if (!read) continue;
+      for (const pages::PageRecordAt& at : read.page->records)
+        pictures += std::holds_alternative<pages::StretchDib>(at.record) ? 1 : 0;
+    }
+    return pictures;
+  };
+  std::filesystem::copy_file(testsupport::sourceDir() / "docs" / "guide" / "aging.png", folder / "KTVLogo.jpg");
+  struct Case {
+    BYTE setting;
+    int pictures;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}}) {
+    KTVReceiptLogo = c.setting;
+    Run r = run("PrintCashRegisterReceipt", 0,
+                "global REPORTFILTER \"PrintReceiptFromCustomerWindow\"\nfetch CSHEADER KEYRECORDID \"8001\"\n"
+                "preview close\n");
+    KTVReceiptLogo = 0;
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_EQ(picturesOf(r), c.pictures) << int(c.setting);
   }
 }
 

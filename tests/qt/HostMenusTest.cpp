@@ -111,6 +111,10 @@ const std::set<std::string> openedByAnotherWindow{
     "TOTALSALE", "ADJUSTDRAWERFLOAT", "VIEWCASHDRAWER",
     // by the sale screen: its line form, its item search and its recall
     "UPDATECSDETAIL", "PICKINMASTER", "RECALLSALE",
+    // by the sale screen's void and the header form it deletes through; the
+    // register and user pick lists by the history format form and the drawer
+    // window; the receipt lines preview by the receipt routines
+    "VOIDSALE", "UPDATECSHEADBALIAS", "SELECTREGISTER", "SELECTUSER", "DISPLAYRECEIPT",
     // by the voiding window and its options
     "SELECTRBATCH", "UPDATEINVOICELIMITS",
 };
