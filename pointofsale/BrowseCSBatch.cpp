@@ -427,9 +427,10 @@ void BrowseCSBatchWindow::proofListPopup() {
   if (PrintDestinationPopup()) proofList();
 }
 
+// One switch for the whole point of sale: the sale screens read it too.
 void BrowseCSBatchWindow::toggleTestingMessages() {
-  TestingMessages = !TestingMessages;
-  if (TestingMessages) MESSAGE("Testing messages have been enabled.", "Testing Enabled");
+  SetRegisterTestingMessages(!RegisterTestingMessagesOn());
+  if (RegisterTestingMessagesOn()) MESSAGE("Testing messages have been enabled.", "Testing Enabled");
   else MESSAGE("Testing messages have been disabled.", "Testing Disabled");
 }
 

@@ -47,6 +47,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Requests.h"
 #include "pointofsale/BrowseCSBatchWindow.h"
+#include "pointofsale/SaleHandOver.h"
 #include "pointofsale/SaleCardReversal.h"
 #include "pointofsale/SaleScreenRoutines.h"
 
@@ -418,7 +419,7 @@ void BrowseCSBatchWindow::dropSale(int row, bool copying) {
       }
       if (failure.empty()) {
         CSHB = sale;
-        if (insertCopy(lines, target, TestingMessages, failure)) {
+        if (insertCopy(lines, target, RegisterTestingMessagesOn(), failure)) {
           COMMIT();
           if (ERRORCODE() != 0) failure = ERROR() + " Committing the copy";
         } else {

@@ -128,7 +128,6 @@ private:
   ULONG ShownRegister = 0;
   DECIMAL<15, 2> BatchTotal;
   STRING<120> PostingResult;
-  bool TestingMessages = false;
   bool filesOpened_ = false;
   int registerList = 0;
   int salesList = 0;
