@@ -493,6 +493,8 @@ press ?CLOSE
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(RegisterTestingMessagesOn()) << "the sale screens read the switch the list sets";
+  SetRegisterTestingMessages(false);
   ARREADONLY = 1;
   r = list("select ?REGISTERLIST 1\nselect ?SALESLIST 2\npress ?SALESLIST\npress ?CLOSE\nexpect closed 1\n");
   ARREADONLY = 0;
