@@ -4,8 +4,8 @@
 //
 // Each queued row is claimed in a transaction of its own while it is sent:
 // a second pass (another station opening a list at the same moment) waits
-// for it and then finds the row gone, or gives up the wait and leaves the
-// rest of the queue to the pass that holds it. Rows are sent by the
+// for it and then finds the row gone; when the wait runs out it says so and
+// leaves the rest of the queue to the pass that holds it. Rows are sent by the
 // processor that made them; a row that none can send stays queued.
 #include <string>
 #include <vector>
@@ -27,8 +27,9 @@ namespace kv {
 
 namespace RetryQueuedCardTransactionsInternal {
 
-// How long a pass waits for another pass's claim on a row.
-constexpr double ClaimWaitSeconds = 2.0;
+// How long a pass waits for another pass's claim on a row: long enough for
+// the other pass's processor to answer.
+constexpr double ClaimWaitSeconds = 30.0;
 
 void tell(const char* what) { MESSAGE(std::string(what) + " " + std::to_string(ERRORCODE()) + "||" + ERROR()); }
 
@@ -124,6 +125,7 @@ bool retryHolder(ULONG holder) {
         clear = false;
         break;
       case Claim::Busy:
+        tell("The queued card transactions are being sent from another station and were left to it:");
         return false;
     }
   }
