@@ -23,6 +23,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Requests.h"
+#include "receivables/CardCharge.h"
 
 namespace kv {
 
@@ -58,7 +59,7 @@ int UpdateARInvWindow::creditCardPressed() {
     }
     return Level::Notify;
   }
-  const Decimal net = Amounts.NETINVOICEAMOUNT;
+  const Decimal net = CardChargeAmount(ARIB.AMOUNT, ARIB.RETENTION);
   if (net.isZero()) {
     MESSAGE("Please enter invoice detail first before processing credit card.", "Unable to Process Credit Card",
             Icon::Asterisk);

@@ -1,9 +1,6 @@
-// The card client of the second processor replaced by a Python script of
-// ours named as the client is ("cipcmd.exe"), in a folder that the product's
-// set-up file names. The script logs its argument vector (one JSON list a
-// line), writes the result file the "-ac:" switch names with the lines of
-// its plan (NOTE1 echoing "-af:" unless the plan says otherwise) and exits
-// with the plan's code. The demo company runs in a folder of its own.
+// The card client of the second processor replaced by our stand-in
+// (CardClientStandIn.h), in a folder that the product's set-up file names.
+// The demo company runs in a folder of its own, with no card payments.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +25,7 @@
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "tests/support/CardClientStandIn.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/RecordedRun.h"
 
@@ -70,7 +68,7 @@ protected:
   // What the client does at its next runs: the exit code, the result lines
   // after NOTE1, and NOTE1 itself ("echo" the "-af:" value, "" none).
   void plan(int exitCode, const std::vector<std::string>& lines, const std::string& note1 = "echo") {
-    std::ofstream(clientFolder / "plan.json") << nlohmann::json{{"exit", exitCode}, {"lines", lines}, {"note1", note1}};
+    testsupport::PlanCardClient(clientFolder, exitCode, lines, note1);
   }
 
   static std::vector<std::string> approved(const std::string& amount, const std::string& word = "CreditSale") {
@@ -80,13 +78,7 @@ protected:
   }
 
   // The argument vectors the client was run with, program name left out.
-  std::vector<std::vector<std::string>> runs() const {
-    std::vector<std::vector<std::string>> all;
-    std::ifstream in(clientFolder / "argv.log");
-    std::string line;
-    while (std::getline(in, line)) all.push_back(nlohmann::json::parse(line).get<std::vector<std::string>>());
-    return all;
-  }
+  std::vector<std::vector<std::string>> runs() const { return testsupport::CardClientRuns(clientFolder); }
 
   // Runs `body` as a procedure of its own, by script.
   testsupport::RecordedRun runAs(const std::string& name, std::function<void()> body, const std::string& script) {
@@ -172,27 +164,7 @@ protected:
 
 private:
   void writeClient() {
-    const std::filesystem::path program = clientFolder / "cipcmd.exe";
-    std::ofstream(program) << R"(#!/usr/bin/env python3
-import json, os, sys
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "argv.log"), "a") as log:
-    log.write(json.dumps(sys.argv[1:]) + "\n")
-with open(os.path.join(here, "plan.json")) as f:
-    plan = json.load(f)
-switches = {a[:4]: a[4:] for a in sys.argv[1:]}
-out = switches.get("-ac:")
-if out:
-    with open(out, "w") as result:
-        if plan["note1"] == "echo":
-            result.write("NOTE1: " + switches.get("-af:", "") + "\n")
-        elif plan["note1"]:
-            result.write("NOTE1: " + plan["note1"] + "\n")
-        for line in plan["lines"]:
-            result.write(line + "\n")
-sys.exit(plan["exit"])
-)";
-    chmod(program.c_str(), 0700);
+    testsupport::WriteCardClient(clientFolder);
     plan(255, approved("1.00"));
   }
 
