@@ -458,8 +458,6 @@ private:
   int printLienWaiver();
   // The card payment of a pre-paid invoice and its void (UpdateARInvCard.cpp).
   int creditCardPressed();
-  bool takeCardPayment(const Decimal& amount);
-  void voidCardPayments();
   void unlockAfterCardVoid();
   // Totals panel and sales tax (UpdateARInvTotals.cpp).
   int discountRateAccepted();

@@ -577,5 +577,20 @@ TEST_F(BillingForm, AHeadingSortsTheRetentionListAndTheSpreadStaysWithItsInvoice
   EXPECT_TRUE(firstShares == "0.01/0.02" || firstShares == "0.02/0.01") << firstShares;
 }
 
+// A billing whose net amount is 0 cannot be paid by card: the user is told
+// and no card procedure runs.
+TEST_F(BillingForm, ABillingWithNothingToPayIsNotChargedByCard) {
+  sql("UPDATE SYSTEMS SET CREDITCARDSYSTEM = 1");
+  FormRun r = runBill(1, adding(2, "100200") + R"script(check ?ARIB:PREPAID
+press ?CREDITCARD
+expect message "Please enter a billing amount first before processing credit card."
+answer 1
+expect field ?CREDITCARD "Ca&rd"
+press ?CANCEL
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("Adding a Payment"), std::string::npos) << "the card form never opened";
+}
+
 }  // namespace
 }  // namespace kv::testing
