@@ -28,6 +28,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCCARD.h"
+#include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
@@ -305,6 +306,16 @@ struct Request {
 };
 
 }  // namespace CIPCARDAPPROVEInternal
+
+CardClientCall ReceiptCardClientCall(const ARRCPTBRecord& receipt) {
+  CardClientCall call;
+  call.Amount = receipt.AMOUNT;
+  call.Reference = CLIP(receipt.CHECKNUMBER.view());
+  call.SourceFile = "ARRcptB";
+  call.HeaderID = receipt.ReceiptNumber;
+  call.CustomerID = receipt.CUSTOMERID;
+  return call;
+}
 
 std::string CardClientExitText(int code, const std::string& resultMessage) {
   switch (code) {

@@ -22,6 +22,8 @@
 
 namespace kv {
 
+struct ARRCPTBRecord;
+
 struct CardClientCall {
   Decimal Amount;
   std::string Reference;   // the document's reference (invoice number, check number, sale)
@@ -37,6 +39,10 @@ struct CardClientCall {
 // The client's exit code as a signed byte (-1 approved; 255 reads as -1),
 // or 0 when nothing was run (stored-card choice cancelled, a value refused).
 LONG RunCardClient(const CardClientCall& call);
+
+// The card client's sale of an unposted receipt: its amount, check number
+// as the reference, its customer, linked to it.
+CardClientCall ReceiptCardClientCall(const ARRCPTBRecord& receipt);
 
 // The text told for an exit code of zero or above.
 std::string CardClientExitText(int code, const std::string& resultMessage);
