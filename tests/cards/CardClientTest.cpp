@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cards/CardClient.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/dictionary/ARCCARD.h"
 #include "platform/kits/CardTokens.h"
 #include "tests/cards/CardClientFixture.h"
@@ -192,6 +193,25 @@ TEST_F(CardClient, SavingACardAlreadyOnFileIsTold) {
   each(ARCCARD, [&] { cards += ARCC.CUSTOMERID == 4 ? 1 : 0; });
   EXPECT_EQ(cards, 1);
   EXPECT_TRUE(authorisations().empty()) << "saving a card is no payment";
+}
+
+// An approved charge whose authorisation cannot be written is not left
+// standing unrecorded: it is told, voided at once by the client's
+// transaction ID, and the run fails.
+TEST_F(CardClient, AChargeThatCannotBeRecordedIsVoidedAndTold) {
+  plan(255, approved("10.00"));
+  FailNext(CSAUTHB, FileOperation::Write, 5);
+  auto r = client(invoiceSale("10.00"),
+                  "expect message \"Error on CSAuthB\"\nanswer 1\n"
+                  "expect message \"The card transaction could not be recorded and was voided.\"\nanswer 1\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "the failed write makes the run fail";
+  EXPECT_EQ(code, 0);
+  const std::vector<std::vector<std::string>> sent = runs();
+  ASSERT_EQ(sent.size(), 2u) << r.trace();
+  EXPECT_TRUE(has(sent[1], "-ab:GenericVoid"));
+  EXPECT_TRUE(has(sent[1], "-bs:U-ONE-77"));
+  EXPECT_TRUE(authorisations().empty());
 }
 
 }  // namespace
