@@ -218,6 +218,7 @@ private:
   int creditCardPressed();
   void lockForCardPayment();
   void unlockAfterCardVoid();
+  bool cardAllowsClose();
   BYTE CardCharged = 0;  // a card was charged on an existing billing while the form is open
   int entryWizardSwitched();
   int wizardBack();

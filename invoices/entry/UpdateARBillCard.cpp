@@ -75,4 +75,31 @@ void UpdateARBillWindow::unlockAfterCardVoid() {
   DISPLAY();
 }
 
+// A billing charged while the form is open (or a new one) has its charge
+// voided when the user confirms the cancel; one charged before the form
+// opened is saved instead, with the amounts the card paid.
+bool UpdateARBillWindow::cardAllowsClose() {
+  bool readable = true;
+  bool paid = InvoiceHasCardPayment(ARIB.InvoiceID, readable);
+  if (!readable) {
+    MESSAGE(ERROR() + " Getting CSAuthB|The billing stays open: save it or try again.", "Card Transaction",
+            Icon::Hand);
+    return false;
+  }
+  if (!paid || Request == ViewRecord) return true;
+  if (Request == InsertRecord || CardCharged) {
+    if (MESSAGE("A card transaction has already been authorized|for this billing. If you cancel this window, the |"
+                "transaction will be reversed.||Are you sure you want to cancel at this time?",
+                "Confirm Cancel", Icon::Question, "&Yes|&No", 2) != 1)
+      return false;
+    VoidInvoiceCardPayments(ARIB.InvoiceID,
+                            "A card transaction was not successful and|will be processed automatically at a later "
+                            "time.",
+                            "");
+    return true;
+  }
+  POST(Event::Accepted, OkControl);
+  return false;
+}
+
 }  // namespace kv
