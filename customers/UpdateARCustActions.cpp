@@ -24,6 +24,7 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -409,7 +410,15 @@ void UpdateARCustWindow::insertCard() {
     case 0:
       CardBrowse.Ask(InsertRecord);
       break;
-    case 1:
+    case 2:
+      // The card client of the second processor keeps the card that is
+      // shown at the device for this customer.
+      DECIMALVARIABLE = Decimal();
+      CardInvoiceNo = "";
+      REPORTFILTER = "";
+      CardTranCode = "CreditSaveCard";
+      SavedCardCustomerID = ARC.CustomerID;
+      SavedCardToken = "";
       if (CallProcedure("CIPCARDAPPROVE")) {
         CardBrowse.Reset(true);
         QuickWindow["?CREDITCARDLIST"].selected = static_cast<int>(CardRows.records());

@@ -45,6 +45,7 @@
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "cards/CardReversal.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
@@ -361,6 +362,8 @@ void BrowseARBatchWindow::setUpOnOpen() {
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
     MESSAGE("Systems Read Error " + std::to_string(ERRORCODE()) + "||" + ERROR());
   }
+  // Card reversals that did not go through are sent again.
+  RetryQueuedCardTransactions();
   refreshBatches();
   positionOnRequestedBatch();
   backUpUnpostedFiles(false);

@@ -3,7 +3,7 @@
 // (UnpostedInvoiceDelete.h), its tax document is voided at the sales-tax
 // service and the deletion is logged. A card-paid invoice gives back its
 // sources like any other; its payment is reversed once the invoice is gone
-// (CardPaymentVoid.h), so that a deletion that fails never leaves a
+// (cards/CardReversal.h), so that a deletion that fails never leaves a
 // reversed payment behind.
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
-#include "invoices/batches/CardPaymentVoid.h"
+#include "cards/CardReversal.h"
 #include "invoices/batches/InvoicePosting.h"
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "platform/data/FileErrors.h"
@@ -172,11 +172,11 @@ void reverseCardPayment(const CSAUTHBRecord& authorisation) {
     if (ERRORCODE() == 0) opened.push_back(file);
   }
   std::string failure;
-  switch (VoidInvoiceCardPayment(authorisation, failure)) {
+  switch (VoidCardPayment(authorisation, failure)) {
     case CardVoid::Reversed:
       break;
     case CardVoid::Queued:
-      MESSAGE("A card transaction was not successful and|will be processed automatically at a later time.");
+      MESSAGE(CardVoidQueuedText);
       break;
     case CardVoid::Failed:
       MESSAGE(failure, "Card Transaction", Icon::Hand);

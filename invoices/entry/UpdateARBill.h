@@ -214,6 +214,12 @@ private:
   int updateCommissionablePressed();
   int printPressed();
   int printLienWaiverPressed();
+  // The card payment of a pre-paid billing and its void (UpdateARBillCard.cpp).
+  int creditCardPressed();
+  void lockForCardPayment();
+  void unlockAfterCardVoid();
+  bool cardAllowsClose();
+  BYTE CardCharged = 0;  // a card was charged on an existing billing while the form is open
   int entryWizardSwitched();
   int wizardBack();
   int wizardNext();

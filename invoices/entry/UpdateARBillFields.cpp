@@ -95,6 +95,7 @@ int UpdateARBillWindow::takeFieldAccepted(int field) {
       {"?UPDATECOMMISSIONABLEAMOUNT", &UpdateARBillWindow::updateCommissionablePressed},
       {"?PRINT", &UpdateARBillWindow::printPressed},
       {"?PRINTLIENWAIVER", &UpdateARBillWindow::printLienWaiverPressed},
+      {"?CREDITCARD", &UpdateARBillWindow::creditCardPressed},
       {"?ENTRYWIZARD", &UpdateARBillWindow::entryWizardSwitched},
       {"?BACK", &UpdateARBillWindow::wizardBack},
       {"?NEXT", &UpdateARBillWindow::wizardNext},

@@ -376,7 +376,7 @@ void UpdateARBillWindow::restoreControlsForNextBilling() {
 int UpdateARBillWindow::TAKECLOSEEVENT() {
   int level = FrameWindowManager::TAKECLOSEEVENT();
   if (level != Level::Benign) return level;
-  if (ChecksPassed == 0 && !printedBillingMayGo()) {
+  if (ChecksPassed == 0 && (!printedBillingMayGo() || !cardAllowsClose())) {
     Response = 0;
     return Level::Notify;
   }

@@ -456,6 +456,9 @@ private:
   int wizardNext();
   int helpPressed();
   int printLienWaiver();
+  // The card payment of a pre-paid invoice and its void (UpdateARInvCard.cpp).
+  int creditCardPressed();
+  void unlockAfterCardVoid();
   // Totals panel and sales tax (UpdateARInvTotals.cpp).
   int discountRateAccepted();
   int discountAccepted();

@@ -123,6 +123,7 @@ int UpdateARInvWindow::takeHeaderFieldAccepted(int field) {
       {"?NEXT", &UpdateARInvWindow::wizardNext},
       {"?HELP", &UpdateARInvWindow::helpPressed},
       {"?PRINTLIENWAIVER", &UpdateARInvWindow::printLienWaiver},
+      {"?CREDITCARD", &UpdateARInvWindow::creditCardPressed},
   };
   return runFieldAction(*this, actions, std::size(actions), field);
 }

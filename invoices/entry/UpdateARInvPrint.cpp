@@ -7,6 +7,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"

@@ -8,6 +8,8 @@ thread_local STRING<200> CardSwipeData;
 thread_local STRING<2> CardExpMonth;
 thread_local STRING<2> CardExpYear;
 thread_local BYTE CardQuietMode = 0;
+thread_local STRING<50> SavedCardToken;
+thread_local ULONG SavedCardCustomerID = 0;
 thread_local BYTE CardApproved = 0;
 thread_local STRING<50> CardOperatorID;
 thread_local BYTE CardSwipeWaiting = 0;

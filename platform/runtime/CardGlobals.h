@@ -27,6 +27,8 @@ extern thread_local STRING<2> CardExpYear;
 extern thread_local BYTE CardQuietMode;          // 1: a queued reversal is retried, most messages kept back
 extern thread_local BYTE CardApproved;           // into the approval window: 1 approved, 0 declined
 extern thread_local STRING<50> CardOperatorID;   // the operator of device-client requests
+extern thread_local STRING<50> SavedCardToken;     // a stored card's token to charge; "Cancel" when its choice was cancelled
+extern thread_local ULONG SavedCardCustomerID;     // the customer whose stored cards are offered
 
 // The card form's entry, shared with the register's sale total, which may
 // capture a swipe before it opens the form.

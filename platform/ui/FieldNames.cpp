@@ -96,6 +96,8 @@ const GlobalName globals[] = {
     KV_GLOBAL("CardExpMonth", CardExpMonth),
     KV_GLOBAL("CardExpYear", CardExpYear),
     KV_GLOBAL("CardQuietMode", CardQuietMode),
+    KV_GLOBAL("SavedCardToken", SavedCardToken),
+    KV_GLOBAL("SavedCardCustomerID", SavedCardCustomerID),
     KV_GLOBAL("CardApproved", CardApproved),
     KV_GLOBAL("CardOperatorID", CardOperatorID),
     KV_GLOBAL("CardSwipeWaiting", CardSwipeWaiting),

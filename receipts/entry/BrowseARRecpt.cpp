@@ -27,6 +27,7 @@
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/LBFMT.h"
+#include "cards/CardReversal.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
@@ -335,6 +336,8 @@ void BrowseARRecptWindow::setUpOnOpen() {
   RemoveDuplicateRetentionRows();
   RepairInvoiceMarks();
   readCompanyRecord();
+  // Card reversals that did not go through are sent again.
+  RetryQueuedCardTransactions();
   CONFIRMATIONNO = "LBC";
   Shared.DefaultDepositRef.clear();
   Shared.DefaultReceiptDate = TODAY();

@@ -4,6 +4,7 @@
 // lists, and the credit type that decides which of them show.
 #include <algorithm>
 
+#include "cards/CardClient.h"
 #include "cards/ExpressCardTransaction.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
@@ -386,6 +387,10 @@ void UpdateARMiscRecptWindow::pressCardButton() {
     call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
     REPORTFILTER = "";
     ProcessCardTransaction5(call);
+    return;
+  }
+  if (cardProcessor_ == 2) {
+    RunCardClient(ReceiptCardClientCall(ARRB));
     return;
   }
   const char* procedure = cardSaleProcedure(cardProcessor_);

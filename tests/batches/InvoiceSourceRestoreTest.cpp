@@ -360,6 +360,7 @@ class CardPaidDeleteTest : public InvoiceSourceRestoreTest {
   static void payByCard(const char* entry) {
     addRow(CSAUTHB, [&] {
       CSAB.RECORDID = 31;
+      CSAB.CREDITCARDSYSTEM = 1;
       CSAB.INVOICEID = 2;
       CSAB.TRANTYPE = "Debit";
       CSAB.TRANCODE = entry;
@@ -387,10 +388,9 @@ TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsRev
   const Case cases[] = {
       {1, true, "", false},
       {1, false, "expect message \"will be processed automatically at a later time\"\nanswer 1\n", true},
-      {2, false,
-       "expect message \"CIPCARDAPPROVE is not available\"\nanswer 1\n"
-       "expect message \"will be processed automatically at a later time\"\nanswer 1\n",
-       true},
+      // The company has since changed processors: the payment still goes
+      // back through the device client that took it.
+      {2, false, "expect message \"will be processed automatically at a later time\"\nanswer 1\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.processor) + (c.approves ? " approves" : " declines"));
@@ -409,7 +409,7 @@ TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsRev
     EXPECT_EQ(invoices(), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(std::stod(copperBefore) - std::stod(committed("CU-L-075")), 40.0) << copperBefore;
     EXPECT_EQ(column(dump("USERLOG"), "Action").size(), 1u);
-    if (c.processor == 1) {
+    {
       ASSERT_EQ(cardRequests.size(), 1u);
       EXPECT_EQ(cardRequests[0].filter, "Debit Card");
       EXPECT_EQ(cardRequests[0].tranCode, "VoidSale");
@@ -432,6 +432,11 @@ TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsRev
 // A voice authorisation was never sent: the first delete removes only it,
 // the second the invoice.
 TEST_F(CardPaidDeleteTest, AVoiceAuthorisedInvoiceNeedsTwoDeletes) {
+  // The list sends waiting voice authorisations as it opens: the processor
+  // does not take this one.
+  testsupport::ProcedureStandIn device("ProcessCardTransaction", fakeCardTransaction);
+  processorApproves = false;
+  cardRequests.clear();
   useProcessor(1);
   payByCard("<VoiceAuth>");
   std::string copperBefore = committed("CU-L-075");

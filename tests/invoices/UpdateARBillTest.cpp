@@ -19,6 +19,7 @@
 #include "invoices/entry/UpdateARBill.h"
 #include "platform/ui/Window.h"
 #include "tests/invoices/InvoiceFormFixture.h"
+#include "tests/support/CardClientStandIn.h"
 #include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
@@ -575,6 +576,57 @@ TEST_F(BillingForm, AHeadingSortsTheRetentionListAndTheSpreadStaysWithItsInvoice
     EXPECT_EQ(shares, firstShares) << c.name;
   }
   EXPECT_TRUE(firstShares == "0.01/0.02" || firstShares == "0.02/0.01") << firstShares;
+}
+
+// A billing whose net amount is 0 cannot be paid by card: the user is told
+// and no card procedure runs.
+TEST_F(BillingForm, ABillingWithNothingToPayIsNotChargedByCard) {
+  sql("UPDATE SYSTEMS SET CREDITCARDSYSTEM = 1");
+  FormRun r = runBill(1, adding(2, "100200") + R"script(check ?ARIB:PREPAID
+press ?CREDITCARD
+expect message "Please enter a billing amount first before processing credit card."
+answer 1
+expect field ?CREDITCARD "Ca&rd"
+press ?CANCEL
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("Adding a Payment"), std::string::npos) << "the card form never opened";
+}
+
+// A new billing charged by card and then cancelled asks first; "Yes" voids
+// the charge through the card client before the window closes.
+TEST_F(BillingForm, CancellingAChargedNewBillingVoidsTheCharge) {
+  sql("UPDATE SYSTEMS SET CREDITCARDSYSTEM = 2");
+  std::filesystem::path client = root / "client";
+  testsupport::WriteCardClient(client);
+  std::ofstream(root / "settings" / "Korvane.ini") << "[Blenmar Korvane]\nChargeItPro Folder=" << client.string()
+                                                    << "\n";
+  testsupport::PlanCardClient(client, 255,
+                              {"RESULTSTATUS: TRUE", "TRANSACTIONTYPE: CreditSale", "AMOUNTTOTAL: 5.00",
+                               "UNIQUETRANSID: U-B1"});
+  FormRun r = runBill(1, adding(2, "100200") + R"script(type ?ARIB:PERCENTBILLED "10"
+check ?ARIB:PREPAID
+press ?CREDITCARD
+expect message "Do you want to save this card for future use?"
+answer 2
+window "Choose a Credit Card Receipt Printer"
+close
+preview close
+window "Adding a Progress Billing in Batch (1) Trade invoices"
+expect field ?CREDITCARD "&Void"
+press ?CANCEL
+expect message "A card transaction has already been authorized|for this billing."
+answer 1
+expect message "The card transaction was successfully voided."
+answer 1
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  std::vector<std::vector<std::string>> runs = testsupport::CardClientRuns(client);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_TRUE(std::count(runs[0].begin(), runs[0].end(), "-ab:CreditSale"));
+  EXPECT_TRUE(std::count(runs[1].begin(), runs[1].end(), "-ab:GenericVoid"));
+  EXPECT_TRUE(std::count(runs[1].begin(), runs[1].end(), "-bs:U-B1"));
 }
 
 }  // namespace

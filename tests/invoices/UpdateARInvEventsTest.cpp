@@ -74,7 +74,8 @@ expect closed 1
 }
 
 // A new invoice already authorised asks before it is cancelled: "&No" keeps
-// the window, "&Yes" voids the card and cancels.
+// the window, "&Yes" voids the card (queued when no processor answers) and
+// cancels.
 TEST_F(CardPaidInvoice, CancellingANewInvoiceWithACardAsksFirst) {
   payByCard(newInvoice);
   FormRun r = run(1, R"script(
@@ -88,12 +89,18 @@ window "Adding a Trade Invoice"
 press ?CANCEL
 expect message "A card transaction has already been authorized|for this invoice."
 answer "Yes"
-expect message "is not available in this version of the library."
+expect message "No Processing Servers found."
+answer 1
+expect message "A card transaction was not successful and|will be processed automatically at a later time."
 answer 1
 expect closed 2
 )script");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+  // No processor answered: the payment waits under register 100, no
+  // longer linked to the invoice that went.
+  EXPECT_EQ(field("CSAUTHB", "CSAB:RECORDID=1", "INVOICEID"), "0");
+  EXPECT_EQ(field("CSHEADB", "CSHB:RECORDID=" + field("CSAUTHB", "CSAB:RECORDID=1", "HEADERID"), "BATCHID"), "100");
 }
 
 }  // namespace

@@ -535,8 +535,7 @@ TEST_F(CustomerNamesTest, ANameMatchingNoCustomerOpensThePickList) {
 struct CardProcessorCase {
   BYTE setting;
   const char* procedure;  // the card procedure the button hands over to
-  // What the user sees of it: the card form, or the notice that the
-  // procedure is not there yet.
+  // What the user sees of it: the card form or window of the processor.
   std::string steps() const {
     if (std::string(procedure) == "UpdateCSAuthB") return "window \"Adding a Payment\"\npress ?CANCEL\n";
     // The gateway's window offers to add a card first to a customer who
@@ -547,6 +546,10 @@ struct CardProcessorCase {
     }
     // The OAuth 2 service's window signs in (here to no host) and is closed.
     if (std::string(procedure) == "ProcessCardTransaction7") return "window \"Process Credit Card\"\nclose\n";
+    // The card client of the second processor is not installed here: its
+    // start fails and is told.
+    if (std::string(procedure) == "CIPCARDAPPROVE")
+      return "expect message \"The card client /cipcmd.exe could not be started\"\nanswer 1\n";
     return std::string("expect message \"") + procedure + "\"\nanswer 1\n";
   }
 };

@@ -1,0 +1,165 @@
+#include "cards/CardReversal.h"
+
+#include <optional>
+
+#include "cards/CardClient.h"
+#include "cards/ExpressCardTransaction.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+
+namespace kv {
+
+namespace CardReversalInternal {
+
+std::string errorText(const char* what) {
+  return std::string(what) + " " + std::to_string(ERRORCODE()) + "||" + ERROR();
+}
+
+std::string cardKindFilter(std::string_view kind) {
+  std::string clipped = CLIP(kind);
+  if (clipped == "Debit") return "Debit Card";
+  if (clipped == "PrePaid") return "Gift Card";
+  return "Credit Card";
+}
+
+// The device client's void: the card globals carry the authorisation (its
+// reference, code and acquirer data; the card number is not kept), the
+// amount goes in DECIMALVARIABLE, the card kind in REPORTFILTER and the
+// transaction asked for in CardTranCode. The processor's reference in
+// GLO:REFNO says the void went through.
+bool voidThroughDeviceClient(const CSAUTHBRecord& authorisation, bool quiet) {
+  GLO.CARDNUMBER = authorisation.CARDNO.view();
+  GLO.REFNO = authorisation.REFNO.view();
+  GLO.AuthCode = authorisation.AUTHCODE.view();
+  GLO.ACQREFDATA = authorisation.ACQREFDATA.view();
+  CardInvoiceNo = authorisation.TRANSACTIONID.view();
+  CardTranCode = Decimal(authorisation.AMOUNT).sign() < 0 ? "VoidReturn" : "VoidSale";
+  DECIMALVARIABLE = authorisation.AMOUNT;
+  REPORTFILTER = cardKindFilter(authorisation.TRANTYPE.view());
+  CSAB = authorisation;
+  CardQuietMode = quiet ? 1 : 0;
+  bool ran = CallProcedure("ProcessCardTransaction");
+  CardQuietMode = 0;
+  REPORTFILTER = "";
+  return ran && !CLIP(GLO.REFNO.view()).empty();
+}
+
+bool voidThroughCardClient(const CSAUTHBRecord& authorisation, bool quiet) {
+  CardClientCall call;
+  call.AuthRecordID = authorisation.RECORDID;
+  call.Quiet = quiet;
+  return RunCardClient(call) == -1;
+}
+
+bool voidThroughGateway(const CSAUTHBRecord& authorisation) {
+  ExpressCardCall call;
+  call.Amount = authorisation.AMOUNT;
+  call.TransactionID =
+      GatewayTransactionIDOf(authorisation.GATEWAYTRANSACTIONID.view(), authorisation.TRANSACTIONID.view());
+  call.AuthRecordID = static_cast<LONG>(authorisation.RECORDID);
+  REPORTFILTER = "";
+  ProcessCardTransaction5(call);
+  bool done = CLIP(REPORTFILTER.view()) == "Success";
+  REPORTFILTER = "";
+  return done;
+}
+
+// The holder sale of register 100, made when there is none yet; its record
+// ID, or nothing with `failure` set.
+std::optional<ULONG> holdingSale(std::string& failure) {
+  CLEAR(CSHEADBALIAS);
+  CSHA.BATCHID = VoidQueueRegister;
+  SET(CSHA.KEYBATCHID, CSHA.KEYBATCHID);
+  NEXT(CSHEADBALIAS);
+  if (ERRORCODE() == 0 && CSHA.BATCHID == VoidQueueRegister) return CSHA.RECORDID;
+  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotFound && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+    failure = errorText("Getting CSHeadBAlias");
+    return std::nullopt;
+  }
+  CLEAR(CSHEADBALIAS);
+  if (!ReserveAutoNumber(CSHEADBALIAS)) {
+    failure = errorText("PrimeAutoInc() Error on CSHeadBAlias");
+    return std::nullopt;
+  }
+  CSHA.BATCHID = VoidQueueRegister;
+  CSHA.Date = TODAY();
+  CSHA.Time = CLOCK();
+  ADD(CSHEADBALIAS);
+  if (ERRORCODE() != 0) {
+    failure = errorText("Insert() Error on CSHeadBAlias");
+    ReleaseAutoNumber(CSHEADBALIAS);
+    return std::nullopt;
+  }
+  return CSHA.RECORDID;
+}
+
+bool readAuthorisation(ULONG recordID) {
+  CLEAR(CSAUTHB);
+  CSAB.RECORDID = recordID;
+  GET(CSAUTHB, CSAB.KEYRECORDID);
+  return ERRORCODE() == 0;
+}
+
+}  // namespace CardReversalInternal
+
+bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool quiet) {
+  using namespace CardReversalInternal;
+  if (CLIP(authorisation.TRANCODE.view()) == "<VoiceAuth>") return true;
+  switch (authorisation.CREDITCARDSYSTEM) {
+    case 0:
+    case 1:
+      return voidThroughDeviceClient(authorisation, quiet);
+    case 2:
+      return voidThroughCardClient(authorisation, quiet);
+    case 5:
+      return voidThroughGateway(authorisation);
+    default:
+      // No other processor records a payment that it could reverse: the row
+      // stays queued rather than count as reversed.
+      return false;
+  }
+}
+
+bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& failure) {
+  using namespace CardReversalInternal;
+  if (!readAuthorisation(authorisation.RECORDID)) {
+    // The card client deletes what it voided: a row already gone is done.
+    if (ERRORCODE() == ErrorCode::RecordNotFound) return true;
+    failure = errorText("Getting CSAuthB");
+    return false;
+  }
+  DELETE(CSAUTHB);
+  if (ERRORCODE() == 0) return true;
+  failure = errorText("CSAuthB Delete Error");
+  return false;
+}
+
+CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failure) {
+  using namespace CardReversalInternal;
+  if (ReverseStoredCardAuthorization(authorisation, false))
+    return DropCardAuthorisation(authorisation, failure) ? CardVoid::Reversed : CardVoid::Failed;
+  std::optional<ULONG> sale = holdingSale(failure);
+  if (!sale) return CardVoid::Failed;
+  if (!readAuthorisation(authorisation.RECORDID)) {
+    failure = errorText("Getting CSAuthB");
+    return CardVoid::Failed;
+  }
+  CSAB.HEADERID = *sale;
+  CSAB.INVOICEID = 0;
+  CSAB.RECEIPTID = 0;
+  PUT(CSAUTHB);
+  if (ERRORCODE() != 0) {
+    failure = errorText("CSAuthB Write Error");
+    return CardVoid::Failed;
+  }
+  return CardVoid::Queued;
+}
+
+}  // namespace kv

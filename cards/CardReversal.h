@@ -1,0 +1,54 @@
+// Reversing stored card authorisations, and the queue of reversals that
+// did not go through.
+//
+// A stored authorisation (CSAUTHB) is reversed by the processor that made
+// it (CSAB:CREDITCARDSYSTEM, rows of older versions with 0 being the
+// device client's), whatever the company's setting is now. A reversal
+// that fails is queued: the row is linked to the holder sale of register
+// 100 with its document link cleared, and the retry pass that the register
+// list, the receipts list and the invoice batch list run when they open
+// sends it again. A queued row is claimed in a transaction while it is
+// sent, so that two lists opening at once never send one void twice.
+// Sales waiting for a voice authorisation stand under their register plus
+// 100, and the pass sends their authorisation too.
+#pragma once
+
+#include <string>
+
+#include "platform/dictionary/CSAUTHB.h"
+#include "platform/runtime/Types.h"
+
+namespace kv {
+
+inline constexpr ULONG VoidQueueRegister = 100;
+
+enum class CardVoid { Reversed, Queued, Failed };
+
+// Sends the reversal of `authorisation` to the processor that made it.
+// True when the processor reversed it; the row itself is not touched
+// (the card client of setting 2 deletes it on its own). A "<VoiceAuth>"
+// row was never sent and is reversed with no request. `quiet` keeps the
+// device client's messages back (the retry pass).
+bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool quiet);
+
+// Reverses the authorisation, then removes it (Reversed) or queues it
+// (Queued). Failed, with `failure` saying what, when neither could be
+// written; the row is then left as it was. CSAUTHB and CSHEADBALIAS must be
+// open and SYSTEMS read.
+CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failure);
+
+// Removes a row without a processor call (a voice authorisation never
+// sent). False with `failure` ("CSAuthB Delete Error <code>||<error>").
+bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& failure);
+
+// The message for one or more queued reversals of a run.
+inline constexpr const char* CardVoidQueuedText =
+    "A card transaction was not successful and|will be processed automatically at a later time.";
+
+// The retry pass: the queued reversals are sent again, the holder goes
+// once it is empty, and the sales waiting for a voice authorisation send it
+// and return to their register. Opens the files it needs. Errors are told
+// and the pass goes on.
+void RetryQueuedCardTransactions();
+
+}  // namespace kv

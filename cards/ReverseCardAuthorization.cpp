@@ -1,0 +1,23 @@
+// ReverseCardAuthorization: the reversal of the authorisation in the
+// CSAUTHB buffer by the processor that made it (CardReversal.h), for
+// callers that reach the card procedures by name. GLOBALRESPONSE answers
+// RequestCompleted when it was reversed; the caller removes or queues the
+// row.
+#include "cards/CardReversal.h"
+#include "platform/data/OpenedFor.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/ui/Requests.h"
+
+namespace kv {
+
+void ReverseCardAuthorization() {
+  OpenedFor cards(ACCESS::CSAUTHB);
+  const CSAUTHBRecord authorisation = CSAB;
+  GLOBALRESPONSE = ReverseStoredCardAuthorization(authorisation, false) ? RequestCompleted : RequestCancelled;
+  CSAB = authorisation;
+}
+
+KV_EXPORTED_PROCEDURE(ReverseCardAuthorization);
+
+}  // namespace kv

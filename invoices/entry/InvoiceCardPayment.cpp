@@ -1,0 +1,88 @@
+#include "invoices/entry/InvoiceCardPayment.h"
+
+#include <vector>
+
+#include "cards/CardClient.h"
+#include "cards/CardReversal.h"
+#include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
+#include "platform/data/Scan.h"
+#include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Requests.h"
+
+namespace kv {
+
+namespace InvoiceCardPaymentInternal {
+
+std::vector<CSAUTHBRecord> invoiceAuthorisations(ULONG invoice, bool& readable) {
+  OpenedFor cards(ACCESS::CSAUTHB);
+  std::vector<CSAUTHBRecord> rows;
+  CLEAR(CSAUTHB);
+  CSAB.INVOICEID = invoice;
+  readable = cards.opened() && !ScanMatching(CSAB.KEYINVOICEID, 1, [&] { rows.push_back(CSAB); }).failed();
+  return rows;
+}
+
+}  // namespace InvoiceCardPaymentInternal
+
+bool InvoiceHasCardPayment(ULONG invoiceID, bool& readable) {
+  return !InvoiceCardPaymentInternal::invoiceAuthorisations(invoiceID, readable).empty();
+}
+
+bool ChargeInvoiceByCard(const ARINVBRecord& invoice, const Decimal& amount) {
+  if (SYS.CREDITCARDSYSTEM == 1) {
+    const std::string reference = std::to_string(CLOCK());
+    GLOBALREQUEST = InsertRecord;
+    DECIMALVARIABLE = amount;
+    CLEAR(CSAUTHB);
+    CSAB.INVOICEID = invoice.InvoiceID;
+    CSAB.TRANSACTIONID = reference;
+    REPORTFILTER = "Credit Card";
+    CardTranCode = "Sale";
+    CardInvoiceNo = reference;
+    TEST = 99999;
+    GLOBALRESPONSE = RequestCancelled;
+    bool approved = CallProcedure("UpdateCSAuthB") && GLOBALRESPONSE == RequestCompleted;
+    TEST = 0;
+    REPORTFILTER = "";
+    return approved;
+  }
+  if (SYS.CREDITCARDSYSTEM != 2) return false;
+  CardClientCall call;
+  call.Amount = amount;
+  call.Reference = CLIP(invoice.InvoiceNo.view());
+  call.SourceFile = "ARInvB";
+  call.HeaderID = invoice.InvoiceID;
+  call.CustomerID = invoice.CustomerID;
+  return RunCardClient(call) == -1;
+}
+
+void VoidInvoiceCardPayments(ULONG invoiceID, const std::string& queuedText, const std::string& queuedTitle) {
+  using namespace InvoiceCardPaymentInternal;
+  OpenedFor cards(ACCESS::CSAUTHB);
+  OpenedFor queue(ACCESS::CSHEADBALIAS);
+  bool readable = true;
+  bool queued = false;
+  for (const CSAUTHBRecord& row : invoiceAuthorisations(invoiceID, readable)) {
+    std::string failure;
+    if (CLIP(row.TRANCODE.view()) == "<VoiceAuth>" || CLIP(row.ACCOUNTENTRYMETHOD.view()) == "<VoiceAuth>") {
+      if (!DropCardAuthorisation(row, failure)) MESSAGE(failure, "Card Transaction", Icon::Hand);
+      continue;
+    }
+    CardVoid outcome = VoidCardPayment(row, failure);
+    if (outcome == CardVoid::Queued) queued = true;
+    if (outcome == CardVoid::Failed) MESSAGE(failure, "Card Transaction", Icon::Hand);
+  }
+  if (!readable) MESSAGE(ERROR() + " Getting CSAuthB", "Card Transaction", Icon::Hand);
+  if (queued) MESSAGE(queuedText, queuedTitle, queuedTitle.empty() ? Icon::None : Icon::Exclamation);
+}
+
+}  // namespace kv

@@ -1,0 +1,184 @@
+// The card client of the second processor replaced by our stand-in
+// (CardClientStandIn.h), in a folder that the product's set-up file names.
+// The demo company runs in a folder of its own, with no card payments.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Ini.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "tests/support/CardClientStandIn.h"
+#include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/RecordedRun.h"
+
+namespace kv::testing {
+
+class CardClientTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedIniPath = INIPATH.str();
+    char pattern[] = "/tmp/kv-cardclient-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    clientFolder = folder / "client";
+    std::filesystem::create_directories(clientFolder);
+    clock::fixToday(*clock::parseIsoDate("2026-03-16"));
+    testsupport::CopyDemoCompany(folder);
+    ARREADONLY = 0;
+    UserID = "JD";
+    INIPATH = folder.string();
+    ASSERT_TRUE(PUTINI("Blenmar Korvane", "ChargeItPro Folder", clientFolder.string(),
+                       CLIP(INIPATH.view()) + "\\Korvane.ini"));
+    writeClient();
+    // The demo company's own card payments are left out of these tests.
+    OPEN(CSAUTHB);
+    if (ERRORCODE() == ErrorCode::FileNotFound) CREATE(CSAUTHB);
+    else EMPTY(CSAUTHB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(CSAUTHB);
+  }
+
+  void TearDown() override {
+    for (const std::string& name : standIns) ProcedureRegistry::instance().remove(name);
+    INIPATH = savedIniPath;
+    CloseIdleConnections();
+    clock::reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  // What the client does at its next runs: the exit code, the result lines
+  // after NOTE1, and NOTE1 itself ("echo" the "-af:" value, "" none).
+  void plan(int exitCode, const std::vector<std::string>& lines, const std::string& note1 = "echo") {
+    testsupport::PlanCardClient(clientFolder, exitCode, lines, note1);
+  }
+
+  static std::vector<std::string> approved(const std::string& amount, const std::string& word = "CreditSale") {
+    return {"RESULTSTATUS: TRUE", "TRANSACTIONTYPE: " + word, "AMOUNTTOTAL: " + amount,
+            "MASKEDACCOUNT: XXXXXXXXXXXX1111", "ACCOUNTCARDTYPE: VISA", "ACCOUNTEXPIRYDATE: 1228",
+            "APPROVALNUMBERRESULT: A123", "UNIQUETRANSID: U-ONE-77"};
+  }
+
+  // The argument vectors the client was run with, program name left out.
+  std::vector<std::vector<std::string>> runs() const { return testsupport::CardClientRuns(clientFolder); }
+
+  // Runs `body` as a procedure of its own, by script.
+  testsupport::RecordedRun runAs(const std::string& name, std::function<void()> body, const std::string& script) {
+    ProcedureRegistry::instance().replace(name, std::move(body));
+    standIns.push_back(name);
+    return testsupport::RunRecorded(name, 0, script);
+  }
+
+  // Puts `body` in the place of a registered procedure for this test.
+  void standIn(const std::string& name, std::function<void()> body) {
+    std::function<void()> replaced = ProcedureRegistry::instance().replace(name, std::move(body));
+    restore.emplace_back(name, replaced);
+  }
+
+  std::vector<CSAUTHBRecord> authorisations() {
+    std::vector<CSAUTHBRecord> rows;
+    each(CSAUTHB, [&] { rows.push_back(CSAB); });
+    return rows;
+  }
+
+  std::vector<CSHEADBRecord> sales() {
+    std::vector<CSHEADBRecord> rows;
+    each(CSHEADB, [&] { rows.push_back(CSHB); });
+    return rows;
+  }
+
+  static void each(File& file, const std::function<void()>& take) {
+    OPEN(file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) return;
+    SET(file);
+    for (NEXT(file); ERRORCODE() == 0; NEXT(file)) take();
+    CLOSE(file);
+  }
+
+  static void add(File& file) {
+    OPEN(file);
+    if (ERRORCODE() == ErrorCode::FileNotFound) {
+      CREATE(file);
+      OPEN(file);
+    }
+    ADD(file);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(file);
+  }
+
+  static void addAuthorisation(ULONG id, BYTE processor, const char* amount, ULONG header = 0, ULONG invoice = 0,
+                               ULONG receipt = 0, const char* code = "Sale") {
+    CLEAR(CSAUTHB);
+    CSAB.RECORDID = id;
+    CSAB.CREDITCARDSYSTEM = processor;
+    CSAB.HEADERID = header;
+    CSAB.INVOICEID = invoice;
+    CSAB.RECEIPTID = receipt;
+    CSAB.TRANTYPE = "Credit";
+    CSAB.TRANCODE = code;
+    CSAB.AMOUNT = *Decimal::parse(amount);
+    CSAB.REFNO = "R" + std::to_string(id);
+    CSAB.AUTHCODE = "A" + std::to_string(id);
+    CSAB.ACQREFDATA = "U" + std::to_string(id);
+    add(CSAUTHB);
+  }
+
+  static void addSale(ULONG id, ULONG registerNumber) {
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = id;
+    CSHB.BATCHID = registerNumber;
+    add(CSHEADB);
+  }
+
+  static void setCompany(const std::function<void()>& change) {
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(SYSTEMS);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(SYSTEMS);
+  }
+
+  std::filesystem::path folder, clientFolder;
+  std::string savedIniPath;
+
+private:
+  void writeClient() {
+    testsupport::WriteCardClient(clientFolder);
+    plan(255, approved("1.00"));
+  }
+
+  std::vector<std::string> standIns;
+
+  std::vector<std::pair<std::string, std::function<void()>>> restore;
+
+public:
+  ~CardClientTest() override {
+    for (auto& [name, body] : restore) {
+      if (body) ProcedureRegistry::instance().replace(name, body);
+      else ProcedureRegistry::instance().remove(name);
+    }
+  }
+};
+
+}  // namespace kv::testing
