@@ -8,6 +8,7 @@
 // a sale starts, or the register is changed or deleted, unless that user
 // is not signed on in this company: then the mark is stale. A register
 // with unposted sales under its own number cannot be deleted.
+#include "cards/CardReversal.h"
 #include "frame/BatchTags.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/Scan.h"
@@ -80,6 +81,9 @@ public:
     if (!registersOpened_) return Level::Notify;
     salesOpened_ = ACCESS::CSHEADBALIAS.Open() == Level::Benign;
     usersOpened_ = ACCESS::NETUSER.Open() == Level::Benign;
+    // Card reversals that did not go through are sent again, and sales
+    // waiting for a voice authorisation send it, before the registers show.
+    RetryQueuedCardTransactions();
     Browse.Init(List, Rows, View, *this);
     Browse.AddSortOrder(CSBATCHRecord::KEYBATCHID);
     Locator.Init(fieldRef(CSB.BatchID));
