@@ -63,7 +63,7 @@ public:
     contactsOpened_ = ACCESS::CMMASTER.Open() == Level::Benign;
     RemembersPosition = true;
     Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
-    Names.bindVariable("PERCENTCOMPLETE:2", PercentComplete);
+    Names.bindVariable("PERCENTCOMPLETETEXT", PercentComplete);
     OpenFrameWindow(Form, &Names);
     (*window)[window->number("?LIST1")].queue = &Lines;
     AddItem(window->number("?CLOSE"), RequestCancelled);
@@ -141,7 +141,7 @@ private:
     ImportCounts counts = ImportContactExchange(file_, [this](double percent) {
       PercentComplete = percent;
       DISPLAY(window->number("?PERCENTCOMPLETE"));
-      DISPLAY(window->number("?PERCENTCOMPLETE:2"));
+      DISPLAY(window->number("?PERCENTCOMPLETETEXT"));
     });
     showProgress(false);
     if (!counts.started) {
@@ -159,7 +159,7 @@ private:
 
   void showProgress(bool shown) {
     PercentComplete = 0;
-    for (const char* use : {"?PERCENTCOMPLETE", "?PERCENTCOMPLETE:2"}) (*window)[window->number(use)].hidden = !shown;
+    for (const char* use : {"?PERCENTCOMPLETE", "?PERCENTCOMPLETETEXT"}) (*window)[window->number(use)].hidden = !shown;
     DISPLAY();
   }
 

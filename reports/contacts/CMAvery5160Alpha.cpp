@@ -6,7 +6,7 @@
 
 namespace kv {
 
-void CMAvery5160Alpha() { RunContactLabels("CMAvery5160Alpha"); }
+void CMAvery5160Alpha() { RunContactLabels("CMAvery5160Alpha", "zunar$zunarcma"); }
 
 KV_INTERNAL_PROCEDURE(CMAvery5160Alpha);
 

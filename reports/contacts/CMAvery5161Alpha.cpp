@@ -6,7 +6,7 @@
 
 namespace kv {
 
-void CMAvery5161Alpha() { RunContactLabels("CMAvery5161Alpha"); }
+void CMAvery5161Alpha() { RunContactLabels("CMAvery5161Alpha", "zunar$zunarcma"); }
 
 KV_INTERNAL_PROCEDURE(CMAvery5161Alpha);
 

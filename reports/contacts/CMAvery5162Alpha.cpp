@@ -6,7 +6,7 @@
 
 namespace kv {
 
-void CMAvery5162Alpha() { RunContactLabels("CMAvery5162Alpha"); }
+void CMAvery5162Alpha() { RunContactLabels("CMAvery5162Alpha", "zunar$zunarcma"); }
 
 KV_INTERNAL_PROCEDURE(CMAvery5162Alpha);
 

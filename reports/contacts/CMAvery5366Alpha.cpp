@@ -6,7 +6,7 @@
 
 namespace kv {
 
-void CMAvery5366Alpha() { RunContactLabels("CMAvery5366Alpha"); }
+void CMAvery5366Alpha() { RunContactLabels("CMAvery5366Alpha", "zunar$zunarcma"); }
 
 KV_INTERNAL_PROCEDURE(CMAvery5366Alpha);
 

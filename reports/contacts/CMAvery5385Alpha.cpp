@@ -6,7 +6,7 @@
 
 namespace kv {
 
-void CMAvery5385Alpha() { RunContactLabels("CMAvery5385Alpha"); }
+void CMAvery5385Alpha() { RunContactLabels("CMAvery5385Alpha", "zunar$zunarcma"); }
 
 KV_INTERNAL_PROCEDURE(CMAvery5385Alpha);
 

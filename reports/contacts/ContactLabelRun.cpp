@@ -23,8 +23,6 @@ namespace kv {
 
 namespace ContactLabelRunInternal {
 
-constexpr const char* LabelModule = "zunar$zunarcma";
-
 struct Sheet {
   LabelStock stock;
   int layout;  // the report's number: "P39$REPORT"
@@ -81,8 +79,8 @@ LabelValues labelOfContact() {
 
 class LabelReport : public ReportFrame {
 public:
-  explicit LabelReport(const Sheet& sheet)
-      : ReportFrame(std::string(sheet.stock.procedure), LabelModule, sheet.layout), stock_(sheet.stock) {
+  LabelReport(const Sheet& sheet, std::string_view module)
+      : ReportFrame(std::string(sheet.stock.procedure), std::string(module), sheet.layout), stock_(sheet.stock) {
     Primary = &ARLIMITS;
     RecordsPerTick = 25;
     Preview = PreviewChoice::FollowSetting;
@@ -184,11 +182,11 @@ const LabelStock* FindContactLabelSheet(std::string_view procedure) {
   return sheet ? &sheet->stock : nullptr;
 }
 
-void RunContactLabels(std::string_view procedure) {
+void RunContactLabels(std::string_view procedure, std::string_view module) {
   using namespace ContactLabelRunInternal;
   const Sheet* sheet = findSheet(procedure);
   if (!sheet) return;
-  LabelReport report(*sheet);
+  LabelReport report(*sheet, module);
   report.Run();
 }
 

@@ -23,8 +23,8 @@ namespace kv {
 // another name.
 const LabelStock* FindContactLabelSheet(std::string_view procedure);
 
-// Runs the labels of the procedure's sheet; GLOBALRESPONSE 1 after a
-// completed run.
-void RunContactLabels(std::string_view procedure);
+// Runs the labels of the procedure's sheet from its report in the layout
+// module `module`; GLOBALRESPONSE 1 after a completed run.
+void RunContactLabels(std::string_view procedure, std::string_view module);
 
 }  // namespace kv

@@ -416,15 +416,19 @@ TEST_F(CardPaidDeleteTest, ACardPaidInvoiceGivesBackItsSourcesAndItsPaymentIsRev
       EXPECT_EQ(cardRequests[0].amount, "50.00");
       EXPECT_EQ(cardRequests[0].card, "ENCIPHERED");
     }
+    // The demo's register sales stand beside the holder of register 100.
     std::string registers = dump("CSHEADB");
+    std::vector<std::string> batches = column(registers, "BATCHID");
+    std::vector<std::string> ids = column(registers, "RECORDID");
+    std::vector<std::string> holders;
+    for (std::size_t i = 0; i < batches.size(); ++i)
+      if (batches[i] == "100") holders.push_back(ids.at(i));
     if (c.queued) {
-      ASSERT_EQ(column(registers, "BATCHID"), std::vector<std::string>{"100"});
-      std::string holding = column(registers, "RECORDID").at(0);
-      EXPECT_EQ(saleAuthorisations(),
-                std::vector<std::string>{"31 " + holding + " 0"});
+      ASSERT_EQ(holders.size(), 1u);
+      EXPECT_EQ(saleAuthorisations(), std::vector<std::string>{"31 " + holders[0] + " 0"});
     } else {
       EXPECT_EQ(saleAuthorisations().size(), 0u);
-      EXPECT_EQ(column(registers, "BATCHID").size(), 0u);
+      EXPECT_TRUE(holders.empty());
     }
   }
 }

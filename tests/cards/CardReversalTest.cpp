@@ -154,6 +154,19 @@ TEST_F(CardReversal, TheRetryPassEmptiesTheQueueAndThenTheHolder) {
   EXPECT_TRUE(holders().empty());
 }
 
+// The registers' window, like the batch and receipt lists, sends the queue
+// again as it opens.
+TEST_F(CardReversal, TheRegistersWindowSendsTheQueueAsItOpens) {
+  addSale(700, VoidQueueRegister);
+  addAuthorisation(41, 1, "10.00", 700);
+  approving = {41};
+  auto opened = testsupport::RunRecorded("PointOfSale", 0, "close\n");
+  ASSERT_EQ(opened.result.status, 0) << opened.result.failure << opened.trace();
+  EXPECT_EQ(device.size(), 1u);
+  EXPECT_FALSE(row(41));
+  EXPECT_TRUE(holders().empty());
+}
+
 // A queued row that no processor can send stays queued, and so does its
 // holder.
 TEST_F(CardReversal, ARowNoProcessorCanSendStaysQueued) {

@@ -4,7 +4,7 @@
 // back, and the job, budget lines and notes the window writes.
 //
 // Added here: items JOBPIPE (purchase layers, the oldest used up) and
-// JOBVALVE; cost code 1200 "Plumbing"; order SO-1010 with two lines of one
+// JOBVALVE; cost code 1200 "Plumbing"; order SO-1090 with two lines of one
 // budget key, a text line, a service line of code 1300 (not on file) and a
 // bundle whose component bears a cost code; quote Q-510 with the same key.
 #include <gtest/gtest.h>
@@ -163,8 +163,8 @@ protected:
   static void addOrder() {
     openMade(ORHEADER);
     CLEAR(ORHEADER);
-    ORH.ORDERID = 10;
-    ORH.OrderNumber = "SO-1010";
+    ORH.ORDERID = 90;
+    ORH.OrderNumber = "SO-1090";
     ORH.CUSTOMERID = 1;
     ORH.Description = "Boiler room refit";
     ORH.OrderDate = TODAY();
@@ -172,16 +172,16 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(ORHEADER);
     openMade(ORDETAIL);
-    addLine(9001, 10, 0, "JOBPIPE", "1200M001", 10, "40.00");
-    addLine(9002, 10, 0, "JOBVALVE", "1200M001", 2, "50.00");
-    addLine(9003, 10, 0, "", "", 0, "0.00", "Deliver to the back door");
-    addLine(9004, 10, 0, "", "1300L", 3, "90.00");
+    addLine(9001, 90, 0, "JOBPIPE", "1200M001", 10, "40.00");
+    addLine(9002, 90, 0, "JOBVALVE", "1200M001", 2, "50.00");
+    addLine(9003, 90, 0, "", "", 0, "0.00", "Deliver to the back door");
+    addLine(9004, 90, 0, "", "1300L", 3, "90.00");
     addLine(9006, 0, 901, "JOBPIPE", "1200M001", 4, "8.00");
     CLOSE(ORDETAIL);
     openMade(ORASHD);
     CLEAR(ORASHD);
     ORA.ASSEMBLYID = 901;
-    ORA.ORDERID = 10;
+    ORA.ORDERID = 90;
     ORA.ITEMID = "KIT-A";
     ADD(ORASHD);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
@@ -278,8 +278,8 @@ protected:
     return there;
   }
 
-  // The order list with SO-1010 highlighted, whatever other orders it shows.
-  static constexpr const char* OrderRow = "type ?LOCATOR \"SO-1010\"\n";
+  // The order list with SO-1090 highlighted, whatever other orders it shows.
+  static constexpr const char* OrderRow = "type ?LOCATOR \"SO-1090\"\n";
 };
 
 // The whole road: the order's lines summed by key, each costed at its own

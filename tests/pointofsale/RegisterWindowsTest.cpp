@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -173,6 +174,14 @@ close
 TEST_F(RegisterWindows, ARegisterWithUnpostedSalesIsNotDeleted) {
   addUnpostedSale(7001, 1);
   addUnpostedSale(7002, 102);
+  // Its voice authorisation cannot be sent yet, so the sale keeps waiting
+  // there when the window's opening sends what it can.
+  CLEAR(CSAUTHB);
+  CSAB.RECORDID = 7102;
+  CSAB.HEADERID = 7002;
+  CSAB.CREDITCARDSYSTEM = 2;
+  CSAB.TRANCODE = "<VoiceAuth>";
+  add(CSAUTHB);
   StandIn registerForm("UpdateCSBatch");
   Run r = run("PointOfSale", 0, R"(window "Select a Cash Register"
 select ?BROWSE:1 1

@@ -58,6 +58,10 @@ protected:
     SYS.CREDITCARDSYSTEM = 1;
     PUT(SYSTEMS);
     CLOSE(SYSTEMS);
+    // The sales of the list are the tests' own, not the demo's.
+    OPEN(CSHEADB);
+    EMPTY(CSHEADB);
+    CLOSE(CSHEADB);
     // FILTER-2020 is also kept in the yard, with 5 committed there.
     CLEAR(INITEM);
     INI.ItemID = "FILTER-2020";

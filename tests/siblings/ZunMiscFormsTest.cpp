@@ -96,10 +96,11 @@ press ?OK
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  // The demo's contacts of customers 1 to 3 stand before it, three of them
-  // taking statements by e-mail.
+  // The demo's contacts of customers 1 to 3 and 26 stand before it, three
+  // of them taking statements by e-mail.
   EXPECT_EQ(contacts(), (std::vector<std::string>{"1 Ruth  Kessler  1", "1 Omar  Haddad  0", "1 Omar  Haddad  0",
                                                   "2 Lena  Fischer  0", "3 Tom  Becker  1", "3 Alice  Moreno  1",
+                                                  "26 Nora  Whitlock  0", "26 Caleb  Ruiz  0",
                                                   "9 Miguel A Reyes (210) 555-0177 1"}));
 }
 
