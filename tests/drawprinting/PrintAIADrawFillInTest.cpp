@@ -2,6 +2,10 @@
 // numbered 1 (the figures alone, or the labelled adviser edition), its
 // workbook as a spreadsheet program reads it, the blank form, and a run on
 // its own that prepares the job first.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "platform/ui/DocumentOpener.h"
@@ -108,6 +112,42 @@ TEST_F(PrintAIADrawFillInTest, AdviserCoverTicksTheJobsDistribution) {
     EXPECT_GT(found.front().y, lastY) << caption;
     lastY = found.front().y;
   }
+}
+
+// The continuation sheet is printed complete: a rule down the page on each
+// side of every column, A to K, wherever the form puts its columns.
+TEST_F(PrintAIADrawFillInTest, TheContinuationSheetRulesItsColumns) {
+  prepare();
+  user.keptPages.clear();
+  print("PrintAIADrawFillIn");
+  ASSERT_FALSE(user.keptPages.empty());
+  pages::PageReadResult read = pages::readPageFile(user.keptPages.front());
+  ASSERT_TRUE(read);
+  std::set<int> ruled;
+  std::optional<pages::Point> from;
+  for (const pages::PageRecordAt& record : read.page->records) {
+    if (const auto* move = std::get_if<pages::MoveTo>(&record.record)) from = move->to;
+    if (const auto* line = std::get_if<pages::LineTo>(&record.record)) {
+      if (from && from->x == line->to.x && std::abs(line->to.y - from->y) >= 5000) ruled.insert(line->to.x);
+      from = line->to;
+    }
+  }
+  // The column letters the job's columns print (the extra ones only when
+  // the job has them), left to right: a rule stands between each two.
+  const std::vector<pages::TextItem> items = textOf({user.keptPages.front()});
+  std::vector<int> letters;
+  for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}) {
+    for (const pages::TextItem& found : itemsNamed(items, letter)) letters.push_back(found.x);
+  }
+  std::sort(letters.begin(), letters.end());
+  ASSERT_GE(letters.size(), 9u);
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    auto between = ruled.upper_bound(letters[i - 1]);
+    EXPECT_TRUE(between != ruled.end() && *between < letters[i])
+        << "no rule between the letters at " << letters[i - 1] << " and " << letters[i] << ": "
+        << ::testing::PrintToString(ruled);
+  }
+  EXPECT_GE(ruled.size(), 10u) << ::testing::PrintToString(ruled);
 }
 
 TEST_F(PrintAIADrawFillInTest, WorkbookHoldsTheCoverAndTheContinuationCells) {
