@@ -147,9 +147,10 @@ public:
     if (Request == InsertRecord) numberNewSale();
     // A saved sale opened for a change holds its stock already: it is let
     // go while the screen has the sale and committed again when the sale
-    // is saved or put back, so that OK never counts it twice.
+    // is saved or put back, so that OK never counts it twice. A sale whose
+    // stock cannot be let go is not opened.
     if (Request == ChangeRecord) {
-      SaleScreen::MoveSaleStock(CSHB.RECORDID, -1);
+      if (!SaleScreen::MoveSaleStock(CSHB.RECORDID, -1)) return Level::Notify;
       stockLetGo_ = true;
     }
     holdRegister(UserID.view());
@@ -195,7 +196,7 @@ public:
   }
 
   int Kill() override {
-    if (!Dead && stockLetGo_) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    if (!Dead && stockLetGo_) (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);  // a failure is told
     stockLetGo_ = false;
     if (!Dead) {
       holdRegister("");
@@ -228,10 +229,11 @@ public:
   }
 
   // OK: the lines' stock is committed first, unless the lines went into an
-  // invoice; then the register is read again before the frame saves.
+  // invoice; then the register is read again before the frame saves. Stock
+  // that cannot be committed keeps the sale on the screen.
   int TAKECOMPLETED() override {
     if (Request != ViewRecord) {
-      if (HandOver.SaleOnAccount != 1) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+      if (HandOver.SaleOnAccount != 1 && !SaleScreen::MoveSaleStock(CSHB.RECORDID, 1)) return Level::Notify;
       stockLetGo_ = false;
       readRegister();
     }
@@ -853,8 +855,7 @@ private:
   // down under it.
   bool keepAsSuspended() {
     CSHB.Suspended = 1;
-    SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
-    if (INSERTACTION() != Level::Benign) return false;
+    if (!SaleScreen::MoveSaleStock(CSHB.RECORDID, 1) || INSERTACTION() != Level::Benign) return false;
     Response = RequestCompleted;
     Form.setResponse(Response);
     return true;

@@ -679,6 +679,124 @@ expect rows ?BROWSE:1 1
   }
 }
 
+// Moving a sale's stock is all or nothing: when the second line's item
+// cannot be written, the first line's place keeps what it held. A saved
+// sale whose stock cannot be let go does not open; one whose stock cannot
+// be committed again at OK stays on the screen, and the next OK commits it.
+TEST_F(SaleScreenWindow, AStockMoveThatCannotFinishLeavesEveryQuantityAsItWas) {
+  // A place of an item the item file does not know: its line writes only there.
+  CLEAR(INITEM);
+  INI.ItemID = "WASHER-3/4";
+  INI.LocationID = "MAIN";
+  INI.BinID = "A-01";
+  add(INITEM);
+  addCashSale(4300, 1);
+  struct Line {
+    ULONG id;
+    const char* item;
+    double quantity;
+    const char* location;
+    const char* area;
+  };
+  for (const Line& l : {Line{9301, "WASHER-3/4", 4, "MAIN", "A-01"}, Line{9302, "FILTER-2020", 2, "YARD", "R-02"}}) {
+    addSaleLine(l.id, 4300, l.item, l.quantity, 1, "1.00", [&] {
+      CSDB.RelieveInventory = 1;
+      CSDB.LocationID = l.location;
+      CSDB.BinID = l.area;
+    });
+    std::string failure;
+    OPEN(INITEM);
+    OPEN(INMASTER);
+    EXPECT_TRUE(MoveCommittedQuantity(l.item, l.location, l.area, Decimal::fromDouble(l.quantity, 4), failure))
+        << failure;
+    CLOSE(INITEM);
+    CLOSE(INMASTER);
+  }
+  const auto expectHeld = [&](const char* when) {
+    EXPECT_EQ(committedAt("WASHER-3/4", "MAIN", "A-01"), "4.0000") << when;
+    EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000") << when;
+    EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000") << when;
+  };
+  const char* const diskFault = "a write failed: A record of INMaster could not be changed: disk I/O error (10).";
+
+  ClearFaults();
+  FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+  Run refused = run("UpdateCSHeader", 2, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+expect message "Saving INMaster"
+answer 1
+expect closed 2
+)S");
+  ClearFaults();
+  EXPECT_NE(refused.result.status, 0) << "a failed write is never a success";
+  EXPECT_EQ(refused.result.failure, diskFault);
+  expectHeld("after the opening");
+
+  SaleWindowStandIn taxCodes("BROWSETAXCODES", [] {
+    FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+    GLOBALRESPONSE = 2;  // no code picked
+  });
+  Run kept = run("UpdateCSHeader", 2, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+press ?TaxButton
+press ?OK
+expect message "Saving INMaster"
+answer 1
+expect rows ?BROWSE:1 2
+press ?OK
+expect closed 1
+)S");
+  ClearFaults();
+  EXPECT_EQ(taxCodes.calls, 1);
+  EXPECT_NE(kept.result.status, 0);
+  EXPECT_EQ(kept.result.failure, diskFault);
+  expectHeld("after the second OK");
+}
+
+// The user-log counts: every line on file, its sale on file or not, and
+// the sales of any register, suspended or not, that have a total and no
+// line; a sale without a total is not counted. The text is cut at 100.
+TEST_F(SaleScreenWindow, TheUserLogCountsTheLinesAndTheSalesWithATotalButNoLine) {
+  const auto counts = [] {
+    OPEN(CSDETB);
+    OPEN(CSHEADBALIAS);
+    const std::string text = ::kv::SaleScreen::AppendRegisterCounts("Added Sale #1");
+    CLOSE(CSHEADBALIAS);
+    CLOSE(CSDETB);
+    std::size_t first = text.find(' '), second = text.find(' ', first + 1);
+    EXPECT_EQ(text.substr(second + 1), "Added Sale #1");
+    return std::pair{std::stoi(text.substr(0, first)), std::stoi(text.substr(first + 1, second - first - 1))};
+  };
+  const auto [linesBefore, emptyBefore] = counts();
+  struct Sale {
+    ULONG id;
+    USHORT registerID;
+    const char* total;
+    BYTE suspended;
+  };
+  for (const Sale& sale : {Sale{4400, 1, "10.00", 0}, Sale{4401, 1, "5.00", 0}, Sale{4402, 2, "0.00", 0},
+                           Sale{4403, 2, "7.00", 1}, Sale{4404, 101, "-3.00", 0}}) {
+    addCashSale(sale.id, sale.registerID, [&] {
+      CSHB.TOTAL = *Decimal::parse(sale.total);
+      CSHB.Suspended = sale.suspended;
+    });
+  }
+  addSaleLine(9401, 4400, "SVC-CALL", 1, 5, "5.00");
+  addSaleLine(9402, 4400, "SVC-CALL", 1, 5, "5.00");
+  addSaleLine(9403, 4999, "SVC-CALL", 1, 5, "5.00");  // its sale is gone
+  const auto [lines, empty] = counts();
+  EXPECT_EQ(lines - linesBefore, 3);
+  EXPECT_EQ(empty - emptyBefore, 3);  // 4401, 4403 and 4404
+
+  OPEN(CSDETB);
+  OPEN(CSHEADBALIAS);
+  const std::string cut = ::kv::SaleScreen::AppendRegisterCounts(std::string(120, 'x'));
+  CLOSE(CSHEADBALIAS);
+  CLOSE(CSDETB);
+  EXPECT_EQ(cut.size(), 100u);
+  EXPECT_EQ(cut.substr(0, cut.find(' ')), std::to_string(lines));
+}
+
 TEST(SaleScreenNotes, ANoteBreaksAtTheFirstBlankAtOrAfterEachFiftyCharacters) {
   const std::string fortyNine(49, 'a');
   const std::string noBlank(120, 'x');
