@@ -1,6 +1,7 @@
 #include "pointofsale/SaleScreenRoutines.h"
 
 #include <cctype>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -433,6 +434,22 @@ void TakeCustomer() {
     CSHB.BillToLine4 = "";
   }
   CSHB.TaxCode = ARC.TaxCode;
+}
+
+PreviewPlace FitItemPicture(const PreviewPlace& region, int pictureWidth, int pictureHeight) {
+  if (pictureWidth <= 0 || pictureHeight <= 0) return {region.x, region.y, 0, 0};
+  double width = pictureWidth, height = pictureHeight;
+  if (width > region.width) {
+    height = height * region.width / width;
+    width = region.width;
+  }
+  if (height > region.height) {
+    width = width * region.height / height;
+    height = region.height;
+  }
+  const int shownWidth = static_cast<int>(std::lround(width)), shownHeight = static_cast<int>(std::lround(height));
+  return {region.x + (region.width - shownWidth) / 2, region.y + (region.height - shownHeight) / 2, shownWidth,
+          shownHeight};
 }
 
 std::string AppendRegisterCounts(std::string_view text) {

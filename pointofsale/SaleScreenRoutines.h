@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/AttachmentPreview.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/runtime/Types.h"
 #include "pointofsale/PointOfSaleItems.h"
@@ -26,6 +27,11 @@ namespace kv::SaleScreen {
 // A note's text broken for a message box: "|" at the first blank at or
 // after each 50 characters.
 std::string WrapNoteText(std::string_view text);
+
+// Where an item picture of the given size shows in the picture region,
+// keeping its proportions: one wider than the region takes the region's
+// width, and then one still taller takes its height; it is centred there.
+PreviewPlace FitItemPicture(const PreviewPlace& region, int pictureWidth, int pictureHeight);
 
 // The information text of the item in the INMASTER buffer ("Item
 // Information") and its notes marked "D" ("Important Item Note").

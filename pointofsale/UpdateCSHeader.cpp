@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/AttachmentPreview.h"
 #include "frame/CompanySetUp.h"
 #include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
@@ -179,6 +180,8 @@ public:
       Form.height = MAXHEIGHT - 100;
       Resizer.Resize();
     }
+    const Control& region = Form[control("?ItemImage")];
+    pictureRegion_ = {region.x, region.y, region.width, region.height};
     ApplyUserFont();
     AlertFrameKeys();
     SetUpLetterCase({control("?CSHB:BillToLine1"), control("?CSHB:BillToLine2"), control("?CSHB:BillToLine3"),
@@ -443,8 +446,8 @@ private:
     return ERRORCODE() == 0;
   }
 
-  // The picture of the highlighted line's item, when one is stored; the
-  // image control fits it into its region.
+  // The picture of the highlighted line's item, when one is stored, fitted
+  // into the picture region with its proportions kept.
   void showHighlightedLine() {
     const int image = control("?ItemImage");
     Form[image].hidden = true;
@@ -458,8 +461,15 @@ private:
     }
     const std::string picture = CLIP(PDFFILENAME.view());
     if (!picture.empty()) {
-      Form[image].icon = picture;
-      Form[image].hidden = false;
+      Control& shown = Form[image];
+      shown.text = picture;
+      const PreviewPlace natural = PictureSizeInUnits(shown);
+      const PreviewPlace fitted = SaleScreen::FitItemPicture(pictureRegion_, natural.width, natural.height);
+      shown.x = fitted.x;
+      shown.y = fitted.y;
+      shown.width = fitted.width;
+      shown.height = fitted.height;
+      shown.hidden = false;
     }
     Form.display(image);
   }
@@ -1119,6 +1129,7 @@ private:
   int CodeEntry = 0;
   bool headerOpened_ = false;
   bool stockLetGo_ = false;
+  PreviewPlace pictureRegion_;  // the item picture's place as the screen opened
   std::vector<bool> opened_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
@@ -21,12 +22,14 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
 #include "pointofsale/SaleScreenRoutines.h"
 #include "tests/siblings/MiscWindowsSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 namespace {
@@ -795,6 +798,61 @@ TEST_F(SaleScreenWindow, TheUserLogCountsTheLinesAndTheSalesWithATotalButNoLine)
   CLOSE(CSDETB);
   EXPECT_EQ(cut.size(), 100u);
   EXPECT_EQ(cut.substr(0, cut.find(' ')), std::to_string(lines));
+}
+
+// The highlighted line's item picture shows while the item has one stored
+// and hides on a line whose item has none.
+TEST_F(SaleScreenWindow, TheHighlightedLineShowsItsItemsPicture) {
+  OPEN(IMAGES);
+  CLEAR(IMAGES);
+  IMG.RECORDID = 9500;
+  IMG.FILENAME = (testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+  STOREIMAGEFILE();
+  IMG.Type = "Item";
+  IMG.STRINGID = "COIL-CLEAN";
+  ADD(IMAGES);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(IMAGES);
+  addCashSale(4200, 1);
+  addSaleLine(9201, 4200, "COIL-CLEAN", 1, 24.95, "24.95");
+  addSaleLine(9202, 4200, "SVC-CALL", 1, 45, "45.00");
+  Run r = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4200"
+select ?BROWSE:1 1
+expect visible ?ItemImage
+select ?BROWSE:1 2
+expect hidden ?ItemImage
+select ?BROWSE:1 1
+expect visible ?ItemImage
+press ?OK
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// A picture keeps its proportions in the region: a wide one takes the
+// region's width, a tall one its height, one wide and then still tall both
+// in turn, a small one its own size; each is centred.
+TEST(SaleScreenPicture, APictureFitsTheRegionKeepingItsProportions) {
+  const PreviewPlace region{434, 226, 118, 78};
+  struct Case {
+    const char* name;
+    int width, height;
+    PreviewPlace shown;
+  } cases[] = {
+      {"small", 60, 40, {463, 245, 60, 40}},
+      {"wide", 435, 205, {434, 237, 118, 56}},
+      {"tall", 50, 156, {480, 226, 25, 78}},
+      {"wide, then still tall", 200, 300, {467, 226, 52, 78}},
+      {"unreadable", 0, 0, {434, 226, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const PreviewPlace shown = ::kv::SaleScreen::FitItemPicture(region, c.width, c.height);
+    EXPECT_EQ(shown.x, c.shown.x) << c.name;
+    EXPECT_EQ(shown.y, c.shown.y) << c.name;
+    EXPECT_EQ(shown.width, c.shown.width) << c.name;
+    EXPECT_EQ(shown.height, c.shown.height) << c.name;
+  }
 }
 
 TEST(SaleScreenNotes, ANoteBreaksAtTheFirstBlankAtOrAfterEachFiftyCharacters) {
