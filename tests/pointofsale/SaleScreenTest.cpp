@@ -682,6 +682,47 @@ expect rows ?BROWSE:1 1
   }
 }
 
+// A user who may only read the receivables deletes no line, voids no sale
+// and moves no cash: each is refused before anything is written or opened.
+TEST_F(SaleScreenWindow, AUserWhoMayOnlyReadDeletesNoLineVoidsNoSaleAndMovesNoCash) {
+  addCashSale(4300, 1);
+  addSaleLine(9301, 4300, "SVC-CALL", 1, 45, "45.00");
+  SaleWindowStandIn voiding("VoidSale", nullptr);
+  SaleWindowStandIn drawer("AdjustDrawerFloat", nullptr);
+  Run changed = run("UpdateCSHeader", 2, R"S(global ARREADONLY "1"
+fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+select ?BROWSE:1 1
+press ?DELETE
+expect message "User JD has read only privileges|in the Accounts Receivable module."
+answer 1
+expect rows ?BROWSE:1 1
+press ?CLOSE
+expect closed 2
+)S");
+  EXPECT_EQ(changed.result.status, 0) << changed.result.failure;
+  Run fresh = run("UpdateCSHeader", 1, R"S(global ARREADONLY "1"
+fetch CSBATCH KEYBATCHID "1"
+press ?Void
+expect message "has read only privileges"
+answer 1
+select ?MenuSheet 2
+press ?PayOut
+expect message "has read only privileges"
+answer 1
+press ?PayIn
+expect message "has read only privileges"
+answer 1
+close
+expect closed 2
+)S");
+  ARREADONLY = 0;
+  EXPECT_EQ(fresh.result.status, 0) << fresh.result.failure;
+  EXPECT_EQ(linesOf(4300), 1);
+  EXPECT_EQ(voiding.calls, 0);
+  EXPECT_EQ(drawer.calls, 0);
+}
+
 // Moving a sale's stock is all or nothing: when the second line's item
 // cannot be written, the first line's place keeps what it held. A saved
 // sale whose stock cannot be let go does not open; one whose stock cannot
