@@ -862,10 +862,12 @@ private:
   }
 
   // The pending sale, kept as a suspended one when the application closes
-  // down under it.
+  // down under it; kept even when its stock cannot be committed (told), so
+  // that its lines are never left without their sale.
   bool keepAsSuspended() {
     CSHB.Suspended = 1;
-    if (!SaleScreen::MoveSaleStock(CSHB.RECORDID, 1) || INSERTACTION() != Level::Benign) return false;
+    (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    if (INSERTACTION() != Level::Benign) return false;
     Response = RequestCompleted;
     Form.setResponse(Response);
     return true;

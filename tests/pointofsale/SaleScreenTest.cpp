@@ -421,6 +421,28 @@ expect closed 1
   EXPECT_EQ(holderOf(1), "");
 }
 
+// A shutdown whose stock write fails still keeps the pending sale, with
+// its lines, as a suspended one; the stock stays as it was and the failure
+// is told.
+TEST_F(SaleScreenWindow, AShutdownKeepsThePendingSaleWhenItsStockCannotBeCommitted) {
+  ClearFaults();
+  FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+type ?LOC:EnteredCode "FILTER-2020"
+closedown
+expect message "Saving INMaster"
+answer 1
+expect closed 1
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(linesOf(5000), 1);
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "0.0000");
+}
+
 // A pay-out saves a drawer row and primes the next sale; a recall moves a
 // suspended sale's lines onto the screen, lets go of the stock they held in
 // the yard and commits it there again when the total finishes the sale.
