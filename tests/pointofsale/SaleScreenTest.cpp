@@ -355,9 +355,9 @@ static ULONG customerNamed(const char* name) {
 }
 
 // A 7-digit entry matches the local part of a stored 10-digit phone, a
-// 10-digit one the whole; a phone nobody has opens the pick list (never a
-// made-up number); a name is matched from its start in any letter case;
-// "Cash Sale" gives the sale back to no customer.
+// 10-digit one the whole; a phone, a name or a number nobody has opens the
+// pick list (never a made-up number); a name is matched from its start in
+// any letter case; "Cash Sale" gives the sale back to no customer.
 TEST_F(SaleScreenWindow, ATypedPhoneNumberOrNameFindsTheCustomerAndNobodyOpensThePickList) {
   const ULONG abbott = customerNamed("Abbott Mechanical Contractors");
   const ULONG bayside = customerNamed("Bayside Electrical Services");
@@ -388,6 +388,10 @@ type ?LOC:EnteredCustomer "9375551234"
 expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
 type ?LOC:EnteredCustomer "5550000"
 expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "Nobody of that name"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "65532"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
 type ?LOC:EnteredCustomer "bays"
 expect field ?CSHB:CUSTOMERID ")S" + b + R"S("
 expect field ?CSHB:BillToLine1 "Bayside Electrical Services"
@@ -395,7 +399,7 @@ close
 expect closed 2
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(pickList.calls, 1);  // only for the phone nobody has
+  EXPECT_EQ(pickList.calls, 3);  // only for the phone, the name and the number nobody has
   EXPECT_EQ(pickList.request, 4);
 }
 
