@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/AttachmentPreview.h"
@@ -233,10 +234,15 @@ public:
 
   // OK: the lines' stock is committed first, unless the lines went into an
   // invoice; then the register is read again before the frame saves. Stock
-  // that cannot be committed keeps the sale on the screen.
+  // that cannot be committed keeps the sale on the screen, not suspended
+  // by the OK that failed.
   int TAKECOMPLETED() override {
+    const bool suspending = std::exchange(suspending_, false);
     if (Request != ViewRecord) {
-      if (HandOver.SaleOnAccount != 1 && !SaleScreen::MoveSaleStock(CSHB.RECORDID, 1)) return Level::Notify;
+      if (HandOver.SaleOnAccount != 1 && !SaleScreen::MoveSaleStock(CSHB.RECORDID, 1)) {
+        if (suspending) CSHB.Suspended = suspendedBefore_;
+        return Level::Notify;
+      }
       stockLetGo_ = false;
       readRegister();
     }
@@ -856,6 +862,8 @@ private:
     if (MESSAGE("Are you sure you want to suspend this sale?", "Confirm Suspend Sale", Icon::Question,
                 Button::YES | Button::NO, Button::NO) != Button::YES)
       return;
+    suspendedBefore_ = CSHB.Suspended;
+    suspending_ = true;
     CSHB.Suspended = 1;
     SaleScreen::LogSaleEvent("Suspended Sale #");
     pressOk();
@@ -1131,6 +1139,8 @@ private:
   int CodeEntry = 0;
   bool headerOpened_ = false;
   bool stockLetGo_ = false;
+  bool suspending_ = false;    // Suspend pressed OK
+  BYTE suspendedBefore_ = 0;   // the sale's mark before that
   PreviewPlace pictureRegion_;  // the item picture's place as the screen opened
   std::vector<bool> opened_;
 };

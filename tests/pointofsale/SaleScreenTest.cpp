@@ -425,6 +425,41 @@ expect closed 1
   EXPECT_EQ(holderOf(1), "");
 }
 
+// A suspension whose stock cannot be held leaves the sale on the screen
+// and not suspended; the next suspension holds the stock and keeps it.
+TEST_F(SaleScreenWindow, ASuspensionWhoseStockCannotBeHeldLeavesTheSalePending) {
+  SaleWindowStandIn taxCodes("BROWSETAXCODES", [] {
+    FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+    GLOBALRESPONSE = 2;  // no code picked
+  });
+  ClearFaults();
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+type ?LOC:EnteredCode "FILTER-2020"
+press ?TaxButton
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+expect message "Saving INMaster"
+answer 1
+expect value CSHB:Suspended "0"
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "5000"
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+expect field ?CSHB:InvoiceNo "5001"
+close
+expect closed 1
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
+  ASSERT_TRUE(readSale(5000));
+  EXPECT_EQ(CSHB.Suspended, 1);
+  EXPECT_EQ(linesOf(5000), 1);
+  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "1.0000");
+  EXPECT_EQ(committedOfItem("FILTER-2020"), "1.0000");
+}
+
 // A shutdown whose stock write fails still keeps the pending sale, with
 // its lines, as a suspended one; the stock stays as it was and the failure
 // is told.
