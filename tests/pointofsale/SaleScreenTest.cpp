@@ -187,6 +187,19 @@ protected:
 
   static std::string money(const DECIMAL<15, 2>& amount) { return Decimal(amount).toString(); }
 
+  // The next write of the item file fails as a full disk would.
+  static void failNextItemWrite() { FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error"); }
+
+  // The sale `id` is on file, suspended, with its one line of FILTER-2020
+  // from MAIN / A-01, which holds `committed` of the item.
+  static void expectSuspendedFilterSale(ULONG id, const char* committed) {
+    ASSERT_TRUE(readSale(id));
+    EXPECT_EQ(CSHB.Suspended, 1);
+    EXPECT_EQ(linesOf(id), 1);
+    EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), committed);
+    EXPECT_EQ(committedOfItem("FILTER-2020"), committed);
+  }
+
   std::string savedCompany;
 };
 
@@ -418,10 +431,7 @@ closedown
 expect closed 1
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ASSERT_TRUE(readSale(5000));
-  EXPECT_EQ(CSHB.Suspended, 1);
-  EXPECT_EQ(linesOf(5000), 1);
-  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "1.0000");
+  expectSuspendedFilterSale(5000, "1.0000");
   EXPECT_EQ(holderOf(1), "");
 }
 
@@ -429,7 +439,7 @@ expect closed 1
 // and not suspended; the next suspension holds the stock and keeps it.
 TEST_F(SaleScreenWindow, ASuspensionWhoseStockCannotBeHeldLeavesTheSalePending) {
   SaleWindowStandIn taxCodes("BROWSETAXCODES", [] {
-    FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+    failNextItemWrite();
     GLOBALRESPONSE = 2;  // no code picked
   });
   ClearFaults();
@@ -453,11 +463,7 @@ expect closed 1
 )S");
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
-  ASSERT_TRUE(readSale(5000));
-  EXPECT_EQ(CSHB.Suspended, 1);
-  EXPECT_EQ(linesOf(5000), 1);
-  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "1.0000");
-  EXPECT_EQ(committedOfItem("FILTER-2020"), "1.0000");
+  expectSuspendedFilterSale(5000, "1.0000");
 }
 
 // A shutdown whose stock write fails still keeps the pending sale, with
@@ -465,7 +471,7 @@ expect closed 1
 // is told.
 TEST_F(SaleScreenWindow, AShutdownKeepsThePendingSaleWhenItsStockCannotBeCommitted) {
   ClearFaults();
-  FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+  failNextItemWrite();
   Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
 type ?LOC:EnteredCode "FILTER-2020"
 closedown
@@ -475,11 +481,7 @@ expect closed 1
 )S");
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
-  ASSERT_TRUE(readSale(5000));
-  EXPECT_EQ(CSHB.Suspended, 1);
-  EXPECT_EQ(linesOf(5000), 1);
-  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "0.0000");
-  EXPECT_EQ(committedOfItem("FILTER-2020"), "0.0000");
+  expectSuspendedFilterSale(5000, "0.0000");
 }
 
 // A pay-out saves a drawer row and primes the next sale; a recall moves a
@@ -825,7 +827,7 @@ TEST_F(SaleScreenWindow, AStockMoveThatCannotFinishLeavesEveryQuantityAsItWas) {
   const char* const diskFault = "a write failed: A record of INMaster could not be changed: disk I/O error (10).";
 
   ClearFaults();
-  FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+  failNextItemWrite();
   Run refused = run("UpdateCSHeader", 2, R"S(fetch CSBATCH KEYBATCHID "1"
 fetch CSHEADB KEYRECORDID "4300"
 expect message "Saving INMaster"
@@ -838,7 +840,7 @@ expect closed 2
   expectHeld("after the opening");
 
   SaleWindowStandIn taxCodes("BROWSETAXCODES", [] {
-    FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error");
+    failNextItemWrite();
     GLOBALRESPONSE = 2;  // no code picked
   });
   Run kept = run("UpdateCSHeader", 2, R"S(fetch CSBATCH KEYBATCHID "1"
