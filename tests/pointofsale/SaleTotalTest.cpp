@@ -35,6 +35,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Keys.h"
 #include "receivables/RegisterTotals.h"
 #include "tests/pointofsale/DrawerServer.h"
 #include "tests/siblings/MiscWindowsSupport.h"
@@ -189,6 +190,62 @@ TEST_F(SaleTotalTest, ADrawerThatDoesNotAnswerIsToldAndTheSaleFinishes) {
       "key F3\npress ?Key2\npress ?Key0\npress ?Key0\npress ?Key0\npress ?Finish\n"
       "expect message \"No M-S USB drawer could be found.\"\nanswer 1\nexpect message \"9.27\"\nanswer 1\n"
       "preview close\nexpect closed 1\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The steps of a keyboard card reader typing `text` and its Enter at the
+// sale total window, pressing Shift alone before each shifted character.
+std::string readerTyping(const std::string& text) {
+  std::string steps;
+  for (char c : text) {
+    int key = 0;
+    for (int code = 0; code < 2 * KeyCode::Shift && key == 0; ++code) {
+      const int base = code & 0xFF;
+      if (!(base >= KeyCode::Numpad0 && base <= KeyCode::Numpad0 + 9) && KeyCharacter(code) == c) key = code;
+    }
+    if (key & KeyCode::Shift) steps += "key Shift\n";
+    steps += "key " + KeyName(key) + "\n";
+  }
+  return steps + "key Enter\n";
+}
+
+// Under the card form's setting a swipe at the window opens the card form
+// with the track split: a bank card's number, holder and expiry; a track 2
+// alone as a gift card's number. A read that failed opens no form.
+TEST_F(SaleTotalTest, ASwipedCardOpensTheCardFormWithItsTrackSplit) {
+  processor(1);
+  struct Case {
+    const char* name;
+    const char* track;
+    const char* steps;
+  };
+  const Case cases[] = {
+      {"both tracks", "%B4111111111111111^DOE/JOHN^2512101000000000?;4111111111111111=2512101000000?",
+       "window \"Adding a Payment\"\nexpect field ?MOD:CardNumber \"4111111111111111\"\n"
+       "expect field ?MOD:LastName \"DOE\"\nexpect field ?MOD:FirstName \"JOHN\"\n"
+       "expect field ?MOD:ExpirationMonth \"12\"\nexpect field ?MOD:ExpirationYear \"25\"\n"
+       "expect hidden ?SwipePrompt\nexpect value REPORTFILTER \"Credit Card\"\npress ?CANCEL\n"},
+      {"track 2 only", ";6006491234567890=4912101?",
+       "window \"Adding a Payment\"\nexpect field ?MOD:CardNumber \"6006491234567890\"\n"
+       "expect hidden ?SwipePrompt\nexpect value REPORTFILTER \"Gift Card\"\npress ?CANCEL\n"},
+      {"a bad read", "%E?;E?",
+       "expect message \"The card could not be read.||Please swipe it again.\"\nanswer 1\n"
+       "expect value CardSwipeWaiting \"0\"\nexpect value MOD:CardNumber \"\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run r = total(readerTyping(c.track) + c.steps +
+                  "window \"Sale Total\"\nexpect field ?CSHB:CreditCardAmount \"0.00\"\n"
+                  "expect field ?LOC:Remaining \"10.73\"\npress ?Cancel\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  }
+}
+
+// Without the card form a "%" or ";" is no swipe: the keys go to the entry.
+TEST_F(SaleTotalTest, WithoutTheCardFormTheWindowReadsNoSwipe) {
+  processor(0);
+  Run r = total(readerTyping("%B4111^DOE/JOHN^2512?") + "expect field ?LOC:Remaining \"10.73\"\n"
+                "press ?Cancel\nexpect closed 2\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
