@@ -617,5 +617,121 @@ TEST_F(RegisterReceiptTest, TheRollShowsQuantitiesSerialNumbersAndTheAgreement) 
   }
 }
 
+// Each receipt leaves its text in the receipt preview's lists, 20 and 40
+// characters wide, which the preview shows by the width asked for.
+TEST_F(RegisterReceiptTest, TheReceiptLeavesItsTextInThePreviewsLists) {
+  OPEN(CSDETB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 70001;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  CSDB.QUANTITY = 4;
+  CSDB.UNITPRICE = 2.5;
+  CSDB.TEXT = "Serial #: SN1";
+  PUT(CSDETB);
+  CSDB.DETAILID = 70002;
+  CSDB.ItemID = "HOSE-50";
+  CSDB.Description = "Reinforced garden hose fifty feet";
+  CSDB.QUANTITY = 1;
+  CSDB.UNITPRICE = 0;
+  CSDB.AMOUNT = Decimal();
+  CSDB.TEXT = "";
+  ADD(CSDETB);
+  CLOSE(CSDETB);
+  OPEN(CSHEADB);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = Sale;
+  GET(CSHEADB, CSHB.KEYRECORDID);
+  CSHB.BillToLine1 = "Benson Excavating";
+  CSHB.BillToLine2 = "14 Mill Lane";
+  PUT(CSHEADB);
+  CLOSE(CSHEADB);
+  addCard(701, Sale, "10.73");
+  Run printed = run("PrintCashRegisterReceiptRoll", 0,
+                    "fetch CSHEADB KEYRECORDID \"" + std::to_string(Sale) + "\"\n");
+  ASSERT_EQ(printed.result.status, 0) << printed.result.failure;
+  ReceiptPreviewLines& preview = ModuleReceiptLines();
+  const auto linesOf = [](auto& queue, auto field) {
+    std::string text;
+    for (long i = 1; i <= queue.Records(); ++i) {
+      queue.Get(i);
+      text += CLIP((queue.*field).view()) + "\n";
+    }
+    return text;
+  };
+  EXPECT_EQ(linesOf(preview.ReceiptLine40Q, &ReceiptLine40Row::Q40STRING), R"(Redstone Builders Supply
+2200 Quarry Road
+Round Rock, TX 78664
+512-555-0140
+Sale #: 9001
+March 16, 2026 10:00AM
+Salesperson: Dana Whitfield
+Sold To: Benson Excavating
+14 Mill Lane
+----------------------------------------
+Furnace filter 20x20
+4 @ 2.50                           10.00
+Serial #: SN1
+Reinforced garden hose fifty feet   0.00
+----------------------------------------
+Subtotal                           10.00
+Tax                                 0.73
+Total                              10.73
+Tendered                            0.00
+Change                              0.00
+----------------------------------------
+CreditSale:   ****1111  VISA
+Amount:                            10.73
+Merchant #:  4410-2210-0077
+I AGREE TO PAY THE ABOVE TOTAL AMOUNT
+ACCORDING TO CARD ISSUER AGREEMENT
+X_______________________________________
+)");
+  EXPECT_EQ(linesOf(preview.ReceiptLine20Q, &ReceiptLine20Row::Q20STRING), R"(Redstone Builders
+Supply
+2200 Quarry Road
+Round Rock, TX 78664
+512-555-0140
+Sale #: 9001
+March 16, 2026
+10:00AM
+Salesperson: Dana
+Whitfield
+Sold To: Benson
+Excavating
+14 Mill Lane
+--------------------
+Furnace filter 20x20
+4 @ 2.50       10.00
+Serial #: SN1
+Reinforced garden
+hose fifty feet 0.00
+--------------------
+Subtotal       10.00
+Tax             0.73
+Total          10.73
+Tendered        0.00
+Change          0.00
+--------------------
+CreditSale: ****1111
+VISA
+Amount:        10.73
+Merchant #:
+4410-2210-0077
+I AGREE TO PAY THE
+ABOVE TOTAL AMOUNT
+ACCORDING TO CARD
+ISSUER AGREEMENT
+X___________________
+)");
+  preview.ReceiptWidth = "40";
+  Run shown = run("DisplayReceipt", 0,
+                  "window \"Receipt Preview\"\nexpect visible ?ReceiptLine40\n"
+                  "expect row ?ReceiptLine40 8 \"Sold To: Benson Excavating\"\npress ?Close\n");
+  preview.ReceiptWidth = "";
+  preview.ReceiptLine20Q.Free();
+  preview.ReceiptLine40Q.Free();
+  EXPECT_EQ(shown.result.status, 0) << shown.result.failure;
+}
+
 }  // namespace
 }  // namespace kv::testing
