@@ -27,6 +27,7 @@
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
@@ -41,6 +42,7 @@
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/ScopedVariable.h"
 #include "pointofsale/SaleCardReversal.h"
+#include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
 
 namespace kv::testing {
@@ -615,6 +617,90 @@ TEST_F(RegisterReceiptTest, TheRollShowsQuantitiesSerialNumbersAndTheAgreement) 
                             "Merchant #:"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
+}
+
+// The worked sale rung up on the sale screen of the demo company: one
+// taxable 10.00 item under the state's 7.25 %, paid with 20.00 on the
+// keypad. The drawer at number 0 gets the pulse and the sale on file keeps
+// the cash tendered and the change.
+class WorkedRegisterSaleTest : public SaleTotalTest {
+protected:
+  void SetUp() override {
+    SaleTotalTest::SetUp();
+    savedCompany = COMPANYID.str();
+    COMPANYID = "RBS";
+    CLEAR(INMASTER);
+    INM.ItemID = "FILTER-1010";
+    INM.Description = "Filter 10x10x1";
+    INM.UnitName = "EA";
+    INM.IncomeAccount = "4000-00";
+    INM.NonStock = 1;
+    INM.TAXABLE = 1;
+    INM.Active = 1;
+    add(INMASTER);
+    CLEAR(INPRICE);
+    INP.ItemID = "FILTER-1010";
+    INP.PriceLevel = 1;
+    INP.Price = money("10.00");
+    add(INPRICE);
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    SYS.RegisterTaxCode = "CA-725";
+    SYS.FirstRegisterSaleNo = 5000;
+    SYS.CREDITCARDSYSTEM = 0;
+    PUT(SYSTEMS);
+    CLOSE(SYSTEMS);
+  }
+  void TearDown() override {
+    COMPANYID = savedCompany;
+    SaleTotalTest::TearDown();
+  }
+  std::string savedCompany;
+};
+
+TEST_F(WorkedRegisterSaleTest, TheSaleScreensCashSaleOpensTheDrawerAndKeepsTheTenderAndChange) {
+  TotalStandIn search("PickINMaster", [] {
+    auto& items = PointOfSaleItems::ItemsToInsert();
+    items.ItemID = "FILTER-1010";
+    items.QUANTITY = 1;
+    items.Location = "";
+    items.Bin = "";
+    items.Add();
+  });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+window "Adding a Cash Register Sale"
+press ?LookupMultipleItems
+expect field ?CSHB:SUBTOTAL "10.00"
+expect field ?CSHB:TAX "0.73"
+expect field ?CSHB:TOTAL "10.73"
+press ?Total
+window "Sale Total"
+key F3
+press ?Key2
+press ?Key0
+press ?Key0
+press ?Key0
+press ?Finish
+expect message "9.27 is due to the customer in change."
+answer 1
+preview print
+window "Adding a Cash Register Sale"
+expect rows ?BROWSE:1 0
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(drawer().received(1), "1b 70 00 19 fa\n");
+  std::vector<CSHEADBRecord> sales;
+  eachRecord(CSHEADB, [&] {
+    if (CSHB.RECORDID != Sale && Decimal(CSHB.TOTAL) == money("10.73")) sales.push_back(CSHB);
+  });
+  ASSERT_EQ(sales.size(), 1u);
+  EXPECT_EQ(Decimal(sales[0].CASHTENDERED), money("20.00"));
+  EXPECT_EQ(Decimal(sales[0].CHANGE), money("9.27"));
+  EXPECT_EQ(Decimal(sales[0].TAX), money("0.73"));
+  EXPECT_EQ(sales[0].BATCHID, 1u);
 }
 
 // Each receipt leaves its text in the receipt preview's lists, 20 and 40
