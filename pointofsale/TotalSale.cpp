@@ -10,8 +10,16 @@
 // Card tenders with the gateways (settings 5 and 6) charge what is still
 // due and keep the cash, check and debit already taken; a keyed check
 // stays as keyed when the card form returns.
+//
+// With the card form (setting 1) a keyboard card reader may swipe the card
+// at the window: a "%" (a bank card) or ";" (a gift card) begins the track,
+// which the window reads key by key (CardSwipeKeys) until the reader's
+// Enter, then hands to the card form through MOD:CardNumber. A track the
+// reader could not read is told, and the cashier swipes again.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
@@ -34,6 +42,8 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
+#include "cards/CardTrack.h"
+#include "pointofsale/CardSwipeKeys.h"
 #include "pointofsale/PlaceSaleOnAccount.h"
 #include "pointofsale/RegisterDrawer.h"
 #include "pointofsale/SaleCardReversal.h"
@@ -53,6 +63,21 @@ constexpr BYTE ExpressGateway = 5;
 constexpr BYTE JsonGateway = 6;
 
 std::string money(const Decimal& amount) { return CLIP(EDITCURRENCY(amount, "Amount", "$")); }
+
+// The keys that begin a swipe: "%" (Shift+5) and ";".
+constexpr int SwipeStarters[] = {KeyCode::Shift + '5', KeyCode::Semicolon};
+
+// Every key a reader types in a track, with and without Shift, and the
+// keys that end it: the window takes them all while it reads a swipe.
+std::vector<int> swipeKeys() {
+  std::vector<int> keys{KeyCode::Enter, KeyCode::ShiftEnter};
+  for (int base = 0; base < 256; ++base) {
+    if (base != KeyCode::ShiftKey && !KeyCharacter(base)) continue;
+    keys.push_back(base);
+    keys.push_back(KeyCode::Shift + base);
+  }
+  return keys;
+}
 
 // The receipt procedure of the workstation's paper: the page for "Letter"
 // (also when blank), the roll for anything else.
@@ -85,6 +110,9 @@ public:
       Form[control("?CSHB:DEBITCARDAMOUNT")].readOnly = true;
     }
     Form.alert(KeyCode::F3);
+    if (processor_ == CardForm) {
+      for (int key : SwipeStarters) Form.alert(key);
+    }
     AlertFrameKeys();
     SetUpHelp("TotalSale");
     refreshCardAmounts();
@@ -103,6 +131,16 @@ public:
       Form.select(cash);
       becomeCurrent(cash);
       return Level::Notify;
+    }
+    if (EVENT() == Event::AlertKey && swipe_) {
+      if (swipe_->take(KEYCODE())) endSwipe();
+      return Level::Notify;
+    }
+    if (EVENT() == Event::AlertKey && processor_ == CardForm) {
+      if (const auto kind = CardSwipeKeys::BegunBy(KEYCODE())) {
+        beginSwipe(*kind);
+        return Level::Notify;
+      }
     }
     if (EVENT() == Event::Selected) becomeCurrent(FIELD());
     return FrameWindowManager::TAKEEVENT();
@@ -319,6 +357,37 @@ private:
     finish();
   }
 
+  // ---- a swiped card ----
+
+  void beginSwipe(CardSwipeKeys::Kind kind) {
+    swipe_.emplace(kind);
+    CardSwipeWaiting = static_cast<BYTE>(kind);
+    for (int key : swipeKeys()) Form.alert(key);
+  }
+
+  // The track read: the card form takes it from MOD:CardNumber, with the
+  // card fields of an earlier card cleared.
+  void endSwipe() {
+    for (int key : swipeKeys()) Form.unalert(key);
+    for (int key : SwipeStarters) Form.alert(key);
+    const CardSwipeKeys swipe = *swipe_;
+    swipe_.reset();
+    MOD.FirstName = "";
+    MOD.LastName = "";
+    MOD.ExpirationMonth = "";
+    MOD.ExpirationYear = "";
+    MOD.SecurityCode = "";
+    if (IsBadCardRead(swipe.text())) {
+      CardSwipeWaiting = 0;
+      MOD.CardNumber = "";
+      MESSAGE("The card could not be read.||Please swipe it again.", "Card Not Read", Icon::Exclamation);
+      return;
+    }
+    MOD.CardNumber = swipe.text();
+    if (swipe.kind() == CardSwipeKeys::Kind::Gift) giftCard();
+    else creditCard();
+  }
+
   void creditCard() {
     switch (processor_) {
       case CardForm: cardForm("Credit Card", "Sale", true); break;
@@ -396,6 +465,7 @@ private:
   int currentControl_ = 0;
   Decimal previous_;
   bool finished_ = false;
+  std::optional<CardSwipeKeys> swipe_;
   std::unique_ptr<OpenedFor> files_;
 };
 

@@ -736,5 +736,43 @@ expect closed 1
   EXPECT_EQ(CLIP(rows[0].TransitAccount.view()), "1000");
 }
 
+// Cash counted into the drawer from the transit bag through the register
+// form, confirmed by Kim Lopez with her password: the float goes up by
+// 7.75 and the register gains its drawer row.
+TEST_F(RegisterTransactions, AddingCashCountedAndConfirmedLeavesADrawerRowAndRaisesTheFloat) {
+  const Decimal before = registerOnFile(1).FLOATAMOUNT;
+  const std::string raised = (before + money("7.75")).toString();
+  Run r = run("UpdateCSBatch", 2, R"(fetch CSBATCH KEYBATCHID "1"
+window "Changing a Register"
+press ?ADDCASH
+window "Adding Money to Cash Drawer"
+expect field ?MOD:DESTINATION "Transit"
+type ?LOC:Count4 "3"
+type ?LOC:Count7 "2"
+type ?LOC:Count9 "1"
+expect field ?MOD:AMOUNT "7.75"
+type ?MOD:CONFIRMEDBY "KL"
+type ?LOC:Password "Counter-KL"
+press ?OK
+expect message "Are you sure you want to add 7.75|to the cash drawer?"
+answer 1
+window "Changing a Register"
+expect field ?CSB:FLOATAMOUNT ")" + raised + R"("
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(Decimal(registerOnFile(1).FLOATAMOUNT), before + money("7.75"));
+  std::vector<CSHEADBRecord> rows;
+  for (const CSHEADBRecord& row : unposted())
+    if (row.RECORDID > 5005) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(CLIP(rows[0].BillToLine1.view()), "Cash Added to Drawer from Transit");
+  EXPECT_EQ(Decimal(rows[0].TOTAL), money("7.75"));
+  EXPECT_EQ(rows[0].BATCHID, 1u);
+  EXPECT_EQ(CLIP(rows[0].TRANSITUSERID.view()), "KL");
+  EXPECT_EQ(CLIP(rows[0].TransitDestination.view()), "Transit");
+}
+
 }  // namespace RegisterTransactionsTestInternal
 }  // namespace kv::testing
