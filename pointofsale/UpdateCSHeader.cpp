@@ -1124,6 +1124,8 @@ private:
     ReadCompanySetUp();
     const BYTE processor = SYS.CREDITCARDSYSTEM;
     const std::string_view operation(action);
+    // A balance only looks; the others put money on a card or take it off.
+    if (operation != "Balance" && ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
     if (processor == 1) {
       CardTranCode = action;
       CallProcedure("ProcessGiftCard");

@@ -234,6 +234,28 @@ closedown
   EXPECT_EQ(std::string(issue.TEXT.view()).find("6006491234567890"), std::string::npos);
 }
 
+// A user with read-only rights may check a card's balance but not put
+// money on a card or take it off.
+TEST_F(GiftCardDevice, AReadOnlyUserMayOnlyCheckABalance) {
+  addRegister12();
+  ARREADONLY = 1;
+  Run r = run("UpdateCSHeader", 1, R"(fetch CSBATCH KEYBATCHID "12"
+select ?MenuSheet 3
+press ?GiftIssue
+expect message "has read only privileges"
+answer 1
+press ?GiftBalance
+window "Checking Gift Card Balance"
+press ?Cancel
+close
+expect closed 2
+)");
+  ARREADONLY = 0;
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_TRUE(requests().empty());
+  EXPECT_EQ(cardSequenceOf(12), 6u);
+}
+
 using GiftCardClient = CardClientTest;
 
 // Setting 2: the card device's client is asked for each operation with its
