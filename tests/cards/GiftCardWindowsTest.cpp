@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cards/GiftCardLine.h"
+#include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSBATCH.h"
@@ -154,6 +155,28 @@ expect value DECIMALVARIABLE "0.00"
   EXPECT_EQ(cardSequenceOf(12), 7u);
 }
 
+// A card reference the register cannot count is not sent: the register
+// would give it again.
+TEST_F(GiftCardDevice, AReferenceTheRegisterCannotCountIsNotSent) {
+  addRegister12();
+  FailNext(CSBATCH, FileOperation::Write, 5);
+  Run r = run("ProcessGiftCard", 0, std::string(R"(fetch CSBATCH KEYBATCHID "12"
+global CardTranCode "Issue"
+type ?MOD:CardNumber ")") + GiftSwipe + R"("
+press ?Key5
+press ?OK
+expect message "Saving CSBatch|The gift card was not sent."
+answer 1
+window "Issuing a Gift Card"
+press ?Cancel
+expect value GLO:REFNO ""
+)");
+  ClearFaults();
+  EXPECT_NE(r.result.failure.find("CSBatch"), std::string::npos) << r.result.failure << r.trace();
+  EXPECT_TRUE(requests().empty());
+  EXPECT_EQ(cardSequenceOf(12), 6u);
+}
+
 // On the sale screen: a gift card issued for 25.00 and one refunded for
 // 5.00 become lines that carry the transaction; deleting the refund line
 // voids it at the processor with the stored reference, and the issue line
@@ -232,6 +255,43 @@ closedown
   EXPECT_EQ(kept.card, "****7890") << "no card number is stored";
   EXPECT_EQ(kept.acquirerData, "GQ-ACQ-1");
   EXPECT_EQ(std::string(issue.TEXT.view()).find("6006491234567890"), std::string::npos);
+}
+
+// A gift card whose line cannot be written is taken back at once, so that
+// no card holds value the sale does not show.
+TEST_F(GiftCardDevice, AGiftCardTheSaleCannotRecordIsTakenBack) {
+  addRegister12();
+  replies({{"Reload", {approvedGift("GR-20", "40.00")}}, {"VoidReload", {approvedGift("GR-21", "30.00")}}});
+  FailNext(CSDETB, FileOperation::Write, 5);
+  Run r = run("UpdateCSHeader", 1, std::string(R"(fetch CSBATCH KEYBATCHID "12"
+select ?MenuSheet 3
+press ?GiftReload
+type ?MOD:CardNumber ")") + GiftSwipe + R"("
+press ?Key1
+press ?Key0
+press ?Key0
+press ?Key0
+press ?OK
+expect message "was added to the Gift Card."
+answer 1
+expect message "Autoincrementing CSDetB"
+answer 1
+expect message "Reverse transaction for 10.00 was successful."
+answer 1
+expect message "The gift card could not be recorded on the sale and was taken back."
+answer 1
+expect rows ?BROWSE:1 0
+close
+expect closed 2
+)");
+  ClearFaults();
+  EXPECT_NE(r.result.failure.find("A new record of CSDetB could not be numbered"), std::string::npos)
+      << r.result.failure << r.trace();
+  std::vector<nlohmann::json> sent = requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]["values"]["TranCode"], "VoidReload");
+  EXPECT_EQ(sent[1]["values"]["RefNo"], "GR-20");
+  EXPECT_TRUE(giftLines().empty());
 }
 
 // A user with read-only rights may check a card's balance but not put
