@@ -1,6 +1,8 @@
 #include "pointofsale/SaleScreenRoutines.h"
 
 #include <cctype>
+#include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "cards/CardReversal.h"
@@ -331,23 +333,39 @@ bool NumberFromFirstSale(ULONG first) {
   return false;
 }
 
-void MoveSaleStock(ULONG headerID, int sign) {
+bool MoveSaleStock(ULONG headerID, int sign) {
   std::vector<CSDETBRecord> lines;
   CLEAR(CSDETB);
   CSDB.HeaderID = headerID;
   ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
     if (CSDB.RelieveInventory == 1) lines.push_back(CSDB);
   });
-  if (scan.failed()) MESSAGE(ERROR() + " Reading CSDetB");
+  if (scan.failed()) {
+    MESSAGE(ERROR() + " Reading CSDetB");
+    return false;
+  }
+  if (lines.empty()) return true;
   LOGOUT(LockWait, {&INMASTER, &INITEM});
-  const bool inTransaction = ERRORCODE() == 0;
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Moving the sale's stock");
+    return false;
+  }
   for (const CSDETBRecord& line : lines) {
     std::string failure;
     const Decimal quantity = Decimal::fromDouble(line.QUANTITY * sign, 4);
-    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure))
+    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure)) {
+      // The transaction ends before the message waits for the cashier.
+      ROLLBACK();
       MESSAGE(failure);
+      return false;
+    }
   }
-  if (inTransaction) COMMIT();
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Moving the sale's stock");
+    return false;
+  }
+  return true;
 }
 
 std::optional<ULONG> CustomerFromEntry(std::string& entry) {
@@ -389,26 +407,42 @@ void TakeCustomer() {
   CSHB.TaxCode = ARC.TaxCode;
 }
 
-std::string AppendRegisterCounts(std::string_view text) {
-  const std::int64_t lines = RECORDS(CSDETB);
-  // Only the two fields the count needs are read of each header; its lines
-  // are looked for by key.
-  std::vector<ULONG> withTotal;
-  CLEAR(CSHEADBALIAS);
-  ScanResult scan = ScanFileFields(CSHEADBALIAS, {&CSHA.TOTAL, &CSHA.RECORDID}, [&] {
-    if (Decimal(CSHA.TOTAL) != Decimal(0)) withTotal.push_back(CSHA.RECORDID);
-  });
-  (void)scan;
-  int empty = 0;
-  const CSDETBRecord kept = CSDB;
-  for (ULONG id : withTotal) {
-    CLEAR(CSDETB);
-    CSDB.HeaderID = id;
-    SET(CSDB.KEYHEADERID, CSDB.KEYHEADERID);
-    NEXT(CSDETB);
-    if (ERRORCODE() != 0 || CSDB.HeaderID != id) ++empty;
+PreviewPlace FitItemPicture(const PreviewPlace& region, int pictureWidth, int pictureHeight) {
+  if (pictureWidth <= 0 || pictureHeight <= 0) return {region.x, region.y, 0, 0};
+  double width = pictureWidth, height = pictureHeight;
+  if (width > region.width) {
+    height = height * region.width / width;
+    width = region.width;
   }
-  CSDB = kept;
+  if (height > region.height) {
+    width = width * region.height / height;
+    height = region.height;
+  }
+  const int shownWidth = static_cast<int>(std::lround(width)), shownHeight = static_cast<int>(std::lround(height));
+  return {region.x + (region.width - shownWidth) / 2, region.y + (region.height - shownHeight) / 2, shownWidth,
+          shownHeight};
+}
+
+std::string AppendRegisterCounts(std::string_view text) {
+  // One pass over each file, reading only what the counts need: the sale
+  // each line belongs to, then each sale's number and total.
+  std::int64_t lines = 0;
+  std::unordered_set<ULONG> salesWithLines;
+  const CSDETBRecord keptLine = CSDB;
+  CLEAR(CSDETB);
+  ScanResult lineScan = ScanFileFields(CSDETB, {&CSDB.HeaderID}, [&] {
+    ++lines;
+    salesWithLines.insert(CSDB.HeaderID);
+  });
+  CSDB = keptLine;
+  int empty = 0;
+  CLEAR(CSHEADBALIAS);
+  ScanResult saleScan = ScanFileFields(CSHEADBALIAS, {&CSHA.TOTAL, &CSHA.RECORDID}, [&] {
+    if (Decimal(CSHA.TOTAL) != Decimal(0) && !salesWithLines.contains(CSHA.RECORDID)) ++empty;
+  });
+  // The counts only annotate the log row, which is written all the same.
+  (void)lineScan;
+  (void)saleScan;
   std::string counted = std::to_string(lines) + " " + std::to_string(empty) + " " + std::string(text);
   return counted.substr(0, std::min<std::size_t>(counted.size(), 100));
 }

@@ -16,10 +16,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/CardReversal.h"
 #include "cards/GiftCardLine.h"
+#include "frame/AttachmentPreview.h"
 #include "frame/CompanySetUp.h"
 #include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
@@ -162,9 +164,10 @@ public:
     if (Request == InsertRecord) numberNewSale();
     // A saved sale opened for a change holds its stock already: it is let
     // go while the screen has the sale and committed again when the sale
-    // is saved or put back, so that OK never counts it twice.
+    // is saved or put back, so that OK never counts it twice. A sale whose
+    // stock cannot be let go is not opened.
     if (Request == ChangeRecord) {
-      SaleScreen::MoveSaleStock(CSHB.RECORDID, -1);
+      if (!SaleScreen::MoveSaleStock(CSHB.RECORDID, -1)) return Level::Notify;
       stockLetGo_ = true;
     }
     holdRegister(UserID.view());
@@ -193,6 +196,8 @@ public:
       Form.height = MAXHEIGHT - 100;
       Resizer.Resize();
     }
+    const Control& region = Form[control("?ItemImage")];
+    pictureRegion_ = {region.x, region.y, region.width, region.height};
     ApplyUserFont();
     AlertFrameKeys();
     SetUpLetterCase({control("?CSHB:BillToLine1"), control("?CSHB:BillToLine2"), control("?CSHB:BillToLine3"),
@@ -210,7 +215,7 @@ public:
   }
 
   int Kill() override {
-    if (!Dead && stockLetGo_) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    if (!Dead && stockLetGo_) (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);  // a failure is told
     stockLetGo_ = false;
     if (!Dead) {
       holdRegister("");
@@ -243,10 +248,16 @@ public:
   }
 
   // OK: the lines' stock is committed first, unless the lines went into an
-  // invoice; then the register is read again before the frame saves.
+  // invoice; then the register is read again before the frame saves. Stock
+  // that cannot be committed keeps the sale on the screen, not suspended
+  // by the OK that failed.
   int TAKECOMPLETED() override {
+    const bool suspending = std::exchange(suspending_, false);
     if (Request != ViewRecord) {
-      if (HandOver.SaleOnAccount != 1) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+      if (HandOver.SaleOnAccount != 1 && !SaleScreen::MoveSaleStock(CSHB.RECORDID, 1)) {
+        if (suspending) CSHB.Suspended = suspendedBefore_;
+        return Level::Notify;
+      }
       stockLetGo_ = false;
       readRegister();
     }
@@ -456,8 +467,8 @@ private:
     return ERRORCODE() == 0;
   }
 
-  // The picture of the highlighted line's item, when one is stored; the
-  // image control fits it into its region.
+  // The picture of the highlighted line's item, when one is stored, fitted
+  // into the picture region with its proportions kept.
   void showHighlightedLine() {
     const int image = control("?ItemImage");
     Form[image].hidden = true;
@@ -471,8 +482,15 @@ private:
     }
     const std::string picture = CLIP(PDFFILENAME.view());
     if (!picture.empty()) {
-      Form[image].icon = picture;
-      Form[image].hidden = false;
+      Control& shown = Form[image];
+      shown.text = picture;
+      const PreviewPlace natural = PictureSizeInUnits(shown);
+      const PreviewPlace fitted = SaleScreen::FitItemPicture(pictureRegion_, natural.width, natural.height);
+      shown.x = fitted.x;
+      shown.y = fitted.y;
+      shown.width = fitted.width;
+      shown.height = fitted.height;
+      shown.hidden = false;
     }
     Form.display(image);
   }
@@ -870,16 +888,19 @@ private:
     if (MESSAGE("Are you sure you want to suspend this sale?", "Confirm Suspend Sale", Icon::Question,
                 Button::YES | Button::NO, Button::NO) != Button::YES)
       return;
+    suspendedBefore_ = CSHB.Suspended;
+    suspending_ = true;
     CSHB.Suspended = 1;
     SaleScreen::LogSaleEvent("Suspended Sale #");
     pressOk();
   }
 
   // The pending sale, kept as a suspended one when the application closes
-  // down under it.
+  // down under it; kept even when its stock cannot be committed (told), so
+  // that its lines are never left without their sale.
   bool keepAsSuspended() {
     CSHB.Suspended = 1;
-    SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
     if (INSERTACTION() != Level::Benign) return false;
     Response = RequestCompleted;
     Form.setResponse(Response);
@@ -1200,6 +1221,9 @@ private:
   int CodeEntry = 0;
   bool headerOpened_ = false;
   bool stockLetGo_ = false;
+  bool suspending_ = false;    // Suspend pressed OK
+  BYTE suspendedBefore_ = 0;   // the sale's mark before that
+  PreviewPlace pictureRegion_;  // the item picture's place as the screen opened
   std::vector<bool> opened_;
 };
 
