@@ -15,7 +15,8 @@
 // and written back before each request; a reference that cannot be
 // counted is not sent, since the register would give it again. Nothing
 // else is sent on a Cancel or when the window closes otherwise, and the
-// globals then say no gift card was done.
+// globals then say no gift card was done. The swipe is cleared as the
+// window closes.
 #include <memory>
 #include <string>
 
@@ -88,11 +89,15 @@ public:
     return Level::Benign;
   }
 
+  // The swipe goes with the window, as card data typed on screen does; the
+  // card number stays for the sale screen, which blanks it.
   int Kill() override {
     if (!sent_) {
       GLO.REFNO = "";
       DECIMALVARIABLE = Decimal();
     }
+    CardSwipeData = "";
+    CardTrackText = "";
     return FrameWindowManager::Kill();
   }
 

@@ -69,7 +69,7 @@ using GiftCardDevice = CardDeviceTest;
 // card and 25.00 keyed. The card field keeps the number alone, the whole
 // swipe is kept, the request goes as a gift card with the track, the sale's
 // number and the register's seventh reference "712", which the register
-// counts.
+// counts. The swipe goes with the window.
 TEST_F(GiftCardDevice, ASwipedGiftCardTakesTheRegistersNextReference) {
   addRegister12();
   OPEN(CSHEADB);
@@ -101,6 +101,8 @@ answer 1
 expect value CardInvoiceNo "712"
 expect value GLO:REFNO "GR-1"
 expect value DECIMALVARIABLE "25.00"
+expect value CardSwipeData ""
+expect value CardTrackText ""
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
   std::vector<nlohmann::json> sent = requests();
