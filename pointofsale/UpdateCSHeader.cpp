@@ -120,7 +120,7 @@ struct GiftCardLineKind {
 };
 
 GiftCardLineKind giftCardLineKind(std::string_view operation) {
-  if (operation == "Issue") return {GiftIssueItem, "Gift Card Issue - ", "Just added a record in Gift Card Issue button"};
+  if (operation == "Issue") return {GiftIssueItem, "Gift Card Issue - ", "Just asdded a record in Gift Card Issue button"};
   if (operation == "Reload")
     return {GiftReloadItem, "Gift Card Reload - ", "Just added a record in Gift Card Reload button"};
   return {GiftRefundItem, "Gift Card Refund - ", "Just added a record in Gift Card Refund button"};
