@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "cards/CardClient.h"
+#include "cards/GiftCardLine.h"
 #include "cards/ExpressCardTransaction.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -125,6 +127,41 @@ bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool qui
       // stays queued rather than count as reversed.
       return false;
   }
+}
+
+bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet) {
+  const char* code = GiftCardVoidCode(CLIP(line.ItemID.view()));
+  if (!code) return true;
+  ReadCompanySetUpOpening();
+  const BYTE processor = SYS.CREDITCARDSYSTEM;
+  if (processor != 1 && processor != 2) return false;
+  const GiftCardTransaction stored = GiftCardOfLine(line.TEXT.view());
+  CardTranCode = code;
+  GLO.AuthCode = stored.authCode;
+  GLO.ACQREFDATA = stored.acquirerData;
+  GLO.CARDNUMBER = stored.card;
+  CardInvoiceNo = stored.cardReference;
+  CardSwipeData = "";
+  DECIMALVARIABLE = line.AMOUNT;
+  bool ran = false;
+  if (processor == 1) {
+    // The device client sends the reference of the transaction it voids,
+    // and clears it on every failure.
+    GLO.REFNO = stored.refNo;
+    REPORTFILTER = "Gift Card";
+    CardQuietMode = quiet ? 1 : 0;
+    ran = CallProcedure("ProcessCardTransaction");
+    CardQuietMode = 0;
+  } else {
+    // The integrator control voids by the acquirer data and leaves a
+    // reference of its own only when the void went through; one left over
+    // from the line would read as a void that never happened.
+    GLO.REFNO = "";
+    REPORTFILTER = "GenericVoid";
+    ran = CallProcedure("ProcessCardTransaction2");
+  }
+  REPORTFILTER = "";
+  return ran && !CLIP(GLO.REFNO.view()).empty();
 }
 
 bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& failure) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -37,6 +38,14 @@ bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool qui
 // open and SYSTEMS read.
 CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failure);
 
+// Takes back the gift card of a sale line (GiftCardLine.h) through the
+// company's gift-card processor: the device client (setting 1) or the
+// integrator control (setting 2, ProcessCardTransaction2 by name). True
+// when the processor answered a reference. Under any other setting no
+// processor can take it back and the line stays owed (false). `quiet`
+// keeps the device client's messages back.
+bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet);
+
 // Removes a row without a processor call (a voice authorisation never
 // sent). False with `failure` ("CSAuthB Delete Error <code>||<error>").
 bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& failure);
@@ -45,8 +54,8 @@ bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& fail
 inline constexpr const char* CardVoidQueuedText =
     "A card transaction was not successful and|will be processed automatically at a later time.";
 
-// The retry pass: the queued reversals are sent again, the holder goes
-// once it is empty, and the sales waiting for a voice authorisation send it
+// The retry pass: the queued reversals and gift-card lines are sent
+// again, the holder goes once it is empty, and the sales waiting for a voice authorisation send it
 // and return to their register. Opens the files it needs. Errors are told
 // and the pass goes on.
 void RetryQueuedCardTransactions();

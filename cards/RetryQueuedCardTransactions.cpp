@@ -6,11 +6,13 @@
 // a second pass (another station opening a list at the same moment) waits
 // for it and then finds the row gone; when the wait runs out it says so and
 // leaves the rest of the queue to the pass that holds it. Rows are sent by the
-// processor that made them; a row that none can send stays queued.
+// processor that made them; a row that none can send stays queued. Queued
+// gift-card lines go to the company's gift-card processor, claimed alike.
 #include <string>
 #include <vector>
 
 #include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
@@ -93,17 +95,49 @@ Claim retryRow(const CSAUTHBRecord& queued, ULONG holder) {
   return sent ? Claim::Sent : Claim::NotSent;
 }
 
-// Queued gift-card lines are not sent by this build: a holder that has
-// lines stays.
-bool holderHasLines(ULONG holder) {
-  OpenedFor lines(ACCESS::CSDETB, OpenedFor::Failure::Kept);
-  if (!lines.opened()) return false;
-  bool any = false;
+std::vector<ULONG> linesOfSale(ULONG sale) {
+  std::vector<ULONG> lines;
   CLEAR(CSDETB);
-  CSDB.HeaderID = holder;
-  if (ScanMatching(CSDB.KEYHEADERID, 1, [&] { return (any = true, ScanStep::Stop); }).failed()) return true;
-  return any;
+  CSDB.HeaderID = sale;
+  if (ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(CSDB.DETAILID); }).failed()) tell("Reading CSDetB");
+  return lines;
 }
+
+bool readLine(ULONG detailID) {
+  CLEAR(CSDETB);
+  CSDB.DETAILID = detailID;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  return ERRORCODE() == 0;
+}
+
+// One queued gift-card line, claimed as a queued row is and removed when
+// the processor took the gift card back. Refund lines are sent as well:
+// the holder would otherwise go with their reversal still owed.
+Claim retryGiftLine(ULONG detailID, ULONG holder) {
+  LOGOUT(ClaimWaitSeconds, CSDETB, CSHEADBALIAS);
+  if (ERRORCODE() != 0) return Claim::Busy;
+  if (!readLine(detailID) || CSDB.HeaderID != holder) {
+    ROLLBACK();
+    return Claim::Gone;
+  }
+  const CSDETBRecord line = CSDB;
+  bool sent = ReverseGiftCardLine(line, true);
+  if (sent && readLine(detailID)) {
+    DELETE(CSDETB);
+    if (ERRORCODE() != 0) {
+      tell("CSDetB Record Deletion02 Error");
+      sent = false;
+    }
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    tell("CSDetB Record Deletion02 Error");
+    return Claim::NotSent;
+  }
+  return sent ? Claim::Sent : Claim::NotSent;
+}
+
+bool isGiftLine(ULONG detailID) { return readLine(detailID) && GiftCardVoidCode(CLIP(CSDB.ItemID.view())); }
 
 void deleteSale(ULONG sale, const char* what) {
   CLEAR(CSHEADBALIAS);
@@ -115,21 +149,21 @@ void deleteSale(ULONG sale, const char* what) {
 
 // False when another pass holds the queue.
 bool retryHolder(ULONG holder) {
-  bool clear = !holderHasLines(holder);
-  for (const CSAUTHBRecord& row : rowsOfSale(holder)) {
-    switch (retryRow(row, holder)) {
-      case Claim::Sent:
-      case Claim::Gone:
-        break;
-      case Claim::NotSent:
-        clear = false;
-        break;
-      case Claim::Busy:
-        tell("The queued card transactions are being sent from another station and were left to it:");
-        return false;
-    }
-  }
-  if (clear && rowsOfSale(holder).empty()) deleteSale(holder, "CSHeadB Record Deletion01 Error");
+  bool clear = true;
+  const auto counted = [&](Claim claim) {
+    if (claim == Claim::NotSent) clear = false;
+    if (claim != Claim::Busy) return true;
+    tell("The queued card transactions are being sent from another station and were left to it:");
+    return false;
+  };
+  for (ULONG line : linesOfSale(holder))
+    if (isGiftLine(line) && !counted(retryGiftLine(line, holder))) return false;
+  for (const CSAUTHBRecord& row : rowsOfSale(holder))
+    if (!counted(retryRow(row, holder))) return false;
+  // A line that is no gift card (a sale whose void left it) keeps the
+  // holder as well.
+  if (clear && rowsOfSale(holder).empty() && linesOfSale(holder).empty())
+    deleteSale(holder, "CSHeadB Record Deletion01 Error");
   return true;
 }
 
@@ -202,13 +236,16 @@ void RetryQueuedCardTransactions() {
   using namespace RetryQueuedCardTransactionsInternal;
   OpenedFor cards(ACCESS::CSAUTHB);
   OpenedFor sales(ACCESS::CSHEADBALIAS);
-  if (!cards.opened() || !sales.opened()) return;
+  OpenedFor lines(ACCESS::CSDETB);
+  if (!cards.opened() || !sales.opened() || !lines.opened()) return;
   const CSAUTHBRecord keptAuthorisation = CSAB;
+  const CSDETBRecord keptLine = CSDB;
   for (ULONG holder : salesFrom(VoidQueueRegister, [](ULONG r) { return r == VoidQueueRegister; }))
     if (!retryHolder(holder)) break;
   for (ULONG sale : salesFrom(VoidQueueRegister + 1, [](ULONG) { return true; })) sendVoiceSale(sale);
   sendVoiceDocuments();
   CSAB = keptAuthorisation;
+  CSDB = keptLine;
 }
 
 KV_EXPORTED_PROCEDURE(RetryQueuedCardTransactions);

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -21,14 +23,12 @@
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/UiSession.h"
-#include "pointofsale/SaleCardReversal.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv::SaleScreen {
@@ -98,38 +98,6 @@ bool insertLine() {
     return false;
   }
   return true;
-}
-
-std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
-  if (from >= text.size()) return {};
-  return CLIP(text.substr(from, length));
-}
-
-// The reversal of a gift-card line through the company's card processor.
-// A line counts as voided when the processor's procedure ran and answered
-// a reference; a company without gift-card processing voids nothing and
-// lets the line go.
-bool voidGiftCardLine(const char* action) {
-  ReadCompanySetUp();
-  const BYTE processor = SYS.CREDITCARDSYSTEM;
-  if (processor != 1 && processor != 2) return true;
-  const std::string text(CSDB.TEXT.view());
-  CardTranCode = action;
-  GLO.REFNO = textAt(text, 16, 16);
-  GLO.AuthCode = textAt(text, 32, 16);
-  GLO.ACQREFDATA = textAt(text, 80, 40);
-  DECIMALVARIABLE = Decimal(CSDB.AMOUNT);
-  bool called = false;
-  if (processor == 1) {
-    REPORTFILTER = "Gift Card";
-    CardQuietMode = 1;
-    called = CallProcedure("ProcessCardTransaction");
-    CardQuietMode = 0;
-  } else {
-    REPORTFILTER = "GenericVoid";
-    called = CallProcedure("ProcessCardTransaction2");
-  }
-  return called && !CLIP(GLO.REFNO.view()).empty();
 }
 
 bool onlyDigitsAndBlanks(std::string_view text) {
@@ -294,11 +262,14 @@ bool ReleaseLineSerials(const CSDETBRecord& line) {
   return written;
 }
 
-bool VoidGiftCardLine() {
-  const char* action = SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()));
-  if (!action) return true;
+bool VoidGiftCardLine(bool quiet) {
+  if (!GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) return true;
+  // A company without gift-card processing has no processor to ask: its
+  // gift-card lines go without a void.
+  ReadCompanySetUp();
+  if (SYS.CREDITCARDSYSTEM != 1 && SYS.CREDITCARDSYSTEM != 2) return true;
   const CSDETBRecord line = CSDB;
-  const bool voided = voidGiftCardLine(action);
+  const bool voided = ReverseGiftCardLine(line, quiet);
   CSDB = line;
   return voided;
 }
@@ -318,8 +289,8 @@ bool CancelSale(SaleHandOver& handOver) {
     CSDB.DETAILID = id;
     GET(CSDETB, CSDB.KEYDETAILID);
     if (ERRORCODE() != 0) continue;
-    if (SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) {
-      if (!VoidGiftCardLine()) return false;
+    if (GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) {
+      if (!VoidGiftCardLine(true)) return false;
       GET(CSDETB, CSDB.KEYDETAILID);
     } else if (CSDB.RelieveInventory == 1) {
       CLEAR(INMASTER);

@@ -57,10 +57,11 @@ void AddPrintMessage(std::string_view message);
 // ID); false when a write failed (told).
 bool ReleaseLineSerials(const CSDETBRecord& line);
 
-// Reverses the gift-card line in the CSDETB buffer through the company's
-// card processor; true when it was reversed, or when the company has no
-// gift-card processing.
-bool VoidGiftCardLine();
+// Reverses the gift-card line in the CSDETB buffer through the card
+// procedures' one gift-card reversal; true when it was reversed, or when
+// the company has no gift-card processing. `quiet` keeps the processor's
+// messages back (a cancellation).
+bool VoidGiftCardLine(bool quiet);
 
 // Cancels the sale in the CSHEADB buffer: asks "Confirm Cancel" unless it
 // went on account, releases the serial units, voids gift cards and deletes

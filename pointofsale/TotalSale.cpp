@@ -9,7 +9,9 @@
 //
 // Card tenders with the gateways (settings 5 and 6) charge what is still
 // due and keep the cash, check and debit already taken; a keyed check
-// stays as keyed when the card form returns.
+// stays as keyed when the card form returns. Every card tender leaves an
+// authorisation of the sale, the gift card of setting 2 one that this
+// window writes.
 //
 // With the card form (setting 1) a keyboard card reader may swipe the card
 // at the window: a "%" (a bank card) or ";" (a gift card) begins the track,
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileStatements.h"
@@ -32,6 +35,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
@@ -110,6 +114,7 @@ public:
       Form[control("?CSHB:DEBITCARDAMOUNT")].readOnly = true;
     }
     Form.alert(KeyCode::F3);
+    Form.alert(KeyCode::F6);
     if (processor_ == CardForm) {
       for (int key : SwipeStarters) Form.alert(key);
     }
@@ -126,6 +131,11 @@ public:
   }
 
   int TAKEEVENT() override {
+    // The gift-card button is hidden: F6 presses it.
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F6) {
+      giftCard();
+      return Level::Notify;
+    }
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F3) {
       const int cash = control("?CSHB:CASHTENDERED");
       Form.select(cash);
@@ -416,11 +426,65 @@ private:
     CallProcedure("GetCardAmount");
     const Decimal amount = DECIMALVARIABLE;
     if (amount.isZero()) return;
+    // The amount shows in the gift-card tender while the card is asked.
+    const Decimal taken = CSHB.PrepaidAmount;
+    CSHB.PrepaidAmount = Decimal(CSHB.PrepaidAmount) + amount;
+    DISPLAY();
     REPORTFILTER = "Gift Card";
-    CallProcedure("ProcessCardTransaction2");
-    CSHB.PrepaidAmount = Decimal(CSHB.PrepaidAmount) + Decimal(DECIMALVARIABLE);
+    GLO.REFNO = "";
+    const bool ran = CallProcedure("ProcessCardTransaction2");
     REPORTFILTER = "";
-    recalculate();
+    CSHB.PrepaidAmount = taken;
+    const Decimal approved = DECIMALVARIABLE;
+    DECIMALVARIABLE = Decimal();
+    if (ran && !CLIP(GLO.REFNO.view()).empty() && !approved.isZero()) recordGiftTender(approved);
+    refreshCardAmounts();
+  }
+
+  // The gift card taken through the integrator control is kept as the
+  // sale's authorisation, as every other card tender is, so that the
+  // receipt shows it and a cancel or void takes it back. One that cannot
+  // be kept is taken back at once.
+  void recordGiftTender(const Decimal& amount) {
+    OpenedFor cards(ACCESS::CSAUTHB);
+    CLEAR(CSAUTHB);
+    std::string failure;
+    if (!cards.opened()) failure = ERROR() + " Opening CSAuthB";
+    else if (!ReserveAutoNumber(CSAUTHB)) failure = "PrimeAutoInc() Error on CSAuthB " + std::to_string(ERRORCODE()) + "||" + ERROR();
+    if (failure.empty()) {
+      CSAB.CREDITCARDSYSTEM = 2;
+      CSAB.HEADERID = CSHB.RECORDID;
+      CSAB.TRANTYPE = "PrePaid";
+      CSAB.TRANCODE = "Sale";
+      CSAB.CARDTYPE = "PrePaid";
+      CSAB.CARDNO = MaskedGiftCard(GLO.CARDNUMBER.view());
+      CSAB.AMOUNT = amount;
+      CSAB.REFNO = GLO.REFNO.view();
+      CSAB.AUTHCODE = GLO.AuthCode.view();
+      CSAB.ACQREFDATA = GLO.ACQREFDATA.view();
+      CSAB.CVVRESULT = GLO.CVVRESULT.view();
+      CSAB.TRANSACTIONID = CSHB.InvoiceNo.view();
+      CSAB.CASHIER = UserID;
+      CSAB.Date = TODAY();
+      CSAB.Time = CLOCK();
+      ADD(CSAUTHB);
+      if (ERRORCODE() != 0) {
+        failure = "Insert() Error on CSAuthB " + std::to_string(ERRORCODE()) + "||" + ERROR();
+        ReleaseAutoNumber(CSAUTHB);
+      }
+    }
+    if (failure.empty()) return;
+    MESSAGE(failure, "Card Transaction", Icon::Hand);
+    DECIMALVARIABLE = amount;
+    REPORTFILTER = "GenericVoid";
+    GLO.REFNO = "";
+    const bool voided = CallProcedure("ProcessCardTransaction2") && !CLIP(GLO.REFNO.view()).empty();
+    REPORTFILTER = "";
+    DECIMALVARIABLE = Decimal();
+    MESSAGE(voided ? "The gift card payment could not be recorded and was taken back."
+                   : "The gift card payment could not be recorded nor taken back: take it back at the card "
+                     "device (transaction " + CLIP(CSAB.ACQREFDATA.view()) + ").",
+            "Card Transaction", Icon::Hand);
   }
 
   // ---- finishing ----

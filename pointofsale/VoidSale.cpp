@@ -4,7 +4,8 @@
 // the highlighted sale after the cashier confirms it: every card
 // authorisation is reversed through the one reversal routine of the card
 // procedures whatever the company's processor, every gift card the sale
-// issued, reloaded or refunded is taken back the same way, the stock its
+// issued, reloaded or refunded is taken back by its gift-card reversal
+// (under a company without gift-card processing the line stays owed), the stock its
 // lines committed is given back at each line's own location and area with
 // its serial units, and the lines and the header go. A reversal that does
 // not go through keeps its authorisation or gift-card line, and the header
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -67,7 +70,7 @@ std::vector<CSDETBRecord> saleLines(ULONG headerID) {
 }
 
 bool isGiftCardLine(const CSDETBRecord& line) {
-  return SaleCardReversal::GiftCardVoidCode(CLIP(line.ItemID.view())) != nullptr;
+  return GiftCardVoidCode(CLIP(line.ItemID.view())) != nullptr;
 }
 
 // The questions before a void; false when the cashier answered No to one.
@@ -185,7 +188,7 @@ VoidOutcome voidSale() {
   }
   bool linesGone = true;
   for (const CSDETBRecord& line : lines) {
-    if (isGiftCardLine(line) && !SaleCardReversal::ReverseGiftCardLine(line)) {
+    if (isGiftCardLine(line) && !ReverseGiftCardLine(line, true)) {
       ++failures;
       continue;
     }

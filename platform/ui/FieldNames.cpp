@@ -93,6 +93,7 @@ const GlobalName globals[] = {
     KV_GLOBAL("CardTranCode", CardTranCode),
     KV_GLOBAL("CardInvoiceNo", CardInvoiceNo),
     KV_GLOBAL("CardSwipeData", CardSwipeData),
+    KV_GLOBAL("CardTrackText", CardTrackText),
     KV_GLOBAL("CardExpMonth", CardExpMonth),
     KV_GLOBAL("CardExpYear", CardExpYear),
     KV_GLOBAL("CardQuietMode", CardQuietMode),

@@ -659,12 +659,14 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   const char* items[] = {"FILTER-2020", "**GCIssue**", "COIL-CLEAN"};
   for (ULONG i = 0; i < 3; ++i) {
     addSaleLine(9101 + i, 4100, items[i], 0, 0, "25",
-                [] { CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1"; });
+                [] { CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1           7/01            ****7890        UT-5512"; });
   }
   std::string reference;
   SaleWindowStandIn refused("ProcessCardTransaction", [] { GLO.REFNO = ""; });
+  // The integrator control voids by the acquirer data and answers a
+  // reference of its own.
   SaleWindowStandIn voided("ProcessCardTransaction2", [&] {
-    reference = GLO.REFNO.str();
+    reference = CLIP(GLO.ACQREFDATA.view()) + "/" + CLIP(REPORTFILTER.view()) + "/" + CLIP(GLO.REFNO.view());
     GLO.REFNO = "VOID-77";
   });
   const auto cancelWith = [&](BYTE processor, SaleHandOver& handOver) {
@@ -686,7 +688,7 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   EXPECT_EQ(handOver.SaleOnAccount, 0);
   EXPECT_EQ(refused.calls, 1);
   EXPECT_EQ(voided.calls, 1);
-  EXPECT_EQ(reference, "REF-0000000001");
+  EXPECT_EQ(reference, "UT-5512/GenericVoid/");
 }
 
 // The view request shows a sale as it stands: nothing can be typed or

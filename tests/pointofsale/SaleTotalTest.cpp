@@ -321,6 +321,80 @@ TEST_F(SaleTotalTest, CancellingReversesTheCardsAndParksAFailedReversal) {
   CLOSE(CSHEADB);
 }
 
+// Setting 2's gift card: the amount still due is offered on the keypad and
+// changed there; the amount shows in the gift tender while the card is
+// asked. A declined card leaves nothing; an approved one is kept as the
+// sale's authorisation (so the receipt shows it), pays its part of the
+// sale, and is reversed with the other cards when the total is cancelled.
+TEST_F(SaleTotalTest, TheGiftCardOfTheIntegratorControlIsKeptAsTheSalesAuthorisation) {
+  processor(2);
+  const auto saleCards = [] {
+    std::vector<CSAUTHBRecord> rows;
+    for (const CSAUTHBRecord& row : cardsOnFile())
+      if (row.HEADERID == Sale) rows.push_back(row);
+    return rows;
+  };
+  int asked = 0;
+  std::string seen;
+  bool approve = false;
+  TotalStandIn control("ProcessCardTransaction2", [&] {
+    ++asked;
+    seen = CLIP(REPORTFILTER.view()) + "/" + Decimal(DECIMALVARIABLE).toString(2) + "/" +
+           Decimal(CSHB.PrepaidAmount).toString(2);
+    if (!approve) {
+      DECIMALVARIABLE = Decimal();
+      GLO.REFNO = "";
+      return;
+    }
+    GLO.ACQREFDATA = "UT-GIFT-4410";
+    GLO.REFNO = "UT-GIFT-4410";
+    GLO.AuthCode = "G77";
+    GLO.CARDNUMBER = "????????????7890";
+  });
+  std::vector<CSAUTHBRecord> reversed;
+  TotalStandIn reversal("ReverseCardAuthorization", [&] {
+    reversed.push_back(CSAB);
+    GLOBALRESPONSE = 1;
+  });
+  const std::string giftTender = R"(key F6
+expect field ?DECIMALVARIABLE "10.73"
+press ?KeyBack
+press ?Key0
+expect field ?DECIMALVARIABLE "10.70"
+press ?OK
+window "Sale Total"
+)";
+  Run declined = total(giftTender + R"(expect field ?CSHB:PrepaidAmount "0.00"
+expect field ?LOC:Remaining "10.73"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(declined.result.status, 0) << declined.result.failure;
+  EXPECT_EQ(seen, "Gift Card/10.70/10.70");
+  EXPECT_TRUE(saleCards().empty());
+  approve = true;
+  Run approved = total(giftTender + R"(expect field ?CSHB:PrepaidAmount "10.70"
+expect field ?LOC:Remaining "0.03"
+press ?Cancel
+expect message "A card transaction has already been authorized"
+answer 1
+expect closed 2
+)");
+  ASSERT_EQ(approved.result.status, 0) << approved.result.failure;
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(reversed.size(), 1u);
+  const CSAUTHBRecord& gift = reversed[0];
+  EXPECT_NE(gift.RECORDID, 0u);
+  EXPECT_EQ(gift.HEADERID, Sale);
+  EXPECT_EQ(gift.CREDITCARDSYSTEM, 2);
+  EXPECT_EQ(CLIP(gift.TRANTYPE.view()), "PrePaid");
+  EXPECT_EQ(Decimal(gift.AMOUNT).toString(2), "10.70");
+  EXPECT_EQ(CLIP(gift.ACQREFDATA.view()), "UT-GIFT-4410") << "what the void sends";
+  EXPECT_EQ(CLIP(gift.CARDNO.view()), "****7890");
+  EXPECT_EQ(CLIP(gift.AUTHCODE.view()), "G77");
+  EXPECT_TRUE(saleCards().empty()) << "the reversed gift card went";
+}
+
 // A voice authorisation was never sent: it goes without the processor,
 // and a sale held for it under register 101 returns to register 1. Two
 // failures are counted in words.
