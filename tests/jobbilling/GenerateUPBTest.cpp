@@ -130,7 +130,10 @@ answer 1
 press ?CANCELBUTTON
 )S"));
   ASSERT_EQ(again.result.status, 0) << again.result.failure;
+  ASSERT_FALSE(again.messages().empty());
+  EXPECT_EQ(again.messages().back().rfind("Unit Price Billing Already Exists: ", 0), 0u) << again.messages().back();
   EXPECT_EQ(invoices().size(), 1u);
+  EXPECT_EQ(invoiceLines().size(), 2u);
   EXPECT_EQ(vouchers().size(), 1u);
   EXPECT_EQ(figures("030"), "0.00/0.00 5.00/10.00 0.00/0.00");
   EXPECT_EQ(figures("020"), "40.00/1000.00 0.00/0.00 40.00/1000.00");
