@@ -150,6 +150,29 @@ press ?CANCELBUTTON
   EXPECT_EQ(figures("030"), "0.00/0.00 0.00/0.00 0.00/0.00");
 }
 
+// The clerk deletes the billing in the invoice batch list: the moved
+// figures come back as current, prior is 0 again and the voucher goes.
+TEST_F(GenerateUPBTest, DeletingTheBillingInTheBatchListGivesTheCurrentFiguresBack) {
+  ASSERT_EQ(billTheWorkedExample().result.status, 0);
+  closeForTheWindow();
+  testsupport::RecordedRun r = testsupport::RunRecorded("BrowseARBatch", 0, R"S(window "Accounts Receivable Invoices"
+expect row ?INVOICELIST 1 "Unit Price Bill"
+select ?INVOICELIST 1
+press ?DELETEINVOICE
+expect message "delete any associated unposted Accounts |Payable Subcontract Invoices"
+answer "Yes"
+expect rows ?INVOICELIST 0
+close
+)S");
+  closeForTheWindow();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_TRUE(invoices().empty());
+  EXPECT_TRUE(invoiceLines().empty());
+  EXPECT_TRUE(vouchers().empty());
+  EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
+  EXPECT_EQ(figures("020"), "0.00/0.00 40.00/1000.00 0.00/0.00");
+}
+
 // The job's unposted billing is found by the job, whichever customer it
 // went to, so the figures the first billing's delete needs are kept.
 TEST_F(GenerateUPBTest, AnUnpostedBillingUnderALowerCustomerNumberStopsTheRun) {
