@@ -5,6 +5,8 @@
 // invoice, and a read-only user who may look but not write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -83,6 +85,23 @@ expect heading ?LIST 13 "Unit|Price"
 press ?CANCEL
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// Sent to a file, each amount column is named with its group.
+TEST_F(UpdateUPBTest, TheLinesSentToAFileNameEachColumnWithItsGroup) {
+  setCurrent("010", "3");
+  const std::filesystem::path file = folder / "lines.csv";
+  testsupport::RecordedRun r = run("press ?SENDTO\nwindow \"Send List Contents To\"\ntype ?LOC:FileName \"" +
+                                   file.string() + "\"\npress ?OK\nwindow \"Unit Price Billing\"\npress ?CANCEL\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::ifstream in(file);
+  std::string headings, first;
+  std::getline(in, headings);
+  std::getline(in, first);
+  EXPECT_EQ(headings, "Item,Description,Estimated Quantity,Estimated Amount,Prior Billings Quantity,Prior Billings Amount,"
+                      "Current Quantity,Current Amount,Billed to Date Quantity,Billed to Date Amount,Remaining Quantity,"
+                      "Unit Name,Unit Price\r");
+  EXPECT_EQ(first, "010,Excavation,100.00,\"1,234.56\",0.00,0.00,3.00,37.04,3.00,37.04,97.00,CY,12.35\r");
 }
 
 // At full height (OPENMAX) in a main window narrower than the worksheet,
