@@ -206,6 +206,23 @@ press ?CANCELBUTTON
   EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
 }
 
+// Quantities whose amounts come to 0 (a credit as large as the work) bill
+// nothing either: no invoice naming nothing, no voucher, no figure moved.
+TEST_F(GenerateUPBTest, CurrentAmountsThatComeToNothingWriteNothing) {
+  setCurrent("010", "3");
+  setCurrent("030", "-18.52");  // -37.04 at 2.00
+  testsupport::RecordedRun r = run(generate(R"S(expect message "There is nothing current to bill on this job"
+answer 1
+press ?CANCELBUTTON
+)S"));
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_TRUE(invoices().empty());
+  EXPECT_TRUE(invoiceLines().empty());
+  EXPECT_TRUE(vouchers().empty());
+  EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
+  EXPECT_EQ(figures("030"), "0.00/0.00 -18.52/-37.04 0.00/0.00");
+}
+
 // A progress billing carries the total only; without vouchers no AP batch
 // is asked for, and the message names none.
 TEST_F(GenerateUPBTest, AProgressBillingWithoutVouchersHasNoLinesAndNeedsNoAPBatch) {

@@ -361,11 +361,22 @@ answer 1
 press ?OK
 expect message "has read only privileges"
 answer 1
+select ?CURRENTTAB 2
+type ?JCH:AIAENDDATE "01/10/25"
+press ?PRINTBILLING
+preview close
 press ?CANCEL
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
   EXPECT_TRUE(options().empty());
+  EXPECT_EQ(r.of("preview").size(), 1u) << "the statement prints what is on file";
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "300100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  EXPECT_EQ(static_cast<LONG>(JCH.AIAEndDate), 0) << "nothing saved";
+  CLOSE(JCHEADER);
 }
 
 }  // namespace
