@@ -7,6 +7,7 @@
 #include <string>
 
 #include "UnitPriceFixture.h"
+#include "platform/ui/WindowGlobals.h"
 
 namespace kv::testing {
 namespace {
@@ -132,6 +133,22 @@ key 1
 expect field ?JOBLOCATOR ""
 press ?CLOSE
 )S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// At full height the list opens MAXHEIGHT high; its width stays, whatever
+// the main window's.
+TEST_F(UnitPriceListsTest, AtFullHeightTheListOpensMaxHeightHigh) {
+  testsupport::RecordedRun r = run("BrowseUPB", 0, R"S(global OPENMAX "1"
+global MAXHEIGHT "420"
+global MAINWIDTH "300"
+window "Unit Price Billing Job Selection"
+expect size 360 420
+press ?CLOSE
+)S");
+  OPENMAX = 0;
+  MAXHEIGHT = 0;
+  MAINWIDTH = 0;
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
