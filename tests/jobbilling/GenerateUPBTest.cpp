@@ -195,32 +195,31 @@ press ?CANCELBUTTON
   EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
 }
 
+// With nothing current, or current amounts that come to 0 (a credit as
+// large as the work), the run writes nothing: no invoice naming nothing, no
+// voucher, no figure moved.
 TEST_F(GenerateUPBTest, NothingCurrentToBillWritesNothing) {
-  testsupport::RecordedRun r = run(generate(R"S(expect message "There is nothing current to bill on this job"
+  struct Case {
+    const char* quantity010;
+    const char* quantity030;  // -18.52 at 2.00 is -37.04
+    const char* figures010;
+    const char* figures030;
+  };
+  for (const Case& c : {Case{"0", "0", "0.00/0.00 0.00/0.00 0.00/0.00", "0.00/0.00 0.00/0.00 0.00/0.00"},
+                        Case{"3", "-18.52", "0.00/0.00 3.00/37.04 0.00/0.00", "0.00/0.00 -18.52/-37.04 0.00/0.00"}}) {
+    setCurrent("010", c.quantity010);
+    setCurrent("030", c.quantity030);
+    testsupport::RecordedRun r = run(generate(R"S(expect message "There is nothing current to bill on this job"
 answer 1
 press ?CANCELBUTTON
 )S"));
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_TRUE(invoices().empty());
-  EXPECT_TRUE(vouchers().empty());
-  EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
-}
-
-// Quantities whose amounts come to 0 (a credit as large as the work) bill
-// nothing either: no invoice naming nothing, no voucher, no figure moved.
-TEST_F(GenerateUPBTest, CurrentAmountsThatComeToNothingWriteNothing) {
-  setCurrent("010", "3");
-  setCurrent("030", "-18.52");  // -37.04 at 2.00
-  testsupport::RecordedRun r = run(generate(R"S(expect message "There is nothing current to bill on this job"
-answer 1
-press ?CANCELBUTTON
-)S"));
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_TRUE(invoices().empty());
-  EXPECT_TRUE(invoiceLines().empty());
-  EXPECT_TRUE(vouchers().empty());
-  EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
-  EXPECT_EQ(figures("030"), "0.00/0.00 -18.52/-37.04 0.00/0.00");
+    ASSERT_EQ(r.result.status, 0) << c.quantity030 << ": " << r.result.failure;
+    EXPECT_TRUE(invoices().empty());
+    EXPECT_TRUE(invoiceLines().empty());
+    EXPECT_TRUE(vouchers().empty());
+    EXPECT_EQ(figures("010"), c.figures010);
+    EXPECT_EQ(figures("030"), c.figures030);
+  }
 }
 
 // A progress billing carries the total only; without vouchers no AP batch
