@@ -32,8 +32,6 @@ std::string plainItem(std::string_view item) {
   return UPPER(text);
 }
 
-// A row as a script reads it: its cells as shown, joined by tabs; a cell
-// that shows an icon reads as the icon's file name ("~void.ico").
 // Column `column`'s heading as shown (1-based), the heading over it first:
 // "Estimated|Quantity".
 std::string headingText(const ControlView& list, int column) {
@@ -75,6 +73,8 @@ std::string colorsMissing(const ListRowView& row, const ScriptStep& step) {
   return {};
 }
 
+// A row as a script reads it: its cells as shown, joined by tabs; a cell
+// that shows an icon reads as the icon's file name ("~void.ico").
 std::string rowText(const ListRowView& row) {
   std::string text;
   for (std::size_t column = 0; column < row.cells.size(); ++column) {
