@@ -7,6 +7,7 @@
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/import/ImportLookups.h"
 #include "invoices/printing/InvoicePrintRows.h"
+#include "platform/data/AddBatch.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -402,30 +403,46 @@ private:
 
   // ---- the writes ----
 
+  // The next number of the file's auto-numbered key: the first is reserved
+  // (on a cleared buffer, whose placeholder the first record then takes),
+  // the others follow it, the transaction keeping other stations out.
   template <class Number>
   Number nextNumber(File& file, Number& next, Number& field, int line) {
     if (next == 0) {
-      if (!ReserveAutoNumber(file)) throw WriteFailed{ERROR() + " Numbering " + NAME(file) + " (line " +
-                                                      std::to_string(line) + ")"};
+      CLEAR(file);
+      if (!ReserveAutoNumber(file)) throw WriteFailed{ERROR() + " Numbering " + NAME(file) + lineOf(line)};
       next = field;
     }
     return next++;
   }
 
+  static std::string lineOf(int line) { return " (line " + std::to_string(line) + ")"; }
+
+  // A write of a batch of inserts that failed, named by the line of the
+  // file whose invoice the refused record (left in the file's buffer)
+  // belongs to.
+  WriteFailed refused(const char* what, ULONG invoiceID) const {
+    int line = 0;
+    for (const Building& building : buildings_) {
+      if (building.invoice.InvoiceID == invoiceID) line = building.line;
+    }
+    return WriteFailed{ERROR() + what + lineOf(line)};
+  }
+
+  // The invoices and their lines go to the files in batches of inserts
+  // (platform/data/AddBatch.h), each record as ADD would add it.
   void store() {
+    AddBatch invoices(ARINVB), lines(ARDETB);
     ULONG nextInvoice = 0, nextLine = 0;
     for (Building& building : buildings_) {
-      const std::string where = " (line " + std::to_string(building.line) + ")";
       makeLines(building);
-      if (building.made) spreadTax(building);
       if (building.made) {
-        CLEAR(ARINVB);
-        ULONG id = nextNumber(ARINVB, nextInvoice, ARIB.InvoiceID, building.line);
-        building.invoice.InvoiceID = id;
+        spreadTax(building);
+        building.invoice.InvoiceID = nextNumber(ARINVB, nextInvoice, ARIB.InvoiceID, building.line);
         ARIB = building.invoice;
-        ADD(ARINVB);
-        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Insert ARInvB" + where};
+        if (!invoices.add()) throw refused(" Unable to Insert ARInvB", ARIB.InvoiceID);
       } else {
+        if (!invoices.flush()) throw refused(" Unable to Insert ARInvB", ARIB.InvoiceID);
         CLEAR(ARINVB);
         ARIB.InvoiceID = building.invoice.InvoiceID;
         GET(ARINVB, ARIB.KEYINVOICEID);
@@ -433,20 +450,20 @@ private:
           ARIB = building.invoice;
           PUT(ARINVB);
         }
-        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Update ARInvB" + where};
+        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Update ARInvB" + lineOf(building.line)};
       }
       for (ARDETBRecord& line : lines_) {
-        CLEAR(ARDETB);
         ULONG id = nextNumber(ARDETB, nextLine, ARDB.DETAILID, building.line);
         line.DETAILID = id;
         line.SEQUENCENO = id;
         line.INVOICEID = building.invoice.InvoiceID;
         ARDB = line;
-        ADD(ARDETB);
-        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Insert ARDetB" + where};
+        if (!lines.add()) throw refused(" Unable to Insert ARDetB", ARDB.INVOICEID);
       }
       if (building.made) invoiceIDs_.push_back(building.invoice.InvoiceID);
     }
+    if (!invoices.flush()) throw refused(" Unable to Insert ARInvB", ARIB.InvoiceID);
+    if (!lines.flush()) throw refused(" Unable to Insert ARDetB", ARDB.INVOICEID);
   }
 
 public:
