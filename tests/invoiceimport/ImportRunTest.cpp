@@ -1,6 +1,7 @@
 // An import run on the demo company: reading and checking a file, then
 // writing its invoices into a batch, whole or not at all.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "invoices/import/ImportLookups.h"
 #include "invoices/import/ImportWriting.h"
 #include "invoices/import/InvoiceExport.h"
+#include "platform/data/Connection.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/JCCOST.h"
@@ -208,6 +210,39 @@ TEST_F(ImportTest, AFailedWriteLeavesTheInvoicesLinesAndCounterAsTheyWere) {
   FailNextCommit(5);
   EXPECT_FALSE(WriteImportedInvoices(run, batch).written);
   EXPECT_TRUE(invoicesOf(batch).empty());
+  EXPECT_EQ(counter(), 5001u);
+}
+
+// A line the database itself refuses (here by a trigger of the test's
+// connection) is found when its batch of inserts is written, after later
+// invoices were taken: the failure names the line of its own invoice, and
+// nothing of the run stays.
+TEST_F(ImportTest, ALineTheDatabaseRefusesNamesItsInvoicesLineAndLeavesNothing) {
+  putCustomer(42, "Answer Supply");
+  setCounter(1, 5001);
+  std::string file = writeFile("refused-by-database.txt",
+                               "H,42,\"\",03/01/2024,,T,\"One\",\"\",0,0,,0,\"\",10\r\n"
+                               "D,\"\",\"x\",1,10,10,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
+                               "H,42,\"\",03/01/2024,,T,\"Two\",\"\",0,0,,0,\"\",20\r\n"
+                               "D,\"\",\"y\",1,20,20,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
+                               "H,42,\"\",03/01/2024,,T,\"Three\",\"\",0,0,,0,\"\",30\r\n"
+                               "D,\"\",\"z\",1,30,30,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
+  sqlite3* db = Connection::of(folder, false, nullptr)->handle();
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TEMP TRIGGER refuse_y BEFORE INSERT ON main.ARDETB WHEN NEW.Description = 'y' "
+                         "BEGIN SELECT RAISE(ABORT, 'line refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  const std::int64_t invoicesBefore = RECORDS(ARINVB), linesBefore = RECORDS(ARDETB);
+  ImportRun run(builtInSource(file), conversation);
+  ASSERT_TRUE(run.read());
+  ImportWriteResult result = WriteImportedInvoices(run, batch);
+  sqlite3_exec(db, "DROP TRIGGER temp.refuse_y", nullptr, nullptr, nullptr);
+  EXPECT_FALSE(result.written);
+  EXPECT_NE(result.failure.find("Unable to Insert ARDetB (line 3)"), std::string::npos) << result.failure;
+  EXPECT_EQ(RECORDS(ARINVB), invoicesBefore);
+  EXPECT_EQ(RECORDS(ARDETB), linesBefore);
   EXPECT_EQ(counter(), 5001u);
 }
 
