@@ -15,6 +15,7 @@
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCLIMITS.h"
 #include "platform/runtime/DateTime.h"
 
@@ -109,6 +110,60 @@ TEST_F(ImportTest, OneInvoicePerCustomerGathersTheRowsAndTaxesThemByTheirCode) {
   ASSERT_TRUE(each.read());
   ASSERT_TRUE(WriteImportedInvoices(each, batch).written);
   EXPECT_EQ(invoicesOf(batch).size(), 3u);
+}
+
+// One invoice per customer gathers the rows of one number, job and tax
+// code: the invoice carries the job (a job invoice), and a row of another
+// job makes an invoice of its own.
+TEST_F(ImportTest, OneInvoicePerCustomerKeepsTheRowsOfEachJobApart) {
+  putCustomer(17, "Seventeen Builders");
+  ASSERT_EQ((OPEN(ARTCODE), ERRORCODE()), 0) << ERROR();
+  CLEAR(ARTCODE);
+  ART.TAXCODE = "VT6";
+  ART.STATEID = "VT";
+  ADD(ARTCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARTCODE);
+  OPEN(JCHEADER);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(JCHEADER);
+    OPEN(JCHEADER);
+  }
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (const char* id : {"000017", "000018"}) {
+    CLEAR(JCHEADER);
+    ASSERT_TRUE(ReserveAutoNumber(JCHEADER)) << ERROR();
+    JCH.JobID = id;
+    JCH.JobName = std::string("Job ") + id;
+    JCH.CustomerID = 17;
+    JCH.Active = 1;
+    ADD(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCHEADER);
+  ImportSource source;
+  source.fileType = 2;
+  source.format = ImportFileFormat::Tab;
+  source.creation = 0;
+  source.dateFormat = "MM/DD/YYYY";
+  source.headerFile = writeFile("job-rows.txt",
+                                "17\tA-1\t17\tVT6\t100.00\r\n17\tA-1\t17\tVT6\t100.00\r\n17\tA-1\t18\tVT6\t50.00\r\n");
+  source.layout = ReadImportLayout("C00#00J00x00a00###");
+  ImportRun run(source, conversation);
+  ASSERT_TRUE(run.read());
+  ASSERT_TRUE(run.errors().empty()) << run.errors().front().description;
+  ASSERT_TRUE(WriteImportedInvoices(run, batch).written);
+  std::vector<ARINVBRecord> invoices = invoicesOf(batch);
+  ASSERT_EQ(invoices.size(), 2u);
+  EXPECT_EQ(CLIP(invoices[0].JobID.view()), "000017");
+  EXPECT_EQ(invoices[0].TYPE, 1);
+  EXPECT_EQ(amount(invoices[0].PRETAXAMOUNT), "200.00");
+  EXPECT_EQ(amount(invoices[0].TAX1), "12.00");
+  EXPECT_EQ(amount(invoices[0].AMOUNT), "212.00");
+  EXPECT_EQ(linesOf(invoices[0].InvoiceID).size(), 2u);
+  EXPECT_EQ(CLIP(invoices[1].JobID.view()), "000018");
+  EXPECT_EQ(amount(invoices[1].AMOUNT), "53.00");
+  EXPECT_EQ(linesOf(invoices[1].InvoiceID).size(), 1u);
 }
 
 TEST_F(ImportTest, ACustomerTakenOverTheCreditLimitIsWarnedOfWithTheImportedAmount) {
