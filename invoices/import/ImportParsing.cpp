@@ -19,8 +19,8 @@ constexpr int MaxGatheredDigits = 18;
 std::size_t quotedCommaField(std::string_view line, std::size_t at, std::string& value) {
   std::size_t i = at + 1;
   while (i < line.size()) {
-    std::size_t stop = line.find_first_of("\\\"", i);
-    if (stop == std::string_view::npos) stop = line.size();
+    std::size_t stop = i;
+    while (stop < line.size() && line[stop] != Quote && line[stop] != '\\') ++stop;
     value.append(line.substr(i, stop - i));
     i = stop;
     if (i >= line.size()) break;
