@@ -256,7 +256,6 @@ Tally oursTally, sqlTally;
 void ImportRace(benchmark::State& state) {
   UserID = Bencher;
   SetDataFolder(folder().string());
-  sqlite3* db = openDatabase();
   for (auto _ : state) {
     ImportConversation nobody;
     double ours = benchpasses::millisecondsOf([&] {
@@ -266,6 +265,14 @@ void ImportRace(benchmark::State& state) {
       if (!result.written) fail("ours did not write: " + result.failure);
     });
     CloseIdleConnections();
+    // Each side has the database to itself: SQLite's pooled page cache is
+    // one for the process (platform/data/Connection.cpp), and a connection
+    // left open with its cache full takes it from the other side, whose
+    // every cache then counts as short of memory and writes a page of its
+    // transaction out at nearly every row. Ours closes its connection after
+    // its pass; the SQL side opens its own after ours and closes it at the
+    // end of the pass.
+    sqlite3* db = openDatabase();
     oursTally = tallyOf(db);
     Table invoices = rowsOf(db, "ARINVB", "BatchNo = '1'");
     Table lines = rowsOf(db, "ARDETB", BatchLines);
@@ -278,11 +285,11 @@ void ImportRace(benchmark::State& state) {
     });
     sqlTally = tallyOf(db);
     emptyBatch(db);
+    sqlite3_close(db);
     state.SetIterationTime(ours / 1000);
     oursMs.push_back(ours);
     sqlMs.push_back(sql);
   }
-  sqlite3_close(db);
 }
 
 }  // namespace
