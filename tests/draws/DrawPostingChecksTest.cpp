@@ -26,18 +26,6 @@ struct PostingCheck {
 };
 void PrintTo(const PostingCheck& c, std::ostream* out) { *out << c.name; }
 
-void changeJob(const char* id, const std::function<void()>& change) {
-  OPEN(JCHEADER);
-  CLEAR(JCHEADER);
-  JCH.JobID = id;
-  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  change();
-  PUT(JCHEADER);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(JCHEADER);
-}
-
 // An unposted invoice of a job in a batch.
 void addUnposted(const char* job, const char* batch, BYTE type, BYTE draw) {
   OPEN(ARINVB);
@@ -56,6 +44,7 @@ void addUnposted(const char* job, const char* batch, BYTE type, BYTE draw) {
 
 class DrawPostingChecks : public DrawWindowsTest, public ::testing::WithParamInterface<PostingCheck> {
 public:
+  using DrawWindowsTest::changeJob;
   using DrawWindowsTest::changeLine;
 
 protected:
@@ -103,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, DrawPostingChecks,
     ::testing::Values(
         PostingCheck{"BilledToDateMismatch", "102400",
-                     [] { changeJob("102400", [] { JCH.Billed = money("40000.00"); }); },
+                     [] { DrawPostingChecks::changeJob("102400", [] { JCH.Billed = money("40000.00"); }); },
                      "expect message \"The Prior Work Completed value of $47,000.00\"\n"
                      "answer 2\n"},
         PostingCheck{"OverBilling", "102400",
@@ -112,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "answer 2\n"},
         PostingCheck{"MissingInvoiceNumber", "102400",
                      [] {
-                       changeJob("102400", [] {
+                       DrawPostingChecks::changeJob("102400", [] {
                          JCH.AIAINVOICENOTYPE = 1;
                          JCH.AIAInvoiceNo = "";
                        });
@@ -121,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "answer 1\n"
                      "expect message \"Please supply an invoice number.\"\n"
                      "answer 1\n"},
-        PostingCheck{"ClosedJob", "102400", [] { changeJob("102400", [] { JCH.Closed = 1; }); },
+        PostingCheck{"ClosedJob", "102400", [] { DrawPostingChecks::changeJob("102400", [] { JCH.Closed = 1; }); },
                      "expect message \"Do you wish to create this Accounts Receivable billing?\"\n"
                      "answer 1\n"
                      "expect message \"A new billing cannot be generated for this|closed job.\"\n"

@@ -7,6 +7,8 @@
 
 #include "DrawWindowsFixture.h"
 #include "draws/entry/DrawPosting.h"
+#include "platform/dictionary/JCBILLDET.h"
+#include "platform/runtime/Procedures.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -14,16 +16,22 @@ namespace {
 
 using testsupport::money;
 
-// Up to the choice of the road, as on the demo job (nothing to ask about).
-const char* const ToTheRoad = R"S(fetch JCHEADER KEYJOBID "102400"
+// The demo job's draw form.
+const std::string OpenDraw = R"S(fetch JCHEADER KEYJOBID "102400"
 window "Contractor Draw Request"
-press ?PROGRESSBILLING
+)S";
+
+// From the posting button to the stored materials of the posting without
+// billing, as on the demo job (nothing to ask about).
+const std::string PostWithoutBilling = R"S(press ?PROGRESSBILLING
 expect message "Do you wish to create this Accounts Receivable billing?"
 answer 2
 expect message "WITHOUT|CREATING AN AR BILLING"
 answer 1
 window "Select Stored Materials to Transfer"
 )S";
+
+const std::string ToTheRoad = OpenDraw + PostWithoutBilling;
 
 // Every line's stored material moved, as the picker offers it.
 const char* const AllStored = R"S(press ?OK
@@ -42,7 +50,8 @@ protected:
 };
 
 TEST_F(DrawPostingTest, FinishMovesTheFiguresBillsTheChosenStoredMaterialAndAdvancesTheApplication) {
-  const DATE lastApp = job("102400").LastAppDate;
+  // Application 3 was dated at the end of February.
+  changeJob("102400", [] { JCH.LastAppDate = DATE(2, 28, 2025); });
   // 1,000.00 of line 02's 4,000.00 stored, nothing of line 03's 2,500.00.
   testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
 expect rows ?LIST 2
@@ -63,7 +72,8 @@ press ?CANCEL
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   JCHEADERRecord posted = job("102400");
   EXPECT_EQ(CLIP(posted.AppNo.view()), "5");
-  EXPECT_EQ(static_cast<LONG>(posted.PrevAppDate), static_cast<LONG>(lastApp));
+  EXPECT_EQ(static_cast<LONG>(posted.LastAppDate), static_cast<LONG>(DATE(3, 31, 2025)));
+  EXPECT_EQ(static_cast<LONG>(posted.PrevAppDate), static_cast<LONG>(DATE(2, 28, 2025)));
   JCPHASERecord two = line("102400", "02");
   EXPECT_EQ(Decimal(two.PRIORBILLED), money("25000.00"));
   EXPECT_EQ(Decimal(two.PRIORSTOREDMATERIALS), money("1000.00"));
@@ -82,6 +92,37 @@ press ?CANCEL
     EXPECT_EQ(Decimal(l.CURRENTRETAINAGE), Decimal()) << CLIP(l.PHASENUMBER.view());
   }
   EXPECT_EQ(postedFlag(4), 1);
+}
+
+// Printing the scheduled values alone does not limit what the posting keeps
+// of the application: its history has every line and the cover's figures.
+TEST_F(DrawPostingTest, AfterTheScheduledValuesArePrintedThePostingKeepsTheWholeApplication) {
+  int printed = 0;
+  auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [&] { ++printed; });
+  testsupport::RecordedRun r = run("UpdateAIA", 2, OpenDraw + "press ?PRINTVALUES\n" + PostWithoutBilling + AllStored + R"S(expect message "Do you wish to finish or undo this process?"
+answer 1
+expect message "The draw posting has been completed successfully"
+answer 1
+press ?CANCEL
+)S");
+  ProcedureRegistry::instance().replace("PrintAIADraw", kept);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(printed, 1);
+  ULONG billing = 0;
+  for (const JCBILLHDRecord& h : applications()) {
+    if (CLIP(h.JOBID.view()) != "102400" || h.AppNo != 4) continue;
+    billing = h.BILLINGID;
+    EXPECT_EQ(h.BILLED, 1);
+    EXPECT_EQ(Decimal(h.CONTRACTSUMTODATE), money("135000.00"));
+    EXPECT_EQ(Decimal(h.COMPLETEDSTOREDTODATE), money("72500.00"));
+  }
+  ASSERT_NE(billing, 0u);
+  std::size_t rows = 0;
+  OPEN(JCBILLDET);
+  SET(JCBILLDET);
+  for (NEXT(JCBILLDET); ERRORCODE() == 0; NEXT(JCBILLDET)) rows += JCBD.BILLINGID == billing ? 1 : 0;
+  CLOSE(JCBILLDET);
+  EXPECT_EQ(rows, lines("102400").size());
 }
 
 TEST_F(DrawPostingTest, UndoLeavesTheJobItsLinesAndItsHistoryAsTheyWere) {

@@ -98,6 +98,19 @@ protected:
     CLOSE(JCPHASE);
   }
 
+  // Changes a job on file.
+  static void changeJob(const std::string& id, const std::function<void()>& change) {
+    OPEN(JCHEADER);
+    CLEAR(JCHEADER);
+    JCH.JobID = id;
+    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(JCHEADER);
+  }
+
   static JCHEADERRecord job(const std::string& id) {
     OPEN(JCHEADER);
     CLEAR(JCHEADER);

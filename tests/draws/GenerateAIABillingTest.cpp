@@ -63,18 +63,6 @@ protected:
     return found;
   }
 
-  static void setLastAppDate(DATE date) {
-    OPEN(JCHEADER);
-    CLEAR(JCHEADER);
-    JCH.JobID = "102400";
-    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    JCH.LastAppDate = date;
-    PUT(JCHEADER);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(JCHEADER);
-  }
-
   static SYSTEMSRecord company() {
     OPEN(SYSTEMS);
     SET(SYSTEMS);
@@ -107,7 +95,7 @@ protected:
 
 TEST_F(GenerateAIABillingTest, FinishMakesTheProgressBillingAndPostsTheDraw) {
   // Application 3 was dated at the end of February.
-  setLastAppDate(DATE(2, 28, 2025));
+  changeJob("102400", [] { JCH.LastAppDate = DATE(2, 28, 2025); });
   testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "A billing for $25,500.00 has been created in|AR Invoice Batch number 23.|"
 answer 1
 expect message "The billing has been completed successfully"
@@ -249,16 +237,10 @@ press ?CANCEL
 // A draw addressed to the job's second customer bills that customer, on
 // its own terms.
 TEST_F(GenerateAIABillingTest, TheSecondCustomerTheDrawNamesIsBilledOnItsTerms) {
-  OPEN(JCHEADER);
-  CLEAR(JCHEADER);
-  JCH.JobID = "102400";
-  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  JCH.CustomerID2 = 9;
-  JCH.AIAOwner = 2;
-  PUT(JCHEADER);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(JCHEADER);
+  changeJob("102400", [] {
+    JCH.CustomerID2 = 9;
+    JCH.AIAOwner = 2;
+  });
   OPEN(ARCUST);
   CLEAR(ARCUST);
   ARC.CustomerID = 9;
@@ -305,16 +287,10 @@ class DrawBillingTaxes : public GenerateAIABillingTest, public ::testing::WithPa
 
 TEST_P(DrawBillingTaxes, FollowTheExemptionsOfTheCustomerAndTheJob) {
   const TaxCase& c = GetParam();
-  OPEN(JCHEADER);
-  CLEAR(JCHEADER);
-  JCH.JobID = "102400";
-  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  JCH.TaxCode = "TN-ANDE";
-  JCH.TaxExempt = c.jobExempt;
-  PUT(JCHEADER);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(JCHEADER);
+  changeJob("102400", [&] {
+    JCH.TaxCode = "TN-ANDE";
+    JCH.TaxExempt = c.jobExempt;
+  });
   OPEN(ARCUST);
   CLEAR(ARCUST);
   ARC.CustomerID = 26;
