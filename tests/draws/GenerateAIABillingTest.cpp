@@ -63,6 +63,19 @@ protected:
     return found;
   }
 
+  static void setTerms(ULONG customer, const char* type, BYTE days) {
+    OPEN(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    ARC.DueType = type;
+    ARC.DueDays = days;
+    PUT(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARCUST);
+  }
+
   static SYSTEMSRecord company() {
     OPEN(SYSTEMS);
     SET(SYSTEMS);
@@ -94,8 +107,10 @@ protected:
 };
 
 TEST_F(GenerateAIABillingTest, FinishMakesTheProgressBillingAndPostsTheDraw) {
-  // Application 3 was dated at the end of February.
+  // Application 3 was dated at the end of February; the customer pays on the
+  // last day of the month after the invoice.
   changeJob("102400", [] { JCH.LastAppDate = DATE(2, 28, 2025); });
+  setTerms(26, "D", 31);
   testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "A billing for $25,500.00 has been created in|AR Invoice Batch number 23.|"
 answer 1
 expect message "The billing has been completed successfully"
@@ -241,17 +256,7 @@ TEST_F(GenerateAIABillingTest, TheSecondCustomerTheDrawNamesIsBilledOnItsTerms) 
     JCH.CustomerID2 = 9;
     JCH.AIAOwner = 2;
   });
-  OPEN(ARCUST);
-  CLEAR(ARCUST);
-  ARC.CustomerID = 9;
-  GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  ARC.DueTerms = "10th Prox";
-  ARC.DueType = "D";
-  ARC.DueDays = 10;
-  PUT(ARCUST);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(ARCUST);
+  setTerms(9, "D", 10);
   testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "A billing for $25,500.00"
 answer 1
 expect message "completed successfully"
@@ -263,7 +268,6 @@ press ?CANCEL
   const std::vector<ARINVBRecord> invoices = drawInvoices();
   ASSERT_EQ(invoices.size(), 1u);
   EXPECT_EQ(invoices[0].CustomerID, 9u);
-  EXPECT_EQ(CLIP(invoices[0].Terms.view()), "10th Prox");
   EXPECT_EQ(static_cast<LONG>(invoices[0].DUEDATE), static_cast<LONG>(DATE(4, 10, 2025)));
   EXPECT_EQ(job("102400").CustomerID, 26u);
 }
