@@ -2,6 +2,8 @@
 // billing: the figures move into the prior ones, the stored material chosen
 // is billed as work, the application number moves on and its history is
 // marked posted; Undo leaves the job, its lines and its history as they were.
+// And the form's other commands on the same draw: printing, "Mark 100%",
+// and the refusal to release retainage while work is billed.
 #include <cstring>
 #include <string>
 
@@ -39,6 +41,15 @@ const char* const AllStored = R"S(press ?OK
 
 class DrawPostingTest : public DrawWindowsTest {
 protected:
+  // Runs the draw form with each print of the application counted, not
+  // printed.
+  static testsupport::RecordedRun runCountingPrints(const std::string& script, int& printed) {
+    auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [&] { ++printed; });
+    testsupport::RecordedRun r = run("UpdateAIA", 2, script);
+    ProcedureRegistry::instance().replace("PrintAIADraw", kept);
+    return r;
+  }
+
   // The posted flag of the job's application `appNo` in its history.
   static int postedFlag(USHORT appNo) {
     for (const JCBILLHDRecord& h : applications()) {
@@ -98,14 +109,12 @@ press ?CANCEL
 // of the application: its history has every line and the cover's figures.
 TEST_F(DrawPostingTest, AfterTheScheduledValuesArePrintedThePostingKeepsTheWholeApplication) {
   int printed = 0;
-  auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [&] { ++printed; });
-  testsupport::RecordedRun r = run("UpdateAIA", 2, OpenDraw + "press ?PRINTVALUES\n" + PostWithoutBilling + AllStored + R"S(expect message "Do you wish to finish or undo this process?"
+  testsupport::RecordedRun r = runCountingPrints(OpenDraw + "press ?PRINTVALUES\n" + PostWithoutBilling + AllStored + R"S(expect message "Do you wish to finish or undo this process?"
 answer 1
 expect message "The draw posting has been completed successfully"
 answer 1
 press ?CANCEL
-)S");
-  ProcedureRegistry::instance().replace("PrintAIADraw", kept);
+)S", printed);
   ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
   EXPECT_EQ(printed, 1);
   ULONG billing = 0;
@@ -244,8 +253,10 @@ press ?CANCEL
 }
 
 // "Mark 100%" bills what is left of each scheduled value, with retainage at
-// the line's rate, and leaves a complete line alone.
+// the line's rate (a line without a rate keeps its retainage), and leaves a
+// complete line alone.
 TEST_F(DrawPostingTest, MarkingEveryLineCompleteBillsWhatIsLeftAtTheLinesRate) {
+  changeLine("102400", "02", [] { JCP.AIARETAINAGE = 0; });
   const JCPHASERecord complete = line("102400", "CO-02");
   testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
 window "Contractor Draw Request"
@@ -260,8 +271,38 @@ press ?CANCEL
   EXPECT_EQ(Decimal(three.CURRENTBILLED), money("25000.00"));
   EXPECT_EQ(Decimal(three.CURRENTRETAINAGE), money("2500.0000"));
   EXPECT_EQ(Decimal(line("102400", "01").CURRENTBILLED), money("10000.00"));
+  const JCPHASERecord two = line("102400", "02");
+  EXPECT_EQ(Decimal(two.CURRENTBILLED), money("45000.00"));
+  EXPECT_EQ(Decimal(two.CURRENTRETAINAGE), money("1300.0000"));
   const JCPHASERecord untouched = line("102400", "CO-02");
   EXPECT_EQ(std::memcmp(&untouched, &complete, sizeof complete), 0);
+}
+
+// Printing the application of the draw being prepared asks nothing; once
+// that application is posted, printing it again asks first, and No prints
+// nothing.
+TEST_F(DrawPostingTest, PrintingAPostedApplicationAsksFirst) {
+  int printed = 0;
+  testsupport::RecordedRun r = runCountingPrints(OpenDraw + "press ?PRINTAPP\npress ?CANCEL\n", printed);
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(printed, 1);
+  EXPECT_TRUE(r.of("message").empty()) << r.trace();
+  OPEN(JCBILLHD);
+  SET(JCBILLHD);
+  for (NEXT(JCBILLHD); ERRORCODE() == 0; NEXT(JCBILLHD)) {
+    if (CLIP(JCBH.JOBID.view()) != "102400" || JCBH.AppNo != 4) continue;
+    JCBH.BILLED = 1;
+    PUT(JCBILLHD);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCBILLHD);
+  r = runCountingPrints(OpenDraw + R"S(press ?PRINTAPP
+expect message "Are you sure you want to print application |number 4?"
+answer 2
+press ?CANCEL
+)S", printed);
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(printed, 1);
 }
 
 // Retainage is released only when no work is billed this period.
