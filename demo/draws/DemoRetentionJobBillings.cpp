@@ -128,7 +128,7 @@ bool addBilling(const Application& a, const Decimal& billedToDate, const Custome
   ARI.RetentionRate = RetainageRate;
   ARI.PercentBilled = PercentOfWhole(billedToDate, amount("80000.00"));
   // The check paid what the billing asked: its amount less the retainage.
-  ARI.AmountReconciled = Decimal(ARI.Amount) - ARI.Retention;
+  ARI.AmountReconciled = NetBillingAmount(ARI.Amount, ARI.Retention, Decimal());
   ARI.Description = "Work completed thru " + FORMAT(Value(static_cast<long>(day)), "@d02");
   ARI.ARAccount = terms.account;
   ARI.SalesRep = "Dana Whitfield";
@@ -139,7 +139,8 @@ bool addBilling(const Application& a, const Decimal& billedToDate, const Custome
 }
 
 bool addPayment(const Application& a, const CustomerTerms& terms, DemoContext& demo) {
-  const Decimal paid = amount(a.billed) - RetentionAtRate(amount(a.billed), RetainageRate, Decimal());
+  const Decimal paid =
+      NetBillingAmount(amount(a.billed), RetentionAtRate(amount(a.billed), RetainageRate, Decimal()), Decimal());
   CLEAR(ARRCPT);
   ARR.ReceiptNumber = a.id;
   removeExisting(ARRCPT, ARRCPTRecord::KEYRECEIPTNUMBER);

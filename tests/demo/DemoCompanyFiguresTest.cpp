@@ -332,7 +332,7 @@ TEST_F(DemoCompanyFigures, EveryDrawJobsLinesHoldWhatItsPostedDrawBillingsDo) {
     if (invoice.AIADraw != 1 || invoice.Type == RetentionBilling) continue;
     Sums& s = invoiced[clipped(invoice.JobID.view())];
     s.billed += invoice.Amount;
-    s.retentionHeld += Decimal(invoice.Retention) - invoice.RetentionReconciled - invoice.RetentionBillingsApplied;
+    s.retentionHeld += InvoiceOpenRetention(invoice);
   }
   for (const JCPHASERecord& line : rowsOf(JCPHASE, JCP)) {
     Sums& s = drawn[clipped(line.JOBID.view())];

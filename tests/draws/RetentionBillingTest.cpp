@@ -19,9 +19,13 @@
 
 #include "DrawWindowsFixture.h"
 #include "draws/entry/DrawStatus.h"
+#include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARRETRECB.h"
+#include "platform/runtime/Globals.h"
+#include "siblings/PostingEngine.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -65,6 +69,10 @@ protected:
     for (NEXT(ARRETRECB); ERRORCODE() == 0; NEXT(ARRETRECB)) found.push_back(ARRRB);
     CLOSE(ARRETRECB);
     return found;
+  }
+
+  static Decimal balanceOf(ULONG customer) {
+    return fetched(ARCUST, ARC, ARCUSTRecord::KEYCUSTOMERID, [&] { ARC.CustomerID = customer; }).CurrentBalance;
   }
 
   static std::string status(const std::string& id) {
@@ -121,8 +129,9 @@ protected:
   }
 
   // Releases the job's retainage on its draw form, then posts the draw into
-  // batch 23; `end` answers what the billing says.
-  static testsupport::RecordedRun releaseAndBill(const std::string& job, const std::string& end) {
+  // the batch; `end` answers what the billing says.
+  static testsupport::RecordedRun releaseAndBill(const std::string& job, const std::string& end,
+                                                 const std::string& batch = "23") {
     return run("UpdateAIA", 2, "fetch JCHEADER KEYJOBID \"" + job + R"S("
 window "Contractor Draw Request"
 select ?CURRENTTAB 2
@@ -135,7 +144,7 @@ press ?PROGRESSBILLING
 expect message "Do you wish to create this Accounts Receivable billing?"
 answer 1
 window "Create an A/R Invoice from a Draw Request"
-type ?MOD:BATCHID "23"
+type ?MOD:BATCHID ")S" + batch + R"S("
 press ?OKBUTTON
 )S" + end + R"S(window "Contractor Draw Request"
 press ?CANCEL
@@ -201,6 +210,49 @@ press ?CANCEL
   ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
   EXPECT_EQ(Decimal(line("102600", "01").CURRENTRETAINAGE), money("-5000"));
   EXPECT_EQ(Decimal(line("102600", "02").CURRENTRETAINAGE), money("100"));
+}
+
+// Posting the demo job's retention billing from a batch of its own settles
+// the retention each billing held with its share, and the customer owes
+// the retention billing instead: its balance stays as it was.
+TEST_F(RetentionBillingTest, PostingTheDemoJobsRetentionBillingSettlesWhatItsBillingsHeld) {
+  OPEN(ARBATCH);
+  CLEAR(ARBATCH);
+  ARB.BatchID = 40;
+  ARB.Description = "Retention billings";
+  ARB.UserID = "JD";
+  ADD(ARBATCH);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARBATCH);
+  const Decimal balance = balanceOf(26);
+  testsupport::RecordedRun r = releaseAndBill("102600", R"S(expect message "A billing for $8,000.00 has been created in"
+answer 1
+expect message "completed successfully"
+answer 1
+)S", "40");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  const ULONG billing = unposted("102600").at(0).InvoiceID;
+  closeFiles();
+  const USHORT period = CurrentFiscalPeriod;
+  CurrentFiscalPeriod = 2603;  // an open period of the demo company
+  TAGQUE.Free();
+  TAGQUE.ID = 40;
+  TAGQUE.Add();
+  POSTTYPE = 2;
+  POSTINGCONTROL();
+  CurrentFiscalPeriod = period;
+  closeFiles();
+  ASSERT_EQ(POSTTYPE, 99);
+  const ARINVRecord made = posted(billing);
+  EXPECT_EQ(made.Type, 3);
+  EXPECT_EQ(Decimal(made.Amount), money("8000.00"));
+  for (ULONG id = 2601; id <= 2606; ++id) {
+    const ARINVRecord held = posted(id);
+    EXPECT_EQ(Decimal(held.RetentionBillingsApplied), Decimal(held.Retention)) << id;
+    EXPECT_EQ(Decimal(held.RetentionToBePosted), Decimal()) << id;
+  }
+  EXPECT_TRUE(retentionRows().empty());
+  EXPECT_EQ(balanceOf(26), balance);
 }
 
 // One retention billing: the job, the retention billed again since on its
