@@ -30,11 +30,12 @@ void SetGiftCardTitle(Window& window) {
   else if (operation == "Sale") window.title = "Reduce Gift Card Balance";
 }
 
-void PlaceAmountWindow(Window& window) {
+bool PlaceAmountWindow(Window& window) {
   using namespace CardAmountKeypadInternal;
-  if (!takesAmount(CLIP(CardTranCode.view()))) return;
+  if (!takesAmount(CLIP(CardTranCode.view()))) return false;
   window.y -= 80;
   window.height = 205;
+  return true;
 }
 
 bool PressAmountKey(Window& window, int control) {

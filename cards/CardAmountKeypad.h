@@ -13,8 +13,8 @@ class Window;
 void SetGiftCardTitle(Window& window);
 
 // "Issue", "Reload" and "Sale" take an amount: the window rises 80 units
-// and grows to a height of 205, where its keypad shows.
-void PlaceAmountWindow(Window& window);
+// and grows to a height of 205, where its keypad shows; true when it grew.
+bool PlaceAmountWindow(Window& window);
 
 // A keypad button of the window: a digit is the amount's new last cent,
 // "<--" drops the last cent; the amount field is shown again. False for

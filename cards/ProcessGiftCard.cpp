@@ -73,7 +73,7 @@ public:
     ReadCompanySetUp();
     SetGiftCardTitle(Form);
     OpenFrameWindow(Form);
-    PlaceAmountWindow(Form);
+    if (PlaceAmountWindow(Form)) showAmountKeypad();
     AlertFrameKeys();
     SELECT(Form.number("?MOD:CardNumber"));
     return Level::Benign;
@@ -102,6 +102,14 @@ public:
   }
 
 private:
+  // The controls below the short window: the amount, its keypad and the
+  // buttons, which the layout hides until the window grows.
+  void showAmountKeypad() {
+    for (std::string_view use : {"?DECIMALVARIABLE:PROMPT", "?DECIMALVARIABLE", "?Key0", "?Key1", "?Key2", "?Key3",
+                                 "?Key4", "?Key5", "?Key6", "?Key7", "?Key8", "?Key9", "?KeyBack", "?OK", "?Cancel"})
+      Form[use].hidden = false;
+  }
+
   void cardRead() {
     const std::string text = MOD.CardNumber.str();
     CardSwipeData = text;
