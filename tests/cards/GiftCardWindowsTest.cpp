@@ -308,7 +308,7 @@ expect message "has read only privileges"
 answer 1
 press ?GiftBalance
 window "Checking Gift Card Balance"
-press ?Cancel
+close
 close
 expect closed 2
 )");
