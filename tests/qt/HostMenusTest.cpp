@@ -69,6 +69,8 @@ const std::set<std::string> openedByAnotherWindow{
     "CARDMESSAGE", "GETVOICEAUTH", "PROCESSCARDTRANSACTION", "PROCESSCARDTRANSACTION4", "UPDATECSAUTHB",
     // by the customer form and the receipt forms: the card gateway's window
     "PROCESSCARDTRANSACTION5",
+    // by the sale screen's gift-card menu and the sale total's gift tender
+    "GETCARDAMOUNT", "PROCESSGIFTCARD", "PROCESSGIFTCARDCIP",
     // the developer's gateway test windows, run by name where the set-up allows
     "POSTTOURL", "PROCESSCARDTRANSACTION3",
     // by the job billing lists
