@@ -283,19 +283,26 @@ def check_tree(root):
     return faults
 
 
-def main(argv):
+def run_check(argv, check, counted):
+    """Runs a tree check on the source root (argv[1], else this tool's tree):
+    prints each fault and, when there are any, their count followed by
+    `counted`; exits 1 with faults, 2 when the tree could not be read."""
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     try:
-        faults = check_tree(root)
+        faults = check(root)
     except (TableError, OSError) as error:
         print(error, file=sys.stderr)
         return 2
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s), call(s) by name or DEPS break the layers of {TABLE}", file=sys.stderr)
+        print(f"{len(faults)} {counted}", file=sys.stderr)
         return 1
     return 0
+
+
+def main(argv):
+    return run_check(argv, check_tree, f"include(s), call(s) by name or DEPS break the layers of {TABLE}")
 
 
 if __name__ == "__main__":

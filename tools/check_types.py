@@ -107,14 +107,7 @@ def merged(places, more, only=None):
 
 
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    faults = check_tree(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} type(s) defined in more than one source", file=sys.stderr)
-        return 1
-    return 0
+    return check_layers.run_check(argv, check_tree, "type(s) defined in more than one source")
 
 
 if __name__ == "__main__":

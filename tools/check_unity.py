@@ -59,14 +59,7 @@ def check_tree(root):
 
 
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    faults = check_tree(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} using-directive(s) at namespace scope", file=sys.stderr)
-        return 1
-    return 0
+    return check_layers.run_check(argv, check_tree, "using-directive(s) at namespace scope")
 
 
 if __name__ == "__main__":
