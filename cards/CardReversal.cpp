@@ -51,7 +51,24 @@ bool voidThroughDeviceClient(const CSAUTHBRecord& authorisation, bool quiet) {
   return ran && !CLIP(GLO.REFNO.view()).empty();
 }
 
+// The integrator's void of the transaction whose unique ID is `voided`. A
+// failure to reach the device server leaves GLO:REFNO as it was: it is
+// blank before the call, so that only the integrator's answer counts.
+bool voidThroughIntegrator(std::string_view voided, const Decimal& amount) {
+  GLO.ACQREFDATA = voided;
+  DECIMALVARIABLE = amount;
+  GLO.REFNO = "";
+  REPORTFILTER = "GenericVoid";
+  bool ran = CallProcedure("ProcessCardTransaction2");
+  REPORTFILTER = "";
+  return ran && !CLIP(GLO.REFNO.view()).empty();
+}
+
 bool voidThroughCardClient(const CSAUTHBRecord& authorisation, bool quiet) {
+  // A transaction not on file (a gift-card line's, handed over as a row of
+  // record ID 0) has no authorisation for the card client to void: the
+  // integrator voids it by its unique ID.
+  if (authorisation.RECORDID == 0) return voidThroughIntegrator(CLIP(authorisation.ACQREFDATA.view()), authorisation.AMOUNT);
   CardClientCall call;
   call.AuthRecordID = authorisation.RECORDID;
   call.Quiet = quiet;
@@ -100,6 +117,11 @@ std::optional<ULONG> holdingSale(std::string& failure) {
   return CSHA.RECORDID;
 }
 
+std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
+  if (from >= text.size()) return {};
+  return CLIP(text.substr(from, length));
+}
+
 bool readAuthorisation(ULONG recordID) {
   CLEAR(CSAUTHB);
   CSAB.RECORDID = recordID;
@@ -125,6 +147,39 @@ bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool qui
       // stays queued rather than count as reversed.
       return false;
   }
+}
+
+const char* GiftCardLineVoidCode(std::string_view itemID) {
+  const std::string id = CLIP(itemID);
+  if (id.rfind("**GCIssue**", 0) == 0) return "VoidIssue";
+  if (id.rfind("**GCReload**", 0) == 0) return "VoidReload";
+  if (id.rfind("**GCRefund**", 0) == 0) return "VoidSale";
+  return nullptr;
+}
+
+// The line's text keeps its transaction by position: the date and time of
+// the card key (1-16), the processor's reference (17-32), the authorisation
+// code (33-48), the invoice reference (49-64), the card (65-80) and the
+// acquirer data (81-120).
+bool VoidGiftCardLine(const CSDETBRecord& line, BYTE processor, bool quiet) {
+  using namespace CardReversalInternal;
+  const char* code = GiftCardLineVoidCode(line.ItemID.view());
+  if (!code || (processor != 1 && processor != 2)) return false;
+  const std::string text(line.TEXT.view());
+  CardTranCode = code;
+  GLO.ACQREFDATA = textAt(text, 80, 40);
+  GLO.CARDNUMBER = textAt(text, 64, 16);
+  GLO.REFNO = textAt(text, 16, 16);
+  GLO.AuthCode = textAt(text, 32, 16);
+  CardInvoiceNo = textAt(text, 48, 16);
+  DECIMALVARIABLE = Decimal(line.AMOUNT);
+  if (processor == 2) return voidThroughIntegrator(textAt(text, 80, 40), Decimal(line.AMOUNT));
+  REPORTFILTER = "Gift Card";
+  CardQuietMode = quiet ? 1 : 0;
+  bool ran = CallProcedure("ProcessCardTransaction");
+  CardQuietMode = 0;
+  REPORTFILTER = "";
+  return ran && !CLIP(GLO.REFNO.view()).empty();
 }
 
 bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& failure) {

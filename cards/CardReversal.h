@@ -14,8 +14,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/runtime/Types.h"
 
 namespace kv {
@@ -30,6 +32,18 @@ enum class CardVoid { Reversed, Queued, Failed };
 // row was never sent and is reversed with no request. `quiet` keeps the
 // device client's messages back (the retry pass).
 bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool quiet);
+
+// The void a gift-card line's item ID asks for: "VoidIssue" for an issue,
+// "VoidReload" for a reload, "VoidSale" for a refund; nullptr for a line
+// that is no gift-card transaction.
+const char* GiftCardLineVoidCode(std::string_view itemID);
+
+// Sends the void of the gift-card transaction that `line` keeps in its text
+// (the reference, code, invoice reference, card and acquirer data by
+// position) through the company's processor `processor`: the device client
+// (1, quietly when `quiet`) or the integrator (2). True when the processor
+// answered a reference; a line of no other processor can be sent.
+bool VoidGiftCardLine(const CSDETBRecord& line, BYTE processor, bool quiet);
 
 // Reverses the authorisation, then removes it (Reversed) or queues it
 // (Queued). Failed, with `failure` saying what, when neither could be

@@ -6,17 +6,23 @@
 // a second pass (another station opening a list at the same moment) waits
 // for it and then finds the row gone; when the wait runs out it says so and
 // leaves the rest of the queue to the pass that holds it. Rows are sent by the
-// processor that made them; a row that none can send stays queued.
+// processor that made them; a row that none can send stays queued. The
+// holder's gift-card lines (issues, reloads and refunds whose void is owed)
+// are sent through the company's processor, claimed in the same way; the
+// holder goes once neither rows nor gift-card lines are left, with any
+// other line it still has.
 #include <string>
 #include <vector>
 
 #include "cards/CardReversal.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -93,16 +99,63 @@ Claim retryRow(const CSAUTHBRecord& queued, ULONG holder) {
   return sent ? Claim::Sent : Claim::NotSent;
 }
 
-// Queued gift-card lines are not sent by this build: a holder that has
-// lines stays.
-bool holderHasLines(ULONG holder) {
-  OpenedFor lines(ACCESS::CSDETB, OpenedFor::Failure::Kept);
-  if (!lines.opened()) return false;
-  bool any = false;
+std::vector<CSDETBRecord> linesOfSale(ULONG sale, bool& readable) {
+  std::vector<CSDETBRecord> lines;
   CLEAR(CSDETB);
-  CSDB.HeaderID = holder;
-  if (ScanMatching(CSDB.KEYHEADERID, 1, [&] { return (any = true, ScanStep::Stop); }).failed()) return true;
-  return any;
+  CSDB.HeaderID = sale;
+  readable = !ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(CSDB); }).failed();
+  if (!readable) tell("Reading CSDetB");
+  return lines;
+}
+
+bool readLine(ULONG detailID) {
+  CLEAR(CSDETB);
+  CSDB.DETAILID = detailID;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  return ERRORCODE() == 0;
+}
+
+// One queued gift-card line, claimed while its void is sent through the
+// company's processor and removed when the processor voided it.
+Claim retryLine(const CSDETBRecord& queued, ULONG holder, BYTE processor) {
+  LOGOUT(ClaimWaitSeconds, CSDETB, CSHEADBALIAS);
+  if (ERRORCODE() != 0) return Claim::Busy;
+  if (!readLine(queued.DETAILID) || CSDB.HeaderID != holder) {
+    ROLLBACK();
+    return Claim::Gone;
+  }
+  const CSDETBRecord line = CSDB;
+  bool sent = VoidGiftCardLine(line, processor, true);
+  if (sent && readLine(line.DETAILID)) {
+    DELETE(CSDETB);
+    if (ERRORCODE() != 0) {
+      tell("CSDetB Record Deletion02 Error");
+      sent = false;
+    }
+  }
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    tell("CSDetB Record Deletion02 Error");
+    return Claim::NotSent;
+  }
+  return sent ? Claim::Sent : Claim::NotSent;
+}
+
+// The holder's lines that are no gift-card transaction are neither sent
+// nor counted; they go with the holder, so that no line is left without
+// its sale.
+bool deleteOtherLines(ULONG holder) {
+  bool readable = true;
+  for (const CSDETBRecord& line : linesOfSale(holder, readable)) {
+    if (GiftCardLineVoidCode(line.ItemID.view())) return false;
+    if (!readLine(line.DETAILID)) continue;
+    DELETE(CSDETB);
+    if (ERRORCODE() != 0) {
+      tell("CSDetB Record Deletion02 Error");
+      return false;
+    }
+  }
+  return readable;
 }
 
 void deleteSale(ULONG sale, const char* what) {
@@ -113,9 +166,36 @@ void deleteSale(ULONG sale, const char* what) {
   if (ERRORCODE() != 0) tell(what);
 }
 
+enum class Pass { Clear, Kept, Busy };
+
+// The holder's gift-card lines; Kept when one of them is still owed.
+// CSDETB is open.
+Pass retryGiftCardLines(ULONG holder) {
+  // A company whose set-up cannot be read sends nothing: its lines stay.
+  const BYTE processor = ReadCompanySetUpOpening() ? SYS.CREDITCARDSYSTEM : 0;
+  bool readable = true;
+  Pass pass = Pass::Clear;
+  for (const CSDETBRecord& line : linesOfSale(holder, readable)) {
+    if (!GiftCardLineVoidCode(line.ItemID.view())) continue;
+    switch (retryLine(line, holder, processor)) {
+      case Claim::Sent:
+      case Claim::Gone:
+        break;
+      case Claim::NotSent:
+        pass = Pass::Kept;
+        break;
+      case Claim::Busy:
+        return Pass::Busy;
+    }
+  }
+  return readable ? pass : Pass::Kept;
+}
+
+void tellBusy() { tell("The queued card transactions are being sent from another station and were left to it:"); }
+
 // False when another pass holds the queue.
 bool retryHolder(ULONG holder) {
-  bool clear = !holderHasLines(holder);
+  bool clear = true;
   for (const CSAUTHBRecord& row : rowsOfSale(holder)) {
     switch (retryRow(row, holder)) {
       case Claim::Sent:
@@ -125,11 +205,29 @@ bool retryHolder(ULONG holder) {
         clear = false;
         break;
       case Claim::Busy:
-        tell("The queued card transactions are being sent from another station and were left to it:");
+        tellBusy();
         return false;
     }
   }
-  if (clear && rowsOfSale(holder).empty()) deleteSale(holder, "CSHeadB Record Deletion01 Error");
+  // A company that never had sale lines has none to send.
+  OpenedFor lines(ACCESS::CSDETB, OpenedFor::Failure::Kept);
+  const bool noLines = !lines.opened() && lines.failure().code == ErrorCode::FileNotFound;
+  if (!lines.opened() && !noLines) {
+    RestoreError(lines.failure());
+    tell("Opening CSDetB");
+    return true;
+  }
+  switch (noLines ? Pass::Clear : retryGiftCardLines(holder)) {
+    case Pass::Busy:
+      tellBusy();
+      return false;
+    case Pass::Kept:
+      return true;
+    case Pass::Clear:
+      break;
+  }
+  if (clear && rowsOfSale(holder).empty() && (noLines || deleteOtherLines(holder)))
+    deleteSale(holder, "CSHeadB Record Deletion01 Error");
   return true;
 }
 

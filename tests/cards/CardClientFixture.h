@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
@@ -30,6 +32,17 @@
 #include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
+
+// A gift-card line's stored transaction, by position: the card key's date
+// and time, the reference, the code, the invoice reference, the card and
+// the acquirer data.
+inline std::string GiftLineText(const std::string& reference, const std::string& acquirer) {
+  auto field = [](const std::string& text, std::size_t width) {
+    return text.substr(0, width) + std::string(width - std::min(width, text.size()), ' ');
+  };
+  return field("03/16/26", 8) + field("11:05:00", 8) + field(reference, 16) + field("GAUTH", 16) +
+         field("SALE-712", 16) + field("XXXXXXXXXXXX9012", 16) + field(acquirer, 40);
+}
 
 class CardClientTest : public ::testing::Test {
 protected:
@@ -146,6 +159,25 @@ protected:
     CSHB.RECORDID = id;
     CSHB.BATCHID = registerNumber;
     add(CSHEADB);
+  }
+
+  static void addLine(ULONG id, ULONG sale, const char* item, const char* amount, const std::string& text = "") {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = id;
+    CSDB.HeaderID = sale;
+    CSDB.ItemID = item;
+    CSDB.AMOUNT = *Decimal::parse(amount);
+    CSDB.TEXT = text;
+    add(CSDETB);
+  }
+
+  // The lines of a sale, by detail ID.
+  static std::vector<ULONG> linesOf(ULONG sale) {
+    std::vector<ULONG> ids;
+    each(CSDETB, [&] {
+      if (CSDB.HeaderID == sale) ids.push_back(CSDB.DETAILID);
+    });
+    return ids;
   }
 
   static void setCompany(const std::function<void()>& change) {

@@ -33,6 +33,10 @@ protected:
     standIn("ProcessCardTransaction", [this] {
       device.push_back({CardTranCode.str(), REPORTFILTER.str(), Decimal(DECIMALVARIABLE).toString(2),
                         CLIP(GLO.REFNO.view())});
+      heard.push_back(std::to_string(CardQuietMode) + " " + CLIP(GLO.ACQREFDATA.view()) + " " +
+                      CLIP(CardInvoiceNo.view()));
+      // A gift-card line's void is approved by its stored reference.
+      if (approvingReferences.count(CLIP(GLO.REFNO.view()))) return;
       GLO.REFNO = approving.count(CSAB.RECORDID) ? "OK" + std::to_string(CSAB.RECORDID) : "";
       GLO.AuthCode = "V-CODE";
     });
@@ -74,7 +78,9 @@ protected:
   }
 
   std::vector<DeviceRequest> device;
+  std::vector<std::string> heard;  // quiet mode, acquirer data and invoice reference of each request
   std::set<ULONG> approving;
+  std::set<std::string> approvingReferences;
 };
 
 // The device client takes back what it took (rows of older versions say
@@ -239,6 +245,52 @@ TEST_F(CardReversal, ARowClaimedByAnotherPassIsNotSentTwice) {
   EXPECT_TRUE(device.empty()) << r.trace();
   EXPECT_FALSE(row(71));
   EXPECT_TRUE(holders().empty()) << "the emptied holder goes";
+}
+
+// The holder's gift-card lines are voided through the company's device
+// client, quietly, each by its own void; one the processor refuses keeps
+// the holder; once every line went, the holder goes with its other line.
+TEST_F(CardReversal, TheHoldersGiftCardLinesAreVoidedAndTheHolderGoesWithThem) {
+  setCompany([] { SYS.CREDITCARDSYSTEM = 1; });
+  approvingReferences = {"GIFT-REF-1", "GIFT-REF-3"};
+  addSale(700, VoidQueueRegister);
+  addLine(801, 700, "**GCIssue**", "50.00", GiftLineText("GIFT-REF-1", "ACQ-ONE"));
+  addLine(802, 700, "**GCReload**", "20.00", GiftLineText("GIFT-REF-2", "ACQ-TWO"));
+  addLine(803, 700, "**GCRefund**", "-5.00", GiftLineText("GIFT-REF-3", "ACQ-THREE"));
+  addLine(804, 700, "FILTER-2020", "9.00");
+  auto first = retry();
+  ASSERT_EQ(first.result.status, 0) << first.result.failure << first.trace();
+  ASSERT_EQ(device.size(), 3u) << "the plain line is not sent" << first.trace();
+  EXPECT_EQ(device[0].code, "VoidIssue");
+  EXPECT_EQ(device[0].filter, "Gift Card");
+  EXPECT_EQ(device[0].amount, "50.00");
+  EXPECT_EQ(device[1].code, "VoidReload");
+  EXPECT_EQ(device[2].code, "VoidSale") << "a refund is voided too";
+  EXPECT_EQ(heard[0], "1 ACQ-ONE SALE-712");
+  EXPECT_EQ(linesOf(700), (std::vector<ULONG>{802, 804}));
+  EXPECT_EQ(holders().size(), 1u);
+  approvingReferences.insert("GIFT-REF-2");
+  auto second = retry();
+  ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
+  EXPECT_TRUE(linesOf(700).empty());
+  EXPECT_TRUE(holders().empty());
+}
+
+// A holder whose card row stays keeps its lines, and its voided gift-card
+// line still goes.
+TEST_F(CardReversal, AHolderWithACardRowOwedKeepsItsOtherLines) {
+  setCompany([] { SYS.CREDITCARDSYSTEM = 1; });
+  approvingReferences = {"GIFT-REF-5"};
+  addSale(700, VoidQueueRegister);
+  addAuthorisation(81, 1, "10.00", 700);
+  addLine(805, 700, "**GCIssue**", "50.00", GiftLineText("GIFT-REF-5", "ACQ-FIVE"));
+  addLine(806, 700, "FILTER-2020", "9.00");
+  auto r = retry();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(device.size(), 2u);
+  EXPECT_TRUE(row(81));
+  EXPECT_EQ(linesOf(700), (std::vector<ULONG>{806}));
+  EXPECT_EQ(holders().size(), 1u);
 }
 
 }  // namespace

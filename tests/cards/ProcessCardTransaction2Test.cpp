@@ -5,10 +5,13 @@
 // load the setup is told and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "cards/CardReversal.h"
 #include "platform/runtime/CardGlobals.h"
+#include "platform/ui/Requests.h"
 #include "tests/cards/CardIntegratorFixture.h"
 
 namespace kv::testing {
@@ -166,6 +169,62 @@ TEST_F(ProcessCardTransaction2Run, AWordWithoutAMethodSendsNothing) {
 TEST_F(ProcessCardTransaction2Run, ALongMaskedAccountKeepsItsLastSixteen) {
   answers({{"CreditSale", {approval("L1", "XXXXXXXXXXXXXXXX9876")}}});
   EXPECT_EQ(transact("Credit Card", "1.00").cardNumber, "XXXXXXXXXXXX9876");
+}
+
+// The callers that reach the integrator by name: the retry pass sends a
+// queued gift-card line's void with the line's acquirer data and removes
+// the line and its holder once the device server approved it.
+TEST_F(ProcessCardTransaction2Run, TheRetryPassVoidsAQueuedGiftCardLine) {
+  addSale(700, VoidQueueRegister);
+  addLine(811, 700, "**GCReload**", "20.00", GiftLineText("GIFT-REF-8", "GIFT-UNIQUE-8"));
+  answers({{"GenericVoid", {{{"Result", "0"}}, approval("VOID-8")}}});
+  auto declined = testsupport::RunRecorded("RetryQueuedCardTransactions", 0, "");
+  ASSERT_EQ(declined.result.status, 0) << declined.result.failure << declined.trace();
+  EXPECT_EQ(linesOf(700), (std::vector<ULONG>{811}));
+  auto approved = testsupport::RunRecorded("RetryQueuedCardTransactions", 0, "");
+  ASSERT_EQ(approved.result.status, 0) << approved.result.failure << approved.trace();
+  const std::vector<nlohmann::json> sent = requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1]["method"], "GenericVoid");
+  EXPECT_EQ(sent[1]["fields"]["UniqueTransRef"], "GIFT-UNIQUE-8");
+  EXPECT_EQ(sent[1]["fields"]["AmountTotal"], "20.00");
+  EXPECT_TRUE(linesOf(700).empty());
+  const std::vector<CSHEADBRecord> left = sales();
+  EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const CSHEADBRecord& s) { return s.RECORDID == 700; }));
+}
+
+// A gift-card line's transaction handed to the reversal by name (a row not
+// on file) is voided by the integrator, never as a card client's return;
+// a device server that cannot be reached leaves it not reversed.
+TEST_F(ProcessCardTransaction2Run, AGiftCardLinesReversalGoesToTheIntegrator) {
+  auto reverse = [&](const std::string& script) {
+    int response = 0;
+    auto r = runAs(
+        "ReverseUnderTest",
+        [&] {
+          CLEAR(CSAUTHB);
+          CSAB.CREDITCARDSYSTEM = 2;
+          CSAB.TRANTYPE = "PrePaid";
+          CSAB.TRANCODE = "VoidIssue";
+          CSAB.AMOUNT = *Decimal::parse("50.00");
+          CSAB.REFNO = "GIFT-REF-9";
+          CSAB.ACQREFDATA = "GIFT-UNIQUE-9";
+          GLOBALRESPONSE = RequestCancelled;
+          CallProcedure("ReverseCardAuthorization");
+          response = GLOBALRESPONSE;
+        },
+        script);
+    EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    return response;
+  };
+  answers({{"GenericVoid", {approval("VOID-9")}}});
+  EXPECT_EQ(reverse(""), RequestCompleted);
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0]["fields"]["UniqueTransRef"], "GIFT-UNIQUE-9");
+  EXPECT_TRUE(runs().empty()) << "the card client is not asked";
+  answers({{"GenericVoid", {{{"LoadSetup", "0"}}}}});
+  EXPECT_EQ(reverse("expect message \"(Error:0)\"\nanswer 1\n"), RequestCancelled)
+      << "a communication failure is no reversal";
 }
 
 }  // namespace
