@@ -178,6 +178,11 @@ int UpdateARRecptWindow::Init() {
   SetUpNavigation(Navigation, {control("?OK")});
   countReceivableAccounts();
   showCardButton();
+  // A saved receipt keeps its customer, whatever its card does.
+  Card.Unlocked = [this] {
+    if (Request == InsertRecord) return;
+    for (const char* kept : {"?ENTEREDCUSTOMER", "?CALLLOOKUP", "?LOCALCUSTOMER"}) QuickWindow[kept].disabled = true;
+  };
   Card.Opened(cardProcessor_, Request);
   showBillingControls();
   setReceiptListHeaders();

@@ -153,6 +153,21 @@ TEST_F(ReceiptCardTest, ADeclinedVoidWaitsUnderTheHolderAndEachListSendsItAgain)
   }
 }
 
+// A void frees the amount and the check number of a saved receipt, never
+// its customer.
+TEST_F(ReceiptCardTest, AVoidOnASavedReceiptKeepsItsCustomer) {
+  replies({{"VoidSale", {approved()}}});
+  Run r = run("UpdateARRecpt", 2,
+              "fetch ARBATCHR KEYBATCHID \"60\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"7404\"\n"
+              "press ?CARDBUTTON\n"
+              "expect message \"Are you sure you want to void\"\nanswer 1\n"
+              "expect message \"was returned to Credit Card\"\nanswer 1\n"
+              "type ?ARRB:CHECKNUMBER \"CASH\"\n"
+              "type ?ENTEREDCUSTOMER \"5\"\n");
+  EXPECT_NE(r.result.failure.find("?ENTEREDCUSTOMER is disabled"), std::string::npos) << r.result.failure << r.trace();
+  EXPECT_FALSE(row(7404));
+}
+
 // A device-client sale charges the amount with its card fee, fixes the
 // receipt as the card paid it and prints the card receipt; closing the new
 // receipt without saving asks, "No" keeps it open, "Yes" reverses the
