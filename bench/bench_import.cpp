@@ -6,8 +6,9 @@
 //         and the invoices and their lines written into one batch, in one
 //         transaction (ImportRun and WriteImportedInvoices, as the import
 //         window runs them)
-//   sql   the same ARINVB and ARDETB rows inserted by prepared statements,
-//         every column with the value ours gave it, in one transaction
+//   sql   the same ARINVB and ARDETB rows inserted by prepared statements
+//         of 32 rows each (as many as ours writes in one), every column
+//         with the value ours gave it, in one transaction
 //
 // 10,000 invoices of 10 lines each (KV_BENCH_RECORDS sets another number of
 // invoices) over 1,000 customers and 20 ledger accounts; every other
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -159,21 +161,24 @@ struct Cell {
 using Row = std::vector<Cell>;
 
 struct Table {
-  std::string insert;  // INSERT INTO ... VALUES (?1, ...)
+  std::string insert;  // INSERT INTO ... (columns) VALUES
+  int columns = 0;
   std::vector<Row> rows;
 };
+
+// Rows a statement of the SQL side inserts: as many as ours writes in one
+// statement (AddBatch), the best plan SQLite has for many rows.
+constexpr std::size_t RowsPerInsert = 32;
 
 // The rows ours left in a table, with the insert that writes them again.
 Table rowsOf(sqlite3* db, const std::string& table, const std::string& where) {
   Table out;
   sqlite3_stmt* query = prepare(db, "SELECT * FROM " + table + " WHERE " + where);
   const int columns = sqlite3_column_count(query);
-  std::string names, places;
-  for (int c = 0; c < columns; ++c) {
-    names += std::string(c ? ", " : "") + "\"" + sqlite3_column_name(query, c) + "\"";
-    places += (c ? ", ?" : "?") + std::to_string(c + 1);
-  }
-  out.insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + places + ")";
+  std::string names;
+  for (int c = 0; c < columns; ++c) names += std::string(c ? ", " : "") + "\"" + sqlite3_column_name(query, c) + "\"";
+  out.insert = "INSERT INTO " + table + " (" + names + ") VALUES ";
+  out.columns = columns;
   while (sqlite3_step(query) == SQLITE_ROW) {
     Row row(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
@@ -192,28 +197,48 @@ Table rowsOf(sqlite3* db, const std::string& table, const std::string& where) {
   return out;
 }
 
-void insertRows(sqlite3* db, const Table& table) {
-  sqlite3_stmt* insert = prepare(db, table.insert);
-  for (const Row& row : table.rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      const Cell& cell = row[c];
-      const int at = static_cast<int>(c + 1);
-      switch (cell.type) {
-        case SQLITE_INTEGER: sqlite3_bind_int64(insert, at, cell.integer); break;
-        case SQLITE_FLOAT: sqlite3_bind_double(insert, at, cell.real); break;
-        case SQLITE_TEXT:
-          sqlite3_bind_text(insert, at, cell.bytes.data(), static_cast<int>(cell.bytes.size()), SQLITE_STATIC);
-          break;
-        case SQLITE_BLOB:
-          sqlite3_bind_blob(insert, at, cell.bytes.data(), static_cast<int>(cell.bytes.size()), SQLITE_STATIC);
-          break;
-        default: sqlite3_bind_null(insert, at); break;
-      }
+// The insert of `rows` rows of the table's columns.
+sqlite3_stmt* prepareInsert(sqlite3* db, const Table& table, std::size_t rows) {
+  std::string row = "(";
+  for (int c = 0; c < table.columns; ++c) row += c ? ", ?" : "?";
+  row += ")";
+  std::string text = table.insert;
+  for (std::size_t r = 0; r < rows; ++r) text += (r ? ", " : "") + row;
+  return prepare(db, text);
+}
+
+void bindRow(sqlite3_stmt* insert, const Row& row, int first) {
+  for (std::size_t c = 0; c < row.size(); ++c) {
+    const Cell& cell = row[c];
+    const int at = first + static_cast<int>(c);
+    switch (cell.type) {
+      case SQLITE_INTEGER: sqlite3_bind_int64(insert, at, cell.integer); break;
+      case SQLITE_FLOAT: sqlite3_bind_double(insert, at, cell.real); break;
+      case SQLITE_TEXT:
+        sqlite3_bind_text(insert, at, cell.bytes.data(), static_cast<int>(cell.bytes.size()), SQLITE_STATIC);
+        break;
+      case SQLITE_BLOB:
+        sqlite3_bind_blob(insert, at, cell.bytes.data(), static_cast<int>(cell.bytes.size()), SQLITE_STATIC);
+        break;
+      default: sqlite3_bind_null(insert, at); break;
     }
+  }
+}
+
+// The rows in statements of RowsPerInsert rows, the rest in one more.
+void insertRows(sqlite3* db, const Table& table) {
+  sqlite3_stmt* full = prepareInsert(db, table, RowsPerInsert);
+  const std::size_t rest = table.rows.size() % RowsPerInsert;
+  sqlite3_stmt* tail = rest ? prepareInsert(db, table, rest) : nullptr;
+  for (std::size_t first = 0; first < table.rows.size(); first += RowsPerInsert) {
+    const std::size_t count = std::min(RowsPerInsert, table.rows.size() - first);
+    sqlite3_stmt* insert = count == RowsPerInsert ? full : tail;
+    for (std::size_t r = 0; r < count; ++r) bindRow(insert, table.rows[first + r], static_cast<int>(r) * table.columns + 1);
     if (sqlite3_step(insert) != SQLITE_DONE) fail(sqlite3_errmsg(db));
     sqlite3_reset(insert);
   }
-  sqlite3_finalize(insert);
+  sqlite3_finalize(full);
+  if (tail) sqlite3_finalize(tail);
 }
 
 struct Tally {
@@ -256,7 +281,6 @@ Tally oursTally, sqlTally;
 void ImportRace(benchmark::State& state) {
   UserID = Bencher;
   SetDataFolder(folder().string());
-  sqlite3* db = openDatabase();
   for (auto _ : state) {
     ImportConversation nobody;
     double ours = benchpasses::millisecondsOf([&] {
@@ -266,6 +290,14 @@ void ImportRace(benchmark::State& state) {
       if (!result.written) fail("ours did not write: " + result.failure);
     });
     CloseIdleConnections();
+    // Each side has the database to itself: SQLite's pooled page cache is
+    // one for the process (platform/data/Connection.cpp), and a connection
+    // left open with its cache full takes it from the other side, whose
+    // every cache then counts as short of memory and writes a page of its
+    // transaction out at nearly every row. Ours closes its connection after
+    // its pass; the SQL side opens its own after ours and closes it at the
+    // end of the pass.
+    sqlite3* db = openDatabase();
     oursTally = tallyOf(db);
     Table invoices = rowsOf(db, "ARINVB", "BatchNo = '1'");
     Table lines = rowsOf(db, "ARDETB", BatchLines);
@@ -278,11 +310,11 @@ void ImportRace(benchmark::State& state) {
     });
     sqlTally = tallyOf(db);
     emptyBatch(db);
+    sqlite3_close(db);
     state.SetIterationTime(ours / 1000);
     oursMs.push_back(ours);
     sqlMs.push_back(sql);
   }
-  sqlite3_close(db);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "cards/CardClient.h"
+#include "cards/GiftCardLine.h"
 #include "cards/ExpressCardTransaction.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -52,24 +54,7 @@ bool voidThroughDeviceClient(const CSAUTHBRecord& authorisation, bool quiet) {
   return ran && !CLIP(GLO.REFNO.view()).empty();
 }
 
-// The integrator's void of the transaction whose unique ID is `voided`. A
-// failure to reach the device server leaves GLO:REFNO as it was: it is
-// blank before the call, so that only the integrator's answer counts.
-bool voidThroughIntegrator(std::string_view voided, const Decimal& amount) {
-  GLO.ACQREFDATA = voided;
-  DECIMALVARIABLE = amount;
-  GLO.REFNO = "";
-  REPORTFILTER = "GenericVoid";
-  bool ran = CallProcedure("ProcessCardTransaction2");
-  REPORTFILTER = "";
-  return ran && !CLIP(GLO.REFNO.view()).empty();
-}
-
 bool voidThroughCardClient(const CSAUTHBRecord& authorisation, bool quiet) {
-  // A transaction not on file (a gift-card line's, handed over as a row of
-  // record ID 0) has no authorisation for the card client to void: the
-  // integrator voids it by its unique ID.
-  if (authorisation.RECORDID == 0) return voidThroughIntegrator(CLIP(authorisation.ACQREFDATA.view()), authorisation.AMOUNT);
   CardClientCall call;
   call.AuthRecordID = authorisation.RECORDID;
   call.Quiet = quiet;
@@ -118,11 +103,6 @@ std::optional<ULONG> holdingSale(std::string& failure) {
   return CSHA.RECORDID;
 }
 
-std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
-  if (from >= text.size()) return {};
-  return CLIP(text.substr(from, length));
-}
-
 bool readAuthorisation(ULONG recordID) {
   CLEAR(CSAUTHB);
   CSAB.RECORDID = recordID;
@@ -150,35 +130,37 @@ bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool qui
   }
 }
 
-const char* GiftCardLineVoidCode(std::string_view itemID) {
-  const std::string id = CLIP(itemID);
-  if (id.rfind("**GCIssue**", 0) == 0) return "VoidIssue";
-  if (id.rfind("**GCReload**", 0) == 0) return "VoidReload";
-  if (id.rfind("**GCRefund**", 0) == 0) return "VoidSale";
-  return nullptr;
-}
-
-// The line's text keeps its transaction by position: the date and time of
-// the card key (1-16), the processor's reference (17-32), the authorisation
-// code (33-48), the invoice reference (49-64), the card (65-80) and the
-// acquirer data (81-120).
-bool VoidGiftCardLine(const CSDETBRecord& line, BYTE processor, bool quiet) {
-  using namespace CardReversalInternal;
-  const char* code = GiftCardLineVoidCode(line.ItemID.view());
-  if (!code || (processor != 1 && processor != 2)) return false;
-  const std::string text(line.TEXT.view());
+bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet) {
+  const char* code = GiftCardVoidCode(CLIP(line.ItemID.view()));
+  if (!code) return true;
+  ReadCompanySetUpOpening();
+  const BYTE processor = SYS.CREDITCARDSYSTEM;
+  if (processor != 1 && processor != 2) return false;
+  const GiftCardTransaction stored = GiftCardOfLine(line.TEXT.view());
   CardTranCode = code;
-  GLO.ACQREFDATA = textAt(text, 80, 40);
-  GLO.CARDNUMBER = textAt(text, 64, 16);
-  GLO.REFNO = textAt(text, 16, 16);
-  GLO.AuthCode = textAt(text, 32, 16);
-  CardInvoiceNo = textAt(text, 48, 16);
-  DECIMALVARIABLE = Decimal(line.AMOUNT);
-  if (processor == 2) return voidThroughIntegrator(textAt(text, 80, 40), Decimal(line.AMOUNT));
-  REPORTFILTER = "Gift Card";
-  CardQuietMode = quiet ? 1 : 0;
-  bool ran = CallProcedure("ProcessCardTransaction");
-  CardQuietMode = 0;
+  GLO.AuthCode = stored.authCode;
+  GLO.ACQREFDATA = stored.acquirerData;
+  GLO.CARDNUMBER = stored.card;
+  CardInvoiceNo = stored.cardReference;
+  CardSwipeData = "";
+  DECIMALVARIABLE = line.AMOUNT;
+  bool ran = false;
+  if (processor == 1) {
+    // The device client sends the reference of the transaction it voids,
+    // and clears it on every failure.
+    GLO.REFNO = stored.refNo;
+    REPORTFILTER = "Gift Card";
+    CardQuietMode = quiet ? 1 : 0;
+    ran = CallProcedure("ProcessCardTransaction");
+    CardQuietMode = 0;
+  } else {
+    // The integrator control voids by the acquirer data and leaves a
+    // reference of its own only when the void went through; one left over
+    // from the line would read as a void that never happened.
+    GLO.REFNO = "";
+    REPORTFILTER = "GenericVoid";
+    ran = CallProcedure("ProcessCardTransaction2");
+  }
   REPORTFILTER = "";
   return ran && !CLIP(GLO.REFNO.view()).empty();
 }

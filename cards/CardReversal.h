@@ -14,7 +14,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/dictionary/CSAUTHB.h"
@@ -34,23 +33,19 @@ enum class CardVoid { Reversed, Queued, Failed };
 // device client's messages back (the retry pass).
 bool ReverseStoredCardAuthorization(const CSAUTHBRecord& authorisation, bool quiet);
 
-// The void a gift-card line's item ID asks for: "VoidIssue" for an issue,
-// "VoidReload" for a reload, "VoidSale" for a refund; nullptr for a line
-// that is no gift-card transaction.
-const char* GiftCardLineVoidCode(std::string_view itemID);
-
-// Sends the void of the gift-card transaction that `line` keeps in its text
-// (the reference, code, invoice reference, card and acquirer data by
-// position) through the company's processor `processor`: the device client
-// (1, quietly when `quiet`) or the integrator (2). True when the processor
-// answered a reference; a line of no other processor can be sent.
-bool VoidGiftCardLine(const CSDETBRecord& line, BYTE processor, bool quiet);
-
 // Reverses the authorisation, then removes it (Reversed) or queues it
 // (Queued). Failed, with `failure` saying what, when neither could be
 // written; the row is then left as it was. CSAUTHB and CSHEADBALIAS must be
 // open and SYSTEMS read.
 CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failure);
+
+// Takes back the gift card of a sale line (GiftCardLine.h) through the
+// company's gift-card processor: the device client (setting 1) or the
+// integrator control (setting 2, ProcessCardTransaction2 by name). True
+// when the processor answered a reference. Under any other setting no
+// processor can take it back and the line stays owed (false). `quiet`
+// keeps the device client's messages back.
+bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet);
 
 // Removes a row without a processor call (a voice authorisation never
 // sent). False with `failure` ("CSAuthB Delete Error <code>||<error>").
@@ -66,8 +61,8 @@ bool VoidCardPayments(const std::vector<CSAUTHBRecord>& rows);
 inline constexpr const char* CardVoidQueuedText =
     "A card transaction was not successful and|will be processed automatically at a later time.";
 
-// The retry pass: the queued reversals are sent again, the holder goes
-// once it is empty, and the sales waiting for a voice authorisation send it
+// The retry pass: the queued reversals and gift-card lines are sent
+// again, the holder goes once it is empty, and the sales waiting for a voice authorisation send it
 // and return to their register. Opens the files it needs. Errors are told
 // and the pass goes on.
 void RetryQueuedCardTransactions();

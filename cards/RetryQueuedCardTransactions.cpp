@@ -6,23 +6,19 @@
 // a second pass (another station opening a list at the same moment) waits
 // for it and then finds the row gone; when the wait runs out it says so and
 // leaves the rest of the queue to the pass that holds it. Rows are sent by the
-// processor that made them; a row that none can send stays queued. The
-// holder's gift-card lines (issues, reloads and refunds whose void is owed)
-// are sent through the company's processor, claimed in the same way; the
-// holder goes once neither rows nor gift-card lines are left, with any
-// other line it still has.
+// processor that made them; a row that none can send stays queued. Queued
+// gift-card lines go to the company's gift-card processor, claimed alike.
 #include <string>
 #include <vector>
 
 #include "cards/CardReversal.h"
-#include "frame/CompanySetUp.h"
+#include "cards/GiftCardLine.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
-#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -99,12 +95,11 @@ Claim retryRow(const CSAUTHBRecord& queued, ULONG holder) {
   return sent ? Claim::Sent : Claim::NotSent;
 }
 
-std::vector<CSDETBRecord> linesOfSale(ULONG sale, bool& readable) {
-  std::vector<CSDETBRecord> lines;
+std::vector<ULONG> linesOfSale(ULONG sale) {
+  std::vector<ULONG> lines;
   CLEAR(CSDETB);
   CSDB.HeaderID = sale;
-  readable = !ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(CSDB); }).failed();
-  if (!readable) tell("Reading CSDetB");
+  if (ScanMatching(CSDB.KEYHEADERID, 1, [&] { lines.push_back(CSDB.DETAILID); }).failed()) tell("Reading CSDetB");
   return lines;
 }
 
@@ -115,18 +110,19 @@ bool readLine(ULONG detailID) {
   return ERRORCODE() == 0;
 }
 
-// One queued gift-card line, claimed while its void is sent through the
-// company's processor and removed when the processor voided it.
-Claim retryLine(const CSDETBRecord& queued, ULONG holder, BYTE processor) {
+// One queued gift-card line, claimed as a queued row is and removed when
+// the processor took the gift card back. Refund lines are sent as well:
+// the holder would otherwise go with their reversal still owed.
+Claim retryGiftLine(ULONG detailID, ULONG holder) {
   LOGOUT(ClaimWaitSeconds, CSDETB, CSHEADBALIAS);
   if (ERRORCODE() != 0) return Claim::Busy;
-  if (!readLine(queued.DETAILID) || CSDB.HeaderID != holder) {
+  if (!readLine(detailID) || CSDB.HeaderID != holder) {
     ROLLBACK();
     return Claim::Gone;
   }
   const CSDETBRecord line = CSDB;
-  bool sent = VoidGiftCardLine(line, processor, true);
-  if (sent && readLine(line.DETAILID)) {
+  bool sent = ReverseGiftCardLine(line, true);
+  if (sent && readLine(detailID)) {
     DELETE(CSDETB);
     if (ERRORCODE() != 0) {
       tell("CSDetB Record Deletion02 Error");
@@ -141,22 +137,7 @@ Claim retryLine(const CSDETBRecord& queued, ULONG holder, BYTE processor) {
   return sent ? Claim::Sent : Claim::NotSent;
 }
 
-// The holder's lines that are no gift-card transaction are neither sent
-// nor counted; they go with the holder, so that no line is left without
-// its sale.
-bool deleteOtherLines(ULONG holder) {
-  bool readable = true;
-  for (const CSDETBRecord& line : linesOfSale(holder, readable)) {
-    if (GiftCardLineVoidCode(line.ItemID.view())) return false;
-    if (!readLine(line.DETAILID)) continue;
-    DELETE(CSDETB);
-    if (ERRORCODE() != 0) {
-      tell("CSDetB Record Deletion02 Error");
-      return false;
-    }
-  }
-  return readable;
-}
+bool isGiftLine(ULONG detailID) { return readLine(detailID) && GiftCardVoidCode(CLIP(CSDB.ItemID.view())); }
 
 void deleteSale(ULONG sale, const char* what) {
   CLEAR(CSHEADBALIAS);
@@ -166,67 +147,22 @@ void deleteSale(ULONG sale, const char* what) {
   if (ERRORCODE() != 0) tell(what);
 }
 
-enum class Pass { Clear, Kept, Busy };
-
-// The holder's gift-card lines; Kept when one of them is still owed.
-// CSDETB is open.
-Pass retryGiftCardLines(ULONG holder) {
-  // A company whose set-up cannot be read sends nothing: its lines stay.
-  const BYTE processor = ReadCompanySetUpOpening() ? SYS.CREDITCARDSYSTEM : 0;
-  bool readable = true;
-  Pass pass = Pass::Clear;
-  for (const CSDETBRecord& line : linesOfSale(holder, readable)) {
-    if (!GiftCardLineVoidCode(line.ItemID.view())) continue;
-    switch (retryLine(line, holder, processor)) {
-      case Claim::Sent:
-      case Claim::Gone:
-        break;
-      case Claim::NotSent:
-        pass = Pass::Kept;
-        break;
-      case Claim::Busy:
-        return Pass::Busy;
-    }
-  }
-  return readable ? pass : Pass::Kept;
-}
-
-void tellBusy() { tell("The queued card transactions are being sent from another station and were left to it:"); }
-
 // False when another pass holds the queue.
 bool retryHolder(ULONG holder) {
   bool clear = true;
-  for (const CSAUTHBRecord& row : rowsOfSale(holder)) {
-    switch (retryRow(row, holder)) {
-      case Claim::Sent:
-      case Claim::Gone:
-        break;
-      case Claim::NotSent:
-        clear = false;
-        break;
-      case Claim::Busy:
-        tellBusy();
-        return false;
-    }
-  }
-  // A company that never had sale lines has none to send.
-  OpenedFor lines(ACCESS::CSDETB, OpenedFor::Failure::Kept);
-  const bool noLines = !lines.opened() && lines.failure().code == ErrorCode::FileNotFound;
-  if (!lines.opened() && !noLines) {
-    RestoreError(lines.failure());
-    tell("Opening CSDetB");
-    return true;
-  }
-  switch (noLines ? Pass::Clear : retryGiftCardLines(holder)) {
-    case Pass::Busy:
-      tellBusy();
-      return false;
-    case Pass::Kept:
-      return true;
-    case Pass::Clear:
-      break;
-  }
-  if (clear && rowsOfSale(holder).empty() && (noLines || deleteOtherLines(holder)))
+  const auto counted = [&](Claim claim) {
+    if (claim == Claim::NotSent) clear = false;
+    if (claim != Claim::Busy) return true;
+    tell("The queued card transactions are being sent from another station and were left to it:");
+    return false;
+  };
+  for (ULONG line : linesOfSale(holder))
+    if (isGiftLine(line) && !counted(retryGiftLine(line, holder))) return false;
+  for (const CSAUTHBRecord& row : rowsOfSale(holder))
+    if (!counted(retryRow(row, holder))) return false;
+  // A line that is no gift card (a sale whose void left it) keeps the
+  // holder as well.
+  if (clear && rowsOfSale(holder).empty() && linesOfSale(holder).empty())
     deleteSale(holder, "CSHeadB Record Deletion01 Error");
   return true;
 }
@@ -300,13 +236,16 @@ void RetryQueuedCardTransactions() {
   using namespace RetryQueuedCardTransactionsInternal;
   OpenedFor cards(ACCESS::CSAUTHB);
   OpenedFor sales(ACCESS::CSHEADBALIAS);
-  if (!cards.opened() || !sales.opened()) return;
+  OpenedFor lines(ACCESS::CSDETB);
+  if (!cards.opened() || !sales.opened() || !lines.opened()) return;
   const CSAUTHBRecord keptAuthorisation = CSAB;
+  const CSDETBRecord keptLine = CSDB;
   for (ULONG holder : salesFrom(VoidQueueRegister, [](ULONG r) { return r == VoidQueueRegister; }))
     if (!retryHolder(holder)) break;
   for (ULONG sale : salesFrom(VoidQueueRegister + 1, [](ULONG) { return true; })) sendVoiceSale(sale);
   sendVoiceDocuments();
   CSAB = keptAuthorisation;
+  CSDB = keptLine;
 }
 
 KV_EXPORTED_PROCEDURE(RetryQueuedCardTransactions);

@@ -18,6 +18,7 @@
 // fields and the swipe are cleared when the form closes.
 #include <string>
 
+#include "cards/CardTrack.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -78,13 +79,6 @@ std::string tranTypeOf(std::string_view kindWord) {
   if (word == "Debit Card") return "Debit";
   if (word == "Gift Card") return "PrePaid";
   return "Credit";
-}
-
-std::string brandOf(const std::string& number) {
-  if (number.rfind("4", 0) == 0) return "VISA";
-  if (number.rfind("5", 0) == 0) return "M/C";
-  if (number.rfind("6011", 0) == 0) return "DCVR";
-  return "OTHR";
 }
 
 // The amount as whole cents in text, the keypad's working copy.
@@ -236,43 +230,26 @@ private:
   // The tracks of a swipe in MOD:CardNumber split into the card fields; a
   // keyed number stays as typed.
   void parseCardSwipe() {
-    std::string s = CLIP(MOD.CardNumber.view());
+    const std::string s = CLIP(MOD.CardNumber.view());
     CardSwipeData = "";
-    if (s.empty() || (s[0] != ';' && s[0] != '%')) return;
+    const CardTrack track = ParseCardTrack(s);
+    if (!track.swiped()) return;
     CardSwipeData = s;
-    if (s[0] == ';') {
-      std::size_t equals = s.find('=');
-      MOD.CardNumber = s.substr(1, equals == std::string::npos ? std::string::npos : equals - 1);
-      CSAB.CARDTYPE = "PrePaid";
-      REPORTFILTER = "Gift Card";
-    } else if (s.rfind("%B", 0) == 0) {
-      parseBankTrack(s);
-    } else if (s.rfind("%E", 0) == 0) {
-      std::string number = s.substr(4, 16);
-      MOD.CardNumber = number;
-      MOD.ExpirationYear = s.size() > 21 ? s.substr(21, 2) : "";
-      MOD.ExpirationMonth = s.size() > 23 ? s.substr(23, 2) : "";
-      CSAB.CARDTYPE = number.rfind("37", 0) == 0 ? "AMEX" : "OTHR";
+    if (track.kind != CardTrack::Kind::Unsplit) {
+      MOD.CardNumber = track.number;
+      CSAB.CARDTYPE = track.cardType;
     }
-    if (s[0] == '%') REPORTFILTER = "Credit Card";
+    if (track.kind == CardTrack::Kind::BankTrack || track.kind == CardTrack::Kind::OtherBankTrack) {
+      if (track.kind == CardTrack::Kind::BankTrack) {
+        MOD.LastName = track.lastName;
+        MOD.FirstName = track.firstName;
+      }
+      MOD.ExpirationYear = track.expirationYear;
+      MOD.ExpirationMonth = track.expirationMonth;
+    }
+    REPORTFILTER = track.bankCard() ? "Credit Card" : "Gift Card";
     Form[EntryGroup].disabled = true;
     Form[SwipePrompt].hidden = true;
-  }
-
-  void parseBankTrack(const std::string& s) {
-    std::size_t p1 = s.find('^');
-    std::size_t p2 = p1 == std::string::npos ? std::string::npos : s.find('^', p1 + 1);
-    std::string number = s.substr(2, p1 == std::string::npos ? std::string::npos : p1 - 2);
-    MOD.CardNumber = number;
-    if (p2 != std::string::npos) {
-      std::string name = s.substr(p1 + 1, p2 - p1 - 1);
-      std::size_t slash = name.find('/');
-      MOD.LastName = CLIP(name.substr(0, slash));
-      MOD.FirstName = slash == std::string::npos ? "" : LTRIM(name.substr(slash + 1)).substr(0, 30);
-      MOD.ExpirationYear = s.substr(p2 + 1, 2);
-      MOD.ExpirationMonth = s.size() > p2 + 3 ? s.substr(p2 + 3, 2) : "";
-    }
-    CSAB.CARDTYPE = brandOf(number);
   }
 
   // The entry checks of Submit and of the voice authorisation; the field

@@ -75,10 +75,21 @@ void FrameWindowManager::SetUpResizer(WINDOWRESIZECLASS::AppStrategy strategy) {
   if (OPENMAX == 1) window->height = MAXHEIGHT;
   Resizer.Init(*window, strategy, true);
   AddItem(Resizer);
+  if (OPENMAX == 1) fitMainWidth();
   if (PRESERVEWINDOWLOCATIONS) {
     if (INICLASS* settings = CurrentIniManager()) settings->Fetch(ProcedureName, *window);
   }
   Resizer.Resize();
+}
+
+// A window whose layout asks for it fits a main window narrower than
+// itself: it takes the main window's width less the layout's margin, its
+// controls laid out for that width.
+void FrameWindowManager::fitMainWidth() {
+  const std::optional<int> margin = window->layout().fitMainMargin;
+  if (!margin || MAINWIDTH <= *margin || MAINWIDTH >= window->width) return;
+  window->width = MAINWIDTH - *margin;
+  Resizer.SetMinWidth(window->width);
 }
 
 void FrameWindowManager::ApplyUserFont() {

@@ -13,8 +13,10 @@
 //                            window has the toolbar's navigation buttons
 //                            gets record navigation (RecordNavigation.h)
 //   RememberEntries(...)     easy auto-entry of the fields named
-//   SetUpResizer()           resizing, full height under OPENMAX, the
-//                            remembered position under PRESERVEWINDOWLOCATIONS
+//   SetUpResizer()           resizing, full height under OPENMAX (and the
+//                            main window's width where the layout says
+//                            fitmain), the remembered position under
+//                            PRESERVEWINDOWLOCATIONS
 //   ApplyUserFont()
 //   AlertFrameKeys()         the calculator key, F7, the right mouse button
 //                            (EditPopup), F10 (F10AcceptsOk)
@@ -88,6 +90,7 @@ public:
 
 private:
   std::string letterCaseOf(int control) const;
+  void fitMainWidth();
 
   std::map<int, bool> letterCaseFields_;
   std::string defaultCase_ = "CAP";

@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "frame/PostingAlert.h"
 #include "frame/PostingOutcomeLine.h"
 #include "frame/ReadOnlyRefusal.h"
-#include "invoices/batches/InvoicePosting.h"
+#include "invoices/batches/PostingHandOff.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/USERFILE.h"
@@ -26,7 +25,6 @@ namespace kv {
 namespace BrowseCSBatchPostingInternal {
 
 constexpr BYTE RegisterPosting = 17;
-constexpr BYTE Posted = 99;
 constexpr std::string_view RegisterPostingTask = "posting Cash Register Receipts";
 
 // The user's record, or nothing when it cannot be read.
@@ -75,32 +73,20 @@ void BrowseCSBatchWindow::postTaggedRegisters() {
     refusePosting("You have not tagged any registers for Posting.", "No Tagged Registers", Icon::Exclamation);
     return;
   }
-  std::string refusal;
-  PostingTask task = TakePostingTask(RegisterPostingTask, refusal);
-  if (task == PostingTask::Busy) {
-    refusePosting(refusal, "Please Wait ...", Icon::Asterisk);
-    return;
-  }
-  if (task == PostingTask::Failed) {
-    refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
-    return;
-  }
-  RaisePostingAlert();
-  if (user->BackupBeforePosting != 0) PREPOSTBACKUP();
   const std::string registers = taggedRegistersText();
-  POSTTYPE = RegisterPosting;
-  POSTINGCONTROL();
-  const bool posted = POSTTYPE == Posted;
-  PostingOutcome outcome = LastPostingOutcome();
-  if (posted) {
-    logAction("Posted" + registers);
-    POSTTYPE = 0;
-    untagAllRegisters();
-    refreshLists();
-  }
-  if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
-  showPostingOutcome(posted && outcome.posted ? PostedLine(outcome.documents, outcome.total, "sale", "sales")
-                                              : NothingPostedLine(outcome.refusal));
+  PostingHandOff handOff{RegisterPostingTask, RegisterPosting, user->BackupBeforePosting != 0, "sale", "sales",
+                         [] { POSTINGCONTROL(); },
+                         [this, &registers] {
+                           logAction("Posted" + registers);
+                           POSTTYPE = 0;
+                           untagAllRegisters();
+                           refreshLists();
+                         }};
+  std::optional<std::string> outcome = HandOverPosting(
+      handOff, [this](const std::string& text, std::string_view caption, std::string_view icon) {
+        refusePosting(text, caption, icon);
+      });
+  if (outcome) showPostingOutcome(*outcome);
 }
 
 void BrowseCSBatchWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {

@@ -2,9 +2,10 @@
 // another register or copying it by dragging it onto a register.
 //
 // A deleted sale's card payments are reversed at the processor first, each
-// through the card procedures' ReverseCardAuthorization; one that does not
-// go through is parked under the holding sale of register 100, where it is
-// retried, and is never lost with the sale. Then the stock its lines hold
+// through the card procedures' ReverseCardAuthorization, and so are its
+// gift cards; one that does not go through is parked under the holding
+// sale of register 100, where it is retried, and is never lost with the
+// sale. Then the stock its lines hold
 // is given back (at each line's own location and area, with its serial
 // units), and the lines and the sale are deleted, in one transaction: a
 // failure leaves the sale, its lines and its stock as they were.
@@ -27,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "frame/DeleteInOneTransaction.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/DataFolder.h"
@@ -73,7 +76,7 @@ std::vector<CSDETBRecord> saleLines(ULONG saleID, bool& failed) {
   return lines;
 }
 
-bool isGiftCardLine(const CSDETBRecord& line) { return std::string_view(line.ItemID.view()).starts_with("**GC"); }
+bool isGiftCardLine(const CSDETBRecord& line) { return GiftCardVoidCode(CLIP(line.ItemID.view())) != nullptr; }
 
 Decimal lineQuantity(const CSDETBRecord& line, int sign) { return Decimal::fromDouble(line.QUANTITY * sign, 4); }
 
@@ -111,8 +114,48 @@ bool readCard(ULONG recordID) {
   return ERRORCODE() == 0;
 }
 
-// Reverses every card payment of the sale; a reversed one goes, one that
-// failed is parked under the holding sale. A voice authorisation never
+// The gift cards the sale issued, reloaded or refunded are taken back
+// through the card procedures' gift-card reversal; a line taken back goes,
+// one that was not leaves the sale for the holding sale, where the retry
+// pass sends it again. False when a line could be neither.
+bool reverseSaleGiftCards(ULONG saleID, std::optional<ULONG>& holder, int& failures) {
+  bool failed = false;
+  const std::vector<CSDETBRecord> lines = saleLines(saleID, failed);
+  if (failed) {
+    MESSAGE(ERROR() + " Getting CSDetB");
+    return false;
+  }
+  bool kept = true;
+  for (const CSDETBRecord& line : lines) {
+    if (!GiftCardVoidCode(CLIP(line.ItemID.view()))) continue;
+    const bool reversed = ReverseGiftCardLine(line, true);
+    CLEAR(CSDETB);
+    CSDB.DETAILID = line.DETAILID;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    if (ERRORCODE() != 0) continue;
+    if (reversed) {
+      DELETE(CSDETB);
+      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting CSDetB");
+      continue;
+    }
+    if (!holder) holder = holdingSale();
+    if (!holder) {
+      kept = false;
+      continue;
+    }
+    CSDB.HeaderID = *holder;
+    PUT(CSDETB);
+    if (ERRORCODE() == 0) ++failures;
+    else {
+      MESSAGE("CSDetB Write Error" + std::to_string(ERRORCODE()) + "||" + ERROR());
+      kept = false;
+    }
+  }
+  return kept;
+}
+
+// Reverses every card payment of the sale, and its gift cards; a reversed
+// one goes, one that failed is parked under the holding sale. A voice authorisation never
 // reached the processor: it goes with the sale. False when a card could
 // neither be reversed nor parked: the sale must then stay.
 bool reverseSaleCards(ULONG saleID) {
@@ -151,6 +194,7 @@ bool reverseSaleCards(ULONG saleID) {
       kept = false;
     }
   }
+  kept = reverseSaleGiftCards(saleID, holder, failures) && kept;
   if (failures > 0) MESSAGE(SaleCardReversal::FailureMessage(failures), "Card Reversal", Icon::Exclamation);
   return kept;
 }

@@ -79,6 +79,62 @@ std::string cardLine(const CardRow& card) {
   return text.substr(0, std::min<std::size_t>(text.size(), 30));
 }
 
+// ---- the receipt as lines of text, for the receipt preview's lists ----
+
+// The text on lines at most `width` long: a line of the text that fits
+// keeps its spacing, a longer one is wrapped at its blanks, and a word
+// longer than a line is cut. Line breaks in the text (a note's) stay.
+std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string segment = CLIP(text.substr(start, end - start));
+    start = text.find_first_not_of("\r\n", end);
+    if (start == std::string::npos) start = text.size() + 1;
+    if (segment.empty()) continue;
+    if (segment.size() <= width) {
+      lines.push_back(segment);
+      continue;
+    }
+    std::string line;
+    std::size_t at = 0;
+    while (at < segment.size()) {
+      if (segment[at] == ' ') {
+        ++at;
+        continue;
+      }
+      std::size_t wordEnd = segment.find(' ', at);
+      if (wordEnd == std::string::npos) wordEnd = segment.size();
+      std::string word = segment.substr(at, wordEnd - at);
+      at = wordEnd;
+      if (!line.empty() && line.size() + 1 + word.size() > width) {
+        lines.push_back(line);
+        line.clear();
+      }
+      while (word.size() > width) {
+        lines.push_back(word.substr(0, width));
+        word.erase(0, width);
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string amountText(const Decimal& amount) { return TRIM(FORMAT(Value(amount), "@n-15.2")); }
+
+// A caption on the left and a figure ending at the line's right edge; the
+// caption gives way when both do not fit.
+std::string captioned(const std::string& caption, const std::string& figure, std::size_t width) {
+  if (figure.size() >= width) return figure.substr(0, width);
+  const std::size_t room = width - figure.size() - 1;
+  const std::string left = caption.substr(0, std::min(caption.size(), room));
+  return left + std::string(width - left.size() - figure.size(), ' ') + figure;
+}
+
 CSHEADBRecord fromPosted(const CSHEADERRecord& posted) {
   CSHEADBRecord sale{};
   sale.RECORDID = posted.RECORDID;
@@ -144,6 +200,7 @@ protected:
   void TakeRecord() override {
     taken_ = true;
     gather();
+    fillPreviewLines();
     if (paper_ == Paper::Roll) printRoll();
     else printPage();
   }
@@ -335,6 +392,94 @@ private:
       if (card.kind == "Credit") report().print("?SIGNATURE");
     }
     if (noteFound()) report().print("?NOTEBAND");
+  }
+
+  // The receipt preview's lists take the text of the receipt being made,
+  // 20 and 40 characters wide, in the roll's order.
+  void fillPreviewLines() {
+    ReceiptPreviewLines& preview = ModuleReceiptLines();
+    preview.ReceiptLine20Q.Free();
+    preview.ReceiptLine40Q.Free();
+    for (const std::string& text : textLines(20)) {
+      preview.ReceiptLine20Q.Q20STRING = text;
+      preview.ReceiptLine20Q.Add();
+    }
+    for (const std::string& text : textLines(40)) {
+      preview.ReceiptLine40Q.Q40STRING = text;
+      preview.ReceiptLine40Q.Add();
+    }
+  }
+
+  std::vector<std::string> textLines(std::size_t width) {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& text) {
+      for (const std::string& line : wrapped(text, width)) out.push_back(line);
+    };
+    const std::string rule(width, '-');
+    add(CLIP(SYS.CompanyName.view()));
+    add(CLIP(addressLine_.view()));
+    add(CLIP(cityLine_.view()));
+    add(CLIP(SYS.Phone.view()));
+    add("Sale #: " + CLIP(saleNo_.view()));
+    add(CLIP(longDate_.view()) + " " + TRIM(FORMAT(Value(static_cast<LONG>(saleTime_)), "@t3")));
+    if (!CLIP(salesperson_.view()).empty()) add("Salesperson: " + CLIP(salesperson_.view()));
+    const std::string first = CLIP(sale_.BillToLine1.view());
+    if (!first.empty() && first != "Cash Sale") {
+      add("Sold To: " + first);
+      for (std::size_t i = 1; i < billTo_.size(); ++i) add(CLIP(billTo_[i].view()));
+    }
+    out.push_back(rule);
+    for (const CSDETBRecord& line : lines()) {
+      if (line.TEXTFLAG == 0) textItem(line, width, out);
+      if (line.TEXTFLAG != 0 || serialText(line)) add(CLIP(line.TEXT.view()));
+    }
+    out.push_back(rule);
+    out.push_back(captioned("Subtotal", amountText(subtotal_), width));
+    out.push_back(captioned("Tax", amountText(tax_), width));
+    out.push_back(captioned("Total", amountText(total_), width));
+    out.push_back(captioned("Tendered", amountText(cash_), width));
+    out.push_back(captioned("Change", amountText(change_), width));
+    out.push_back(rule);
+    for (const CardRow& card : cards()) {
+      const std::string text = cardLine(card);
+      if (text.empty()) continue;
+      add(text);
+      if (!card.amount.isZero()) out.push_back(captioned("Amount:", amountText(card.amount), width));
+      if (!card.authCode.empty()) add("Authorization: " + card.authCode);
+      if (!card.entry.empty()) add("Entry: " + card.entry);
+      if (!CLIP(merchantLine_.view()).empty()) add(CLIP(merchantLine_.view()));
+      if (card.kind != "Credit") continue;
+      add(CLIP(agreement_.view()));
+      out.push_back("X" + std::string(width - 1, '_'));
+      add(card.billingName);
+    }
+    if (noteFound()) add(CLIP(NOTE.NOTE.view()));
+    return out;
+  }
+
+  // An item's description, its quantity when more than one, and its
+  // amount at the right: on one line where the width allows.
+  void textItem(const CSDETBRecord& line, std::size_t width, std::vector<std::string>& out) {
+    std::string description = CLIP(line.Description.view());
+    const Decimal upc = line.UPC;
+    if (!upc.isZero()) description = upc.toString() + " " + description;
+    const std::string amount = amountText(line.AMOUNT);
+    std::vector<std::string> rows = wrapped(description, width);
+    std::string last;
+    if (line.QUANTITY > 1) {
+      last = Decimal::fromDouble(line.QUANTITY, 4).normalized().toString() + " @ " +
+             amountText(Decimal::fromDouble(line.UNITPRICE, 2));
+    } else if (!rows.empty() && rows.back().size() + 1 + amount.size() <= width) {
+      last = rows.back();
+      rows.pop_back();
+    }
+    out.insert(out.end(), rows.begin(), rows.end());
+    if (!last.empty() && last.size() + 1 + amount.size() <= width) {
+      out.push_back(captioned(last, amount, width));
+      return;
+    }
+    if (!last.empty()) out.push_back(last.substr(0, width));
+    out.push_back(captioned("", amount, width));
   }
 
   void printRollItem(const CSDETBRecord& line) {

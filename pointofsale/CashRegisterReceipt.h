@@ -7,6 +7,12 @@
 // or else the sale in the CSHEADB buffer; the roll always prints the sale
 // in the CSHEADB buffer. The receipt is made from the sale itself: it
 // needs no record of any other file to print.
+//
+// Each receipt made also leaves its text in the receipt preview's lists
+// (ModuleReceiptLines, shown by DisplayReceipt), 20 and 40 characters wide:
+// the company, the sale number, date and salesperson, the buyer of a sale
+// that is not a cash sale, each item with its amount, the totals and
+// tenders, each card with its agreement, and the receipt note.
 #pragma once
 
 namespace kv::CashRegisterReceipt {

@@ -1,7 +1,8 @@
 // DisplayReceipt: "Receipt Preview", the point of sale's receipt lines in a
 // fixed-pitch font: the 40-character lines when MOD:ReceiptWidth holds 40,
-// else the 20-character lines. The window shows the lists as they stand and
-// fills nothing; Close (F10) ends it.
+// else the 20-character lines. The lists hold the text of the last register
+// receipt made (CashRegisterReceipt); the window shows them as they stand
+// and fills nothing; Close (F10) ends it.
 #include "frame/FrameWindowManager.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"

@@ -7,98 +7,51 @@
 // "Suspended Cash Register Sales", without Select. Receipt previews the
 // highlighted sale's receipt; List prints the proof listing of every
 // suspended sale. Nothing is written here.
-#include <vector>
+#include <string>
 
-#include "frame/FrameWindowManager.h"
-#include "platform/data/ViewManager.h"
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ui/BROWSECLASS.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
+#include "pointofsale/RegisterSaleList.h"
 #include "pointofsale/SaleHandOver.h"
 
 namespace kv {
 
 namespace RecallSaleInternal {
 
-struct SuspendedRow {
-  STRING<30> InvoiceNo;
-  STRING<40> BillToLine1;
-  DATE Date = 0;
-  TIME Time = 0;
-  DECIMAL<15, 2> TOTAL;
-  ULONG RECORDID = 0;
-  BYTE Suspended = 0;
-  ULONG BATCHID = 0;
-
-  std::vector<FieldRef> kvFields() {
-    return {fieldRef(InvoiceNo), fieldRef(BillToLine1), fieldRef(Date),      fieldRef(Time),
-            fieldRef(TOTAL),     fieldRef(RECORDID),    fieldRef(Suspended), fieldRef(BATCHID)};
-  }
-};
-
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public RegisterSaleList {
 public:
-  ThisWindow(Window& window, Queue<SuspendedRow>& rows, bool viewOnly)
-      : FrameWindowManager("RecallSale"), QuickWindow(window), Rows(rows), ViewOnly(viewOnly) {
-    RemembersPosition = true;
-  }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    const int list = QuickWindow.number("?BROWSE:1");
-    FirstField = list;
-    AddItem(QuickWindow.number("?Cancel"), RequestCancelled);
-    filesOpened_ = RELATE::CSHEADBALIAS.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    registersOpened_ = ACCESS::CSBATCH.Open() == Level::Benign;
-    Browse.Init(list, Rows, View, *this);
-    Browse.AddSortOrder(CSHEADBALIASRecord::KEYBATCHID);
-    Browse.SetFilter("(CSHA:Suspended=1)");
-    Browse.AddField(fieldRef(CSHA.InvoiceNo), fieldRef(Rows.InvoiceNo));
-    Browse.AddField(fieldRef(CSHA.BillToLine1), fieldRef(Rows.BillToLine1));
-    Browse.AddField(fieldRef(CSHA.Date), fieldRef(Rows.Date));
-    Browse.AddField(fieldRef(CSHA.Time), fieldRef(Rows.Time));
-    Browse.AddField(fieldRef(CSHA.TOTAL), fieldRef(Rows.TOTAL));
-    Browse.AddField(fieldRef(CSHA.RECORDID), fieldRef(Rows.RECORDID));
-    Browse.AddField(fieldRef(CSHA.Suspended), fieldRef(Rows.Suspended));
-    Browse.AddField(fieldRef(CSHA.BATCHID), fieldRef(Rows.BATCHID));
-    // A double click selects as the Select button does.
-    Browse.SelectControl = QuickWindow.number("?Select");
-    if (ViewOnly) QuickWindow.title = "Suspended Cash Register Sales";
-    OpenFrameWindow(QuickWindow);
-    QuickWindow["?Select"].hidden = ViewOnly;
-    Browse.PageByKey();
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("RecallSale");
-    return Level::Benign;
-  }
+  ThisWindow(Window& window, bool viewOnly) : RegisterSaleList("RecallSale", window), ViewOnly(viewOnly) {}
 
   int Kill() override {
-    int level = FrameWindowManager::Kill();
+    int level = RegisterSaleList::Kill();
     if (registersOpened_) ACCESS::CSBATCH.Close();
-    if (filesOpened_) RELATE::CSHEADBALIAS.Close();
-    registersOpened_ = filesOpened_ = false;
+    registersOpened_ = false;
     return level;
   }
 
-  int TAKEACCEPTED() override {
-    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
-    const int control = ACCEPTED();
+protected:
+  std::string saleFilter() const override { return "(CSHA:Suspended=1)"; }
+
+  int setUpOwn() override {
+    registersOpened_ = ACCESS::CSBATCH.Open() == Level::Benign;
+    // A double click selects as the Select button does.
+    Browse.SelectControl = QuickWindow.number("?Select");
+    if (ViewOnly) QuickWindow.title = "Suspended Cash Register Sales";
+    return Level::Benign;
+  }
+
+  void shownOwn() override { QuickWindow["?Select"].hidden = ViewOnly; }
+
+  void takeButton(int control) override {
     if (control == QuickWindow.number("?Select")) select();
     else if (control == QuickWindow.number("?Receipt")) previewReceipt();
     else if (control == QuickWindow.number("?List")) printSuspendedSales();
-    else if (control == QuickWindow.number("?Help")) PRESSKEY(KeyCode::F1);
-    return Level::Benign;
   }
 
 private:
@@ -123,12 +76,7 @@ private:
     CallProcedure("PrintCSProofList");
   }
 
-  Window& QuickWindow;
-  ::kv::Queue<SuspendedRow>& Rows;
   const bool ViewOnly;
-  VIEWMANAGER View{CSHEADBALIAS};
-  BROWSECLASS Browse;
-  bool filesOpened_ = false;
   bool registersOpened_ = false;
 };
 
@@ -141,9 +89,8 @@ void RecallSale() {
   // Only Select hands a sale back; the list selects unless it only shows.
   CurrentSaleHandOver().RecalledSaleID = 0;
   GLOBALREQUEST = viewOnly ? ViewRecord : SelectRecord;
-  Queue<SuspendedRow> rows;
   Window QuickWindow("zunar$zunarpos", "RecallSale$WINDOW");
-  ThisWindow manager(QuickWindow, rows, viewOnly);
+  ThisWindow manager(QuickWindow, viewOnly);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }
 

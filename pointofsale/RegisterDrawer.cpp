@@ -23,13 +23,19 @@ bool DrawerChosen() {
 bool OpenCashDrawer(SaleHandOver& handOver) {
   if (!DrawerChosen()) return false;
   handOver.DrawerHandle = 0;
+  // What each bound drawer that gave nothing said, so that the cashier
+  // (or whoever sets up the counter) learns which one and why.
+  std::string problems;
   for (int index = 0; index < CashDrawer::DrawerCount && handOver.DrawerHandle == 0; ++index) {
     handOver.DrawerIndex = static_cast<USHORT>(index);
-    handOver.DrawerHandle = GetDrawerHandle(index);
+    std::string problem;
+    handOver.DrawerHandle = GetDrawerHandle(index, problem);
+    if (!problem.empty()) problems += "|" + problem;
   }
   if (handOver.DrawerHandle == 0) {
     MESSAGE("No M-S USB drawer could be found.||Please check your USB connection to the drawer. You may need |to "
-            "unplug it and plug it back in to get it to be recognized by |the computer.",
+            "unplug it and plug it back in to get it to be recognized by |the computer." +
+                (problems.empty() ? std::string() : "|" + problems),
             "Cash Drawer Not Found", Icon::Asterisk);
     return false;
   }

@@ -9,7 +9,8 @@ namespace kv::RegisterDrawer {
 // The drawer chosen in the workstation's set-up ("CashDrawer"): opens the
 // first drawer that answers among the numbers 0 to 8 and lets it go again,
 // noting the number and handle in the hand-over. A workstation set up for
-// the drawer where none answers is told "Cash Drawer Not Found"; one with
+// the drawer where none answers is told "Cash Drawer Not Found", with what
+// each drawer bound in the set-up said (not plugged in, no answer); one with
 // no drawer chosen opens nothing. False when no drawer was opened.
 bool OpenCashDrawer(SaleHandOver& handOver);
 

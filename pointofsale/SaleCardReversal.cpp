@@ -9,10 +9,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/CSAUTHB.h"
-#include "platform/dictionary/SYSTEMS.h"
-#include "frame/CompanySetUp.h"
 #include "platform/kits/ZunMisc.h"
-#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -47,11 +44,6 @@ void tellCashRefund(bool withCards) {
   const Decimal cash = CSHB.CASHTENDERED;
   if (cash.isZero()) return;
   MESSAGE(CashRefundText(cash, Decimal(CSHB.CHANGE), withCards), "Cancel Sale", Icon::Asterisk);
-}
-
-std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
-  if (from >= text.size()) return {};
-  return CLIP(text.substr(from, length));
 }
 
 bool readRow(ULONG recordID) {
@@ -135,37 +127,6 @@ bool ReverseAuthorisation(const CSAUTHBRecord& row) {
   GLOBALRESPONSE = RequestCancelled;
   const bool ran = CallProcedure("ReverseCardAuthorization");
   return ran && GLOBALRESPONSE == RequestCompleted;
-}
-
-const char* GiftCardVoidCode(std::string_view itemID) {
-  if (itemID == "**GCReload**") return "VoidReload";
-  if (itemID == "**GCIssue**") return "VoidIssue";
-  if (itemID == "**GCRefund**") return "VoidSale";
-  return nullptr;
-}
-
-// The line's text keeps its transaction by position: date and time (1-16),
-// the processor's reference (17-32), the authorisation code (33-48), the
-// sale's reference (49-64), the card (65-80) and the acquirer data (81-120).
-bool ReverseGiftCardLine(const CSDETBRecord& line) {
-  const char* code = GiftCardVoidCode(CLIP(line.ItemID.view()));
-  if (!code) return true;
-  ReadCompanySetUp();
-  const std::string text(line.TEXT.view());
-  CLEAR(CSAUTHB);
-  CSAB.CREDITCARDSYSTEM = SYS.CREDITCARDSYSTEM;
-  CSAB.HEADERID = line.HeaderID;
-  CSAB.TRANTYPE = "PrePaid";
-  CSAB.CARDTYPE = "PrePaid";
-  CSAB.TRANCODE = code;
-  CSAB.AMOUNT = Decimal(line.AMOUNT);
-  CSAB.REFNO = textAt(text, 16, 16);
-  CSAB.AUTHCODE = textAt(text, 32, 16);
-  CSAB.TRANSACTIONID = textAt(text, 48, 16);
-  CSAB.ACQREFDATA = textAt(text, 80, 40);
-  CardTranCode = code;
-  const CSAUTHBRecord row = CSAB;
-  return ReverseAuthorisation(row);
 }
 
 std::string CashRefundText(const Decimal& cash, const Decimal& change, bool withCards) {

@@ -7,18 +7,15 @@
 //
 // The reversal itself belongs to the card procedures: the authorisation in
 // the CSAUTHB buffer is handed to ReverseCardAuthorization by name, which
-// answers GLOBALRESPONSE 1 when the processor reversed it. The same routine
-// takes back a gift card issued, reloaded or refunded on a sale line: the
-// line's transaction is handed over as an authorisation that is not on file
-// (record ID 0, kind "PrePaid", CardTranCode the void to send).
+// answers GLOBALRESPONSE 1 when the processor reversed it. A gift card
+// issued, reloaded or refunded on a sale line is taken back by the card
+// procedures' gift-card reversal (cards/CardReversal.h).
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/dictionary/CSAUTHB.h"
-#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/runtime/Decimal.h"
 
@@ -41,13 +38,6 @@ bool IsVoiceAuthorisation(const CSAUTHBRecord& row);
 
 // Sends the reversal of `row` to the card processor; true when reversed.
 bool ReverseAuthorisation(const CSAUTHBRecord& row);
-
-// The void a gift-card line needs ("VoidIssue", "VoidReload", "VoidSale"),
-// or nullptr for a line that is no gift-card transaction.
-const char* GiftCardVoidCode(std::string_view itemID);
-
-// Takes back the gift-card transaction of `line`; true when reversed.
-bool ReverseGiftCardLine(const CSDETBRecord& line);
 
 // The reminder to hand back cash taken on a sale that is undone.
 std::string CashRefundText(const Decimal& cash, const Decimal& change, bool withCards);

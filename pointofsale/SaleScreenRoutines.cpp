@@ -1,8 +1,12 @@
 #include "pointofsale/SaleScreenRoutines.h"
 
 #include <cctype>
+#include <cmath>
+#include <unordered_set>
 #include <vector>
 
+#include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -19,14 +23,12 @@
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/UiSession.h"
-#include "pointofsale/SaleCardReversal.h"
 #include "receivables/RegisterTotals.h"
 
 namespace kv::SaleScreen {
@@ -96,38 +98,6 @@ bool insertLine() {
     return false;
   }
   return true;
-}
-
-std::string textAt(std::string_view text, std::size_t from, std::size_t length) {
-  if (from >= text.size()) return {};
-  return CLIP(text.substr(from, length));
-}
-
-// The reversal of a gift-card line through the company's card processor.
-// A line counts as voided when the processor's procedure ran and answered
-// a reference; a company without gift-card processing voids nothing and
-// lets the line go.
-bool voidGiftCardLine(const char* action) {
-  ReadCompanySetUp();
-  const BYTE processor = SYS.CREDITCARDSYSTEM;
-  if (processor != 1 && processor != 2) return true;
-  const std::string text(CSDB.TEXT.view());
-  CardTranCode = action;
-  GLO.REFNO = textAt(text, 16, 16);
-  GLO.AuthCode = textAt(text, 32, 16);
-  GLO.ACQREFDATA = textAt(text, 80, 40);
-  DECIMALVARIABLE = Decimal(CSDB.AMOUNT);
-  bool called = false;
-  if (processor == 1) {
-    REPORTFILTER = "Gift Card";
-    CardQuietMode = 1;
-    called = CallProcedure("ProcessCardTransaction");
-    CardQuietMode = 0;
-  } else {
-    REPORTFILTER = "GenericVoid";
-    called = CallProcedure("ProcessCardTransaction2");
-  }
-  return called && !CLIP(GLO.REFNO.view()).empty();
 }
 
 bool onlyDigitsAndBlanks(std::string_view text) {
@@ -292,11 +262,14 @@ bool ReleaseLineSerials(const CSDETBRecord& line) {
   return written;
 }
 
-bool VoidGiftCardLine() {
-  const char* action = SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()));
-  if (!action) return true;
+bool VoidGiftCardLine(bool quiet) {
+  if (!GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) return true;
+  // A company without gift-card processing has no processor to ask: its
+  // gift-card lines go without a void.
+  ReadCompanySetUp();
+  if (SYS.CREDITCARDSYSTEM != 1 && SYS.CREDITCARDSYSTEM != 2) return true;
   const CSDETBRecord line = CSDB;
-  const bool voided = voidGiftCardLine(action);
+  const bool voided = ReverseGiftCardLine(line, quiet);
   CSDB = line;
   return voided;
 }
@@ -316,8 +289,8 @@ bool CancelSale(SaleHandOver& handOver) {
     CSDB.DETAILID = id;
     GET(CSDETB, CSDB.KEYDETAILID);
     if (ERRORCODE() != 0) continue;
-    if (SaleCardReversal::GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) {
-      if (!VoidGiftCardLine()) return false;
+    if (GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) {
+      if (!VoidGiftCardLine(true)) return false;
       GET(CSDETB, CSDB.KEYDETAILID);
     } else if (CSDB.RelieveInventory == 1) {
       CLEAR(INMASTER);
@@ -360,23 +333,39 @@ bool NumberFromFirstSale(ULONG first) {
   return false;
 }
 
-void MoveSaleStock(ULONG headerID, int sign) {
+bool MoveSaleStock(ULONG headerID, int sign) {
   std::vector<CSDETBRecord> lines;
   CLEAR(CSDETB);
   CSDB.HeaderID = headerID;
   ScanResult scan = ScanMatching(CSDETBRecord::KEYHEADERID, 1, [&] {
     if (CSDB.RelieveInventory == 1) lines.push_back(CSDB);
   });
-  if (scan.failed()) MESSAGE(ERROR() + " Reading CSDetB");
+  if (scan.failed()) {
+    MESSAGE(ERROR() + " Reading CSDetB");
+    return false;
+  }
+  if (lines.empty()) return true;
   LOGOUT(LockWait, {&INMASTER, &INITEM});
-  const bool inTransaction = ERRORCODE() == 0;
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Moving the sale's stock");
+    return false;
+  }
   for (const CSDETBRecord& line : lines) {
     std::string failure;
     const Decimal quantity = Decimal::fromDouble(line.QUANTITY * sign, 4);
-    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure))
+    if (!MoveCommittedQuantity(line.ItemID.view(), line.LocationID.view(), line.BinID.view(), quantity, failure)) {
+      // The transaction ends before the message waits for the cashier.
+      ROLLBACK();
       MESSAGE(failure);
+      return false;
+    }
   }
-  if (inTransaction) COMMIT();
+  COMMIT();
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Moving the sale's stock");
+    return false;
+  }
+  return true;
 }
 
 std::optional<ULONG> CustomerFromEntry(std::string& entry) {
@@ -418,26 +407,42 @@ void TakeCustomer() {
   CSHB.TaxCode = ARC.TaxCode;
 }
 
-std::string AppendRegisterCounts(std::string_view text) {
-  const std::int64_t lines = RECORDS(CSDETB);
-  // Only the two fields the count needs are read of each header; its lines
-  // are looked for by key.
-  std::vector<ULONG> withTotal;
-  CLEAR(CSHEADBALIAS);
-  ScanResult scan = ScanFileFields(CSHEADBALIAS, {&CSHA.TOTAL, &CSHA.RECORDID}, [&] {
-    if (Decimal(CSHA.TOTAL) != Decimal(0)) withTotal.push_back(CSHA.RECORDID);
-  });
-  (void)scan;
-  int empty = 0;
-  const CSDETBRecord kept = CSDB;
-  for (ULONG id : withTotal) {
-    CLEAR(CSDETB);
-    CSDB.HeaderID = id;
-    SET(CSDB.KEYHEADERID, CSDB.KEYHEADERID);
-    NEXT(CSDETB);
-    if (ERRORCODE() != 0 || CSDB.HeaderID != id) ++empty;
+PreviewPlace FitItemPicture(const PreviewPlace& region, int pictureWidth, int pictureHeight) {
+  if (pictureWidth <= 0 || pictureHeight <= 0) return {region.x, region.y, 0, 0};
+  double width = pictureWidth, height = pictureHeight;
+  if (width > region.width) {
+    height = height * region.width / width;
+    width = region.width;
   }
-  CSDB = kept;
+  if (height > region.height) {
+    width = width * region.height / height;
+    height = region.height;
+  }
+  const int shownWidth = static_cast<int>(std::lround(width)), shownHeight = static_cast<int>(std::lround(height));
+  return {region.x + (region.width - shownWidth) / 2, region.y + (region.height - shownHeight) / 2, shownWidth,
+          shownHeight};
+}
+
+std::string AppendRegisterCounts(std::string_view text) {
+  // One pass over each file, reading only what the counts need: the sale
+  // each line belongs to, then each sale's number and total.
+  std::int64_t lines = 0;
+  std::unordered_set<ULONG> salesWithLines;
+  const CSDETBRecord keptLine = CSDB;
+  CLEAR(CSDETB);
+  ScanResult lineScan = ScanFileFields(CSDETB, {&CSDB.HeaderID}, [&] {
+    ++lines;
+    salesWithLines.insert(CSDB.HeaderID);
+  });
+  CSDB = keptLine;
+  int empty = 0;
+  CLEAR(CSHEADBALIAS);
+  ScanResult saleScan = ScanFileFields(CSHEADBALIAS, {&CSHA.TOTAL, &CSHA.RECORDID}, [&] {
+    if (Decimal(CSHA.TOTAL) != Decimal(0) && !salesWithLines.contains(CSHA.RECORDID)) ++empty;
+  });
+  // The counts only annotate the log row, which is written all the same.
+  (void)lineScan;
+  (void)saleScan;
   std::string counted = std::to_string(lines) + " " + std::to_string(empty) + " " + std::string(text);
   return counted.substr(0, std::min<std::size_t>(counted.size(), 100));
 }

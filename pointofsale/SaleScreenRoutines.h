@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/AttachmentPreview.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/runtime/Types.h"
 #include "pointofsale/PointOfSaleItems.h"
@@ -26,6 +27,11 @@ namespace kv::SaleScreen {
 // A note's text broken for a message box: "|" at the first blank at or
 // after each 50 characters.
 std::string WrapNoteText(std::string_view text);
+
+// Where an item picture of the given size shows in the picture region,
+// keeping its proportions: one wider than the region takes the region's
+// width, and then one still taller takes its height; it is centred there.
+PreviewPlace FitItemPicture(const PreviewPlace& region, int pictureWidth, int pictureHeight);
 
 // The information text of the item in the INMASTER buffer ("Item
 // Information") and its notes marked "D" ("Important Item Note").
@@ -51,10 +57,11 @@ void AddPrintMessage(std::string_view message);
 // ID); false when a write failed (told).
 bool ReleaseLineSerials(const CSDETBRecord& line);
 
-// Reverses the gift-card line in the CSDETB buffer through the company's
-// card processor; true when it was reversed, or when the company has no
-// gift-card processing.
-bool VoidGiftCardLine();
+// Reverses the gift-card line in the CSDETB buffer through the card
+// procedures' one gift-card reversal; true when it was reversed, or when
+// the company has no gift-card processing. `quiet` keeps the processor's
+// messages back (a cancellation).
+bool VoidGiftCardLine(bool quiet);
 
 // Cancels the sale in the CSHEADB buffer: asks "Confirm Cancel" unless it
 // went on account, releases the serial units, voids gift cards and deletes
@@ -76,8 +83,9 @@ std::string RegisterSaleTaxCode();
 
 // Raises (sign 1) or lowers (sign -1) the committed quantities of every
 // stock line of the sale `headerID`, at the line's own location and area,
-// in one transaction where one can be had.
-void MoveSaleStock(ULONG headerID, int sign);
+// in one transaction: a failed read or write is told and leaves every
+// quantity as it was; false then.
+[[nodiscard]] bool MoveSaleStock(ULONG headerID, int sign);
 
 // The customer a typed entry stands for: a 7- or 10-digit phone number of
 // an active customer, another number as the customer's number, else the
@@ -94,7 +102,9 @@ void TakeCustomer();
 // register's counts in front.
 void LogSaleEvent(std::string_view event);
 // The counts put in front of a user-log text: the lines on file and the
-// sales with a total but no line.
+// sales of every register (suspended ones too) with a total but no line,
+// read in one pass over each file; the whole cut at 100 characters.
+// CSDETB and CSHEADBALIAS must be open.
 std::string AppendRegisterCounts(std::string_view text);
 
 }  // namespace kv::SaleScreen

@@ -3,8 +3,10 @@
 // and the user in the USERFILE buffer, Cancel with 2. Typing on the list
 // adds up to a user ID ("AD") shown in the locator entry, and the list goes
 // to the first user at or after it; the entry itself passes the focus on to
-// the list. Delete does nothing here. Send To hands the list's contents to
-// the send-to window, offered only while the list holds users.
+// the list. The user ID typed for a completed choice is remembered for the
+// locator entry (easy auto-entry, section "SelectUser"), which offers the
+// IDs remembered. Delete does nothing here. Send To hands the list's
+// contents to the send-to window, offered only while the list holds users.
 #include "frame/PickListWindow.h"
 #include "frame/SendToList.h"
 #include "platform/dictionary/USERFILE.h"
@@ -26,6 +28,7 @@ constexpr int List = 2;
 constexpr int SelectButton = 3;
 constexpr int CancelButton = 5;
 constexpr int SendToButton = 6;
+constexpr const char* LocatorUse = "?USERLOCATOR";
 
 struct UserRow {
   STRING<3> USERID;
@@ -69,7 +72,15 @@ private:
     Browse.AddField(fieldRef(USR.FULLNAME), fieldRef(Queue.FULLNAME));
   }
 
-  void WindowOpened() override { QuickWindow[SendToButton].disabled = Browse.Records() == 0; }
+  void WindowOpened() override {
+    QuickWindow[SendToButton].disabled = Browse.Records() == 0;
+    RememberEntries({LocatorUse});
+  }
+
+  int Kill() override {
+    if (Response == RequestCompleted) AutoEntry.REMEMBER(LocatorUse, CLIP(LocatorText.view()));
+    return PickList::Kill();
+  }
 
   // The letters typed on the list, shown in the locator entry.
   void showTypedUserID() {

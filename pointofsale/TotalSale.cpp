@@ -9,10 +9,21 @@
 //
 // Card tenders with the gateways (settings 5 and 6) charge what is still
 // due and keep the cash, check and debit already taken; a keyed check
-// stays as keyed when the card form returns.
+// stays as keyed when the card form returns. Every card tender leaves an
+// authorisation of the sale, the gift card of setting 2 one that this
+// window writes.
+//
+// With the card form (setting 1) a keyboard card reader may swipe the card
+// at the window: a "%" (a bank card) or ";" (a gift card) begins the track,
+// which the window reads key by key (CardSwipeKeys) until the reader's
+// Enter, then hands to the card form through MOD:CardNumber. A track the
+// reader could not read is told, and the cashier swipes again.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileStatements.h"
@@ -24,6 +35,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/CardGlobals.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
@@ -34,6 +46,8 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
+#include "cards/CardTrack.h"
+#include "pointofsale/CardSwipeKeys.h"
 #include "pointofsale/PlaceSaleOnAccount.h"
 #include "pointofsale/RegisterDrawer.h"
 #include "pointofsale/SaleCardReversal.h"
@@ -53,6 +67,21 @@ constexpr BYTE ExpressGateway = 5;
 constexpr BYTE JsonGateway = 6;
 
 std::string money(const Decimal& amount) { return CLIP(EDITCURRENCY(amount, "Amount", "$")); }
+
+// The keys that begin a swipe: "%" (Shift+5) and ";".
+constexpr int SwipeStarters[] = {KeyCode::Shift + '5', KeyCode::Semicolon};
+
+// Every key a reader types in a track, with and without Shift, and the
+// keys that end it: the window takes them all while it reads a swipe.
+std::vector<int> swipeKeys() {
+  std::vector<int> keys{KeyCode::Enter, KeyCode::ShiftEnter};
+  for (int base = 0; base < 256; ++base) {
+    if (base != KeyCode::ShiftKey && !KeyCharacter(base)) continue;
+    keys.push_back(base);
+    keys.push_back(KeyCode::Shift + base);
+  }
+  return keys;
+}
 
 // The receipt procedure of the workstation's paper: the page for "Letter"
 // (also when blank), the roll for anything else.
@@ -85,6 +114,10 @@ public:
       Form[control("?CSHB:DEBITCARDAMOUNT")].readOnly = true;
     }
     Form.alert(KeyCode::F3);
+    Form.alert(KeyCode::F6);
+    if (processor_ == CardForm) {
+      for (int key : SwipeStarters) Form.alert(key);
+    }
     AlertFrameKeys();
     SetUpHelp("TotalSale");
     refreshCardAmounts();
@@ -98,11 +131,26 @@ public:
   }
 
   int TAKEEVENT() override {
+    // The gift-card button is hidden: F6 presses it.
+    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F6) {
+      giftCard();
+      return Level::Notify;
+    }
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F3) {
       const int cash = control("?CSHB:CASHTENDERED");
       Form.select(cash);
       becomeCurrent(cash);
       return Level::Notify;
+    }
+    if (EVENT() == Event::AlertKey && swipe_) {
+      if (swipe_->take(KEYCODE())) endSwipe();
+      return Level::Notify;
+    }
+    if (EVENT() == Event::AlertKey && processor_ == CardForm) {
+      if (const auto kind = CardSwipeKeys::BegunBy(KEYCODE())) {
+        beginSwipe(*kind);
+        return Level::Notify;
+      }
     }
     if (EVENT() == Event::Selected) becomeCurrent(FIELD());
     return FrameWindowManager::TAKEEVENT();
@@ -319,6 +367,37 @@ private:
     finish();
   }
 
+  // ---- a swiped card ----
+
+  void beginSwipe(CardSwipeKeys::Kind kind) {
+    swipe_.emplace(kind);
+    CardSwipeWaiting = static_cast<BYTE>(kind);
+    for (int key : swipeKeys()) Form.alert(key);
+  }
+
+  // The track read: the card form takes it from MOD:CardNumber, with the
+  // card fields of an earlier card cleared.
+  void endSwipe() {
+    for (int key : swipeKeys()) Form.unalert(key);
+    for (int key : SwipeStarters) Form.alert(key);
+    const CardSwipeKeys swipe = *swipe_;
+    swipe_.reset();
+    MOD.FirstName = "";
+    MOD.LastName = "";
+    MOD.ExpirationMonth = "";
+    MOD.ExpirationYear = "";
+    MOD.SecurityCode = "";
+    if (IsBadCardRead(swipe.text())) {
+      CardSwipeWaiting = 0;
+      MOD.CardNumber = "";
+      MESSAGE("The card could not be read.||Please swipe it again.", "Card Not Read", Icon::Exclamation);
+      return;
+    }
+    MOD.CardNumber = swipe.text();
+    if (swipe.kind() == CardSwipeKeys::Kind::Gift) giftCard();
+    else creditCard();
+  }
+
   void creditCard() {
     switch (processor_) {
       case CardForm: cardForm("Credit Card", "Sale", true); break;
@@ -347,11 +426,65 @@ private:
     CallProcedure("GetCardAmount");
     const Decimal amount = DECIMALVARIABLE;
     if (amount.isZero()) return;
+    // The amount shows in the gift-card tender while the card is asked.
+    const Decimal taken = CSHB.PrepaidAmount;
+    CSHB.PrepaidAmount = Decimal(CSHB.PrepaidAmount) + amount;
+    DISPLAY();
     REPORTFILTER = "Gift Card";
-    CallProcedure("ProcessCardTransaction2");
-    CSHB.PrepaidAmount = Decimal(CSHB.PrepaidAmount) + Decimal(DECIMALVARIABLE);
+    GLO.REFNO = "";
+    const bool ran = CallProcedure("ProcessCardTransaction2");
     REPORTFILTER = "";
-    recalculate();
+    CSHB.PrepaidAmount = taken;
+    const Decimal approved = DECIMALVARIABLE;
+    DECIMALVARIABLE = Decimal();
+    if (ran && !CLIP(GLO.REFNO.view()).empty() && !approved.isZero()) recordGiftTender(approved);
+    refreshCardAmounts();
+  }
+
+  // The gift card taken through the integrator control is kept as the
+  // sale's authorisation, as every other card tender is, so that the
+  // receipt shows it and a cancel or void takes it back. One that cannot
+  // be kept is taken back at once.
+  void recordGiftTender(const Decimal& amount) {
+    OpenedFor cards(ACCESS::CSAUTHB);
+    CLEAR(CSAUTHB);
+    std::string failure;
+    if (!cards.opened()) failure = ERROR() + " Opening CSAuthB";
+    else if (!ReserveAutoNumber(CSAUTHB)) failure = "PrimeAutoInc() Error on CSAuthB " + std::to_string(ERRORCODE()) + "||" + ERROR();
+    if (failure.empty()) {
+      CSAB.CREDITCARDSYSTEM = 2;
+      CSAB.HEADERID = CSHB.RECORDID;
+      CSAB.TRANTYPE = "PrePaid";
+      CSAB.TRANCODE = "Sale";
+      CSAB.CARDTYPE = "PrePaid";
+      CSAB.CARDNO = MaskedGiftCard(GLO.CARDNUMBER.view());
+      CSAB.AMOUNT = amount;
+      CSAB.REFNO = GLO.REFNO.view();
+      CSAB.AUTHCODE = GLO.AuthCode.view();
+      CSAB.ACQREFDATA = GLO.ACQREFDATA.view();
+      CSAB.CVVRESULT = GLO.CVVRESULT.view();
+      CSAB.TRANSACTIONID = CSHB.InvoiceNo.view();
+      CSAB.CASHIER = UserID;
+      CSAB.Date = TODAY();
+      CSAB.Time = CLOCK();
+      ADD(CSAUTHB);
+      if (ERRORCODE() != 0) {
+        failure = "Insert() Error on CSAuthB " + std::to_string(ERRORCODE()) + "||" + ERROR();
+        ReleaseAutoNumber(CSAUTHB);
+      }
+    }
+    if (failure.empty()) return;
+    MESSAGE(failure, "Card Transaction", Icon::Hand);
+    DECIMALVARIABLE = amount;
+    REPORTFILTER = "GenericVoid";
+    GLO.REFNO = "";
+    const bool voided = CallProcedure("ProcessCardTransaction2") && !CLIP(GLO.REFNO.view()).empty();
+    REPORTFILTER = "";
+    DECIMALVARIABLE = Decimal();
+    MESSAGE(voided ? "The gift card payment could not be recorded and was taken back."
+                   : "The gift card payment could not be recorded nor taken back: take it back at the card "
+                     "device (transaction " + CLIP(CSAB.ACQREFDATA.view()) + ").",
+            "Card Transaction", Icon::Hand);
   }
 
   // ---- finishing ----
@@ -396,6 +529,7 @@ private:
   int currentControl_ = 0;
   Decimal previous_;
   bool finished_ = false;
+  std::optional<CardSwipeKeys> swipe_;
   std::unique_ptr<OpenedFor> files_;
 };
 

@@ -16,8 +16,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
+#include "frame/AttachmentPreview.h"
 #include "frame/CompanySetUp.h"
 #include "frame/DateFieldKeys.h"
 #include "frame/FrameWindowManager.h"
@@ -105,8 +109,21 @@ struct LineRow {
   }
 };
 
-bool isGiftCardLine(std::string_view itemID) {
-  return itemID == "**GCIssue**" || itemID == "**GCReload**" || itemID == "**GCRefund**";
+bool isGiftCardLine(std::string_view itemID) { return GiftCardVoidCode(itemID) != nullptr; }
+
+// The line a gift-card operation of the Gift Card Menu adds: its item, the
+// words its description begins with, and the testing message after it.
+struct GiftCardLineKind {
+  const char* item;
+  const char* description;
+  const char* testingMessage;
+};
+
+GiftCardLineKind giftCardLineKind(std::string_view operation) {
+  if (operation == "Issue") return {GiftIssueItem, "Gift Card Issue - ", "Just asdded a record in Gift Card Issue button"};
+  if (operation == "Reload")
+    return {GiftReloadItem, "Gift Card Reload - ", "Just added a record in Gift Card Reload button"};
+  return {GiftRefundItem, "Gift Card Refund - ", "Just added a record in Gift Card Refund button"};
 }
 
 bool isGiftCardDescription(std::string_view description) {
@@ -147,9 +164,10 @@ public:
     if (Request == InsertRecord) numberNewSale();
     // A saved sale opened for a change holds its stock already: it is let
     // go while the screen has the sale and committed again when the sale
-    // is saved or put back, so that OK never counts it twice.
+    // is saved or put back, so that OK never counts it twice. A sale whose
+    // stock cannot be let go is not opened.
     if (Request == ChangeRecord) {
-      SaleScreen::MoveSaleStock(CSHB.RECORDID, -1);
+      if (!SaleScreen::MoveSaleStock(CSHB.RECORDID, -1)) return Level::Notify;
       stockLetGo_ = true;
     }
     holdRegister(UserID.view());
@@ -178,6 +196,8 @@ public:
       Form.height = MAXHEIGHT - 100;
       Resizer.Resize();
     }
+    const Control& region = Form[control("?ItemImage")];
+    pictureRegion_ = {region.x, region.y, region.width, region.height};
     ApplyUserFont();
     AlertFrameKeys();
     SetUpLetterCase({control("?CSHB:BillToLine1"), control("?CSHB:BillToLine2"), control("?CSHB:BillToLine3"),
@@ -195,7 +215,7 @@ public:
   }
 
   int Kill() override {
-    if (!Dead && stockLetGo_) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    if (!Dead && stockLetGo_) (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);  // a failure is told
     stockLetGo_ = false;
     if (!Dead) {
       holdRegister("");
@@ -228,10 +248,16 @@ public:
   }
 
   // OK: the lines' stock is committed first, unless the lines went into an
-  // invoice; then the register is read again before the frame saves.
+  // invoice; then the register is read again before the frame saves. Stock
+  // that cannot be committed keeps the sale on the screen, not suspended
+  // by the OK that failed.
   int TAKECOMPLETED() override {
+    const bool suspending = std::exchange(suspending_, false);
     if (Request != ViewRecord) {
-      if (HandOver.SaleOnAccount != 1) SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+      if (HandOver.SaleOnAccount != 1 && !SaleScreen::MoveSaleStock(CSHB.RECORDID, 1)) {
+        if (suspending) CSHB.Suspended = suspendedBefore_;
+        return Level::Notify;
+      }
       stockLetGo_ = false;
       readRegister();
     }
@@ -441,8 +467,8 @@ private:
     return ERRORCODE() == 0;
   }
 
-  // The picture of the highlighted line's item, when one is stored; the
-  // image control fits it into its region.
+  // The picture of the highlighted line's item, when one is stored, fitted
+  // into the picture region with its proportions kept.
   void showHighlightedLine() {
     const int image = control("?ItemImage");
     Form[image].hidden = true;
@@ -456,8 +482,15 @@ private:
     }
     const std::string picture = CLIP(PDFFILENAME.view());
     if (!picture.empty()) {
-      Form[image].icon = picture;
-      Form[image].hidden = false;
+      Control& shown = Form[image];
+      shown.text = picture;
+      const PreviewPlace natural = PictureSizeInUnits(shown);
+      const PreviewPlace fitted = SaleScreen::FitItemPicture(pictureRegion_, natural.width, natural.height);
+      shown.x = fitted.x;
+      shown.y = fitted.y;
+      shown.width = fitted.width;
+      shown.height = fitted.height;
+      shown.hidden = false;
     }
     Form.display(image);
   }
@@ -739,14 +772,25 @@ private:
                 Button::YES | Button::NO) != Button::YES)
       return;
     const CSDETBRecord line = CSDB;
-    if (SaleScreen::VoidGiftCardLine()) {
-      CSDB = line;
-      lineForm(DeleteRecord);
+    if (SaleScreen::VoidGiftCardLine(false)) {
+      // The card is taken back already: the line goes at once, with no
+      // form whose Cancel would leave a line for a gift card no longer
+      // on it.
+      deleteVoidedGiftCardLine(line);
+      afterLinesChanged();
       return;
     }
     MESSAGE("The void transaction for this card was not successful|and will be processed automatically at a later time.");
     moveToHoldingHeader(line);
     afterLinesChanged();
+  }
+
+  void deleteVoidedGiftCardLine(const CSDETBRecord& line) {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = line.DETAILID;
+    GET(CSDETB, CSDB.KEYDETAILID);
+    if (ERRORCODE() == 0) DELETE(CSDETB);
+    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting CSDetB");
   }
 
   // A gift-card line whose void failed leaves the sale for the holding
@@ -844,16 +888,19 @@ private:
     if (MESSAGE("Are you sure you want to suspend this sale?", "Confirm Suspend Sale", Icon::Question,
                 Button::YES | Button::NO, Button::NO) != Button::YES)
       return;
+    suspendedBefore_ = CSHB.Suspended;
+    suspending_ = true;
     CSHB.Suspended = 1;
     SaleScreen::LogSaleEvent("Suspended Sale #");
     pressOk();
   }
 
   // The pending sale, kept as a suspended one when the application closes
-  // down under it.
+  // down under it; kept even when its stock cannot be committed (told), so
+  // that its lines are never left without their sale.
   bool keepAsSuspended() {
     CSHB.Suspended = 1;
-    SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
+    (void)SaleScreen::MoveSaleStock(CSHB.RECORDID, 1);
     if (INSERTACTION() != Level::Benign) return false;
     Response = RequestCompleted;
     Form.setResponse(Response);
@@ -1097,15 +1144,71 @@ private:
   void giftCard(const char* action) {
     ReadCompanySetUp();
     const BYTE processor = SYS.CREDITCARDSYSTEM;
-    const bool balance = std::string_view(action) == "Balance";
+    const std::string_view operation(action);
+    // A balance only looks; the others put money on a card or take it off.
+    if (operation != "Balance" && ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable)) return;
     if (processor == 1) {
       CardTranCode = action;
       CallProcedure("ProcessGiftCard");
+      MOD.CardNumber = "";
+      // The gift card took the register's next card reference.
+      readRegister();
+      CurrentSaleInvoiceNo = HandOver.NextCardReference.view();
+      if (operation != "Balance" && !CLIP(GLO.REFNO.view()).empty() && !Decimal(DECIMALVARIABLE).isZero())
+        addGiftCardLine(operation);
     } else if (processor == 2) {
-      if (balance) REPORTFILTER = "Gift Card Balance";
-      else CardTranCode = action;
+      CardTranCode = action;
       CallProcedure("ProcessGiftCardCIP");
     }
+  }
+
+  // The line of a gift card issued, reloaded or refunded (operation
+  // "Sale"): the amount the card took, negative for a refund, with the
+  // transaction in its text. A gift card whose line cannot be written is
+  // taken back at once, so that no card holds value the sale does not show.
+  void addGiftCardLine(std::string_view operation) {
+    const GiftCardLineKind kind = giftCardLineKind(operation);
+    const bool refund = operation == "Sale";
+    GiftCardTransaction transaction;
+    transaction.refNo = CLIP(GLO.REFNO.view());
+    transaction.authCode = CLIP(GLO.AuthCode.view());
+    transaction.cardReference = CLIP(CardInvoiceNo.view());
+    transaction.card = CLIP(GLO.CARDNUMBER.view());
+    transaction.acquirerData = CLIP(GLO.ACQREFDATA.view());
+    const Decimal amount = DECIMALVARIABLE;
+    CLEAR(CSDETB);
+    CSDB.HeaderID = CSHB.RECORDID;
+    CSDB.ItemID = kind.item;
+    CSDB.Description = kind.description + MaskedGiftCard(transaction.card).substr(4);
+    CSDB.QUANTITY = refund ? -1 : 1;
+    CSDB.UNIT = "Each";
+    CSDB.UNITPRICE = amount.toDouble();
+    CSDB.AMOUNT = SaleLineAmount(CSDB.QUANTITY, CSDB.UNITPRICE, Decimal());
+    CSDB.TEXT = GiftCardLineText(transaction, TODAY(), CLOCK(), !refund);
+    const CSDETBRecord line = CSDB;
+    std::string failure;
+    if (ACCESS::CSDETB.TryPrimeAutoInc() != Level::Benign) {
+      failure = ERROR() + " Autoincrementing CSDetB";
+    } else {
+      const ULONG detailID = CSDB.DETAILID;
+      CSDB = line;
+      CSDB.DETAILID = detailID;
+      ADD(CSDETB);
+      if (ERRORCODE() != 0) failure = ERROR() + " Inserting CSDetB";
+    }
+    if (!failure.empty()) {
+      MESSAGE(failure);
+      MESSAGE(ReverseGiftCardLine(line, false)
+                  ? "The gift card could not be recorded on the sale and was taken back."
+                  : "The gift card could not be recorded on the sale nor taken back: take it back at the card "
+                    "processor (reference " + transaction.refNo + ").",
+              "Gift Card", Icon::Hand);
+      return;
+    }
+    if (RegisterTestingMessagesOn())
+      MESSAGE(std::string(kind.testingMessage) + "|Records=" + std::to_string(RECORDS(CSDETB)));
+    Form[control("?MenuSheet")].selected = 1;
+    afterLinesChanged();
   }
 
   Window& Form;
@@ -1118,6 +1221,9 @@ private:
   int CodeEntry = 0;
   bool headerOpened_ = false;
   bool stockLetGo_ = false;
+  bool suspending_ = false;    // Suspend pressed OK
+  BYTE suspendedBefore_ = 0;   // the sale's mark before that
+  PreviewPlace pictureRegion_;  // the item picture's place as the screen opened
   std::vector<bool> opened_;
 };
 

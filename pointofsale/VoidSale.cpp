@@ -4,7 +4,8 @@
 // the highlighted sale after the cashier confirms it: every card
 // authorisation is reversed through the one reversal routine of the card
 // procedures whatever the company's processor, every gift card the sale
-// issued, reloaded or refunded is taken back the same way, the stock its
+// issued, reloaded or refunded is taken back by its gift-card reversal
+// (under a company without gift-card processing the line stays owed), the stock its
 // lines committed is given back at each line's own location and area with
 // its serial units, and the lines and the header go. A reversal that does
 // not go through keeps its authorisation or gift-card line, and the header
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/entry/CommittedQuantity.h"
@@ -38,10 +41,10 @@
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/BROWSECLASS.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowRuntime.h"
+#include "pointofsale/RegisterSaleList.h"
 #include "pointofsale/SaleCardReversal.h"
 #include "pointofsale/SaleScreenRoutines.h"
 
@@ -52,22 +55,6 @@ namespace VoidSaleInternal {
 constexpr ULONG HoldingRegister = 100;
 constexpr double LockWait = 5.0;
 constexpr int HeaderForm = 1;
-
-struct VoidableRow {
-  STRING<30> InvoiceNo;
-  STRING<40> BillToLine1;
-  DATE Date = 0;
-  TIME Time = 0;
-  DECIMAL<15, 2> TOTAL;
-  ULONG RECORDID = 0;
-  BYTE Suspended = 0;
-  ULONG BATCHID = 0;
-
-  std::vector<FieldRef> kvFields() {
-    return {fieldRef(InvoiceNo), fieldRef(BillToLine1), fieldRef(Date),      fieldRef(Time),
-            fieldRef(TOTAL),     fieldRef(RECORDID),    fieldRef(Suspended), fieldRef(BATCHID)};
-  }
-};
 
 std::string errorText(const char* what, const char* where = "") {
   return std::string(what) + " " + std::to_string(ERRORCODE()) + where + "||" + ERROR();
@@ -83,7 +70,7 @@ std::vector<CSDETBRecord> saleLines(ULONG headerID) {
 }
 
 bool isGiftCardLine(const CSDETBRecord& line) {
-  return SaleCardReversal::GiftCardVoidCode(CLIP(line.ItemID.view())) != nullptr;
+  return GiftCardVoidCode(CLIP(line.ItemID.view())) != nullptr;
 }
 
 // The questions before a void; false when the cashier answered No to one.
@@ -201,7 +188,7 @@ VoidOutcome voidSale() {
   }
   bool linesGone = true;
   for (const CSDETBRecord& line : lines) {
-    if (isGiftCardLine(line) && !SaleCardReversal::ReverseGiftCardLine(line)) {
+    if (isGiftCardLine(line) && !ReverseGiftCardLine(line, true)) {
       ++failures;
       continue;
     }
@@ -220,60 +207,28 @@ VoidOutcome voidSale() {
   return linesGone ? VoidOutcome::Voided : VoidOutcome::Incomplete;
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public RegisterSaleList {
 public:
-  ThisWindow(Window& window, Queue<VoidableRow>& rows)
-      : FrameWindowManager("VoidSale"), QuickWindow(window), Rows(rows), Register(CSB.BatchID) {
-    RemembersPosition = true;
-  }
+  explicit ThisWindow(Window& window) : RegisterSaleList("VoidSale", window), Register(CSB.BatchID) {}
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    const int list = QuickWindow.number("?BROWSE:1");
-    FirstField = list;
-    AddItem(QuickWindow.number("?Cancel"), RequestCancelled);
-    filesOpened_ = RELATE::CSHEADBALIAS.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    Browse.Init(list, Rows, View, *this);
-    Browse.AddSortOrder(CSHEADBALIASRecord::KEYBATCHID);
+protected:
+  std::string saleFilter() const override {
     const std::string own = std::to_string(Register);
     const std::string held = std::to_string(Register + HoldingRegister);
-    Browse.SetFilter("(CSHA:Suspended=0 AND CSHA:TOTAL>0 AND (CSHA:BATCHID=" + own + " OR CSHA:BATCHID=" + held +
-                     "))");
-    Browse.AddField(fieldRef(CSHA.InvoiceNo), fieldRef(Rows.InvoiceNo));
-    Browse.AddField(fieldRef(CSHA.BillToLine1), fieldRef(Rows.BillToLine1));
-    Browse.AddField(fieldRef(CSHA.Date), fieldRef(Rows.Date));
-    Browse.AddField(fieldRef(CSHA.Time), fieldRef(Rows.Time));
-    Browse.AddField(fieldRef(CSHA.TOTAL), fieldRef(Rows.TOTAL));
-    Browse.AddField(fieldRef(CSHA.RECORDID), fieldRef(Rows.RECORDID));
-    Browse.AddField(fieldRef(CSHA.Suspended), fieldRef(Rows.Suspended));
-    Browse.AddField(fieldRef(CSHA.BATCHID), fieldRef(Rows.BATCHID));
+    return "(CSHA:Suspended=0 AND CSHA:TOTAL>0 AND (CSHA:BATCHID=" + own + " OR CSHA:BATCHID=" + held + "))";
+  }
+
+  int setUpOwn() override {
     Browse.AskProcedure = HeaderForm;
-    OpenFrameWindow(QuickWindow);
-    Browse.PageByKey();
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("VoidSale");
     return Level::Benign;
   }
 
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    if (filesOpened_) RELATE::CSHEADBALIAS.Close();
-    filesOpened_ = false;
-    return level;
-  }
-
-  int TAKEACCEPTED() override {
-    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
-    const int control = ACCEPTED();
+  void takeButton(int control) override {
     // A double click on a row voids as the Void button does.
     if (control == QuickWindow.number("?Void") || control == FirstField) voidHighlighted();
-    else if (control == QuickWindow.number("?Help")) PRESSKEY(KeyCode::F1);
-    return Level::Benign;
   }
 
+public:
   // The header of a voided sale goes through its form's delete.
   int Run(int number, int request) override {
     if (number != HeaderForm) return RequestCancelled;
@@ -299,21 +254,15 @@ private:
     }
   }
 
-  Window& QuickWindow;
-  ::kv::Queue<VoidableRow>& Rows;
   const ULONG Register;
-  VIEWMANAGER View{CSHEADBALIAS};
-  BROWSECLASS Browse;
-  bool filesOpened_ = false;
 };
 
 }  // namespace VoidSaleInternal
 
 void VoidSale() {
   using namespace VoidSaleInternal;
-  Queue<VoidableRow> rows;
   Window QuickWindow("zunar$zunarpos", "VoidSale$WINDOW");
-  ThisWindow manager(QuickWindow, rows);
+  ThisWindow manager(QuickWindow);
   GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
 }
 

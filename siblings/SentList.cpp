@@ -93,7 +93,11 @@ std::optional<SentList> SentListOf(Window& window, const SendToParameters& param
   SentList sent;
   for (std::size_t c = 0; c < shown.size(); ++c) {
     if (!shown[c]) continue;
-    sent.headings.push_back(c < list->headings.size() ? TRIM(list->headings[c]) : std::string());
+    std::string heading = c < list->headings.size() ? TRIM(list->headings[c]) : std::string();
+    // A column under a group heading is named with it, so that columns of
+    // one heading in several groups stay apart: "Estimated Quantity".
+    if (c < list->groups.size() && !TRIM(list->groups[c]).empty()) heading = TRIM(list->groups[c]) + " " + heading;
+    sent.headings.push_back(heading);
     if (!totals.empty()) sent.totals.push_back(totals[c]);
   }
   for (const ListRowView& row : list->rows) {

@@ -15,7 +15,7 @@ class Window;
 struct SendToParameters;
 
 struct SentList {
-  std::vector<std::string> headings;           // of the shown columns
+  std::vector<std::string> headings;           // of the shown columns, under a group with its heading first
   std::vector<std::vector<std::string>> rows;  // each cell as shown, without outer blanks
   std::vector<std::string> totals;             // the total row; empty for none
 };

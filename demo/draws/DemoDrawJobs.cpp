@@ -8,7 +8,10 @@
 // is not. Its cover sheet: contract 125,000.00 + 10,000.00 = 135,000.00,
 // completed and stored 72,500.00, retainage 7,250.00, payment due 22,950.00.
 // 102500 Maple Court Townhomes awaits its first draw. 102600 Harbor Point
-// Fire Station releases the retainage of its finished work.
+// Fire Station has billed its whole contract in six applications (invoices
+// HPFS-001 to HPFS-006, demo/draws/DemoRetentionJobBillings.cpp) and holds
+// 8,000.00 of retainage on its lines: its application 7 is the retention
+// billing a clerk starts with "&Bill Retainage".
 #include <cstdlib>
 #include <string>
 
@@ -36,12 +39,13 @@ struct DrawJob {
   const char* contract;
   const char* billed;
   const char* address;
+  const char* invoicePrefix;
 };
 
 const DrawJob jobs[] = {
-    {301, "102400", "Willowbrook Clinic", "4", "135000.00", "47000.00", "410 Willowbrook Dr"},
-    {302, "102500", "Maple Court Townhomes", "0", "88000.00", "0.00", "77 Maple Ct"},
-    {303, "102600", "Harbor Point Fire Station", "7", "80000.00", "80000.00", "2 Harbor Point Rd"},
+    {301, "102400", "Willowbrook Clinic", "4", "135000.00", "47000.00", "410 Willowbrook Dr", "Draw-"},
+    {302, "102500", "Maple Court Townhomes", "0", "88000.00", "0.00", "77 Maple Ct", "Draw-"},
+    {303, "102600", "Harbor Point Fire Station", "7", "80000.00", "80000.00", "2 Harbor Point Rd", "HPFS-"},
 };
 
 struct DrawLine {
@@ -72,8 +76,8 @@ const DrawLine lines[] = {
     {"102400", "CO-01", "CO-01", 1, "Emergency generator pad", "8000.00", "0", "4000.00", "0", "0", "400", "0", 0},
     {"102500", "01", "", 0, "Site utilities", "38000.00", "0", "0", "0", "0", "0", "0", 0},
     {"102500", "02", "", 0, "Framing and roofing", "50000.00", "0", "0", "0", "0", "0", "0", 0},
-    {"102600", "01", "", 0, "Apparatus bay", "50000.00", "50000.00", "0", "0", "5000", "-5000", "45000.00", 0},
-    {"102600", "02", "", 0, "Living quarters", "30000.00", "30000.00", "0", "0", "3000", "-3000", "27000.00", 0},
+    {"102600", "01", "", 0, "Apparatus bay", "50000.00", "50000.00", "0", "0", "5000", "0", "45000.00", 0},
+    {"102600", "02", "", 0, "Living quarters", "30000.00", "30000.00", "0", "0", "3000", "0", "27000.00", 0},
 };
 
 struct ChangeOrder {
@@ -119,7 +123,7 @@ bool makeDrawJobs(DemoContext& demo) {
     JCH.Billed = amount(j.billed);
     JCH.AppNo = j.appNo;
     JCH.DefaultAIARetainage = 10;
-    JCH.AIAInvoiceNoPrefix = "Draw-";
+    JCH.AIAInvoiceNoPrefix = j.invoicePrefix;
     JCH.AIAEndDate = DATE(3, 31, 2025);
     JCH.AIACURRENTAPPDATE = DATE(3, 31, 2025);
     JCH.Latitude = "Include";

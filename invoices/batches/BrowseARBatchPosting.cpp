@@ -1,16 +1,16 @@
 // The batch list's "&Post Tagged Batches": the checks, the company's
-// one-posting-at-a-time guard, the hand-off to the posting engine and what
-// follows a posting (InvoicePosting.h). Each press ends with its outcome in
+// one-posting-at-a-time guard, the hand-off to the posting engine
+// (PostingHandOff.h) and what follows a posting (InvoicePosting.h). Each press ends with its outcome in
 // the window's posting line and in the trace: the invoices posted and their
 // total, or why nothing was posted.
 #include <string>
 
-#include "frame/PostingAlert.h"
 #include "frame/PostingOutcomeLine.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
 #include "invoices/batches/InvoicePosting.h"
+#include "invoices/batches/PostingHandOff.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -26,7 +26,6 @@ namespace kv {
 namespace BrowseARBatchPostingInternal {
 
 constexpr BYTE InvoicePosting = 2;
-constexpr BYTE Posted = 99;
 
 bool backupWanted() {
   bool opened = !IsOpen(USERFILE);
@@ -68,30 +67,15 @@ void BrowseARBatchWindow::postTaggedBatches() {
     refusePosting(refusal->text, refusal->caption, Icon::Exclamation);
     return;
   }
-  std::string refusal;
-  PostingTask task = TakePostingTask(InvoicePostingTask, refusal);
-  if (task == PostingTask::Busy) {
-    refusePosting(refusal, "Please Wait ...", Icon::Asterisk);
-    return;
-  }
-  if (task == PostingTask::Failed) {
-    // Without NETUSER nobody can tell whether another user is posting.
-    refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
-    return;
-  }
-  RaisePostingAlert();
-  if (backupWanted()) PREPOSTBACKUP();
-  POSTTYPE = InvoicePosting;
-  POSTINGCONTROL(RollRepeatingBatches);
-  bool posted = POSTTYPE == Posted;
-  PostingOutcome outcome = LastPostingOutcome();
-  if (posted) afterPosting();
-  if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
+  PostingHandOff handOff{InvoicePostingTask, InvoicePosting, backupWanted(), "invoice", "invoices",
+                         [] { POSTINGCONTROL(RollRepeatingBatches); }, [this] { afterPosting(); }};
+  std::optional<std::string> outcome = HandOverPosting(
+      handOff, [this](const std::string& text, std::string_view caption, std::string_view icon) {
+        refusePosting(text, caption, icon);
+      });
+  if (!outcome) return;
   CONFIRMATIONNO = "LBC";
-  // Only the engine's "posted" counts as posted; the count and total are
-  // the engine's own of this posting.
-  showPostingOutcome(posted && outcome.posted ? PostedLine(outcome.documents, outcome.total, "invoice", "invoices")
-                                              : NothingPostedLine(outcome.refusal));
+  showPostingOutcome(*outcome);
 }
 
 void BrowseARBatchWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {

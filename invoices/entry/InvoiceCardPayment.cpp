@@ -85,4 +85,36 @@ void VoidInvoiceCardPayments(ULONG invoiceID, const std::string& queuedText, con
   if (queued) MESSAGE(queuedText, queuedTitle, queuedTitle.empty() ? Icon::None : Icon::Exclamation);
 }
 
+CardButtonOutcome PressInvoiceCardButton(ARINVBRecord& invoice, const Decimal& net, const CardButtonTexts& texts,
+                                         const std::function<void()>& lockForm) {
+  const BYTE processor = SYS.CREDITCARDSYSTEM;
+  if (processor != 1 && processor != 2) return CardButtonOutcome::NotOffered;
+  bool readable = true;
+  bool paid = InvoiceHasCardPayment(invoice.InvoiceID, readable);
+  if (!readable) {
+    MESSAGE(ERROR() + " Getting CSAuthB", "Card Transaction", Icon::Hand);
+    return CardButtonOutcome::NothingDone;
+  }
+  if (paid) {
+    if (MESSAGE("A card transaction has already been authorized|for this invoice. Are you sure you want to void|this "
+                "credit card transaction?",
+                "Confirm Void", Icon::Question, "&Yes|&No", 1) != 1)
+      return CardButtonOutcome::NothingDone;
+    VoidInvoiceCardPayments(invoice.InvoiceID, texts.queuedText, texts.queuedTitle);
+    return CardButtonOutcome::Voided;
+  }
+  if (net.isZero()) {
+    MESSAGE(texts.noAmount, "Unable to Process Credit Card", Icon::Asterisk);
+    return CardButtonOutcome::NothingDone;
+  }
+  if (!ChargeInvoiceByCard(invoice, net)) return CardButtonOutcome::NothingDone;
+  invoice.CheckNo = "Card";
+  lockForm();
+  REPORTFILTER = "Invoice";
+  DECIMALVARIABLE = Decimal(static_cast<long long>(invoice.InvoiceID));
+  CallProcedure("PrintCreditCardReceipt");
+  REPORTFILTER = "";
+  return CardButtonOutcome::Charged;
+}
+
 }  // namespace kv

@@ -3,6 +3,7 @@
 // company's card processor and the void of what the invoice was paid.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/dictionary/ARINVB.h"
@@ -23,5 +24,22 @@ bool ChargeInvoiceByCard(const ARINVBRecord& invoice, const Decimal& amount);
 // it; one that waits for the retry pass is told once, in `queuedText`
 // under `queuedTitle`.
 void VoidInvoiceCardPayments(ULONG invoiceID, const std::string& queuedText, const std::string& queuedTitle);
+
+// What an invoice form's card button did.
+enum class CardButtonOutcome { NotOffered, NothingDone, Voided, Charged };
+
+// The texts a form's card button tells in its own words.
+struct CardButtonTexts {
+  std::string noAmount;     // the charge refused at 0
+  std::string queuedText;   // a void left for the retry pass
+  std::string queuedTitle;
+};
+
+// The card button of an unposted invoice or billing under processor 1 or 2.
+// An invoice already paid by card offers to void its payment; otherwise `net`
+// is charged (refused at 0), the check number becomes "Card", `lockForm`
+// locks what the card paid, and the card receipt prints.
+CardButtonOutcome PressInvoiceCardButton(ARINVBRecord& invoice, const Decimal& net, const CardButtonTexts& texts,
+                                         const std::function<void()>& lockForm);
 
 }  // namespace kv

@@ -4,10 +4,8 @@
 #include "invoices/entry/InvoiceCardPayment.h"
 #include "invoices/entry/UpdateARBill.h"
 #include "platform/data/Levels.h"
-#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
-#include "platform/runtime/Procedures.h"
 #include "platform/ui/Requests.h"
 
 namespace kv {
@@ -20,43 +18,19 @@ constexpr const char* lockedByCard[] = {"?ARIB:PERCENTBILLED", "?ARIB:RETENTIONR
                                         "?ARIB:PREPAID",       "?ENTEREDCUSTOMER",    "?CALLLOOKUP",
                                         "?LOCALCUSTOMERNAME"};
 
+constexpr const char* VoidQueuedText =
+    "A card transaction was not successful and|will be processed automatically at a later time.";
+
 }  // namespace UpdateARBillCardInternal
 
 int UpdateARBillWindow::creditCardPressed() {
-  const BYTE processor = SYS.CREDITCARDSYSTEM;
-  if (processor != 1 && processor != 2) return Level::Benign;
-  bool readable = true;
-  bool paid = InvoiceHasCardPayment(ARIB.InvoiceID, readable);
-  if (!readable) {
-    MESSAGE(ERROR() + " Getting CSAuthB", "Card Transaction", Icon::Hand);
-    return Level::Notify;
-  }
-  if (paid) {
-    if (MESSAGE("A card transaction has already been authorized|for this invoice. Are you sure you want to void|this "
-                "credit card transaction?",
-                "Confirm Void", Icon::Question, "&Yes|&No", 1) == 1) {
-      VoidInvoiceCardPayments(ARIB.InvoiceID,
-                              "A card transaction was not successful and|will be processed automatically at a later "
-                              "time.",
-                              "");
-      unlockAfterCardVoid();
-    }
-    return Level::Notify;
-  }
-  const Decimal net = Amounts.NETINVOICEAMOUNT;
-  if (net.isZero()) {
-    MESSAGE("Please enter a billing amount first before processing credit card.", "Unable to Process Credit Card",
-            Icon::Asterisk);
-    return Level::Notify;
-  }
-  if (!ChargeInvoiceByCard(ARIB, net)) return Level::Notify;
-  ARIB.CheckNo = "Card";
-  lockForCardPayment();
-  REPORTFILTER = "Invoice";
-  DECIMALVARIABLE = Decimal(static_cast<long long>(ARIB.InvoiceID));
-  CallProcedure("PrintCreditCardReceipt");
-  REPORTFILTER = "";
-  if (Request == ChangeRecord || Request == ViewRecord) CardCharged = 1;
+  const CardButtonTexts texts{"Please enter a billing amount first before processing credit card.",
+                              UpdateARBillCardInternal::VoidQueuedText, ""};
+  CardButtonOutcome outcome =
+      PressInvoiceCardButton(ARIB, Amounts.NETINVOICEAMOUNT, texts, [this] { lockForCardPayment(); });
+  if (outcome == CardButtonOutcome::NotOffered) return Level::Benign;
+  if (outcome == CardButtonOutcome::Voided) unlockAfterCardVoid();
+  if (outcome == CardButtonOutcome::Charged && (Request == ChangeRecord || Request == ViewRecord)) CardCharged = 1;
   return Level::Notify;
 }
 
@@ -92,10 +66,7 @@ bool UpdateARBillWindow::cardAllowsClose() {
                 "transaction will be reversed.||Are you sure you want to cancel at this time?",
                 "Confirm Cancel", Icon::Question, "&Yes|&No", 2) != 1)
       return false;
-    VoidInvoiceCardPayments(ARIB.InvoiceID,
-                            "A card transaction was not successful and|will be processed automatically at a later "
-                            "time.",
-                            "");
+    VoidInvoiceCardPayments(ARIB.InvoiceID, UpdateARBillCardInternal::VoidQueuedText, "");
     return true;
   }
   POST(Event::Accepted, OkControl);

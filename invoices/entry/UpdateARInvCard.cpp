@@ -4,64 +4,27 @@
 // offers to void the payment and unlocks the invoice. Whether the invoice
 // is paid by card is whether it has an authorisation, whatever the button
 // shows.
-#include <string>
-#include <vector>
-
 #include "invoices/entry/InvoiceCardPayment.h"
 #include "invoices/entry/UpdateARInv.h"
-#include "platform/data/FileStatements.h"
-#include "platform/data/OpenedFor.h"
-#include "platform/data/Scan.h"
-#include "platform/dictionary/CSAUTHB.h"
-#include "platform/dictionary/CSHEADB.h"
-#include "platform/dictionary/SYSTEMS.h"
-#include "platform/runtime/CardGlobals.h"
-#include "platform/runtime/DateTime.h"
+#include "platform/data/Levels.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/Message.h"
-#include "platform/runtime/Procedures.h"
-#include "platform/runtime/Strings.h"
 #include "platform/ui/Requests.h"
 #include "receivables/CardCharge.h"
 
 namespace kv {
 
 int UpdateARInvWindow::creditCardPressed() {
-  const BYTE processor = SYS.CREDITCARDSYSTEM;
-  if (processor != 1 && processor != 2) return Level::Benign;
-  bool readable = true;
-  bool paid = InvoiceHasCardPayment(ARIB.InvoiceID, readable);
-  if (!readable) {
-    MESSAGE(ERROR() + " Getting CSAuthB", "Card Transaction", Icon::Hand);
-    return Level::Notify;
-  }
-  if (paid) {
-    if (MESSAGE("A card transaction has already been authorized|for this invoice. Are you sure you want to void|this "
-                "credit card transaction?",
-                "Confirm Void", Icon::Question, "&Yes|&No", 1) == 1) {
-      VoidInvoiceCardPayments(ARIB.InvoiceID,
+  const CardButtonTexts texts{"Please enter invoice detail first before processing credit card.",
                               "The transaction void was not successful |and will be processed automatically |at a "
                               "later time.",
-                              "Void Failed");
-      unlockAfterCardVoid();
-    }
-    return Level::Notify;
-  }
-  const Decimal net = CardChargeAmount(ARIB.AMOUNT, ARIB.RETENTION);
-  if (net.isZero()) {
-    MESSAGE("Please enter invoice detail first before processing credit card.", "Unable to Process Credit Card",
-            Icon::Asterisk);
-    return Level::Notify;
-  }
-  if (!ChargeInvoiceByCard(ARIB, net)) return Level::Notify;
-  ARIB.CheckNo = "Card";
-  lockForCard();
-  DISPLAY();
-  REPORTFILTER = "Invoice";
-  DECIMALVARIABLE = Decimal(static_cast<long long>(ARIB.InvoiceID));
-  CallProcedure("PrintCreditCardReceipt");
-  REPORTFILTER = "";
-  if (Request == ChangeRecord || Request == ViewRecord) CardApproved = 1;
+                              "Void Failed"};
+  CardButtonOutcome outcome = PressInvoiceCardButton(ARIB, CardChargeAmount(ARIB.AMOUNT, ARIB.RETENTION), texts, [this] {
+    lockForCard();
+    DISPLAY();
+  });
+  if (outcome == CardButtonOutcome::NotOffered) return Level::Benign;
+  if (outcome == CardButtonOutcome::Voided) unlockAfterCardVoid();
+  if (outcome == CardButtonOutcome::Charged && (Request == ChangeRecord || Request == ViewRecord)) CardApproved = 1;
   return Level::Notify;
 }
 

@@ -10,24 +10,29 @@ namespace ImportParsingInternal {
 
 constexpr char Quote = '"';
 constexpr std::string_view WrittenBreak = "\xB3\xB3";
+// The digits of a number that a whole number of 64 bits always holds.
+constexpr int MaxGatheredDigits = 18;
 
 // A quoted comma field from `at` (its opening quote): its value and the
-// place just after its closing quote.
+// place just after its closing quote. The text between quotes is taken in
+// runs, not character by character.
 std::size_t quotedCommaField(std::string_view line, std::size_t at, std::string& value) {
   std::size_t i = at + 1;
   while (i < line.size()) {
-    char c = line[i];
-    if (c == '\\' && i + 1 < line.size() && line[i + 1] == Quote) {
-      value += Quote;
-      i += 2;
-    } else if (c == Quote && i + 1 < line.size() && line[i + 1] == Quote) {
-      value += Quote;
-      i += 2;
-    } else if (c == Quote) {
-      return i + 1;
-    } else {
-      value += c;
+    std::size_t stop = i;
+    while (stop < line.size() && line[stop] != Quote && line[stop] != '\\') ++stop;
+    value.append(line.substr(i, stop - i));
+    i = stop;
+    if (i >= line.size()) break;
+    bool escaped = i + 1 < line.size() && line[i + 1] == Quote;
+    if (line[i] == '\\' && !escaped) {
+      value += '\\';
       ++i;
+    } else if (escaped) {
+      value += Quote;
+      i += 2;
+    } else {
+      return i + 1;
     }
   }
   return i;
@@ -108,44 +113,52 @@ ImportFileFormat ImportFileFormatOf(char printOrder) {
   return ImportFileFormat::Comma;
 }
 
+void SplitImportLine(std::string_view line, ImportFileFormat format, const std::vector<LayoutEntry>& entries,
+                     std::vector<ImportField>& fields) {
+  using namespace ImportParsingInternal;
+  fields.resize(entries.size());
+  std::size_t at = 0;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    ImportField& field = fields[e];
+    field.value.clear();
+    field.quoted = false;
+    if (at >= line.size()) continue;
+    if (format == ImportFileFormat::Fixed) {
+      std::string_view raw = line.substr(at, static_cast<std::size_t>(entries[e].length));
+      field.quoted = !raw.empty() && raw.front() == Quote;
+      if (field.quoted) field.value = unquoted(raw);
+      else field.value.assign(raw);
+      at += static_cast<std::size_t>(entries[e].length);
+    } else if (format == ImportFileFormat::Comma && line[at] == Quote) {
+      field.quoted = true;
+      std::size_t end = quotedCommaField(line, at, field.value);
+      // Whatever stands between the closing quote and the comma is kept.
+      std::size_t comma = line.find(',', end);
+      if (comma == std::string_view::npos) comma = line.size();
+      field.value += line.substr(end, comma - end);
+      at = comma + 1;
+    } else {
+      char delimiter = format == ImportFileFormat::Tab ? '\t' : ',';
+      std::size_t end = line.find(delimiter, at);
+      if (end == std::string_view::npos) end = line.size();
+      std::string_view raw = line.substr(at, end - at);
+      field.quoted = !raw.empty() && raw.front() == Quote;
+      if (field.quoted) field.value = unquoted(raw);
+      else field.value.assign(raw);
+      at = end + 1;
+    }
+  }
+}
+
 std::vector<ImportField> SplitImportLine(std::string_view line, ImportFileFormat format,
                                          const std::vector<LayoutEntry>& entries) {
-  using namespace ImportParsingInternal;
   std::vector<ImportField> fields;
-  std::size_t at = 0;
-  for (const LayoutEntry& entry : entries) {
-    ImportField field;
-    if (at < line.size()) {
-      if (format == ImportFileFormat::Fixed) {
-        std::string_view raw = line.substr(at, static_cast<std::size_t>(entry.length));
-        field.quoted = !raw.empty() && raw.front() == Quote;
-        field.value = field.quoted ? unquoted(raw) : std::string(raw);
-        at += static_cast<std::size_t>(entry.length);
-      } else if (format == ImportFileFormat::Comma && line[at] == Quote) {
-        field.quoted = true;
-        std::size_t end = quotedCommaField(line, at, field.value);
-        // Whatever stands between the closing quote and the comma is kept.
-        std::size_t comma = line.find(',', end);
-        if (comma == std::string_view::npos) comma = line.size();
-        field.value += line.substr(end, comma - end);
-        at = comma + 1;
-      } else {
-        char delimiter = format == ImportFileFormat::Tab ? '\t' : ',';
-        std::size_t end = line.find(delimiter, at);
-        if (end == std::string_view::npos) end = line.size();
-        std::string_view raw = line.substr(at, end - at);
-        field.quoted = !raw.empty() && raw.front() == Quote;
-        field.value = field.quoted ? unquoted(raw) : std::string(raw);
-        at = end + 1;
-      }
-    }
-    fields.push_back(std::move(field));
-  }
+  SplitImportLine(line, format, entries, fields);
   return fields;
 }
 
 std::optional<Decimal> ReadImportNumber(std::string_view text) {
-  std::string digits;
+  using namespace ImportParsingInternal;
   bool negative = false, parentheses = false, sawDigit = false, sawPoint = false;
   std::size_t i = 0;
   auto skipBlanks = [&] {
@@ -166,13 +179,20 @@ std::optional<Decimal> ReadImportNumber(std::string_view text) {
     negative = true;
     ++i;
   }
+  // The digits are gathered into a whole number as they are read, with the
+  // places after the point; a number of more digits than it holds is read
+  // from its text.
+  const std::size_t start = i;
+  long long whole = 0;
+  int digits = 0, places = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
     if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits += c;
+      if (digits < MaxGatheredDigits) whole = whole * 10 + (c - '0');
+      ++digits;
+      places += sawPoint;
       sawDigit = true;
     } else if (c == '.' && !sawPoint) {
-      digits += c;
       sawPoint = true;
     } else if (c == ',' && sawDigit && !sawPoint) {
       continue;
@@ -180,6 +200,7 @@ std::optional<Decimal> ReadImportNumber(std::string_view text) {
       break;
     }
   }
+  const std::string_view number = text.substr(start, i - start);
   skipBlanks();
   if (parentheses) {
     if (i >= text.size() || text[i] != ')') return std::nullopt;
@@ -191,7 +212,16 @@ std::optional<Decimal> ReadImportNumber(std::string_view text) {
     if (negative || parentheses || sawPoint) return std::nullopt;
     return Decimal();
   }
-  std::optional<Decimal> value = Decimal::parse(digits);
+  std::optional<Decimal> value;
+  if (digits <= MaxGatheredDigits) {
+    value = Decimal::fromScaled(whole, places);
+  } else {
+    std::string plain;
+    for (char c : number) {
+      if (c != ',') plain += c;
+    }
+    value = Decimal::parse(plain);
+  }
   if (!value) return std::nullopt;
   return negative != parentheses ? -*value : *value;
 }

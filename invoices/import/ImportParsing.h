@@ -32,6 +32,10 @@ struct ImportField {
 // layout gives empty values for the rest).
 std::vector<ImportField> SplitImportLine(std::string_view line, ImportFileFormat format,
                                          const std::vector<LayoutEntry>& entries);
+// The same into `fields`, whose values keep their room from one line to the
+// next when a file is read line by line.
+void SplitImportLine(std::string_view line, ImportFileFormat format, const std::vector<LayoutEntry>& entries,
+                     std::vector<ImportField>& fields);
 
 // A number as a file writes it: blanks, "$" and thousands commas are
 // allowed, a leading "-" or parentheses make it negative; an empty field

@@ -22,19 +22,13 @@ namespace ImportRunInternal {
 
 enum LineKind { HeaderLines = 0, DetailLines = 1, CombinedLines = 2 };
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+std::string cut(std::string_view text, std::size_t width) { return CLIP(text.substr(0, width)); }
 
-std::string cut(std::string text, std::size_t width) {
-  if (text.size() > width) text.resize(width);
-  return CLIP(text);
-}
-
-bool flag(const std::string& value) {
-  std::string v = upper(CLIP(value));
-  return !(v.empty() || v == "N" || v == "F" || v == "0");
+bool flag(std::string_view value) {
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  if (value.size() != 1) return !value.empty();
+  char c = value[0];
+  return !(c == 'N' || c == 'n' || c == 'F' || c == 'f' || c == '0');
 }
 
 // The job ID of the file, filled on the left with "0" to the company's
@@ -262,6 +256,8 @@ void ImportRun::readLines(const std::string& path, bool heading, int kind) {
   }
   const bool oneRecord = source_.fileType == 2;
   reserveRows(*lines, kind);
+  // One list of fields serves every line, its values' room kept.
+  std::vector<ImportField> fields;
   int number = 0;
   for (const std::string& line : *lines) {
     ++number;
@@ -280,7 +276,7 @@ void ImportRun::readLines(const std::string& path, bool heading, int kind) {
       }
       FieldReader read(source_.dateFormat, LayoutPart::Header, problems);
       const std::vector<LayoutEntry>& entries = source_.layout.header;
-      std::vector<ImportField> fields = SplitImportLine(text, source_.format, entries);
+      SplitImportLine(text, source_.format, entries, fields);
       for (std::size_t i = 0; i < entries.size(); ++i) readHeaderField(header, entries[i].code, fields[i], read);
       if (header.invoiceType.empty()) header.invoiceType = "T";
       if (kind == CombinedLines && header.invoiceID == 0) header.invoiceID = runningInvoice_++;
@@ -291,7 +287,7 @@ void ImportRun::readLines(const std::string& path, bool heading, int kind) {
       detail.line = number;
       FieldReader read(source_.dateFormat, LayoutPart::Detail, problems);
       const std::vector<LayoutEntry>& entries = source_.layout.detail;
-      std::vector<ImportField> fields = SplitImportLine(line, source_.format, entries);
+      SplitImportLine(line, source_.format, entries, fields);
       for (std::size_t i = 0; i < entries.size(); ++i) readDetailField(detail, entries[i].code, fields[i], read);
       if (kind == CombinedLines && detail.invoiceID == 0) detail.invoiceID = currentInvoice_;
       if (ImportHeader* header = headerOf(detail.invoiceID); header && CLIP(detail.glAccount).empty())

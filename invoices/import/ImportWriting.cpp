@@ -2,11 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "frame/CompanySetUp.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/import/ImportLookups.h"
 #include "invoices/printing/InvoicePrintRows.h"
+#include "platform/data/AddBatch.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -263,36 +265,34 @@ private:
     line.TAXABLE = taxableMark(row.lineItemTaxable, true) ? 1 : 0;
   }
 
-  // The tax share of each item line of a header whose file gives both its
-  // tax and its amount: the lines that carry a share are taxable.
-  // The details read for a header, gathered once for the run.
-  const std::vector<const ImportDetail*>& detailsOf(ULONG fileID) {
-    if (!detailsGathered_) {
-      for (const ImportDetail& detail : run_.details()) detailsByFileID_[detail.invoiceID].push_back(&detail);
-      detailsGathered_ = true;
-    }
-    static const std::vector<const ImportDetail*> none;
-    auto found = detailsByFileID_.find(fileID);
-    return found == detailsByFileID_.end() ? none : found->second;
-  }
-
-  const std::map<const ImportDetail*, Decimal>& sharesOf(ULONG fileID) {
-    auto known = shares_.find(fileID);
-    if (known != shares_.end()) return known->second;
-    std::map<const ImportDetail*, Decimal>& shares = shares_[fileID];
-    const ImportHeader* row = headerOfFileID_[fileID];
-    if (row && !row->tax.isZero() && !row->invoiceAmount.isZero()) {
-      std::vector<const ImportDetail*> items;
-      std::vector<Decimal> amounts;
-      for (const ImportDetail* detail : detailsOf(fileID)) {
-        if (detail->textFlag) continue;
-        items.push_back(detail);
-        amounts.push_back(detail->amount);
+  // The tax share of an item line of a header whose file gives both its
+  // tax and its amount: the lines that carry a share are taxable. The
+  // shares are worked out over the header's details, which its invoice
+  // holds in the order read, once for a run of its lines.
+  Decimal shareOf(const Building& building, const ImportDetail& detail) {
+    const ULONG fileID = detail.invoiceID;
+    if (sharesOf_ != &building || sharesFileID_ != fileID) {
+      sharesOf_ = &building;
+      sharesFileID_ = fileID;
+      shares_.clear();
+      auto header = headerOfFileID_.find(fileID);
+      const ImportHeader* row = header == headerOfFileID_.end() ? nullptr : header->second;
+      if (row && !row->tax.isZero() && !row->invoiceAmount.isZero()) {
+        std::vector<Decimal> amounts;
+        for (const LineSource& source : building.lines) {
+          if (!source.detail || source.detail->invoiceID != fileID || source.detail->textFlag) continue;
+          shares_.push_back({source.detail, Decimal()});
+          amounts.push_back(source.detail->amount);
+        }
+        std::vector<Decimal> spread = SpreadTaxOverLines(row->tax, amounts);
+        shares_.resize(spread.size());
+        for (std::size_t i = 0; i < spread.size(); ++i) shares_[i].second = spread[i];
       }
-      std::vector<Decimal> spread = SpreadTaxOverLines(row->tax, amounts);
-      for (std::size_t i = 0; i < spread.size(); ++i) shares[items[i]] = spread[i];
     }
-    return shares;
+    for (const auto& [line, share] : shares_) {
+      if (line == &detail) return share;
+    }
+    return Decimal();
   }
 
   void addDetailLine(const ImportDetail& detail) {
@@ -306,9 +306,7 @@ private:
       line.TEXT = detail.text;
       return;
     }
-    const std::map<const ImportDetail*, Decimal>& shares = sharesOf(detail.invoiceID);
-    auto share = shares.find(&detail);
-    Decimal tax = share == shares.end() ? Decimal() : share->second;
+    Decimal tax = shareOf(building, detail);
     line.QUANTITY = detail.quantity;
     line.UNITPRICE = detail.unitPrice;
     line.DATE = detail.date;
@@ -402,30 +400,46 @@ private:
 
   // ---- the writes ----
 
+  // The next number of the file's auto-numbered key: the first is reserved
+  // (on a cleared buffer, whose placeholder the first record then takes),
+  // the others follow it, the transaction keeping other stations out.
   template <class Number>
   Number nextNumber(File& file, Number& next, Number& field, int line) {
     if (next == 0) {
-      if (!ReserveAutoNumber(file)) throw WriteFailed{ERROR() + " Numbering " + NAME(file) + " (line " +
-                                                      std::to_string(line) + ")"};
+      CLEAR(file);
+      if (!ReserveAutoNumber(file)) throw WriteFailed{ERROR() + " Numbering " + NAME(file) + lineOf(line)};
       next = field;
     }
     return next++;
   }
 
+  static std::string lineOf(int line) { return " (line " + std::to_string(line) + ")"; }
+
+  // A write of a batch of inserts that failed, named by the line of the
+  // file whose invoice the refused record (left in the file's buffer)
+  // belongs to.
+  WriteFailed refused(const char* what, ULONG invoiceID) const {
+    int line = 0;
+    for (const Building& building : buildings_) {
+      if (building.invoice.InvoiceID == invoiceID) line = building.line;
+    }
+    return WriteFailed{ERROR() + what + lineOf(line)};
+  }
+
+  // The invoices and their lines go to the files in batches of inserts
+  // (platform/data/AddBatch.h), each record as ADD would add it.
   void store() {
+    AddBatch invoices(ARINVB), lines(ARDETB);
     ULONG nextInvoice = 0, nextLine = 0;
     for (Building& building : buildings_) {
-      const std::string where = " (line " + std::to_string(building.line) + ")";
       makeLines(building);
-      if (building.made) spreadTax(building);
       if (building.made) {
-        CLEAR(ARINVB);
-        ULONG id = nextNumber(ARINVB, nextInvoice, ARIB.InvoiceID, building.line);
-        building.invoice.InvoiceID = id;
+        spreadTax(building);
+        building.invoice.InvoiceID = nextNumber(ARINVB, nextInvoice, ARIB.InvoiceID, building.line);
         ARIB = building.invoice;
-        ADD(ARINVB);
-        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Insert ARInvB" + where};
+        if (!invoices.add()) throw refused(" Unable to Insert ARInvB", ARIB.InvoiceID);
       } else {
+        if (!invoices.flush()) throw refused(" Unable to Insert ARInvB", ARIB.InvoiceID);
         CLEAR(ARINVB);
         ARIB.InvoiceID = building.invoice.InvoiceID;
         GET(ARINVB, ARIB.KEYINVOICEID);
@@ -433,20 +447,20 @@ private:
           ARIB = building.invoice;
           PUT(ARINVB);
         }
-        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Update ARInvB" + where};
+        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Update ARInvB" + lineOf(building.line)};
       }
       for (ARDETBRecord& line : lines_) {
-        CLEAR(ARDETB);
         ULONG id = nextNumber(ARDETB, nextLine, ARDB.DETAILID, building.line);
         line.DETAILID = id;
         line.SEQUENCENO = id;
         line.INVOICEID = building.invoice.InvoiceID;
         ARDB = line;
-        ADD(ARDETB);
-        if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Unable to Insert ARDetB" + where};
+        if (!lines.add()) throw refused(" Unable to Insert ARDetB", ARDB.INVOICEID);
       }
       if (building.made) invoiceIDs_.push_back(building.invoice.InvoiceID);
     }
+    if (!invoices.flush()) throw refused(" Unable to Insert ARInvB", ARIB.InvoiceID);
+    if (!lines.flush()) throw refused(" Unable to Insert ARDetB", ARDB.INVOICEID);
   }
 
 public:
@@ -462,9 +476,10 @@ private:
   std::vector<ARDETBRecord> lines_;
   std::map<ULONG, std::size_t> byFileID_;
   std::map<ULONG, const ImportHeader*> headerOfFileID_;
-  std::map<ULONG, std::map<const ImportDetail*, Decimal>> shares_;
-  std::map<ULONG, std::vector<const ImportDetail*>> detailsByFileID_;
-  bool detailsGathered_ = false;
+  // The tax shares of the details of one header, of one invoice.
+  const Building* sharesOf_ = nullptr;
+  ULONG sharesFileID_ = 0;
+  std::vector<std::pair<const ImportDetail*, Decimal>> shares_;
 };
 
 std::string dollars(const Decimal& amount) { return CLIP(LEFT(FORMAT(amount, "@n$-15.2"))); }

@@ -42,11 +42,17 @@ namespace BrowseUPBInternal {
 // The worksheet, the one procedure the list's change action calls.
 constexpr int Worksheet = 1;
 
-// Text colours of a row (00BBGGRR): an active open job of another billing
-// type, an inactive one, a closed one.
-constexpr long OtherJobText = 0x808080;
-constexpr long InactiveJobText = 0x008000;
-constexpr long ClosedJobText = 0x0000FF;
+// Text colours of a row (00BBGGRR), and the lighter ones it takes while it
+// is highlighted: an active open job of another billing type (gray, silver),
+// an inactive one (green, bright green), a closed one (red, light red). The
+// highlight keeps its own background.
+struct JobTextColors {
+  long text;
+  long selected;
+};
+constexpr JobTextColors OtherJobText{0x808080, 0xC0C0C0};
+constexpr JobTextColors InactiveJobText{0x008000, 0x00FF00};
+constexpr JobTextColors ClosedJobText{0x0000FF, 0x8080FF};
 
 // The sort orders: unit-price jobs by billing type, every job by job ID.
 constexpr int UnitPriceJobOrder = 1;
@@ -124,9 +130,14 @@ public:
     if (row < 1 || row > Records()) return colors;
     const std::vector<Value>& values = RowValues(row);
     const bool active = values[ActiveValue].toInt64() == 1, closed = values[ClosedValue].toInt64() == 1;
-    if (active && !closed && CLIP(values[BillingTypeValue].toString()) != "U") colors.foreground = OtherJobText;
-    else if (!active && !closed) colors.foreground = InactiveJobText;
-    else if (closed) colors.foreground = ClosedJobText;
+    const JobTextColors* text = nullptr;
+    if (active && !closed && CLIP(values[BillingTypeValue].toString()) != "U") text = &OtherJobText;
+    else if (!active && !closed) text = &InactiveJobText;
+    else if (closed) text = &ClosedJobText;
+    if (text) {
+      colors.foreground = text->text;
+      colors.selectedForeground = text->selected;
+    }
     return colors;
   }
 

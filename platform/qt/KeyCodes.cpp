@@ -9,7 +9,7 @@ namespace kv::desktop {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 22> namedKeys{{
+constexpr std::array<std::pair<int, int>, 47> namedKeys{{
     {Qt::Key_Backspace, KeyCode::Backspace}, {Qt::Key_Tab, KeyCode::Tab},
     {Qt::Key_Return, KeyCode::Enter},        {Qt::Key_Enter, KeyCode::Enter},
     {Qt::Key_Escape, KeyCode::Esc},          {Qt::Key_Space, KeyCode::Space},
@@ -21,6 +21,22 @@ constexpr std::array<std::pair<int, int>, 22> namedKeys{{
     {Qt::Key_Apostrophe, KeyCode::Quote},    {Qt::Key_QuoteDbl, KeyCode::Quote},
     {Qt::Key_Comma, 188},                    {Qt::Key_Minus, 189},
     {Qt::Key_Period, 190},                   {Qt::Key_Slash, 191},
+    // Shift pressed alone: a card reader's keystrokes tell shifted
+    // characters by it.
+    {Qt::Key_Shift, KeyCode::ShiftKey},
+    {Qt::Key_Semicolon, KeyCode::Semicolon}, {Qt::Key_Equal, KeyCode::Equals},
+    {Qt::Key_QuoteLeft, KeyCode::Grave},     {Qt::Key_BracketLeft, KeyCode::OpenBracket},
+    {Qt::Key_Backslash, KeyCode::Backslash}, {Qt::Key_BracketRight, KeyCode::CloseBracket},
+    // Qt names the shifted character; the runtime, as Windows does, the key
+    // under it with Shift (a US keyboard's).
+    {Qt::Key_Exclam, '1'},                   {Qt::Key_At, '2'},
+    {Qt::Key_NumberSign, '3'},               {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'},                  {Qt::Key_AsciiCircum, '6'},
+    {Qt::Key_Ampersand, '7'},                {Qt::Key_Asterisk, '8'},
+    {Qt::Key_ParenLeft, '9'},                {Qt::Key_ParenRight, '0'},
+    {Qt::Key_Colon, KeyCode::Semicolon},     {Qt::Key_Plus, KeyCode::Equals},
+    {Qt::Key_Less, KeyCode::Comma},          {Qt::Key_Greater, KeyCode::Period},
+    {Qt::Key_Question, KeyCode::Slash},
 }};
 
 int baseCode(int qtKey) {

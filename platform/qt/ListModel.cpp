@@ -12,7 +12,8 @@ namespace {
 
 bool sameRow(const ListRowView& a, const ListRowView& b) {
   return a.cells == b.cells && a.icons == b.icons && a.foreground == b.foreground && a.background == b.background &&
-         a.weight == b.weight;
+         a.weight == b.weight && a.selectedForeground == b.selectedForeground &&
+         a.selectedBackground == b.selectedBackground;
 }
 
 // An icon column holds the icon's file name.
@@ -109,7 +110,28 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       QColor colour = fromWindowsColor(colourAt(row.background, column));
       return colour.isValid() ? QVariant(colour) : QVariant();
     }
+    case SelectedForegroundRole: {
+      QColor colour = fromWindowsColor(colourAt(row.selectedForeground, column));
+      return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    case SelectedBackgroundRole: {
+      QColor colour = fromWindowsColor(colourAt(row.selectedBackground, column));
+      return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     default: return {};
+  }
+}
+
+void ListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (!(option->state & QStyle::State_Selected)) return;
+  // The highlight's colours stand in the palette the style draws it from,
+  // for the focused list and the one without focus alike.
+  QVariant text = index.data(ListModel::SelectedForegroundRole);
+  QVariant fill = index.data(ListModel::SelectedBackgroundRole);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    if (text.isValid()) option->palette.setColor(group, QPalette::HighlightedText, text.value<QColor>());
+    if (fill.isValid()) option->palette.setColor(group, QPalette::Highlight, fill.value<QColor>());
   }
 }
 

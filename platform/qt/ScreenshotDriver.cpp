@@ -39,7 +39,10 @@ std::string viewFingerprint(const WindowView& window) {
     for (const std::string& heading : c.headings) out << '|' << heading;
     for (const ListRowView& row : c.rows) {
       for (const std::string& cell : row.cells) out << '\t' << cell;
-      for (long colour : row.background) out << '\t' << colour;
+      for (const std::vector<long>* colours :
+           {&row.foreground, &row.background, &row.selectedForeground, &row.selectedBackground}) {
+        for (long colour : *colours) out << '\t' << colour;
+      }
     }
     out << '\n';
   }

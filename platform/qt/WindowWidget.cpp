@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/GroupedHeader.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ListModel.h"
@@ -308,8 +309,14 @@ QWidget* WindowWidget::makeWidget(const LayoutControl& c, QWidget* parent) {
     }
     case ControlType::List: {
       auto* list = new QTreeView(parent);
+      std::vector<std::string> groups;
+      for (const LayoutColumn& column : c.columns) groups.push_back(column.group);
+      auto* header = new GroupedHeader(std::move(groups), list);
+      header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      list->setHeader(header);
       auto* model = new ListModel(c.columns, list);
       list->setModel(model);
+      list->setItemDelegate(new ListDelegate(list));
       list->setRootIsDecorated(false);
       list->setItemsExpandable(false);
       list->setUniformRowHeights(true);

@@ -5,6 +5,7 @@ namespace kv {
 thread_local STRING<20> CardTranCode;
 thread_local STRING<16> CardInvoiceNo;
 thread_local STRING<200> CardSwipeData;
+thread_local STRING<200> CardTrackText;
 thread_local STRING<2> CardExpMonth;
 thread_local STRING<2> CardExpYear;
 thread_local BYTE CardQuietMode = 0;

@@ -22,6 +22,7 @@ namespace kv {
 extern thread_local STRING<20> CardTranCode;     // "Sale", "Return", "VoidSale" ...; rewritten for negative amounts
 extern thread_local STRING<16> CardInvoiceNo;    // the invoice or sale reference of the transaction
 extern thread_local STRING<200> CardSwipeData;   // the swiped text; blank when keyed
+extern thread_local STRING<200> CardTrackText;   // a whole gift-card swipe (track 2, from ";"); blank when keyed
 extern thread_local STRING<2> CardExpMonth;      // the expiry of a keyed card, two digits each
 extern thread_local STRING<2> CardExpYear;
 extern thread_local BYTE CardQuietMode;          // 1: a queued reversal is retried, most messages kept back

@@ -177,6 +177,8 @@ public:
   // far: what paging saves.
   long RowsRead() const { return rowsRead_; }
   // The colours of a cell: the green bar, in the columns the layout colours.
+  // A procedure's own may add the text colour and the colours the cell takes
+  // while its row is highlighted.
   virtual CellColors ROWCOLORS(int row, int column) const;
   // Reads the highlighted record into the buffers of the view's files.
   bool UpdateViewRecord();

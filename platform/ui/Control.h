@@ -19,11 +19,14 @@ namespace kv {
 
 class QueueBase;
 
-// The colours of one cell of a list.
+// The colours of one cell of a list, and those it takes while its row is
+// the highlighted one.
 struct CellColors {
   long foreground = -1;  // -1 the default colour
   long background = -1;
   int weight = -1;       // the font weight: 400 regular, 700 bold; -1 the list's own
+  long selectedForeground = -1;  // -1 the highlight's own text colour
+  long selectedBackground = -1;  // -1 the highlight's own colour
 };
 
 class Control {

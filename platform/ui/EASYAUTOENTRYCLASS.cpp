@@ -131,6 +131,8 @@ void EASYAUTOENTRYCLASS::INITSECTION(std::string_view section, Window& window) {
 
 void EASYAUTOENTRYCLASS::REGCONTROL(std::string_view use) { controls_.emplace_back(use); }
 
+void EASYAUTOENTRYCLASS::REMEMBER(std::string_view use, std::string_view value) { remember(section_, use, value); }
+
 bool EASYAUTOENTRYCLASS::registered(int control) const {
   const Control* c = window_ ? window_->find(control) : nullptr;
   if (!c) return false;

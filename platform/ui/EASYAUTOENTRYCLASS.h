@@ -39,6 +39,9 @@ public:
   void INITSECTION(std::string_view section, Window& window);
   void REGCONTROL(std::string_view use);
   void SETFILTER(std::string_view filter) { filter_ = std::string(filter); }
+  // Remembers a value for one of the form's fields that the user did not
+  // type there (a locator filled from the keys typed on its list).
+  void REMEMBER(std::string_view use, std::string_view value);
 
   int TakeEvent() override;
 

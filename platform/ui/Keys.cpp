@@ -16,7 +16,7 @@ struct NamedKey {
 
 // Names of the keys without modifiers. Letters and digits are their own
 // virtual-key codes ('A' 65, '0' 48) and are handled apart.
-constexpr std::array<NamedKey, 36> namedKeys{{
+constexpr std::array<NamedKey, 56> namedKeys{{
     {"MouseLeft", KeyCode::MouseLeft}, {"MouseRight", KeyCode::MouseRight}, {"MouseLeft2", KeyCode::MouseLeft2},
     {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},           {"Enter", KeyCode::Enter},
     {"Esc", KeyCode::Esc},             {"Space", KeyCode::Space},       {"PgUp", KeyCode::PgUp},
@@ -29,6 +29,27 @@ constexpr std::array<NamedKey, 36> namedKeys{{
     {"F10", KeyCode::F10},             {"F11", KeyCode::F11},           {"F12", KeyCode::F12},
     {"'", KeyCode::Quote},             {"Shift", KeyCode::ShiftKey},    {"Escape", KeyCode::Esc},
     {"Return", KeyCode::Enter},        {"PageUp", KeyCode::PgUp},       {"PageDown", KeyCode::PgDn},
+    {";", KeyCode::Semicolon},         {"=", KeyCode::Equals},          {",", KeyCode::Comma},
+    {"-", KeyCode::Minus},             {".", KeyCode::Period},          {"/", KeyCode::Slash},
+    {"`", KeyCode::Grave},             {"[", KeyCode::OpenBracket},     {"\\", KeyCode::Backslash},
+    {"]", KeyCode::CloseBracket},      {"Num0", KeyCode::Numpad0},      {"Num1", KeyCode::Numpad0 + 1},
+    {"Num2", KeyCode::Numpad0 + 2},    {"Num3", KeyCode::Numpad0 + 3},  {"Num4", KeyCode::Numpad0 + 4},
+    {"Num5", KeyCode::Numpad0 + 5},    {"Num6", KeyCode::Numpad0 + 6},  {"Num7", KeyCode::Numpad0 + 7},
+    {"Num8", KeyCode::Numpad0 + 8},    {"Num9", KeyCode::Numpad0 + 9},
+}};
+
+// The characters of the punctuation keys of a US keyboard, without and
+// with Shift.
+struct PunctuationKey {
+  int code;
+  char plain;
+  char shifted;
+};
+constexpr std::array<PunctuationKey, 11> punctuationKeys{{
+    {KeyCode::Semicolon, ';', ':'},   {KeyCode::Equals, '=', '+'},      {KeyCode::Comma, ',', '<'},
+    {KeyCode::Minus, '-', '_'},       {KeyCode::Period, '.', '>'},      {KeyCode::Slash, '/', '?'},
+    {KeyCode::Grave, '`', '~'},       {KeyCode::OpenBracket, '[', '{'}, {KeyCode::Backslash, '\\', '|'},
+    {KeyCode::CloseBracket, ']', '}'}, {KeyCode::Quote, '\'', '"'},
 }};
 
 std::optional<int> baseKey(std::string_view name) {
@@ -67,6 +88,20 @@ std::optional<int> ParseKeyName(std::string_view name) {
   auto base = baseKey(split->second);
   if (!base) return std::nullopt;
   return split->first + *base;
+}
+
+std::optional<char> KeyCharacter(int code) {
+  if (code & (KeyCode::Ctrl | KeyCode::Alt)) return std::nullopt;
+  const bool shift = (code & KeyCode::Shift) != 0;
+  const int base = code & 0xFF;
+  if (base >= 'A' && base <= 'Z') return static_cast<char>(shift ? base : base - 'A' + 'a');
+  if (base >= '0' && base <= '9') return shift ? ")!@#$%^&*("[base - '0'] : static_cast<char>(base);
+  if (base >= KeyCode::Numpad0 && base <= KeyCode::Numpad0 + 9) return static_cast<char>('0' + base - KeyCode::Numpad0);
+  if (base == KeyCode::Space) return ' ';
+  for (const PunctuationKey& key : punctuationKeys) {
+    if (key.code == base) return shift ? key.shifted : key.plain;
+  }
+  return std::nullopt;
 }
 
 std::string KeyName(int code) {

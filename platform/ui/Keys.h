@@ -48,6 +48,17 @@ constexpr int F9 = 120;
 constexpr int F10 = 121;
 constexpr int F11 = 122;
 constexpr int F12 = 123;
+constexpr int Numpad0 = 96;  // the numeric keypad's digits are 96 to 105
+constexpr int Semicolon = 186;
+constexpr int Equals = 187;
+constexpr int Comma = 188;
+constexpr int Minus = 189;
+constexpr int Period = 190;
+constexpr int Slash = 191;
+constexpr int Grave = 192;
+constexpr int OpenBracket = 219;
+constexpr int Backslash = 220;
+constexpr int CloseBracket = 221;
 constexpr int Quote = 222;  // the ' key
 
 constexpr int ShiftTab = Shift + Tab;       // 265
@@ -57,9 +68,14 @@ constexpr int CtrlQuote = Ctrl + Quote;     // 734
 constexpr int CtrlMouseLeft = Ctrl + MouseLeft;  // 513
 }  // namespace KeyCode
 
-// "F7", "Enter", "Ctrl+'", "Shift+Tab", "Alt+F4", "MouseRight", "Insert" ...
+// "F7", "Enter", "Ctrl+'", "Shift+Tab", "Alt+F4", "MouseRight", "Insert",
+// "Shift+;", "/", "Num5" ...
 // (letter case does not matter); nullopt for a name it does not know.
 std::optional<int> ParseKeyName(std::string_view name);
+// The character the key types on a US keyboard, Shift applied: Shift+5
+// gives '%', 186 ';', a keypad digit its digit; nullopt for keys that type
+// none (F2, Enter) and for Ctrl or Alt with a key.
+std::optional<char> KeyCharacter(int code);
 // The name ParseKeyName reads back: 734 gives "Ctrl+'".
 std::string KeyName(int code);
 

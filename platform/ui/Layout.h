@@ -53,6 +53,9 @@ struct LayoutColumn {
   std::string picture;      // "@s40", "@n$-15.2"
   std::string field;        // the queue field shown: "ARS:Name"
   bool colored = false;     // takes the row's colours (green bar)
+  // The heading over a run of neighbouring columns ("Estimated" over its
+  // "Quantity" and "Amount"); empty for none.
+  std::string group;
   bool icon = false;        // shows an icon before the text
   // Icons standing for the column's values (icons="~attach.ico|~checkoff.ico").
   // An entry "text=file" shows its icon when the cell reads that text; a
@@ -104,6 +107,10 @@ struct LayoutDefinition {
   std::set<std::string> attributes;
   std::optional<int> x, y, width, height;
   int timer = 0;            // hundredths of a second
+  // Windows opened at full height (OPENMAX) in a main window narrower than
+  // this one (MAINWIDTH) take the main window's width less this margin;
+  // nullopt keeps the width.
+  std::optional<int> fitMainMargin;
   std::vector<LayoutControl> controls;    // numbered controls in order, then menu items
   int line = 0;
 

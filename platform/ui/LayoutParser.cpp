@@ -1,4 +1,5 @@
 // Reads the layout files of layouts/<module>/ (the format is told in docs/layouts.md).
+#include <algorithm>
 #include <charconv>
 
 #include "platform/runtime/Cp1252.h"
@@ -286,6 +287,16 @@ std::vector<std::string> iconList(LineReader& r, const std::string& text) {
   }
 }
 
+// A group heading stands over neighbouring columns only: a group that came
+// before, with other columns since, would be drawn as two groups.
+std::string readGroup(LineReader& r, const LayoutControl& list, const std::string& group) {
+  if (TRIM(group).empty()) r.fail("group= names the heading over its columns");
+  const std::vector<LayoutColumn>& columns = list.columns;
+  bool before = std::any_of(columns.begin(), columns.end(), [&](const LayoutColumn& c) { return c.group == group; });
+  if (before && columns.back().group != group) r.fail("the columns of the group \"" + group + "\" stand side by side");
+  return group;
+}
+
 void readColumn(LineReader& r, LayoutControl& list) {
   if (list.type != ControlType::List && list.type != ControlType::DropList && list.type != ControlType::Combo &&
       list.type != ControlType::DropCombo) {
@@ -299,13 +310,14 @@ void readColumn(LineReader& r, LayoutControl& list) {
     else if (t.pair && t.name == "picture") column.picture = t.text;
     else if (t.pair && t.name == "field") column.field = t.text;
     else if (t.pair && t.name == "icons") column.icons = iconList(r, t.text);
+    else if (t.pair && t.name == "group") column.group = readGroup(r, list, t.text);
     else if (!t.pair && word == "left") column.align = 'L';
     else if (!t.pair && word == "right") column.align = 'R';
     else if (!t.pair && word == "center") column.align = 'C';
     else if (!t.pair && word == "decimal") column.align = 'D';
     else if (!t.pair && word == "colored") column.colored = true;
     else if (!t.pair && word == "icon") column.icon = true;
-    else r.fail("a column takes width=, picture=, field=, icons=, left, right, center, decimal, colored and icon");
+    else r.fail("a column takes width=, picture=, field=, icons=, group=, left, right, center, decimal, colored and icon");
   }
   if (column.field.empty()) r.fail("a column needs field=");
   list.columns.push_back(std::move(column));
@@ -410,6 +422,11 @@ private:
     else if (keyword == "type") d.typeCode = static_cast<int>(r.number("the type code"));
     else if (keyword == "timer") d.timer = static_cast<int>(r.number("the timer in hundredths of a second"));
     else if (keyword == "at") readPosition(r, r.word("x,y,width,height"), d);
+    else if (keyword == "fitmain") {
+      long margin = r.number("the margin left beside the main window");
+      if (margin < 0) r.fail("the margin beside the main window is 0 or more");
+      d.fitMainMargin = static_cast<int>(margin);
+    }
     else if (keyword == "attributes") {
       // A name=value attribute (a paper's own size) keeps its name.
       for (const Token& t : r.rest()) d.attributes.insert(LOWER(t.pair ? t.name + "=" + t.text : t.text));

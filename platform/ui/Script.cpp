@@ -1,8 +1,10 @@
 #include "platform/ui/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/runtime/Cp1252.h"
@@ -115,8 +117,46 @@ private:
 
 using Verb = ScriptStep::Verb;
 
+// "text=0x008000 selectedtext=default": the colours a row's cells must have.
+std::vector<ExpectedColor> readColors(StepReader& r, const std::string& text) {
+  using Part = ExpectedColor::Part;
+  static const std::pair<const char*, Part> parts[] = {{"text", Part::Text},
+                                                       {"background", Part::Background},
+                                                       {"selectedtext", Part::SelectedText},
+                                                       {"selectedbackground", Part::SelectedBackground}};
+  std::vector<ExpectedColor> colors;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    std::string pair = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+    if (pair.empty()) continue;
+    std::size_t equals = pair.find('=');
+    std::string name = LOWER(pair.substr(0, equals));
+    std::string value = equals == std::string::npos ? std::string() : LOWER(pair.substr(equals + 1));
+    const auto* part = std::find_if(std::begin(parts), std::end(parts), [&](const auto& p) { return name == p.first; });
+    if (equals == std::string::npos || part == std::end(parts)) {
+      r.fail("colours are written text=, background=, selectedtext= or selectedbackground=, not '" + pair + "'");
+    }
+    ExpectedColor color;
+    color.part = part->second;
+    if (value != "default") {
+      bool hex = value.starts_with("0x");
+      const char* first = value.data() + (hex ? 2 : 0);
+      const char* last = value.data() + value.size();
+      auto [stop, error] = std::from_chars(first, last, color.color, hex ? 16 : 10);
+      if (first == last || error != std::errc() || stop != last || color.color < 0) {
+        r.fail("a colour is 0xBBGGRR, a number or default, not '" + value + "'");
+      }
+    }
+    colors.push_back(color);
+  }
+  if (colors.empty()) r.fail("expect colors names at least one colour");
+  return colors;
+}
+
 void readExpect(StepReader& r, ScriptStep& step) {
-  std::string what = LOWER(r.word("what to expect (message, field, row, bold, regular, rows, hidden, visible, value, closed)"));
+  std::string what = LOWER(r.word("what to expect (message, field, row, bold, regular, colors, heading, rows, size, hidden, visible, value, closed)"));
   if (what == "message") {
     step.verb = Verb::ExpectMessage;
     step.text = r.quoted("the message text");
@@ -134,6 +174,28 @@ void readExpect(StepReader& r, ScriptStep& step) {
     step.use = r.use();
     step.number = r.number("a row number");
     step.text = what;
+  } else if (what == "colors") {
+    // expect colors ?LIST N [column C] "text=0x008000 ...".
+    step.verb = Verb::ExpectColors;
+    step.use = r.use();
+    step.number = r.number("a row number");
+    if (!r.peekQuoted()) {
+      if (LOWER(r.word("column")) != "column") r.fail("the colours follow the row, or column C");
+      step.column = r.number("a column number");
+      if (step.column < 1) r.fail("columns count from 1");
+    }
+    step.text = r.quoted("the colours");
+    step.colors = readColors(r, step.text);
+  } else if (what == "size") {
+    step.verb = Verb::ExpectSize;
+    step.width = r.number("the window's width");
+    step.height = r.number("the window's height");
+  } else if (what == "heading") {
+    step.verb = Verb::ExpectHeading;
+    step.use = r.use();
+    step.number = r.number("a column number");
+    if (step.number < 1) r.fail("columns count from 1");
+    step.text = r.quoted("the heading");
   } else if (what == "rows") {
     step.verb = Verb::ExpectRows;
     step.use = r.use();
@@ -149,7 +211,8 @@ void readExpect(StepReader& r, ScriptStep& step) {
     step.verb = Verb::ExpectClosed;
     step.number = r.number("a response number");
   } else {
-    r.fail("expect what? '" + what + "' is not message, field, row, rows, hidden, visible, value or closed");
+    r.fail("expect what? '" + what +
+           "' is not message, field, row, bold, regular, colors, heading, rows, size, hidden, visible, value or closed");
   }
 }
 

@@ -14,6 +14,14 @@
 
 namespace kv {
 
+// One colour `expect colors` asks of a row's cells: the text, the background,
+// and the two of the highlighted row (00BBGGRR; -1 the default).
+struct ExpectedColor {
+  enum class Part { Text, Background, SelectedText, SelectedBackground };
+  Part part = Part::Text;
+  long color = -1;
+};
+
 struct ScriptStep {
   enum class Verb {
     // What the user does.
@@ -21,7 +29,8 @@ struct ScriptStep {
     // Answers to the dialogs that come.
     ExpectMessage, Answer, Popup, File, Calendar, Calculator, Spell, Clipboard, Preview,
     // Checks.
-    ExpectField, ExpectRow, ExpectRows, ExpectWeight, ExpectHidden, ExpectVisible, ExpectValue, ExpectClosed,
+    ExpectField, ExpectRow, ExpectRows, ExpectWeight, ExpectColors, ExpectHeading, ExpectSize, ExpectHidden, ExpectVisible,
+    ExpectValue, ExpectClosed,
     // Context set before the procedure starts.
     Global, Fetch,
   };
@@ -37,9 +46,10 @@ struct ScriptStep {
   std::string name;         // NAME of global and expect value; LABEL of fetch
   std::string key;          // KEY of fetch
   std::vector<std::string> values;  // the key values of fetch
-  int column = 0;           // the list column a select clicks; 0 none
+  int column = 0;           // the list column a select clicks, or the one expect colors reads; 0 none
+  std::vector<ExpectedColor> colors;  // expect colors
   int keyCode = 0;          // key
-  int width = 0;            // resize
+  int width = 0;            // resize, expect size
   int height = 0;
 
   bool isContext() const { return verb == Verb::Global || verb == Verb::Fetch; }

@@ -1,6 +1,7 @@
 #include "platform/ui/ScriptedDriver.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Strings.h"
@@ -29,6 +30,47 @@ std::string plainItem(std::string_view item) {
   std::string text = TRIM(WithoutAccelerator(item));
   if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x95) text = TRIM(text.substr(1));
   return UPPER(text);
+}
+
+// Column `column`'s heading as shown (1-based), the heading over it first:
+// "Estimated|Quantity".
+std::string headingText(const ControlView& list, int column) {
+  if (column < 1 || column > static_cast<int>(list.headings.size())) return {};
+  std::string heading = TRIM(list.headings[column - 1]);
+  if (column <= static_cast<int>(list.groups.size()) && !list.groups[column - 1].empty()) {
+    heading = TRIM(list.groups[column - 1]) + "|" + heading;
+  }
+  return heading;
+}
+
+std::string colorName(long color) {
+  if (color < 0) return "default";
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%06lX", color);
+  return text;
+}
+
+// What a row's cells (or the step's column alone) lack of the colours the
+// step asks for; empty when they have them all.
+std::string colorsMissing(const ListRowView& row, const ScriptStep& step) {
+  using Part = ExpectedColor::Part;
+  static const char* const names[] = {"text", "background", "selected text", "selected background"};
+  std::size_t first = step.column > 0 ? static_cast<std::size_t>(step.column - 1) : 0;
+  std::size_t last = step.column > 0 ? first + 1 : row.cells.size();
+  if (first >= row.cells.size()) return "has " + std::to_string(row.cells.size()) + " columns";
+  for (const ExpectedColor& wanted : step.colors) {
+    const std::vector<long>& colors = wanted.part == Part::Text           ? row.foreground
+                                      : wanted.part == Part::Background   ? row.background
+                                      : wanted.part == Part::SelectedText ? row.selectedForeground
+                                                                          : row.selectedBackground;
+    for (std::size_t column = first; column < last; ++column) {
+      long color = column < colors.size() ? colors[column] : -1;
+      if (color == wanted.color) continue;
+      return "column " + std::to_string(column + 1) + " has the " + names[static_cast<int>(wanted.part)] + " colour " +
+             colorName(color);
+    }
+  }
+  return {};
 }
 
 // A row as a script reads it: its cells as shown, joined by tabs; a cell
@@ -127,6 +169,9 @@ UserAction ScriptedDriver::nextAction(const WindowView& window, int timer) {
       case Verb::ExpectField:
       case Verb::ExpectRow:
       case Verb::ExpectWeight:
+      case Verb::ExpectColors:
+      case Verb::ExpectHeading:
+      case Verb::ExpectSize:
       case Verb::ExpectRows:
       case Verb::ExpectHidden:
       case Verb::ExpectVisible:
@@ -177,6 +222,10 @@ bool ScriptedDriver::check(const ScriptStep& step, const WindowView& window, boo
   if (step.verb == Verb::Window) {
     if (containsIgnoringCase(window.title, step.text) || containsIgnoringCase(window.label, step.text)) return true;
     failure = "the active window is " + describe(window);
+  } else if (step.verb == Verb::ExpectSize) {
+    if (window.width == step.width && window.height == step.height) return true;
+    failure = "the window " + describe(window) + " is " + std::to_string(window.width) + " by " +
+              std::to_string(window.height);
   } else {
     const ControlView* control = window.find(step.use);
     if (!control) {
@@ -191,6 +240,12 @@ bool ScriptedDriver::check(const ScriptStep& step, const WindowView& window, boo
     } else if (step.verb == Verb::ExpectRows) {
       if (static_cast<int>(control->rows.size()) == step.number) return true;
       failure = "the list has " + std::to_string(control->rows.size()) + " rows";
+    } else if (step.verb == Verb::ExpectHeading) {
+      std::string heading = headingText(*control, step.number);
+      if (containsIgnoringCase(heading, step.text)) return true;
+      failure = step.number > static_cast<int>(control->headings.size())
+                    ? "the list has " + std::to_string(control->headings.size()) + " columns"
+                    : "column " + std::to_string(step.number) + " is headed \"" + heading + "\"";
     } else if (step.number < 1 || step.number > static_cast<int>(control->rows.size())) {
       failure = "the list has " + std::to_string(control->rows.size()) + " rows";
     } else if (step.verb == Verb::ExpectWeight) {
@@ -198,6 +253,10 @@ bool ScriptedDriver::check(const ScriptStep& step, const WindowView& window, boo
       bool bold = std::any_of(weights.begin(), weights.end(), [](int w) { return w >= 700; });
       if (bold == (step.text == "bold")) return true;
       failure = "row " + std::to_string(step.number) + " is drawn " + (bold ? "bold" : "regular");
+    } else if (step.verb == Verb::ExpectColors) {
+      failure = colorsMissing(control->rows[step.number - 1], step);
+      if (failure.empty()) return true;
+      failure = "row " + std::to_string(step.number) + " " + failure;
     } else {
       std::string text = rowText(control->rows[step.number - 1]);
       if (containsIgnoringCase(text, step.text)) return true;

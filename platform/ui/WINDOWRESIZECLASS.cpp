@@ -26,6 +26,7 @@ void WINDOWRESIZECLASS::Init(Window& window, AppStrategy strategy, bool setMinSi
   minSize_ = setMinSize;
   originalWidth_ = window.width;
   originalHeight_ = window.height;
+  minWidth_ = window.width;
   original_.clear();
   for (const Control& c : window.controls()) original_[c.number()] = {c.x, c.y, c.width, c.height};
 }
@@ -46,7 +47,7 @@ void WINDOWRESIZECLASS::Resize() {
   int width = window_->width;
   int height = window_->height;
   if (minSize_) {
-    width = std::max(width, originalWidth_);
+    width = std::max(width, minWidth_);
     height = std::max(height, originalHeight_);
   }
   int dx = width - originalWidth_;

@@ -27,6 +27,10 @@ public:
 
   void Init(Window& window, AppStrategy strategy = AppStrategy::Spread, bool setMinSize = true);
   void SetStrategy(int control, Position position, Sizing sizing);
+  // The narrowest the controls are laid out for, where the window opens
+  // narrower than it was made (to fit the main window); the width it
+  // opened at otherwise.
+  void SetMinWidth(int width) { minWidth_ = width; }
   // Lays the controls out for the window's present size.
   void Resize();
   int TakeEvent() override;
@@ -46,6 +50,7 @@ private:
   bool minSize_ = true;
   int originalWidth_ = 0;
   int originalHeight_ = 0;
+  int minWidth_ = 0;
   std::map<int, Rect> original_;
   std::map<int, Strategy> strategies_;
 };

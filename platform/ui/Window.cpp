@@ -582,6 +582,7 @@ ControlView Window::viewOf(Control& c) {
   if (c.type() == ControlType::List) {
     v.headings = c.headings;
     v.columnWidths = c.columnWidths;
+    for (const LayoutColumn& column : c.layout().columns) v.groups.push_back(column.group);
     if (c.queue) {
       std::size_t columns = c.layout().columns.size();
       for (std::size_t row = 1; row <= c.queue->records(); ++row) {
@@ -596,6 +597,8 @@ ControlView Window::viewOf(Control& c) {
           r.foreground.push_back(colors.foreground);
           r.background.push_back(colors.background);
           r.weight.push_back(colors.weight);
+          r.selectedForeground.push_back(colors.selectedForeground);
+          r.selectedBackground.push_back(colors.selectedBackground);
         }
         v.rows.push_back(std::move(r));
       }

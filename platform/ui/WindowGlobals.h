@@ -19,6 +19,7 @@ extern SHORT STARTX;                   // where windows that use the common star
 extern SHORT STARTY;
 extern BYTE OPENMAX;                   // 1: windows open at the full height MAXHEIGHT
 extern SHORT MAXHEIGHT;
+extern SHORT MAINWIDTH;                // the main window's width in window units; 0 unknown
 extern BYTE PRESERVEWINDOWLOCATIONS;   // windows reopen where the user left them
 extern STRING<255> HELPNAME;           // the help file
 

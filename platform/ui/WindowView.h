@@ -14,6 +14,9 @@ struct ListRowView {
   std::vector<std::string> cells;        // each column as displayed
   std::vector<long> foreground;          // per cell; -1 the default colour
   std::vector<long> background;          // per cell; -1 the default colour
+  // Per cell, while the row is the highlighted one; -1 the highlight's own.
+  std::vector<long> selectedForeground;
+  std::vector<long> selectedBackground;
   std::vector<int> weight;               // per cell: 400 regular, 700 bold; -1 the list's own
   std::vector<std::string> icons;        // per cell: the icon file its value stands for; empty none
 };
@@ -36,6 +39,7 @@ struct ControlView {
   std::vector<std::string> choices;   // drop lists and combo boxes
   std::vector<std::string> suggestions;  // earlier entries the entry offers again
   std::vector<std::string> headings;  // list columns
+  std::vector<std::string> groups;    // list columns: the heading over each; empty none
   std::vector<int> columnWidths;      // list columns; 0 a hidden column
   std::vector<ListRowView> rows;      // list rows as displayed
   int selected = 0;         // 1-based row, item or tab; 0 none

@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "frame/PostingAlert.h"
 #include "frame/PostingOutcomeLine.h"
 #include "frame/ReadOnlyRefusal.h"
-#include "invoices/batches/InvoicePosting.h"
+#include "invoices/batches/PostingHandOff.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/USERFILE.h"
@@ -25,7 +24,6 @@ namespace kv {
 namespace BrowseARRecptPostingInternal {
 
 constexpr BYTE ReceiptPosting = 3;
-constexpr BYTE Posted = 99;
 constexpr std::string_view ReceiptPostingTask = "posting A/R Receipts";
 
 // The user's record, or nothing when it cannot be read.
@@ -72,28 +70,13 @@ void BrowseARRecptWindow::postTaggedReceipts() {
     refusePosting("No receipts have been entered for Posting.", "No Receipts", Icon::Exclamation);
     return;
   }
-  std::string refusal;
-  PostingTask task = TakePostingTask(ReceiptPostingTask, refusal);
-  if (task == PostingTask::Busy) {
-    refusePosting(refusal, "Please Wait ...", Icon::Asterisk);
-    return;
-  }
-  if (task == PostingTask::Failed) {
-    refusePosting(refusal + "|Nothing was posted.", "Posting Not Started", Icon::Hand);
-    return;
-  }
-  RaisePostingAlert();
-  if (user->BackupBeforePosting != 0) PREPOSTBACKUP();
-  POSTTYPE = ReceiptPosting;
-  POSTINGCONTROL();
-  bool posted = POSTTYPE == Posted;
-  PostingOutcome outcome = LastPostingOutcome();
-  if (posted) afterPosting();
-  if (std::optional<std::string> failed = ReleasePostingTask()) MESSAGE(*failed, "Posting", Icon::Hand);
-  // Only the engine's "posted" counts as posted; the count and total are
-  // the engine's own of this posting.
-  showPostingOutcome(posted && outcome.posted ? PostedLine(outcome.documents, outcome.total, "receipt", "receipts")
-                                              : NothingPostedLine(outcome.refusal));
+  PostingHandOff handOff{ReceiptPostingTask, ReceiptPosting, user->BackupBeforePosting != 0, "receipt", "receipts",
+                         [] { POSTINGCONTROL(); }, [this] { afterPosting(); }};
+  std::optional<std::string> outcome = HandOverPosting(
+      handOff, [this](const std::string& text, std::string_view caption, std::string_view icon) {
+        refusePosting(text, caption, icon);
+      });
+  if (outcome) showPostingOutcome(*outcome);
 }
 
 void BrowseARRecptWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {

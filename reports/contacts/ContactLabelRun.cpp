@@ -147,26 +147,12 @@ private:
   }
 
   void printLabel(const LabelValues& v) {
-    Report& r = report();
-    int across = LabelsAcross(stock_);
-    int perPage = across * LabelsDown(stock_);
-    if (printed_ > 0 && printed_ % perPage == 0) r.endPage();
-    int cell = printed_ % perPage;
     fill(v);
     std::vector<std::string> uses;
     std::vector<LabelLine> lines = cellLines(v, uses);
-    std::vector<int> tops = ClosedUpTops(lines);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      ReportControl& control = r[uses[i]];
-      control.hidden = tops[i] < 0;
-      if (tops[i] >= 0) control.y = tops[i];
-    }
+    Report& r = report();
     if (stock_.card) r["?LOC:FAX"].hidden = TRIM(v.fax).empty();
-    ReportControl& band = r["?LABEL"];
-    band.x = r.area.x + (cell % across) * stock_.cellWidth;
-    band.y = r.area.y + (cell / across) * stock_.cellHeight;
-    r.print(band.number());
-    ++printed_;
+    PrintLabelCell(r, stock_, printed_, lines, uses);
   }
 
   const LabelStock& stock_;

@@ -154,24 +154,9 @@ private:
     return lines;
   }
 
-  void placeLines(const std::vector<LabelLine>& lines, const std::vector<std::string>& uses) {
-    std::vector<int> tops = ClosedUpTops(lines);
-    Report& r = report();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      ReportControl& control = r[uses[i]];
-      control.hidden = tops[i] < 0;
-      if (tops[i] >= 0) control.y = tops[i];
-    }
-  }
-
   void printLabel(const LabelValues& v) {
     Report& r = report();
-    int across = LabelsAcross(stock_);
-    int perPage = across * LabelsDown(stock_);
-    if (printed_ > 0 && printed_ % perPage == 0) r.endPage();
-    int cell = printed_ % perPage;
     if (stock_.card) {
-      std::vector<LabelLine> lines = cardLines(v);
       lines_[0] = v.name;
       lines_[1] = v.address;
       lines_[2] = v.address2;
@@ -181,20 +166,16 @@ private:
       lines_[6] = v.email;
       lines_[7] = v.website;
       lines_[8] = v.contact;
-      placeLines(lines, {"?LINE1", "?LINE2", "?LINE3", "?LINE4", "?LOC:EMAIL", "?LOC:WEBSITE", "?LOC:CONTACT"});
       r["?LOC:FAX"].hidden = TRIM(v.fax).empty();
-    } else {
-      std::vector<LabelLine> lines = sheetLines(v);
-      for (std::size_t i = 0; i < 4; ++i) lines_[i] = i < lines.size() ? lines[i].value : "";
-      std::vector<std::string> uses{"?LINE1", "?LINE2", "?LINE3", "?LINE4"};
-      uses.resize(lines.size());
-      placeLines(lines, uses);
+      PrintLabelCell(r, stock_, printed_, cardLines(v),
+                     {"?LINE1", "?LINE2", "?LINE3", "?LINE4", "?LOC:EMAIL", "?LOC:WEBSITE", "?LOC:CONTACT"});
+      return;
     }
-    ReportControl& band = r["?LABEL"];
-    band.x = r.area.x + (cell % across) * stock_.cellWidth;
-    band.y = r.area.y + (cell / across) * stock_.cellHeight;
-    r.print(band.number());
-    ++printed_;
+    std::vector<LabelLine> lines = sheetLines(v);
+    for (std::size_t i = 0; i < 4; ++i) lines_[i] = i < lines.size() ? lines[i].value : "";
+    std::vector<std::string> uses{"?LINE1", "?LINE2", "?LINE3", "?LINE4"};
+    uses.resize(lines.size());
+    PrintLabelCell(r, stock_, printed_, lines, uses);
   }
 
   const LabelStock& stock_;
@@ -228,6 +209,25 @@ std::vector<int> ClosedUpTops(const std::vector<LabelLine>& lines) {
     tops.push_back(line.top - shift);
   }
   return tops;
+}
+
+void PrintLabelCell(Report& r, const LabelStock& stock, long& printed, const std::vector<LabelLine>& lines,
+                    const std::vector<std::string>& uses) {
+  int across = LabelsAcross(stock);
+  int perPage = across * LabelsDown(stock);
+  if (printed > 0 && printed % perPage == 0) r.endPage();
+  int cell = printed % perPage;
+  std::vector<int> tops = ClosedUpTops(lines);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ReportControl& control = r[uses[i]];
+    control.hidden = tops[i] < 0;
+    if (tops[i] >= 0) control.y = tops[i];
+  }
+  ReportControl& band = r["?LABEL"];
+  band.x = r.area.x + (cell % across) * stock.cellWidth;
+  band.y = r.area.y + (cell / across) * stock.cellHeight;
+  r.print(band.number());
+  ++printed;
 }
 
 std::string CardLine(std::string_view caption, std::string_view field, std::size_t length) {

@@ -54,6 +54,15 @@ struct LabelLine {
 // its height; -1 for a line that does not print.
 std::vector<int> ClosedUpTops(const std::vector<LabelLine>& lines);
 
+class Report;
+
+// Puts a label's lines at their closed-up tops (`uses` names each line's
+// control) and prints the label band in the stock's next cell, across the
+// sheet and then down; a full page ends before the next label. `printed`
+// counts the labels of the run.
+void PrintLabelCell(Report& report, const LabelStock& stock, long& printed, const std::vector<LabelLine>& lines,
+                    const std::vector<std::string>& uses);
+
 // A card line: "Ph: " and the phone, cut to `length`; blank when the
 // customer's field is blank.
 std::string CardLine(std::string_view caption, std::string_view field, std::size_t length);

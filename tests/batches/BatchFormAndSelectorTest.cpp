@@ -14,6 +14,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Globals.h"
 
 namespace kv {
@@ -150,12 +151,34 @@ expect value ARB:BatchID "2"
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
 }
 
-// The draws pick their batch on the same window under their own name.
+// The draws pick their batch on the same window under their own name. A
+// batch counts only its own invoices: batch 12's one is not counted for
+// batch 1 or batch 120, whose numbers sort next to it as text.
 TEST_F(BatchFormTest, TheDrawsBatchSelectorIsTheSameWindowAndCloseLeavesTheCallersBatch) {
+  addBatch(12, "JD", 0, 2);
+  addBatch(23, "ADM", 0, 3);
+  addBatch(120, "JD", 0, 4);
+  OPEN(ARINVB);
+  CLEAR(ARINVB);
+  ARIB.InvoiceID = 3;
+  GET(ARINVB, ARINVBRecord::KEYINVOICEID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  ARIB.InvoiceID = 4;
+  ARIB.BatchNo = "12";
+  ADD(ARINVB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARINVB);
   Run r = run("SelectAIABatch", 4, R"S(
 window "Select an Invoice Batch"
+expect rows ?BROWSE:1 4
 expect row ?BROWSE:1 1 "1	Trade invoices	3"
 expect bold ?BROWSE:1 1
+expect row ?BROWSE:1 2 "12	Batch 12	1"
+expect bold ?BROWSE:1 2
+expect row ?BROWSE:1 3 "23	Batch 23	0"
+expect regular ?BROWSE:1 3
+expect row ?BROWSE:1 4 "120	Batch 120	0"
+expect regular ?BROWSE:1 4
 press ?CLOSE
 expect closed 2
 )S");

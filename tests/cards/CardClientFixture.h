@@ -8,7 +8,6 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,17 +31,6 @@
 #include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
-
-// A gift-card line's stored transaction, by position: the card key's date
-// and time, the reference, the code, the invoice reference, the card and
-// the acquirer data.
-inline std::string GiftLineText(const std::string& reference, const std::string& acquirer) {
-  auto field = [](const std::string& text, std::size_t width) {
-    return text.substr(0, width) + std::string(width - std::min(width, text.size()), ' ');
-  };
-  return field("03/16/26", 8) + field("11:05:00", 8) + field(reference, 16) + field("GAUTH", 16) +
-         field("SALE-712", 16) + field("XXXXXXXXXXXX9012", 16) + field(acquirer, 40);
-}
 
 class CardClientTest : public ::testing::Test {
 protected:

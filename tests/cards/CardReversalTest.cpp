@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "platform/data/OpenedFor.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/ui/Requests.h"
 #include "tests/cards/CardClientFixture.h"
@@ -21,7 +23,8 @@ namespace kv::testing {
 namespace {
 
 struct DeviceRequest {
-  std::string code, filter, amount, reference;
+  std::string code, filter, amount, reference, cardReference;
+  int quiet = 0;
 };
 
 class CardReversal : public CardClientTest {
@@ -31,13 +34,12 @@ protected:
     // The company has moved on to another processor since.
     setCompany([] { SYS.CREDITCARDSYSTEM = 7; });
     standIn("ProcessCardTransaction", [this] {
-      device.push_back({CardTranCode.str(), REPORTFILTER.str(), Decimal(DECIMALVARIABLE).toString(2),
-                        CLIP(GLO.REFNO.view())});
-      heard.push_back(std::to_string(CardQuietMode) + " " + CLIP(GLO.ACQREFDATA.view()) + " " +
-                      CLIP(CardInvoiceNo.view()));
-      // A gift-card line's void is approved by its stored reference.
-      if (approvingReferences.count(CLIP(GLO.REFNO.view()))) return;
-      GLO.REFNO = approving.count(CSAB.RECORDID) ? "OK" + std::to_string(CSAB.RECORDID) : "";
+      const std::string reference = CLIP(GLO.REFNO.view());
+      device.push_back({CardTranCode.str(), REPORTFILTER.str(), Decimal(DECIMALVARIABLE).toString(2), reference,
+                        CLIP(CardInvoiceNo.view()), CardQuietMode});
+      GLO.REFNO = approving.count(CSAB.RECORDID) ? "OK" + std::to_string(CSAB.RECORDID)
+                  : approvingGift.count(reference) ? "OK" + reference
+                                                   : "";
       GLO.AuthCode = "V-CODE";
     });
   }
@@ -77,10 +79,27 @@ protected:
     return found;
   }
 
+  // A gift-card line of the sale `header` whose transaction has the
+  // processor's reference `reference`.
+  static void addGiftLine(ULONG id, ULONG header, const char* item, const char* amount, const std::string& reference) {
+    GiftCardTransaction t;
+    t.refNo = reference;
+    t.authCode = "GA" + std::to_string(id);
+    t.cardReference = std::to_string(id) + "05";
+    t.card = "6006491234567890";
+    t.acquirerData = "ACQ" + std::to_string(id);
+    CLEAR(CSDETB);
+    CSDB.DETAILID = id;
+    CSDB.HeaderID = header;
+    CSDB.ItemID = item;
+    CSDB.AMOUNT = *Decimal::parse(amount);
+    CSDB.TEXT = GiftCardLineText(t, 0, 0, true);
+    add(CSDETB);
+  }
+
   std::vector<DeviceRequest> device;
-  std::vector<std::string> heard;  // quiet mode, acquirer data and invoice reference of each request
   std::set<ULONG> approving;
-  std::set<std::string> approvingReferences;
+  std::set<std::string> approvingGift;
 };
 
 // The device client takes back what it took (rows of older versions say
@@ -211,6 +230,45 @@ TEST_F(CardReversal, VoiceAuthorisationsAreSentAndTheSaleReturnsToItsRegister) {
   }
 }
 
+// Queued gift-card lines go quietly to the company's gift-card processor,
+// a refund line too; under a company without gift-card processing they
+// stay. A line the processor refuses keeps the holder, which goes with the
+// pass that empties it.
+TEST_F(CardReversal, QueuedGiftCardLinesAreSentAndTheHolderGoesOnceEmpty) {
+  addSale(700, VoidQueueRegister);
+  addGiftLine(81, 700, GiftIssueItem, "25.00", "G81");
+  addGiftLine(82, 700, GiftReloadItem, "10.00", "G82");
+  addGiftLine(83, 700, GiftRefundItem, "-5.00", "G83");
+  approvingGift = {"G81", "G82", "G83"};
+  auto none = retry();
+  ASSERT_EQ(none.result.status, 0) << none.result.failure << none.trace();
+  EXPECT_TRUE(device.empty()) << "no gift-card processor under setting 7";
+  EXPECT_EQ(linesOf(700).size(), 3u);
+
+  setCompany([] { SYS.CREDITCARDSYSTEM = 1; });
+  approvingGift = {"G81", "G83"};
+  auto first = retry();
+  ASSERT_EQ(first.result.status, 0) << first.result.failure << first.trace();
+  ASSERT_EQ(device.size(), 3u);
+  EXPECT_EQ(device[0].code, "VoidIssue");
+  EXPECT_EQ(device[0].filter, "Gift Card");
+  EXPECT_EQ(device[0].amount, "25.00");
+  EXPECT_EQ(device[0].reference, "G81");
+  EXPECT_EQ(device[0].cardReference, "8105");
+  EXPECT_EQ(device[0].quiet, 1);
+  EXPECT_EQ(device[1].code, "VoidReload");
+  EXPECT_EQ(device[2].code, "VoidSale");
+  EXPECT_EQ(device[2].amount, "-5.00");
+  EXPECT_EQ(linesOf(700), (std::vector<ULONG>{82}));
+  EXPECT_EQ(holders().size(), 1u);
+
+  approvingGift = {"G82"};
+  auto second = retry();
+  ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
+  EXPECT_TRUE(linesOf(700).empty());
+  EXPECT_TRUE(holders().empty());
+}
+
 // Two lists open at once: the second pass waits for the first one's claim
 // on a row and then finds it sent and gone, so the void goes out once.
 TEST_F(CardReversal, ARowClaimedByAnotherPassIsNotSentTwice) {
@@ -245,52 +303,6 @@ TEST_F(CardReversal, ARowClaimedByAnotherPassIsNotSentTwice) {
   EXPECT_TRUE(device.empty()) << r.trace();
   EXPECT_FALSE(row(71));
   EXPECT_TRUE(holders().empty()) << "the emptied holder goes";
-}
-
-// The holder's gift-card lines are voided through the company's device
-// client, quietly, each by its own void; one the processor refuses keeps
-// the holder; once every line went, the holder goes with its other line.
-TEST_F(CardReversal, TheHoldersGiftCardLinesAreVoidedAndTheHolderGoesWithThem) {
-  setCompany([] { SYS.CREDITCARDSYSTEM = 1; });
-  approvingReferences = {"GIFT-REF-1", "GIFT-REF-3"};
-  addSale(700, VoidQueueRegister);
-  addLine(801, 700, "**GCIssue**", "50.00", GiftLineText("GIFT-REF-1", "ACQ-ONE"));
-  addLine(802, 700, "**GCReload**", "20.00", GiftLineText("GIFT-REF-2", "ACQ-TWO"));
-  addLine(803, 700, "**GCRefund**", "-5.00", GiftLineText("GIFT-REF-3", "ACQ-THREE"));
-  addLine(804, 700, "FILTER-2020", "9.00");
-  auto first = retry();
-  ASSERT_EQ(first.result.status, 0) << first.result.failure << first.trace();
-  ASSERT_EQ(device.size(), 3u) << "the plain line is not sent" << first.trace();
-  EXPECT_EQ(device[0].code, "VoidIssue");
-  EXPECT_EQ(device[0].filter, "Gift Card");
-  EXPECT_EQ(device[0].amount, "50.00");
-  EXPECT_EQ(device[1].code, "VoidReload");
-  EXPECT_EQ(device[2].code, "VoidSale") << "a refund is voided too";
-  EXPECT_EQ(heard[0], "1 ACQ-ONE SALE-712");
-  EXPECT_EQ(linesOf(700), (std::vector<ULONG>{802, 804}));
-  EXPECT_EQ(holders().size(), 1u);
-  approvingReferences.insert("GIFT-REF-2");
-  auto second = retry();
-  ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
-  EXPECT_TRUE(linesOf(700).empty());
-  EXPECT_TRUE(holders().empty());
-}
-
-// A holder whose card row stays keeps its lines, and its voided gift-card
-// line still goes.
-TEST_F(CardReversal, AHolderWithACardRowOwedKeepsItsOtherLines) {
-  setCompany([] { SYS.CREDITCARDSYSTEM = 1; });
-  approvingReferences = {"GIFT-REF-5"};
-  addSale(700, VoidQueueRegister);
-  addAuthorisation(81, 1, "10.00", 700);
-  addLine(805, 700, "**GCIssue**", "50.00", GiftLineText("GIFT-REF-5", "ACQ-FIVE"));
-  addLine(806, 700, "FILTER-2020", "9.00");
-  auto r = retry();
-  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
-  EXPECT_EQ(device.size(), 2u);
-  EXPECT_TRUE(row(81));
-  EXPECT_EQ(linesOf(700), (std::vector<ULONG>{806}));
-  EXPECT_EQ(holders().size(), 1u);
 }
 
 }  // namespace

@@ -10,12 +10,24 @@
 #include <vector>
 
 #include "cards/CardReversal.h"
+#include "cards/GiftCardLine.h"
 #include "platform/runtime/CardGlobals.h"
-#include "platform/ui/Requests.h"
 #include "tests/cards/CardIntegratorFixture.h"
 
 namespace kv::testing {
 namespace {
+
+// The text of a gift-card line whose transaction has `reference` and
+// `acquirer` data.
+std::string giftLineText(const std::string& reference, const std::string& acquirer) {
+  GiftCardTransaction t;
+  t.refNo = reference;
+  t.authCode = "GAUTH";
+  t.cardReference = "SALE-712";
+  t.card = "****9012";
+  t.acquirerData = acquirer;
+  return GiftCardLineText(t, 0, 0, true);
+}
 
 // What the card globals held when the procedure returned.
 struct After {
@@ -176,7 +188,7 @@ TEST_F(ProcessCardTransaction2Run, ALongMaskedAccountKeepsItsLastSixteen) {
 // the line and its holder once the device server approved it.
 TEST_F(ProcessCardTransaction2Run, TheRetryPassVoidsAQueuedGiftCardLine) {
   addSale(700, VoidQueueRegister);
-  addLine(811, 700, "**GCReload**", "20.00", GiftLineText("GIFT-REF-8", "GIFT-UNIQUE-8"));
+  addLine(811, 700, "**GCReload**", "20.00", giftLineText("GIFT-REF-8", "GIFT-UNIQUE-8"));
   answers({{"GenericVoid", {{{"Result", "0"}}, approval("VOID-8")}}});
   auto declined = testsupport::RunRecorded("RetryQueuedCardTransactions", 0, "");
   ASSERT_EQ(declined.result.status, 0) << declined.result.failure << declined.trace();
@@ -193,38 +205,30 @@ TEST_F(ProcessCardTransaction2Run, TheRetryPassVoidsAQueuedGiftCardLine) {
   EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const CSHEADBRecord& s) { return s.RECORDID == 700; }));
 }
 
-// A gift-card line's transaction handed to the reversal by name (a row not
-// on file) is voided by the integrator, never as a card client's return;
-// a device server that cannot be reached leaves it not reversed.
-TEST_F(ProcessCardTransaction2Run, AGiftCardLinesReversalGoesToTheIntegrator) {
+// A register sale's gift-card line is taken back by the integrator with
+// its acquirer data; a device server that cannot be reached leaves it not
+// taken back.
+TEST_F(ProcessCardTransaction2Run, AGiftCardLineIsTakenBackByTheIntegrator) {
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 821;
+  CSDB.HeaderID = 705;
+  CSDB.ItemID = "**GCIssue**";
+  CSDB.AMOUNT = *Decimal::parse("50.00");
+  CSDB.TEXT = giftLineText("GIFT-REF-9", "GIFT-UNIQUE-9");
+  const CSDETBRecord line = CSDB;
   auto reverse = [&](const std::string& script) {
-    int response = 0;
-    auto r = runAs(
-        "ReverseUnderTest",
-        [&] {
-          CLEAR(CSAUTHB);
-          CSAB.CREDITCARDSYSTEM = 2;
-          CSAB.TRANTYPE = "PrePaid";
-          CSAB.TRANCODE = "VoidIssue";
-          CSAB.AMOUNT = *Decimal::parse("50.00");
-          CSAB.REFNO = "GIFT-REF-9";
-          CSAB.ACQREFDATA = "GIFT-UNIQUE-9";
-          GLOBALRESPONSE = RequestCancelled;
-          CallProcedure("ReverseCardAuthorization");
-          response = GLOBALRESPONSE;
-        },
-        script);
+    bool reversed = false;
+    auto r = runAs("ReverseUnderTest", [&] { reversed = ReverseGiftCardLine(line, true); }, script);
     EXPECT_EQ(r.result.status, 0) << r.result.failure << r.trace();
-    return response;
+    return reversed;
   };
   answers({{"GenericVoid", {approval("VOID-9")}}});
-  EXPECT_EQ(reverse(""), RequestCompleted);
+  EXPECT_TRUE(reverse(""));
   ASSERT_EQ(requests().size(), 1u);
   EXPECT_EQ(requests()[0]["fields"]["UniqueTransRef"], "GIFT-UNIQUE-9");
-  EXPECT_TRUE(runs().empty()) << "the card client is not asked";
+  EXPECT_EQ(requests()[0]["fields"]["AmountTotal"], "50.00");
   answers({{"GenericVoid", {{{"LoadSetup", "0"}}}}});
-  EXPECT_EQ(reverse("expect message \"(Error:0)\"\nanswer 1\n"), RequestCancelled)
-      << "a communication failure is no reversal";
+  EXPECT_FALSE(reverse("expect message \"(Error:0)\"\nanswer 1\n")) << "a communication failure takes nothing back";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
+#include "tests/reports/FileSetReportFixture.h"
 
 namespace kv::testing {
 
@@ -43,43 +43,23 @@ struct ListContact {
   std::string ud1 = "";
 };
 
-class ContactReportTest : public ReportFrameTest {
+class ContactReportTest : public FileSetReportTest {
 protected:
+  ContactReportTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &USERDEF, &CMMASTER, &CMACT, &CMGROUP, &CMGRPMEM}, today()) {}
 
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(today());
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     CLEAR(USERDEF);
     USD.File = "CMMaster";
     USD.U1 = "Territory";
     ADD(USERDEF);
   }
   void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
     GLOGroupQue.Free();
-    clock::reset();
-    ReportFrameTest::TearDown();
+    FileSetReportTest::TearDown();
   }
   static LONG today() { return DATE(6, 15, 2025); }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &USERDEF, &CMMASTER, &CMACT, &CMGROUP, &CMGRPMEM};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);
-    }
-  }
 
   void add(const ListContact& c) {
     reopen();
@@ -159,12 +139,6 @@ protected:
     ARLIMITSRecord f = format(id, "L");
     ContactListFormat(f).LabelSheet() = sheet;
     return f;
-  }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   void addUserDefinedLimit(ULONG format, ULONG field, const char* value) {
     reopen();

@@ -18,7 +18,7 @@
 #include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
+#include "tests/reports/FileSetReportFixture.h"
 
 namespace kv::testing {
 
@@ -39,37 +39,21 @@ struct ListCustomer {
   std::string region = "";  // user-defined field 3
 };
 
-class CustomerListTest : public ReportFrameTest {
+class CustomerListTest : public FileSetReportTest {
 protected:
+  CustomerListTest() : FileSetReportTest({&ARLIMITS, &LIMLIST, &USERDEF}, DATE(6, 1, 2025)) {}
+
   void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(DATE(6, 1, 2025));
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
+    FileSetReportTest::SetUp();
     CLEAR(USERDEF);
     USD.File = "ARCust";
     USD.U3 = "Region";
     ADD(USERDEF);
   }
-  void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() { return {&ARLIMITS, &LIMLIST, &USERDEF}; }
+  // The customers are the company's own file, which the report opens and
+  // closes as it runs.
   void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);
-    }
+    FileSetReportTest::reopen();
     if (!IsOpen(ARCUST)) OPEN(ARCUST);
   }
 
@@ -113,12 +97,6 @@ protected:
     f.PRINTORDER = order;
     f.ORIENTATION = "P";
     return f;
-  }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   void addListRow(ULONG format, const char* list, ULONG number, const char* text = "") {
     reopen();

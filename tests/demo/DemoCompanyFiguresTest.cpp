@@ -32,6 +32,7 @@
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/JCPHASE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/CustomerBalance.h"
@@ -314,6 +315,38 @@ TEST_F(DemoCompanyFigures, EveryProgressBillingAgreesWithItsJob) {
       faults.push_back("job " + job + ": billed " + money(j->Billed) + ", retained " + money(j->Retained) +
                        ", retention reconciled " + money(j->RetentionReconciled) + "; its invoices say " +
                        money(s.billed) + ", " + money(s.retained) + ", " + money(s.retentionSettled));
+  }
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+// A draw job billed through posted draw invoices has billed on its lines
+// what those invoices billed, and its lines hold as prior retainage what
+// the invoices still hold for a retention billing (neither received nor
+// billed again), so that releasing the lines' retainage bills exactly that.
+TEST_F(DemoCompanyFigures, EveryDrawJobsLinesHoldWhatItsPostedDrawBillingsDo) {
+  struct Sums {
+    Decimal billed, retentionHeld;
+  };
+  std::map<std::string, Sums> invoiced, drawn;
+  for (const ARINVRecord& invoice : invoices) {
+    if (invoice.AIADraw != 1 || invoice.Type == RetentionBilling) continue;
+    Sums& s = invoiced[clipped(invoice.JobID.view())];
+    s.billed += invoice.Amount;
+    s.retentionHeld += InvoiceOpenRetention(invoice);
+  }
+  for (const JCPHASERecord& line : rowsOf(JCPHASE, JCP)) {
+    Sums& s = drawn[clipped(line.JOBID.view())];
+    s.billed += line.PRIORBILLED;
+    s.retentionHeld += Decimal(line.PRIORRETAINAGE);
+  }
+  ASSERT_FALSE(invoiced.empty()) << "no posted draw billings";
+  std::vector<std::string> faults;
+  for (const auto& [job, s] : invoiced) {
+    const Sums& lines = drawn[job];
+    if (lines.billed != s.billed || lines.retentionHeld != s.retentionHeld)
+      faults.push_back("job " + job + ": its lines billed " + money(lines.billed) + " holding " +
+                       money(lines.retentionHeld) + ", its posted draw billings " + money(s.billed) + " holding " +
+                       money(s.retentionHeld));
   }
   EXPECT_TRUE(faults.empty()) << listed(faults);
 }

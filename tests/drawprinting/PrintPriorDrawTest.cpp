@@ -4,6 +4,7 @@
 // without its line's record ID is matched by phase number and keeps it.
 #include <gtest/gtest.h>
 
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCBILLDET.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "tests/drawprinting/DrawPrintFixture.h"
@@ -59,6 +60,25 @@ TEST_F(PrintPriorDrawTest, ReprintShowsWhatTheFirstPrintShowedAfterTheDrawMovedO
   expectGoldenDump("PRINTPRIORDRAW-extra-columns.txt", again);
   EXPECT_EQ(again, first);
   EXPECT_EQ(CLIP(JCH.JobID.view()), "102400");
+}
+
+// The draw was addressed to the job's second customer: the reprint names
+// that owner, as the first print did, not the job's first customer.
+TEST_F(PrintPriorDrawTest, ReprintNamesTheOwnerTheDrawWasAddressedTo) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = 241;
+  ARC.CustomerName = "Brookfield Health Authority";
+  ADD(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  changeJob([](JCHEADERRecord& job) {
+    job.CustomerID2 = 241;
+    job.AIAOwner = 2;
+  });
+  const std::string first = printWithSnapshot();
+  EXPECT_NE(first.find("Brookfield Health Authority"), std::string::npos) << first;
+  const ULONG billing = onlySnapshot();
+  moveDrawOn();
+  EXPECT_EQ(reprint(billing), first);
 }
 
 TEST_F(PrintPriorDrawTest, ScheduledValuesPrintedSinceStillReprintsTheFullApplication) {

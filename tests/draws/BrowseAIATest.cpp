@@ -17,7 +17,7 @@ expect rows ?BROWSE:1 3
 expect row ?BROWSE:1 1 "Willowbrook Clinic	Draw #4 In Progress	135,000.00	47,000.00"
 expect row ?BROWSE:1 1 "34%"
 expect row ?BROWSE:1 2 "Maple Court Townhomes	Awaiting First Draw"
-expect row ?BROWSE:1 3 "Harbor Point Fire Station	Retention Billing In Progress"
+expect row ?BROWSE:1 3 "Harbor Point Fire Station	Awaiting Draw #7"
 press ?CLOSE
 expect closed 1
 )S");

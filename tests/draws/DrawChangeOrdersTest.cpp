@@ -3,10 +3,16 @@
 // after the job's last one and is marked in the draw; No changes nothing.
 // Deferring the line takes it out again and frees its change order. The
 // job is set to show change orders as lines of their own.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <string>
 
 #include "DrawWindowsFixture.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "tests/support/OtherStation.h"
+#include "platform/dictionary/JCBILLDET.h"
 #include "platform/dictionary/JCCOH.h"
 #include "tests/support/Money.h"
 
@@ -119,6 +125,61 @@ TEST_F(DrawChangeOrdersTest, NoAddsNothing) {
   const std::size_t before = lines("102400").size();
   testsupport::RecordedRun r = addChangeOrders(2);
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(lines("102400").size(), before);
+  EXPECT_EQ(inDraw(3), 0);
+}
+
+// The change order's mark and its draw line are written together: when the
+// line cannot be written the mark is taken back, and the change order waits
+// to be added again.
+TEST_F(DrawChangeOrdersTest, ALineThatCannotBeWrittenLeavesItsChangeOrderWaiting) {
+  const std::size_t before = lines("102400").size();
+  FailNext(JCPHASE, FileOperation::Write, ErrorCode::DriverError, "10", "disk I/O error");
+  testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?CHANGEORDERS
+expect message "Do you wish to add change orders now?"
+answer 1
+expect message "Inserting JCPhase"
+answer 1
+expect field ?CHANGEORDERS "&Add Change Orders (1)"
+press ?CANCEL
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.failure.find("disk I/O error"), std::string::npos) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(lines("102400").size(), before);
+  EXPECT_EQ(inDraw(3), 0);
+}
+
+// While another station holds the files nothing is added, and the user is
+// told so.
+TEST_F(DrawChangeOrdersTest, UnderAnotherStationsLockNothingIsAddedAndItIsTold) {
+  const std::size_t before = lines("102400").size();
+  // The draw form makes its history files when the company has none.
+  CREATE(JCBILLHD);
+  CREATE(JCBILLDET);
+  ::setenv("KORVANE_LOCK_WAIT", "0.2", 1);
+  testsupport::RecordedRun r;
+  {
+    OtherStation other(folder);
+    other.lock();
+    r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
+expect message "their retainage was not brought up to date."
+answer 1
+window "Contractor Draw Request"
+select ?CURRENTTAB 2
+press ?CHANGEORDERS
+expect message "Do you wish to add change orders now?"
+answer 1
+expect message "The change orders could not be added"
+answer 1
+press ?CANCEL
+)S");
+    other.release();
+  }
+  ::unsetenv("KORVANE_LOCK_WAIT");
+  EXPECT_EQ(r.result.failure.find("script line"), std::string::npos) << r.result.failure << "\n" << r.trace();
   EXPECT_EQ(lines("102400").size(), before);
   EXPECT_EQ(inDraw(3), 0);
 }

@@ -117,6 +117,36 @@ press ?CLOSE
   EXPECT_EQ(snapshot(801).InvoiceID, 90010u);
 }
 
+// A snapshot tied to an unposted invoice that has since left the batches
+// still counts as tied: it shows in the first view without its invoice and
+// cannot take another until it is detached.
+TEST_F(DrawHistoryTest, ASnapshotWhoseUnpostedInvoiceIsGoneStaysTied) {
+  OPEN(JCBILLHD);
+  CLEAR(JCBILLHD);
+  JCBH.BILLINGID = 802;
+  GET(JCBILLHD, JCBILLHDRecord::KEYBILLINGID);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  JCBH.InvoiceID = 90099;
+  JCBH.INVOICEPOSTED = 0;
+  PUT(JCBILLHD);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(JCBILLHD);
+  testsupport::RecordedRun r = run("BrowseJCBillHd", 0, R"S(fetch JCHEADER KEYJOBID "102400"
+window "Draw History for Job 102400 - Willowbrook Clinic"
+expect rows ?LIST 2
+expect row ?LIST 1 "No associated invoice"
+check ?SHOWALL
+expect rows ?LIST 2
+select ?LIST 1
+press ?ATTACH
+expect message "This draw already has an invoice attached."
+answer 1
+press ?CLOSE
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(snapshot(802).InvoiceID, 90099u);
+}
+
 // A company that has never drawn has no history file yet: the list opens
 // empty, as other lists do, and the file is there afterwards.
 TEST_F(DrawWindowsTest, HistoryOfACompanyThatHasNeverDrawnOpensEmpty) {

@@ -2,11 +2,15 @@
 // billing: the figures move into the prior ones, the stored material chosen
 // is billed as work, the application number moves on and its history is
 // marked posted; Undo leaves the job, its lines and its history as they were.
+// And the form's other commands on the same draw: printing, "Mark 100%",
+// and the refusal to release retainage while work is billed.
 #include <cstring>
 #include <string>
 
 #include "DrawWindowsFixture.h"
 #include "draws/entry/DrawPosting.h"
+#include "platform/dictionary/JCBILLDET.h"
+#include "platform/runtime/Procedures.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -14,10 +18,14 @@ namespace {
 
 using testsupport::money;
 
-// Up to the choice of the road, as on the demo job (nothing to ask about).
-const char* const ToTheRoad = R"S(fetch JCHEADER KEYJOBID "102400"
+// The demo job's draw form.
+const std::string OpenDraw = R"S(fetch JCHEADER KEYJOBID "102400"
 window "Contractor Draw Request"
-press ?PROGRESSBILLING
+)S";
+
+// From the posting button to the stored materials of the posting without
+// billing, as on the demo job (nothing to ask about).
+const std::string PostWithoutBilling = R"S(press ?PROGRESSBILLING
 expect message "Do you wish to create this Accounts Receivable billing?"
 answer 2
 expect message "WITHOUT|CREATING AN AR BILLING"
@@ -25,12 +33,23 @@ answer 1
 window "Select Stored Materials to Transfer"
 )S";
 
+const std::string ToTheRoad = OpenDraw + PostWithoutBilling;
+
 // Every line's stored material moved, as the picker offers it.
 const char* const AllStored = R"S(press ?OK
 )S";
 
 class DrawPostingTest : public DrawWindowsTest {
 protected:
+  // Runs the draw form with each print of the application counted, not
+  // printed.
+  static testsupport::RecordedRun runCountingPrints(const std::string& script, int& printed) {
+    auto kept = ProcedureRegistry::instance().replace("PrintAIADraw", [&] { ++printed; });
+    testsupport::RecordedRun r = run("UpdateAIA", 2, script);
+    ProcedureRegistry::instance().replace("PrintAIADraw", kept);
+    return r;
+  }
+
   // The posted flag of the job's application `appNo` in its history.
   static int postedFlag(USHORT appNo) {
     for (const JCBILLHDRecord& h : applications()) {
@@ -42,7 +61,8 @@ protected:
 };
 
 TEST_F(DrawPostingTest, FinishMovesTheFiguresBillsTheChosenStoredMaterialAndAdvancesTheApplication) {
-  const DATE lastApp = job("102400").LastAppDate;
+  // Application 3 was dated at the end of February.
+  changeJob("102400", [] { JCH.LastAppDate = DATE(2, 28, 2025); });
   // 1,000.00 of line 02's 4,000.00 stored, nothing of line 03's 2,500.00.
   testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(ToTheRoad) + R"S(
 expect rows ?LIST 2
@@ -63,7 +83,8 @@ press ?CANCEL
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   JCHEADERRecord posted = job("102400");
   EXPECT_EQ(CLIP(posted.AppNo.view()), "5");
-  EXPECT_EQ(static_cast<LONG>(posted.PrevAppDate), static_cast<LONG>(lastApp));
+  EXPECT_EQ(static_cast<LONG>(posted.LastAppDate), static_cast<LONG>(DATE(3, 31, 2025)));
+  EXPECT_EQ(static_cast<LONG>(posted.PrevAppDate), static_cast<LONG>(DATE(2, 28, 2025)));
   JCPHASERecord two = line("102400", "02");
   EXPECT_EQ(Decimal(two.PRIORBILLED), money("25000.00"));
   EXPECT_EQ(Decimal(two.PRIORSTOREDMATERIALS), money("1000.00"));
@@ -82,6 +103,35 @@ press ?CANCEL
     EXPECT_EQ(Decimal(l.CURRENTRETAINAGE), Decimal()) << CLIP(l.PHASENUMBER.view());
   }
   EXPECT_EQ(postedFlag(4), 1);
+}
+
+// Printing the scheduled values alone does not limit what the posting keeps
+// of the application: its history has every line and the cover's figures.
+TEST_F(DrawPostingTest, AfterTheScheduledValuesArePrintedThePostingKeepsTheWholeApplication) {
+  int printed = 0;
+  testsupport::RecordedRun r = runCountingPrints(OpenDraw + "press ?PRINTVALUES\n" + PostWithoutBilling + AllStored + R"S(expect message "Do you wish to finish or undo this process?"
+answer 1
+expect message "The draw posting has been completed successfully"
+answer 1
+press ?CANCEL
+)S", printed);
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(printed, 1);
+  ULONG billing = 0;
+  for (const JCBILLHDRecord& h : applications()) {
+    if (CLIP(h.JOBID.view()) != "102400" || h.AppNo != 4) continue;
+    billing = h.BILLINGID;
+    EXPECT_EQ(h.BILLED, 1);
+    EXPECT_EQ(Decimal(h.CONTRACTSUMTODATE), money("135000.00"));
+    EXPECT_EQ(Decimal(h.COMPLETEDSTOREDTODATE), money("72500.00"));
+  }
+  ASSERT_NE(billing, 0u);
+  std::size_t rows = 0;
+  OPEN(JCBILLDET);
+  SET(JCBILLDET);
+  for (NEXT(JCBILLDET); ERRORCODE() == 0; NEXT(JCBILLDET)) rows += JCBD.BILLINGID == billing ? 1 : 0;
+  CLOSE(JCBILLDET);
+  EXPECT_EQ(rows, lines("102400").size());
 }
 
 TEST_F(DrawPostingTest, UndoLeavesTheJobItsLinesAndItsHistoryAsTheyWere) {
@@ -203,8 +253,10 @@ press ?CANCEL
 }
 
 // "Mark 100%" bills what is left of each scheduled value, with retainage at
-// the line's rate, and leaves a complete line alone.
+// the line's rate (a line without a rate keeps its retainage), and leaves a
+// complete line alone.
 TEST_F(DrawPostingTest, MarkingEveryLineCompleteBillsWhatIsLeftAtTheLinesRate) {
+  changeLine("102400", "02", [] { JCP.AIARETAINAGE = 0; });
   const JCPHASERecord complete = line("102400", "CO-02");
   testsupport::RecordedRun r = run("UpdateAIA", 2, R"S(fetch JCHEADER KEYJOBID "102400"
 window "Contractor Draw Request"
@@ -219,8 +271,38 @@ press ?CANCEL
   EXPECT_EQ(Decimal(three.CURRENTBILLED), money("25000.00"));
   EXPECT_EQ(Decimal(three.CURRENTRETAINAGE), money("2500.0000"));
   EXPECT_EQ(Decimal(line("102400", "01").CURRENTBILLED), money("10000.00"));
+  const JCPHASERecord two = line("102400", "02");
+  EXPECT_EQ(Decimal(two.CURRENTBILLED), money("45000.00"));
+  EXPECT_EQ(Decimal(two.CURRENTRETAINAGE), money("1300.0000"));
   const JCPHASERecord untouched = line("102400", "CO-02");
   EXPECT_EQ(std::memcmp(&untouched, &complete, sizeof complete), 0);
+}
+
+// Printing the application of the draw being prepared asks nothing; once
+// that application is posted, printing it again asks first, and No prints
+// nothing.
+TEST_F(DrawPostingTest, PrintingAPostedApplicationAsksFirst) {
+  int printed = 0;
+  testsupport::RecordedRun r = runCountingPrints(OpenDraw + "press ?PRINTAPP\npress ?CANCEL\n", printed);
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(printed, 1);
+  EXPECT_TRUE(r.of("message").empty()) << r.trace();
+  OPEN(JCBILLHD);
+  SET(JCBILLHD);
+  for (NEXT(JCBILLHD); ERRORCODE() == 0; NEXT(JCBILLHD)) {
+    if (CLIP(JCBH.JOBID.view()) != "102400" || JCBH.AppNo != 4) continue;
+    JCBH.BILLED = 1;
+    PUT(JCBILLHD);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCBILLHD);
+  r = runCountingPrints(OpenDraw + R"S(press ?PRINTAPP
+expect message "Are you sure you want to print application |number 4?"
+answer 2
+press ?CANCEL
+)S", printed);
+  EXPECT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_EQ(printed, 1);
 }
 
 // Retainage is released only when no work is billed this period.

@@ -1,7 +1,8 @@
 // The demo company's draw jobs in a folder of the test's own, for the draw
 // windows run in this process by script: 102400 "Willowbrook Clinic"
-// prepares application 4, 102500 awaits its first draw, 102600 releases its
-// retainage; 100100 is a job billed otherwise.
+// prepares application 4, 102500 awaits its first draw, 102600 has billed
+// its whole contract and holds its retainage for release; 100100 is a job
+// billed otherwise.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -95,6 +96,19 @@ protected:
     PUT(JCPHASE);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(JCPHASE);
+  }
+
+  // Changes a job on file.
+  static void changeJob(const std::string& id, const std::function<void()>& change) {
+    OPEN(JCHEADER);
+    CLEAR(JCHEADER);
+    JCH.JobID = id;
+    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    change();
+    PUT(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(JCHEADER);
   }
 
   static JCHEADERRecord job(const std::string& id) {

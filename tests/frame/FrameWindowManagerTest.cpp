@@ -24,6 +24,15 @@ window "P1$WINDOW"
   control 3 BUTTON "OK" use=?OK
   control 4 BUTTON "Cancel" use=?CANCEL
 end
+window "P2$WINDOW"
+  title "Fitted Frame Test"
+  at 0,0,604,100
+  fitmain 40
+  control 1 ENTRY "@s40" use=?LOC:Note var=STRING(40) at=4,4,160,10
+  control 2 ENTRY "@n-12.2" use=?LOC:Amount var=DECIMAL(11,2) at=4,20,60,10
+  control 3 BUTTON "OK" use=?OK at=540,80,50,14
+  control 4 BUTTON "Cancel" use=?CANCEL at=480,80,50,14
+end
 )"};
 
 class TestWindow : public FrameWindowManager {
@@ -57,18 +66,23 @@ struct Outcome {
   std::string note;
   std::string amount;
   int x = 0;
+  int width = 0, height = 0;
+  int okX = 0;  // where the OK button stands
 };
 
-Outcome runFrame(const std::string& script, int startX = 10) {
+Outcome runFrame(const std::string& script, int startX = 10, const char* label = "P1$WINDOW") {
   Outcome out;
   ProcedureInfo procedure{"FrameTest", ProcedureKind::Internal, [&] {
-                            Window w("test$frame", "P1$WINDOW");
+                            Window w("test$frame", label);
                             w.x = startX;
                             TestWindow manager(w);
                             GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
                             out.note = CLIP(w[1].variable->get().toString());
                             out.amount = w[2].variable->get().toString();
                             out.x = w.x;
+                            out.width = w.width;
+                            out.height = w.height;
+                            out.okX = w["?OK"].x;
                           }};
   Script parsed = ParseScript(script);
   ScriptedDriver driver(parsed, ReadNamedValue);
@@ -136,6 +150,34 @@ TEST(FrameWindow, F1ShowsTheWindowsHelpTopic) {
   EXPECT_NE(std::find(out.shown.begin(), out.shown.end(),
                       "{\"kind\":\"help\",\"file\":\"\",\"topic\":\"FrameTestTopic\"}"),
             out.shown.end());
+}
+
+// Under OPENMAX a window whose layout fits the main window takes the main
+// window's width less its margin when the main window is narrower than it,
+// its controls laid out for that width; any other keeps its width.
+TEST(FrameWindow, AFittedWindowTakesANarrowMainWindowsWidthLessItsMargin) {
+  struct Case {
+    BYTE openMax;
+    SHORT mainWidth;
+    const char* label;
+    int width;
+    int okX;
+  };
+  for (const Case& c : {Case{1, 500, "P2$WINDOW", 460, 411}, Case{1, 603, "P2$WINDOW", 563, 503},
+                        Case{1, 604, "P2$WINDOW", 604, 540}, Case{1, 0, "P2$WINDOW", 604, 540},
+                        Case{0, 500, "P2$WINDOW", 604, 540}, Case{1, 150, "P1$WINDOW", 200, 0}}) {
+    OPENMAX = c.openMax;
+    MAXHEIGHT = 300;
+    MAINWIDTH = c.mainWidth;
+    Outcome out = runFrame("close", 0, c.label);
+    EXPECT_EQ(out.result.status, 0) << out.result.failure;
+    EXPECT_EQ(out.width, c.width) << c.label << " in " << c.mainWidth;
+    EXPECT_EQ(out.okX, c.okX) << c.label << " in " << c.mainWidth;
+    EXPECT_EQ(out.height, c.openMax == 1 ? 300 : 100) << c.label;
+  }
+  OPENMAX = 0;
+  MAXHEIGHT = 0;
+  MAINWIDTH = 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // An import run on the demo company: reading and checking a file, then
 // writing its invoices into a batch, whole or not at all.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,9 +11,11 @@
 #include "invoices/import/ImportLookups.h"
 #include "invoices/import/ImportWriting.h"
 #include "invoices/import/InvoiceExport.h"
+#include "platform/data/Connection.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/JCCOST.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCLIMITS.h"
 #include "platform/runtime/DateTime.h"
 
@@ -107,6 +110,60 @@ TEST_F(ImportTest, OneInvoicePerCustomerGathersTheRowsAndTaxesThemByTheirCode) {
   ASSERT_TRUE(each.read());
   ASSERT_TRUE(WriteImportedInvoices(each, batch).written);
   EXPECT_EQ(invoicesOf(batch).size(), 3u);
+}
+
+// One invoice per customer gathers the rows of one number, job and tax
+// code: the invoice carries the job (a job invoice), and a row of another
+// job makes an invoice of its own.
+TEST_F(ImportTest, OneInvoicePerCustomerKeepsTheRowsOfEachJobApart) {
+  putCustomer(17, "Seventeen Builders");
+  ASSERT_EQ((OPEN(ARTCODE), ERRORCODE()), 0) << ERROR();
+  CLEAR(ARTCODE);
+  ART.TAXCODE = "VT6";
+  ART.STATEID = "VT";
+  ADD(ARTCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARTCODE);
+  OPEN(JCHEADER);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(JCHEADER);
+    OPEN(JCHEADER);
+  }
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  for (const char* id : {"000017", "000018"}) {
+    CLEAR(JCHEADER);
+    ASSERT_TRUE(ReserveAutoNumber(JCHEADER)) << ERROR();
+    JCH.JobID = id;
+    JCH.JobName = std::string("Job ") + id;
+    JCH.CustomerID = 17;
+    JCH.Active = 1;
+    ADD(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(JCHEADER);
+  ImportSource source;
+  source.fileType = 2;
+  source.format = ImportFileFormat::Tab;
+  source.creation = 0;
+  source.dateFormat = "MM/DD/YYYY";
+  source.headerFile = writeFile("job-rows.txt",
+                                "17\tA-1\t17\tVT6\t100.00\r\n17\tA-1\t17\tVT6\t100.00\r\n17\tA-1\t18\tVT6\t50.00\r\n");
+  source.layout = ReadImportLayout("C00#00J00x00a00###");
+  ImportRun run(source, conversation);
+  ASSERT_TRUE(run.read());
+  ASSERT_TRUE(run.errors().empty()) << run.errors().front().description;
+  ASSERT_TRUE(WriteImportedInvoices(run, batch).written);
+  std::vector<ARINVBRecord> invoices = invoicesOf(batch);
+  ASSERT_EQ(invoices.size(), 2u);
+  EXPECT_EQ(CLIP(invoices[0].JobID.view()), "000017");
+  EXPECT_EQ(invoices[0].TYPE, 1);
+  EXPECT_EQ(amount(invoices[0].PRETAXAMOUNT), "200.00");
+  EXPECT_EQ(amount(invoices[0].TAX1), "12.00");
+  EXPECT_EQ(amount(invoices[0].AMOUNT), "212.00");
+  EXPECT_EQ(linesOf(invoices[0].InvoiceID).size(), 2u);
+  EXPECT_EQ(CLIP(invoices[1].JobID.view()), "000018");
+  EXPECT_EQ(amount(invoices[1].AMOUNT), "53.00");
+  EXPECT_EQ(linesOf(invoices[1].InvoiceID).size(), 1u);
 }
 
 TEST_F(ImportTest, ACustomerTakenOverTheCreditLimitIsWarnedOfWithTheImportedAmount) {
@@ -208,6 +265,39 @@ TEST_F(ImportTest, AFailedWriteLeavesTheInvoicesLinesAndCounterAsTheyWere) {
   FailNextCommit(5);
   EXPECT_FALSE(WriteImportedInvoices(run, batch).written);
   EXPECT_TRUE(invoicesOf(batch).empty());
+  EXPECT_EQ(counter(), 5001u);
+}
+
+// A line the database itself refuses (here by a trigger of the test's
+// connection) is found when its batch of inserts is written, after later
+// invoices were taken: the failure names the line of its own invoice, and
+// nothing of the run stays.
+TEST_F(ImportTest, ALineTheDatabaseRefusesNamesItsInvoicesLineAndLeavesNothing) {
+  putCustomer(42, "Answer Supply");
+  setCounter(1, 5001);
+  std::string file = writeFile("refused-by-database.txt",
+                               "H,42,\"\",03/01/2024,,T,\"One\",\"\",0,0,,0,\"\",10\r\n"
+                               "D,\"\",\"x\",1,10,10,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
+                               "H,42,\"\",03/01/2024,,T,\"Two\",\"\",0,0,,0,\"\",20\r\n"
+                               "D,\"\",\"y\",1,20,20,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n"
+                               "H,42,\"\",03/01/2024,,T,\"Three\",\"\",0,0,,0,\"\",30\r\n"
+                               "D,\"\",\"z\",1,30,30,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
+  sqlite3* db = Connection::of(folder, false, nullptr)->handle();
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TEMP TRIGGER refuse_y BEFORE INSERT ON main.ARDETB WHEN NEW.Description = 'y' "
+                         "BEGIN SELECT RAISE(ABORT, 'line refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  const std::int64_t invoicesBefore = RECORDS(ARINVB), linesBefore = RECORDS(ARDETB);
+  ImportRun run(builtInSource(file), conversation);
+  ASSERT_TRUE(run.read());
+  ImportWriteResult result = WriteImportedInvoices(run, batch);
+  sqlite3_exec(db, "DROP TRIGGER temp.refuse_y", nullptr, nullptr, nullptr);
+  EXPECT_FALSE(result.written);
+  EXPECT_NE(result.failure.find("Unable to Insert ARDetB (line 3)"), std::string::npos) << result.failure;
+  EXPECT_EQ(RECORDS(ARINVB), invoicesBefore);
+  EXPECT_EQ(RECORDS(ARDETB), linesBefore);
   EXPECT_EQ(counter(), 5001u);
 }
 

@@ -4,6 +4,9 @@
 // this billing's quantities entered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "jobbilling/AutoBilling.h"
 #include "jobbilling/TimeBilling.h"
 #include "platform/data/FileStatements.h"
@@ -13,6 +16,7 @@
 #include "platform/runtime/DateTime.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordedRun.h"
 
@@ -117,6 +121,30 @@ window "Unit Price Billing Job Selection"
 press ?CLOSE
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The same from the shell: `korvane run BrowseUPB` on the demo company.
+TEST_F(DemoJobBillingTest, KorvaneRunOpensTheUnitPriceJobsWorksheet) {
+  for (File* f : File::all()) {
+    while (IsOpen(*f)) CLOSE(*f);
+  }
+  CloseIdleConnections();
+  const std::filesystem::path run = folder.string() + "-run";
+  std::filesystem::create_directories(run);
+  std::ofstream(run / "worksheet.script") << R"S(window "Unit Price Billing Job Selection"
+select ?BROWSE:1 1
+press ?CHANGE
+window "Unit Price Billing  (County Road 12 Resurfacing)"
+expect row ?LIST 1 "010"
+expect field ?TOTALCURRENTBILLED "1,037.04"
+press ?CANCEL
+press ?CLOSE
+)S";
+  testsupport::ProgramRun ran = testsupport::RunKorvane(
+      run, {"run", "BrowseUPB", "--data", folder.string(), "--today", "2025-01-15", "--script",
+            (run / "worksheet.script").string()});
+  EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
+  std::filesystem::remove_all(run);
 }
 
 }  // namespace

@@ -130,7 +130,10 @@ answer 1
 press ?CANCELBUTTON
 )S"));
   ASSERT_EQ(again.result.status, 0) << again.result.failure;
+  ASSERT_FALSE(again.messages().empty());
+  EXPECT_EQ(again.messages().back().rfind("Unit Price Billing Already Exists: ", 0), 0u) << again.messages().back();
   EXPECT_EQ(invoices().size(), 1u);
+  EXPECT_EQ(invoiceLines().size(), 2u);
   EXPECT_EQ(vouchers().size(), 1u);
   EXPECT_EQ(figures("030"), "0.00/0.00 5.00/10.00 0.00/0.00");
   EXPECT_EQ(figures("020"), "40.00/1000.00 0.00/0.00 40.00/1000.00");
@@ -145,6 +148,29 @@ press ?CANCELBUTTON
   EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
   EXPECT_EQ(figures("020"), "0.00/0.00 40.00/1000.00 0.00/0.00");
   EXPECT_EQ(figures("030"), "0.00/0.00 0.00/0.00 0.00/0.00");
+}
+
+// The clerk deletes the billing in the invoice batch list: the moved
+// figures come back as current, prior is 0 again and the voucher goes.
+TEST_F(GenerateUPBTest, DeletingTheBillingInTheBatchListGivesTheCurrentFiguresBack) {
+  ASSERT_EQ(billTheWorkedExample().result.status, 0);
+  closeForTheWindow();
+  testsupport::RecordedRun r = testsupport::RunRecorded("BrowseARBatch", 0, R"S(window "Accounts Receivable Invoices"
+expect row ?INVOICELIST 1 "Unit Price Bill"
+select ?INVOICELIST 1
+press ?DELETEINVOICE
+expect message "delete any associated unposted Accounts |Payable Subcontract Invoices"
+answer "Yes"
+expect rows ?INVOICELIST 0
+close
+)S");
+  closeForTheWindow();
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << "\n" << r.trace();
+  EXPECT_TRUE(invoices().empty());
+  EXPECT_TRUE(invoiceLines().empty());
+  EXPECT_TRUE(vouchers().empty());
+  EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
+  EXPECT_EQ(figures("020"), "0.00/0.00 40.00/1000.00 0.00/0.00");
 }
 
 // The job's unposted billing is found by the job, whichever customer it
@@ -169,15 +195,31 @@ press ?CANCELBUTTON
   EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
 }
 
+// With nothing current, or current amounts that come to 0 (a credit as
+// large as the work), the run writes nothing: no invoice naming nothing, no
+// voucher, no figure moved.
 TEST_F(GenerateUPBTest, NothingCurrentToBillWritesNothing) {
-  testsupport::RecordedRun r = run(generate(R"S(expect message "There is nothing current to bill on this job"
+  struct Case {
+    const char* quantity010;
+    const char* quantity030;  // -18.52 at 2.00 is -37.04
+    const char* figures010;
+    const char* figures030;
+  };
+  for (const Case& c : {Case{"0", "0", "0.00/0.00 0.00/0.00 0.00/0.00", "0.00/0.00 0.00/0.00 0.00/0.00"},
+                        Case{"3", "-18.52", "0.00/0.00 3.00/37.04 0.00/0.00", "0.00/0.00 -18.52/-37.04 0.00/0.00"}}) {
+    setCurrent("010", c.quantity010);
+    setCurrent("030", c.quantity030);
+    testsupport::RecordedRun r = run(generate(R"S(expect message "There is nothing current to bill on this job"
 answer 1
 press ?CANCELBUTTON
 )S"));
-  ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_TRUE(invoices().empty());
-  EXPECT_TRUE(vouchers().empty());
-  EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
+    ASSERT_EQ(r.result.status, 0) << c.quantity030 << ": " << r.result.failure;
+    EXPECT_TRUE(invoices().empty());
+    EXPECT_TRUE(invoiceLines().empty());
+    EXPECT_TRUE(vouchers().empty());
+    EXPECT_EQ(figures("010"), c.figures010);
+    EXPECT_EQ(figures("030"), c.figures030);
+  }
 }
 
 // A progress billing carries the total only; without vouchers no AP batch

@@ -1,11 +1,13 @@
-// The unit-price job list (its three boxes, the refusal of a job billed
-// otherwise, the way into the worksheet, the record count) and the AP batch
-// pick list (each batch's vouchers counted apart, "2" from "12").
+// The unit-price job list (its three boxes, the colours of its rows, the
+// refusal of a job billed otherwise, the way into the worksheet, the record
+// count) and the AP batch pick list (each batch's vouchers counted apart,
+// "2" from "12").
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "UnitPriceFixture.h"
+#include "platform/ui/WindowGlobals.h"
 
 namespace kv::testing {
 namespace {
@@ -63,6 +65,30 @@ press ?CLOSE
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// A job of another billing type is gray (silver when highlighted), an
+// inactive one green (bright green), a closed one red (light red); an
+// active open unit-price job keeps the list's colours. The highlight keeps
+// its own background; the odd rows have the green bar.
+TEST_F(UnitPriceListsTest, EachRowsColoursSayWhatKindOfJobItIs) {
+  testsupport::RecordedRun r = run("BrowseUPB", 0, R"S(global GLO:LISTBOXGREENBAR "14745568"
+window "Unit Price Billing Job Selection"
+uncheck ?UPBONLY
+check ?SHOWINACTIVE
+check ?SHOWCLOSED
+expect rows ?BROWSE:1 4
+expect row ?BROWSE:1 1 "100100"
+expect colors ?BROWSE:1 1 "text=0x808080 selectedtext=0xC0C0C0 background=14745568 selectedbackground=default"
+expect row ?BROWSE:1 2 "300100"
+expect colors ?BROWSE:1 2 "text=default selectedtext=default background=default selectedbackground=default"
+expect row ?BROWSE:1 3 "300200"
+expect colors ?BROWSE:1 3 "text=0x008000 selectedtext=0x00FF00 background=14745568"
+expect row ?BROWSE:1 4 "300300"
+expect colors ?BROWSE:1 4 "text=0x0000FF selectedtext=0x8080FF background=default"
+press ?CLOSE
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 TEST_F(UnitPriceListsTest, OnlyAUnitPriceJobOpensItsWorksheet) {
   testsupport::RecordedRun r = run("BrowseUPB", 0, R"S(window "Unit Price Billing Job Selection"
 uncheck ?UPBONLY
@@ -107,6 +133,22 @@ key 1
 expect field ?JOBLOCATOR ""
 press ?CLOSE
 )S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// At full height the list opens MAXHEIGHT high; its width stays, whatever
+// the main window's.
+TEST_F(UnitPriceListsTest, AtFullHeightTheListOpensMaxHeightHigh) {
+  testsupport::RecordedRun r = run("BrowseUPB", 0, R"S(global OPENMAX "1"
+global MAXHEIGHT "420"
+global MAINWIDTH "300"
+window "Unit Price Billing Job Selection"
+expect size 360 420
+press ?CLOSE
+)S");
+  OPENMAX = 0;
+  MAXHEIGHT = 0;
+  MAINWIDTH = 0;
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 

@@ -148,8 +148,14 @@ TEST_F(UnitPriceReportsTest, ALongStatementNumbersItsPagesAsPrinted) {
                              "p3 y8100: [5000] Page: [5750] 3"}) {
     EXPECT_NE(dump.find(footer), std::string::npos) << footer;
   }
-  // 1,234.56 + 2,500.00 + 1,000.00 + 57 × 10.00 estimated.
-  EXPECT_NE(dump.find("5,304.56"), std::string::npos);
+  // 1,234.56 + 2,500.00 + 1,000.00 + 57 × 10.00 estimated; the prior,
+  // current and to-date amounts of every page's lines, under the last page.
+  EXPECT_NE(dump.find("p3 y"), std::string::npos);
+  const std::size_t totals = dump.find("] Totals: ");
+  ASSERT_NE(totals, std::string::npos);
+  const std::size_t lineStart = dump.rfind('\n', totals) + 1;
+  EXPECT_EQ(dump.substr(lineStart, dump.find('\n', totals) - lineStart).substr(0, 3), "p3 ");
+  EXPECT_NE(dump.find("Totals: [4300] 5,304.56 [5700] 1,000.00 [7100] 537.04 [8500] 1,537.04"), std::string::npos);
 }
 
 TEST_F(UnitPriceReportsTest, TheVoucherPaysTheWorkToDateLessRetentionAndEarlierPayments) {

@@ -5,9 +5,13 @@
 // invoice, and a read-only user who may look but not write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "UnitPriceFixture.h"
+#include "platform/ui/WindowGlobals.h"
 
 namespace kv::testing {
 namespace {
@@ -25,9 +29,10 @@ protected:
     closeForTheWindow();
   }
 
-  testsupport::RecordedRun run(const std::string& script, int request = 2) {
+  // `context` sets globals before the worksheet opens.
+  testsupport::RecordedRun run(const std::string& script, int request = 2, const std::string& context = "") {
     closeForTheWindow();
-    testsupport::RecordedRun r = testsupport::RunRecorded("UpdateUPB", request, std::string(OpenJob) + script);
+    testsupport::RecordedRun r = testsupport::RunRecorded("UpdateUPB", request, context + OpenJob + script);
     closeForTheWindow();
     return r;
   }
@@ -60,6 +65,62 @@ press ?OK
   EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
   EXPECT_EQ(figures("020"), "0.00/0.00 40.00/1000.00 0.00/0.00");
   EXPECT_EQ(figures("030"), "0.00/0.00 0.00/0.00 0.00/0.00");
+}
+
+// The amounts' columns stand under the headings of their groups.
+TEST_F(UpdateUPBTest, TheColumnsStandUnderTheirGroupsHeadings) {
+  testsupport::RecordedRun r = run(R"S(expect heading ?LIST 1 "Item"
+expect heading ?LIST 2 "Description"
+expect heading ?LIST 3 "Estimated|Quantity"
+expect heading ?LIST 4 "Estimated|Amount"
+expect heading ?LIST 5 "Prior Billings|Quantity"
+expect heading ?LIST 6 "Prior Billings|Amount"
+expect heading ?LIST 7 "Current|Quantity"
+expect heading ?LIST 8 "Current|Amount"
+expect heading ?LIST 9 "Billed to Date|Quantity"
+expect heading ?LIST 10 "Billed to Date|Amount"
+expect heading ?LIST 11 "Remaining|Quantity"
+expect heading ?LIST 12 "Unit|Name"
+expect heading ?LIST 13 "Unit|Price"
+press ?CANCEL
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// Sent to a file, each amount column is named with its group.
+TEST_F(UpdateUPBTest, TheLinesSentToAFileNameEachColumnWithItsGroup) {
+  setCurrent("010", "3");
+  const std::filesystem::path file = folder / "lines.csv";
+  testsupport::RecordedRun r = run("press ?SENDTO\nwindow \"Send List Contents To\"\ntype ?LOC:FileName \"" +
+                                   file.string() + "\"\npress ?OK\nwindow \"Unit Price Billing\"\npress ?CANCEL\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::ifstream in(file);
+  std::string headings, first;
+  std::getline(in, headings);
+  std::getline(in, first);
+  EXPECT_EQ(headings, "Item,Description,Estimated Quantity,Estimated Amount,Prior Billings Quantity,Prior Billings Amount,"
+                      "Current Quantity,Current Amount,Billed to Date Quantity,Billed to Date Amount,Remaining Quantity,"
+                      "Unit Name,Unit Price\r");
+  EXPECT_EQ(first, "010,Excavation,100.00,\"1,234.56\",0.00,0.00,3.00,37.04,3.00,37.04,97.00,CY,12.35\r");
+}
+
+// At full height (OPENMAX) in a main window narrower than the worksheet,
+// the worksheet is 40 narrower than the main window; in a wider one it
+// keeps its width.
+TEST_F(UpdateUPBTest, AtFullHeightTheWorksheetFitsANarrowMainWindow) {
+  struct Case {
+    const char* mainWidth;
+    const char* size;
+  };
+  for (const Case& c : {Case{"580", "540 420"}, Case{"604", "604 420"}, Case{"1000", "604 420"}}) {
+    testsupport::RecordedRun r = run(std::string("expect size ") + c.size + "\npress ?CANCEL\n", 2,
+                                     std::string("global OPENMAX \"1\"\nglobal MAXHEIGHT \"420\"\nglobal MAINWIDTH \"") +
+                                         c.mainWidth + "\"\n");
+    EXPECT_EQ(r.result.status, 0) << c.mainWidth << ": " << r.result.failure;
+  }
+  OPENMAX = 0;
+  MAXHEIGHT = 0;
+  MAINWIDTH = 0;
 }
 
 // The list's right-click menu sends the list on as the Send To button does.
@@ -246,6 +307,43 @@ press ?CANCEL
   EXPECT_EQ(AgreementText(options().at(0), 1), DefaultFirstAgreementText());
 }
 
+// The statement and the invoice run read the job from file: a job that
+// cannot be saved is told, and neither runs.
+TEST_F(UpdateUPBTest, AJobThatCannotBeSavedStopsThePrintAndTheInvoiceRun) {
+  setCurrent("010", "3");
+  otherProgram("CREATE TRIGGER refuse BEFORE UPDATE ON JCHeader BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  testsupport::RecordedRun r = run(R"S(press ?PRINTBILLING
+expect message "Saving JCHeader"
+answer 1
+press ?PROGRESSBILLING
+expect message "Do you wish to create this |Accounts Receivable billing?"
+answer 1
+expect message "Saving JCHeader"
+answer 1
+window "Unit Price Billing"
+press ?CANCEL
+)S");
+  EXPECT_NE(r.result.status, 0) << "a failed write fails the run";
+  EXPECT_TRUE(r.of("preview").empty());
+  for (const std::string& title : r.windows()) EXPECT_EQ(title.find("Create A/R and A/P Invoices"), std::string::npos);
+  EXPECT_TRUE(all(ARINVB, ARIB).empty());
+  EXPECT_EQ(figures("010"), "0.00/0.00 3.00/37.04 0.00/0.00");
+}
+
+// The worksheet's hand-off to the line form and the invoice run belongs to
+// the thread that runs them: a worksheet on another thread starts clean.
+TEST_F(UpdateUPBTest, TheHandOffIsEachThreadsOwn) {
+  UnitPriceBillingState().EditNextLine = 1;
+  UnitPriceBillingState().CUSTOMERID = 21;
+  UnitPriceBillingState().APBATCHID = 2;
+  UnitPriceHandOff other;
+  std::thread([&] { other = UnitPriceBillingState(); }).join();
+  EXPECT_EQ(other.EditNextLine, 0);
+  EXPECT_EQ(other.CUSTOMERID, 0u);
+  EXPECT_EQ(other.APBATCHID, 0);
+  EXPECT_EQ(UnitPriceBillingState().CUSTOMERID, 21u);
+}
+
 TEST_F(UpdateUPBTest, AReadOnlyUserMayLookButNotWrite) {
   ARREADONLY = 1;
   testsupport::RecordedRun r = run(R"S(select ?LIST 1
@@ -263,11 +361,22 @@ answer 1
 press ?OK
 expect message "has read only privileges"
 answer 1
+select ?CURRENTTAB 2
+type ?JCH:AIAENDDATE "01/10/25"
+press ?PRINTBILLING
+preview close
 press ?CANCEL
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(figures("010"), "0.00/0.00 0.00/0.00 0.00/0.00");
   EXPECT_TRUE(options().empty());
+  EXPECT_EQ(r.of("preview").size(), 1u) << "the statement prints what is on file";
+  OPEN(JCHEADER);
+  CLEAR(JCHEADER);
+  JCH.JobID = "300100";
+  GET(JCHEADER, JCH.KEYJOBID);
+  EXPECT_EQ(static_cast<LONG>(JCH.AIAEndDate), 0) << "nothing saved";
+  CLOSE(JCHEADER);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/ReportDumps.h"
-#include "tests/reports/ReportFrameFixture.h"
+#include "tests/reports/FileSetReportFixture.h"
 
 namespace kv::testing {
 
@@ -65,39 +65,13 @@ struct ListedQuote {
   std::string subtotal = "0", tax = "0", total = "0";
 };
 
-class OrderListingTest : public ReportFrameTest {
+class OrderListingTest : public FileSetReportTest {
 protected:
+  OrderListingTest()
+      : FileSetReportTest({&ARLIMITS, &LIMLIST, &USERDEF, &ORHEADER, &ORDETAIL, &ORASHD, &ORSHIP, &ORQHEAD, &ORQDET,
+                           &ORQASHD, &INMASTER, &ARCUST},
+                          today()) {}
   static LONG today() { return DATE(6, 1, 2025); }
-
-  void SetUp() override {
-    ReportFrameTest::SetUp();
-    for (File* f : files()) {
-      CREATE(*f);
-      OPEN(*f);
-    }
-    clock::fixToday(today());
-    clock::fixNow(10 * 360000 + 1);
-    CompanyName = "Larchmont Supply";
-    REPORTFOOTERMESSAGE = "";
-  }
-  void TearDown() override {
-    for (File* f : files()) {
-      f->relate().Kill();
-      f->access().Kill();
-      while (IsOpen(*f)) CLOSE(*f);
-    }
-    clock::reset();
-    ReportFrameTest::TearDown();
-  }
-  static std::vector<File*> files() {
-    return {&ARLIMITS, &LIMLIST, &USERDEF, &ORHEADER, &ORDETAIL, &ORASHD, &ORSHIP,
-            &ORQHEAD,  &ORQDET,  &ORQASHD, &INMASTER, &ARCUST};
-  }
-  void reopen() {
-    for (File* f : files()) {
-      if (!IsOpen(*f)) OPEN(*f);
-    }
-  }
 
   void addOrder(const ListedOrder& o) {
     reopen();
@@ -197,12 +171,6 @@ protected:
     f.PAYSTATUSOPEN = 1;
     f.ORIENTATION = "P";
     return f;
-  }
-  void addFormat(const ARLIMITSRecord& f) {
-    reopen();
-    ARL = f;
-    ADD(ARLIMITS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   // Stores the format and runs the listing on it, as the format list does.
   int print(const char* procedure, const ARLIMITSRecord& f) {

@@ -13,6 +13,7 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/EASYAUTOENTRYCLASS.h"
 #include "pointofsale/SaleHandOver.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
@@ -96,6 +97,24 @@ press ?Cancel
 expect closed 2
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// The user IDs typed for users chosen are remembered for the locator entry,
+// the latest first; a pick that is cancelled leaves nothing.
+TEST_F(RegisterPickListsTest, SelectUserRemembersTheUserIDsTypedForAChoice) {
+  EASYAUTOENTRYCLASS library;
+  library.INITGLOBALS((folder / "EasyAutoEntry.tps").string(), 1, "");
+  library.SETSTATUS(1, 0);
+  const auto pick = [&](const std::string& keys, const char* ending) {
+    Run r = run("SelectUser", 4, "window \"Select a User\"\nfocus ?BROWSE:1\n" + keys + ending);
+    EXPECT_EQ(r.result.status, 0) << keys << ": " << r.result.failure;
+  };
+  pick("key K\n", "press ?Select\nexpect closed 1\n");
+  pick("key A\nkey D\n", "press ?Select\nexpect closed 1\n");
+  pick("key J\n", "press ?Cancel\nexpect closed 2\n");
+  pick("", "press ?Select\nexpect closed 1\n");
+  EXPECT_EQ(EASYAUTOENTRYCLASS::Remembered("SelectUser", "?USERLOCATOR"), (std::vector<std::string>{"ad", "k"}));
+  library.CLOSEWINDOW();
 }
 
 TEST_F(RegisterPickListsTest, TheReceiptPreviewShowsTheListOfItsWidth) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/data/FaultInjection.h"
@@ -23,8 +24,10 @@
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/NETUSER.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/dictionary/USERLOG.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TagQueue.h"
 #include "pointofsale/SaleHandOver.h"
@@ -554,6 +557,57 @@ expect closed 1
       << log.back();
 }
 
+// Deleting a sale takes back its gift cards too: one the processor takes
+// back goes with the sale, one it refuses leaves the sale for the holding
+// sale of register 100 and is told.
+TEST_F(RegisterTransactions, DeletingASaleTakesBackItsGiftCards) {
+  stockItem("COIL-CLEAN", "5");
+  OPEN(SYSTEMS);
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  SYS.CREDITCARDSYSTEM = 1;
+  PUT(SYSTEMS);
+  CLOSE(SYSTEMS);
+  for (const auto& [id, item, reference] : {std::tuple{16u, "**GCIssue**", "GOOD"}, std::tuple{17u, "**GCReload**", "BAD"}}) {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = id;
+    CSDB.HeaderID = 5005;
+    CSDB.ItemID = item;
+    CSDB.QUANTITY = 1;
+    CSDB.AMOUNT = money("10.00");
+    CSDB.TEXT = std::string("03/16/2611:05:00") + reference;
+    add(CSDETB);
+  }
+  StandIn reversal("ReverseCardAuthorization", [] { GLOBALRESPONSE = 1; });
+  std::vector<std::string> voids;
+  StandIn device("ProcessCardTransaction", [&] {
+    voids.push_back(CLIP(GLO.REFNO.view()) + "/" + CLIP(CardTranCode.view()));
+    if (CLIP(GLO.REFNO.view()) != "GOOD") GLO.REFNO = "";
+  });
+  Run r = list(R"(select ?REGISTERLIST 2
+select ?SALESLIST 1
+press ?DELETESALE
+answer "Yes"
+expect message "A card transaction was not successful"
+answer 1
+expect rows ?SALESLIST 0
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(voids, (std::vector<std::string>{"GOOD/VoidIssue", "BAD/VoidReload"}));
+  ULONG holder = 0;
+  for (const CSHEADBRecord& sale : unposted()) {
+    EXPECT_NE(sale.RECORDID, 5005u);
+    if (sale.BATCHID == 100) holder = sale.RECORDID;
+  }
+  ASSERT_NE(holder, 0u);
+  std::vector<ULONG> held;
+  for (const CSDETBRecord& line : linesOf(holder)) held.push_back(line.DETAILID);
+  EXPECT_EQ(held, (std::vector<ULONG>{17}));
+  EXPECT_TRUE(linesOf(5005).empty());
+}
+
 // A delete that fails half way leaves the sale, its lines and its stock.
 TEST_F(RegisterTransactions, AFailedDeleteLeavesTheSaleAndItsStock) {
   stockItem("COIL-CLEAN", "5");
@@ -734,6 +788,44 @@ expect closed 1
   EXPECT_EQ(rows[0].BATCHID, 1u);
   EXPECT_EQ(CLIP(rows[0].TRANSITUSERID.view()), "KL");
   EXPECT_EQ(CLIP(rows[0].TransitAccount.view()), "1000");
+}
+
+// Cash counted into the drawer from the transit bag through the register
+// form, confirmed by Kim Lopez with her password: the float goes up by
+// 7.75 and the register gains its drawer row.
+TEST_F(RegisterTransactions, AddingCashCountedAndConfirmedLeavesADrawerRowAndRaisesTheFloat) {
+  const Decimal before = registerOnFile(1).FLOATAMOUNT;
+  const std::string raised = (before + money("7.75")).toString();
+  Run r = run("UpdateCSBatch", 2, R"(fetch CSBATCH KEYBATCHID "1"
+window "Changing a Register"
+press ?ADDCASH
+window "Adding Money to Cash Drawer"
+expect field ?MOD:DESTINATION "Transit"
+type ?LOC:Count4 "3"
+type ?LOC:Count7 "2"
+type ?LOC:Count9 "1"
+expect field ?MOD:AMOUNT "7.75"
+type ?MOD:CONFIRMEDBY "KL"
+type ?LOC:Password "Counter-KL"
+press ?OK
+expect message "Are you sure you want to add 7.75|to the cash drawer?"
+answer 1
+window "Changing a Register"
+expect field ?CSB:FLOATAMOUNT ")" + raised + R"("
+press ?OK
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(Decimal(registerOnFile(1).FLOATAMOUNT), before + money("7.75"));
+  std::vector<CSHEADBRecord> rows;
+  for (const CSHEADBRecord& row : unposted())
+    if (row.RECORDID > 5005) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(CLIP(rows[0].BillToLine1.view()), "Cash Added to Drawer from Transit");
+  EXPECT_EQ(Decimal(rows[0].TOTAL), money("7.75"));
+  EXPECT_EQ(rows[0].BATCHID, 1u);
+  EXPECT_EQ(CLIP(rows[0].TRANSITUSERID.view()), "KL");
+  EXPECT_EQ(CLIP(rows[0].TransitDestination.view()), "Transit");
 }
 
 }  // namespace RegisterTransactionsTestInternal

@@ -9,8 +9,10 @@
 #include <atomic>
 #include <string>
 
+#include "platform/data/FaultInjection.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSBATCH.h"
+#include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/CSHEADER.h"
@@ -198,7 +200,12 @@ close
   EXPECT_EQ(registerForm.registerID.load(), 2);
 }
 
+// Any write of the posted sale or its lines would fail here and fail the
+// run: the viewer opened to change and closed with OK makes none.
 TEST_F(RegisterWindows, TheViewerShowsAPostedSaleAndWritesNothing) {
+  ClearFaults();
+  FailNext(CSHEADER, FileOperation::Write, 90, "10", "disk I/O error");
+  FailNext(CSDETAIL, FileOperation::Write, 90, "10", "disk I/O error");
   Run r = run("ViewCSHeader", 2, R"(fetch CSHEADER KEYRECORDID "1001"
 window "Viewing a Cash Register Sale"
 expect field ?CSH:RECORDID "1001"
@@ -211,6 +218,7 @@ expect row ?BROWSE:1 2 "COIL-CLEAN"
 press ?OK
 expect closed 1
 )");
+  ClearFaults();
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   CLEAR(CSHEADER);
   OPEN(CSHEADER);

@@ -14,6 +14,7 @@
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
@@ -21,12 +22,14 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
 #include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
 #include "pointofsale/SaleScreenRoutines.h"
 #include "tests/siblings/MiscWindowsSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
 namespace {
@@ -183,6 +186,19 @@ protected:
   }
 
   static std::string money(const DECIMAL<15, 2>& amount) { return Decimal(amount).toString(); }
+
+  // The next write of the item file fails as a full disk would.
+  static void failNextItemWrite() { FailNext(INMASTER, FileOperation::Write, 90, "10", "disk I/O error"); }
+
+  // The sale `id` is on file, suspended, with its one line of FILTER-2020
+  // from MAIN / A-01, which holds `committed` of the item.
+  static void expectSuspendedFilterSale(ULONG id, const char* committed) {
+    ASSERT_TRUE(readSale(id));
+    EXPECT_EQ(CSHB.Suspended, 1);
+    EXPECT_EQ(linesOf(id), 1);
+    EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), committed);
+    EXPECT_EQ(committedOfItem("FILTER-2020"), committed);
+  }
 
   std::string savedCompany;
 };
@@ -352,9 +368,9 @@ static ULONG customerNamed(const char* name) {
 }
 
 // A 7-digit entry matches the local part of a stored 10-digit phone, a
-// 10-digit one the whole; a phone nobody has opens the pick list (never a
-// made-up number); a name is matched from its start in any letter case;
-// "Cash Sale" gives the sale back to no customer.
+// 10-digit one the whole; a phone, a name or a number nobody has opens the
+// pick list (never a made-up number); a name is matched from its start in
+// any letter case; "Cash Sale" gives the sale back to no customer.
 TEST_F(SaleScreenWindow, ATypedPhoneNumberOrNameFindsTheCustomerAndNobodyOpensThePickList) {
   const ULONG abbott = customerNamed("Abbott Mechanical Contractors");
   const ULONG bayside = customerNamed("Bayside Electrical Services");
@@ -385,6 +401,10 @@ type ?LOC:EnteredCustomer "9375551234"
 expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
 type ?LOC:EnteredCustomer "5550000"
 expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "Nobody of that name"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
+type ?LOC:EnteredCustomer "65532"
+expect field ?CSHB:CUSTOMERID ")S" + a + R"S("
 type ?LOC:EnteredCustomer "bays"
 expect field ?CSHB:CUSTOMERID ")S" + b + R"S("
 expect field ?CSHB:BillToLine1 "Bayside Electrical Services"
@@ -392,7 +412,7 @@ close
 expect closed 2
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(pickList.calls, 1);  // only for the phone nobody has
+  EXPECT_EQ(pickList.calls, 3);  // only for the phone, the name and the number nobody has
   EXPECT_EQ(pickList.request, 4);
 }
 
@@ -411,11 +431,57 @@ closedown
 expect closed 1
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  ASSERT_TRUE(readSale(5000));
-  EXPECT_EQ(CSHB.Suspended, 1);
-  EXPECT_EQ(linesOf(5000), 1);
-  EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "1.0000");
+  expectSuspendedFilterSale(5000, "1.0000");
   EXPECT_EQ(holderOf(1), "");
+}
+
+// A suspension whose stock cannot be held leaves the sale on the screen
+// and not suspended; the next suspension holds the stock and keeps it.
+TEST_F(SaleScreenWindow, ASuspensionWhoseStockCannotBeHeldLeavesTheSalePending) {
+  SaleWindowStandIn taxCodes("BROWSETAXCODES", [] {
+    failNextItemWrite();
+    GLOBALRESPONSE = 2;  // no code picked
+  });
+  ClearFaults();
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+type ?LOC:EnteredCode "FILTER-2020"
+press ?TaxButton
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+expect message "Saving INMaster"
+answer 1
+expect value CSHB:Suspended "0"
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "5000"
+press ?Suspend
+expect message "Are you sure you want to suspend this sale?"
+answer "Yes"
+expect field ?CSHB:InvoiceNo "5001"
+close
+expect closed 1
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
+  expectSuspendedFilterSale(5000, "1.0000");
+}
+
+// A shutdown whose stock write fails still keeps the pending sale, with
+// its lines, as a suspended one; the stock stays as it was and the failure
+// is told.
+TEST_F(SaleScreenWindow, AShutdownKeepsThePendingSaleWhenItsStockCannotBeCommitted) {
+  ClearFaults();
+  failNextItemWrite();
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+type ?LOC:EnteredCode "FILTER-2020"
+closedown
+expect message "Saving INMaster"
+answer 1
+expect closed 1
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "a failed write is never a success";
+  expectSuspendedFilterSale(5000, "0.0000");
 }
 
 // A pay-out saves a drawer row and primes the next sale; a recall moves a
@@ -593,12 +659,14 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   const char* items[] = {"FILTER-2020", "**GCIssue**", "COIL-CLEAN"};
   for (ULONG i = 0; i < 3; ++i) {
     addSaleLine(9101 + i, 4100, items[i], 0, 0, "25",
-                [] { CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1"; });
+                [] { CSDB.TEXT = "03/16/2611:05:00REF-0000000001  AUTH1           7/01            ****7890        UT-5512"; });
   }
   std::string reference;
   SaleWindowStandIn refused("ProcessCardTransaction", [] { GLO.REFNO = ""; });
+  // The integrator control voids by the acquirer data and answers a
+  // reference of its own.
   SaleWindowStandIn voided("ProcessCardTransaction2", [&] {
-    reference = GLO.REFNO.str();
+    reference = CLIP(GLO.ACQREFDATA.view()) + "/" + CLIP(REPORTFILTER.view()) + "/" + CLIP(GLO.REFNO.view());
     GLO.REFNO = "VOID-77";
   });
   const auto cancelWith = [&](BYTE processor, SaleHandOver& handOver) {
@@ -620,7 +688,7 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   EXPECT_EQ(handOver.SaleOnAccount, 0);
   EXPECT_EQ(refused.calls, 1);
   EXPECT_EQ(voided.calls, 1);
-  EXPECT_EQ(reference, "REF-0000000001");
+  EXPECT_EQ(reference, "UT-5512/GenericVoid/");
 }
 
 // The view request shows a sale as it stands: nothing can be typed or
@@ -676,6 +744,220 @@ expect rows ?BROWSE:1 1
     EXPECT_EQ(r.result.status, 0) << r.result.failure;
     EXPECT_EQ(committedAt("FILTER-2020", "MAIN", "A-01"), "3.0000") << ending;
     EXPECT_EQ(committedOfItem("FILTER-2020"), "3.0000") << ending;
+  }
+}
+
+// A user who may only read the receivables deletes no line, voids no sale
+// and moves no cash: each is refused before anything is written or opened.
+TEST_F(SaleScreenWindow, AUserWhoMayOnlyReadDeletesNoLineVoidsNoSaleAndMovesNoCash) {
+  addCashSale(4300, 1);
+  addSaleLine(9301, 4300, "SVC-CALL", 1, 45, "45.00");
+  SaleWindowStandIn voiding("VoidSale", nullptr);
+  SaleWindowStandIn drawer("AdjustDrawerFloat", nullptr);
+  Run changed = run("UpdateCSHeader", 2, R"S(global ARREADONLY "1"
+fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+select ?BROWSE:1 1
+press ?DELETE
+expect message "User JD has read only privileges|in the Accounts Receivable module."
+answer 1
+expect rows ?BROWSE:1 1
+press ?CLOSE
+expect closed 2
+)S");
+  EXPECT_EQ(changed.result.status, 0) << changed.result.failure;
+  Run fresh = run("UpdateCSHeader", 1, R"S(global ARREADONLY "1"
+fetch CSBATCH KEYBATCHID "1"
+press ?Void
+expect message "has read only privileges"
+answer 1
+select ?MenuSheet 2
+press ?PayOut
+expect message "has read only privileges"
+answer 1
+press ?PayIn
+expect message "has read only privileges"
+answer 1
+close
+expect closed 2
+)S");
+  ARREADONLY = 0;
+  EXPECT_EQ(fresh.result.status, 0) << fresh.result.failure;
+  EXPECT_EQ(linesOf(4300), 1);
+  EXPECT_EQ(voiding.calls, 0);
+  EXPECT_EQ(drawer.calls, 0);
+}
+
+// Moving a sale's stock is all or nothing: when the second line's item
+// cannot be written, the first line's place keeps what it held. A saved
+// sale whose stock cannot be let go does not open; one whose stock cannot
+// be committed again at OK stays on the screen, and the next OK commits it.
+TEST_F(SaleScreenWindow, AStockMoveThatCannotFinishLeavesEveryQuantityAsItWas) {
+  // A place of an item the item file does not know: its line writes only there.
+  CLEAR(INITEM);
+  INI.ItemID = "WASHER-3/4";
+  INI.LocationID = "MAIN";
+  INI.BinID = "A-01";
+  add(INITEM);
+  addCashSale(4300, 1);
+  struct Line {
+    ULONG id;
+    const char* item;
+    double quantity;
+    const char* location;
+    const char* area;
+  };
+  for (const Line& l : {Line{9301, "WASHER-3/4", 4, "MAIN", "A-01"}, Line{9302, "FILTER-2020", 2, "YARD", "R-02"}}) {
+    addSaleLine(l.id, 4300, l.item, l.quantity, 1, "1.00", [&] {
+      CSDB.RelieveInventory = 1;
+      CSDB.LocationID = l.location;
+      CSDB.BinID = l.area;
+    });
+    std::string failure;
+    OPEN(INITEM);
+    OPEN(INMASTER);
+    EXPECT_TRUE(MoveCommittedQuantity(l.item, l.location, l.area, Decimal::fromDouble(l.quantity, 4), failure))
+        << failure;
+    CLOSE(INITEM);
+    CLOSE(INMASTER);
+  }
+  const auto expectHeld = [&](const char* when) {
+    EXPECT_EQ(committedAt("WASHER-3/4", "MAIN", "A-01"), "4.0000") << when;
+    EXPECT_EQ(committedAt("FILTER-2020", "YARD", "R-02"), "2.0000") << when;
+    EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000") << when;
+  };
+  const char* const diskFault = "a write failed: A record of INMaster could not be changed: disk I/O error (10).";
+
+  ClearFaults();
+  failNextItemWrite();
+  Run refused = run("UpdateCSHeader", 2, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+expect message "Saving INMaster"
+answer 1
+expect closed 2
+)S");
+  ClearFaults();
+  EXPECT_NE(refused.result.status, 0) << "a failed write is never a success";
+  EXPECT_EQ(refused.result.failure, diskFault);
+  expectHeld("after the opening");
+
+  SaleWindowStandIn taxCodes("BROWSETAXCODES", [] {
+    failNextItemWrite();
+    GLOBALRESPONSE = 2;  // no code picked
+  });
+  Run kept = run("UpdateCSHeader", 2, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4300"
+press ?TaxButton
+press ?OK
+expect message "Saving INMaster"
+answer 1
+expect rows ?BROWSE:1 2
+press ?OK
+expect closed 1
+)S");
+  ClearFaults();
+  EXPECT_EQ(taxCodes.calls, 1);
+  EXPECT_NE(kept.result.status, 0);
+  EXPECT_EQ(kept.result.failure, diskFault);
+  expectHeld("after the second OK");
+}
+
+// The user-log counts: every line on file, its sale on file or not, and
+// the sales of any register, suspended or not, that have a total and no
+// line; a sale without a total is not counted. The text is cut at 100.
+TEST_F(SaleScreenWindow, TheUserLogCountsTheLinesAndTheSalesWithATotalButNoLine) {
+  const auto counts = [] {
+    OPEN(CSDETB);
+    OPEN(CSHEADBALIAS);
+    const std::string text = ::kv::SaleScreen::AppendRegisterCounts("Added Sale #1");
+    CLOSE(CSHEADBALIAS);
+    CLOSE(CSDETB);
+    std::size_t first = text.find(' '), second = text.find(' ', first + 1);
+    EXPECT_EQ(text.substr(second + 1), "Added Sale #1");
+    return std::pair{std::stoi(text.substr(0, first)), std::stoi(text.substr(first + 1, second - first - 1))};
+  };
+  const auto [linesBefore, emptyBefore] = counts();
+  struct Sale {
+    ULONG id;
+    USHORT registerID;
+    const char* total;
+    BYTE suspended;
+  };
+  for (const Sale& sale : {Sale{4400, 1, "10.00", 0}, Sale{4401, 1, "5.00", 0}, Sale{4402, 2, "0.00", 0},
+                           Sale{4403, 2, "7.00", 1}, Sale{4404, 101, "-3.00", 0}}) {
+    addCashSale(sale.id, sale.registerID, [&] {
+      CSHB.TOTAL = *Decimal::parse(sale.total);
+      CSHB.Suspended = sale.suspended;
+    });
+  }
+  addSaleLine(9401, 4400, "SVC-CALL", 1, 5, "5.00");
+  addSaleLine(9402, 4400, "SVC-CALL", 1, 5, "5.00");
+  addSaleLine(9403, 4999, "SVC-CALL", 1, 5, "5.00");  // its sale is gone
+  const auto [lines, empty] = counts();
+  EXPECT_EQ(lines - linesBefore, 3);
+  EXPECT_EQ(empty - emptyBefore, 3);  // 4401, 4403 and 4404
+
+  OPEN(CSDETB);
+  OPEN(CSHEADBALIAS);
+  const std::string cut = ::kv::SaleScreen::AppendRegisterCounts(std::string(120, 'x'));
+  CLOSE(CSHEADBALIAS);
+  CLOSE(CSDETB);
+  EXPECT_EQ(cut.size(), 100u);
+  EXPECT_EQ(cut.substr(0, cut.find(' ')), std::to_string(lines));
+}
+
+// The highlighted line's item picture shows while the item has one stored
+// and hides on a line whose item has none.
+TEST_F(SaleScreenWindow, TheHighlightedLineShowsItsItemsPicture) {
+  OPEN(IMAGES);
+  CLEAR(IMAGES);
+  IMG.RECORDID = 9500;
+  IMG.FILENAME = (testsupport::sourceDir() / "docs" / "screenshots" / "shipto-list.png").string();
+  STOREIMAGEFILE();
+  IMG.Type = "Item";
+  IMG.STRINGID = "COIL-CLEAN";
+  ADD(IMAGES);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(IMAGES);
+  addCashSale(4200, 1);
+  addSaleLine(9201, 4200, "COIL-CLEAN", 1, 24.95, "24.95");
+  addSaleLine(9202, 4200, "SVC-CALL", 1, 45, "45.00");
+  Run r = run("UpdateCSHeader", 6, R"S(fetch CSBATCH KEYBATCHID "1"
+fetch CSHEADB KEYRECORDID "4200"
+select ?BROWSE:1 1
+expect visible ?ItemImage
+select ?BROWSE:1 2
+expect hidden ?ItemImage
+select ?BROWSE:1 1
+expect visible ?ItemImage
+press ?OK
+expect closed 2
+)S");
+  EXPECT_EQ(r.result.status, 0) << r.result.failure;
+}
+
+// A picture keeps its proportions in the region: a wide one takes the
+// region's width, a tall one its height, one wide and then still tall both
+// in turn, a small one its own size; each is centred.
+TEST(SaleScreenPicture, APictureFitsTheRegionKeepingItsProportions) {
+  const PreviewPlace region{434, 226, 118, 78};
+  struct Case {
+    const char* name;
+    int width, height;
+    PreviewPlace shown;
+  } cases[] = {
+      {"small", 60, 40, {463, 245, 60, 40}},
+      {"wide", 435, 205, {434, 237, 118, 56}},
+      {"tall", 50, 156, {480, 226, 25, 78}},
+      {"wide, then still tall", 200, 300, {467, 226, 52, 78}},
+      {"unreadable", 0, 0, {434, 226, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const PreviewPlace shown = ::kv::SaleScreen::FitItemPicture(region, c.width, c.height);
+    EXPECT_EQ(shown.x, c.shown.x) << c.name;
+    EXPECT_EQ(shown.y, c.shown.y) << c.name;
+    EXPECT_EQ(shown.width, c.shown.width) << c.name;
+    EXPECT_EQ(shown.height, c.shown.height) << c.name;
   }
 }
 

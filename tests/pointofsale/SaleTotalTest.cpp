@@ -27,6 +27,7 @@
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
@@ -35,11 +36,13 @@
 #include "tests/support/TestEnvironment.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Keys.h"
 #include "receivables/RegisterTotals.h"
 #include "tests/pointofsale/DrawerServer.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/ScopedVariable.h"
 #include "pointofsale/SaleCardReversal.h"
+#include "pointofsale/PointOfSaleItems.h"
 #include "pointofsale/SaleHandOver.h"
 
 namespace kv::testing {
@@ -192,6 +195,62 @@ TEST_F(SaleTotalTest, ADrawerThatDoesNotAnswerIsToldAndTheSaleFinishes) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
 }
 
+// The steps of a keyboard card reader typing `text` and its Enter at the
+// sale total window, pressing Shift alone before each shifted character.
+std::string readerTyping(const std::string& text) {
+  std::string steps;
+  for (char c : text) {
+    int key = 0;
+    for (int code = 0; code < 2 * KeyCode::Shift && key == 0; ++code) {
+      const int base = code & 0xFF;
+      if (!(base >= KeyCode::Numpad0 && base <= KeyCode::Numpad0 + 9) && KeyCharacter(code) == c) key = code;
+    }
+    if (key & KeyCode::Shift) steps += "key Shift\n";
+    steps += "key " + KeyName(key) + "\n";
+  }
+  return steps + "key Enter\n";
+}
+
+// Under the card form's setting a swipe at the window opens the card form
+// with the track split: a bank card's number, holder and expiry; a track 2
+// alone as a gift card's number. A read that failed opens no form.
+TEST_F(SaleTotalTest, ASwipedCardOpensTheCardFormWithItsTrackSplit) {
+  processor(1);
+  struct Case {
+    const char* name;
+    const char* track;
+    const char* steps;
+  };
+  const Case cases[] = {
+      {"both tracks", "%B4111111111111111^DOE/JOHN^2512101000000000?;4111111111111111=2512101000000?",
+       "window \"Adding a Payment\"\nexpect field ?MOD:CardNumber \"4111111111111111\"\n"
+       "expect field ?MOD:LastName \"DOE\"\nexpect field ?MOD:FirstName \"JOHN\"\n"
+       "expect field ?MOD:ExpirationMonth \"12\"\nexpect field ?MOD:ExpirationYear \"25\"\n"
+       "expect hidden ?SwipePrompt\nexpect value REPORTFILTER \"Credit Card\"\npress ?CANCEL\n"},
+      {"track 2 only", ";6006491234567890=4912101?",
+       "window \"Adding a Payment\"\nexpect field ?MOD:CardNumber \"6006491234567890\"\n"
+       "expect hidden ?SwipePrompt\nexpect value REPORTFILTER \"Gift Card\"\npress ?CANCEL\n"},
+      {"a bad read", "%E?;E?",
+       "expect message \"The card could not be read.||Please swipe it again.\"\nanswer 1\n"
+       "expect value CardSwipeWaiting \"0\"\nexpect value MOD:CardNumber \"\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run r = total(readerTyping(c.track) + c.steps +
+                  "window \"Sale Total\"\nexpect field ?CSHB:CreditCardAmount \"0.00\"\n"
+                  "expect field ?LOC:Remaining \"10.73\"\npress ?Cancel\nexpect closed 2\n");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  }
+}
+
+// Without the card form a "%" or ";" is no swipe: the keys go to the entry.
+TEST_F(SaleTotalTest, WithoutTheCardFormTheWindowReadsNoSwipe) {
+  processor(0);
+  Run r = total(readerTyping("%B4111^DOE/JOHN^2512?") + "expect field ?LOC:Remaining \"10.73\"\n"
+                "press ?Cancel\nexpect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+}
+
 // Stands in for a procedure the window calls by name; the procedure it
 // replaced comes back afterwards.
 class TotalStandIn {
@@ -260,6 +319,80 @@ TEST_F(SaleTotalTest, CancellingReversesTheCardsAndParksAFailedReversal) {
   EXPECT_EQ(ERRORCODE(), 0);
   EXPECT_EQ(CSHB.BATCHID, 100u) << "the failed reversal waits under register 100";
   CLOSE(CSHEADB);
+}
+
+// Setting 2's gift card: the amount still due is offered on the keypad and
+// changed there; the amount shows in the gift tender while the card is
+// asked. A declined card leaves nothing; an approved one is kept as the
+// sale's authorisation (so the receipt shows it), pays its part of the
+// sale, and is reversed with the other cards when the total is cancelled.
+TEST_F(SaleTotalTest, TheGiftCardOfTheIntegratorControlIsKeptAsTheSalesAuthorisation) {
+  processor(2);
+  const auto saleCards = [] {
+    std::vector<CSAUTHBRecord> rows;
+    for (const CSAUTHBRecord& row : cardsOnFile())
+      if (row.HEADERID == Sale) rows.push_back(row);
+    return rows;
+  };
+  int asked = 0;
+  std::string seen;
+  bool approve = false;
+  TotalStandIn control("ProcessCardTransaction2", [&] {
+    ++asked;
+    seen = CLIP(REPORTFILTER.view()) + "/" + Decimal(DECIMALVARIABLE).toString(2) + "/" +
+           Decimal(CSHB.PrepaidAmount).toString(2);
+    if (!approve) {
+      DECIMALVARIABLE = Decimal();
+      GLO.REFNO = "";
+      return;
+    }
+    GLO.ACQREFDATA = "UT-GIFT-4410";
+    GLO.REFNO = "UT-GIFT-4410";
+    GLO.AuthCode = "G77";
+    GLO.CARDNUMBER = "????????????7890";
+  });
+  std::vector<CSAUTHBRecord> reversed;
+  TotalStandIn reversal("ReverseCardAuthorization", [&] {
+    reversed.push_back(CSAB);
+    GLOBALRESPONSE = 1;
+  });
+  const std::string giftTender = R"(key F6
+expect field ?DECIMALVARIABLE "10.73"
+press ?KeyBack
+press ?Key0
+expect field ?DECIMALVARIABLE "10.70"
+press ?OK
+window "Sale Total"
+)";
+  Run declined = total(giftTender + R"(expect field ?CSHB:PrepaidAmount "0.00"
+expect field ?LOC:Remaining "10.73"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(declined.result.status, 0) << declined.result.failure;
+  EXPECT_EQ(seen, "Gift Card/10.70/10.70");
+  EXPECT_TRUE(saleCards().empty());
+  approve = true;
+  Run approved = total(giftTender + R"(expect field ?CSHB:PrepaidAmount "10.70"
+expect field ?LOC:Remaining "0.03"
+press ?Cancel
+expect message "A card transaction has already been authorized"
+answer 1
+expect closed 2
+)");
+  ASSERT_EQ(approved.result.status, 0) << approved.result.failure;
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(reversed.size(), 1u);
+  const CSAUTHBRecord& gift = reversed[0];
+  EXPECT_NE(gift.RECORDID, 0u);
+  EXPECT_EQ(gift.HEADERID, Sale);
+  EXPECT_EQ(gift.CREDITCARDSYSTEM, 2);
+  EXPECT_EQ(CLIP(gift.TRANTYPE.view()), "PrePaid");
+  EXPECT_EQ(Decimal(gift.AMOUNT).toString(2), "10.70");
+  EXPECT_EQ(CLIP(gift.ACQREFDATA.view()), "UT-GIFT-4410") << "what the void sends";
+  EXPECT_EQ(CLIP(gift.CARDNO.view()), "****7890");
+  EXPECT_EQ(CLIP(gift.AUTHCODE.view()), "G77");
+  EXPECT_TRUE(saleCards().empty()) << "the reversed gift card went";
 }
 
 // A voice authorisation was never sent: it goes without the processor,
@@ -558,6 +691,206 @@ TEST_F(RegisterReceiptTest, TheRollShowsQuantitiesSerialNumbersAndTheAgreement) 
                             "Merchant #:"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
+}
+
+// The worked sale rung up on the sale screen of the demo company: one
+// taxable 10.00 item under the state's 7.25 %, paid with 20.00 on the
+// keypad. The drawer at number 0 gets the pulse and the sale on file keeps
+// the cash tendered and the change.
+class WorkedRegisterSaleTest : public SaleTotalTest {
+protected:
+  void SetUp() override {
+    SaleTotalTest::SetUp();
+    savedCompany = COMPANYID.str();
+    COMPANYID = "RBS";
+    CLEAR(INMASTER);
+    INM.ItemID = "FILTER-1010";
+    INM.Description = "Filter 10x10x1";
+    INM.UnitName = "EA";
+    INM.IncomeAccount = "4000-00";
+    INM.NonStock = 1;
+    INM.TAXABLE = 1;
+    INM.Active = 1;
+    add(INMASTER);
+    CLEAR(INPRICE);
+    INP.ItemID = "FILTER-1010";
+    INP.PriceLevel = 1;
+    INP.Price = money("10.00");
+    add(INPRICE);
+    OPEN(SYSTEMS);
+    SET(SYSTEMS);
+    NEXT(SYSTEMS);
+    SYS.RegisterTaxCode = "CA-725";
+    SYS.FirstRegisterSaleNo = 5000;
+    SYS.CREDITCARDSYSTEM = 0;
+    PUT(SYSTEMS);
+    CLOSE(SYSTEMS);
+  }
+  void TearDown() override {
+    COMPANYID = savedCompany;
+    SaleTotalTest::TearDown();
+  }
+  std::string savedCompany;
+};
+
+TEST_F(WorkedRegisterSaleTest, TheSaleScreensCashSaleOpensTheDrawerAndKeepsTheTenderAndChange) {
+  TotalStandIn search("PickINMaster", [] {
+    auto& items = PointOfSaleItems::ItemsToInsert();
+    items.ItemID = "FILTER-1010";
+    items.QUANTITY = 1;
+    items.Location = "";
+    items.Bin = "";
+    items.Add();
+  });
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "1"
+window "Adding a Cash Register Sale"
+press ?LookupMultipleItems
+expect field ?CSHB:SUBTOTAL "10.00"
+expect field ?CSHB:TAX "0.73"
+expect field ?CSHB:TOTAL "10.73"
+press ?Total
+window "Sale Total"
+key F3
+press ?Key2
+press ?Key0
+press ?Key0
+press ?Key0
+press ?Finish
+expect message "9.27 is due to the customer in change."
+answer 1
+preview print
+window "Adding a Cash Register Sale"
+expect rows ?BROWSE:1 0
+close
+expect closed 1
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_EQ(drawer().received(1), "1b 70 00 19 fa\n");
+  std::vector<CSHEADBRecord> sales;
+  eachRecord(CSHEADB, [&] {
+    if (CSHB.RECORDID != Sale && Decimal(CSHB.TOTAL) == money("10.73")) sales.push_back(CSHB);
+  });
+  ASSERT_EQ(sales.size(), 1u);
+  EXPECT_EQ(Decimal(sales[0].CASHTENDERED), money("20.00"));
+  EXPECT_EQ(Decimal(sales[0].CHANGE), money("9.27"));
+  EXPECT_EQ(Decimal(sales[0].TAX), money("0.73"));
+  EXPECT_EQ(sales[0].BATCHID, 1u);
+}
+
+// Each receipt leaves its text in the receipt preview's lists, 20 and 40
+// characters wide, which the preview shows by the width asked for.
+TEST_F(RegisterReceiptTest, TheReceiptLeavesItsTextInThePreviewsLists) {
+  OPEN(CSDETB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 70001;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  CSDB.QUANTITY = 4;
+  CSDB.UNITPRICE = 2.5;
+  CSDB.TEXT = "Serial #: SN1";
+  PUT(CSDETB);
+  CSDB.DETAILID = 70002;
+  CSDB.ItemID = "HOSE-50";
+  CSDB.Description = "Reinforced garden hose fifty feet";
+  CSDB.QUANTITY = 1;
+  CSDB.UNITPRICE = 0;
+  CSDB.AMOUNT = Decimal();
+  CSDB.TEXT = "";
+  ADD(CSDETB);
+  CLOSE(CSDETB);
+  OPEN(CSHEADB);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = Sale;
+  GET(CSHEADB, CSHB.KEYRECORDID);
+  CSHB.BillToLine1 = "Benson Excavating";
+  CSHB.BillToLine2 = "14 Mill Lane";
+  PUT(CSHEADB);
+  CLOSE(CSHEADB);
+  addCard(701, Sale, "10.73");
+  Run printed = run("PrintCashRegisterReceiptRoll", 0,
+                    "fetch CSHEADB KEYRECORDID \"" + std::to_string(Sale) + "\"\n");
+  ASSERT_EQ(printed.result.status, 0) << printed.result.failure;
+  ReceiptPreviewLines& preview = ModuleReceiptLines();
+  const auto linesOf = [](auto& queue, auto field) {
+    std::string text;
+    for (long i = 1; i <= queue.Records(); ++i) {
+      queue.Get(i);
+      text += CLIP((queue.*field).view()) + "\n";
+    }
+    return text;
+  };
+  EXPECT_EQ(linesOf(preview.ReceiptLine40Q, &ReceiptLine40Row::Q40STRING), R"(Redstone Builders Supply
+2200 Quarry Road
+Round Rock, TX 78664
+512-555-0140
+Sale #: 9001
+March 16, 2026 10:00AM
+Salesperson: Dana Whitfield
+Sold To: Benson Excavating
+14 Mill Lane
+----------------------------------------
+Furnace filter 20x20
+4 @ 2.50                           10.00
+Serial #: SN1
+Reinforced garden hose fifty feet   0.00
+----------------------------------------
+Subtotal                           10.00
+Tax                                 0.73
+Total                              10.73
+Tendered                            0.00
+Change                              0.00
+----------------------------------------
+CreditSale:   ****1111  VISA
+Amount:                            10.73
+Merchant #:  4410-2210-0077
+I AGREE TO PAY THE ABOVE TOTAL AMOUNT
+ACCORDING TO CARD ISSUER AGREEMENT
+X_______________________________________
+)");
+  EXPECT_EQ(linesOf(preview.ReceiptLine20Q, &ReceiptLine20Row::Q20STRING), R"(Redstone Builders
+Supply
+2200 Quarry Road
+Round Rock, TX 78664
+512-555-0140
+Sale #: 9001
+March 16, 2026
+10:00AM
+Salesperson: Dana
+Whitfield
+Sold To: Benson
+Excavating
+14 Mill Lane
+--------------------
+Furnace filter 20x20
+4 @ 2.50       10.00
+Serial #: SN1
+Reinforced garden
+hose fifty feet 0.00
+--------------------
+Subtotal       10.00
+Tax             0.73
+Total          10.73
+Tendered        0.00
+Change          0.00
+--------------------
+CreditSale: ****1111
+VISA
+Amount:        10.73
+Merchant #:
+4410-2210-0077
+I AGREE TO PAY THE
+ABOVE TOTAL AMOUNT
+ACCORDING TO CARD
+ISSUER AGREEMENT
+X___________________
+)");
+  preview.ReceiptWidth = "40";
+  Run shown = run("DisplayReceipt", 0,
+                  "window \"Receipt Preview\"\nexpect visible ?ReceiptLine40\n"
+                  "expect row ?ReceiptLine40 8 \"Sold To: Benson Excavating\"\npress ?Close\n");
+  preview.ReceiptWidth = "";
+  preview.ReceiptLine20Q.Free();
+  preview.ReceiptLine40Q.Free();
+  EXPECT_EQ(shown.result.status, 0) << shown.result.failure;
 }
 
 }  // namespace

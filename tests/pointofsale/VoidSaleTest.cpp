@@ -1,7 +1,7 @@
 // The void of a finished sale on a copy of the demo company: which sales
 // the list offers, the card reversals through the one reversal routine
 // (a stand-in here) with the failed ones waiting under register 100, the
-// gift-card line taken back, the stock and serial units given back at each
+// gift-card line taken back through the device client (a stand-in too), the stock and serial units given back at each
 // line's own place, the questions that stop a void, and the header form's
 // delete.
 #include <gtest/gtest.h>
@@ -181,8 +181,12 @@ TEST_F(VoidSaleTest, TwoRefusedReversalsHoldTheSaleUnderRegister100) {
   std::string giftReference;
   StandIn reversal("ReverseCardAuthorization", [&] {
     asked.push_back(CSAB.RECORDID);
-    if (CSAB.RECORDID == 0) giftReference = CLIP(CSAB.REFNO.view()) + "/" + CLIP(CardTranCode.view());
     GLOBALRESPONSE = CSAB.RECORDID == 701 || CSAB.RECORDID == 702 ? 2 : 1;
+  });
+  StandIn device("ProcessCardTransaction", [&] {
+    giftReference = CLIP(GLO.REFNO.view()) + "/" + CLIP(CardTranCode.view()) + "/" + CLIP(REPORTFILTER.view()) +
+                    "/" + std::to_string(CardQuietMode);
+    GLO.REFNO = "VOID-1";
   });
   Run r = voidFirst(R"(expect rows ?BROWSE:1 1
 press ?Void
@@ -197,8 +201,8 @@ press ?Cancel
 expect closed 2
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  EXPECT_EQ(asked, (std::vector<ULONG>{701, 702, 703, 0}));
-  EXPECT_EQ(giftReference, "GIFT-REF-000001/VoidIssue");
+  EXPECT_EQ(asked, (std::vector<ULONG>{701, 702, 703}));
+  EXPECT_EQ(giftReference, "GIFT-REF-000001/VoidIssue/Gift Card/1");
   EXPECT_EQ(registerOf(CardSale), 100u);
   EXPECT_EQ(cardsOf(CardSale), (std::vector<ULONG>{701, 702}));
   EXPECT_TRUE(linesOf(CardSale).empty());
@@ -212,7 +216,7 @@ TEST_F(VoidSaleTest, ARefusedGiftCardKeepsItsLineUnderTheHeldSale) {
   addSale(CardSale, 1, "20.00");
   addLine(8801, CardSale, "FILTER-2020", 1, "YARD", "R-02");
   addLine(8802, CardSale, "**GCReload**", 1, "", "", "03/16/2611:05:00GIFT-REF-000002");
-  StandIn reversal("ReverseCardAuthorization", [] { GLOBALRESPONSE = 2; });
+  StandIn device("ProcessCardTransaction", [] { GLO.REFNO = ""; });
   Run r = voidFirst(R"(press ?Void
 expect message "Voiding this sale will cause an issue or"
 answer 1
@@ -324,6 +328,10 @@ TEST_F(VoidSaleTest, NoToAnyQuestionChangesNothing) {
   StandIn reversal("ReverseCardAuthorization", [&] {
     ++calls;
     GLOBALRESPONSE = 1;
+  });
+  StandIn device("ProcessCardTransaction", [&] {
+    ++calls;
+    GLO.REFNO = "VOID-2";
   });
   ULONG sale = 9500;
   for (const Case& c : cases) {

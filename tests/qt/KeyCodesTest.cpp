@@ -28,7 +28,14 @@ TEST(KeyCodes, QtKeysBecomeTheRuntimesCodes) {
       {Qt::Key_I, Qt::AltModifier, KeyCode::Alt + 'I'},
       {Qt::Key_7, Qt::NoModifier, '7'},
       {Qt::Key_Down, Qt::NoModifier, KeyCode::Down},
-      {Qt::Key_Shift, Qt::ShiftModifier, 0},
+      {Qt::Key_Shift, Qt::ShiftModifier, KeyCode::ShiftShift},
+      // A card reader's track: shifted characters are the keys under them.
+      {Qt::Key_Percent, Qt::ShiftModifier, KeyCode::Shift + '5'},
+      {Qt::Key_AsciiCircum, Qt::ShiftModifier, KeyCode::Shift + '6'},
+      {Qt::Key_Question, Qt::ShiftModifier, KeyCode::Shift + KeyCode::Slash},
+      {Qt::Key_Semicolon, Qt::NoModifier, KeyCode::Semicolon},
+      {Qt::Key_Equal, Qt::NoModifier, KeyCode::Equals},
+      {Qt::Key_Slash, Qt::NoModifier, KeyCode::Slash},
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(runtimeKeyCode(c.qtKey, c.modifiers), c.code) << "Qt key " << c.qtKey;

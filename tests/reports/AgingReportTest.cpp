@@ -35,6 +35,7 @@
 #include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/support/FigureChecks.h"
+#include "tests/support/JobManagerRecords.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 #include "tests/support/TestEnvironment.h"
@@ -365,22 +366,7 @@ TEST_F(AgingReportTest, AViewRunOpensTheView) {
 TEST_F(AgingReportTest, ARestrictedManagerSeesOnlyTheJobsTheyManage) {
   addExampleCustomer();
   addFormat(everything(1));
-  CLEAR(USERFILE);
-  USR.USERID = "DR";
-  USR.EmployeeID = 6;
-  USR.ManagerRestriction = "0";
-  USR.Options = "0000000000001";
-  ADD(USERFILE);
-  CLEAR(PREMP);
-  PRE.EmployeeID = 6;
-  PRE.ProjectManager = 1;
-  PRE.FullName = "Dana Reyes";
-  ADD(PREMP);
-  CLEAR(JCMANAGER);
-  JCM.JobID = "100";
-  JCM.EmployeeID = 6;
-  JCM.Role = "Foreman";
-  ADD(JCMANAGER);
+  testsupport::addJobManager({.user = "DR", .employee = 6, .name = "Dana Reyes", .job = "100", .options = "0000000000001"});
   STRING<3> signedOn = UserID;
   UserID = "DR";
   AgingHistoryViewMode = ViewMode::Aging;

@@ -33,6 +33,7 @@
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
+#include "tests/support/JobManagerRecords.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -431,21 +432,7 @@ TEST_F(HistoryReportTest, ARestrictedManagerSeesTheirJobsAndFinanceChargesOnly) 
   ADD(ARDETAIL);
   addReceipt({1, 7, "50.00", "77", "0", 0, 1, 0, ""});
   addReceipt({2, 7, "60.00", "78", "0", 0, 1, 0, "100"});
-  CLEAR(USERFILE);
-  USR.USERID = "DR";
-  USR.EmployeeID = 6;
-  USR.ManagerRestriction = "0";
-  ADD(USERFILE);
-  CLEAR(PREMP);
-  PRE.EmployeeID = 6;
-  PRE.JobManager = 1;
-  PRE.FullName = "Dana Reyes";
-  ADD(PREMP);
-  CLEAR(JCMANAGER);
-  JCM.JobID = "100";
-  JCM.EmployeeID = 6;
-  JCM.Role = "Foreman";
-  ADD(JCMANAGER);
+  testsupport::addJobManager({.user = "DR", .employee = 6, .name = "Dana Reyes", .job = "100", .jobManager = true});
   addFormat(everything(1));
   STRING<3> signedOn = UserID;
   UserID = "DR";

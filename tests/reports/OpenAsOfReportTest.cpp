@@ -38,6 +38,7 @@
 #include "tests/reports/FileSetReportFixture.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/JobManagerRecords.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 
@@ -203,21 +204,7 @@ TEST_F(OpenAsOfReportTest, ARestrictedManagerSeesTheirJobsAndJobLessFinanceCharg
     ARD.ItemID = l.item;
     ADD(ARDETAIL);
   }
-  CLEAR(USERFILE);
-  USR.USERID = "DR";
-  USR.EmployeeID = 6;
-  USR.ManagerRestriction = "0";
-  ADD(USERFILE);
-  CLEAR(PREMP);
-  PRE.EmployeeID = 6;
-  PRE.ProjectManager = 1;
-  PRE.FullName = "Dana Reyes";
-  ADD(PREMP);
-  CLEAR(JCMANAGER);
-  JCM.JobID = "100";
-  JCM.EmployeeID = 6;
-  JCM.Role = "Foreman";
-  ADD(JCMANAGER);
+  testsupport::addJobManager({.user = "DR", .employee = 6, .name = "Dana Reyes", .job = "100"});
   addFormat(1, "D");
   STRING<3> signedOn = UserID;
   UserID = "DR";

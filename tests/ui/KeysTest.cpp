@@ -25,7 +25,24 @@ INSTANTIATE_TEST_SUITE_P(Codes, KeyNames,
                                            KeyCase{"Enter", 13}, KeyCase{"esc", 27}, KeyCase{"Insert", 45},
                                            KeyCase{"MouseRight", 2}, KeyCase{"Ctrl+MouseLeft", 513},
                                            KeyCase{"Alt+F4", 1024 + 115}, KeyCase{"ctrl+shift+a", 512 + 256 + 65},
-                                           KeyCase{"Shift+Enter", 269}));
+                                           KeyCase{"Shift+Enter", 269}, KeyCase{";", 186},
+                                           KeyCase{"Shift+/", 256 + 191}, KeyCase{"=", 187},
+                                           KeyCase{"Num7", 103}, KeyCase{"Shift+5", 256 + 53}));
+
+// What a card reader types, key by key, on a US keyboard.
+TEST(KeyNames, KeysTypeTheirCharacters) {
+  struct Case {
+    const char* name;
+    std::optional<char> typed;
+  };
+  for (const Case& c : {Case{"B", 'b'}, Case{"Shift+B", 'B'}, Case{"Shift+5", '%'}, Case{"Shift+6", '^'},
+                        Case{"5", '5'}, Case{";", ';'}, Case{"Shift+;", ':'}, Case{"=", '='}, Case{"Shift+=", '+'},
+                        Case{"/", '/'}, Case{"Shift+/", '?'}, Case{"Num3", '3'}, Case{"Space", ' '},
+                        Case{"Shift+0", ')'}, Case{"'", '\''}, Case{"Enter", std::nullopt},
+                        Case{"Ctrl+B", std::nullopt}, Case{"F2", std::nullopt}, Case{"Shift", std::nullopt}}) {
+    EXPECT_EQ(KeyCharacter(*ParseKeyName(c.name)), c.typed) << c.name;
+  }
+}
 
 TEST(KeyNames, UnknownNamesAreRefused) {
   for (const char* name : {"", "F13", "Hyper+A", "Ctrl+", "Ctrl+Bogus", "AB"}) {

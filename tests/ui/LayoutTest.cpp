@@ -212,7 +212,36 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLayout{"  control 1 PROMPT \"A\" parent=9", "no control 9 to hold this one"},
                       BadLayout{"  control 1 BUTTON \"A\"\n  column \"X\" field=LOC:X", "a column belongs to a list"},
                       BadLayout{"  tilte \"A\"", "unknown keyword 'tilte'"},
-                      BadLayout{"  title \"A", "no closing quote"}));
+                      BadLayout{"  title \"A", "no closing quote"},
+                      BadLayout{"  fitmain -4", "the margin beside the main window is 0 or more"},
+                      BadLayout{"  control 1 LIST use=?L\n  column \"A\" field=A group=\"\"", "group= names the heading"},
+                      BadLayout{"  control 1 LIST use=?L\n  column \"A\" field=A group=\"G\"\n  column \"B\" field=B\n"
+                                "  column \"C\" field=C group=\"G\"",
+                                "bad.txt:6: the columns of the group \"G\" stand side by side"}));
+
+// Columns take the heading of their group; a window its margin beside a
+// narrow main window.
+TEST(Layouts, ReadsColumnGroupsAndTheMainWindowMargin) {
+  LayoutModule m = ParseLayout(R"(
+module "test$groups"
+window "P8$WINDOW"
+  at _,_,604,330
+  fitmain 40
+  control 1 LIST use=?LIST
+    column "Item" field=A
+    column "Quantity" field=B group="Prior Billings"
+    column "Amount" field=C group="Prior Billings"
+    column "Name" field=D group="Unit"
+end
+)", "groups.txt");
+  const LayoutDefinition& d = m.definitions.at(0);
+  EXPECT_EQ(d.fitMainMargin, 40);
+  std::vector<std::string> groups;
+  for (const LayoutColumn& c : d.controls.at(0).columns) groups.push_back(c.group);
+  EXPECT_EQ(groups, (std::vector<std::string>{"", "Prior Billings", "Prior Billings", "Unit"}));
+  EXPECT_EQ(ParseLayout("module \"test$plain\"\nwindow \"P9$WINDOW\"\nend\n", "plain.txt").definitions.at(0).fitMainMargin,
+            std::nullopt);
+}
 
 TEST(Layouts, ALabelRepeatedInOneModuleIsRefused) {
   EXPECT_THROW(ParseLayout("module \"m\"\nwindow \"P1$WINDOW\"\nend\nwindow \"p1$window\"\nend\n", "twice.txt"), LayoutError);

@@ -129,7 +129,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"drag ?BROWSE:1 ?BROWSE:4 0", 1, "rows count from 1"},
                       BadScript{"drag ?BROWSE:1 ?BROWSE:4 2 shift", 1, "alone or with ctrl"},
                       BadScript{"select ?BROWSE:1 2 col 1", 1, "alone or with column C"},
-                      BadScript{"select ?BROWSE:1 2 column 0", 1, "columns count from 1"}));
+                      BadScript{"select ?BROWSE:1 2 column 0", 1, "columns count from 1"},
+                      BadScript{"expect colors ?BROWSE:1 1 \"ink=0x008000\"", 1, "not 'ink=0x008000'"},
+                      BadScript{"expect colors ?BROWSE:1 1 \"text=green\"", 1, "a colour is 0xBBGGRR"},
+                      BadScript{"expect colors ?BROWSE:1 1 \"\"", 1, "at least one colour"},
+                      BadScript{"expect colors ?BROWSE:1 1 col 2 \"text=0\"", 1, "or column C"},
+                      BadScript{"expect heading ?LIST 0 \"Item\"", 1, "columns count from 1"}));
+
+// The colours a row must show, by name, with the column when one is given.
+TEST(Script, ExpectColorsKeepsEachColourAskedFor) {
+  Script s = ParseScript("expect colors ?BROWSE:1 2 column 1 \"text=0x0000FF SelectedText=0x8080FF background=default\"");
+  const ScriptStep& step = s.steps.at(0);
+  EXPECT_EQ(step.verb, ScriptStep::Verb::ExpectColors);
+  EXPECT_EQ(step.number, 2);
+  EXPECT_EQ(step.column, 1);
+  ASSERT_EQ(step.colors.size(), 3u);
+  EXPECT_EQ(step.colors[0].part, ExpectedColor::Part::Text);
+  EXPECT_EQ(step.colors[0].color, 0x0000FF);
+  EXPECT_EQ(step.colors[1].part, ExpectedColor::Part::SelectedText);
+  EXPECT_EQ(step.colors[1].color, 0x8080FF);
+  EXPECT_EQ(step.colors[2].part, ExpectedColor::Part::Background);
+  EXPECT_EQ(step.colors[2].color, -1);
+}
 
 // A row chosen by a click keeps the column the click hit; one chosen
 // otherwise names none.

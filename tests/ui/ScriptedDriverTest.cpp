@@ -98,6 +98,87 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"expect value GLOBALRESPONSE \"1\"", 1, "no global or field named"},
                       FailingCase{"select ?WIZARDSHEET 2", 1, "wizard-style SHEET ?WIZARDSHEET does not take"}));
 
+// A list of two rows: the first in green text that turns bright green when
+// highlighted, on the green bar; two columns under the group "Estimated".
+WindowView coloredList() {
+  WindowView w = shipToForm();
+  ControlView list;
+  list.number = 40;
+  list.type = ControlType::List;
+  list.use = "?LIST";
+  list.headings = {"Item", "Quantity", "Amount"};
+  list.groups = {"", "Estimated", "Estimated"};
+  list.columnWidths = {36, 40, 44};
+  ListRowView green;
+  green.cells = {"010", "3.00", "37.04"};
+  green.foreground = {0x008000, 0x008000, 0x008000};
+  green.background = {0xE0FFE0, 0xE0FFE0, 0xE0FFE0};
+  green.selectedForeground = {0x00FF00, 0x00FF00, 0x00FF00};
+  green.selectedBackground = {-1, -1, -1};
+  ListRowView plain;
+  plain.cells = {"020", "40.00", "1,000.00"};
+  plain.foreground = plain.background = plain.selectedForeground = plain.selectedBackground = {-1, -1, -1};
+  plain.selectedForeground[2] = 0x8080FF;
+  list.rows = {green, plain};
+  w.controls.push_back(list);
+  return w;
+}
+
+TEST(ScriptedDriver, ChecksARowsColoursAndTheHighlightsColours) {
+  ScriptedDriver d = driverFor(
+      "expect colors ?LIST 1 \"text=0x008000 background=0xE0FFE0 selectedtext=0x00FF00 selectedbackground=default\"\n"
+      "expect colors ?LIST 2 \"text=default selectedbackground=default\"\n"
+      "expect colors ?LIST 2 column 3 \"selectedtext=0x8080FF\"\n"
+      "press ?OK");
+  WindowView w = coloredList();
+  EXPECT_EQ(d.nextAction(w, 0).kind, Kind::Press) << "every colour held";
+}
+
+TEST(ScriptedDriver, AColourTheRowLacksFailsNamingTheCellAndItsColour) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"expect colors ?LIST 1 \"selectedtext=0x008000\"",
+                             "row 1 column 1 has the selected text colour 0x00FF00"},
+                        Case{"expect colors ?LIST 2 \"selectedtext=default\"",
+                             "row 2 column 3 has the selected text colour 0x8080FF"},
+                        Case{"expect colors ?LIST 2 column 4 \"text=default\"", "row 2 has 3 columns"},
+                        Case{"expect colors ?LIST 3 \"text=default\"", "the list has 2 rows"}}) {
+    ScriptedDriver d = driverFor(c.script);
+    WindowView w = coloredList();
+    std::string reason;
+    EXPECT_EQ(failingLine([&] { d.nextAction(w, 0); }, &reason), 1) << c.script;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+  }
+}
+
+// A column's heading reads with its group's before it.
+TEST(ScriptedDriver, ReadsAColumnsHeadingUnderItsGroup) {
+  ScriptedDriver d = driverFor("expect heading ?LIST 1 \"Item\"\nexpect heading ?LIST 3 \"estimated|amount\"\npress ?OK");
+  WindowView w = coloredList();
+  EXPECT_EQ(d.nextAction(w, 0).kind, Kind::Press);
+  std::string reason;
+  ScriptedDriver wrong = driverFor("expect heading ?LIST 2 \"Quantity|Estimated\"");
+  EXPECT_EQ(failingLine([&] { wrong.nextAction(w, 0); }, &reason), 1);
+  EXPECT_NE(reason.find("column 2 is headed \"Estimated|Quantity\""), std::string::npos) << reason;
+  ScriptedDriver past = driverFor("expect heading ?LIST 4 \"Price\"");
+  EXPECT_EQ(failingLine([&] { past.nextAction(w, 0); }, &reason), 1);
+  EXPECT_NE(reason.find("the list has 3 columns"), std::string::npos) << reason;
+}
+
+TEST(ScriptedDriver, ChecksTheWindowsSize) {
+  WindowView w = shipToForm();
+  w.width = 560;
+  w.height = 400;
+  ScriptedDriver d = driverFor("expect size 560 400\npress ?OK");
+  EXPECT_EQ(d.nextAction(w, 0).kind, Kind::Press);
+  ScriptedDriver wrong = driverFor("expect size 604 400");
+  std::string reason;
+  EXPECT_EQ(failingLine([&] { wrong.nextAction(w, 0); }, &reason), 1);
+  EXPECT_NE(reason.find("is 560 by 400"), std::string::npos) << reason;
+}
+
 TEST(ScriptedDriver, AnswersMessagesByButtonCodeCaptionOrPosition) {
   ScriptedDriver d = driverFor("expect message \"read only\"\nanswer \"yes\"\nanswer 4\nanswer \"&Undo\"");
   MessageRequest question{"Save?|Really", "Confirm", "Question", Button::YES | Button::NO, "", 0};

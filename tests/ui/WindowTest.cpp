@@ -22,7 +22,7 @@ window "P1$WINDOW"
   control 5 DROPLIST "" use=?LOC:Kind var=STRING(1) from="Trade|#T|Progress|#P"
   control 6 LIST use=?LIST
     column "Name" width=80 picture="@s20" field=LOC:RowName
-    column "Amount" width=40 right picture="@n-10.2" field=LOC:RowAmount
+    column "Amount" width=40 right picture="@n-10.2" field=LOC:RowAmount group="Billed"
   control 7 BUTTON "OK" use=?OK default
   control 8 BUTTON "Cancel" use=?CANCEL
 end
@@ -181,6 +181,34 @@ TEST(Window, ListRowsShowThroughTheirColumnPictures) {
   const ControlView* list = shown.find("?LIST");
   ASSERT_EQ(list->rows.size(), 1u);
   EXPECT_EQ(list->rows[0].cells, (std::vector<std::string>{"Alpha               ", " -1,234.50"}));
+}
+
+// What the window shows of a list: each cell's colours from the procedure,
+// those of the highlighted row among them, and the group over each column.
+TEST(Window, AListShowsEachCellsColoursAndItsColumnsGroups) {
+  Queue<Row> rows;
+  for (const char* name : {"Alpha", "Beta"}) {
+    rows.Name = name;
+    rows.Add();
+  }
+  ScriptedWindow t("");
+  Window w("test$window", "P1$WINDOW");
+  w.open(&t.names);
+  w["?LIST"].queue = &rows;
+  w["?LIST"].cellColors = [](int row, int column) {
+    CellColors colors;
+    if (row == 2) colors = {0x0000FF, -1, -1, 0x8080FF, -1};
+    if (column == 2) colors.selectedBackground = 0x800000;
+    return colors;
+  };
+  WindowView shown = w.view();
+  const ControlView* list = shown.find("?LIST");
+  EXPECT_EQ(list->groups, (std::vector<std::string>{"", "Billed"}));
+  ASSERT_EQ(list->rows.size(), 2u);
+  EXPECT_EQ(list->rows[0].selectedForeground, (std::vector<long>{-1, -1}));
+  EXPECT_EQ(list->rows[0].selectedBackground, (std::vector<long>{-1, 0x800000}));
+  EXPECT_EQ(list->rows[1].foreground, (std::vector<long>{0x0000FF, 0x0000FF}));
+  EXPECT_EQ(list->rows[1].selectedForeground, (std::vector<long>{0x8080FF, 0x8080FF}));
 }
 
 // "Accept all fields" (the OK check) stops at a required field left empty.

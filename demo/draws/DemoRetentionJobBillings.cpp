@@ -1,0 +1,224 @@
+// The posted draw billings of the retention job 102600 Harbor Point Fire
+// Station (Oakridge GC, customer 26): its six applications, one a month
+// from 2024-09-30 to 2025-02-28, each billed as a progress billing
+// HPFS-001 to HPFS-006 with 10% retainage withheld, and each paid by a
+// check for what it asked (its amount less the retainage). So the job has
+// billed its whole contract of 80,000.00 and holds 8,000.00 of retainage,
+// as its lines' prior retainage says (line 01 5,000.00, line 02 3,000.00):
+// "&Bill Retainage" on its application 7 releases exactly what these
+// invoices still hold, and the retention billing "Draw-Ret" spreads
+// 8,000.00 over them.
+//
+//   application  date        line 01    line 02    billed     retainage
+//   1 HPFS-001   2024-09-30  10,000.00       0.00  10,000.00  1,000.00
+//   2 HPFS-002   2024-10-31  15,000.00   5,000.00  20,000.00  2,000.00
+//   3 HPFS-003   2024-11-30  15,000.00   5,000.00  20,000.00  2,000.00
+//   4 HPFS-004   2024-12-31  10,000.00   5,000.00  15,000.00  1,500.00
+//   5 HPFS-005   2025-01-31       0.00  10,000.00  10,000.00  1,000.00
+//   6 HPFS-006   2025-02-28       0.00   5,000.00   5,000.00    500.00
+//
+// Invoices 2601 to 2606 and receipts 2601 to 2606 (each 25 days after its
+// billing) take numbers no other demo document has, below the highest
+// ones, so that new documents are numbered as before.
+#include <iterator>
+#include <string>
+
+#include "customers/RecalculateARBalances.h"
+#include "demo/Demo.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/ARINVREC.h"
+#include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/InvoiceType.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "receivables/PayStatus.h"
+#include "receivables/ProgressBilling.h"
+#include "receivables/TermsDates.h"
+
+namespace kv {
+
+namespace DemoRetentionJobBillingsInternal {
+
+constexpr ULONG Customer = 26;
+constexpr const char* Job = "102600";
+constexpr REAL RetainageRate = 10;
+constexpr int DaysToPay = 25;
+
+Decimal amount(const char* text) { return *Decimal::parse(text); }
+
+struct Application {
+  ULONG id;  // the invoice's ID and the number of the receipt that paid it
+  const char* number;
+  DATE periodTo;
+  const char* billed;
+};
+
+const Application applications[] = {
+    {2601, "HPFS-001", DATE(9, 30, 2024), "10000.00"},  {2602, "HPFS-002", DATE(10, 31, 2024), "20000.00"},
+    {2603, "HPFS-003", DATE(11, 30, 2024), "20000.00"}, {2604, "HPFS-004", DATE(12, 31, 2024), "15000.00"},
+    {2605, "HPFS-005", DATE(1, 31, 2025), "10000.00"},  {2606, "HPFS-006", DATE(2, 28, 2025), "5000.00"},
+};
+
+bool opened(File& file, DemoContext& demo) {
+  OPEN(file);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(file);
+    if (ERRORCODE() == 0) OPEN(file);
+  }
+  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+// Deletes the record the buffer's key names, so that the step makes it afresh.
+void removeExisting(File& file, const Key& key) {
+  GET(file, key);
+  if (ERRORCODE() == 0) DELETE(file);
+}
+
+struct CustomerTerms {
+  std::string text;
+  char type = 'N';
+  int days = 0;
+  std::string account;
+};
+
+bool readTerms(CustomerTerms& terms, DemoContext& demo) {
+  CLEAR(ARCUST);
+  ARC.CustomerID = Customer;
+  GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
+  if (ERRORCODE() != 0) {
+    demo.out << ARCUST.name() << " " << Customer << ": " << ErrorDescription() << '\n';
+    return false;
+  }
+  terms.text = CLIP(ARC.DueTerms.view());
+  const std::string type = CLIP(ARC.DueType.view());
+  terms.type = type.empty() ? 'N' : type[0];
+  terms.days = ARC.DueDays;
+  terms.account = CLIP(ARC.ARAccount.view());
+  return true;
+}
+
+bool addBilling(const Application& a, const Decimal& billedToDate, const CustomerTerms& terms, DemoContext& demo) {
+  CLEAR(ARINV);
+  ARI.InvoiceID = a.id;
+  removeExisting(ARINV, ARINVRecord::KEYINVOICEID);
+  const LONG day = a.periodTo;
+  CLEAR(ARINV);
+  ARI.InvoiceID = a.id;
+  ARI.InvoiceNo = a.number;
+  ARI.BatchNo = "1";
+  ARI.Posted = 1;
+  ARI.CustomerID = Customer;
+  ARI.ShipToType = "Job";
+  ARI.Terms = terms.text;
+  ARI.EnterDate = ARI.InvoiceDate = day;
+  ARI.DueDate = DueDateFromTerms(day, terms.type, terms.days).value_or(0);
+  ARI.DueDays = terms.days;
+  ARI.Type = static_cast<BYTE>(InvoiceType::ProgressBilling);
+  ARI.AIADraw = 1;
+  ARI.JobID = Job;
+  ARI.Amount = amount(a.billed);
+  ARI.Retention = RetentionAtRate(amount(a.billed), RetainageRate, Decimal());
+  ARI.RetentionRate = RetainageRate;
+  ARI.PercentBilled = PercentOfWhole(billedToDate, amount("80000.00"));
+  // The check paid what the billing asked: its amount less the retainage.
+  ARI.AmountReconciled = NetBillingAmount(ARI.Amount, ARI.Retention, Decimal());
+  ARI.Description = "Work completed thru " + FORMAT(Value(static_cast<long>(day)), "@d02");
+  ARI.ARAccount = terms.account;
+  ARI.SalesRep = "Dana Whitfield";
+  char status = PayStatusOf(ARI);
+  ARI.PayStatusFlag = std::string(1, status);
+  ARI.PartialPayment = status != 'P';
+  return AddDemoRecord(ARINV, demo);
+}
+
+bool addPayment(const Application& a, const CustomerTerms& terms, DemoContext& demo) {
+  const Decimal paid =
+      NetBillingAmount(amount(a.billed), RetentionAtRate(amount(a.billed), RetainageRate, Decimal()), Decimal());
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = a.id;
+  removeExisting(ARRCPT, ARRCPTRecord::KEYRECEIPTNUMBER);
+  CLEAR(ARRCPT);
+  ARR.ReceiptNumber = a.id;
+  ARR.CustomerID = Customer;
+  ARR.ReceiptDate = static_cast<LONG>(a.periodTo) + DaysToPay;
+  ARR.Amount = paid;
+  ARR.JobID = Job;
+  ARR.ProgressBillingReceipt = 1;
+  ARR.CheckNumber = std::to_string(40100 + a.id % 100);
+  ARR.DepositRef = "D-" + std::to_string(a.id);
+  ARR.Posted = 1;
+  ARR.GLAccount = "1000-00";
+  ARR.ARAccount = terms.account;
+  ARR.BATCHID = 1;
+  ARR.DESCRIPTION = std::string("Payment of ") + a.number;
+  if (!AddDemoRecord(ARRCPT, demo)) return false;
+
+  CLEAR(ARINVREC);
+  ARIR.InvoiceID = a.id;
+  ARIR.ReceiptNumber = a.id;
+  removeExisting(ARINVREC, ARINVRECRecord::KEYINVOICERECEIPT);
+  CLEAR(ARINVREC);
+  ARIR.RECORDID = a.id;
+  ARIR.ReceiptNumber = a.id;
+  ARIR.InvoiceID = a.id;
+  ARIR.CustomerID = Customer;
+  ARIR.JobID = Job;
+  ARIR.AmountReceived = ARIR.OrigAmountReceived = paid;
+  return AddDemoRecord(ARINVREC, demo);
+}
+
+// The job as its six posted applications leave it: the retainage they hold
+// and the dates of the last two.
+bool updateJob(const Decimal& retained, DemoContext& demo) {
+  CLEAR(JCHEADER);
+  JCH.JobID = Job;
+  GET(JCHEADER, JCHEADERRecord::KEYJOBID);
+  if (ERRORCODE() == 0) {
+    JCH.Retained = retained;
+    JCH.LastAppDate = applications[std::size(applications) - 1].periodTo;
+    JCH.PrevAppDate = applications[std::size(applications) - 2].periodTo;
+    PUT(JCHEADER);
+  }
+  if (ERRORCODE() == 0) return true;
+  demo.out << JCHEADER.name() << " " << Job << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+bool makeBillings(DemoContext& demo) {
+  File* files[] = {&ARCUST, &JCHEADER, &ARINV, &ARRCPT, &ARINVREC};
+  bool made = true;
+  for (File* f : files) made = opened(*f, demo) && made;
+  CustomerTerms terms;
+  made = made && readTerms(terms, demo);
+  Decimal billed, retained;
+  for (const Application& a : applications) {
+    if (!made) break;
+    billed += amount(a.billed);
+    retained += RetentionAtRate(amount(a.billed), RetainageRate, Decimal());
+    made = addBilling(a, billed, terms, demo) && addPayment(a, terms, demo);
+  }
+  made = made && updateJob(retained, demo);
+  for (File* f : files) CLOSE(*f);
+  if (!made) return false;
+  BalanceRecalculation result = RecalculateARBalances();
+  if (!result.completed) {
+    demo.out << "  balances: " << result.failure << '\n';
+    return false;
+  }
+  demo.out << "  job " << Job << ": " << std::size(applications) << " posted draw billings holding "
+           << retained.toString(2) << " of retainage, each paid less it\n";
+  return true;
+}
+
+const DemoStep billingStep{407, "posted draw billings of the retention job", makeBillings};
+
+}  // namespace DemoRetentionJobBillingsInternal
+
+}  // namespace kv
