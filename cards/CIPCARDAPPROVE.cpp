@@ -40,6 +40,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/CardCharge.h"
 
 extern char** environ;
 
@@ -309,7 +310,7 @@ struct Request {
 
 CardClientCall ReceiptCardClientCall(const ARRCPTBRecord& receipt) {
   CardClientCall call;
-  call.Amount = receipt.AMOUNT;
+  call.Amount = ReceiptCardChargeAmount(receipt.AMOUNT, receipt.CREDITCARDFEE);
   call.Reference = CLIP(receipt.CHECKNUMBER.view());
   call.SourceFile = "ARRcptB";
   call.HeaderID = receipt.ReceiptNumber;

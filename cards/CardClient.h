@@ -40,8 +40,8 @@ struct CardClientCall {
 // or 0 when nothing was run (stored-card choice cancelled, a value refused).
 LONG RunCardClient(const CardClientCall& call);
 
-// The card client's sale of an unposted receipt: its amount, check number
-// as the reference, its customer, linked to it.
+// The card client's sale of an unposted receipt: its amount with the card
+// fee, its check number as the reference, its customer, linked to it.
 CardClientCall ReceiptCardClientCall(const ARRCPTBRecord& receipt);
 
 // The text told for an exit code of zero or above.

@@ -13,6 +13,7 @@
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 
@@ -197,6 +198,29 @@ CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failur
     return CardVoid::Failed;
   }
   return CardVoid::Queued;
+}
+
+bool VoidCardPayments(const std::vector<CSAUTHBRecord>& rows) {
+  bool queued = false;
+  for (const CSAUTHBRecord& row : rows) {
+    std::string failure;
+    const bool voice = CLIP(row.TRANCODE.view()) == "<VoiceAuth>" || CLIP(row.ACCOUNTENTRYMETHOD.view()) == "<VoiceAuth>";
+    if (voice) {
+      if (!DropCardAuthorisation(row, failure)) MESSAGE(failure, "Card Transaction", Icon::Hand);
+      continue;
+    }
+    switch (VoidCardPayment(row, failure)) {
+      case CardVoid::Reversed:
+        break;
+      case CardVoid::Queued:
+        queued = true;
+        break;
+      case CardVoid::Failed:
+        MESSAGE(failure, "Card Transaction", Icon::Hand);
+        break;
+    }
+  }
+  return queued;
 }
 
 }  // namespace kv

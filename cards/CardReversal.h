@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSDETB.h"
@@ -49,6 +50,12 @@ bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet);
 // Removes a row without a processor call (a voice authorisation never
 // sent). False with `failure` ("CSAuthB Delete Error <code>||<error>").
 bool DropCardAuthorisation(const CSAUTHBRecord& authorisation, std::string& failure);
+
+// Voids each of a document's rows: a voice authorisation (never sent) just
+// goes, every other row through VoidCardPayment. A row that could be
+// neither removed nor queued is told. True when at least one row was
+// queued for the retry pass (the caller tells it in its own words).
+bool VoidCardPayments(const std::vector<CSAUTHBRecord>& rows);
 
 // The message for one or more queued reversals of a run.
 inline constexpr const char* CardVoidQueuedText =

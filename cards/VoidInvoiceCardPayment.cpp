@@ -2,7 +2,6 @@
 // in the ARINVB buffer (ARIB:InvoiceID) is reversed and removed; one that
 // does not go through is queued for the retry pass and told; a voice
 // authorisation, never sent, just goes.
-#include <string>
 #include <vector>
 
 #include "cards/CardReversal.h"
@@ -13,7 +12,6 @@
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
-#include "platform/runtime/Strings.h"
 
 namespace kv {
 
@@ -28,25 +26,7 @@ void VoidInvoiceCardPayment() {
     MESSAGE(ERROR() + " Getting CSAuthB", "Card Transaction", Icon::Hand);
     return;
   }
-  bool queued = false;
-  for (const CSAUTHBRecord& row : rows) {
-    std::string failure;
-    if (CLIP(row.TRANCODE.view()) == "<VoiceAuth>") {
-      if (!DropCardAuthorisation(row, failure)) MESSAGE(failure, "Card Transaction", Icon::Hand);
-      continue;
-    }
-    switch (VoidCardPayment(row, failure)) {
-      case CardVoid::Reversed:
-        break;
-      case CardVoid::Queued:
-        queued = true;
-        break;
-      case CardVoid::Failed:
-        MESSAGE(failure, "Card Transaction", Icon::Hand);
-        break;
-    }
-  }
-  if (queued) MESSAGE(CardVoidQueuedText);
+  if (VoidCardPayments(rows)) MESSAGE(CardVoidQueuedText);
 }
 
 KV_EXPORTED_PROCEDURE(VoidInvoiceCardPayment);

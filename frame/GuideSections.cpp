@@ -82,6 +82,7 @@ constexpr std::array sections{
     GuideSection{"ExportARInv", "import-invoices"},
     GuideSection{"UpdateCSAuthB", "card-payments"},
     GuideSection{"ProcessCardBatch", "card-payments"},
+    GuideSection{"SelectCreditCard", "card-payments"},
     GuideSection{"ProcessCardTransaction5", "card-payments"},
     GuideSection{"ReviewCreditCardTransactions", "card-payments"},
     GuideSection{"BrowseInvoiceVoid", "voiding"},

@@ -28,6 +28,7 @@
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/LBFMT.h"
 #include "cards/CardReversal.h"
+#include "receipts/entry/ReceiptCardPayment.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
@@ -553,6 +554,13 @@ void BrowseARRecptWindow::deleteBatch() {
             Icon::Asterisk);
     return;
   }
+  // Card payments are reversed one receipt at a time, each asked for.
+  if (BatchHasCardPayments(batch.BATCHID)) {
+    MESSAGE("A credit card payment has been processed for one or more|receipts in this batch. Please delete credit "
+            "card receipts|individually before attempting to delete the batch.",
+            "Unable to Delete Batch", Icon::Asterisk);
+    return;
+  }
   int choice = MESSAGE(
       "This will delete any unposted receipts in the highlighted Receipt|Batch.  If you desire, it can also delete "
       "the batch itself.||Do you wish to delete just the receipts, or both the receipts |and the batch?",
@@ -632,6 +640,18 @@ void BrowseARRecptWindow::deleteReceipt() {
   if (!askInUse()) return;
   if (MESSAGE("Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
               "&Yes|&No") != 1) {
+    return;
+  }
+  bool readable = true;
+  const bool paidByCard = ReceiptHasCardPayment(receipt, readable);
+  if (!readable) {
+    MESSAGE(ERROR() + " Getting CSAuthB|The receipt was not deleted.", "Receipt Not Deleted", Icon::Hand);
+    return;
+  }
+  if (paidByCard && MESSAGE("A card transaction has already been authorized|for this receipt. If you delete the "
+                            "receipt, the |transaction will be reversed.||Are you sure you want to delete this "
+                            "receipt?",
+                            "Confirm Delete", Icon::Question, "&Yes|&No") != 1) {
     return;
   }
   std::string failure;

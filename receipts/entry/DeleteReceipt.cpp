@@ -17,6 +17,7 @@
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "receipts/entry/ReceiptCardPayment.h"
 #include "receipts/entry/ReceiptStartUpRepair.h"
 
 namespace kv {
@@ -138,6 +139,10 @@ bool DeleteReceipts(const std::vector<ULONG>& receiptNumbers, std::vector<ARRCPT
       failure);
   if (!done) return false;
   logDeleted(gone);
+  // The card payments go back once the receipts are gone: a delete that
+  // failed reverses nothing, and a reversal the processor cannot carry out
+  // now waits for the retry pass.
+  for (const ARRCPTBRecord& receipt : gone) VoidReceiptCardPayments(receipt.ReceiptNumber);
   deleted = gone;
   return true;
 }

@@ -19,6 +19,8 @@ namespace kv {
 // then says what ("<error> Deleting ARInvReB Record"). The stored files of
 // the deleted attachments are removed once the deletion is committed, and a
 // user log row is written for each receipt (when activity logging is on).
+// Then each deleted receipt's card payments are voided (ReceiptCardPayment.h);
+// one the processor cannot void now waits for the retry pass and is told.
 // `deleted` receives the receipts as they were.
 bool DeleteReceipts(const std::vector<ULONG>& receiptNumbers, std::vector<ARRCPTBRecord>& deleted,
                     std::string& failure);

@@ -75,7 +75,8 @@ std::string JobCostKey(std::string_view jobID, std::string_view costCode, int co
 }
 
 UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, ReceiptFormKind::Miscellaneous, AttachmentForm, NoteForm), QuickWindow(window),
+    : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, ReceiptFormKind::Miscellaneous, AttachmentForm, NoteForm),
+      Card(window, ReceiptFormKind::Miscellaneous), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
@@ -150,6 +151,8 @@ int UpdateARMiscRecptWindow::Init() {
     CREDITTYPE = std::string(CreditToAccount);
     enableCustomerControls(true);
   }
+  Card.Unlocked = [this] { enableCustomerControls(!nonCustomer()); };
+  Card.Opened(cardProcessor_, Request);
   showCreditControls();
   showDescriptions();
   MiscReceiptSaved = false;

@@ -14,6 +14,7 @@
 #include "frame/FrameWindowManager.h"
 #include "platform/data/RelationManager.h"
 #include "receipts/entry/ReceiptAttachmentTabs.h"
+#include "receipts/entry/ReceiptCardPayment.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/Window.h"
@@ -47,6 +48,7 @@ public:
   void PRIMEFIELDS() override;
   void PRIMENEXTINSERT() override;
   int Run(int number, int request) override;
+  void SETRESPONSE(int response) override;
   int TAKEACCEPTED() override;
   int TAKECOMPLETED() override;
   int TAKEFIELDEVENT() override;
@@ -101,6 +103,7 @@ public:
   bool MiscReceiptSaved = false;
 
   ReceiptAttachmentTabs Tabs;
+  ReceiptCardPayment Card;
   bool KeepNonCustomerChoice = false;
 
 private:

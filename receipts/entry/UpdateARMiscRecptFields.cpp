@@ -4,8 +4,8 @@
 // lists, and the credit type that decides which of them show.
 #include <algorithm>
 
-#include "cards/CardClient.h"
 #include "cards/ExpressCardTransaction.h"
+#include "receivables/CardCharge.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
@@ -65,16 +65,6 @@ std::string costCodeDescription(std::string_view jobID, std::string_view costCod
   std::string text = ERRORCODE() == 0 ? SUB(JCC.Description.view(), 1, 30) : std::string();
   JCC = kept;
   return text;
-}
-
-// The card procedure of each device card processor; the XML gateway's
-// window is called with its arguments.
-const char* cardSaleProcedure(BYTE processor) {
-  switch (processor) {
-    case 1: return "UpdateCSAuthB";
-    case 2: return "CIPCARDAPPROVE";
-    default: return nullptr;
-  }
 }
 
 }  // namespace UpdateARMiscRecptFieldsInternal
@@ -376,28 +366,17 @@ int UpdateARMiscRecptWindow::TAKEEVENT() {
   return level;
 }
 
-// Card sales belong to the card procedures of the company's processor.
+// Card sales belong to the card procedures of the company's processor; the
+// XML gateway's window takes the receipt's amount with its card fee.
 void UpdateARMiscRecptWindow::pressCardButton() {
-  using namespace UpdateARMiscRecptFieldsInternal;
-  if (cardProcessor_ == 5) {
+  Card.Pressed(Request, nonCustomer(), [] {
     ExpressCardCall call;
-    call.Amount = ARRB.AMOUNT;
+    call.Amount = ReceiptCardChargeAmount(ARRB.AMOUNT, ARRB.CREDITCARDFEE);
     call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
     call.SourceFile = "ARRcptB";
     call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
-    REPORTFILTER = "";
     ProcessCardTransaction5(call);
-    return;
-  }
-  if (cardProcessor_ == 2) {
-    RunCardClient(ReceiptCardClientCall(ARRB));
-    return;
-  }
-  const char* procedure = cardSaleProcedure(cardProcessor_);
-  if (!procedure) return;
-  GLOBALREQUEST = InsertRecord;
-  GLOBALRESPONSE = RequestCancelled;
-  CallProcedure(procedure);
+  });
 }
 
 }  // namespace kv

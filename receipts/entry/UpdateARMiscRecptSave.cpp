@@ -133,7 +133,26 @@ bool UpdateARMiscRecptWindow::saveChecks() {
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
   MiscReceiptSaved = true;
+  if (Request == InsertRecord) Card.Saved();
   return true;
+}
+
+// Closing without saving a receipt charged by card on this visit (or a new
+// one) reverses its payment first, or the form stays open.
+void UpdateARMiscRecptWindow::SETRESPONSE(int response) {
+  if (response == RequestCancelled && Request != ViewRecord && !MiscReceiptSaved) {
+    switch (Card.CloseUnsaved(Request == InsertRecord)) {
+      case ReceiptCardPayment::Closing::Kept:
+        ONCLOSEEVENTCANCELLED();
+        return;
+      case ReceiptCardPayment::Closing::Voided:
+        CancelAsks = false;
+        break;
+      case ReceiptCardPayment::Closing::Closes:
+        break;
+    }
+  }
+  FrameWindowManager::SETRESPONSE(response);
 }
 
 // Money credited straight to a control account is asked about first; the

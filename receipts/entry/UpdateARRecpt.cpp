@@ -39,6 +39,7 @@
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptListShared.h"
+#include "receivables/CardCharge.h"
 
 namespace kv {
 
@@ -93,7 +94,8 @@ std::string InvoiceSortKey(std::string_view invoiceNo) {
 }
 
 UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, ReceiptFormKind::Invoice, AttachmentForm, NoteForm), QuickWindow(window),
+    : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, ReceiptFormKind::Invoice, AttachmentForm, NoteForm),
+      Card(window, ReceiptFormKind::Invoice), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
@@ -176,6 +178,12 @@ int UpdateARRecptWindow::Init() {
   SetUpNavigation(Navigation, {control("?OK")});
   countReceivableAccounts();
   showCardButton();
+  // A saved receipt keeps its customer, whatever its card does.
+  Card.Unlocked = [this] {
+    if (Request == InsertRecord) return;
+    for (const char* kept : {"?ENTEREDCUSTOMER", "?CALLLOOKUP", "?LOCALCUSTOMER"}) QuickWindow[kept].disabled = true;
+  };
+  Card.Opened(cardProcessor_, Request);
   showBillingControls();
   setReceiptListHeaders();
   if (Request != InsertRecord) {
@@ -249,30 +257,12 @@ void UpdateARRecptWindow::showCardButton() {
   card.text = "Ca&rd";
 }
 
-// The card procedure a device processor's sale is handed to by name; the
-// gateways' windows take their arguments (payByGateway).
-const char* UpdateARRecptWindow::cardSaleProcedure() const {
-  switch (cardProcessor_) {
-    case 1: return "UpdateCSAuthB";
-    case 2: return "CIPCARDAPPROVE";
-    default: return nullptr;
-  }
-}
-
 // The gateway's card window (the XML gateway, or the OAuth 2 service) takes
-// the receipt's amount for its customer and links the payment to this
-// receipt; the OAuth 2 service wants both a customer and an amount.
+// the receipt's amount with its card fee for its customer and links the
+// payment to this receipt.
 void UpdateARRecptWindow::payByGateway() {
-  if (cardProcessor_ == 7 && ARRB.CUSTOMERID == 0) {
-    MESSAGE("Please specify a customer before running a credit card.", "No Customer Entered", Icon::Exclamation);
-    return;
-  }
-  if (cardProcessor_ == 7 && Decimal(ARRB.AMOUNT).sign() == 0) {
-    MESSAGE("Please specify an amount before running a credit card.", "No Amount Entered", Icon::Exclamation);
-    return;
-  }
   ExpressCardCall call;
-  call.Amount = ARRB.AMOUNT;
+  call.Amount = ReceiptCardChargeAmount(ARRB.AMOUNT, ARRB.CREDITCARDFEE);
   call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
   call.SourceFile = "ARRcptB";
   call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
@@ -291,6 +281,7 @@ void UpdateARRecptWindow::readyForNextReceipt() {
   }
   readCompanySetUp();
   showCardButton();
+  Card.Saved();
 }
 
 // Whether the ledger holds two or more receivable accounts: only then does

@@ -22,6 +22,7 @@
 #include "platform/ui/Window.h"
 #include "receipts/entry/OpenInvoiceRows.h"
 #include "receipts/entry/ReceiptAttachmentTabs.h"
+#include "receipts/entry/ReceiptCardPayment.h"
 #include "receipts/entry/ReceiptApplications.h"
 #include "receivables/ReceiptApplication.h"
 
@@ -122,6 +123,9 @@ public:
   int TAKEEVENT() override;
   ReceiptAttachmentTabs Tabs;
 
+  // ---- the card button (ReceiptCardPayment.h) ----
+  ReceiptCardPayment Card;
+
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
   int takeFieldAccepted(int control);
   void customerEntered();
@@ -190,7 +194,6 @@ private:
   void loadLinksOfReceipt();
   void showCustomerName();
   void showCardButton();
-  const char* cardSaleProcedure() const;
   void payByGateway();
   void applyColumnFormat();
   void storeColumnFormat();

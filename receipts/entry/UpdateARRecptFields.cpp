@@ -5,7 +5,6 @@
 // reconcile invoice window.
 #include <algorithm>
 
-#include "cards/CardClient.h"
 #include "customers/ActiveCustomerList.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
@@ -67,11 +66,7 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
     ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
     customerAccepted();
   } else if (field == control("?CARDBUTTON")) {
-    // The card sale, its authorisation and what it locks are the card
-    // payment's: the form hands over to the processor's procedure.
-    if (cardProcessor_ == 5 || cardProcessor_ == 7) payByGateway();
-    else if (cardProcessor_ == 2) RunCardClient(ReceiptCardClientCall(ARRB));
-    else if (const char* procedure = cardSaleProcedure()) CallProcedure(procedure);
+    Card.Pressed(Request, false, [this] { payByGateway(); });
   } else if (field == control("?MORECUSTOMER")) {
     showMoreCustomerInfo();
   } else if (field == control("?PRINTENVELOPE")) {

@@ -138,13 +138,21 @@ bool UpdateARRecptWindow::depositReferenceAllowed() {
 }
 
 // Cancel asks first (when cancelling asks at all), and only a confirmed
-// cancel takes the receipt's applications back.
+// cancel takes the receipt's applications back; a receipt charged by card
+// on this visit asks instead whether its payment is to be reversed.
 void UpdateARRecptWindow::SETRESPONSE(int response) {
   if (response != RequestCancelled || Request == ViewRecord) {
     FrameWindowManager::SETRESPONSE(response);
     return;
   }
-  bool asks = GLO.CONFIRMCANCEL && (RecordChanged() || anythingApplied());
+  // A card payment of this visit is reversed first, or the form stays open.
+  const ReceiptCardPayment::Closing card = ReceiptSaved ? ReceiptCardPayment::Closing::Closes
+                                                        : Card.CloseUnsaved(Request == InsertRecord);
+  if (card == ReceiptCardPayment::Closing::Kept) {
+    ONCLOSEEVENTCANCELLED();
+    return;
+  }
+  bool asks = card == ReceiptCardPayment::Closing::Closes && GLO.CONFIRMCANCEL && (RecordChanged() || anythingApplied());
   if (asks && MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
                       Button::NO) != Button::YES) {
     ONCLOSEEVENTCANCELLED();

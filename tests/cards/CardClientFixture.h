@@ -18,6 +18,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
@@ -146,6 +147,25 @@ protected:
     CSHB.RECORDID = id;
     CSHB.BATCHID = registerNumber;
     add(CSHEADB);
+  }
+
+  static void addLine(ULONG id, ULONG sale, const char* item, const char* amount, const std::string& text = "") {
+    CLEAR(CSDETB);
+    CSDB.DETAILID = id;
+    CSDB.HeaderID = sale;
+    CSDB.ItemID = item;
+    CSDB.AMOUNT = *Decimal::parse(amount);
+    CSDB.TEXT = text;
+    add(CSDETB);
+  }
+
+  // The lines of a sale, by detail ID.
+  static std::vector<ULONG> linesOf(ULONG sale) {
+    std::vector<ULONG> ids;
+    each(CSDETB, [&] {
+      if (CSDB.HeaderID == sale) ids.push_back(CSDB.DETAILID);
+    });
+    return ids;
   }
 
   static void setCompany(const std::function<void()>& change) {

@@ -97,14 +97,6 @@ protected:
     add(CSDETB);
   }
 
-  std::vector<ULONG> linesOf(ULONG header) {
-    std::vector<ULONG> found;
-    each(CSDETB, [&] {
-      if (CSDB.HeaderID == header) found.push_back(CSDB.DETAILID);
-    });
-    return found;
-  }
-
   std::vector<DeviceRequest> device;
   std::set<ULONG> approving;
   std::set<std::string> approvingGift;

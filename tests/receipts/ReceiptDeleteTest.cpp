@@ -9,6 +9,7 @@
 
 #include "ReceiptBatchFixture.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/dictionary/CSAUTHB.h"
 
 namespace kv {
 namespace {
@@ -151,6 +152,40 @@ TEST_F(ReceiptDeleteTest, AnotherUsersSecureBatchIsNotDeleted) {
                    "expect message \"This batch can only be deleted by user KL.\"\nanswer 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(count(values("ARBATCHR", "BATCHID"), "5"), 1);
+}
+
+// A receipt paid by card asks once more before it goes; "No" leaves it
+// whole, "Yes" deletes it and then voids its card, which no processor of
+// this company can carry out now: it waits for the retry pass and "Void
+// Failed" says so. A batch holding a card receipt is not deleted whole.
+TEST_F(ReceiptDeleteTest, AReceiptPaidByCardIsAskedForAndItsCardIsVoided) {
+  openMade(CSAUTHB);
+  CLEAR(CSAUTHB);
+  CSAB.RECORDID = 9300;
+  CSAB.CREDITCARDSYSTEM = 9;  // a processor nobody can reach
+  CSAB.RECEIPTID = 70001;
+  CSAB.TRANTYPE = "Credit";
+  CSAB.TRANCODE = "Sale";
+  CSAB.AMOUNT = money("500.00");
+  ADD(CSAUTHB);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(CSAUTHB);
+  const std::string cardQuestion =
+      "expect message \"If you delete the receipt, the |transaction will be reversed.\"\n";
+  Run batch = openList("select ?BROWSE:4 1\npress ?DELETEBATCH\n"
+                       "expect message \"Please delete credit card receipts|individually\"\nanswer 1\n");
+  ASSERT_EQ(batch.result.status, 0) << batch.result.failure << batch.trace();
+  Run no = deleteFirstReceipt("answer \"Yes\"\n" + cardQuestion + "answer \"No\"\nexpect rows ?BROWSE:1 3\n");
+  ASSERT_EQ(no.result.status, 0) << no.result.failure << no.trace();
+  EXPECT_EQ(count(values("ARRCPTB", "ReceiptNumber"), "70001"), 1);
+  EXPECT_EQ(field("CSAUTHB", "RECORDID", "9300", "RECEIPTID"), "70001");
+  Run yes = deleteFirstReceipt("answer \"Yes\"\n" + cardQuestion +
+                               "answer \"Yes\"\nexpect message \"The transaction void was not successful\"\n"
+                               "answer 1\nexpect rows ?BROWSE:1 2\n");
+  ASSERT_EQ(yes.result.status, 0) << yes.result.failure << yes.trace();
+  EXPECT_EQ(count(values("ARRCPTB", "ReceiptNumber"), "70001"), 0);
+  EXPECT_EQ(field("CSAUTHB", "RECORDID", "9300", "RECEIPTID"), "0");
+  EXPECT_NE(field("CSAUTHB", "RECORDID", "9300", "HEADERID"), "0") << "the void waits under the holder";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The amount a card pays of an invoice: its total less retention.
+// The amount a card pays of an invoice (its total less retention) and of a
+// receipt (the amount with the card fee).
 #include <gtest/gtest.h>
 
 #include "receivables/CardCharge.h"
@@ -17,6 +18,16 @@ TEST(CardChargeAmount, IsTheTotalLessRetention) {
   for (const Case& c : cases)
     EXPECT_EQ(CardChargeAmount(*Decimal::parse(c.amount), *Decimal::parse(c.retention)), *Decimal::parse(c.charged))
         << c.amount << " less " << c.retention;
+}
+
+TEST(ReceiptCardChargeAmount, IsTheAmountWithTheCardFee) {
+  struct Case {
+    const char *amount, *fee, *charged;
+  };
+  const Case cases[] = {{"250.00", "7.50", "257.50"}, {"60.00", "0.00", "60.00"}, {"-40.00", "0.00", "-40.00"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ReceiptCardChargeAmount(*Decimal::parse(c.amount), *Decimal::parse(c.fee)), *Decimal::parse(c.charged))
+        << c.amount << " with " << c.fee;
 }
 
 }  // namespace
