@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/File.h"
 #include "platform/data/Levels.h"
+#include "platform/data/ViewTotals.h"
 #include "platform/runtime/Value.h"
 
 namespace kv {
@@ -74,10 +76,23 @@ public:
   // of the primary's layout) and the record position `position`: Next()
   // then reads the rows that come after that place in the view's order,
   // Previous() the rows before it. A position below every record's stands
-  // before the rows of equal key values, one above every record's after them.
-  // For an open view in a key's order (or record order) without joins or
-  // further order terms; Level::Notify (error 47) for any other.
+  // before the rows of equal order values, one above every record's after
+  // them: rows equal in every order term come in record order, whichever
+  // way each term runs ("-ARI1:InvoiceDate": newest first, the invoices of
+  // one day in the order they were added).
+  // For an open view in a key's order (or record order) with further order
+  // terms on the primary's fields, without joins; Level::Notify (error 47)
+  // for any other.
   int Seek(const void* record, std::int64_t position);
+  // The number of the rows the view passes (its ranges, conditions and
+  // filter as at Open or Reset: every row, wherever the view stands) and
+  // the sums over them, worked out by SQLite in one query. Nothing, with
+  // the error set, when the filter is tested row by row in C++ (error 47),
+  // a field is no DECIMAL field of the primary, a sum is no whole number
+  // (values another program stored), or the query fails. Asked again while
+  // the connection wrote no row, no other connection committed and the
+  // schema stayed, it answers what it gave last, without reading again.
+  [[nodiscard]] std::optional<ViewTotals> Totals(const std::vector<ViewSum>& sums);
   // The next / previous row; Level::Notify with error 33 past the end.
   int Next();
   int Previous();

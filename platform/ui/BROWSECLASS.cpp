@@ -878,6 +878,11 @@ bool BROWSECLASS::ShowRecord(std::int64_t position) {
   return true;
 }
 
+std::optional<ViewTotals> BROWSECLASS::Totals(const std::vector<ViewSum>& sums) {
+  if (!viewReady()) return std::nullopt;
+  return view_->Totals(sums);
+}
+
 long BROWSECLASS::RecordCount() {
   if (!viewReady() || view_->Rewind() != Level::Benign) return -1;
   long count = 0;
