@@ -28,7 +28,9 @@
 //                   last page (End), a page down from the top again and
 //                   again (PgDn), and the totals under it over every row
 //                   (for the receipts what each has not applied, by its
-//                   own applications)
+//                   own applications); the register sales (newest first by
+//                   date and time, no key of their file holding the date),
+//                   their pages
 //
 // Each list is set up as its window sets it up, a page being 25 rows; the
 // lists that page by key read a page, the others read every row. Each line
@@ -65,6 +67,7 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/GLTRANSB.h"
 #include "platform/dictionary/GLTRANSGROUP.h"
 #include "platform/expression/Expression.h"
@@ -99,7 +102,7 @@ std::filesystem::path folder() {
 
 std::vector<File*> files() {
   return {&ARCUST,   &ARRCPT,   &ARINV,  &ARINVREC, &GLTRANSGROUP, &GLTRANSB,
-          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB, &ARINVALIAS};
+          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB, &ARINVALIAS, &CSHEADER};
 }
 
 // Milliseconds per operation of each pass, by name ("vendor pick open ours").
@@ -167,7 +170,7 @@ void makeReceipts(std::size_t records) {
 
 void makeOthers(std::size_t records) {
   std::mt19937 random(42);
-  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB});
+  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB, &CSHEADER});
   for (std::size_t i = 1; i <= records; ++i) {
     ULONG id = static_cast<ULONG>(i);
     CLEAR(APVENDOR);
@@ -201,6 +204,13 @@ void makeOthers(std::size_t records) {
     ARRB.CUSTOMERID = 1;
     ARRB.AMOUNT = Decimal(100);
     ADD(ARRCPTB);
+    CLEAR(CSHEADER);
+    CSH.RECORDID = id;
+    CSH.CUSTOMERID = 1;
+    CSH.Date = static_cast<LONG>(80000 + i % 365);
+    CSH.Time = static_cast<LONG>(100 * (i % 7));
+    CSH.TOTAL = Decimal(100);
+    ADD(CSHEADER);
   }
   COMMIT();
 }
@@ -330,6 +340,13 @@ std::unique_ptr<HistoryList> invoiceHistory() {
       fieldRef(ARI1.Description));
 }
 
+// The register sales: no key of their file holds the date, so SQLite sorts
+// the customer's sales for each page.
+std::unique_ptr<HistoryList> saleHistory() {
+  return std::make_unique<HistoryList>(CSHEADERRecord::KEYCUSTOMERID, "CSH:CUSTOMERID", "-CSH:Date,-CSH:Time", "",
+                                       fieldRef(CSH.RECORDID), fieldRef(CSH.INVOICENO));
+}
+
 // The totals under the lists, as the form asks for them.
 const std::vector<ViewSum> receiptSums = {ViewSum::OfField("ARR:Amount"),
                                           ViewSum::OfSql(ReceiptUnappliedAmountSql("p."), ReceiptUnappliedAmountSqlPlaces)};
@@ -396,6 +413,8 @@ struct Sql {
 #define RECEIPT_HISTORY(WHERE, ORDER)                                                                            \
   "SELECT rowid, ReceiptNumber, CheckNumber, ReceiptDate FROM ARRCPT WHERE CustomerID = 1 AND VoidID = 0 " WHERE \
   " ORDER BY ReceiptDate " ORDER " LIMIT 25"
+#define SALE_HISTORY(WHERE, ORDER)                                                                              \
+  "SELECT rowid, RECORDID, INVOICENO, Date, Time FROM CSHEADER WHERE CUSTOMERID = 1 " WHERE " ORDER BY " ORDER " LIMIT 25"
 #define OPEN_INVOICE                                                                                            \
   "((Type = 2 AND Amount + Tax1 + Tax2 + Tax3 + Tax4 + Tax5 - AmountReconciled <> 0) OR "                       \
   "(Type <> 2 AND Amount - AmountReconciled <> 0) OR Retention - (RetentionBillingsApplied + RetentionReconciled) <> 0)"
@@ -520,16 +539,21 @@ void raceHistory(const std::string& name, std::unique_ptr<HistoryList> (*make)()
       [after](const Sql& db) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db.db, after, -1, &s, nullptr);
+        // The last row's date, position and (the register sales') time.
         long long day = 1LL << 40;
         long long row = 0;
+        long long time = 0;
+        bool timed = sqlite3_bind_parameter_count(s) >= 3;
         for (int key = 0; key <= Keystrokes; ++key) {
           sqlite3_bind_int64(s, 1, day);
           sqlite3_bind_int64(s, 2, row);
+          if (timed) sqlite3_bind_int64(s, 3, time);
           int rows = 0;
           while (sqlite3_step(s) == SQLITE_ROW) {
             ++rows;
             row = sqlite3_column_int64(s, 0);
             day = sqlite3_column_int64(s, 3);
+            if (timed) time = sqlite3_column_int64(s, 4);
           }
           sqlite3_reset(s);
           check(rows == PageRows, "the history query's next page is short");
@@ -646,6 +670,10 @@ void registerRaces(std::size_t records) {
   raceHistory("history invoices", invoiceHistory, INVOICE_HISTORY("", "DESC, rowid"),
               INVOICE_HISTORY("", "ASC, rowid DESC"),
               INVOICE_HISTORY("AND (InvoiceDate < ?1 OR (InvoiceDate = ?1 AND rowid > ?2))", "DESC, rowid"));
+  raceHistory("history sales", saleHistory, SALE_HISTORY("", "Date DESC, Time DESC, rowid"),
+              SALE_HISTORY("", "Date, Time, rowid DESC"),
+              SALE_HISTORY("AND (Date < ?1 OR (Date = ?1 AND (Time < ?3 OR (Time = ?3 AND rowid > ?2))))",
+                           "Date DESC, Time DESC, rowid"));
   race(
       "history receipts totals",
       [all] {
@@ -713,7 +741,8 @@ int main(int argc, char** argv) {
                            "invoice batch tally", "receipt batch tally", "invoice batch refill",
                            "history receipts open", "history receipts end", "history receipts page down",
                            "history receipts totals", "history invoices open", "history invoices end",
-                           "history invoices page down", "history invoices totals"}) {
+                           "history invoices page down", "history invoices totals", "history sales open",
+                           "history sales end", "history sales page down"}) {
     printRatio(name);
   }
   for (File* f : files()) CLOSE(*f);

@@ -454,8 +454,9 @@ bool VIEWMANAGER::startStatement(bool forward) {
       std::vector<OrderColumn> after(query_->order.begin() + static_cast<std::ptrdiff_t>(fixed), query_->order.end());
       where += (where.empty() ? "" : " AND ") + SeekCondition(after, forward, first);
     }
+    std::string limit = readAhead_ && query_->sortTerms.empty() ? " LIMIT " + std::to_string(readAhead_) : "";
     statement = connection_->prepare(query_->select + (where.empty() ? "" : " WHERE " + where) +
-                                         OrderByText(query_->order, forward),
+                                         OrderByText(query_->order, forward) + limit,
                                      &primary_);
     if (!statement) return false;
   }
@@ -467,6 +468,7 @@ bool VIEWMANAGER::startStatement(bool forward) {
   }
   cursor_ = statement;
   cursorForward_ = forward;
+  statementRows_ = 0;
   return true;
 }
 
@@ -486,6 +488,7 @@ int VIEWMANAGER::step(bool forward) {
   for (;;) {
     int result = sqlite3_step(cursor_);
     if (result == SQLITE_ROW) {
+      ++statementRows_;
       if (!readRow(cursor_)) {
         suspendCursor();
         return Level::Notify;
@@ -498,6 +501,11 @@ int VIEWMANAGER::step(bool forward) {
     if (result != SQLITE_DONE) {
       SetSqliteError(connection_->handle(), result, &primary_);
       return Level::Notify;
+    }
+    if (readAhead_ && statementRows_ == readAhead_ && place_ == Place::Row && query_->sortTerms.empty()) {
+      // The statement gave all it was asked for: read on from its last row.
+      if (!startStatement(forward)) return Level::Notify;
+      continue;
     }
     place_ = forward ? Place::PastEnd : Place::BeforeStart;
     forgetCurrentRow();

@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,6 +62,12 @@ public:
   // The filter; "" for none.
   void SetFilter(std::string_view filter) { filter_ = filter; }
   const std::string& Filter() const { return filter_; }
+  // Each statement reads at most `rows` rows (0: no limit), the view
+  // reading on from the last of them when more are wanted, from Open or
+  // Reset on. For a list that reads a page: where no index gives the order
+  // (a customer's register sales newest first), SQLite then keeps the page's
+  // rows in its sort rather than sorting every row whole.
+  void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
 
   // Opens the files' view from the start. Level::Notify when the filter or
   // the order cannot be understood or the query fails (the error state
@@ -142,6 +149,8 @@ private:
   std::unique_ptr<Query> query_;
   sqlite3_stmt* cursor_ = nullptr;
   bool cursorForward_ = true;
+  std::size_t readAhead_ = 0;
+  std::size_t statementRows_ = 0;  // rows the cursor's statement gave so far
   // Where the rows read so far end: the order values of the last row read
   // (for reading on after a suspension or a turn), or past an end.
   std::vector<sqlite3_value*> lastOrderValues_;

@@ -289,11 +289,15 @@ protected:
   }
 };
 
+// Read by statements of a few rows each, the view reads on from the last
+// row of each: the same rows in the same order.
 TEST_F(NewestFirstView, TiesKeepRecordOrderReadingEitherWayAndPagingFromAnyRow) {
   const Rows order = expected();
-  for (bool byKey : {false, true}) {
-    SCOPED_TRACE(byKey ? "a descending key" : "a descending order term");
+  for (auto [byKey, readAhead] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 7}, std::pair{true, 30}}) {
+    SCOPED_TRACE(std::string(byKey ? "a descending key" : "a descending order term") + ", read ahead " +
+                 std::to_string(readAhead));
     VIEWMANAGER view(TLINE);
+    view.SetReadAhead(static_cast<std::size_t>(readAhead));
     openNewestFirst(view, byKey);
     std::vector<TLINERecord> records;
     std::vector<std::int64_t> positions;
