@@ -2,6 +2,11 @@
 // all) with their totals, the posted receipts with theirs, the sales orders,
 // price quotes and posted register sales, the customer's total open amount,
 // the items purchased, and viewing the highlighted document.
+//
+// A customer may have any number of documents: the invoice, receipt, order,
+// quote and register sale lists read a page at a time, newest first (those
+// of one day in the order they were added), and their counts and totals are
+// worked out by the database over every row the list shows.
 #include "customers/UpdateARCust.h"
 #include "frame/FileByLabel.h"
 #include "platform/data/FileStatements.h"
