@@ -62,6 +62,7 @@ struct VIEWMANAGER::Query {
   std::vector<File*> files;           // the primary first, then the joined files
   std::vector<int> firstColumn;       // the column of each file's position
   std::string select;                 // select list, FROM and joins
+  std::string list;                   // the select list
   std::string from;                   // FROM and joins
   std::string where;                  // ranges and the filter part SQL takes
   std::vector<ParameterBinder> parameters;
@@ -434,6 +435,7 @@ bool VIEWMANAGER::prepareQuery() {
   q->firstOrderColumn = column;
   for (const OrderColumn& c : q->order) list += ", " + c.expression;
   q->select = "SELECT " + list + from;
+  q->list = list;
   q->from = from;
   for (std::size_t i = 0; i < conditions.size(); ++i) q->where += (i ? " AND " : "") + conditions[i];
   query_ = std::move(q);
@@ -454,10 +456,19 @@ bool VIEWMANAGER::startStatement(bool forward) {
       std::vector<OrderColumn> after(query_->order.begin() + static_cast<std::ptrdiff_t>(fixed), query_->order.end());
       where += (where.empty() ? "" : " AND ") + SeekCondition(after, forward, first);
     }
-    std::string limit = readAhead_ && query_->sortTerms.empty() ? " LIMIT " + std::to_string(readAhead_) : "";
-    statement = connection_->prepare(query_->select + (where.empty() ? "" : " WHERE " + where) +
-                                         OrderByText(query_->order, forward) + limit,
-                                     &primary_);
+    std::string condition = where.empty() ? "" : " WHERE " + where;
+    std::string order = OrderByText(query_->order, forward);
+    std::string sql = query_->select + condition + order;
+    if (readAhead_ && query_->sortTerms.empty() && joins_.empty()) {
+      // The rows of the page are found first and only they are read whole:
+      // where SQLite sorts, it then sorts positions, not whole records.
+      sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition + order +
+            " LIMIT " + std::to_string(readAhead_) + ") AS kv_page JOIN " + QuoteIdentifier(primary_.table()) +
+            " AS p ON p.rowid = kv_page.kv_row" + order;
+    } else if (readAhead_ && query_->sortTerms.empty()) {
+      sql += " LIMIT " + std::to_string(readAhead_);
+    }
+    statement = connection_->prepare(sql, &primary_);
     if (!statement) return false;
   }
   sqlite3_reset(statement);

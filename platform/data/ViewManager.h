@@ -64,9 +64,10 @@ public:
   const std::string& Filter() const { return filter_; }
   // Each statement reads at most `rows` rows (0: no limit), the view
   // reading on from the last of them when more are wanted, from Open or
-  // Reset on. For a list that reads a page: where no index gives the order
-  // (a customer's register sales newest first), SQLite then keeps the page's
-  // rows in its sort rather than sorting every row whole.
+  // Reset on. For a list that reads a page: a view without joins finds the
+  // positions of those rows first and reads only them whole, so that where
+  // no index gives the order (a customer's register sales newest first)
+  // SQLite sorts positions for the page, not every record whole.
   void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
 
   // Opens the files' view from the start. Level::Notify when the filter or
