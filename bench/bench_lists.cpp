@@ -21,8 +21,16 @@
 //                   for the invoice batch a refill of the window's list
 //                   (its page again with the count and total, the batch
 //                   unchanged: ours answers the tally it knows)
-//   history         the customer history's receipts of one customer (newest
-//                   first)
+//   history         the customer form's history lists of one customer, as
+//                   the form sets them up (newest first, the documents of
+//                   one day in the order added, voids hidden): the open
+//                   invoices and the receipts, each its first page, its
+//                   last page (End), a page down from the top again and
+//                   again (PgDn), and the totals under it over every row
+//                   (for the receipts what each has not applied, by its
+//                   own applications); the register sales (newest first by
+//                   date and time, no key of their file holding the date),
+//                   their pages
 //
 // Each list is set up as its window sets it up, a page being 25 rows; the
 // lists that page by key read a page, the others read every row. Each line
@@ -59,14 +67,18 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/dictionary/ARRCPTB.h"
+#include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/GLTRANSB.h"
 #include "platform/dictionary/GLTRANSGROUP.h"
+#include "platform/expression/Expression.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
 #include "receipts/entry/BrowseARRecptWindow.h"
 #include "receipts/posted/ReconcileListBrowse.h"
+#include "receivables/InvoiceAmounts.h"
+#include "receivables/ReceiptAmounts.h"
 
 namespace {
 
@@ -90,7 +102,7 @@ std::filesystem::path folder() {
 
 std::vector<File*> files() {
   return {&ARCUST,   &ARRCPT,   &ARINV,  &ARINVREC, &GLTRANSGROUP, &GLTRANSB,
-          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB};
+          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB, &ARINVALIAS, &CSHEADER};
 }
 
 // Milliseconds per operation of each pass, by name ("vendor pick open ours").
@@ -137,6 +149,7 @@ void makeReceipts(std::size_t records) {
     ARI.CustomerID = 1;
     ARI.Posted = 1;
     ARI.Amount = Decimal(100);
+    ARI.InvoiceDate = static_cast<LONG>(80000 + i % 365);
     ADD(ARINV);
     CLEAR(ARINVREC);
     ARIR.ReceiptNumber = id;
@@ -157,7 +170,7 @@ void makeReceipts(std::size_t records) {
 
 void makeOthers(std::size_t records) {
   std::mt19937 random(42);
-  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB});
+  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB, &CSHEADER});
   for (std::size_t i = 1; i <= records; ++i) {
     ULONG id = static_cast<ULONG>(i);
     CLEAR(APVENDOR);
@@ -191,6 +204,13 @@ void makeOthers(std::size_t records) {
     ARRB.CUSTOMERID = 1;
     ARRB.AMOUNT = Decimal(100);
     ADD(ARRCPTB);
+    CLEAR(CSHEADER);
+    CSH.RECORDID = id;
+    CSH.CUSTOMERID = 1;
+    CSH.Date = static_cast<LONG>(80000 + i % 365);
+    CSH.Time = static_cast<LONG>(100 * (i % 7));
+    CSH.TOTAL = Decimal(100);
+    ADD(CSHEADER);
   }
   COMMIT();
 }
@@ -278,13 +298,62 @@ std::unique_ptr<List> receiptViewer() {
   return list;
 }
 
-std::unique_ptr<List> history() {
-  auto list = std::make_unique<List>(ARRCPTRecord::KEYCUSTOMERID, fieldRef(ARR.ReceiptNumber), fieldRef(ARR.CheckNumber), false);
-  list->limit = 1;
-  list->browse.AddRange("ARR:CustomerID", fieldRef(list->limit));
-  list->view.AppendOrder("-ARR:ReceiptDate");
-  return list;
+// A customer history list as the customer form sets it up: the customer's
+// documents newest first, those of one day in the order they were added,
+// voided ones hidden, a page at a time.
+struct HistoryList {
+  WINDOWMANAGER manager;
+  Queue<TwoColumns> queue;
+  VIEWMANAGER view;
+  BROWSECLASS browse;
+  ULONG customer = 1;
+  BYTE hideVoids = 1;
+  HistoryList(const Key& key, const char* range, const char* newestFirst, const std::string& filter,
+              const FieldRef& number, const FieldRef& text)
+      : view(*key.file) {
+    PUSHBIND();
+    BIND("LOC:HideVoids", hideVoids);
+    browse.Init(1, queue, view, manager);
+    browse.AddSortOrder(key);
+    browse.AddRange(range, fieldRef(customer));
+    view.AppendOrder(newestFirst);
+    browse.SetFilter(filter);
+    browse.AddField(number, fieldRef(queue.Number));
+    browse.AddField(text, fieldRef(queue.Text));
+    browse.SetPageRows(PageRows);
+  }
+  ~HistoryList() { POPBIND(); }
+  HistoryList(const HistoryList&) = delete;
+  HistoryList& operator=(const HistoryList&) = delete;
+};
+
+std::unique_ptr<HistoryList> receiptHistory() {
+  return std::make_unique<HistoryList>(ARRCPTRecord::KEYCUSTOMERID, "ARR:CustomerID", "-ARR:ReceiptDate",
+                                       "(LOC:HideVoids=0 OR ARR:VoidID=0)", fieldRef(ARR.ReceiptNumber),
+                                       fieldRef(ARR.CheckNumber));
 }
+
+std::unique_ptr<HistoryList> invoiceHistory() {
+  return std::make_unique<HistoryList>(
+      ARINVALIASRecord::KEYCUSTOMERID, "ARI1:CustomerID", "-ARI1:InvoiceDate",
+      "(" + InvoiceListedAsOpenCondition("ARI1") + " AND (LOC:HideVoids=0 OR ARI1:Voided=0))", fieldRef(ARI1.InvoiceID),
+      fieldRef(ARI1.Description));
+}
+
+// The register sales: no key of their file holds the date, so SQLite sorts
+// the customer's sales for each page.
+std::unique_ptr<HistoryList> saleHistory() {
+  return std::make_unique<HistoryList>(CSHEADERRecord::KEYCUSTOMERID, "CSH:CUSTOMERID", "-CSH:Date,-CSH:Time", "",
+                                       fieldRef(CSH.RECORDID), fieldRef(CSH.INVOICENO));
+}
+
+// The totals under the lists, as the form asks for them.
+const std::vector<ViewSum> receiptSums = {ViewSum::OfField("ARR:Amount"),
+                                          ViewSum::OfSql(ReceiptUnappliedAmountSql("p."), ReceiptUnappliedAmountSqlPlaces)};
+const std::vector<ViewSum> invoiceSums = {
+    ViewSum::OfField("ARI1:Amount"),    ViewSum::OfField("ARI1:AmountReconciled"),
+    ViewSum::OfField("ARI1:RetentionReconciled"), ViewSum::OfField("ARI1:RetentionBillingsApplied"),
+    ViewSum::OfField("ARI1:Retention"), ViewSum::OfField("ARI1:DiscountReconciled")};
 
 // ---- plain SQL ----
 
@@ -338,6 +407,20 @@ struct Sql {
   "r.RECEIPTDATE, r.CHECKNUMBER, r.DepositRef, r.GLACCOUNT, r.AMOUNT FROM ARRCPTB r "                           \
   "LEFT JOIN ARCUST c ON c.CustomerID = r.CUSTOMERID WHERE r.BATCHID = 1 " WHERE                               \
   " ORDER BY r.BATCHID " ORDER ", r.ReceiptNumber " ORDER " LIMIT 25"
+
+// The history lists' queries: the receipts, and the open invoices (the
+// open-invoice test as the list's filter puts it into SQL).
+#define RECEIPT_HISTORY(WHERE, ORDER)                                                                            \
+  "SELECT rowid, ReceiptNumber, CheckNumber, ReceiptDate FROM ARRCPT WHERE CustomerID = 1 AND VoidID = 0 " WHERE \
+  " ORDER BY ReceiptDate " ORDER " LIMIT 25"
+#define SALE_HISTORY(WHERE, ORDER)                                                                              \
+  "SELECT rowid, RECORDID, INVOICENO, Date, Time FROM CSHEADER WHERE CUSTOMERID = 1 " WHERE " ORDER BY " ORDER " LIMIT 25"
+#define OPEN_INVOICE                                                                                            \
+  "((Type = 2 AND Amount + Tax1 + Tax2 + Tax3 + Tax4 + Tax5 - AmountReconciled <> 0) OR "                       \
+  "(Type <> 2 AND Amount - AmountReconciled <> 0) OR Retention - (RetentionBillingsApplied + RetentionReconciled) <> 0)"
+#define INVOICE_HISTORY(WHERE, ORDER)                                                                           \
+  "SELECT rowid, InvoiceID, Description, InvoiceDate FROM ARINV WHERE CustomerID = 1 AND Voided = 0 AND " OPEN_INVOICE \
+  " " WHERE " ORDER BY InvoiceDate " ORDER " LIMIT 25"
 
 // ---- the races ----
 
@@ -415,6 +498,67 @@ void raceBatchList(const std::string& name, const char* first, const char* last,
       },
       [located](const Sql& db) {
         for (const std::string& typed : numbers) check(db.rows(located, &typed) > 0, "the typed number's query found nothing");
+      },
+      Keystrokes);
+}
+
+// A history list's first page, its last page (End), and pages down from the
+// top (PgDn from the page's last row, again and again: a page read each
+// time), each list made inside the timed part; the SQL side reads its
+// first page and then on from the last row of the page before, as a page
+// down seeks on from the page's last row.
+void raceHistory(const std::string& name, std::unique_ptr<HistoryList> (*make)(), const char* first,
+                 const char* last, const char* after) {
+  race(
+      name + " open",
+      [make] {
+        auto list = make();
+        list->browse.ReadFirstPage();
+        check(list->browse.Records() == PageRows, "a history list's first page is short");
+      },
+      [first](const Sql& db) { check(db.rows(first) == PageRows, "the history query's page is short"); });
+  race(
+      name + " end",
+      [make] {
+        auto list = make();
+        list->browse.ReadLastPage();
+        check(list->browse.Records() == PageRows, "a history list's last page is short");
+      },
+      [last](const Sql& db) { check(db.rows(last) == PageRows, "the history query's last page is short"); });
+  race(
+      name + " page down",
+      [make] {
+        auto list = make();
+        list->browse.ReadFirstPage();
+        list->browse.Move(PageRows - 1);  // the page's last row: each page down reads a page
+        for (int key = 0; key < Keystrokes; ++key) {
+          list->browse.Move(PageRows);
+          check(list->browse.Records() == PageRows, "a page down is short");
+        }
+      },
+      [after](const Sql& db) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db.db, after, -1, &s, nullptr);
+        // The last row's date, position and (the register sales') time.
+        long long day = 1LL << 40;
+        long long row = 0;
+        long long time = 0;
+        bool timed = sqlite3_bind_parameter_count(s) >= 3;
+        for (int key = 0; key <= Keystrokes; ++key) {
+          sqlite3_bind_int64(s, 1, day);
+          sqlite3_bind_int64(s, 2, row);
+          if (timed) sqlite3_bind_int64(s, 3, time);
+          int rows = 0;
+          while (sqlite3_step(s) == SQLITE_ROW) {
+            ++rows;
+            row = sqlite3_column_int64(s, 0);
+            day = sqlite3_column_int64(s, 3);
+            if (timed) time = sqlite3_column_int64(s, 4);
+          }
+          sqlite3_reset(s);
+          check(rows == PageRows, "the history query's next page is short");
+        }
+        sqlite3_finalize(s);
       },
       Keystrokes);
 }
@@ -520,10 +664,45 @@ void registerRaces(std::size_t records) {
         }
       },
       Refills);
-  raceOpen("history", history,
-           "SELECT rowid, ReceiptNumber, CheckNumber FROM ARRCPT WHERE CustomerID = 1 "
-           "ORDER BY ReceiptDate DESC, rowid LIMIT 25",
-           all);
+  raceHistory("history receipts", receiptHistory, RECEIPT_HISTORY("", "DESC, rowid"),
+              RECEIPT_HISTORY("", "ASC, rowid DESC"),
+              RECEIPT_HISTORY("AND (ReceiptDate < ?1 OR (ReceiptDate = ?1 AND rowid > ?2))", "DESC, rowid"));
+  raceHistory("history invoices", invoiceHistory, INVOICE_HISTORY("", "DESC, rowid"),
+              INVOICE_HISTORY("", "ASC, rowid DESC"),
+              INVOICE_HISTORY("AND (InvoiceDate < ?1 OR (InvoiceDate = ?1 AND rowid > ?2))", "DESC, rowid"));
+  raceHistory("history sales", saleHistory, SALE_HISTORY("", "Date DESC, Time DESC, rowid"),
+              SALE_HISTORY("", "Date, Time, rowid DESC"),
+              SALE_HISTORY("AND (Date < ?1 OR (Date = ?1 AND (Time < ?3 OR (Time = ?3 AND rowid > ?2))))",
+                           "Date DESC, Time DESC, rowid"));
+  race(
+      "history receipts totals",
+      [all] {
+        auto list = receiptHistory();
+        std::optional<ViewTotals> totals = list->browse.Totals(receiptSums);
+        check(totals && totals->count == static_cast<std::size_t>(all), "the receipts' totals are wrong");
+      },
+      [](const Sql& db) {
+        check(db.rows("SELECT count(*), sum(Amount), sum(CASE WHEN p.MiscReceipt = 0 THEN p.Amount - "
+                      "(SELECT coalesce(sum(a.AmountReceived), 0) FROM ARINVREC AS a WHERE a.ReceiptNumber = "
+                      "p.ReceiptNumber) - p.REFUNDAMOUNT ELSE 0 END) FROM ARRCPT AS p WHERE CustomerID = 1 AND "
+                      "VoidID = 0") == 1,
+              "no receipt totals");
+      },
+      1, writeElsewhere);
+  race(
+      "history invoices totals",
+      [all] {
+        auto list = invoiceHistory();
+        std::optional<ViewTotals> totals = list->browse.Totals(invoiceSums);
+        check(totals && totals->count == static_cast<std::size_t>(all), "the invoices' totals are wrong");
+      },
+      [](const Sql& db) {
+        check(db.rows("SELECT count(*), sum(Amount), sum(AmountReconciled), sum(RetentionReconciled), "
+                      "sum(RetentionBillingsApplied), sum(Retention), sum(DiscountReconciled) FROM ARINV "
+                      "WHERE CustomerID = 1 AND Voided = 0 AND " OPEN_INVOICE) == 1,
+              "no invoice totals");
+      },
+      1, writeElsewhere);
 }
 
 void prepare(std::size_t records) {
@@ -560,7 +739,10 @@ int main(int argc, char** argv) {
                            "invoice viewer open", "receipt viewer open", "invoice batch open", "invoice batch end",
                            "invoice batch locate", "receipt batch open", "receipt batch end", "receipt batch locate",
                            "invoice batch tally", "receipt batch tally", "invoice batch refill",
-                           "history open"}) {
+                           "history receipts open", "history receipts end", "history receipts page down",
+                           "history receipts totals", "history invoices open", "history invoices end",
+                           "history invoices page down", "history invoices totals", "history sales open",
+                           "history sales end", "history sales page down"}) {
     printRatio(name);
   }
   for (File* f : files()) CLOSE(*f);

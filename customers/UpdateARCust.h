@@ -126,8 +126,11 @@ class CustomerHistoryBrowse : public BROWSECLASS {
 public:
   std::function<void()> RowFilled;
   std::function<void()> Loaded;
+  // The colours of a row of the page, in place of the green bar.
+  std::function<CellColors(int row, int column)> RowColors;
   void SETQUEUERECORD() override;
   void RESETFROMVIEW() override;
+  CellColors ROWCOLORS(int row, int column) const override;
 };
 
 // The contact list shows the contact's whole name.
@@ -437,6 +440,8 @@ private:
   // ---- history search and items (UpdateARCustSearch.cpp) ----
   HistorySearch currentSearch() const;
   void searchHistory();
+  // The history list of a tab that pages; nullptr for the lists held whole.
+  CustomerHistoryBrowse* historyListOfTab(int tab);
   void focusSearchEntry();
   void chooseSearchType();
   void pickSearchDate();
@@ -458,7 +463,6 @@ private:
   bool customerHasRegisterSaleItems();
   void setUpOrderLists();
   void setUpRegisterSaleList();
-  void shadeRegisterSales();
   bool fetchHighlightedSale();
   void fillRefundList();
   std::string itemDescription(std::string_view item);

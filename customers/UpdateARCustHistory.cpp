@@ -2,6 +2,11 @@
 // all) with their totals, the posted receipts with theirs, the sales orders,
 // price quotes and posted register sales, the customer's total open amount,
 // the items purchased, and viewing the highlighted document.
+//
+// A customer may have any number of documents: the invoice, receipt, order,
+// quote and register sale lists read a page at a time, newest first (those
+// of one day in the order they were added), and their counts and totals are
+// worked out by the database over every row the list shows.
 #include "customers/UpdateARCust.h"
 #include "frame/FileByLabel.h"
 #include "platform/data/FileStatements.h"
@@ -59,6 +64,27 @@ Decimal unappliedOfReceipt() {
   return ReceiptUnappliedAmount(ARR, applied.amount);
 }
 
+// The sums under the invoice list, in the order of InvoiceTotals.
+std::vector<ViewSum> invoiceSums() {
+  return {ViewSum::OfField("ARI1:Amount"),         ViewSum::OfField("ARI1:AmountReconciled"),
+          ViewSum::OfField("ARI1:RetentionReconciled"), ViewSum::OfField("ARI1:RetentionBillingsApplied"),
+          ViewSum::OfField("ARI1:Retention"),      ViewSum::OfField("ARI1:DiscountReconciled")};
+}
+
+// The sums under the receipt list: what was received, and what the listed
+// receipts have not applied.
+std::vector<ViewSum> receiptSums() {
+  return {ViewSum::OfField("ARR:Amount"),
+          ViewSum::OfSql(ReceiptUnappliedAmountSql("p."), ReceiptUnappliedAmountSqlPlaces)};
+}
+
+// The number of rows a history list shows in all (not its page); 0 when
+// the files cannot be read.
+long listedCount(CustomerHistoryBrowse& list) {
+  std::optional<ViewTotals> totals = list.Totals({});
+  return totals ? static_cast<long>(totals->count) : 0;
+}
+
 }  // namespace UpdateARCustHistoryInternal
 
 std::vector<FieldRef> CustomerInvoiceRow::kvFields() {
@@ -82,6 +108,10 @@ void CustomerHistoryBrowse::SETQUEUERECORD() {
 
 void CustomerHistoryBrowse::RESETFROMVIEW() {
   if (Loaded) Loaded();
+}
+
+CellColors CustomerHistoryBrowse::ROWCOLORS(int row, int column) const {
+  return RowColors ? RowColors(row, column) : BROWSECLASS::ROWCOLORS(row, column);
 }
 
 std::string LienStatusText(LONG dateSent, LONG dateSigned) {
@@ -139,6 +169,7 @@ void UpdateARCustWindow::setUpHistoryLists() {
   InvoiceBrowse.AddField(fieldRef(ARI1.RetentionBillingsApplied), fieldRef(InvoiceRows.RetentionBillingsApplied));
   InvoiceBrowse.RowFilled = [this] { fillInvoiceRow(); };
   InvoiceBrowse.Loaded = [this] { totalInvoices(); };
+  InvoiceBrowse.PageByKey();
   chooseInvoiceFilter();
 
   ReceiptBrowse.Init(control("?RECEIPTLIST"), ReceiptRows, ReceiptView, *this);
@@ -158,6 +189,7 @@ void UpdateARCustWindow::setUpHistoryLists() {
   ReceiptBrowse.AddField(fieldRef(ARR.Amount), fieldRef(ReceiptRows.StoredAmount));
   ReceiptBrowse.RowFilled = [this] { fillReceiptRow(); };
   ReceiptBrowse.Loaded = [this] { totalReceipts(); };
+  ReceiptBrowse.PageByKey();
 
   LienBrowse.Init(control("?LIST:LIEN"), LienRows, LienView, *this);
   LienBrowse.AddSortOrder(APLW.KEYCUSTOMERID);
@@ -193,6 +225,7 @@ void UpdateARCustWindow::setUpHistoryLists() {
 
 // The customer's sales orders and price quotes, newest first.
 void UpdateARCustWindow::setUpOrderLists() {
+  using namespace UpdateARCustHistoryInternal;
   OrderBrowse.Init(control("?SALESORDERLIST"), OrderRows, OrderView, *this);
   OrderBrowse.AddSortOrder(ORH.KEYCUSTOMERID);
   OrderBrowse.AddRange("ORH:CUSTOMERID", fieldRef(ARC.CustomerID));
@@ -203,7 +236,8 @@ void UpdateARCustWindow::setUpOrderLists() {
   OrderBrowse.AddField(fieldRef(ORH.Description), fieldRef(OrderRows.Description));
   OrderBrowse.AddField(fieldRef(ORH.AMOUNT), fieldRef(OrderRows.Amount));
   OrderBrowse.AddField(fieldRef(ORH.ORDERID), fieldRef(OrderRows.RecordID));
-  OrderBrowse.Loaded = [this] { RecordCounts[2] = RecordCountText(static_cast<long>(OrderRows.records())); };
+  OrderBrowse.Loaded = [this] { RecordCounts[2] = RecordCountText(listedCount(OrderBrowse)); };
+  OrderBrowse.PageByKey();
 
   QuoteBrowse.Init(control("?PRICEQUOTELIST"), QuoteRows, QuoteView, *this);
   QuoteBrowse.AddSortOrder(ORQH.KEYCUSTOMERID);
@@ -215,7 +249,8 @@ void UpdateARCustWindow::setUpOrderLists() {
   QuoteBrowse.AddField(fieldRef(ORQH.Description), fieldRef(QuoteRows.Description));
   QuoteBrowse.AddField(fieldRef(ORQH.AMOUNT), fieldRef(QuoteRows.Amount));
   QuoteBrowse.AddField(fieldRef(ORQH.QUOTEID), fieldRef(QuoteRows.RecordID));
-  QuoteBrowse.Loaded = [this] { RecordCounts[3] = RecordCountText(static_cast<long>(QuoteRows.records())); };
+  QuoteBrowse.Loaded = [this] { RecordCounts[3] = RecordCountText(listedCount(QuoteBrowse)); };
+  QuoteBrowse.PageByKey();
 }
 
 // The customer's posted register sales, newest first; "&View Register Sale"
@@ -237,20 +272,14 @@ void UpdateARCustWindow::setUpRegisterSaleList() {
   SaleBrowse.AddField(fieldRef(CSH.TOTAL), fieldRef(SaleRows.Total));
   if (Request != ViewRecord) SaleBrowse.ChangeControl = control("?CHANGE:CSHEADER");
   SaleBrowse.AskProcedure = RegisterSaleForm;
-  SaleBrowse.Loaded = [this] {
-    RecordCounts[5] = RecordCountText(static_cast<long>(SaleRows.records()));
-    shadeRegisterSales();
-  };
-}
-
-// The register sale list shades its odd rows in the button-face colour
-// instead of the green bar of the other lists.
-void UpdateARCustWindow::shadeRegisterSales() {
-  using namespace UpdateARCustHistoryInternal;
-  QuickWindow["?LIST:4"].cellColors = [this](int row, int) {
+  // The list shades its odd rows in the button-face colour instead of the
+  // green bar of the other lists.
+  SaleBrowse.RowColors = [this](int row, int) {
     if (row < 1 || static_cast<std::size_t>(row) > SaleRows.records()) return CellColors{};
     return CellColors{-1, row % 2 == 1 ? buttonFaceColour : -1L};
   };
+  SaleBrowse.Loaded = [this] { RecordCounts[5] = RecordCountText(listedCount(SaleBrowse)); };
+  SaleBrowse.PageByKey();
 }
 
 // "All Invoices" lists every invoice; every other tab the open ones.
@@ -271,22 +300,21 @@ void UpdateARCustWindow::fillInvoiceRow() {
   InvoiceRows.AttachmentIcon = ARI1.Attachments == 1 ? attachmentIcon : noIcon;
 }
 
-// The totals add the stored amounts of the listed invoices: the taxes of
-// progress billings, which the rows show, are not in them.
+// The totals add the stored amounts of every invoice the list shows, on
+// its page or not, as the database sums them: the taxes of progress
+// billings, which the rows show, are not in them. When the files cannot be
+// read they show none.
 void UpdateARCustWindow::totalInvoices() {
+  using namespace UpdateARCustHistoryInternal;
   Totals = {};
-  for (std::size_t r = 1; r <= InvoiceRows.records(); ++r) {
-    const CustomerInvoiceRow& row = InvoiceRows.row(r);
-    Totals.amount = Totals.amount + row.StoredAmount.value();
-    Totals.reconciled = Totals.reconciled + row.AmountReconciled.value();
-    Totals.retentionReconciled = Totals.retentionReconciled + row.RetentionReconciled.value();
-    Totals.retentionBillingsApplied = Totals.retentionBillingsApplied + row.RetentionBillingsApplied.value();
-    Totals.retention = Totals.retention + row.Retention.value();
-    Totals.discountReconciled = Totals.discountReconciled + row.DiscountReconciled.value();
+  std::optional<ViewTotals> sums = InvoiceBrowse.Totals(invoiceSums());
+  if (sums) {
+    const std::vector<Decimal>& s = sums->sums;
+    Totals = {s[0], s[1], s[2], s[3], s[4], s[5]};
   }
   TOTALAMOUNT = Totals.amount;
   TOTALOPENAMOUNT = TotalOpenAmount(Totals);
-  RecordCounts[0] = RecordCountText(static_cast<long>(InvoiceRows.records()));
+  RecordCounts[0] = RecordCountText(sums ? static_cast<long>(sums->count) : 0);
 }
 
 // ---- receipts ----
@@ -299,17 +327,14 @@ void UpdateARCustWindow::fillReceiptRow() {
   ReceiptRows.AttachmentIcon = ARR.ATTACHMENTS == 1 ? attachmentIcon : noIcon;
 }
 
+// What every listed receipt received and has not applied, as the database
+// sums them; none when the files cannot be read.
 void UpdateARCustWindow::totalReceipts() {
-  Decimal received;
-  Decimal open;
-  for (std::size_t r = 1; r <= ReceiptRows.records(); ++r) {
-    const CustomerReceiptRow& row = ReceiptRows.row(r);
-    received = received + row.StoredAmount.value();
-    if (row.MiscReceipt == 0) open = open + row.UnreconciledAmount.value();
-  }
-  TOTALRECEIPTS = received;
-  TOTALOPENRECEIPTS = open;
-  RecordCounts[1] = RecordCountText(static_cast<long>(ReceiptRows.records()));
+  using namespace UpdateARCustHistoryInternal;
+  std::optional<ViewTotals> sums = ReceiptBrowse.Totals(receiptSums());
+  TOTALRECEIPTS = sums ? sums->sums[0] : Decimal();
+  TOTALOPENRECEIPTS = sums ? sums->sums[1] : Decimal();
+  RecordCounts[1] = RecordCountText(sums ? static_cast<long>(sums->count) : 0);
 }
 
 // ---- refunds ----

@@ -206,6 +206,10 @@ void UpdateARCustWindow::searchHistory() {
   using namespace UpdateARCustSearchInternal;
   HistorySearch search = currentSearch();
   int tab = QuickWindow["?SHEET2"].selected;
+  // A list that pages holds every row while the search looks through them,
+  // then pages again around the row found.
+  CustomerHistoryBrowse* paged = historyListOfTab(tab);
+  if (paged) paged->HoldEveryRow();
   std::string listUse;
   std::function<bool(int)> matches = [](int) { return false; };
   std::size_t rows = 0;
@@ -262,13 +266,26 @@ void UpdateARCustWindow::searchHistory() {
   if (!listUse.empty()) {
     Control& list = QuickWindow[listUse];
     found = WrapAroundScan(static_cast<int>(rows), list.selected, matches);
-    if (found) {
-      list.selected = found;
-      POST(Event::NewSelection, list.number());
-    }
+    if (found) list.selected = found;
+    if (paged) paged->PageAgain();
+    if (found) POST(Event::NewSelection, list.number());
   }
   if (!found) MESSAGE(notFound, "Search Unsuccessful", Icon::Asterisk);
   focusSearchEntry();
+}
+
+CustomerHistoryBrowse* UpdateARCustWindow::historyListOfTab(int tab) {
+  using namespace UpdateARCustSearchInternal;
+  switch (tab) {
+    case ReceiptsTab: return &ReceiptBrowse;
+    case OrdersTab: return &OrderBrowse;
+    case QuotesTab: return &QuoteBrowse;
+    case RegisterSalesTab: return &SaleBrowse;
+    case LiensTab:
+    case ItemsTab:
+    case RefundsTab: return nullptr;
+    default: return &InvoiceBrowse;
+  }
 }
 
 void UpdateARCustWindow::focusSearchEntry() { SELECT(control(SearchEntryOf(SEARCHTYPE.view()))); }

@@ -1,6 +1,7 @@
 #include "receivables/ReceiptAmounts.h"
 
 #include "platform/data/FileStatements.h"
+#include "platform/data/ViewTotals.h"
 #include "receivables/OpenAsOfAmounts.h"
 
 namespace kv {
@@ -59,6 +60,16 @@ Decimal ReceiptAmountWithFee(const ARRCPTRecord& receipt) {
 Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& applied) {
   if (!ReceiptAppliesToInvoices(receipt)) return Decimal();
   return Decimal(receipt.Amount) - applied - receipt.REFUNDAMOUNT;
+}
+
+std::string ReceiptUnappliedAmountSql(std::string_view receipt) {
+  auto column = [&](const void* field) { return SqlColumnOf(ARRCPT, field, receipt); };
+  std::string applied = "(SELECT coalesce(sum(" + SqlColumnOf(ARINVREC, &ARIR.AmountReceived, "a.") + "), 0) FROM " +
+                        SqlTableOf(ARINVREC) + " AS a WHERE " + SqlColumnOf(ARINVREC, &ARIR.ReceiptNumber, "a.") +
+                        " = " + column(&ARR.ReceiptNumber) + ")";
+  // ReceiptAppliesToInvoices: a receipt that is not miscellaneous.
+  return "(CASE WHEN " + column(&ARR.MiscReceipt) + " = 0 THEN " + column(&ARR.Amount) + " - " + applied + " - " +
+         column(&ARR.REFUNDAMOUNT) + " ELSE 0 END)";
 }
 
 Decimal ReceiptOnAccountAmount(const ARRCPTRecord& receipt, const Decimal& applied) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -50,6 +52,12 @@ Decimal ReceiptAmountWithFee(const ARRCPTRecord& receipt);
 // applied and what was refunded (the whole refund, whether the check went
 // out or not). A miscellaneous receipt pays no invoice: nothing.
 Decimal ReceiptUnappliedAmount(const ARRCPTRecord& receipt, const Decimal& applied);
+// ReceiptUnappliedAmount in SQL, for a total the database works out over
+// many receipts (ViewSum): the amount of the receipt row named `receipt`
+// ("p.") less every application of it in ARINVREC and its refund, nothing
+// for a miscellaneous receipt, as a whole number of cents (2 places).
+std::string ReceiptUnappliedAmountSql(std::string_view receipt);
+constexpr int ReceiptUnappliedAmountSqlPlaces = 2;
 // What of the receipt the customer's balance takes as paid on account: the
 // amount less what it applied and, once the refund check went out, less
 // what the refund paid back other than retention (REFUNDRETENTION). A

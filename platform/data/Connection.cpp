@@ -259,6 +259,21 @@ sqlite3_stmt* Connection::prepare(const std::string& sql, const File* file) {
   return statement;
 }
 
+std::optional<Connection::State> Connection::state() {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT * FROM pragma_data_version, pragma_schema_version", -1, &statement, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return std::nullopt;
+  }
+  std::optional<State> now;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    now = State{rowsWritten(), sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1)};
+  }
+  sqlite3_finalize(statement);
+  return now;
+}
+
 bool Connection::exec(const std::string& sql, const File* file) {
   listPausedRest();
   int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);

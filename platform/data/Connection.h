@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -91,6 +92,16 @@ public:
   unsigned long long transactionSerial() const { return serial_; }
   // Rows inserted, changed or deleted through this connection so far.
   sqlite3_int64 rowsWritten() const { return sqlite3_total_changes64(db_); }
+  // The database as this connection sees it: the rows it wrote, the
+  // commits of other connections, the schema's version. An answer read in
+  // one state holds while the state stays. Nothing when it cannot be read.
+  struct State {
+    sqlite3_int64 rowsWritten = 0;
+    sqlite3_int64 dataVersion = 0;
+    sqlite3_int64 schemaVersion = 0;
+    bool operator==(const State&) const = default;
+  };
+  std::optional<State> state();
   // Rows changed that no watch could see: SQLite tells each row written to
   // a table with rowids, but not those of a DELETE without a condition
   // (its truncation). Unchanged, every row written since was seen.

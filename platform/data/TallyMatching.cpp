@@ -55,9 +55,7 @@ std::optional<MatchingTally> tallyByScan(const Key& key, std::size_t components,
 // without counting the batch again.
 struct KeptTally {
   std::string asked;  // the connection, table, key, components, summed field and key values
-  sqlite3_int64 rowsWritten = 0;
-  sqlite3_int64 dataVersion = 0;
-  sqlite3_int64 schemaVersion = 0;
+  Connection::State state;
   MatchingTally tally;
 };
 
@@ -75,25 +73,6 @@ std::string askedOf(const Connection& connection, const Key& key, std::size_t co
     asked.append(reinterpret_cast<const char*>(bufferOf(file)) + f.offset, f.storage);
   }
   return asked;
-}
-
-// The database's state as this connection sees it: rows it wrote, commits
-// of other connections, the schema's version. False when it cannot be read.
-bool stateOf(Connection& connection, KeptTally& kept) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection.handle(), "SELECT * FROM pragma_data_version, pragma_schema_version", -1,
-                         &statement, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    return false;
-  }
-  bool read = sqlite3_step(statement) == SQLITE_ROW;
-  if (read) {
-    kept.dataVersion = sqlite3_column_int64(statement, 0);
-    kept.schemaVersion = sqlite3_column_int64(statement, 1);
-  }
-  sqlite3_finalize(statement);
-  kept.rowsWritten = connection.rowsWritten();
-  return read;
 }
 
 void keep(KeptTally kept) {
@@ -122,12 +101,9 @@ std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t component
   if (TakeFault(key.file, FileOperation::Read)) return std::nullopt;
   KeptTally now;
   now.asked = askedOf(*s.connection, key, components, *field);
-  bool stateRead = stateOf(*s.connection, now);
+  std::optional<Connection::State> state = s.connection->state();
   auto kept = std::find_if(keptTallies.begin(), keptTallies.end(), [&](const KeptTally& k) { return k.asked == now.asked; });
-  if (stateRead && kept != keptTallies.end() && kept->rowsWritten == now.rowsWritten &&
-      kept->dataVersion == now.dataVersion && kept->schemaVersion == now.schemaVersion) {
-    return kept->tally;
-  }
+  if (state && kept != keptTallies.end() && kept->state == *state) return kept->tally;
   sqlite3_stmt* statement = s.tallyStatement(key.index, components, *field);
   if (!statement) return std::nullopt;
   const KeyDecl& k = key.decl();
@@ -150,7 +126,8 @@ std::optional<MatchingTally> TallyMatching(const Key& key, std::size_t component
   sqlite3_clear_bindings(statement);
   if (result != SQLITE_ROW) return std::nullopt;
   if (!whole) return tallyByScan(key, components, summed);
-  if (stateRead) {
+  if (state) {
+    now.state = *state;
     now.tally = tally;
     keep(std::move(now));
   }

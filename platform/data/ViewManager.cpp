@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -61,9 +62,14 @@ struct VIEWMANAGER::Query {
   std::vector<File*> files;           // the primary first, then the joined files
   std::vector<int> firstColumn;       // the column of each file's position
   std::string select;                 // select list, FROM and joins
+  std::string list;                   // the select list
+  std::string from;                   // FROM and joins
   std::string where;                  // ranges and the filter part SQL takes
   std::vector<ParameterBinder> parameters;
   std::vector<OrderColumn> order;     // SQL order, positions last
+  // The primary's field of each order column before the positions; -1 for
+  // a column of a joined file.
+  std::vector<int> orderFields;
   int firstOrderColumn = 0;
   Bindings bindings;
   std::optional<Expression> filter;   // the filter tested in C++
@@ -206,8 +212,10 @@ int VIEWMANAGER::Rewind() {
 int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   if (!open_ || !query_) return fail(ErrorCode::FileNotOpen);
   ClearError();
-  std::size_t components = key_ >= 0 ? primary_.layout().keys()[static_cast<std::size_t>(key_)].components.size() : 0;
-  if (!joins_.empty() || !query_->sortTerms.empty() || query_->order.size() != components + 1) {
+  const std::vector<int>& fields = query_->orderFields;
+  std::size_t components = fields.size();
+  if (!joins_.empty() || !query_->sortTerms.empty() || query_->order.size() != components + 1 ||
+      std::find(fields.begin(), fields.end(), -1) != fields.end()) {
     return fail(ErrorCode::InvalidRecordDeclaration);
   }
   suspendCursor();
@@ -230,8 +238,8 @@ int VIEWMANAGER::Seek(const void* record, std::int64_t position) {
   std::vector<std::string> texts(components);
   const auto* bytes = static_cast<const unsigned char*>(record);
   for (std::size_t i = 0; i < components; ++i) {
-    const KeyComponent& c = primary_.layout().keys()[static_cast<std::size_t>(key_)].components[i];
-    BindField(values, static_cast<int>(i) + 1, primary_.layout().fields()[c.field], bytes, texts[i]);
+    const FieldDecl& f = primary_.layout().fields()[static_cast<std::size_t>(fields[i])];
+    BindField(values, static_cast<int>(i) + 1, f, bytes, texts[i]);
   }
   sqlite3_bind_int64(values, static_cast<int>(components) + 1, position);
   int result = sqlite3_step(values);
@@ -385,6 +393,8 @@ bool VIEWMANAGER::prepareQuery() {
   if (key_ >= 0) {
     q->order = KeyOrder(primary_, static_cast<std::size_t>(key_), "p.");
     q->order.pop_back();
+    for (const KeyComponent& c : primary_.layout().keys()[static_cast<std::size_t>(key_)].components)
+      q->orderFields.push_back(static_cast<int>(c.field));
   }
   for (OrderTerm& term : ParseOrder(order_)) {
     bindOuterNames(term.expression);
@@ -398,12 +408,14 @@ bool VIEWMANAGER::prepareQuery() {
     std::string expression = aliasOf(found->first) + QuoteIdentifier(f.name);
     if (found->first != 0) expression = "coalesce(" + expression + ", " + (f.isText() ? "''" : "0") + ")";
     q->order.push_back({expression, term.descending});
+    q->orderFields.push_back(found->first == 0 ? found->second : -1);
   }
   if (!q->sortTerms.empty()) {
     // A term SQL cannot sort by decides the whole order, in C++: every
     // term takes part there, in its place.
     q->sortTerms = ParseOrder(order_);
     q->order.clear();
+    q->orderFields.clear();
   }
   if (key_ >= 0 && q->sortTerms.empty()) {
     const KeyDecl& key = primary_.layout().keys()[static_cast<std::size_t>(key_)];
@@ -423,6 +435,8 @@ bool VIEWMANAGER::prepareQuery() {
   q->firstOrderColumn = column;
   for (const OrderColumn& c : q->order) list += ", " + c.expression;
   q->select = "SELECT " + list + from;
+  q->list = list;
+  q->from = from;
   for (std::size_t i = 0; i < conditions.size(); ++i) q->where += (i ? " AND " : "") + conditions[i];
   query_ = std::move(q);
   return true;
@@ -442,9 +456,19 @@ bool VIEWMANAGER::startStatement(bool forward) {
       std::vector<OrderColumn> after(query_->order.begin() + static_cast<std::ptrdiff_t>(fixed), query_->order.end());
       where += (where.empty() ? "" : " AND ") + SeekCondition(after, forward, first);
     }
-    statement = connection_->prepare(query_->select + (where.empty() ? "" : " WHERE " + where) +
-                                         OrderByText(query_->order, forward),
-                                     &primary_);
+    std::string condition = where.empty() ? "" : " WHERE " + where;
+    std::string order = OrderByText(query_->order, forward);
+    std::string sql = query_->select + condition + order;
+    if (readAhead_ && query_->sortTerms.empty() && joins_.empty()) {
+      // The rows of the page are found first and only they are read whole:
+      // where SQLite sorts, it then sorts positions, not whole records.
+      sql = "SELECT " + query_->list + " FROM (SELECT p.rowid AS kv_row" + query_->from + condition + order +
+            " LIMIT " + std::to_string(readAhead_) + ") AS kv_page JOIN " + QuoteIdentifier(primary_.table()) +
+            " AS p ON p.rowid = kv_page.kv_row" + order;
+    } else if (readAhead_ && query_->sortTerms.empty()) {
+      sql += " LIMIT " + std::to_string(readAhead_);
+    }
+    statement = connection_->prepare(sql, &primary_);
     if (!statement) return false;
   }
   sqlite3_reset(statement);
@@ -455,6 +479,7 @@ bool VIEWMANAGER::startStatement(bool forward) {
   }
   cursor_ = statement;
   cursorForward_ = forward;
+  statementRows_ = 0;
   return true;
 }
 
@@ -474,6 +499,7 @@ int VIEWMANAGER::step(bool forward) {
   for (;;) {
     int result = sqlite3_step(cursor_);
     if (result == SQLITE_ROW) {
+      ++statementRows_;
       if (!readRow(cursor_)) {
         suspendCursor();
         return Level::Notify;
@@ -486,6 +512,11 @@ int VIEWMANAGER::step(bool forward) {
     if (result != SQLITE_DONE) {
       SetSqliteError(connection_->handle(), result, &primary_);
       return Level::Notify;
+    }
+    if (readAhead_ && statementRows_ == readAhead_ && place_ == Place::Row && query_->sortTerms.empty()) {
+      // The statement gave all it was asked for: read on from its last row.
+      if (!startStatement(forward)) return Level::Notify;
+      continue;
     }
     place_ = forward ? Place::PastEnd : Place::BeforeStart;
     forgetCurrentRow();
@@ -559,6 +590,106 @@ void VIEWMANAGER::keepCurrentRow(sqlite3_stmt* statement) {
 void VIEWMANAGER::forgetCurrentRow() {
   for (sqlite3_value* v : lastOrderValues_) sqlite3_value_free(v);
   lastOrderValues_.clear();
+}
+
+namespace {
+
+// A view's totals as they were, and the state of the database then: a
+// window refilling its list shows them again without reading every row.
+struct KeptTotals {
+  std::uint64_t connection = 0;
+  std::string asked;  // the query with its values
+  Connection::State state;
+  ViewTotals totals;
+};
+
+// Few lists show totals at once: a form's history or two.
+constexpr std::size_t keptTotalsHeld = 8;
+thread_local std::vector<KeptTotals> keptTotals;
+
+}  // namespace
+
+std::string SqlColumnOf(const File& file, const void* member, std::string_view alias) {
+  auto offset = static_cast<const unsigned char*>(member) - static_cast<const unsigned char*>(file.buffer());
+  int field = offset >= 0 ? file.layout().fieldAtOffset(static_cast<std::size_t>(offset)) : -1;
+  if (field < 0) throw std::logic_error("no field of " + file.table() + " at that member");
+  return std::string(alias) + QuoteIdentifier(file.layout().fields()[static_cast<std::size_t>(field)].name);
+}
+
+std::string SqlTableOf(const File& file) { return QuoteIdentifier(file.table()); }
+
+std::optional<ViewTotals> VIEWMANAGER::Totals(const std::vector<ViewSum>& sums) {
+  if (!open_ || !query_) {
+    fail(ErrorCode::FileNotOpen);
+    return std::nullopt;
+  }
+  ClearError();
+  if (query_->filter) {
+    // SQL cannot test this filter: the totals would count rows it leaves out.
+    fail(ErrorCode::InvalidRecordDeclaration);
+    return std::nullopt;
+  }
+  std::string select = "SELECT count(*)";
+  std::vector<int> places;
+  for (const ViewSum& sum : sums) {
+    std::string expression = sum.sql;
+    int scale = sum.places;
+    if (!sum.field.empty()) {
+      auto found = fieldByName(query_->files, UPPER(sum.field));
+      const FieldDecl* f = found && found->first == 0 ? &primary_.layout().fields()[found->second] : nullptr;
+      if (!f || f->type != FieldType::Decimal || StorageOf(*f) != ColumnStorage::Integer) {
+        fail(ErrorCode::InvalidRecordDeclaration);
+        return std::nullopt;
+      }
+      expression = "p." + QuoteIdentifier(f->name);
+      scale = f->places;
+    }
+    select += ", coalesce(sum(" + expression + "), 0)";
+    places.push_back(scale);
+  }
+  std::string sql = select + query_->from + (query_->where.empty() ? "" : " WHERE " + query_->where);
+  sqlite3_stmt* statement = connection_->prepare(sql, &primary_);
+  if (!statement) return std::nullopt;
+  int n = 1;
+  for (const ParameterBinder& bind : query_->parameters) bind(statement, n++);
+  KeptTotals now;
+  now.connection = connection_->id();
+  if (char* expanded = sqlite3_expanded_sql(statement)) {
+    now.asked = expanded;
+    sqlite3_free(expanded);
+  }
+  std::optional<Connection::State> state = connection_->state();
+  auto kept = std::find_if(keptTotals.begin(), keptTotals.end(), [&](const KeptTotals& k) {
+    return k.connection == now.connection && k.asked == now.asked;
+  });
+  if (state && !now.asked.empty() && kept != keptTotals.end() && kept->state == *state) {
+    sqlite3_finalize(statement);
+    return kept->totals;
+  }
+  int result = sqlite3_step(statement);
+  if (result != SQLITE_ROW) {
+    SetSqliteError(connection_->handle(), result, &primary_);
+    sqlite3_finalize(statement);
+    return std::nullopt;
+  }
+  now.totals.count = static_cast<std::size_t>(sqlite3_column_int64(statement, 0));
+  bool whole = true;
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    int column = static_cast<int>(i) + 1;
+    whole = whole && sqlite3_column_type(statement, column) == SQLITE_INTEGER;
+    now.totals.sums.push_back(Decimal::fromScaled(sqlite3_column_int64(statement, column), places[i]));
+  }
+  sqlite3_finalize(statement);
+  if (!whole) {
+    SetDriverError("0", "a sum over the view is not a whole number of its units", &primary_);
+    return std::nullopt;
+  }
+  if (state && !now.asked.empty()) {
+    if (kept != keptTotals.end()) keptTotals.erase(kept);
+    if (keptTotals.size() >= keptTotalsHeld) keptTotals.erase(keptTotals.begin());
+    keptTotals.push_back(now);
+  }
+  return now.totals;
 }
 
 void VIEWMANAGER::suspendCursor() {

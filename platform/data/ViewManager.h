@@ -16,8 +16,10 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/File.h"
 #include "platform/data/Levels.h"
+#include "platform/data/ViewTotals.h"
 #include "platform/runtime/Value.h"
 
 namespace kv {
@@ -59,6 +62,13 @@ public:
   // The filter; "" for none.
   void SetFilter(std::string_view filter) { filter_ = filter; }
   const std::string& Filter() const { return filter_; }
+  // Each statement reads at most `rows` rows (0: no limit), the view
+  // reading on from the last of them when more are wanted, from Open or
+  // Reset on. For a list that reads a page: a view without joins finds the
+  // positions of those rows first and reads only them whole, so that where
+  // no index gives the order (a customer's register sales newest first)
+  // SQLite sorts positions for the page, not every record whole.
+  void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
 
   // Opens the files' view from the start. Level::Notify when the filter or
   // the order cannot be understood or the query fails (the error state
@@ -74,10 +84,23 @@ public:
   // of the primary's layout) and the record position `position`: Next()
   // then reads the rows that come after that place in the view's order,
   // Previous() the rows before it. A position below every record's stands
-  // before the rows of equal key values, one above every record's after them.
-  // For an open view in a key's order (or record order) without joins or
-  // further order terms; Level::Notify (error 47) for any other.
+  // before the rows of equal order values, one above every record's after
+  // them: rows equal in every order term come in record order, whichever
+  // way each term runs ("-ARI1:InvoiceDate": newest first, the invoices of
+  // one day in the order they were added).
+  // For an open view in a key's order (or record order) with further order
+  // terms on the primary's fields, without joins; Level::Notify (error 47)
+  // for any other.
   int Seek(const void* record, std::int64_t position);
+  // The number of the rows the view passes (its ranges, conditions and
+  // filter as at Open or Reset: every row, wherever the view stands) and
+  // the sums over them, worked out by SQLite in one query. Nothing, with
+  // the error set, when the filter is tested row by row in C++ (error 47),
+  // a field is no DECIMAL field of the primary, a sum is no whole number
+  // (values another program stored), or the query fails. Asked again while
+  // the connection wrote no row, no other connection committed and the
+  // schema stayed, it answers what it gave last, without reading again.
+  [[nodiscard]] std::optional<ViewTotals> Totals(const std::vector<ViewSum>& sums);
   // The next / previous row; Level::Notify with error 33 past the end.
   int Next();
   int Previous();
@@ -127,6 +150,8 @@ private:
   std::unique_ptr<Query> query_;
   sqlite3_stmt* cursor_ = nullptr;
   bool cursorForward_ = true;
+  std::size_t readAhead_ = 0;
+  std::size_t statementRows_ = 0;  // rows the cursor's statement gave so far
   // Where the rows read so far end: the order values of the last row read
   // (for reading on after a suspension or a turn), or past an end.
   std::vector<sqlite3_value*> lastOrderValues_;

@@ -12,6 +12,7 @@ namespace {
 
 // A signed 64-bit integer holds every number of 18 digits.
 constexpr int kMaxDigits = 18;
+constexpr __int128 kMaxMagnitude = 999'999'999'999'999'999;
 
 // Thrown inside the translation when a part has no exact SQL form.
 struct Untranslatable {};
@@ -28,7 +29,10 @@ struct Fragment {
   std::vector<Value> parameters;
   // Number
   int scale = 0;
-  int digits = 0;
+  // The largest magnitude the INTEGER can take: a sum of seven amounts of
+  // 15 digits stays well within 18 digits, where counting a digit for each
+  // addition would give up on it.
+  __int128 magnitude = 0;
   bool boolean = false;  // already 0 or 1
   // Text
   bool padded = false;      // equal to the C++ value only up to trailing blanks
@@ -42,14 +46,14 @@ Fragment constantFragment(Value value) {
   return fragment;
 }
 
-Fragment numberFragment(std::string sql, std::vector<Value> parameters, int scale, int digits) {
-  if (digits > kMaxDigits) throw Untranslatable{};
+Fragment numberFragment(std::string sql, std::vector<Value> parameters, int scale, __int128 magnitude) {
+  if (magnitude > kMaxMagnitude) throw Untranslatable{};
   Fragment fragment;
   fragment.kind = Fragment::Kind::Number;
   fragment.sql = std::move(sql);
   fragment.parameters = std::move(parameters);
   fragment.scale = scale;
-  fragment.digits = digits;
+  fragment.magnitude = magnitude;
   return fragment;
 }
 
@@ -72,6 +76,17 @@ __int128 powerOfTen(int n) {
   __int128 p = 1;
   while (n-- > 0) p *= 10;
   return p;
+}
+
+// The largest magnitude of a number of `digits` digits.
+__int128 magnitudeOfDigits(int digits) {
+  if (digits > kMaxDigits) throw Untranslatable{};
+  return powerOfTen(digits) - 1;
+}
+
+__int128 product(__int128 a, __int128 b) {
+  if (b != 0 && a > kMaxMagnitude / b) throw Untranslatable{};
+  return a * b;
 }
 
 int digitCount(__int128 n) {
@@ -101,7 +116,7 @@ Fragment scaledParameter(const Decimal& number, int scale) {
   int digits = digitCount(number.mantissa()) + shift;
   if (digits > kMaxDigits) throw Untranslatable{};
   __int128 scaled = number.mantissa() * powerOfTen(shift);
-  return numberFragment("?", {Value(Decimal::fromScaled(scaled, 0))}, scale, digitCount(scaled));
+  return numberFragment("?", {Value(Decimal::fromScaled(scaled, 0))}, scale, scaled < 0 ? -scaled : scaled);
 }
 
 // 10^n written out: a factor of the translation itself, not a value.
@@ -111,7 +126,7 @@ Fragment rescaled(const Fragment& number, int scale) {
   if (scale == number.scale) return number;
   int shift = scale - number.scale;
   return numberFragment("(" + number.sql + " * " + powerOfTenSql(shift) + ")", number.parameters, scale,
-                     number.digits + shift);
+                     product(number.magnitude, magnitudeOfDigits(shift) + 1));
 }
 
 // Two operands of arithmetic or of a numeric comparison, brought to one
@@ -226,12 +241,12 @@ Fragment arithmetic(ExpressionOp op, const Fragment& left, const Fragment& right
     Fragment a = numberOperand(left);
     Fragment b = numberOperand(right);
     return numberFragment("(" + a.sql + " * " + b.sql + ")", joined(a.parameters, b.parameters), a.scale + b.scale,
-                       a.digits + b.digits);
+                       product(a.magnitude, b.magnitude));
   }
   if (op != ExpressionOp::Add && op != ExpressionOp::Subtract) throw Untranslatable{};
   auto [a, b] = alignedNumbers(left, right);
   return numberFragment("(" + a.sql + " " + std::string(sqlOperator(op)) + " " + b.sql + ")",
-                     joined(a.parameters, b.parameters), a.scale, std::max(a.digits, b.digits) + 1);
+                     joined(a.parameters, b.parameters), a.scale, a.magnitude + b.magnitude);
 }
 
 // Joining texts: the left side must be exact, since blanks the column lacks
@@ -334,7 +349,7 @@ Fragment inString(const std::vector<Fragment>& arguments) {
   if (part.empty() || step != 1 || start != 1) throw Untranslatable{};
   if (text.padded && part.back() == ' ') throw Untranslatable{};
   if (text.caseMapped && !isAscii(part)) throw Untranslatable{};
-  return numberFragment("instr(" + text.sql + ", ?)", joined(text.parameters, {Value(part)}), 0, 10);
+  return numberFragment("instr(" + text.sql + ", ?)", joined(text.parameters, {Value(part)}), 0, magnitudeOfDigits(10));
 }
 
 Fragment inList(const std::vector<Fragment>& arguments) {
@@ -348,12 +363,12 @@ Fragment inList(const std::vector<Fragment>& arguments) {
     sql += " WHEN ? THEN " + std::to_string(i);
     parameters.emplace_back(value);
   }
-  return numberFragment(sql + " ELSE 0 END)", std::move(parameters), 0, 10);
+  return numberFragment(sql + " ELSE 0 END)", std::move(parameters), 0, magnitudeOfDigits(10));
 }
 
 Fragment absolute(const Fragment& argument) {
   if (argument.kind != Fragment::Kind::Number) throw Untranslatable{};
-  return numberFragment("abs(" + argument.sql + ")", argument.parameters, argument.scale, argument.digits);
+  return numberFragment("abs(" + argument.sql + ")", argument.parameters, argument.scale, argument.magnitude);
 }
 
 // Integer division in SQLite truncates toward zero, as INT does.
@@ -361,7 +376,7 @@ Fragment wholePart(const Fragment& argument) {
   if (argument.kind != Fragment::Kind::Number) throw Untranslatable{};
   if (argument.scale == 0) return argument;
   return numberFragment("(" + argument.sql + " / " + powerOfTenSql(argument.scale) + ")",
-                     argument.parameters, 0, argument.digits);
+                     argument.parameters, 0, argument.magnitude);
 }
 
 class Translator {
@@ -386,7 +401,7 @@ private:
     if (!operand) throw Untranslatable{};
     if (const Value* constant = std::get_if<Value>(&*operand)) return constantFragment(*constant);
     const SqlColumn& column = std::get<SqlColumn>(*operand);
-    if (column.type == SqlColumn::Type::Number) return numberFragment(column.sql, {}, column.scale, column.digits);
+    if (column.type == SqlColumn::Type::Number) return numberFragment(column.sql, {}, column.scale, magnitudeOfDigits(column.digits));
     Fragment text;
     text.kind = Fragment::Kind::Text;
     text.sql = column.sql;
@@ -404,7 +419,7 @@ private:
     }
     if (operand.kind != Fragment::Kind::Number) throw Untranslatable{};
     if (node.op == ExpressionOp::Plus) return operand;
-    return numberFragment("(-" + operand.sql + ")", operand.parameters, operand.scale, operand.digits);
+    return numberFragment("(-" + operand.sql + ")", operand.parameters, operand.scale, operand.magnitude);
   }
 
   Fragment binary(const ExpressionNode& node) const {

@@ -135,6 +135,8 @@ bool BROWSECLASS::openView() {
   view_->AddSortOrder(*orders_[order_ - 1].key);
   APPLYRANGE();
   view_->SetFilter(filter_);
+  // A page read asks for a page (and the row after it) at a time.
+  view_->SetReadAhead(Paging() ? static_cast<std::size_t>(pageRows_) + 1 : 0);
   return view_->Open() == Level::Benign;
 }
 
@@ -876,6 +878,11 @@ bool BROWSECLASS::ShowRecord(std::int64_t position) {
   if (found.empty() || found.front().position != position) return false;
   showFound(std::move(found));
   return true;
+}
+
+std::optional<ViewTotals> BROWSECLASS::Totals(const std::vector<ViewSum>& sums) {
+  if (!viewReady()) return std::nullopt;
+  return view_->Totals(sums);
 }
 
 long BROWSECLASS::RecordCount() {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/data/File.h"
+#include "platform/data/ViewTotals.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
 #include "platform/runtime/Value.h"
@@ -173,6 +174,12 @@ public:
   // The rows the list holds when it holds them all: those of the view that
   // VALIDATERECORD keeps, reading every one; -1 when the reading failed.
   long RecordCount();
+  // How many rows the list's view passes (its ranges and filter) and the
+  // sums over them, worked out by the database: the totals under a list
+  // that pages, over every row and not the page (VIEWMANAGER::Totals).
+  // Rows VALIDATERECORD would leave out count too. Nothing when the view
+  // cannot work them out (the error state says why).
+  std::optional<ViewTotals> Totals(const std::vector<ViewSum>& sums);
   // How many records the browse has read from its view for its rows, so
   // far: what paging saves.
   long RowsRead() const { return rowsRead_; }

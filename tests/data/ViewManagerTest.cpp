@@ -1,6 +1,8 @@
 // VIEWMANAGER: joins, ranges, filters in SQL and in C++, orders, reading
 // backward and on after writes.
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,157 @@ TEST_F(ViewManagerTest, RowsReadCanBeChangedAndTheViewGoesOn) {
     ++changed;
   }
   EXPECT_EQ(changed, 3);
+}
+
+// Lines of order 5, newest day first and the lines of one day in the order
+// they were added, read whole either way and a page at a time from any row
+// either way: more lines than a list's page, the rows a scan holds at once
+// and its steps, with thirty lines on most days and the days added out of
+// their order.
+class NewestFirstView : public ViewManagerTest {
+protected:
+  static constexpr int lines = 700;
+  static constexpr int page = 25;
+
+  void SetUp() override {
+    ViewManagerTest::SetUp();
+    for (int i = 1; i <= lines; ++i) {
+      CLEAR(TLINE);
+      TLI.OrderNo = 5;
+      TLI.LineNo = static_cast<ULONG>(i);
+      TLI.Code = std::to_string(i);
+      TLI.Day = DATE(3, 1, 2026) + (i * 7) % 24;
+      TLI.Amount = Decimal::fromScaled(i * 10 - 3500, 2);
+      ADD(TLINE);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+  }
+
+  // The order the view must give: by day, newest first; the lines of a day
+  // as they were added.
+  static Rows expected() {
+    std::vector<std::pair<LONG, int>> byDay;
+    for (int i = 1; i <= lines; ++i) byDay.push_back({DATE(3, 1, 2026) + (i * 7) % 24, i});
+    std::stable_sort(byDay.begin(), byDay.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    Rows out;
+    for (const auto& [day, line] : byDay) out.push_back(std::to_string(line));
+    return out;
+  }
+
+  static void openNewestFirst(VIEWMANAGER& view, bool byKey) {
+    if (byKey) view.AddSortOrder(TLINERecord::KEYDAYDESC);
+    else view.AppendOrder("-TLI:Day");
+    view.AddRange("TLI:OrderNo", Value(5));
+    ASSERT_EQ(view.Open(), Level::Benign) << ERROR();
+  }
+};
+
+// Read by statements of a few rows each, the view reads on from the last
+// row of each: the same rows in the same order.
+TEST_F(NewestFirstView, TiesKeepRecordOrderReadingEitherWayAndPagingFromAnyRow) {
+  const Rows order = expected();
+  for (auto [byKey, readAhead] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 7}, std::pair{true, 30}}) {
+    SCOPED_TRACE(std::string(byKey ? "a descending key" : "a descending order term") + ", read ahead " +
+                 std::to_string(readAhead));
+    VIEWMANAGER view(TLINE);
+    view.SetReadAhead(static_cast<std::size_t>(readAhead));
+    openNewestFirst(view, byKey);
+    std::vector<TLINERecord> records;
+    std::vector<std::int64_t> positions;
+    Rows read;
+    while (view.Next() == Level::Benign) {
+      read.push_back(TLI.Code.str());
+      records.push_back(TLI);
+      positions.push_back(POSITION(TLINE));
+    }
+    ASSERT_EQ(read, order);
+    ASSERT_EQ(view.Rewind(), Level::Benign);
+    EXPECT_EQ(codes(view, false), Rows(order.rbegin(), order.rend()));
+    for (std::size_t at = 0; at < order.size(); at += 29) {
+      ASSERT_EQ(view.Seek(&records[at], positions[at]), Level::Benign) << ERROR();
+      Rows down;
+      for (int n = 0; n < page && view.Next() == Level::Benign; ++n) down.push_back(TLI.Code.str());
+      std::size_t end = std::min(order.size(), at + 1 + page);
+      EXPECT_EQ(down, Rows(order.begin() + static_cast<std::ptrdiff_t>(at + 1), order.begin() + static_cast<std::ptrdiff_t>(end)))
+          << "down from row " << at;
+      ASSERT_EQ(view.Seek(&records[at], positions[at]), Level::Benign);
+      Rows up;
+      for (int n = 0; n < page && view.Previous() == Level::Benign; ++n) up.push_back(TLI.Code.str());
+      std::size_t begin = at >= page ? at - page : 0;
+      Rows before(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(at));
+      EXPECT_EQ(up, Rows(before.rbegin(), before.rend())) << "up from row " << at;
+    }
+  }
+}
+
+TEST_F(NewestFirstView, TotalsCountAndSumEveryRowTheViewPassesWhereverItStands) {
+  VIEWMANAGER view(TLINE);
+  view.AppendOrder("-TLI:Day");
+  view.AddRange("TLI:OrderNo", Value(5));
+  view.SetFilter("TLI:Amount > 0 AND TLI:Amount + TLI:Amount NOT= 10");
+  ASSERT_EQ(view.Open(), Level::Benign);
+  std::size_t count = 0;
+  Decimal total;
+  std::string second;
+  while (view.Next() == Level::Benign) {
+    if (++count == 2) second = TLI.Code.str();
+    total = total + TLI.Amount;
+  }
+  ASSERT_EQ(count, 349u);
+  ASSERT_EQ(view.Rewind(), Level::Benign);
+  ASSERT_EQ(view.Next(), Level::Benign);
+  std::vector<ViewSum> sums = {ViewSum::OfField("TLI:Amount"), ViewSum::OfSql("p.\"Amount\" * 3", 2)};
+  std::optional<ViewTotals> totals = view.Totals(sums);
+  ASSERT_TRUE(totals) << ERROR();
+  EXPECT_EQ(totals->count, count);
+  EXPECT_EQ(totals->sums, (std::vector<Decimal>{total, total + total + total}));
+  // The view reads on where it stood.
+  ASSERT_EQ(view.Next(), Level::Benign);
+  EXPECT_EQ(TLI.Code.str(), second);
+
+  // A line added: asked again, the totals take it in.
+  CLEAR(TLINE);
+  TLI.OrderNo = 5;
+  TLI.LineNo = 9999;
+  TLI.Amount = *Decimal::parse("0.25");
+  ADD(TLINE);
+  ASSERT_EQ(view.Reset(), Level::Benign);
+  totals = view.Totals(sums);
+  ASSERT_TRUE(totals);
+  EXPECT_EQ(totals->count, count + 1);
+  EXPECT_EQ(totals->sums[0], total + *Decimal::parse("0.25"));
+
+  // Another order's range, none of its rows: a count of 0 and sums of 0.
+  view.ClearRanges();
+  view.AddRange("TLI:OrderNo", Value(6));
+  ASSERT_EQ(view.Reset(), Level::Benign);
+  totals = view.Totals(sums);
+  ASSERT_TRUE(totals);
+  EXPECT_EQ(totals->count, 0u);
+  EXPECT_EQ(totals->sums, (std::vector<Decimal>{Decimal(), Decimal()}));
+}
+
+TEST_F(NewestFirstView, TotalsRefuseWhatTheyCannotSumExactly) {
+  struct Case {
+    const char* filter;
+    ViewSum sum;
+  };
+  const Case cases[] = {
+      {"TLI:Amount / 2 > 5", ViewSum::OfField("TLI:Amount")},  // a filter tested in C++
+      {"", ViewSum::OfField("TLI:Code")},                      // no DECIMAL field
+      {"", ViewSum::OfField("TOR:Customer")},                  // not the view's
+  };
+  for (const Case& c : cases) {
+    VIEWMANAGER view(TLINE);
+    view.AddRange("TLI:OrderNo", Value(5));
+    view.SetFilter(c.filter);
+    ASSERT_EQ(view.Open(), Level::Benign);
+    EXPECT_FALSE(view.Totals({c.sum})) << c.filter << " " << c.sum.field;
+    EXPECT_EQ(ERRORCODE(), ErrorCode::InvalidRecordDeclaration);
+  }
+  VIEWMANAGER view(TLINE);
+  ASSERT_EQ(view.Open(), Level::Benign);
+  EXPECT_FALSE(view.Totals({ViewSum::OfSql("p.\"Amount\" / 3.0", 2)}));  // not a whole number
 }
 
 TEST_F(ViewManagerTest, FilterThatCannotBeUnderstoodDoesNotOpen) {

@@ -209,7 +209,12 @@ INSTANTIATE_TEST_SUITE_P(Numbers, SqlAgreesWithEvaluation, ::testing::Values(
     SqlCase{"ROUND(T:Amount, 1) = 12.5", false},
     SqlCase{"T:Rate > 1", false},
     SqlCase{"T:Amount > 0.5 * 2", true},
-    SqlCase{"T:Amount * 1000000000000 > 1", false}));
+    SqlCase{"T:Amount * 1000000000000 > 1", false},
+    // Twelve amounts of 9 digits sum within 11 digits: SQL adds them exactly.
+    SqlCase{"T:Amount+T:Amount+T:Amount+T:Amount+T:Amount+T:Amount+T:Amount+T:Amount+T:Amount+T:Amount+T:Amount-T:Amount"
+            " > 100",
+            true},
+    SqlCase{"T:Amount * T:Amount * T:Amount > 1", false}));
 
 INSTANTIATE_TEST_SUITE_P(Texts, SqlAgreesWithEvaluation, ::testing::Values(
     SqlCase{"T:Name = 'Boston'", true},

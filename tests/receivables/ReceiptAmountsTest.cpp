@@ -3,6 +3,7 @@
 // reconciled; and its applications read from ARINVREC.
 #include <gtest/gtest.h>
 
+#include "platform/data/ViewManager.h"
 #include "receivables/ReceiptAmounts.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/Money.h"
@@ -202,6 +203,60 @@ TEST_F(ApplicationsOnFile, AFailedReadIsAFailureAndNeverNoApplications) {
   EXPECT_TRUE(scan.failed());
   EXPECT_EQ(scan.error.driverMessage, "database disk image is malformed");
   EXPECT_EQ(ERRORFILE(), "ARInvRec");
+}
+
+// The SQL form of the unapplied amount, which the database sums over a list
+// of receipts, gives what the rule gives each receipt from the
+// applications it reads: every application of every period, the refund
+// taken off, nothing for a miscellaneous receipt even with a link.
+TEST_F(ApplicationsOnFile, TheSqlFormOfTheUnappliedAmountIsTheRule) {
+  openNew(ARRCPT);
+  CLEAR(ARINVREC);
+  ARIR.RECORDID = 99;
+  ARIR.ReceiptNumber = 53;
+  ARIR.InvoiceID = 10;
+  ARIR.AmountReceived = money("5.00");
+  ADD(ARINVREC);
+  struct Stored {
+    ULONG number;
+    ReceiptRow row;
+  };
+  const Stored receipts[] = {
+      {50, {.amount = "200.00"}},                    // 135.00 applied over three periods
+      {51, {.amount = "45.00", .refund = "10.00"}},  // applied in full, then refunded
+      {52, {.amount = "80.00"}},                     // nothing applied
+      {53, {.amount = "25.00", .misc = 1}},          // miscellaneous, with a link all the same
+      {54, {.amount = "150.00", .refund = "50.00", .refundDone = 1}},
+      {55, {.amount = "-12.34"}},
+  };
+  Decimal total;
+  for (const Stored& r : receipts) {
+    ARR = record(r.row);
+    ARR.ReceiptNumber = r.number;
+    ADD(ARRCPT);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  std::vector<ViewSum> sums = {ViewSum::OfSql(ReceiptUnappliedAmountSql("p."), ReceiptUnappliedAmountSqlPlaces)};
+  for (const Stored& r : receipts) {
+    Applications applied;
+    ASSERT_FALSE(ReadApplicationsOfReceipt(r.number, std::nullopt, applied).failed());
+    ARRCPTRecord receipt = record(r.row);
+    Decimal byRule = ReceiptUnappliedAmount(receipt, applied.amount);
+    total = total + byRule;
+    VIEWMANAGER view(ARRCPT);
+    view.AddRange("ARR:ReceiptNumber", Value(static_cast<long long>(r.number)));
+    ASSERT_EQ(view.Open(), Level::Benign);
+    std::optional<ViewTotals> bySql = view.Totals(sums);
+    ASSERT_TRUE(bySql) << ERROR();
+    EXPECT_EQ(bySql->sums[0], byRule) << "receipt " << r.number;
+  }
+  VIEWMANAGER every(ARRCPT);
+  ASSERT_EQ(every.Open(), Level::Benign);
+  std::optional<ViewTotals> all = every.Totals(sums);
+  ASSERT_TRUE(all) << ERROR();
+  EXPECT_EQ(all->count, std::size(receipts));
+  EXPECT_EQ(all->sums[0], total);
+  EXPECT_EQ(total, money("65.00") + money("-10.00") + money("80.00") + money("100.00") + money("-12.34"));
 }
 
 }  // namespace
