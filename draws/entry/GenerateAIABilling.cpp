@@ -20,8 +20,8 @@
 
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
-#include "frame/FrameWindowManager.h"
 #include "frame/LogUserActivity.h"
+#include "invoices/batches/BatchBillingWindow.h"
 #include "invoices/entry/InvoiceLineOrder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -77,9 +77,9 @@ struct DrawLine {
   JCPHASERecord record;
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public BatchBillingWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("GenerateAIABilling"), Form(window) {}
+  explicit ThisWindow(Window& window) : BatchBillingWindow("GenerateAIABilling", window, "?MOD:BATCHID", CustomerID) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -116,11 +116,8 @@ public:
     const auto is = [&](const char* use) { return field == Form.number(use); };
     Update();
     if (is("?OKBUTTON")) proceed();
-    else if (is("?CALLLOOKUP")) lookUpBatch();
-    else if (is("?CALLLOOKUP:2")) lookUpCustomer();
     else if (is("?POPCALENDAR")) pickDate();
-    else if (is("?MOD:BATCHID") && !Form.acceptingAll()) checkBatch();
-    else if (is("?CUSTOMERID") && !Form.acceptingAll()) checkCustomer();
+    else takeLookUp(field);
     return Level::Benign;
   }
 
@@ -133,10 +130,7 @@ public:
         DISPLAY(field);
         return Level::Notify;
       }
-      const char* button = field == Form.number("?MOD:BATCHID")   ? "?CALLLOOKUP"
-                           : field == Form.number("?CUSTOMERID")  ? "?CALLLOOKUP:2"
-                           : field == Form.number("?BILLINGDATE") ? "?POPCALENDAR"
-                                                                   : nullptr;
+      const char* button = field == Form.number("?BILLINGDATE") ? "?POPCALENDAR" : lookUpButton(field);
       if (button) {
         POST(Event::Accepted, Form.number(button));
         return Level::Notify;
@@ -146,6 +140,9 @@ public:
   }
 
 private:
+  USHORT batchID() const override { return static_cast<USHORT>(BatchID); }
+  void takeBatchID(USHORT batch) override { BatchID = static_cast<SHORT>(batch); }
+
   void openFiles() {
     for (FILEMANAGER* f : {&ACCESS::SYSTEMS, &ACCESS::JCPHASE, &ACCESS::JCHEADER, &ACCESS::ARINV, &ACCESS::ARINVB,
                            &ACCESS::ARDETB, &ACCESS::ARRETRECB, &ACCESS::JCBILLHD, &ACCESS::ARBATCH, &ACCESS::ARCUST,
@@ -164,24 +161,9 @@ private:
     Company = SYS;
     const ULONG addressed = Job.AIAOwner > 1 ? Job.CustomerID2 : Job.CustomerID;
     CustomerID = addressed;
-    if (addressed != 0) {
-      customerName(addressed);
-      Form["?CUSTOMERID"].readOnly = true;
-      Form["?CALLLOOKUP:2"].hidden = true;
-    }
+    if (addressed != 0) fixCustomer(addressed);
     BillingDate = static_cast<LONG>(ThisThreadDrawPrintout().MOD.APPLICATIONDATE);
-    BatchID = 0;
-    if (Company.AIABatch != 0 && batchDescription(static_cast<USHORT>(Company.AIABatch))) {
-      BatchID = Company.AIABatch;
-    } else {
-      CLEAR(ARBATCH);
-      SET(ARBATCH);
-      NEXT(ARBATCH);
-      if (ERRORCODE() == 0) {
-        BatchID = static_cast<SHORT>(ARB.BatchID);
-        BatchDescription = ARB.Description.view();
-      }
-    }
+    BatchID = static_cast<SHORT>(openingBatch(Company.AIABatch));
     BillType = Company.AIABillType;
     if (linesHaveOwnIncomeAccounts()) {
       BillType = LineItemBilling;
@@ -213,71 +195,7 @@ private:
     return own;
   }
 
-  bool customerName(ULONG customer) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = customer;
-    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
-    if (ERRORCODE() != 0) return false;
-    CustomerName = ARC.CustomerName.view();
-    return true;
-  }
-
-  bool batchDescription(USHORT batch) {
-    CLEAR(ARBATCH);
-    ARB.BatchID = batch;
-    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
-    if (ERRORCODE() != 0) return false;
-    BatchDescription = ARB.Description.view();
-    return true;
-  }
-
   // ---- look-ups ----
-
-  static bool pick(const char* procedure) {
-    GLOBALREQUEST = SelectRecord;
-    GLOBALRESPONSE = RequestCancelled;
-    return CallProcedure(procedure) && GLOBALRESPONSE == RequestCompleted;
-  }
-
-  void lookUpBatch() {
-    CLEAR(ARBATCH);
-    ARB.BatchID = static_cast<USHORT>(BatchID);
-    if (pick("SelectAIABatch")) {
-      BatchID = static_cast<SHORT>(ARB.BatchID);
-      BatchDescription = ARB.Description.view();
-    } else {
-      SELECT(Form.number("?MOD:BATCHID"));
-    }
-    DISPLAY();
-  }
-
-  void checkBatch() {
-    if (BatchID == 0 || batchDescription(static_cast<USHORT>(BatchID))) {
-      DISPLAY();
-      return;
-    }
-    lookUpBatch();
-  }
-
-  void lookUpCustomer() {
-    CLEAR(ARCUST);
-    ARC.CustomerID = CustomerID;
-    if (pick("BrowseARCust")) {
-      CustomerID = ARC.CustomerID;
-      CustomerName = ARC.CustomerName.view();
-    } else {
-      SELECT(Form.number("?CUSTOMERID"));
-    }
-    DISPLAY();
-  }
-
-  void checkCustomer() {
-    if (CustomerID == 0 || customerName(CustomerID)) {
-      DISPLAY();
-      return;
-    }
-    lookUpCustomer();
-  }
 
   void pickDate() {
     CALENDARCLASS calendar;
@@ -722,8 +640,6 @@ private:
     }
   }
 
-  Window& Form;
-  Bindings Names;
   JCHEADERRecord Job{};
   JCHEADERRecord Posted{};
   SYSTEMSRecord Company{};
@@ -732,8 +648,6 @@ private:
   SHORT BatchID = 0;
   BYTE BillType = 0;
   STRING<20> InvoiceNo;
-  STRING<50> CustomerName;
-  STRING<25> BatchDescription;
   std::vector<FILEMANAGER*> opened_;
   bool Failed = false;
 };

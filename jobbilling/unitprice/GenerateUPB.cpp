@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "invoices/batches/BatchBillingWindow.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "jobbilling/JobBillingShared.h"
 #include "jobbilling/unitprice/UnitPriceShared.h"
@@ -72,9 +72,10 @@ struct RunResult {
   int vouchers = 0;
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public BatchBillingWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("GenerateUPB"), Form(window) {}
+  explicit ThisWindow(Window& window)
+      : BatchBillingWindow("GenerateUPB", window, "?ARBATCHID", UnitPriceBillingState().CUSTOMERID) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
@@ -115,23 +116,17 @@ public:
     const auto is = [&](const char* use) { return field == Form.number(use); };
     Update();
     if (is("?OKBUTTON")) proceed();
-    else if (is("?CALLLOOKUP")) lookUpBatch();
-    else if (is("?CALLLOOKUP:2")) lookUpCustomer();
     else if (is("?CALLLOOKUP:3")) lookUpAPBatch();
     else if (is("?LOC:GENERATEAPINVOICES")) enableAPBatch();
-    else if (is("?ARBATCHID") && !Form.acceptingAll()) checkBatch();
-    else if (is("?CUSTOMERID") && !Form.acceptingAll()) checkCustomer();
     else if (is("?APBATCHID")) checkAPBatch();
+    else takeLookUp(field);
     return Level::Benign;
   }
 
   int TAKEFIELDEVENT() override {
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F2) {
       const int field = FIELD();
-      const char* button = field == Form.number("?ARBATCHID")    ? "?CALLLOOKUP"
-                           : field == Form.number("?CUSTOMERID") ? "?CALLLOOKUP:2"
-                           : field == Form.number("?APBATCHID")  ? "?CALLLOOKUP:3"
-                                                                  : nullptr;
+      const char* button = field == Form.number("?APBATCHID") ? "?CALLLOOKUP:3" : lookUpButton(field);
       if (button) {
         POST(Event::Accepted, Form.number(button));
         return Level::Notify;
@@ -141,6 +136,10 @@ public:
   }
 
 private:
+  USHORT batchID() const override { return ARBatchID; }
+  void takeBatchID(USHORT batch) override { ARBatchID = batch; }
+  void customerNotOnFile() override { CustomerName = ""; }
+
   // ---- opening ----
 
   void openingValues() {
@@ -150,25 +149,11 @@ private:
     if (ERRORCODE() == 0) Company = SYS;
     UnitPriceHandOff& state = UnitPriceBillingState();
     if (Job.CustomerID != 0) {
-      state.CUSTOMERID = Job.CustomerID;
-      customerName(Job.CustomerID);
-      Form["?CUSTOMERID"].readOnly = true;
-      Form["?CALLLOOKUP:2"].hidden = true;
+      fixCustomer(Job.CustomerID);
     } else if (state.CUSTOMERID != 0) {
       customerName(state.CUSTOMERID);
     }
-    ARBatchID = 0;
-    if (Company.AIABatch != 0 && batchDescription(static_cast<USHORT>(Company.AIABatch))) {
-      ARBatchID = static_cast<USHORT>(Company.AIABatch);
-    } else {
-      CLEAR(ARBATCH);
-      SET(ARBATCH);
-      NEXT(ARBATCH);
-      if (ERRORCODE() == 0) {
-        ARBatchID = ARB.BatchID;
-        BatchDescription = ARB.Description.view();
-      }
-    }
+    ARBatchID = openingBatch(Company.AIABatch);
     if (state.APBATCHID != 0) apBatchDescription(state.APBATCHID);
     InvoiceType = TimeAndMaterial;
     GenerateAPInvoices = 1;
@@ -181,27 +166,6 @@ private:
       Form[use].disabled = !on;
     }
     DISPLAY();
-  }
-
-  bool customerName(ULONG customer) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = customer;
-    GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
-    if (ERRORCODE() != 0) {
-      CustomerName = "";
-      return false;
-    }
-    CustomerName = ARC.CustomerName.view();
-    return true;
-  }
-
-  bool batchDescription(USHORT batch) {
-    CLEAR(ARBATCH);
-    ARB.BatchID = batch;
-    GET(ARBATCH, ARBATCHRecord::KEYBATCHID);
-    if (ERRORCODE() != 0) return false;
-    BatchDescription = ARB.Description.view();
-    return true;
   }
 
   bool apBatchDescription(USHORT batch) {
@@ -217,32 +181,6 @@ private:
   }
 
   // ---- look-ups ----
-
-  static bool pick(const char* procedure) {
-    GLOBALREQUEST = SelectRecord;
-    GLOBALRESPONSE = RequestCancelled;
-    return CallProcedure(procedure) && GLOBALRESPONSE == RequestCompleted;
-  }
-
-  void lookUpBatch() {
-    CLEAR(ARBATCH);
-    ARB.BatchID = ARBatchID;
-    if (pick("SelectAIABatch")) {
-      ARBatchID = ARB.BatchID;
-      BatchDescription = ARB.Description.view();
-    } else {
-      SELECT(Form.number("?ARBATCHID"));
-    }
-    DISPLAY();
-  }
-
-  void checkBatch() {
-    if (ARBatchID == 0 || batchDescription(ARBatchID)) {
-      DISPLAY();
-      return;
-    }
-    lookUpBatch();
-  }
 
   void lookUpAPBatch() {
     UnitPriceHandOff& state = UnitPriceBillingState();
@@ -264,28 +202,6 @@ private:
       return;
     }
     lookUpAPBatch();
-  }
-
-  void lookUpCustomer() {
-    UnitPriceHandOff& state = UnitPriceBillingState();
-    CLEAR(ARCUST);
-    ARC.CustomerID = state.CUSTOMERID;
-    if (pick("BrowseARCust")) {
-      state.CUSTOMERID = ARC.CustomerID;
-      CustomerName = ARC.CustomerName.view();
-    } else {
-      SELECT(Form.number("?CUSTOMERID"));
-    }
-    DISPLAY();
-  }
-
-  void checkCustomer() {
-    const ULONG customer = UnitPriceBillingState().CUSTOMERID;
-    if (customer == 0 || customerName(customer)) {
-      DISPLAY();
-      return;
-    }
-    lookUpCustomer();
   }
 
   // ---- the run ----
@@ -533,8 +449,6 @@ private:
     MESSAGE(text, "Process Complete");
   }
 
-  Window& Form;
-  Bindings Names;
   BillingFiles Files{&SYSTEMS, &JCHEADER, &JCPHASE, &JCCOST, &ARCUST, &ARBATCH, &ARINVB,
                      &ARDETB,  &APBATCH,  &APVENDOR, &APINVB};
   JCHEADERRecord Job{};
@@ -542,8 +456,6 @@ private:
   USHORT ARBatchID = 0;
   BYTE InvoiceType = TimeAndMaterial;
   BYTE GenerateAPInvoices = 1;
-  STRING<50> CustomerName;
-  STRING<25> BatchDescription;
   STRING<25> APBatchDescription;
 };
 
