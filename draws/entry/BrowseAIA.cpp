@@ -19,7 +19,7 @@
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/DrawStatus.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/JobSelectionWindow.h"
 #include "frame/SendToList.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -53,8 +53,6 @@ namespace kv {
 
 namespace BrowseAIAInternal {
 
-// The draw form, the one procedure the list's change action calls.
-constexpr int DrawForm = 1;
 constexpr int TagColumn = 1;
 
 // Text colours of a row (00BBGGRR): a job of another billing type, a closed
@@ -62,10 +60,6 @@ constexpr int TagColumn = 1;
 constexpr long OtherJobText = 0x808080;
 constexpr long ClosedJobText = 0x0000FF;
 constexpr long InactiveJobText = 0x008000;
-
-// The sort orders: draw jobs by billing type, every job by job ID.
-constexpr int DrawJobOrder = 1;
-constexpr int AllJobOrder = 2;
 
 const char* const NotADrawJobText =
     "This job is not currently set up to generate |Draw Requests.  In order to use this feature |you must first "
@@ -97,16 +91,10 @@ constexpr std::size_t ActiveValue = 10;
 constexpr std::size_t ClosedValue = 11;
 constexpr int ListColumns = 8;
 
-struct ShowBoxes {
-  BYTE AIAOnly = 1;
-  BYTE ShowInactive = 0;
-  BYTE ShowClosed = 0;
-};
-
 // Whether a job passes the Show boxes: active jobs always; inactive (and
 // not closed) jobs, closed jobs, when their box is checked. The draw-jobs
 // limit itself is the sort order's range.
-bool JobShown(const ShowBoxes& boxes, const JCHEADERRecord& job) {
+bool JobShown(const JobShowBoxes& boxes, const JCHEADERRecord& job) {
   if (job.Active == 1) return true;
   if (boxes.ShowInactive == 1 && job.Active == 0 && job.Closed == 0) return true;
   return boxes.ShowClosed == 1 && job.Closed == 1;
@@ -116,7 +104,7 @@ bool IsDrawJob(const JCHEADERRecord& job) { return CLIP(job.BillingType.view()) 
 
 class DrawJobBrowse : public BROWSECLASS {
 public:
-  DrawJobBrowse(const ShowBoxes& boxes, DrawJobRow& row) : boxes_(boxes), row_(row) {}
+  DrawJobBrowse(const JobShowBoxes& boxes, DrawJobRow& row) : boxes_(boxes), row_(row) {}
 
   int VALIDATERECORD() override { return JobShown(boxes_, JCH) ? RecordOK : RecordFiltered; }
 
@@ -139,25 +127,23 @@ public:
   }
 
 private:
-  const ShowBoxes& boxes_;
+  const JobShowBoxes& boxes_;
   DrawJobRow& row_;
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public JobSelectionWindow {
 public:
   ThisWindow(Window& window, Queue<DrawJobRow>& queue)
-      : FrameWindowManager("BrowseAIA"), QuickWindow(window), Rows(queue), Browse(Boxes, queue) {
-    RemembersPosition = true;
-  }
+      : JobSelectionWindow("BrowseAIA", window, Browse, "A", "AIAONLY", "UpdateAIA"),
+        Rows(queue),
+        Browse(Boxes, queue) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    Names.bindVariable("AIAONLY", Boxes.AIAOnly);
-    Names.bindVariable("SHOWINACTIVE", Boxes.ShowInactive);
-    Names.bindVariable("SHOWCLOSED", Boxes.ShowClosed);
+    bindShowBoxes();
     Names.bindVariable("JOBLOCATOR", LocatorText);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
-    openFiles();
+    openFiles({&ACCESS::JCHEADER, &ACCESS::JCPHASE, &ACCESS::ARINVB, &ACCESS::JCBILLHD});
     setUpList();
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?CLOSE"), RequestCompleted);
@@ -181,18 +167,7 @@ public:
 
   int Kill() override {
     TAGQUE.Free();
-    int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
-    return level;
-  }
-
-  using FrameWindowManager::Run;
-  int Run(int number, int request) override {
-    if (number != DrawForm || Request == ViewRecord) return RequestCancelled;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    CallProcedure("UpdateAIA");
-    return GLOBALRESPONSE;
+    return JobSelectionWindow::Kill();
   }
 
   int TAKEACCEPTED() override {
@@ -201,14 +176,12 @@ public:
     const int field = ACCEPTED();
     if (field == list() || field == control("?UPDATEDRAW")) {
       updateDraw();
-    } else if (field == control("?AIAONLY") || field == control("?SHOWINACTIVE") ||
-               field == control("?SHOWCLOSED")) {
+    } else if (isShowBox(field)) {
       Update();
-      Browse.SETSORT(Boxes.AIAOnly == 1 ? DrawJobOrder : AllJobOrder, true);
+      sortByShowBoxes();
       afterRefill();
     } else if (field == control("?JOBLOCATOR")) {
-      Browse.Locate(CLIP(QuickWindow["?JOBLOCATOR"].screen));
-      SELECT(list());
+      locateJob();
     } else if (field == control("?DASTAG")) {
       toggleTag();
     } else if (field == control("?DASTAGALL")) {
@@ -253,29 +226,10 @@ public:
     return FrameWindowManager::TAKENEWSELECTION();
   }
 
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
-      POST(Event::Accepted, control("?CLOSE"));
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
-
 private:
-  int control(const char* use) const { return QuickWindow.number(use); }
-  int list() const { return QuickWindow.number("?BROWSE:1"); }
-
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::JCHEADER, &ACCESS::JCPHASE, &ACCESS::ARINVB, &ACCESS::JCBILLHD}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
-  }
-
   void setUpList() {
     Browse.Init(list(), Rows, View, *this);
-    Browse.AddSortOrder(JCHEADERRecord::KEYBILLINGTYPE);
-    Browse.AddRange("JCH:BILLINGTYPE", fieldRef(DrawBillingType));
-    Browse.AddSortOrder(JCHEADERRecord::KEYJOBID);
+    addJobOrders();
     Browse.AddField(fieldRef(JCH.JobID), fieldRef(Rows.JobID));
     Browse.AddField(fieldRef(JCH.JobName), fieldRef(Rows.JobName));
     Browse.AddField(fieldRef(JCH.CurrentContract), fieldRef(Rows.CurrentContract));
@@ -286,7 +240,7 @@ private:
     Browse.AddField(fieldRef(JCH.Active), fieldRef(Rows.Active));
     Browse.AddField(fieldRef(JCH.Closed), fieldRef(Rows.Closed));
     Browse.InitSortHeader();
-    Browse.AskProcedure = DrawForm;
+    Browse.AskProcedure = JobForm;
   }
 
   // After the list was read again: the row count and the send-to button.
@@ -316,7 +270,7 @@ private:
   template <class Each>
   void forEachListedJob(Each each) {
     CLEAR(JCHEADER);
-    const bool drawJobsOnly = Boxes.AIAOnly == 1;
+    const bool drawJobsOnly = Boxes.TypeOnly == 1;
     if (drawJobsOnly) JCH.BillingType = "A";
     const Key& key = drawJobsOnly ? JCHEADERRecord::KEYBILLINGTYPE : JCHEADERRecord::KEYJOBID;
     ScanResult scan = ScanMatching(key, drawJobsOnly ? 1 : 0, [&] {
@@ -342,7 +296,7 @@ private:
     const JCHEADERRecord job = JCH;
     refreshPhaseNumbers(CLIP(job.JobID.view()));
     JCH = job;
-    Run(DrawForm, ChangeRecord);
+    Run(JobForm, ChangeRecord);
     refresh();
   }
 
@@ -479,17 +433,12 @@ private:
     SendListContents({"Contractor Draw Jobs", "Contractor Draw Jobs", false, "?BROWSE:1"}, "BrowseAIA");
   }
 
-  Window& QuickWindow;
   Queue<DrawJobRow>& Rows;
-  ShowBoxes Boxes;
   VIEWMANAGER View{JCHEADER};
   DrawJobBrowse Browse;
   NextTabStopClass Navigation;
-  Bindings Names;
   STRING<10> LocatorText;
   STRING<20> RecordCountDisplay;
-  STRING<1> DrawBillingType{"A"};
-  std::vector<FILEMANAGER*> opened_;
   bool SendToUsed = false;
 };
 

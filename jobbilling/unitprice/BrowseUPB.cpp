@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/JobSelectionWindow.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/ViewManager.h"
@@ -39,9 +39,6 @@ namespace kv {
 
 namespace BrowseUPBInternal {
 
-// The worksheet, the one procedure the list's change action calls.
-constexpr int Worksheet = 1;
-
 // Text colours of a row (00BBGGRR), and the lighter ones it takes while it
 // is highlighted: an active open job of another billing type (gray, silver),
 // an inactive one (green, bright green), a closed one (red, light red). The
@@ -54,9 +51,6 @@ constexpr JobTextColors OtherJobText{0x808080, 0xC0C0C0};
 constexpr JobTextColors InactiveJobText{0x008000, 0x00FF00};
 constexpr JobTextColors ClosedJobText{0x0000FF, 0x8080FF};
 
-// The sort orders: unit-price jobs by billing type, every job by job ID.
-constexpr int UnitPriceJobOrder = 1;
-constexpr int AllJobOrder = 2;
 constexpr int ListColumns = 2;
 
 struct JobRow {
@@ -77,16 +71,10 @@ constexpr std::size_t BillingTypeValue = 2;
 constexpr std::size_t ActiveValue = 3;
 constexpr std::size_t ClosedValue = 4;
 
-struct ShowBoxes {
-  BYTE UPBOnly = 1;
-  BYTE ShowInactive = 0;
-  BYTE ShowClosed = 0;
-};
-
 // Whether a job passes the boxes: active open jobs always; with "Show
 // Inactive Jobs" every open job, with "Show Closed Jobs" the closed ones
 // too, with both every job.
-bool JobShown(const ShowBoxes& boxes, const JCHEADERRecord& job) {
+bool JobShown(const JobShowBoxes& boxes, const JCHEADERRecord& job) {
   const bool inactive = boxes.ShowInactive == 1, closed = boxes.ShowClosed == 1;
   if (inactive && closed) return true;
   if (inactive) return job.Closed == 0;
@@ -97,13 +85,13 @@ bool JobShown(const ShowBoxes& boxes, const JCHEADERRecord& job) {
 bool IsUnitPriceJob(const JCHEADERRecord& job) { return CLIP(job.BillingType.view()) == "U"; }
 
 // Unit-price jobs, active and open: the view the list opens in.
-bool IsStartView(const ShowBoxes& boxes) {
-  return boxes.UPBOnly == 1 && boxes.ShowInactive == 0 && boxes.ShowClosed == 0;
+bool IsStartView(const JobShowBoxes& boxes) {
+  return boxes.TypeOnly == 1 && boxes.ShowInactive == 0 && boxes.ShowClosed == 0;
 }
 
 class JobBrowse : public BROWSECLASS {
 public:
-  JobBrowse(const ShowBoxes& boxes, STRING<20>& prefixShown) : boxes_(boxes), prefixShown_(prefixShown) {}
+  JobBrowse(const JobShowBoxes& boxes, STRING<20>& prefixShown) : boxes_(boxes), prefixShown_(prefixShown) {}
 
   // The start view adds the keys typed on the list up to a prefix of the
   // job ID and shows it in the locator; the other views go by the key
@@ -142,29 +130,25 @@ public:
   }
 
 private:
-  const ShowBoxes& boxes_;
+  const JobShowBoxes& boxes_;
   STRING<20>& prefixShown_;
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public JobSelectionWindow {
 public:
   ThisWindow(Window& window, Queue<JobRow>& queue)
-      : FrameWindowManager("BrowseUPB"), QuickWindow(window), Rows(queue), Browse(Boxes, LocatorText) {
-    RemembersPosition = true;
-  }
+      : JobSelectionWindow("BrowseUPB", window, Browse, "U", "UPBONLY", "UpdateUPB"),
+        Rows(queue),
+        Browse(Boxes, LocatorText) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    Names.bindVariable("UPBONLY", Boxes.UPBOnly);
-    Names.bindVariable("SHOWINACTIVE", Boxes.ShowInactive);
-    Names.bindVariable("SHOWCLOSED", Boxes.ShowClosed);
+    bindShowBoxes();
     Names.bindVariable("JOBLOCATOR", LocatorText);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
-    for (FILEMANAGER* f : {&ACCESS::JCHEADER, &ACCESS::JCPHASE}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    openFiles({&ACCESS::JCHEADER, &ACCESS::JCPHASE});
     setUpList();
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);
@@ -185,37 +169,20 @@ public:
     return Level::Benign;
   }
 
-  int Kill() override {
-    int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
-    return level;
-  }
-
-  using FrameWindowManager::Run;
-  int Run(int number, int request) override {
-    if (number != Worksheet || Request == ViewRecord) return RequestCancelled;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    CallProcedure("UpdateUPB");
-    return GLOBALRESPONSE;
-  }
-
   int TAKEACCEPTED() override {
     int level = FrameWindowManager::TAKEACCEPTED();
     if (level) return level;
     const int field = ACCEPTED();
     if (field == list() || field == control("?CHANGE")) {
       openWorksheet();
-    } else if (field == control("?UPBONLY") || field == control("?SHOWINACTIVE") ||
-               field == control("?SHOWCLOSED")) {
+    } else if (isShowBox(field)) {
       Update();
       Browse.Prefix.Reset();
       LocatorText = "";
-      Browse.SETSORT(Boxes.UPBOnly == 1 ? UnitPriceJobOrder : AllJobOrder, true);
+      sortByShowBoxes();
       afterRefill();
     } else if (field == control("?JOBLOCATOR")) {
-      Browse.Locate(CLIP(QuickWindow["?JOBLOCATOR"].screen));
-      SELECT(list());
+      locateJob();
     } else if (field == control("?HELP")) {
       PRESSKEY(KeyCode::F1);
     }
@@ -236,23 +203,10 @@ public:
     return FrameWindowManager::TAKEFIELDEVENT();
   }
 
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
-      POST(Event::Accepted, control("?CLOSE"));
-      return Level::Notify;
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
-
 private:
-  int control(const char* use) const { return QuickWindow.number(use); }
-  int list() const { return QuickWindow.number("?BROWSE:1"); }
-
   void setUpList() {
     Browse.Init(list(), Rows, View, *this);
-    Browse.AddSortOrder(JCHEADERRecord::KEYBILLINGTYPE);
-    Browse.AddRange("JCH:BILLINGTYPE", fieldRef(UnitPriceBillingType));
-    Browse.AddSortOrder(JCHEADERRecord::KEYJOBID);
+    addJobOrders();
     Browse.AddField(fieldRef(JCH.JobID), fieldRef(Rows.JobID));
     Browse.AddField(fieldRef(JCH.JobName), fieldRef(Rows.JobName));
     Browse.AddField(fieldRef(JCH.BillingType), fieldRef(Rows.BillingType));
@@ -263,7 +217,7 @@ private:
     Browse.Prefix.Init(fieldRef(JCH.JobID));
     Browse.PrefixWindow = &QuickWindow;
     Browse.PrefixControl = control("?JOBLOCATOR");
-    Browse.AskProcedure = Worksheet;
+    Browse.AskProcedure = JobForm;
   }
 
   void afterRefill() {
@@ -283,21 +237,16 @@ private:
               "Not a Unit Price Billing Job!", Icon::Exclamation);
       return;
     }
-    Run(Worksheet, ChangeRecord);
+    Run(JobForm, ChangeRecord);
     Browse.FETCH();
     afterRefill();
   }
 
-  Window& QuickWindow;
   Queue<JobRow>& Rows;
-  ShowBoxes Boxes;
   VIEWMANAGER View{JCHEADER};
   JobBrowse Browse;
-  Bindings Names;
   STRING<20> LocatorText;
   STRING<20> RecordCountDisplay;
-  STRING<1> UnitPriceBillingType{"U"};
-  std::vector<FILEMANAGER*> opened_;
 };
 
 }  // namespace BrowseUPBInternal
