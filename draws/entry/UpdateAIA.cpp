@@ -25,8 +25,8 @@
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "frame/CompanySetUp.h"
-#include "frame/FileErrorWarning.h"
 #include "frame/FrameWindowManager.h"
+#include "frame/JobWorksheet.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/SendToList.h"
 #include "platform/data/FileStatements.h"
@@ -174,23 +174,11 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    if (Request == InsertRecord || Request == DeleteRecord) {
-      FileErrorWarning(Request == InsertRecord ? 19 : 21);
-      return Level::Notify;
-    }
-    CanInsert = CanDelete = false;
+    if (!OpensJobForChange(*this)) return Level::Notify;
     Writes = Request == ChangeRecord && ARREADONLY == 0;
     openFiles();
     ReadCompanySetUp();
-    AddItem(QuickWindow.number("?CANCEL"), RequestCancelled);
-    AddUpdateFile(RELATE::JCHEADER);
-    OkControl = QuickWindow.number("?OK");
-    if (Request == ViewRecord) {
-      CanChange = false;
-      CancelAsks = false;
-    } else if (PRIMEUPDATE() != Level::Benign) {
-      return Level::Notify;
-    }
+    if (!PrimeJobWorksheet(*this, QuickWindow)) return Level::Notify;
     ApplicationDate = DATE(JCH.AIACURRENTAPPDATE).empty() ? TODAY() : static_cast<LONG>(JCH.AIACURRENTAPPDATE);
     if (std::atol(CLIP(JCH.AppNo.view()).c_str()) == 0) JCH.AppNo = "1";
     if (Writes) rederiveRetainage();
@@ -944,18 +932,7 @@ private:
     Update();
     keepOptions();
     if (JCH.AIAPrintArchitect == CustomizableVersion && !saveCoverTexts()) return false;
-    const JCHEADERRecord job = JCH;
-    CLEAR(JCHEADER);
-    JCH.JobID = job.JobID;
-    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-    const bool found = ERRORCODE() == 0;
-    JCH = job;
-    if (found) PUT(JCHEADER);
-    if (!found || ERRORCODE() != 0) {
-      TellWriteFailure(ERROR() + " Write JCHeader Record", Title);
-      return false;
-    }
-    return true;
+    return WriteJobOverItsRecord(" Write JCHeader Record", Title);
   }
 
   void printApplication(bool valuesOnly) {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "frame/DateFieldKeys.h"
-#include "frame/FileErrorWarning.h"
 #include "frame/FrameWindowManager.h"
+#include "frame/JobWorksheet.h"
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/SendToList.h"
@@ -108,25 +108,13 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    if (Request == InsertRecord || Request == DeleteRecord) {
-      FileErrorWarning(Request == InsertRecord ? 19 : 21);
-      return Level::Notify;
-    }
-    CanInsert = CanDelete = false;
+    if (!OpensJobForChange(*this)) return Level::Notify;
     Writes = Request == ChangeRecord && ARREADONLY == 0;
     if (!Files.failure.empty()) {
       TellWriteFailure(Files.failure, Title);
       return Level::Notify;
     }
-    AddItem(QuickWindow.number("?CANCEL"), RequestCancelled);
-    AddUpdateFile(RELATE::JCHEADER);
-    OkControl = QuickWindow.number("?OK");
-    if (Request == ViewRecord) {
-      CanChange = false;
-      CancelAsks = false;
-    } else if (PRIMEUPDATE() != Level::Benign) {
-      return Level::Notify;
-    }
+    if (!PrimeJobWorksheet(*this, QuickWindow)) return Level::Notify;
     OpenFrameWindow(QuickWindow, &Names);
     if (DATE(JCH.AIACURRENTAPPDATE).empty()) JCH.AIACURRENTAPPDATE = TODAY();
     SetUpResizer();
@@ -413,18 +401,7 @@ private:
   // when it could not be.
   bool writeJob() {
     Update();
-    const JCHEADERRecord job = JCH;
-    CLEAR(JCHEADER);
-    JCH.JobID = job.JobID;
-    GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-    const bool found = ERRORCODE() == 0;
-    JCH = job;
-    if (found) PUT(JCHEADER);
-    if (!found || ERRORCODE() != 0) {
-      TellWriteFailure(ERROR() + " Saving JCHeader", Title);
-      return false;
-    }
-    return true;
+    return WriteJobOverItsRecord(" Saving JCHeader", Title);
   }
 
   // ---- generate or move to prior ----
