@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "draws/entry/DrawHistory.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/QueueListWindow.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARINV.h"
@@ -55,21 +55,14 @@ bool attached(ULONG invoiceID, BYTE posted) {
   return std::find(list.begin(), list.end(), AttachedInvoice{invoiceID, posted}) != list.end();
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public QueueListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("AttachInvoiceToDraw"), QuickWindow(window) {}
+  explicit ThisWindow(Window& window) : QueueListWindow("AttachInvoiceToDraw"), QuickWindow(window) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    List = QuickWindow.number("?LIST");
-    FirstField = List;
-    OpenFrameWindow(QuickWindow);
-    QuickWindow[List].queue = &Rows;
-    QuickWindow[List].alerts.insert(KeyCode::MouseLeft2);
+    openOnList(QuickWindow, Rows, "AttachInvoiceToDraw");
     AddItem(QuickWindow.number("?CANCEL"), RequestCancelled);
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("AttachInvoiceToDraw");
     fill(CLIP(JCBH.JOBID.view()));
     QuickWindow[List].selected = Rows.Records() > 0 ? 1 : 0;
     DISPLAY();
@@ -81,11 +74,11 @@ public:
       choose();
       return Level::Notify;
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return QueueListWindow::TAKEFIELDEVENT();
   }
 
   int TAKEACCEPTED() override {
-    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+    if (int level = QueueListWindow::TAKEACCEPTED()) return level;
     if (ACCEPTED() == QuickWindow.number("?SELECT")) choose();
     return Level::Benign;
   }
@@ -134,7 +127,6 @@ private:
 
   Window& QuickWindow;
   ::kv::Queue<InvoiceRow> Rows;
-  int List = 0;
 };
 
 }  // namespace AttachInvoiceToDrawInternal

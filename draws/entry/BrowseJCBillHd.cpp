@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "draws/entry/DrawHistory.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/QueueListWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
@@ -54,27 +54,20 @@ struct HistoryRow {
   }
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public QueueListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("BrowseJCBillHd"), QuickWindow(window) {
+  explicit ThisWindow(Window& window) : QueueListWindow("BrowseJCBillHd"), QuickWindow(window) {
     RemembersPosition = true;
   }
 
   int Init() override {
     if (int level = InitFrame()) return level;
     JobID = CLIP(JCH.JobID.view());
-    List = QuickWindow.number("?LIST");
-    FirstField = List;
     Names.bindVariable("SHOWALL", ShowAll);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
-    OpenFrameWindow(QuickWindow, &Names);
+    openOnList(QuickWindow, Rows, "BrowseJCBillHd", &Names);
     QuickWindow.title = "Draw History for Job " + JobID + " - " + CLIP(JCH.JobName.view());
-    QuickWindow[List].queue = &Rows;
-    QuickWindow[List].alerts.insert(KeyCode::MouseLeft2);
     AddItem(QuickWindow.number("?CLOSE"), RequestCancelled);
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("BrowseJCBillHd");
     QuickWindow["?LOC:RECORDCOUNTDISPLAY"].hidden = GLO.RECORDCOUNTS == 0;
     refresh();
     return Level::Benign;
@@ -85,11 +78,11 @@ public:
       reprint();
       return Level::Notify;
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return QueueListWindow::TAKEFIELDEVENT();
   }
 
   int TAKEACCEPTED() override {
-    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+    if (int level = QueueListWindow::TAKEACCEPTED()) return level;
     const int field = ACCEPTED();
     const auto is = [&](const char* use) { return field == QuickWindow.number(use); };
     if (is("?SHOWALL")) {
@@ -229,7 +222,6 @@ private:
   std::string JobID;
   BYTE ShowAll = 0;
   STRING<20> RecordCountDisplay;
-  int List = 0;
 };
 
 }  // namespace BrowseJCBillHdInternal

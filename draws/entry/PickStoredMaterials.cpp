@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draws/entry/DrawPosting.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/QueueListWindow.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -43,21 +43,14 @@ struct ShownRow {
 // The icon of each choice: nothing, part, all.
 LONG iconOf(StoredMaterialChoice choice) { return static_cast<LONG>(choice) + 1; }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public QueueListWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("PickStoredMaterials"), QuickWindow(window) {}
+  explicit ThisWindow(Window& window) : QueueListWindow("PickStoredMaterials"), QuickWindow(window) {}
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    List = QuickWindow.number("?LIST");
-    FirstField = List;
-    OpenFrameWindow(QuickWindow);
-    QuickWindow[List].queue = &Rows;
+    openOnList(QuickWindow, Rows, "PickStoredMaterials");
     QuickWindow[List].alerts.insert(KeyCode::Space);
-    QuickWindow[List].alerts.insert(KeyCode::MouseLeft2);
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("PickStoredMaterials");
     show();
     if (Rows.records() > 0) QuickWindow[List].selected = 1;
     return Level::Benign;
@@ -75,11 +68,11 @@ public:
         return Level::Notify;
       }
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return QueueListWindow::TAKEFIELDEVENT();
   }
 
   int TAKEACCEPTED() override {
-    if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
+    if (int level = QueueListWindow::TAKEACCEPTED()) return level;
     const int field = ACCEPTED();
     const auto is = [&](const char* use) { return field == QuickWindow.number(use); };
     if (is("?OK")) SETRESPONSE(RequestCompleted);
@@ -147,7 +140,6 @@ private:
 
   Window& QuickWindow;
   ::kv::Queue<ShownRow> Rows;
-  int List = 0;
 };
 
 }  // namespace PickStoredMaterialsInternal
