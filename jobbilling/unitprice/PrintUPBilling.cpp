@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ApplyReportAppearance.h"
-#include "frame/ReportFrame.h"
+#include "jobbilling/unitprice/UnitPriceJobReport.h"
 #include "jobbilling/unitprice/UnitPriceShared.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -34,15 +33,12 @@ namespace PrintUPBillingInternal {
 
 constexpr LONG SubcontractorStatements = 7777;
 
-class StatementReport : public ReportFrame {
+class StatementReport : public UnitPriceJobReport {
 public:
-  StatementReport() : ReportFrame("PrintUPBilling", "zunar$zunarupb", 129) {
-    Primary = &SYSTEMS;
-    PdfName = "Statement of Work Done.pdf";
-    for (RELATIONMANAGER* file : {&RELATE::USERFILE, &RELATE::JCHEADER, &RELATE::JCPHASE, &RELATE::JCCOST,
-                                  &RELATE::ARCUST, &RELATE::APVENDOR}) {
-      AddFile(*file);
-    }
+  StatementReport()
+      : UnitPriceJobReport("PrintUPBilling", 129, "Statement of Work Done.pdf",
+                           {&RELATE::USERFILE, &RELATE::JCHEADER, &RELATE::JCPHASE, &RELATE::JCCOST, &RELATE::ARCUST,
+                            &RELATE::APVENDOR}) {
     Names.bindVariable("REPORTRUNTIME", runTime_);
     Names.bindVariable("DATEPREPARED", datePrepared_);
     Names.bindVariable("JOBTITLE", jobTitle_);
@@ -64,29 +60,16 @@ public:
     Names.bindVariable("LOC:TOTALPRIOR", totalPrior_);
     Names.bindVariable("LOC:TOTALCURRENT", totalCurrent_);
     Names.bindVariable("LOC:TOTALBILLEDTODATE", totalBilledToDate_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
   }
 
 protected:
-  bool Start() override {
+  void startRun() override {
     runTime_ = CLOCK();
-    jobID_ = CLIP(std::string(REPORTFILTER.view()).substr(0, 10));
     subcontractors_ = GLOBALREPORTLIMIT == SubcontractorStatements;
-    EMAILME = 0;
-    return true;
   }
 
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
-    ApplyReportAppearance(report());
-  }
-
-  // The statement prints at the company record.
-  void TakeRecord() override {
-    if (printed_) return;
-    printed_ = true;
-    heading(SYS);
+  void printFor(const SYSTEMSRecord& company) override {
+    heading(company);
     if (subcontractors_) printSubcontractorStatements();
     else printCustomerStatement();
     // At least one band, so that the report always has a page.
@@ -104,10 +87,7 @@ private:
     companyName_ = CLIP(CompanyName.view());
     assign(company_, StatementAddress(company.Address1.view(), company.Address2.view(),
                                       UnitPriceCityLine(company.City.view(), company.State.view(), company.Zip.view())));
-    CLEAR(JCHEADER);
-    JCH.JobID = jobID_;
-    if (ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) != Level::Benign) CLEAR(JCHEADER);
-    jobTitle_ = jobID_ + " - " + CLIP(JCH.JobName.view());
+    jobTitle_ = readJob();
     assign(job_, StatementAddress(JCH.Address.view(), JCH.Address2.view(),
                                   UnitPriceCityLine(JCH.City.view(), JCH.State.view(), JCH.Zip.view())));
     datePrepared_ = JCH.AIACURRENTAPPDATE;
@@ -143,22 +123,22 @@ private:
       assign(addressee_, StatementAddress(ARC.Address.view(), ARC.Address2.view(),
                                           UnitPriceCityLine(ARC.City.view(), ARC.State.view(), ARC.Zip.view())));
     }
-    for (const JCPHASERecord& line : UnitPriceLines(jobID_, JCPHASERecord::KEYJOBID)) printLine(line);
+    for (const JCPHASERecord& line : UnitPriceLines(JobID, JCPHASERecord::KEYJOBID)) printLine(line);
     printTotals();
   }
 
   ULONG vendorOf(const JCPHASERecord& line) {
-    const std::optional<JCCOSTRecord> cost = UnitPriceCostRecord(jobID_, line.CostCode.view());
+    const std::optional<JCCOSTRecord> cost = UnitPriceCostRecord(JobID, line.CostCode.view());
     return cost ? cost->VendorID : 0;
   }
 
   void printSubcontractorStatements() {
     std::vector<ULONG> vendors;
-    for (const JCPHASERecord& line : UnitPriceLines(jobID_, JCPHASERecord::KEYJOBPHASE)) {
+    for (const JCPHASERecord& line : UnitPriceLines(JobID, JCPHASERecord::KEYJOBPHASE)) {
       const ULONG vendor = vendorOf(line);
       if (vendor != 0 && std::find(vendors.begin(), vendors.end(), vendor) == vendors.end()) vendors.push_back(vendor);
     }
-    const std::vector<JCPHASERecord> lines = UnitPriceLines(jobID_, JCPHASERecord::KEYJOBID);
+    const std::vector<JCPHASERecord> lines = UnitPriceLines(JobID, JCPHASERecord::KEYJOBID);
     for (std::size_t i = 0; i < vendors.size(); ++i) {
       if (i > 0) report().endPage();
       CLEAR(APVENDOR);
@@ -174,9 +154,7 @@ private:
     }
   }
 
-  std::string jobID_;
   bool subcontractors_ = false;
-  bool printed_ = false;
   UnitPriceTotals totals_;
   LONG runTime_ = 0;
   LONG datePrepared_ = 0;
@@ -186,7 +164,6 @@ private:
   STRING<50> addresseeName_;
   DECIMAL<15, 2> quantityToDate_, amountToDate_, remaining_;
   DECIMAL<15, 2> totalEstimate_, totalPrior_, totalCurrent_, totalBilledToDate_;
-  STRING<100> footerMessage_;
 };
 
 }  // namespace PrintUPBillingInternal

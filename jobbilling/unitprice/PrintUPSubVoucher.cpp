@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/ApplyReportAppearance.h"
 #include "frame/CompanyLogo.h"
-#include "frame/ReportFrame.h"
+#include "jobbilling/unitprice/UnitPriceJobReport.h"
 #include "jobbilling/unitprice/UnitPriceShared.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -46,15 +45,12 @@ struct SubcontractLine {
   Decimal costRetainagePercent;
 };
 
-class VoucherReport : public ReportFrame {
+class VoucherReport : public UnitPriceJobReport {
 public:
-  VoucherReport() : ReportFrame("PrintUPSubVoucher", "zunar$zunarupb", 95) {
-    Primary = &SYSTEMS;
-    PdfName = "Subcontract Payment Voucher.pdf";
-    for (RELATIONMANAGER* file : {&RELATE::USERFILE, &RELATE::ARLIMITS, &RELATE::USERDEF, &RELATE::JCHEADER,
-                                  &RELATE::JCPHASE, &RELATE::JCCOST, &RELATE::APVENDOR}) {
-      AddFile(*file);
-    }
+  VoucherReport()
+      : UnitPriceJobReport("PrintUPSubVoucher", 95, "Subcontract Payment Voucher.pdf",
+                           {&RELATE::USERFILE, &RELATE::ARLIMITS, &RELATE::USERDEF, &RELATE::JCHEADER,
+                            &RELATE::JCPHASE, &RELATE::JCCOST, &RELATE::APVENDOR}) {
     Names.bindVariable("COMPNAME", compName_);
     Names.bindVariable("COMPANYLINEONE", companyLines_[0]);
     Names.bindVariable("COMPANYLINETWO", companyLines_[1]);
@@ -83,28 +79,13 @@ public:
     Names.bindVariable("RETAINAGEPERCENT", retainagePercent_);
     Names.bindVariable("RETAINAGEPROMPT", retainagePrompt_);
     Names.bindVariable("LOCALMEMO", memo_);
-    Names.bindVariable("REPORTFOOTERMESSAGE", footerMessage_);
   }
 
 protected:
-  bool Start() override {
-    jobID_ = CLIP(std::string(REPORTFILTER.view()).substr(0, 10));
-    billingDate_ = TODAY();
-    EMAILME = 0;
-    return true;
-  }
+  void startRun() override { billingDate_ = TODAY(); }
 
-  void OpenReport() override {
-    ReportFrame::OpenReport();
-    footerMessage_ = CLIP(REPORTFOOTERMESSAGE);
-    ApplyReportAppearance(report());
-  }
-
-  // The vouchers print at the company record, under the options record.
-  void TakeRecord() override {
-    if (printed_) return;
-    printed_ = true;
-    const SYSTEMSRecord company = SYS;
+  // The vouchers print under the options record.
+  void printFor(const SYSTEMSRecord& company) override {
     if (!FindUnitPriceOptions()) return;
     const ARLIMITSRecord options = ARL;
     heading(company, options);
@@ -127,10 +108,7 @@ private:
     companyLines_[0] = lines.line1;
     companyLines_[1] = lines.line2;
     companyLines_[2] = lines.line3;
-    CLEAR(JCHEADER);
-    JCH.JobID = jobID_;
-    if (ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) != Level::Benign) CLEAR(JCHEADER);
-    jobString_ = jobID_ + " - " + CLIP(JCH.JobName.view());
+    jobString_ = readJob();
     workThrough_ = options.DATETO;
     userDefinedSlots(options);
   }
@@ -158,8 +136,8 @@ private:
   // The job's lines by phase number with the vendor their cost line names.
   std::vector<SubcontractLine> subcontractLines() {
     std::vector<SubcontractLine> found;
-    for (const JCPHASERecord& line : UnitPriceLines(jobID_, JCPHASERecord::KEYJOBPHASE)) {
-      const std::optional<JCCOSTRecord> cost = UnitPriceCostRecord(jobID_, line.CostCode.view());
+    for (const JCPHASERecord& line : UnitPriceLines(JobID, JCPHASERecord::KEYJOBPHASE)) {
+      const std::optional<JCCOSTRecord> cost = UnitPriceCostRecord(JobID, line.CostCode.view());
       if (cost && cost->VendorID != 0) found.push_back({line, cost->VendorID, cost->RetainagePercent});
     }
     return found;
@@ -217,8 +195,6 @@ private:
     report().print("?FOOT");
   }
 
-  std::string jobID_;
-  bool printed_ = false;
   STRING<40> compName_;
   STRING<40> companyLines_[3];
   STRING<50> jobString_;
@@ -231,7 +207,6 @@ private:
   DECIMAL<5, 1> retainagePercent_;
   STRING<10> retainagePrompt_;
   STRING<500> memo_;
-  STRING<100> footerMessage_;
 };
 
 }  // namespace PrintUPSubVoucherInternal
