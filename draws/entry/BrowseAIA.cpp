@@ -171,7 +171,7 @@ public:
   }
 
   int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
+    int level = JobSelectionWindow::TAKEACCEPTED();
     if (level) return level;
     const int field = ACCEPTED();
     if (field == list() || field == control("?UPDATEDRAW")) {
@@ -218,12 +218,12 @@ public:
         return Level::Notify;
       }
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return JobSelectionWindow::TAKEFIELDEVENT();
   }
 
   int TAKENEWSELECTION() override {
     if (FIELD() == list() && QuickWindow.clickedColumn() == TagColumn) toggleTag();
-    return FrameWindowManager::TAKENEWSELECTION();
+    return JobSelectionWindow::TAKENEWSELECTION();
   }
 
 private:

@@ -83,34 +83,26 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    Names.bindVariable("CUSTOMERID", CustomerID);
     Names.bindVariable("BILLINGDATE", BillingDate);
     Names.bindVariable("MOD:BATCHID", BatchID);
     Names.bindVariable("AIABILLTYPE", BillType);
     Names.bindVariable("LOC:InvoiceNo", InvoiceNo);
-    Names.bindVariable("ARC:CustomerName", CustomerName);
-    Names.bindVariable("ARB:Description", BatchDescription);
     openFiles();
     Job = JCH;
-    OpenFrameWindow(Form, &Names);
-    AddItem(Form.number("?CANCELBUTTON"), RequestCancelled);
-    ApplyUserFont();
-    AlertFrameKeys();
-    for (const char* use : {"?MOD:BATCHID", "?CUSTOMERID", "?BILLINGDATE"}) Form[use].alerts.insert(KeyCode::F2);
-    SetUpHelp("GenerateAIABilling");
+    openBillingWindow("?BILLINGDATE", "GenerateAIABilling");
     openingValues();
     return Level::Benign;
   }
 
   int Kill() override {
-    int level = FrameWindowManager::Kill();
+    int level = BatchBillingWindow::Kill();
     for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
     JCH = Job;
     return level;
   }
 
   int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
+    int level = BatchBillingWindow::TAKEACCEPTED();
     if (level) return level;
     const int field = ACCEPTED();
     const auto is = [&](const char* use) { return field == Form.number(use); };
@@ -136,7 +128,7 @@ public:
         return Level::Notify;
       }
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return BatchBillingWindow::TAKEFIELDEVENT();
   }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -12,6 +13,18 @@ namespace kv {
 
 BatchBillingWindow::BatchBillingWindow(const char* procedure, Window& form, const char* batchField, ULONG& customer)
     : FrameWindowManager(procedure), Form(form), Customer(customer), batchField_(batchField) {}
+
+void BatchBillingWindow::openBillingWindow(const char* lookUpField, std::string_view helpTopic) {
+  Names.bindVariable("CUSTOMERID", Customer);
+  Names.bindVariable("ARC:CustomerName", CustomerName);
+  Names.bindVariable("ARB:Description", BatchDescription);
+  OpenFrameWindow(Form, &Names);
+  AddItem(Form.number("?CANCELBUTTON"), RequestCancelled);
+  ApplyUserFont();
+  AlertFrameKeys();
+  for (const char* use : {batchField_, "?CUSTOMERID", lookUpField}) Form[use].alerts.insert(KeyCode::F2);
+  SetUpHelp(helpTopic);
+}
 
 USHORT BatchBillingWindow::openingBatch(SHORT companyBatch) {
   if (companyBatch != 0 && batchDescription(static_cast<USHORT>(companyBatch))) {

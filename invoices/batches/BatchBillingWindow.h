@@ -4,6 +4,8 @@
 // where its batch and customer live, its own fields and the run.
 #pragma once
 
+#include <string_view>
+
 #include "frame/FrameWindowManager.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/FixedString.h"
@@ -18,6 +20,11 @@ protected:
   // `batchField` is the batch's entry field; `customer` is where the
   // member keeps the customer billed.
   BatchBillingWindow(const char* procedure, Window& form, const char* batchField, ULONG& customer);
+
+  // Binds the customer, its name and the batch's description, opens the
+  // window with the member's `Names` bound, and alerts F2 on the batch, the
+  // customer and the member's own `lookUpField`; F1 shows `helpTopic`.
+  void openBillingWindow(const char* lookUpField, std::string_view helpTopic);
 
   // ---- what a member adds ----
   virtual USHORT batchID() const = 0;

@@ -170,7 +170,7 @@ public:
   }
 
   int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
+    int level = JobSelectionWindow::TAKEACCEPTED();
     if (level) return level;
     const int field = ACCEPTED();
     if (field == list() || field == control("?CHANGE")) {
@@ -200,7 +200,7 @@ public:
       SELECT(list());
       return Level::Notify;
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return JobSelectionWindow::TAKEFIELDEVENT();
   }
 
 private:

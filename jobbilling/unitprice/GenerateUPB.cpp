@@ -80,37 +80,29 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     UnitPriceHandOff& state = UnitPriceBillingState();
-    Names.bindVariable("CUSTOMERID", state.CUSTOMERID);
     Names.bindVariable("ARBATCHID", ARBatchID);
     Names.bindVariable("APBATCHID", state.APBATCHID);
     Names.bindVariable("INVOICETYPE", InvoiceType);
     Names.bindVariable("LOC:GENERATEAPINVOICES", GenerateAPInvoices);
-    Names.bindVariable("ARC:CustomerName", CustomerName);
-    Names.bindVariable("ARB:Description", BatchDescription);
     Names.bindVariable("APB:DESCRIPTION", APBatchDescription);
     Job = JCH;
     if (!Files.failure.empty()) {
       TellWriteFailure(Files.failure, Title);
       return Level::Notify;
     }
-    OpenFrameWindow(Form, &Names);
-    AddItem(Form.number("?CANCELBUTTON"), RequestCancelled);
-    ApplyUserFont();
-    AlertFrameKeys();
-    for (const char* use : {"?ARBATCHID", "?CUSTOMERID", "?APBATCHID"}) Form[use].alerts.insert(KeyCode::F2);
-    SetUpHelp("html/AR_Unit_Price_Billing.htm");
+    openBillingWindow("?APBATCHID", "html/AR_Unit_Price_Billing.htm");
     openingValues();
     return Level::Benign;
   }
 
   int Kill() override {
-    int level = FrameWindowManager::Kill();
+    int level = BatchBillingWindow::Kill();
     JCH = Job;
     return level;
   }
 
   int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
+    int level = BatchBillingWindow::TAKEACCEPTED();
     if (level) return level;
     const int field = ACCEPTED();
     const auto is = [&](const char* use) { return field == Form.number(use); };
@@ -132,7 +124,7 @@ public:
         return Level::Notify;
       }
     }
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return BatchBillingWindow::TAKEFIELDEVENT();
   }
 
 private:
