@@ -294,7 +294,10 @@ private:
         if (InvoiceType == TimeAndMaterial) insertLine(inv, line);
         if (GenerateAPInvoices != 0 && insertVoucher(inv, line)) ++result.vouchers;
       }
-      moveToPrior(line);
+      // Every line keeps what this billing moved (nothing on a line
+      // without current figures), so that deleting the billing gives
+      // exactly that back.
+      MoveUnitPriceLineToPrior(line.RECORDID);
     }
     completeInvoice(inv, amount);
     ARIB = inv;
@@ -387,24 +390,6 @@ private:
         FirstAccount({vendor.SubcontractAccount.view(), Company.SubcontractsPayableAccount.view()});
     if (ACCESS::APINVB.TryInsert() != Level::Benign) CheckBillingStep("Inserting APInvB");
     return true;
-  }
-
-  // Every line of the job keeps what this billing moved (nothing on a
-  // line without current figures), so that deleting the billing gives
-  // exactly that back.
-  void moveToPrior(const JCPHASERecord& line) {
-    CLEAR(JCPHASE);
-    JCP.RECORDID = line.RECORDID;
-    GET(JCPHASE, JCPHASERecord::KEYRECORDID);
-    CheckBillingStep("Writing JCPhase (1)");
-    JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) + Decimal(JCP.CURRENTBILLED);
-    JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) + Decimal(JCP.CURRENTQUANTITY);
-    JCP.LASTBILLED = JCP.CURRENTBILLED;
-    JCP.LASTQUANTITY = JCP.CURRENTQUANTITY;
-    JCP.CURRENTBILLED = Decimal();
-    JCP.CURRENTQUANTITY = Decimal();
-    PUT(JCPHASE);
-    CheckBillingStep("Writing JCPhase (1)");
   }
 
   void completeInvoice(ARINVBRecord& inv, const Decimal& amount) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "jobbilling/JobBillingShared.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -39,6 +40,21 @@ std::optional<JCCOSTRecord> UnitPriceCostRecord(std::string_view jobID, std::str
   if (ERRORCODE() == 0) return JCC;
   if (failed && ERRORCODE() != ErrorCode::RecordNotFound) *failed = true;
   return std::nullopt;
+}
+
+void MoveUnitPriceLineToPrior(ULONG recordID) {
+  CLEAR(JCPHASE);
+  JCP.RECORDID = recordID;
+  GET(JCPHASE, JCPHASERecord::KEYRECORDID);
+  CheckBillingStep("Writing JCPhase (1)");
+  JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) + Decimal(JCP.CURRENTBILLED);
+  JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) + Decimal(JCP.CURRENTQUANTITY);
+  JCP.LASTBILLED = JCP.CURRENTBILLED;
+  JCP.LASTQUANTITY = JCP.CURRENTQUANTITY;
+  JCP.CURRENTBILLED = Decimal();
+  JCP.CURRENTQUANTITY = Decimal();
+  PUT(JCPHASE);
+  CheckBillingStep("Writing JCPhase (1)");
 }
 
 std::vector<JCPHASERecord> UnitPriceLines(std::string_view jobID, const Key& order, bool* failed) {

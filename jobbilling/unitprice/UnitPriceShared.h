@@ -40,6 +40,11 @@ std::optional<JCCOSTRecord> UnitPriceCostRecord(std::string_view jobID, std::str
 // read that failed before the end of the job's lines.
 std::vector<JCPHASERecord> UnitPriceLines(std::string_view jobID, const Key& order, bool* failed = nullptr);
 
+// Inside a billing transaction: the current figures of the job line
+// `recordID` move into its prior ones and are kept as its last billed; a
+// failed read or write stops the transaction (CheckBillingStep).
+void MoveUnitPriceLineToPrior(ULONG recordID);
+
 // The name of the options record.
 inline constexpr std::string_view UnitPriceOptionsName = "Unit Price Billing";
 

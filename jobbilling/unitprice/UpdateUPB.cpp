@@ -440,18 +440,7 @@ private:
       if (failed) CheckBillingStep("Getting JCPhase");
       for (const JCPHASERecord& line : lines) {
         if (Decimal(line.CURRENTBILLED).isZero() && Decimal(line.CURRENTQUANTITY).isZero()) continue;
-        CLEAR(JCPHASE);
-        JCP.RECORDID = line.RECORDID;
-        GET(JCPHASE, JCPHASERecord::KEYRECORDID);
-        CheckBillingStep("Writing JCPhase (1)");
-        JCP.PRIORBILLED = Decimal(JCP.PRIORBILLED) + Decimal(JCP.CURRENTBILLED);
-        JCP.PRIORQUANTITY = Decimal(JCP.PRIORQUANTITY) + Decimal(JCP.CURRENTQUANTITY);
-        JCP.LASTBILLED = JCP.CURRENTBILLED;
-        JCP.LASTQUANTITY = JCP.CURRENTQUANTITY;
-        JCP.CURRENTBILLED = Decimal();
-        JCP.CURRENTQUANTITY = Decimal();
-        PUT(JCPHASE);
-        CheckBillingStep("Writing JCPhase (1)");
+        MoveUnitPriceLineToPrior(line.RECORDID);
       }
     });
     if (!failure.empty()) TellWriteFailure(failure + "|No figure was moved.", Title);
