@@ -14,14 +14,14 @@
 
 namespace kv {
 
-namespace {
+namespace JobSelectionWindowInternal {
 
 // The sort orders: the jobs of the billing type by billing type, every job
 // by job ID.
 constexpr int TypeJobOrder = 1;
 constexpr int AllJobOrder = 2;
 
-}  // namespace
+}  // namespace JobSelectionWindowInternal
 
 JobSelectionWindow::JobSelectionWindow(const char* procedure, Window& window, BROWSECLASS& browse,
                                        const char* billingType, const char* typeOnlyBox, const char* jobForm)
@@ -84,7 +84,8 @@ bool JobSelectionWindow::isShowBox(int field) const {
 }
 
 void JobSelectionWindow::sortByShowBoxes() {
-  browse_.SETSORT(Boxes.TypeOnly == 1 ? TypeJobOrder : AllJobOrder, true);
+  namespace Internal = JobSelectionWindowInternal;
+  browse_.SETSORT(Boxes.TypeOnly == 1 ? Internal::TypeJobOrder : Internal::AllJobOrder, true);
 }
 
 void JobSelectionWindow::locateJob() {
