@@ -49,12 +49,8 @@ protected:
   bool RunReport() override { return CallProcedure("PrintPhaseTotals"); }
   bool FromJobFillsTo() const override { return true; }
 
-  // A blank orientation shows as portrait; a colour never chosen is the
-  // light green.
   void FormOpened() override {
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
-    ShowBarColor();
+    ShowPortraitAndBars();
     ShowJobRange();
     DateField("?ARL:DATETO", "?CalendarCutoff", ARL.DATETO);
     enableCutoff();

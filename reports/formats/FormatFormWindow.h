@@ -105,6 +105,9 @@ protected:
   void EnableAccounts();
   // Shows ARL:BarColor in the colour box.
   void ShowBarColor();
+  // A blank orientation shows as portrait and a colour never chosen as the
+  // light green; then shows the colour.
+  void ShowPortraitAndBars();
   // Alerts F2 on an entry whose look-up button it presses.
   void LookupKey(std::string_view entry, std::string_view button);
   // A date entry with its calendar button: F2 presses the button, the other

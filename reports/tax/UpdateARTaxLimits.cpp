@@ -109,11 +109,9 @@ protected:
 
   void FormOpened() override {
     if (ARL.REPORTTYPE.empty()) ARL.REPORTTYPE = "I";
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
+    ShowPortraitAndBars();
     if (ARL.USERID.empty()) ARL.USERID = UserID.view();
     readPaidDates();
-    ShowBarColor();
     DateField("?ARL:DATEFROM", "?CalendarFrom", ARL.DATEFROM);
     DateField("?ARL:DATETO", "?CalendarTo", ARL.DATETO);
     DateField("?LOC:PAIDFROM", "?CalendarPaidFrom", paidFrom_);
