@@ -92,11 +92,7 @@ private:
 }  // namespace UpdatePhaseTotalLimitsInternal
 
 void UpdatePhaseTotalLimits() {
-  using namespace UpdatePhaseTotalLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunaraia", "UPDATEPHASETOTALLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdatePhaseTotalLimitsInternal::ThisWindow>("zunar$zunaraia", "UPDATEPHASETOTALLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdatePhaseTotalLimits);

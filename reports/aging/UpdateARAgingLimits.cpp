@@ -262,11 +262,7 @@ private:
 }  // namespace UpdateARAgingLimitsInternal
 
 void UpdateARAgingLimits() {
-  using namespace UpdateARAgingLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "P2$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARAgingLimitsInternal::ThisWindow>("zunar$zunarrpt", "P2$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARAgingLimits);

@@ -121,11 +121,7 @@ private:
 }  // namespace UpdateARAsOfLimitsInternal
 
 void UpdateARAsOfLimits() {
-  using namespace UpdateARAsOfLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "P5$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARAsOfLimitsInternal::ThisWindow>("zunar$zunarrpt", "P5$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARAsOfLimits);

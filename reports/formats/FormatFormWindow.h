@@ -28,6 +28,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/expression/Bindings.h"
+#include "platform/runtime/Globals.h"
 #include "platform/ui/Window.h"
 
 namespace kv {
@@ -153,5 +154,16 @@ private:
   // format is saved.
   bool rowsLetGo_ = false;
 };
+
+// Runs the format form `Form` (constructed on its window and the tab-stop
+// order) in the window `label` of the layout file `module`; GLOBALRESPONSE
+// answers what it did.
+template <class Form>
+void RunFormatForm(std::string_view module, std::string_view label) {
+  NextTabStopClass navigation;
+  Window window(module, label);
+  Form manager(window, navigation);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
 
 }  // namespace kv

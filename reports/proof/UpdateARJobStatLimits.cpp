@@ -68,11 +68,7 @@ protected:
 }  // namespace UpdateARJobStatLimitsInternal
 
 void UpdateARJobStatLimits() {
-  using namespace UpdateARJobStatLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "UPDATEARJOBSTATLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARJobStatLimitsInternal::ThisWindow>("zunar$zunarrpt", "UPDATEARJOBSTATLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARJobStatLimits);

@@ -221,11 +221,7 @@ private:
 }  // namespace UpdateARTaxLimitsInternal
 
 void UpdateARTaxLimits() {
-  using namespace UpdateARTaxLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "UPDATEARTAXLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARTaxLimitsInternal::ThisWindow>("zunar$zunarrpt", "UPDATEARTAXLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARTaxLimits);
