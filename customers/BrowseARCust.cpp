@@ -17,8 +17,8 @@
 #include "customers/RecalculateARBalances.h"
 #include "customers/SearchARCust.h"
 #include "customers/UpdateARCust.h"
-#include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "frame/RecordListWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
@@ -109,10 +109,11 @@ private:
   CustomerListRow& row_;
 };
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public RecordListWindow {
 public:
   ThisWindow(Window& window, Queue<CustomerListRow>& queue)
-      : FrameWindowManager("BrowseARCust"), QuickWindow(window), Rows(queue) {
+      : RecordListWindow("BrowseARCust", Customers, {.locator = "?CUSTOMERLOCATOR", .movingKeys = true}),
+        QuickWindow(window), Rows(queue) {
     RemembersPosition = true;
   }
 
@@ -124,6 +125,7 @@ public:
     setUpList();
     OpenFrameWindow(QuickWindow, &Names);
     findControls();
+    findOwnControls();
     AddItem(closeButton, Request == SelectRecord ? RequestCancelled : RequestCompleted);
     if (Request == SelectRecord) QuickWindow.title = "Select a Customer";
     else (*window)[selectButton].hidden = true;
@@ -150,13 +152,13 @@ public:
 
   int Kill() override {
     WriteCustomerListSettings(Settings);
-    int level = FrameWindowManager::Kill();
+    int level = RecordListWindow::Kill();
     if (customerFilesOpened_) RELATE::ARCUST.Close();
     if (userFileOpened_) ACCESS::USERFILE.Close();
     return level;
   }
 
-  using FrameWindowManager::Run;
+  using RecordListWindow::Run;
   int Run(int number, int request) override {
     if (number != CustomerForm || Request == ViewRecord) return RequestCancelled;
     GLOBALREQUEST = static_cast<BYTE>(request);
@@ -165,49 +167,30 @@ public:
     return GLOBALRESPONSE;
   }
 
-  int TAKEACCEPTED() override {
-    int level = FrameWindowManager::TAKEACCEPTED();
-    if (level) return level;
-    int field = ACCEPTED();
-    if (field == list) {
-      // Enter or a double click: the choice in select mode, else a change.
-      if (Request == SelectRecord) POST(Event::Accepted, selectButton);
-      else changeCustomer();
-    } else if (field == locatorEntry) {
-      Locators.Typed = CLIP((*window)[locatorEntry].screen);
-      Browse.Locate(Locators.Typed);
-      SELECT(list);
-    } else if (field == searchButton) {
+  bool takeOwnButton(int field) override {
+    if (field == searchButton) {
       searchCustomers();
-    } else if (field == sendToButton) {
-      sendTo();
     } else if (field == envelopeButton) {
       printEnvelope();
     } else if (field == emailButton) {
       sendEmail();
-    } else if (field == selectButton) {
-      if (Browse.UpdateViewRecord()) SETRESPONSE(RequestCompleted);
-    } else if (field == insertButton) {
-      addCustomer();
-    } else if (field == changeButton) {
-      changeCustomer();
-    } else if (field == deleteButton) {
-      deleteCustomer();
     } else if (field == activeBox || field == inactiveBox) {
       Browse.FETCH();
       afterRefill();
     } else if (field == trainingButton) {
       PLAYTRAINING("ARCust");
       PRESSKEY(KeyCode::Tab);
-    } else if (field == helpButton) {
-      PRESSKEY(KeyCode::F1);
     } else if (field == recalculateButton) {
       recalculateBalances();
     } else if (field == deactivateButton) {
       deactivateCustomers();
+    } else {
+      return false;
     }
-    return Level::Benign;
+    return true;
   }
+
+  bool selectHighlighted() override { return Browse.UpdateViewRecord(); }
 
   int TAKESELECTED() override {
     // The locator only shows what was typed on the list.
@@ -215,12 +198,12 @@ public:
       SELECT(list);
       return Level::Notify;
     }
-    return FrameWindowManager::TAKESELECTED();
+    return RecordListWindow::TAKESELECTED();
   }
 
   int TAKEWINDOWEVENT() override {
     if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
-    return FrameWindowManager::TAKEWINDOWEVENT();
+    return RecordListWindow::TAKEWINDOWEVENT();
   }
 
   int TAKEFIELDEVENT() override {
@@ -229,7 +212,7 @@ public:
       return Level::Notify;
     }
     if (FIELD() == list && EVENT() == Event::AlertKey && takeListKey(KEYCODE())) return Level::Notify;
-    return FrameWindowManager::TAKEFIELDEVENT();
+    return RecordListWindow::TAKEFIELDEVENT();
   }
 
 private:
@@ -267,40 +250,16 @@ private:
 
   int listNumber() const { return QuickWindow.number("?BROWSE:1"); }
 
-  void findControls() {
-    list = window->number("?BROWSE:1");
-    locatorEntry = window->number("?CUSTOMERLOCATOR");
+  void findOwnControls() {
     searchButton = window->number("?SEARCH");
-    countDisplay = window->number("?LOC:RECORDCOUNTDISPLAY");
-    sendToButton = window->number("?SENDTO");
     envelopeButton = window->number("?PRINTENVELOPE");
     emailButton = window->number("?SENDEMAIL");
-    selectButton = window->number("?SELECT");
-    insertButton = window->number("?INSERT");
-    changeButton = window->number("?CHANGE");
-    deleteButton = window->number("?DELETE");
     activeBox = window->number("?SHOWACTIVE");
     inactiveBox = window->number("?SHOWINACTIVE");
     trainingButton = window->number("?TRAINING");
-    closeButton = window->number("?CLOSE");
-    helpButton = window->number("?HELP");
     recalculateButton = window->number("?RECALCULATE");
     progressBar = window->number("?PERCENTCOMPLETE");
     deactivateButton = window->number("?DEACTIVATE");
-  }
-
-  void alertListKeys() {
-    Control& rows = (*window)[list];
-    for (int key : {KeyCode::Insert, KeyCode::Delete, KeyCode::Enter, KeyCode::MouseLeft2, KeyCode::MouseRight,
-                    KeyCode::Up, KeyCode::Down, KeyCode::PgUp, KeyCode::PgDn, KeyCode::Home, KeyCode::End,
-                    KeyCode::Space, KeyCode::Backspace}) {
-      rows.alerts.insert(key);
-    }
-    for (int key = 'A'; key <= 'Z'; ++key) {
-      rows.alerts.insert(key);
-      rows.alerts.insert(key + KeyCode::Shift);
-    }
-    for (int key = '0'; key <= '9'; ++key) rows.alerts.insert(key);
   }
 
   // The user's right to change the customer file, read once.
@@ -317,15 +276,6 @@ private:
 
   // ---- the list ----
 
-  // After the list was read again: the row count and the send-to button.
-  void afterRefill() {
-    (*window)[sendToButton].disabled = Browse.Records() == 0;
-    if (GLO.RECORDCOUNTS != 1) return;
-    long count = Browse.RecordCount();
-    if (count >= 0) RecordCountDisplay = RecordCountText(count);
-    DISPLAY(countDisplay);
-  }
-
   // F2 searches, Alt+I adds, F10 closes.
   bool takeWindowKey(int key) {
     int button = key == KeyCode::F2 ? searchButton : key == KeyCode::F10 ? closeButton : key == AltI ? insertButton : 0;
@@ -333,27 +283,7 @@ private:
     return button != 0;
   }
 
-  // The browse moves through the list; the rest of the list's keys are the
-  // window's.
-  bool takeListKey(int key) {
-    switch (key) {
-      case KeyCode::Insert: POST(Event::Accepted, insertButton); return true;
-      case KeyCode::Delete: POST(Event::Accepted, deleteButton); return true;
-      case KeyCode::Enter:
-      case KeyCode::MouseLeft2: POST(Event::Accepted, list); return true;
-      case KeyCode::MouseRight: listPopup(); return true;
-      default: break;
-    }
-    if (Locators.TakeKey(key)) {
-      LocatorText = Locators.Typed;
-      DISPLAY(locatorEntry);
-      Browse.Locate(Locators.Typed);
-      return true;
-    }
-    return false;
-  }
-
-  void listPopup() {
+  void listPopup() override {
     POPUPCLASS popup;
     popup.AddItem("SendTo", "SendTo");
     if (popup.Ask() == "SendTo") sendTo();
@@ -427,7 +357,7 @@ private:
 
   // The send-to window takes the list's contents: from the first hand-off
   // on, the list holds every row.
-  void sendTo() {
+  void sendTo() override {
     if (!SendToUsed) {
       SendToUsed = true;
       Browse.SetPageRows(0);
@@ -467,7 +397,7 @@ private:
     return true;
   }
 
-  void addCustomer() {
+  void addRecord() override {
     if (Request == ViewRecord || refusedReadOnly() || refusedNoRights("")) return;
     // A customer record numbered 0 is left alone: it may be a real record
     // that another station is saving, and a new customer never takes 0.
@@ -475,7 +405,7 @@ private:
     showCustomer(ARC.CustomerID);
   }
 
-  void changeCustomer() {
+  void changeRecord() override {
     if (Request == ViewRecord || refusedNoRights(" ")) return;
     if (!Browse.UpdateViewRecord()) return;
     ULONG customer = ARC.CustomerID;
@@ -483,7 +413,7 @@ private:
     showCustomer(customer);
   }
 
-  void deleteCustomer() {
+  void deleteRecord() override {
     if (Request == ViewRecord || refusedReadOnly() || refusedNoRights(" ")) return;
     if (!Browse.UpdateViewRecord()) return;
     ULONG customer = ARC.CustomerID;
@@ -547,10 +477,7 @@ private:
   Bindings Names;
   CustomerListSettings Settings;
   VIEWMANAGER View{ARCUST};
-  CustomerBrowse Browse{Settings, Rows};
-  IncrementalLocatorClass Locators;
-  STRING<20> RecordCountDisplay;
-  STRING<20> LocatorText;
+  CustomerBrowse Customers{Settings, Rows};
   LONG PercentComplete = 0;
   bool MayChangeCustomers = false;
   bool SendToUsed = false;
@@ -559,10 +486,8 @@ private:
   bool customerFilesOpened_ = false;
   bool userFileOpened_ = false;
 
-  int list = 0, locatorEntry = 0, searchButton = 0, countDisplay = 0, sendToButton = 0, envelopeButton = 0,
-      emailButton = 0, selectButton = 0, insertButton = 0, changeButton = 0, deleteButton = 0, activeBox = 0,
-      inactiveBox = 0, trainingButton = 0, closeButton = 0, helpButton = 0, recalculateButton = 0, progressBar = 0,
-      deactivateButton = 0;
+  int searchButton = 0, envelopeButton = 0, emailButton = 0, activeBox = 0, inactiveBox = 0, trainingButton = 0,
+      recalculateButton = 0, progressBar = 0, deactivateButton = 0;
 };
 
 }  // namespace BrowseARCustInternal

@@ -42,6 +42,22 @@ bool RefreshDemoFile(File& file, DemoContext& demo) {
   return false;
 }
 
+bool OpenDemoFile(File& file, DemoContext& demo) {
+  OPEN(file);
+  if (ERRORCODE() == ErrorCode::FileNotFound) {
+    CREATE(file);
+    if (ERRORCODE() == 0) OPEN(file);
+  }
+  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  return false;
+}
+
+void RemoveDemoRecord(File& file, const Key& key) {
+  GET(file, key);
+  if (ERRORCODE() == 0) DELETE(file);
+}
+
 bool AddDemoRecord(File& file, DemoContext& demo) {
   ADD(file);
   if (ERRORCODE() == 0) return true;

@@ -40,8 +40,15 @@ class File;
 // For steps: opens the file in the demo's folder, creating it when missing,
 // and empties it; false (having said why on `out`) when it cannot.
 bool RefreshDemoFile(File& file, DemoContext& demo);
+// Opens the file in the demo's folder, creating it when missing, and keeps
+// its records; false (having said why on `out`) when it cannot.
+bool OpenDemoFile(File& file, DemoContext& demo);
 // Adds the file's buffer as a record; false (having said why) when it cannot.
 bool AddDemoRecord(File& file, DemoContext& demo);
+// Deletes the record the buffer's key names, so that a step that owns it
+// makes it afresh; nothing when there is none.
+struct Key;
+void RemoveDemoRecord(File& file, const Key& key);
 
 // Runs the command: the exit status.
 int RunDemo(const CommandArgs& args, std::ostream& out, std::ostream& err);

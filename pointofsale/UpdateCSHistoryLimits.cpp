@@ -222,11 +222,7 @@ private:
 }  // namespace UpdateCSHistoryLimitsInternal
 
 void UpdateCSHistoryLimits() {
-  using namespace UpdateCSHistoryLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarpos", "UpdateCSHistoryLimits$WINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateCSHistoryLimitsInternal::ThisWindow>("zunar$zunarpos", "UpdateCSHistoryLimits$WINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateCSHistoryLimits);

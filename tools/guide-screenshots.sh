@@ -60,3 +60,5 @@ picture aging BrowseARAgingLimits 'P1$QUICKWINDOW'
 picture aging-format BrowseARAgingLimits 'P2$QUICKWINDOW'
 picture customer-lists BrowseARCustomerListLimits 'BROWSEARCUSTOMERLISTLIMITS$QUICKWINDOW'
 picture customer-list-format BrowseARCustomerListLimits 'UPDATEARCUSTOMERLISTLIMITS$QUICKWINDOW'
+picture draw-jobs BrowseAIA 'BROWSEAIA$WINDOW'
+picture unit-price-worksheet BrowseUPB 'UPDATEUPB$WINDOW' --today 2025-01-15

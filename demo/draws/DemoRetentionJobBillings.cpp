@@ -64,23 +64,6 @@ const Application applications[] = {
     {2605, "HPFS-005", DATE(1, 31, 2025), "10000.00"},  {2606, "HPFS-006", DATE(2, 28, 2025), "5000.00"},
 };
 
-bool opened(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
-
-// Deletes the record the buffer's key names, so that the step makes it afresh.
-void removeExisting(File& file, const Key& key) {
-  GET(file, key);
-  if (ERRORCODE() == 0) DELETE(file);
-}
-
 struct CustomerTerms {
   std::string text;
   char type = 'N';
@@ -107,7 +90,7 @@ bool readTerms(CustomerTerms& terms, DemoContext& demo) {
 bool addBilling(const Application& a, const Decimal& billedToDate, const CustomerTerms& terms, DemoContext& demo) {
   CLEAR(ARINV);
   ARI.InvoiceID = a.id;
-  removeExisting(ARINV, ARINVRecord::KEYINVOICEID);
+  RemoveDemoRecord(ARINV, ARINVRecord::KEYINVOICEID);
   const LONG day = a.periodTo;
   CLEAR(ARINV);
   ARI.InvoiceID = a.id;
@@ -143,7 +126,7 @@ bool addPayment(const Application& a, const CustomerTerms& terms, DemoContext& d
       NetBillingAmount(amount(a.billed), RetentionAtRate(amount(a.billed), RetainageRate, Decimal()), Decimal());
   CLEAR(ARRCPT);
   ARR.ReceiptNumber = a.id;
-  removeExisting(ARRCPT, ARRCPTRecord::KEYRECEIPTNUMBER);
+  RemoveDemoRecord(ARRCPT, ARRCPTRecord::KEYRECEIPTNUMBER);
   CLEAR(ARRCPT);
   ARR.ReceiptNumber = a.id;
   ARR.CustomerID = Customer;
@@ -163,7 +146,7 @@ bool addPayment(const Application& a, const CustomerTerms& terms, DemoContext& d
   CLEAR(ARINVREC);
   ARIR.InvoiceID = a.id;
   ARIR.ReceiptNumber = a.id;
-  removeExisting(ARINVREC, ARINVRECRecord::KEYINVOICERECEIPT);
+  RemoveDemoRecord(ARINVREC, ARINVRECRecord::KEYINVOICERECEIPT);
   CLEAR(ARINVREC);
   ARIR.RECORDID = a.id;
   ARIR.ReceiptNumber = a.id;
@@ -194,7 +177,7 @@ bool updateJob(const Decimal& retained, DemoContext& demo) {
 bool makeBillings(DemoContext& demo) {
   File* files[] = {&ARCUST, &JCHEADER, &ARINV, &ARRCPT, &ARINVREC};
   bool made = true;
-  for (File* f : files) made = opened(*f, demo) && made;
+  for (File* f : files) made = OpenDemoFile(*f, demo) && made;
   CustomerTerms terms;
   made = made && readTerms(terms, demo);
   Decimal billed, retained;

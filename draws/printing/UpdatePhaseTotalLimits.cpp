@@ -49,12 +49,8 @@ protected:
   bool RunReport() override { return CallProcedure("PrintPhaseTotals"); }
   bool FromJobFillsTo() const override { return true; }
 
-  // A blank orientation shows as portrait; a colour never chosen is the
-  // light green.
   void FormOpened() override {
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
-    ShowBarColor();
+    ShowPortraitAndBars();
     ShowJobRange();
     DateField("?ARL:DATETO", "?CalendarCutoff", ARL.DATETO);
     enableCutoff();
@@ -96,11 +92,7 @@ private:
 }  // namespace UpdatePhaseTotalLimitsInternal
 
 void UpdatePhaseTotalLimits() {
-  using namespace UpdatePhaseTotalLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunaraia", "UPDATEPHASETOTALLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdatePhaseTotalLimitsInternal::ThisWindow>("zunar$zunaraia", "UPDATEPHASETOTALLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdatePhaseTotalLimits);

@@ -66,21 +66,10 @@ bool ChargeInvoiceByCard(const ARINVBRecord& invoice, const Decimal& amount) {
 }
 
 void VoidInvoiceCardPayments(ULONG invoiceID, const std::string& queuedText, const std::string& queuedTitle) {
-  using namespace InvoiceCardPaymentInternal;
   OpenedFor cards(ACCESS::CSAUTHB);
   OpenedFor queue(ACCESS::CSHEADBALIAS);
   bool readable = true;
-  bool queued = false;
-  for (const CSAUTHBRecord& row : invoiceAuthorisations(invoiceID, readable)) {
-    std::string failure;
-    if (CLIP(row.TRANCODE.view()) == "<VoiceAuth>" || CLIP(row.ACCOUNTENTRYMETHOD.view()) == "<VoiceAuth>") {
-      if (!DropCardAuthorisation(row, failure)) MESSAGE(failure, "Card Transaction", Icon::Hand);
-      continue;
-    }
-    CardVoid outcome = VoidCardPayment(row, failure);
-    if (outcome == CardVoid::Queued) queued = true;
-    if (outcome == CardVoid::Failed) MESSAGE(failure, "Card Transaction", Icon::Hand);
-  }
+  const bool queued = VoidCardPayments(InvoiceCardPaymentInternal::invoiceAuthorisations(invoiceID, readable));
   if (!readable) MESSAGE(ERROR() + " Getting CSAuthB", "Card Transaction", Icon::Hand);
   if (queued) MESSAGE(queuedText, queuedTitle, queuedTitle.empty() ? Icon::None : Icon::Exclamation);
 }

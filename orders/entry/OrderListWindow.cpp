@@ -24,7 +24,8 @@ constexpr int CtrlI = KeyCode::Ctrl + 'I';
 }  // namespace
 
 OrderListWindow::OrderListWindow(const OrderListKind& kind, Window& window, File& header, BROWSECLASS& browse)
-    : FrameWindowManager(kind.procedure), QuickWindow(window), Browse(browse), kind_(kind), header_(header) {
+    : RecordListWindow(kind.procedure, browse, {.locator = "?LOCATOR"}), QuickWindow(window), kind_(kind),
+      header_(header) {
   RemembersPosition = true;
 }
 
@@ -65,7 +66,7 @@ int OrderListWindow::Init() {
 
 int OrderListWindow::Kill() {
   if (filesOpened_) writeSettings();
-  int level = FrameWindowManager::Kill();
+  int level = RecordListWindow::Kill();
   if (filesOpened_) kind_.headerFile().Close();
   filesOpened_ = false;
   return level;
@@ -81,35 +82,6 @@ int OrderListWindow::Run(int number, int request) {
 
 int OrderListWindow::openForm(int request) { return Run(HeaderForm, request); }
 
-int OrderListWindow::TAKEACCEPTED() {
-  if (int level = FrameWindowManager::TAKEACCEPTED()) return level;
-  int field = ACCEPTED();
-  if (field == list) {
-    // Enter or a double click: the choice in select mode, else a change.
-    if (Request == SelectRecord) POST(Event::Accepted, selectButton);
-    else changeRecord();
-  } else if (field == locatorEntry) {
-    Locators.Typed = CLIP((*window)[locatorEntry].screen);
-    Browse.Locate(Locators.Typed);
-    SELECT(list);
-  } else if (field == selectButton) {
-    if (fetchHighlighted()) SETRESPONSE(RequestCompleted);
-  } else if (field == insertButton) {
-    addRecord();
-  } else if (field == changeButton) {
-    changeRecord();
-  } else if (field == deleteButton) {
-    deleteRecord();
-  } else if (field == sendToButton) {
-    sendTo();
-  } else if (field == helpButton) {
-    PRESSKEY(KeyCode::F1);
-  } else {
-    takeOwnButton(field);
-  }
-  return Level::Benign;
-}
-
 int OrderListWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::AlertKey) {
     int key = KEYCODE();
@@ -119,62 +91,19 @@ int OrderListWindow::TAKEWINDOWEVENT() {
       return Level::Notify;
     }
   }
-  return FrameWindowManager::TAKEWINDOWEVENT();
+  return RecordListWindow::TAKEWINDOWEVENT();
 }
 
 int OrderListWindow::TAKEFIELDEVENT() {
   if (FIELD() == list && EVENT() == Event::AlertKey && takeListKey(KEYCODE())) return Level::Notify;
-  return FrameWindowManager::TAKEFIELDEVENT();
+  return RecordListWindow::TAKEFIELDEVENT();
 }
 
-void OrderListWindow::findControls() {
-  list = window->number("?BROWSE:1");
-  locatorEntry = window->number("?LOCATOR");
-  countDisplay = window->number("?LOC:RECORDCOUNTDISPLAY");
-  sendToButton = window->number("?SENDTO");
-  selectButton = window->number("?SELECT");
-  insertButton = window->number("?INSERT");
-  changeButton = window->number("?CHANGE");
-  deleteButton = window->number("?DELETE");
-  closeButton = window->number("?CLOSE");
-  helpButton = window->number("?HELP");
-}
-
-void OrderListWindow::alertListKeys() {
-  Control& rows = (*window)[list];
-  for (int key : {KeyCode::Insert, KeyCode::Delete, KeyCode::Enter, KeyCode::MouseLeft2, KeyCode::MouseRight,
-                  KeyCode::Space, KeyCode::Backspace}) {
-    rows.alerts.insert(key);
-  }
-  for (int key = 'A'; key <= 'Z'; ++key) {
-    rows.alerts.insert(key);
-    rows.alerts.insert(key + KeyCode::Shift);
-  }
-  for (int key = '0'; key <= '9'; ++key) rows.alerts.insert(key);
-}
-
-// Typing on the list moves it to the number typed so far.
-bool OrderListWindow::takeListKey(int key) {
-  switch (key) {
-    case KeyCode::Insert: POST(Event::Accepted, insertButton); return true;
-    case KeyCode::Delete: POST(Event::Accepted, deleteButton); return true;
-    case KeyCode::Enter:
-    case KeyCode::MouseLeft2: POST(Event::Accepted, list); return true;
-    case KeyCode::MouseRight: {
-      POPUPCLASS popup;
-      popup.AddItem("SendTo", "SendTo");
-      if (popup.Ask() == "SendTo") POST(Event::Accepted, sendToButton);
-      return true;
-    }
-    default: break;
-  }
-  if (Locators.TakeKey(key)) {
-    LocatorText = Locators.Typed;
-    DISPLAY(locatorEntry);
-    Browse.Locate(Locators.Typed);
-    return true;
-  }
-  return false;
+// A right click offers the send-to.
+void OrderListWindow::listPopup() {
+  POPUPCLASS popup;
+  popup.AddItem("SendTo", "SendTo");
+  if (popup.Ask() == "SendTo") POST(Event::Accepted, sendToButton);
 }
 
 bool OrderListWindow::fetchHighlighted() { return Browse.Records() > 0 && Browse.UpdateViewRecord(); }
@@ -187,14 +116,6 @@ void OrderListWindow::refill() {
 void OrderListWindow::showHeader(bool fetched) {
   if (!fetched || !Browse.ShowRecord(POSITION(header_))) Browse.FETCH();
   afterRefill();
-}
-
-void OrderListWindow::afterRefill() {
-  if (sendToButton) (*window)[sendToButton].disabled = Browse.Records() == 0;
-  if (GLO.RECORDCOUNTS != 1) return;
-  long count = Browse.RecordCount();
-  if (count >= 0) RecordCountDisplay = RecordCountText(count);
-  DISPLAY(countDisplay);
 }
 
 bool OrderListWindow::refusedReadOnly() const { return ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder); }

@@ -1,21 +1,20 @@
-// The list of sales orders and the list of price quotes, written once: the
-// header file in its number order, paged by key, a locator on the number,
-// the record count, the Select of a pick list, the send-to, and Add, Change,
-// Delete and double-click through the file's form (UpdateOrder,
-// UpdateQuote). Each list keeps its own filter, row drawing, settings and
-// buttons in the procedure that derives from this window.
+// The list of sales orders and the list of price quotes, written once on
+// the record list frame: the header file in its number order, paged by key,
+// a locator on the number, the record count, the Select of a pick list, the
+// send-to, and Add, Change, Delete and double-click through the file's form
+// (UpdateOrder, UpdateQuote). Each list keeps its own filter, row drawing,
+// settings and buttons in the procedure that derives from this window.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/RecordListWindow.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/BROWSECLASS.h"
-#include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/Window.h"
 
 namespace kv {
@@ -28,7 +27,7 @@ struct OrderListKind {
   std::string_view sendToFolder; // under the user's application data: "Sales Orders"
 };
 
-class OrderListWindow : public FrameWindowManager {
+class OrderListWindow : public RecordListWindow {
 public:
   OrderListWindow(const OrderListKind& kind, Window& window, File& header, BROWSECLASS& browse);
 
@@ -36,7 +35,6 @@ public:
   int Kill() override;
   using FrameWindowManager::Run;
   int Run(int number, int request) override;
-  int TAKEACCEPTED() override;
   int TAKEWINDOWEVENT() override;
   int TAKEFIELDEVENT() override;
 
@@ -47,8 +45,6 @@ protected:
   // After the window opened: the list's own controls and rights.
   virtual void afterOpen() {}
   virtual void writeSettings() {}
-  // A button of the list's own; true when it was one.
-  virtual bool takeOwnButton(int field) = 0;
   // A change the list refuses before the form opens (told).
   virtual bool changeRefused() { return false; }
 
@@ -61,38 +57,22 @@ protected:
   bool refusedReadOnly() const;
   // The form opened on the header buffer with the request; its answer.
   int openForm(int request);
-  void addRecord();
+  void addRecord() override;
 
   Window& QuickWindow;
-  BROWSECLASS& Browse;
 
 private:
-  void findControls();
-  void alertListKeys();
-  bool takeListKey(int key);
-  void afterRefill();
-  void changeRecord();
-  void deleteRecord();
-  void sendTo();
+  void changeRecord() override;
+  void deleteRecord() override;
+  void sendTo() override;
+  bool selectHighlighted() override { return fetchHighlighted(); }
+  void listPopup() override;
 
   const OrderListKind& kind_;
   File& header_;
   Bindings Names;
-  IncrementalLocatorClass Locators;
-  STRING<20> RecordCountDisplay;
-  STRING<20> LocatorText;
   bool sendToUsed_ = false;
   bool filesOpened_ = false;
-  int list = 0;
-  int locatorEntry = 0;
-  int countDisplay = 0;
-  int sendToButton = 0;
-  int selectButton = 0;
-  int insertButton = 0;
-  int changeButton = 0;
-  int deleteButton = 0;
-  int closeButton = 0;
-  int helpButton = 0;
 };
 
 }  // namespace kv

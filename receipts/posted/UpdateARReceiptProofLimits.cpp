@@ -74,11 +74,7 @@ protected:
 }  // namespace UpdateARReceiptProofLimitsInternal
 
 void UpdateARReceiptProofLimits() {
-  using namespace UpdateARReceiptProofLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrcp", "UPDATEARRECEIPTPROOFLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARReceiptProofLimitsInternal::ThisWindow>("zunar$zunarrcp", "UPDATEARRECEIPTPROOFLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARReceiptProofLimits);

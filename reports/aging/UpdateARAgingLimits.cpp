@@ -19,6 +19,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "reports/aging/AgingFamilyDefaults.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/formats/FormatFormWindow.h"
@@ -40,23 +41,12 @@ constexpr std::string_view InvoiceNumberControls[] = {"?InvoiceNumbers", "?ARL:C
 
 // The defaults of a new format, and of Load Defaults.
 void primeAgingDefaults() {
+  PrimeAgingFamilyDefaults();
   AgingFormat format(ARL);
   format.Kind() = AgingHistoryKind;
   ARL.SELECTEDCUSTOMERS = 0;
-  ARL.CUSTOMERTYPE = "A";
   ARL.DATELIMITTYPE = "I";
-  format.AgingRange() = "User";
-  format.TradeInvoices() = 1;
-  format.TimeAndMaterialBillings() = 1;
-  format.ProgressBillings() = 1;
   format.RetentionInvoices() = 1;
-  format.TradeInvoiceReceipts() = 1;
-  format.ProgressBillingReceipts() = 1;
-  ARL.REPORTFORMAT = "D";
-  format.ReportType() = "A";
-  ARL.PRINTORDER = "I";
-  ARL.SORTDETAILBYJOB = 1;
-  ARL.BarColor = DefaultBarColor;
 }
 
 class ThisWindow : public FormatFormWindow {
@@ -81,14 +71,12 @@ protected:
   void FormOpened() override {
     AgingFormat format(ARL);
     if (Request == ChangeRecord && ARL.SORTDETAILBYJOB == 0) ARL.SORTDETAILBYJOB = 1;
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
+    ShowPortraitAndBars();
     convertEarlierFormat(format);
     fillAgingRanges();
     fillStates();
     fillProjectManagers(format);
     showPeriodDescriptions();
-    ShowBarColor();
     DateField("?ARL:DATEFROM", "?CalendarFrom", ARL.DATEFROM);
     DateField("?ARL:DATETO", "?CalendarTo", ARL.DATETO);
     LookupKey("?ARL:FPFROM", "?LookupPeriodFrom");
@@ -274,11 +262,7 @@ private:
 }  // namespace UpdateARAgingLimitsInternal
 
 void UpdateARAgingLimits() {
-  using namespace UpdateARAgingLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "P2$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARAgingLimitsInternal::ThisWindow>("zunar$zunarrpt", "P2$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARAgingLimits);

@@ -20,6 +20,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
+#include "reports/aging/AgingFamilyDefaults.h"
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/formats/FormatFormWindow.h"
 #include "reports/formats/FormatKinds.h"
@@ -33,22 +34,11 @@ namespace UpdateARAsOfLimitsInternal {
 thread_local std::vector<unsigned char> savedFormat;
 
 void primeAsOfDefaults() {
+  PrimeAgingFamilyDefaults();
   AsOfFormat format(ARL);
   format.Kind() = AsOfKind;
-  ARL.REPORTFORMAT = "D";
-  ARL.CUSTOMERTYPE = "A";
-  ARL.PRINTORDER = "I";
-  ARL.TRADEINVOICES = 1;
-  ARL.TMBILLINGS = 1;
-  ARL.PROGRESSBILLINGS = 1;
-  ARL.INVOICERECEIPTS = 1;
-  ARL.PROGRESSBILLINGRECEIPTS = 1;
-  format.ReportType() = "A";
-  ARL.LABELFORMAT = "User";
   ARL.HISTORICALAGING = 1;
   format.Period() = CurrentFiscalPeriod;
-  ARL.SORTDETAILBYJOB = 1;
-  ARL.BarColor = DefaultBarColor;
 }
 
 class ThisWindow : public FormatFormWindow {
@@ -68,9 +58,7 @@ protected:
   std::vector<FILEMANAGER*> OwnFiles() const override { return {&ACCESS::GLFISCAL}; }
 
   void FormOpened() override {
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
-    ShowBarColor();
+    ShowPortraitAndBars();
     showPeriod();
     DateField("?ARL:HISTORICALDATE", "?CalendarAsOf", ARL.HISTORICALDATE);
     LookupKey("?ARL:HISTORICALFP", "?LookupPeriod");
@@ -133,11 +121,7 @@ private:
 }  // namespace UpdateARAsOfLimitsInternal
 
 void UpdateARAsOfLimits() {
-  using namespace UpdateARAsOfLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "P5$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARAsOfLimitsInternal::ThisWindow>("zunar$zunarrpt", "P5$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARAsOfLimits);

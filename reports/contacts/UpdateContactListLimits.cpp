@@ -201,11 +201,7 @@ private:
 }  // namespace UpdateContactListLimitsInternal
 
 void UpdateContactListLimits() {
-  using namespace UpdateContactListLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarcma", "UPDATECONTACTLISTLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateContactListLimitsInternal::ThisWindow>("zunar$zunarcma", "UPDATECONTACTLISTLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateContactListLimits);

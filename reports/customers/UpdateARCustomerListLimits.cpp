@@ -157,11 +157,7 @@ private:
 }  // namespace UpdateARCustomerListLimitsInternal
 
 void UpdateARCustomerListLimits() {
-  using namespace UpdateARCustomerListLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "UPDATEARCUSTOMERLISTLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARCustomerListLimitsInternal::ThisWindow>("zunar$zunarrpt", "UPDATEARCUSTOMERLISTLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARCustomerListLimits);

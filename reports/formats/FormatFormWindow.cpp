@@ -288,6 +288,12 @@ void FormatFormWindow::ShowBarColor() {
   if (Control* box = FormWindow.find("?BarColor")) box->fill = ARL.BarColor > 0 ? ARL.BarColor : -1;
 }
 
+void FormatFormWindow::ShowPortraitAndBars() {
+  if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
+  if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
+  ShowBarColor();
+}
+
 void FormatFormWindow::LookupKey(std::string_view entry, std::string_view button) {
   int control = Use(entry);
   if (!control || !Use(button)) return;

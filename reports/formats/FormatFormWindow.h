@@ -28,6 +28,7 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/expression/Bindings.h"
+#include "platform/runtime/Globals.h"
 #include "platform/ui/Window.h"
 
 namespace kv {
@@ -105,6 +106,9 @@ protected:
   void EnableAccounts();
   // Shows ARL:BarColor in the colour box.
   void ShowBarColor();
+  // A blank orientation shows as portrait and a colour never chosen as the
+  // light green; then shows the colour.
+  void ShowPortraitAndBars();
   // Alerts F2 on an entry whose look-up button it presses.
   void LookupKey(std::string_view entry, std::string_view button);
   // A date entry with its calendar button: F2 presses the button, the other
@@ -150,5 +154,16 @@ private:
   // format is saved.
   bool rowsLetGo_ = false;
 };
+
+// Runs the format form `Form` (constructed on its window and the tab-stop
+// order) in the window `label` of the layout file `module`; GLOBALRESPONSE
+// answers what it did.
+template <class Form>
+void RunFormatForm(std::string_view module, std::string_view label) {
+  NextTabStopClass navigation;
+  Window window(module, label);
+  Form manager(window, navigation);
+  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+}
 
 }  // namespace kv

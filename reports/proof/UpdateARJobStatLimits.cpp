@@ -54,12 +54,8 @@ protected:
   bool RunReport() override { return CallProcedure("PrintARJobStatus"); }
   bool FromJobFillsTo() const override { return true; }
 
-  // A blank orientation shows as portrait; a colour never chosen is the
-  // light green.
   void FormOpened() override {
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
-    ShowBarColor();
+    ShowPortraitAndBars();
     DateField("?ARL:DATEFROM", "?CalendarAsOf", ARL.DATEFROM);
   }
 
@@ -72,11 +68,7 @@ protected:
 }  // namespace UpdateARJobStatLimitsInternal
 
 void UpdateARJobStatLimits() {
-  using namespace UpdateARJobStatLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "UPDATEARJOBSTATLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARJobStatLimitsInternal::ThisWindow>("zunar$zunarrpt", "UPDATEARJOBSTATLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARJobStatLimits);

@@ -65,11 +65,7 @@ protected:
 }  // namespace UpdateARProofLimitsInternal
 
 void UpdateARProofLimits() {
-  using namespace UpdateARProofLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "UPDATEARPROOFLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARProofLimitsInternal::ThisWindow>("zunar$zunarrpt", "UPDATEARPROOFLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARProofLimits);

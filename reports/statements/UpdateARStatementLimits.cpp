@@ -165,11 +165,7 @@ private:
 }  // namespace UpdateARStatementLimitsInternal
 
 void UpdateARStatementLimits() {
-  using namespace UpdateARStatementLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "P7$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARStatementLimitsInternal::ThisWindow>("zunar$zunarrpt", "P7$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARStatementLimits);

@@ -109,11 +109,9 @@ protected:
 
   void FormOpened() override {
     if (ARL.REPORTTYPE.empty()) ARL.REPORTTYPE = "I";
-    if (ARL.ORIENTATION.empty()) ARL.ORIENTATION = "P";
-    if (ARL.BarColor == 0) ARL.BarColor = DefaultBarColor;
+    ShowPortraitAndBars();
     if (ARL.USERID.empty()) ARL.USERID = UserID.view();
     readPaidDates();
-    ShowBarColor();
     DateField("?ARL:DATEFROM", "?CalendarFrom", ARL.DATEFROM);
     DateField("?ARL:DATETO", "?CalendarTo", ARL.DATETO);
     DateField("?LOC:PAIDFROM", "?CalendarPaidFrom", paidFrom_);
@@ -223,11 +221,7 @@ private:
 }  // namespace UpdateARTaxLimitsInternal
 
 void UpdateARTaxLimits() {
-  using namespace UpdateARTaxLimitsInternal;
-  NextTabStopClass navigation;
-  Window window("zunar$zunarrpt", "UPDATEARTAXLIMITS$QUICKWINDOW");
-  ThisWindow manager(window, navigation);
-  GLOBALRESPONSE = static_cast<BYTE>(manager.Run());
+  RunFormatForm<UpdateARTaxLimitsInternal::ThisWindow>("zunar$zunarrpt", "UPDATEARTAXLIMITS$QUICKWINDOW");
 }
 
 KV_INTERNAL_PROCEDURE(UpdateARTaxLimits);

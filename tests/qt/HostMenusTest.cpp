@@ -71,6 +71,8 @@ const std::set<std::string> openedByAnotherWindow{
     "PROCESSCARDTRANSACTION5",
     // by the sale screen's gift-card menu and the sale total's gift tender
     "GETCARDAMOUNT", "PROCESSGIFTCARD", "PROCESSGIFTCARDCIP",
+    // by the card procedures: the device server's window and the saved-card choice
+    "PROCESSCARDTRANSACTION2", "SELECTCREDITCARD",
     // the developer's gateway test windows, run by name where the set-up allows
     "POSTTOURL", "PROCESSCARDTRANSACTION3",
     // by the job billing lists

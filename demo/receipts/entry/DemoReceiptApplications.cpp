@@ -64,28 +64,12 @@ const DemoReceiptBatch batches[] = {
 };
 
 // Opens the file, making it when the company has none yet.
-bool openMade(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == 0) return true;
-  CREATE(file);
-  OPEN(file);
-  if (ERRORCODE() == 0) return true;
-  demo.out << NAME(file) << ": " << ERROR() << '\n';
-  return false;
-}
-
-// Deletes the record the buffer's key names, so that the step makes it afresh.
-void removeExisting(File& file, const Key& key) {
-  GET(file, key);
-  if (ERRORCODE() == 0) DELETE(file);
-}
-
 bool addInvoices(DemoContext& demo) {
   const LONG today = TODAY();
   for (const DemoOpenInvoice& d : invoices) {
     CLEAR(ARINV);
     ARI.InvoiceID = d.id;
-    removeExisting(ARINV, ARI.KEYINVOICEID);
+    RemoveDemoRecord(ARINV, ARI.KEYINVOICEID);
     CLEAR(ARINV);
     ARI.InvoiceID = d.id;
     ARI.InvoiceNo = d.number;
@@ -122,7 +106,7 @@ bool addBatchesAndReceipt(DemoContext& demo) {
   for (const DemoReceiptBatch& b : batches) {
     CLEAR(ARBATCHR);
     ARBR.BATCHID = b.id;
-    removeExisting(ARBATCHR, ARBR.KEYBATCHID);
+    RemoveDemoRecord(ARBATCHR, ARBR.KEYBATCHID);
     CLEAR(ARBATCHR);
     ARBR.BATCHID = b.id;
     ARBR.UserID = "ADM";
@@ -133,7 +117,7 @@ bool addBatchesAndReceipt(DemoContext& demo) {
   }
   CLEAR(ARRCPTB);
   ARRB.ReceiptNumber = heldReceipt;
-  removeExisting(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
+  RemoveDemoRecord(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
   CLEAR(ARRCPTB);
   ARRB.ReceiptNumber = heldReceipt;
   ARRB.BATCHID = 41;
@@ -150,7 +134,7 @@ bool addBatchesAndReceipt(DemoContext& demo) {
   CLEAR(ARINVREB);
   ARIRB.InvoiceID = 4105;
   ARIRB.ReceiptNumber = heldReceipt;
-  removeExisting(ARINVREB, ARIRB.KEYINVOICERECEIPT);
+  RemoveDemoRecord(ARINVREB, ARIRB.KEYINVOICERECEIPT);
   CLEAR(ARINVREB);
   if (!ReserveAutoNumber(ARINVREB)) {
     demo.out << NAME(ARINVREB) << ": " << ERROR() << '\n';
@@ -167,7 +151,7 @@ bool addBatchesAndReceipt(DemoContext& demo) {
 bool makeOpenInvoices(DemoContext& demo) {
   File* files[] = {&ARINV, &ARBATCHR, &ARRCPTB, &ARINVREB};
   bool opened = true;
-  for (File* f : files) opened = openMade(*f, demo) && opened;
+  for (File* f : files) opened = OpenDemoFile(*f, demo) && opened;
   bool made = opened && addInvoices(demo) && addBatchesAndReceipt(demo);
   for (File* f : files) CLOSE(*f);
   if (!made) return false;

@@ -59,28 +59,12 @@ const DemoReceipt receipts[] = {
     {4203, 8, "300.00", "50.00", "100610", "7760"},
 };
 
-bool openMade(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == 0) return true;
-  CREATE(file);
-  OPEN(file);
-  if (ERRORCODE() == 0) return true;
-  demo.out << NAME(file) << ": " << ERROR() << '\n';
-  return false;
-}
-
-// Deletes the record the buffer's key names, so that the step makes it afresh.
-void removeExisting(File& file, const Key& key) {
-  GET(file, key);
-  if (ERRORCODE() == 0) DELETE(file);
-}
-
 bool addInvoices(DemoContext& demo) {
   const LONG today = TODAY();
   for (const DemoInvoice& d : invoices) {
     CLEAR(ARINV);
     ARI.InvoiceID = d.id;
-    removeExisting(ARINV, ARI.KEYINVOICEID);
+    RemoveDemoRecord(ARINV, ARI.KEYINVOICEID);
     CLEAR(ARINV);
     ARI.InvoiceID = d.id;
     ARI.InvoiceNo = d.number;
@@ -107,7 +91,7 @@ bool addReceipts(DemoContext& demo) {
   for (const DemoReceipt& d : receipts) {
     CLEAR(ARRCPT);
     ARR.ReceiptNumber = d.number;
-    removeExisting(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    RemoveDemoRecord(ARRCPT, ARR.KEYRECEIPTNUMBER);
     CLEAR(ARRCPT);
     ARR.ReceiptNumber = d.number;
     ARR.CustomerID = customer;
@@ -129,7 +113,7 @@ bool addReceipts(DemoContext& demo) {
   CLEAR(ARINVREC);
   ARIR.InvoiceID = 4203;
   ARIR.ReceiptNumber = 4202;
-  removeExisting(ARINVREC, ARIR.KEYINVOICERECEIPT);
+  RemoveDemoRecord(ARINVREC, ARIR.KEYINVOICERECEIPT);
   CLEAR(ARINVREC);
   ARIR.ReceiptNumber = 4202;
   ARIR.InvoiceID = 4203;
@@ -155,7 +139,7 @@ bool setRetentionControlAccount(DemoContext& demo) {
 bool makePostedReceipts(DemoContext& demo) {
   File* files[] = {&ARINV, &ARRCPT, &ARINVREC, &SYSTEMS};
   bool opened = true;
-  for (File* f : files) opened = openMade(*f, demo) && opened;
+  for (File* f : files) opened = OpenDemoFile(*f, demo) && opened;
   bool made = opened && addInvoices(demo) && addReceipts(demo) && setRetentionControlAccount(demo);
   for (File* f : files) CLOSE(*f);
   if (!made) return false;

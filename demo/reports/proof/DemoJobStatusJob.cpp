@@ -78,27 +78,10 @@ const Receipt receipts[] = {
     {9732, 9722, 10, "10000.00", "8907"},
 };
 
-bool opened(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
-
-// Deletes the record the buffer's key names, so that the step makes it afresh.
-void removeExisting(File& file, const Key& key) {
-  GET(file, key);
-  if (ERRORCODE() == 0) DELETE(file);
-}
-
 bool addJob(DemoContext& demo) {
   CLEAR(JCHEADER);
   JCH.JobID = Job;
-  removeExisting(JCHEADER, JCH.KEYJOBID);
+  RemoveDemoRecord(JCHEADER, JCH.KEYJOBID);
   CLEAR(JCHEADER);
   if (ACCESS::JCHEADER.TryPrimeAutoInc() != Level::Benign) return false;
   JCH.JobID = Job;
@@ -122,7 +105,7 @@ bool addChangeOrders(DemoContext& demo) {
     CLEAR(JCCOH);
     JCCO.JobID = Job;
     JCCO.CHANGEORDERID = c.number;
-    removeExisting(JCCOH, JCCO.KEYJOBCHANGEORDER);
+    RemoveDemoRecord(JCCOH, JCCO.KEYJOBCHANGEORDER);
     CLEAR(JCCOH);
     if (ACCESS::JCCOH.TryPrimeAutoInc() != Level::Benign) return false;
     JCCO.JobID = Job;
@@ -141,7 +124,7 @@ bool addBillings(DemoContext& demo) {
   for (const Billing& b : billings) {
     CLEAR(ARINV);
     ARI.InvoiceID = b.id;
-    removeExisting(ARINV, ARI.KEYINVOICEID);
+    RemoveDemoRecord(ARINV, ARI.KEYINVOICEID);
     const LONG day = TODAY() - b.daysAgo;
     CLEAR(ARINV);
     ARI.InvoiceID = b.id;
@@ -175,7 +158,7 @@ bool addReceipts(DemoContext& demo) {
   for (const Receipt& r : receipts) {
     CLEAR(ARRCPT);
     ARR.ReceiptNumber = r.number;
-    removeExisting(ARRCPT, ARR.KEYRECEIPTNUMBER);
+    RemoveDemoRecord(ARRCPT, ARR.KEYRECEIPTNUMBER);
     CLEAR(ARRCPT);
     ARR.ReceiptNumber = r.number;
     ARR.CustomerID = Customer;
@@ -194,7 +177,7 @@ bool addReceipts(DemoContext& demo) {
     CLEAR(ARINVREC);
     ARIR.InvoiceID = r.billing;
     ARIR.ReceiptNumber = r.number;
-    removeExisting(ARINVREC, ARIR.KEYINVOICERECEIPT);
+    RemoveDemoRecord(ARINVREC, ARIR.KEYINVOICERECEIPT);
     CLEAR(ARINVREC);
     ARIR.RECORDID = r.number;
     ARIR.ReceiptNumber = r.number;
@@ -210,7 +193,7 @@ bool addReceipts(DemoContext& demo) {
 bool makeJobStatusJob(DemoContext& demo) {
   File* files[] = {&JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC};
   bool open = true;
-  for (File* f : files) open = opened(*f, demo) && open;
+  for (File* f : files) open = OpenDemoFile(*f, demo) && open;
   bool made = open && addJob(demo) && addChangeOrders(demo) && addBillings(demo) && addReceipts(demo);
   if (open && !made) demo.out << "job " << Job << ": " << ErrorDescription() << '\n';
   for (File* f : files) CLOSE(*f);
