@@ -29,8 +29,8 @@
 //                   again (PgDn), and the totals under it over every row
 //                   (for the receipts what each has not applied, by its
 //                   own applications); the register sales (newest first by
-//                   date and time, no key of their file holding the date),
-//                   their pages
+//                   date and time), the sales orders and the price quotes
+//                   (newest first by date), their pages
 //
 // Each list is set up as its window sets it up, a page being 25 rows; the
 // lists that page by key read a page, the others read every row. Each line
@@ -69,6 +69,8 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/GLTRANSB.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/ORQHEAD.h"
 #include "platform/dictionary/GLTRANSGROUP.h"
 #include "platform/expression/Expression.h"
 #include "platform/runtime/Queue.h"
@@ -102,7 +104,7 @@ std::filesystem::path folder() {
 
 std::vector<File*> files() {
   return {&ARCUST,   &ARRCPT,   &ARINV,  &ARINVREC, &GLTRANSGROUP, &GLTRANSB,
-          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB, &ARINVALIAS, &CSHEADER};
+          &APVENDOR, &ARDETAIL, &ARINVB, &ARRCPTB,  &ARINVREB, &ARINVALIAS, &CSHEADER, &ORHEADER, &ORQHEAD};
 }
 
 // Milliseconds per operation of each pass, by name ("vendor pick open ours").
@@ -170,7 +172,7 @@ void makeReceipts(std::size_t records) {
 
 void makeOthers(std::size_t records) {
   std::mt19937 random(42);
-  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB, &CSHEADER});
+  LOGOUT(5, {&APVENDOR, &ARDETAIL, &ARINVREC, &ARINVB, &ARRCPTB, &CSHEADER, &ORHEADER, &ORQHEAD});
   for (std::size_t i = 1; i <= records; ++i) {
     ULONG id = static_cast<ULONG>(i);
     CLEAR(APVENDOR);
@@ -211,6 +213,20 @@ void makeOthers(std::size_t records) {
     CSH.Time = static_cast<LONG>(100 * (i % 7));
     CSH.TOTAL = Decimal(100);
     ADD(CSHEADER);
+    CLEAR(ORHEADER);
+    ORH.ORDERID = id;
+    ORH.CUSTOMERID = 1;
+    ORH.OrderNumber = "SO-" + std::to_string(i);
+    ORH.OrderDate = static_cast<LONG>(80000 + i % 365);
+    ORH.AMOUNT = Decimal(100);
+    ADD(ORHEADER);
+    CLEAR(ORQHEAD);
+    ORQH.QUOTEID = id;
+    ORQH.CUSTOMERID = 1;
+    ORQH.QuoteNumber = "Q-" + std::to_string(i);
+    ORQH.QuoteDate = static_cast<LONG>(80000 + i % 365);
+    ORQH.AMOUNT = Decimal(100);
+    ADD(ORQHEAD);
   }
   COMMIT();
 }
@@ -340,11 +356,19 @@ std::unique_ptr<HistoryList> invoiceHistory() {
       fieldRef(ARI1.Description));
 }
 
-// The register sales: no key of their file holds the date, so SQLite sorts
-// the customer's sales for each page.
 std::unique_ptr<HistoryList> saleHistory() {
   return std::make_unique<HistoryList>(CSHEADERRecord::KEYCUSTOMERID, "CSH:CUSTOMERID", "-CSH:Date,-CSH:Time", "",
                                        fieldRef(CSH.RECORDID), fieldRef(CSH.INVOICENO));
+}
+
+std::unique_ptr<HistoryList> orderHistory() {
+  return std::make_unique<HistoryList>(ORHEADERRecord::KEYCUSTOMERID, "ORH:CUSTOMERID", "-ORH:OrderDate", "",
+                                       fieldRef(ORH.ORDERID), fieldRef(ORH.OrderNumber));
+}
+
+std::unique_ptr<HistoryList> quoteHistory() {
+  return std::make_unique<HistoryList>(ORQHEADRecord::KEYCUSTOMERID, "ORQH:CUSTOMERID", "-ORQH:QuoteDate", "",
+                                       fieldRef(ORQH.QUOTEID), fieldRef(ORQH.QuoteNumber));
 }
 
 // The totals under the lists, as the form asks for them.
@@ -415,6 +439,12 @@ struct Sql {
   " ORDER BY ReceiptDate " ORDER " LIMIT 25"
 #define SALE_HISTORY(WHERE, ORDER)                                                                              \
   "SELECT rowid, RECORDID, INVOICENO, Date, Time FROM CSHEADER WHERE CUSTOMERID = 1 " WHERE " ORDER BY " ORDER " LIMIT 25"
+#define ORDER_HISTORY(WHERE, ORDER)                                                                             \
+  "SELECT rowid, ORDERID, OrderNumber, OrderDate FROM ORHEADER WHERE CUSTOMERID = 1 " WHERE                     \
+  " ORDER BY OrderDate " ORDER " LIMIT 25"
+#define QUOTE_HISTORY(WHERE, ORDER)                                                                             \
+  "SELECT rowid, QUOTEID, QuoteNumber, QuoteDate FROM ORQHEAD WHERE CUSTOMERID = 1 " WHERE                      \
+  " ORDER BY QuoteDate " ORDER " LIMIT 25"
 #define OPEN_INVOICE                                                                                            \
   "((Type = 2 AND Amount + Tax1 + Tax2 + Tax3 + Tax4 + Tax5 - AmountReconciled <> 0) OR "                       \
   "(Type <> 2 AND Amount - AmountReconciled <> 0) OR Retention - (RetentionBillingsApplied + RetentionReconciled) <> 0)"
@@ -674,6 +704,10 @@ void registerRaces(std::size_t records) {
               SALE_HISTORY("", "Date, Time, rowid DESC"),
               SALE_HISTORY("AND (Date < ?1 OR (Date = ?1 AND (Time < ?3 OR (Time = ?3 AND rowid > ?2))))",
                            "Date DESC, Time DESC, rowid"));
+  raceHistory("history orders", orderHistory, ORDER_HISTORY("", "DESC, rowid"), ORDER_HISTORY("", "ASC, rowid DESC"),
+              ORDER_HISTORY("AND (OrderDate < ?1 OR (OrderDate = ?1 AND rowid > ?2))", "DESC, rowid"));
+  raceHistory("history quotes", quoteHistory, QUOTE_HISTORY("", "DESC, rowid"), QUOTE_HISTORY("", "ASC, rowid DESC"),
+              QUOTE_HISTORY("AND (QuoteDate < ?1 OR (QuoteDate = ?1 AND rowid > ?2))", "DESC, rowid"));
   race(
       "history receipts totals",
       [all] {
@@ -742,7 +776,9 @@ int main(int argc, char** argv) {
                            "history receipts open", "history receipts end", "history receipts page down",
                            "history receipts totals", "history invoices open", "history invoices end",
                            "history invoices page down", "history invoices totals", "history sales open",
-                           "history sales end", "history sales page down"}) {
+                           "history sales end", "history sales page down", "history orders open",
+                           "history orders end", "history orders page down", "history quotes open",
+                           "history quotes end", "history quotes page down"}) {
     printRatio(name);
   }
   for (File* f : files()) CLOSE(*f);

@@ -20,5 +20,7 @@ KV_DEFINE_FILE(CSHEADER, CSH, CSHEADERRecord, "CSHeader", csheaderLayout)
 const Key CSHEADERRecord::KEYRECORDID = CSHEADER.key("KEYRECORDID", KeyFlag::Primary, Asc(&CSHEADERRecord::RECORDID));
 const Key CSHEADERRecord::KEYCUSTOMERID = CSHEADER.key("KEYCUSTOMERID", 0, Asc(&CSHEADERRecord::CUSTOMERID));
 const Key CSHEADERRecord::KEYTAXCODE = CSHEADER.key("KEYTAXCODE", 0, Asc(&CSHEADERRecord::TaxCode));
+const Key CSHEADERRecord::KEYCUSTOMERDATE = CSHEADER.key("KEYCUSTOMERDATE", 0, Asc(&CSHEADERRecord::CUSTOMERID),
+                                                         Asc(&CSHEADERRecord::Date), Asc(&CSHEADERRecord::Time));
 
 }  // namespace kv

@@ -52,6 +52,7 @@ struct CSHEADERRecord {
   static const Key KEYRECORDID;    // primary
   static const Key KEYCUSTOMERID;  // a customer's register purchases together, duplicates
   static const Key KEYTAXCODE;     // duplicates
+  static const Key KEYCUSTOMERDATE;  // customer, then date and time, duplicates
 };
 
 KV_DECLARE_FILE(CSHEADER, CSH, CSHEADERRecord)

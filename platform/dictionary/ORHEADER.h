@@ -62,6 +62,7 @@ struct ORHEADERRecord {
   static const Key KEYORDERNUMBER;
   static const Key KEYCUSTOMERID;    // a customer's orders together, duplicates
   static const Key KEYCUSTOMERNAME;  // duplicates, any letter case
+  static const Key KEYCUSTOMERDATE;  // customer, then order date, duplicates
 };
 
 KV_DECLARE_FILE(ORHEADER, ORH, ORHEADERRecord)

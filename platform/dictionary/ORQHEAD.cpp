@@ -24,5 +24,7 @@ const Key ORQHEADRecord::KEYQUOTENUMBER =
 const Key ORQHEADRecord::KEYCUSTOMERID = ORQHEAD.key("KEYCUSTOMERID", 0, Asc(&ORQHEADRecord::CUSTOMERID));
 const Key ORQHEADRecord::KEYCUSTOMERNAME =
     ORQHEAD.key("KEYCUSTOMERNAME", KeyFlag::NoCase, Asc(&ORQHEADRecord::CustName));
+const Key ORQHEADRecord::KEYCUSTOMERDATE =
+    ORQHEAD.key("KEYCUSTOMERDATE", 0, Asc(&ORQHEADRecord::CUSTOMERID), Asc(&ORQHEADRecord::QuoteDate));
 
 }  // namespace kv

@@ -59,6 +59,7 @@ struct ORQHEADRecord {
   static const Key KEYQUOTENUMBER;
   static const Key KEYCUSTOMERID;    // a customer's quotes together, duplicates
   static const Key KEYCUSTOMERNAME;  // duplicates, any letter case
+  static const Key KEYCUSTOMERDATE;  // customer, then quote date, duplicates
 };
 
 KV_DECLARE_FILE(ORQHEAD, ORQH, ORQHEADRecord)

@@ -367,8 +367,32 @@ std::string Decimal::toString() const {
 
 std::string Decimal::toString(int places) const { return rounded(places).toString(); }
 
+namespace {
+
+// Operands below 10^18 carried up to 12 places stay below 10^30, and their
+// sum below 10^31: it needs no rounding and no wider integer.
+constexpr Decimal::Mantissa SmallOperandLimit = 1000000000000000000;
+constexpr int SmallAlignment = 12;
+constexpr std::array<Decimal::Mantissa, SmallAlignment + 1> SmallPowersOfTen = [] {
+  std::array<Decimal::Mantissa, SmallAlignment + 1> t{};
+  t[0] = 1;
+  for (int i = 1; i <= SmallAlignment; ++i) t[i] = t[i - 1] * 10;
+  return t;
+}();
+
+bool smallOperand(Decimal::Mantissa m) { return m < SmallOperandLimit && m > -SmallOperandLimit; }
+
+}  // namespace
+
 Decimal Decimal::sumAligned(const Decimal& a, const Decimal& b) {
   int scale = std::max(a.scale_, b.scale_);
+  // An amount of 0 or a whole number added to money (the usual case) is
+  // aligned and added in 128 bits, exactly as the wide road below would.
+  if (smallOperand(a.mantissa_) && smallOperand(b.mantissa_) && std::abs(a.scale_ - b.scale_) <= SmallAlignment) {
+    return fromScaled(a.mantissa_ * SmallPowersOfTen[static_cast<std::size_t>(scale - a.scale_)] +
+                          b.mantissa_ * SmallPowersOfTen[static_cast<std::size_t>(scale - b.scale_)],
+                      scale);
+  }
   Wide x = alignedMagnitude(a, scale), y = alignedMagnitude(b, scale);
   bool aNegative = a.sign() < 0, bNegative = b.sign() < 0;
   if (aNegative == bNegative) return fitted(Exact{aNegative, add(x, y), scale});

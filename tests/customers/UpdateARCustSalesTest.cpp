@@ -2,8 +2,13 @@
 // History page: what the lists show, how they are searched, the buttons
 // that show a row, and the register sale lines among the items purchased.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
 
 #include "customers/UpdateARCust.h"
+#include "platform/data/SqlText.h"
 #include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/GLTGRPP.h"
@@ -238,6 +243,42 @@ INSTANTIATE_TEST_SUITE_P(
                                "expect field ?LOC:RECORDCOUNTDISPLAYQUOTES \"2 Records\"\n"},
                       ListCase{"RegisterSales", 7, "?LIST:4", "5040", "64.20",
                                "expect field ?LOC:RECORDCOUNTDISPLAYCASHREG \"2 Records\"\n"}));
+
+// A company whose order, quote and register sale files were made before
+// they had a key on the customer and date gets the keys when the form opens
+// them, and the lists read newest first as before.
+TEST_F(CustomerSalesTest, AnOlderCompanyGetsTheCustomerAndDateKeysWhenTheFormOpens) {
+  const std::vector<std::string> indexes = {sql::indexName(ORHEADER, ORH.KEYCUSTOMERDATE.index),
+                                            sql::indexName(ORQHEAD, ORQH.KEYCUSTOMERDATE.index),
+                                            sql::indexName(CSHEADER, CSH.KEYCUSTOMERDATE.index)};
+  auto stored = [&] {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(DatabasePath(data.string()).c_str(), &db), SQLITE_OK);
+    return db;
+  };
+  auto countIndexes = [&](sqlite3* db) {
+    int found = 0;
+    for (const std::string& index : indexes) {
+      std::string query = "SELECT name FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'";
+      sqlite3_exec(db, query.c_str(), [](void* n, int, char**, char**) { return ++*static_cast<int*>(n), 0; },
+                   &found, nullptr);
+    }
+    return found;
+  };
+  sqlite3* older = stored();
+  for (const std::string& index : indexes)
+    ASSERT_EQ(sqlite3_exec(older, ("DROP INDEX \"" + index + "\"").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(countIndexes(older), 0);
+  sqlite3_close(older);
+
+  EXPECT_EQ(onHistory("select ?SHEET2 4\nexpect row ?SALESORDERLIST 1 \"SO-1002\"\n"
+                      "select ?SHEET2 5\nexpect row ?PRICEQUOTELIST 1 \"Q-501\"\n"
+                      "select ?SHEET2 7\nexpect row ?LIST:4 1 \"5040\"\nexpect row ?LIST:4 2 \"5012\"\n"),
+            "");
+  sqlite3* upgraded = stored();
+  EXPECT_EQ(countIndexes(upgraded), 3);
+  sqlite3_close(upgraded);
+}
 
 // A search on each list: what is typed, and which row it highlights (0 when
 // it finds none and says so).
