@@ -36,7 +36,7 @@ constexpr LONG SubcontractorStatements = 7777;
 class StatementReport : public UnitPriceJobReport {
 public:
   StatementReport()
-      : UnitPriceJobReport("PrintUPBilling", 129, "Statement of Work Done.pdf",
+      : UnitPriceJobReport("PrintUPBilling", "zunar$zunarupb", 129, "Statement of Work Done.pdf",
                            {&RELATE::USERFILE, &RELATE::JCHEADER, &RELATE::JCPHASE, &RELATE::JCCOST, &RELATE::ARCUST,
                             &RELATE::APVENDOR}) {
     Names.bindVariable("REPORTRUNTIME", runTime_);

@@ -48,7 +48,7 @@ struct SubcontractLine {
 class VoucherReport : public UnitPriceJobReport {
 public:
   VoucherReport()
-      : UnitPriceJobReport("PrintUPSubVoucher", 95, "Subcontract Payment Voucher.pdf",
+      : UnitPriceJobReport("PrintUPSubVoucher", "zunar$zunarupb", 95, "Subcontract Payment Voucher.pdf",
                            {&RELATE::USERFILE, &RELATE::ARLIMITS, &RELATE::USERDEF, &RELATE::JCHEADER,
                             &RELATE::JCPHASE, &RELATE::JCCOST, &RELATE::APVENDOR}) {
     Names.bindVariable("COMPNAME", compName_);

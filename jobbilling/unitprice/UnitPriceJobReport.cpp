@@ -10,9 +10,9 @@
 
 namespace kv {
 
-UnitPriceJobReport::UnitPriceJobReport(const char* procedure, int number, const char* pdfName,
+UnitPriceJobReport::UnitPriceJobReport(const char* procedure, const char* module, int number, const char* pdfName,
                                        std::initializer_list<RELATIONMANAGER*> files)
-    : ReportFrame(procedure, "zunar$zunarupb", number) {
+    : ReportFrame(procedure, module, number) {
   Primary = &SYSTEMS;
   PdfName = pdfName;
   for (RELATIONMANAGER* file : files) AddFile(*file);

@@ -18,7 +18,8 @@ struct SYSTEMSRecord;
 
 class UnitPriceJobReport : public ReportFrame {
 protected:
-  UnitPriceJobReport(const char* procedure, int number, const char* pdfName,
+  // The member's procedure, its report's layout module and number.
+  UnitPriceJobReport(const char* procedure, const char* module, int number, const char* pdfName,
                      std::initializer_list<RELATIONMANAGER*> files);
 
   bool Start() override;
