@@ -76,7 +76,7 @@ std::string JobCostKey(std::string_view jobID, std::string_view costCode, int co
 
 UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation)
     : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, ReceiptFormKind::Miscellaneous, AttachmentForm, NoteForm),
-      Card(window, ReceiptFormKind::Miscellaneous), QuickWindow(window),
+      Card(*this, window, ReceiptFormKind::Miscellaneous), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;

@@ -110,6 +110,7 @@ public:
   void readyForNextReceipt();
   bool depositReferenceAllowed();
   void cancelApplications();
+  bool dropStoredReceipt();
 
   // ---- over-payment (UpdateARRecptOverpayment.cpp) ----
   int INSERTACTION() override;

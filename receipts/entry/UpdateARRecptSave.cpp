@@ -147,8 +147,8 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
   }
   // A card payment of this visit is reversed first, or the form stays open.
   const ReceiptCardPayment::Closing card = ReceiptSaved ? ReceiptCardPayment::Closing::Closes
-                                                        : Card.CloseUnsaved(Request == InsertRecord);
-  if (card == ReceiptCardPayment::Closing::Kept) {
+                                                        : Card.CloseUnsaved(OriginalRequest == InsertRecord);
+  if (card == ReceiptCardPayment::Closing::Kept || (card == ReceiptCardPayment::Closing::Voided && !dropStoredReceipt())) {
     ONCLOSEEVENTCANCELLED();
     return;
   }
@@ -163,10 +163,28 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
   FrameWindowManager::SETRESPONSE(RequestCancelled);
 }
 
+// A new receipt that a card sale stored goes again once its card is
+// reversed; one whose card is still on it stays open to be saved, as the
+// only record of the charge. False when the form stays open.
+bool UpdateARRecptWindow::dropStoredReceipt() {
+  if (!StoredSinceInsert()) return true;
+  bool readable = true;
+  if (ReceiptHasCardPayment(ARRB.ReceiptNumber, readable) || !readable) {
+    MESSAGE("The card transaction was not reversed, so the receipt|cannot be cancelled. Press OK to save it with its "
+            "card payment.",
+            "Receipt Kept", Icon::Exclamation);
+    return false;
+  }
+  const ARRCPTBRecord shown = ARRB;
+  if (Primary->Me.Fetch(ARRB.KEYRECEIPTNUMBER) == Level::Benign && Primary->Delete(false) == Level::Benign) return true;
+  ARRB = shown;
+  return false;
+}
+
 // A new receipt leaves nothing of itself on the invoices: only the invoices
 // it holds lose its amounts, marks and links.
 void UpdateARRecptWindow::cancelApplications() {
-  if (Request != InsertRecord || ARRB.CUSTOMERID == 0) return;
+  if (OriginalRequest != InsertRecord || ARRB.CUSTOMERID == 0) return;
   WithdrawReceipt(receiptApplied());
   for (long i = 1; i <= OpenInvoices.Records(); ++i) {
     OpenInvoices.Get(i);

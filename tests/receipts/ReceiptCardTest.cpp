@@ -168,6 +168,38 @@ TEST_F(ReceiptCardTest, AVoidOnASavedReceiptKeepsItsCustomer) {
   EXPECT_FALSE(row(7404));
 }
 
+// A void on a saved receipt stores the freed check number at once, and
+// nothing else of the form's: cancelled, the receipt keeps its other
+// fields as they were; saved, OK finds no other station's change.
+TEST_F(ReceiptCardTest, AVoidOnASavedReceiptStoresItsFreedCheckNumberAtOnce) {
+  const std::string before = CLIP(receipt(7404)->Description.view());
+  struct Ending {
+    const char* steps;
+    std::string description;
+  };
+  bool first = true;
+  for (const Ending& e : {Ending{"press ?CANCEL\nexpect closed 2\n", before},
+                          Ending{"press ?OK\nwindow \"Overpayment Handling\"\nselect ?OVERPAYTYPE 1\npress ?PROCEED\n"
+                                 "expect closed 1\n",
+                                 "Typed before the void"}}) {
+    // The demo's payment of the receipt, again for the second visit.
+    if (!first) addAuthorisation(7404, 7404, 0, "60.00");
+    first = false;
+    replies({{"VoidSale", {approved()}}});
+    Run r = run("UpdateARRecpt", 2,
+                std::string("fetch ARBATCHR KEYBATCHID \"60\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"7404\"\n"
+                            "type ?ARRB:Description \"Typed before the void\"\n"
+                            "press ?CARDBUTTON\n"
+                            "expect message \"Are you sure you want to void\"\nanswer 1\n"
+                            "expect message \"was returned to Credit Card\"\nanswer 1\n") +
+                    e.steps);
+    ASSERT_EQ(r.result.status, 0) << e.steps << r.result.failure << r.trace();
+    EXPECT_FALSE(row(7404)) << e.steps;
+    EXPECT_EQ(CLIP(receipt(7404)->CHECKNUMBER.view()), "") << e.steps;
+    EXPECT_EQ(CLIP(receipt(7404)->Description.view()), e.description) << e.steps;
+  }
+}
+
 // A device-client sale charges the amount with its card fee, fixes the
 // receipt as the card paid it and prints the card receipt; closing the new
 // receipt without saving asks, "No" keeps it open, "Yes" reverses the
