@@ -145,6 +145,10 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
     FrameWindowManager::SETRESPONSE(response);
     return;
   }
+  if (closingSaves()) {
+    QuickWindow.acceptAllFields();
+    return;
+  }
   // A card payment of this visit is reversed first, or the form stays open.
   const ReceiptCardPayment::Closing card = ReceiptSaved ? ReceiptCardPayment::Closing::Closes
                                                         : Card.CloseUnsaved(OriginalRequest == InsertRecord);
@@ -161,6 +165,18 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
   CancelAsks = false;
   cancelApplications();
   FrameWindowManager::SETRESPONSE(RequestCancelled);
+}
+
+// A receipt paid by card on an earlier visit is saved rather than left:
+// the first Cancel presses OK. A save that its checks refuse (an
+// over-payment question cancelled) keeps the form open, and the next
+// Cancel leaves without saving, so that no check can hold the clerk.
+bool UpdateARRecptWindow::closingSaves() {
+  if (OriginalRequest != ChangeRecord || ReceiptSaved || Card.ChargedThisVisit || CancelPressedOk) return false;
+  bool readable = true;
+  if (!ReceiptHasCardPayment(ARRB.ReceiptNumber, readable)) return false;
+  CancelPressedOk = true;
+  return true;
 }
 
 // A new receipt that a card sale stored goes again once its card is

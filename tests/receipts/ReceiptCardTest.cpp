@@ -200,6 +200,25 @@ TEST_F(ReceiptCardTest, AVoidOnASavedReceiptStoresItsFreedCheckNumberAtOnce) {
   }
 }
 
+// Cancel on a receipt paid by card on an earlier visit saves it: the
+// first Cancel presses OK; an over-payment question cancelled keeps the
+// form open and the next Cancel leaves without saving.
+TEST_F(ReceiptCardTest, CancelSavesAReceiptPaidOnAnEarlierVisitOnce) {
+  const std::string before = CLIP(receipt(7404)->Description.view());
+  const std::string open = "fetch ARBATCHR KEYBATCHID \"60\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"7404\"\n"
+                           "type ?ARRB:Description \"Typed on this visit\"\n"
+                           "press ?CANCEL\n"
+                           "window \"Overpayment Handling\"\n";
+  Run left = run("UpdateARRecpt", 2,
+                 open + "press ?CANCEL\nwindow \"Changing a Receipt\"\npress ?CANCEL\nexpect closed 2\n");
+  ASSERT_EQ(left.result.status, 0) << left.result.failure << left.trace();
+  EXPECT_EQ(CLIP(receipt(7404)->Description.view()), before);
+  Run saved = run("UpdateARRecpt", 2, open + "select ?OVERPAYTYPE 1\npress ?PROCEED\nexpect closed 1\n");
+  ASSERT_EQ(saved.result.status, 0) << saved.result.failure << saved.trace();
+  EXPECT_EQ(CLIP(receipt(7404)->Description.view()), "Typed on this visit");
+  EXPECT_TRUE(row(7404)) << "the card payment stays with the receipt";
+}
+
 // A device-client sale charges the amount with its card fee, fixes the
 // receipt as the card paid it and prints the card receipt; closing the new
 // receipt without saving asks, "No" keeps it open, "Yes" reverses the
