@@ -310,6 +310,10 @@ int WINDOWMANAGER::TAKECOMPLETED() {
 }
 
 int WINDOWMANAGER::TAKECLOSEEVENT() {
+  if (Response == 0 && CloseBoxCancels) {
+    SETRESPONSE(RequestCancelled);
+    return Response == 0 ? Level::Notify : Level::Benign;
+  }
   if (Response == 0) {
     if (cancelNeedsQuestion() &&
         MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,

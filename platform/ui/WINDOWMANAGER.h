@@ -52,6 +52,9 @@ public:
   bool CanDelete = true;
   bool CancelAsks = true;       // Cancel asks first when GLO:CONFIRMCANCEL is set and the record changed
   bool CancelAlwaysAsks = false;
+  // The close box is the Cancel button: it goes through SETRESPONSE with
+  // RequestCancelled, so that a form's own rules for leaving hold for it too.
+  bool CloseBoxCancels = false;
   // A form whose inserts repeat: saving a new record primes the next new
   // one in the same window rather than closing it. The window ends by
   // Cancel or its close box; when it saved one or more records it then

@@ -80,6 +80,8 @@ UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClas
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
+  // Closing by the close box reverses a card payment as Cancel does.
+  CloseBoxCancels = true;
   RemembersPosition = true;
   bindNames();
 }

@@ -99,6 +99,8 @@ UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navig
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
+  // Closing by the close box reverses a card payment as Cancel does.
+  CloseBoxCancels = true;
   RemembersPosition = true;
   bindNames();
 }

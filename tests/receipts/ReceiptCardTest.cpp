@@ -221,8 +221,8 @@ TEST_F(ReceiptCardTest, CancelSavesAReceiptPaidOnAnEarlierVisitOnce) {
 
 // A device-client sale charges the amount with its card fee, fixes the
 // receipt as the card paid it and prints the card receipt; closing the new
-// receipt without saving asks, "No" keeps it open, "Yes" reverses the
-// payment.
+// receipt without saving (by its close box, then by Cancel) asks, "No"
+// keeps it open, "Yes" reverses the payment.
 TEST_F(ReceiptCardTest, ANewReceiptsCardIsReversedWhenItIsCancelled) {
   std::string charged;
   standIn("UpdateCSAuthB", [&] {
@@ -245,7 +245,7 @@ TEST_F(ReceiptCardTest, ANewReceiptsCardIsReversedWhenItIsCancelled) {
               "expect field ?ARRB:CHECKNUMBER \"Card\"\n"
               "expect field ?ARRB:AMOUNT \"103.00\"\n"
               "expect field ?CARDBUTTON \"&Void\"\n"
-              "press ?CANCEL\n"
+              "close\n"
               "expect message \"If you cancel this window, the |transaction will be reversed.\"\nanswer 2\n"
               "expect field ?CARDBUTTON \"&Void\"\n"
               "press ?CANCEL\n"
