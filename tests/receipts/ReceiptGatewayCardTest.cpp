@@ -179,5 +179,32 @@ TEST_F(ReceiptGatewayCardTest, ACancelledNewReceiptLosesItsStoredRowOnceItsCardI
   EXPECT_TRUE(gatewayAuthorisations().empty());
 }
 
+// A reversal the gateway refuses waits in the queue of voids: the new
+// receipt is free of its card and goes as a cancelled one does.
+TEST_F(ReceiptGatewayCardTest, ARefusedReversalWaitsInTheQueueAndTheNewReceiptGoes) {
+  answers({{"TransactionSetup", {setupReply()}},
+           {"TransactionQuery", {queryReply()}},
+           {"hosted", std::string("{return}?") + ApprovedReturn},
+           {"CreditCardReversal", {reply("101")}},
+           {"CreditCardVoid", {reply("101")}},
+           {"CreditCardReturn", {reply("101")}}});
+  Run r = testsupport::RunRecorded(
+      "UpdateARRecpt", 1,
+      charged() +
+          "press ?CANCEL\n"
+          "expect message \"If you cancel this window, the |transaction will be reversed.\"\nanswer 1\n"
+          "press ?ResultClose\n"
+          "expect message \"The transaction void was not successful\"\nanswer 1\n"
+          "expect closed 2\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(printed.size(), 1u);
+  ASSERT_TRUE(printed[0].stored);
+  EXPECT_TRUE(receiptsNumbered(printed[0].stored->ReceiptNumber).empty());
+  const std::vector<CSAUTHBRecord> queued = gatewayAuthorisations();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0].RECEIPTID, 0u);
+  EXPECT_NE(queued[0].HEADERID, 0u);
+}
+
 }  // namespace
 }  // namespace kv::testing
