@@ -182,10 +182,45 @@ void WINDOWMANAGER::returnToLastSaved() {
   if (ERRORCODE() == 0) Response = RequestCompleted;
 }
 
+int WINDOWMANAGER::StoreRecord() {
+  if (!Primary || (Request != InsertRecord && Request != ChangeRecord)) return Level::Notify;
+  File& file = fileOf(*Primary);
+  const bool inserting = Request == InsertRecord;
+  int level = inserting ? Primary->Insert() : Primary->Update();
+  if (level != Level::Benign) return level;
+  if (inserting) {
+    Request = ChangeRecord;
+    autoNumbered_ = false;
+  }
+  primed_ = copyOfRecord(file);
+  return Level::Benign;
+}
+
+int WINDOWMANAGER::StoreChange(const std::function<void()>& change) {
+  if (!Primary || Request != ChangeRecord || primed_.empty()) return Level::Notify;
+  File& file = fileOf(*Primary);
+  const std::vector<unsigned char> edited = copyOfRecord(file);
+  // The record as primed, which is the record as stored, with the change
+  // alone: the write then carries nothing else of the form's.
+  std::memcpy(file.buffer(), primed_.data(), primed_.size());
+  change();
+  int level = Primary->Update();
+  if (level == Level::Benign) primed_ = copyOfRecord(file);
+  std::memcpy(file.buffer(), edited.data(), edited.size());
+  change();
+  return level;
+}
+
 int WINDOWMANAGER::SAVEONCHANGEACTION() {
   if (!CanChange) return Level::Notify;
   if (CHANGEACTION() != Level::Benign) return Level::Notify;
   keepHistory();
+  // A new record stored before its OK was an insert all the same.
+  if (InsertStaysOpen && StoredSinceInsert()) {
+    Request = InsertRecord;
+    if (primeNextInsert()) return Level::Benign;
+    Request = ChangeRecord;
+  }
   SETRESPONSE(RequestCompleted);
   return Level::Benign;
 }
@@ -275,6 +310,10 @@ int WINDOWMANAGER::TAKECOMPLETED() {
 }
 
 int WINDOWMANAGER::TAKECLOSEEVENT() {
+  if (Response == 0 && CloseBoxCancels) {
+    SETRESPONSE(RequestCancelled);
+    return Response == 0 ? Level::Notify : Level::Benign;
+  }
   if (Response == 0) {
     if (cancelNeedsQuestion() &&
         MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,

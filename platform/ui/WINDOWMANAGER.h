@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/data/Levels.h"
@@ -51,6 +52,9 @@ public:
   bool CanDelete = true;
   bool CancelAsks = true;       // Cancel asks first when GLO:CONFIRMCANCEL is set and the record changed
   bool CancelAlwaysAsks = false;
+  // The close box is the Cancel button: it goes through SETRESPONSE with
+  // RequestCancelled, so that a form's own rules for leaving hold for it too.
+  bool CloseBoxCancels = false;
   // A form whose inserts repeat: saving a new record primes the next new
   // one in the same window rather than closing it. The window ends by
   // Cancel or its close box; when it saved one or more records it then
@@ -110,6 +114,20 @@ public:
 
   // Whether the record differs from what it was when the form primed it.
   bool RecordChanged() const;
+
+  // Stores the record now, the window staying open: a new record is
+  // inserted and the form goes on as a change of it (OK then writes over
+  // it; a repeated insert primes its next record as before); a record
+  // being changed is written over. The primed copy is taken again, so that
+  // what is stored counts as unchanged and the later save finds no other
+  // station's change. The frame tells a failure.
+  int StoreRecord();
+  // Stores `change` alone on the record being changed, leaving the form's
+  // other edits unsaved in the buffer (with `change` made there too); the
+  // primed copy takes the change. The frame tells a failure.
+  int StoreChange(const std::function<void()>& change);
+  // Whether the record of a new-record request is stored already.
+  bool StoredSinceInsert() const { return OriginalRequest == InsertRecord && Request == ChangeRecord; }
 
 private:
   struct ResponseButton {

@@ -150,6 +150,9 @@ void ReceiptCardPayment::voided() {
   bool readable = true;
   if (ReceiptHasCardPayment(ARRB.ReceiptNumber, readable) || !readable) return;
   ARRB.CHECKNUMBER = "";
+  // A stored receipt loses its card check number at once: cancelled
+  // afterwards, it would read "Card" with no card behind it.
+  if (manager_.Request == ChangeRecord) manager_.StoreChange([] { ARRB.CHECKNUMBER = ""; });
   lock(false);
   ChargedThisVisit = false;
   DISPLAY();
@@ -220,11 +223,28 @@ void ReceiptCardPayment::charged(int request) {
   lock(true);
   if (request == ChangeRecord) ChargedThisVisit = true;
   DISPLAY();
-  if (gateway) return;
+  if (gateway) {
+    if (kind_ == ReceiptFormKind::Invoice) storeAndPrint();
+    return;
+  }
   REPORTFILTER = "Receipt";
   DECIMALVARIABLE = Decimal(static_cast<long long>(ARRB.ReceiptNumber));
   CallProcedure("PrintCreditCardReceipt");
   REPORTFILTER = "";
+}
+
+// The customer takes a cash receipt of the payment the gateway charged:
+// the receipt is stored as the form shows it, printed from the file and
+// read back, the form going on as a change of it.
+void ReceiptCardPayment::storeAndPrint() {
+  const ULONG number = ARRB.ReceiptNumber;
+  if (manager_.StoreRecord() != Level::Benign) return;
+  DECIMALVARIABLE = Decimal(static_cast<long long>(number)) + *Decimal::parse("0.9");
+  if (CallProcedure("CREATEARINVPRTREC")) CallProcedure("PrintCashReceipt");
+  CLEAR(ARRCPTB);
+  ARRB.ReceiptNumber = number;
+  ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER);
+  DISPLAY();
 }
 
 ReceiptCardPayment::Closing ReceiptCardPayment::CloseUnsaved(bool inserting) {

@@ -7,6 +7,12 @@
 // void the processor cannot carry out at once waits for the retry pass and
 // "Void Failed" says so; the receipt is free again either way.
 //
+// A gateway sale on the invoice receipt form stores the receipt at once and
+// prints the customer's cash receipt from it: the form goes on as a change
+// of the stored receipt. A void on a stored receipt stores the freed check
+// number at once, so that a receipt left without saving never reads "Card"
+// without its card.
+//
 // Whether the receipt is paid by card is whether it has an authorisation
 // (CSAB:KEYRECEIPTID), whatever the button shows.
 #pragma once
@@ -15,6 +21,7 @@
 #include <vector>
 
 #include "platform/runtime/Types.h"
+#include "platform/ui/WINDOWMANAGER.h"
 #include "platform/ui/Window.h"
 #include "receipts/entry/ReceiptAttachmentTabs.h"
 
@@ -34,7 +41,8 @@ void VoidReceiptCardPayments(ULONG receiptNumber);
 
 class ReceiptCardPayment {
 public:
-  ReceiptCardPayment(Window& form, ReceiptFormKind kind) : form_(form), kind_(kind) {}
+  ReceiptCardPayment(WINDOWMANAGER& manager, Window& form, ReceiptFormKind kind)
+      : manager_(manager), form_(form), kind_(kind) {}
 
   // The form opened on the receipt in the buffer: with an authorisation
   // the button reads "&Void" and the check number and the amount (and the
@@ -61,10 +69,12 @@ private:
   bool charge(bool nonCustomer, const std::function<void()>& gatewaySale);
   bool chargeByCardForm();
   void charged(int request);
+  void storeAndPrint();
   void voided();
   std::vector<const char*> lockedBySale() const;
   void lock(bool locked);
 
+  WINDOWMANAGER& manager_;
   Window& form_;
   const ReceiptFormKind kind_;
   BYTE processor_ = 0;

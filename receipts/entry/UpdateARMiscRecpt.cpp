@@ -76,10 +76,12 @@ std::string JobCostKey(std::string_view jobID, std::string_view costCode, int co
 
 UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation)
     : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, ReceiptFormKind::Miscellaneous, AttachmentForm, NoteForm),
-      Card(window, ReceiptFormKind::Miscellaneous), QuickWindow(window),
+      Card(*this, window, ReceiptFormKind::Miscellaneous), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
+  // Closing by the close box reverses a card payment as Cancel does.
+  CloseBoxCancels = true;
   RemembersPosition = true;
   bindNames();
 }

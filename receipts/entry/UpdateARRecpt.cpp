@@ -95,10 +95,12 @@ std::string InvoiceSortKey(std::string_view invoiceNo) {
 
 UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)
     : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, ReceiptFormKind::Invoice, AttachmentForm, NoteForm),
-      Card(window, ReceiptFormKind::Invoice), QuickWindow(window),
+      Card(*this, window, ReceiptFormKind::Invoice), QuickWindow(window),
       Navigation(navigation) {
   EditPopup = true;
   F10AcceptsOk = true;
+  // Closing by the close box reverses a card payment as Cancel does.
+  CloseBoxCancels = true;
   RemembersPosition = true;
   bindNames();
 }
@@ -275,7 +277,7 @@ void UpdateARRecptWindow::payByGateway() {
 // sale locks are open again and the card button follows the company's
 // set-up as it stands now.
 void UpdateARRecptWindow::readyForNextReceipt() {
-  if (Request != InsertRecord) return;
+  if (OriginalRequest != InsertRecord) return;
   for (const char* field : {"?ARRB:CHECKNUMBER", "?ARRB:AMOUNT", "?ENTEREDCUSTOMER", "?CALLLOOKUP", "?LOCALCUSTOMER"}) {
     QuickWindow[field].disabled = false;
   }
@@ -419,7 +421,7 @@ int UpdateARRecptWindow::Kill() {
   if (Dead) return Level::Notify;
   // A receipt left without saving takes its applications back.
   if (!ReceiptSaved && Request != ViewRecord && ARRB.CUSTOMERID != 0) restoreInvoiceMarks();
-  if (!ReceiptSaved && Request == InsertRecord) Tabs.RemoveAll();
+  if (!ReceiptSaved && OriginalRequest == InsertRecord) Tabs.RemoveAll();
   OpenInvoices.Free();
   storeColumnFormat();
   int level = FrameWindowManager::Kill();

@@ -110,6 +110,8 @@ public:
   void readyForNextReceipt();
   bool depositReferenceAllowed();
   void cancelApplications();
+  bool dropStoredReceipt();
+  bool closingSaves();
 
   // ---- over-payment (UpdateARRecptOverpayment.cpp) ----
   int INSERTACTION() override;
@@ -180,6 +182,8 @@ public:
   ULONG SnapshotCustomer = 0;  // the customer whose invoices the snapshot holds
   bool MultipleARAccounts = false;
   bool ReceiptSaved = false;
+  bool CancelPressedOk = false;  // Cancel has saved a card receipt of an earlier visit once
+
   bool ListNeedsRefill = false;
   bool RetentionReset = false;
   std::vector<std::string> DesignedHeadings;

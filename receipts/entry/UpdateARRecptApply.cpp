@@ -276,7 +276,7 @@ bool UpdateARRecptWindow::snapshotInvoiceMarks(const std::function<void()>& each
 }
 
 void UpdateARRecptWindow::restoreInvoiceMarks() {
-  if (Request == InsertRecord) WithdrawReceipt(receiptApplied());
+  if (OriginalRequest == InsertRecord) WithdrawReceipt(receiptApplied());
   RestoreInvoiceMarks(receiptApplied(), Snapshot);
 }
 

@@ -145,10 +145,14 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
     FrameWindowManager::SETRESPONSE(response);
     return;
   }
+  if (closingSaves()) {
+    QuickWindow.acceptAllFields();
+    return;
+  }
   // A card payment of this visit is reversed first, or the form stays open.
   const ReceiptCardPayment::Closing card = ReceiptSaved ? ReceiptCardPayment::Closing::Closes
-                                                        : Card.CloseUnsaved(Request == InsertRecord);
-  if (card == ReceiptCardPayment::Closing::Kept) {
+                                                        : Card.CloseUnsaved(OriginalRequest == InsertRecord);
+  if (card == ReceiptCardPayment::Closing::Kept || (card == ReceiptCardPayment::Closing::Voided && !dropStoredReceipt())) {
     ONCLOSEEVENTCANCELLED();
     return;
   }
@@ -163,10 +167,40 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
   FrameWindowManager::SETRESPONSE(RequestCancelled);
 }
 
+// A receipt paid by card on an earlier visit is saved rather than left:
+// the first Cancel presses OK. A save that its checks refuse (an
+// over-payment question cancelled) keeps the form open, and the next
+// Cancel leaves without saving, so that no check can hold the clerk.
+bool UpdateARRecptWindow::closingSaves() {
+  if (OriginalRequest != ChangeRecord || ReceiptSaved || Card.ChargedThisVisit || CancelPressedOk) return false;
+  bool readable = true;
+  if (!ReceiptHasCardPayment(ARRB.ReceiptNumber, readable)) return false;
+  CancelPressedOk = true;
+  return true;
+}
+
+// A new receipt that a card sale stored goes again once its card is
+// reversed; one whose card is still on it stays open to be saved, as the
+// only record of the charge. False when the form stays open.
+bool UpdateARRecptWindow::dropStoredReceipt() {
+  if (!StoredSinceInsert()) return true;
+  bool readable = true;
+  if (ReceiptHasCardPayment(ARRB.ReceiptNumber, readable) || !readable) {
+    MESSAGE("The card transaction was not reversed, so the receipt|cannot be cancelled. Press OK to save it with its "
+            "card payment.",
+            "Receipt Kept", Icon::Exclamation);
+    return false;
+  }
+  const ARRCPTBRecord shown = ARRB;
+  if (Primary->Me.Fetch(ARRB.KEYRECEIPTNUMBER) == Level::Benign && Primary->Delete(false) == Level::Benign) return true;
+  ARRB = shown;
+  return false;
+}
+
 // A new receipt leaves nothing of itself on the invoices: only the invoices
 // it holds lose its amounts, marks and links.
 void UpdateARRecptWindow::cancelApplications() {
-  if (Request != InsertRecord || ARRB.CUSTOMERID == 0) return;
+  if (OriginalRequest != InsertRecord || ARRB.CUSTOMERID == 0) return;
   WithdrawReceipt(receiptApplied());
   for (long i = 1; i <= OpenInvoices.Records(); ++i) {
     OpenInvoices.Get(i);

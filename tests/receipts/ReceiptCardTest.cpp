@@ -168,10 +168,61 @@ TEST_F(ReceiptCardTest, AVoidOnASavedReceiptKeepsItsCustomer) {
   EXPECT_FALSE(row(7404));
 }
 
+// A void on a saved receipt stores the freed check number at once, and
+// nothing else of the form's: cancelled, the receipt keeps its other
+// fields as they were; saved, OK finds no other station's change.
+TEST_F(ReceiptCardTest, AVoidOnASavedReceiptStoresItsFreedCheckNumberAtOnce) {
+  const std::string before = CLIP(receipt(7404)->Description.view());
+  struct Ending {
+    const char* steps;
+    std::string description;
+  };
+  bool first = true;
+  for (const Ending& e : {Ending{"press ?CANCEL\nexpect closed 2\n", before},
+                          Ending{"press ?OK\nwindow \"Overpayment Handling\"\nselect ?OVERPAYTYPE 1\npress ?PROCEED\n"
+                                 "expect closed 1\n",
+                                 "Typed before the void"}}) {
+    // The demo's payment of the receipt, again for the second visit.
+    if (!first) addAuthorisation(7404, 7404, 0, "60.00");
+    first = false;
+    replies({{"VoidSale", {approved()}}});
+    Run r = run("UpdateARRecpt", 2,
+                std::string("fetch ARBATCHR KEYBATCHID \"60\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"7404\"\n"
+                            "type ?ARRB:Description \"Typed before the void\"\n"
+                            "press ?CARDBUTTON\n"
+                            "expect message \"Are you sure you want to void\"\nanswer 1\n"
+                            "expect message \"was returned to Credit Card\"\nanswer 1\n") +
+                    e.steps);
+    ASSERT_EQ(r.result.status, 0) << e.steps << r.result.failure << r.trace();
+    EXPECT_FALSE(row(7404)) << e.steps;
+    EXPECT_EQ(CLIP(receipt(7404)->CHECKNUMBER.view()), "") << e.steps;
+    EXPECT_EQ(CLIP(receipt(7404)->Description.view()), e.description) << e.steps;
+  }
+}
+
+// Cancel on a receipt paid by card on an earlier visit saves it: the
+// first Cancel presses OK; an over-payment question cancelled keeps the
+// form open and the next Cancel leaves without saving.
+TEST_F(ReceiptCardTest, CancelSavesAReceiptPaidOnAnEarlierVisitOnce) {
+  const std::string before = CLIP(receipt(7404)->Description.view());
+  const std::string open = "fetch ARBATCHR KEYBATCHID \"60\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"7404\"\n"
+                           "type ?ARRB:Description \"Typed on this visit\"\n"
+                           "press ?CANCEL\n"
+                           "window \"Overpayment Handling\"\n";
+  Run left = run("UpdateARRecpt", 2,
+                 open + "press ?CANCEL\nwindow \"Changing a Receipt\"\npress ?CANCEL\nexpect closed 2\n");
+  ASSERT_EQ(left.result.status, 0) << left.result.failure << left.trace();
+  EXPECT_EQ(CLIP(receipt(7404)->Description.view()), before);
+  Run saved = run("UpdateARRecpt", 2, open + "select ?OVERPAYTYPE 1\npress ?PROCEED\nexpect closed 1\n");
+  ASSERT_EQ(saved.result.status, 0) << saved.result.failure << saved.trace();
+  EXPECT_EQ(CLIP(receipt(7404)->Description.view()), "Typed on this visit");
+  EXPECT_TRUE(row(7404)) << "the card payment stays with the receipt";
+}
+
 // A device-client sale charges the amount with its card fee, fixes the
 // receipt as the card paid it and prints the card receipt; closing the new
-// receipt without saving asks, "No" keeps it open, "Yes" reverses the
-// payment.
+// receipt without saving (by its close box, then by Cancel) asks, "No"
+// keeps it open, "Yes" reverses the payment.
 TEST_F(ReceiptCardTest, ANewReceiptsCardIsReversedWhenItIsCancelled) {
   std::string charged;
   standIn("UpdateCSAuthB", [&] {
@@ -194,7 +245,7 @@ TEST_F(ReceiptCardTest, ANewReceiptsCardIsReversedWhenItIsCancelled) {
               "expect field ?ARRB:CHECKNUMBER \"Card\"\n"
               "expect field ?ARRB:AMOUNT \"103.00\"\n"
               "expect field ?CARDBUTTON \"&Void\"\n"
-              "press ?CANCEL\n"
+              "close\n"
               "expect message \"If you cancel this window, the |transaction will be reversed.\"\nanswer 2\n"
               "expect field ?CARDBUTTON \"&Void\"\n"
               "press ?CANCEL\n"
