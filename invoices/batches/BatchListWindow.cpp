@@ -34,7 +34,15 @@ std::string controlOf(std::string_view name) { return "?" + std::string(name); }
 
 }  // namespace BatchListWindowInternal
 
-BatchListWindow::BatchListWindow(Window& window, BatchListKind kind, BROWSECLASS& batches, BROWSECLASS& entries,
+void BatchEntryBrowse::RESETFROMVIEW() {
+  if (Loaded) Loaded();
+}
+
+bool BatchEntryBrowse::chosen(int row, std::size_t idColumn) const {
+  return row >= 1 && row <= Records() && selected_.count(static_cast<ULONG>(RowValues(row)[idColumn].toInt64()));
+}
+
+BatchListWindow::BatchListWindow(Window& window, BatchListKind kind, BROWSECLASS& batches, BatchEntryBrowse& entries,
                                  File& batchFile)
     : FrameWindowManager(kind.procedure),
       QuickWindow(window),
@@ -50,6 +58,7 @@ int BatchListWindow::Init() {
   bindNames();
   openFiles();
   setUpLists();
+  entries_.Loaded = [this] { entriesLoaded(); };
   OpenFrameWindow(QuickWindow, &Names);
   findControls();
   findOwnControls();

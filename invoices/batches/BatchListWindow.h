@@ -13,6 +13,8 @@
 // its batch file and its entries is the member's.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/BROWSECLASS.h"
+#include "platform/ui/LOCATORCLASS.h"
 #include "platform/ui/Window.h"
 
 namespace kv {
@@ -54,9 +57,35 @@ struct BatchListKind {
   std::vector<RELATIONMANAGER*> files;  // the files the list opens, in order
 };
 
+// The entry list of a batch list: each refill is told to its window, the
+// numbers typed on it find an entry, and the entries chosen for a copy or
+// move stand out in their own colour.
+class BatchEntryBrowse : public BROWSECLASS {
+public:
+  // The text colour of a chosen entry.
+  static constexpr long SelectedText = 6908265;
+
+  explicit BatchEntryBrowse(const std::set<ULONG>& selected) : selected_(selected) {}
+  // Starts what is typed on the list afresh.
+  void ResetLocator() { locator_.Reset(); }
+  void RESETFROMVIEW() override;
+  std::function<void()> Loaded;
+
+protected:
+  // Whether the entry of row `row`, whose ID stands in column `idColumn`
+  // (from 0), is chosen for a copy or move.
+  bool chosen(int row, std::size_t idColumn) const;
+
+  IncrementalLocatorClass locator_;
+
+private:
+  const std::set<ULONG>& selected_;
+};
+
 class BatchListWindow : public FrameWindowManager {
 public:
-  BatchListWindow(Window& window, BatchListKind kind, BROWSECLASS& batches, BROWSECLASS& entries, File& batchFile);
+  BatchListWindow(Window& window, BatchListKind kind, BROWSECLASS& batches, BatchEntryBrowse& entries,
+                  File& batchFile);
 
   int Init() override;
   int Kill() override;
@@ -129,8 +158,6 @@ protected:
   bool refusedReadOnly() const;
   void refreshBatches();
   void showBatch(USHORT batchID);
-  // The shown batch's entries were read again: their count and total.
-  void entriesLoaded();
   void addBatch();
   void changeBatch();
   void sendEntryList();
@@ -165,10 +192,12 @@ private:
   void batchPopup();
   void entryPopup();
   void printPopup(int button);
+  // The shown batch's entries were read again: their count and total.
+  void entriesLoaded();
 
   BatchListKind kind_;
   BROWSECLASS& batches_;
-  BROWSECLASS& entries_;
+  BatchEntryBrowse& entries_;
   File& batchFile_;
 };
 

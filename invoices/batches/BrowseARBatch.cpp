@@ -75,8 +75,6 @@ constexpr int BatchColumns = 4;
 constexpr int TagColumn = 1;
 constexpr int RepeatColumn = 3;
 constexpr int InvoiceColumns = 11;
-// The colour of the invoices chosen for a move or copy.
-constexpr long SelectedText = 6908265;
 constexpr int AltI = KeyCode::Alt + 'I';
 constexpr const char* setUpSection = "Blenmar Korvane";
 // The batch rows the list shows at the window's designed height.
@@ -185,15 +183,11 @@ void BatchInvoiceBrowse::SETQUEUERECORD() {
   ARC = kept;
 }
 
-void BatchInvoiceBrowse::RESETFROMVIEW() {
-  if (Loaded) Loaded();
-}
-
 CellColors BatchInvoiceBrowse::ROWCOLORS(int row, int column) const {
   using namespace BrowseARBatchInternal;
   CellColors colors;
   if (row < 1 || row > Records() || column < 1 || column > InvoiceColumns) return colors;
-  if (selected_.count(static_cast<ULONG>(RowValues(row)[1].toInt64()))) colors.foreground = SelectedText;
+  if (chosen(row, 1)) colors.foreground = SelectedText;
   if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
   return colors;
 }
@@ -248,7 +242,6 @@ void BrowseARBatchWindow::setUpLists() {
 
   Invoices.SetUp(QuickWindow.number("?INVOICELIST"), InvoiceView, *this, ShownBatchNo);
   Invoices.AskProcedure = InvoiceForm;
-  Invoices.Loaded = [this] { entriesLoaded(); };
 }
 
 void BrowseARBatchWindow::findOwnControls() {

@@ -67,26 +67,20 @@ private:
 
 // The invoice list: the computed columns, the multi-select marks, and the
 // count and total asked of the file again with every refill.
-class BatchInvoiceBrowse : public BROWSECLASS {
+class BatchInvoiceBrowse : public BatchEntryBrowse {
 public:
   BatchInvoiceBrowse(Queue<BatchInvoiceRow>& rows, const std::set<ULONG>& selected)
-      : rows_(rows), selected_(selected) {}
+      : BatchEntryBrowse(selected), rows_(rows) {}
   // The list control `list` of the manager's window, on a view of ARINVB:
   // the invoices of the batch whose number `batchNo` holds, by invoice ID;
   // the numbers typed on the list find an invoice by its ID. It holds
   // every row until told to page (PageByKey, SetPageRows).
   void SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, STRING<10>& batchNo);
-  // Starts what is typed on the list afresh.
-  void ResetLocator() { locator_.Reset(); }
   void SETQUEUERECORD() override;
-  void RESETFROMVIEW() override;
   CellColors ROWCOLORS(int row, int column) const override;
-  std::function<void()> Loaded;
 
 private:
   Queue<BatchInvoiceRow>& rows_;
-  const std::set<ULONG>& selected_;
-  IncrementalLocatorClass locator_;
 };
 
 class BrowseARBatchWindow : public BatchListWindow {

@@ -71,8 +71,6 @@ constexpr const char* exportSetting = "PostedReceiptExportEnabled";
 
 bool exportsPostedReceipts() { return GETINI(setUpSection, exportSetting, "0", SetUpIniFile()) == "1"; }
 
-// The text colour of a receipt selected for a copy or move.
-constexpr long SelectedText = 6908265;
 constexpr int BoldWeight = 700;
 constexpr int RegularWeight = 400;
 
@@ -182,14 +180,8 @@ void ReceiptBrowse::SETQUEUERECORD() {
 
 CellColors ReceiptBrowse::ROWCOLORS(int row, int column) const {
   CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
-  if (row >= 1 && row <= Records() && selected_.count(static_cast<ULONG>(RowValues(row)[0].toInt64()))) {
-    colors.foreground = BrowseARRecptInternal::SelectedText;
-  }
+  if (chosen(row, 0)) colors.foreground = SelectedText;
   return colors;
-}
-
-void ReceiptBrowse::RESETFROMVIEW() {
-  if (Loaded) Loaded();
 }
 
 // ---- the window ----
@@ -238,7 +230,6 @@ void BrowseARRecptWindow::setUpLists() {
 
   Receipts.SetUp(QuickWindow.number("?BROWSE:1"), ReceiptView, *this, ShownBatch);
   Receipts.AskProcedure = ReceiptForm;
-  Receipts.Loaded = [this] { entriesLoaded(); };
 }
 
 void BrowseARRecptWindow::findOwnControls() {

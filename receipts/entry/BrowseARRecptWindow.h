@@ -59,26 +59,19 @@ private:
   const int& tagMode_;
 };
 
-class ReceiptBrowse : public BROWSECLASS {
+class ReceiptBrowse : public BatchEntryBrowse {
 public:
-  ReceiptBrowse(Queue<ReceiptRow>& rows, const std::set<ULONG>& selected) : rows_(rows), selected_(selected) {}
+  ReceiptBrowse(Queue<ReceiptRow>& rows, const std::set<ULONG>& selected) : BatchEntryBrowse(selected), rows_(rows) {}
   // The list control `list` of the manager's window, on a view of ARRCPTB:
   // the receipts of the batch `batch` holds, by receipt number; the numbers
   // typed on the list find a receipt by its number. It holds every row
   // until told to page (PageByKey, SetPageRows).
   void SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, USHORT& batch);
-  // Starts what is typed on the list afresh.
-  void ResetLocator() { locator_.Reset(); }
   void SETQUEUERECORD() override;
-  void RESETFROMVIEW() override;
-  // The rows selected for a copy or move stand out in their own colour.
   CellColors ROWCOLORS(int row, int column) const override;
-  std::function<void()> Loaded;
 
 private:
   Queue<ReceiptRow>& rows_;
-  const std::set<ULONG>& selected_;
-  IncrementalLocatorClass locator_;
 };
 
 // The batch is secure and `user` is not its owner.
