@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/runtime/Decimal.h"
-#include "platform/runtime/Types.h"
+#include "platform/runtime/FixedString.h"
 
 namespace kv {
 

@@ -18,6 +18,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
 #include "siblings/PostingEngine.h"
 
