@@ -41,7 +41,6 @@
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/OpenAsOfParameterLines.h"
-#include "reports/aging/UserDefinedCaption.h"
 #include "reports/formats/FormatJobSelection.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
@@ -173,10 +172,7 @@ private:
   }
 
   void buildParameters(const ARLIMITSRecord& f) {
-    ParameterSources sources;
-    sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
-    sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
-    setParameterLines(OpenAsOfParameterLines(f, lists_, sources));
+    setParameterLines(OpenAsOfParameterLines(f, lists_, parameterSources()));
   }
 
   void queueExportHeading() {
