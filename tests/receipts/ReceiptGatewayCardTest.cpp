@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/IMAGES.h"
 #include "tests/cards/CardGatewayFixture.h"
 
 namespace kv::testing {
@@ -227,10 +230,16 @@ TEST_F(ReceiptGatewayCardTest, ARefusedReversalWaitsInTheQueueAndTheNewReceiptGo
   EXPECT_NE(queued[0].HEADERID, 0u);
 }
 
-// A new receipt left after its sale goes again, on either form: by
-// Cancel, which asks ("No" keeping it open with its card, "Yes" reversing
-// the card), or by Cancel after the Void button took its card back.
+// A new receipt left after its sale goes again with the file attached
+// to it after the sale, on either form: by Cancel, which asks ("No"
+// keeping it open with its card, "Yes" reversing the card), or by Cancel
+// after the Void button took its card back.
 TEST_F(ReceiptGatewayCardTest, ALeftNewReceiptLosesItsStoredRow) {
+  const std::filesystem::path scan = folder / "deposit.pdf";
+  std::ofstream(scan) << "deposit slip\n";
+  const std::string attached = "select ?SHEET1 2\ndrop ?IMAGELIST \"" + scan.string() +
+                               "\"\nexpect message \"Would you like to attach this file|to this receipt?\"\n"
+                               "answer \"Yes\"\nexpect rows ?IMAGELIST 1\nselect ?SHEET1 1\n";
   const std::string reversed = "expect field ?ResponseMessage \"Successfully Voided Card Transaction\"\n"
                                "press ?ResultClose\n";
   const std::string cancelled =
@@ -257,12 +266,15 @@ TEST_F(ReceiptGatewayCardTest, ALeftNewReceiptLosesItsStoredRow) {
         Case{"UpdateARMiscRecpt", miscCharged(), voidedThenCancelled}}) {
     printed.clear();
     approveSale();
-    Run r = testsupport::RunRecorded(c.form, 1, c.charged + c.leaving);
+    Run r = testsupport::RunRecorded(c.form, 1, c.charged + attached + c.leaving);
     ASSERT_EQ(r.result.status, 0) << c.form << c.leaving << r.result.failure << r.trace();
     ASSERT_EQ(printed.size(), 1u) << c.form << c.leaving;
     ASSERT_TRUE(printed[0].stored) << c.form << c.leaving;
-    EXPECT_TRUE(receiptsNumbered(printed[0].stored->ReceiptNumber).empty()) << c.form << c.leaving;
+    const ULONG number = printed[0].stored->ReceiptNumber;
+    EXPECT_TRUE(receiptsNumbered(number).empty()) << c.form << c.leaving;
     EXPECT_TRUE(gatewayAuthorisations().empty()) << c.form << c.leaving;
+    EXPECT_TRUE(rowsOf(IMAGES, IMG, [number](const IMAGESRecord& i) { return i.NUMERICID == number; }).empty())
+        << c.form << c.leaving;
   }
 }
 
