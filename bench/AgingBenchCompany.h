@@ -27,7 +27,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/ui/UiDriver.h"
 
-namespace agingbench {
+namespace kv::agingbench {
 
 using Clock = std::chrono::steady_clock;
 using Buckets = std::array<long long, 5>;  // cents: current, 1-30, 31-60, 61-90, over 90
@@ -62,7 +62,6 @@ inline void startCompany(const char* name) {
 // Creates `files`, empty, and writes the company record with day limits
 // 30, 60 and 90.
 inline void makeFiles(std::initializer_list<kv::File*> files) {
-  using namespace kv;
   for (File* f : files) {
     CREATE(*f);
     must(ERRORCODE() == 0, "creating a data file");
@@ -240,4 +239,4 @@ inline long peakMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
-}  // namespace agingbench
+}  // namespace kv::agingbench

@@ -45,9 +45,7 @@
 #include "platform/dictionary/PRDETAIL.h"
 #include "platform/runtime/DateTime.h"
 
-namespace batchbench {
-
-using namespace kv;
+namespace kv::batchbench {
 
 constexpr int LinesEach = 5;
 constexpr std::size_t Customers = 2000;
@@ -199,4 +197,4 @@ inline void reportDifference(const std::vector<std::string>& ours, const std::ve
   }
 }
 
-}  // namespace batchbench
+}  // namespace kv::batchbench

@@ -55,10 +55,9 @@
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 
+namespace kv::agingbench {
 namespace {
 
-using namespace kv;
-using namespace agingbench;
 
 constexpr std::size_t DefaultInvoices = 1000000;
 constexpr const char* ViewTitle = "AR Aging & History Report View";
@@ -186,8 +185,11 @@ Buckets ourBuckets(double& seconds) {
 }
 
 }  // namespace
+}  // namespace kv::agingbench
 
 int main(int argc, char** argv) {
+  using namespace kv;
+  using namespace kv::agingbench;
   std::size_t invoices = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : DefaultInvoices;
   if (invoices < 10) {
     std::fprintf(stderr, "usage: bench_aging [INVOICES]  (at least 10; default %zu)\n", DefaultInvoices);

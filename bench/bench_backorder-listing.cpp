@@ -30,9 +30,9 @@
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/runtime/Strings.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 using batchbench::fail;
 using benchpasses::millisecondsOf;
 
@@ -144,8 +144,10 @@ std::vector<std::string> sql(const std::filesystem::path& company, double& ms) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main() {
+  using namespace kv;
   const auto made = batchbench::folder(Name, "made");
   std::filesystem::remove_all(made);
   std::filesystem::create_directories(made);

@@ -32,10 +32,9 @@
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "platform/data/Scan.h"
 
+namespace kv::batchbench {
 namespace {
 
-using namespace kv;
-using namespace batchbench;
 using benchpasses::millisecondsOf;
 
 const std::string Name = "batches";
@@ -137,8 +136,11 @@ void race(const std::string& what, std::size_t invoices, const std::filesystem::
 }
 
 }  // namespace
+}  // namespace kv::batchbench
 
 int main() {
+  using namespace kv;
+  using namespace kv::batchbench;
   for (std::size_t invoices : invoiceCounts({1000, 10000, 100000})) {
     const auto made = folder(Name, "made");
     std::filesystem::remove_all(made);

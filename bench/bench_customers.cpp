@@ -40,9 +40,9 @@
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr int PageRows = 22;
 constexpr int Keystrokes = 200;
@@ -277,8 +277,10 @@ void printRatio(const std::string& phase, const std::string& ours, const std::st
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   std::size_t records = recordCount();
   std::size_t tenth = std::max<std::size_t>(records / 10, 1000);
   const int passes = benchpasses::passCount();

@@ -30,9 +30,9 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 std::size_t recordCount() {
   const char* n = std::getenv("KV_BENCH_RECORDS");
@@ -343,8 +343,10 @@ void printPhase(const char* phase, double goal) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main() {
+  using namespace kv;
   prepareFolders();
   std::vector<ULONG> ids = randomOrder();
   int passes = benchpasses::passCount(3);

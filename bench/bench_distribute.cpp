@@ -38,9 +38,9 @@
 #include "platform/ui/Window.h"
 #include "receivables/ReceiptApplication.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr ULONG Customer = 7;
 constexpr ULONG Receipt = 900001;
@@ -262,8 +262,10 @@ void printRatio(const std::string& phase) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   prepare(recordCount());
   // In this order: each phase works on what the one before it left.
   for (auto* b : {benchmark::RegisterBenchmark("OpenOurs", Ours<openOurs>, "open ours"),

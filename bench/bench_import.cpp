@@ -45,9 +45,9 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/runtime/Globals.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr int LinesPerInvoice = 10;
 constexpr int Customers = 1000;
@@ -318,8 +318,10 @@ void ImportRace(benchmark::State& state) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   const std::size_t invoices = invoiceCount();
   std::filesystem::remove_all(folder());
   std::filesystem::create_directories(folder());

@@ -30,9 +30,9 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr double BoundSeconds = 15.0;
 
@@ -114,8 +114,10 @@ void TradeLayoutRun(benchmark::State& state) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   std::filesystem::remove_all(folder());
   std::filesystem::create_directories(folder());
   SetDataFolder(folder().string());

@@ -82,9 +82,9 @@
 #include "receivables/InvoiceAmounts.h"
 #include "receivables/ReceiptAmounts.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr int PageRows = 25;
 constexpr int Keystrokes = 200;
@@ -760,8 +760,10 @@ void printRatio(const std::string& name) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   std::size_t records = recordCount();
   prepare(records);
   registerRaces(records);

@@ -28,9 +28,9 @@
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 using batchbench::exec;
 using batchbench::fail;
 using benchpasses::millisecondsOf;
@@ -169,8 +169,10 @@ void race(const std::string& what, const std::filesystem::path& made, const std:
 }
 
 }  // namespace
+}  // namespace kv
 
 int main() {
+  using namespace kv;
   const auto made = batchbench::folder(Name, "made");
   std::filesystem::remove_all(made);
   std::filesystem::create_directories(made);

@@ -26,9 +26,9 @@
 #include "platform/runtime/DateTime.h"
 #include "pointofsale/ItemSearchCache.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 using batchbench::exec;
 using batchbench::fail;
 using benchpasses::millisecondsOf;
@@ -96,8 +96,10 @@ const char* const ItemColumns =
     "p.PriceLevel = 1 ";
 
 }  // namespace
+}  // namespace kv
 
 int main() {
+  using namespace kv;
   const auto company = batchbench::folder(Name, "made");
   std::filesystem::remove_all(company);
   std::filesystem::create_directories(company);

@@ -29,10 +29,9 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
+namespace kv::batchbench {
 namespace {
 
-using namespace kv;
-using namespace batchbench;
 using benchpasses::millisecondsOf;
 
 const std::string Name = "posting";
@@ -147,8 +146,11 @@ void race(std::size_t invoices) {
 }
 
 }  // namespace
+}  // namespace kv::batchbench
 
 int main() {
+  using namespace kv;
+  using namespace kv::batchbench;
   for (std::size_t invoices : invoiceCounts({1000, 10000, 100000})) race(invoices);
   return 0;
 }

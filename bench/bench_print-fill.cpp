@@ -55,9 +55,9 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr int LinesPerInvoice = 10;
 constexpr LONG Batch = 1;
@@ -516,8 +516,10 @@ void PrintFillSql(benchmark::State& state) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   std::filesystem::remove_all(folder());
   std::filesystem::create_directories(folder());
   SetDataFolder(folder().string());

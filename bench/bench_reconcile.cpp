@@ -26,9 +26,9 @@
 #include "platform/dictionary/GLTRANSGROUP.h"
 #include "receipts/posted/PostedReconciliation.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr ULONG Customers = 500;
 
@@ -162,8 +162,10 @@ void prepare(std::size_t records) {
 }
 
 }  // namespace
+}  // namespace kv
 
 int main(int argc, char** argv) {
+  using namespace kv;
   prepare(recordCount());
   for (auto* b : {benchmark::RegisterBenchmark("OpenOurs", Ours), benchmark::RegisterBenchmark("OpenSql", Sql)}) {
     b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -55,9 +55,9 @@
 #include "reports/statements/StatementEmailQueue.h"
 #include "reports/statements/StatementRun.h"
 
+namespace kv {
 namespace {
 
-using namespace kv;
 
 constexpr int InvoicesEach = 20;
 constexpr int ReceiptsEach = 15;
@@ -379,8 +379,10 @@ void copyCompany(const std::filesystem::path& from, const std::filesystem::path&
 }
 
 }  // namespace
+}  // namespace kv
 
 int main() {
+  using namespace kv;
   const auto made = folder("made"), oursFolder = folder("ours"), sqlFolder = folder("sql");
   std::filesystem::remove_all(made);
   std::filesystem::create_directories(made);

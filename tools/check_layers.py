@@ -233,6 +233,100 @@ def check_calls_by_name(path, text, layers, owners, hand_offs, used_hand_offs):
     return faults
 
 
+DRAWN_TABLE_HEADING = "| layer | folder | library | may include | what it holds |"
+
+
+def drawn_table_faults(layers, doc_text, doc="docs/architecture.md"):
+    """Where the layer table drawn in the architecture document differs from the table.
+
+    The drawing has a row per library layer, highest first, each with the
+    row's folder, its library (first, in backquotes) and the layers it may
+    include, by name, separated by commas ("nothing" for none); tests and
+    benchmarks stand outside it.
+    """
+    lines = doc_text.splitlines()
+    if DRAWN_TABLE_HEADING not in lines:
+        return [f"{doc}: draws no layer table (a table headed {DRAWN_TABLE_HEADING})"]
+    first = lines.index(DRAWN_TABLE_HEADING) + 2
+    drawn = []
+    for number, line in enumerate(lines[first:], first + 1):
+        if not line.startswith("|"):
+            break
+        drawn.append((number, [cell.strip() for cell in line.strip().strip("|").split(" | ")]))
+    wanted = [layer for layer in reversed(layers) if layer.library != "-"]
+    by_name = {layer.name: layer for layer in wanted}
+    faults = []
+    for number, cells in drawn:
+        layer = by_name.get(cells[0])
+        if layer is None or len(cells) != 5:
+            faults.append(f"{doc}:{number}: draws a row for {cells[0]}, which is no library layer of {TABLE}")
+            continue
+        where = f"{doc}:{number}: {layer.name}"
+        folder = cells[1].strip("`").rstrip("/")
+        if folder != layer.folder:
+            faults.append(f"{where} is drawn in {folder}, but {TABLE}:{layer.line} puts it in {layer.folder}")
+        library = re.match(r"`([^`]*)`", cells[2])
+        if library is None or library.group(1) != layer.library:
+            faults.append(f"{where} is drawn as {cells[2]}, but {TABLE}:{layer.line} names {layer.library}")
+        drawn_includes = set() if cells[3] == "nothing" else {name.strip() for name in cells[3].split(",")}
+        if drawn_includes != layer.may_include:
+            missing = ", ".join(sorted(layer.may_include - drawn_includes)) or "nothing"
+            extra = ", ".join(sorted(drawn_includes - layer.may_include)) or "nothing"
+            faults.append(f"{where} may include what {TABLE}:{layer.line} says: the drawing lacks {missing} "
+                          f"and adds {extra}")
+    drawn_names = [cells[0] for _, cells in drawn if cells[0] in by_name]
+    for layer in wanted:
+        if layer.name not in drawn_names:
+            faults.append(f"{doc}: draws no row for {layer.name} ({TABLE}:{layer.line})")
+    for name in sorted({name for name in drawn_names if drawn_names.count(name) > 1}):
+        faults.append(f"{doc}: draws {name} more than once")
+    kept = [layer.name for layer in wanted if layer.name in drawn_names]
+    misplaced = next(((a, b) for a, b in zip(dict.fromkeys(drawn_names), kept) if a != b), None)
+    if misplaced:
+        faults.append(f"{doc}: draws {misplaced[0]} where {TABLE}, highest first, has {misplaced[1]}")
+    return faults
+
+
+FAMILY_TABLE_HEADING = "| family | base | members |"
+
+
+def drawn_family_faults(root, doc_text, doc="docs/architecture.md"):
+    """Where the families drawn in the architecture document differ from the tree.
+
+    A row names its base (first, in backquotes, then its header's path) and
+    its members' files (the paths in backquotes; a pattern with "*" stands
+    for part files). Each file must be there, the header must declare the
+    base and each member's file must name it. A row whose base is still to
+    come names no base, and then only its files are looked for.
+    """
+    lines = doc_text.splitlines()
+    if FAMILY_TABLE_HEADING not in lines:
+        return [f"{doc}: draws no table of the families (a table headed {FAMILY_TABLE_HEADING})"]
+    faults = []
+    first = lines.index(FAMILY_TABLE_HEADING) + 2
+    for number, line in enumerate(lines[first:], first + 1):
+        if not line.startswith("|"):
+            break
+        cells = [cell.strip() for cell in line.strip().strip("|").split(" | ")]
+        if len(cells) != 3:
+            faults.append(f"{doc}:{number}: a row of the families is: family | base | members")
+            continue
+        family, base, members = cells[0], re.findall(r"`([^`]+)`", cells[1]), re.findall(r"`([^`]+)`", cells[2])
+        name = base[0] if len(base) >= 2 else None
+        files = ([base[1]] if name else []) + [path for path in members if "/" in path and "*" not in path]
+        for path in files:
+            where = f"{doc}:{number}: {family}"
+            if not os.path.isfile(os.path.join(root, path)):
+                faults.append(f"{where}: {path} is not in the tree")
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                text = without_comments(source.read())
+            if name and not re.search(rf"\b{re.escape(name)}\b", text):
+                said = "declares" if path == base[1] else "names"
+                faults.append(f"{where}: {path} no longer {said} {name}")
+    return faults
+
+
 def source_files(root):
     """Every C++ source of the project, relative to root; build trees and hidden folders left out."""
     for folder, subfolders, files in os.walk(root):

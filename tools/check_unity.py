@@ -6,9 +6,11 @@
 The build compiles a folder's sources a dozen at a time in one unit, so a
 using-directive at namespace scope in one source reaches every source after
 it in the unit: names then clash or resolve differently from a plain build.
-This names each `using namespace` that stands at namespace scope in a
-source of a library layer (cmake/Layers.txt), with its file and line; inside
-a function or a class body it is fine. Exits 1 when it found one.
+The test programs and the benchmarks are built the same way. This names
+each `using namespace` that stands at namespace scope in any source of a
+layer of cmake/Layers.txt (the library's, and the tests' and benchmarks'
+folders, whatever their subfolders), with its file and line; inside a
+function or a class body it is fine. Exits 1 when it found one.
 """
 
 import os
@@ -48,9 +50,8 @@ def check_tree(root):
         layers = check_layers.read_table(table.read())
     faults = []
     for path in check_layers.source_files(root):
-        layer = check_layers.layer_of(path, layers)
-        if layer is None or layer.library == "-":
-            continue  # tests and benchmarks are programs of their own
+        if check_layers.layer_of(path, layers) is None:
+            continue  # the layer check refuses a source outside every layer
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
             for line in namespace_scope_directives(source.read()):
                 faults.append(f"{path}:{line}: a using-directive at namespace scope reaches the other sources of "

@@ -237,5 +237,93 @@ class CallsByName(unittest.TestCase):
                           "docs/architecture.md draws every hand-off of the table")
 
 
+
+class DrawnTable(unittest.TestCase):
+    TABLE = "run lib/run kv_run -\ndata lib/data kv_data run\nui lib/ui kv_ui run data\ntests tests - *\n"
+    HEADING = "| layer | folder | library | may include | what it holds |\n|---|---|---|---|---|\n"
+    UI = "| ui | `lib/ui` | `kv_ui` | data, run | windows |\n"
+    DATA = "| data | `lib/data/` | `kv_data` | run | files |\n"
+    RUN = "| run | `lib/run` | `kv_run` (the bottom) | nothing | values |\n"
+
+    def faults(self, rows):
+        layers = check_layers.read_table(self.TABLE)
+        return check_layers.drawn_table_faults(layers, "# Layers\n\n" + self.HEADING + rows + "\nAfter.\n")
+
+    # (the drawn rows, the faults): the table drawn as it stands, then each way a drawing drifts from it
+    CASES = [
+        (UI + DATA + RUN, []),
+        (UI.replace("data, run", "run") + DATA + RUN,
+         ["docs/architecture.md:5: ui may include what cmake/Layers.txt:3 says: the drawing lacks data and adds nothing"]),
+        (UI + DATA.replace("| run |", "| run, ui |") + RUN,
+         ["docs/architecture.md:6: data may include what cmake/Layers.txt:2 says: the drawing lacks nothing and adds ui"]),
+        (UI + DATA.replace("lib/data/", "lib/store") + RUN,
+         ["docs/architecture.md:6: data is drawn in lib/store, but cmake/Layers.txt:2 puts it in lib/data"]),
+        (UI + DATA + RUN.replace("kv_run", "kv_base"),
+         ["docs/architecture.md:7: run is drawn as `kv_base` (the bottom), but cmake/Layers.txt:1 names kv_run"]),
+        (UI + RUN, ["docs/architecture.md: draws no row for data (cmake/Layers.txt:2)"]),
+        (UI + DATA + RUN + "| tests | `tests` | - | * | tests |\n",
+         ["docs/architecture.md:8: draws a row for tests, which is no library layer of cmake/Layers.txt"]),
+        (DATA + UI + RUN, ["docs/architecture.md: draws data where cmake/Layers.txt, highest first, has ui"]),
+        (UI + DATA + DATA + RUN, ["docs/architecture.md: draws data more than once"]),
+    ]
+
+    def test_the_drawing_is_refused_where_it_drifts_from_the_table(self):
+        for rows, faults in self.CASES:
+            with self.subTest(rows=rows):
+                self.assertEqual(self.faults(rows), faults)
+
+    def test_a_document_without_the_drawing_is_refused(self):
+        layers = check_layers.read_table(self.TABLE)
+        self.assertEqual(check_layers.drawn_table_faults(layers, "# Layers\n"),
+                         ["docs/architecture.md: draws no layer table (a table headed "
+                          "| layer | folder | library | may include | what it holds |)"])
+
+    def test_the_architecture_document_draws_the_real_table(self):
+        with open(os.path.join(SOURCE_DIR, "docs", "architecture.md"), encoding="utf-8") as doc:
+            self.assertEqual(check_layers.drawn_table_faults(real_layers(), doc.read()), [])
+
+
+class DrawnFamilies(unittest.TestCase):
+    HEADING = "| family | base | members |\n|---|---|---|\n"
+    ROW = "| lists | `ListBase` (`lib/ui/ListBase.h`) | `biz/BrowseA.cpp`, `biz/BrowseB.cpp` |\n"
+    COMING = "| forms | — (its base: to be named here) | `biz/UpdateA.cpp`, its part files (`biz/UpdateA*.cpp`) |\n"
+
+    def faults(self, files, rows):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                Tree.write(self, root, path, text)
+            return check_layers.drawn_family_faults(root, "# Families\n\n" + self.HEADING + rows + "\nAfter.\n")
+
+    FILES = {
+        "lib/ui/ListBase.h": "#pragma once\nclass ListBase {};\n",
+        "biz/BrowseA.cpp": '#include "lib/ui/ListBase.h"\nclass BrowseA : public ListBase {};\n',
+        "biz/BrowseB.cpp": "struct BrowseB : ListBase {};\n",
+        "biz/UpdateA.cpp": "void UpdateA() {}\n",
+    }
+
+    # (what changes in the tree, the faults): the tree as drawn, then each way it drifts from the drawing
+    CASES = [
+        ({}, []),
+        ({"biz/BrowseB.cpp": "// once a ListBase\nstruct BrowseB : OtherBase {};\n"},
+         ["docs/architecture.md:5: lists: biz/BrowseB.cpp no longer names ListBase"]),
+        ({"lib/ui/ListBase.h": "#pragma once\nclass RowBase {};\n"},
+         ["docs/architecture.md:5: lists: lib/ui/ListBase.h no longer declares ListBase"]),
+        ({"biz/BrowseA.cpp": None},
+         ["docs/architecture.md:5: lists: biz/BrowseA.cpp is not in the tree"]),
+        ({"biz/UpdateA.cpp": None},
+         ["docs/architecture.md:6: forms: biz/UpdateA.cpp is not in the tree"]),
+    ]
+
+    def test_the_families_are_refused_where_they_drift_from_the_tree(self):
+        for change, faults in self.CASES:
+            with self.subTest(change=change):
+                files = {**self.FILES, **change}
+                self.assertEqual(self.faults({p: t for p, t in files.items() if t is not None}, self.ROW + self.COMING),
+                                 faults)
+
+    def test_the_architecture_document_draws_the_families_of_the_tree(self):
+        with open(os.path.join(SOURCE_DIR, "docs", "architecture.md"), encoding="utf-8") as doc:
+            self.assertEqual(check_layers.drawn_family_faults(SOURCE_DIR, doc.read()), [])
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

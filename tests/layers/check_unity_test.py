@@ -33,23 +33,40 @@ class Directives(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(check_unity.namespace_scope_directives(text), lines)
 
-    def test_the_tree_check_names_library_sources_and_leaves_tests_alone(self):
-        with tempfile.TemporaryDirectory() as root:
-            def write(path, text):
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            write("cmake/Layers.txt", "run lib/run kv_run -\ntests tests - *\n")
-            write("lib/run/Fine.cpp", "namespace kv {\nvoid f() { using namespace std; }\n}\n")
-            write("tests/run/FineTest.cpp", "using namespace kv;\n")
-            self.assertEqual(check_unity.check_tree(root), [])
-            self.assertEqual(check_unity.main(["check_unity.py", root]), 0)
-            write("lib/run/Leaks.cpp", "namespace kv {\nnamespace LeaksInternal {}\nusing namespace LeaksInternal;\n}\n")
-            faults = check_unity.check_tree(root)
-            self.assertEqual(len(faults), 1, faults)
-            self.assertTrue(faults[0].startswith("lib/run/Leaks.cpp:3: a using-directive at namespace scope"))
-            self.assertEqual(check_unity.main(["check_unity.py", root]), 1)
+    def write(self, root, path, text):
+        os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+            f.write(text)
 
+    def tree(self, root):
+        self.write(root, "cmake/Layers.txt", "run lib/run kv_run -\ntests tests - *\nbench bench - *\n")
+        self.write(root, "lib/run/Fine.cpp", "namespace kv {\nvoid f() { using namespace std; }\n}\n")
+        self.write(root, "tests/run/FineTest.cpp", "namespace kv::testing {\nTEST(A, B) { using namespace kv; }\n}\n")
+        self.write(root, "bench/bench_fine.cpp", "int main() {\n  using namespace kv;\n}\n")
+        self.assertEqual(check_unity.check_tree(root), [])
+        self.assertEqual(check_unity.main(["check_unity.py", root]), 0)
+
+    # (a source planted in the tree, the fault's start): the library's, a
+    # test's in a folder the table does not name, a benchmark's header
+    PLANTED = [
+        ("lib/run/Leaks.cpp", "namespace kv {\nnamespace LeaksInternal {}\nusing namespace LeaksInternal;\n}\n",
+         "lib/run/Leaks.cpp:3: a using-directive at namespace scope"),
+        ("tests/anywhere/deep/LeaksTest.cpp", "namespace kv::testing {\nnamespace {\n\nusing namespace fixture;\n}\n}\n",
+         "tests/anywhere/deep/LeaksTest.cpp:4: a using-directive at namespace scope"),
+        ("bench/BenchCompany.h", "#pragma once\nnamespace benchcompany {\nusing namespace kv;\n}\n",
+         "bench/BenchCompany.h:3: a using-directive at namespace scope"),
+    ]
+
+    def test_the_tree_check_names_a_directive_in_the_library_the_tests_and_the_benchmarks(self):
+        for path, text, fault in self.PLANTED:
+            with self.subTest(path=path):
+                with tempfile.TemporaryDirectory() as root:
+                    self.tree(root)
+                    self.write(root, path, text)
+                    faults = check_unity.check_tree(root)
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertTrue(faults[0].startswith(fault), faults[0])
+                    self.assertEqual(check_unity.main(["check_unity.py", root]), 1)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

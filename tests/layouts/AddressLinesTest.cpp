@@ -9,10 +9,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace AddressLinesTestInternal {
-
-using namespace standardlayouts;
 
 struct Case {
   const char* layout;
@@ -87,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AddressLines, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.layout); });
 
 }  // namespace AddressLinesTestInternal
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

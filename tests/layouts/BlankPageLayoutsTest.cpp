@@ -12,10 +12,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class BlankPageLayouts : public StandardLayoutTest {
 protected:
@@ -179,4 +177,4 @@ TEST_F(BlankPageLayouts, ARetentionBillingEndsItsPageAndCarriesItsNote) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

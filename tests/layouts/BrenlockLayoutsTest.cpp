@@ -10,10 +10,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class BrenlockLayouts : public StandardLayoutTest {
 protected:
@@ -85,4 +83,4 @@ TEST_F(BrenlockLayouts, ABillingWordsItsPriorPercentsAndLadder) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -14,10 +14,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class DarritLayouts : public StandardLayoutTest {
 protected:
@@ -254,4 +252,4 @@ TEST(DarritTexts, TheAddressLineJoinsTheFirstTwoLinesWithOneBlankWithinFiftyPlac
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

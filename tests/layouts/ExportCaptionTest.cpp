@@ -8,10 +8,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class ExportCaption : public StandardLayoutTest {
 protected:
@@ -54,4 +52,4 @@ TEST_F(ExportCaption, FollowsTheZoomUnlessTheFormNamesItsOwn) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -19,10 +19,8 @@
 #include "tests/support/FigureChecks.h"
 #include "tests/support/TestEnvironment.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 int picturesOn(const std::vector<std::string>& pages) {
   int pictures = 0;
@@ -218,4 +216,4 @@ TEST_F(Form13405Layouts, ABillingPrintsItsJobNoteChangeOrdersAndNoteOnTheStockAn
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -14,10 +14,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class Form9040Layouts : public StandardLayoutTest {
 protected:
@@ -200,4 +198,4 @@ TEST_F(Form9040Layouts, EachBillingTakesItsOwnPageWithItsMemoAndTotalInTheFooter
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -11,10 +11,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace PageNumbersTestInternal {
-
-using namespace standardlayouts;
 
 // The room between two words that a reader sees as a blank.
 constexpr double LeastGap = 20;
@@ -67,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PageNumbers,
                          ::testing::Values("ART13006Formatted", "ART13006", "ART9050", "ART66L", "ART9040", "ART13405"));
 
 }  // namespace PageNumbersTestInternal
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -11,10 +11,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace PlainBillingLetterheadTestInternal {
-
-using namespace standardlayouts;
 
 class PlainBillingLetterhead : public StandardLayoutTest {
 protected:
@@ -107,4 +105,4 @@ TEST_F(PlainBillingLetterhead, PrintsEveryLetterheadLineWholeAndTheProjectManage
 }
 
 }  // namespace PlainBillingLetterheadTestInternal
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -10,10 +10,8 @@
 #include "tests/layouts/StandardLayoutFixture.h"
 #include "platform/runtime/Procedures.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class PlainFormLayouts : public StandardLayoutTest {
 protected:
@@ -102,4 +100,4 @@ TEST_F(PlainFormLayouts, APercentOfNothingIsLeftBlank) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

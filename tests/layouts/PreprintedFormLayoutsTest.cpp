@@ -16,10 +16,8 @@
 #include "tests/layouts/StandardLayoutFixture.h"
 #include "tests/support/TestEnvironment.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 // How many pictures and how many rules and boxes the pages draw.
 struct Drawing {
@@ -203,4 +201,4 @@ TEST_F(PreprintedFormLayouts, RetentionIsWordedOnlyWhenThereIsRetention) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -18,10 +18,8 @@
 #include "platform/runtime/Strings.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class QuelbyLayouts : public StandardLayoutTest {
 protected:
@@ -257,4 +255,4 @@ TEST_F(QuelbyLayouts, TheCurrencyPictureShowsOnTheAmountsDueItIsMeantFor) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -13,10 +13,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 class SmallFormLayouts : public StandardLayoutTest {
 protected:
@@ -127,4 +125,4 @@ TEST_F(SmallFormLayouts, EachBillingTakesItsOwnPageWithItsTotalInTheFooter) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

@@ -46,10 +46,8 @@
 #include "tests/support/FigureChecks.h"
 #include "tests/support/Money.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace {
-
-using namespace standardlayouts;
 
 
 TEST_F(StandardLayoutTest, ABatchOfTwoInvoicesIsOneDocumentNumberedPerInvoiceAndQueuedByPages) {
@@ -733,4 +731,4 @@ TEST(SafeFileNamePart, NothingLeadsOutOfTheFolder) {
 }
 
 }  // namespace
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts

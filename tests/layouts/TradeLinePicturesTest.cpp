@@ -11,10 +11,8 @@
 #include "platform/runtime/Procedures.h"
 #include "tests/layouts/StandardLayoutFixture.h"
 
-namespace kv::testing {
+namespace kv::testing::standardlayouts {
 namespace TradeLinePicturesTestInternal {
-
-using namespace standardlayouts;
 
 // The texts of one page, without the blanks a right-aligned picture leads
 // with.
@@ -51,4 +49,4 @@ TEST_P(TradeLinePictures, ShowTheDecimalsEachInvoiceNeeds) {
 INSTANTIATE_TEST_SUITE_P(Layouts, TradeLinePictures, ::testing::Values("ART13006Formatted", "ART13006"));
 
 }  // namespace TradeLinePicturesTestInternal
-}  // namespace kv::testing
+}  // namespace kv::testing::standardlayouts
