@@ -237,10 +237,13 @@ protected:
     kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(root, args, {{"KORVANE_LOCK_WAIT", "0.5"}});
     return {ran.status, ran.out, ran.err, ""};
   }
-  // The same command run inside the test program, without a program's start.
-  FormRun korvaneHere(const std::vector<std::string>& args) {
+  // The same command run inside the test program, without a program's
+  // start; `environment` sets further variables while it runs.
+  FormRun korvaneHere(const std::vector<std::string>& args,
+                      std::vector<std::pair<std::string, std::string>> environment = {}) {
     CloseIdleConnections();
-    kv::testsupport::ProgramRun ran = kv::testsupport::KorvaneInProcess(root, args, {{"KORVANE_LOCK_WAIT", "0.5"}});
+    environment.emplace_back("KORVANE_LOCK_WAIT", "0.5");
+    kv::testsupport::ProgramRun ran = kv::testsupport::KorvaneInProcess(root, args, environment);
     return {ran.status, ran.out, ran.err, ""};
   }
 
