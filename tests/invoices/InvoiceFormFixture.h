@@ -233,12 +233,9 @@ protected:
     return rows.empty() ? std::string() : rows.front()[name];
   }
 
-  FormRun korvane(const std::vector<std::string>& args) {
-    kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(root, args, {{"KORVANE_LOCK_WAIT", "0.5"}});
-    return {ran.status, ran.out, ran.err, ""};
-  }
-  // The same command run inside the test program, without a program's
-  // start; `environment` sets further variables while it runs.
+  // A korvane command run as RunKorvane runs the program, but inside the
+  // test program, without a program's start; `environment` sets further
+  // variables while it runs.
   FormRun korvaneHere(const std::vector<std::string>& args,
                       std::vector<std::pair<std::string, std::string>> environment = {}) {
     CloseIdleConnections();
