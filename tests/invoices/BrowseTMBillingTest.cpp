@@ -60,8 +60,8 @@ protected:
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << "window \"Time & Material Job Billings\"\n" << script;
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", "BrowseTMBilling", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
-                             "--script", file.string(), "--trace", trace.string()});
+    FormRun r = korvane({"run", "BrowseTMBilling", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
+                         "--script", file.string(), "--trace", trace.string()});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }

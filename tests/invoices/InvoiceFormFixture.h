@@ -116,8 +116,8 @@ protected:
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", "UpdateARInv", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
-                             "--request", std::to_string(request), "--script", file.string(), "--trace", trace.string()});
+    FormRun r = korvane({"run", "UpdateARInv", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
+                         "--request", std::to_string(request), "--script", file.string(), "--trace", trace.string()});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }
@@ -236,8 +236,8 @@ protected:
   // A korvane command run as RunKorvane runs the program, but inside the
   // test program, without a program's start; `environment` sets further
   // variables while it runs.
-  FormRun korvaneHere(const std::vector<std::string>& args,
-                      std::vector<std::pair<std::string, std::string>> environment = {}) {
+  FormRun korvane(const std::vector<std::string>& args,
+                  std::vector<std::pair<std::string, std::string>> environment = {}) {
     CloseIdleConnections();
     environment.emplace_back("KORVANE_LOCK_WAIT", "0.5");
     kv::testsupport::ProgramRun ran = kv::testsupport::KorvaneInProcess(root, args, environment);

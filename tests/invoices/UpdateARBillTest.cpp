@@ -40,8 +40,8 @@ protected:
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", "UpdateARBill", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
-                             "--request", std::to_string(request), "--script", file.string(), "--trace", trace.string()});
+    FormRun r = korvane({"run", "UpdateARBill", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15",
+                         "--request", std::to_string(request), "--script", file.string(), "--trace", trace.string()});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }

@@ -26,8 +26,8 @@ protected:
                                "\"\nwindow \"Invoice Printing Limits\"\npress ?OK\n" + question +
                                "preview pdf\nfile \"" + pdf.string() + "\"\nexpect message \"view the PDF\"\nanswer 2\nexpect closed 1\n";
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
-                             "2026-01-15", "--script", file.string(), "--trace", trace.string()});
+    FormRun r = korvane({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
+                         "2026-01-15", "--script", file.string(), "--trace", trace.string()});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }

@@ -113,9 +113,9 @@ protected:
     std::filesystem::path file = root / "server-script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "server-trace.jsonl";
-    FormRun r = korvaneHere({"run", "ARINVOICESERVER", "--data", data.string(), "--user", "ADM", "--today",
-                             "2026-01-15", "--script", file.string(), "--trace", trace.string()},
-                            {{"KORVANE_MAIL_OUTBOX", (root / "outbox").string()}});
+    FormRun r = korvane({"run", "ARINVOICESERVER", "--data", data.string(), "--user", "ADM", "--today",
+                         "2026-01-15", "--script", file.string(), "--trace", trace.string()},
+                        {{"KORVANE_MAIL_OUTBOX", (root / "outbox").string()}});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }

@@ -54,8 +54,8 @@ protected:
                         << "select ?ASSIGNINVOICENUMBER 1\nselect ?INVOICESORT 3\npress ?OK\n"
                         << "preview pdf\nfile \"" << pdf.string() << "\"\nanswer 2\nexpect closed 1\n";
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
-                             "2026-01-15", "--script", file.string(), "--trace", trace.string()});
+    FormRun r = korvane({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
+                         "2026-01-15", "--script", file.string(), "--trace", trace.string()});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }

@@ -71,8 +71,8 @@ protected:
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", procedure, "--data", data.string(), "--user", user, "--today", "2026-01-15",
-                             "--script", file.string(), "--trace", trace.string()});
+    FormRun r = korvane({"run", procedure, "--data", data.string(), "--user", user, "--today", "2026-01-15",
+                         "--script", file.string(), "--trace", trace.string()});
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }
@@ -85,9 +85,9 @@ protected:
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "trace.jsonl";
-    FormRun r = korvaneHere({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
-                             "2026-01-15", "--script", file.string(), "--trace", trace.string()},
-                            printer);
+    FormRun r = korvane({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
+                         "2026-01-15", "--script", file.string(), "--trace", trace.string()},
+                        printer);
     r.trace = kv::testsupport::ReadWholeFile(trace);
     return r;
   }
