@@ -8,6 +8,7 @@
 // modules, never within one.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -137,6 +138,10 @@ public:
 // Reads one layout file's text; throws LayoutError.
 LayoutModule ParseLayout(std::string_view text, const std::string& fileName);
 
+// The module a layout file's text names on its first line ("zunar$zunardb"),
+// read without the rest of the file; nullopt when that line names none.
+std::optional<std::string> LayoutModuleHeader(std::string_view text, const std::string& fileName);
+
 // Every layout built into the library.
 class LayoutLibrary {
 public:
@@ -145,26 +150,29 @@ public:
   void addSource(std::string fileName, std::string_view text);
   // Parses every file not parsed yet; throws LayoutError on the first fault.
   // The files of one module lie in one folder that holds no other module,
-  // and no label repeats among them. Lookups load everything first, so that
-  // what they return stays put.
+  // and no label repeats among them.
   void loadAll();
   // The definition, or nullptr; module header and label match without regard
-  // to letter case.
+  // to letter case. Parses only the files of the module's folders (and any
+  // file whose first line names no module, so that its fault is told), and
+  // refuses them as loadAll does; what it returns stays put.
   const LayoutDefinition* find(std::string_view module, std::string_view label);
-  // One entry per layout file; a module's files come one after another in
-  // no particular order.
-  const std::vector<LayoutModule>& modules();
+  // One entry per layout file, after loadAll; a module's files come in no
+  // particular order.
+  const std::deque<LayoutModule>& modules();
 
 private:
-  void admit(LayoutModule module);
-
   struct Source {
     std::string fileName;
     std::string_view text;
   };
+  void loadModule(const std::string& wantedModule);
+  void parse(const std::vector<bool>& chosen);
+  void admit(LayoutModule module);
+
   std::mutex mutex_;
   std::vector<Source> pending_;
-  std::vector<LayoutModule> modules_;
+  std::deque<LayoutModule> modules_;
 };
 
 struct LayoutRegistration {

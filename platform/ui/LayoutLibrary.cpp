@@ -1,3 +1,6 @@
+#include <iterator>
+#include <set>
+
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Layout.h"
 
@@ -51,10 +54,7 @@ void LayoutLibrary::addSource(std::string fileName, std::string_view text) {
 
 void LayoutLibrary::loadAll() {
   std::lock_guard lock(mutex_);
-  while (!pending_.empty()) {
-    admit(ParseLayout(pending_.back().text, pending_.back().fileName));
-    pending_.pop_back();
-  }
+  parse(std::vector<bool>(pending_.size(), true));
 }
 
 // A window is opened by module and label only while no label repeats within
@@ -73,9 +73,51 @@ void LayoutLibrary::admit(LayoutModule module) {
   modules_.push_back(std::move(module));
 }
 
+// Parses the chosen pending files, the last registered first; a file that
+// fails stays pending with those not reached, so that the next load tells
+// its fault again.
+void LayoutLibrary::parse(const std::vector<bool>& chosen) {
+  std::vector<Source> kept;
+  for (std::size_t i = pending_.size(); i-- > 0;) {
+    if (!chosen[i]) {
+      kept.push_back(std::move(pending_[i]));
+      continue;
+    }
+    try {
+      admit(ParseLayout(pending_[i].text, pending_[i].fileName));
+    } catch (const LayoutError&) {
+      pending_.resize(i + 1);
+      pending_.insert(pending_.end(), std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+      throw;
+    }
+  }
+  pending_.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+}
+
+// The files of a module lie in its folders (one, unless a fault puts some
+// elsewhere): parsing every file of those folders lets admit() refuse a
+// module spread over two folders or a folder of two modules. A file whose
+// first line names no module is parsed too, to tell its fault.
+void LayoutLibrary::loadModule(const std::string& wantedModule) {
+  std::set<std::string> folders;
+  std::vector<bool> chosen(pending_.size(), false);
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    std::optional<std::string> header = LayoutModuleHeader(pending_[i].text, pending_[i].fileName);
+    if (header && UPPER(*header) != wantedModule) continue;
+    chosen[i] = true;
+    if (header) folders.insert(folderOf(pending_[i].fileName));
+  }
+  folders.erase(std::string());  // texts registered without a folder keep to themselves
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (folders.count(folderOf(pending_[i].fileName))) chosen[i] = true;
+  }
+  parse(chosen);
+}
+
 const LayoutDefinition* LayoutLibrary::find(std::string_view module, std::string_view label) {
-  loadAll();
+  std::lock_guard lock(mutex_);
   std::string wantedModule = UPPER(module);
+  loadModule(wantedModule);
   for (const LayoutModule& m : modules_) {
     if (UPPER(m.header) != wantedModule) continue;
     if (const LayoutDefinition* d = labelled(m, label)) return d;
@@ -83,7 +125,7 @@ const LayoutDefinition* LayoutLibrary::find(std::string_view module, std::string
   return nullptr;
 }
 
-const std::vector<LayoutModule>& LayoutLibrary::modules() {
+const std::deque<LayoutModule>& LayoutLibrary::modules() {
   loadAll();
   return modules_;
 }

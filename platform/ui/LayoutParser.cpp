@@ -482,8 +482,11 @@ std::string LayoutColumn::iconOf(std::string_view cell) const {
   return {};
 }
 
-LayoutModule ParseLayout(std::string_view text, const std::string& fileName) {
-  ModuleReader reader(fileName);
+namespace {
+
+// Calls `read` with each line of the text and its number, while it returns true.
+template <class Read>
+void forEachLine(std::string_view text, const std::string& fileName, Read read) {
   int lineNo = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -491,11 +494,37 @@ LayoutModule ParseLayout(std::string_view text, const std::string& fileName) {
     std::string_view line = text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
     ++lineNo;
     LineReader r(line, lineNo, fileName);
-    if (r.more()) reader.line(r, lineNo);
-    if (newline == std::string_view::npos) break;
+    if (!read(r, lineNo)) return;
+    if (newline == std::string_view::npos) return;
     start = newline + 1;
   }
-  return reader.finish(lineNo);
+}
+
+}  // namespace
+
+LayoutModule ParseLayout(std::string_view text, const std::string& fileName) {
+  ModuleReader reader(fileName);
+  int lastLine = 0;
+  forEachLine(text, fileName, [&](LineReader& r, int lineNo) {
+    lastLine = lineNo;
+    if (r.more()) reader.line(r, lineNo);
+    return true;
+  });
+  return reader.finish(lastLine);
+}
+
+std::optional<std::string> LayoutModuleHeader(std::string_view text, const std::string& fileName) {
+  std::optional<std::string> header;
+  try {
+    forEachLine(text, fileName, [&](LineReader& r, int) {
+      if (!r.more()) return true;
+      if (LOWER(r.word("a keyword")) == "module" && r.peekQuoted()) header = r.quoted("the module's header");
+      return false;
+    });
+  } catch (const LayoutError&) {
+    return std::nullopt;  // the parse tells what is wrong
+  }
+  return header;
 }
 
 }  // namespace kv

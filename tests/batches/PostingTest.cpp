@@ -36,6 +36,7 @@
 #include "receivables/CustomerBalance.h"
 #include "siblings/PostingEngine.h"
 #include "tests/support/CardAuthorisations.h"
+#include "tests/support/InProcessRun.h"
 #include "tests/support/KorvaneProgram.h"
 
 namespace kv {
@@ -699,7 +700,7 @@ TEST_F(PostingTest, ARunPostsIntoThePeriodOfItsDayAndFailsWhenThatPeriodIsNotOpe
     std::string script = "window \"Accounts Receivable Invoices\"\npress ?POST\n";
     if (*c.refusal) script += std::string("expect message \"") + c.refusal + "\"\nanswer 1\n";
     std::ofstream(run / "post.txt") << script << "close\n";
-    testsupport::ProgramRun r = testsupport::RunKorvane(
+    testsupport::ProgramRun r = testsupport::KorvaneInProcess(
         run, {"--today", c.today, "run", "BrowseARBatch", "--data", folder, "--user", "JD", "--script",
               (run / "post.txt").string(), "--trace", (run / "trace.jsonl").string()});
     std::string trace = testsupport::ReadWholeFile(run / "trace.jsonl");

@@ -1,6 +1,6 @@
 // A company of its own for each test of the customer forms, seeded in this
-// process, and the korvane program run on it as a user would run it:
-// `korvane run NAME --script FILE`, then `korvane dump LABEL`.
+// process, and the forms run on it as a user would run them, inside the
+// test program: `korvane run NAME --script FILE`, then `korvane dump LABEL`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
 #include "tests/support/InProcessDump.h"
+#include "tests/support/InProcessRun.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -117,13 +118,16 @@ protected:
   // korvane with these arguments, in the test's folder and settings.
   ProgramRun korvane(const std::vector<std::string>& args) { return kv::testsupport::RunKorvane(root, args); }
 
-  // Runs the procedure with the script and answers whether every step held.
+  // Runs the procedure with the script, as korvane runs it but inside the
+  // test program, and answers whether every step held.
   ProgramRun run(const std::string& procedure, int request, const std::string& script,
                  const std::string& user = "ADM") {
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
-    return korvane({"run", procedure, "--data", data.string(), "--user", user, "--request", std::to_string(request),
-                    "--script", file.string(), "--trace", (root / "trace.jsonl").string()});
+    CloseIdleConnections();
+    return kv::testsupport::KorvaneInProcess(
+        root, {"run", procedure, "--data", data.string(), "--user", user, "--request", std::to_string(request),
+               "--script", file.string(), "--trace", (root / "trace.jsonl").string()});
   }
 
   // Runs the procedure with the script in this process, on a thread of its

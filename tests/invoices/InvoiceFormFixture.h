@@ -1,8 +1,9 @@
 // A demo company of its own for each test of the trade invoice form, the
-// korvane program run on it as a user runs it (`korvane run UpdateARInv
-// --today 2026-01-15 --request N --script FILE --trace FILE`, then `korvane
-// dump LABEL`), and the form run in this process when a test has to set a
-// thread's values or a fault of the data layer first.
+// form run on it as a user runs it (`korvane run UpdateARInv --today
+// 2026-01-15 --request N --script FILE --trace FILE`, then `korvane dump
+// LABEL`), both inside the test program, and the form run in this process
+// by hand when a test has to set a thread's values or a fault of the data
+// layer first.
 //
 // The demo's unposted batch 1 holds invoice 1 (customer 9, job 100200,
 // lines 1 and 2), invoice 2 (customer 6, line 3 relieving 30 units of
@@ -40,6 +41,7 @@
 #include "platform/ui/UiSession.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/InProcessDump.h"
+#include "tests/support/InProcessRun.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/OtherStation.h"
 #include "tests/support/TestEnvironment.h"
@@ -231,8 +233,14 @@ protected:
     return rows.empty() ? std::string() : rows.front()[name];
   }
 
-  FormRun korvane(const std::vector<std::string>& args) {
-    kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(root, args, {{"KORVANE_LOCK_WAIT", "0.5"}});
+  // A korvane command run as RunKorvane runs the program, but inside the
+  // test program, without a program's start; `environment` sets further
+  // variables while it runs.
+  FormRun korvane(const std::vector<std::string>& args,
+                  std::vector<std::pair<std::string, std::string>> environment = {}) {
+    CloseIdleConnections();
+    environment.emplace_back("KORVANE_LOCK_WAIT", "0.5");
+    kv::testsupport::ProgramRun ran = kv::testsupport::KorvaneInProcess(root, args, environment);
     return {ran.status, ran.out, ran.err, ""};
   }
 

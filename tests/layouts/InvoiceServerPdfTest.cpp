@@ -113,12 +113,11 @@ protected:
     std::filesystem::path file = root / "server-script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "server-trace.jsonl";
-    kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(
-        root,
-        {"run", "ARINVOICESERVER", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15", "--script",
-         file.string(), "--trace", trace.string()},
-        {{"KORVANE_MAIL_OUTBOX", (root / "outbox").string()}, {"KORVANE_LOCK_WAIT", "0.5"}});
-    return {ran.status, ran.out, ran.err, kv::testsupport::ReadWholeFile(trace)};
+    FormRun r = korvane({"run", "ARINVOICESERVER", "--data", data.string(), "--user", "ADM", "--today",
+                         "2026-01-15", "--script", file.string(), "--trace", trace.string()},
+                        {{"KORVANE_MAIL_OUTBOX", (root / "outbox").string()}});
+    r.trace = kv::testsupport::ReadWholeFile(trace);
+    return r;
   }
 
   std::vector<std::filesystem::path> outbox() const {

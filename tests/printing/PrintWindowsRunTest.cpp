@@ -85,14 +85,11 @@ protected:
     std::filesystem::path file = root / "script.txt";
     std::ofstream(file) << script;
     std::filesystem::path trace = root / "trace.jsonl";
-    std::vector<std::pair<std::string, std::string>> environment{{"KORVANE_LOCK_WAIT", "0.5"}};
-    environment.insert(environment.end(), printer.begin(), printer.end());
-    kv::testsupport::ProgramRun ran = kv::testsupport::RunKorvane(
-        root,
-        {"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today", "2026-01-15", "--script",
-         file.string(), "--trace", trace.string()},
-        environment);
-    return {ran.status, ran.out, ran.err, kv::testsupport::ReadWholeFile(trace)};
+    FormRun r = korvane({"run", "LimitPrintInvoices", "--data", data.string(), "--user", "ADM", "--today",
+                         "2026-01-15", "--script", file.string(), "--trace", trace.string()},
+                        printer);
+    r.trace = kv::testsupport::ReadWholeFile(trace);
+    return r;
   }
 };
 

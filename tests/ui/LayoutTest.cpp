@@ -118,6 +118,24 @@ TEST_P(LibraryRules, KeepEachModuleInOneFolderWithoutRepeatedLabels) {
   }
 }
 
+// A lookup parses only its module's folders, and refuses what it parses as
+// loading the whole library does.
+TEST_P(LibraryRules, HoldWhenAWindowIsLookedUp) {
+  LayoutLibrary library;
+  for (const auto& [name, text] : GetParam().files) library.addSource(name, text);
+  std::string fault;
+  try {
+    EXPECT_NE(library.find("M$A", "p1$window"), nullptr);
+  } catch (const LayoutError& e) {
+    fault = e.what();
+  }
+  if (std::string(GetParam().fault).empty()) {
+    EXPECT_EQ(fault, "");
+  } else {
+    EXPECT_NE(fault.find(GetParam().fault), std::string::npos) << fault;
+  }
+}
+
 const char* const windowOne = "module \"m$a\"\nwindow \"P1$WINDOW\"\nend\n";
 const char* const windowTwo = "module \"m$a\"\n\nwindow \"P2$WINDOW\"\nend\n";
 const char* const twoAgain = "# the same label again\nmodule \"M$A\"\nwindow \"p2$window\"\nend\n";
@@ -146,6 +164,37 @@ TEST(Layouts, AWindowIsFoundByModuleAndLabelInAnyLetterCase) {
   EXPECT_EQ(form->find(22)->use, "?OK");
   EXPECT_EQ(form->find("?ars:taxcode")->number, 17);
   EXPECT_EQ(LayoutLibrary::instance().find("zunar$zunarinv", "P23$QUICKWINDOW"), nullptr);
+}
+
+// A window is found without reading the other modules' files: a fault in
+// one of them shows when the whole library loads. A test's own layout,
+// registered without a folder, is found as well.
+TEST(Layouts, ALookupReadsOnlyTheFilesOfItsModule) {
+  LayoutLibrary library;
+  library.addSource("layouts/a/One.txt", "module \"m$a\"\nwindow \"P1$WINDOW\"\nend\n");
+  library.addSource("layouts/z/Broken.txt", "module \"m$z\"\nwindow \"P1$WINDOW\"\n");
+  library.addSource("own.txt", "\n# a test's own\nmodule \"m$own\"\nwindow \"P2$WINDOW\"\nend\n");
+  EXPECT_NE(library.find("m$a", "P1$WINDOW"), nullptr);
+  EXPECT_NE(library.find("M$OWN", "p2$window"), nullptr);
+  EXPECT_EQ(library.find("m$a", "P2$WINDOW"), nullptr);
+  EXPECT_THROW(library.loadAll(), LayoutError);
+  EXPECT_THROW(library.find("m$z", "P1$WINDOW"), LayoutError);
+}
+
+// A file whose first line names no module cannot be placed: every lookup
+// tells its fault.
+TEST(Layouts, AFileThatNamesNoModuleIsRefusedByEveryLookup) {
+  LayoutLibrary library;
+  library.addSource("layouts/a/One.txt", "module \"m$a\"\nwindow \"P1$WINDOW\"\nend\n");
+  library.addSource("layouts/b/Headless.txt", "window \"P1$WINDOW\"\nend\n");
+  EXPECT_EQ(LayoutModuleHeader("window \"P1$WINDOW\"\nend\n", "Headless.txt"), std::nullopt);
+  EXPECT_EQ(LayoutModuleHeader("\n  # note\nmodule \"m$a\" # the module\n", "One.txt"), "m$a");
+  try {
+    library.find("m$a", "P1$WINDOW");
+    ADD_FAILURE() << "the file that names no module was not refused";
+  } catch (const LayoutError& e) {
+    EXPECT_NE(std::string(e.what()).find("layouts/b/Headless.txt:1: the module comes first"), std::string::npos) << e.what();
+  }
 }
 
 TEST(Layouts, ReadsEveryPartOfAControl) {
