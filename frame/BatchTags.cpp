@@ -10,6 +10,14 @@ namespace kv {
 
 const char* const ShowTagTexts[3] = {"Show All", "Showing Tagged", "Showing UnTagged"};
 
+bool BatchTagged(USHORT batchID) {
+  for (long i = 1; i <= TAGQUE.Records(); ++i) {
+    TAGQUE.Get(i);
+    if (TAGQUE.ID == batchID) return true;
+  }
+  return false;
+}
+
 void AddBatchTag(USHORT batchID) {
   TAGQUE.ID = batchID;
   TAGQUE.Add();

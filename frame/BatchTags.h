@@ -16,6 +16,9 @@ namespace kv {
 // (0), the tagged only (1), the untagged only (2).
 extern const char* const ShowTagTexts[3];
 
+// Whether the batch's ID is in TAGQUE.
+bool BatchTagged(USHORT batchID);
+
 // Adds the batch at the end of TAGQUE.
 void AddBatchTag(USHORT batchID);
 

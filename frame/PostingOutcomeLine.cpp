@@ -1,8 +1,11 @@
 #include "frame/PostingOutcomeLine.h"
 
+#include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/ui/TraceRecord.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowRuntime.h"
 
 namespace kv {
 
@@ -48,5 +51,17 @@ std::string NothingPostedLine(std::string_view why) {
 }
 
 void TracePostingOutcome(const std::string& line) { CurrentUi().notify(TraceRecord("notice").add("text", line)); }
+
+void ShowPostingOutcome(Window& window, STRING<120>& result, const std::string& line) {
+  result = line;
+  DISPLAY(window.number("?LOC:POSTINGRESULT"));
+  TracePostingOutcome(line);
+}
+
+void RefusePosting(Window& window, STRING<120>& result, const std::string& text, std::string_view caption,
+                   std::string_view icon) {
+  MESSAGE(text, caption, icon);
+  ShowPostingOutcome(window, result, NothingPostedLine(text));
+}
 
 }  // namespace kv

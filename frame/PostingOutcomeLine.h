@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/FixedString.h"
 
 namespace kv {
 
@@ -24,5 +25,15 @@ std::string NothingPostedLine(std::string_view why);
 
 // Writes the line to the trace as a notice.
 void TracePostingOutcome(const std::string& line);
+
+class Window;
+
+// The posting line of a list's window: `result`, the variable its
+// "?LOC:POSTINGRESULT" shows, takes the line, which is shown and traced.
+void ShowPostingOutcome(Window& window, STRING<120>& result, const std::string& line);
+
+// Why nothing was posted: told in a message, then in the posting line.
+void RefusePosting(Window& window, STRING<120>& result, const std::string& text, std::string_view caption,
+                   std::string_view icon);
 
 }  // namespace kv

@@ -90,14 +90,9 @@ void BrowseCSBatchWindow::postTaggedRegisters() {
 }
 
 void BrowseCSBatchWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {
-  MESSAGE(text, caption, icon);
-  showPostingOutcome(NothingPostedLine(text));
+  RefusePosting(*window, PostingResult, text, caption, icon);
 }
 
-void BrowseCSBatchWindow::showPostingOutcome(const std::string& line) {
-  PostingResult = line;
-  DISPLAY(control("?LOC:POSTINGRESULT"));
-  TracePostingOutcome(line);
-}
+void BrowseCSBatchWindow::showPostingOutcome(const std::string& line) { ShowPostingOutcome(*window, PostingResult, line); }
 
 }  // namespace kv

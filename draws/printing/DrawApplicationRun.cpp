@@ -300,12 +300,7 @@ int DrawApplicationRun::ReadNext() {
 }
 
 void DrawApplicationRun::OpenReport() {
-  ReportFrame::OpenReport();
-  EXPORTME = 0;
-  companyName_ = CLIP(CompanyName.view());
-  // The caller's figures are never changed by the printout: the run prints a copy.
-  loadFigures();
-  contractDate_ = job_.ArchitectContractDate;
+  openWithFigures();
   hideEvery("?FORMGROUPCO");
   hideEvery(DrawApplicationRunInternal::FillInHeading);
   setUpBars();
@@ -319,6 +314,34 @@ void DrawApplicationRun::OpenReport() {
     return;
   }
   setUpDraw();
+}
+
+void DrawApplicationRun::openWithFigures() {
+  ReportFrame::OpenReport();
+  EXPORTME = 0;
+  companyName_ = CLIP(CompanyName.view());
+  // The caller's figures are never changed by the printout: the run prints a copy.
+  loadFigures();
+  contractDate_ = job_.ArchitectContractDate;
+}
+
+std::string DrawApplicationRun::applicationMailSubject() {
+  std::string subject = "Application for Payment from " + CLIP(CompanyName.view());
+  if (subject.size() > 70) subject.resize(70);
+  return subject;
+}
+
+void DrawApplicationRun::setUpMailAndColumns() {
+  mailSubject_ = applicationMailSubject();
+  mailText_ = userMailText();
+  printZeros();
+  if (!quantity() && job_.AIAExtraColumns == 0) respaceWithoutExtraColumns();
+}
+
+void DrawApplicationRun::setUpDistributionMarks() {
+  const BYTE* marks[] = {&job_.DistOwner, &job_.DistArchitect, &job_.DistContractor, &job_.DistOther1,
+                         &job_.DistOther2};
+  for (int i = 0; i < 5; ++i) distMarks_[i] = *marks[i] ? "x" : "";
 }
 
 void DrawApplicationRun::setUpBars() {
@@ -399,11 +422,7 @@ void DrawApplicationRun::setUpDraw() {
   std::string notes = jobNotes(CLIP(job_.JobID.view()), "JCHeader", 'I');
   notes.resize(std::min(notes.size(), quantity() ? QuantityNotesLength : StandardNotesLength));
   notes_ = notes;
-  mailSubject_ = "Application for Payment from " + CLIP(CompanyName.view());
-  if (mailSubject_.size() > 70) mailSubject_.resize(70);
-  mailText_ = userMailText();
-  printZeros();
-  if (!quantity() && job_.AIAExtraColumns == 0) respaceWithoutExtraColumns();
+  setUpMailAndColumns();
   if (!quantity() && job_.AIAPrintArchitect == FillInCover) {
     setUpFillIn();
   } else {
@@ -415,9 +434,7 @@ void DrawApplicationRun::setUpDraw() {
       text.width = 1200;
     }
   }
-  const BYTE* marks[] = {&job_.DistOwner, &job_.DistArchitect, &job_.DistContractor, &job_.DistOther1,
-                         &job_.DistOther2};
-  for (int i = 0; i < 5; ++i) distMarks_[i] = *marks[i] ? "x" : "";
+  setUpDistributionMarks();
   workbook_ = std::make_unique<DrawWorkbook>(kind_, job_, CLIP(CompanyName.view()), valuesOnly_);
 }
 
@@ -710,7 +727,7 @@ void DrawApplicationRun::TakeOutputChoice() {
     CallProcedure("DrawEmailSelect");
     GLOBALRESPONSE = response;
   }
-  if (mailSubject_.empty()) mailSubject_ = "Application for Payment from " + CLIP(CompanyName.view());
+  if (mailSubject_.empty()) mailSubject_ = applicationMailSubject();
   MailTo = DrawMailTarget(mailSubject_, blank_ ? userMailText() : mailText_);
 }
 

@@ -62,6 +62,15 @@ protected:
     return kind_ == DrawWorkbookKind::Standard && job_.AIAChangeOrdersInPhases != 0;
   }
   static std::string userMailText();
+  // "Application for Payment from <company>", as long as a subject may be.
+  static std::string applicationMailSubject();
+  // The report frame opened, the company's name and the figures loaded.
+  void openWithFigures();
+  // The mail's subject and text, zero figures as the company prints them,
+  // and the columns closed up when the job has no extra columns.
+  void setUpMailAndColumns();
+  // The cover's distribution marks: owner, architect, contractor, others.
+  void setUpDistributionMarks();
   void bindNames();
   void bindEvery(const std::string& name, auto& variable);
   void loadFigures();

@@ -1,34 +1,16 @@
 #include "draws/printing/DrawWorkbook.h"
 
+#include <vector>
 
-#include "invoices/layouts/StandardLayoutRun.h"
-#include "platform/kits/WorkbookFile.h"
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/Value.h"
 
 namespace kv {
 
 namespace DrawWorkbookInternal {
 
 const std::string amountFormat = "#,##0.00";
-constexpr int rowsPerSheet = 25;
-constexpr int firstLineRow = 11;
-constexpr int totalRow = 36;
 constexpr std::size_t standardTextLength = 511;
 constexpr std::size_t quantityTextLength = 255;
-
-std::string cell(char column, int row) { return std::string(1, column) + std::to_string(row); }
-
-// A date as text: month/day/year with two-digit month and day; none when 0.
-std::string dateText(LONG date, bool fourDigitYear) {
-  if (date == 0) return {};
-  return FORMAT(Value(static_cast<long>(date)), fourDigitYear ? "@d02" : "@d01");
-}
-
-// The figures of a totals row by column, A to N; columns a row leaves alone stay zero.
-using RowFigures = Decimal[14];
-int columnIndex(char column) { return column - 'A'; }
 
 }  // namespace DrawWorkbookInternal
 
@@ -40,37 +22,13 @@ std::string DrawWorkbookPercent(const Decimal& percent) {
 
 DrawWorkbook::DrawWorkbook(DrawWorkbookKind kind, const JCHEADERRecord& job, std::string companyName,
                            bool scheduledValuesOnly)
-    : kind_(kind), job_(job), company_(std::move(companyName)), valuesOnly_(scheduledValuesOnly) {
+    : DrawSheetWriter(job, std::move(companyName)), kind_(kind), valuesOnly_(scheduledValuesOnly) {
   // A print of the scheduled values alone has no cover in the standard
   // workbook; the quantity workbook keeps its cover sheet with its page label.
   if (!(valuesOnly_ && kind_ == DrawWorkbookKind::Standard)) {
     sheets_.emplace_back("Application");
     layCover(sheets_.back());
   }
-}
-
-Workbook DrawWorkbook::book() const {
-  Workbook book;
-  for (const WorkbookSheet& s : sheets_) book.addSheet(s.name()) = s;
-  return book;
-}
-
-WorkbookSheet* DrawWorkbook::coverSheet() {
-  if (sheets_.empty() || sheets_.front().name() != "Application") return nullptr;
-  return &sheets_.front();
-}
-
-// Sheet 1 is the cover and sheets 2 on hold the rows, whether or not the
-// cover is in the book; a continuation sheet is added when a row first
-// reaches it.
-WorkbookSheet& DrawWorkbook::sheet(int number) {
-  std::size_t offset = coverSheet() ? 0 : 1;
-  auto index = static_cast<std::size_t>(number - 1) - offset;
-  while (sheets_.size() <= index) {
-    sheets_.emplace_back("Continuation " + std::to_string(sheets_.size() + offset));
-    layContinuation(sheets_.back());
-  }
-  return sheets_[index];
 }
 
 std::string DrawWorkbook::text(std::string value) const {
@@ -81,13 +39,14 @@ std::string DrawWorkbook::text(std::string value) const {
   return value;
 }
 
+std::string DrawWorkbook::percentText(const Decimal& percent) const { return DrawWorkbookPercent(percent); }
+
 char DrawWorkbook::pageLabelColumn() const {
   if (kind_ == DrawWorkbookKind::Quantity) return 'N';
   return job_.AIAExtraColumns != 0 || job_.AIAChangeOrdersInPhases ? 'M' : 'K';
 }
 
 void DrawWorkbook::layCover(WorkbookSheet& s) {
-  using DrawWorkbookInternal::cell;
   s.columnWidth('A', 6);
   s.columnWidth('B', 30);
   s.numberFormat("C16:H33", DrawWorkbookInternal::amountFormat);
@@ -140,7 +99,6 @@ void DrawWorkbook::layCover(WorkbookSheet& s) {
 }
 
 void DrawWorkbook::layContinuation(WorkbookSheet& s) {
-  using DrawWorkbookInternal::cell;
   const bool quantity = kind_ == DrawWorkbookKind::Quantity;
   const bool inPhases = !quantity && job_.AIAChangeOrdersInPhases;
   const bool extra = !quantity && job_.AIAExtraColumns != 0;
@@ -199,47 +157,25 @@ void DrawWorkbook::layContinuation(WorkbookSheet& s) {
     s.borders("L11:M35", EdgeLeft | EdgeRight | EdgeInsideVertical);
     s.borders("L36:M36", EdgeEvery);
   }
-  s.bold(cell('B', DrawWorkbookInternal::totalRow));
-}
-
-void DrawWorkbook::amount(WorkbookSheet& s, char column, int row, const Decimal& value) {
-  if (!value.isZero()) s.number(DrawWorkbookInternal::cell(column, row), value.rounded(2));
-}
-
-void DrawWorkbook::percent(WorkbookSheet& s, char column, int row, const Decimal& value) {
-  if (!value.isZero()) s.text(DrawWorkbookInternal::cell(column, row), DrawWorkbookPercent(value));
+  s.bold(cell('B', TotalRow));
 }
 
 void DrawWorkbook::writeCover(const DrawPrintoutFigures& m) {
   WorkbookSheet* cover = coverSheet();
   if (!cover) return;
   WorkbookSheet& s = *cover;
-  auto textIf = [&](const char* at, const std::string& value) {
-    if (!CLIP(value).empty()) s.text(at, text(value));
-  };
   auto figure = [&](const char* at, const Decimal& value) { s.number(at, value.rounded(2)); };
   auto date = [&](const char* at, LONG value) {
-    if (value != 0) s.text(at, DrawWorkbookInternal::dateText(value, true));
+    if (value != 0) s.text(at, dateText(value, true));
   };
-  textIf("B3", m.OWNERNAME);
-  textIf("B4", m.OWNERONE);
-  textIf("B5", m.OWNERTWO);
-  textIf("B6", m.OWNERTHREE);
-  textIf("B8", company_);
-  textIf("B9", m.FROMONE);
-  textIf("B10", m.FROMTWO);
-  textIf("B11", m.FROMTHREE);
+  writeParties(s, m);
   if (!TRIM(job_.BuildingDescription.view()).empty()) s.text("A12", "Contract For: " + CLIP(job_.BuildingDescription.view()));
-  textIf("F3", job_.JobName.str());
-  textIf("F4", m.PROJECTONE);
-  textIf("F5", m.PROJECTTWO);
-  textIf("F6", m.PROJECTTHREE);
   date("M3", m.APPLICATIONDATE);
   date("Q3", m.PERIODTO);
   date("S3", job_.ArchitectContractDate);
-  textIf("M5", m.APPNO);
-  textIf("Q5", m.INVOICENO);
-  textIf("S5", job_.ArchitectJobNo.str());
+  textIf(s, "M5", m.APPNO);
+  textIf(s, "Q5", m.INVOICENO);
+  textIf(s, "S5", job_.ArchitectJobNo.str());
   if (job_.DistOwner) s.text("O7", "X");
   if (job_.DistArchitect) s.text("O9", "X");
   if (job_.DistContractor) s.text("O11", "X");
@@ -252,7 +188,7 @@ void DrawWorkbook::writeCover(const DrawPrintoutFigures& m) {
     s.borders("S" + row, EdgeOutside);
     s.centre("S" + row);
     s.fontSize("S" + row, 8);
-    textIf(("T" + row).c_str(), others[i].second);
+    textIf(s, "T" + row, others[i].second);
   }
   figure("H16", m.ORIGINALCONTRACTSUM);
   figure("H17", m.NTCHGCHANGEORDER);
@@ -275,9 +211,9 @@ void DrawWorkbook::writeCover(const DrawPrintoutFigures& m) {
   figure("H32", m.TOTALDED);
   figure("E33", m.NTCHGCHANGEORDER);
   s.numberFormat("C21:C22", "0.00");
-  textIf("P20", company_);
-  textIf("O22", job_.AIAState.str());
-  textIf("O23", job_.AIACounty.str());
+  textIf(s, "P20", company_);
+  textIf(s, "O22", job_.AIAState.str());
+  textIf(s, "O23", job_.AIACounty.str());
   if (job_.CERTIFIEDOMITSIGNATURE) {
     for (const char* at : {"L29", "L31", "L36", "T38", "L39"}) s.text(at, "");
     return;
@@ -286,8 +222,8 @@ void DrawWorkbook::writeCover(const DrawPrintoutFigures& m) {
     s.merge("E10:I10");
     s.text("E10", "Via Architect:");
     s.text("E7", "Via Construction Manager:");
-    textIf("F8", job_.GeneralContractorName.str());
-    textIf("F11", job_.ArchitectName.str());
+    textIf(s, "F8", job_.GeneralContractorName.str());
+    textIf(s, "F11", job_.ArchitectName.str());
     s.text("L14", "The Contractor\u2019s signature here certifies that, to the best of their knowledge, this document "
                   "accurately reflects the work completed in this Application for Payment. the Contractor also "
                   "certifies that the Current Payment is Due.");
@@ -302,23 +238,15 @@ void DrawWorkbook::writeCover(const DrawPrintoutFigures& m) {
     s.fontSize("L40", 8);
     return;
   }
-  textIf("F8", job_.ArchitectName.str());
-  textIf("F9", m.VIAONE);
-  textIf("F10", m.VIATWO);
-  textIf("F11", m.VIATHREE);
-}
-
-void DrawWorkbook::nextRow() {
-  ++rows_;
-  sheet_ = 2 + (rows_ - 1) / DrawWorkbookInternal::rowsPerSheet;
-  row_ = DrawWorkbookInternal::firstLineRow + (rows_ - 1) % DrawWorkbookInternal::rowsPerSheet;
-  (void)sheet(sheet_);
+  textIf(s, "F8", job_.ArchitectName.str());
+  textIf(s, "F9", m.VIAONE);
+  textIf(s, "F10", m.VIATWO);
+  textIf(s, "F11", m.VIATHREE);
 }
 
 void DrawWorkbook::writeLine(const DrawPrintoutFigures& m, const DrawPhaseRow& r) {
   if (sheet_ == 0) return;
   WorkbookSheet& s = sheet(sheet_);
-  using DrawWorkbookInternal::cell;
   s.text(cell('A', row_), text(m.PHASENUMBER));
   s.text(cell('B', row_), text(r.DESCRIPTION));
   if (kind_ == DrawWorkbookKind::Quantity) {
@@ -368,76 +296,54 @@ void DrawWorkbook::writeTextLine(const std::string& lineText) {
   std::string value = CLIP(lineText);
   if (kind_ == DrawWorkbookKind::Standard) {
     if (value.size() > DrawWorkbookInternal::standardTextLength) value.resize(DrawWorkbookInternal::standardTextLength);
-    sheet(sheet_).text(DrawWorkbookInternal::cell('B', row_), value);
+    sheet(sheet_).text(cell('B', row_), value);
   } else {
-    sheet(sheet_).text(DrawWorkbookInternal::cell('A', row_), text(value));
+    sheet(sheet_).text(cell('A', row_), text(value));
   }
 }
 
 // A totals row: its caption in B and its figures, the percentage (the
 // column that holds "%" on the rows) as percent text.
-void DrawWorkbook::totalsRow(const char* caption, const Decimal (&f)[12]) {
+void DrawWorkbook::totalsRow(const char* caption, const DrawTotalsFigures& f) {
   if (sheet_ == 0) return;
   WorkbookSheet& s = sheet(sheet_);
-  s.text(DrawWorkbookInternal::cell('B', row_), caption);
+  s.text(cell('B', row_), caption);
   s.borders("C" + std::to_string(row_) + ":" + (kind_ == DrawWorkbookKind::Quantity ? std::string("N")
                                                 : job_.AIAExtraColumns != 0 ? std::string("M") : std::string("K")) +
                 std::to_string(row_),
             EdgeTop);
-  // f: the figures in the order scheduled, previous, this period, stored,
-  // completed, percent, balance, retainage, previous billings, amount due,
-  // then the quantity totals previous, this period, to date.
   if (kind_ == DrawWorkbookKind::Quantity) {
-    amount(s, 'E', row_, f[0]);
-    amount(s, 'F', row_, f[9]);
-    amount(s, 'G', row_, f[1]);
-    amount(s, 'H', row_, f[10]);
-    amount(s, 'I', row_, f[2]);
-    amount(s, 'J', row_, f[3]);
-    amount(s, 'K', row_, f[11]);
-    amount(s, 'L', row_, f[4]);
-    percent(s, 'M', row_, f[5]);
-    amount(s, 'N', row_, f[6]);
+    amount(s, 'E', row_, f.scheduled);
+    amount(s, 'F', row_, f.previousUnits);
+    amount(s, 'G', row_, f.previous);
+    amount(s, 'H', row_, f.unitsThisPeriod);
+    amount(s, 'I', row_, f.thisPeriod);
+    amount(s, 'J', row_, f.stored);
+    amount(s, 'K', row_, f.unitsToDate);
+    amount(s, 'L', row_, f.completed);
+    percent(s, 'M', row_, f.percent);
+    amount(s, 'N', row_, f.balance);
     return;
   }
-  amount(s, 'C', row_, f[0]);
-  amount(s, 'E', row_, f[1]);
-  amount(s, 'F', row_, f[2]);
-  amount(s, 'G', row_, f[3]);
-  amount(s, 'H', row_, f[4]);
-  percent(s, 'I', row_, f[5]);
-  amount(s, 'J', row_, f[6]);
-  amount(s, 'K', row_, f[7]);
+  amount(s, 'C', row_, f.scheduled);
+  amount(s, 'E', row_, f.previous);
+  amount(s, 'F', row_, f.thisPeriod);
+  amount(s, 'G', row_, f.stored);
+  amount(s, 'H', row_, f.completed);
+  percent(s, 'I', row_, f.percent);
+  amount(s, 'J', row_, f.balance);
+  amount(s, 'K', row_, f.retainage);
   if (job_.AIAExtraColumns != 0) {
-    amount(s, 'L', row_, f[8]);
-    amount(s, 'M', row_, f[9]);
+    amount(s, 'L', row_, f.previousBillings);
+    amount(s, 'M', row_, f.amountDue);
   }
-}
-
-void DrawWorkbook::writeContractTotals(const DrawPrintoutFigures& m) {
-  const bool q = kind_ == DrawWorkbookKind::Quantity;
-  const Decimal f[12] = {m.CTCONTRACTSUM, m.CTPREVIOUSAPPLYS, m.CTTHISAPPLY, m.CTCURRENTSTOREDMATERIAL,
-                         m.CTCOMPSTOREDTODATE, m.CTPERCOMPLETE, m.CTBALANCETOFINISH, m.CTRETAINAGE,
-                         q ? Decimal() : m.CTPREVIOUSBILLINGS, q ? m.CTPREVIOUSQTY : m.CTAMOUNTDUE,
-                         q ? m.CTCURRENTQTY : Decimal(), q ? m.CTUNITSTODATE : Decimal()};
-  totalsRow("    Contract Total", f);
-}
-
-void DrawWorkbook::writeChangeOrderTotals(const DrawPrintoutFigures& m) {
-  const bool q = kind_ == DrawWorkbookKind::Quantity;
-  const Decimal f[12] = {m.NTCHGCHANGEORDER, m.COPREVIOUSAPPLYS, m.COTHISAPPLY, m.COCURRENTSTOREDMATERIAL,
-                         m.COCOMPSTORETODATE, m.COPERCOMPLETE, m.COBALANCETOFINISH, m.CORETAINAGE,
-                         q ? Decimal() : m.COPREVIOUSBILLINGS, q ? m.COPREVIOUSQTY : m.COAMOUNTDUE,
-                         q ? m.COCURRENTQTY : Decimal(), q ? m.COUNITSTODATE : Decimal()};
-  totalsRow("    Change Orders Total", f);
 }
 
 void DrawWorkbook::writeGrandTotal(const DrawPrintoutFigures& m) {
   if (sheet_ == 0) return;
   const int keptRow = row_;
-  row_ = DrawWorkbookInternal::totalRow;
-  const bool q = kind_ == DrawWorkbookKind::Quantity;
-  if (!q && job_.AIAChangeOrdersInPhases) {
+  row_ = TotalRow;
+  if (kind_ != DrawWorkbookKind::Quantity && job_.AIAChangeOrdersInPhases) {
     WorkbookSheet& s = sheet(sheet_);
     s.text("B36", "Grand Total");
     const std::pair<char, Decimal> cells[] = {
@@ -447,18 +353,12 @@ void DrawWorkbook::writeGrandTotal(const DrawPrintoutFigures& m) {
     for (const auto& [column, value] : cells) amount(s, column, row_, value);
     percent(s, 'K', row_, m.TOTPERCOMPLETE);
   } else {
-    const Decimal f[12] = {m.CONTRACTSUMTODATE, m.TOTPREVIOUSAPPLYS, m.TOTALTHISAPPLY, m.TOTCURRENTSTOREDMATERIAL,
-                           m.TOTCOMPSTORETODATE, m.TOTPERCOMPLETE, m.TOTBALANCETOFINISH, m.TOTRETAINAGE,
-                           q ? Decimal() : m.TOTPREVIOUSBILLINGS, q ? m.TOTPREVIOUSQTY : m.TOTAMOUNTDUE,
-                           q ? m.TOTCURRENTQTY : Decimal(), q ? m.TOTUNITSTODATE : Decimal()};
-    totalsRow("Grand Total", f);
+    totalsRow("Grand Total", grandTotals(m));
   }
   row_ = keptRow;
 }
 
 void DrawWorkbook::writeHeadings(const DrawPrintoutFigures& m) {
-  using DrawWorkbookInternal::cell;
-  using DrawWorkbookInternal::dateText;
   const int last = sheet_;
   if (last == 0) return;
   auto label = [last](int i) { return "Page " + std::to_string(i) + " of " + std::to_string(last); };
@@ -467,36 +367,25 @@ void DrawWorkbook::writeHeadings(const DrawPrintoutFigures& m) {
   for (int i = 2; i <= last; ++i) {
     WorkbookSheet& s = sheet(i);
     s.text(cell(pageLabelColumn(), 1), label(i));
-    const std::string contractDate = valuesOnly_ ? std::string() : dateText(job_.ArchitectContractDate, false);
+    const std::string contractDate = valuesOnly_ ? std::string() : dateText(job_.ArchitectContractDate);
     if (kind_ == DrawWorkbookKind::Standard && job_.AIAPrintArchitect == 1) {
-      if (!CLIP(m.APPNO).empty()) s.text("J3", CLIP(m.APPNO));
-      if (m.APPLICATIONDATE != 0) s.text("J4", dateText(m.APPLICATIONDATE, false));
-      if (m.PERIODTO != 0) s.text("J5", dateText(m.PERIODTO, false));
-      if (!TRIM(job_.ArchitectJobNo.view()).empty()) s.text("J6", CLIP(job_.ArchitectJobNo.view()));
+      writeApplicationNumbers(s, 'J', 3, m);
       continue;
     }
     const std::string from[] = {company_, m.FROMONE, m.FROMTWO, m.FROMTHREE};
     const std::string owner[] = {m.OWNERNAME, m.OWNERONE, m.OWNERTWO, m.OWNERTHREE};
     for (int r = 0; r < 4; ++r) {
-      if (!CLIP(from[r]).empty()) s.text(cell('B', 2 + r), text(from[r]));
-      if (!CLIP(owner[r]).empty()) s.text(cell(inPhases ? 'E' : 'D', 2 + r), text(owner[r]));
+      textIf(s, cell('B', 2 + r), from[r]);
+      textIf(s, cell(inPhases ? 'E' : 'D', 2 + r), owner[r]);
     }
-    if (!CLIP(m.JOBNUMBERNAME).empty()) s.text(inPhases ? "H2" : "G2", text(m.JOBNUMBERNAME));
+    textIf(s, inPhases ? "H2" : "G2", m.JOBNUMBERNAME);
     const char values = inPhases ? 'M' : 'K';
-    const std::string shown[] = {CLIP(m.APPNO), dateText(m.APPLICATIONDATE, false), dateText(m.PERIODTO, false),
-                                 contractDate, CLIP(job_.ArchitectJobNo.view())};
+    const std::string shown[] = {CLIP(m.APPNO), dateText(m.APPLICATIONDATE), dateText(m.PERIODTO), contractDate,
+                                 CLIP(job_.ArchitectJobNo.view())};
     for (int r = 0; r < 5; ++r) {
       if (!shown[r].empty()) s.text(cell(values, 2 + r), shown[r]);
     }
   }
-}
-
-std::string DrawWorkbook::fileName(const std::string& appNo) const {
-  return SafeFileNamePart("Job " + CLIP(job_.JobID.view()) + " Draw " + CLIP(appNo));
-}
-
-std::optional<std::filesystem::path> DrawWorkbook::save(const std::string& appNo) const {
-  return SaveWorkbookToOpen(book(), fileName(appNo), "Create Spreadsheet");
 }
 
 }  // namespace kv

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "frame/SafeFileName.h"
-#include "platform/kits/WorkbookFile.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
@@ -12,23 +10,8 @@ namespace kv {
 
 namespace FillInWorkbookInternal {
 
-constexpr int rowsPerSheet = 25;
-constexpr int firstLineRow = 11;
-constexpr int totalRow = 36;
 // The cover and the six continuation sheets a fill-in workbook always has.
 constexpr int standingSheets = 7;
-
-std::string cell(char column, int row) { return std::string(1, column) + std::to_string(row); }
-
-std::string dateText(LONG date) { return FORMAT(Value(static_cast<long>(date)), "@d01"); }
-
-void amountIfAny(WorkbookSheet& s, char column, int row, const Decimal& value) {
-  if (!value.isZero()) s.number(cell(column, row), value.rounded(2));
-}
-
-void percentIfAny(WorkbookSheet& s, char column, int row, const Decimal& value) {
-  if (!value.isZero()) s.text(cell(column, row), FillInWorkbookPercent(value));
-}
 
 }  // namespace FillInWorkbookInternal
 
@@ -37,29 +20,16 @@ std::string FillInWorkbookPercent(const Decimal& percent) {
 }
 
 FillInWorkbook::FillInWorkbook(const JCHEADERRecord& job, std::string companyName)
-    : job_(job), company_(std::move(companyName)) {
+    : DrawSheetWriter(job, std::move(companyName)) {
   sheets_.emplace_back("Application");
-  for (int i = 2; i <= FillInWorkbookInternal::standingSheets; ++i) {
-    sheets_.emplace_back("Continuation " + std::to_string(i - 1));
-    if (extraColumns()) addExtraColumnHeadings(sheets_.back());
-  }
+  (void)sheet(FillInWorkbookInternal::standingSheets);
 }
 
-Workbook FillInWorkbook::book() const {
-  Workbook book;
-  for (const WorkbookSheet& s : sheets_) book.addSheet(s.name()) = s;
-  return book;
-}
+std::string FillInWorkbook::percentText(const Decimal& percent) const { return FillInWorkbookPercent(percent); }
 
-WorkbookSheet& FillInWorkbook::sheet(int number) {
-  while (static_cast<int>(sheets_.size()) < number) {
-    sheets_.emplace_back("Continuation " + std::to_string(sheets_.size()));
-    if (extraColumns()) addExtraColumnHeadings(sheets_.back());
-  }
-  return sheets_[number - 1];
-}
-
-void FillInWorkbook::addExtraColumnHeadings(WorkbookSheet& s) {
+// The extra columns' headings; the sheet is otherwise the printed form's.
+void FillInWorkbook::layContinuation(WorkbookSheet& s) {
+  if (!extraColumns()) return;
   s.text("K8", "J");
   s.text("L8", "K");
   s.text("K9", "PREVIOUS BILLINGS");
@@ -72,78 +42,52 @@ void FillInWorkbook::addExtraColumnHeadings(WorkbookSheet& s) {
   s.borders("K36:L36", EdgeTop | EdgeBottom);
 }
 
-void FillInWorkbook::nextRow() {
-  using namespace FillInWorkbookInternal;
-  ++rows_;
-  sheet_ = 2 + (rows_ - 1) / rowsPerSheet;
-  row_ = firstLineRow + (rows_ - 1) % rowsPerSheet;
-  (void)sheet(sheet_);
-}
-
 void FillInWorkbook::writeLine(const DrawPrintoutFigures& m, const DrawPhaseRow& r) {
-  using namespace FillInWorkbookInternal;
   if (sheet_ == 0) return;
   WorkbookSheet& s = sheet(sheet_);
-  if (!CLIP(m.PHASENUMBER).empty()) s.text(cell('A', row_), CLIP(m.PHASENUMBER));
-  if (!CLIP(r.DESCRIPTION).empty()) s.text(cell('B', row_), CLIP(r.DESCRIPTION));
-  amountIfAny(s, 'C', row_, r.CONTRACTAMOUNT);
-  amountIfAny(s, 'D', row_, r.PRIORBILLED);
-  amountIfAny(s, 'E', row_, r.CURRENTBILLED);
-  amountIfAny(s, 'F', row_, r.CURRENTSTOREDMATERIAL);
-  amountIfAny(s, 'G', row_, m.BILLEDTODATE);
-  percentIfAny(s, 'H', row_, m.COMPLETEDPERCENT);
-  amountIfAny(s, 'I', row_, m.BALANCETOFINISH);
-  amountIfAny(s, 'J', row_, m.RETAINAGE);
+  textIf(s, cell('A', row_), m.PHASENUMBER);
+  textIf(s, cell('B', row_), r.DESCRIPTION);
+  amount(s, 'C', row_, r.CONTRACTAMOUNT);
+  amount(s, 'D', row_, r.PRIORBILLED);
+  amount(s, 'E', row_, r.CURRENTBILLED);
+  amount(s, 'F', row_, r.CURRENTSTOREDMATERIAL);
+  amount(s, 'G', row_, m.BILLEDTODATE);
+  percent(s, 'H', row_, m.COMPLETEDPERCENT);
+  amount(s, 'I', row_, m.BALANCETOFINISH);
+  amount(s, 'J', row_, m.RETAINAGE);
   if (!extraColumns()) return;
-  amountIfAny(s, 'K', row_, m.PREVIOUSBILLINGS);
-  amountIfAny(s, 'L', row_, m.AMOUNTDUE);
+  amount(s, 'K', row_, m.PREVIOUSBILLINGS);
+  amount(s, 'L', row_, m.AMOUNTDUE);
 }
 
 void FillInWorkbook::writeTextLine(const std::string& lineText) {
-  if (sheet_ == 0 || CLIP(lineText).empty()) return;
-  sheet(sheet_).text(FillInWorkbookInternal::cell('B', row_), CLIP(lineText));
+  if (sheet_ == 0) return;
+  textIf(sheet(sheet_), cell('B', row_), lineText);
 }
 
 // A totals row: its caption in B, a rule over its figures, the figures of
 // columns C to L (the percentage in H as text).
-void FillInWorkbook::totalsRow(const char* caption, const Decimal (&f)[10]) {
-  using namespace FillInWorkbookInternal;
+void FillInWorkbook::totalsRow(const char* caption, const DrawTotalsFigures& f) {
   if (sheet_ == 0) return;
   WorkbookSheet& s = sheet(sheet_);
   s.text(cell('B', row_), caption);
   s.borders(cell('C', row_) + ":" + cell(extraColumns() ? 'L' : 'J', row_), EdgeTop);
+  const Decimal figures[] = {f.scheduled, f.previous, f.thisPeriod, f.stored,           f.completed,
+                             f.percent,   f.balance,  f.retainage,  f.previousBillings, f.amountDue};
   const int columns = extraColumns() ? 10 : 8;
   for (int i = 0; i < columns; ++i) {
     const char column = static_cast<char>('C' + i);
-    if (column == 'H') percentIfAny(s, column, row_, f[i]);
-    else amountIfAny(s, column, row_, f[i]);
+    if (column == 'H') percent(s, column, row_, figures[i]);
+    else amount(s, column, row_, figures[i]);
   }
 }
 
-void FillInWorkbook::writeContractTotals(const DrawPrintoutFigures& m) {
-  const Decimal f[10] = {m.CTCONTRACTSUM,      m.CTPREVIOUSAPPLYS,      m.CTTHISAPPLY,  m.CTCURRENTSTOREDMATERIAL,
-                         m.CTCOMPSTOREDTODATE, m.CTPERCOMPLETE,         m.CTBALANCETOFINISH, m.CTRETAINAGE,
-                         m.CTPREVIOUSBILLINGS, m.CTAMOUNTDUE};
-  totalsRow("    Contract Total", f);
-}
-
-void FillInWorkbook::writeChangeOrderTotals(const DrawPrintoutFigures& m) {
-  const Decimal f[10] = {m.NTCHGCHANGEORDER,  m.COPREVIOUSAPPLYS,   m.COTHISAPPLY,  m.COCURRENTSTOREDMATERIAL,
-                         m.COCOMPSTORETODATE, m.COPERCOMPLETE,      m.COBALANCETOFINISH, m.CORETAINAGE,
-                         m.COPREVIOUSBILLINGS, m.COAMOUNTDUE};
-  totalsRow("    Change Orders Total", f);
-}
-
 void FillInWorkbook::writeGrandTotal(const DrawPrintoutFigures& m) {
-  using namespace FillInWorkbookInternal;
   // A draw without a single row still has its grand total on the first sheet.
   if (sheet_ == 0) sheet_ = 2;
   const int keptRow = row_;
-  row_ = totalRow;
-  const Decimal f[10] = {m.CONTRACTSUMTODATE, m.TOTPREVIOUSAPPLYS,   m.TOTALTHISAPPLY, m.TOTCURRENTSTOREDMATERIAL,
-                         m.TOTCOMPSTORETODATE, m.TOTPERCOMPLETE,     m.TOTBALANCETOFINISH, m.TOTRETAINAGE,
-                         m.TOTPREVIOUSBILLINGS, m.TOTAMOUNTDUE};
-  totalsRow("Grand Total", f);
+  row_ = TotalRow;
+  totalsRow("Grand Total", grandTotals(m));
   // The grand total's row carries no rule of its own in the sheet.
   row_ = keptRow;
 }
@@ -158,28 +102,14 @@ void FillInWorkbook::writeHeadings(const DrawPrintoutFigures&) {
 }
 
 void FillInWorkbook::writeCover(const DrawPrintoutFigures& m) {
-  using namespace FillInWorkbookInternal;
   WorkbookSheet& s = sheet(1);
-  auto put = [&s](const char* at, const std::string& value) {
-    if (!CLIP(value).empty()) s.text(at, CLIP(value));
-  };
+  auto put = [&](const char* at, const std::string& value) { textIf(s, at, value); };
   auto date = [&s](const char* at, LONG value) {
     if (value != 0) s.text(at, dateText(value));
   };
-  put("B3", m.OWNERNAME);
-  put("B4", m.OWNERONE);
-  put("B5", m.OWNERTWO);
-  put("B6", m.OWNERTHREE);
-  put("B8", company_);
-  put("B9", m.FROMONE);
-  put("B10", m.FROMTWO);
-  put("B11", m.FROMTHREE);
+  writeParties(s, m);
   const std::string building = CLIP(job_.BuildingDescription.view());
   if (!building.empty()) s.text("A12", "CONTRACT: " + building);
-  put("F3", std::string(job_.JobName.view()));
-  put("F4", m.PROJECTONE);
-  put("F5", m.PROJECTTWO);
-  put("F6", m.PROJECTTHREE);
   if (job_.AIAPrintArchitect == 1) {
     s.text("E7", "VIA CONSTRUCTION MANAGER:");
     s.text("E10", "VIA ARCHITECT:");
@@ -228,17 +158,9 @@ void FillInWorkbook::writeCover(const DrawPrintoutFigures& m) {
   const int last = std::max(sheet_, 2);
   for (int i = 2; i <= last; ++i) {
     WorkbookSheet& c = sheet(i);
-    if (!CLIP(m.APPNO).empty()) c.text("H2", CLIP(m.APPNO));
-    if (m.APPLICATIONDATE != 0) c.text("H3", dateText(m.APPLICATIONDATE));
-    if (m.PERIODTO != 0) c.text("H4", dateText(m.PERIODTO));
-    if (!TRIM(job_.ArchitectJobNo.view()).empty()) c.text("H5", CLIP(job_.ArchitectJobNo.view()));
-    if (!CLIP(m.JOBNUMBERNAME).empty()) c.text("H6", CLIP(m.JOBNUMBERNAME));
+    writeApplicationNumbers(c, 'H', 2, m);
+    textIf(c, "H6", m.JOBNUMBERNAME);
   }
-}
-
-std::optional<std::filesystem::path> FillInWorkbook::save(const std::string& appNo) const {
-  return SaveWorkbookToOpen(book(), SafeFileNamePart("Job " + CLIP(job_.JobID.view()) + " Draw " + CLIP(appNo)),
-                            "Create Spreadsheet");
 }
 
 }  // namespace kv

@@ -50,25 +50,15 @@ protected:
   }
 
   void OpenReport() override {
-    ReportFrame::OpenReport();
-    EXPORTME = 0;
-    companyName_ = CLIP(CompanyName.view());
-    loadFigures();
-    contractDate_ = job_.ArchitectContractDate;
+    openWithFigures();
     heading_ = Heading;
     setUpBars();
     if (blank_) {
       setUpBlankForm();
       return;
     }
-    mailSubject_ = "Application for Payment from " + CLIP(CompanyName.view());
-    if (mailSubject_.size() > 70) mailSubject_.resize(70);
-    mailText_ = userMailText();
-    printZeros();
-    if (job_.AIAExtraColumns == 0) respaceWithoutExtraColumns();
-    const BYTE* marks[] = {&job_.DistOwner, &job_.DistArchitect, &job_.DistContractor, &job_.DistOther1,
-                           &job_.DistOther2};
-    for (int i = 0; i < 5; ++i) distMarks_[i] = *marks[i] ? "x" : "";
+    setUpMailAndColumns();
+    setUpDistributionMarks();
     workbook_ = std::make_unique<FillInWorkbook>(job_, CLIP(CompanyName.view()));
   }
 

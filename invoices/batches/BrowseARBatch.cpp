@@ -15,12 +15,8 @@
 #include <cmath>
 #include <string>
 
-#include "customers/ActiveCustomerList.h"
+#include "frame/BatchTags.h"
 #include "frame/CompanySetUp.h"
-#include "frame/PrintDestinationPopup.h"
-#include "frame/ReadOnlyRefusal.h"
-#include "frame/SendToList.h"
-#include "frame/UserListFormat.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
@@ -28,7 +24,6 @@
 #include "invoices/batches/RenumberUnpostedLines.h"
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "invoices/entry/InvoiceEntryShared.h"
-#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/BackupCopy.h"
 #include "platform/runtime/BillingKind.h"
 #include "platform/runtime/PathMap.h"
@@ -45,9 +40,7 @@
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/CSAUTHB.h"
-#include "cards/CardReversal.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
@@ -58,7 +51,6 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ListHelpers.h"
-#include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowGlobals.h"
@@ -74,8 +66,6 @@ constexpr int BatchColumns = 4;
 constexpr int TagColumn = 1;
 constexpr int RepeatColumn = 3;
 constexpr int InvoiceColumns = 11;
-// The colour of the invoices chosen for a move or copy.
-constexpr long SelectedText = 6908265;
 constexpr int AltI = KeyCode::Alt + 'I';
 constexpr const char* setUpSection = "Blenmar Korvane";
 // The batch rows the list shows at the window's designed height.
@@ -111,14 +101,6 @@ std::vector<FieldRef> BatchInvoiceRow::kvFields() {
   return {fieldRef(AttachmentIcon), fieldRef(InvoiceID),   fieldRef(CustomerID), fieldRef(CustomerName),
           fieldRef(InvoiceNo),      fieldRef(Description), fieldRef(TypeFlag),   fieldRef(INVOICEDATE),
           fieldRef(PayStatus),      fieldRef(JobID),       fieldRef(AMOUNT)};
-}
-
-bool BatchTagged(USHORT batchID) {
-  for (long i = 1; i <= TAGQUE.Records(); ++i) {
-    TAGQUE.Get(i);
-    if (TAGQUE.ID == batchID) return true;
-  }
-  return false;
 }
 
 // ---- the batch list ----
@@ -192,86 +174,52 @@ void BatchInvoiceBrowse::SETQUEUERECORD() {
   ARC = kept;
 }
 
-void BatchInvoiceBrowse::RESETFROMVIEW() {
-  if (Loaded) Loaded();
-}
-
 CellColors BatchInvoiceBrowse::ROWCOLORS(int row, int column) const {
   using namespace BrowseARBatchInternal;
   CellColors colors;
   if (row < 1 || row > Records() || column < 1 || column > InvoiceColumns) return colors;
-  if (selected_.count(static_cast<ULONG>(RowValues(row)[1].toInt64()))) colors.foreground = SelectedText;
+  if (chosen(row, 1)) colors.foreground = SelectedText;
   if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;
   return colors;
 }
 
 // ---- the window ----
 
-BrowseARBatchWindow::BrowseARBatchWindow(Window& window) : FrameWindowManager("BrowseARBatch"), QuickWindow(window) {
-  RemembersPosition = true;
-}
+BrowseARBatchWindow::BrowseARBatchWindow(Window& window)
+    : BatchListWindow(window,
+                      {.procedure = "BrowseARBatch",
+                       .batchForm = BatchForm,
+                       .batchList = "?BATCHLIST",
+                       .entryList = "?INVOICELIST",
+                       .entryCount = "LOC:INVOICECOUNTDISPLAY",
+                       .entryTotal = "LOC:BATCHTOTAL",
+                       .insertEntry = "?INSERTINVOICE",
+                       .changeEntry = "?CHANGEINVOICE",
+                       .deleteEntry = "?DELETEINVOICE",
+                       .resetColumns = "?RESETCOLUMNS",
+                       .proof = "?PROOFLIST",
+                       .post = "?POST",
+                       .sendToFile = "AR Invoice Batch",
+                       .files = {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
+                                 &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES, &RELATE::IMAGES,
+                                 &RELATE::LBFMT, &RELATE::NETUSER}},
+                      Batches, Invoices, ARBATCH) {}
 
-int BrowseARBatchWindow::Init() {
-  if (int level = InitFrame()) return level;
-  bindNames();
-  openFiles();
-  setUpLists();
-  OpenFrameWindow(QuickWindow, &Names);
-  findControls();
-  AddItem(closeButton, RequestCompleted);
-  DesignedHeight = window->height;
-  SetUpResizer();
-  ApplyUserFont();
-  AlertFrameKeys();
-  SetUpHelp("BrowseARBatch");
-  setVisibility();
-  for (int key : {KeyCode::Insert, BrowseARBatchInternal::AltI, KeyCode::F10}) window->alert(key);
-  (*window)[batchList].alerts.insert(KeyCode::Space);
-  (*window)[batchList].alerts.insert(KeyCode::MouseRight);
-  (*window)[invoiceList].alerts.insert(KeyCode::MouseRight);
-  (*window)[printButton].alerts.insert(KeyCode::MouseRight);
-  FirstField = batchList;
-  // A batch may hold any number of invoices: the list reads a page of them
-  // at a time.
-  Invoices.PageByKey();
-  setUpOnOpen();
-  return Level::Benign;
-}
-
-int BrowseARBatchWindow::Kill() {
+void BrowseARBatchWindow::releaseOnClose() {
   releaseTaggedBatches();
-  CONFIRMATIONNO = "";
   GLOBALREPORTLIMIT = 0;
-  if (filesOpened_) storeColumnFormat();
-  TAGQUE.Free();
-  int level = FrameWindowManager::Kill();
-  if (filesOpened_) {
-    for (RELATIONMANAGER* file : {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
-                                  &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES, &RELATE::IMAGES,
-                                  &RELATE::LBFMT, &RELATE::NETUSER}) {
-      file->Close();
-    }
-    ACCESS::ARINVC.Close();
-  }
-  return level;
 }
 
-void BrowseARBatchWindow::bindNames() {
-  Names.bindVariable("LOC:INVOICECOUNTDISPLAY", InvoiceCountDisplay);
-  Names.bindVariable("LOC:BATCHCOUNTDISPLAY", BatchCountDisplay);
-  Names.bindVariable("LOC:BATCHTOTAL", BatchTotal);
-  Names.bindVariable("LOC:PAYMENTDESCRIPTION", PaymentDescription);
-  Names.bindVariable("LOC:POSTINGRESULT", PostingResult);
-}
+void BrowseARBatchWindow::bindOwnNames() { Names.bindVariable("LOC:PAYMENTDESCRIPTION", PaymentDescription); }
 
 void BrowseARBatchWindow::openFiles() {
-  filesOpened_ = true;
-  for (RELATIONMANAGER* file : {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
-                                &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES, &RELATE::IMAGES,
-                                &RELATE::LBFMT, &RELATE::NETUSER}) {
-    file->Open();
-  }
+  BatchListWindow::openFiles();
   ACCESS::ARINVC.Open();
+}
+
+void BrowseARBatchWindow::closeFiles() {
+  BatchListWindow::closeFiles();
+  ACCESS::ARINVC.Close();
 }
 
 void BrowseARBatchWindow::setUpLists() {
@@ -285,90 +233,58 @@ void BrowseARBatchWindow::setUpLists() {
 
   Invoices.SetUp(QuickWindow.number("?INVOICELIST"), InvoiceView, *this, ShownBatchNo);
   Invoices.AskProcedure = InvoiceForm;
-  Invoices.Loaded = [this] { invoicesLoaded(); };
 }
 
-void BrowseARBatchWindow::findControls() {
+void BrowseARBatchWindow::findOwnControls() {
+  DesignedHeight = window->height;
   invoiceGroup = control("?INVOICEGROUP");
-  invoiceCount = control("?LOC:INVOICECOUNTDISPLAY");
-  invoiceList = control("?INVOICELIST");
-  sendToButton = control("?SENDTO");
-  resetColumnsButton = control("?RESETCOLUMNS");
-  insertInvoiceButton = control("?INSERTINVOICE");
-  changeInvoiceButton = control("?CHANGEINVOICE");
-  deleteInvoiceButton = control("?DELETEINVOICE");
   importButton = control("?IMPORT");
   exportButton = control("?EXPORT");
   editByRefButton = control("?EDITBYREF");
-  printButton = control("?PRINT");
   financeButton = control("?FINANCECHARGES");
   recoverButton = control("?RECOVER");
   mergeButton = control("?MERGE");
   combineButton = control("?COMBINE");
-  insertBatchButton = control("?INSERTBATCH");
-  changeBatchButton = control("?CHANGEBATCH");
-  deleteBatchButton = control("?DELETEBATCH");
-  tagButton = control("?DASTAG");
-  tagAllButton = control("?DASTAGALL");
-  untagAllButton = control("?DASUNTAGALL");
   changeDatesButton = control("?CHANGEDATES");
-  proofButton = control("?PROOFLIST");
   printTaggedButton = control("?PRINTTAGGED");
-  postButton = control("?POST");
-  revTagsButton = control("?DASREVTAG");
-  showTagsButton = control("?DASSHOWTAG");
-  batchCount = control("?LOC:BATCHCOUNTDISPLAY");
-  batchList = control("?BATCHLIST");
   moveUpButton = control("?MOVEUP");
   moveTopButton = control("?MOVETOP");
   moveDownButton = control("?MOVEDOWN");
   moveBottomButton = control("?MOVEBOTTOM");
   manualSortButton = control("?MANUALSORT");
-  trainingButton = control("?TRAINING");
-  closeButton = control("?CLOSE");
-  helpButton = control("?HELP");
-  copyButton = control("?COPYSELECTED");
-  moveButton = control("?MOVESELECTED");
-  pasteButton = control("?PASTEITEMS");
 }
 
+void BrowseARBatchWindow::alertOwnKeys() { window->alert(KeyCode::Insert); }
+
 // Merge and Combine are installation choices, never both.
-void BrowseARBatchWindow::setVisibility() {
+void BrowseARBatchWindow::showOwnControls() {
   using namespace BrowseARBatchInternal;
   std::string iniFile = SetUpIniFile();
   bool merge = GETINI(setUpSection, "MergeInvoicesEnabled", "0", iniFile) == "1";
   bool combine = !merge && GETINI(setUpSection, "CombineInvoicesEnabled", "0", iniFile) == "1";
   (*window)[mergeButton].hidden = !merge;
   (*window)[combineButton].hidden = !combine;
-  (*window)[invoiceCount].hidden = GLO.RECORDCOUNTS != 1;
-  (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
-  (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
-  (*window)[showTagsButton].text = "Show All";
+  InvoiceListWidth = (*window)[entryList].width;
 }
 
-void BrowseARBatchWindow::setUpOnOpen() {
-  FillActiveCustomers();
-  CONFIRMATIONNO = "LBC";
+void BrowseARBatchWindow::repairOnOpen() {
   InvoiceEntryShared& shared = SharedInvoiceEntry();
   shared.TimeAndMaterialJobID = "";
   shared.TimeAndMaterialState = 0;
   shared.CloseRequest = false;
   removeAbandonedInvoices();
   RenumberUnpostedLines();
-  applyColumnFormat();
   CLEAR(SYSTEMS);
   SET(SYSTEMS);
   NEXT(SYSTEMS);
   if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
     MESSAGE("Systems Read Error " + std::to_string(ERRORCODE()) + "||" + ERROR());
   }
-  // Card reversals that did not go through are sent again.
-  RetryQueuedCardTransactions();
-  refreshBatches();
+}
+
+void BrowseARBatchWindow::afterFirstListing() {
   positionOnRequestedBatch();
   backUpUnpostedFiles(false);
-  TAGQUE.Free();
-  batchHighlighted();
 }
 
 // An invoice that a program left unsaved when it died goes, with what it
@@ -401,35 +317,22 @@ void BrowseARBatchWindow::backUpUnpostedFiles(bool skipEmpty) {
   }
 }
 
-void BrowseARBatchWindow::refreshBatches() {
-  Batches.FETCH();
-  if (GLO.RECORDCOUNTS == 1) {
-    BatchCountDisplay = RecordCountText(Batches.Records());
-    DISPLAY(batchCount);
-  }
-}
-
-void BrowseARBatchWindow::showBatch(USHORT batchID) {
+bool BrowseARBatchWindow::readBatch(USHORT batchID) {
   CLEAR(ARBATCH);
   ARB.BatchID = batchID;
   GET(ARBATCH, ARB.KEYBATCHID);
-  if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCH));
+  return ERRORCODE() == 0;
 }
 
-// The highlighted batch's invoices to the send-to window, which takes the
-// rows the list holds: the list holds every invoice of the batch while the
-// window is open.
-void BrowseARBatchWindow::sendInvoiceList() {
-  SendToParameters p;
-  p.listControl = "?INVOICELIST";
-  p.heading = "Unposted AR Invoices in Batch (" + std::to_string(Highlighted.BatchID) + ") " +
-              CLIP(Highlighted.Description.view());
-  p.module = "BrowseARBatch";
-  p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\AR Invoice Batch";
-  SendToWindowParameters = p;
-  Invoices.HoldEveryRow();
-  CallProcedure("SENDTO_WINDOW");
-  Invoices.PageAgain();
+void BrowseARBatchWindow::clearBatchBuffer() { CLEAR(ARBATCH); }
+
+USHORT BrowseARBatchWindow::bufferedBatchID() const { return ARB.BatchID; }
+
+ULONG BrowseARBatchWindow::bufferedEntryID() const { return ARIB.InvoiceID; }
+
+std::string BrowseARBatchWindow::sendToHeading() const {
+  return "Unposted AR Invoices in Batch (" + std::to_string(Highlighted.BatchID) + ") " +
+         CLIP(Highlighted.Description.view());
 }
 
 // A new batch is highlighted: its invoices, its security, no invoice chosen.
@@ -447,31 +350,23 @@ void BrowseARBatchWindow::batchHighlighted() {
   ShownBatchNo = Highlighted.BatchID ? BatchNoText(Highlighted.BatchID) : std::string("\x01");
   Invoices.Reset(false);
   showBatchSecurity();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
-void BrowseARBatchWindow::invoiceHighlighted() {
+void BrowseARBatchWindow::entryHighlighted() {
   using namespace BrowseARBatchInternal;
   PaymentDescription = "";
   if (Invoices.Records() > 0 && Invoices.UpdateViewRecord()) PaymentDescription = paymentDescriptionOf(ARIB);
   DISPLAY(control("?LOC:PAYMENTDESCRIPTION"));
 }
 
-// The count and the total of the batch's invoices, asked of the file in one
-// query per refill; a query that fails leaves both as they were.
-void BrowseARBatchWindow::invoicesLoaded() {
+std::optional<MatchingTally> BrowseARBatchWindow::tallyShownEntries() {
   ARINVBRecord kept = ARIB;
   CLEAR(ARINVB);
   ARIB.BatchNo = ShownBatchNo.view();
   std::optional<MatchingTally> tally = TallyMatching(ARIB.KEYBATCHNO, 1, &ARIB.AMOUNT);
   ARIB = kept;
-  if (!tally) return;
-  std::size_t count = tally->count;
-  BatchTotal = tally->total;
-  InvoiceCountDisplay = RecordCountText(static_cast<long>(count));
-  (*window)[sendToButton].disabled = count == 0;
-  DISPLAY(control("?LOC:BATCHTOTAL"));
-  DISPLAY(invoiceCount);
+  return tally;
 }
 
 int BrowseARBatchWindow::Run(int number, int request) {
@@ -498,7 +393,7 @@ int BrowseARBatchWindow::TAKEEVENT() {
     shared.BatchListRefresh = false;
     refreshBatches();
   }
-  return FrameWindowManager::TAKEEVENT();
+  return BatchListWindow::TAKEEVENT();
 }
 
 void BrowseARBatchWindow::markPendingInUse() {
@@ -518,79 +413,26 @@ void BrowseARBatchWindow::markPendingInUse() {
 
 int BrowseARBatchWindow::TAKEWINDOWEVENT() {
   if (EVENT() == Event::Timer) backUpUnpostedFiles(true);
-  if (EVENT() == Event::GainFocus && POSTTYPE == 99) afterPosting();
   if (EVENT() == Event::OpenWindow) fitHeightToBatches();
-  if (EVENT() == Event::AlertKey && takeWindowKey(KEYCODE())) return Level::Notify;
-  int level = FrameWindowManager::TAKEWINDOWEVENT();
+  int level = BatchListWindow::TAKEWINDOWEVENT();
   if (EVENT() == Event::Sized) rescaleInvoiceColumns();
   return level;
 }
 
-bool BrowseARBatchWindow::takeWindowKey(int key) {
-  using namespace BrowseARBatchInternal;
-  int button = key == KeyCode::F10 ? closeButton : (key == KeyCode::Insert || key == AltI) ? insertInvoiceButton : 0;
-  if (button) POST(Event::Accepted, button);
-  return button != 0;
+bool BrowseARBatchWindow::takeOwnWindowKey(int key) {
+  if (key != KeyCode::Insert) return false;
+  POST(Event::Accepted, insertEntryButton);
+  return true;
 }
 
-int BrowseARBatchWindow::TAKEFIELDEVENT() {
-  int field = FIELD();
-  int event = EVENT();
-  if (field == batchList && event == Event::NewSelection) {
-    batchHighlighted();
-  } else if (field == invoiceList && event == Event::NewSelection) {
-    invoiceHighlighted();
-  } else if (event == Event::AlertKey && field == batchList) {
-    if (KEYCODE() == KeyCode::Space) {
-      POST(Event::Accepted, tagButton);
-      return Level::Notify;
-    }
-    if (KEYCODE() == KeyCode::MouseRight) {
-      batchPopup();
-      return Level::Notify;
-    }
-  } else if (field == batchList && event == Event::Drop && DROPID() == "FromList") {
-    dropInvoices(window->dropRow(), (KEYCODE() & KeyCode::Ctrl) != 0);
-    return Level::Notify;
-  } else if (event == Event::AlertKey && field == printButton && KEYCODE() == KeyCode::MouseRight) {
-    printPopup();
-    return Level::Notify;
-  } else if (event == Event::AlertKey && field == invoiceList && KEYCODE() == KeyCode::MouseRight) {
-    invoicePopup();
-    return Level::Notify;
-  }
-  return FrameWindowManager::TAKEFIELDEVENT();
-}
-
-int BrowseARBatchWindow::TAKEACCEPTED() {
-  int level = FrameWindowManager::TAKEACCEPTED();
-  if (level) return level;
-  int field = ACCEPTED();
-  if (field == insertInvoiceButton) addInvoice();
-  else if (field == changeInvoiceButton || field == invoiceList) changeInvoice();
-  else if (field == deleteInvoiceButton) deleteInvoice();
-  else if (field == insertBatchButton) addBatch();
-  else if (field == changeBatchButton || field == batchList) changeBatch();
-  else if (field == deleteBatchButton) deleteBatch();
-  else if (field == moveUpButton || field == moveTopButton || field == moveDownButton || field == moveBottomButton)
+bool BrowseARBatchWindow::takeOwnButton(int field) {
+  if (field == moveUpButton || field == moveTopButton || field == moveDownButton || field == moveBottomButton) {
     moveBatch(field);
-  else if (field == manualSortButton) {
+  } else if (field == manualSortButton) {
     Batches.SetColumnSort(0, false);
     refreshBatches();
     batchHighlighted();
-  } else if (field == resetColumnsButton) {
-    ApplyListColumnFormat((*window)[invoiceList].columnWidths, DesignedColumnFormat);
-  }
-  else if (field == tagButton) tagBatch();
-  else if (field == tagAllButton) tagAllBatches();
-  else if (field == untagAllButton) untagAllBatches();
-  else if (field == revTagsButton) reverseTags();
-  else if (field == showTagsButton) showTagsStep();
-  else if (field == copyButton) startTransfer("Copy");
-  else if (field == moveButton) startTransfer("Move");
-  else if (field == pasteButton) paste();
-  else if (field == sendToButton) sendInvoiceList();
-  else if (field == editByRefButton) {
+  } else if (field == editByRefButton) {
     CallProcedure("EditByRef");
     Invoices.FETCH();
   } else if (field == mergeButton) {
@@ -602,20 +444,23 @@ int BrowseARBatchWindow::TAKEACCEPTED() {
     combineInvoices();
   } else if (field == recoverButton) {
     recoverInvoiceLines();
-  } else if (field == financeButton) financeCharges();
-  else if (field == importButton) importInvoices();
-  else if (field == exportButton) exportInvoices();
-  else if (field == printButton) printInvoice();
-  else if (field == changeDatesButton) changeTaggedDates();
-  else if (field == proofButton) proofTaggedBatches();
-  else if (field == printTaggedButton) printTaggedInvoices();
-  else if (field == postButton) postTaggedBatches();
-  else if (field == trainingButton) PLAYTRAINING("ARInvoices");
-  else if (field == helpButton) PRESSKEY(KeyCode::F1);
-  return Level::Benign;
+  } else if (field == financeButton) {
+    financeCharges();
+  } else if (field == importButton) {
+    importInvoices();
+  } else if (field == exportButton) {
+    exportInvoices();
+  } else if (field == changeDatesButton) {
+    changeTaggedDates();
+  } else if (field == printTaggedButton) {
+    printTaggedInvoices();
+  } else {
+    return false;
+  }
+  return true;
 }
 
-bool BrowseARBatchWindow::refusedReadOnly() const { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
+void BrowseARBatchWindow::playTraining() { PLAYTRAINING("ARInvoices"); }
 
 // ---- batches ----
 
@@ -627,26 +472,6 @@ void BrowseARBatchWindow::moveBatch(int button) {
                                               : BatchMove::ToBottom;
   USHORT batch = ARB.BatchID;
   MoveBatch(ARB.SortID, move);
-  refreshBatches();
-  showBatch(batch);
-  batchHighlighted();
-}
-
-void BrowseARBatchWindow::addBatch() {
-  if (refusedReadOnly()) return;
-  CLEAR(ARBATCH);
-  if (Run(BatchForm, InsertRecord) != RequestCompleted) return;
-  USHORT added = ARB.BatchID;
-  refreshBatches();
-  showBatch(added);
-  batchHighlighted();
-}
-
-void BrowseARBatchWindow::changeBatch() {
-  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
-  USHORT batch = ARB.BatchID;
-  if (Run(BatchForm, ChangeRecord) != RequestCompleted) return;
-  if (ARB.BatchID) batch = ARB.BatchID;
   refreshBatches();
   showBatch(batch);
   batchHighlighted();
@@ -664,7 +489,7 @@ void BrowseARBatchWindow::openInvoiceByKind(int request) {
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
 // The combined invoice is the batch's newest: the list shows it.
@@ -679,7 +504,7 @@ void BrowseARBatchWindow::combineInvoices() {
   if (combined && Invoices.Records() > 0) {
     Invoices.ReadLastPage();
   }
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
 void BrowseARBatchWindow::recoverInvoiceLines() {
@@ -688,7 +513,7 @@ void BrowseARBatchWindow::recoverInvoiceLines() {
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
 // ---- the window's size and the invoice list's columns ----
@@ -702,65 +527,14 @@ void BrowseARBatchWindow::fitHeightToBatches() {
   Resizer.Resize();
 }
 
-// The user's own column widths of the invoice list, kept between sessions
-// when window positions are kept; the designed ones stay for "Reset column
-// widths".
 // The resizer sizes the invoice list with the window; its first nine
 // columns then take their share of the new width.
 void BrowseARBatchWindow::rescaleInvoiceColumns() {
-  Control& list = (*window)[invoiceList];
+  Control& list = (*window)[entryList];
   if (InvoiceListWidth > 0 && list.width != InvoiceListWidth) {
     ScaleColumnWidths(list.columnWidths, InvoiceListWidth, list.width, 9);
   }
   InvoiceListWidth = list.width;
-}
-
-void BrowseARBatchWindow::applyColumnFormat() {
-  std::vector<int>& widths = (*window)[invoiceList].columnWidths;
-  InvoiceListWidth = (*window)[invoiceList].width;
-  DesignedColumnFormat = ListColumnFormat(widths);
-  if (PRESERVEWINDOWLOCATIONS) ApplySavedListFormat(widths, UserID.view(), "BrowseARBatch");
-}
-
-void BrowseARBatchWindow::storeColumnFormat() {
-  if (!PRESERVEWINDOWLOCATIONS) return;
-  SaveListFormat(UserID.view(), "BrowseARBatch", ListColumnFormat((*window)[invoiceList].columnWidths));
-}
-
-// ---- pop-up menus ----
-
-// The right mouse button on "Print": preview, print directly, or nothing.
-void BrowseARBatchWindow::printPopup() {
-  if (PrintDestinationPopup()) POST(Event::Accepted, printButton);
-}
-
-void BrowseARBatchWindow::invoicePopup() {
-  POPUPCLASS popup;
-  bool rows = Invoices.Records() > 0;
-  bool chosen = rows && Invoices.UpdateViewRecord() && Selected.count(ARIB.InvoiceID);
-  popup.AddItem(chosen ? "Deselect" : "Select", "Tag");
-  popup.SetItemEnable("Tag", rows);
-  popup.AddItem("Invert", "Invert");
-  popup.AddItem("Select All", "SelectAll");
-  popup.AddItem("Deselect All", "DeselectAll");
-  popup.AddItem("-", "");
-  popup.AddItem("Move Selected", "Move");
-  popup.AddItem("Copy Selected", "Copy");
-  popup.AddItem("SendTo", "SendTo");
-  std::string choice = popup.Ask();
-  if (choice == "Tag") toggleSelected();
-  else if (choice == "Invert") invertSelection();
-  else if (choice == "SelectAll") selectAllInvoices(true);
-  else if (choice == "DeselectAll") selectAllInvoices(false);
-  else if (choice == "Move") POST(Event::Accepted, moveButton);
-  else if (choice == "Copy") POST(Event::Accepted, copyButton);
-  else if (choice == "SendTo") POST(Event::Accepted, sendToButton);
-}
-
-void BrowseARBatchWindow::batchPopup() {
-  POPUPCLASS popup;
-  popup.AddItem("Paste", "Paste");
-  if (popup.Ask() == "Paste") POST(Event::Accepted, pasteButton);
 }
 
 void BrowseARBatch() {

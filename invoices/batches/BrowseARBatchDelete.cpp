@@ -232,7 +232,7 @@ void voidTaxDocument(const ARINVBRecord& invoice) {
 
 }  // namespace BrowseARBatchDeleteInternal
 
-void BrowseARBatchWindow::deleteInvoice() {
+void BrowseARBatchWindow::deleteEntry() {
   using namespace BrowseARBatchDeleteInternal;
   if (refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
   if (!highlightedInvoice()) return;
@@ -270,7 +270,7 @@ void BrowseARBatchWindow::deleteInvoice() {
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
 // The batch's invoices (read from the file by its key, as the list shows

@@ -36,7 +36,7 @@ void BrowseARBatchWindow::financeCharges() {
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
   if (!result.failure.empty()) {
     TellWriteFailure(result.failure + "|No finance charge invoice was created.", "No Invoices Created");
     return;

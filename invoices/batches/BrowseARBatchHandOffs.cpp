@@ -55,10 +55,10 @@ bool BrowseARBatchWindow::highlightedBatchInBuffer() {
 
 void BrowseARBatchWindow::refreshInvoices() {
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
-void BrowseARBatchWindow::printInvoice() {
+void BrowseARBatchWindow::printHighlighted() {
   using namespace BrowseARBatchHandOffsInternal;
   if (!highlightedInvoice()) return;
   DECIMALVARIABLE = singleUnpostedInvoice(ARIB.InvoiceID);
@@ -83,7 +83,7 @@ void BrowseARBatchWindow::printTaggedInvoices() {
   refreshInvoices();
 }
 
-void BrowseARBatchWindow::proofTaggedBatches() {
+void BrowseARBatchWindow::proofTagged() {
   if (!prepareTags()) return;
   CallProcedure("BrowseARProofLimits");
   refreshInvoices();

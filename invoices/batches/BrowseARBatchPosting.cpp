@@ -18,6 +18,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
 #include "siblings/PostingEngine.h"
 
@@ -40,7 +41,7 @@ bool backupWanted() {
 
 }  // namespace BrowseARBatchPostingInternal
 
-void BrowseARBatchWindow::postTaggedBatches() {
+void BrowseARBatchWindow::postTagged() {
   using namespace BrowseARBatchPostingInternal;
   if (refusedReadOnly()) {
     showPostingOutcome(NothingPostedLine(ReadOnlyRefusalText(ModuleText::AccountsReceivable)));
@@ -78,17 +79,6 @@ void BrowseARBatchWindow::postTaggedBatches() {
   showPostingOutcome(*outcome);
 }
 
-void BrowseARBatchWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {
-  MESSAGE(text, caption, icon);
-  showPostingOutcome(NothingPostedLine(text));
-}
-
-void BrowseARBatchWindow::showPostingOutcome(const std::string& line) {
-  PostingResult = line;
-  DISPLAY(control("?LOC:POSTINGRESULT"));
-  TracePostingOutcome(line);
-}
-
 // After the engine answered "posted" (the repeating batches rolled inside
 // the posting), on return or when the window next gains focus: this
 // posting's tax documents are committed, the invoice list is read again and
@@ -97,7 +87,7 @@ void BrowseARBatchWindow::afterPosting() {
   POSTTYPE = 0;
   CommitPostedTaxDocuments(LastPostingNumber());
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
   POST(Event::Accepted, untagAllButton);
 }
 

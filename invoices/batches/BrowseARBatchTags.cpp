@@ -20,18 +20,6 @@
 
 namespace kv {
 
-namespace BrowseARBatchTagsInternal {
-
-// Reads the batch into the buffer; false when it is not on file.
-bool readBatch(USHORT batchID) {
-  CLEAR(ARBATCH);
-  ARB.BatchID = batchID;
-  GET(ARBATCH, ARB.KEYBATCHID);
-  return ERRORCODE() == 0;
-}
-
-}  // namespace BrowseARBatchTagsInternal
-
 bool BrowseARBatchWindow::writeBatch() {
   PUT(ARBATCH);
   if (ERRORCODE() == 0) return true;
@@ -52,7 +40,6 @@ std::vector<USHORT> BrowseARBatchWindow::listedBatchIDs() {
 // Before work in the highlighted batch: another user's in-use mark asks
 // whether to go on. True to go on; the batch is in the buffer.
 bool BrowseARBatchWindow::askInUse() {
-  using namespace BrowseARBatchTagsInternal;
   if (!readBatch(Highlighted.BatchID)) return false;
   std::string holder = CLIP(ARB.InUseBy.view());
   // A mark left by a user who is not signed on in the company is stale.
@@ -70,7 +57,7 @@ void BrowseARBatchWindow::markInUse() {
   writeBatch();
 }
 
-void BrowseARBatchWindow::addInvoice() {
+void BrowseARBatchWindow::addEntry() {
   if (refusedReadOnly()) return;
   if (Highlighted.BatchID == 0) {
     MESSAGE("You cannot enter invoices unless a valid |batch is created and highlighted.", "Missing Invoice Batch",
@@ -95,10 +82,10 @@ void BrowseARBatchWindow::addInvoice() {
   refreshBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
-void BrowseARBatchWindow::changeInvoice() {
+void BrowseARBatchWindow::changeEntry() {
   if (Request == ViewRecord || refusedReadOnly() || BatchSecuredAgainst(Highlighted, UserID.view())) return;
   if (!highlightedInvoice()) return;
   ARINVBRecord invoice = ARIB;
@@ -108,20 +95,21 @@ void BrowseARBatchWindow::changeInvoice() {
   openInvoiceByKind(ChangeRecord);
 }
 
-void BrowseARBatchWindow::tagBatch() {
-  using namespace BrowseARBatchTagsInternal;
-  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
+// Turns over the tag of the highlighted batch; false when it stays as it
+// was.
+bool BrowseARBatchWindow::tagBatch() {
+  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return false;
   USHORT batch = ARB.BatchID;
-  if (!readBatch(batch)) return;
+  if (!readBatch(batch)) return false;
   if (BatchSecuredAgainst(ARB, UserID.view())) {
     MESSAGE("This batch can only be tagged by user " + CLIP(ARB.UserID.view()) + ".", "Unable to Tag Batch",
             Icon::Asterisk);
-    return;
+    return false;
   }
   bool tagged = BatchTagged(batch);
   if (!tagged) {
     Highlighted.BatchID = batch;
-    if (!askInUse()) return;
+    if (!askInUse()) return false;
     ARB.InUseBy = UserID.view();
   } else {
     ARB.InUseBy = "";
@@ -131,10 +119,10 @@ void BrowseARBatchWindow::tagBatch() {
   else AddBatchTag(batch);
   refreshBatches();
   showBatch(batch);
+  return true;
 }
 
 void BrowseARBatchWindow::tagAllBatches() {
-  using namespace BrowseARBatchTagsInternal;
   std::vector<USHORT> listed = listedBatchIDs();
   for (USHORT id : listed) {
     if (!readBatch(id)) continue;
@@ -159,7 +147,6 @@ void BrowseARBatchWindow::tagAllBatches() {
 
 // Every tagged batch loses its in-use mark, whoever holds it now.
 void BrowseARBatchWindow::releaseTaggedBatches() {
-  using namespace BrowseARBatchTagsInternal;
   for (long i = 1; i <= TAGQUE.Records(); ++i) {
     TAGQUE.Get(i);
     if (!readBatch(static_cast<USHORT>(TAGQUE.ID)) || CLIP(ARB.InUseBy.view()).empty()) continue;
@@ -176,7 +163,6 @@ void BrowseARBatchWindow::untagAllBatches() {
 
 // The tags turn over; no in-use mark changes.
 void BrowseARBatchWindow::reverseTags() {
-  using namespace BrowseARBatchTagsInternal;
   std::vector<USHORT> listed = listedBatchIDs();
   std::vector<USHORT> untagged;
   for (USHORT id : listed) {
@@ -188,7 +174,6 @@ void BrowseARBatchWindow::reverseTags() {
 }
 
 void BrowseARBatchWindow::showTagsStep() {
-  using namespace BrowseARBatchTagsInternal;
   TagMode = (TagMode + 1) % 3;
   Control& button = (*window)[showTagsButton];
   button.text = ShowTagTexts[TagMode];
@@ -213,10 +198,10 @@ void BrowseARBatchWindow::showBatchSecurity() {
     group.text = "Invoices in Highlighted Batch";
   }
   group.disabled = secured;
-  for (int button : {insertInvoiceButton, changeInvoiceButton, deleteInvoiceButton}) {
+  for (int button : {insertEntryButton, changeEntryButton, deleteEntryButton}) {
     (*window)[button].disabled = secured;
   }
-  (*window)[invoiceList].hidden = BatchHiddenFrom(Highlighted, UserID.view());
+  (*window)[entryList].hidden = BatchHiddenFrom(Highlighted, UserID.view());
   DISPLAY(invoiceGroup);
 }
 

@@ -184,7 +184,7 @@ void BrowseARBatchWindow::paste() {
 
 // A drop on a batch row: a plain drop moves, a drop with Ctrl copies; a
 // drop on the highlighted batch itself does nothing.
-void BrowseARBatchWindow::dropInvoices(int row, bool copying) {
+void BrowseARBatchWindow::dropEntries(int row, bool copying) {
   if (row < 1 || row > Batches.Records()) return;
   USHORT target = static_cast<USHORT>(Batches.RowValues(row)[1].toInt64());
   if (target == Highlighted.BatchID) return;
@@ -235,7 +235,7 @@ void BrowseARBatchWindow::transferTo(USHORT target) {
   untagAllBatches();
   showBatch(Highlighted.BatchID);
   Invoices.FETCH();
-  invoiceHighlighted();
+  entryHighlighted();
 }
 
 void BrowseARBatchWindow::copyInvoice(ULONG invoiceID, USHORT target) {
@@ -262,7 +262,7 @@ void BrowseARBatchWindow::toggleSelected() {
 // "Select All" and "Invert" take the batch's invoices from the file, not
 // from the rows the list holds; a read that fails is told and leaves the
 // selection as it was.
-void BrowseARBatchWindow::selectAllInvoices(bool select) {
+void BrowseARBatchWindow::selectAllEntries(bool select) {
   if (!select) {
     Selected.clear();
   } else if (std::optional<std::vector<ULONG>> ids = highlightedBatchInvoiceIDs()) {

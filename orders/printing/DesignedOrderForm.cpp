@@ -1,6 +1,7 @@
 #include "orders/printing/DesignedOrderForm.h"
 
 #include "platform/data/FileStatements.h"
+#include "platform/expression/Bindings.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ORPDET.h"
 #include "platform/dictionary/ORPHEAD.h"
@@ -94,6 +95,23 @@ bool DesignedOrderForm::confirmMailRecipient() {
   GLOBALRESPONSE = 0;
   CallProcedure("ConfirmOrderMailRecipient");
   return GLOBALRESPONSE == 1;
+}
+
+DesignedOrderFormType::DesignedOrderFormType(std::string type, std::string pdfTitle, DesignedOrderFormFiles (*files)(),
+                                             FormNameList (*names)(OrderFormVariables&))
+    : type_(type),
+      pdfTitle_(std::move(pdfTitle)),
+      files_(files),
+      names_(names),
+      registration_(std::move(type), [names](Bindings& bound) {
+        // The check reads the names only: the four types may bind one area.
+        static thread_local OrderFormVariables variables;
+        names(variables).bind(bound);
+      }) {}
+
+void DesignedOrderFormType::Print() const {
+  DesignedOrderForm form(type_, pdfTitle_, files_(), names_);
+  form.Call();
 }
 
 }  // namespace kv

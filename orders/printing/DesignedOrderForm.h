@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orders/printing/OrderFormNames.h"
+#include "platform/reportbuilder/FormCheck.h"
 #include "reports/formats/DesignedReportForm.h"
 
 namespace kv {
@@ -62,6 +63,26 @@ private:
   // The customers of this user's copy: one customer is offered as the mail's
   // recipient.
   std::set<ULONG> customers_;
+};
+
+// One of the four forms, made once in its procedure's file: its report type
+// is known to "korvane form check" with the names its forms may use, and
+// Print is the procedure's body.
+class DesignedOrderFormType {
+public:
+  DesignedOrderFormType(std::string type, std::string pdfTitle, DesignedOrderFormFiles (*files)(),
+                        FormNameList (*names)(OrderFormVariables&));
+
+  // Runs the form named by the report builder's globals (or opens the
+  // designer) and leaves the response in GLOBALRESPONSE.
+  void Print() const;
+
+private:
+  std::string type_;
+  std::string pdfTitle_;
+  DesignedOrderFormFiles (*files_)();
+  FormNameList (*names_)(OrderFormVariables&);
+  FormTypeRegistration registration_;
 };
 
 }  // namespace kv

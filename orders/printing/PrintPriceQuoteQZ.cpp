@@ -6,8 +6,6 @@
 #include "orders/printing/OrderFormNames.h"
 #include "platform/dictionary/ORQPDET.h"
 #include "platform/dictionary/ORQPHEAD.h"
-#include "platform/expression/Bindings.h"
-#include "platform/reportbuilder/FormCheck.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 
@@ -28,18 +26,12 @@ DesignedOrderFormFiles printFiles() {
           .customer = [] { return ORQPH.CustomerID; }};
 }
 
-// What "korvane form check" checks a price quote form against.
-const FormTypeRegistration formType{"PrintPriceQuoteQZ", [](Bindings& names) {
-                                      static thread_local OrderFormVariables variables;
-                                      PriceQuoteFormNames(variables).bind(names);
-                                    }};
+// The price quote form, known by its type to "korvane form check".
+const DesignedOrderFormType form{"PrintPriceQuoteQZ", "Price Quote", printFiles, PriceQuoteFormNames};
 
 }  // namespace PrintPriceQuoteQZInternal
 
-void PrintPriceQuoteQZ() {
-  DesignedOrderForm form("PrintPriceQuoteQZ", "Price Quote", PrintPriceQuoteQZInternal::printFiles(), PriceQuoteFormNames);
-  form.Call();
-}
+void PrintPriceQuoteQZ() { PrintPriceQuoteQZInternal::form.Print(); }
 
 KV_EXPORTED_PROCEDURE(PrintPriceQuoteQZ);
 

@@ -4,26 +4,18 @@
 // designer when the caller asks for it.
 #include "orders/printing/DesignedOrderForm.h"
 #include "orders/printing/OrderFormNames.h"
-#include "platform/expression/Bindings.h"
-#include "platform/reportbuilder/FormCheck.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 namespace PrintSOPackSlipQZInternal {
 
-// What "korvane form check" checks a packing slip form against.
-const FormTypeRegistration formType{"PrintSOPackSlipQZ", [](Bindings& names) {
-                                      static thread_local OrderFormVariables variables;
-                                      FulfilmentFormNames(variables).bind(names);
-                                    }};
+// The packing slip form, known by its type to "korvane form check".
+const DesignedOrderFormType form{"PrintSOPackSlipQZ", "Packing Slip", OrderPrintCopyFiles, FulfilmentFormNames};
 
 }  // namespace PrintSOPackSlipQZInternal
 
-void PrintSOPackSlipQZ() {
-  DesignedOrderForm form("PrintSOPackSlipQZ", "Packing Slip", OrderPrintCopyFiles(), FulfilmentFormNames);
-  form.Call();
-}
+void PrintSOPackSlipQZ() { PrintSOPackSlipQZInternal::form.Print(); }
 
 KV_EXPORTED_PROCEDURE(PrintSOPackSlipQZ);
 

@@ -4,26 +4,18 @@
 // designer when the caller asks for it.
 #include "orders/printing/DesignedOrderForm.h"
 #include "orders/printing/OrderFormNames.h"
-#include "platform/expression/Bindings.h"
-#include "platform/reportbuilder/FormCheck.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 namespace PrintSOPickTicketQZInternal {
 
-// What "korvane form check" checks a pick ticket form against.
-const FormTypeRegistration formType{"PrintSOPickTicketQZ", [](Bindings& names) {
-                                      static thread_local OrderFormVariables variables;
-                                      FulfilmentFormNames(variables).bind(names);
-                                    }};
+// The pick ticket form, known by its type to "korvane form check".
+const DesignedOrderFormType form{"PrintSOPickTicketQZ", "Pick Ticket", OrderPrintCopyFiles, FulfilmentFormNames};
 
 }  // namespace PrintSOPickTicketQZInternal
 
-void PrintSOPickTicketQZ() {
-  DesignedOrderForm form("PrintSOPickTicketQZ", "Pick Ticket", OrderPrintCopyFiles(), FulfilmentFormNames);
-  form.Call();
-}
+void PrintSOPickTicketQZ() { PrintSOPickTicketQZInternal::form.Print(); }
 
 KV_EXPORTED_PROCEDURE(PrintSOPickTicketQZ);
 

@@ -4,26 +4,18 @@
 // designer when the caller asks for it.
 #include "orders/printing/DesignedOrderForm.h"
 #include "orders/printing/OrderFormNames.h"
-#include "platform/expression/Bindings.h"
-#include "platform/reportbuilder/FormCheck.h"
 #include "platform/runtime/Procedures.h"
 
 namespace kv {
 
 namespace PrintSalesOrderQZInternal {
 
-// What "korvane form check" checks a sales order form against.
-const FormTypeRegistration formType{"PrintSalesOrderQZ", [](Bindings& names) {
-                                      static thread_local OrderFormVariables variables;
-                                      SalesOrderFormNames(variables).bind(names);
-                                    }};
+// The sales order form, known by its type to "korvane form check".
+const DesignedOrderFormType form{"PrintSalesOrderQZ", "Sales Order", OrderPrintCopyFiles, SalesOrderFormNames};
 
 }  // namespace PrintSalesOrderQZInternal
 
-void PrintSalesOrderQZ() {
-  DesignedOrderForm form("PrintSalesOrderQZ", "Sales Order", OrderPrintCopyFiles(), SalesOrderFormNames);
-  form.Call();
-}
+void PrintSalesOrderQZ() { PrintSalesOrderQZInternal::form.Print(); }
 
 KV_EXPORTED_PROCEDURE(PrintSalesOrderQZ);
 

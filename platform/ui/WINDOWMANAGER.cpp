@@ -232,14 +232,17 @@ void WINDOWMANAGER::SETALERTS() {
   for (WindowComponent* c : components_) c->SetAlerts();
 }
 
+bool WINDOWMANAGER::CancelConfirmed() {
+  if (!cancelNeedsQuestion()) return true;
+  if (MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
+              Button::NO) == Button::YES)
+    return true;
+  ONCLOSEEVENTCANCELLED();
+  return false;
+}
+
 void WINDOWMANAGER::SETRESPONSE(int response) {
-  if (response == RequestCancelled && cancelNeedsQuestion()) {
-    if (MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
-                Button::NO) != Button::YES) {
-      ONCLOSEEVENTCANCELLED();
-      return;
-    }
-  }
+  if (response == RequestCancelled && !CancelConfirmed()) return;
   Response = response;
   if (window) {
     window->setResponse(response);
@@ -315,12 +318,7 @@ int WINDOWMANAGER::TAKECLOSEEVENT() {
     return Response == 0 ? Level::Notify : Level::Benign;
   }
   if (Response == 0) {
-    if (cancelNeedsQuestion() &&
-        MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
-                Button::NO) != Button::YES) {
-      ONCLOSEEVENTCANCELLED();
-      return Level::Notify;
-    }
+    if (!CancelConfirmed()) return Level::Notify;
     Response = RequestCancelled;
     window->setResponse(Response);
   }

@@ -114,6 +114,11 @@ public:
 
   // Whether the record differs from what it was when the form primed it.
   bool RecordChanged() const;
+  // Whether a cancel goes on: "Are you sure you want to cancel?" is asked
+  // when cancelling asks (CancelAsks, CancelAlwaysAsks), and No keeps the
+  // window open (ONCLOSEEVENTCANCELLED). A form that undoes work of its own
+  // on a cancel asks this first.
+  bool CancelConfirmed();
 
   // Stores the record now, the window staying open: a new record is
   // inserted and the form goes on as a change of it (OK then writes over

@@ -9,12 +9,8 @@
 #include <string>
 
 #include "cards/MaskStoredCardNumbers.h"
-#include "customers/ActiveCustomerList.h"
+#include "frame/BatchTags.h"
 #include "frame/CompanySetUp.h"
-#include "frame/PrintDestinationPopup.h"
-#include "frame/ReadOnlyRefusal.h"
-#include "frame/SendToList.h"
-#include "frame/UserListFormat.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -27,13 +23,11 @@
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/LBFMT.h"
-#include "cards/CardReversal.h"
 #include "receipts/entry/ReceiptCardPayment.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
-#include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/DateTime.h"
@@ -42,11 +36,8 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
-#include "invoices/entry/UpdateARInv.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
-#include "platform/ui/ListHelpers.h"
-#include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowGlobals.h"
@@ -70,8 +61,6 @@ constexpr const char* exportSetting = "PostedReceiptExportEnabled";
 
 bool exportsPostedReceipts() { return GETINI(setUpSection, exportSetting, "0", SetUpIniFile()) == "1"; }
 
-// The text colour of a receipt selected for a copy or move.
-constexpr long SelectedText = 6908265;
 constexpr int BoldWeight = 700;
 constexpr int RegularWeight = 400;
 
@@ -120,14 +109,6 @@ std::vector<FieldRef> ReceiptRow::kvFields() {
           fieldRef(AMOUNT)};
 }
 
-bool ReceiptBatchTagged(USHORT batchID) {
-  for (long i = 1; i <= TAGQUE.Records(); ++i) {
-    TAGQUE.Get(i);
-    if (TAGQUE.ID == batchID) return true;
-  }
-  return false;
-}
-
 bool ReceiptBatchSecuredAgainst(const ARBATCHRRecord& batch, std::string_view user) {
   return batch.SECURE != 0 && CLIP(batch.UserID.view()) != CLIP(user);
 }
@@ -136,12 +117,12 @@ bool ReceiptBatchSecuredAgainst(const ARBATCHRRecord& batch, std::string_view us
 
 int ReceiptBatchBrowse::VALIDATERECORD() {
   if (tagMode_ == 0) return RecordOK;
-  return (tagMode_ == 1) == ReceiptBatchTagged(ARBR.BATCHID) ? RecordOK : RecordFiltered;
+  return (tagMode_ == 1) == BatchTagged(ARBR.BATCHID) ? RecordOK : RecordFiltered;
 }
 
 void ReceiptBatchBrowse::SETQUEUERECORD() {
   BROWSECLASS::SETQUEUERECORD();
-  rows_.TagStr = ReceiptBatchTagged(ARBR.BATCHID) ? "*" : "";
+  rows_.TagStr = BatchTagged(ARBR.BATCHID) ? "*" : "";
   ARRCPTBRecord kept = ARRB;
   CLEAR(ARRCPTB);
   ARRB.BATCHID = ARBR.BATCHID;
@@ -189,94 +170,44 @@ void ReceiptBrowse::SETQUEUERECORD() {
 
 CellColors ReceiptBrowse::ROWCOLORS(int row, int column) const {
   CellColors colors = BROWSECLASS::ROWCOLORS(row, column);
-  if (row >= 1 && row <= Records() && selected_.count(static_cast<ULONG>(RowValues(row)[0].toInt64()))) {
-    colors.foreground = BrowseARRecptInternal::SelectedText;
-  }
+  if (chosen(row, 0)) colors.foreground = SelectedText;
   return colors;
-}
-
-void ReceiptBrowse::RESETFROMVIEW() {
-  if (Loaded) Loaded();
 }
 
 // ---- the window ----
 
-BrowseARRecptWindow::BrowseARRecptWindow(Window& window) : FrameWindowManager("BrowseARRecpt"), QuickWindow(window) {
-  RemembersPosition = true;
-}
+BrowseARRecptWindow::BrowseARRecptWindow(Window& window)
+    : BatchListWindow(window,
+                      {.procedure = "BrowseARRecpt",
+                       .batchForm = BatchForm,
+                       .batchList = "?BROWSE:4",
+                       .entryList = "?BROWSE:1",
+                       .entryCount = "LOC:RECEIPTCOUNTDISPLAY",
+                       .entryTotal = "LOC:RECEIPTTOTAL",
+                       .insertEntry = "?INSERTRECEIPT",
+                       .changeEntry = "?CHANGERECEIPT",
+                       .deleteEntry = "?DELETERECEIPT",
+                       .resetColumns = "?RESETLIST",
+                       .proof = "?PROOFLISTBUTTON",
+                       .post = "?POSTBUTTON",
+                       .sendToFile = "Receipt Batch",
+                       .moveSelectedText = "Move Selected\tDrag+Drop",
+                       .copySelectedText = "Copy Selected\tDrag+Ctrl+Drop",
+                       .sendToOnlyWithEntries = true,
+                       .files = {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARRCPT, &RELATE::ARINVREB,
+                                 &RELATE::ARINV, &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER,
+                                 &RELATE::USERFILE, &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS,
+                                 &RELATE::LBFMT}},
+                      Batches, Receipts, ARBATCHR) {}
 
-int BrowseARRecptWindow::Init() {
-  if (int level = InitFrame()) return level;
-  bindNames();
-  openFiles();
-  MaskStoredCardNumbers();
-  setUpLists();
-  OpenFrameWindow(QuickWindow, &Names);
-  findControls();
-  AddItem(closeButton, RequestCompleted);
-  SetUpResizer();
-  ApplyUserFont();
-  AlertFrameKeys();
-  SetUpHelp("BrowseARRecpt");
-  window->alert(KeyCode::F10);
-  window->alert(BrowseARRecptInternal::CtrlAltR);
-  (*window)[batchList].alerts.insert(KeyCode::Space);
-  (*window)[batchList].alerts.insert(KeyCode::MouseRight);
-  (*window)[receiptList].alerts.insert(KeyCode::MouseRight);
-  (*window)[printReceiptButton].alerts.insert(KeyCode::MouseRight);
-  (*window)[depositButton].alerts.insert(KeyCode::MouseRight);
-  window->alert(BrowseARRecptInternal::AltI);
-  (*window)[receiptCount].hidden = GLO.RECORDCOUNTS != 1;
-  (*window)[batchCount].hidden = GLO.RECORDCOUNTS != 1;
-  (*window)[resetColumnsButton].hidden = !PRESERVEWINDOWLOCATIONS;
-  (*window)[exportPostedButton].hidden = !BrowseARRecptInternal::exportsPostedReceipts();
-  (*window)[showTagsButton].text = "Show All";
-  FirstField = batchList;
-  applyColumnFormat();
-  // A batch may hold any number of receipts: the list reads a page of them
-  // at a time.
-  Receipts.PageByKey();
-  setUpOnOpen();
-  return Level::Benign;
-}
-
-int BrowseARRecptWindow::Kill() {
-  releaseInUse();
-  if (filesOpened_) {
-    storeDistributionMode();
-    storeColumnFormat();
-  }
-  CONFIRMATIONNO = "";
-  TAGQUE.Free();
-  int level = FrameWindowManager::Kill();
-  if (filesOpened_) {
-    for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARRCPT, &RELATE::ARINVREB,
-                                  &RELATE::ARINV, &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER,
-                                  &RELATE::USERFILE, &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS,
-                                  &RELATE::LBFMT}) {
-      file->Close();
-    }
-  }
-  return level;
-}
-
-void BrowseARRecptWindow::bindNames() {
-  Names.bindVariable("LOC:RECEIPTCOUNTDISPLAY", ReceiptCountDisplay);
-  Names.bindVariable("LOC:BATCHCOUNTDISPLAY", BatchCountDisplay);
-  Names.bindVariable("LOC:RECEIPTTOTAL", ReceiptTotal);
-  Names.bindVariable("LOC:POSTINGRESULT", PostingResult);
+void BrowseARRecptWindow::bindOwnNames() {
   Names.bindVariable("PERCENTCOMPLETE", PercentComplete);
   Names.bindVariable("LOC:PROGRESSPERCENT", PercentComplete);
 }
 
 void BrowseARRecptWindow::openFiles() {
-  filesOpened_ = true;
-  for (RELATIONMANAGER* file : {&RELATE::ARBATCHR, &RELATE::ARRCPTB, &RELATE::ARRCPT, &RELATE::ARINVREB,
-                                &RELATE::ARINV, &RELATE::ARCUST, &RELATE::ARRETREC, &RELATE::NETUSER,
-                                &RELATE::USERFILE, &RELATE::NOTES, &RELATE::IMAGES, &RELATE::SYSTEMS,
-                                &RELATE::LBFMT}) {
-    file->Open();
-  }
+  BatchListWindow::openFiles();
+  MaskStoredCardNumbers();
 }
 
 void BrowseARRecptWindow::setUpLists() {
@@ -289,69 +220,37 @@ void BrowseARRecptWindow::setUpLists() {
 
   Receipts.SetUp(QuickWindow.number("?BROWSE:1"), ReceiptView, *this, ShownBatch);
   Receipts.AskProcedure = ReceiptForm;
-  Receipts.Loaded = [this] { receiptsLoaded(); };
 }
 
-void BrowseARRecptWindow::findControls() {
+void BrowseARRecptWindow::findOwnControls() {
   receiptGroup = control("?RECEIPTGROUP");
-  receiptList = control("?BROWSE:1");
-  receiptCount = control("?LOC:RECEIPTCOUNTDISPLAY");
-  insertReceiptButton = control("?INSERTRECEIPT");
-  changeReceiptButton = control("?CHANGERECEIPT");
-  deleteReceiptButton = control("?DELETERECEIPT");
-  printReceiptButton = control("?PRINT");
   lienButton = control("?LIENRELEASE");
   reconcileButton = control("?RECONCILE");
   unreconcileButton = control("?UNRECONCILE");
   exportPostedButton = control("?EXPORT");
-  insertBatchButton = control("?INSERTBATCH");
-  changeBatchButton = control("?CHANGEBATCH");
-  deleteBatchButton = control("?DELETEBATCH");
-  tagButton = control("?DASTAG");
-  tagAllButton = control("?DASTAGALL");
-  untagAllButton = control("?DASUNTAGALL");
-  revTagsButton = control("?DASREVTAG");
-  showTagsButton = control("?DASSHOWTAG");
   depositButton = control("?PRINTDEPOSIT");
-  proofButton = control("?PROOFLISTBUTTON");
-  postButton = control("?POSTBUTTON");
-  batchCount = control("?LOC:BATCHCOUNTDISPLAY");
-  batchList = control("?BROWSE:4");
   progressPrompt = control("?PROGRESSPROMPT");
   progressBar = control("?PERCENTCOMPLETE");
   progressPercent = control("?LOC:PROGRESSPERCENT");
-  closeButton = control("?CLOSE");
-  helpButton = control("?HELP");
-  sendToButton = control("?SENDTO");
-  resetColumnsButton = control("?RESETLIST");
-  copyButton = control("?COPYSELECTED");
-  moveButton = control("?MOVESELECTED");
-  pasteButton = control("?PASTEITEMS");
-  trainingButton = control("?TRAINING");
+}
+
+void BrowseARRecptWindow::alertOwnKeys() {
+  window->alert(BrowseARRecptInternal::CtrlAltR);
+  (*window)[depositButton].alerts.insert(KeyCode::MouseRight);
+}
+
+void BrowseARRecptWindow::showOwnControls() {
+  (*window)[exportPostedButton].hidden = !BrowseARRecptInternal::exportsPostedReceipts();
 }
 
 // The start-up repairs run before the lists are first read, so that they
 // show what the repairs left.
-void BrowseARRecptWindow::setUpOnOpen() {
-  FillActiveCustomers();
+void BrowseARRecptWindow::repairOnOpen() {
   RemoveDuplicateRetentionRows();
   RepairInvoiceMarks();
   readCompanyRecord();
-  // Card reversals that did not go through are sent again.
-  RetryQueuedCardTransactions();
-  CONFIRMATIONNO = "LBC";
   Shared.DefaultDepositRef.clear();
   Shared.DefaultReceiptDate = TODAY();
-  TAGQUE.Free();
-  TagMode = 0;
-  refreshBatches();
-  batchHighlighted();
-}
-
-void BrowseARRecptWindow::refreshBatches() {
-  Batches.FETCH();
-  BatchCountDisplay = RecordCountText(Batches.Records());
-  DISPLAY(batchCount);
 }
 
 void BrowseARRecptWindow::refreshWindow() {
@@ -362,27 +261,24 @@ void BrowseARRecptWindow::refreshWindow() {
   Receipts.FETCH();
 }
 
-void BrowseARRecptWindow::showBatch(USHORT batchID) {
+bool BrowseARRecptWindow::readBatch(USHORT batchID) {
   CLEAR(ARBATCHR);
   ARBR.BATCHID = batchID;
   GET(ARBATCHR, ARBR.KEYBATCHID);
-  if (ERRORCODE() == 0) Batches.ShowRecord(POSITION(ARBATCHR));
+  return ERRORCODE() == 0;
 }
 
-// The highlighted batch's receipts to the send-to window, which takes the
-// rows the list holds: the list holds every receipt of the batch while the
-// window is open.
-void BrowseARRecptWindow::sendReceiptList() {
-  SendToParameters p;
-  p.listControl = "?BROWSE:1";
-  p.heading = "Unposted Receipts";
-  p.module = "BrowseARRecpt";
-  p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\Receipt Batch";
-  SendToWindowParameters = p;
-  Receipts.HoldEveryRow();
-  CallProcedure("SENDTO_WINDOW");
-  Receipts.PageAgain();
+void BrowseARRecptWindow::clearBatchBuffer() { CLEAR(ARBATCHR); }
+
+USHORT BrowseARRecptWindow::bufferedBatchID() const { return ARBR.BATCHID; }
+
+// The batch form refuses the ID of another listed batch.
+void BrowseARRecptWindow::beforeBatchChange(USHORT batchID) {
+  Shared.OtherBatchList = listedBatchIDs();
+  std::erase(Shared.OtherBatchList, batchID);
 }
+
+ULONG BrowseARRecptWindow::bufferedEntryID() const { return ARRB.ReceiptNumber; }
 
 void BrowseARRecptWindow::batchHighlighted() {
   CLEAR(ARBATCHR);
@@ -394,21 +290,16 @@ void BrowseARRecptWindow::batchHighlighted() {
   showBatchSecurity();
 }
 
-// The count and the total of the batch's receipts, asked of the file in one
-// query per refill; a query that fails leaves both as they were.
-void BrowseARRecptWindow::receiptsLoaded() {
+// A list without batches shows no receipts, whatever a receipt of batch 0
+// may hold.
+std::optional<MatchingTally> BrowseARRecptWindow::tallyShownEntries() {
   ARRCPTBRecord kept = ARRB;
   CLEAR(ARRCPTB);
   ARRB.BATCHID = ShownBatch;
   std::optional<MatchingTally> tally = TallyMatching(ARRB.KEYBATCHID, 1, &ARRB.AMOUNT);
   ARRB = kept;
-  if (!tally) return;
-  long count = ShownBatch == 0 ? 0 : static_cast<long>(tally->count);
-  ReceiptTotal = ShownBatch == 0 ? Decimal() : tally->total;
-  ReceiptCountDisplay = RecordCountText(count);
-  (*window)[sendToButton].disabled = count == 0;
-  DISPLAY(control("?LOC:RECEIPTTOTAL"));
-  DISPLAY(receiptCount);
+  if (tally && ShownBatch == 0) tally = MatchingTally{};
+  return tally;
 }
 
 int BrowseARRecptWindow::Run(int number, int request) {
@@ -426,79 +317,30 @@ int BrowseARRecptWindow::Run(int number, int request) {
 // The batch a form had in use is free again once the form is back.
 int BrowseARRecptWindow::TAKEEVENT() {
   releaseInUse();
-  return FrameWindowManager::TAKEEVENT();
+  return BatchListWindow::TAKEEVENT();
 }
 
-int BrowseARRecptWindow::TAKEWINDOWEVENT() {
-  if (EVENT() == Event::GainFocus && POSTTYPE == 99) {
-    POSTTYPE = 0;
-    refreshWindow();
-  }
-  if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::F10) {
-    POST(Event::Accepted, closeButton);
-    return Level::Notify;
-  }
-  if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::AltI) {
-    POST(Event::Accepted, insertReceiptButton);
-    return Level::Notify;
-  }
-  if (EVENT() == Event::AlertKey && KEYCODE() == BrowseARRecptInternal::CtrlAltR) {
-    repairByHand();
-    return Level::Notify;
-  }
-  return FrameWindowManager::TAKEWINDOWEVENT();
+void BrowseARRecptWindow::postedInBackground() {
+  POSTTYPE = 0;
+  refreshWindow();
 }
 
-int BrowseARRecptWindow::TAKEFIELDEVENT() {
-  if (FIELD() == batchList && EVENT() == Event::NewSelection) {
-    batchHighlighted();
-  } else if (FIELD() == batchList && EVENT() == Event::AlertKey && KEYCODE() == KeyCode::Space) {
-    POST(Event::Accepted, tagButton);
-    return Level::Notify;
-  } else if (FIELD() == batchList && EVENT() == Event::Drop && DROPID() == "FromList") {
-    dropReceipts(window->dropRow(), (KEYCODE() & KeyCode::Ctrl) != 0);
-    return Level::Notify;
-  } else if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
-    if (FIELD() == batchList) batchPopup();
-    else if (FIELD() == receiptList) receiptPopup();
-    else if (FIELD() == printReceiptButton || FIELD() == depositButton) printPopup(FIELD());
-    else return FrameWindowManager::TAKEFIELDEVENT();
-    return Level::Notify;
-  }
-  return FrameWindowManager::TAKEFIELDEVENT();
+bool BrowseARRecptWindow::takeOwnWindowKey(int key) {
+  if (key != BrowseARRecptInternal::CtrlAltR) return false;
+  repairByHand();
+  return true;
 }
 
-int BrowseARRecptWindow::TAKEACCEPTED() {
-  int level = FrameWindowManager::TAKEACCEPTED();
-  if (level) return level;
-  int field = ACCEPTED();
-  if (field == insertReceiptButton) addReceipt();
-  else if (field == changeReceiptButton || field == receiptList) changeReceipt();
-  else if (field == deleteReceiptButton) deleteReceipt();
-  else if (field == insertBatchButton) addBatch();
-  else if (field == changeBatchButton || field == batchList) changeBatch();
-  else if (field == deleteBatchButton) deleteBatch();
-  else if (field == tagButton) tagBatch();
-  else if (field == tagAllButton) tagAllBatches();
-  else if (field == untagAllButton) untagAllBatches();
-  else if (field == revTagsButton) reverseTags();
-  else if (field == showTagsButton) showTagsStep();
-  else if (field == postButton) postTaggedReceipts();
-  else if (field == depositButton) printDepositTickets();
-  else if (field == copyButton) startTransfer("Copy");
-  else if (field == moveButton) startTransfer("Move");
-  else if (field == pasteButton) paste();
-  else if (field == proofButton) proofList();
-  else if (field == printReceiptButton) printReceipt();
+bool BrowseARRecptWindow::printsWithPopup(int field) const { return field == printButton || field == depositButton; }
+
+bool BrowseARRecptWindow::takeOwnButton(int field) {
+  if (field == depositButton) printDepositTickets();
   else if (field == lienButton) lienRelease();
   else if (field == reconcileButton && !refusedReadOnly()) openPostedReceipts("ReconcileBrowse");
   else if (field == unreconcileButton && !refusedReadOnly()) openPostedReceipts("Unreconcile");
   else if (field == exportPostedButton) openPostedReceipts("ExportPostedReceipts");
-  else if (field == trainingButton) playTraining();
-  else if (field == sendToButton) sendReceiptList();
-  else if (field == resetColumnsButton) ApplyListColumnFormat((*window)[receiptList].columnWidths, DesignedColumnFormat);
-  else if (field == helpButton) PRESSKEY(KeyCode::F1);
-  return Level::Benign;
+  else return false;
+  return true;
 }
 
 // The work on posted receipts may change what the batches and receipts
@@ -514,35 +356,9 @@ void BrowseARRecptWindow::playTraining() {
   PRESSKEY(KeyCode::Tab);
 }
 
-bool BrowseARRecptWindow::refusedReadOnly() const {
-  return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable);
-}
-
 bool BrowseARRecptWindow::highlightedReceipt() { return Receipts.Records() > 0 && Receipts.UpdateViewRecord(); }
 
 // ---- batches ----
-
-void BrowseARRecptWindow::addBatch() {
-  if (refusedReadOnly()) return;
-  CLEAR(ARBATCHR);
-  if (Run(BatchForm, InsertRecord) != RequestCompleted) return;
-  USHORT added = ARBR.BATCHID;
-  refreshBatches();
-  showBatch(added);
-  batchHighlighted();
-}
-
-void BrowseARRecptWindow::changeBatch() {
-  if (Batches.Records() == 0 || !Batches.UpdateViewRecord()) return;
-  USHORT batch = ARBR.BATCHID;
-  Shared.OtherBatchList = listedBatchIDs();
-  std::erase(Shared.OtherBatchList, batch);
-  if (Run(BatchForm, ChangeRecord) != RequestCompleted) return;
-  if (ARBR.BATCHID) batch = ARBR.BATCHID;
-  refreshBatches();
-  showBatch(batch);
-  batchHighlighted();
-}
 
 // "&Receipts" empties the batch, "&Batch" removes it as well; either in
 // one transaction, so that a failure leaves every receipt in place.
@@ -593,7 +409,7 @@ void BrowseARRecptWindow::rebuildDepositRefs() {
   ARRB = kept;
 }
 
-void BrowseARRecptWindow::addReceipt() {
+void BrowseARRecptWindow::addEntry() {
   if (refusedReadOnly()) return;
   if (Highlighted.BATCHID == 0) {
     MESSAGE("You cannot enter receipts unless a valid batch is created and highlighted.", "Missing Invoice Batch",
@@ -619,7 +435,7 @@ void BrowseARRecptWindow::addReceipt() {
 
 // Opening a receipt for a change writes the invoices it applies to: a
 // read-only user only views it.
-void BrowseARRecptWindow::changeReceipt() {
+void BrowseARRecptWindow::changeEntry() {
   if (!highlightedReceipt()) return;
   if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
   rebuildDepositRefs();
@@ -633,7 +449,7 @@ void BrowseARRecptWindow::changeReceipt() {
   Receipts.FETCH();
 }
 
-void BrowseARRecptWindow::deleteReceipt() {
+void BrowseARRecptWindow::deleteEntry() {
   if (refusedReadOnly() || !highlightedReceipt()) return;
   ULONG receipt = ARRB.ReceiptNumber;
   if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) return;
@@ -710,58 +526,11 @@ void BrowseARRecptWindow::storeDistributionMode() {
   if (ERRORCODE() != 0) TellWriteFailure(ERROR() + " Saving Systems", "Systems");
 }
 
-// The user's own column widths of the receipt list, kept per user where
-// window positions are kept.
-void BrowseARRecptWindow::applyColumnFormat() {
-  std::vector<int>& widths = (*window)[receiptList].columnWidths;
-  DesignedColumnFormat = ListColumnFormat(widths);
-  if (PRESERVEWINDOWLOCATIONS) ApplySavedListFormat(widths, UserID.view(), "BrowseARRecpt");
-}
-
-void BrowseARRecptWindow::storeColumnFormat() {
-  if (!PRESERVEWINDOWLOCATIONS) return;
-  SaveListFormat(UserID.view(), "BrowseARRecpt", ListColumnFormat((*window)[receiptList].columnWidths));
-}
-
-// ---- pop-up menus and printing ----
-
-void BrowseARRecptWindow::receiptPopup() {
-  POPUPCLASS popup;
-  bool rows = highlightedReceipt();
-  popup.AddItem(rows && Selected.count(ARRB.ReceiptNumber) ? "Deselect" : "Select", "Tag");
-  popup.SetItemEnable("Tag", rows);
-  popup.AddItem("Invert", "Invert");
-  popup.AddItem("Select All", "SelectAll");
-  popup.AddItem("Deselect All", "DeselectAll");
-  popup.AddItem("-", "");
-  popup.AddItem("Move Selected\tDrag+Drop", "Move");
-  popup.AddItem("Copy Selected\tDrag+Ctrl+Drop", "Copy");
-  popup.AddItem("SendTo", "SendTo");
-  std::string choice = popup.Ask();
-  if (choice == "Tag") toggleSelected();
-  else if (choice == "Invert") invertSelection();
-  else if (choice == "SelectAll") selectAllReceipts(true);
-  else if (choice == "DeselectAll") selectAllReceipts(false);
-  else if (choice == "Move") POST(Event::Accepted, moveButton);
-  else if (choice == "Copy") POST(Event::Accepted, copyButton);
-  else if (choice == "SendTo" && !(*window)[sendToButton].disabled) POST(Event::Accepted, sendToButton);
-}
-
-void BrowseARRecptWindow::batchPopup() {
-  POPUPCLASS popup;
-  popup.AddItem("Paste", "Paste");
-  if (popup.Ask() == "Paste") POST(Event::Accepted, pasteButton);
-}
-
-// The right mouse button on a printing button: preview, print directly, or
-// nothing.
-void BrowseARRecptWindow::printPopup(int button) {
-  if (PrintDestinationPopup()) POST(Event::Accepted, button);
-}
+// ---- printing ----
 
 // The highlighted receipt alone goes to the printout as its number plus
 // 0.9; 0 prints every receipt of the highlighted batch.
-void BrowseARRecptWindow::printReceipt() {
+void BrowseARRecptWindow::printHighlighted() {
   if (!highlightedReceipt()) {
     MESSAGE("No Receipts have been entered.", "No Receipt", Icon::Asterisk);
     return;
@@ -780,7 +549,7 @@ void BrowseARRecptWindow::printReceipt() {
 
 // With nothing tagged the highlighted batch is tagged first; a batch
 // without receipts has nothing to list (and stays tagged).
-void BrowseARRecptWindow::proofList() {
+void BrowseARRecptWindow::proofTagged() {
   if (TAGQUE.Records() == 0 && !tagBatch()) return;
   if (Receipts.Records() == 0) {
     MESSAGE("No receipts have been entered for Proof Listing.", "No Receipts", Icon::Exclamation);

@@ -40,7 +40,7 @@ std::optional<USERFILERecord> userRecord() {
 
 }  // namespace BrowseARRecptPostingInternal
 
-void BrowseARRecptWindow::postTaggedReceipts() {
+void BrowseARRecptWindow::postTagged() {
   using namespace BrowseARRecptPostingInternal;
   if (refusedReadOnly()) {
     showPostingOutcome(NothingPostedLine(ReadOnlyRefusalText(ModuleText::AccountsReceivable)));
@@ -77,17 +77,6 @@ void BrowseARRecptWindow::postTaggedReceipts() {
         refusePosting(text, caption, icon);
       });
   if (outcome) showPostingOutcome(*outcome);
-}
-
-void BrowseARRecptWindow::refusePosting(const std::string& text, std::string_view caption, std::string_view icon) {
-  MESSAGE(text, caption, icon);
-  showPostingOutcome(NothingPostedLine(text));
-}
-
-void BrowseARRecptWindow::showPostingOutcome(const std::string& line) {
-  PostingResult = line;
-  DISPLAY(QuickWindow.number("?LOC:POSTINGRESULT"));
-  TracePostingOutcome(line);
 }
 
 void BrowseARRecptWindow::afterPosting() {

@@ -18,13 +18,6 @@ namespace kv {
 
 namespace BrowseARRecptTagsInternal {
 
-bool readBatch(USHORT batchID) {
-  CLEAR(ARBATCHR);
-  ARBR.BATCHID = batchID;
-  GET(ARBATCHR, ARBR.KEYBATCHID);
-  return ERRORCODE() == 0;
-}
-
 bool saveBatch() {
   PUT(ARBATCHR);
   if (ERRORCODE() == 0) return true;
@@ -48,7 +41,7 @@ std::vector<USHORT> BrowseARRecptWindow::listedBatchIDs() {
 bool BrowseARRecptWindow::tagBatch() {
   using namespace BrowseARRecptTagsInternal;
   if (Highlighted.BATCHID == 0) return false;
-  if (ReceiptBatchTagged(Highlighted.BATCHID)) {
+  if (BatchTagged(Highlighted.BATCHID)) {
     RemoveBatchTag(Highlighted.BATCHID);
   } else {
     if (ReceiptBatchSecuredAgainst(Highlighted, UserID.view())) {
@@ -107,15 +100,15 @@ void BrowseARRecptWindow::showBatchSecurity() {
   if (other && Highlighted.SECURE == 1) {
     group.text = "Unposted Receipts in Highlighted Batch can only be modified by user " + owner;
     group.disabled = true;
-    (*window)[receiptList].hidden = false;
+    (*window)[entryList].hidden = false;
   } else if (other && Highlighted.SECURE == 2) {
     group.text = "Unposted Receipts in Highlighted Batch can only be viewed by user " + owner;
     group.disabled = true;
-    (*window)[receiptList].hidden = true;
+    (*window)[entryList].hidden = true;
   } else {
     group.text = "Unposted Receipts in Highlighted Batch";
     group.disabled = false;
-    (*window)[receiptList].hidden = false;
+    (*window)[entryList].hidden = false;
   }
 }
 
@@ -123,7 +116,7 @@ bool BrowseARRecptWindow::askInUse() {
   using namespace BrowseARRecptTagsInternal;
   if (!readBatch(Highlighted.BATCHID)) return false;
   std::string holder = CLIP(ARBR.InUseBy.view());
-  if (holder.empty() || holder == CLIP(UserID.view()) || ReceiptBatchTagged(ARBR.BATCHID) ||
+  if (holder.empty() || holder == CLIP(UserID.view()) || BatchTagged(ARBR.BATCHID) ||
       !SignedOnInCompany(holder)) {
     return true;
   }

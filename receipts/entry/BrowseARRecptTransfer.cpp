@@ -176,7 +176,7 @@ void BrowseARRecptWindow::paste() {
 
 // A drop on a batch row: a plain drop moves, a drop with Ctrl copies; a
 // drop on the receipts' own batch does nothing.
-void BrowseARRecptWindow::dropReceipts(int row, bool copying) {
+void BrowseARRecptWindow::dropEntries(int row, bool copying) {
   if (row < 1 || row > Batches.Records()) return;
   USHORT target = static_cast<USHORT>(Batches.RowValues(row)[1].toInt64());
   if (target == Highlighted.BATCHID) return;
@@ -243,7 +243,7 @@ void BrowseARRecptWindow::toggleSelected() {
 // "Select All" and "Invert" take the batch's receipts from the file, not
 // from the rows the list holds; a read that fails is told and leaves the
 // selection as it was.
-void BrowseARRecptWindow::selectAllReceipts(bool select) {
+void BrowseARRecptWindow::selectAllEntries(bool select) {
   if (!select) {
     Selected.clear();
   } else if (std::optional<std::vector<ULONG>> numbers = shownBatchReceiptNumbers()) {

@@ -1,6 +1,7 @@
 // The window of the receipts list (BrowseARRecpt): the receipt batches and
-// the unposted receipts of the highlighted batch. The frame (lists, set-up,
-// forms) is in BrowseARRecpt.cpp, the tags, in-use marks and secure batches
+// the unposted receipts of the highlighted batch, on the batch lists' frame
+// (invoices/batches/BatchListWindow.h). Its own set-up, repairs and forms
+// are in BrowseARRecpt.cpp, the tags, in-use marks and secure batches
 // in BrowseARRecptTags.cpp, the posting hand-off in BrowseARRecptPosting.cpp,
 // copy and move in BrowseARRecptTransfer.cpp.
 #pragma once
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
+#include "invoices/batches/BatchListWindow.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -58,84 +59,75 @@ private:
   const int& tagMode_;
 };
 
-class ReceiptBrowse : public BROWSECLASS {
+class ReceiptBrowse : public BatchEntryBrowse {
 public:
-  ReceiptBrowse(Queue<ReceiptRow>& rows, const std::set<ULONG>& selected) : rows_(rows), selected_(selected) {}
+  ReceiptBrowse(Queue<ReceiptRow>& rows, const std::set<ULONG>& selected) : BatchEntryBrowse(selected), rows_(rows) {}
   // The list control `list` of the manager's window, on a view of ARRCPTB:
   // the receipts of the batch `batch` holds, by receipt number; the numbers
   // typed on the list find a receipt by its number. It holds every row
   // until told to page (PageByKey, SetPageRows).
   void SetUp(int list, VIEWMANAGER& view, WINDOWMANAGER& manager, USHORT& batch);
-  // Starts what is typed on the list afresh.
-  void ResetLocator() { locator_.Reset(); }
   void SETQUEUERECORD() override;
-  void RESETFROMVIEW() override;
-  // The rows selected for a copy or move stand out in their own colour.
   CellColors ROWCOLORS(int row, int column) const override;
-  std::function<void()> Loaded;
 
 private:
   Queue<ReceiptRow>& rows_;
-  const std::set<ULONG>& selected_;
-  IncrementalLocatorClass locator_;
 };
-
-// Whether the receipt batch's ID is in TAGQUE.
-bool ReceiptBatchTagged(USHORT batchID);
 
 // The batch is secure and `user` is not its owner.
 bool ReceiptBatchSecuredAgainst(const ARBATCHRRecord& batch, std::string_view user);
 
-class BrowseARRecptWindow : public FrameWindowManager {
+class BrowseARRecptWindow : public BatchListWindow {
 public:
   explicit BrowseARRecptWindow(Window& window);
 
-  int Init() override;
-  int Kill() override;
-  using FrameWindowManager::Run;
+  using BatchListWindow::Run;
   int Run(int number, int request) override;
-  int TAKEACCEPTED() override;
   int TAKEEVENT() override;
-  int TAKEWINDOWEVENT() override;
-  int TAKEFIELDEVENT() override;
 
   static constexpr int ReceiptForm = 1;
   static constexpr int BatchForm = 2;
 
 private:
   // ---- frame (BrowseARRecpt.cpp) ----
-  void bindNames();
-  void openFiles();
-  void setUpLists();
-  void findControls();
-  void setUpOnOpen();
-  void refreshBatches();
+  void bindOwnNames() override;
+  void openFiles() override;
+  void setUpLists() override;
+  void findOwnControls() override;
+  void alertOwnKeys() override;
+  void showOwnControls() override;
+  void repairOnOpen() override;
+  void releaseOnClose() override { releaseInUse(); }
+  void storeOnClose() override { storeDistributionMode(); }
+  bool readBatch(USHORT batchID) override;
+  void clearBatchBuffer() override;
+  USHORT bufferedBatchID() const override;
+  void beforeBatchChange(USHORT batchID) override;
+  ULONG bufferedEntryID() const override;
+  std::optional<MatchingTally> tallyShownEntries() override;
+  std::string sendToHeading() const override { return "Unposted Receipts"; }
+  bool takeOwnWindowKey(int key) override;
+  bool takeOwnButton(int field) override;
+  bool printsWithPopup(int field) const override;
+  void postedInBackground() override;
   void refreshWindow();
-  void showBatch(USHORT batchID);
-  void batchHighlighted();
-  void receiptsLoaded();
-  void addBatch();
-  void changeBatch();
-  void addReceipt();
-  void changeReceipt();
-  void deleteReceipt();
-  void deleteBatch();
+  void batchHighlighted() override;
+  void addEntry() override;
+  void changeEntry() override;
+  void deleteEntry() override;
+  void deleteBatch() override;
   void repairByHand();
   void readCompanyRecord();
   void storeDistributionMode();
-  void applyColumnFormat();
-  void storeColumnFormat();
   void rebuildDepositRefs();
-  bool refusedReadOnly() const;
   bool highlightedReceipt();
-  int control(std::string_view use) const { return window->number(use); }
 
   // ---- tags, in-use marks, secure batches (BrowseARRecptTags.cpp) ----
-  bool tagBatch();
-  void tagAllBatches();
-  void untagAllBatches();
-  void reverseTags();
-  void showTagsStep();
+  bool tagBatch() override;
+  void tagAllBatches() override;
+  void untagAllBatches() override;
+  void reverseTags() override;
+  void showTagsStep() override;
   void showBatchSecurity();
   bool askInUse();
   bool markInUse();
@@ -143,49 +135,39 @@ private:
   std::vector<USHORT> listedBatchIDs();
 
   // ---- copy and move (BrowseARRecptTransfer.cpp) ----
-  void startTransfer(const char* mode);
+  void startTransfer(const char* mode) override;
   void collectSelection();
   bool refusedSourceBatch();
-  void paste();
-  void sendReceiptList();
-  void dropReceipts(int row, bool copying);
+  void paste() override;
+  void dropEntries(int row, bool copying) override;
   void transferTo(const ARBATCHRRecord& target);
   void endTransfer();
-  void toggleSelected();
-  void selectAllReceipts(bool select);
-  void invertSelection();
+  void toggleSelected() override;
+  void selectAllEntries(bool select) override;
+  void invertSelection() override;
   // The shown batch's receipt numbers read from the file; nothing (told)
   // when it could not be read.
   std::optional<std::vector<ULONG>> shownBatchReceiptNumbers();
 
-  // ---- pop-up menus and printing (BrowseARRecpt.cpp) ----
-  void receiptPopup();
-  void batchPopup();
-  void printPopup(int button);
-  void printReceipt();
+  // ---- printing (BrowseARRecpt.cpp) ----
+  void printHighlighted() override;
   void printDepositTickets();
-  void proofList();
+  void proofTagged() override;
 
   // ---- lien release (BrowseARRecptLien.cpp) ----
   void lienRelease();
   void openPostedReceipts(const char* procedure);
-  void playTraining();
+  void playTraining() override;
 
   // ---- posting (BrowseARRecptPosting.cpp) ----
-  void postTaggedReceipts();
+  void postTagged() override;
   void afterPosting();
-  void refusePosting(const std::string& text, std::string_view caption, std::string_view icon);
-  void showPostingOutcome(const std::string& line);
 
-  Window& QuickWindow;
-  Bindings Names;
   Queue<ReceiptBatchRow> BatchRows;
   Queue<ReceiptRow> ReceiptRows;
   VIEWMANAGER BatchView{ARBATCHR};
   VIEWMANAGER ReceiptView{ARRCPTB};
-  int TagMode = 0;  // 0 all, 1 tagged only, 2 untagged only
   ReceiptBatchBrowse Batches{BatchRows, TagMode};
-  std::set<ULONG> Selected;  // the receipts selected for a copy or move
   ReceiptBrowse Receipts{ReceiptRows, Selected};
   std::string PasteMode;     // "Copy", "Move" or blank
   USHORT SourceBatch = 0;
@@ -194,22 +176,11 @@ private:
   ARBATCHRRecord Highlighted{};
   USHORT HeldInUse = 0;  // the batch this window marked in use for a form
   ReceiptListShared Shared;
-  STRING<20> ReceiptCountDisplay;
-  STRING<20> BatchCountDisplay;
-  DECIMAL<15, 2> ReceiptTotal;
-  STRING<120> PostingResult;  // what the last press of "&Post Tagged Receipts" came to
   LONG PercentComplete = 0;
-  BYTE StoredDistribution = 0;      // the company record's, when the list opened
-  std::string DesignedColumnFormat;  // the receipt list's widths as the layout gives them
-  bool filesOpened_ = false;
+  BYTE StoredDistribution = 0;  // the company record's, when the list opened
 
-  int receiptGroup = 0, receiptList = 0, receiptCount = 0, insertReceiptButton = 0, changeReceiptButton = 0,
-      deleteReceiptButton = 0, printReceiptButton = 0, lienButton = 0, reconcileButton = 0, unreconcileButton = 0,
-      exportPostedButton = 0, insertBatchButton = 0, changeBatchButton = 0, deleteBatchButton = 0, tagButton = 0,
-      tagAllButton = 0, untagAllButton = 0, revTagsButton = 0, showTagsButton = 0, depositButton = 0,
-      proofButton = 0, postButton = 0, batchCount = 0, batchList = 0, progressPrompt = 0, progressBar = 0,
-      progressPercent = 0, closeButton = 0, helpButton = 0, sendToButton = 0, resetColumnsButton = 0, copyButton = 0,
-      moveButton = 0, pasteButton = 0, trainingButton = 0;
+  int receiptGroup = 0, lienButton = 0, reconcileButton = 0, unreconcileButton = 0, exportPostedButton = 0,
+      depositButton = 0, progressPrompt = 0, progressBar = 0, progressPercent = 0;
 };
 
 }  // namespace kv

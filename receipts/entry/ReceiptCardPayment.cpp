@@ -5,7 +5,9 @@
 #include "cards/CardClient.h"
 #include "cards/CardReversal.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
+#include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/CSAUTHB.h"
@@ -224,7 +226,7 @@ void ReceiptCardPayment::charged(int request) {
   if (request == ChangeRecord) ChargedThisVisit = true;
   DISPLAY();
   if (gateway) {
-    if (kind_ == ReceiptFormKind::Invoice) storeAndPrint();
+    storeAndPrint();
     return;
   }
   REPORTFILTER = "Receipt";
@@ -258,6 +260,22 @@ ReceiptCardPayment::Closing ReceiptCardPayment::CloseUnsaved(bool inserting) {
   VoidReceiptCardPayments(ARRB.ReceiptNumber);
   ChargedThisVisit = false;
   return Closing::Voided;
+}
+
+bool ReceiptCardPayment::DropStoredReceipt() {
+  if (!manager_.StoredSinceInsert()) return true;
+  bool readable = true;
+  if (ReceiptHasCardPayment(ARRB.ReceiptNumber, readable) || !readable) {
+    MESSAGE("The card transaction was not reversed, so the receipt|cannot be cancelled. Press OK to save it with its "
+            "card payment.",
+            "Receipt Kept", Icon::Exclamation);
+    return false;
+  }
+  const ARRCPTBRecord shown = ARRB;
+  RELATIONMANAGER& receipts = *manager_.Primary;
+  if (receipts.Me.Fetch(ARRB.KEYRECEIPTNUMBER) == Level::Benign && receipts.Delete(false) == Level::Benign) return true;
+  ARRB = shown;
+  return false;
 }
 
 void ReceiptCardPayment::Saved() {

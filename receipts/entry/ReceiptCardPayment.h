@@ -7,11 +7,12 @@
 // void the processor cannot carry out at once waits for the retry pass and
 // "Void Failed" says so; the receipt is free again either way.
 //
-// A gateway sale on the invoice receipt form stores the receipt at once and
-// prints the customer's cash receipt from it: the form goes on as a change
-// of the stored receipt. A void on a stored receipt stores the freed check
-// number at once, so that a receipt left without saving never reads "Card"
-// without its card.
+// A gateway sale on either form stores the receipt at once and prints the
+// customer's cash receipt from it: the form goes on as a change of the
+// stored receipt. A void on a stored receipt stores the freed check number
+// at once, so that a receipt left without saving never reads "Card" without
+// its card. A new receipt stored so and then left without saving goes again
+// once no card is left on it.
 //
 // Whether the receipt is paid by card is whether it has an authorisation
 // (CSAB:KEYRECEIPTID), whatever the button shows.
@@ -56,6 +57,12 @@ public:
   // visit (or of a new receipt) must be reversed first.
   enum class Closing { Closes, Voided, Kept };
   Closing CloseUnsaved(bool inserting);
+  // The form leaves without saving, its questions answered: a new receipt
+  // that a sale stored is deleted. One whose card is still on it stays, as
+  // the only record of the charge, with "Receipt Kept"; false, the form
+  // staying open to save it, then and when the delete fails. What else the
+  // receipt leaves behind (applications, attachments) is the form's.
+  bool DropStoredReceipt();
   // After a save the fields a sale locks are free again and the button
   // reads "Ca&rd".
   void Saved();

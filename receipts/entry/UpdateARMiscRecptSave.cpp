@@ -133,26 +133,33 @@ bool UpdateARMiscRecptWindow::saveChecks() {
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
   MiscReceiptSaved = true;
-  if (Request == InsertRecord) Card.Saved();
+  // A new receipt stays one when a card sale stored it (its save then
+  // writes over the stored row).
+  if (OriginalRequest == InsertRecord) Card.Saved();
   return true;
 }
 
 // Closing without saving a receipt charged by card on this visit (or a new
-// one) reverses its payment first, or the form stays open.
+// one) reverses its payment first, or the form stays open; a new receipt
+// that the sale stored then goes again.
 void UpdateARMiscRecptWindow::SETRESPONSE(int response) {
-  if (response == RequestCancelled && Request != ViewRecord && !MiscReceiptSaved) {
-    switch (Card.CloseUnsaved(Request == InsertRecord)) {
-      case ReceiptCardPayment::Closing::Kept:
-        ONCLOSEEVENTCANCELLED();
-        return;
-      case ReceiptCardPayment::Closing::Voided:
-        CancelAsks = false;
-        break;
-      case ReceiptCardPayment::Closing::Closes:
-        break;
-    }
+  if (response != RequestCancelled || Request == ViewRecord || MiscReceiptSaved) {
+    FrameWindowManager::SETRESPONSE(response);
+    return;
   }
-  FrameWindowManager::SETRESPONSE(response);
+  const ReceiptCardPayment::Closing card = Card.CloseUnsaved(OriginalRequest == InsertRecord);
+  if (card == ReceiptCardPayment::Closing::Kept) {
+    ONCLOSEEVENTCANCELLED();
+    return;
+  }
+  // A reversed card was asked about already.
+  if (card == ReceiptCardPayment::Closing::Closes && !CancelConfirmed()) return;
+  if (!Card.DropStoredReceipt()) {
+    ONCLOSEEVENTCANCELLED();
+    return;
+  }
+  CancelAsks = false;
+  FrameWindowManager::SETRESPONSE(RequestCancelled);
 }
 
 // Money credited straight to a control account is asked about first; the
@@ -229,7 +236,7 @@ bool UpdateARMiscRecptWindow::depositReferenceAllowed() {
 // A new receipt that is not saved leaves nothing of itself: its
 // attachments and its notes go with it.
 void UpdateARMiscRecptWindow::removeUnsavedAttachments() {
-  if (Request != InsertRecord || MiscReceiptSaved || Response == RequestCompleted) return;
+  if (OriginalRequest != InsertRecord || MiscReceiptSaved || Response == RequestCompleted) return;
   Tabs.RemoveAll();
 }
 

@@ -110,7 +110,6 @@ public:
   void readyForNextReceipt();
   bool depositReferenceAllowed();
   void cancelApplications();
-  bool dropStoredReceipt();
   bool closingSaves();
 
   // ---- over-payment (UpdateARRecptOverpayment.cpp) ----

@@ -152,13 +152,17 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
   // A card payment of this visit is reversed first, or the form stays open.
   const ReceiptCardPayment::Closing card = ReceiptSaved ? ReceiptCardPayment::Closing::Closes
                                                         : Card.CloseUnsaved(OriginalRequest == InsertRecord);
-  if (card == ReceiptCardPayment::Closing::Kept || (card == ReceiptCardPayment::Closing::Voided && !dropStoredReceipt())) {
+  if (card == ReceiptCardPayment::Closing::Kept) {
     ONCLOSEEVENTCANCELLED();
     return;
   }
   bool asks = card == ReceiptCardPayment::Closing::Closes && GLO.CONFIRMCANCEL && (RecordChanged() || anythingApplied());
   if (asks && MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
                       Button::NO) != Button::YES) {
+    ONCLOSEEVENTCANCELLED();
+    return;
+  }
+  if (!Card.DropStoredReceipt()) {
     ONCLOSEEVENTCANCELLED();
     return;
   }
@@ -177,24 +181,6 @@ bool UpdateARRecptWindow::closingSaves() {
   if (!ReceiptHasCardPayment(ARRB.ReceiptNumber, readable)) return false;
   CancelPressedOk = true;
   return true;
-}
-
-// A new receipt that a card sale stored goes again once its card is
-// reversed; one whose card is still on it stays open to be saved, as the
-// only record of the charge. False when the form stays open.
-bool UpdateARRecptWindow::dropStoredReceipt() {
-  if (!StoredSinceInsert()) return true;
-  bool readable = true;
-  if (ReceiptHasCardPayment(ARRB.ReceiptNumber, readable) || !readable) {
-    MESSAGE("The card transaction was not reversed, so the receipt|cannot be cancelled. Press OK to save it with its "
-            "card payment.",
-            "Receipt Kept", Icon::Exclamation);
-    return false;
-  }
-  const ARRCPTBRecord shown = ARRB;
-  if (Primary->Me.Fetch(ARRB.KEYRECEIPTNUMBER) == Level::Benign && Primary->Delete(false) == Level::Benign) return true;
-  ARRB = shown;
-  return false;
 }
 
 // A new receipt leaves nothing of itself on the invoices: only the invoices

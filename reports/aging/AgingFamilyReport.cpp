@@ -26,7 +26,9 @@
 #include "platform/runtime/Picture.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/CommissionLines.h"
+#include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/LandscapeLayout.h"
+#include "reports/aging/UserDefinedCaption.h"
 #include "reports/formats/ViewMode.h"
 #include "siblings/USERDEFTEST.h"
 
@@ -161,6 +163,16 @@ void AgingFamilyReport::setParameterLines(std::vector<std::string> lines) {
     limits_[i] = line;
     if (i < ExportedParameterLines) ParameterLines.push_back(line);
   }
+}
+
+ParameterSources AgingFamilyReport::parameterSources() const {
+  ParameterSources sources;
+  sources.restrictedManager = restrictedName_;
+  sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
+  sources.userDefinedCaption = [](bool job, ULONG number) {
+    return UserDefinedCaption(job ? "JCHeader" : "ARCust", number);
+  };
+  return sources;
 }
 
 void AgingFamilyReport::startExport() {

@@ -20,6 +20,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Types.h"
 #include "receivables/AgingRule.h"
+#include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
@@ -70,6 +71,10 @@ protected:
   // The lines become the run's parameters: the first twelve, cut to 100
   // characters, print on the pages; the first nine end the export.
   void setParameterLines(std::vector<std::string> lines);
+  // What the parameter lines read besides the format: the restricted
+  // employee, the fiscal periods' labels (the first five characters of
+  // their descriptions) and the user-defined fields' captions.
+  ParameterSources parameterSources() const;
 
   // The export starts empty, with the company's name, the heading and a
   // blank line; the member adds its column titles.

@@ -17,30 +17,14 @@ constexpr std::size_t CutTo = 99;    // position 100
 std::string plain(const Decimal& d) { return Decimal(d).toString(0); }
 std::string date(LONG d) { return FORMAT(Value(d), "@d01"); }
 
-void addExclusions(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
-  const std::pair<BYTE, const char*> kinds[] = {
-      {f.TRADEINVOICES, "Trade invoices are excluded"},
-      {f.TMBILLINGS, "T&M Invoices are excluded"},
-      {f.PROGRESSBILLINGS, "Progress Billings are excluded"},
-      {f.SELECTEDINVOICES, "Retention Payment Invoices are excluded"},
-      {f.INVOICERECEIPTS, "Trade Receipts are excluded"},
-      {f.PROGRESSBILLINGRECEIPTS, "Progress Receipts are excluded"},
-      {f.INCLUDERECONCILEDITEMS, "Miscellaneous Receipts are excluded"},
-  };
-  for (const auto& [on, text] : kinds) {
-    if (!on) lines.push_back(text);
-  }
-}
-
 void addDates(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
   if (f.SELECTEDDATES != 1) return;
-  std::string from = date(f.DATEFROM), to = date(f.DATETO);
   if (f.DATELIMITTYPE.str() == "I") {
-    lines.push_back("Invoice Date between " + from + " and " + to);
+    lines.push_back(DateRangeLine("Invoice Date", f));
   } else if (f.LABELFORMAT.str() != "User") {
     lines.push_back("Overdue " + f.LABELFORMAT.str() + " days");
   } else {
-    lines.push_back("Due Date between " + from + " and " + to);
+    lines.push_back(DateRangeLine("Due Date", f));
   }
 }
 
@@ -84,6 +68,55 @@ void AddFiscalPeriodsLine(std::vector<std::string>& lines, const ARLIMITSRecord&
   }
 }
 
+void AddHeadingLines(std::vector<std::string>& lines, const std::string& menu, const ARLIMITSRecord& f) {
+  lines.push_back(menu);
+  lines.push_back("Report Title: " + f.ReportTitle.str());
+}
+
+void AddProjectManagerLine(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  if (!TRIM(f.NameFrom.view()).empty()) lines.push_back("Project Manager: " + f.NameFrom.str());
+}
+
+void AddInvoiceKindsOnlyLine(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  std::string kindsOnly = f.InvoiceKindsOnly.str();
+  if (kindsOnly == "T") lines.push_back("Trade Invoices Only");
+  if (kindsOnly == "P") lines.push_back("Progress Invoices Only");
+}
+
+void AddExcludedKindLines(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  const std::pair<BYTE, const char*> kinds[] = {
+      {f.TRADEINVOICES, "Trade invoices are excluded"},
+      {f.TMBILLINGS, "T&M Invoices are excluded"},
+      {f.PROGRESSBILLINGS, "Progress Billings are excluded"},
+      {f.SELECTEDINVOICES, "Retention Payment Invoices are excluded"},
+      {f.INVOICERECEIPTS, "Trade Receipts are excluded"},
+      {f.PROGRESSBILLINGRECEIPTS, "Progress Receipts are excluded"},
+      {f.INCLUDERECONCILEDITEMS, "Miscellaneous Receipts are excluded"},
+  };
+  for (const auto& [on, text] : kinds) {
+    if (!on) lines.push_back(text);
+  }
+}
+
+void AddInvoiceNumbersLine(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  if (f.RETENTIONINAPPROVEDAMOUNT != 1) return;
+  std::string first = CLIP(f.CustomerList.view()), last = CLIP(f.NameTo.view());
+  lines.push_back(first != last ? "Invoice Numbers from " + first + " to " + last : "Invoice Number " + first + " only");
+}
+
+void AddSalesRepresentativeLine(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
+  if (!TRIM(f.MemoField.view()).empty()) lines.push_back("Sales Representative: " + CLIP(f.MemoField.view()));
+}
+
+void AddRestrictedManagerLine(std::vector<std::string>& lines, const ParameterSources& s) {
+  if (!s.restrictedManager.empty()) lines.push_back("Jobs managed by " + s.restrictedManager + " only");
+}
+
+std::string DateRangeLine(const std::string& limited, const ARLIMITSRecord& f) {
+  using namespace AgingParameterLinesInternal;
+  return limited + " between " + date(f.DATEFROM) + " and " + date(f.DATETO);
+}
+
 std::string UserDefinedParameterLine(const UserDefinedListRow& row, const ParameterSources& s) {
   std::string heading = row.job ? "Job User Defined:" : "Customer User Defined:";
   if (row.field < 1 || row.field > 15) return heading;
@@ -103,29 +136,23 @@ std::vector<std::string> AgingParameterLines(const ARLIMITSRecord& f, const Form
                                              const ParameterSources& s) {
   using namespace AgingParameterLinesInternal;
   std::vector<std::string> lines;
-  lines.push_back("Accounts Receivable > Reports > Aging & History Reports");
-  lines.push_back("Report Title: " + f.ReportTitle.str());
+  AddHeadingLines(lines, AgingAndHistoryMenu, f);
   AddCustomerSelectionLine(lines, f, lists);
   if (f.HISTORICALAGING != 0) lines.push_back("Only customers located in " + s.stateName);
   AddJobSelectionLine(lines, f, lists);
   if (f.NONJOB) lines.push_back("Voided Transactions are Omitted from Listing");
-  if (!TRIM(f.NameFrom.view()).empty()) lines.push_back("Project Manager: " + f.NameFrom.str());
+  AddProjectManagerLine(lines, f);
   if (f.SELECTEDREF == 1) AddAccountRangeLine(lines, f);
   if (f.SELECTEDFP == 1) AddFiscalPeriodsLine(lines, f, s);
-  std::string kindsOnly = f.InvoiceKindsOnly.str();
-  if (kindsOnly == "T") lines.push_back("Trade Invoices Only");
-  if (kindsOnly == "P") lines.push_back("Progress Invoices Only");
-  addExclusions(lines, f);
-  if (!s.restrictedManager.empty()) lines.push_back("Jobs managed by " + s.restrictedManager + " only");
+  AddInvoiceKindsOnlyLine(lines, f);
+  AddExcludedKindLines(lines, f);
+  AddRestrictedManagerLine(lines, s);
   addDates(lines, f);
   std::string type = f.CUSTOMERTYPE.str();
   if (type == "B") lines.push_back("Balance Forward Only");
   if (type == "O") lines.push_back("Open Item Only");
-  if (f.RETENTIONINAPPROVEDAMOUNT == 1) {
-    std::string first = CLIP(f.CustomerList.view()), last = CLIP(f.NameTo.view());
-    lines.push_back(first != last ? "Invoice Numbers from " + first + " to " + last : "Invoice Number " + first + " only");
-  }
-  if (!TRIM(f.MemoField.view()).empty()) lines.push_back("Sales Representative: " + CLIP(f.MemoField.view()));
+  AddInvoiceNumbersLine(lines, f);
+  AddSalesRepresentativeLine(lines, f);
   for (const UserDefinedListRow& row : lists.userDefined) lines.push_back(UserDefinedParameterLine(row, s));
   return lines;
 }

@@ -41,6 +41,29 @@ void AddAccountRangeLine(std::vector<std::string>& lines, const ARLIMITSRecord& 
 void AddFiscalPeriodsLine(std::vector<std::string>& lines, const ARLIMITSRecord& format,
                           const ParameterSources& sources);
 
+// The menu the aging and history reports are run from, as their blocks open.
+inline constexpr const char* AgingAndHistoryMenu = "Accounts Receivable > Reports > Aging & History Reports";
+
+// More lines the blocks share, each added to `lines` when the format asks
+// for it: the menu and "Report Title: ..." that open every block; the
+// project manager ("Project Manager: Dana Ruiz"); the invoice kinds alone
+// ("Trade Invoices Only", "Progress Invoices Only"); one "... are excluded"
+// line per invoice or receipt kind the format leaves out, invoices first;
+// the invoice numbers ("Invoice Numbers from 1001 to 1010", or "Invoice
+// Number 1001 only"); the sales representative; the employee the run is
+// restricted to ("Jobs managed by Ian Cole only").
+void AddHeadingLines(std::vector<std::string>& lines, const std::string& menu, const ARLIMITSRecord& format);
+void AddProjectManagerLine(std::vector<std::string>& lines, const ARLIMITSRecord& format);
+void AddInvoiceKindsOnlyLine(std::vector<std::string>& lines, const ARLIMITSRecord& format);
+void AddExcludedKindLines(std::vector<std::string>& lines, const ARLIMITSRecord& format);
+void AddInvoiceNumbersLine(std::vector<std::string>& lines, const ARLIMITSRecord& format);
+void AddSalesRepresentativeLine(std::vector<std::string>& lines, const ARLIMITSRecord& format);
+void AddRestrictedManagerLine(std::vector<std::string>& lines, const ParameterSources& sources);
+
+// "Invoice Date between 04/01/25 and 04/30/25": the format's date range
+// after the date it limits.
+std::string DateRangeLine(const std::string& limited, const ARLIMITSRecord& format);
+
 // "Job User Defined: Region = North"; the heading alone for a row that
 // names no field.
 std::string UserDefinedParameterLine(const UserDefinedListRow& row, const ParameterSources& sources);

@@ -9,8 +9,8 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Strings.h"
+#include "reports/aging/AgingFamilySelection.h"
 #include "reports/formats/FormatJobSelection.h"
-#include "receivables/AgingRule.h"
 
 namespace kv {
 
@@ -19,60 +19,6 @@ namespace AgingSelectionInternal {
 constexpr BYTE ListRange = 1;
 constexpr BYTE ListRows = 2;
 constexpr int DaysAheadOfAnOpenDate = 1000;
-
-// A receivables account is digits kept as text; it is compared as a number.
-Decimal accountNumber(std::string_view text) {
-  std::optional<Decimal> n = Decimal::parse(TRIM(text));
-  return n ? *n : Decimal();
-}
-
-long long whole(const Decimal& d) { return d.toInt64(); }
-
-// Whether a text is blanks only, compared a block at a time rather than a
-// character at a time.
-bool allBlank(std::string_view text) {
-  static const std::string block(256, ' ');
-  for (; text.size() > block.size(); text.remove_prefix(block.size())) {
-    if (text.substr(0, block.size()) != block) return false;
-  }
-  return text == std::string_view(block).substr(0, text.size());
-}
-
-bool typeIncluded(const ARLIMITSRecord& f, BYTE type) {
-  switch (type) {
-    case 0: return f.TRADEINVOICES != 0;
-    case 1: return f.TMBILLINGS != 0;
-    case 2: return f.PROGRESSBILLINGS != 0;
-    case 3: return f.SELECTEDINVOICES != 0;
-    default: return true;
-  }
-}
-
-bool accountSelected(const ARLIMITSRecord& f, std::string_view account) {
-  if (f.SELECTEDREF != 1) return true;
-  Decimal n = accountNumber(account);
-  return Decimal(f.REFFROM) <= n && n <= Decimal(f.REFTO);
-}
-
-bool periodSelected(const ARLIMITSRecord& f, USHORT period) {
-  if (f.SELECTEDFP != 1) return true;
-  return whole(f.FPFROM) <= period && period <= whole(f.FPTO);
-}
-
-bool dateWithin(const ARLIMITSRecord& f, LONG date) {
-  return static_cast<LONG>(f.DATEFROM) <= date && date <= static_cast<LONG>(f.DATETO);
-}
-
-bool invoiceDateSelected(const ARLIMITSRecord& f, const ARINVRecord& invoice, LONG today) {
-  if (f.SELECTEDDATES != 1) return true;
-  if (f.DATELIMITTYPE.str() == "I") return dateWithin(f, invoice.InvoiceDate);
-  std::string range = f.LABELFORMAT.str();
-  if (range != "User") {
-    // A range the form never offers limits nothing rather than everything.
-    return InOverdueRange(range, static_cast<long>(today) - static_cast<long>(invoice.DueDate)).value_or(true);
-  }
-  return dateWithin(f, invoice.DueDate);
-}
 
 }  // namespace AgingSelectionInternal
 
@@ -118,35 +64,15 @@ ARLIMITSRecord ClosedRanges(const ARLIMITSRecord& format, LONG today) {
 }
 
 bool InvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARINVRecord& invoice, LONG today) {
-  using namespace AgingSelectionInternal;
-  if (!typeIncluded(f, invoice.Type)) return false;
-  // The sales rep field is a thousand characters, mostly left blank: it is
-  // looked at only when it holds something.
-  std::string_view repField = f.MemoField.view();
-  if (!allBlank(repField)) {
-    std::string rep = UPPER(TRIM(repField));
-    if (!rep.empty() && rep != UPPER(TRIM(invoice.SalesRep.view()))) return false;
-  }
-  if (!accountSelected(f, invoice.ARAccount.view())) return false;
-  if (!FormatJobSelected(f, lists.jobs, invoice.JobID.view())) return false;
-  if (f.RETENTIONINAPPROVEDAMOUNT == 1) {
-    // Invoice numbers compare blank-padded, as the format keeps its ends.
-    std::string number = LEFT(invoice.InvoiceNo.str(), 100);
-    if (number < LEFT(CLIP(f.CustomerList.view()), 100) || number > LEFT(CLIP(f.NameTo.view()), 100)) return false;
-  }
-  if (!periodSelected(f, invoice.FPPosted)) return false;
-  if (!invoiceDateSelected(f, invoice, today)) return false;
+  if (!FormatInvoiceLimitsPass(f, lists, invoice, today)) return false;
   return invoice.PayStatusFlag.str() != "P" && invoice.Voided == 0;
 }
 
 bool ReceiptSelected(const ARLIMITSRecord& f, const FormatListRows& lists, const ARRCPTRecord& receipt) {
-  using namespace AgingSelectionInternal;
   if (receipt.MiscReceipt != 0) return false;
   if (!FormatJobSelected(f, lists.jobs, receipt.JobID.view())) return false;
   if (receipt.ProgressBillingReceipt == 1 ? f.PROGRESSBILLINGRECEIPTS == 0 : f.INVOICERECEIPTS == 0) return false;
-  if (!accountSelected(f, receipt.ARAccount.view())) return false;
-  if (!periodSelected(f, receipt.FPPosted)) return false;
-  if (f.SELECTEDDATES == 1 && !dateWithin(f, receipt.ReceiptDate)) return false;
+  if (!FormatAccountSelected(f, receipt.ARAccount.view()) || !FormatReceiptDatesPass(f, receipt)) return false;
   return receipt.Posted == 1 && receipt.VoidID == 0;
 }
 

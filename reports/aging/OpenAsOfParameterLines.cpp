@@ -1,13 +1,8 @@
 #include "reports/aging/OpenAsOfParameterLines.h"
 
-#include "platform/runtime/Picture.h"
-#include "platform/runtime/Strings.h"
-
 namespace kv {
 
 namespace OpenAsOfParameterLinesInternal {
-
-std::string date(LONG d) { return FORMAT(Value(d), "@d01"); }
 
 // The receipts first, then the invoices.
 void addExclusions(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
@@ -26,9 +21,8 @@ void addExclusions(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
 // A date limit of another type than invoice or due date says nothing.
 void addDates(std::vector<std::string>& lines, const ARLIMITSRecord& f) {
   if (f.SELECTEDDATES == 0) return;
-  std::string range = date(f.DATEFROM) + " and " + date(f.DATETO);
-  if (f.DATELIMITTYPE.str() == "I") lines.push_back("Invoice Date between " + range);
-  if (f.DATELIMITTYPE.str() == "D") lines.push_back("Due Date between " + range);
+  if (f.DATELIMITTYPE.str() == "I") lines.push_back(DateRangeLine("Invoice Date", f));
+  if (f.DATELIMITTYPE.str() == "D") lines.push_back(DateRangeLine("Due Date", f));
 }
 
 }  // namespace OpenAsOfParameterLinesInternal
@@ -37,15 +31,12 @@ std::vector<std::string> OpenAsOfParameterLines(const ARLIMITSRecord& f, const F
                                                 const ParameterSources& s) {
   using namespace OpenAsOfParameterLinesInternal;
   std::vector<std::string> lines;
-  lines.push_back("Accounts Receivable > Reports > AS OF Invoice Analysis");
-  lines.push_back("Report Title: " + f.ReportTitle.str());
+  AddHeadingLines(lines, "Accounts Receivable > Reports > AS OF Invoice Analysis", f);
   AddCustomerSelectionLine(lines, f, lists);
   AddJobSelectionLine(lines, f, lists);
   if (f.SELECTEDREF == 1) AddAccountRangeLine(lines, f);
   if (f.SELECTEDFP != 0) AddFiscalPeriodsLine(lines, f, s);
-  std::string kindsOnly = f.InvoiceKindsOnly.str();
-  if (kindsOnly == "T") lines.push_back("Trade Invoices Only");
-  if (kindsOnly == "P") lines.push_back("Progress Invoices Only");
+  AddInvoiceKindsOnlyLine(lines, f);
   addExclusions(lines, f);
   addDates(lines, f);
   for (const UserDefinedListRow& row : lists.userDefined) lines.push_back(UserDefinedParameterLine(row, s));

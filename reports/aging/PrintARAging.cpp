@@ -57,7 +57,6 @@
 #include "reports/aging/FiscalPeriods.h"
 #include "reports/aging/JobUserDefinedLimits.h"
 #include "reports/aging/ManagerLimit.h"
-#include "reports/aging/UserDefinedCaption.h"
 #include "siblings/USERDEFTEST.h"
 
 namespace kv {
@@ -361,14 +360,8 @@ private:
   }
 
   void buildParameters(const ARLIMITSRecord& f) {
-    ParameterSources sources;
+    ParameterSources sources = parameterSources();
     sources.stateName = stateNameOf(f.HISTORICALAGING);
-    sources.restrictedManager = restrictedName_;
-    sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
-    sources.periodLabel = [](ULONG p) {
-      std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
-      return period ? period->description.substr(0, 5) : std::string();
-    };
     setParameterLines(AgingParameterLines(f, lists_, sources));
   }
 

@@ -186,13 +186,7 @@ private:
   }
 
   void buildParameters(const ARLIMITSRecord& f) {
-    ParameterSources sources;
-    sources.restrictedManager = restrictedName_;
-    sources.periodLabel = [](ULONG p) {
-      std::optional<FiscalPeriod> period = ReadFiscalPeriod(p);
-      return period ? period->description.substr(0, 5) : std::string();
-    };
-    setParameterLines(HistoryParameterLines(f, lists_, sources));
+    setParameterLines(HistoryParameterLines(f, lists_, parameterSources()));
   }
 
   // ---- export lines ----

@@ -37,10 +37,10 @@
 #include "receivables/AgingRule.h"
 #include "receivables/OpenAsOfAmounts.h"
 #include "reports/aging/AgingFamilyReport.h"
+#include "reports/aging/AgingFamilySelection.h"
 #include "reports/aging/AgingFormatLists.h"
 #include "reports/aging/AgingParameterLines.h"
 #include "reports/aging/OpenAsOfParameterLines.h"
-#include "reports/aging/UserDefinedCaption.h"
 #include "reports/formats/FormatJobSelection.h"
 #include "reports/aging/AgingSelection.h"
 #include "reports/aging/AgingViewRows.h"
@@ -172,10 +172,7 @@ private:
   }
 
   void buildParameters(const ARLIMITSRecord& f) {
-    ParameterSources sources;
-    sources.periodLabel = [](ULONG p) { return PeriodDescription(p).substr(0, 5); };
-    sources.userDefinedCaption = [](bool job, ULONG number) { return UserDefinedCaption(job ? "JCHeader" : "ARCust", number); };
-    setParameterLines(OpenAsOfParameterLines(f, lists_, sources));
+    setParameterLines(OpenAsOfParameterLines(f, lists_, parameterSources()));
   }
 
   void queueExportHeading() {
@@ -306,15 +303,8 @@ private:
     }
   }
 
-  bool accountSelected(std::string_view account) const {
-    if (format_.SELECTEDREF != 1) return true;
-    std::optional<Decimal> n = Decimal::parse(TRIM(account));
-    Decimal number = n ? *n : Decimal();
-    return Decimal(format_.REFFROM) <= number && number <= Decimal(format_.REFTO);
-  }
-
   void takeInvoice(const ARINVRecord& invoice, std::vector<Item>& items) {
-    if (!typeIncluded(invoice.Type) || !accountSelected(invoice.ARAccount.view())) return;
+    if (!typeIncluded(invoice.Type) || !FormatAccountSelected(format_, invoice.ARAccount.view())) return;
     if (!FormatJobSelected(format_, lists_.jobs, invoice.JobID.view()) || !admitsInvoice(invoice)) return;
     if (!InvoiceListedAsOf(invoice, invoicePeriod(invoice.Voided), asOf_)) return;
     AsOfApplied applied;
@@ -364,7 +354,7 @@ private:
 
   void takeReceipt(const ARRCPTRecord& receipt, std::vector<Item>& items) {
     if (!FormatJobSelected(format_, lists_.jobs, receipt.JobID.view()) || !admitsReceipt(receipt)) return;
-    if (!accountSelected(receipt.ARAccount.view())) return;
+    if (!FormatAccountSelected(format_, receipt.ARAccount.view())) return;
     if (receipt.ProgressBillingReceipt == 1 ? !format_.PROGRESSBILLINGRECEIPTS
         : receipt.ProgressBillingReceipt == 0 ? !format_.INVOICERECEIPTS : false)
       return;

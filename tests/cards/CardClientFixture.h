@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,32 +17,21 @@
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSDETB.h"
 #include "platform/dictionary/CSHEADB.h"
-#include "platform/dictionary/SYSTEMS.h"
-#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "tests/cards/CardCompanyFixture.h"
 #include "tests/support/CardClientStandIn.h"
-#include "tests/support/DemoCompanyCopy.h"
-#include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 
-class CardClientTest : public ::testing::Test {
+class CardClientTest : public CardCompanyTest {
 protected:
   void SetUp() override {
-    savedIniPath = INIPATH.str();
-    char pattern[] = "/tmp/kv-cardclient-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
+    ASSERT_NO_FATAL_FAILURE(CardCompanyTest::SetUp());
     clientFolder = folder / "client";
     std::filesystem::create_directories(clientFolder);
-    clock::fixToday(*clock::parseIsoDate("2026-03-16"));
-    testsupport::CopyDemoCompany(folder);
-    ARREADONLY = 0;
-    UserID = "JD";
-    INIPATH = folder.string();
     ASSERT_TRUE(PUTINI("Blenmar Korvane", "ChargeItPro Folder", clientFolder.string(),
                        CLIP(INIPATH.view()) + "\\Korvane.ini"));
     writeClient();
@@ -55,15 +41,6 @@ protected:
     else EMPTY(CSAUTHB);
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
     CLOSE(CSAUTHB);
-  }
-
-  void TearDown() override {
-    for (const std::string& name : standIns) ProcedureRegistry::instance().remove(name);
-    INIPATH = savedIniPath;
-    CloseIdleConnections();
-    clock::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 
   // What the client does at its next runs: the exit code, the result lines
@@ -80,13 +57,6 @@ protected:
 
   // The argument vectors the client was run with, program name left out.
   std::vector<std::vector<std::string>> runs() const { return testsupport::CardClientRuns(clientFolder); }
-
-  // Runs `body` as a procedure of its own, by script.
-  testsupport::RecordedRun runAs(const std::string& name, std::function<void()> body, const std::string& script) {
-    ProcedureRegistry::instance().replace(name, std::move(body));
-    standIns.push_back(name);
-    return testsupport::RunRecorded(name, 0, script);
-  }
 
   // Puts `body` in the place of a registered procedure for this test.
   void standIn(const std::string& name, std::function<void()> body) {
@@ -168,27 +138,13 @@ protected:
     return ids;
   }
 
-  static void setCompany(const std::function<void()>& change) {
-    OPEN(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    change();
-    PUT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(SYSTEMS);
-  }
-
-  std::filesystem::path folder, clientFolder;
-  std::string savedIniPath;
+  std::filesystem::path clientFolder;
 
 private:
   void writeClient() {
     testsupport::WriteCardClient(clientFolder);
     plan(255, approved("1.00"));
   }
-
-  std::vector<std::string> standIns;
 
   std::vector<std::pair<std::string, std::function<void()>>> restore;
 

@@ -10,47 +10,30 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/data/DataFolder.h"
-#include "platform/data/FileStatements.h"
-#include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/CardDeviceClient.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Globals.h"
-#include "tests/support/DemoCompanyCopy.h"
+#include "tests/cards/CardCompanyFixture.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 
-class CardDeviceTest : public ::testing::Test {
+class CardDeviceTest : public CardCompanyTest {
 protected:
   static constexpr const char* MerchantKey = "OPERATOR42-KEY-OF-THE-PROCESSOR";
 
   void SetUp() override {
-    savedIniPath = INIPATH.str();
-    char pattern[] = "/tmp/kv-cards-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    clock::fixToday(*clock::parseIsoDate("2026-03-16"));
-    testsupport::CopyDemoCompany(folder);
-    ARREADONLY = 0;
-    UserID = "JD";
-    server.reset();
+    ASSERT_NO_FATAL_FAILURE(CardCompanyTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(startServer(server));
     serverFolder = server.folder();
-    port = server.port();
-    ASSERT_NE(port, 0);
-    INIPATH = folder.string();
     std::string p = std::to_string(port), closed = std::to_string(closedPort());
     setting("CardServerHosts", "down.test:" + closed + ";cards.test:" + p);
     setting("CardGiftServerHosts", "gift.test:" + p);
-    setting("CardCABundle", server.file("test-ca.pem"));
     setting("CardServerResolve",
             "cards.test:" + p + ":127.0.0.1,gift.test:" + p + ":127.0.0.1,down.test:" + closed + ":127.0.0.1");
     setCompany([] {
@@ -58,31 +41,6 @@ protected:
       SYS.MERCHANTNO = "4455667788";
       SYS.CardMerchantKey = SealCardMerchantKey(MerchantKey).value();
     });
-  }
-
-  void TearDown() override {
-    INIPATH = savedIniPath;
-    CloseIdleConnections();
-    clock::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  // Changes the company record.
-  template <typename Change>
-  static void setCompany(Change change) {
-    OPEN(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    change();
-    PUT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(SYSTEMS);
-  }
-
-  static void setting(const std::string& entry, const std::string& value) {
-    testsupport::SetInstallationSetting(entry, value);
   }
 
   // The processor's replies: each TranCode's list, the n-th request of a
@@ -115,16 +73,12 @@ protected:
     return list;
   }
 
-  using Run = testsupport::RecordedRun;
-
   static Run run(const std::string& procedure, int request, const std::string& script) {
     return testsupport::RunRecorded(procedure, request, script);
   }
 
   testsupport::HttpsTestServer& server = testsupport::HttpsTestServer::shared("card_device_server.py");
-  std::filesystem::path folder, serverFolder;
-  int port = 0;
-  std::string savedIniPath;
+  std::filesystem::path serverFolder;
 
 private:
   // A port of 127.0.0.1 nobody listens on: the first host of the pair.

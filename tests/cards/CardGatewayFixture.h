@@ -9,51 +9,32 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/data/FileStatements.h"
-#include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/CardDeviceClient.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Globals.h"
-#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/DocumentOpener.h"
-#include "tests/support/DemoCompanyCopy.h"
+#include "tests/cards/CardCompanyFixture.h"
 #include "tests/support/HttpsTestServer.h"
-#include "tests/support/RecordedRun.h"
 
 namespace kv::testing {
 
-class CardGatewayTest : public ::testing::Test {
+class CardGatewayTest : public CardCompanyTest {
 protected:
   static constexpr const char* AccountToken = "ACCOUNT-TOKEN-0F-THE-COMPANY";
 
   void SetUp() override {
-    savedIniPath = INIPATH.str();
-    char pattern[] = "/tmp/kv-gateway-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    clock::fixToday(*clock::parseIsoDate("2026-03-16"));
-    testsupport::CopyDemoCompany(folder);
-    ARREADONLY = 0;
-    UserID = "JD";
+    ASSERT_NO_FATAL_FAILURE(CardCompanyTest::SetUp());
     SetDocumentOpenerDefault(DocumentOpenerKind::Record);
-    server.reset();
-    port = server.port();
-    ASSERT_NE(port, 0);
-    INIPATH = folder.string();
+    ASSERT_NO_FATAL_FAILURE(startServer(server));
     std::string p = std::to_string(port), resolve;
     for (const char* host : {"transaction", "transaction-cert", "services", "services-cert", "reporting", "page",
                              "page-cert", "portal", "json", "oauth", "gateway"}) {
       resolve += std::string(resolve.empty() ? "" : ",") + host + ".test:" + p + ":127.0.0.1";
     }
-    setting("CardCABundle", server.file("test-ca.pem"));
     setting("CardServerResolve", resolve);
     setting("ExpressTransactionHost", "transaction.test:" + p);
     setting("ExpressTransactionTestHost", "transaction-cert.test:" + p);
@@ -74,29 +55,8 @@ protected:
   }
 
   void TearDown() override {
-    for (const std::string& name : standIns) ProcedureRegistry::instance().remove(name);
-    INIPATH = savedIniPath;
     SetDocumentOpenerDefault(DocumentOpenerKind::System);
-    CloseIdleConnections();
-    clock::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  template <typename Change>
-  static void setCompany(Change change) {
-    OPEN(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    change();
-    PUT(SYSTEMS);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(SYSTEMS);
-  }
-
-  static void setting(const std::string& entry, const std::string& value) {
-    testsupport::SetInstallationSetting(entry, value);
+    CardCompanyTest::TearDown();
   }
 
   // The gateway's answers: each request's list, by its name.
@@ -120,25 +80,20 @@ public:
   }
 
 protected:
-  using Run = testsupport::RecordedRun;
-
   // Runs `body` as a procedure of its own, by script; what it leaves in
   // REPORTFILTER is kept in `result`.
   Run run(const std::string& name, std::function<void()> body, const std::string& script) {
-    ProcedureRegistry::instance().replace(name, [this, body] {
-      body();
-      result = CLIP(REPORTFILTER.view());
-    });
-    standIns.push_back(name);
-    return testsupport::RunRecorded(name, 0, script);
+    return runAs(
+        name,
+        [this, body] {
+          body();
+          result = CLIP(REPORTFILTER.view());
+        },
+        script);
   }
 
   testsupport::HttpsTestServer& server = testsupport::HttpsTestServer::shared("card_gateway_server.py");
-  std::filesystem::path folder;
-  int port = 0;
-  std::string savedIniPath;
   std::string result;
-  std::vector<std::string> standIns;
 };
 
 }  // namespace kv::testing

@@ -20,20 +20,13 @@ namespace kv::testing {
 class CardIntegratorTest : public CardClientTest {
 protected:
   void SetUp() override {
-    CardClientTest::SetUp();
-    server.reset();
-    port = server.port();
-    ASSERT_NE(port, 0);
+    ASSERT_NO_FATAL_FAILURE(CardClientTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(startServer(server));
     const std::string p = std::to_string(port);
     setting("CardIntegratorHost", "devices.test");
     setting("CardIntegratorPort", p);
-    setting("CardCABundle", server.file("test-ca.pem"));
     setting("CardServerResolve", "devices.test:" + p + ":127.0.0.1");
     setCompany([] { SYS.CREDITCARDSYSTEM = 2; });
-  }
-
-  static void setting(const std::string& entry, const std::string& value) {
-    testsupport::SetInstallationSetting(entry, value);
   }
 
   // The server's answers: each method's list.
@@ -51,7 +44,6 @@ protected:
   }
 
   testsupport::HttpsTestServer& server = testsupport::HttpsTestServer::shared("card_integrator_server.py");
-  int port = 0;
 };
 
 }  // namespace kv::testing

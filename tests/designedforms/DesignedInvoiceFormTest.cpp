@@ -178,6 +178,23 @@ TEST_F(DesignedInvoiceFormTest, PrintsEachOfThisUsersInvoicesOnceIntoThePdf) {
   EXPECT_EQ(GLOBALRESPONSE, 1);
 }
 
+// A PDF that cannot be written is told, and the call is not "completed":
+// the caller must not count on the invoices having gone out.
+TEST_F(DesignedInvoiceFormTest, APdfThatCannotBeWrittenIsToldAndNotCompleted) {
+  useForm("trade.rpt", tradeForm);
+  std::ofstream(pdfFolder / "blocker") << "a file where the PDF's folder should be";
+  PDFFILENAME = (pdfFolder / "blocker" / "run.pdf").string();
+  user.previewAnswer = PreviewAnswer::Pdf;
+  ASSERT_TRUE(CallProcedure("PrintARInvQZ"));
+  std::vector<std::string> texts = messageTexts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("could not be written") != std::string::npos; }),
+            1)
+      << ::testing::PrintToString(texts);
+  EXPECT_FALSE(std::filesystem::exists(pdfFolder / "blocker" / "run.pdf"));
+  EXPECT_EQ(GLOBALRESPONSE, 2);
+}
+
 // "Progress..." is up from the start of a run to its end, the preview
 // inside it, also when the form is refused; the designer has none.
 TEST_F(DesignedInvoiceFormTest, TheProgressWindowStandsAroundTheWholeRun) {
