@@ -40,6 +40,7 @@
 #include "platform/dictionary/USERDEF.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
@@ -90,6 +91,14 @@ public:
     texts_.push_back(&it->first);
     return it->second;
   }
+  // The number of a field's text as the buffer holds it, blanks after it
+  // included: each such text is clipped once.
+  TextId idOfStored(std::string_view stored) {
+    if (auto found = stored_.find(stored); found != stored_.end()) return found->second;
+    TextId id = idOf(clipView(stored));
+    stored_.emplace(std::string(stored), id);
+    return id;
+  }
   const std::string& text(TextId id) const { return *texts_[id]; }
 
   // Finds a text without making a string of it.
@@ -100,6 +109,7 @@ public:
 
 private:
   std::unordered_map<std::string, TextId, Hash, std::equal_to<>> ids_;
+  std::unordered_map<std::string, TextId, Hash, std::equal_to<>> stored_;
   std::vector<const std::string*> texts_;
 };
 
@@ -508,13 +518,13 @@ private:
     WorkRow row = rowOf(invoice.CustomerID, figures, invoice.DueDate);
     row.kind = RowKind::Invoice;
     row.recordNo = invoice.InvoiceID;
-    row.job = texts_.idOf(invoice.JobID.clip());
+    row.job = texts_.idOfStored(invoice.JobID.view());
     row.date = invoice.InvoiceDate;
     row.dueDate = invoice.DueDate;
     row.reference = InvoiceReferenceText(invoice);
-    row.periodLabel = texts_.idOf(invoice.FPPostedLabel.clip());
+    row.periodLabel = texts_.idOfStored(invoice.FPPostedLabel.view());
     row.period = invoice.FPPosted;
-    row.salesRep = salesRepText(invoice.SalesRep.clip());
+    row.salesRep = salesRepText(invoice.SalesRep.view());
     if (!figures.open.isZero() || !figures.discount.isZero() || !figures.retention.isZero()) keep(std::move(row), customer);
   }
 
@@ -532,10 +542,10 @@ private:
     WorkRow row = rowOf(receipt.CustomerID, figures, 0);
     row.kind = RowKind::Receipt;
     row.recordNo = receipt.ReceiptNumber;
-    row.job = texts_.idOf(receipt.JobID.clip());
+    row.job = texts_.idOfStored(receipt.JobID.view());
     row.date = receipt.ReceiptDate;
     row.reference = ReceiptReferenceText(receipt);
-    row.periodLabel = texts_.idOf(receipt.FPPostedLabel.clip());
+    row.periodLabel = texts_.idOfStored(receipt.FPPostedLabel.view());
     row.period = receipt.FPPosted;
     if (!figures.open.isZero() || !figures.retention.isZero()) keep(std::move(row), customer);
   }
@@ -549,8 +559,9 @@ private:
     return row;
   }
 
-  // The text of a sales rep's initials; a company has a few sales reps,
-  // each named on many invoices, so each name's initials are made once.
+  // The text of a sales rep's initials, from the name as the buffer holds
+  // it; a company has a few sales reps, each named on many invoices, so
+  // each name's initials are made once.
   TextId salesRepText(std::string_view name) {
     if (auto found = salesReps_.find(name); found != salesReps_.end()) return found->second;
     TextId id = texts_.idOf(SalesRepInitials(name));
