@@ -24,6 +24,8 @@ void AddApplication(Applications& applications, const ARINVRECRecord& link) {
   applications.retention = applications.retention + link.RetentionReceived;
 }
 
+FieldsRead ApplicationFields() { return {&ARIR.AmountReceived, &ARIR.DiscountTaken, &ARIR.RetentionReceived}; }
+
 Decimal SettledAmount(const Applications& applications) { return applications.amount + applications.discount; }
 
 USHORT ApplicationPeriodOf(const ARINVRECRecord& link) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/data/Scan.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
 #include "platform/runtime/Decimal.h"
@@ -26,6 +27,9 @@ struct Applications {
   Decimal retention;  // the retention within `amount`
 };
 void AddApplication(Applications& applications, const ARINVRECRecord& link);
+// The fields of a link (in ARIR) that AddApplication reads: a scan that
+// reads only these (and whose link it is) adds up the same.
+FieldsRead ApplicationFields();
 // What the applications took off the invoices they paid: the money
 // received and the discounts taken.
 Decimal SettledAmount(const Applications& applications);

@@ -7,6 +7,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Strings.h"
 #include "reports/aging/AgingFamilySelection.h"
 #include "reports/formats/FormatJobSelection.h"
@@ -101,9 +102,9 @@ std::string ReceiptReferenceText(const ARRCPTRecord& receipt) {
 }
 
 std::string SalesRepInitials(std::string_view name) {
-  std::string clipped = CLIP(name);
-  if (clipped.size() < 4) return clipped;
-  std::string text = TRIM(clipped);
+  std::string_view clipped = clipView(name);
+  if (clipped.size() < 4) return std::string(clipped);
+  std::string_view text = clipped.substr(clipped.find_first_not_of(' '));
   std::string initials(1, text.front());
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] == ' ' && text[i + 1] != ' ') initials += text[i + 1];

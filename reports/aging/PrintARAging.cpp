@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -38,12 +40,14 @@
 #include "platform/dictionary/USERDEF.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Window.h"
 #include "receivables/AgingAmounts.h"
+#include "receivables/ReceiptAmounts.h"
 #include "receivables/AgingRule.h"
 #include "reports/aging/AgingFamilyReport.h"
 #include "reports/aging/AgingFormatLists.h"
@@ -79,15 +83,33 @@ using TextId = std::uint32_t;
 class TextTable {
 public:
   TextTable() { idOf(""); }
-  TextId idOf(std::string text) {
-    auto [it, fresh] = ids_.try_emplace(std::move(text), static_cast<TextId>(texts_.size()));
-    if (fresh) texts_.push_back(&it->first);
+  // A text met before is found without making a string of it: a run asks
+  // for four texts of each of a million documents.
+  TextId idOf(std::string_view text) {
+    if (auto found = ids_.find(text); found != ids_.end()) return found->second;
+    auto it = ids_.emplace(std::string(text), static_cast<TextId>(texts_.size())).first;
+    texts_.push_back(&it->first);
     return it->second;
+  }
+  // The number of a field's text as the buffer holds it, blanks after it
+  // included: each such text is clipped once.
+  TextId idOfStored(std::string_view stored) {
+    if (auto found = stored_.find(stored); found != stored_.end()) return found->second;
+    TextId id = idOf(clipView(stored));
+    stored_.emplace(std::string(stored), id);
+    return id;
   }
   const std::string& text(TextId id) const { return *texts_[id]; }
 
+  // Finds a text without making a string of it.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+
 private:
-  std::unordered_map<std::string, TextId> ids_;
+  std::unordered_map<std::string, TextId, Hash, std::equal_to<>> ids_;
+  std::unordered_map<std::string, TextId, Hash, std::equal_to<>> stored_;
   std::vector<const std::string*> texts_;
 };
 
@@ -400,7 +422,8 @@ private:
 
   void collectInvoices() {
     collectUnpostedReceipts();
-    invoiceLinks_.emplace(ARINVRECRecord::KEYINVOICEID, &ARINVRECRecord::InvoiceID);
+    if (road() == Road::All) invoiceLinks_.emplace(ARINVRECRecord::KEYINVOICEID, &ARINVRECRecord::InvoiceID, linkFieldsRead());
+    else invoiceLinks_.emplace(ARINVRECRecord::KEYINVOICEID, &ARINVRECRecord::InvoiceID);
     CLEAR(ARINV);
     switch (road()) {
       case Road::Period:
@@ -419,6 +442,14 @@ private:
     }
   }
 
+  // What the report reads of a receipt link: its receipt (posted or not)
+  // and what it applied. A walk of every document reads every link.
+  static FieldsRead linkFieldsRead() {
+    FieldsRead fields = ApplicationFields();
+    fields.push_back(&ARIR.ReceiptNumber);
+    return fields;
+  }
+
   // What takeInvoice reads of an invoice: its selection, its figures and
   // its row.
   static FieldsRead invoiceFieldsRead() {
@@ -430,7 +461,8 @@ private:
   }
 
   void collectReceipts() {
-    receiptLinks_.emplace(ARINVRECRecord::KEYRECEIPTNUMBER, &ARINVRECRecord::ReceiptNumber);
+    if (road() == Road::All) receiptLinks_.emplace(ARINVRECRecord::KEYRECEIPTNUMBER, &ARINVRECRecord::ReceiptNumber, linkFieldsRead());
+    else receiptLinks_.emplace(ARINVRECRecord::KEYRECEIPTNUMBER, &ARINVRECRecord::ReceiptNumber);
     CLEAR(ARRCPT);
     switch (road()) {
       case Road::Period:
@@ -468,52 +500,55 @@ private:
     });
   }
 
+  // The invoice in the buffer, named once: each use of the buffer's name
+  // looks up the thread's copy.
   void takeInvoice() {
-    if (!InvoiceSelected(format_, lists_, ARI, today_)) return;
-    if (managerLimit_.any() && !ManagerAdmitsInvoice(managerLimit_, managers_, ARI.JobID.view(), FirstLineItem(ARI.InvoiceID, ARI.JobID.view()))) return;
-    if (!jobLimits_.passes(ARI.JobID.str())) return;
-    const CustomerSeen& customer = customerOf(ARI.CustomerID);
+    const ARINVRecord& invoice = ARI;
+    if (!InvoiceSelected(format_, lists_, invoice, today_)) return;
+    if (managerLimit_.any() && !ManagerAdmitsInvoice(managerLimit_, managers_, invoice.JobID.view(), FirstLineItem(invoice.InvoiceID, invoice.JobID.view()))) return;
+    if (!jobLimits_.passes(invoice.JobID.str())) return;
+    CustomerSeen& customer = customerOf(invoice.CustomerID);
     if (!customer.selected) return;
     Applications posted;
-    bool read = invoiceLinks_->read(ARI.InvoiceID, [&](const ARINVRECRecord& link) {
+    bool read = invoiceLinks_->read(invoice.InvoiceID, [&](const ARINVRECRecord& link) {
       if (unposted_.count(link.ReceiptNumber) == 0) AddApplication(posted, link);
     });
     if (!read) FileErrorWarningText(35, NAME(ARINVREC));
-    AgingFigures figures = InvoiceAgingFigures(ARI, posted);
-    WorkRow row = rowOf(ARI.CustomerID, figures, ARI.DueDate);
+    AgingFigures figures = InvoiceAgingFigures(invoice, posted);
+    WorkRow row = rowOf(invoice.CustomerID, figures, invoice.DueDate);
     row.kind = RowKind::Invoice;
-    row.recordNo = ARI.InvoiceID;
-    row.job = texts_.idOf(ARI.JobID.str());
-    row.date = ARI.InvoiceDate;
-    row.dueDate = ARI.DueDate;
-    row.reference = InvoiceReferenceText(ARI);
-    row.periodLabel = texts_.idOf(ARI.FPPostedLabel.str());
-    row.period = ARI.FPPosted;
-    row.salesRep = texts_.idOf(SalesRepInitials(ARI.SalesRep.view()));
-    if (!figures.open.isZero() || !figures.discount.isZero() || !figures.retention.isZero()) keep(std::move(row));
+    row.recordNo = invoice.InvoiceID;
+    row.job = texts_.idOfStored(invoice.JobID.view());
+    row.date = invoice.InvoiceDate;
+    row.dueDate = invoice.DueDate;
+    row.reference = InvoiceReferenceText(invoice);
+    row.periodLabel = texts_.idOfStored(invoice.FPPostedLabel.view());
+    row.period = invoice.FPPosted;
+    row.salesRep = salesRepText(invoice.SalesRep.view());
+    if (!figures.open.isZero() || !figures.discount.isZero() || !figures.retention.isZero()) keep(std::move(row), customer);
   }
 
   void takeReceipt() {
-    if (!ReceiptSelected(format_, lists_, ARR)) return;
-    if (!ManagerAdmitsReceipt(managerLimit_, managers_, ARR.JobID.view())) return;
-    if (!jobLimits_.passes(ARR.JobID.str())) return;
-    const CustomerSeen& customer = customerOf(ARR.CustomerID);
+    const ARRCPTRecord& receipt = ARR;
+    if (!ReceiptSelected(format_, lists_, receipt)) return;
+    if (!ManagerAdmitsReceipt(managerLimit_, managers_, receipt.JobID.view())) return;
+    if (!jobLimits_.passes(receipt.JobID.str())) return;
+    CustomerSeen& customer = customerOf(receipt.CustomerID);
     if (!customer.selected) return;
     Applications applications;
-    bool read = receiptLinks_->read(ARR.ReceiptNumber, [&](const ARINVRECRecord& link) { AddApplication(applications, link); });
+    bool read = receiptLinks_->read(receipt.ReceiptNumber, [&](const ARINVRECRecord& link) { AddApplication(applications, link); });
     if (!read) FileErrorWarningText(35, NAME(ARINVREC));
-    AgingFigures figures = ReceiptAgingFigures(ARR, applications);
-    WorkRow row = rowOf(ARR.CustomerID, figures, 0);
+    AgingFigures figures = ReceiptAgingFigures(receipt, applications);
+    WorkRow row = rowOf(receipt.CustomerID, figures, 0);
     row.kind = RowKind::Receipt;
-    row.recordNo = ARR.ReceiptNumber;
-    row.job = texts_.idOf(ARR.JobID.str());
-    row.date = ARR.ReceiptDate;
-    row.reference = ReceiptReferenceText(ARR);
-    row.periodLabel = texts_.idOf(ARR.FPPostedLabel.str());
-    row.period = ARR.FPPosted;
-    if (!figures.open.isZero() || !figures.retention.isZero()) keep(std::move(row));
+    row.recordNo = receipt.ReceiptNumber;
+    row.job = texts_.idOfStored(receipt.JobID.view());
+    row.date = receipt.ReceiptDate;
+    row.reference = ReceiptReferenceText(receipt);
+    row.periodLabel = texts_.idOfStored(receipt.FPPostedLabel.view());
+    row.period = receipt.FPPosted;
+    if (!figures.open.isZero() || !figures.retention.isZero()) keep(std::move(row), customer);
   }
-
 
   WorkRow rowOf(ULONG customerId, const AgingFigures& figures, LONG dueDate) {
     WorkRow row;
@@ -524,11 +559,22 @@ private:
     return row;
   }
 
-  void keep(WorkRow&& row) {
+  // The text of a sales rep's initials, from the name as the buffer holds
+  // it; a company has a few sales reps, each named on many invoices, so
+  // each name's initials are made once.
+  TextId salesRepText(std::string_view name) {
+    if (auto found = salesReps_.find(name); found != salesReps_.end()) return found->second;
+    TextId id = texts_.idOf(SalesRepInitials(name));
+    salesReps_.emplace(std::string(name), id);
+    return id;
+  }
+
+  // `customer` is the row's customer.
+  void keep(WorkRow&& row, CustomerSeen& customer) {
     // A document's row is kept once for its kind and number. The rows of
     // customers without documents all carry number 0, one per customer.
     if (row.kind != RowKind::None && !firstOfItsNumber(row.kind, row.recordNo)) return;
-    customers_[row.customerId].hasRows = true;
+    customer.hasRows = true;
     rows_.push_back(row);
   }
 
@@ -555,17 +601,17 @@ private:
     walk(ARCUST, ARC.KEYCUSTOMERID, [] { return true; }, [&] {
       if (auto seen = customers_.find(ARC.CustomerID); seen != customers_.end() && seen->second.hasRows) return;
       if (!CustomerSelected(format_, lists_, ARC, stateCode_)) return;
-      remember(ARC.CustomerID);
+      CustomerSeen& seen = remember(ARC.CustomerID);
       WorkRow row;
       row.customerId = ARC.CustomerID;
       row.kind = RowKind::None;
-      keep(std::move(row));
+      keep(std::move(row), seen);
     });
   }
 
   // The customer of a document, read once per run. A missing customer
   // has a blank name and type and passes the limits that need no record.
-  const CustomerSeen& customerOf(ULONG id) {
+  CustomerSeen& customerOf(ULONG id) {
     if (auto it = customers_.find(id); it != customers_.end()) return it->second;
     CLEAR(ARCUST);
     ARC.CustomerID = id;
@@ -815,10 +861,17 @@ private:
     return *shown[id];
   }
 
+  // The view's name of the customer of a row; the rows come customer by
+  // customer, so it is looked up when the customer changes.
+  const AgingViewText& viewCustomerName(ULONG customerId) {
+    if (!viewCustomer_ || viewCustomer_->first != customerId) viewCustomer_.emplace(customerId, customers_[customerId].name);
+    return viewCustomer_->second;
+  }
+
   void addViewRow(const WorkRow& row, const Figures& f) {
     AgingViewRow v;
     v.customerId = row.customerId;
-    v.customerName = customers_[row.customerId].name;
+    v.customerName = viewCustomerName(row.customerId);
     v.invRcptNo = row.reference;
     v.rep = shownText(shownReps_, row.salesRep, [](const std::string& rep) { return rep.substr(0, 5); });
     v.fpLabel = shownText(shownLabels_, row.periodLabel, [](const std::string& label) { return CLIP(label) + "."; });
@@ -939,6 +992,8 @@ private:
   std::optional<std::unordered_set<ULONG>> keptNumbers_[2];
   RecordFile<WorkRow> rows_{"the aging report's rows"};
   TextTable texts_;
+  std::unordered_map<std::string, TextId, TextTable::Hash, std::equal_to<>> salesReps_;  // by the name as stored
+  std::optional<std::pair<ULONG, AgingViewText>> viewCustomer_;
   ShownTexts shownReps_, shownLabels_, shownTexts_;  // by the run's texts
   AgingFiguresStore figures_;
   std::optional<LinksInKeyOrder> invoiceLinks_, receiptLinks_;
