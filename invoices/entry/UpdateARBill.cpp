@@ -87,18 +87,9 @@ std::string BillingTitle(int request, BYTE kind, ULONG batchID, std::string_view
 }
 
 UpdateARBillWindow::UpdateARBillWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARBill"), QuickWindow(window), Navigation(navigation) {
-  EditPopup = true;
-  F10AcceptsOk = true;
-  RemembersPosition = true;
+    : InvoiceEntryForm("UpdateARBill", window, navigation) {
   bindNames();
 }
-
-int UpdateARBillWindow::control(std::string_view use) const { return QuickWindow.number(use); }
-
-bool UpdateARBillWindow::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
-
-bool UpdateARBillWindow::viewOnly() const { return OriginalRequest == ViewRecord; }
 
 // With the wizard on, a step opens its group: the customer, the billing
 // header, then the tab sheet on the billing's figures (its tab captions
@@ -120,15 +111,7 @@ void UpdateARBillWindow::applyWizardSwitch() {
   if (EntryWizard) wizardToStep(WizardStep);
 }
 
-int UpdateARBillWindow::pickList(int number) {
-  if (viewOnly()) return RequestCancelled;
-  return Run(number, SelectRecord);
-}
-
 void UpdateARBillWindow::bindNames() {
-  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
-  Names.bindVariable("LOCALCUSTOMERNAME", LOCALCUSTOMERNAME);
-  Names.bindVariable("CUSTOMERCITYSTATEZIP", CUSTOMERCITYSTATEZIP);
   Names.bindVariable("TOTALBILLING", TOTALBILLING);
   Names.bindVariable("CHANGEORDERS", CHANGEORDERS);
   Names.bindVariable("PERCENTBILLED", PERCENTBILLED);
@@ -137,16 +120,12 @@ void UpdateARBillWindow::bindNames() {
   Names.bindVariable("PERCENTRETAINED", PERCENTRETAINED);
   Names.bindVariable("REMAININGTOBILL", REMAININGTOBILL);
   Names.bindVariable("PERCENTREMAINING", PERCENTREMAINING);
-  Names.bindVariable("TOTALTAX", Amounts.TOTALTAX);
-  Names.bindVariable("TOTALTAXRATE", Amounts.TOTALTAXRATE);
-  Names.bindVariable("NETINVOICEAMOUNT", Amounts.NETINVOICEAMOUNT);
   Names.bindVariable("PERCENTOFTOTALRETENTION", PERCENTOFTOTALRETENTION);
   Names.bindVariable("PERCENTOFREMAININGRETENTION", PERCENTOFREMAININGRETENTION);
   Names.bindVariable("FINALRETENTIONBILLED", FINALRETENTIONBILLED);
   Names.bindVariable("TOTALRETENTIONTOBEBILLED", TOTALRETENTIONTOBEBILLED);
   Names.bindVariable("RETENTIONEDIT", RETENTIONEDIT);
   Names.bindVariable("LOC:TOTALCOMMISSION", TOTALCOMMISSION);
-  Names.bindVariable("ENTRYWIZARD", EntryWizard);
 }
 
 // ---- opening ----
@@ -188,25 +167,17 @@ int UpdateARBillWindow::Init() {
 
 void UpdateARBillWindow::openFiles() {
   RELATE::ARINVB.SETOPENRELATED();
-  for (RELATIONMANAGER* file :
-       {&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVALIAS,
-        &RELATE::ARINVBALIAS, &RELATE::ARINVC, &RELATE::ARRETRECB, &RELATE::ARTCODE, &RELATE::ARTITEM,
-        &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::PRSTATE,
-        &RELATE::SYSTEMS, &RELATE::USERFILE, &RELATE::USERLOG, &RELATE::JCHEADER, &RELATE::ARCUST,
-        &RELATE::NOTES, &RELATE::APVENDOR, &RELATE::ARRETREC, &RELATE::PREMP}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
-}
-
-void UpdateARBillWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
+  openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVALIAS,
+            &RELATE::ARINVBALIAS, &RELATE::ARINVC, &RELATE::ARRETRECB, &RELATE::ARTCODE, &RELATE::ARTITEM,
+            &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::PRSTATE,
+            &RELATE::SYSTEMS, &RELATE::USERFILE, &RELATE::USERLOG, &RELATE::JCHEADER, &RELATE::ARCUST, &RELATE::NOTES,
+            &RELATE::APVENDOR, &RELATE::ARRETREC, &RELATE::PREMP});
 }
 
 void UpdateARBillWindow::setUpWindowKits() {
-  RememberEntries({"?ARIB:ARAccount", "?ARIB:CheckNo", "?ARIB:CheckingAccount", "?ARIB:DepositRef",
-                   "?ARIB:Description", "?ARIB:InvoiceNo", "?ARIB:JobID", "?ARIB:PurchaseOrderID", "?ARIB:SalesRep",
-                   "?ARIB:TaxCode", "?ARIB:Terms"});
+  RememberEntries({"?ARIB:ARAccount", "?ARIB:CheckNo", "?ARIB:CheckingAccount", "?ARIB:DepositRef", "?ARIB:Description",
+                   "?ARIB:InvoiceNo", "?ARIB:JobID", "?ARIB:PurchaseOrderID", "?ARIB:SalesRep", "?ARIB:TaxCode",
+                   "?ARIB:Terms"});
   SetUpResizer();
   ApplyUserFont();
   AlertFrameKeys();
@@ -287,7 +258,7 @@ void UpdateARBillWindow::showTaxOfCode() {
 }
 
 int UpdateARBillWindow::Kill() {
-  bool opened = !openedFiles_.empty();
+  bool opened = filesOpen();
   if (int level = FrameWindowManager::Kill()) return level;
   if (opened) {
     TAGQUE2.Free();

@@ -106,32 +106,18 @@ std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batch
 }
 
 UpdateARInvWindow::UpdateARInvWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARInv"), QuickWindow(window), Navigation(navigation) {
-  EditPopup = true;
-  F10AcceptsOk = true;
-  RemembersPosition = true;
+    : InvoiceEntryForm("UpdateARInv", window, navigation) {
   DISCOUNTRETENTIONSELECTION = "D";
   AttachmentOwnerKind = "ARInvB";
   NoteOwnerKind = "ARInvB";
   bindNames();
 }
 
-int UpdateARInvWindow::control(std::string_view use) const { return QuickWindow.number(use); }
-
-bool UpdateARInvWindow::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
-
 void UpdateARInvWindow::bindNames() {
-  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
-  Names.bindVariable("LOCALCUSTOMERNAME", LOCALCUSTOMERNAME);
-  Names.bindVariable("CUSTOMERCITYSTATEZIP", CUSTOMERCITYSTATEZIP);
   Names.bindVariable("DISCOUNTRETENTIONSELECTION", DISCOUNTRETENTIONSELECTION);
   Names.bindVariable("TAXABLE", Amounts.TAXABLE);
-  Names.bindVariable("TOTALTAX", Amounts.TOTALTAX);
-  Names.bindVariable("TOTALTAXRATE", Amounts.TOTALTAXRATE);
-  Names.bindVariable("NETINVOICEAMOUNT", Amounts.NETINVOICEAMOUNT);
   Names.bindVariable("LOC:PERCENTPROFIT", Amounts.PERCENTPROFIT);
   Names.bindVariable("LOC:TOTALCOMMISSIONS", TOTALCOMMISSIONS);
-  Names.bindVariable("ENTRYWIZARD", EntryWizard);
 }
 
 // ---- opening ----
@@ -189,21 +175,13 @@ void UpdateARInvWindow::registerHistoryFields() {
 
 void UpdateARInvWindow::openFiles() {
   RELATE::ARINVB.SETOPENRELATED();
-  for (RELATIONMANAGER* file :
-       {&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARDETAIL, &RELATE::ARINVALIAS,
-        &RELATE::ARINVC, &RELATE::ARTCODE, &RELATE::ARTITEM, &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS,
-        &RELATE::GLMASTER, &RELATE::INBIN, &RELATE::INPURCH, &RELATE::IMAGES, &RELATE::LBFMT, &RELATE::ORHEADER,
-        &RELATE::PRSTATE, &RELATE::SYSTEMS, &RELATE::USERLOG, &RELATE::ARINV, &RELATE::JCHEADER, &RELATE::APVENDOR,
-        &RELATE::ARCUST, &RELATE::ARSHIPTO, &RELATE::INLOC, &RELATE::ARZIPTAX, &RELATE::NOTES, &RELATE::INASMBLY,
-        &RELATE::INMASTER, &RELATE::INPRICE, &RELATE::PREMP, &RELATE::USERFILE, &RELATE::INITEM,
-        &RELATE::ARINVBALIAS}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
-}
-
-void UpdateARInvWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
+  openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARDETAIL,
+            &RELATE::ARINVALIAS, &RELATE::ARINVC, &RELATE::ARTCODE, &RELATE::ARTITEM, &RELATE::CSAUTHB,
+            &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::INBIN, &RELATE::INPURCH, &RELATE::IMAGES,
+            &RELATE::LBFMT, &RELATE::ORHEADER, &RELATE::PRSTATE, &RELATE::SYSTEMS, &RELATE::USERLOG, &RELATE::ARINV,
+            &RELATE::JCHEADER, &RELATE::APVENDOR, &RELATE::ARCUST, &RELATE::ARSHIPTO, &RELATE::INLOC,
+            &RELATE::ARZIPTAX, &RELATE::NOTES, &RELATE::INASMBLY, &RELATE::INMASTER, &RELATE::INPRICE,
+            &RELATE::PREMP, &RELATE::USERFILE, &RELATE::INITEM, &RELATE::ARINVBALIAS});
 }
 
 // Remembered entries, resizing, the user's font, the keys the form takes
@@ -430,7 +408,7 @@ bool UpdateARInvWindow::takeBackCommittedQuantities() {
 }
 
 int UpdateARInvWindow::Kill() {
-  bool opened = !openedFiles_.empty();
+  bool opened = filesOpen();
   if (int level = FrameWindowManager::Kill()) return level;
   if (opened) {
     TAGQUE2.Free();

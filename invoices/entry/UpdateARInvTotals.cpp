@@ -30,7 +30,7 @@ constexpr int TaxWidthAlone = 56;
 }  // namespace UpdateARInvTotalsInternal
 
 int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
-  static const FieldAction actions[] = {
+  static const FieldAction<UpdateARInvWindow> actions[] = {
       {"?ARIB:DISCOUNTRATE", &UpdateARInvWindow::discountRateAccepted},
       {"?ARIB:DISCOUNT", &UpdateARInvWindow::discountAccepted},
       {"?ARIB:RETENTIONRATE", &UpdateARInvWindow::retentionRateAccepted},
@@ -47,7 +47,7 @@ int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
       {"?VIEWTAXREGION", &UpdateARInvWindow::taxBreakdownClicked},
       {"?AVALARA", &UpdateARInvWindow::salesTaxPressed},
   };
-  return runFieldAction(*this, actions, std::size(actions), field);
+  return runFieldAction<UpdateARInvWindow>(*this, actions, field);
 }
 
 // ---- discount, retention, charges and profit ----
