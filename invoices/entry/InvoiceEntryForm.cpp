@@ -9,8 +9,9 @@
 
 namespace kv {
 
-InvoiceEntryForm::InvoiceEntryForm(const char* procedure, Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager(procedure), QuickWindow(window), Navigation(navigation) {
+InvoiceEntryForm::InvoiceEntryForm(const char* procedure, const InvoiceFormNouns& nouns, Window& window,
+                                   NextTabStopClass& navigation)
+    : FrameWindowManager(procedure), QuickWindow(window), Navigation(navigation), Nouns(nouns) {
   EditPopup = true;
   F10AcceptsOk = true;
   RemembersPosition = true;

@@ -5,13 +5,19 @@
 // binds, the files it opens, the customer typed by number or by the start of
 // its name with the name list, the customer details and envelope, the job
 // checks, the ledger account look-ups, the wizard's Back and Next and the
-// lien waiver (InvoiceEntryFormFields.cpp).
+// lien waiver (InvoiceEntryFormFields.cpp); the steps of the save its
+// members share (InvoiceEntryFormSave.cpp): the account checks, the batch's
+// pre-paid question, the transaction's end, the number change told, the
+// activity log, the backup copies, a printed new document on cancel and the
+// next document primed in the same window.
 //
 // A member derives from it with its procedure name, keeps its own controls,
 // lists and figures, and answers the hooks: what the customer routine does
 // once a customer is chosen, how a typed customer number is checked, how the
-// wizard shows a step, and the rare places where members part (a typed name
-// that matches no customer, a cancelled customer pick list).
+// wizard shows a step, what a change worth logging is and what the controls
+// of the next document are, and the rare places where members part (a typed
+// name that matches no customer, a cancelled customer pick list). It names
+// its documents in its messages through InvoiceFormNouns.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +35,15 @@
 namespace kv {
 
 class RELATIONMANAGER;
+
+// How a member names its document in the messages of the save.
+struct InvoiceFormNouns {
+  const char* noun;              // "invoice": "Added invoice #1001 ..."
+  const char* notSaved;          // "|The invoice was not saved."
+  const char* notSavedCaption;   // "Invoice Not Saved"
+  const char* prepaidQuestion;   // asked when the batch flags pre-paid documents
+  const char* prepaidCaption;
+};
 
 class InvoiceEntryForm : public FrameWindowManager {
 public:
@@ -57,7 +72,8 @@ protected:
 
   // `procedure` names the member (its window's position and help are kept
   // under it). Binds the window values above to their layout names.
-  InvoiceEntryForm(const char* procedure, Window& window, NextTabStopClass& navigation);
+  InvoiceEntryForm(const char* procedure, const InvoiceFormNouns& nouns, Window& window,
+                   NextTabStopClass& navigation);
 
   // The handler of an accepted control: Level::Benign, or Level::Notify when
   // it ended the event (the focus went back to a field).
@@ -122,9 +138,60 @@ protected:
   int wizardNext();
   int printLienWaiver();
 
+  // ---- the save (InvoiceEntryFormSave.cpp) ----
+  // The wizard goes to `step` and the focus to the control `use`: a check
+  // refused the save there.
+  bool refuseAt(int step, const char* use);
+  // The receivable account of a document on account, or the cash account of
+  // a pre-paid one, must be in the ledger; the batch may ask about pre-paid
+  // documents ("&Don't Ask" turns its question off with the save).
+  bool accountChecksPass();
+  // The lock on the save's files could not be taken: nothing was written.
+  void tellSaveRefused();
+  // Commits the save's transaction when every write held, else rolls it
+  // back; false when nothing was kept (a failed commit is told).
+  bool endSaveTransaction(bool written);
+  // "&Don't Ask" on the pre-paid question turns the batch's question off.
+  bool writeBatchWarning();
+  // Told once the number another user took is given way to.
+  void tellNumberChange();
+  // The activity log, the backup copies, the controls for the next document
+  // and the wizard's first step, once the save has held.
+  void afterSave();
+  void logSaved();
+  void backUpInvoiceFiles();
+  // A document that was changed is logged when this holds.
+  virtual bool changeIsLogged() const = 0;
+  // The controls as the next document has them.
+  virtual void restoreForNextDocument() = 0;
+  // The card button and the check number as a fresh document has them.
+  void restoreCardControls();
+  // A new document printed or e-mailed while the form is open goes with the
+  // cancel only when the user says so; kept, it is saved instead.
+  bool printedDocumentMayGo();
+  // The header as the form loaded it, for the activity log.
+  void rememberLoadedRecord();
+  void showProofReference();
+  // The next new document primed after a save in the same window: a cancel
+  // undoes it again.
+  void startPrimedDocument();
+
   Window& QuickWindow;
   NextTabStopClass& Navigation;
   Bindings Names;
+  const InvoiceFormNouns& Nouns;
+
+  // ---- the save's state ----
+  BYTE ChecksPassed = 0;         // the OK checks have passed
+  ULONG AssignedInvoiceNo = 0;   // the number the form put into a new document
+  ULONG NumberTakenFor = 0;      // the document a number was taken for: a second save takes none
+  ULONG PrintedInvoiceID = 0;    // the new document the form printed or e-mailed: a cancel asks first
+  bool WarnPrepaidOff = false;   // "&Don't Ask" on the pre-paid question, written with the save
+  int SavedCount = 0;
+  std::string NumberChangedFrom;  // told after the save when another user took the assigned number
+  std::string NumberChangedTo;
+  std::vector<unsigned char> LoadedRecord;
+  bool HasAttachments = false;
 
 private:
   std::vector<RELATIONMANAGER*> openedFiles_;

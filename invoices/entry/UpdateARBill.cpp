@@ -68,6 +68,11 @@ constexpr const char* wizardEntry = "ARBillingEntryWizard";
 constexpr int lastWizardStep = 3;
 constexpr const char* wizardGroups[lastWizardStep] = {"?GROUP1", "?GROUP2", "?SHEET1"};
 
+constexpr InvoiceFormNouns nouns{
+    "billing", "|The billing was not saved.", "Billing Not Saved",
+    "This billing has been flagged as having been |pre-paid.|Do you wish to proceed with saving |the billing?",
+    "Confirm Saving of Prepaid Billing"};
+
 // The fields the history key restores from the last billing saved.
 constexpr const char* historyFields[] = {
     "?ENTEREDCUSTOMER",     "?ARIB:Terms",        "?ARIB:MARKJOBINACTIVE", "?ARIB:InvoiceNo",
@@ -87,7 +92,7 @@ std::string BillingTitle(int request, BYTE kind, ULONG batchID, std::string_view
 }
 
 UpdateARBillWindow::UpdateARBillWindow(Window& window, NextTabStopClass& navigation)
-    : InvoiceEntryForm("UpdateARBill", window, navigation) {
+    : InvoiceEntryForm("UpdateARBill", UpdateARBillInternal::nouns, window, navigation) {
   bindNames();
 }
 
@@ -149,8 +154,7 @@ int UpdateARBillWindow::Init() {
   if (Request != InsertRecord && ACCESS::ARINVB.Fetch(ARIB.KEYINVOICEID) != Level::Benign) return Level::Notify;
   Kind = Request == InsertRecord ? (BILLINGKIND == 3 ? 3 : 2) : (ARIB.TYPE == 3 ? 3 : 2);
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
-  LoadedRecord.assign(reinterpret_cast<const unsigned char*>(&ARIB),
-                      reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
+  rememberLoadedRecord();
   OpenFrameWindow(QuickWindow, &Names);
   setUpWindowKits();
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;
@@ -198,7 +202,7 @@ void UpdateARBillWindow::setUpWindowKits() {
 // The tabs and controls of the billing's kind, mode and state.
 void UpdateARBillWindow::showBillingControls() {
   ReadCompanySetUp();
-  QuickWindow["?GROUP2"].text = "Invoice Header Information     (Proof Reference #" + std::to_string(ARIB.InvoiceID) + ")";
+  showProofReference();
   QuickWindow["?VIEWTAXREGION"].tip = "View Tax Breakdown";
   if (ARIB.SHIPTOTYPE.empty()) ARIB.SHIPTOTYPE = "None";
   if (Request != InsertRecord) {

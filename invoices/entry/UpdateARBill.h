@@ -218,16 +218,11 @@ private:
   // ---- save and close (UpdateARBillSave.cpp) ----
   int takeOk();
   bool checksBeforeSave();
-  bool accountChecksPass();
   bool retentionChecksPass();
   int saveBilling(bool insert);
   bool takeNextInvoiceNumber();
-  bool writeBatchWarning();
-  void afterSave();
-  void logBillingSaved();
-  void backUpInvoiceFiles();
-  void restoreControlsForNextBilling();
-  bool printedBillingMayGo();
+  bool changeIsLogged() const override;
+  void restoreForNextDocument() override;
   void removeAttachmentsOfNewBilling();
   void putSharesBack();
 
@@ -248,15 +243,7 @@ private:
 
   // ---- form state ----
   BYTE Kind = 2;                 // 2 progress billing, 3 retention billing
-  BYTE ChecksPassed = 0;
   STRING<10> JobAtFocus;         // the job ID when the job field got the focus
-  ULONG AssignedInvoiceNo = 0;
-  ULONG NumberTakenFor = 0;
-  ULONG PrintedInvoiceID = 0;    // the new billing the form printed or e-mailed: a cancel asks first
-  bool WarnPrepaidOff = false;
-  int SavedCount = 0;
-  std::string NumberChangedFrom, NumberChangedTo;
-  std::vector<unsigned char> LoadedRecord;
 
   // The retention shares: the earlier invoices of the job and customer with
   // unbilled retention, in ARI:KEYJOBID order, and what this billing bills
@@ -273,7 +260,6 @@ private:
   Queue<BillCommissionRow> CommissionRows;
   Queue<BillAttachmentRow> AttachmentRows;
   Queue<BillNoteRow> NoteRows;
-  bool HasAttachments = false;
   bool AcceptsFileDrops = false;
   HeadingSort RetentionSort, CommissionSort, AttachmentSort;
 };

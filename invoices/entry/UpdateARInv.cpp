@@ -90,6 +90,11 @@ constexpr const char* cardLockedControls[] = {
     "?CALLLOOKUP:6",     "?ARIB:PREPAID", "?ENTEREDCUSTOMER", "?CALLLOOKUP",   "?LOCALCUSTOMERNAME"};
 constexpr const char* lineButtons[] = {"?FINANCECHARGE", "?INSERT:ARDETB", "?CHANGE:ARDETB", "?DELETE:ARDETB"};
 
+constexpr InvoiceFormNouns nouns{
+    "invoice", "|The invoice was not saved.", "Invoice Not Saved",
+    "This invoice has been flagged as having been pre-paid.|Do you wish to proceed with saving the invoice?",
+    "Confirm Saving of Prepaid Invoice"};
+
 std::string cityStateZip(std::string_view city, std::string_view state, std::string_view zip) {
   std::string line = CLIP(city);
   if (!line.empty()) line += ", ";
@@ -106,7 +111,7 @@ std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batch
 }
 
 UpdateARInvWindow::UpdateARInvWindow(Window& window, NextTabStopClass& navigation)
-    : InvoiceEntryForm("UpdateARInv", window, navigation) {
+    : InvoiceEntryForm("UpdateARInv", UpdateARInvInternal::nouns, window, navigation) {
   DISCOUNTRETENTIONSELECTION = "D";
   AttachmentOwnerKind = "ARInvB";
   NoteOwnerKind = "ARInvB";
@@ -141,8 +146,7 @@ int UpdateARInvWindow::Init() {
   // The form changes the header as it is stored now.
   if (Request != InsertRecord && ACCESS::ARINVB.Fetch(ARIB.KEYINVOICEID) != Level::Benign) return Level::Notify;
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
-  LoadedRecord.assign(reinterpret_cast<const unsigned char*>(&ARIB),
-                      reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
+  rememberLoadedRecord();
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
   // The form opens on the invoice's lines, where Insert adds one.
@@ -229,7 +233,7 @@ void UpdateARInvWindow::showInvoiceControls() {
     QuickWindow[shown].hidden = false;
   }
   ReadCompanySetUp();
-  QuickWindow["?GROUP2"].text = "Invoice Header Information     (Proof Reference #" + std::to_string(ARIB.InvoiceID) + ")";
+  showProofReference();
   if (Request != InsertRecord) {
     readCustomerOfInvoice();
     if (ARIB.SHIPTOTYPE.empty()) ARIB.SHIPTOTYPE = "None";

@@ -191,11 +191,9 @@ public:
   // ---- window values ----
   STRING<1> DISCOUNTRETENTIONSELECTION;  // "D" (the initial value) or "R"
   DECIMAL<15, 2> TOTALCOMMISSIONS;       // LOC:TOTALCOMMISSIONS
-  BYTE ChecksPassed = 0;                 // the OK checks have passed
   BYTE CardApproved = 0;                 // a card was approved on an existing invoice while the form is open
   BYTE NumberAccepted = 0;               // the duplicate-number check accepted the number
   DECIMAL<15, 2> AmountAtOpening;        // of a draw invoice
-  ULONG AssignedInvoiceNo = 0;           // the number the form put into a new invoice
   bool CardLocked = false;               // the invoice had a card authorisation when the form opened
   // Every line of the invoice as it was when the form opened it.
   std::vector<ARDETBRecord> LineSnapshot;
@@ -300,7 +298,6 @@ private:
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();
   bool checksBeforeSave();
-  bool accountChecksPass();
   bool invoiceHasLines();
   bool jobChecksPass();
   bool creditLimitAccepted();
@@ -312,16 +309,11 @@ private:
   bool commitLineQuantities();
   bool lineScanEnded(std::string_view file);
   bool takeNextInvoiceNumber();
-  void tellNumberChange();
-  bool writeBatchWarning();
-  void afterSave();
-  void logInvoiceSaved();
-  void backUpInvoiceFiles();
-  void restoreControlsForNextInvoice();
+  bool changeIsLogged() const override;
+  void restoreForNextDocument() override;
 
   // ---- close (UpdateARInvClose.cpp) ----
   bool cardAllowsClose();
-  bool printedInvoiceMayGo();
   void putInvoiceBack();
   bool releaseSerialNumbersOfNewInvoice(std::string& failure);
   bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
@@ -336,18 +328,10 @@ private:
   // ---- the save ----
   enum class NextNumberAnswer { None, Advance, SetFromTyped };
   NextNumberAnswer NextNumber = NextNumberAnswer::None;
-  bool WarnPrepaidOff = false;         // "&Don't Ask" on the pre-paid question, written with the invoice
-  ULONG NumberTakenFor = 0;            // the invoice a number was taken for: a second save takes none
-  ULONG PrintedInvoiceID = 0;          // the new invoice the form printed or e-mailed: a cancel asks first
-  std::string NumberChangedFrom;        // told after the save when another user took the assigned number
-  std::string NumberChangedTo;
-  std::vector<unsigned char> LoadedRecord;  // the header as the form loaded it, for the activity log
   bool PutBack = false;                // the close has put the invoice back
   ULONG PrimedLineID = 0;              // the time-and-material line a new invoice was primed with
-  int SavedCount = 0;
 
   // ---- lists ----
-  bool HasAttachments = false;
   bool AcceptsFileDrops = false;
   bool TicketDescriptions = false;
   Decimal LineSubtotal;
