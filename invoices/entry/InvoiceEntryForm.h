@@ -5,7 +5,8 @@
 // binds, the files it opens, the customer typed by number or by the start of
 // its name with the name list, the customer details and envelope, the job
 // checks, the ledger account look-ups, the wizard's Back and Next and the
-// lien waiver (InvoiceEntryFormFields.cpp); the steps of the save its
+// lien waiver (InvoiceEntryFormFields.cpp); the attachment buttons, files
+// dropped or chosen and attached (InvoiceEntryFormAttachments.cpp); the steps of the save its
 // members share (InvoiceEntryFormSave.cpp): the account checks, the batch's
 // pre-paid question, the transaction's end, the number change told, the
 // activity log, the backup copies, a printed new document on cancel and the
@@ -44,6 +45,12 @@ struct InvoiceFormNouns {
   const char* prepaidQuestion;   // asked when the batch flags pre-paid documents
   const char* prepaidCaption;
 };
+
+// The caption of a file attached to an invoice: with the caption mode "F"
+// the file's name, otherwise "Invoice #1001 to Customer (17) Name" (without
+// " #..." when the invoice has no number yet); cut to 50 characters.
+std::string InvoiceAttachmentCaption(std::string_view path, std::string_view captionMode, std::string_view invoiceNo,
+                                     ULONG customerId, std::string_view customerName);
 
 class InvoiceEntryForm : public FrameWindowManager {
 public:
@@ -138,6 +145,26 @@ protected:
   int wizardNext();
   int printLienWaiver();
 
+  // ---- attachments (InvoiceEntryFormAttachments.cpp) ----
+  // -1 when the control is not one of the attachment buttons (attach,
+  // delete, open); a read-only user may attach and delete nothing.
+  int takeAttachmentButton(int field);
+  // Files dropped on the attachments tab are attached when the user says so.
+  void attachDroppedFiles(const std::string& dropId);
+  // The file dialog opens in the company's attachment folder when it has one.
+  void attachChosenFiles();
+  // Each file becomes an attachment of the document, captioned by the
+  // company's caption mode.
+  void addAttachments(const std::vector<std::string>& files);
+  virtual void deleteAttachment() = 0;
+  virtual void openAttachment() = 0;
+  // Whether a document being viewed may still take attachments.
+  virtual bool attachesInView() const = 0;
+  // The customer name the captions of new attachments give.
+  virtual std::string attachmentCustomerName() = 0;
+  // The list shows the attachments just added.
+  virtual void showAddedAttachments() = 0;
+
   // ---- the save (InvoiceEntryFormSave.cpp) ----
   // The wizard goes to `step` and the focus to the control `use`: a check
   // refused the save there.
@@ -192,6 +219,7 @@ protected:
   std::string NumberChangedTo;
   std::vector<unsigned char> LoadedRecord;
   bool HasAttachments = false;
+  bool AcceptsFileDrops = false;
 
 private:
   std::vector<RELATIONMANAGER*> openedFiles_;

@@ -145,13 +145,12 @@ private:
   void sortLists();
 
   // ---- attachments (UpdateARBillAttachments.cpp) ----
-  int takeAttachmentCommand(int field);
-  void attachDroppedFiles(const std::string& dropId);
-  void attachChosenFiles();
-  void addAttachments(const std::vector<std::string>& files);
+  bool attachesInView() const override;
+  std::string attachmentCustomerName() override;
+  void showAddedAttachments() override;
   bool readSelectedAttachment();
-  void deleteAttachment();
-  void openAttachment();
+  void deleteAttachment() override;
+  void openAttachment() override;
   void showAttachmentPicture();
 
   // ---- customer, job, header and billing figures (UpdateARBillFields.cpp) ----
@@ -260,7 +259,6 @@ private:
   Queue<BillCommissionRow> CommissionRows;
   Queue<BillAttachmentRow> AttachmentRows;
   Queue<BillNoteRow> NoteRows;
-  bool AcceptsFileDrops = false;
   HeadingSort RetentionSort, CommissionSort, AttachmentSort;
 };
 

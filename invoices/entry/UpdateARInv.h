@@ -121,11 +121,6 @@ std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescript
 // ("Labor Total: $0.00") gets the group's subtotal; nullopt for any other text.
 std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal& subtotal);
 
-// The caption of a file attached to an invoice: with the caption mode "F"
-// the file's name, otherwise "Invoice #1001 to Customer (17) Name" (without
-// " #..." when the invoice has no number yet); cut to 50 characters.
-std::string InvoiceAttachmentCaption(std::string_view path, std::string_view captionMode, std::string_view invoiceNo,
-                                     ULONG customerId, std::string_view customerName);
 // What the send-to window gets of an invoice's notes: "Notes for Invoice
 // 1001 from Customer (17) Name", offered in "AR Invoice Notes" under the
 // application data folder `dataFolder`.
@@ -277,11 +272,11 @@ private:
 
   // ---- notes and attachments (UpdateARInvAttachments.cpp) ----
   int takeNoteOrAttachmentCommand(int field);
-  void attachDroppedFiles(const std::string& dropId);
-  void attachChosenFiles();
-  void addAttachments(const std::vector<std::string>& files);
-  void deleteAttachment();
-  void openAttachment();
+  bool attachesInView() const override;
+  std::string attachmentCustomerName() override;
+  void showAddedAttachments() override;
+  void deleteAttachment() override;
+  void openAttachment() override;
   void addNote();
   void printNotes();
   void sendNotes();
@@ -332,7 +327,6 @@ private:
   ULONG PrimedLineID = 0;              // the time-and-material line a new invoice was primed with
 
   // ---- lists ----
-  bool AcceptsFileDrops = false;
   bool TicketDescriptions = false;
   Decimal LineSubtotal;
   Decimal LineTaxable;
