@@ -2,8 +2,12 @@
 
 #include "platform/data/FileManager.h"
 #include "platform/data/RelationManager.h"
+#include "invoices/entry/InvoiceEntryShared.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/TagQueue.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -24,6 +28,16 @@ InvoiceEntryForm::InvoiceEntryForm(const char* procedure, const InvoiceFormNouns
   Names.bindVariable("ENTRYWIZARD", EntryWizard);
 }
 
+int InvoiceEntryForm::Kill() {
+  bool opened = filesOpen();
+  if (int level = FrameWindowManager::Kill()) return level;
+  if (opened) {
+    TAGQUE2.Free();
+    closeFiles();
+  }
+  return Level::Benign;
+}
+
 int InvoiceEntryForm::control(std::string_view use) const { return QuickWindow.number(use); }
 
 bool InvoiceEntryForm::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
@@ -35,6 +49,18 @@ int InvoiceEntryForm::pickList(int number) {
   return Run(number, SelectRecord);
 }
 
+int InvoiceEntryForm::runNumbered(std::span<const NumberedProcedure> procedures, int number, int request) {
+  if (Request == ViewRecord) return RequestCancelled;
+  for (const NumberedProcedure& p : procedures) {
+    if (p.number != number) continue;
+    GLOBALREQUEST = static_cast<BYTE>(request);
+    GLOBALRESPONSE = RequestCancelled;
+    if (!CallProcedure(p.name)) return RequestCancelled;
+    return GLOBALRESPONSE;
+  }
+  return RequestCancelled;
+}
+
 void InvoiceEntryForm::readInvoiceCustomer() {
   CLEAR(ARCUST);
   ARC.CustomerID = ARIB.CustomerID;
@@ -43,6 +69,30 @@ void InvoiceEntryForm::readInvoiceCustomer() {
 
 void InvoiceEntryForm::showControls(std::initializer_list<const char*> uses, bool shown) {
   for (const char* use : uses) QuickWindow[use].hidden = !shown;
+}
+
+void InvoiceEntryForm::primeNextInvoiceNumber() {
+  if (!SYS.UseNextInvoiceNo) return;
+  ARIB.InvoiceNo = SYS.NextInvoiceNo == 0 ? std::string() : std::to_string(SYS.NextInvoiceNo);
+  AssignedInvoiceNo = SYS.NextInvoiceNo;
+  SharedInvoiceEntry().AssignedInvoiceNo = SYS.NextInvoiceNo;
+}
+
+void InvoiceEntryForm::clearShipToAddress() {
+  ARIB.ShipToName = "";
+  ARIB.ShipToAddress1 = "";
+  ARIB.ShipToAddress2 = "";
+  ARIB.ShipToCity = "";
+  ARIB.ShipToState = "";
+  ARIB.ShipToZip = "";
+}
+
+void InvoiceEntryForm::showTaxCodeControls(int taxWidth) {
+  if (ARIB.TaxCode.empty()) return;
+  QuickWindow["?TAXGROUP"].disabled = true;
+  QuickWindow["?VIEWTAXIMAGE"].hidden = false;
+  QuickWindow["?VIEWTAXREGION"].hidden = false;
+  QuickWindow["?TOTALTAX"].width = taxWidth;
 }
 
 void InvoiceEntryForm::openEach(std::initializer_list<RELATIONMANAGER*> files) {

@@ -31,6 +31,9 @@
 #include "frame/FrameWindowManager.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/FixedString.h"
+#include "platform/runtime/Globals.h"
+#include "platform/ui/Requests.h"
+#include "platform/ui/Window.h"
 #include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
@@ -54,6 +57,12 @@ std::string InvoiceAttachmentCaption(std::string_view path, std::string_view cap
 
 class InvoiceEntryForm : public FrameWindowManager {
 public:
+  // A procedure the form runs by its number (its pick lists and sub-forms).
+  struct NumberedProcedure {
+    int number;
+    const char* name;
+  };
+
   // ---- window values every member shows ----
   STRING<10> ENTEREDCUSTOMER;
   STRING<50> LOCALCUSTOMERNAME;
@@ -62,6 +71,13 @@ public:
   BYTE EntryWizard = 0;
   int WizardStep = 1;
   BYTE SeveralMatches = 0;       // a typed name matched more than one customer
+
+  // Whether a document was saved while the window was open.
+  bool SavedADocument() const { return SavedCount > 0; }
+
+  // Closes the files the form opened once the framework has let the
+  // window go, and forgets the notes tagged in it.
+  int Kill() override;
 
   // The control of a USE name ("?ARIB:JOBID").
   int control(std::string_view use) const;
@@ -97,6 +113,10 @@ protected:
     }
     return -1;
   }
+
+  // Runs the procedure of `number` among `procedures` with the request:
+  // its GLOBALRESPONSE, or cancelled when the form only views or none runs.
+  int runNumbered(std::span<const NumberedProcedure> procedures, int number, int request);
 
   // ---- what the handlers share ----
   bool viewOnly() const;            // request 6: nothing is written
@@ -135,6 +155,20 @@ protected:
   // The document's customer is not the job's: the user may make it the
   // job's customer for good. Nothing is asked in view mode.
   void offerJobToCustomer();
+
+  // ---- a new document ----
+  // The company's next invoice number, when the company numbers its
+  // invoices (the company set-up read).
+  void primeNextInvoiceNumber();
+  void clearShipToAddress();
+
+  // ---- the tax code ----
+  // A document with a tax code shows the tax group fixed and the breakdown
+  // icon, with the tax `taxWidth` wide beside it.
+  void showTaxCodeControls(int taxWidth);
+  // A typed tax code that is not on file opens the tax-code pick list;
+  // false when it was cancelled (the field has the focus again).
+  bool taxCodeOnFile(int pickList);
 
   // ---- the ledger accounts ----
   bool lookUpAccount(STRING<12>& account, int field, int pickList);
@@ -224,5 +258,17 @@ protected:
 private:
   std::vector<RELATIONMANAGER*> openedFiles_;
 };
+
+// The procedure of a form: its window `label` of the layout module
+// `module`, run until it closes. GLOBALRESPONSE answers completed when a
+// document was saved, else the window's response.
+template <class Form>
+void RunInvoiceEntryForm(const char* module, const char* label) {
+  NextTabStopClass navigation;
+  Window QuickWindow(module, label);
+  Form manager(QuickWindow, navigation);
+  int response = manager.Run();
+  GLOBALRESPONSE = static_cast<BYTE>(manager.SavedADocument() ? RequestCompleted : response);
+}
 
 }  // namespace kv

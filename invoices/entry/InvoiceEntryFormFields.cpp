@@ -1,7 +1,7 @@
 // The fields every invoice entry form handles alike: the customer by number
 // or by the start of its name, the customer details and envelope, the job
-// list of a typed job ID and the job checks, the ledger account look-ups,
-// the wizard's Back and Next and the lien waiver.
+// list of a typed job ID and the job checks, the tax code typed, the ledger
+// account look-ups, the wizard's Back and Next and the lien waiver.
 //
 // Look-ups and questions wait while the framework re-accepts every field
 // before a save; in view mode no pick list opens and nothing is written.
@@ -15,6 +15,7 @@
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/kits/ZunMisc.h"
@@ -181,6 +182,21 @@ void InvoiceEntryForm::offerJobToCustomer() {
   JCH.CustomerID = ARIB.CustomerID;
   if (ACCESS::JCHEADER.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCHeader", "", Icon::Hand);
   ShowImportantCustomerNotes(JCH.CustomerID, 'C');
+}
+
+// ---- the tax code ----
+
+bool InvoiceEntryForm::taxCodeOnFile(int number) {
+  if (ARIB.TaxCode.empty()) return true;
+  CLEAR(ARTCODE);
+  ART.TAXCODE = ARIB.TaxCode;
+  if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) == Level::Benign) return true;
+  if (pickList(number) != RequestCompleted) {
+    SELECT(control("?ARIB:TAXCODE"));
+    return false;
+  }
+  ARIB.TaxCode = ART.TAXCODE;
+  return true;
 }
 
 // ---- the ledger accounts ----

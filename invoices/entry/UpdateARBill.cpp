@@ -51,11 +51,7 @@ namespace kv {
 
 namespace UpdateARBillInternal {
 
-struct NumberedProcedure {
-  int number;
-  const char* name;
-};
-constexpr NumberedProcedure numberedProcedures[] = {
+constexpr InvoiceEntryForm::NumberedProcedure numberedProcedures[] = {
     {1, "BrowseARCust"},   {2, "BrowseJCHeader"}, {3, "BROWSEGLMASTER"}, {4, "BROWSEGLMASTER"},
     {5, "BROWSETAXCODES"}, {6, "UpdateARInvC"},   {7, "UpdateImages"},   {8, "UpdateNotes"},
 };
@@ -249,26 +245,11 @@ void UpdateARBillWindow::readCustomerOfBilling() {
 // A billing with a tax code shows its tax as the code made it, with its
 // breakdown; the rate shown follows from the tax and the amount billed.
 void UpdateARBillWindow::showTaxOfCode() {
-  if (!ARIB.TaxCode.empty()) {
-    QuickWindow["?TAXGROUP"].disabled = true;
-    QuickWindow["?VIEWTAXIMAGE"].hidden = false;
-    QuickWindow["?VIEWTAXREGION"].hidden = false;
-    QuickWindow["?TOTALTAX"].width = 47;
-  }
+  showTaxCodeControls(47);
   Decimal tax = EnteredInvoiceSalesTax(ARIB);
   Amounts.TOTALTAX = tax;
   Amounts.TOTALTAXRATE = TaxRateOf(tax, ARIB.AMOUNT);
   if (!retentionBilling()) net();
-}
-
-int UpdateARBillWindow::Kill() {
-  bool opened = filesOpen();
-  if (int level = FrameWindowManager::Kill()) return level;
-  if (opened) {
-    TAGQUE2.Free();
-    closeFiles();
-  }
-  return Level::Benign;
 }
 
 int UpdateARBillWindow::Ask() {
@@ -280,11 +261,7 @@ int UpdateARBillWindow::Ask() {
 
 void UpdateARBillWindow::PRIMEFIELDS() {
   ReadCompanySetUp();
-  if (SYS.UseNextInvoiceNo) {
-    AssignedInvoiceNo = SYS.NextInvoiceNo;
-    SharedInvoiceEntry().AssignedInvoiceNo = SYS.NextInvoiceNo;
-    ARIB.InvoiceNo = SYS.NextInvoiceNo == 0 ? std::string() : std::to_string(SYS.NextInvoiceNo);
-  }
+  primeNextInvoiceNumber();
   ARIB.ARAccount = ARB.ARAccount.empty() ? SYS.DefaultARAccount : ARB.ARAccount;
   ARIB.TYPE = Kind;
   // The customer shown goes too: a new invoice primed after a save in a
@@ -306,12 +283,7 @@ void UpdateARBillWindow::PRIMEFIELDS() {
   ARIB.CostCode = "0000000000";
   ARIB.SHIPTOTYPE = "Job";
   ARIB.ShipToJob = "";
-  ARIB.ShipToName = "";
-  ARIB.ShipToAddress1 = "";
-  ARIB.ShipToAddress2 = "";
-  ARIB.ShipToCity = "";
-  ARIB.ShipToState = "";
-  ARIB.ShipToZip = "";
+  clearShipToAddress();
   ARIB.SHIPTOVENDOR = 0;
   ARIB.SHIPTOCUSTOMER = 0;
   ARIB.MEMO = SYS.DEFAULTARMEMO;
@@ -322,25 +294,10 @@ void UpdateARBillWindow::PRIMEFIELDS() {
 // ---- the procedures the form calls ----
 
 int UpdateARBillWindow::Run(int number, int request) {
-  using namespace UpdateARBillInternal;
-  if (Request == ViewRecord) return RequestCancelled;
-  for (const NumberedProcedure& p : numberedProcedures) {
-    if (p.number != number) continue;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    if (!CallProcedure(p.name)) return RequestCancelled;
-    return GLOBALRESPONSE;
-  }
-  return RequestCancelled;
+  return runNumbered(UpdateARBillInternal::numberedProcedures, number, request);
 }
 
-void UpdateARBill() {
-  NextTabStopClass navigation;
-  Window QuickWindow("zunar$zunarinv", "P215$QUICKWINDOW");
-  UpdateARBillWindow manager(QuickWindow, navigation);
-  int response = manager.Run();
-  GLOBALRESPONSE = static_cast<BYTE>(manager.SavedABilling() ? RequestCompleted : response);
-}
+void UpdateARBill() { RunInvoiceEntryForm<UpdateARBillWindow>("zunar$zunarinv", "P215$QUICKWINDOW"); }
 
 KV_EXPORTED_PROCEDURE(UpdateARBill);
 

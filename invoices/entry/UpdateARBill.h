@@ -92,7 +92,6 @@ public:
   UpdateARBillWindow(Window& window, NextTabStopClass& navigation);
 
   int Init() override;
-  int Kill() override;
   int Ask() override;
   void PRIMEFIELDS() override;
   int Run(int number, int request) override;
@@ -107,8 +106,6 @@ public:
   int TAKENEWSELECTION() override;
   int TAKESELECTED() override;
   int TAKEWINDOWEVENT() override;
-
-  bool SavedABilling() const { return SavedCount > 0; }
 
 private:
   // ---- opening (UpdateARBill.cpp) ----

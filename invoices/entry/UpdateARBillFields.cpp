@@ -486,17 +486,7 @@ void UpdateARBillWindow::net() {
 int UpdateARBillWindow::taxCodeAccepted() {
   using namespace UpdateARBillFieldsInternal;
   if (inAcceptAllPass()) return Level::Benign;
-  if (!ARIB.TaxCode.empty()) {
-    CLEAR(ARTCODE);
-    ART.TAXCODE = ARIB.TaxCode;
-    if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
-      if (pickList(TaxCodePickList) != RequestCompleted) {
-        SELECT(control("?ARIB:TAXCODE"));
-        return Level::Notify;
-      }
-      ARIB.TaxCode = ART.TAXCODE;
-    }
-  }
+  if (!taxCodeOnFile(TaxCodePickList)) return Level::Notify;
   Reset();
   TaxByCode(ARIB, Amounts, InvoiceForm::Billing);
   net();

@@ -65,11 +65,7 @@ namespace kv {
 namespace UpdateARInvInternal {
 
 // The procedures the form runs, by their numbers.
-struct NumberedProcedure {
-  int number;
-  const char* name;
-};
-constexpr NumberedProcedure numberedProcedures[] = {
+constexpr InvoiceEntryForm::NumberedProcedure numberedProcedures[] = {
     {1, "BrowseARCust"},    {2, "BrowseJCHeader"}, {3, "BROWSEGLMASTER"}, {4, "BROWSEGLMASTER"},
     {5, "BROWSEGLMASTER"},  {6, "BrowseJCHeader"}, {7, "BrowseAPVendor"}, {8, "BrowseARCust"},
     {9, "BROWSETAXCODES"},  {10, "UpdateARDetail"}, {11, "UpdateARInvC"}, {12, "UpdateImages"},
@@ -355,12 +351,7 @@ void UpdateARInvWindow::applyTaxPercentDigits() {
 // An invoice with a tax code shows its tax as the code made it, with its
 // breakdown; the rate shown follows from the tax and the taxable amount.
 void UpdateARInvWindow::showTaxOfCode() {
-  if (!ARIB.TaxCode.empty()) {
-    QuickWindow["?TAXGROUP"].disabled = true;
-    QuickWindow["?VIEWTAXIMAGE"].hidden = false;
-    QuickWindow["?VIEWTAXREGION"].hidden = false;
-    QuickWindow["?TOTALTAX"].width = 43;
-  }
+  showTaxCodeControls(43);
   InvoiceLineSums sums;
   ARDETBRecord kept = ARDB;
   CLEAR(ARDETB);
@@ -412,12 +403,7 @@ bool UpdateARInvWindow::takeBackCommittedQuantities() {
 }
 
 int UpdateARInvWindow::Kill() {
-  bool opened = filesOpen();
-  if (int level = FrameWindowManager::Kill()) return level;
-  if (opened) {
-    TAGQUE2.Free();
-    closeFiles();
-  }
+  if (int level = InvoiceEntryForm::Kill()) return level;
   showProcessingReminder();
   return Level::Benign;
 }
@@ -442,12 +428,7 @@ void UpdateARInvWindow::PRIMEFIELDS() {
   ARIB.ShipToJob = "";
   ARIB.SHIPTOVENDOR = 0;
   ARIB.SHIPTOCUSTOMER = 0;
-  ARIB.ShipToName = "";
-  ARIB.ShipToAddress1 = "";
-  ARIB.ShipToAddress2 = "";
-  ARIB.ShipToCity = "";
-  ARIB.ShipToState = "";
-  ARIB.ShipToZip = "";
+  clearShipToAddress();
   ReadCompanySetUp();
   ARIB.MEMO = SYS.DEFAULTARMEMO;
   ARIB.BatchNo = std::to_string(ARB.BatchID);
@@ -498,11 +479,7 @@ void UpdateARInvWindow::primeTimeAndMaterial() {
 void UpdateARInvWindow::primeNumbersAndAccounts() {
   ReadCompanySetUp();
   if (Request != InsertRecord) return;
-  if (SYS.UseNextInvoiceNo) {
-    ARIB.InvoiceNo = SYS.NextInvoiceNo == 0 ? std::string() : std::to_string(SYS.NextInvoiceNo);
-    AssignedInvoiceNo = SYS.NextInvoiceNo;
-    SharedInvoiceEntry().AssignedInvoiceNo = SYS.NextInvoiceNo;
-  }
+  primeNextInvoiceNumber();
   if (ARIB.JobID.empty()) ARIB.IncomeAccount = SYS.DefaultIncomeAccount;
   ARIB.CheckingAccount = SYS.CashAccount;
   ARIB.ARAccount = ARB.ARAccount.empty() ? SYS.DefaultARAccount : ARB.ARAccount;
@@ -550,28 +527,12 @@ void UpdateARInvWindow::insertTimeAndMaterialLine(const Decimal& amount) {
 // ---- the procedures the form calls ----
 
 int UpdateARInvWindow::Run(int number, int request) {
-  using namespace UpdateARInvInternal;
-  if (Request == ViewRecord) return RequestCancelled;
-  const NumberedProcedure* called = nullptr;
-  for (const NumberedProcedure& p : numberedProcedures) {
-    if (p.number == number) called = &p;
-  }
-  if (!called) return RequestCancelled;
-  GLOBALREQUEST = static_cast<BYTE>(request);
-  GLOBALRESPONSE = RequestCancelled;
-  if (!CallProcedure(called->name)) return RequestCancelled;
-  return GLOBALRESPONSE;
+  return runNumbered(UpdateARInvInternal::numberedProcedures, number, request);
 }
 
 // ---- the procedure ----
 
-void UpdateARInv() {
-  NextTabStopClass navigation;
-  Window QuickWindow("zunar$zunarinv", "P201$QUICKWINDOW");
-  UpdateARInvWindow manager(QuickWindow, navigation);
-  int response = manager.Run();
-  GLOBALRESPONSE = static_cast<BYTE>(manager.SavedAnInvoice() ? RequestCompleted : response);
-}
+void UpdateARInv() { RunInvoiceEntryForm<UpdateARInvWindow>("zunar$zunarinv", "P201$QUICKWINDOW"); }
 
 KV_EXPORTED_PROCEDURE(UpdateARInv);
 

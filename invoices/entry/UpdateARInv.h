@@ -154,9 +154,6 @@ public:
   int TAKESELECTED() override;
   int TAKEWINDOWEVENT() override;
 
-  // Whether an invoice was saved while the window was open.
-  bool SavedAnInvoice() const { return SavedCount > 0; }
-
   // ---- customer, job and header fields (UpdateARInvFields.cpp) ----
   int takeHeaderFieldAccepted(int control);  // -1 when the control is not one of these, else the result TAKEACCEPTED returns
   void selectCustomerNameList();             // focus gained by ?LOCALCUSTOMERNAME (the name search)

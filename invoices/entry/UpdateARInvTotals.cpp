@@ -123,17 +123,7 @@ int UpdateARInvWindow::taxCodeAccepted() {
   using namespace UpdateARInvTotalsInternal;
   taxByCode();
   if (inAcceptAllPass()) return Level::Benign;
-  if (!ARIB.TaxCode.empty()) {
-    CLEAR(ARTCODE);
-    ART.TAXCODE = ARIB.TaxCode;
-    if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
-      if (pickList(TaxCodePickList) != RequestCompleted) {
-        SELECT(control("?ARIB:TAXCODE"));
-        return Level::Notify;
-      }
-      ARIB.TaxCode = ART.TAXCODE;
-    }
-  }
+  if (!taxCodeOnFile(TaxCodePickList)) return Level::Notify;
   Reset();
   return Level::Benign;
 }
