@@ -15,6 +15,7 @@
 #include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeptRecord.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -52,18 +53,6 @@ bool isNumber(std::string_view text) {
   std::string clipped = TRIM(text);
   return !clipped.empty() && clipped.size() <= 9 && clipped.find_first_not_of("0123456789") == std::string::npos;
 }
-
-// Keeps a record buffer through the work on its file.
-template <class Record>
-class KeptRecord {
-public:
-  explicit KeptRecord(Record& buffer) : buffer_(buffer), copy_(buffer) {}
-  ~KeptRecord() { buffer_ = copy_; }
-
-private:
-  Record& buffer_;
-  Record copy_;
-};
 
 }  // namespace UpdateARInvSaveInternal
 
