@@ -137,6 +137,12 @@ protected:
   void showCustomerNames();
   int showCustomerDetails();
   int printEnvelope();
+  // The warnings of the customer in the ARCUST buffer (its tax permit, its
+  // credit) and the form showing it as chosen; false when the user answered
+  // No to the credit question: the customer stays without its defaults.
+  bool customerWarningsPassed();
+  // The permit warning's text as the member shows it.
+  virtual std::string permitWarningText(std::string text) const { return text; }
   // The customer number in ARIB:CustomerID was typed or taken.
   virtual int customerIDAccepted() = 0;
   // The member's customer routine, once a customer is set.

@@ -129,6 +129,28 @@ void InvoiceEntryForm::showCustomerNames() {
   names.selected = static_cast<int>(ActiveCustomerRowOf(ARIB.CustomerID));
 }
 
+bool InvoiceEntryForm::customerWarningsPassed() {
+  CUSTOMERCITYSTATEZIP = CustomerCityLine(ARC.City.view(), ARC.State.view(), ARC.Zip.view());
+  if (std::optional<CustomerWarning> permit =
+          PermitWarning(ARC.WARNINVOICE != 0, ARC.WARNADVANCE != 0, ARC.NonTaxPermitExpires, TODAY())) {
+    MESSAGE(permitWarningText(permit->text), permit->caption, Icon::None, Button::OK);
+  }
+  if (std::optional<CustomerWarning> credit =
+          CreditQuestion(ARC.CREDITHOLD == 1, ARC.CreditLimit, ARC.CurrentBalance)) {
+    if (MESSAGE(credit->text, credit->caption, Icon::Question, "&Yes|&No", 2) != 1) {
+      DISPLAY();
+      return false;
+    }
+  }
+  KeepChosenCustomer(ARC.CustomerID, ARC.CustomerName.view());
+  showCustomerNames();
+  LOCALCUSTOMERNAME = ARC.CustomerName;
+  if (ARC.Active == 0) {
+    MESSAGE(CLIP(ARC.CustomerName.view()) + " has been marked inactive!", "Inactive Customer Selected");
+  }
+  return true;
+}
+
 int InvoiceEntryForm::showCustomerDetails() {
   if (inAcceptAllPass()) return Level::Benign;
   MESSAGE(AdditionalCustomerInformation({ARC.CustomerName.view(), ARC.Address.view(), ARC.Address2.view(),

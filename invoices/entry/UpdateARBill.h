@@ -156,6 +156,7 @@ private:
   int noCustomerOfTypedName() override;
   void customerPickCancelled() override;
   void customerChosen() override;
+  std::string permitWarningText(std::string text) const override;
   int jobIDAccepted();
   int jobLookupPressed();
   bool searchJob();

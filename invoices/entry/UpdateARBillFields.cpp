@@ -50,13 +50,6 @@ constexpr int TaxCodePickList = 5;
 // A customer number that names no customer: its look-up opens the pick list.
 constexpr ULONG NoCustomer = 65532;
 
-// The billing form's permit texts break their line without a blank.
-std::string billingPermitText(std::string text) {
-  std::size_t at = text.find(" |");
-  if (at != std::string::npos) text.erase(at, 1);
-  return text;
-}
-
 }  // namespace UpdateARBillFieldsInternal
 
 int UpdateARBillWindow::takeFieldAccepted(int field) {
@@ -130,6 +123,13 @@ int UpdateARBillWindow::customerIDAccepted() {
 // A cancelled pick list leaves the customer buffer cleared.
 void UpdateARBillWindow::customerPickCancelled() {}
 
+// The billing form's permit texts break their line without a blank.
+std::string UpdateARBillWindow::permitWarningText(std::string text) const {
+  std::size_t at = text.find(" |");
+  if (at != std::string::npos) text.erase(at, 1);
+  return text;
+}
+
 // The billing's customer routine: the permit and credit warnings, then the
 // customer's terms, due date, sales rep and tax code.
 void UpdateARBillWindow::customerChosen() {
@@ -138,24 +138,7 @@ void UpdateARBillWindow::customerChosen() {
   CLEAR(ARCUST);
   ARC.CustomerID = ARIB.CustomerID;
   if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) return;
-  CUSTOMERCITYSTATEZIP = CustomerCityLine(ARC.City.view(), ARC.State.view(), ARC.Zip.view());
-  if (std::optional<CustomerWarning> permit =
-          PermitWarning(ARC.WARNINVOICE != 0, ARC.WARNADVANCE != 0, ARC.NonTaxPermitExpires, TODAY())) {
-    MESSAGE(billingPermitText(permit->text), permit->caption, Icon::None, Button::OK);
-  }
-  if (std::optional<CustomerWarning> credit =
-          CreditQuestion(ARC.CREDITHOLD == 1, ARC.CreditLimit, ARC.CurrentBalance)) {
-    if (MESSAGE(credit->text, credit->caption, Icon::Question, "&Yes|&No", 2) != 1) {
-      DISPLAY();
-      return;
-    }
-  }
-  KeepChosenCustomer(ARC.CustomerID, ARC.CustomerName.view());
-  showCustomerNames();
-  LOCALCUSTOMERNAME = ARC.CustomerName;
-  if (ARC.Active == 0) {
-    MESSAGE(CLIP(ARC.CustomerName.view()) + " has been marked inactive!", "Inactive Customer Selected");
-  }
+  if (!customerWarningsPassed()) return;
   ARIB.Terms = ARC.DueTerms;
   if (ARIB.INVOICEDATE != 0) dueDateFromTerms();
   ARIB.SalesRep = ARC.SalesRep;
