@@ -51,11 +51,7 @@ namespace kv {
 
 namespace UpdateARBillInternal {
 
-struct NumberedProcedure {
-  int number;
-  const char* name;
-};
-constexpr NumberedProcedure numberedProcedures[] = {
+constexpr InvoiceEntryForm::NumberedProcedure numberedProcedures[] = {
     {1, "BrowseARCust"},   {2, "BrowseJCHeader"}, {3, "BROWSEGLMASTER"}, {4, "BROWSEGLMASTER"},
     {5, "BROWSETAXCODES"}, {6, "UpdateARInvC"},   {7, "UpdateImages"},   {8, "UpdateNotes"},
 };
@@ -67,6 +63,11 @@ constexpr const char* setUpSection = "Blenmar Korvane";
 constexpr const char* wizardEntry = "ARBillingEntryWizard";
 constexpr int lastWizardStep = 3;
 constexpr const char* wizardGroups[lastWizardStep] = {"?GROUP1", "?GROUP2", "?SHEET1"};
+
+constexpr InvoiceFormNouns nouns{
+    "billing", "|The billing was not saved.", "Billing Not Saved",
+    "This billing has been flagged as having been |pre-paid.|Do you wish to proceed with saving |the billing?",
+    "Confirm Saving of Prepaid Billing"};
 
 // The fields the history key restores from the last billing saved.
 constexpr const char* historyFields[] = {
@@ -87,18 +88,9 @@ std::string BillingTitle(int request, BYTE kind, ULONG batchID, std::string_view
 }
 
 UpdateARBillWindow::UpdateARBillWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARBill"), QuickWindow(window), Navigation(navigation) {
-  EditPopup = true;
-  F10AcceptsOk = true;
-  RemembersPosition = true;
+    : InvoiceEntryForm("UpdateARBill", UpdateARBillInternal::nouns, window, navigation) {
   bindNames();
 }
-
-int UpdateARBillWindow::control(std::string_view use) const { return QuickWindow.number(use); }
-
-bool UpdateARBillWindow::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
-
-bool UpdateARBillWindow::viewOnly() const { return OriginalRequest == ViewRecord; }
 
 // With the wizard on, a step opens its group: the customer, the billing
 // header, then the tab sheet on the billing's figures (its tab captions
@@ -120,15 +112,7 @@ void UpdateARBillWindow::applyWizardSwitch() {
   if (EntryWizard) wizardToStep(WizardStep);
 }
 
-int UpdateARBillWindow::pickList(int number) {
-  if (viewOnly()) return RequestCancelled;
-  return Run(number, SelectRecord);
-}
-
 void UpdateARBillWindow::bindNames() {
-  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
-  Names.bindVariable("LOCALCUSTOMERNAME", LOCALCUSTOMERNAME);
-  Names.bindVariable("CUSTOMERCITYSTATEZIP", CUSTOMERCITYSTATEZIP);
   Names.bindVariable("TOTALBILLING", TOTALBILLING);
   Names.bindVariable("CHANGEORDERS", CHANGEORDERS);
   Names.bindVariable("PERCENTBILLED", PERCENTBILLED);
@@ -137,16 +121,12 @@ void UpdateARBillWindow::bindNames() {
   Names.bindVariable("PERCENTRETAINED", PERCENTRETAINED);
   Names.bindVariable("REMAININGTOBILL", REMAININGTOBILL);
   Names.bindVariable("PERCENTREMAINING", PERCENTREMAINING);
-  Names.bindVariable("TOTALTAX", Amounts.TOTALTAX);
-  Names.bindVariable("TOTALTAXRATE", Amounts.TOTALTAXRATE);
-  Names.bindVariable("NETINVOICEAMOUNT", Amounts.NETINVOICEAMOUNT);
   Names.bindVariable("PERCENTOFTOTALRETENTION", PERCENTOFTOTALRETENTION);
   Names.bindVariable("PERCENTOFREMAININGRETENTION", PERCENTOFREMAININGRETENTION);
   Names.bindVariable("FINALRETENTIONBILLED", FINALRETENTIONBILLED);
   Names.bindVariable("TOTALRETENTIONTOBEBILLED", TOTALRETENTIONTOBEBILLED);
   Names.bindVariable("RETENTIONEDIT", RETENTIONEDIT);
   Names.bindVariable("LOC:TOTALCOMMISSION", TOTALCOMMISSION);
-  Names.bindVariable("ENTRYWIZARD", EntryWizard);
 }
 
 // ---- opening ----
@@ -170,8 +150,7 @@ int UpdateARBillWindow::Init() {
   if (Request != InsertRecord && ACCESS::ARINVB.Fetch(ARIB.KEYINVOICEID) != Level::Benign) return Level::Notify;
   Kind = Request == InsertRecord ? (BILLINGKIND == 3 ? 3 : 2) : (ARIB.TYPE == 3 ? 3 : 2);
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
-  LoadedRecord.assign(reinterpret_cast<const unsigned char*>(&ARIB),
-                      reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
+  rememberLoadedRecord();
   OpenFrameWindow(QuickWindow, &Names);
   setUpWindowKits();
   EntryWizard = GETINI(setUpSection, wizardEntry, "0", SetUpIniFile()) == "1" ? 1 : 0;
@@ -188,25 +167,17 @@ int UpdateARBillWindow::Init() {
 
 void UpdateARBillWindow::openFiles() {
   RELATE::ARINVB.SETOPENRELATED();
-  for (RELATIONMANAGER* file :
-       {&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVALIAS,
-        &RELATE::ARINVBALIAS, &RELATE::ARINVC, &RELATE::ARRETRECB, &RELATE::ARTCODE, &RELATE::ARTITEM,
-        &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::PRSTATE,
-        &RELATE::SYSTEMS, &RELATE::USERFILE, &RELATE::USERLOG, &RELATE::JCHEADER, &RELATE::ARCUST,
-        &RELATE::NOTES, &RELATE::APVENDOR, &RELATE::ARRETREC, &RELATE::PREMP}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
-}
-
-void UpdateARBillWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
+  openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVALIAS,
+            &RELATE::ARINVBALIAS, &RELATE::ARINVC, &RELATE::ARRETRECB, &RELATE::ARTCODE, &RELATE::ARTITEM,
+            &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::PRSTATE,
+            &RELATE::SYSTEMS, &RELATE::USERFILE, &RELATE::USERLOG, &RELATE::JCHEADER, &RELATE::ARCUST, &RELATE::NOTES,
+            &RELATE::APVENDOR, &RELATE::ARRETREC, &RELATE::PREMP});
 }
 
 void UpdateARBillWindow::setUpWindowKits() {
-  RememberEntries({"?ARIB:ARAccount", "?ARIB:CheckNo", "?ARIB:CheckingAccount", "?ARIB:DepositRef",
-                   "?ARIB:Description", "?ARIB:InvoiceNo", "?ARIB:JobID", "?ARIB:PurchaseOrderID", "?ARIB:SalesRep",
-                   "?ARIB:TaxCode", "?ARIB:Terms"});
+  RememberEntries({"?ARIB:ARAccount", "?ARIB:CheckNo", "?ARIB:CheckingAccount", "?ARIB:DepositRef", "?ARIB:Description",
+                   "?ARIB:InvoiceNo", "?ARIB:JobID", "?ARIB:PurchaseOrderID", "?ARIB:SalesRep", "?ARIB:TaxCode",
+                   "?ARIB:Terms"});
   SetUpResizer();
   ApplyUserFont();
   AlertFrameKeys();
@@ -227,7 +198,7 @@ void UpdateARBillWindow::setUpWindowKits() {
 // The tabs and controls of the billing's kind, mode and state.
 void UpdateARBillWindow::showBillingControls() {
   ReadCompanySetUp();
-  QuickWindow["?GROUP2"].text = "Invoice Header Information     (Proof Reference #" + std::to_string(ARIB.InvoiceID) + ")";
+  showProofReference();
   QuickWindow["?VIEWTAXREGION"].tip = "View Tax Breakdown";
   if (ARIB.SHIPTOTYPE.empty()) ARIB.SHIPTOTYPE = "None";
   if (Request != InsertRecord) {
@@ -274,26 +245,11 @@ void UpdateARBillWindow::readCustomerOfBilling() {
 // A billing with a tax code shows its tax as the code made it, with its
 // breakdown; the rate shown follows from the tax and the amount billed.
 void UpdateARBillWindow::showTaxOfCode() {
-  if (!ARIB.TaxCode.empty()) {
-    QuickWindow["?TAXGROUP"].disabled = true;
-    QuickWindow["?VIEWTAXIMAGE"].hidden = false;
-    QuickWindow["?VIEWTAXREGION"].hidden = false;
-    QuickWindow["?TOTALTAX"].width = 47;
-  }
+  showTaxCodeControls(47);
   Decimal tax = EnteredInvoiceSalesTax(ARIB);
   Amounts.TOTALTAX = tax;
   Amounts.TOTALTAXRATE = TaxRateOf(tax, ARIB.AMOUNT);
   if (!retentionBilling()) net();
-}
-
-int UpdateARBillWindow::Kill() {
-  bool opened = !openedFiles_.empty();
-  if (int level = FrameWindowManager::Kill()) return level;
-  if (opened) {
-    TAGQUE2.Free();
-    closeFiles();
-  }
-  return Level::Benign;
 }
 
 int UpdateARBillWindow::Ask() {
@@ -305,11 +261,7 @@ int UpdateARBillWindow::Ask() {
 
 void UpdateARBillWindow::PRIMEFIELDS() {
   ReadCompanySetUp();
-  if (SYS.UseNextInvoiceNo) {
-    AssignedInvoiceNo = SYS.NextInvoiceNo;
-    SharedInvoiceEntry().AssignedInvoiceNo = SYS.NextInvoiceNo;
-    ARIB.InvoiceNo = SYS.NextInvoiceNo == 0 ? std::string() : std::to_string(SYS.NextInvoiceNo);
-  }
+  primeNextInvoiceNumber();
   ARIB.ARAccount = ARB.ARAccount.empty() ? SYS.DefaultARAccount : ARB.ARAccount;
   ARIB.TYPE = Kind;
   // The customer shown goes too: a new invoice primed after a save in a
@@ -331,12 +283,7 @@ void UpdateARBillWindow::PRIMEFIELDS() {
   ARIB.CostCode = "0000000000";
   ARIB.SHIPTOTYPE = "Job";
   ARIB.ShipToJob = "";
-  ARIB.ShipToName = "";
-  ARIB.ShipToAddress1 = "";
-  ARIB.ShipToAddress2 = "";
-  ARIB.ShipToCity = "";
-  ARIB.ShipToState = "";
-  ARIB.ShipToZip = "";
+  clearShipToAddress();
   ARIB.SHIPTOVENDOR = 0;
   ARIB.SHIPTOCUSTOMER = 0;
   ARIB.MEMO = SYS.DEFAULTARMEMO;
@@ -347,25 +294,10 @@ void UpdateARBillWindow::PRIMEFIELDS() {
 // ---- the procedures the form calls ----
 
 int UpdateARBillWindow::Run(int number, int request) {
-  using namespace UpdateARBillInternal;
-  if (Request == ViewRecord) return RequestCancelled;
-  for (const NumberedProcedure& p : numberedProcedures) {
-    if (p.number != number) continue;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    if (!CallProcedure(p.name)) return RequestCancelled;
-    return GLOBALRESPONSE;
-  }
-  return RequestCancelled;
+  return runNumbered(UpdateARBillInternal::numberedProcedures, number, request);
 }
 
-void UpdateARBill() {
-  NextTabStopClass navigation;
-  Window QuickWindow("zunar$zunarinv", "P215$QUICKWINDOW");
-  UpdateARBillWindow manager(QuickWindow, navigation);
-  int response = manager.Run();
-  GLOBALRESPONSE = static_cast<BYTE>(manager.SavedABilling() ? RequestCompleted : response);
-}
+void UpdateARBill() { RunInvoiceEntryForm<UpdateARBillWindow>("zunar$zunarinv", "P215$QUICKWINDOW"); }
 
 KV_EXPORTED_PROCEDURE(UpdateARBill);
 

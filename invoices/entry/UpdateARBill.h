@@ -7,6 +7,8 @@
 // reconciliation (UpdateARBillRetention.cpp), the save with the close
 // (UpdateARBillSave.cpp), the keys, tabs and window events
 // (UpdateARBillEvents.cpp) and the attachments (UpdateARBillAttachments.cpp).
+// What it does as every invoice entry form does is in its base,
+// InvoiceEntryForm.
 //
 // A progress billing (ARIB:TYPE 2) bills a job by its percent complete; a
 // retention billing (type 3) bills the retention earlier posted invoices of
@@ -23,20 +25,17 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
+#include "invoices/entry/InvoiceEntryForm.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
-#include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
-
-class RELATIONMANAGER;
 
 // One earlier invoice of the retention list: a posted trade invoice or
 // progress billing of the billing's customer and job with retention not yet
@@ -86,14 +85,13 @@ struct BillNoteRow {
 // Retention Billing ...".
 std::string BillingTitle(int request, BYTE kind, ULONG batchID, std::string_view batchDescription);
 
-class UpdateARBillWindow : public FrameWindowManager {
+class UpdateARBillWindow : public InvoiceEntryForm {
 public:
   using FrameWindowManager::Run;
 
   UpdateARBillWindow(Window& window, NextTabStopClass& navigation);
 
   int Init() override;
-  int Kill() override;
   int Ask() override;
   void PRIMEFIELDS() override;
   int Run(int number, int request) override;
@@ -109,30 +107,17 @@ public:
   int TAKESELECTED() override;
   int TAKEWINDOWEVENT() override;
 
-  bool SavedABilling() const { return SavedCount > 0; }
-
 private:
-  using FieldHandler = int (UpdateARBillWindow::*)();
-  struct FieldAction {
-    const char* use;
-    FieldHandler handler;
-  };
-
   // ---- opening (UpdateARBill.cpp) ----
   void bindNames();
   void openFiles();
-  void closeFiles();
   void setUpWindowKits();
   void showBillingControls();
   void readCustomerOfBilling();
   void showTaxOfCode();
-  int control(std::string_view use) const;
-  bool inAcceptAllPass() const;
-  bool viewOnly() const;
   bool retentionBilling() const { return Kind == 3; }
-  void wizardToStep(int step);
-  void applyWizardSwitch();
-  int pickList(int number);
+  void wizardToStep(int step) override;
+  void applyWizardSwitch() override;
 
   // ---- lists (UpdateARBillLists.cpp) ----
   void setUpLists();
@@ -157,31 +142,24 @@ private:
   void sortLists();
 
   // ---- attachments (UpdateARBillAttachments.cpp) ----
-  int takeAttachmentCommand(int field);
-  void attachDroppedFiles(const std::string& dropId);
-  void attachChosenFiles();
-  void addAttachments(const std::vector<std::string>& files);
+  bool attachesInView() const override;
+  std::string attachmentCustomerName() override;
+  void showAddedAttachments() override;
   bool readSelectedAttachment();
-  void deleteAttachment();
-  void openAttachment();
+  void deleteAttachment() override;
+  void openAttachment() override;
   void showAttachmentPicture();
 
   // ---- customer, job, header and billing figures (UpdateARBillFields.cpp) ----
   int takeFieldAccepted(int field);
-  int enteredCustomerAccepted();
-  int customerIDAccepted();
-  int pickCustomerForField();
-  int customerLookupPressed();
-  int customerNameChosen();
-  void afterCustomerSet();
-  void customerChosen();
-  void showCustomerNames();
-  int showCustomerDetails();
-  int printEnvelope();
+  int customerIDAccepted() override;
+  int noCustomerOfTypedName() override;
+  void customerPickCancelled() override;
+  void customerChosen() override;
+  std::string permitWarningText(std::string text) const override;
   int jobIDAccepted();
   int jobLookupPressed();
   bool searchJob();
-  bool jobMayBeUsed();
   void linkJobAndCustomer();
   void jobChosen();
   void loadJobFigures();
@@ -189,7 +167,6 @@ private:
   int receivablesLookupPressed();
   int cashAccountAccepted();
   int cashLookupPressed();
-  bool lookUpAccount(STRING<12>& account, int field, int pickList);
   int prepaidAccepted();
   void showPrepaidControls();
   int invoiceDateAccepted();
@@ -213,7 +190,6 @@ private:
   int commissionableSwitched();
   int updateCommissionablePressed();
   int printPressed();
-  int printLienWaiverPressed();
   // The card payment of a pre-paid billing and its void (UpdateARBillCard.cpp).
   int creditCardPressed();
   void lockForCardPayment();
@@ -221,8 +197,6 @@ private:
   bool cardAllowsClose();
   BYTE CardCharged = 0;  // a card was charged on an existing billing while the form is open
   int entryWizardSwitched();
-  int wizardBack();
-  int wizardNext();
   int helpPressed();
   void applyFigures(const struct ProgressBillingFigures& figures);
 
@@ -241,28 +215,15 @@ private:
   // ---- save and close (UpdateARBillSave.cpp) ----
   int takeOk();
   bool checksBeforeSave();
-  bool accountChecksPass();
   bool retentionChecksPass();
   int saveBilling(bool insert);
   bool takeNextInvoiceNumber();
-  bool writeBatchWarning();
-  void afterSave();
-  void logBillingSaved();
-  void backUpInvoiceFiles();
-  void restoreControlsForNextBilling();
-  bool printedBillingMayGo();
+  bool changeIsLogged() const override;
+  void restoreForNextDocument() override;
   void removeAttachmentsOfNewBilling();
   void putSharesBack();
 
-  Window& QuickWindow;
-  NextTabStopClass& Navigation;
-  Bindings Names;
-  std::vector<RELATIONMANAGER*> openedFiles_;
-
   // ---- window values ----
-  STRING<10> ENTEREDCUSTOMER;
-  STRING<50> LOCALCUSTOMERNAME;
-  STRING<60> CUSTOMERCITYSTATEZIP;
   DECIMAL<15, 2> TOTALBILLING;
   DECIMAL<15, 2> CHANGEORDERS;
   REAL PERCENTBILLED = 0;
@@ -270,28 +231,16 @@ private:
   REAL PERCENTRETAINED = 0;
   DECIMAL<15, 2> REMAININGTOBILL;
   REAL PERCENTREMAINING = 0;
-  InvoiceWindowAmounts Amounts;       // TOTALTAX, TOTALTAXRATE, NETINVOICEAMOUNT
   DECIMAL<5, 2> PERCENTOFTOTALRETENTION;
   DECIMAL<5, 2> PERCENTOFREMAININGRETENTION;
   DECIMAL<15, 2> FINALRETENTIONBILLED;
   DECIMAL<15, 2> TOTALRETENTIONTOBEBILLED;
   DECIMAL<15, 2> RETENTIONEDIT;       // the cell being edited in the retention list
   DECIMAL<15, 2> TOTALCOMMISSION;     // LOC:TOTALCOMMISSION
-  BYTE EntryWizard = 0;
-  int WizardStep = 1;
 
   // ---- form state ----
   BYTE Kind = 2;                 // 2 progress billing, 3 retention billing
-  BYTE ChecksPassed = 0;
-  BYTE SeveralMatches = 0;
   STRING<10> JobAtFocus;         // the job ID when the job field got the focus
-  ULONG AssignedInvoiceNo = 0;
-  ULONG NumberTakenFor = 0;
-  ULONG PrintedInvoiceID = 0;    // the new billing the form printed or e-mailed: a cancel asks first
-  bool WarnPrepaidOff = false;
-  int SavedCount = 0;
-  std::string NumberChangedFrom, NumberChangedTo;
-  std::vector<unsigned char> LoadedRecord;
 
   // The retention shares: the earlier invoices of the job and customer with
   // unbilled retention, in ARI:KEYJOBID order, and what this billing bills
@@ -308,8 +257,6 @@ private:
   Queue<BillCommissionRow> CommissionRows;
   Queue<BillAttachmentRow> AttachmentRows;
   Queue<BillNoteRow> NoteRows;
-  bool HasAttachments = false;
-  bool AcceptsFileDrops = false;
   HeadingSort RetentionSort, CommissionSort, AttachmentSort;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/data/Levels.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Requests.h"
 
 namespace kv {

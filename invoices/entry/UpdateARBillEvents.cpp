@@ -119,7 +119,7 @@ int UpdateARBillWindow::TAKEEVENT() {
     return Level::Notify;
   }
   if (EVENT() == Event::Accepted && !inAcceptAllPass()) {
-    if (int level = takeAttachmentCommand(FIELD()); level >= 0) return level;
+    if (int level = takeAttachmentButton(FIELD()); level >= 0) return level;
   }
   int level = FrameWindowManager::TAKEEVENT();
   // The picture area grows with the window: once the window's controls

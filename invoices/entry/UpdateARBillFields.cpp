@@ -19,11 +19,9 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
-#include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARTCODE.h"
-#include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
@@ -45,7 +43,6 @@ namespace kv {
 
 namespace UpdateARBillFieldsInternal {
 
-constexpr int CustomerPickList = 1;
 constexpr int JobPickList = 2;
 constexpr int ReceivablesPickList = 3;
 constexpr int CashPickList = 4;
@@ -53,17 +50,10 @@ constexpr int TaxCodePickList = 5;
 // A customer number that names no customer: its look-up opens the pick list.
 constexpr ULONG NoCustomer = 65532;
 
-// The billing form's permit texts break their line without a blank.
-std::string billingPermitText(std::string text) {
-  std::size_t at = text.find(" |");
-  if (at != std::string::npos) text.erase(at, 1);
-  return text;
-}
-
 }  // namespace UpdateARBillFieldsInternal
 
 int UpdateARBillWindow::takeFieldAccepted(int field) {
-  static const FieldAction actions[] = {
+  static const FieldAction<UpdateARBillWindow> actions[] = {
       {"?ENTEREDCUSTOMER", &UpdateARBillWindow::enteredCustomerAccepted},
       {"?ARIB:CUSTOMERID", &UpdateARBillWindow::customerIDAccepted},
       {"?CALLLOOKUP", &UpdateARBillWindow::customerLookupPressed},
@@ -94,7 +84,7 @@ int UpdateARBillWindow::takeFieldAccepted(int field) {
       {"?ARIB:COMMISSIONABLE", &UpdateARBillWindow::commissionableSwitched},
       {"?UPDATECOMMISSIONABLEAMOUNT", &UpdateARBillWindow::updateCommissionablePressed},
       {"?PRINT", &UpdateARBillWindow::printPressed},
-      {"?PRINTLIENWAIVER", &UpdateARBillWindow::printLienWaiverPressed},
+      {"?PRINTLIENWAIVER", &UpdateARBillWindow::printLienWaiver},
       {"?CREDITCARD", &UpdateARBillWindow::creditCardPressed},
       {"?ENTRYWIZARD", &UpdateARBillWindow::entryWizardSwitched},
       {"?BACK", &UpdateARBillWindow::wizardBack},
@@ -104,49 +94,16 @@ int UpdateARBillWindow::takeFieldAccepted(int field) {
       {"?PERCENTOFREMAININGRETENTION", &UpdateARBillWindow::percentOfRemainingAccepted},
       {"?FINALRETENTIONBILLED", &UpdateARBillWindow::retentionAmountAccepted},
   };
-  for (const FieldAction& a : actions) {
-    if (field == control(a.use)) return (this->*a.handler)();
-  }
-  return -1;
+  return runFieldAction<UpdateARBillWindow>(*this, actions, field);
 }
 
 // ---- the customer ----
 
-// A number is the customer's number. The start of a name finds the active
-// customers whose names start so: one is taken, several open the name list
-// on the first; none opens the customer pick list.
-int UpdateARBillWindow::enteredCustomerAccepted() {
-  using namespace UpdateARBillFieldsInternal;
-  if (inAcceptAllPass()) return Level::Benign;
-  if (IsCustomerNumberText(ENTEREDCUSTOMER.view())) {
-    ARIB.CustomerID = CustomerNumberOfText(ENTEREDCUSTOMER.view());
-    return customerIDAccepted();
-  }
-  std::string typed = CLIP(ENTEREDCUSTOMER.view());
-  std::size_t matches = 0;
-  ULONG first = 0;
-  CLEAR(ARCUST);
-  ARC.CustomerName = typed;
-  SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
-  for (NEXT(ARCUST); ERRORCODE() == 0 && NameStartsWith(ARC.CustomerName.view(), typed); NEXT(ARCUST)) {
-    if (ARC.Active != 1) continue;
-    if (++matches == 1) first = ARC.CustomerID;
-  }
-  if (matches == 0) {
-    ARIB.CustomerID = NoCustomer;
-    return pickCustomerForField();
-  }
-  CLEAR(ARCUST);
-  ARC.CustomerID = first;
-  ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID);
-  ARIB.CustomerID = first;
-  ENTEREDCUSTOMER = std::to_string(first);
-  LOCALCUSTOMERNAME = ARC.CustomerName;
-  if (matches == 1) return customerIDAccepted();
-  SeveralMatches = 1;
-  DISPLAY();
-  SELECT(control("?LOCALCUSTOMERNAME"));
-  return Level::Benign;
+// A typed name that starts no customer's name leaves the placeholder
+// number in the billing while the pick list is open.
+int UpdateARBillWindow::noCustomerOfTypedName() {
+  ARIB.CustomerID = UpdateARBillFieldsInternal::NoCustomer;
+  return pickCustomerForField();
 }
 
 int UpdateARBillWindow::customerIDAccepted() {
@@ -163,61 +120,14 @@ int UpdateARBillWindow::customerIDAccepted() {
   return Level::Benign;
 }
 
-// The customer typed is not on file: the pick list offers one; cancelled,
-// the field has the focus again.
-int UpdateARBillWindow::pickCustomerForField() {
-  using namespace UpdateARBillFieldsInternal;
-  CLEAR(ARCUST);
-  if (pickList(CustomerPickList) != RequestCompleted) {
-    SELECT(control("?ENTEREDCUSTOMER"));
-    return Level::Notify;
-  }
-  ARIB.CustomerID = ARC.CustomerID;
-  Reset();
-  afterCustomerSet();
-  return Level::Benign;
-}
+// A cancelled pick list leaves the customer buffer cleared.
+void UpdateARBillWindow::customerPickCancelled() {}
 
-int UpdateARBillWindow::customerLookupPressed() {
-  using namespace UpdateARBillFieldsInternal;
-  Update();
-  CLEAR(ARCUST);
-  ARC.CustomerID = ARIB.CustomerID;
-  if (pickList(CustomerPickList) == RequestCompleted) ARIB.CustomerID = ARC.CustomerID;
-  Reset();
-  afterCustomerSet();
-  return Level::Benign;
-}
-
-void UpdateARBillWindow::afterCustomerSet() {
-  ENTEREDCUSTOMER = std::to_string(ARIB.CustomerID);
-  DISPLAY();
-  customerChosen();
-  if (ARIB.CustomerID != 0) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
-}
-
-int UpdateARBillWindow::customerNameChosen() {
-  if (inAcceptAllPass()) return Level::Benign;
-  Queue<ActiveCustomerRow>& names = ActiveCustomers();
-  int row = QuickWindow["?LOCALCUSTOMERNAME"].selected;
-  if (row < 1 || row > names.Records()) return Level::Benign;
-  ULONG chosen = names.row(static_cast<std::size_t>(row)).CustomerID;
-  ENTEREDCUSTOMER = std::to_string(chosen);
-  ARIB.CustomerID = chosen;
-  return enteredCustomerAccepted();
-}
-
-void UpdateARBillWindow::showCustomerNames() {
-  FillActiveCustomers();
-  Queue<ActiveCustomerRow>& list = ActiveCustomers();
-  Control& names = QuickWindow["?LOCALCUSTOMERNAME"];
-  names.choices.clear();
-  names.choiceValues.clear();
-  for (std::size_t r = 1; r <= list.records(); ++r) {
-    names.choices.push_back(list.row(r).Name.str());
-    names.choiceValues.push_back(list.row(r).Name.str());
-  }
-  names.selected = static_cast<int>(ActiveCustomerRowOf(ARIB.CustomerID));
+// The billing form's permit texts break their line without a blank.
+std::string UpdateARBillWindow::permitWarningText(std::string text) const {
+  std::size_t at = text.find(" |");
+  if (at != std::string::npos) text.erase(at, 1);
+  return text;
 }
 
 // The billing's customer routine: the permit and credit warnings, then the
@@ -228,24 +138,7 @@ void UpdateARBillWindow::customerChosen() {
   CLEAR(ARCUST);
   ARC.CustomerID = ARIB.CustomerID;
   if (ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) return;
-  CUSTOMERCITYSTATEZIP = CustomerCityLine(ARC.City.view(), ARC.State.view(), ARC.Zip.view());
-  if (std::optional<CustomerWarning> permit =
-          PermitWarning(ARC.WARNINVOICE != 0, ARC.WARNADVANCE != 0, ARC.NonTaxPermitExpires, TODAY())) {
-    MESSAGE(billingPermitText(permit->text), permit->caption, Icon::None, Button::OK);
-  }
-  if (std::optional<CustomerWarning> credit =
-          CreditQuestion(ARC.CREDITHOLD == 1, ARC.CreditLimit, ARC.CurrentBalance)) {
-    if (MESSAGE(credit->text, credit->caption, Icon::Question, "&Yes|&No", 2) != 1) {
-      DISPLAY();
-      return;
-    }
-  }
-  KeepChosenCustomer(ARC.CustomerID, ARC.CustomerName.view());
-  showCustomerNames();
-  LOCALCUSTOMERNAME = ARC.CustomerName;
-  if (ARC.Active == 0) {
-    MESSAGE(CLIP(ARC.CustomerName.view()) + " has been marked inactive!", "Inactive Customer Selected");
-  }
+  if (!customerWarningsPassed()) return;
   ARIB.Terms = ARC.DueTerms;
   if (ARIB.INVOICEDATE != 0) dueDateFromTerms();
   ARIB.SalesRep = ARC.SalesRep;
@@ -261,22 +154,6 @@ void UpdateARBillWindow::customerChosen() {
   }
   if (!Decimal(ARIB.AMOUNT).isZero()) taxAndNet();
   DISPLAY();
-}
-
-int UpdateARBillWindow::showCustomerDetails() {
-  MESSAGE(AdditionalCustomerInformation({ARC.CustomerName.view(), ARC.Address.view(), ARC.Address2.view(),
-                                         ARC.City.view(), ARC.State.view(), ARC.Zip.view(), ARC.Phone.view(),
-                                         ARC.Fax.view()}),
-          "Additional Customer Information", Icon::None, Button::OK);
-  return Level::Benign;
-}
-
-int UpdateARBillWindow::printEnvelope() {
-  Update();
-  REPORTFILTER = "ARCust    " + std::to_string(ARC.CustomerID);
-  BROWSEENVELOPE();
-  REPORTFILTER = "";
-  return Level::Benign;
 }
 
 // ---- the job ----
@@ -295,15 +172,9 @@ bool UpdateARBillWindow::searchJob() {
     if (!lines.empty()) {
       std::string chosen = lines.front();
       if (lines.size() > 1) {
-        RXQUEUE.Free();
-        for (const std::string& line : lines) {
-          RXQUEUE.Line = line;
-          RXQUEUE.Add();
-        }
-        const Control& entry = QuickWindow["?ARIB:JOBID"];
-        GLO.INCREMENT = (QuickWindow.x + entry.x + 5) + (QuickWindow.y + entry.y + 30) / 1000.0;
-        SELECTJOBBYNAME();
-        chosen = viewOnly() ? std::string() : RXQUEUE.Line.str();
+        // The list opens in view mode too, but chooses nothing there.
+        std::string line = showJobLines(lines, control("?ARIB:JOBID"));
+        chosen = viewOnly() ? std::string() : line;
       }
       // The line's ID alone, so that a short ID never takes part of the name.
       ARIB.JobID = CLIP(std::string_view(chosen).substr(0, chosen.find(" - ")));
@@ -364,18 +235,6 @@ int UpdateARBillWindow::jobLookupPressed() {
   return jobIDAccepted();
 }
 
-// A closed job is refused; an inactive one only when the user says so.
-bool UpdateARBillWindow::jobMayBeUsed() {
-  if (JCH.Closed == 1) {
-    MESSAGE(ClosedJobText(JCH.JobID.view()), "Job is Closed", Icon::Exclamation);
-    return false;
-  }
-  if (JCH.Active == 0) {
-    return MESSAGE(InactiveJobText(JCH.JobID.view()), "Assign to Inactive Job?", Icon::Question, "&Yes|&No") == 1;
-  }
-  return true;
-}
-
 // A billing without a customer takes the job's; a billing whose customer is
 // not the job's asks whether the job should be the customer's from now on.
 void UpdateARBillWindow::linkJobAndCustomer() {
@@ -384,14 +243,7 @@ void UpdateARBillWindow::linkJobAndCustomer() {
     afterCustomerSet();
     return;
   }
-  if (ARIB.CustomerID == JCH.CustomerID || viewOnly()) return;
-  if (MESSAGE(CustomerConflictText(ARIB.CustomerID, JCH.JobID.view(), JCH.CustomerID), "Customer Conflict...",
-              Icon::Exclamation, "&Yes|&No") != 1) {
-    return;
-  }
-  JCH.CustomerID = ARIB.CustomerID;
-  if (ACCESS::JCHEADER.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCHeader", "", Icon::Hand);
-  ShowImportantCustomerNotes(JCH.CustomerID, 'C');
+  if (ARIB.CustomerID != JCH.CustomerID) offerJobToCustomer();
 }
 
 // The job's retention rate, contract figures and defaults; a retention
@@ -445,20 +297,6 @@ void UpdateARBillWindow::loadJobFigures() {
 
 // ---- accounts, pre-paid and dates ----
 
-bool UpdateARBillWindow::lookUpAccount(STRING<12>& account, int field, int number) {
-  if (inAcceptAllPass() || account.empty()) return true;
-  CLEAR(GLMASTER);
-  GLM.Account = account;
-  if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) == Level::Benign) return true;
-  if (pickList(number) == RequestCompleted) {
-    account = GLM.Account;
-    Reset();
-    return true;
-  }
-  SELECT(field);
-  return false;
-}
-
 int UpdateARBillWindow::receivablesAccountAccepted() {
   using namespace UpdateARBillFieldsInternal;
   return lookUpAccount(ARIB.ARAccount, control("?ARIB:ARACCOUNT"), ReceivablesPickList) ? Level::Benign
@@ -473,26 +311,12 @@ int UpdateARBillWindow::cashAccountAccepted() {
 
 int UpdateARBillWindow::receivablesLookupPressed() {
   using namespace UpdateARBillFieldsInternal;
-  REPORTFILTER = "Receivable Accounts";
-  Update();
-  CLEAR(GLMASTER);
-  GLM.Account = ARIB.ARAccount;
-  if (pickList(ReceivablesPickList) == RequestCompleted) ARIB.ARAccount = GLM.Account;
-  REPORTFILTER = "";
-  Reset();
-  return Level::Benign;
+  return accountLookupPressed(ARIB.ARAccount, ReceivablesPickList, "Receivable Accounts");
 }
 
 int UpdateARBillWindow::cashLookupPressed() {
   using namespace UpdateARBillFieldsInternal;
-  REPORTFILTER = "Checking Accounts";
-  Update();
-  CLEAR(GLMASTER);
-  GLM.Account = ARIB.CheckingAccount;
-  if (pickList(CashPickList) == RequestCompleted) ARIB.CheckingAccount = GLM.Account;
-  REPORTFILTER = "";
-  Reset();
-  return Level::Benign;
+  return accountLookupPressed(ARIB.CheckingAccount, CashPickList, "Checking Accounts");
 }
 
 int UpdateARBillWindow::prepaidAccepted() {
@@ -645,17 +469,7 @@ void UpdateARBillWindow::net() {
 int UpdateARBillWindow::taxCodeAccepted() {
   using namespace UpdateARBillFieldsInternal;
   if (inAcceptAllPass()) return Level::Benign;
-  if (!ARIB.TaxCode.empty()) {
-    CLEAR(ARTCODE);
-    ART.TAXCODE = ARIB.TaxCode;
-    if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
-      if (pickList(TaxCodePickList) != RequestCompleted) {
-        SELECT(control("?ARIB:TAXCODE"));
-        return Level::Notify;
-      }
-      ARIB.TaxCode = ART.TAXCODE;
-    }
-  }
+  if (!taxCodeOnFile(TaxCodePickList)) return Level::Notify;
   Reset();
   TaxByCode(ARIB, Amounts, InvoiceForm::Billing);
   net();
@@ -718,50 +532,9 @@ int UpdateARBillWindow::printPressed() {
   return Level::Notify;
 }
 
-// The lien release exists only while its form is open.
-int UpdateARBillWindow::printLienWaiverPressed() {
-  if (viewOnly()) return Level::Benign;
-  CLEAR(APLIEN);
-  if (ACCESS::APLIEN.TryPrimeAutoInc() != Level::Benign) {
-    MESSAGE(ERROR() + " Autoincrementing APLien", "", Icon::Hand);
-    return Level::Benign;
-  }
-  ULONG release = APLW.RECORDID;
-  APLW.CUSTOMERID = ARIB.CustomerID;
-  APLW.CheckNumber = ARIB.CheckNo;
-  APLW.AMOUNT = ARIB.AMOUNT;
-  APLW.CheckDate = ARIB.PAIDDATE;
-  APLW.CUTOFFDATE = ARIB.INVOICEDATE;
-  APLW.JobID = ARIB.JobID;
-  APLW.DATESENT = TODAY();
-  if (ACCESS::APLIEN.TryInsert() != Level::Benign) {
-    MESSAGE(ERROR() + " Inserting APLien", "", Icon::Hand);
-    ACCESS::APLIEN.CancelAutoInc();
-    return Level::Benign;
-  }
-  GLOBALREQUEST = ChangeRecord;
-  CallProcedure("UpdateAPLienCust");
-  CLEAR(APLIEN);
-  APLW.RECORDID = release;
-  if (ACCESS::APLIEN.TryFetch(APLW.KEYRECORDID) == Level::Benign && ACCESS::APLIEN.TryDelete() != Level::Benign) {
-    MESSAGE(ERROR() + " Deleting APLien", "", Icon::Hand);
-  }
-  return Level::Benign;
-}
-
 int UpdateARBillWindow::entryWizardSwitched() {
   WizardStep = 1;
   applyWizardSwitch();
-  return Level::Benign;
-}
-
-int UpdateARBillWindow::wizardBack() {
-  if (WizardStep > 1) wizardToStep(WizardStep - 1);
-  return Level::Benign;
-}
-
-int UpdateARBillWindow::wizardNext() {
-  if (WizardStep < 3) wizardToStep(WizardStep + 1);
   return Level::Benign;
 }
 

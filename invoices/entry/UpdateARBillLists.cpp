@@ -7,6 +7,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeptRecord.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINVC.h"
@@ -31,17 +32,6 @@ constexpr int NoteForm = 8;
 constexpr int boldWeight = 700;
 constexpr int normalWeight = 400;
 constexpr const char* ownerKind = "ARInvB";
-
-template <class Record>
-class KeptBuffer {
-public:
-  explicit KeptBuffer(Record& buffer) : buffer_(buffer), copy_(buffer) {}
-  ~KeptBuffer() { buffer_ = copy_; }
-
-private:
-  Record& buffer_;
-  Record copy_;
-};
 
 // The 1-based row a list shows selected, 0 when none.
 std::size_t selectedRow(const Control& list, std::size_t rows) {
@@ -97,8 +87,8 @@ void UpdateARBillWindow::Reset(bool force) {
 // their total.
 void UpdateARBillWindow::fillCommissionRow() {
   using namespace UpdateARBillListsInternal;
-  KeptBuffer<ARINVCRecord> keep(ARIC);
-  KeptBuffer<PREMPRecord> keepEmployee(PRE);
+  KeptRecord<ARINVCRecord> keep(ARIC);
+  KeptRecord<PREMPRecord> keepEmployee(PRE);
   CommissionRows.Free();
   Decimal total;
   CLEAR(ARINVC);
@@ -123,8 +113,8 @@ void UpdateARBillWindow::fillCommissionRow() {
 // what the billing has.
 void UpdateARBillWindow::showTabCaptions() {
   using namespace UpdateARBillListsInternal;
-  KeptBuffer<IMAGESRecord> keepImage(IMG);
-  KeptBuffer<NOTESRecord> keepNote(NOTE);
+  KeptRecord<IMAGESRecord> keepImage(IMG);
+  KeptRecord<NOTESRecord> keepNote(NOTE);
   AttachmentRows.Free();
   CLEAR(IMAGES);
   IMG.Type = ownerKind;

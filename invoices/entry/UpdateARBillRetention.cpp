@@ -17,6 +17,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeptRecord.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARRETRECB.h"
@@ -31,18 +32,6 @@
 namespace kv {
 
 namespace UpdateARBillRetentionInternal {
-
-// Keeps a record buffer through a scan of its file.
-template <class Record>
-class KeptBuffer {
-public:
-  explicit KeptBuffer(Record& buffer) : buffer_(buffer), copy_(buffer) {}
-  ~KeptBuffer() { buffer_ = copy_; }
-
-private:
-  Record& buffer_;
-  Record copy_;
-};
 
 Decimal unbilledOf(const ARINVRecord& invoice) {
   return InvoiceOpenRetention(invoice);
@@ -64,7 +53,7 @@ void UpdateARBillWindow::loadRetentionShares(bool adding) {
   StoredShares.clear();
   RemainingRetention = Decimal(0);
   if (ARIB.JobID.empty()) return;
-  KeptBuffer<ARINVRecord> keep(ARI);
+  KeptRecord<ARINVRecord> keep(ARI);
   CLEAR(ARINV);
   ARI.JobID = ARIB.JobID;
   ScanResult scan = ScanMatching(ARI.KEYJOBID, 1, [&] {
@@ -118,7 +107,7 @@ void UpdateARBillWindow::setShares(const std::vector<Decimal>& shares) {
 // user, keeps this one from the job.
 bool UpdateARBillWindow::retentionBillingExists() {
   using namespace UpdateARBillRetentionInternal;
-  KeptBuffer<ARINVBRecord> keep(ARIB1);
+  KeptRecord<ARINVBRecord> keep(ARIB1);
   CLEAR(ARINVBALIAS);
   ARIB1.JobID = PaddedJobID(ARIB.JobID.view(), JOBIDLEN);
   std::string batch;
@@ -208,8 +197,8 @@ int UpdateARBillWindow::retentionAmountAccepted() {
 // billing bills of it. False (having said why) when a write failed.
 bool UpdateARBillWindow::writeRetentionShares() {
   using namespace UpdateARBillRetentionInternal;
-  KeptBuffer<ARRETRECBRecord> keepRow(ARRRB);
-  KeptBuffer<ARINVRecord> keepInvoice(ARI);
+  KeptRecord<ARRETRECBRecord> keepRow(ARRRB);
+  KeptRecord<ARINVRecord> keepInvoice(ARI);
   std::vector<ULONG> rows;
   CLEAR(ARRETRECB);
   ARRRB.InvoiceID = ARIB.InvoiceID;

@@ -6,17 +6,12 @@
 // billing is saved whole or not at all, and a second user never sees half a
 // reconciliation. What follows a save (the activity log, the backup copies,
 // the controls for the next billing) runs once the transaction holds.
-#include <cstring>
-
 #include "frame/CompanySetUp.h"
-#include "frame/LogUserActivity.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/DuplicateInvoiceNumber.h"
-#include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARBill.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
-#include "platform/data/BackupCopy.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
@@ -33,11 +28,9 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
-#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
-#include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -45,7 +38,6 @@ namespace kv {
 
 namespace UpdateARBillSaveInternal {
 
-constexpr const char* moduleTitle = "AR Invoices";
 constexpr double saveLockWait = 5;
 
 std::string money(const Decimal& amount, const char* picture) { return TRIM(FORMAT(Value(amount), picture)); }
@@ -136,21 +128,11 @@ bool UpdateARBillWindow::checksBeforeSave() {
               "Confirm OverBilling", Icon::Question, "&Yes|&No") != 1) {
     return false;
   }
-  if (ARIB.CustomerID == 0) {
-    wizardToStep(1);
-    SELECT(control("?ENTEREDCUSTOMER"));
-    return false;
-  }
+  if (ARIB.CustomerID == 0) return refuseAt(1, "?ENTEREDCUSTOMER");
   if (!accountChecksPass()) return false;
-  if (ARIB.JobID.empty()) {
-    wizardToStep(2);
-    SELECT(control("?ARIB:JOBID"));
-    return false;
-  }
+  if (ARIB.JobID.empty()) return refuseAt(2, "?ARIB:JOBID");
   if (!retentionBilling() && Decimal(ARIB.AMOUNT).isZero() && Decimal(ARIB.RETENTION).isZero()) {
-    wizardToStep(3);
-    SELECT(control("?ARIB:AMOUNT"));
-    return false;
+    return refuseAt(3, "?ARIB:AMOUNT");
   }
   if (retentionBilling() && !retentionChecksPass()) return false;
   if (!KeepInvoiceNumber(ARIB)) {
@@ -158,45 +140,6 @@ bool UpdateARBillWindow::checksBeforeSave() {
     return false;
   }
   return true;
-}
-
-bool UpdateARBillWindow::accountChecksPass() {
-  ReadCompanySetUp();
-  CLEAR(GLMASTER);
-  if (ARIB.PREPAID == 0) {
-    GLM.Account = ARIB.ARAccount;
-    if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) != Level::Benign) {
-      wizardToStep(2);
-      SELECT(control("?ARIB:ARACCOUNT"));
-      return false;
-    }
-    if (GLM.DesignationCode == "R") return true;
-    MESSAGE("The A/R Account specified (" + CLIP(ARIB.ARAccount.view()) + ") is not designated|" +
-                "as a Receivable account in Account Setup.",
-            "Invalid A/R Account", Icon::Asterisk);
-    wizardToStep(2);
-    SELECT(control("?ARIB:ARACCOUNT"));
-    return false;
-  }
-  GLM.Account = ARIB.CheckingAccount;
-  if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) != Level::Benign) {
-    wizardToStep(2);
-    SELECT(control("?ARIB:CHECKINGACCOUNT"));
-    return false;
-  }
-  if (ARB.WARNPREPAID != 1) return true;
-  switch (MESSAGE("This billing has been flagged as having been |pre-paid.|Do you wish to proceed with saving |the "
-                  "billing?",
-                  "Confirm Saving of Prepaid Billing", Icon::Asterisk, "&Yes|&No|&Don't Ask", 2)) {
-    case 1: return true;
-    case 3:
-      WarnPrepaidOff = true;
-      return true;
-    default:
-      wizardToStep(2);
-      SELECT(control("?ARIB:PREPAID"));
-      return false;
-  }
 }
 
 // A retention billing bills an amount, spread whole over the invoices.
@@ -228,7 +171,7 @@ int UpdateARBillWindow::saveBilling(bool insert) {
   if (retentionBilling()) ARIB.AMOUNT = FINALRETENTIONBILLED;
   LOGOUT(saveLockWait, ARINVB, ARINV, ARRETRECB, SYSTEMS, ARBATCH);
   if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Saving ARInvB|The billing was not saved.", "Billing Not Saved", Icon::Hand);
+    tellSaveRefused();
     ARIB = before;
     return Level::Notify;
   }
@@ -236,23 +179,12 @@ int UpdateARBillWindow::saveBilling(bool insert) {
   bool written = takeNextInvoiceNumber() && writeBatchWarning() &&
                  (!retentionBilling() || writeRetentionShares()) &&
                  (insert ? Primary->Insert() : Primary->Update()) == Level::Benign;
-  if (written) {
-    COMMIT();
-    written = ERRORCODE() == 0;
-    if (!written) MESSAGE(ERROR() + " Saving ARInvB|The billing was not saved.", "Billing Not Saved", Icon::Hand);
-  } else {
-    ROLLBACK();
-  }
-  if (!written) {
+  if (!endSaveTransaction(written)) {
     ARIB = before;
     return Level::Notify;
   }
   if (retentionBilling()) SharesWritten = true;
-  if (!NumberChangedFrom.empty()) {
-    MESSAGE("The automatically assigned Invoice Number will be changed |from " + NumberChangedFrom + " to " +
-                NumberChangedTo + ".",
-            "Invoice Number Change", Icon::Asterisk);
-  }
+  tellNumberChange();
   return Level::Benign;
 }
 
@@ -284,21 +216,6 @@ bool UpdateARBillWindow::takeNextInvoiceNumber() {
   return true;
 }
 
-// "&Don't Ask" on the pre-paid question turns the batch's question off.
-bool UpdateARBillWindow::writeBatchWarning() {
-  if (!WarnPrepaidOff) return true;
-  CLEAR(ARBATCH);
-  ARB.BatchID = static_cast<USHORT>(std::atoi(CLIP(ARIB.BatchNo.view()).c_str()));
-  GET(ARBATCH, ARB.KEYBATCHID);
-  if (ERRORCODE() == 0) {
-    ARB.WARNPREPAID = 0;
-    PUT(ARBATCH);
-  }
-  if (ERRORCODE() == 0) return true;
-  MESSAGE(ERROR() + " Saving ARBatch|The billing was not saved.", "Billing Not Saved", Icon::Hand);
-  return false;
-}
-
 // ---- after the save ----
 
 void UpdateARBillWindow::SETRESPONSE(int response) {
@@ -313,57 +230,15 @@ void UpdateARBillWindow::SETRESPONSE(int response) {
     return;
   }
   // The next billing is a new one: a cancel undoes it again.
-  ChecksPassed = 0;
   SharesWritten = false;
-  LoadedRecord.assign(reinterpret_cast<const unsigned char*>(&ARIB),
-                      reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
-  QuickWindow["?GROUP2"].text = "Invoice Header Information     (Proof Reference #" + std::to_string(ARIB.InvoiceID) + ")";
-  Reset(true);
-  SELECT(control("?ENTEREDCUSTOMER"));
+  startPrimedDocument();
 }
 
-void UpdateARBillWindow::afterSave() {
-  if (Request == InsertRecord) SharedInvoiceEntry().BatchListRefresh = true;
-  logBillingSaved();
-  backUpInvoiceFiles();
-  restoreControlsForNextBilling();
-  wizardToStep(1);
-}
+// A changed billing is logged once it has a job.
+bool UpdateARBillWindow::changeIsLogged() const { return !ARIB.JobID.empty(); }
 
-void UpdateARBillWindow::logBillingSaved() {
-  using namespace UpdateARBillSaveInternal;
-  std::string action;
-  if (Request == InsertRecord) {
-    action = "Added billing";
-  } else if (ARIB.CustomerID != 0 && !ARIB.JobID.empty() && LoadedRecord.size() == sizeof ARIB &&
-             std::memcmp(LoadedRecord.data(), &ARIB, sizeof ARIB) != 0) {
-    action = "Changed billing";
-  } else {
-    return;
-  }
-  if (!ARIB.InvoiceNo.empty()) action += " #" + CLIP(ARIB.InvoiceNo.view());
-  action += " for customer (" + std::to_string(ARIB.CustomerID) + ") " + CLIP(ARC.CustomerName.view()) + " for " +
-            money(ARIB.AMOUNT, "@n$-18.2");
-  LogUserActivity(moduleTitle, action.substr(0, 100));
-}
-
-// Copies of the unposted invoice files beside them; a copy that cannot be
-// made is told, so that nobody counts on a stale copy.
-void UpdateARBillWindow::backUpInvoiceFiles() {
-  std::string folder = CLIP(DATAPATH.view());
-  for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
-    std::string backup = LocalFileName(folder + "\\" + name);
-    if (!BackUpTable(*file, backup)) {
-      TellWriteFailure("The backup copy " + backup + " could not be written: " + ERROR(), "Backup Copy Not Made");
-    }
-  }
-}
-
-void UpdateARBillWindow::restoreControlsForNextBilling() {
-  QuickWindow["?ARIB:CHECKNO"].disabled = false;
-  QuickWindow["?CREDITCARD"].text = "Ca&rd";
-  ReadCompanySetUp();
-  QuickWindow["?CREDITCARD"].disabled = SYS.CREDITCARDSYSTEM == 0;
+void UpdateARBillWindow::restoreForNextDocument() {
+  restoreCardControls();
   for (const char* enabled : {"?ARIB:PERCENTBILLED", "?ARIB:RETENTIONRATE", "?ARIB:AMOUNT", "?ARIB:RETENTION",
                               "?TOTALBILLING", "?FINALRETENTIONBILLED", "?ARIB:PREPAID", "?ENTEREDCUSTOMER",
                               "?CALLLOOKUP", "?LOCALCUSTOMERNAME"}) {
@@ -376,7 +251,7 @@ void UpdateARBillWindow::restoreControlsForNextBilling() {
 int UpdateARBillWindow::TAKECLOSEEVENT() {
   int level = FrameWindowManager::TAKECLOSEEVENT();
   if (level != Level::Benign) return level;
-  if (ChecksPassed == 0 && (!printedBillingMayGo() || !cardAllowsClose())) {
+  if (ChecksPassed == 0 && (!printedDocumentMayGo() || !cardAllowsClose())) {
     Response = 0;
     return Level::Notify;
   }
@@ -384,15 +259,6 @@ int UpdateARBillWindow::TAKECLOSEEVENT() {
   if (ChecksPassed == 0 && Request == InsertRecord) removeAttachmentsOfNewBilling();
   if (ChecksPassed == 0 && SharesWritten && Request == InsertRecord) putSharesBack();
   return level;
-}
-
-// A new billing printed or e-mailed while the form is open goes with the
-// cancel only when the user says so; kept, it is saved instead.
-bool UpdateARBillWindow::printedBillingMayGo() {
-  if (Request != InsertRecord || PrintedInvoiceID == 0 || PrintedInvoiceID != ARIB.InvoiceID) return true;
-  if (!KeepPrintedInvoice(ARIB.InvoiceNo.view())) return true;
-  POST(Event::Accepted, OkControl);
-  return false;
 }
 
 // A new billing's attachments go with it.

@@ -65,11 +65,7 @@ namespace kv {
 namespace UpdateARInvInternal {
 
 // The procedures the form runs, by their numbers.
-struct NumberedProcedure {
-  int number;
-  const char* name;
-};
-constexpr NumberedProcedure numberedProcedures[] = {
+constexpr InvoiceEntryForm::NumberedProcedure numberedProcedures[] = {
     {1, "BrowseARCust"},    {2, "BrowseJCHeader"}, {3, "BROWSEGLMASTER"}, {4, "BROWSEGLMASTER"},
     {5, "BROWSEGLMASTER"},  {6, "BrowseJCHeader"}, {7, "BrowseAPVendor"}, {8, "BrowseARCust"},
     {9, "BROWSETAXCODES"},  {10, "UpdateARDetail"}, {11, "UpdateARInvC"}, {12, "UpdateImages"},
@@ -90,6 +86,11 @@ constexpr const char* cardLockedControls[] = {
     "?CALLLOOKUP:6",     "?ARIB:PREPAID", "?ENTEREDCUSTOMER", "?CALLLOOKUP",   "?LOCALCUSTOMERNAME"};
 constexpr const char* lineButtons[] = {"?FINANCECHARGE", "?INSERT:ARDETB", "?CHANGE:ARDETB", "?DELETE:ARDETB"};
 
+constexpr InvoiceFormNouns nouns{
+    "invoice", "|The invoice was not saved.", "Invoice Not Saved",
+    "This invoice has been flagged as having been pre-paid.|Do you wish to proceed with saving the invoice?",
+    "Confirm Saving of Prepaid Invoice"};
+
 std::string cityStateZip(std::string_view city, std::string_view state, std::string_view zip) {
   std::string line = CLIP(city);
   if (!line.empty()) line += ", ";
@@ -106,32 +107,18 @@ std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batch
 }
 
 UpdateARInvWindow::UpdateARInvWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARInv"), QuickWindow(window), Navigation(navigation) {
-  EditPopup = true;
-  F10AcceptsOk = true;
-  RemembersPosition = true;
+    : InvoiceEntryForm("UpdateARInv", UpdateARInvInternal::nouns, window, navigation) {
   DISCOUNTRETENTIONSELECTION = "D";
   AttachmentOwnerKind = "ARInvB";
   NoteOwnerKind = "ARInvB";
   bindNames();
 }
 
-int UpdateARInvWindow::control(std::string_view use) const { return QuickWindow.number(use); }
-
-bool UpdateARInvWindow::inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
-
 void UpdateARInvWindow::bindNames() {
-  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
-  Names.bindVariable("LOCALCUSTOMERNAME", LOCALCUSTOMERNAME);
-  Names.bindVariable("CUSTOMERCITYSTATEZIP", CUSTOMERCITYSTATEZIP);
   Names.bindVariable("DISCOUNTRETENTIONSELECTION", DISCOUNTRETENTIONSELECTION);
   Names.bindVariable("TAXABLE", Amounts.TAXABLE);
-  Names.bindVariable("TOTALTAX", Amounts.TOTALTAX);
-  Names.bindVariable("TOTALTAXRATE", Amounts.TOTALTAXRATE);
-  Names.bindVariable("NETINVOICEAMOUNT", Amounts.NETINVOICEAMOUNT);
   Names.bindVariable("LOC:PERCENTPROFIT", Amounts.PERCENTPROFIT);
   Names.bindVariable("LOC:TOTALCOMMISSIONS", TOTALCOMMISSIONS);
-  Names.bindVariable("ENTRYWIZARD", EntryWizard);
 }
 
 // ---- opening ----
@@ -155,8 +142,7 @@ int UpdateARInvWindow::Init() {
   // The form changes the header as it is stored now.
   if (Request != InsertRecord && ACCESS::ARINVB.Fetch(ARIB.KEYINVOICEID) != Level::Benign) return Level::Notify;
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
-  LoadedRecord.assign(reinterpret_cast<const unsigned char*>(&ARIB),
-                      reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
+  rememberLoadedRecord();
   setUpLists();
   OpenFrameWindow(QuickWindow, &Names);
   // The form opens on the invoice's lines, where Insert adds one.
@@ -189,21 +175,13 @@ void UpdateARInvWindow::registerHistoryFields() {
 
 void UpdateARInvWindow::openFiles() {
   RELATE::ARINVB.SETOPENRELATED();
-  for (RELATIONMANAGER* file :
-       {&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARDETAIL, &RELATE::ARINVALIAS,
-        &RELATE::ARINVC, &RELATE::ARTCODE, &RELATE::ARTITEM, &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS,
-        &RELATE::GLMASTER, &RELATE::INBIN, &RELATE::INPURCH, &RELATE::IMAGES, &RELATE::LBFMT, &RELATE::ORHEADER,
-        &RELATE::PRSTATE, &RELATE::SYSTEMS, &RELATE::USERLOG, &RELATE::ARINV, &RELATE::JCHEADER, &RELATE::APVENDOR,
-        &RELATE::ARCUST, &RELATE::ARSHIPTO, &RELATE::INLOC, &RELATE::ARZIPTAX, &RELATE::NOTES, &RELATE::INASMBLY,
-        &RELATE::INMASTER, &RELATE::INPRICE, &RELATE::PREMP, &RELATE::USERFILE, &RELATE::INITEM,
-        &RELATE::ARINVBALIAS}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
-}
-
-void UpdateARInvWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
+  openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARDETAIL,
+            &RELATE::ARINVALIAS, &RELATE::ARINVC, &RELATE::ARTCODE, &RELATE::ARTITEM, &RELATE::CSAUTHB,
+            &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::INBIN, &RELATE::INPURCH, &RELATE::IMAGES,
+            &RELATE::LBFMT, &RELATE::ORHEADER, &RELATE::PRSTATE, &RELATE::SYSTEMS, &RELATE::USERLOG, &RELATE::ARINV,
+            &RELATE::JCHEADER, &RELATE::APVENDOR, &RELATE::ARCUST, &RELATE::ARSHIPTO, &RELATE::INLOC,
+            &RELATE::ARZIPTAX, &RELATE::NOTES, &RELATE::INASMBLY, &RELATE::INMASTER, &RELATE::INPRICE,
+            &RELATE::PREMP, &RELATE::USERFILE, &RELATE::INITEM, &RELATE::ARINVBALIAS});
 }
 
 // Remembered entries, resizing, the user's font, the keys the form takes
@@ -251,7 +229,7 @@ void UpdateARInvWindow::showInvoiceControls() {
     QuickWindow[shown].hidden = false;
   }
   ReadCompanySetUp();
-  QuickWindow["?GROUP2"].text = "Invoice Header Information     (Proof Reference #" + std::to_string(ARIB.InvoiceID) + ")";
+  showProofReference();
   if (Request != InsertRecord) {
     readCustomerOfInvoice();
     if (ARIB.SHIPTOTYPE.empty()) ARIB.SHIPTOTYPE = "None";
@@ -373,12 +351,7 @@ void UpdateARInvWindow::applyTaxPercentDigits() {
 // An invoice with a tax code shows its tax as the code made it, with its
 // breakdown; the rate shown follows from the tax and the taxable amount.
 void UpdateARInvWindow::showTaxOfCode() {
-  if (!ARIB.TaxCode.empty()) {
-    QuickWindow["?TAXGROUP"].disabled = true;
-    QuickWindow["?VIEWTAXIMAGE"].hidden = false;
-    QuickWindow["?VIEWTAXREGION"].hidden = false;
-    QuickWindow["?TOTALTAX"].width = 43;
-  }
+  showTaxCodeControls(43);
   InvoiceLineSums sums;
   ARDETBRecord kept = ARDB;
   CLEAR(ARDETB);
@@ -430,12 +403,7 @@ bool UpdateARInvWindow::takeBackCommittedQuantities() {
 }
 
 int UpdateARInvWindow::Kill() {
-  bool opened = !openedFiles_.empty();
-  if (int level = FrameWindowManager::Kill()) return level;
-  if (opened) {
-    TAGQUE2.Free();
-    closeFiles();
-  }
+  if (int level = InvoiceEntryForm::Kill()) return level;
   showProcessingReminder();
   return Level::Benign;
 }
@@ -460,12 +428,7 @@ void UpdateARInvWindow::PRIMEFIELDS() {
   ARIB.ShipToJob = "";
   ARIB.SHIPTOVENDOR = 0;
   ARIB.SHIPTOCUSTOMER = 0;
-  ARIB.ShipToName = "";
-  ARIB.ShipToAddress1 = "";
-  ARIB.ShipToAddress2 = "";
-  ARIB.ShipToCity = "";
-  ARIB.ShipToState = "";
-  ARIB.ShipToZip = "";
+  clearShipToAddress();
   ReadCompanySetUp();
   ARIB.MEMO = SYS.DEFAULTARMEMO;
   ARIB.BatchNo = std::to_string(ARB.BatchID);
@@ -516,11 +479,7 @@ void UpdateARInvWindow::primeTimeAndMaterial() {
 void UpdateARInvWindow::primeNumbersAndAccounts() {
   ReadCompanySetUp();
   if (Request != InsertRecord) return;
-  if (SYS.UseNextInvoiceNo) {
-    ARIB.InvoiceNo = SYS.NextInvoiceNo == 0 ? std::string() : std::to_string(SYS.NextInvoiceNo);
-    AssignedInvoiceNo = SYS.NextInvoiceNo;
-    SharedInvoiceEntry().AssignedInvoiceNo = SYS.NextInvoiceNo;
-  }
+  primeNextInvoiceNumber();
   if (ARIB.JobID.empty()) ARIB.IncomeAccount = SYS.DefaultIncomeAccount;
   ARIB.CheckingAccount = SYS.CashAccount;
   ARIB.ARAccount = ARB.ARAccount.empty() ? SYS.DefaultARAccount : ARB.ARAccount;
@@ -568,28 +527,12 @@ void UpdateARInvWindow::insertTimeAndMaterialLine(const Decimal& amount) {
 // ---- the procedures the form calls ----
 
 int UpdateARInvWindow::Run(int number, int request) {
-  using namespace UpdateARInvInternal;
-  if (Request == ViewRecord) return RequestCancelled;
-  const NumberedProcedure* called = nullptr;
-  for (const NumberedProcedure& p : numberedProcedures) {
-    if (p.number == number) called = &p;
-  }
-  if (!called) return RequestCancelled;
-  GLOBALREQUEST = static_cast<BYTE>(request);
-  GLOBALRESPONSE = RequestCancelled;
-  if (!CallProcedure(called->name)) return RequestCancelled;
-  return GLOBALRESPONSE;
+  return runNumbered(UpdateARInvInternal::numberedProcedures, number, request);
 }
 
 // ---- the procedure ----
 
-void UpdateARInv() {
-  NextTabStopClass navigation;
-  Window QuickWindow("zunar$zunarinv", "P201$QUICKWINDOW");
-  UpdateARInvWindow manager(QuickWindow, navigation);
-  int response = manager.Run();
-  GLOBALRESPONSE = static_cast<BYTE>(manager.SavedAnInvoice() ? RequestCompleted : response);
-}
+void UpdateARInv() { RunInvoiceEntryForm<UpdateARInvWindow>("zunar$zunarinv", "P201$QUICKWINDOW"); }
 
 KV_EXPORTED_PROCEDURE(UpdateARInv);
 

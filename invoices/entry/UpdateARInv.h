@@ -9,7 +9,8 @@
 // the commands of the line list (UpdateARInvLineCommands.cpp), its
 // commissions (UpdateARInvCommissions.cpp), its notes and attachments
 // (UpdateARInvAttachments.cpp) and its memo and printing
-// (UpdateARInvPrint.cpp).
+// (UpdateARInvPrint.cpp). What it does as every invoice entry form does
+// is in its base, InvoiceEntryForm.
 #pragma once
 
 #include <functional>
@@ -19,21 +20,18 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
 #include "frame/SendToList.h"
+#include "invoices/entry/InvoiceEntryForm.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/dictionary/NOTES.h"
-#include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "receivables/InvoiceEntryAmounts.h"
 
 namespace kv {
-
-class RELATIONMANAGER;
 
 // ---- the rows of the form's lists ----
 
@@ -123,11 +121,6 @@ std::string InvoiceLineDescription(const ARDETBRecord& line, bool ticketDescript
 // ("Labor Total: $0.00") gets the group's subtotal; nullopt for any other text.
 std::optional<std::string> SubtotalLineText(std::string_view text, const Decimal& subtotal);
 
-// The caption of a file attached to an invoice: with the caption mode "F"
-// the file's name, otherwise "Invoice #1001 to Customer (17) Name" (without
-// " #..." when the invoice has no number yet); cut to 50 characters.
-std::string InvoiceAttachmentCaption(std::string_view path, std::string_view captionMode, std::string_view invoiceNo,
-                                     ULONG customerId, std::string_view customerName);
 // What the send-to window gets of an invoice's notes: "Notes for Invoice
 // 1001 from Customer (17) Name", offered in "AR Invoice Notes" under the
 // application data folder `dataFolder`.
@@ -137,7 +130,7 @@ SendToTarget InvoiceNotesSendTo(std::string_view invoiceNo, ULONG customerId, st
 // "Viewing a Trade Invoice in Batch (12) Weekly", "Adding ...", "Changing ...".
 std::string TradeInvoiceTitle(int request, ULONG batchID, std::string_view batchDescription);
 
-class UpdateARInvWindow : public FrameWindowManager {
+class UpdateARInvWindow : public InvoiceEntryForm {
 public:
   using FrameWindowManager::Run;
 
@@ -161,9 +154,6 @@ public:
   int TAKESELECTED() override;
   int TAKEWINDOWEVENT() override;
 
-  // Whether an invoice was saved while the window was open.
-  bool SavedAnInvoice() const { return SavedCount > 0; }
-
   // ---- customer, job and header fields (UpdateARInvFields.cpp) ----
   int takeHeaderFieldAccepted(int control);  // -1 when the control is not one of these, else the result TAKEACCEPTED returns
   void selectCustomerNameList();             // focus gained by ?LOCALCUSTOMERNAME (the name search)
@@ -171,7 +161,7 @@ public:
   int takeTotalsFieldAccepted(int control);  // as above
   void recomputeAmounts();                   // the refresh recompute with its control states
   // ---- the trade customer routine (UpdateARInvCustomer.cpp) ----
-  void customerChosen();
+  void customerChosen() override;
   void taxableSwitch();
   // ---- ship-to fill (UpdateARInvShipTo.cpp) ----
   void fillShipToFromJob();
@@ -180,36 +170,22 @@ public:
   void fillShipToFromShipTo();
 
   // ---- what the field handlers share with the form ----
-  // The control of a USE name ("?ARIB:JOBID").
-  int control(std::string_view use) const;
-  // The window is re-accepting every field for a save: handlers and
-  // recomputations do nothing then.
-  bool inAcceptAllPass() const;
   // With the entry wizard on, shows its step (1 customer, 2 invoice header,
   // 3 the tab sheet, 4 the totals); with it off, nothing
   // (UpdateARInvWizard.cpp).
-  void wizardToStep(int step);
+  void wizardToStep(int step) override;
   // The wizard switched on (its buttons and the current step) or off (every
   // group open, the plain OK button).
-  void applyWizardSwitch();
+  void applyWizardSwitch() override;
   // The lists and the form read again (the framework's forced reset).
   void refreshForm() { Reset(true); }
 
   // ---- window values ----
-  STRING<10> ENTEREDCUSTOMER;
-  STRING<50> LOCALCUSTOMERNAME;
-  STRING<60> CUSTOMERCITYSTATEZIP;
   STRING<1> DISCOUNTRETENTIONSELECTION;  // "D" (the initial value) or "R"
-  InvoiceWindowAmounts Amounts;
   DECIMAL<15, 2> TOTALCOMMISSIONS;       // LOC:TOTALCOMMISSIONS
-  BYTE EntryWizard = 0;
-  int WizardStep = 1;
-  BYTE SeveralMatches = 0;               // a typed name matched more than one customer
-  BYTE ChecksPassed = 0;                 // the OK checks have passed
   BYTE CardApproved = 0;                 // a card was approved on an existing invoice while the form is open
   BYTE NumberAccepted = 0;               // the duplicate-number check accepted the number
   DECIMAL<15, 2> AmountAtOpening;        // of a draw invoice
-  ULONG AssignedInvoiceNo = 0;           // the number the form put into a new invoice
   bool CardLocked = false;               // the invoice had a card authorisation when the form opened
   // Every line of the invoice as it was when the form opened it.
   std::vector<ARDETBRecord> LineSnapshot;
@@ -220,7 +196,6 @@ private:
   void bindNames();
   void registerHistoryFields();
   void openFiles();
-  void closeFiles();
   void setUpWindowKits();
   void applyColumnFormat();
   void showInvoiceControls();
@@ -294,11 +269,11 @@ private:
 
   // ---- notes and attachments (UpdateARInvAttachments.cpp) ----
   int takeNoteOrAttachmentCommand(int field);
-  void attachDroppedFiles(const std::string& dropId);
-  void attachChosenFiles();
-  void addAttachments(const std::vector<std::string>& files);
-  void deleteAttachment();
-  void openAttachment();
+  bool attachesInView() const override;
+  std::string attachmentCustomerName() override;
+  void showAddedAttachments() override;
+  void deleteAttachment() override;
+  void openAttachment() override;
   void addNote();
   void printNotes();
   void sendNotes();
@@ -315,7 +290,6 @@ private:
   // ---- save (UpdateARInvSave.cpp) ----
   int takeOk();
   bool checksBeforeSave();
-  bool accountChecksPass();
   bool invoiceHasLines();
   bool jobChecksPass();
   bool creditLimitAccepted();
@@ -327,16 +301,11 @@ private:
   bool commitLineQuantities();
   bool lineScanEnded(std::string_view file);
   bool takeNextInvoiceNumber();
-  void tellNumberChange();
-  bool writeBatchWarning();
-  void afterSave();
-  void logInvoiceSaved();
-  void backUpInvoiceFiles();
-  void restoreControlsForNextInvoice();
+  bool changeIsLogged() const override;
+  void restoreForNextDocument() override;
 
   // ---- close (UpdateARInvClose.cpp) ----
   bool cardAllowsClose();
-  bool printedInvoiceMayGo();
   void putInvoiceBack();
   bool releaseSerialNumbersOfNewInvoice(std::string& failure);
   bool releaseSerialNumbersOf(std::string_view item, ULONG detailID, std::string& failure);
@@ -348,26 +317,13 @@ private:
   void storeColumnFormat();
   void showProcessingReminder();
 
-  Window& QuickWindow;
-  NextTabStopClass& Navigation;
-  Bindings Names;
-
   // ---- the save ----
   enum class NextNumberAnswer { None, Advance, SetFromTyped };
   NextNumberAnswer NextNumber = NextNumberAnswer::None;
-  bool WarnPrepaidOff = false;         // "&Don't Ask" on the pre-paid question, written with the invoice
-  ULONG NumberTakenFor = 0;            // the invoice a number was taken for: a second save takes none
-  ULONG PrintedInvoiceID = 0;          // the new invoice the form printed or e-mailed: a cancel asks first
-  std::string NumberChangedFrom;        // told after the save when another user took the assigned number
-  std::string NumberChangedTo;
-  std::vector<unsigned char> LoadedRecord;  // the header as the form loaded it, for the activity log
   bool PutBack = false;                // the close has put the invoice back
   ULONG PrimedLineID = 0;              // the time-and-material line a new invoice was primed with
-  int SavedCount = 0;
 
   // ---- lists ----
-  bool HasAttachments = false;
-  bool AcceptsFileDrops = false;
   bool TicketDescriptions = false;
   Decimal LineSubtotal;
   Decimal LineTaxable;
@@ -393,35 +349,14 @@ private:
   bool NoteTagsChanged = false;        // the user tagged or untagged notes since the form opened
   SendToTarget SendTo;                 // the last list sent
 
-  std::vector<RELATIONMANAGER*> openedFiles_;
-
   // ---- inv-fields ----
-  // The handler of an accepted control: Level::Benign, or Level::Notify
-  // when it ended the event (the focus went back to a field).
-  using FieldHandler = int (UpdateARInvWindow::*)();
-  struct FieldAction {
-    const char* use;
-    FieldHandler handler;
-  };
-  static int runFieldAction(UpdateARInvWindow& form, const FieldAction* actions, std::size_t count, int field);
   // Customer, job and header fields (UpdateARInvFields.cpp).
-  int enteredCustomerAccepted();
-  int customerIDAccepted();
-  int pickCustomerForField();
-  int customerLookupPressed();
-  int customerNameChosen();
-  void afterCustomerSet();
-  void showCustomerNames();
-  int showCustomerDetails();
-  int printEnvelope();
+  int customerIDAccepted() override;
   int jobIDAccepted();
   int jobLookupPressed();
   int afterJobLookedUp();
   bool searchJob(STRING<10>& jobID, int field);
-  std::string chooseJobLine(const std::vector<std::string>& lines, int field);
   bool lookUpJob(STRING<10>& jobID, int field, int pickList);
-  void linkJobAndCustomer();
-  bool jobMayBeUsed();
   void takeJobDefaults();
   void showRetentionChoice();
   // The customer routine (UpdateARInvCustomer.cpp).
@@ -433,8 +368,6 @@ private:
   int incomeAccountLookupPressed();
   int receivablesAccountLookupPressed();
   int cashAccountLookupPressed();
-  bool lookUpAccount(STRING<12>& account, int field, int pickList);
-  int accountLookupPressed(STRING<12>& account, int pickList, const char* accounts);
   void giveLinesIncomeAccount();
   int prepaidAccepted();
   int invoiceDateAccepted();
@@ -452,10 +385,7 @@ private:
   int shipToCustomerLookupPressed();
   int alternateShipToPressed();
   int entryWizardSwitched();
-  int wizardBack();
-  int wizardNext();
   int helpPressed();
-  int printLienWaiver();
   // The card payment of a pre-paid invoice and its void (UpdateARInvCard.cpp).
   int creditCardPressed();
   void unlockAfterCardVoid();
@@ -479,11 +409,6 @@ private:
   void showTaxControlsOfCode();
   void showTaxControlsOfService();
   void enableTaxControls(bool enabled);
-  // Shared by the handlers.
-  int pickList(int number);           // the pick list's answer; cancelled in view mode
-  bool viewOnly() const;              // request 6: nothing is written
-  void readInvoiceCustomer();         // ARC := the invoice's customer (cleared when none)
-  void showControls(std::initializer_list<const char*> uses, bool shown);
 };
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 // and opening them, adding notes through the note form, printing and
 // sending the notes, and tagging them.
 #include "customers/UpdateARCustAttachments.h"
-#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/OwnerNotes.h"
@@ -11,7 +10,6 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -26,26 +24,13 @@ namespace kv {
 
 namespace UpdateARInvAttachmentsInternal {
 
-constexpr std::size_t captionSize = 50;
 constexpr const char* ownerKind = "ARInvB";
-constexpr const char* attachFilter =
-    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
-    "Web Pages|*.htm*;*.php";
 
 bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
 
 }  // namespace UpdateARInvAttachmentsInternal
 
 // ---- rules ----
-
-std::string InvoiceAttachmentCaption(std::string_view path, std::string_view captionMode, std::string_view invoiceNo,
-                                     ULONG customerId, std::string_view customerName) {
-  if (captionMode == "F") return AttachedFileName(path).substr(0, UpdateARInvAttachmentsInternal::captionSize);
-  std::string caption = "Invoice";
-  if (!CLIP(invoiceNo).empty()) caption += " #" + CLIP(invoiceNo);
-  caption += " to Customer (" + std::to_string(customerId) + ") " + CLIP(customerName);
-  return caption.substr(0, UpdateARInvAttachmentsInternal::captionSize);
-}
 
 SendToTarget InvoiceNotesSendTo(std::string_view invoiceNo, ULONG customerId, std::string_view customerName,
                                 std::string_view dataFolder) {
@@ -62,13 +47,8 @@ SendToTarget InvoiceNotesSendTo(std::string_view invoiceNo, ULONG customerId, st
 // are only refused here for a read-only user.
 int UpdateARInvWindow::takeNoteOrAttachmentCommand(int field) {
   using namespace UpdateARInvAttachmentsInternal;
-  if (field == control("?INSERTIMAGE")) {
-    if (!readOnly()) attachChosenFiles();
-  } else if (field == control("?DELETEIMAGE")) {
-    if (!readOnly()) deleteAttachment();
-  } else if (field == control("?OPENIMAGE") || field == control("?IMAGEREGION")) {
-    openAttachment();
-  } else if (field == control("?INSERT:3")) {
+  if (int level = takeAttachmentButton(field); level >= 0) return level;
+  if (field == control("?INSERT:3")) {
     if (!readOnly()) addNote();
   } else if (field == control("?CHANGE:2") || field == control("?CHANGE:3") || field == control("?DELETE:3")) {
     return readOnly() ? Level::Notify : -1;
@@ -88,48 +68,17 @@ int UpdateARInvWindow::takeNoteOrAttachmentCommand(int field) {
 
 // ---- attaching ----
 
-void UpdateARInvWindow::attachDroppedFiles(const std::string& dropId) {
-  using namespace UpdateARInvAttachmentsInternal;
-  std::vector<std::string> files = DroppedFiles(dropId);
-  if (files.empty() || viewOnly() || readOnly()) return;
-  std::string what = files.size() > 1 ? "these files" : "this file";
-  if (MESSAGE("Would you like to attach " + what + "|to this invoice?", "Attach?", Icon::Question,
-              Button::YES | Button::NO, Button::YES) != Button::YES) {
-    return;
-  }
-  addAttachments(files);
-}
+// A viewed invoice takes no attachments.
+bool UpdateARInvWindow::attachesInView() const { return false; }
 
-// The dialog opens in the company's attachment folder when it has one.
-void UpdateARInvWindow::attachChosenFiles() {
-  using namespace UpdateARInvAttachmentsInternal;
-  if (viewOnly()) return;
-  if (SYS.CompanyName.empty()) ReadCompanySetUp();
-  FileDialogRequest dialog;
-  dialog.title = "Select one or more files to Attach";
-  dialog.fileName = CLIP(SYS.AttachmentFolder.view());
-  dialog.mask = attachFilter;
-  dialog.multiple = true;
-  PDFFILENAME = "";
-  addAttachments(FILEDIALOG(dialog));
-}
-
-void UpdateARInvWindow::addAttachments(const std::vector<std::string>& files) {
-  using namespace UpdateARInvAttachmentsInternal;
-  if (files.empty()) return;
-  Update();
-  RXQUEUE.Free();
-  for (const std::string& file : files) {
-    RXQUEUE.Line = file;
-    RXQUEUE.Add();
-  }
+// Captions name the invoice's customer as it is on file.
+std::string UpdateARInvWindow::attachmentCustomerName() {
   readInvoiceCustomer();
-  std::string number(ARIB.InvoiceNo.view());
-  ULONG customer = ARIB.CustomerID;
-  std::string name(ARC.CustomerName.view());
-  AttachFiles(files, ownerKind, ARIB.InvoiceID, [&](std::string_view path, std::string_view mode) {
-    return InvoiceAttachmentCaption(path, mode, number, customer, name);
-  });
+  return std::string(ARC.CustomerName.view());
+}
+
+// The list shows the last attachment added, with its picture.
+void UpdateARInvWindow::showAddedAttachments() {
   AttachmentBrowse.Reset(true);
   Control& list = QuickWindow["?IMAGELIST"];
   list.selected = static_cast<int>(AttachmentRows.records());

@@ -51,7 +51,7 @@ int UpdateARInvWindow::TAKECLOSEEVENT() {
   int level = FrameWindowManager::TAKECLOSEEVENT();
   if (level != Level::Benign || PutBack) return level;
   PUTINI("Blenmar Korvane", "ARTradeInvEntryWizard", EntryWizard ? "1" : "0", SetUpIniFile());
-  if (ChecksPassed == 0 && (!printedInvoiceMayGo() || !cardAllowsClose())) {
+  if (ChecksPassed == 0 && (!printedDocumentMayGo() || !cardAllowsClose())) {
     Response = 0;
     return Level::Notify;
   }
@@ -60,15 +60,6 @@ int UpdateARInvWindow::TAKECLOSEEVENT() {
   REPORTFILTER = "";
   PutBack = true;
   return level;
-}
-
-// A new invoice printed or e-mailed while the form is open goes with the
-// cancel only when the user says so; kept, it is saved instead.
-bool UpdateARInvWindow::printedInvoiceMayGo() {
-  if (Request != InsertRecord || PrintedInvoiceID == 0 || PrintedInvoiceID != ARIB.InvoiceID) return true;
-  if (!KeepPrintedInvoice(ARIB.InvoiceNo.view())) return true;
-  POST(Event::Accepted, OkControl);
-  return false;
 }
 
 // An invoice paid by card: a card approved while the form is open is voided

@@ -75,26 +75,9 @@ void writeLinesTaxable(ULONG invoiceID, bool taxable) {
 void UpdateARInvWindow::customerChosen() {
   if (inAcceptAllPass() || ARIB.CustomerID == 0) return;
   readInvoiceCustomer();
-  CUSTOMERCITYSTATEZIP = CustomerCityLine(ARC.City.view(), ARC.State.view(), ARC.Zip.view());
-  if (std::optional<CustomerWarning> permit =
-          PermitWarning(ARC.WARNINVOICE != 0, ARC.WARNADVANCE != 0, ARC.NonTaxPermitExpires, TODAY())) {
-    MESSAGE(permit->text, permit->caption, Icon::None, Button::OK);
-  }
   // A No to a credit question leaves the customer on the invoice without
   // its defaults.
-  if (std::optional<CustomerWarning> credit =
-          CreditQuestion(ARC.CREDITHOLD == 1, ARC.CreditLimit, ARC.CurrentBalance)) {
-    if (MESSAGE(credit->text, credit->caption, Icon::Question, "&Yes|&No", 2) != 1) {
-      DISPLAY();
-      return;
-    }
-  }
-  KeepChosenCustomer(ARC.CustomerID, ARC.CustomerName.view());
-  showCustomerNames();
-  LOCALCUSTOMERNAME = ARC.CustomerName;
-  if (ARC.Active == 0) {
-    MESSAGE(CLIP(ARC.CustomerName.view()) + " has been marked inactive!", "Inactive Customer Selected");
-  }
+  if (!customerWarningsPassed()) return;
   takeCustomerDefaults();
   DISPLAY();
 }

@@ -221,12 +221,7 @@ void UpdateARInvWindow::chooseShipToType() {
   std::string type = CLIP(ARIB.SHIPTOTYPE.view());
   showShipToControlsOf(type);
   if (type == "None") return;
-  ARIB.ShipToName = "";
-  ARIB.ShipToAddress1 = "";
-  ARIB.ShipToAddress2 = "";
-  ARIB.ShipToCity = "";
-  ARIB.ShipToState = "";
-  ARIB.ShipToZip = "";
+  clearShipToAddress();
   DISPLAY();
   if (type == "Job" && ARIB.ShipToJob.empty() && !ARIB.JobID.empty()) {
     ARIB.ShipToJob = ARIB.JobID;

@@ -9,7 +9,6 @@
 // written.
 #include <algorithm>
 
-#include "customers/ActiveCustomerList.h"
 #include "frame/CompanySetUp.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/ImportantNotes.h"
@@ -19,10 +18,8 @@
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
-#include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/ARCUST.h"
-#include "platform/dictionary/GLMASTER.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/ZunMisc.h"
@@ -44,7 +41,6 @@ namespace kv {
 namespace UpdateARInvFieldsInternal {
 
 // The form's pick lists by number.
-constexpr int CustomerPickList = 1;
 constexpr int JobPickList = 2;
 constexpr int IncomeAccountPickList = 3;
 constexpr int ReceivablesAccountPickList = 4;
@@ -52,8 +48,6 @@ constexpr int CashAccountPickList = 5;
 constexpr int ShipToJobPickList = 6;
 constexpr int VendorPickList = 7;
 constexpr int ShipToCustomerPickList = 8;
-
-std::string numberText(ULONG number) { return std::to_string(number); }
 
 // The job ID of a search line "ID - Name", at most a job ID long.
 std::string jobIDOfLine(std::string_view line, int jobIdLength) {
@@ -81,16 +75,8 @@ void giveLinesAccount(ULONG invoiceID, const STRING<12>& account) {
 
 // ---- the handlers ----
 
-int UpdateARInvWindow::runFieldAction(UpdateARInvWindow& form, const FieldAction* actions, std::size_t count,
-                                      int field) {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (field == form.control(actions[i].use)) return (form.*actions[i].handler)();
-  }
-  return -1;
-}
-
 int UpdateARInvWindow::takeHeaderFieldAccepted(int field) {
-  static const FieldAction actions[] = {
+  static const FieldAction<UpdateARInvWindow> actions[] = {
       {"?ENTEREDCUSTOMER", &UpdateARInvWindow::enteredCustomerAccepted},
       {"?ARIB:CUSTOMERID", &UpdateARInvWindow::customerIDAccepted},
       {"?CALLLOOKUP", &UpdateARInvWindow::customerLookupPressed},
@@ -125,64 +111,10 @@ int UpdateARInvWindow::takeHeaderFieldAccepted(int field) {
       {"?PRINTLIENWAIVER", &UpdateARInvWindow::printLienWaiver},
       {"?CREDITCARD", &UpdateARInvWindow::creditCardPressed},
   };
-  return runFieldAction(*this, actions, std::size(actions), field);
-}
-
-// ---- what the handlers share ----
-
-int UpdateARInvWindow::pickList(int number) {
-  if (viewOnly()) return RequestCancelled;
-  return Run(number, SelectRecord);
-}
-
-bool UpdateARInvWindow::viewOnly() const { return OriginalRequest == ViewRecord; }
-
-void UpdateARInvWindow::readInvoiceCustomer() {
-  CLEAR(ARCUST);
-  ARC.CustomerID = ARIB.CustomerID;
-  if (ARIB.CustomerID == 0 || ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) != Level::Benign) CLEAR(ARCUST);
-}
-
-void UpdateARInvWindow::showControls(std::initializer_list<const char*> uses, bool shown) {
-  for (const char* use : uses) QuickWindow[use].hidden = !shown;
+  return runFieldAction<UpdateARInvWindow>(*this, actions, field);
 }
 
 // ---- the customer ----
-
-// A number is the customer's number. The start of a name finds the active
-// customers whose names start so: one is taken, several open the name list
-// on the first; none opens the customer pick list at once, so that no
-// customer is chosen by a number the user never typed.
-int UpdateARInvWindow::enteredCustomerAccepted() {
-  using namespace UpdateARInvFieldsInternal;
-  if (inAcceptAllPass()) return Level::Benign;
-  if (IsCustomerNumberText(ENTEREDCUSTOMER.view())) {
-    ARIB.CustomerID = CustomerNumberOfText(ENTEREDCUSTOMER.view());
-    return customerIDAccepted();
-  }
-  std::string typed = CLIP(ENTEREDCUSTOMER.view());
-  std::size_t matches = 0;
-  ULONG first = 0;
-  CLEAR(ARCUST);
-  ARC.CustomerName = typed;
-  SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
-  for (NEXT(ARCUST); ERRORCODE() == 0 && NameStartsWith(ARC.CustomerName.view(), typed); NEXT(ARCUST)) {
-    if (ARC.Active != 1) continue;
-    if (++matches == 1) first = ARC.CustomerID;
-  }
-  if (matches == 0) return pickCustomerForField();
-  CLEAR(ARCUST);
-  ARC.CustomerID = first;
-  ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID);
-  ARIB.CustomerID = first;
-  ENTEREDCUSTOMER = numberText(first);
-  LOCALCUSTOMERNAME = ARC.CustomerName;
-  if (matches == 1) return customerIDAccepted();
-  SeveralMatches = 1;
-  DISPLAY();
-  SELECT(control("?LOCALCUSTOMERNAME"));
-  return Level::Benign;
-}
 
 int UpdateARInvWindow::customerIDAccepted() {
   using namespace UpdateARInvFieldsInternal;
@@ -195,69 +127,6 @@ int UpdateARInvWindow::customerIDAccepted() {
   }
   afterCustomerSet();
   return Level::Benign;
-}
-
-// The customer typed is not on file: the pick list offers one; cancelled,
-// the customer field has the focus again and the invoice keeps its customer.
-int UpdateARInvWindow::pickCustomerForField() {
-  using namespace UpdateARInvFieldsInternal;
-  CLEAR(ARCUST);
-  if (pickList(CustomerPickList) != RequestCompleted) {
-    readInvoiceCustomer();
-    SELECT(control("?ENTEREDCUSTOMER"));
-    return Level::Notify;
-  }
-  ARIB.CustomerID = ARC.CustomerID;
-  Reset();
-  afterCustomerSet();
-  return Level::Benign;
-}
-
-// The pick list's customer, or the one the invoice had when it is cancelled;
-// the customer routine runs either way.
-int UpdateARInvWindow::customerLookupPressed() {
-  using namespace UpdateARInvFieldsInternal;
-  Update();
-  CLEAR(ARCUST);
-  ARC.CustomerID = ARIB.CustomerID;
-  if (pickList(CustomerPickList) == RequestCompleted) ARIB.CustomerID = ARC.CustomerID;
-  Reset();
-  afterCustomerSet();
-  return Level::Benign;
-}
-
-void UpdateARInvWindow::afterCustomerSet() {
-  using namespace UpdateARInvFieldsInternal;
-  ENTEREDCUSTOMER = numberText(ARIB.CustomerID);
-  DISPLAY();
-  customerChosen();
-  if (ARIB.CustomerID != 0) ShowImportantCustomerNotes(ARIB.CustomerID, 'A');
-}
-
-int UpdateARInvWindow::customerNameChosen() {
-  using namespace UpdateARInvFieldsInternal;
-  if (inAcceptAllPass()) return Level::Benign;
-  Queue<ActiveCustomerRow>& names = ActiveCustomers();
-  int row = QuickWindow["?LOCALCUSTOMERNAME"].selected;
-  if (row < 1 || row > names.Records()) return Level::Benign;
-  ULONG chosen = names.row(static_cast<std::size_t>(row)).CustomerID;
-  ENTEREDCUSTOMER = numberText(chosen);
-  ARIB.CustomerID = chosen;
-  return enteredCustomerAccepted();
-}
-
-// The drop list shows the customer-name list, on the invoice's customer.
-void UpdateARInvWindow::showCustomerNames() {
-  FillActiveCustomers();
-  Queue<ActiveCustomerRow>& list = ActiveCustomers();
-  Control& names = QuickWindow["?LOCALCUSTOMERNAME"];
-  names.choices.clear();
-  names.choiceValues.clear();
-  for (std::size_t r = 1; r <= list.records(); ++r) {
-    names.choices.push_back(list.row(r).Name.str());
-    names.choiceValues.push_back(list.row(r).Name.str());
-  }
-  names.selected = static_cast<int>(ActiveCustomerRowOf(ARIB.CustomerID));
 }
 
 // The name search when the name list gains the focus while the typed
@@ -278,24 +147,6 @@ void UpdateARInvWindow::selectCustomerNameList() {
   }
 }
 
-int UpdateARInvWindow::showCustomerDetails() {
-  if (inAcceptAllPass()) return Level::Benign;
-  MESSAGE(AdditionalCustomerInformation({ARC.CustomerName.view(), ARC.Address.view(), ARC.Address2.view(),
-                                         ARC.City.view(), ARC.State.view(), ARC.Zip.view(), ARC.Phone.view(),
-                                         ARC.Fax.view()}),
-          "Additional Customer Information", Icon::None, Button::OK);
-  return Level::Benign;
-}
-
-int UpdateARInvWindow::printEnvelope() {
-  using namespace UpdateARInvFieldsInternal;
-  Update();
-  REPORTFILTER = "ARCust    " + numberText(ARC.CustomerID);
-  BROWSEENVELOPE();
-  REPORTFILTER = "";
-  return Level::Benign;
-}
-
 // ---- the job ----
 
 // A typed job ID that names no job is searched as the start of job IDs,
@@ -310,7 +161,9 @@ bool UpdateARInvWindow::searchJob(STRING<10>& jobID, int field) {
   if (ACCESS::JCHEADER.TryFetch(JCH.KEYJOBID) != Level::Benign) {
     std::vector<std::string> lines = JobSearchLines(EveryJobToSearch(), jobID.view());
     if (!lines.empty()) {
-      std::string chosen = lines.size() == 1 ? lines.front() : chooseJobLine(lines, field);
+      // Several matches open the job list below the field; view mode opens
+      // none.
+      std::string chosen = lines.size() == 1 ? lines.front() : viewOnly() ? std::string() : showJobLines(lines, field);
       // The line's ID alone: a job ID shorter than the job-number length
       // must not take the start of the name with it.
       jobID = jobIDOfLine(chosen, JOBIDLEN);
@@ -322,24 +175,6 @@ bool UpdateARInvWindow::searchJob(STRING<10>& jobID, int field) {
   }
   jobID = PaddedJobID(jobID.view(), JOBIDLEN);
   return true;
-}
-
-// The job list of several matches opens just below the field; the chosen
-// line, or a blank one, comes back in the RXQUEUE buffer. View mode opens
-// no list.
-std::string UpdateARInvWindow::chooseJobLine(const std::vector<std::string>& lines, int field) {
-  if (viewOnly()) return {};
-  RXQUEUE.Free();
-  for (const std::string& line : lines) {
-    RXQUEUE.Line = line;
-    RXQUEUE.Add();
-  }
-  const Control& entry = QuickWindow[field];
-  double x = QuickWindow.x + entry.x + 5;
-  double y = QuickWindow.y + entry.y + 30;
-  GLO.INCREMENT = x + y / 1000;
-  SELECTJOBBYNAME();
-  return RXQUEUE.Line.str();
 }
 
 // The standard look-up of a job field: false when the pick list was
@@ -386,7 +221,7 @@ int UpdateARInvWindow::afterJobLookedUp() {
       ARIB.CustomerID = JCH.CustomerID;
       customerFromJob = true;
     } else if (ARIB.CustomerID != JCH.CustomerID) {
-      linkJobAndCustomer();
+      offerJobToCustomer();
     }
     if (!jobMayBeUsed()) {
       ARIB.JobID = "";
@@ -408,31 +243,6 @@ int UpdateARInvWindow::afterJobLookedUp() {
   DISPLAY();
   if (customerFromJob) customerIDAccepted();
   return Level::Benign;
-}
-
-// The invoice's customer is not the job's: the user may make it the job's
-// customer for good. Nothing is asked in view mode, where nothing is
-// written.
-void UpdateARInvWindow::linkJobAndCustomer() {
-  if (viewOnly()) return;
-  int answer = MESSAGE(CustomerConflictText(ARIB.CustomerID, JCH.JobID.view(), JCH.CustomerID),
-                       "Customer Conflict...", Icon::Exclamation, "&Yes|&No");
-  if (answer != 1) return;
-  JCH.CustomerID = ARIB.CustomerID;
-  if (ACCESS::JCHEADER.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCHeader", "", Icon::Hand);
-  ShowImportantCustomerNotes(JCH.CustomerID, 'C');
-}
-
-// A closed job is refused; an inactive one only when the user says so.
-bool UpdateARInvWindow::jobMayBeUsed() {
-  if (JCH.Closed == 1) {
-    MESSAGE(ClosedJobText(JCH.JobID.view()), "Job is Closed", Icon::Exclamation);
-    return false;
-  }
-  if (JCH.Active == 0) {
-    return MESSAGE(InactiveJobText(JCH.JobID.view()), "Assign to Inactive Job?", Icon::Question, "&Yes|&No") == 1;
-  }
-  return true;
 }
 
 // The job's PO, work order and salesman where it has them, its income
@@ -466,20 +276,6 @@ void UpdateARInvWindow::showRetentionChoice() {
 
 // ---- the accounts ----
 
-bool UpdateARInvWindow::lookUpAccount(STRING<12>& account, int field, int number) {
-  if (inAcceptAllPass() || (account.empty() && !QuickWindow[field].required)) return true;
-  CLEAR(GLMASTER);
-  GLM.Account = account;
-  if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) == Level::Benign) return true;
-  if (pickList(number) == RequestCompleted) {
-    account = GLM.Account;
-    Reset();
-    return true;
-  }
-  SELECT(field);
-  return false;
-}
-
 void UpdateARInvWindow::giveLinesIncomeAccount() {
   using namespace UpdateARInvFieldsInternal;
   if (viewOnly()) return;
@@ -507,20 +303,6 @@ int UpdateARInvWindow::cashAccountAccepted() {
   using namespace UpdateARInvFieldsInternal;
   bool kept = lookUpAccount(ARIB.CheckingAccount, control("?ARIB:CHECKINGACCOUNT"), CashAccountPickList);
   return kept ? Level::Benign : Level::Notify;
-}
-
-// `accounts` narrows the ledger's list ("Receivable Accounts"); nullptr
-// leaves it whole.
-int UpdateARInvWindow::accountLookupPressed(STRING<12>& account, int number, const char* accounts) {
-  Update();
-  if (accounts) REPORTFILTER = accounts;
-  CLEAR(GLMASTER);
-  GLM.Account = account;
-  if (pickList(number) == RequestCompleted) account = GLM.Account;
-  // The form reads a text left in REPORTFILTER as a new line's serial numbers.
-  REPORTFILTER = "";
-  Reset();
-  return Level::Benign;
 }
 
 int UpdateARInvWindow::incomeAccountLookupPressed() {
@@ -728,52 +510,8 @@ int UpdateARInvWindow::entryWizardSwitched() {
   return Level::Benign;
 }
 
-int UpdateARInvWindow::wizardBack() {
-  wizardToStep(WizardStep - 1);
-  return Level::Benign;
-}
-
-int UpdateARInvWindow::wizardNext() {
-  wizardToStep(WizardStep + 1);
-  return Level::Benign;
-}
-
 int UpdateARInvWindow::helpPressed() {
   Help.ShowTopic();
-  return Level::Benign;
-}
-
-// The lien release is made only to be printed: the record is written for
-// the release form and deleted when it returns. View mode writes nothing.
-int UpdateARInvWindow::printLienWaiver() {
-  if (viewOnly()) return Level::Benign;
-  bool opened = RELATE::APLIEN.Open() == Level::Benign;
-  CLEAR(APLIEN);
-  if (ACCESS::APLIEN.TryPrimeAutoInc() != Level::Benign) {
-    MESSAGE(ERROR() + " Autoincrementing APLien", "", Icon::Hand);
-  } else {
-    ULONG release = APLW.RECORDID;
-    APLW.CUSTOMERID = ARIB.CustomerID;
-    APLW.CheckNumber = ARIB.CheckNo;
-    APLW.AMOUNT = ARIB.AMOUNT;
-    APLW.CheckDate = ARIB.PAIDDATE;
-    APLW.CUTOFFDATE = ARIB.INVOICEDATE;
-    APLW.JobID = ARIB.JobID;
-    APLW.DATESENT = TODAY();
-    if (ACCESS::APLIEN.TryInsert() != Level::Benign) {
-      MESSAGE(ERROR() + " Inserting APLien", "", Icon::Hand);
-      ACCESS::APLIEN.CancelAutoInc();
-    } else {
-      GLOBALREQUEST = ChangeRecord;
-      CallProcedure("UpdateAPLienCust");
-      CLEAR(APLIEN);
-      APLW.RECORDID = release;
-      if (ACCESS::APLIEN.TryFetch(APLW.KEYRECORDID) == Level::Benign && ACCESS::APLIEN.TryDelete() != Level::Benign) {
-        MESSAGE(ERROR() + " Deleting APLien", "", Icon::Hand);
-      }
-    }
-  }
-  if (opened) RELATE::APLIEN.Close();
   return Level::Benign;
 }
 

@@ -7,6 +7,7 @@
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
+#include "platform/data/KeptRecord.h"
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -30,18 +31,6 @@ constexpr int NoteForm = 13;
 constexpr int DrawLineForm = 14;
 constexpr int boldWeight = 700;
 constexpr int normalWeight = 400;
-
-// Keeps a record buffer through a scan of its file.
-template <class Record>
-class KeptBuffer {
-public:
-  explicit KeptBuffer(Record& buffer) : buffer_(buffer), copy_(buffer) {}
-  ~KeptBuffer() { buffer_ = copy_; }
-
-private:
-  Record& buffer_;
-  Record copy_;
-};
 
 std::string leftAligned(std::string_view text) { return TRIM(text); }
 
@@ -249,7 +238,7 @@ void UpdateARInvWindow::sumDrawLines() {
 // reading failed.
 bool UpdateARInvWindow::scanInvoiceLines() {
   using namespace UpdateARInvListsInternal;
-  KeptBuffer<ARDETBRecord> keep(ARDB);
+  KeptRecord<ARDETBRecord> keep(ARDB);
   InvoiceLineSums sums;
   Decimal group;
   // A view writes nothing, not even the group subtotals.
@@ -288,7 +277,7 @@ void UpdateARInvWindow::followCommissionableAmount(const Decimal& oldSubtotal) {
 
 void UpdateARInvWindow::fillCommissionRow() {
   using namespace UpdateARInvListsInternal;
-  KeptBuffer<PREMPRecord> keep(PRE);
+  KeptRecord<PREMPRecord> keep(PRE);
   CLEAR(PREMP);
   PRE.EmployeeID = ARIC.EmployeeID;
   std::string number = "(" + std::to_string(ARIC.EmployeeID) + ") ";
@@ -299,7 +288,7 @@ void UpdateARInvWindow::fillCommissionRow() {
 // The total of the invoice's unposted commissions, whatever page the list shows.
 void UpdateARInvWindow::totalCommissions() {
   using namespace UpdateARInvListsInternal;
-  KeptBuffer<ARINVCRecord> keep(ARIC);
+  KeptRecord<ARINVCRecord> keep(ARIC);
   Decimal total;
   CLEAR(ARINVC);
   ARIC.INVOICEID = ARIB.InvoiceID;

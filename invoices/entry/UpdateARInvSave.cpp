@@ -7,18 +7,15 @@
 // saved whole or not at all; a failure rolls everything back and is told.
 // What follows a save (the activity log, the backup copies, the controls for
 // the next invoice) runs only after the transaction has been committed.
-#include <cstring>
-
 #include "frame/CompanySetUp.h"
-#include "frame/LogUserActivity.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "invoices/entry/DuplicateInvoiceNumber.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARInv.h"
-#include "platform/data/BackupCopy.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/KeptRecord.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -29,11 +26,8 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
-#include "platform/runtime/PathMap.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/WriteFailures.h"
-#include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/FinanceChargeAmounts.h"
 
@@ -41,7 +35,6 @@ namespace kv {
 
 namespace UpdateARInvSaveInternal {
 
-constexpr const char* moduleTitle = "AR Invoices";
 constexpr const char* jobCostCode = "0000000000";
 constexpr double saveLockWait = 5;
 
@@ -60,18 +53,6 @@ bool isNumber(std::string_view text) {
   std::string clipped = TRIM(text);
   return !clipped.empty() && clipped.size() <= 9 && clipped.find_first_not_of("0123456789") == std::string::npos;
 }
-
-// Keeps a record buffer through the work on its file.
-template <class Record>
-class KeptRecord {
-public:
-  explicit KeptRecord(Record& buffer) : buffer_(buffer), copy_(buffer) {}
-  ~KeptRecord() { buffer_ = copy_; }
-
-private:
-  Record& buffer_;
-  Record copy_;
-};
 
 }  // namespace UpdateARInvSaveInternal
 
@@ -100,11 +81,7 @@ bool UpdateARInvWindow::checksBeforeSave() {
             "Unable to save with changed amount", Icon::Asterisk);
     return false;
   }
-  if (ARIB.CustomerID == 0) {
-    wizardToStep(1);
-    SELECT(control("?ENTEREDCUSTOMER"));
-    return false;
-  }
+  if (ARIB.CustomerID == 0) return refuseAt(1, "?ENTEREDCUSTOMER");
   if (!accountChecksPass()) return false;
   if (!invoiceHasLines()) {
     MESSAGE("This invoice cannot be saved without any line items.", "No Line Items Entered", Icon::Exclamation);
@@ -124,47 +101,6 @@ bool UpdateARInvWindow::checksBeforeSave() {
   if (DISCOUNTRETENTIONSELECTION == "D") ARIB.RETENTION = Decimal(0);
   if (DISCOUNTRETENTIONSELECTION == "R") ARIB.DISCOUNT = Decimal(0);
   return creditLimitAccepted();
-}
-
-// The receivable account of an invoice on account, or the cash account of a
-// pre-paid one, must be in the ledger.
-bool UpdateARInvWindow::accountChecksPass() {
-  ReadCompanySetUp();
-  CLEAR(GLMASTER);
-  if (ARIB.PREPAID == 0) {
-    GLM.Account = ARIB.ARAccount;
-    if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) != Level::Benign) {
-      wizardToStep(2);
-      SELECT(control("?ARIB:ARACCOUNT"));
-      return false;
-    }
-    if (GLM.DesignationCode == "R") return true;
-    MESSAGE("The A/R Account specified (" + CLIP(ARIB.ARAccount.view()) + ") is not designated|" +
-                "as a Receivable account in Account Setup.",
-            "Invalid A/R Account", Icon::Asterisk);
-    wizardToStep(2);
-    SELECT(control("?ARIB:ARACCOUNT"));
-    return false;
-  }
-  GLM.Account = ARIB.CheckingAccount;
-  if (ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) != Level::Benign) {
-    wizardToStep(2);
-    SELECT(control("?ARIB:CHECKINGACCOUNT"));
-    return false;
-  }
-  if (ARB.WARNPREPAID != 1) return true;
-  switch (MESSAGE("This invoice has been flagged as having been pre-paid.|Do you wish to proceed with saving the invoice?",
-                  "Confirm Saving of Prepaid Invoice", Icon::Asterisk, "&Yes|&No|&Don't Ask", 2)) {
-    case 1: return true;
-    case 3:
-      // Written with the invoice, once every check has passed.
-      WarnPrepaidOff = true;
-      return true;
-    default:
-      wizardToStep(2);
-      SELECT(control("?ARIB:PREPAID"));
-      return false;
-  }
 }
 
 bool UpdateARInvWindow::invoiceHasLines() {
@@ -275,21 +211,14 @@ int UpdateARInvWindow::saveInvoice(bool insert) {
   bool reserved = HasReservedNumber(ARINVB);
   LOGOUT(saveLockWait, ARINVB, ARDETB, INITEM, INMASTER, SYSTEMS, ARBATCH);
   if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Saving ARInvB|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
+    tellSaveRefused();
     return Level::Notify;
   }
   NumberChangedFrom.clear();
   const std::function<bool()>& alsoWithin = SharedInvoiceEntry().WithinSave;
   bool written = writeJobAccounts() && commitLineQuantities() && takeNextInvoiceNumber() && writeBatchWarning() &&
                  (insert ? Primary->Insert() : Primary->Update()) == Level::Benign && (!alsoWithin || alsoWithin());
-  if (written) {
-    COMMIT();
-    written = ERRORCODE() == 0;
-    if (!written) MESSAGE(ERROR() + " Saving ARInvB|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
-  } else {
-    ROLLBACK();
-  }
-  if (!written) {
+  if (!endSaveTransaction(written)) {
     // Nothing of the save was kept: the invoice stays as the user left it.
     ARIB = before;
     if (insert && reserved && !HasReservedNumber(ARINVB)) forgetRestoredPlaceholder();
@@ -400,75 +329,18 @@ bool UpdateARInvWindow::takeNextInvoiceNumber() {
   return false;
 }
 
-// Told once the number another user took is given way to.
-void UpdateARInvWindow::tellNumberChange() {
-  if (NumberChangedFrom.empty()) return;
-  MESSAGE("The automatically assigned Invoice Number will be changed |from " + NumberChangedFrom + " to " +
-              NumberChangedTo + ".",
-          "Invoice Number Change", Icon::Asterisk);
-}
-
-// "&Don't Ask" on the pre-paid question turns the batch's question off.
-bool UpdateARInvWindow::writeBatchWarning() {
-  if (!WarnPrepaidOff) return true;
-  CLEAR(ARBATCH);
-  ARB.BatchID = static_cast<USHORT>(std::atoi(CLIP(ARIB.BatchNo.view()).c_str()));
-  GET(ARBATCH, ARB.KEYBATCHID);
-  if (ERRORCODE() == 0) {
-    ARB.WARNPREPAID = 0;
-    PUT(ARBATCH);
-  }
-  if (ERRORCODE() == 0) return true;
-  MESSAGE(ERROR() + " Saving ARBatch|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
-  return false;
-}
-
 // ---- after the save ----
 
-void UpdateARInvWindow::afterSave() {
+// A changed invoice is logged once it has a date.
+bool UpdateARInvWindow::changeIsLogged() const { return ARIB.INVOICEDATE != DATE(); }
+
+// The controls as a fresh invoice has them, undoing a card payment's lock;
+// the line form forgets what it remembered for the next line.
+void UpdateARInvWindow::restoreForNextDocument() {
   InvoiceEntryShared& shared = SharedInvoiceEntry();
-  if (Request == InsertRecord) shared.BatchListRefresh = true;
-  logInvoiceSaved();
   shared.LineDate = 0;
   shared.LineTicketNumber = "";
   shared.LineJobLocation = "";
-  backUpInvoiceFiles();
-  restoreControlsForNextInvoice();
-  wizardToStep(1);
-}
-
-void UpdateARInvWindow::logInvoiceSaved() {
-  using namespace UpdateARInvSaveInternal;
-  std::string action;
-  if (Request == InsertRecord) {
-    action = "Added invoice";
-  } else if (ARIB.CustomerID != 0 && ARIB.INVOICEDATE != DATE() && LoadedRecord.size() == sizeof ARIB &&
-             std::memcmp(LoadedRecord.data(), &ARIB, sizeof ARIB) != 0) {
-    action = "Changed invoice";
-  } else {
-    return;
-  }
-  if (!ARIB.InvoiceNo.empty()) action += " #" + CLIP(ARIB.InvoiceNo.view());
-  action += " for customer (" + std::to_string(ARIB.CustomerID) + ") " + CLIP(ARC.CustomerName.view()) + " for " +
-            money(ARIB.AMOUNT, "@n$-18.2");
-  LogUserActivity(moduleTitle, action.substr(0, 100));
-}
-
-// Copies of the unposted invoice files beside them, for recovery when the
-// unposted files are damaged. The invoice is saved by then; a copy that
-// cannot be made is told, so that nobody counts on a stale copy.
-void UpdateARInvWindow::backUpInvoiceFiles() {
-  std::string folder = CLIP(DATAPATH.view());
-  for (auto [file, name] : {std::pair<File*, const char*>{&ARINVB, "ARInvBBak.tps"}, {&ARDETB, "ARDetBBak.tps"}}) {
-    std::string backup = LocalFileName(folder + "\\" + name);
-    if (!BackUpTable(*file, backup)) {
-      TellWriteFailure("The backup copy " + backup + " could not be written: " + ERROR(), "Backup Copy Not Made");
-    }
-  }
-}
-
-// The controls as a fresh invoice has them, undoing a card payment's lock.
-void UpdateARInvWindow::restoreControlsForNextInvoice() {
   for (const char* shown : {"?ARIB:DUEDATE", "?ARIB:DUEDATE:PROMPT", "?POPCALENDAR:2", "?INSERT:ARDETB",
                             "?CHANGE:ARDETB", "?DELETE:ARDETB", "?FINANCECHARGE"}) {
     QuickWindow[shown].hidden = false;
@@ -477,10 +349,7 @@ void UpdateARInvWindow::restoreControlsForNextInvoice() {
                              "?ARIB:CHECKNO:PROMPT"}) {
     QuickWindow[hidden].hidden = true;
   }
-  QuickWindow["?CREDITCARD"].text = "Ca&rd";
-  QuickWindow["?ARIB:CHECKNO"].disabled = false;
-  ReadCompanySetUp();
-  QuickWindow["?CREDITCARD"].disabled = SYS.CREDITCARDSYSTEM == 0;
+  restoreCardControls();
   for (const char* enabled : {"?LINEITEMLIST", "?TOTALTAX", "?TOTALTAXRATE", "?ARIB:DISCOUNTRATE", "?ARIB:RETENTIONRATE",
                               "?ARIB:DISCOUNT", "?ARIB:RETENTION", "?ARIB:MISCCHARGE", "?ARIB:FREIGHT", "?ARIB:TAXCODE",
                               "?CALLLOOKUP:6", "?ARIB:PREPAID", "?ENTEREDCUSTOMER", "?CALLLOOKUP", "?LOCALCUSTOMERNAME"}) {
@@ -504,12 +373,7 @@ void UpdateARInvWindow::SETRESPONSE(int response) {
     return;
   }
   // The next invoice is a new one: a cancel puts it back again.
-  ChecksPassed = 0;
-  LoadedRecord.assign(reinterpret_cast<const unsigned char*>(&ARIB),
-                      reinterpret_cast<const unsigned char*>(&ARIB) + sizeof ARIB);
-  QuickWindow["?GROUP2"].text = "Invoice Header Information     (Proof Reference #" + std::to_string(ARIB.InvoiceID) + ")";
-  Reset(true);
-  SELECT(control("?ENTEREDCUSTOMER"));
+  startPrimedDocument();
 }
 
 }  // namespace kv

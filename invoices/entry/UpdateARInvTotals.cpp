@@ -30,7 +30,7 @@ constexpr int TaxWidthAlone = 56;
 }  // namespace UpdateARInvTotalsInternal
 
 int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
-  static const FieldAction actions[] = {
+  static const FieldAction<UpdateARInvWindow> actions[] = {
       {"?ARIB:DISCOUNTRATE", &UpdateARInvWindow::discountRateAccepted},
       {"?ARIB:DISCOUNT", &UpdateARInvWindow::discountAccepted},
       {"?ARIB:RETENTIONRATE", &UpdateARInvWindow::retentionRateAccepted},
@@ -47,7 +47,7 @@ int UpdateARInvWindow::takeTotalsFieldAccepted(int field) {
       {"?VIEWTAXREGION", &UpdateARInvWindow::taxBreakdownClicked},
       {"?AVALARA", &UpdateARInvWindow::salesTaxPressed},
   };
-  return runFieldAction(*this, actions, std::size(actions), field);
+  return runFieldAction<UpdateARInvWindow>(*this, actions, field);
 }
 
 // ---- discount, retention, charges and profit ----
@@ -123,17 +123,7 @@ int UpdateARInvWindow::taxCodeAccepted() {
   using namespace UpdateARInvTotalsInternal;
   taxByCode();
   if (inAcceptAllPass()) return Level::Benign;
-  if (!ARIB.TaxCode.empty()) {
-    CLEAR(ARTCODE);
-    ART.TAXCODE = ARIB.TaxCode;
-    if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) {
-      if (pickList(TaxCodePickList) != RequestCompleted) {
-        SELECT(control("?ARIB:TAXCODE"));
-        return Level::Notify;
-      }
-      ARIB.TaxCode = ART.TAXCODE;
-    }
-  }
+  if (!taxCodeOnFile(TaxCodePickList)) return Level::Notify;
   Reset();
   return Level::Benign;
 }
