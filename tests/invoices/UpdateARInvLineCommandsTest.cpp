@@ -6,6 +6,7 @@
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "platform/ui/UiSession.h"
 #include "tests/invoices/InvoiceFormFixture.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv {
 void UpdateARInv();
@@ -106,6 +107,23 @@ TEST_F(LineCommandTest, MarkingLinesTaxableOrNotKeepsTheMarkThree) {
       EXPECT_EQ(field("ARDETB", "ARDB:DetailID=" + std::to_string(50 + i), "TAXABLE"), c.marks[i]) << c.answer;
     }
     EXPECT_EQ(field("ARDETB", "ARDB:DetailID=53", "TAXABLE"), "0");
+  }
+}
+
+// A line that cannot be written stops the marking: the lines marked before
+// it are undone with it, the failure is told and fails the run, and the
+// form keeps the taxable amount of the lines on file.
+TEST_F(LineCommandTest, ALineThatCannotBeWrittenLeavesEveryLineAsItWas) {
+  sql("DELETE FROM ARDETB WHERE INVOICEID = 3");
+  addLines(3, 50, {{"One", "1", "1.00", 0}, {"Two", "1", "2.00", 0}, {"Four", "1", "4.00", 1}});
+  OtherStation(data).refuseChanges("ARDETB", "DETAILID", "51", "disk full");
+  FormRun r = run(2, onInvoice3("press ?MARKITEMSTAXABLE\nexpect message \"tick or untick\"\nanswer 1\n"
+                                "expect message \"disk full\"\nanswer 1\nexpect field ?TAXABLE \"4.00\"\n"
+                                "expect rows ?LINEITEMLIST 3\n"));
+  EXPECT_NE(r.status, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("Saving ARDetB"), std::string::npos) << r.trace;
+  for (ULONG i = 0; i < 3; ++i) {
+    EXPECT_EQ(field("ARDETB", "ARDB:DetailID=" + std::to_string(50 + i), "TAXABLE"), i == 2 ? "1" : "0") << 50 + i;
   }
 }
 
