@@ -4,6 +4,8 @@
 // finance-charge line. Invoice 3 of batch 1 is customer 4's, with lines 5
 // and 6.
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/UiSession.h"
 #include "tests/invoices/InvoiceFormFixture.h"
 #include "tests/support/OtherStation.h"
@@ -125,6 +127,24 @@ TEST_F(LineCommandTest, ALineThatCannotBeWrittenLeavesEveryLineAsItWas) {
   for (ULONG i = 0; i < 3; ++i) {
     EXPECT_EQ(field("ARDETB", "ARDB:DetailID=" + std::to_string(50 + i), "TAXABLE"), i == 2 ? "1" : "0") << 50 + i;
   }
+}
+
+// A transaction that cannot begin marks nothing: it is told, and the lines
+// and the taxable amount stay as they are on file.
+TEST_F(LineCommandTest, ATransactionThatCannotBeginMarksNoLine) {
+  sql("DELETE FROM ARDETB WHERE INVOICEID = 3");
+  addLines(3, 50, {{"One", "1", "1.00", 0}, {"Four", "1", "4.00", 1}});
+  std::size_t failuresBefore = WriteFailureCount();
+  std::string failure = runHere(UpdateARInv, 2,
+                                onInvoice3("press ?MARKITEMSTAXABLE\nexpect message \"tick or untick\"\nanswer 1\n"
+                                           "expect message \"Starting the taxable marks of ARDetB\"\nanswer 1\n"
+                                           "expect field ?TAXABLE \"4.00\"\n"),
+                                [] { FailNext(ARDETB, FileOperation::Begin, ErrorCode::FileLocked); });
+  ClearFaults();
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(WriteFailureCount(), failuresBefore);
+  EXPECT_EQ(field("ARDETB", "ARDB:DetailID=50", "TAXABLE"), "0");
+  EXPECT_EQ(field("ARDETB", "ARDB:DetailID=51", "TAXABLE"), "1");
 }
 
 // A pasted relieving row without a location goes in all the same, and is
