@@ -23,6 +23,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -174,9 +175,10 @@ private:
     customerLines();
     totalTax_ = TotalOfTaxes({Decimal(ARIB.TAX1), Decimal(ARIB.Tax2), Decimal(ARIB.Tax3), Decimal(ARIB.Tax4),
                               Decimal(ARIB.Tax5)});
-    tradeInvoice_ = ARIB.TYPE <= 1;
+    tradeInvoice_ = !IsProgressBillingOrAfter(ARIB.TYPE);
     if (!tradeInvoice_) {
-      std::string lead = ARIB.TYPE == 2 ? "Progress Billing for Job (" : "Retention Billing for Job (";
+      std::string lead = IsInvoiceType(ARIB.TYPE, InvoiceType::ProgressBilling) ? "Progress Billing for Job ("
+                                                                                : "Retention Billing for Job (";
       description_ = lead + CLIP(ARIB.JobID.view()) + ") " + jobName(ARIB.JobID.view());
     }
   }

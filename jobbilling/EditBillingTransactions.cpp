@@ -23,6 +23,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/expression/Bindings.h"
 #include "platform/kits/ZunMisc.h"
@@ -316,7 +317,7 @@ private:
     } else if (cost.BILLED == 2) {
       if (BilledByUnpostedInvoice(cost)) {
         GLOBALREQUEST = ViewRecord;
-        CallProcedure(ARIB.TYPE == 2 ? "UpdateARBill" : "UpdateARInv");
+        CallProcedure(IsInvoiceType(ARIB.TYPE, InvoiceType::ProgressBilling) ? "UpdateARBill" : "UpdateARInv");
       } else {
         markOrUnmark(false);
       }

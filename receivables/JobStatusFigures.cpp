@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Strings.h"
+#include "receivables/InvoiceAmounts.h"
 
 namespace kv {
 
 namespace JobStatusFiguresInternal {
 
-constexpr BYTE ProgressBilling = 2;
-constexpr BYTE RetentionBilling = 3;
 // The status texts compare on their first eight characters.
 constexpr std::size_t StatusLength = 8;
 
@@ -17,38 +17,32 @@ bool statusIs(std::string_view status, std::string_view wanted) {
   return CLIP(status.substr(0, std::min(status.size(), StatusLength))) == wanted;
 }
 
+bool isProgressBilling(const ARINVRecord& invoice) { return IsInvoiceType(invoice.Type, InvoiceType::ProgressBilling); }
+bool isRetentionBilling(const ARINVRecord& invoice) {
+  return IsInvoiceType(invoice.Type, InvoiceType::RetentionBilling);
+}
+
 }  // namespace JobStatusFiguresInternal
-
-Decimal JobStatusTaxes(const ARINVRecord& invoice) {
-  return Decimal(invoice.Tax1) + Decimal(invoice.Tax2) + Decimal(invoice.Tax3) + Decimal(invoice.Tax4) +
-         Decimal(invoice.Tax5);
-}
-
-Decimal JobStatusOutstandingRetention(const ARINVRecord& invoice) {
-  return Decimal(invoice.Retention) - Decimal(invoice.RetentionReconciled) - Decimal(invoice.RetentionBillingsApplied);
-}
 
 Decimal JobStatusDiscountAndRetention(const ARINVRecord& invoice) {
   Decimal outstanding;
-  if (!Decimal(invoice.Discount).isZero()) outstanding += Decimal(invoice.Discount) - Decimal(invoice.DiscountReconciled);
-  if (!Decimal(invoice.Retention).isZero()) outstanding += JobStatusOutstandingRetention(invoice);
+  if (!Decimal(invoice.Discount).isZero()) outstanding += InvoiceDiscountAvailable(invoice);
+  if (!Decimal(invoice.Retention).isZero()) outstanding += InvoiceOpenRetention(invoice);
   return outstanding;
 }
 
 Decimal JobStatusBilledAmount(const ARINVRecord& invoice) {
   using namespace JobStatusFiguresInternal;
-  if (invoice.Type == RetentionBilling) return Decimal();
-  if (invoice.Type == ProgressBilling) return Decimal(invoice.Amount) + JobStatusTaxes(invoice);
-  return Decimal(invoice.Amount);
+  if (isRetentionBilling(invoice)) return Decimal();
+  return InvoiceGross(invoice);
 }
 
+// Untaxed, the taxes received are 0 whatever the link took.
 Decimal JobStatusTaxesReceived(const ARINVRecord& invoice, const Decimal& amountReceived) {
   using namespace JobStatusFiguresInternal;
-  Decimal taxes = JobStatusTaxes(invoice);
-  bool taxed = !Decimal(invoice.Tax1).isZero() || !Decimal(invoice.Tax2).isZero() || !Decimal(invoice.Tax3).isZero() ||
-               !Decimal(invoice.Tax4).isZero() || !Decimal(invoice.Tax5).isZero();
-  if (invoice.Type != ProgressBilling || !taxed) return Decimal();
-  return amountReceived == Decimal(invoice.Amount) + taxes ? taxes : Decimal();
+  Decimal taxes = InvoiceTaxTotal(invoice);
+  if (!isProgressBilling(invoice) || taxes.isZero()) return Decimal();
+  return amountReceived == InvoiceGross(invoice) ? taxes : Decimal();
 }
 
 Decimal JobStatusReceiptAmount(const Decimal& linksReceived, const ARRCPTRecord& receipt) {
@@ -69,11 +63,11 @@ bool JobStatusTotals::addInvoice(const ARINVRecord& invoice) {
   Decimal amount = JobStatusBilledAmount(invoice);
   outstandingRetention += outstanding;
   if (outstanding.isZero() && amount.isZero()) return false;
-  if (invoice.Type != RetentionBilling) {
+  if (!isRetentionBilling(invoice)) {
     billed += amount;
-    retained += JobStatusOutstandingRetention(invoice);
+    retained += InvoiceOpenRetention(invoice);
   }
-  if (invoice.Type == ProgressBilling) taxesBilled += JobStatusTaxes(invoice);
+  if (isProgressBilling(invoice)) taxesBilled += InvoiceTaxTotal(invoice);
   return true;
 }
 

@@ -11,17 +11,11 @@
 
 namespace kv {
 
-// The five taxes of a posted invoice.
-Decimal JobStatusTaxes(const ARINVRecord& invoice);
-// The retention still held on the invoice: retained less reconciled less
-// billed since on a retention billing.
-Decimal JobStatusOutstandingRetention(const ARINVRecord& invoice);
 // The discount not yet taken plus the retention still held, each only when
 // the invoice has one: the "Retained" column of an invoice line.
 Decimal JobStatusDiscountAndRetention(const ARINVRecord& invoice);
-// The billed amount of an invoice line: none for a retention billing (type
-// 3), the amount with its taxes for a progress billing (type 2), the amount
-// for the others.
+// The billed amount of an invoice line: none for a retention billing, the
+// invoice's gross for the others (a progress billing's taxes included).
 Decimal JobStatusBilledAmount(const ARINVRecord& invoice);
 // The taxes a receipt's link takes in: the billing's five taxes when the
 // link pays a taxed progress billing exactly in full, else 0.

@@ -1,3 +1,4 @@
+#include "platform/dictionary/InvoiceType.h"
 #include "receivables/TaxReportFigures.h"
 
 namespace kv {
@@ -38,7 +39,7 @@ TaxReportFigures TaxInvoiceFigures(const ARINVRecord& invoice, const std::vector
   f.taxes = TaxReportFiguresInternal::invoiceTaxes(invoice);
   Decimal tax = TaxReportFiguresInternal::sum(f.taxes);
   Decimal amount(invoice.Amount);
-  if (invoice.Type >= 2) {
+  if (IsProgressBillingOrAfter(invoice.Type)) {
     f.full = amount + tax;
     f.preTax = amount;
     if (TaxReportFiguresInternal::anyTax(f.taxes)) {

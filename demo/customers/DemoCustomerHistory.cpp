@@ -31,6 +31,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "receivables/PayStatus.h"
@@ -183,7 +184,8 @@ void fillInvoice(const DemoInvoice& inv) {
   if (!Decimal(ARI.Retention).isZero()) ARI.RetentionRate = 10;
   ARI.Description = inv.description;
   ARI.Amount = amount(inv.amount);
-  ARI.PreTaxAmount = inv.type == 2 ? Decimal(ARI.Amount) : Decimal(ARI.Amount) - ARI.Tax1;
+  ARI.PreTaxAmount =
+      IsInvoiceType(inv.type, InvoiceType::ProgressBilling) ? Decimal(ARI.Amount) : Decimal(ARI.Amount) - ARI.Tax1;
   ARI.RetentionBillingsApplied = amount(inv.retentionBilled);
   ARI.PercentBilled = inv.percentBilled;
   ARI.Voided = inv.voided;

@@ -34,6 +34,7 @@
 #include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -67,9 +68,6 @@ namespace GenerateAIABillingInternal {
 
 const char* const Title = "Create an A/R Invoice from a Draw Request";
 constexpr BYTE LineItemBilling = 1;
-constexpr BYTE ProgressType = 2;
-constexpr BYTE LineItemType = 1;
-constexpr BYTE RetentionType = 3;
 
 // The draw lines as the run reads them, with their position for writing.
 struct DrawLine {
@@ -343,7 +341,8 @@ private:
   // the progress or line-item invoice inserted when it bills something.
   DrawBillingSums billLines(std::vector<DrawLine>& lines, ULONG& made, Decimal& amount) {
     const bool lineItems = BillType == LineItemBilling;
-    ARINVBRecord inv = startInvoice(lineItems ? LineItemType : ProgressType);
+    InvoiceType kind = lineItems ? InvoiceType::TimeAndMaterial : InvoiceType::ProgressBilling;
+    ARINVBRecord inv = startInvoice(TypeByte(kind));
     const DrawPosting& flags = ThisThreadDrawPosting();
     const bool releaseOnly = flags.DrawHasRetentionRelease == 1 && flags.DrawHasCurrentBilling == 0;
     DrawBillingSums sums;
@@ -532,7 +531,7 @@ private:
   // job's posted invoices of the customer still hold. False (told, nothing
   // to keep) when they hold less than the release.
   bool billRetention(const Decimal& release, ULONG& made, Decimal& amount) {
-    ARINVBRecord inv = startInvoice(RetentionType);
+    ARINVBRecord inv = startInvoice(TypeByte(InvoiceType::RetentionBilling));
     inv.InvoiceNo = "Draw-Ret";
     inv.AMOUNT = release;
     std::vector<std::int64_t> positions;

@@ -35,6 +35,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCCOH.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -1333,7 +1334,7 @@ private:
     CLEAR(ARINVB);
     ARIB.JobID = jobID;
     ScanResult scan = ScanMatching(ARINVBRecord::KEYJOBID, 1, [&] {
-      if (ARIB.TYPE != 3) return ScanStep::Next;
+      if (!IsInvoiceType(ARIB.TYPE, InvoiceType::RetentionBilling)) return ScanStep::Next;
       batch = CLIP(ARIB.BatchNo.view());
       return ScanStep::Stop;
     });

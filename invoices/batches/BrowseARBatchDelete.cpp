@@ -21,6 +21,7 @@
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/CSHEADB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -30,8 +31,6 @@
 namespace kv {
 
 namespace BrowseARBatchDeleteInternal {
-
-constexpr BYTE RetentionBilling = 3;
 
 // For a draw billing whose job has had another draw started since, whether
 // its figures go back to where the billing started (Reset) or stay (Keep);
@@ -93,7 +92,7 @@ Question kindQuestion(const ARINVBRecord& invoice) {
             "settings prior |to generating this billing.||Are you sure you want "
             "to delete the highlighted record?",
             "Confirm Unit Price Billing Delete"};
-  if (invoice.TYPE != RetentionBilling && invoice.ORHID != 0)
+  if (!IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling) && invoice.ORHID != 0)
     return {"This will delete the highlighted Invoice.  It will |also reset the "
             "associated Sales Order line items to an|unbilled status.||Are you "
             "sure you want to delete the |highlighted record?",

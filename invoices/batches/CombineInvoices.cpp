@@ -32,6 +32,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
@@ -79,7 +80,7 @@ std::optional<BatchContents> readBatch(USHORT batch) {
   CLEAR(ARINVB);
   ARIB.BatchNo = BatchNoText(batch);
   ScanResult scan = ScanMatching(ARIB.KEYBATCHNO, 1, ScanVisitor([&] {
-                                   if (ARIB.TYPE > 1) {
+                                   if (IsProgressBillingOrAfter(ARIB.TYPE)) {
                                      refusal = "This will only work on a batch containing Trade Invoices.|"
                                                "This batch contains at least one invoice of another type.";
                                      return ScanStep::Stop;

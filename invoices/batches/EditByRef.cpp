@@ -11,6 +11,7 @@
 #include "invoices/batches/BatchShared.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
@@ -61,7 +62,7 @@ public:
     SharedBatchList().BillingKind = ARIB.TYPE;
     GLOBALREQUEST = static_cast<BYTE>(request);
     GLOBALRESPONSE = RequestCancelled;
-    CallProcedure(ARIB.TYPE == 2 || ARIB.TYPE == 3 ? "UpdateARBill" : "UpdateARInv");
+    CallProcedure(IsJobBilling(ARIB.TYPE) ? "UpdateARBill" : "UpdateARInv");
     return GLOBALRESPONSE;
   }
 

@@ -13,6 +13,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARRETRECB.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/TaxServiceClient.h"
@@ -30,7 +31,6 @@ namespace kv {
 
 namespace InvoicePostingInternal {
 
-constexpr BYTE RetentionBilling = 3;
 constexpr BYTE ByDays = 0;
 constexpr BYTE ByMonths = 1;
 
@@ -288,7 +288,7 @@ std::optional<PostingRefusal> RefuseTaggedBatches() {
   }
   for (USHORT batch : tagged) {
     bool read = visitBatchInvoices(batch, [&] {
-      if (ARIB.TYPE != RetentionBilling) return true;
+      if (!IsInvoiceType(ARIB.TYPE, InvoiceType::RetentionBilling)) return true;
       std::optional<Decimal> total = retentionReconciled(ARIB.InvoiceID);
       if (!total) {
         refusal = unreadable("ARRetRecB");

@@ -23,6 +23,7 @@
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPURCH.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -37,8 +38,6 @@
 namespace kv {
 
 namespace UnpostedInvoiceDeleteInternal {
-
-constexpr BYTE RetentionBilling = 3;
 
 void check(const char* what) { CheckDeleteStep(what); }
 
@@ -419,7 +418,7 @@ void restoreLoanRows(ULONG invoiceID) {
 // What the kind of invoice drew on; the first kind that matches decides.
 void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   if (invoice.AIADRAW == 1) {
-    if (invoice.TYPE == RetentionBilling) {
+    if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) {
       restoreRetentionDraw(invoice.JobID.view(), draw);
       undoRetentionRows(invoice.InvoiceID);
     } else {
@@ -434,7 +433,7 @@ void restoreKindSources(const ARINVBRecord& invoice, DrawFigures draw) {
   } else if (invoice.UNITPRICEBILLING != 0) {
     restoreUnitPricePhases(invoice.JobID.view());
     deleteSubcontractVouchers(invoice);
-  } else if (invoice.TYPE == RetentionBilling) {
+  } else if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) {
     undoRetentionRows(invoice.InvoiceID);
   } else if (invoice.ORHID != 0) {
     reopenOrderLines(invoice.InvoiceID);
@@ -468,7 +467,7 @@ ARINVBRecord deleteInvoice(ULONG invoiceID, DrawFigures draw, std::vector<IMAGES
   ARINVBRecord invoice = ARIB;
   restoreKindSources(invoice, draw);
   restoreLoanRows(invoiceID);
-  if (invoice.TYPE == RetentionBilling) clearJobRetention(invoice);
+  if (IsInvoiceType(invoice.TYPE, InvoiceType::RetentionBilling)) clearJobRetention(invoice);
   for (const ARDETBRecord& line : invoiceLines(invoiceID)) {
     // A line billed from a sales order holds the quantity its order's
     // shipments committed: the shipments stand when the invoice goes, and

@@ -15,6 +15,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
+#include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -27,6 +28,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
@@ -38,6 +40,7 @@ namespace kv {
 namespace UpdateARInvLineCommandsInternal {
 
 constexpr std::size_t errorTextSize = 1000;
+constexpr const char* linesCaption = "Invoice Lines";
 constexpr std::size_t pastedCells = 15;
 
 // A mark cell ("1", "T" or "Y" in either case) is set.
@@ -189,7 +192,12 @@ void UpdateARInvWindow::deleteSelectedLine() {
 
 // ---- taxable marks ----
 
+// Every line is marked in one transaction or none is: a transaction that
+// cannot start writes nothing, and a line that cannot be written or a commit
+// that does not hold leaves every line as it was on file. Each is told, and
+// the list and the taxable amount stay what is on file.
 int UpdateARInvWindow::markLinesTaxable() {
+  using namespace UpdateARInvLineCommandsInternal;
   int choice = MESSAGE("This will either tick or untick the \"Taxable\" checkbox on all the |displayed invoice line "
                        "items. Please select which process you would |like to perform.",
                        "Please Select Process", Icon::Asterisk, "Mark &Taxable|Mark &Nontaxable|&Cancel");
@@ -197,27 +205,41 @@ int UpdateARInvWindow::markLinesTaxable() {
   BYTE from = choice == 1 ? 0 : 1;
   BYTE to = choice == 1 ? 1 : 0;
   LOGOUT(5, {&ARDETB});
-  bool inTransaction = ERRORCODE() == 0;
+  if (ERRORCODE() != 0) {
+    TellWriteFailure(ERROR() + " Starting the taxable marks of ARDetB", linesCaption);
+    return Level::Notify;
+  }
   ARDETBRecord kept = ARDB;
   Decimal taxable;
+  std::string failure;
   CLEAR(ARDETB);
   ARDB.INVOICEID = ARIB.InvoiceID;
-  SET(ARDB.KEYINVOICEID, ARDB.KEYINVOICEID);
-  for (NEXT(ARDETB); ERRORCODE() == 0 && ARDB.INVOICEID == ARIB.InvoiceID; NEXT(ARDETB)) {
-    if (ARDB.TEXTFLAG) continue;
+  ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] {
+    if (ARDB.TEXTFLAG) return ScanStep::Next;
     if (ARDB.TAXABLE == from) {
       ARDB.TAXABLE = to;
       PUT(ARDETB);
-      if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARDetB");
+      if (ERRORCODE() != 0) {
+        failure = ERROR() + " Saving ARDetB";
+        return ScanStep::Stop;
+      }
     }
     taxable += TaxablePartOf(ARDB.AMOUNT, ARDB.TAXABLE, TaxableMarks::AnyButZero);
-  }
+    return ScanStep::Next;
+  });
+  if (failure.empty() && scan.failed()) failure = ERROR() + " Reading ARDetB";
   ARDB = kept;
-  if (inTransaction) {
+  if (failure.empty()) {
     COMMIT();
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Committing ARDetB");
+    if (ERRORCODE() != 0) failure = ERROR() + " Committing ARDetB";
+  } else {
+    ROLLBACK();
   }
-  Amounts.TAXABLE = taxable;
+  if (failure.empty()) {
+    Amounts.TAXABLE = taxable;
+  } else {
+    TellWriteFailure(failure, linesCaption);
+  }
   LineBrowse.Reset(true);
   taxTaxableAmount();
   DISPLAY();

@@ -19,6 +19,7 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
@@ -113,7 +114,8 @@ private:
       if (at == npos) at = makeInvoice(row);
       else addToInvoice(buildings_[at], row);
       Building& building = buildings_[at];
-      if (oneRecord && building.invoice.TYPE != 2) addOneRecordLines(building, row);
+      if (oneRecord && !IsInvoiceType(building.invoice.TYPE, InvoiceType::ProgressBilling))
+        addOneRecordLines(building, row);
       byFileID_[row.invoiceID] = at;
       headerOfFileID_[row.invoiceID] = &row;
     }

@@ -13,6 +13,7 @@
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Strings.h"
 #include "receivables/ImportedInvoiceAmounts.h"
@@ -27,10 +28,10 @@ std::string twoPlaces(int value) {
 
 std::string headerRecord(const ARINVBRecord& inv) {
   return "H," + std::to_string(inv.CustomerID) + "," + ExportText(CLIP(inv.InvoiceNo.view())) + "," +
-         ExportDate(inv.INVOICEDATE) + "," + ExportDate(inv.DUEDATE) + "," + (inv.TYPE >= 2 ? "P" : "T") + "," +
-         ExportText(CLIP(inv.Description.view())) + "," + ExportText(CLIP(inv.JobID.view())) + "," +
-         ExportNumber(ImportedInvoiceTaxes(inv)) + "," + ExportNumber(inv.DISCOUNT) + "," +
-         ExportDate(inv.DISCOUNTEXPIRES) + "," + ExportNumber(inv.RETENTION) + "," +
+         ExportDate(inv.INVOICEDATE) + "," + ExportDate(inv.DUEDATE) + "," +
+         (IsProgressBillingOrAfter(inv.TYPE) ? "P" : "T") + "," + ExportText(CLIP(inv.Description.view())) + "," +
+         ExportText(CLIP(inv.JobID.view())) + "," + ExportNumber(ImportedInvoiceTaxes(inv)) + "," +
+         ExportNumber(inv.DISCOUNT) + "," + ExportDate(inv.DISCOUNTEXPIRES) + "," + ExportNumber(inv.RETENTION) + "," +
          ExportText(CLIP(inv.WorkOrder.view())) + "," + ExportNumber(inv.AMOUNT);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/kits/Workbook.h"
@@ -108,7 +109,7 @@ private:
       ARIP.RecordID = rows[i];
       GET(ARINVPRT, ARIP.KEYRECORDID);
       if (ERRORCODE() != 0) continue;
-      if (i == 0) firstIsBilling = ARIP.Type > 1;
+      if (i == 0) firstIsBilling = IsProgressBillingOrAfter(ARIP.Type);
       PercentComplete += share;
       DISPLAY();
       ARINVPRTRecord header = ARIP;

@@ -16,6 +16,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARINVPRT.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCCOH.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -578,7 +579,7 @@ JobBillingHistory::Figures JobBillingHistory::figuresOf(const std::string& job, 
   for (const Billing& b : billingsOf(job)) {
     if (b.invoiceID > invoiceID) continue;
     bool before = b.invoiceID < invoiceID;
-    if (b.type == 3) {
+    if (IsInvoiceType(b.type, InvoiceType::RetentionBilling)) {
       if (before) f.priorRetention -= b.amount;
       continue;
     }
@@ -609,7 +610,8 @@ bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
   BillingFigures figures = billingFigures(kind, s, jobFound, history);
   std::string po = s.purchaseOrderID;
   if (!IsTradeInvoiceType(s.type) && po.empty() && jobFound) po = JCH.DefaultPONumber.str();
-  bool listsChangeOrders = s.type == 2 && (!posted || (jobFound && JCH.ListChangeOrdersOnBillings != 0));
+  bool listsChangeOrders = IsInvoiceType(s.type, InvoiceType::ProgressBilling) &&
+                           (!posted || (jobFound && JCH.ListChangeOrdersOnBillings != 0));
   if (!saveInvoice(kind, number, po)) return false;
   if (run.Options.SetPrintedFlag == 1 && s.printFlag == 0) run.PendingMarks.push_back({posted, s.invoiceID});
 
@@ -618,9 +620,9 @@ bool BuildInvoicePrintRows(InvoiceSourceKind kind, PrintRun& run, JobBillingHist
   std::vector<ChangeOrderLine> changeOrders;
   if (listsChangeOrders)
     changeOrders = approvedChangeOrders(s.jobID, posted);
-  else if (s.type != 2 && posted)
+  else if (!IsInvoiceType(s.type, InvoiceType::ProgressBilling) && posted)
     postedLines = printableLines<ARDETAILRecord>(ARDETAIL, ARD, ARDETAILRecord::KEYINVOICEID, s.invoiceID);
-  else if (s.type != 2)
+  else if (!IsInvoiceType(s.type, InvoiceType::ProgressBilling))
     unpostedLines = printableLines<ARDETBRecord>(ARDETB, ARDB, ARDETBRecord::KEYINVOICEID, s.invoiceID);
   std::vector<std::string> notes = posted ? printableNotes(s.invoiceID) : std::vector<std::string>{};
 

@@ -1,5 +1,6 @@
 #include "invoices/printing/InvoiceWorkbook.h"
 
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
@@ -194,7 +195,7 @@ void layTradeCells(WorkbookSheet& s, const ARINVPRTRecord& h, const std::vector<
   textIfAny(s, cell('B', k + 45), discountNote(h));
 }
 
-void layBillingFormat(WorkbookSheet& s, int type, int n) {
+void layBillingFormat(WorkbookSheet& s, BYTE type, int n) {
   s.columnWidth('A', 2);
   s.columnWidth('B', 7.57);
   s.columnWidth('C', 16.14);
@@ -234,7 +235,7 @@ void layBillingFormat(WorkbookSheet& s, int type, int n) {
   s.borders("H45:I45", EdgeOutside | EdgeInsideVertical);
   s.merge("C39:G41");
   s.merge("C43:G43");
-  if (type == 3) {
+  if (IsInvoiceType(type, InvoiceType::RetentionBilling)) {
     s.merge("D25:G25");
     s.text("D25", "Please Remit the Following Retained Amount:");
     s.merge("C28:H28");
@@ -272,7 +273,7 @@ void layBillingCells(WorkbookSheet& s, const ARINVPRTRecord& h, const std::vecto
   textIfAny(s, "C39", h.Memo.str());
   textIfAny(s, "C43", discountNote(h));
   std::string job = CLIP(h.JobID.view()) + " - " + CLIP(x.jobName);
-  if (h.Type == 3) {
+  if (IsInvoiceType(h.Type, InvoiceType::RetentionBilling)) {
     s.number("D23", x.currentContract);
     s.text("C20", "Retention Billing for Job: " + job);
     s.number("H25", h.Amount);
@@ -318,7 +319,7 @@ void LayInvoiceSheet(WorkbookSheet& sheet, const ARINVPRTRecord& header, const s
                      const InvoiceSheetExtras& extras) {
   using namespace InvoiceWorkbookInternal;
   int count = static_cast<int>(lines.size());
-  if (header.Type > 1) {
+  if (IsProgressBillingOrAfter(header.Type)) {
     int n = extras.listsChangeOrders ? count : 0;
     layBillingFormat(sheet, header.Type, n);
     layCommonCells(sheet, header, extras);

@@ -13,6 +13,7 @@
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
@@ -27,7 +28,7 @@ namespace kv {
 bool ReadWaitingRetentionBillings(std::vector<WaitingRetentionBilling>& billings) {
   billings.clear();
   ScanResult scan = ScanFile(ARINVB, [&] {
-    if (ARIB.TYPE != 3) return;
+    if (!IsInvoiceType(ARIB.TYPE, InvoiceType::RetentionBilling)) return;
     billings.push_back({ARIB.InvoiceID, static_cast<ULONG>(std::atol(TRIM(ARIB.BatchNo.view()).c_str())),
                         CLIP(ARIB.JobID.view())});
   });

@@ -33,6 +33,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -57,7 +58,6 @@ namespace kv {
 namespace GenerateUPBInternal {
 
 const char* const Title = "Create A/R and A/P Invoices";
-constexpr BYTE TimeAndMaterial = 1;
 
 // A line with figures in the billing in progress.
 bool hasCurrent(const JCPHASERecord& line) {
@@ -147,7 +147,7 @@ private:
     }
     ARBatchID = openingBatch(Company.AIABatch);
     if (state.APBATCHID != 0) apBatchDescription(state.APBATCHID);
-    InvoiceType = TimeAndMaterial;
+    InvoiceType = TypeByte(kv::InvoiceType::TimeAndMaterial);
     GenerateAPInvoices = 1;
     enableAPBatch();
   }
@@ -291,7 +291,7 @@ private:
     result.invoiceID = inv.InvoiceID;
     for (const JCPHASERecord& line : lines) {
       if (hasCurrent(line)) {
-        if (InvoiceType == TimeAndMaterial) insertLine(inv, line);
+        if (IsInvoiceType(InvoiceType, kv::InvoiceType::TimeAndMaterial)) insertLine(inv, line);
         if (GenerateAPInvoices != 0 && insertVoucher(inv, line)) ++result.vouchers;
       }
       // Every line keeps what this billing moved (nothing on a line
@@ -431,7 +431,7 @@ private:
   JCHEADERRecord Job{};
   SYSTEMSRecord Company{};
   USHORT ARBatchID = 0;
-  BYTE InvoiceType = TimeAndMaterial;
+  BYTE InvoiceType = TypeByte(kv::InvoiceType::TimeAndMaterial);
   BYTE GenerateAPInvoices = 1;
   STRING<25> APBatchDescription;
 };

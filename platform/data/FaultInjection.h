@@ -1,5 +1,5 @@
 // Fault injection for tests: make a file's next open, create, key rebuild,
-// read, write or commit fail with a given error code, so that every error
+// read, write, transaction start or commit fail with a given error code, so that every error
 // branch of every procedure can be shown.
 //
 // A fault is used up by the first matching operation of any thread; faults
@@ -18,6 +18,7 @@ enum class FileOperation {
   Build,   // BUILD: rebuilding the keys
   Read,    // GET, NEXT, PREVIOUS, RECORDS
   Write,   // ADD, PUT, DELETE, EMPTY, numbering a new record
+  Begin,   // LOGOUT of a transaction whose first file it is
   Commit,  // COMMIT (set for any file: a transaction spans files)
 };
 

@@ -58,6 +58,7 @@ void beginTransaction(double seconds, std::span<File* const> files) {
     SetError(ErrorCode::FileNotOpen);
     return;
   }
+  if (TakeFault(first, FileOperation::Begin)) return;
   c->suspendCursors();
   int usual = c->lockWait();
   c->setLockWait(static_cast<int>(std::lround(seconds * 1000)));

@@ -11,7 +11,21 @@ namespace kv {
 
 enum class InvoiceType : BYTE { Trade = 0, TimeAndMaterial = 1, ProgressBilling = 2, RetentionBilling = 3 };
 
+// The type byte a record of `kind` holds.
+constexpr BYTE TypeByte(InvoiceType kind) { return static_cast<BYTE>(kind); }
+
 // Whether a record's type byte names `kind`.
-constexpr bool IsInvoiceType(BYTE type, InvoiceType kind) { return type == static_cast<BYTE>(kind); }
+constexpr bool IsInvoiceType(BYTE type, InvoiceType kind) { return type == TypeByte(kind); }
+
+// Whether a record's type byte names a job billing: a progress billing or a
+// retention billing.
+constexpr bool IsJobBilling(BYTE type) {
+  return IsInvoiceType(type, InvoiceType::ProgressBilling) || IsInvoiceType(type, InvoiceType::RetentionBilling);
+}
+
+// Whether a record's type byte stands at or after the progress billing's in
+// the order of the kinds: the job billings, and a kind numbered after them,
+// which the checks written this way count with the billings.
+constexpr bool IsProgressBillingOrAfter(BYTE type) { return type >= TypeByte(InvoiceType::ProgressBilling); }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/Levels.h"
@@ -116,7 +117,7 @@ private:
       Form["?TQRECEIVEDAMT:PROMPT"].text = "Net Amount to Reconcile";
       Form["?TQDISCRETRECEIVED:PROMPT"].text = "Retention Received";
     }
-    Form["?LINELIST"].hidden = ARI.Type == 2 || ARI.Type == 3;
+    Form["?LINELIST"].hidden = IsJobBilling(ARI.Type);
     if (!Form["?LINELIST"].hidden) fillLines();
     if (!CLIP(ARI.JobID.view()).empty()) {
       Form["?JOBGROUP"].hidden = false;

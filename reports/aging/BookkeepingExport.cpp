@@ -4,6 +4,7 @@
 
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/WholeFile.h"
 #include "platform/runtime/WriteFailures.h"
@@ -41,7 +42,7 @@ std::string tradeLine(const ARINVRecord& invoice, const ARDETAILRecord& line) {
 // A billing has no quantity, rate or service date; its "Service Date" is
 // written empty all the same, so that every line has the header's columns.
 std::string billingLine(const ARINVRecord& invoice) {
-  std::string item = invoice.Type == 2 ? "Job Billing" : "Retention Billing";
+  std::string item = IsInvoiceType(invoice.Type, InvoiceType::ProgressBilling) ? "Job Billing" : "Retention Billing";
   return item + "," + CsvText(invoice.Description.view()) + ",,," + CsvAmount(invoice.Amount) + "," +
          BillingTaxCode(invoice) + "," + CsvAmount(InvoiceTaxTotal(invoice)) + ",,";
 }
@@ -100,7 +101,7 @@ std::vector<std::string> BookkeepingLines(const ARINVRecord& invoice, const ARCU
   using namespace BookkeepingExportInternal;
   std::string head = invoicePart(invoice, customer).substr(0, 500) + ",";
   std::vector<std::string> out;
-  if (invoice.Type >= 2) {
+  if (IsProgressBillingOrAfter(invoice.Type)) {
     out.push_back(head + billingLine(invoice));
     return out;
   }
@@ -124,7 +125,7 @@ BookkeepingExportResult WriteBookkeepingFile(const std::filesystem::path& file, 
       if (ERRORCODE() != 0) continue;
       ARINVRecord invoice = ARI;
       std::vector<ARDETAILRecord> lines;
-      if (invoice.Type < 2 && !readLines(invoice.InvoiceID, lines)) continue;
+      if (!IsProgressBillingOrAfter(invoice.Type) && !readLines(invoice.InvoiceID, lines)) continue;
       if (!readCustomer(invoice.CustomerID)) continue;
       for (const std::string& line : BookkeepingLines(invoice, ARC, lines)) {
         out << clipped(line.substr(0, 1000)) << "\r\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -24,12 +25,10 @@ std::string invoiceType(const ARLIMITSRecord& f) {
   return InvoiceProofFormat(copy).InvoiceType().str();
 }
 
-bool billing(BYTE type) { return type == 2 || type == 3; }
-
 bool typeSelected(const ARLIMITSRecord& f, BYTE type) {
   std::string wanted = invoiceType(f);
-  if (wanted == "P") return billing(type);
-  if (wanted == "T") return !billing(type);
+  if (wanted == "P") return IsJobBilling(type);
+  if (wanted == "T") return !IsJobBilling(type);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "reports/aging/AgingParameterLines.h"
+#include "reports/formats/FormatJobSelection.h"
 #include "reports/formats/FormatKinds.h"
 
 namespace kv {
@@ -78,7 +79,8 @@ bool JobStatusJobSelected(const ARLIMITSRecord& f, const FormatListRows& lists, 
   using namespace JobStatusSelectionInternal;
   ARLIMITSRecord copy = f;
   JobStatusFormat format(copy);
-  if (f.SELECTEDJOBS == 2 && !lists.jobs.contains(UPPER(CLIP(job.JobID.view())))) return false;
+  // A range of jobs is kept by the reading, in the job key's order.
+  if (f.SELECTEDJOBS == 2 && !FormatJobSelected(f, lists.jobs, job.JobID.view())) return false;
   if (f.SELECTEDCUSTOMERS == 1 && !inRange(job.CustomerID, f) && !inRange(job.CustomerID2, f)) return false;
   if (f.SELECTEDCUSTOMERS == 2 && !lists.customers.contains(job.CustomerID) &&
       !lists.customers.contains(job.CustomerID2)) {

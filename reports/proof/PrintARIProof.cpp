@@ -21,6 +21,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/CSAUTHB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/dictionary/USERFILE.h"
@@ -329,7 +330,7 @@ private:
     long sequence = 0;
     for (USHORT batch : batches_) {
       for (const ARINVBRecord& invoice : invoicesOfBatch(batch)) {
-        bool billing = invoice.TYPE == 2 || invoice.TYPE == 3;
+        bool billing = IsJobBilling(invoice.TYPE);
         if (billing != progress || !ProofInvoiceSelected(format(), lists_, invoice)) continue;
         if (!taken.insert(invoice.InvoiceID).second) continue;
         std::string name = CLIP(customerOf(invoice.CustomerID).CustomerName.view()).substr(0, NameLength);

@@ -20,6 +20,7 @@
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCCOH.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCMANAGER.h"
@@ -388,8 +389,8 @@ private:
 
   bool invoiceTaken(const ARINVRecord& invoice) {
     JobStatusFormat format(format_);
-    if (invoice.Type == 0 && !format.TimeAndMaterialBillings()) return false;
-    if (invoice.Type == 2 && !format.ProgressBillings()) return false;
+    if (IsInvoiceType(invoice.Type, InvoiceType::Trade) && !format.TimeAndMaterialBillings()) return false;
+    if (IsInvoiceType(invoice.Type, InvoiceType::ProgressBilling) && !format.ProgressBillings()) return false;
     return invoice.InvoiceDate <= format.AsOfDate() && invoice.Posted != 0;
   }
 

@@ -18,6 +18,7 @@
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/CSHEADER.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/reportengine/Report.h"
 #include "platform/runtime/DateTime.h"
@@ -230,7 +231,8 @@ private:
     row.invoiceDate = invoice.InvoiceDate;
     row.paidDate = invoice.PaidDate;
     row.taxCode = CLIP(invoice.TaxCode.view());
-    bool byLines = invoice.Type == 0 || invoice.Type == 1;
+    bool byLines =
+        IsInvoiceType(invoice.Type, InvoiceType::Trade) || IsInvoiceType(invoice.Type, InvoiceType::TimeAndMaterial);
     row.figures = TaxInvoiceFigures(invoice, byLines ? linesOf(invoice.InvoiceID) : std::vector<ARDETAILRecord>{});
     return row;
   }

@@ -1,5 +1,6 @@
 #include "reports/tax/TaxReportSelection.h"
 
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
@@ -111,10 +112,10 @@ bool TaxInvoiceSelected(const ARLIMITSRecord& f, const FormatListRows& lists, co
                         TaxRules rules) {
   using namespace TaxReportSelectionInternal;
   if (invoice.Voided != 0) return false;
-  if (invoice.Type == 0 && f.TRADEINVOICES == 0) return false;
-  if (invoice.Type == 1 && f.TMBILLINGS == 0) return false;
-  if (invoice.Type == 2 && f.PROGRESSBILLINGS == 0) return false;
-  if (invoice.Type == 3 && rules == TaxRules::Register) return false;
+  if (IsInvoiceType(invoice.Type, InvoiceType::Trade) && f.TRADEINVOICES == 0) return false;
+  if (IsInvoiceType(invoice.Type, InvoiceType::TimeAndMaterial) && f.TMBILLINGS == 0) return false;
+  if (IsInvoiceType(invoice.Type, InvoiceType::ProgressBilling) && f.PROGRESSBILLINGS == 0) return false;
+  if (IsInvoiceType(invoice.Type, InvoiceType::RetentionBilling) && rules == TaxRules::Register) return false;
   if (!TaxCustomerSelected(f, lists, invoice.CustomerID)) return false;
   if (!inInvoiceDates(f, invoice.InvoiceDate)) return false;
   if (!inPaidDates(f, invoice.PaidDate)) return false;

@@ -4,8 +4,11 @@
 // finance-charge line. Invoice 3 of batch 1 is customer 4's, with lines 5
 // and 6.
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/UiSession.h"
 #include "tests/invoices/InvoiceFormFixture.h"
+#include "tests/support/OtherStation.h"
 
 namespace kv {
 void UpdateARInv();
@@ -107,6 +110,41 @@ TEST_F(LineCommandTest, MarkingLinesTaxableOrNotKeepsTheMarkThree) {
     }
     EXPECT_EQ(field("ARDETB", "ARDB:DetailID=53", "TAXABLE"), "0");
   }
+}
+
+// A line that cannot be written stops the marking: the lines marked before
+// it are undone with it, the failure is told and fails the run, and the
+// form keeps the taxable amount of the lines on file.
+TEST_F(LineCommandTest, ALineThatCannotBeWrittenLeavesEveryLineAsItWas) {
+  sql("DELETE FROM ARDETB WHERE INVOICEID = 3");
+  addLines(3, 50, {{"One", "1", "1.00", 0}, {"Two", "1", "2.00", 0}, {"Four", "1", "4.00", 1}});
+  OtherStation(data).refuseChanges("ARDETB", "DETAILID", "51", "disk full");
+  FormRun r = run(2, onInvoice3("press ?MARKITEMSTAXABLE\nexpect message \"tick or untick\"\nanswer 1\n"
+                                "expect message \"disk full\"\nanswer 1\nexpect field ?TAXABLE \"4.00\"\n"
+                                "expect rows ?LINEITEMLIST 3\n"));
+  EXPECT_NE(r.status, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("Saving ARDetB"), std::string::npos) << r.trace;
+  for (ULONG i = 0; i < 3; ++i) {
+    EXPECT_EQ(field("ARDETB", "ARDB:DetailID=" + std::to_string(50 + i), "TAXABLE"), i == 2 ? "1" : "0") << 50 + i;
+  }
+}
+
+// A transaction that cannot begin marks nothing: it is told, and the lines
+// and the taxable amount stay as they are on file.
+TEST_F(LineCommandTest, ATransactionThatCannotBeginMarksNoLine) {
+  sql("DELETE FROM ARDETB WHERE INVOICEID = 3");
+  addLines(3, 50, {{"One", "1", "1.00", 0}, {"Four", "1", "4.00", 1}});
+  std::size_t failuresBefore = WriteFailureCount();
+  std::string failure = runHere(UpdateARInv, 2,
+                                onInvoice3("press ?MARKITEMSTAXABLE\nexpect message \"tick or untick\"\nanswer 1\n"
+                                           "expect message \"Starting the taxable marks of ARDetB\"\nanswer 1\n"
+                                           "expect field ?TAXABLE \"4.00\"\n"),
+                                [] { FailNext(ARDETB, FileOperation::Begin, ErrorCode::FileLocked); });
+  ClearFaults();
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(WriteFailureCount(), failuresBefore);
+  EXPECT_EQ(field("ARDETB", "ARDB:DetailID=50", "TAXABLE"), "0");
+  EXPECT_EQ(field("ARDETB", "ARDB:DetailID=51", "TAXABLE"), "1");
 }
 
 // A pasted relieving row without a location goes in all the same, and is

@@ -127,6 +127,20 @@ TEST(InvoiceGross, AddsTheTaxesOfAProgressBillingAlone) {
   }
 }
 
+// The job billings are the progress and retention billings; a type byte
+// numbered after them counts with them only by its order.
+TEST(InvoiceTypeByte, NamesTheJobBillingsAndTheKindsFromTheProgressBillingOn) {
+  const struct {
+    BYTE type;
+    bool jobBilling, fromProgressBilling;
+  } cases[] = {{0, false, false}, {1, false, false}, {2, true, true}, {3, true, true}, {4, false, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsJobBilling(c.type), c.jobBilling) << int(c.type);
+    EXPECT_EQ(IsProgressBillingOrAfter(c.type), c.fromProgressBilling) << int(c.type);
+  }
+  EXPECT_EQ(TypeByte(InvoiceType::RetentionBilling), 3);
+}
+
 TEST(InvoiceOpenRetention, LeavesOutWhatWasReceivedAndWhatWasBilledAgain) {
   EXPECT_EQ(OpenRetention(money("900.00"), money("100.00"), money("300.00")), money("500.00"));
   EXPECT_EQ(OpenRetention(money("900.00"), money("900.00"), money("0.00")), money("0.00"));

@@ -101,5 +101,23 @@ TEST(JobStatusClosedRangesTest, OpenEndsRunToTheLastCustomerAndJob) {
   EXPECT_FALSE(JobStatusJobSelected(closed, {}, job));
 }
 
+// A job list holds a job whatever the letter case of its number.
+TEST(JobStatusJobSelectedTest, AJobListHoldsItsJobsInAnyLetterCase) {
+  ARLIMITSRecord f = formatAsOf(0);
+  f.SELECTEDJOBS = 2;
+  FormatListRows lists;
+  lists.jobs = {"J-100"};
+  JCHEADERRecord job{};
+  job.Active = 1;
+  struct Case {
+    const char* job;
+    bool selected;
+  };
+  for (const Case& c : {Case{"J-100", true}, Case{"j-100", true}, Case{"J-101", false}, Case{"", false}}) {
+    job.JobID = c.job;
+    EXPECT_EQ(JobStatusJobSelected(f, lists, job), c.selected) << c.job;
+  }
+}
+
 }  // namespace
 }  // namespace kv::testing

@@ -21,6 +21,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARRETREC.h"
 #include "platform/dictionary/ARRETRECB.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/JCMANAGER.h"
 #include "platform/runtime/DateTime.h"
@@ -150,10 +151,13 @@ const DemoJob& jobOf(const DemoBilling& billing) {
 REAL percentBilledThrough(const DemoBilling& billing) {
   Decimal billed;
   for (const DemoBilling& b : billings) {
-    if (std::string_view(b.job) == billing.job && b.type == 2) billed += amount(b.amount);
+    if (std::string_view(b.job) == billing.job && IsInvoiceType(b.type, InvoiceType::ProgressBilling))
+      billed += amount(b.amount);
     if (&b == &billing) break;
   }
-  return billing.type == 2 ? PercentOfWhole(billed, amount(jobOf(billing).current)) : 0;
+  return IsInvoiceType(billing.type, InvoiceType::ProgressBilling)
+             ? PercentOfWhole(billed, amount(jobOf(billing).current))
+             : 0;
 }
 
 bool makeBillings(DemoContext& demo) {
