@@ -15,7 +15,7 @@ namespace kv {
 
 namespace {
 
-std::string temporaryFolder() {
+std::string pageFileFolder() {
   const char* folder = std::getenv("TMPDIR");
   std::string path = TRIM(folder && *folder ? folder : "/tmp");
   if (path.back() != '/') path += '/';
@@ -34,7 +34,7 @@ std::string baseName(int page) {
 }  // namespace
 
 std::string MakeTempPageFileName(int page) {
-  std::string stem = temporaryFolder() + baseName(page);
+  std::string stem = pageFileFolder() + baseName(page);
   for (int attempt = 1;; ++attempt) {
     std::string name = stem + (attempt == 1 ? "" : "-" + std::to_string(attempt)) + ".wmf";
     // Made only when no file of that name exists, so that no other report's
@@ -44,7 +44,7 @@ std::string MakeTempPageFileName(int page) {
       ::close(fd);
       return name;
     }
-    if (errno != EEXIST) throw std::runtime_error("cannot make a page file in " + temporaryFolder());
+    if (errno != EEXIST) throw std::runtime_error("cannot make a page file in " + pageFileFolder());
   }
 }
 

@@ -21,7 +21,7 @@ constexpr REAL inches(REAL value) { return value * 72.0; }
 constexpr REAL millimetres(REAL value) { return value * 72.0 / 25.4; }
 
 // The system's temporary folder, ending with its separator.
-std::string temporaryFolder() {
+std::string systemTemporaryFolder() {
   std::error_code error;
   std::string folder = std::filesystem::temp_directory_path(error).string();
   if (error || folder.size() > TextLimit - 1) return {};
@@ -140,7 +140,7 @@ void PdfReportWriter::InitOptions(const std::string& fileName, const std::option
   WATERMARKS = PdfWatermarkList();
   ANNOTATIONS = PdfAnnotationList();
   std::string folderText = folder ? TRIM(*folder) : std::string();
-  FOLDERNAME = useTemporaryFolder == 1 || folderText.empty() ? temporaryFolder() : folderText;
+  FOLDERNAME = useTemporaryFolder == 1 || folderText.empty() ? systemTemporaryFolder() : folderText;
   PDFA_LEVEL = pdfaLevel;
   SetFileName(fileName);
   DOEMBEDDEDFONTS = 0;

@@ -4,7 +4,26 @@
 // chosen from the candidate lines in RXQUEUE.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace kv {
+
+// One job of the job search.
+struct JobSearchJob {
+  std::string id;
+  std::string name;
+};
+
+// Every job of JOBSEARCHQ, filled first when it is empty, its ID and name
+// clipped.
+std::vector<JobSearchJob> EveryJobToSearch();
+
+// The lines the job search offers for a typed text: "ID - name" of every
+// job whose ID begins with the clipped text, in ID order; when none does, of
+// every job whose name holds the text in any letter case, in name order.
+std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::string_view typed);
 
 // Fills JOBSEARCHQ afresh with every job (ID and name), in job ID order.
 // A job file that cannot be read leaves the list empty.

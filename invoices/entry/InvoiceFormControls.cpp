@@ -68,14 +68,4 @@ void ShowWizardSwitch(Window& window, bool on, std::span<const char* const> grou
   }
 }
 
-std::vector<JobSearchEntry> EveryJobToSearch() {
-  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
-  std::vector<JobSearchEntry> jobs;
-  for (std::size_t r = 1; r <= JOBSEARCHQ.records(); ++r) {
-    const JobSearchRow& row = JOBSEARCHQ.row(r);
-    jobs.push_back({row.JobID.str(), row.JobName.str()});
-  }
-  return jobs;
-}
-
 }  // namespace kv

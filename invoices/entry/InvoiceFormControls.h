@@ -44,8 +44,4 @@ bool ShowWizardStep(Window& window, std::span<const char* const> groups, int ste
 void ShowWizardSwitch(Window& window, bool on, std::span<const char* const> groups, const char* notesTab,
                       bool viewing);
 
-// The jobs a typed job ID is searched among: the job-cost library's list of
-// every job, filled when it is empty.
-std::vector<JobSearchEntry> EveryJobToSearch();
-
 }  // namespace kv

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/DocumentTabRows.h"
 #include "frame/SendToList.h"
 #include "invoices/entry/InvoiceEntryForm.h"
 #include "platform/data/ViewManager.h"
@@ -76,39 +77,6 @@ struct InvoiceCommissionRow {
   ULONG RecordID = 0;
   ULONG INVOICEID = 0;
   std::vector<FieldRef> kvFields();
-};
-
-struct InvoiceAttachmentRow {
-  STRING<50> Caption;
-  DATE FileDate;
-  STRING<10> Kind;
-  // Not shown.
-  STRING<15> Type;
-  ULONG NumericID = 0;
-  ULONG RecordID = 0;
-  std::vector<FieldRef> kvFields();
-};
-
-struct InvoiceNoteRow {
-  STRING<1> TagStr;  // "*" for a note tagged in TAGQUE2
-  DATE Date;
-  STRING<20> Heading;
-  STRING<255> Note;
-  // Not shown.
-  STRING<20> EntityID;
-  ULONG RecordID = 0;
-  STRING<10> Filename;
-  std::vector<FieldRef> kvFields();
-};
-
-// A list of the form that works out its computed columns while a row is
-// filled, and its sums once it has been read.
-class InvoiceFormBrowse : public BROWSECLASS {
-public:
-  std::function<void()> RowFilled;
-  std::function<void()> Loaded;
-  void SETQUEUERECORD() override;
-  void RESETFROMVIEW() override;
 };
 
 // The first 100 characters of what a line shows in the description column:
@@ -333,17 +301,17 @@ private:
   Queue<InvoiceLineRow> LineRows;
   Queue<InvoiceDrawLineRow> DrawRows;
   Queue<InvoiceCommissionRow> CommissionRows;
-  Queue<InvoiceAttachmentRow> AttachmentRows;
-  Queue<InvoiceNoteRow> NoteRows;
+  Queue<DocumentAttachmentRow> AttachmentRows;
+  Queue<DocumentNoteRow> NoteRows;
   VIEWMANAGER LineView{ARDETB};
   VIEWMANAGER DrawView{ARDETB};
   VIEWMANAGER AttachmentView{IMAGES};
   VIEWMANAGER NoteView{NOTES};
-  InvoiceFormBrowse LineBrowse;
-  InvoiceFormBrowse DrawBrowse;
-  InvoiceFormBrowse CommissionBrowse;
+  ComputedColumnsBrowse LineBrowse;
+  ComputedColumnsBrowse DrawBrowse;
+  ComputedColumnsBrowse CommissionBrowse;
   BROWSECLASS AttachmentBrowse;
-  InvoiceFormBrowse NoteBrowse;
+  ComputedColumnsBrowse NoteBrowse;
   std::unique_ptr<VIEWMANAGER> CommissionView;
   int TaggedNotes = 0;                 // the notes tagged in TAGQUE2
   bool NoteTagsChanged = false;        // the user tagged or untagged notes since the form opened

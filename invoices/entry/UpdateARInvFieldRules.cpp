@@ -49,25 +49,6 @@ std::string PaddedJobID(std::string_view jobID, int jobIdLength) {
   return id;
 }
 
-std::vector<std::string> JobSearchLines(std::vector<JobSearchEntry> jobs, std::string_view typed) {
-  std::string wanted = CLIP(typed);
-  std::vector<std::string> lines;
-  auto lineOf = [](const JobSearchEntry& job) { return CLIP(job.jobID) + " - " + CLIP(job.name); };
-  std::stable_sort(jobs.begin(), jobs.end(),
-                   [](const JobSearchEntry& a, const JobSearchEntry& b) { return CLIP(a.jobID) < CLIP(b.jobID); });
-  for (const JobSearchEntry& job : jobs) {
-    if (job.jobID.compare(0, wanted.size(), wanted) == 0) lines.push_back(lineOf(job));
-  }
-  if (!lines.empty()) return lines;
-  std::stable_sort(jobs.begin(), jobs.end(),
-                   [](const JobSearchEntry& a, const JobSearchEntry& b) { return UPPER(a.name) < UPPER(b.name); });
-  std::string upperWanted = UPPER(wanted);
-  for (const JobSearchEntry& job : jobs) {
-    if (UPPER(job.name).find(upperWanted) != std::string::npos) lines.push_back(lineOf(job));
-  }
-  return lines;
-}
-
 std::string CustomerCityLine(std::string_view city, std::string_view state, std::string_view zip) {
   std::string line = CLIP(city).empty() ? CLIP(state) : CLIP(city) + ", " + std::string(state);
   return line + " " + std::string(zip);

@@ -28,15 +28,6 @@ bool NameStartsWith(std::string_view name, std::string_view typed);
 std::string PaddedJobID(std::string_view jobID, int jobIdLength);
 
 // One job of the job search: its ID and name.
-struct JobSearchEntry {
-  std::string jobID;
-  std::string name;
-};
-// The lines offered for a typed job ID ("ID - Name"): the jobs whose ID
-// starts with the clipped typed text, in ID order; when none does, the jobs
-// whose upper-cased name contains it, in name order.
-std::vector<std::string> JobSearchLines(std::vector<JobSearchEntry> jobs, std::string_view typed);
-
 // The customer's city line: "City, ST 12345", or "ST 12345" without a city.
 std::string CustomerCityLine(std::string_view city, std::string_view state, std::string_view zip);
 

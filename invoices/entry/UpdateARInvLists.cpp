@@ -75,24 +75,6 @@ std::vector<FieldRef> InvoiceCommissionRow::kvFields() {
           fieldRef(EmployeeID),         fieldRef(RecordID),         fieldRef(INVOICEID)};
 }
 
-std::vector<FieldRef> InvoiceAttachmentRow::kvFields() {
-  return {fieldRef(Caption), fieldRef(FileDate), fieldRef(Kind), fieldRef(Type), fieldRef(NumericID), fieldRef(RecordID)};
-}
-
-std::vector<FieldRef> InvoiceNoteRow::kvFields() {
-  return {fieldRef(TagStr),   fieldRef(Date),     fieldRef(Heading), fieldRef(Note),
-          fieldRef(EntityID), fieldRef(RecordID), fieldRef(Filename)};
-}
-
-void InvoiceFormBrowse::SETQUEUERECORD() {
-  BROWSECLASS::SETQUEUERECORD();
-  if (RowFilled) RowFilled();
-}
-
-void InvoiceFormBrowse::RESETFROMVIEW() {
-  if (Loaded) Loaded();
-}
-
 // ---- the lists ----
 
 void UpdateARInvWindow::setUpLists() {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/SendToList.h"
-#include "invoices/entry/UpdateARInv.h"
+#include "frame/DocumentTabRows.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/IMAGES.h"
@@ -109,13 +109,13 @@ private:
   STRING<15> AttachmentOwnerKind;
   STRING<10> NoteOwnerKind;
   STRING<20> NoteOwner;
-  Queue<InvoiceAttachmentRow> AttachmentRows;
+  Queue<DocumentAttachmentRow> AttachmentRows;
   Queue<ReceiptNoteRow> NoteRows;        // the miscellaneous receipt form's list
-  Queue<InvoiceNoteRow> TaggedNoteRows;  // the invoice receipt form's list, with its tags
+  Queue<DocumentNoteRow> TaggedNoteRows;  // the invoice receipt form's list, with its tags
   VIEWMANAGER AttachmentView{IMAGES};
   VIEWMANAGER NoteView{NOTES};
   BROWSECLASS AttachmentBrowse;
-  InvoiceFormBrowse NoteBrowse;
+  ComputedColumnsBrowse NoteBrowse;
   std::vector<RELATIONMANAGER*> openedFiles_;
 };
 

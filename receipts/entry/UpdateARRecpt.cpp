@@ -14,7 +14,6 @@
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "frame/DateFieldKeys.h"
-#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"

@@ -9,7 +9,6 @@
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceFormControls.h"
-#include "invoices/entry/UpdateARInv.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"

@@ -20,7 +20,6 @@
 #include "frame/LetterCase.h"
 #include "frame/UserListFormat.h"
 #include "frame/AttachmentPreview.h"
-#include "invoices/entry/UpdateARInv.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"

@@ -37,20 +37,10 @@ bool accountOnFile(const DECIMAL<15, 2>& account) {
   return ACCESS::GLMASTER.TryFetch(GLM.KEYACCOUNT) == Level::Benign;
 }
 
-std::vector<JobSearchJob> jobsToSearch() {
-  if (JOBSEARCHQ.Records() == 0) FILLJOBSEARCHQ();
-  std::vector<JobSearchJob> jobs;
-  for (long i = 1; i <= JOBSEARCHQ.Records(); ++i) {
-    const JobSearchRow& row = JOBSEARCHQ.row(static_cast<std::size_t>(i));
-    jobs.push_back({CLIP(row.JobID.view()), CLIP(row.JobName.view())});
-  }
-  return jobs;
-}
-
 // The job the search takes for the typed text: "" when none matched (the
 // pick list then opens) or the user picked none of several.
 std::string searchJob(std::string_view typed, Window& window, int entry, bool& matched) {
-  std::vector<std::string> lines = JobSearchLines(jobsToSearch(), typed);
+  std::vector<std::string> lines = JobSearchLines(EveryJobToSearch(), typed);
   matched = !lines.empty();
   RXQUEUE.Free();
   if (lines.empty()) return {};
@@ -73,24 +63,6 @@ bool PickFromList(std::string_view procedure) {
   GLOBALRESPONSE = RequestCancelled;
   CallProcedure(procedure);
   return GLOBALRESPONSE == RequestCompleted;
-}
-
-std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::string_view typed) {
-  std::string text = CLIP(typed);
-  std::vector<std::string> lines;
-  auto lineOf = [](const JobSearchJob& job) { return CLIP(job.id) + " - " + CLIP(job.name); };
-  std::stable_sort(jobs.begin(), jobs.end(), [](const JobSearchJob& a, const JobSearchJob& b) { return a.id < b.id; });
-  for (const JobSearchJob& job : jobs) {
-    if (job.id.starts_with(text)) lines.push_back(lineOf(job));
-  }
-  if (!lines.empty() || text.empty()) return lines;
-  std::stable_sort(jobs.begin(), jobs.end(),
-                   [](const JobSearchJob& a, const JobSearchJob& b) { return UPPER(a.name) < UPPER(b.name); });
-  std::string wanted = UPPER(text);
-  for (const JobSearchJob& job : jobs) {
-    if (UPPER(job.name).find(wanted) != std::string::npos) lines.push_back(lineOf(job));
-  }
-  return lines;
 }
 
 bool PickCustomer(ULONG& customer) {

@@ -17,17 +17,6 @@ namespace kv {
 
 class Window;
 
-// One job of the job search.
-struct JobSearchJob {
-  std::string id;
-  std::string name;
-};
-
-// The lines the job search offers for a typed text: "ID - name" of every
-// job whose ID begins with the text, in ID order; when none does, of every
-// job whose name holds the text in any letter case, in name order.
-std::vector<std::string> JobSearchLines(std::vector<JobSearchJob> jobs, std::string_view typed);
-
 // Runs a pick list with request 4; true when the user picked a record,
 // which the list leaves in its file's buffer.
 bool PickFromList(std::string_view procedure);

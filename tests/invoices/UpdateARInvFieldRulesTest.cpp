@@ -59,26 +59,6 @@ INSTANTIATE_TEST_SUITE_P(Lengths, JobIDPadding,
                                            JobPadding{"123", 3, "123"}, JobPadding{"", 3, ""},
                                            JobPadding{"1", 10, "1000000000"}, JobPadding{"12345", 3, "12345"}));
 
-std::vector<JobSearchEntry> demoJobs() {
-  return {{"2002", "Harbor Warehouse Addition"},
-          {"1001", "Oak Street Clinic"},
-          {"1010", "Riverside Warehouse"},
-          {"3003", "City Hall Roof"}};
-}
-
-TEST(JobSearchLines, OffersTheJobsWhoseIDStartsWithTheTextInIDOrder) {
-  EXPECT_EQ(JobSearchLines(demoJobs(), "10  "),
-            (std::vector<std::string>{"1001 - Oak Street Clinic", "1010 - Riverside Warehouse"}));
-}
-
-TEST(JobSearchLines, LooksInTheNamesInNameOrderOnlyWhenNoIDMatches) {
-  EXPECT_EQ(JobSearchLines(demoJobs(), "warehouse"),
-            (std::vector<std::string>{"2002 - Harbor Warehouse Addition", "1010 - Riverside Warehouse"}));
-  // "30" starts a job ID, so the name "City Hall Roof" is not searched for it.
-  EXPECT_EQ(JobSearchLines(demoJobs(), "30"), (std::vector<std::string>{"3003 - City Hall Roof"}));
-  EXPECT_TRUE(JobSearchLines(demoJobs(), "zzz").empty());
-}
-
 TEST(CustomerCityLine, JoinsCityStateAndZipOrLeavesTheCityOut) {
   EXPECT_EQ(CustomerCityLine("San Antonio                   ", "TX", "78205"), "San Antonio, TX 78205");
   EXPECT_EQ(CustomerCityLine("   ", "TX", "78205"), "TX 78205");
