@@ -121,20 +121,69 @@ function(kv_link_zunar)
   target_include_directories(zunar PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# kv_tests(NAME [PER_TEST SUITE...]) makes one GoogleTest program of every
-# .cpp in the calling folder, linked against libzunar and the demo company,
-# and registers its suites with CTest (kv_test_suites).
+# kv_tests(NAME [PER_TEST SUITE...] [FIXTURES SOURCE...]) makes one
+# GoogleTest program of every .cpp in the calling folder and its subfolders
+# (tests/invoices/batches is part of tests/invoices' program), linked
+# against libzunar and the demo company, and registers its suites with CTest
+# (kv_test_suites). A subfolder with a CMakeLists.txt of its own makes its
+# own program and is left out.
+# FIXTURES names the sources of other test folders that its tests stand on
+# (tests/customers/ShipToFixture.cpp). Each program links the sanitized
+# library, which costs a link of its own: one program per subsystem keeps
+# them few.
 function(kv_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PER_TEST")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "PER_TEST;FIXTURES")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE programs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(program IN LISTS programs)
+    get_filename_component(folder "${program}" DIRECTORY)
+    set(kept "")
+    foreach(source IN LISTS sources)
+      string(FIND "${source}" "${folder}/" at)
+      if(NOT at EQUAL 0)
+        list(APPEND kept "${source}")
+      endif()
+    endforeach()
+    set(sources "${kept}")
+  endforeach()
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  kv_test_unity_groups("${sources}" "${ARG_FIXTURES}")
+  add_executable(${name} ${sources} ${ARG_FIXTURES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
   target_link_libraries(${name} PRIVATE zunar zunar_demo kv_test_main kv_leak_suppressions GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The leak suppressions are the program's own: no environment needed.
   kv_test_suites(${name} PER_TEST ${ARG_PER_TEST})
+endfunction()
+
+# The unity build compiles a program's sources in units of a few: each unit
+# holds the sources of one folder, as the folder's own program would, so that
+# a folder's file-local names never meet another folder's. The fixtures of
+# other folders join the program's last unit, as they joined the last unit of
+# each folder's program: a unit of their own would compile the headers they
+# share once more. A source given a UNITY_GROUP before kv_tests keeps it.
+function(kv_test_unity_groups sources fixtures)
+  foreach(source IN LISTS sources)
+    get_source_file_property(group "${source}" UNITY_GROUP)
+    if(group)
+      continue()
+    endif()
+    get_filename_component(folder "${source}" DIRECTORY)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR unit "${count_${key}} / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set(last "${key}_${unit}")
+    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${last}")
+  endforeach()
+  if(fixtures)
+    set_source_files_properties(${fixtures} PROPERTIES UNITY_GROUP "${last}")
+  endif()
 endfunction()
 
 # kv_test_suites(TARGET [ENVIRONMENT NAME=VALUE] [PER_TEST SUITE...])

@@ -8,8 +8,9 @@ one-definition rule: the compiler sees each alone, the linker keeps one
 copy of their inline members, and a program may then run one type's code on
 the other's data, which shows only as wrong values or a crash at run time.
 The library's sources (every layer of cmake/Layers.txt) are one program; a
-test program is its folder under tests/ with tests/support, on top of the
-library. A type inside an anonymous namespace or a file's own namespace
+test program is its folder under tests/ (a subsystem's, subfolders and all,
+but for a subfolder with a CMakeLists.txt of its own, which is a program of
+its own) with tests/support, on top of the library. A type inside an anonymous namespace or a file's own namespace
 (`...Internal`) is the file's alone and is left out; a definition repeated
 in one file (a header's guard) is not counted twice. Names each type
 defined in more than one source, with its places. Exits 1 when it found one.
@@ -84,7 +85,7 @@ def check_tree(root):
     for path in check_layers.source_files(root):
         parts = path.split("/")
         if parts[0] == "tests" and len(parts) > 2:
-            tests[parts[1]].append(path)
+            tests[test_program(root, parts)].append(path)
             continue
         layer = check_layers.layer_of(path, layers)
         if layer is not None and layer.library != "-":
@@ -98,6 +99,17 @@ def check_tree(root):
         own = definitions_of(root, paths)
         faults += clashes(merged(shared, own, only=own), f"tests/{program}")
     return faults
+
+
+def test_program(root, parts):
+    """The test program of a source under tests/: its subsystem's folder, or
+    the deepest folder between that has a CMakeLists.txt of its own."""
+    program = parts[1]
+    for depth in range(3, len(parts)):
+        folder = "/".join(parts[1:depth])
+        if os.path.exists(os.path.join(root, "tests", folder, "CMakeLists.txt")):
+            program = folder
+    return program
 
 
 def merged(places, more, only=None):

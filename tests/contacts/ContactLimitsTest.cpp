@@ -4,7 +4,7 @@
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "siblings/USERDEFTEST.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/dictionary/CMMASTER.h"
 #include "platform/dictionary/PREMP.h"
 #include "platform/runtime/Strings.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/dictionary/USERDEF.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/expression/Expression.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {

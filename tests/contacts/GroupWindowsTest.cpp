@@ -11,7 +11,7 @@
 #include "platform/dictionary/CMLETTER.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/PathMap.h"
-#include "tests/pdf/PdfTestSupport.h"
+#include "tests/support/PdfTestSupport.h"
 #include "contacts/UpdateCMGroup.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"

@@ -20,7 +20,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/WriteFailures.h"
 #include "receivables/CustomerBalance.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/OtherStation.h"
 #include "tests/support/ScopedVariable.h"
 

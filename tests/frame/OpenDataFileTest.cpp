@@ -9,7 +9,7 @@
 #include "frame/OpenDataFile.h"
 #include "platform/data/Halt.h"
 #include "platform/dictionary/ARCUST.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {

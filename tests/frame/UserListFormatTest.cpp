@@ -4,7 +4,7 @@
 
 #include "platform/dictionary/LBFMT.h"
 #include "platform/runtime/Strings.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/PasswordHash.h"
 #include "platform/runtime/Strings.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 
 namespace kv::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/DateTime.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/KorvaneProgram.h"
 #include "tests/support/Money.h"

@@ -40,7 +40,7 @@
 #include "platform/dictionary/USERLOG.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Strings.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

@@ -13,7 +13,7 @@
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
 #include "receivables/CustomerDeleteChecks.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

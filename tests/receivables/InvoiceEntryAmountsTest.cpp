@@ -17,7 +17,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "receivables/ImportedInvoiceAmounts.h"
 #include "receivables/InvoiceEntryAmounts.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

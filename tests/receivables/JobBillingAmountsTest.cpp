@@ -10,7 +10,7 @@
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "receivables/JobBillingAmounts.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

@@ -11,7 +11,7 @@
 #include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "receivables/OrderAmounts.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

@@ -5,7 +5,7 @@
 
 #include "platform/data/ViewManager.h"
 #include "receivables/ReceiptAmounts.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv {

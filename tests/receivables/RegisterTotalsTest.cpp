@@ -13,7 +13,7 @@
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/PRSTATE.h"
 #include "receivables/RegisterTotals.h"
-#include "tests/data/DataFixture.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

@@ -16,7 +16,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
-#include "tests/reports/ReportFrameFixture.h"
+#include "tests/frame/ReportFrameFixture.h"
 
 namespace kv::testing {
 

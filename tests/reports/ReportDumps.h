@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/runtime/Globals.h"
-#include "tests/reports/ReportTestSupport.h"
+#include "tests/platform/reportengine/ReportTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {

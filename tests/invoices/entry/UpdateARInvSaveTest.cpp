@@ -1,0 +1,226 @@
+// Saving a trade invoice on the demo company: the amounts and the number a
+// new invoice is saved with, the questions that may refuse the save (and
+// that a refusal writes nothing), one number per invoice however often OK is
+// pressed, and a save whose writes fail keeping nothing of itself.
+//
+// The lines of the new invoice are pasted into it on the form.
+#include "tests/invoices/entry/InvoiceFormFixture.h"
+
+namespace kv::testing {
+namespace {
+
+// How many records of `table` in the backup database answer `where`; -1
+// when the backup cannot be read.
+int backedUp(const std::filesystem::path& backup, const std::string& table, const std::string& where) {
+  sqlite3* db = nullptr;
+  int count = -1;
+  if (sqlite3_open_v2(backup.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    std::string text = "SELECT COUNT(*) FROM \"" + table + "\" WHERE " + where;
+    if (sqlite3_prepare_v2(db, text.c_str(), -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+      count = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+  }
+  sqlite3_close_v2(db);
+  return count;
+}
+
+// Customer 9 (Texas, "Net 30", tax code TX-BEXA: the state's 6.25 % and the
+// local items 1.00 % and 0.75 %): two taxable lines of 50.00, a text line and
+// a line of 20.00 that is not taxable.
+std::vector<TestLine> acceptanceLines() {
+  return {{"Anchor bolts", "2", "50.00", 1}, {"Delivered Tuesday", nullptr, nullptr}, {"Bolt caps", "1", "20.00", 0}};
+}
+
+// A new invoice for customer 9 with freight of 10.00 and the lines given.
+std::string newInvoiceForCustomer9(const std::vector<TestLine>& lines = acceptanceLines()) {
+  return "fetch ARBATCH KEYBATCHID \"1\"\nwindow \"Adding a Trade Invoice in Batch (1) Trade invoices\"\n"
+         "type ?ENTEREDCUSTOMER \"9\"\ntype ?ARIB:FREIGHT \"10.00\"\n" +
+         pasteLines(lines);
+}
+
+// The acceptance lines, the first relieving its two units as rebar from
+// the yard.
+std::vector<TestLine> linesRelievingRebar() {
+  std::vector<TestLine> lines = acceptanceLines();
+  lines[0].item = "REB-4-20";
+  lines[0].location = "YARD";
+  lines[0].area = "R-01";
+  return lines;
+}
+
+class TradeInvoiceSave : public InvoiceFormTest {
+protected:
+  std::string newInvoiceField(const std::string& name) { return field("ARINVB", newInvoiceWhere(), name); }
+  std::string newLinesWhere() const { return "ARDB:INVOICEID=" + std::to_string(newInvoice); }
+  std::string nextNumber() { return dump("SYSTEMS").front()["NextInvoiceNo"]; }
+  // The accounts the save gives the lines (the job's income account); the
+  // job field itself gives them their income account as it is typed.
+  std::vector<std::string> lineAccounts() {
+    std::vector<std::string> accounts;
+    for (DumpRow& line : dump("ARDETB")) accounts.push_back(line["DETAILID"] + " " + line["GLAccount"]);
+    return accounts;
+  }
+  // The accounts of the lines of the invoices already stored.
+  std::vector<std::string> storedLineAccounts() {
+    std::vector<std::string> accounts;
+    for (DumpRow& line : dump("ARDETB", "ARDB:INVOICEID<>" + std::to_string(newInvoice))) accounts.push_back(line["DETAILID"] + " " + line["GLAccount"]);
+    return accounts;
+  }
+};
+
+TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysNextNumber) {
+  FormRun r = run(1, newInvoiceForCustomer9() + "press ?OK\nclose\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(newInvoiceField("PRETAXAMOUNT"), "120.00");
+  EXPECT_EQ(newInvoiceField("TAX1"), "6.25");
+  EXPECT_EQ(newInvoiceField("Tax2"), "1.00");
+  EXPECT_EQ(newInvoiceField("Tax3"), "0.75");
+  EXPECT_EQ(newInvoiceField("AMOUNT"), "138.00");
+  EXPECT_EQ(newInvoiceField("DUEDATE"), "2026-02-14");
+  EXPECT_EQ(newInvoiceField("InvoiceNo"), "1006");
+  EXPECT_EQ(newInvoiceField("TYPE"), "0");
+  EXPECT_EQ(nextNumber(), "1007");
+  // The unposted files are copied beside the company's data with the invoice.
+  EXPECT_EQ(backedUp(data / "ARInvBBak.tps", "ARINVB", "InvoiceID = " + std::to_string(newInvoice) + " AND AMOUNT = 13800"), 1);
+  EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = " + std::to_string(newInvoice)), 3);
+}
+
+// A copy of the unposted files that cannot be made (a folder stands where
+// it goes) is told to the user and fails the run; the invoice itself is
+// saved by then and stays saved.
+TEST_F(TradeInvoiceSave, ABackupCopyThatCannotBeMadeIsToldAndTheInvoiceStays) {
+  std::filesystem::create_directories(data / "ARInvBBak.tps" / "in-the-way");
+  FormRun r = run(1, newInvoiceForCustomer9() +
+                         "press ?OK\nexpect message \"could not be written\"\nanswer 1\nclose\nexpect closed 1\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("a write failed: The backup copy"), std::string::npos) << r.err;
+  EXPECT_NE(r.trace.find("\"caption\":\"Backup Copy Not Made\""), std::string::npos) << r.trace;
+  EXPECT_EQ(newInvoiceField("AMOUNT"), "138.00");
+  EXPECT_EQ(nextNumber(), "1007");
+}
+
+TEST_F(TradeInvoiceSave, ABlankTaxCodeTaxesNothing) {
+  FormRun r = run(1, newInvoiceForCustomer9() + "type ?ARIB:TaxCode \"\"\npress ?OK\nclose\nexpect closed 1\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  for (const char* tax : {"TAX1", "Tax2", "Tax3", "Tax4", "Tax5"}) EXPECT_EQ(newInvoiceField(tax), "0.00") << tax;
+  EXPECT_EQ(newInvoiceField("AMOUNT"), "130.00");
+}
+
+// A job invoice with a line that relieves inventory: declining a number that
+// a posted invoice has already leaves the invoice unsaved, the lines on
+// their accounts, the inventory's committed quantities and the company's
+// next number as they were.
+TEST_F(TradeInvoiceSave, DecliningADuplicateNumberWritesNothing) {
+  std::vector<std::string> accountsBefore = storedLineAccounts();
+  std::string itemsBefore = dumpText("INITEM") + dumpText("INMASTER");
+  FormRun r = run(1, newInvoiceForCustomer9(linesRelievingRebar()) + R"script(
+type ?ARIB:JobID "100200"
+type ?ARIB:InvoiceNo "1005"
+press ?OK
+expect message "Do you want to set the next available invoice number to 1006?"
+answer "No"
+expect message "Invoice Number 1005 has already been issued|to Customer (1)"
+answer "No"
+close
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("\"caption\":\"Duplicate Invoice Warning\""), std::string::npos);
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+  // The lines of the cancelled new invoice go with it; no other line moved.
+  EXPECT_EQ(storedLineAccounts(), accountsBefore);
+  EXPECT_TRUE(dump("ARDETB", newLinesWhere()).empty());
+  EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), itemsBefore);
+  EXPECT_EQ(nextNumber(), "1006");
+}
+
+// The same job invoice kept: its ordinary lines go to the job's income
+// account, the relieving line keeps its own, its quantity is committed.
+TEST_F(TradeInvoiceSave, AJobInvoiceMovesItsOrdinaryLinesToTheJobsAccountAndCommitsItsRelievingLine) {
+  FormRun r = run(1, newInvoiceForCustomer9(linesRelievingRebar()) + R"script(
+type ?ARIB:JobID "100200"
+press ?OK
+close
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(newInvoiceField("TYPE"), "1");
+  EXPECT_EQ(newInvoiceField("CostCode"), "0000000000");
+  EXPECT_EQ(field("ARDETB", newLinesWhere() + " AND ARDB:Description='Anchor bolts'", "GLAccount"), "4000-00");
+  EXPECT_EQ(field("ARDETB", newLinesWhere() + " AND ARDB:Description='Bolt caps'", "GLAccount"), "4100-00");
+  EXPECT_EQ(field("INITEM", "INI:ItemID='REB-4-20'", "QuantityCommitted"), "302.0000");
+  EXPECT_EQ(field("INMASTER", "INM:ItemID='REB-4-20'", "QuantityCommitted"), "302.0000");
+}
+
+// OK refused by a question and pressed again takes one number; so does a
+// view of the saved invoice, which writes nothing.
+TEST_F(TradeInvoiceSave, ASecondOkAndAViewTakeNoSecondNumber) {
+  sql("UPDATE SYSTEMS SET AskForJob = 1");
+  FormRun r = run(1, newInvoiceForCustomer9() + R"script(
+press ?OK
+expect message "Do you want to enter a Job ID?"
+answer "Yes"
+press ?OK
+expect message "Do you want to enter a Job ID?"
+answer "No"
+close
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(nextNumber(), "1007");
+  std::string before = dumpText("ARINVB") + dumpText("ARDETB") + dumpText("SYSTEMS");
+  r = run(6, "fetch ARBATCH KEYBATCHID \"1\"\nfetch ARINVB KEYINVOICEID \"" + std::to_string(newInvoice) +
+                 "\"\nclose\nexpect closed 2\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(dumpText("ARINVB") + dumpText("ARDETB") + dumpText("SYSTEMS"), before);
+}
+
+// Another user took the number this form assigned: the invoice takes the
+// company's current number, which moves on by one, and the user is told.
+// The other user's save is stood for by a trigger that moves the number on
+// as this form numbers its new header, after it has assigned 1006.
+TEST_F(TradeInvoiceSave, ANumberTakenMeanwhileGivesWayToTheCompanysCurrentNumber) {
+  sql("CREATE TRIGGER other_user AFTER INSERT ON ARINVB WHEN NEW.InvoiceID = " + std::to_string(newInvoice) +
+      " BEGIN UPDATE SYSTEMS SET NextInvoiceNo = 1010; END");
+  FormRun r = run(1, newInvoiceForCustomer9() + R"script(
+expect field ?ARIB:InvoiceNo "1006"
+press ?OK
+expect message "The automatically assigned Invoice Number will be changed |from 1006 to 1010."
+answer 1
+close
+expect closed 1
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_EQ(newInvoiceField("InvoiceNo"), "1010");
+  EXPECT_EQ(nextNumber(), "1011");
+}
+
+// A save whose writes fail keeps nothing of itself: the line accounts and
+// the committed quantities written before the failed write are rolled back,
+// the user is told, and the run ends in failure.
+TEST_F(TradeInvoiceSave, ASaveThatCannotWriteTheNextNumberKeepsNothing) {
+  OtherStation(data).refuseChanges("SYSTEMS", "NextInvoiceNo", "1006", "disk full");
+  std::string beforeInvoices = dumpText("ARINVB");
+  std::vector<std::string> accountsBefore = storedLineAccounts();
+  std::string beforeItems = dumpText("INITEM") + dumpText("INMASTER");
+  FormRun r = run(1, newInvoiceForCustomer9(linesRelievingRebar()) + R"script(
+type ?ARIB:JobID "100200"
+press ?OK
+expect message "Saving Systems|The invoice was not saved."
+answer 1
+close
+expect closed 2
+)script");
+  EXPECT_NE(r.status, 0) << r.trace;
+  EXPECT_NE(r.trace.find("\"kind\":\"failure\""), std::string::npos) << r.trace;
+  EXPECT_EQ(dumpText("ARINVB"), beforeInvoices);
+  // The lines of the cancelled new invoice go with it; no other line moved.
+  EXPECT_EQ(storedLineAccounts(), accountsBefore);
+  EXPECT_TRUE(dump("ARDETB", newLinesWhere()).empty());
+  EXPECT_EQ(dumpText("INITEM") + dumpText("INMASTER"), beforeItems);
+  EXPECT_EQ(nextNumber(), "1006");
+}
+
+}  // namespace
+}  // namespace kv::testing

@@ -1,0 +1,55 @@
+// SQLite's page caches take their pages from one pool for the process, so
+// that a connection opened after another closed reuses its pages.
+#include "tests/platform/data/DataFixture.h"
+#include "tests/platform/data/TestFiles.h"
+
+#include "platform/data/Connection.h"
+
+namespace kv::testing {
+namespace {
+
+class PageCachePoolTest : public DataTest {
+protected:
+  // The current count and the highest since the last call, which it resets.
+  static std::pair<sqlite3_int64, sqlite3_int64> status(int what) {
+    sqlite3_int64 current = 0, highest = 0;
+    sqlite3_status64(what, &current, &highest, 1);
+    return {current, highest};
+  }
+
+  void writeAndReadOrders() {
+    LOGOUT(5, TORDER);
+    for (ULONG number = 1; number <= 3000; ++number) {
+      CLEAR(TORDER);
+      TOR.OrderNo = number;
+      TOR.Customer = "Customer " + std::to_string(number);
+      ADD(TORDER);
+      ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    }
+    COMMIT();
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(TORDER);
+    CloseIdleConnections();
+    OPEN(TORDER);
+    long read = 0;
+    for (SET(TORDER); NEXT(TORDER), ERRORCODE() == 0;) ++read;
+    EXPECT_EQ(read, 3000);
+    CLOSE(TORDER);
+    CloseIdleConnections();
+  }
+};
+
+TEST_F(PageCachePoolTest, EveryPageOfTheCacheComesFromThePoolAndGoesBack) {
+  openNew(TORDER);
+  ASSERT_TRUE(PageCachePooled()) << "SQLite was started before the first connection";
+  status(SQLITE_STATUS_PAGECACHE_USED);
+  status(SQLITE_STATUS_PAGECACHE_OVERFLOW);
+  writeAndReadOrders();
+  auto [inUse, mostInUse] = status(SQLITE_STATUS_PAGECACHE_USED);
+  EXPECT_EQ(inUse, 0) << "pages kept after every connection closed";
+  EXPECT_GT(mostInUse, 10) << "the pages did not come from the pool";
+  EXPECT_EQ(status(SQLITE_STATUS_PAGECACHE_OVERFLOW).second, 0) << "pages were allocated outside the pool";
+}
+
+}  // namespace
+}  // namespace kv::testing
