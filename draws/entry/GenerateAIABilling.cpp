@@ -20,6 +20,7 @@
 
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
+#include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "invoices/batches/BatchBillingWindow.h"
 #include "invoices/entry/InvoiceLineOrder.h"
@@ -144,10 +145,7 @@ private:
   // ---- opening ----
 
   void openingValues() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     Company = SYS;
     const ULONG addressed = Job.AIAOwner > 1 ? Job.CustomerID2 : Job.CustomerID;
     CustomerID = addressed;
