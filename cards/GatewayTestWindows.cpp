@@ -1,16 +1,13 @@
 #include "cards/GatewayTestWindows.h"
 
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
 
 namespace kv {
 
-std::string GatewayTestSettingsFile() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
-
 bool GatewayTestWindowsAllowed() {
-  if (CLIP(GETINI("Blenmar Korvane", "DeveloperWindows", "0", GatewayTestSettingsFile())) == "1") return true;
+  if (CLIP(GETINI("Blenmar Korvane", "DeveloperWindows", "0", SetUpIniFile())) == "1") return true;
   MESSAGE("This window is for developers trying the card gateways. It opens where the set-up file has "
           "DeveloperWindows=1.",
           "Developer Window", Icon::Exclamation);

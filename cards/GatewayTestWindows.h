@@ -3,12 +3,8 @@
 // set-up file has "DeveloperWindows" 1, and read their test settings there.
 #pragma once
 
-#include <string>
-
 namespace kv {
 
-// The installation's set-up file, "\QXSetup.ini" in INIPATH.
-std::string GatewayTestSettingsFile();
 // True where the setting allows the test windows; otherwise tells the user
 // and answers false.
 bool GatewayTestWindowsAllowed();

@@ -55,7 +55,7 @@ public:
 
 private:
   void createPaymentAccount() {
-    std::string setup = GatewayTestSettingsFile();
+    std::string setup = SetUpIniFile();
     auto setting = [&](const char* entry, const char* fallback) { return CLIP(GETINI("Blenmar Korvane", entry, fallback, setup)); };
     PostURL = ExpressURL(Settings, ExpressService::Services, true);
     std::string lines[] = {

@@ -90,7 +90,7 @@ public:
 
 private:
   void pay() {
-    std::string file = GatewayTestSettingsFile();
+    std::string file = SetUpIniFile();
     auto setting = [&](const char* entry, const char* fallback) { return CLIP(GETINI("Blenmar Korvane", entry, fallback, file)); };
     HttpsRequest request;
     request.url = setting("PaymentPortalAddress", "");

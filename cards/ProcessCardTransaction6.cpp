@@ -43,7 +43,7 @@ struct VirtualTerminalSettings {
 };
 
 VirtualTerminalSettings readSettings() {
-  std::string file = CLIP(INIPATH.view()) + "\\QXSetup.ini";
+  std::string file = SetUpIniFile();
   auto setting = [&](const char* entry, const char* fallback = "") {
     return CLIP(GETINI(Section, entry, fallback, file));
   };

@@ -57,7 +57,7 @@ public:
 
 private:
   void signIn() {
-    std::string file = CLIP(INIPATH.view()) + "\\QXSetup.ini";
+    std::string file = SetUpIniFile();
     auto setting = [&](const char* entry) { return CLIP(GETINI(Section, entry, "", file)); };
     OAuthTokenRequest request;
     bool opened = !IsOpen(SYSTEMS);

@@ -56,9 +56,9 @@ public:
   bool DifferentCard = false;
 
 private:
-  void OpenFiles() override {
+  bool OpenFiles() override {
     customerOpened_ = RELATE::ARCUST.Open() == Level::Benign;
-    PickList::OpenFiles();
+    return PickList::OpenFiles();
   }
 
   void CloseFiles() override {

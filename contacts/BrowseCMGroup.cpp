@@ -7,6 +7,7 @@
 // delete the form does not complete leaves them in place.
 #include "contacts/BrowseCMGroup.h"
 
+#include <optional>
 #include <vector>
 
 #include "contacts/BuildGroupQueue.h"
@@ -18,6 +19,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/CMGROUP.h"
 #include "platform/dictionary/CMGRPMEM.h"
 #include "platform/dictionary/CMLETTER.h"
@@ -106,20 +108,17 @@ public:
 private:
   void ShowHighlighted() override { showMembers(); }
 
-  void OpenFiles() override {
-    ContactPickList::OpenFiles();
-    for (FILEMANAGER* file : {&ACCESS::CMGRPMEM, &ACCESS::CMLETTER, &ACCESS::NOTES, &ACCESS::IMAGES, &ACCESS::USERDEF}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
-    Sources.Open();
+  // The members' list reads the members, their letters, notes and sources:
+  // without them the window does not open (the failed open was told).
+  bool OpenFiles() override {
+    if (!ContactPickList::OpenFiles()) return false;
+    readFiles_.emplace({&ACCESS::CMGRPMEM, &ACCESS::CMLETTER, &ACCESS::NOTES, &ACCESS::IMAGES, &ACCESS::USERDEF});
+    return readFiles_->opened() && Sources.Open();
   }
 
   void CloseFiles() override {
     Sources.Close();
-    while (!opened_.empty()) {
-      opened_.back()->Close();
-      opened_.pop_back();
-    }
+    readFiles_.reset();
     ContactPickList::CloseFiles();
   }
 
@@ -247,7 +246,7 @@ private:
   STRING<15> MemberCount;
   IncrementalLocatorClass Locator;
   GroupSourceFiles Sources;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> readFiles_;
 };
 
 }  // namespace BrowseCMGroupInternal

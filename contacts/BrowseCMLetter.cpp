@@ -115,9 +115,10 @@ public:
 private:
   void ShowHighlighted() override { showText(); }
 
-  void OpenFiles() override {
-    ContactPickList::OpenFiles();
+  bool OpenFiles() override {
+    if (!ContactPickList::OpenFiles()) return false;
     usersDefOpened_ = ACCESS::USERDEF.Open() == Level::Benign;
+    return true;
   }
 
   void CloseFiles() override {

@@ -106,11 +106,12 @@ public:
   }
 
 private:
-  void OpenFiles() override {
-    PickList::OpenFiles();
+  bool OpenFiles() override {
+    if (!PickList::OpenFiles()) return false;
     notesOpened_ = ACCESS::NOTES.Open() == Level::Benign;
     imagesOpened_ = ACCESS::IMAGES.Open() == Level::Benign;
     usersOpened_ = ACCESS::USERFILE.Open() == Level::Benign;
+    return true;
   }
 
   void CloseFiles() override {

@@ -13,19 +13,13 @@
 
 namespace kv {
 
-namespace ContactMailSettingsInternal {
-
-std::string setUpFile(std::string_view iniFolder) { return CLIP(iniFolder) + "\\QXSetup.ini"; }
-
-}  // namespace ContactMailSettingsInternal
-
 UserMailSettings& ThreadMailSettings() {
   thread_local UserMailSettings settings;
   return settings;
 }
 
 MakerMailService InstallationMakerMailService(std::string_view iniFolder) {
-  std::string file = ContactMailSettingsInternal::setUpFile(iniFolder);
+  std::string file = SetUpIniFileIn(iniFolder);
   return {TRIM(GETINI("Blenmar Korvane", "MakerMailServer", "", file)),
           TRIM(GETINI("Blenmar Korvane", "MakerMailAccount", "", file))};
 }
@@ -34,7 +28,7 @@ SmtpSettings ContactSmtpSettings(const UserMailSettings& settings, std::string_v
   SmtpSettings smtp = SmtpSettingsOf(settings);
   if (TRIM(settings.serverType) == MakerServiceType) {
     std::string sealed = TRIM(GETINI("Blenmar Korvane", "MakerMailPassword", "",
-                                     ContactMailSettingsInternal::setUpFile(iniFolder)));
+                                     SetUpIniFileIn(iniFolder)));
     smtp.password = OpenMailPassword(sealed).value_or("");
   }
   return smtp;

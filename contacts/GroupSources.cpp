@@ -3,6 +3,7 @@
 #include "contacts/GroupSources.h"
 
 #include <array>
+#include <vector>
 
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -119,20 +120,12 @@ SourceListNames SourceListNamesFromBuffer(const GroupSource& source) {
 }
 
 bool GroupSourceFiles::Open() {
-  bool all = true;
-  for (std::size_t i = 0; i < GroupSourcesInternal::sources().size(); ++i) {
-    if (opened_[i]) continue;
-    opened_[i] = GroupSourcesInternal::sources()[i].file->access().Open() == Level::Benign;
-    all = all && opened_[i];
-  }
-  return all;
-}
-
-void GroupSourceFiles::Close() {
-  for (std::size_t i = 0; i < GroupSourcesInternal::sources().size(); ++i) {
-    if (opened_[i]) GroupSourcesInternal::sources()[i].file->access().Close();
-    opened_[i] = false;
-  }
+  if (files_ && files_->opened()) return true;
+  files_.reset();
+  std::vector<FILEMANAGER*> managers;
+  for (const GroupSource& source : GroupSourcesInternal::sources()) managers.push_back(&source.file->access());
+  files_.emplace(managers);
+  return files_->opened();
 }
 
 }  // namespace kv

@@ -4,10 +4,12 @@
 // and the recipient row it becomes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/data/File.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Types.h"
 
@@ -52,16 +54,16 @@ struct SourceListNames {
 };
 SourceListNames SourceListNamesFromBuffer(const GroupSource& source);
 
-// Opens the four source files for a group window; Close() closes those
-// this one opened. A file that cannot be opened is told by the file manager.
+// Opens the four source files for a group window, until Close() or its end.
+// False when one cannot be opened: the file manager told it, and the files
+// after it are not opened.
 class GroupSourceFiles {
 public:
   bool Open();
-  void Close();
-  ~GroupSourceFiles() { Close(); }
+  void Close() { files_.reset(); }
 
 private:
-  bool opened_[4] = {};
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace kv

@@ -146,7 +146,7 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     EmailWentOut = false;
     readUser();
     takeMode();
@@ -207,8 +207,10 @@ public:
 
 private:
   // ---- opening ----
-  void openFiles() {
-    sources_.Open();
+  // The recipients come from the group's sources: without them the window
+  // does not open (the failed open was told).
+  bool openFiles() {
+    if (!sources_.Open()) return false;
     usersOpened_ = ACCESS::USERFILE.Open() == Level::Benign;
     if (!IsOpen(EMAILLOG)) {
       OPEN(EMAILLOG);
@@ -222,6 +224,7 @@ private:
       OPEN(IMAGES);
       imagesOpened_ = ERRORCODE() == 0;
     }
+    return true;
   }
 
   void closeFiles() {
@@ -261,7 +264,7 @@ private:
       EmailSubject = SentSubject;
       EmailFileList = SendAttachment;
     } else if (mode_ == "D") {
-      EmailTo = TRIM(GETINI("Blenmar Korvane", "SupportMailbox", "", CLIP(INIPATH.view()) + "\\QXSetup.ini"));
+      EmailTo = TRIM(GETINI("Blenmar Korvane", "SupportMailbox", "", SetUpIniFile()));
       EmailSubject = "Vardex Transfer";
       EmailFileList = PDFFILENAME;
     } else {

@@ -40,10 +40,10 @@ public:
   explicit ThisWindow(Window& window) : PickList("BrowseARShipTo", window, ARSHIPTO) { UsesStartPosition = true; }
 
 private:
-  void OpenFiles() override {
+  bool OpenFiles() override {
     ARINVB.Open(true);
     ListFile.relate().SETOPENRELATED();
-    PickList::OpenFiles();
+    return PickList::OpenFiles();
   }
 
   void CloseFiles() override {

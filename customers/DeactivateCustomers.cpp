@@ -13,6 +13,7 @@
 
 #include "customers/UpdateARCust.h"
 #include "customers/UpdateARCustChangeNote.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/NextTabStopClass.h"
 #include "platform/data/FileErrors.h"
@@ -91,9 +92,8 @@ std::optional<Activity> activityOf(ULONG customer, LONG date) {
 
 // The company's change-note setting; without a set-up record, no notes.
 ChangeNotePolicy companyChangeNotes() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  return ERRORCODE() == 0 ? CustomerChangeNotePolicy(SYS.CustomerChangeNotes) : ChangeNotePolicy::Never;
+  ReadCompanySetUp();
+  return CustomerChangeNotePolicy(SYS.CustomerChangeNotes);
 }
 
 constexpr const char* nothingChanged = "The customers could not be deactivated, and no customer was changed.|";

@@ -1,7 +1,6 @@
 #include "customers/OwnerAttachmentsRemoval.h"
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -13,16 +12,6 @@
 namespace kv {
 
 namespace OwnerAttachmentsRemovalInternal {
-
-// The record positions of the rows whose key starts with the buffer's
-// values, listed before any of them goes; false when a read fails.
-bool positionsOf(const Key& key, File& file, const std::function<bool()>& belongs, const char* reading,
-                 std::vector<std::int64_t>& positions, std::string& failure) {
-  KeyPositions found = PositionsWhile(key, file, belongs);
-  positions.insert(positions.end(), found.positions.begin(), found.positions.end());
-  if (found.failed) failure = ERROR() + " " + reading;
-  return !found.failed;
-}
 
 bool readAt(File& file, std::int64_t position, const char* reading, std::string& failure) {
   GET(file, position);
@@ -38,17 +27,18 @@ bool RemoveOwnerAttachmentsAndNotes(std::string_view ownerKind, ULONG ownerID, s
   using namespace OwnerAttachmentsRemovalInternal;
   const std::string kind = UPPER(CLIP(ownerKind));
   const std::string entity = std::to_string(ownerID);
-  std::vector<std::int64_t> images;
+  // The rows are listed before any of them goes.
   CLEAR(IMAGES);
   IMG.Type = ownerKind;
   IMG.NUMERICID = ownerID;
-  if (!positionsOf(
-          IMG.KEYTYPENUMERICID, IMAGES,
-          [&] { return UPPER(CLIP(IMG.Type.view())) == kind && IMG.NUMERICID == ownerID; }, "Getting Images", images,
-          failure)) {
+  KeyPositions images = PositionsWhile(IMG.KEYTYPENUMERICID, IMAGES, [&] {
+    return UPPER(CLIP(IMG.Type.view())) == kind && IMG.NUMERICID == ownerID;
+  });
+  if (images.failed) {
+    failure = ERROR() + " Getting Images";
     return false;
   }
-  for (std::int64_t position : images) {
+  for (std::int64_t position : images.positions) {
     if (!readAt(IMAGES, position, "Getting Images", failure)) return false;
     IMAGESRecord row = IMG;
     DELETE(IMAGES);
@@ -58,17 +48,17 @@ bool RemoveOwnerAttachmentsAndNotes(std::string_view ownerKind, ULONG ownerID, s
     }
     removed.push_back(row);
   }
-  std::vector<std::int64_t> notes;
   CLEAR(NOTES);
   NOTE.Filename = ownerKind;
   NOTE.EntityID = entity;
-  if (!positionsOf(
-          NOTE.KEYENTITYID, NOTES,
-          [&] { return UPPER(CLIP(NOTE.Filename.view())) == kind && CLIP(NOTE.EntityID.view()) == entity; },
-          "Getting Notes", notes, failure)) {
+  KeyPositions notes = PositionsWhile(NOTE.KEYENTITYID, NOTES, [&] {
+    return UPPER(CLIP(NOTE.Filename.view())) == kind && CLIP(NOTE.EntityID.view()) == entity;
+  });
+  if (notes.failed) {
+    failure = ERROR() + " Getting Notes";
     return false;
   }
-  for (std::int64_t position : notes) {
+  for (std::int64_t position : notes.positions) {
     if (!readAt(NOTES, position, "Getting Notes", failure)) return false;
     DELETE(NOTES);
     if (ERRORCODE() != 0) {

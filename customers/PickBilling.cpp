@@ -8,14 +8,16 @@
 #include "customers/PickBilling.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "frame/FileByLabel.h"
 #include "frame/ChoiceListWindow.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
@@ -55,12 +57,12 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     Customer = static_cast<ULONG>(Decimal(DECIMALVARIABLE).toInt64());
-    openFiles();
+    DECIMALVARIABLE = Decimal(0);
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form);
     SetUpChoice("?INVOICELIST", "?SELECT");
     AddItem(window->number("?CLOSE"), RequestCancelled);
     fillList();
-    DECIMALVARIABLE = Decimal(0);
     SetUpResizer();
     ApplyUserFont();
     AlertFrameKeys();
@@ -70,23 +72,20 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
-    JCHEADER.Close();
+    readFiles_.reset();
     return level;
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARINV, &ACCESS::ARINVB}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
-    JCHEADER.Open();
+  bool openFiles() {
+    readFiles_.emplace({&ACCESS::ARINV, &ACCESS::ARINVB, &ACCESS::JCHEADER});
+    return readFiles_->opened();
   }
 
   std::string jobName(std::string_view job) {
-    JCHEADER.Set("JobID", Value(job));
-    if (JCHEADER.TryFetch("KEYJOBID") != Level::Benign) return "Not Found";
-    return JCHEADER.Get("JobName").toString();
+    JCH.JobID = job;
+    if (ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) != Level::Benign) return "Not Found";
+    return CLIP(JCH.JobName.view());
   }
 
   void addRow(bool posted, LONG date, std::string_view number, std::string_view job, const Decimal& amount,
@@ -140,8 +139,9 @@ private:
   Window& Form;
   Queue<BillingRow>& Rows;
   ULONG Customer = 0;
-  FileByLabel JCHEADER{"JCHEADER"};
-  std::vector<FILEMANAGER*> opened_;
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
 };
 
 }  // namespace PickBillingInternal

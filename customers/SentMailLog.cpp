@@ -32,7 +32,7 @@ void LogSentMail(const MailReport& report, std::string_view userId, std::string_
   using namespace SentMailLogInternal;
   const SmtpMessage& message = report.message;
   std::string to = joined(message.to, ", ");
-  std::string setUp = CLIP(iniFolder) + "\\QXSetup.ini";
+  std::string setUp = SetUpIniFileIn(iniFolder);
   if (!PUTINI("Email", "LastAddress", to, setUp)) {
     TellWriteFailure("The last address could not be written to " + setUp + ".", "Email Sending");
   }

@@ -7,22 +7,24 @@
 // library's release forms.
 #include "customers/UpdateAPLienCust.h"
 
+#include <optional>
 #include <vector>
 
 #include "customers/PickBilling.h"
 #include "customers/UpdateARCust.h"
-#include "frame/FileByLabel.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/NextTabStopClass.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/IMAGES.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
@@ -103,7 +105,7 @@ public:
       AddHistoryField(control, field);
     }
     AddItem(CancelButton, RequestCancelled);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     AddUpdateFile(RELATE::APLIEN);
     OkControl = OkButton;
     if (Request == ViewRecord) {
@@ -143,9 +145,8 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
     if (releasesOpened_) RELATE::APLIEN.Close();
-    JCHEADER.Close();
+    readFiles_.reset();
     return level;
   }
 
@@ -185,8 +186,8 @@ public:
       if (!lookUpTypedJob()) return Level::Notify;
     } else if (field == JobLookup) {
       Update();
-      JCHEADER.Set("JobID", Value(APLW.JobID.view()));
-      if (Run(JobPickList, SelectRecord) == RequestCompleted) APLW.JobID = JCHEADER.Get("JobID").toString();
+      JCH.JobID = APLW.JobID.view();
+      if (Run(JobPickList, SelectRecord) == RequestCompleted) APLW.JobID = CLIP(JCH.JobID.view());
       DISPLAY();
     } else if (field == SignatureBox) {
       QuickWindow[SignatureButton].hidden = !Signature;
@@ -220,13 +221,12 @@ public:
   }
 
 private:
-  void openFiles() {
+  bool openFiles() {
     RELATE::APLIEN.SETOPENRELATED();
     releasesOpened_ = RELATE::APLIEN.Open() == Level::Benign;
-    for (FILEMANAGER* f : {&ACCESS::ARINV, &ACCESS::ARINVB}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
-    JCHEADER.Open();
+    if (!releasesOpened_) return false;
+    readFiles_.emplace({&ACCESS::ARINV, &ACCESS::ARINVB, &ACCESS::JCHEADER});
+    return readFiles_->opened();
   }
 
   void showViewMode() {
@@ -242,9 +242,9 @@ private:
 
   void fillJobName() {
     JOBDESCRIPTION = "";
-    JCHEADER.Set("JobID", Value(APLW.JobID.view()));
-    bool found = !APLW.JobID.empty() && JCHEADER.TryFetch("KEYJOBID") == Level::Benign;
-    JOBDESCRIPTION = found ? JCHEADER.Get("JobName").toString() : std::string("Job Not Found");
+    JCH.JobID = APLW.JobID.view();
+    bool found = !APLW.JobID.empty() && ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) == Level::Benign;
+    JOBDESCRIPTION = found ? CLIP(JCH.JobName.view()) : std::string("Job Not Found");
     DISPLAY(JobDescription);
   }
 
@@ -252,10 +252,10 @@ private:
   // jobs. False when the user chose none: the job entry is selected again.
   bool lookUpTypedJob() {
     if (APLW.JobID.empty() && !QuickWindow[JobEntry].required) return true;
-    JCHEADER.Set("JobID", Value(APLW.JobID.view()));
-    if (JCHEADER.TryFetch("KEYJOBID") == Level::Benign) return true;
+    JCH.JobID = APLW.JobID.view();
+    if (ACCESS::JCHEADER.TryFetch(JCHEADERRecord::KEYJOBID) == Level::Benign) return true;
     if (Run(JobPickList, SelectRecord) == RequestCompleted) {
-      APLW.JobID = JCHEADER.Get("JobID").toString();
+      APLW.JobID = CLIP(JCH.JobID.view());
       DISPLAY();
       return true;
     }
@@ -330,8 +330,9 @@ private:
   APLIENRecord CallersRecord{};
   STRING<70> JOBDESCRIPTION;
   BYTE Signature = 0;
-  FileByLabel JCHEADER{"JCHEADER"};
-  std::vector<FILEMANAGER*> opened_;
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
   bool releasesOpened_ = false;
 };
 

@@ -8,11 +8,13 @@
 // of one day in the order they were added), and their counts and totals are
 // worked out by the database over every row the list shows.
 #include "customers/UpdateARCust.h"
-#include "frame/FileByLabel.h"
+#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/CSDETAIL.h"
 #include "platform/dictionary/GLTGRPP.h"
+#include "platform/dictionary/INMASTER.h"
 #include "platform/expression/Expression.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -474,6 +476,10 @@ bool UpdateARCustWindow::customerHasRegisterSaleItems() {
 void UpdateARCustWindow::fillItemList() {
   ItemRows.Free();
   ItemDescriptions.clear();
+  // The rows show the inventory's descriptions: without the inventory the
+  // list is not filled (the failed open was told) and is asked for again.
+  OpenedFor inventory(ACCESS::INMASTER);
+  if (!inventory.opened()) return;
   addInvoiceItems();
   addRegisterSaleItems();
   ItemRows.Sort({descending(&ItemPurchasedRow::Date)});
@@ -554,12 +560,10 @@ std::string UpdateARCustWindow::itemDescription(std::string_view item) {
   for (const auto& [id, description] : ItemDescriptions) {
     if (id == key) return description;
   }
-  FileByLabel inventory("INMASTER");
-  inventory.Open();
-  inventory.Set("ItemID", Value(key));
-  std::string description =
-      inventory.TryFetch("KEYITEMID") == Level::Benign ? inventory.Get("Description").toString() : "Not Found";
-  inventory.Close();
+  CLEAR(INMASTER);
+  INM.ItemID = key;
+  bool found = ACCESS::INMASTER.TryFetch(INMASTERRecord::KEYITEMID) == Level::Benign;
+  std::string description = found ? CLIP(INM.Description.view()) : "Not Found";
   ItemDescriptions.emplace_back(key, description);
   return description;
 }

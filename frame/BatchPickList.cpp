@@ -44,9 +44,10 @@ void BatchPickList::SetUpList() {
   Batches.AddField(Source.description, fieldRef(Rows.Description));
 }
 
-void BatchPickList::OpenFiles() {
-  PickListWindow::OpenFiles();
+bool BatchPickList::OpenFiles() {
+  if (!PickListWindow::OpenFiles()) return false;
   documentsOpened_ = Source.documents.access().Open() == Level::Benign;
+  return true;
 }
 
 void BatchPickList::CloseFiles() {

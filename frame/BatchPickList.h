@@ -59,7 +59,7 @@ protected:
   };
 
   void SetUpList() override;
-  void OpenFiles() override;
+  bool OpenFiles() override;
   void CloseFiles() override;
 
   BatchListSource Source;

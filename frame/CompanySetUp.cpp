@@ -3,12 +3,8 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
-#include "platform/runtime/Globals.h"
-#include "platform/runtime/Strings.h"
 
 namespace kv {
-
-std::string SetUpIniFile() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
 
 bool ReadCompanySetUp() {
   SET(SYSTEMS);

@@ -1,12 +1,10 @@
-// The company's set-up: its record in SYSTEMS and its settings file.
+// The company's set-up: its record in SYSTEMS and its settings file
+// (SetUpIniFile, Ini.h).
 #pragma once
 
-#include <string>
+#include "platform/runtime/Ini.h"
 
 namespace kv {
-
-// "\QXSetup.ini" in the settings folder INIPATH.
-std::string SetUpIniFile();
 
 // The company set-up: the first record of SYSTEMS into its buffer (cleared
 // when there is none, or when it cannot be read). False only when the file

@@ -21,7 +21,7 @@ int PickListWindow::Init() {
   if (int level = InitFrame()) return level;
   FirstField = ListControls.list;
   AddItem(ListControls.close, Request == SelectRecord ? RequestCancelled : RequestCompleted);
-  OpenFiles();
+  if (!OpenFiles()) return Level::Notify;
   InitBrowse();
   SetUpList();
   Browse.SelectControl = ListControls.select;
@@ -43,7 +43,10 @@ int PickListWindow::Kill() {
   return Level::Benign;
 }
 
-void PickListWindow::OpenFiles() { filesOpened_ = ListFile.relate().Open() == Level::Benign; }
+bool PickListWindow::OpenFiles() {
+  filesOpened_ = ListFile.relate().Open() == Level::Benign;
+  return filesOpened_;
+}
 
 void PickListWindow::CloseFiles() {
   if (filesOpened_) ListFile.relate().Close();

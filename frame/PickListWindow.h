@@ -11,7 +11,8 @@
 // says of itself, in this order:
 //
 //   InitFrame(), the list the first field, the Close button
-//   OpenFiles()       the list's file, through its relation manager
+//   OpenFiles()       the list's file, through its relation manager (no
+//                     window when it cannot be opened)
 //   the browse on a view of that file, filling the list's queue
 //   SetUpList()       the list's own: sort order, ranges, locator, columns
 //   the Select button (shown in select mode only), the window opened with
@@ -59,8 +60,9 @@ protected:
   // What the list does once its window has opened.
   virtual void WindowOpened() {}
   // Opens the list's file through its relation manager; a list that needs
-  // other files too opens them around it.
-  virtual void OpenFiles();
+  // other files too opens them around it. False when the list cannot be
+  // shown: the failed open was told and the window does not open.
+  virtual bool OpenFiles();
   // Closes the list's file when OpenFiles opened it.
   virtual void CloseFiles();
 

@@ -1,5 +1,6 @@
 #include "jobbilling/BillingWindowParts.h"
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -57,10 +58,8 @@ std::optional<USHORT> PickBatch(USHORT batchID) {
 }
 
 bool ShowNumberingChoice(Control& radio) {
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  const bool counter = ERRORCODE() == 0 && SYS.UseNextInvoiceNo == 1;
+  ReadCompanySetUp();
+  const bool counter = SYS.UseNextInvoiceNo == 1;
   radio.text = counter ? "Next Available Invoice Number (" + std::to_string(SYS.NextInvoiceNo) + ")"
                        : std::string("Next Available Invoice Number (Feature Not Enabled)");
   radio.disabled = !counter;

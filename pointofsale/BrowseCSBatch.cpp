@@ -148,20 +148,16 @@ int BrowseCSBatchWindow::Kill() {
   if (filesOpened_) releaseTags();
   TAGQUE.Free();
   int level = FrameWindowManager::Kill();
-  if (filesOpened_) {
-    for (RELATIONMANAGER* file : {&RELATE::CSBATCH, &RELATE::CSHEADB, &RELATE::CSDETB, &RELATE::NETUSER})
-      file->Close();
-    ACCESS::CSHEADBALIAS.Close();
-  }
+  relations_.reset();
+  alias_.reset();
   filesOpened_ = false;
   return level;
 }
 
 void BrowseCSBatchWindow::openFiles() {
-  filesOpened_ = RELATE::CSBATCH.Open() == Level::Benign;
-  if (!filesOpened_) return;
-  for (RELATIONMANAGER* file : {&RELATE::CSHEADB, &RELATE::CSDETB, &RELATE::NETUSER}) file->Open();
-  ACCESS::CSHEADBALIAS.Open();
+  relations_.emplace({&RELATE::CSBATCH, &RELATE::CSHEADB, &RELATE::CSDETB, &RELATE::NETUSER});
+  if (relations_->opened()) alias_.emplace(ACCESS::CSHEADBALIAS);
+  filesOpened_ = alias_ && alias_->opened();
 }
 
 void BrowseCSBatchWindow::setUpLists() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/CSBATCH.h"
 #include "platform/dictionary/CSHEADB.h"
@@ -128,6 +129,10 @@ private:
   ULONG ShownRegister = 0;
   DECIMAL<15, 2> BatchTotal;
   STRING<120> PostingResult;
+  // The registers, their sales and lines, the users and the alias the
+  // posting reads: the window opens only when all of them did.
+  std::optional<OpenedFor> relations_;
+  std::optional<OpenedFor> alias_;
   bool filesOpened_ = false;
   int registerList = 0;
   int salesList = 0;

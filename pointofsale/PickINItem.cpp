@@ -96,9 +96,10 @@ private:
     Locations.AddField(fieldRef(INI.BinID), fieldRef(Rows.BinID));
   }
 
-  void OpenFiles() override {
-    PickListWindow::OpenFiles();
+  bool OpenFiles() override {
+    if (!PickListWindow::OpenFiles()) return false;
     itemsOpened_ = ACCESS::INMASTER.Open() == Level::Benign;
+    return true;
   }
 
   void CloseFiles() override {

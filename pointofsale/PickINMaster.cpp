@@ -10,6 +10,7 @@
 // is relieved, asks before it is collected. Under PRESERVEWINDOWLOCATIONS
 // the search list opens with the column widths the user left it with
 // (LBFMT), which "Reset Column Widths" puts back to the designed ones.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
@@ -73,7 +75,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (File* file : {&INMASTER, &LBFMT, &INPRICE, &INITEM}) file->access().Open();
+    readFiles_.emplace({&INMASTER.access(), &LBFMT.access(), &INPRICE.access(), &INITEM.access()});
+    if (!readFiles_->opened()) return Level::Notify;
     Items.Free();
     FoundList = QuickWindow.number("?LIST1");
     PickedList = QuickWindow.number("?SELECTEDLIST");
@@ -103,7 +106,7 @@ public:
     if (PRESERVEWINDOWLOCATIONS && window)
       SaveListFormat(UserID.view(), "PickINMaster", ListColumnFormat(QuickWindow[FoundList].columnWidths));
     int level = FrameWindowManager::Kill();
-    for (File* file : {&INMASTER, &LBFMT, &INPRICE, &INITEM}) file->access().Close();
+    readFiles_.reset();
     return level;
   }
 
@@ -144,6 +147,10 @@ public:
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
+
   static CellColors greenBar(int row) {
     CellColors colors;
     if (row % 2 == 1) colors.background = GLO.LISTBOXGREENBAR;

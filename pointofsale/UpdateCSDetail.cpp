@@ -132,7 +132,9 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (File* file : {&ARCUST, &INMASTER, &INPRICE, &INITEM, &INLOC, &INBIN}) file->access().Open();
+    readFiles_.emplace({&ARCUST.access(), &INMASTER.access(), &INPRICE.access(), &INITEM.access(), &INLOC.access(),
+                        &INBIN.access()});
+    if (!readFiles_->opened()) return Level::Notify;
     if (RELATE::CSDETB.Open() != Level::Benign) return Level::Notify;
     AddUpdateFile(RELATE::CSDETB);
     if (Request == ViewRecord) {
@@ -160,7 +162,7 @@ public:
   int Kill() override {
     int level = FrameWindowManager::Kill();
     RELATE::CSDETB.Close();
-    for (File* file : {&ARCUST, &INMASTER, &INPRICE, &INITEM, &INLOC, &INBIN}) file->access().Close();
+    readFiles_.reset();
     return level;
   }
 
@@ -233,6 +235,10 @@ public:
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
+
   int control(std::string_view use) const { return Form.number(use); }
 
   // A text line shows its text box; an item line its item's fields, the

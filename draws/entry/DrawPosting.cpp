@@ -7,8 +7,11 @@
 
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
+#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/FileStepChecks.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/JCBILLHD.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -16,7 +19,6 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
-#include "platform/runtime/WriteFailures.h"
 #include "receivables/DrawPostingFigures.h"
 
 namespace kv {
@@ -31,25 +33,6 @@ const char* const ConfirmText =
     "Do you wish to finish or undo this process?";
 const char* const FailedText =
     "Some of the draw's records could not be written (see the messages before).|The posting must be undone.";
-
-// The files a posting keeps open while it runs.
-class OpenedFiles {
-public:
-  OpenedFiles() {
-    for (File* f : {static_cast<File*>(&JCPHASE), static_cast<File*>(&JCBILLHD), static_cast<File*>(&JCHEADER)}) {
-      OPEN(*f);
-      if (ERRORCODE() == 0) opened_.push_back(f);
-    }
-  }
-  ~OpenedFiles() {
-    for (File* f : opened_) CLOSE(*f);
-  }
-  OpenedFiles(const OpenedFiles&) = delete;
-  OpenedFiles& operator=(const OpenedFiles&) = delete;
-
-private:
-  std::vector<File*> opened_;
-};
 
 DrawLinePostingFigures figuresOf(const JCPHASERecord& line) {
   DrawLinePostingFigures f;
@@ -93,24 +76,7 @@ USHORT applicationNumber(const JCHEADERRecord& job) {
   return static_cast<USHORT>(std::atol(CLIP(job.AppNo.view()).c_str()));
 }
 
-// Every write of the posting; the first failure is kept so that the user
-// is offered only Undo.
-class Writes {
-public:
-  void check(const char* what) {
-    if (ERRORCODE() == 0) return;
-    std::string text = ERROR() + what;
-    NoteWriteFailure(text);
-    MESSAGE(text);
-    failed_ = true;
-  }
-  bool failed() const { return failed_; }
-
-private:
-  bool failed_ = false;
-};
-
-void markHistoryPosted(const JCHEADERRecord& job, Writes& writes) {
+void markHistoryPosted(const JCHEADERRecord& job, ToldFileSteps& writes) {
   const USHORT appNo = applicationNumber(job);
   CLEAR(JCBILLHD);
   JCBH.JOBID = job.JobID;
@@ -121,47 +87,47 @@ void markHistoryPosted(const JCHEADERRecord& job, Writes& writes) {
     return ScanStep::Stop;
   });
   if (scan.failed()) {
-    writes.check(" Reading JCBillHd");
+    writes.check("Reading JCBillHd");
     return;
   }
   if (!found) return;
   JCBH.BILLED = 1;
   PUT(JCBILLHD);
-  writes.check(" Saving JCBillHd");
+  writes.check("Saving JCBillHd");
 }
 
-void advanceJob(JCHEADERRecord& job, DATE applicationDate, Writes& writes) {
+void advanceJob(JCHEADERRecord& job, DATE applicationDate, ToldFileSteps& writes) {
   job.AppNo = std::to_string(applicationNumber(job) + 1);
   job.PrevAppDate = job.LastAppDate;
   job.LastAppDate = applicationDate;
   CLEAR(JCHEADER);
   JCH.JobID = job.JobID;
   GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-  writes.check(" Write JCHeader Record (1)");
+  writes.check("Write JCHeader Record (1)");
   if (ERRORCODE() != 0) return;
   JCH = job;
   PUT(JCHEADER);
-  writes.check(" Write JCHeader Record (1)");
+  writes.check("Write JCHeader Record (1)");
 }
 
-void moveLines(const std::string& jobID, Writes& writes) {
+void moveLines(const std::string& jobID, ToldFileSteps& writes) {
   std::map<ULONG, Decimal> chosen;
   for (const StoredMaterialRow& row : ThisThreadDrawPosting().StoredMaterialsQueue) chosen[row.recordID] = row.selected;
   std::vector<std::int64_t> positions;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
   ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { positions.push_back(POSITION(JCPHASE)); });
-  if (scan.failed()) writes.check(" Reading JCPhase");
+  if (scan.failed()) writes.check("Reading JCPhase");
   for (std::int64_t position : positions) {
     GET(JCPHASE, position);
-    writes.check(" Reading JCPhase");
+    writes.check("Reading JCPhase");
     if (ERRORCODE() != 0) continue;
     auto row = chosen.find(JCP.RECORDID);
     Decimal moved =
         row == chosen.end() ? Decimal() : DrawStoredTransfer(row->second, Decimal(JCP.CURRENTSTOREDMATERIAL));
     takeFigures(JCP, PostDrawLine(figuresOf(JCP), moved));
     PUT(JCPHASE);
-    writes.check(" Writing JCPhase (1)");
+    writes.check("Writing JCPhase (1)");
   }
 }
 
@@ -211,7 +177,8 @@ bool FillStoredMaterials(const std::string& jobID) {
 
 DrawPostingEnd PostDrawWithoutBilling(DATE applicationDate, const std::function<void()>& saveJobTexts) {
   using namespace DrawPostingInternal;
-  OpenedFiles files;
+  OpenedFor files({&JCPHASE.access(), &JCBILLHD.access(), &JCHEADER.access()});
+  if (!files.opened()) return DrawPostingEnd::NotStarted;
   const JCHEADERRecord before = JCH;
   const std::string jobID = CLIP(before.JobID.view());
   LOGOUT(5, JCPHASE, JCBILLHD, JCHEADER);
@@ -219,8 +186,10 @@ DrawPostingEnd PostDrawWithoutBilling(DATE applicationDate, const std::function<
     MESSAGE(NotAvailableText, "Unable to Logout Files", Icon::Exclamation);
     return DrawPostingEnd::NotStarted;
   }
-  Writes writes;
-  if (!FillStoredMaterials(jobID)) writes.check(" Reading JCPhase");
+  // Every write is checked: a failure is told and kept, so that the user is
+  // offered only Undo.
+  ToldFileSteps writes;
+  if (!FillStoredMaterials(jobID)) writes.check("Reading JCPhase");
   std::vector<StoredMaterialRow>& stored = ThisThreadDrawPosting().StoredMaterialsQueue;
   if (!stored.empty()) CallProcedure("PickStoredMaterials");
   markHistoryPosted(before, writes);

@@ -20,10 +20,13 @@
 
 #include "draws/entry/DrawPosting.h"
 #include "draws/entry/DrawPrintout.h"
+#include "frame/CompanySetUp.h"
 #include "frame/LogUserActivity.h"
 #include "invoices/batches/BatchBillingWindow.h"
 #include "invoices/entry/InvoiceLineOrder.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/FileStepChecks.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Levels.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -49,7 +52,6 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
-#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
@@ -85,8 +87,13 @@ public:
     Names.bindVariable("MOD:BATCHID", BatchID);
     Names.bindVariable("AIABILLTYPE", BillType);
     Names.bindVariable("LOC:InvoiceNo", InvoiceNo);
-    openFiles();
     Job = JCH;
+    // Without the files the run reads and writes the window does not open
+    // (the failed open was told).
+    files_.emplace({&ACCESS::SYSTEMS, &ACCESS::JCPHASE, &ACCESS::JCHEADER, &ACCESS::ARINV, &ACCESS::ARINVB,
+                    &ACCESS::ARDETB, &ACCESS::ARRETRECB, &ACCESS::JCBILLHD, &ACCESS::ARBATCH, &ACCESS::ARCUST,
+                    &ACCESS::ARTCODE, &ACCESS::ARTITEM, &ACCESS::PRSTATE});
+    if (!files_->opened()) return Level::Notify;
     openBillingWindow("?BILLINGDATE", "GenerateAIABilling");
     openingValues();
     return Level::Benign;
@@ -94,7 +101,7 @@ public:
 
   int Kill() override {
     int level = BatchBillingWindow::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     JCH = Job;
     return level;
   }
@@ -133,21 +140,10 @@ private:
   USHORT batchID() const override { return static_cast<USHORT>(BatchID); }
   void takeBatchID(USHORT batch) override { BatchID = static_cast<SHORT>(batch); }
 
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::SYSTEMS, &ACCESS::JCPHASE, &ACCESS::JCHEADER, &ACCESS::ARINV, &ACCESS::ARINVB,
-                           &ACCESS::ARDETB, &ACCESS::ARRETRECB, &ACCESS::JCBILLHD, &ACCESS::ARBATCH, &ACCESS::ARCUST,
-                           &ACCESS::ARTCODE, &ACCESS::ARTITEM, &ACCESS::PRSTATE}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
-  }
-
   // ---- opening ----
 
   void openingValues() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     Company = SYS;
     const ULONG addressed = Job.AIAOwner > 1 ? Job.CustomerID2 : Job.CustomerID;
     CustomerID = addressed;
@@ -195,16 +191,6 @@ private:
 
   // ---- the run ----
 
-  // Each write of the run; a failure is told and kept, so that the user is
-  // offered only Undo at the end.
-  void check(const char* what) {
-    if (ERRORCODE() == 0) return;
-    const std::string text = ERROR() + what;
-    NoteWriteFailure(text);
-    MESSAGE(text);
-    Failed = true;
-  }
-
   void proceed() {
     if (BatchID == 0) {
       MESSAGE("Please select an AR Invoice Batch.", "Missing Information", Icon::Asterisk);
@@ -219,7 +205,7 @@ private:
               "Cannot Access Files", Icon::Exclamation);
       return;
     }
-    Failed = false;
+    writes_ = ToldFileSteps{};
     rememberChoices();
     if (const std::optional<std::string> batch = unpostedDrawInvoice()) {
       ROLLBACK();
@@ -257,7 +243,7 @@ private:
     SYS.AIABatch = BatchID;
     SYS.AIABillType = BillType;
     PUT(SYSTEMS);
-    check(" Saving Systems");
+    writes_.check("Saving Systems");
     Company = SYS;
   }
 
@@ -279,7 +265,7 @@ private:
     CLEAR(JCPHASE);
     JCP.JOBID = Job.JobID;
     ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back({POSITION(JCPHASE), JCP}); });
-    if (scan.failed()) check(" Writing JCPhase");
+    if (scan.failed()) writes_.check("Writing JCPhase");
     return lines;
   }
 
@@ -287,7 +273,7 @@ private:
     CLEAR(JCHEADER);
     JCH.JobID = Job.JobID;
     GET(JCHEADER, JCHEADERRecord::KEYJOBID);
-    check(" Write JCHeader Record (1)");
+    writes_.check("Write JCHeader Record (1)");
     if (ERRORCODE() != 0) return;
     JCHEADERRecord job = Job;
     job.AppNo = std::to_string(std::atol(CLIP(Job.AppNo.view()).c_str()) + 1);
@@ -296,14 +282,14 @@ private:
     if (job.CustomerID == 0 && job.CustomerID2 == 0) job.CustomerID = CustomerID;
     JCH = job;
     PUT(JCHEADER);
-    check(" Write JCHeader Record (1)");
+    writes_.check("Write JCHeader Record (1)");
     Posted = job;
   }
 
   // The header a draw's invoice starts with, for the invoice customer.
   ARINVBRecord startInvoice(BYTE type) {
     CLEAR(ARINVB);
-    if (!ReserveAutoNumber(ARINVB)) check(" Auto-Incrementing ARInvB");
+    if (!ReserveAutoNumber(ARINVB)) writes_.check("Auto-Incrementing ARInvB");
     ARINVBRecord inv = ARIB;
     inv.TYPE = type;
     inv.AIADRAW = 1;
@@ -319,7 +305,7 @@ private:
     CLEAR(ARCUST);
     ARC.CustomerID = CustomerID;
     GET(ARCUST, ARCUSTRecord::KEYCUSTOMERID);
-    check(" Read ARCust (2)");
+    writes_.check("Read ARCust (2)");
     const ARCUSTRecord customer = ARC;
     inv.TAXABLE = customer.TAXEXEMPT == 1 || Job.TaxExempt == 1 ? 0 : 1;
     inv.Terms = customer.DueTerms;
@@ -383,7 +369,7 @@ private:
     }
     ARIB = inv;
     ADD(ARINVB);
-    check(" Inserting ARInvB (3)");
+    writes_.check("Inserting ARInvB (3)");
     made = inv.InvoiceID;
     amount = inv.AMOUNT;
     return sums;
@@ -398,7 +384,7 @@ private:
     InvoiceNo = std::to_string(SYS.NextInvoiceNo);
     SYS.NextInvoiceNo = SYS.NextInvoiceNo + 1;
     PUT(SYSTEMS);
-    check(" Saving Systems");
+    writes_.check("Saving Systems");
   }
 
   // The taxes of the job's tax code on the amount billed, none for an
@@ -428,16 +414,16 @@ private:
   // keep the draw's order wherever the invoice is shown or printed.
   ULONG insertLine(const ARINVBRecord& inv, const ARDETBRecord& line) {
     const ULONG sequence = SequenceNoAfterAllLines();
-    if (sequence == 0) check(" Reading ARDetB");
+    if (sequence == 0) writes_.check("Reading ARDetB");
     CLEAR(ARDETB);
-    if (!ReserveAutoNumber(ARDETB)) check(" Auto-Incrementing ARDetB");
+    if (!ReserveAutoNumber(ARDETB)) writes_.check("Auto-Incrementing ARDetB");
     const ULONG id = ARDB.DETAILID;
     ARDB = line;
     ARDB.DETAILID = id;
     ARDB.INVOICEID = inv.InvoiceID;
     ARDB.SEQUENCENO = sequence;
     ADD(ARDETB);
-    check(" Inserting ARDetB");
+    writes_.check("Inserting ARDetB");
     return id;
   }
 
@@ -476,7 +462,7 @@ private:
       ARDB.DETAILID = id;
       GET(ARDETB, ARDETBRecord::KEYDETAILID);
       if (ERRORCODE() == 0) DELETE(ARDETB);
-      check(" Deleting ARInvB");
+      writes_.check("Deleting ARInvB");
     }
     CLEAR(ARINVB);
     ARIB.InvoiceID = invoiceID;
@@ -487,7 +473,7 @@ private:
   // withheld (a release of a draw that also bills work stays current).
   void moveLine(DrawLine& line, const Decimal& stored, bool retainageMoves) {
     GET(JCPHASE, line.position);
-    check(" Writing JCPhase (1)");
+    writes_.check("Writing JCPhase (1)");
     if (ERRORCODE() != 0) return;
     JCP.STOREDTOTRANSFER = Decimal();
     DrawLinePostingFigures before = figuresOf(JCP);
@@ -499,7 +485,7 @@ private:
     }
     takeFigures(JCP, after);
     PUT(JCPHASE);
-    check(" Writing JCPhase (1)");
+    writes_.check("Writing JCPhase (1)");
   }
 
   static DrawLinePostingFigures figuresOf(const JCPHASERecord& l) {
@@ -543,7 +529,7 @@ private:
       positions.push_back(POSITION(ARINV));
       open.push_back(InvoiceOpenRetention(ARI));
     });
-    if (scan.failed()) check(" Saving ARInv");
+    if (scan.failed()) writes_.check("Saving ARInv");
     const RetentionRelease spread = ReleaseRetention(open, release);
     if (!spread.left.isZero()) {
       MESSAGE("The program is attempting to create a Retention Payment Invoice |to release retention in the amount "
@@ -555,21 +541,21 @@ private:
     }
     ARIB = inv;
     ADD(ARINVB);
-    check(" Inserting ARInvB (3)");
+    writes_.check("Inserting ARInvB (3)");
     for (std::size_t i = 0; i < positions.size(); ++i) {
       if (spread.shares[i].isZero()) continue;
       GET(ARINV, positions[i]);
-      check(" Saving ARInv");
+      writes_.check("Saving ARInv");
       ARI.RetentionToBePosted = spread.shares[i];
       PUT(ARINV);
-      check(" Saving ARInv");
+      writes_.check("Saving ARInv");
       CLEAR(ARRETRECB);
-      if (!ReserveAutoNumber(ARRETRECB)) check(" Saving ARRetRecB");
+      if (!ReserveAutoNumber(ARRETRECB)) writes_.check("Saving ARRetRecB");
       ARRRB.InvoiceID = inv.InvoiceID;
       ARRRB.Amount = spread.shares[i];
       ARRRB.InvoiceReconciled = ARI.InvoiceID;
       ADD(ARRETRECB);
-      check(" Saving ARRetRecB");
+      writes_.check("Saving ARRetRecB");
     }
     made = inv.InvoiceID;
     amount = release;
@@ -591,7 +577,7 @@ private:
     JCBH.INVOICEPOSTED = 0;
     JCBH.InvoiceID = invoiceID;
     PUT(JCBILLHD);
-    check(" Saving JCBillHd");
+    writes_.check("Saving JCBillHd");
   }
 
   void finish(ULONG made, const Decimal& amount) {
@@ -604,8 +590,8 @@ private:
     }
     question += "Do you wish to finish or undo this process?";
     const bool finished = MESSAGE(question, "Confirm Invoice Creation", Icon::Question,
-                                  Failed ? "&Undo" : "&Finish|&Undo") == 1 &&
-                          !Failed;
+                                  writes_.failed() ? "&Undo" : "&Finish|&Undo") == 1 &&
+                          !writes_.failed();
     if (!finished) {
       ROLLBACK();
       MESSAGE("Billing creation has been cancelled and the draw figures|have been restored.", "Undo Completed",
@@ -639,8 +625,10 @@ private:
   SHORT BatchID = 0;
   BYTE BillType = 0;
   STRING<20> InvoiceNo;
-  std::vector<FILEMANAGER*> opened_;
-  bool Failed = false;
+  std::optional<OpenedFor> files_;
+  // Each write of the run: a failure is told and kept, so that the user is
+  // offered only Undo at the end.
+  ToldFileSteps writes_;
 };
 
 }  // namespace GenerateAIABillingInternal

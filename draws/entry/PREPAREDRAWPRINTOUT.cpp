@@ -16,8 +16,10 @@
 #include "frame/CompanySetUp.h"
 #include "invoices/printing/InvoicePrintRows.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCBILLDET.h"
@@ -50,30 +52,6 @@ struct Job {
   std::vector<DrawChangeOrder> changeOrders;
 
   bool counts(const DrawChangeOrder& co) const { return DrawChangeOrderCounts(co, periodTo); }
-};
-
-// Opens what the preparation reads and writes; a file that cannot be opened
-// is told and the preparation goes on without it.
-class OpenedFiles {
-public:
-  OpenedFiles() {
-    for (const auto& [file, name] : files_) {
-      if (file->access().Open() == 0) opened_.push_back(file);
-      else MESSAGE("Error Accessing " + std::string(name), "Draw Printout", Icon::Hand);
-    }
-  }
-  ~OpenedFiles() {
-    for (File* file : opened_) file->access().Close();
-  }
-  OpenedFiles(const OpenedFiles&) = delete;
-  OpenedFiles& operator=(const OpenedFiles&) = delete;
-
-private:
-  const std::vector<std::pair<File*, const char*>> files_{{&JCPHASE, "JCPhase"},   {&JCCOH, "JCCOH"},
-                                                          {&JCCOD, "JCCOD"},       {&JCBILLHD, "JCBillHd"},
-                                                          {&JCBILLDET, "JCBillDet"}, {&ARCUST, "ARCust"},
-                                                          {&SYSTEMS, "Systems"}};
-  std::vector<File*> opened_;
 };
 
 std::vector<JCPHASERecord> readLines(const std::string& jobID) {
@@ -362,11 +340,18 @@ void fillHeaderTexts(DrawPrintoutFigures& m, const Job& job) {
 void PREPAREDRAWPRINTOUT() {
   using namespace PREPAREDRAWPRINTOUTInternal;
   DrawPrintout& d = ThisThreadDrawPrintout();
-  OpenedFiles files;
   DATE applicationDate = d.MOD.APPLICATIONDATE;
   d.MOD = DrawPrintoutFigures{};
   d.MOD.APPLICATIONDATE = applicationDate;
   d.PHQ.clear();
+  // Without what it reads the preparation prepares nothing (the failed open
+  // was told): the printout is blank and the job is prepared again later.
+  OpenedFor files({&JCPHASE.access(), &JCCOH.access(), &JCCOD.access(), &JCBILLHD.access(), &JCBILLDET.access(),
+                   &ARCUST.access(), &SYSTEMS.access()});
+  if (!files.opened()) {
+    d.JobID.clear();
+    return;
+  }
   Job job;
   job.header = JCH;
   job.id = CLIP(JCH.JobID.view());

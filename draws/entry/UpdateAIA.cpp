@@ -202,7 +202,7 @@ public:
     QuickWindow.title = Request == ViewRecord ? std::string("View Record")
                                               : std::string(Title) + "  (" + CLIP(JCH.JobName.view()) + ")";
     showBarColour();
-    PrintZeros = static_cast<BYTE>(std::atoi(GETINI("Blenmar Korvane", "AIAPrintZeros", "0", setUpIni()).c_str()));
+    PrintZeros = static_cast<BYTE>(std::atoi(GETINI("Blenmar Korvane", "AIAPrintZeros", "0", SetUpIniFile()).c_str()));
     ownerCaptions();
     defaultOptions();
     autoNumberCaption();
@@ -234,7 +234,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    PUTINI("Blenmar Korvane", "AIAPrintZeros", std::to_string(PrintZeros), setUpIni());
+    PUTINI("Blenmar Korvane", "AIAPrintZeros", std::to_string(PrintZeros), SetUpIniFile());
     for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
     return level;
   }
@@ -357,7 +357,6 @@ private:
     }
   }
 
-  static std::string setUpIni() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
 
   // Each line's retainage brought back to its rate when it is within a
   // dollar of it, and its amount due by the line invariant; in one

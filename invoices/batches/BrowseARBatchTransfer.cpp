@@ -22,8 +22,8 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/KeyPositions.h"
 #include "platform/data/RelationManager.h"
-#include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/IMAGES.h"
@@ -49,14 +49,10 @@ bool tellFailure(const std::string& what) {
 // The record positions of the rows whose key starts with the buffer's
 // values, listed before any row is added. A read that fails is told; the
 // rows read before it are copied.
-std::vector<std::int64_t> positionsOf(const Key& key, File& file, std::size_t components = 1) {
-  std::vector<std::int64_t> positions;
-  ScanResult scan = ScanMatching(key, components, [&] {
-    positions.push_back(POSITION(file));
-    return ScanStep::Next;
-  });
-  if (scan.failed()) tellFailure("Getting " + std::string(file.label()));
-  return positions;
+std::vector<std::int64_t> rowsToCopy(const Key& key, std::size_t components = 1) {
+  KeyPositions found = MatchingPositions(key, components);
+  if (found.failed) tellFailure("Getting " + std::string(key.file->label()));
+  return found.positions;
 }
 
 // The copy's header: a new ID in the target batch, without the original's
@@ -76,7 +72,7 @@ bool insertInvoiceCopy(USHORT target) {
 void copyLines(ULONG from, ULONG to) {
   CLEAR(ARDETB);
   ARDB.INVOICEID = from;
-  for (std::int64_t position : positionsOf(ARDB.KEYINVOICEID, ARDETB)) {
+  for (std::int64_t position : rowsToCopy(ARDB.KEYINVOICEID)) {
     GET(ARDETB, position);
     if (ERRORCODE() != 0) continue;
     if (ACCESS::ARDETB.TryPrimeAutoInc() != Level::Benign) {
@@ -94,7 +90,7 @@ void copyLines(ULONG from, ULONG to) {
 void copyCommissions(ULONG from, ULONG to) {
   CLEAR(ARINVC);
   ARIC.INVOICEID = from;
-  for (std::int64_t position : positionsOf(ARIC.KEYINVOICEID, ARINVC)) {
+  for (std::int64_t position : rowsToCopy(ARIC.KEYINVOICEID)) {
     GET(ARINVC, position);
     if (ERRORCODE() != 0) continue;
     if (ACCESS::ARINVC.TryPrimeAutoInc() != Level::Benign) {
@@ -110,7 +106,7 @@ void copyNotes(ULONG from, ULONG to) {
   CLEAR(NOTES);
   NOTE.Filename = "ARInvB";
   NOTE.EntityID = std::to_string(from);
-  for (std::int64_t position : positionsOf(NOTE.KEYENTITYID, NOTES, 2)) {
+  for (std::int64_t position : rowsToCopy(NOTE.KEYENTITYID, 2)) {
     GET(NOTES, position);
     if (ERRORCODE() != 0) continue;
     if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) {
@@ -128,7 +124,7 @@ void copyAttachments(ULONG from, ULONG to) {
   CLEAR(IMAGES);
   IMG.Type = "ARInvB";
   IMG.NUMERICID = from;
-  for (std::int64_t position : positionsOf(IMG.KEYTYPENUMERICID, IMAGES, 2)) {
+  for (std::int64_t position : rowsToCopy(IMG.KEYTYPENUMERICID, 2)) {
     GET(IMAGES, position);
     if (ERRORCODE() != 0) continue;
     EXTRACTIMAGEFILE();

@@ -1,12 +1,13 @@
 #include "invoices/batches/FinanceCharges.h"
 
-#include <array>
 
 #include "invoices/batches/BatchInvoices.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/FileStepChecks.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -26,39 +27,6 @@ namespace FinanceChargesInternal {
 
 constexpr const char* Description = "Finance Charge Billing";
 constexpr const char* UnnumberedInvoice = "FinanceCharge";
-
-struct RunFailed {
-  std::string what;
-};
-
-void check(int level, const std::string& what) {
-  if (level != Level::Benign || ERRORCODE() != 0) throw RunFailed{ERROR() + " " + what};
-}
-
-// Opens the files the run needs for as long as it lasts.
-class OpenFiles {
-public:
-  OpenFiles() {
-    for (File* file : std::array<File*, 6>{&ARCUST, &ARINV, &ARBATCH, &SYSTEMS, &ARINVB, &ARDETB}) {
-      if (IsOpen(*file)) continue;
-      OPEN(*file);
-      if (ERRORCODE() != 0) {
-        failure = ERROR() + " Opening " + NAME(*file);
-        return;
-      }
-      opened_.push_back(file);
-    }
-  }
-  ~OpenFiles() {
-    for (File* file : opened_) CLOSE(*file);
-  }
-  OpenFiles(const OpenFiles&) = delete;
-  OpenFiles& operator=(const OpenFiles&) = delete;
-  std::string failure;
-
-private:
-  std::vector<File*> opened_;
-};
 
 std::string firstOf(std::initializer_list<std::string_view> accounts) {
   for (std::string_view account : accounts) {
@@ -80,7 +48,7 @@ Company readCompany() {
     company.record = SYS;
     company.found = true;
   } else if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
-    throw RunFailed{ERROR() + " Getting Systems"};
+    throw FileStepFailed{ERROR() + " Getting Systems"};
   }
   return company;
 }
@@ -90,7 +58,7 @@ std::string batchAccount(USHORT batchID) {
   ARB.BatchID = batchID;
   GET(ARBATCH, ARB.KEYBATCHID);
   if (ERRORCODE() == ErrorCode::RecordNotFound) return "";
-  if (ERRORCODE() != 0) throw RunFailed{ERROR() + " Getting ARBatch"};
+  if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Getting ARBatch"};
   return CLIP(ARB.ARAccount.view());
 }
 
@@ -102,7 +70,7 @@ std::vector<ARCUSTRecord> customersOf(const FinanceChargeRun& run) {
   for (;;) {
     NEXT(ARCUST);
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    if (ERRORCODE() != 0) throw RunFailed{ERROR() + " Getting ARCust"};
+    if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Getting ARCust"};
     if (run.selectCustomers && ARC.CustomerID > run.customerTo) break;
     customers.push_back(ARC);
   }
@@ -127,12 +95,12 @@ std::string nextInvoiceNo(Billing& billing) {
 
 void addLine(ULONG invoiceID) {
   ARDETBRecord line = ARDB;
-  check(ACCESS::ARDETB.TryPrimeAutoInc(), "Autoincrementing ARDetB");
+  ThrowOnFileError(ACCESS::ARDETB.TryPrimeAutoInc(), "Autoincrementing ARDetB");
   ULONG detail = ARDB.DETAILID;
   ARDB = line;
   ARDB.DETAILID = detail;
   ARDB.INVOICEID = invoiceID;
-  check(ACCESS::ARDETB.TryInsert(), "Inserting ARDetB");
+  ThrowOnFileError(ACCESS::ARDETB.TryInsert(), "Inserting ARDetB");
 }
 
 FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const Decimal& overdue) {
@@ -144,7 +112,7 @@ FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const 
   Decimal amount = price.rounded(2);
 
   CLEAR(ARINVB);
-  check(ACCESS::ARINVB.TryPrimeAutoInc(), "Autoincrementing ARInvB");
+  ThrowOnFileError(ACCESS::ARINVB.TryPrimeAutoInc(), "Autoincrementing ARInvB");
   ULONG invoiceID = ARIB.InvoiceID;
   CLEAR(ARINVB);
   ARIB.InvoiceID = invoiceID;
@@ -166,7 +134,7 @@ FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const 
   ARIB.PRETAXAMOUNT = amount;
   ARIB.AMOUNT = amount;
   ARIB.FinanceCharges = amount;
-  check(ACCESS::ARINVB.TryInsert(), "Inserting ARInvB");
+  ThrowOnFileError(ACCESS::ARINVB.TryInsert(), "Inserting ARInvB");
   FinanceChargeInvoice made{invoiceID, customer.CustomerID, CLIP(customer.CustomerName.view()),
                             CLIP(ARIB.InvoiceNo.view()), amount};
 
@@ -192,10 +160,10 @@ void saveCompany(const Company& company) {
   if (!company.found) return;
   SET(SYSTEMS);
   NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) throw RunFailed{ERROR() + " Getting Systems"};
+  if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Getting Systems"};
   SYS.NextInvoiceNo = company.record.NextInvoiceNo;
   PUT(SYSTEMS);
-  if (ERRORCODE() != 0) throw RunFailed{ERROR() + " Saving Systems"};
+  if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Saving Systems"};
 }
 
 void billAll(const FinanceChargeRun& run, const std::function<void(double)>& progress,
@@ -213,7 +181,7 @@ void billAll(const FinanceChargeRun& run, const std::function<void(double)>& pro
     if (progress) progress(done);
     if (Decimal(customer.FinanceCharge).isZero() || Decimal(customer.CurrentBalance).isZero()) continue;
     std::optional<Decimal> overdue = CustomerOverdueBalance(customer.CustomerID, run.today);
-    if (!overdue) throw RunFailed{ERROR() + " Getting ARInv"};
+    if (!overdue) throw FileStepFailed{ERROR() + " Getting ARInv"};
     Decimal basis = run.compoundInterest ? *overdue : *overdue - customer.CurrentFinanceCharge;
     if (basis.sign() <= 0) continue;
     result.invoices.push_back(bill(billing, customer, *overdue));
@@ -231,9 +199,14 @@ std::string FinanceChargeText(const Decimal& balance, const Decimal& yearlyRate)
 FinanceChargeResult BillFinanceCharges(const FinanceChargeRun& run, const std::function<void(double)>& progress) {
   using namespace FinanceChargesInternal;
   FinanceChargeResult result;
-  OpenFiles files;
-  if (!files.failure.empty()) {
-    result.failure = files.failure;
+  // The run's files, open for as long as it lasts; a failure is the run's
+  // to tell.
+  OpenedFor files(
+      {&ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARBATCH, &ACCESS::SYSTEMS, &ACCESS::ARINVB, &ACCESS::ARDETB},
+      OpenedFor::Failure::Kept);
+  if (!files.opened()) {
+    RestoreError(files.failure());
+    result.failure = ERROR() + " Opening " + ERRORFILE();
     return result;
   }
   LOGOUT(5, ARINVB, ARDETB, SYSTEMS);
@@ -244,8 +217,8 @@ FinanceChargeResult BillFinanceCharges(const FinanceChargeRun& run, const std::f
   try {
     billAll(run, progress, result);
     COMMIT();
-    if (ERRORCODE() != 0) throw RunFailed{ERROR() + " Committing the finance-charge billing"};
-  } catch (const RunFailed& failed) {
+    if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Committing the finance-charge billing"};
+  } catch (const FileStepFailed& failed) {
     if (InTransaction()) ROLLBACK();
     result.invoices.clear();
     result.failure = failed.what;

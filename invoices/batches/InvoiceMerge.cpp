@@ -7,6 +7,7 @@
 #include "invoices/batches/BatchInvoices.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/FileStepChecks.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -25,14 +26,6 @@ namespace InvoiceMergeInternal {
 
 constexpr const char* OwnerKind = "ARInvB";
 
-struct MergeFailed {
-  std::string what;
-};
-
-void check(const std::string& what) {
-  if (ERRORCODE() != 0) throw MergeFailed{ERROR() + " " + what};
-}
-
 File* const mergeFiles[] = {&ARINVB, &ARDETB, &ARINVC, &NOTES, &IMAGES};
 
 // The batch's invoices in the order of its key; the first of a group is
@@ -42,7 +35,7 @@ std::vector<ARINVBRecord> batchInvoices(USHORT batchID) {
   CLEAR(ARINVB);
   ARIB.BatchNo = BatchNoText(batchID);
   ScanResult scan = ScanMatching(ARIB.KEYBATCHNO, 1, [&] { invoices.push_back(ARIB); });
-  if (scan.failed()) throw MergeFailed{ERROR() + " Getting ARInvB"};
+  if (scan.failed()) throw FileStepFailed{ERROR() + " Getting ARInvB"};
   return invoices;
 }
 
@@ -54,7 +47,7 @@ bool cardPaid(ULONG invoiceID) {
   CSAB.INVOICEID = invoiceID;
   GET(CSAUTHB, CSAB.KEYINVOICEID);
   if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
-  check("Getting CSAuthB");
+  ThrowOnFileError("Getting CSAuthB");
   return true;
 }
 
@@ -69,7 +62,7 @@ std::vector<std::int64_t> linePositions(ULONG invoiceID) {
   CLEAR(ARDETB);
   ARDB.INVOICEID = invoiceID;
   ScanResult scan = ScanMatching(ARDB.KEYINVOICEID, 1, [&] { positions.push_back(POSITION(ARDETB)); });
-  if (scan.failed()) throw MergeFailed{ERROR() + " Getting ARDetB"};
+  if (scan.failed()) throw FileStepFailed{ERROR() + " Getting ARDetB"};
   return positions;
 }
 
@@ -78,7 +71,7 @@ Decimal taxableOf(ULONG invoiceID) {
   Decimal taxable;
   for (std::int64_t position : linePositions(invoiceID)) {
     GET(ARDETB, position);
-    check("Getting ARDetB");
+    ThrowOnFileError("Getting ARDetB");
     taxable += MergedLineTaxable(ARDB);
   }
   return taxable;
@@ -94,11 +87,11 @@ struct Group {
 void moveLines(ULONG from, Group& group) {
   for (std::int64_t position : linePositions(from)) {
     GET(ARDETB, position);
-    check("Getting ARDetB");
+    ThrowOnFileError("Getting ARDetB");
     AddMergedLine(group.survivor, group.taxable, ARDB);
     ARDB.INVOICEID = group.survivor.InvoiceID;
     PUT(ARDETB);
-    check("Saving ARDetB");
+    ThrowOnFileError("Saving ARDetB");
   }
 }
 
@@ -109,39 +102,39 @@ void moveDependants(ULONG from, ARINVBRecord& survivor) {
   CLEAR(ARINVC);
   ARIC.INVOICEID = from;
   if (ScanMatching(ARIC.KEYINVOICEID, 1, [&] { positions.push_back(POSITION(ARINVC)); }).failed())
-    throw MergeFailed{ERROR() + " Getting ARInvC"};
+    throw FileStepFailed{ERROR() + " Getting ARInvC"};
   for (std::int64_t position : positions) {
     GET(ARINVC, position);
-    check("Getting ARInvC");
+    ThrowOnFileError("Getting ARInvC");
     ARIC.INVOICEID = survivor.InvoiceID;
     PUT(ARINVC);
-    check("Saving ARInvC");
+    ThrowOnFileError("Saving ARInvC");
   }
   positions.clear();
   CLEAR(NOTES);
   NOTE.Filename = OwnerKind;
   NOTE.EntityID = std::to_string(from);
   if (ScanMatching(NOTE.KEYENTITYID, 2, [&] { positions.push_back(POSITION(NOTES)); }).failed())
-    throw MergeFailed{ERROR() + " Getting Notes"};
+    throw FileStepFailed{ERROR() + " Getting Notes"};
   for (std::int64_t position : positions) {
     GET(NOTES, position);
-    check("Getting Notes");
+    ThrowOnFileError("Getting Notes");
     NOTE.EntityID = std::to_string(survivor.InvoiceID);
     PUT(NOTES);
-    check("Saving Notes");
+    ThrowOnFileError("Saving Notes");
   }
   positions.clear();
   CLEAR(IMAGES);
   IMG.Type = OwnerKind;
   IMG.NUMERICID = from;
   if (ScanMatching(IMG.KEYTYPENUMERICID, 2, [&] { positions.push_back(POSITION(IMAGES)); }).failed())
-    throw MergeFailed{ERROR() + " Getting Images"};
+    throw FileStepFailed{ERROR() + " Getting Images"};
   for (std::int64_t position : positions) {
     GET(IMAGES, position);
-    check("Getting Images");
+    ThrowOnFileError("Getting Images");
     IMG.NUMERICID = survivor.InvoiceID;
     PUT(IMAGES);
-    check("Saving Images");
+    ThrowOnFileError("Saving Images");
     survivor.ATTACHMENTS = 1;
   }
 }
@@ -155,9 +148,9 @@ void absorb(const ARINVBRecord& other, Group& group) {
   CLEAR(ARINVB);
   ARIB.InvoiceID = other.InvoiceID;
   GET(ARINVB, ARIB.KEYINVOICEID);
-  check("Getting ARInvB");
+  ThrowOnFileError("Getting ARInvB");
   DELETE(ARINVB);
-  check("Deleting ARInvB");
+  ThrowOnFileError("Deleting ARInvB");
   ++group.absorbed;
 }
 
@@ -183,7 +176,7 @@ void setDate(Group& group, MergedInvoiceDate choice, LONG specifiedDate) {
   ARC.CustomerID = s.CustomerID;
   GET(ARCUST, ARC.KEYCUSTOMERID);
   if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-  check("Getting ARCust");
+  ThrowOnFileError("Getting ARCust");
   std::string type = ARC.DueType.str();
   if (std::optional<LONG> due = DueDateFromTerms(date, type.empty() ? ' ' : type[0], ARC.DueDays)) s.DUEDATE = *due;
 }
@@ -206,10 +199,10 @@ void mergeGroup(const ARINVBRecord& first, std::vector<ARINVBRecord>& invoices, 
   CLEAR(ARINVB);
   ARIB.InvoiceID = first.InvoiceID;
   GET(ARINVB, ARIB.KEYINVOICEID);
-  check("Getting ARInvB");
+  ThrowOnFileError("Getting ARInvB");
   ARIB = group.survivor;
   PUT(ARINVB);
-  check("Saving ARInvB");
+  ThrowOnFileError("Saving ARInvB");
   absorbed += group.absorbed;
 }
 
@@ -228,7 +221,7 @@ InvoiceMergeResult MergeBatchInvoices(USHORT batchID, MergedInvoiceDate choice, 
       gone[i] = true;
       mergeGroup(invoices[i], invoices, gone, choice, specifiedDate, result.absorbed);
     }
-  } catch (const MergeFailed& failed) {
+  } catch (const FileStepFailed& failed) {
     result.failure = failed.what;
   }
   return result;

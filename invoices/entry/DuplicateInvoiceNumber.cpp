@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -21,29 +21,6 @@ namespace DuplicateInvoiceNumberInternal {
 constexpr std::string_view Title = "Duplicate Invoice Warning";
 
 enum class Answer { Keep, Decline, Unreadable };
-
-// The files of the check, open for its length; a file that cannot be
-// opened has been told by its manager.
-class CheckFiles {
-public:
-  CheckFiles() {
-    for (FILEMANAGER* manager : {&ACCESS::SYSTEMS, &ACCESS::ARINV, &ACCESS::ARCUSTALIAS, &ACCESS::ARINVBALIAS}) {
-      if (manager->Open() != Level::Benign) return;
-      opened_.push_back(manager);
-    }
-    allOpen_ = true;
-  }
-  ~CheckFiles() {
-    for (FILEMANAGER* manager : opened_) manager->Close();
-  }
-  CheckFiles(const CheckFiles&) = delete;
-  CheckFiles& operator=(const CheckFiles&) = delete;
-  bool allOpen() const { return allOpen_; }
-
-private:
-  std::vector<FILEMANAGER*> opened_;
-  bool allOpen_ = false;
-};
 
 Answer unreadable(const File& file) {
   FileErrorWarningText(35, NAME(file));
@@ -110,8 +87,9 @@ bool KeepInvoiceNumber(const ARINVBRecord& invoice) {
   using namespace DuplicateInvoiceNumberInternal;
   std::string number = CLIP(invoice.InvoiceNo.view());
   if (number.empty()) return true;
-  CheckFiles files;
-  if (!files.allOpen()) return false;
+  // A file of the check that cannot be opened has been told by its manager.
+  OpenedFor files({&ACCESS::SYSTEMS, &ACCESS::ARINV, &ACCESS::ARCUSTALIAS, &ACCESS::ARINVBALIAS});
+  if (!files.opened()) return false;
   bool on = false;
   if (warningOn(on) == Answer::Unreadable) return false;
   if (!on) return true;

@@ -63,7 +63,7 @@ std::string TaxRateDisplay(const Decimal& base, const Decimal& amount2, const De
 std::string CREATETAXRATEDISPLAY(const Decimal& base, const Decimal& amount2, const Decimal& amount3,
                                  const Decimal& rate4, const Decimal& rate5, const Decimal& rate6) {
   std::string digits =
-      GETINI("Blenmar Korvane", "AR Tax Percent Digits", "4", CLIP(INIPATH.view()) + "\\QXSetup.ini");
+      GETINI("Blenmar Korvane", "AR Tax Percent Digits", "4", SetUpIniFile());
   int decimals = std::atoi(TRIM(digits).c_str());
   return TaxRateDisplay(base, amount2, amount3, rate4, rate5, rate6, decimals);
 }

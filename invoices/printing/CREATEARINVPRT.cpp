@@ -2,7 +2,6 @@
 // driver: the invoices the request selects, in print order, each through
 // the rows of one invoice, then the company heading every layout prints.
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "invoices/printing/UsersPrintRows.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -189,39 +189,6 @@ void fillCompanyHeading(PrintRun& run, PrintRequestKind kind) {
   if (ERRORCODE() == 0) run.Heading = HeadingOfAlternate(ARL, SYS, company);
 }
 
-// Opens what the fill reads; a file that cannot be opened is told and the
-// fill goes on without it.
-class OpenedFiles {
-public:
-  OpenedFiles() {
-    for (const auto& [file, name] : files_) {
-      if (file->access().Open() == 0) opened_.push_back(file);
-      else MESSAGE("Error Accessing " + std::string(name), "Invoice Printing", Icon::Hand);
-    }
-  }
-  ~OpenedFiles() {
-    for (File* file : opened_) file->access().Close();
-  }
-
-private:
-  const std::array<std::pair<File*, const char*>, 15> files_{{{&ARBATCH, "ARBatch"},
-                                                               {&ARINV, "ARInv"},
-                                                               {&ARINVALIAS, "ARInvAlias"},
-                                                               {&ARINVB, "ARInvB"},
-                                                               {&ARINVPRT, "ARInvPrt"},
-                                                               {&ARDETPRT, "ARDetPrt"},
-                                                               {&ARCUST, "ARCust"},
-                                                               {&ARDETAIL, "ARDetail"},
-                                                               {&ARDETB, "ARDetB"},
-                                                               {&JCHEADER, "JCHeader"},
-                                                               {&JCCOH, "JCCOH"},
-                                                               {&JCPHASE, "JCPhase"},
-                                                               {&NOTES, "Notes"},
-                                                               {&SYSTEMS, "Systems"},
-                                                               {&ARLIMITS, "ARLimits"}}};
-  std::vector<File*> opened_;
-};
-
 
 // Writes the request's rows in place of this user's; false when a write
 // failed (told; the caller rolls back).
@@ -270,7 +237,11 @@ void tellNumbersMovedOn(const PrintRun& run) {
 
 bool FillPrintRows(PrintRun& run) {
   using namespace CREATEARINVPRTInternal;
-  OpenedFiles files;
+  // Without what it reads the fill writes nothing (the failed open was told).
+  OpenedFor files({&ARBATCH.access(), &ARINV.access(), &ARINVALIAS.access(), &ARINVB.access(), &ARINVPRT.access(),
+                   &ARDETPRT.access(), &ARCUST.access(), &ARDETAIL.access(), &ARDETB.access(), &JCHEADER.access(),
+                   &JCCOH.access(), &JCPHASE.access(), &NOTES.access(), &SYSTEMS.access(), &ARLIMITS.access()});
+  if (!files.opened()) return false;
   run.InvoiceNotesQueue.clear();
   run.PendingMarks.clear();
   run.RowsFilled = false;

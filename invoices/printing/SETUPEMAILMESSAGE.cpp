@@ -170,7 +170,7 @@ private:
       TellWriteFailure("Your mail settings could not be written: " + ERROR(), caption);
       return;
     }
-    std::string setUp = CLIP(INIPATH.view()) + "\\QXSetup.ini";
+    std::string setUp = SetUpIniFile();
     if (!PUTINI("Blenmar Korvane", "MailProgram", CLIP(MailProgram.view()), setUp)) {
       TellWriteFailure("The mail program could not be written to " + setUp + ".", caption);
       return;

@@ -44,7 +44,8 @@ BundleComponentFormWindow::BundleComponentFormWindow(Window& window, const Bundl
 
 int BundleComponentFormWindow::Init() {
   if (int level = InitFrame()) return level;
-  for (File* file : {&INMASTER, &INMASTERALIAS, &INLOC, &INBIN}) file->access().Open();
+  readFiles_.emplace({&INMASTER.access(), &INMASTERALIAS.access(), &INLOC.access(), &INBIN.access()});
+  if (!readFiles_->opened()) return Level::Notify;
   if (kind_.linesFile().Open() != Level::Benign) return Level::Notify;
   AddUpdateFile(kind_.linesFile());
   HistoryKey = KeyCode::CtrlQuote;
@@ -74,7 +75,7 @@ int BundleComponentFormWindow::Init() {
 int BundleComponentFormWindow::Kill() {
   int level = FrameWindowManager::Kill();
   kind_.linesFile().Close();
-  for (File* file : {&INMASTER, &INMASTERALIAS, &INLOC, &INBIN}) file->access().Close();
+  readFiles_.reset();
   return level;
 }
 

@@ -123,7 +123,9 @@ BundleFormWindow::BundleFormWindow(Window& window, const BundleFormKind& kind)
 
 int BundleFormWindow::Init() {
   if (int level = InitFrame()) return level;
-  for (File* file : {&ARCUST, &INMASTER, &INMASTERALIAS, &INASMBLY, &INPRICE}) file->access().Open();
+  readFiles_.emplace(
+      {&ARCUST.access(), &INMASTER.access(), &INMASTERALIAS.access(), &INASMBLY.access(), &INPRICE.access()});
+  if (!readFiles_->opened()) return Level::Notify;
   if (kind_.linesFile().Open() != Level::Benign) return Level::Notify;
   if (kind_.bundlesFile().Open() != Level::Benign) {
     kind_.linesFile().Close();
@@ -177,7 +179,7 @@ int BundleFormWindow::Kill() {
   int level = FrameWindowManager::Kill();
   kind_.bundlesFile().Close();
   kind_.linesFile().Close();
-  for (File* file : {&ARCUST, &INMASTER, &INMASTERALIAS, &INASMBLY, &INPRICE}) file->access().Close();
+  readFiles_.reset();
   return level;
 }
 

@@ -22,6 +22,7 @@
 
 #include "frame/FrameWindowManager.h"
 #include "orders/entry/OrderFileSet.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Queue.h"
@@ -131,6 +132,9 @@ private:
   Decimal shownQuantity_;  // the quantity before the user changed it
   int list_ = 0;
   int okButton_ = 0;
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
 };
 
 class BundleComponentFormWindow : public FrameWindowManager {
@@ -165,6 +169,9 @@ private:
   STRING<60> AREADESCRIPTION;
   DECIMAL<15, 2> PRICEPERBUNDLE;
   int okButton_ = 0;
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
 };
 
 // Whether the order component in the ORDETAIL buffer needs no filling: no

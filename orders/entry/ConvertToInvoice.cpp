@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/batches/BatchShared.h"
 #include "invoices/entry/InvoiceEntryShared.h"
@@ -268,9 +269,7 @@ private:
     ARC.Type = "O";
     ARC.Active = 1;
     ARC.PriceLevel = 1;
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     ARC.DueTerms = SYS.DefaultDueTerms;
     ARC.DueType = SYS.DefaultDueType;
     ARC.DueDays = SYS.DefaultDueDays;

@@ -6,6 +6,7 @@
 // written at once; OK saves the order's fill status (OrderFillStatus.h).
 // Filling is refused to a user who may only read the sales order module.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "orders/entry/OrderShipments.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/INMASTER.h"
@@ -98,7 +100,8 @@ public:
     }
     if (RELATE::ORHEADER.Open() != Level::Benign) return Level::Notify;
     headerOpened_ = true;
-    for (File* file : {&ORDETAIL, &ORASHD, &ORSHIP, &INMASTER}) file->access().Open();
+    readFiles_.emplace({&ORDETAIL.access(), &ORASHD.access(), &ORSHIP.access(), &INMASTER.access()});
+    if (!readFiles_->opened()) return Level::Notify;
     AddUpdateFile(RELATE::ORHEADER);
     if (Request == ViewRecord) {
       CanInsert = CanChange = CanDelete = false;
@@ -131,7 +134,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (File* file : {&ORDETAIL, &ORASHD, &ORSHIP, &INMASTER}) file->access().Close();
+    readFiles_.reset();
     if (headerOpened_) RELATE::ORHEADER.Close();
     return level;
   }
@@ -158,6 +161,10 @@ public:
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
+
   const FillRow* selectedRow() const {
     const int selected = Form[list_].selected;
     if (selected < 1 || selected > static_cast<int>(rows_.size())) return nullptr;

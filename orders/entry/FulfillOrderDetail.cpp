@@ -4,6 +4,7 @@
 // FulfillOrderShipDetail, which writes the shipment and the line's totals
 // together), and what the line has shipped and has back-ordered.
 // GLOBALRESPONSE answers 1 after OK.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORSHIP.h"
@@ -48,7 +50,8 @@ public:
       MESSAGE("This window does not add or delete order lines.", "Request Not Allowed", Icon::Asterisk);
       return Level::Notify;
     }
-    for (File* file : {&ORDETAIL, &ORSHIP}) file->access().Open();
+    readFiles_.emplace({&ORDETAIL.access(), &ORSHIP.access()});
+    if (!readFiles_->opened()) return Level::Notify;
     OpenFrameWindow(Form);
     okButton_ = Form.number("?OK");
     OkControl = okButton_;
@@ -73,7 +76,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (File* file : {&ORDETAIL, &ORSHIP}) file->access().Close();
+    readFiles_.reset();
     return level;
   }
 
@@ -104,6 +107,10 @@ public:
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
+
   void rebuildList() {
     Rows.Free();
     ids_.clear();

@@ -19,6 +19,7 @@
 #include "orders/entry/OrderShipments.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/INBIN.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INLOC.h"
@@ -60,7 +61,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (File* file : {&INMASTER, &INLOC, &INBIN, &INITEM}) file->access().Open();
+    readFiles_.emplace({&INMASTER.access(), &INLOC.access(), &INBIN.access(), &INITEM.access()});
+    if (!readFiles_->opened()) return Level::Notify;
     if (Request == InsertRecord) {
       CLEAR(ORSHIP);
       ORS.Date = TODAY();
@@ -102,7 +104,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (File* file : {&INMASTER, &INLOC, &INBIN, &INITEM}) file->access().Close();
+    readFiles_.reset();
     return level;
   }
 
@@ -158,6 +160,10 @@ public:
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
+
   // The place and the serial units show while the shipment relieves
   // inventory; the serial units only for a serialized item.
   void showGroups() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
 #include "invoices/entry/InvoiceLineOrder.h"
@@ -110,9 +111,7 @@ public:
 
 private:
   bool readCompany() {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) CLEAR(SYSTEMS);
+    ReadCompanySetUp();
     company_ = SYS;
     return true;
   }

@@ -74,7 +74,8 @@ OrderLineFormWindow::OrderLineFormWindow(Window& window, const OrderLineFormKind
 int OrderLineFormWindow::Init() {
   if (int level = InitFrame()) return level;
   ReadCompanySetUpOpening();
-  for (File* file : {&ARCUST, &INMASTER, &INPRICE}) file->access().Open();
+  readFiles_.emplace({&ARCUST.access(), &INMASTER.access(), &INPRICE.access()});
+  if (!readFiles_->opened()) return Level::Notify;
   if (kind_.linesFile().Open() != Level::Benign) return Level::Notify;
   AddUpdateFile(kind_.linesFile());
   HistoryKey = KeyCode::CtrlQuote;
@@ -108,7 +109,7 @@ int OrderLineFormWindow::Kill() {
   if (!checksPassed_) RepeatLineInsert = 0;
   int level = FrameWindowManager::Kill();
   kind_.linesFile().Close();
-  for (File* file : {&ARCUST, &INMASTER, &INPRICE}) file->access().Close();
+  readFiles_.reset();
   return level;
 }
 

@@ -16,10 +16,12 @@
 // price shows the company's number of decimal places.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/FrameWindowManager.h"
 #include "orders/entry/OrderFileSet.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
@@ -111,6 +113,9 @@ private:
 
   bool checksPassed_ = false;
   int okButton_ = 0;
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
 };
 
 // A quantity in its plain form, as the stock messages show it: "5", "2.5".

@@ -5,6 +5,7 @@
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/FileStepChecks.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/INBIN.h"
@@ -26,15 +27,6 @@ constexpr std::string_view Backordered = "(Backordered)";
 
 Decimal quantityOf(REAL quantity) { return Decimal::fromDouble(quantity, 4); }
 
-// The failure of a write, told once the transaction is rolled back.
-struct Failure {
-  std::string text;
-};
-
-void check(std::string_view operation) {
-  if (ERRORCODE() != 0) throw Failure{ERROR() + std::string(operation)};
-}
-
 FILEMANAGER& managerOf(File& file) { return file.access(); }
 
 // Runs `work` in one transaction over the shipment files: a failure rolls
@@ -52,11 +44,11 @@ bool inOneTransaction(Work work) {
   try {
     work();
     COMMIT();
-    check(" Saving ORShip");
+    ThrowOnFileError("Saving ORShip");
     return true;
-  } catch (const Failure& failure) {
+  } catch (const FileStepFailed& failure) {
     ROLLBACK();
-    MESSAGE(failure.text);
+    MESSAGE(failure.what);
     return false;
   }
 }
@@ -64,7 +56,7 @@ bool inOneTransaction(Work work) {
 void commit(std::string_view item, std::string_view location, std::string_view area, const Decimal& quantity,
             bool addPlace) {
   std::string failure;
-  if (!MoveCommittedQuantity(item, location, area, quantity, failure, addPlace)) throw Failure{failure};
+  if (!MoveCommittedQuantity(item, location, area, quantity, failure, addPlace)) throw FileStepFailed{failure};
 }
 
 // The line's shipped total from its shipments on file, its fill and its
@@ -77,7 +69,7 @@ void totalLine() {
   ORS.DETAILID = line;
   ScanResult scan = ScanMatching(ORS.KEYDETAILID, 1, [&] { shipped = shipped + quantityOf(ORS.QUANTITYSHIPPED); });
   ORS = kept;
-  if (scan.failed()) throw Failure{ERROR() + " Getting ORShip"};
+  if (scan.failed()) throw FileStepFailed{ERROR() + " Getting ORShip"};
   const LineFill fill = LineFillFromShipped(quantityOf(ORD.EXTQUANTITY), shipped);
   ORD.QUANTITYSHIPPED = fill.shipped.toDouble();
   ORD.QUANTITYBACKORDERED = fill.backordered.toDouble();
@@ -117,12 +109,12 @@ void markSerials(const std::vector<ShipmentSerial>& serials, ULONG detailID) {
     CLEAR(INPURCH);
     INPU.RecordID = serial.purchaseID;
     GET(INPURCH, INPU.KEYRECORDID);
-    check(" Getting INPurch");
+    ThrowOnFileError("Getting INPurch");
     INPU.Quantity = Decimal(serial.tagged ? 1 : 0);
     INPU.Status = serial.tagged ? "S" : "";
     INPU.DetailID = serial.tagged ? detailID : 0;
     PUT(INPURCH);
-    check(" Saving INPurch");
+    ThrowOnFileError("Saving INPurch");
   }
 }
 
@@ -134,7 +126,7 @@ void releaseSerials(ULONG detailID, std::string_view itemID) {
   ScanResult scan = ScanMatching(INPU.KEYITEMID, 1, [&] {
     if (INPU.Status == "S" && INPU.DetailID == detailID) held.push_back({INPU.RecordID, "", false});
   });
-  if (scan.failed()) throw Failure{ERROR() + " Getting INPurch"};
+  if (scan.failed()) throw FileStepFailed{ERROR() + " Getting INPurch"};
   markSerials(held, detailID);
 }
 
@@ -155,7 +147,7 @@ TagOutcome TagOrderLineFilled(ULONG detailID) {
   using namespace OrderShipmentsInternal;
   TagOutcome outcome = TagOutcome::NothingToFill;
   const bool held = inOneTransaction([&] {
-    if (!readLine(detailID)) throw Failure{ERROR() + " Getting ORDetail"};
+    if (!readLine(detailID)) throw FileStepFailed{ERROR() + " Getting ORDetail"};
     if (ORD.Status >= 2 || ORD.TEXTFLAG == 1 || !IsInventoryItem(ORD.ITEMID.view())) return;
     const Decimal rest = quantityOf(ORD.EXTQUANTITY) - quantityOf(ORD.QUANTITYSHIPPED);
     if (ORD.RelieveInventory == 1) {
@@ -175,7 +167,7 @@ TagOutcome TagOrderLineFilled(ULONG detailID) {
     }
     CLEAR(ORSHIP);
     ReserveAutoNumber(ORSHIP);
-    check(" Autoincrementing ORShip");
+    ThrowOnFileError("Autoincrementing ORShip");
     ORS.DETAILID = ORD.DETAILID;
     ORS.Date = TODAY();
     ORS.QUANTITYSHIPPED = rest.toDouble();
@@ -183,11 +175,11 @@ TagOutcome TagOrderLineFilled(ULONG detailID) {
     ORS.LocationID = ORD.LOCATIONID;
     ORS.BinID = ORD.BINID;
     ADD(ORSHIP);
-    check(" Inserting ORShip");
+    ThrowOnFileError("Inserting ORShip");
     totalLine();
     dropBackorderNote();
     PUT(ORDETAIL);
-    check(" Saving ORDetail");
+    ThrowOnFileError("Saving ORDetail");
     outcome = TagOutcome::Filled;
   });
   return held ? outcome : TagOutcome::Failed;
@@ -238,7 +230,7 @@ bool SaveOrderShipment(const std::optional<ORSHIPRecord>& before, const std::opt
   const ULONG detailID = ORD.DETAILID;
   bool refused = false;
   const bool held = inOneTransaction([&] {
-    if (!readLine(detailID)) throw Failure{ERROR() + " Getting ORDetail"};
+    if (!readLine(detailID)) throw FileStepFailed{ERROR() + " Getting ORDetail"};
     if (ORD.Status == 3) {
       refused = true;
       if (refusal) *refusal = "This line has been billed: its shipments can no longer change.";
@@ -248,7 +240,7 @@ bool SaveOrderShipment(const std::optional<ORSHIPRecord>& before, const std::opt
     const bool serialized = inventory && INM.Serialized == 1;
     if (after) {
       const std::optional<Decimal> left = QuantityLeftToShip(before ? before->RECORDID : 0);
-      if (!left) throw Failure{ERROR() + " Getting ORShip"};
+      if (!left) throw FileStepFailed{ERROR() + " Getting ORShip"};
       if (quantityOf(after->QUANTITYSHIPPED) > *left) {
         refused = true;
         if (refusal) {
@@ -276,31 +268,31 @@ bool SaveOrderShipment(const std::optional<ORSHIPRecord>& before, const std::opt
       CLEAR(ORSHIP);
       ORS.RECORDID = before->RECORDID;
       GET(ORSHIP, ORS.KEYRECORDID);
-      check(" Getting ORShip");
+      ThrowOnFileError("Getting ORShip");
       DELETE(ORSHIP);
-      check(" Deleting ORShip");
+      ThrowOnFileError("Deleting ORShip");
     } else if (!before) {
       CLEAR(ORSHIP);
       ReserveAutoNumber(ORSHIP);
-      check(" Autoincrementing ORShip");
+      ThrowOnFileError("Autoincrementing ORShip");
       const ULONG id = ORS.RECORDID;
       ORS = *after;
       ORS.RECORDID = id;
       ORS.DETAILID = detailID;
       ADD(ORSHIP);
-      check(" Inserting ORShip");
+      ThrowOnFileError("Inserting ORShip");
     } else {
       CLEAR(ORSHIP);
       ORS.RECORDID = before->RECORDID;
       GET(ORSHIP, ORS.KEYRECORDID);
-      check(" Getting ORShip");
+      ThrowOnFileError("Getting ORShip");
       ORS = *after;
       PUT(ORSHIP);
-      check(" Saving ORShip");
+      ThrowOnFileError("Saving ORShip");
     }
     totalLine();
     PUT(ORDETAIL);
-    check(" Saving ORDetail");
+    ThrowOnFileError("Saving ORDetail");
   });
   return held && !refused;
 }

@@ -17,6 +17,7 @@
 #include "orders/entry/PurchaseOrderHandOver.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INVENDOR.h"
 #include "platform/dictionary/ORHEADER.h"
@@ -224,8 +225,9 @@ private:
   }
 
   bool writePurchaseOrders() {
-    OpenedFiles files;
-    if (!files.ok) return false;
+    OpenedFor files({&ACCESS::POMASTER, &ACCESS::PODETAIL, &ACCESS::SYSTEMS, &ACCESS::USERFILE, &ACCESS::INMASTER,
+                     &ACCESS::INVENDOR});
+    if (!files.opened()) return false;
     LOGOUT(LockWait, POMASTER, PODETAIL, SYSTEMS);
     if (ERRORCODE() != 0) {
       MESSAGE(CLIP(ERROR()) + " Inserting POMaster|No purchase order was created.", "Purchase Orders Not Created",
@@ -245,24 +247,6 @@ private:
     }
     return true;
   }
-
-  struct OpenedFiles {
-    OpenedFiles() {
-      for (FILEMANAGER* f : {&ACCESS::POMASTER, &ACCESS::PODETAIL, &ACCESS::SYSTEMS, &ACCESS::USERFILE,
-                             &ACCESS::INMASTER, &ACCESS::INVENDOR}) {
-        if (f->Open() != Level::Benign) {
-          ok = false;
-          break;
-        }
-        opened.push_back(f);
-      }
-    }
-    ~OpenedFiles() {
-      for (auto f = opened.rbegin(); f != opened.rend(); ++f) (*f)->Close();
-    }
-    std::vector<FILEMANAGER*> opened;
-    bool ok = true;
-  };
 
   std::string orderedBy() {
     CLEAR(USERFILE);

@@ -6,6 +6,7 @@
 
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -40,12 +41,12 @@ ULONG invoiceNumber(std::string_view text) {
 
 }  // namespace PurchaseHistoryInternal
 
-bool FillPurchaseHistory(ULONG customerID, std::string_view itemID) {
+std::optional<std::size_t> FillPurchaseHistory(ULONG customerID, std::string_view itemID) {
   using namespace PurchaseHistoryInternal;
   PurchaseHistoryList.Free();
   std::vector<Found> found;
-  ARINV.access().Open();
-  ARDETAIL.access().Open();
+  OpenedFor files({&ARINV.access(), &ARDETAIL.access()});
+  if (!files.opened()) return std::nullopt;
   CLEAR(ARINV);
   ARI.CustomerID = customerID;
   std::vector<ARINVRecord> invoices;
@@ -64,8 +65,7 @@ bool FillPurchaseHistory(ULONG customerID, std::string_view itemID) {
     if (scan.failed()) break;
   }
   if (scan.failed()) MESSAGE(ERROR() + " Getting ARDetail");
-  ARDETAIL.access().Close();
-  ARINV.access().Close();
+  files.close();
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.date > b.date; });
   for (const Found& f : found) {
     PurchaseHistoryList.InvoiceNo = f.invoiceNo;
@@ -76,7 +76,7 @@ bool FillPurchaseHistory(ULONG customerID, std::string_view itemID) {
     PurchaseHistoryList.Total = f.total;
     PurchaseHistoryList.Add();
   }
-  return !found.empty();
+  return found.size();
 }
 
 void ShowPurchaseHistory(ULONG customerID, std::string_view itemID) {
@@ -84,7 +84,9 @@ void ShowPurchaseHistory(ULONG customerID, std::string_view itemID) {
     MESSAGE("Please enter an Item ID.", "No Item Entered", Icon::Asterisk);
     return;
   }
-  if (!FillPurchaseHistory(customerID, itemID)) {
+  std::optional<std::size_t> lines = FillPurchaseHistory(customerID, itemID);
+  if (!lines) return;
+  if (*lines == 0) {
     MESSAGE("No purchase history information is available |for this item for this customer.",
             "No Information Available", Icon::Asterisk);
     return;

@@ -5,6 +5,8 @@
 // opens.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +35,10 @@ extern thread_local Queue<PurchaseHistoryRow> PurchaseHistoryList;
 extern thread_local STRING<60> CUSTDISPLAY;
 extern thread_local STRING<60> ITEMDISPLAY;
 
-// Fills the list from the customer's posted invoices, newest first; false
-// when there is nothing to show (the list then empty).
-bool FillPurchaseHistory(ULONG customerID, std::string_view itemID);
+// Fills the list from the customer's posted invoices, newest first: how
+// many lines it shows; nothing when the invoices could not be opened (the
+// failed open was told, the list then empty).
+std::optional<std::size_t> FillPurchaseHistory(ULONG customerID, std::string_view itemID);
 
 // The "H" button of a line form: a notice when the item is blank or has no
 // history with the customer, else the captions and DisplayHistoryQ.

@@ -22,6 +22,7 @@
 #include "orders/entry/OrderPrintCalls.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/INMASTER.h"
@@ -226,7 +227,8 @@ public:
   explicit ThisWindow(Window& window) : OrderFormWindow(window, orderKind()) {}
 
   int Init() override {
-    for (File* file : {&ORQDET, &ORQASHD, &INMASTER, &USERFILE}) file->access().Open();
+    readFiles_.emplace({&ORQDET.access(), &ORQASHD.access(), &INMASTER.access(), &USERFILE.access()});
+    if (!readFiles_->opened()) return Level::Notify;
     if (int level = OrderFormWindow::Init()) return level;
     showPerUserFields();
     return Level::Benign;
@@ -234,11 +236,15 @@ public:
 
   int Kill() override {
     int level = OrderFormWindow::Kill();
-    for (File* file : {&ORQDET, &ORQASHD, &INMASTER, &USERFILE}) file->access().Close();
+    readFiles_.reset();
     return level;
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> readFiles_;
+
   // The company's own name for a sales order, when it has one, titles the
   // window; else the layout's title stands.
   std::string windowTitle() const override {

@@ -11,6 +11,7 @@
 // purchase history of the item, and the fill status of a line that needs
 // no filling. A location or area not on file opens its pick list.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "frame/InventoryPlacePicks.h"
@@ -19,6 +20,7 @@
 #include "orders/entry/PurchaseHistory.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/INBIN.h"
@@ -91,7 +93,8 @@ public:
   explicit ThisWindow(Window& window) : OrderLineFormWindow(window, orderLineKind()) {}
 
   int Init() override {
-    for (File* file : {&INITEM, &INLOC, &INBIN}) file->access().Open();
+    stockFiles_.emplace({&INITEM.access(), &INLOC.access(), &INBIN.access()});
+    if (!stockFiles_->opened()) return Level::Notify;
     if (int level = OrderLineFormWindow::Init()) return level;
     Form[lineControl("LOCATIONID")].alerts.insert(KeyCode::F2);
     Form[lineControl("BINID")].alerts.insert(KeyCode::F2);
@@ -101,11 +104,15 @@ public:
 
   int Kill() override {
     int level = OrderLineFormWindow::Kill();
-    for (File* file : {&INITEM, &INLOC, &INBIN}) file->access().Close();
+    stockFiles_.reset();
     return level;
   }
 
 private:
+  // The files the window reads: without them it does not open (the failed
+  // open was told).
+  std::optional<OpenedFor> stockFiles_;
+
   void showCostOfGoods(bool shown) {
     for (const char* use : {"?ORD:DISCOUNT:PROMPT", "?ORD:DISCOUNT", "?PerUnit"}) Form[control(use)].hidden = !shown;
   }

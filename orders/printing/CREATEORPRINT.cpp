@@ -16,6 +16,7 @@
 #include "orders/printing/PrintCopyFill.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -176,9 +177,10 @@ bool copySample() {
 
 bool FillOrderPrintRows(OrderDocument document) {
   using namespace CREATEORPRINTInternal;
-  OpenedPrintFiles files({{&ORPHEAD, "ORPHead"}, {&ORPDET, "ORPDet"}, {&ORHEADER, "ORHeader"},
-                          {&ORDETAIL, "ORDetail"}, {&ORASHD, "ORAShd"}, {&ARLIMITS, "ARLimits"},
-                          {&ARCUST, "ARCust"}, {&SYSTEMS, "Systems"}});
+  // Without what it reads the fill writes nothing (the failed open was told).
+  OpenedFor files({&ORPHEAD.access(), &ORPDET.access(), &ORHEADER.access(), &ORDETAIL.access(), &ORASHD.access(),
+                   &ARLIMITS.access(), &ARCUST.access(), &SYSTEMS.access()});
+  if (!files.opened()) return false;
   ReadCompanySetUp();
   FillPrintCompanyLines();
   const long long request = Decimal(DECIMALVARIABLE).toInt64();

@@ -12,6 +12,7 @@
 #include "orders/printing/PrintCopyFill.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ORQASHD.h"
@@ -129,8 +130,10 @@ bool copySample() {
 
 bool FillQuotePrintRows() {
   using namespace CREATEQUOTEPRINTInternal;
-  OpenedPrintFiles files({{&ORQPHEAD, "ORQPHead"}, {&ORQPDET, "ORQPDet"}, {&ORQHEAD, "ORQHead"},
-                          {&ORQDET, "ORQDet"}, {&ORQASHD, "ORQAShd"}, {&ARCUST, "ARCust"}, {&SYSTEMS, "Systems"}});
+  // Without what it reads the fill writes nothing (the failed open was told).
+  OpenedFor files({&ORQPHEAD.access(), &ORQPDET.access(), &ORQHEAD.access(), &ORQDET.access(), &ORQASHD.access(),
+                   &ARCUST.access(), &SYSTEMS.access()});
+  if (!files.opened()) return false;
   ReadCompanySetUp();
   FillPrintCompanyLines();
   const long long request = Decimal(DECIMALVARIABLE).toInt64();

@@ -195,17 +195,6 @@ bool ReplaceUsersPrintCopy(const PrintCopyTwin& twin, const std::function<bool()
   return true;
 }
 
-OpenedPrintFiles::OpenedPrintFiles(std::initializer_list<std::pair<File*, const char*>> files) {
-  for (const auto& [file, name] : files) {
-    if (file->access().Open() == 0) opened_.push_back(file);
-    else MESSAGE("Error Accessing " + std::string(name), "", Icon::Hand);
-  }
-}
-
-OpenedPrintFiles::~OpenedPrintFiles() {
-  for (File* file : opened_) file->access().Close();
-}
-
 ARCUSTRecord FirstCustomerForSample() {
   CLEAR(ARCUST);
   (void)ScanFile(ARCUST, [] { return ScanStep::Stop; });

@@ -130,19 +130,6 @@ std::vector<PrintCopyLine> SamplePrintLines(LONG today);
 // rows and counts as they were and is told; false then.
 bool ReplaceUsersPrintCopy(const PrintCopyTwin& twin, const std::function<bool()>& copy);
 
-// The files a fill uses, open for its run; one that cannot be opened is
-// told ("Error Accessing ORPHead") and the fill goes on without it.
-class OpenedPrintFiles {
-public:
-  OpenedPrintFiles(std::initializer_list<std::pair<File*, const char*>> files);
-  ~OpenedPrintFiles();
-  OpenedPrintFiles(const OpenedPrintFiles&) = delete;
-  OpenedPrintFiles& operator=(const OpenedPrintFiles&) = delete;
-
-private:
-  std::vector<File*> opened_;
-};
-
 // One byte's count raised by one: 255 becomes 0.
 BYTE RaisedPrintCount(BYTE count);
 

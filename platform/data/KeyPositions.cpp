@@ -2,6 +2,7 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/Scan.h"
 
 namespace kv {
 
@@ -18,6 +19,14 @@ KeyPositions PositionsWhile(const Key& key, File& file, const std::function<bool
     if (!belongs()) return found;
     found.positions.push_back(POSITION(file));
   }
+}
+
+KeyPositions MatchingPositions(const Key& key, std::size_t components) {
+  KeyPositions found;
+  File& file = *key.file;
+  ScanResult scan = ScanMatching(key, components, [&] { found.positions.push_back(POSITION(file)); });
+  found.failed = scan.failed();
+  return found;
 }
 
 }  // namespace kv

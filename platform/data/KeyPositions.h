@@ -3,6 +3,7 @@
 // so that what it writes cannot disturb the key order it walks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace kv {
 
 class File;
-class Key;
+struct Key;
 
 struct KeyPositions {
   std::vector<std::int64_t> positions;
@@ -22,5 +23,10 @@ struct KeyPositions {
 // the end of the file, at the first row that does not belong, and at a read
 // that fails (`failed`, with the rows found before it).
 KeyPositions PositionsWhile(const Key& key, File& file, const std::function<bool()>& belongs);
+
+// The record positions of the rows whose first `components` fields of the
+// key equal the buffer's, in the key's order (the rows ScanMatching visits).
+// Stops at a read that fails (`failed`, with the rows found before it).
+KeyPositions MatchingPositions(const Key& key, std::size_t components);
 
 }  // namespace kv

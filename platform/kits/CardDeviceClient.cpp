@@ -50,7 +50,7 @@ CardDeviceSettings ReadCardDeviceSettings(std::string_view iniFile) {
 }
 
 CardDeviceSettings InstallationCardDeviceSettings() {
-  return ReadCardDeviceSettings(CLIP(INIPATH.view()) + "\\QXSetup.ini");
+  return ReadCardDeviceSettings(SetUpIniFile());
 }
 
 CardDeviceClient::CardDeviceClient(CardDeviceSettings settings) : settings_(std::move(settings)) {}

@@ -52,7 +52,7 @@ CardIntegratorSettings ReadCardIntegratorSettings(std::string_view iniFile) {
 }
 
 CardIntegratorSettings InstallationCardIntegratorSettings() {
-  return ReadCardIntegratorSettings(CLIP(INIPATH.view()) + "\\QXSetup.ini");
+  return ReadCardIntegratorSettings(SetUpIniFile());
 }
 
 std::string IntegratorSetupDocument(const CardIntegratorSettings& settings) {

@@ -94,7 +94,7 @@ DrawerDevice ParseDrawerDevice(std::string_view entry) {
 
 DrawerDevice ConfiguredDrawer(int index) {
   if (index < 0 || index >= DrawerCount) return {};
-  const std::string setUpFile = CLIP(INIPATH.view()) + "\\QXSetup.ini";
+  const std::string setUpFile = SetUpIniFile();
   return ParseDrawerDevice(GETINI("Blenmar Korvane", DeviceEntry(index), "", setUpFile));
 }
 

@@ -197,7 +197,7 @@ ExpressSettings ReadExpressSettings(std::string_view iniFile) {
   return s;
 }
 
-ExpressSettings InstallationExpressSettings() { return ReadExpressSettings(CLIP(INIPATH.view()) + "\\QXSetup.ini"); }
+ExpressSettings InstallationExpressSettings() { return ReadExpressSettings(SetUpIniFile()); }
 
 ExpressRequest TransactionSetupRequest(const ExpressCredentials& c, const Decimal& amount, std::string_view address,
                                        std::string_view zip, const ExpressCounters& n, std::string_view returnURL,

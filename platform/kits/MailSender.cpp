@@ -41,7 +41,7 @@ std::string PlainQuotes(std::string text) {
 }
 
 std::string ConfiguredMailProgram(std::string_view iniFolder) {
-  return TRIM(GETINI("Blenmar Korvane", "MailProgram", "", CLIP(iniFolder) + "\\QXSetup.ini"));
+  return TRIM(GETINI("Blenmar Korvane", "MailProgram", "", SetUpIniFileIn(iniFolder)));
 }
 
 std::string UserHandOffFile(std::string_view dataFolder, std::string_view userId) {

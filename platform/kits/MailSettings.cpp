@@ -218,7 +218,7 @@ SmtpSettings SmtpSettingsOf(const UserMailSettings& settings) {
   smtp.password = settings.password;
   smtp.ssl = settings.ssl;
   smtp.startTls = settings.startTls;
-  smtp.caFile = TRIM(GETINI("Blenmar Korvane", "MailCABundle", "", CLIP(INIPATH.view()) + "\\QXSetup.ini"));
+  smtp.caFile = TRIM(GETINI("Blenmar Korvane", "MailCABundle", "", SetUpIniFile()));
   return smtp;
 }
 

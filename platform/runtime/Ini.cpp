@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WholeFile.h"
@@ -346,5 +347,9 @@ std::string GETINI(std::string_view section, std::string_view entry, std::string
 bool PUTINI(std::string_view section, std::string_view entry, std::string_view value, std::string_view file) {
   return IniFile(MapProfilePath(file)).put(section, entry, value);
 }
+
+std::string SetUpIniFile() { return SetUpIniFileIn(INIPATH.view()); }
+
+std::string SetUpIniFileIn(std::string_view folder) { return CLIP(folder) + "\\QXSetup.ini"; }
 
 }  // namespace kv

@@ -67,4 +67,9 @@ std::string GETINI(std::string_view section, std::string_view entry, std::string
                    std::string_view file);
 bool PUTINI(std::string_view section, std::string_view entry, std::string_view value, std::string_view file);
 
+// The installation's set-up file as GETINI names it: "\QXSetup.ini" in the
+// settings folder INIPATH, or in `folder`.
+std::string SetUpIniFile();
+std::string SetUpIniFileIn(std::string_view folder);
+
 }  // namespace kv

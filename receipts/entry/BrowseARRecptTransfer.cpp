@@ -18,6 +18,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/FileStepChecks.h"
 #include "platform/data/KeyPositions.h"
 #include "platform/data/Levels.h"
 #include "platform/data/RelationManager.h"
@@ -38,37 +39,22 @@ namespace BrowseARRecptTransferInternal {
 // The wait for the locks of the files a paste writes.
 constexpr double transferLockWait = 5;
 
-struct TransferFailed {
-  std::string what;
-};
-
-void check(const char* what) {
-  if (ERRORCODE() != 0) throw TransferFailed{ERROR() + " " + what};
-}
-
-// The record positions of the rows whose key starts with the buffer's
-// values, listed before any row is added.
-std::vector<std::int64_t> positionsOf(const Key& key, File& file, const std::function<bool()>& belongs,
-                                      const char* reading) {
-  KeyPositions found = PositionsWhile(key, file, belongs);
-  if (found.failed) check(reading);
-  return found.positions;
-}
-
 void copyNotes(ULONG from, ULONG to) {
   CLEAR(NOTES);
   NOTE.Filename = "ARRcptB";
   NOTE.EntityID = std::to_string(from);
   std::string entity = NOTE.EntityID.str();
-  for (std::int64_t position : positionsOf(
-           NOTE.KEYENTITYID, NOTES,
-           [&] { return UPPER(CLIP(NOTE.Filename.view())) == "ARRCPTB" && CLIP(NOTE.EntityID.view()) == entity; },
-           "Getting Notes")) {
+  // The rows are listed before any is added.
+  KeyPositions notes = PositionsWhile(NOTE.KEYENTITYID, NOTES, [&] {
+    return UPPER(CLIP(NOTE.Filename.view())) == "ARRCPTB" && CLIP(NOTE.EntityID.view()) == entity;
+  });
+  if (notes.failed) ThrowOnFileError("Getting Notes");
+  for (std::int64_t position : notes.positions) {
     GET(NOTES, position);
-    check("Getting Notes");
-    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) check("Autoincrementing Notes");
+    ThrowOnFileError("Getting Notes");
+    if (ACCESS::NOTES.TryPrimeAutoInc() != Level::Benign) ThrowOnFileError("Autoincrementing Notes");
     NOTE.EntityID = std::to_string(to);
-    if (ACCESS::NOTES.TryInsert() != Level::Benign) check("Inserting Notes");
+    if (ACCESS::NOTES.TryInsert() != Level::Benign) ThrowOnFileError("Inserting Notes");
   }
 }
 
@@ -78,17 +64,19 @@ void copyAttachments(ULONG from, ULONG to) {
   CLEAR(IMAGES);
   IMG.Type = "ARRcptB";
   IMG.NUMERICID = from;
-  for (std::int64_t position : positionsOf(
-           IMG.KEYTYPENUMERICID, IMAGES,
-           [&] { return UPPER(CLIP(IMG.Type.view())) == "ARRCPTB" && IMG.NUMERICID == from; }, "Getting Images")) {
+  KeyPositions images = PositionsWhile(IMG.KEYTYPENUMERICID, IMAGES, [&] {
+    return UPPER(CLIP(IMG.Type.view())) == "ARRCPTB" && IMG.NUMERICID == from;
+  });
+  if (images.failed) ThrowOnFileError("Getting Images");
+  for (std::int64_t position : images.positions) {
     GET(IMAGES, position);
-    check("Getting Images");
+    ThrowOnFileError("Getting Images");
     EXTRACTIMAGEFILE();
     std::string extracted = CLIP(PDFFILENAME.view());
-    if (ACCESS::IMAGES.TryPrimeAutoInc() != Level::Benign) check("Autoincrementing Images");
+    if (ACCESS::IMAGES.TryPrimeAutoInc() != Level::Benign) ThrowOnFileError("Autoincrementing Images");
     IMG.NUMERICID = to;
     if (!extracted.empty() && extracted != CLIP(IMG.FILENAME.view())) IMG.FILENAME = extracted;
-    if (ACCESS::IMAGES.TryInsert() != Level::Benign) check("Inserting Images");
+    if (ACCESS::IMAGES.TryInsert() != Level::Benign) ThrowOnFileError("Inserting Images");
     if (!extracted.empty()) STOREIMAGEFILE();
   }
 }
@@ -99,7 +87,7 @@ bool readReceipt(ULONG number) {
   ARRB.ReceiptNumber = number;
   GET(ARRCPTB, ARRB.KEYRECEIPTNUMBER);
   if (ERRORCODE() == ErrorCode::RecordNotFound) return false;
-  check("Getting ARRcptB");
+  ThrowOnFileError("Getting ARRcptB");
   return true;
 }
 
@@ -107,17 +95,17 @@ void moveReceipt(ULONG number, USHORT target) {
   if (!readReceipt(number)) return;
   ARRB.BATCHID = target;
   PUT(ARRCPTB);
-  check("Saving ARRcptB");
+  ThrowOnFileError("Saving ARRcptB");
 }
 
 void copyReceipt(ULONG number, USHORT target) {
   if (!readReceipt(number)) return;
-  if (ACCESS::ARRCPTB.TryPrimeAutoInc() != Level::Benign) check("Autoincrementing ARRcptB");
+  if (ACCESS::ARRCPTB.TryPrimeAutoInc() != Level::Benign) ThrowOnFileError("Autoincrementing ARRcptB");
   ULONG copy = ARRB.ReceiptNumber;
   if (!readReceipt(number)) return;
   ARRB.ReceiptNumber = copy;
   ARRB.BATCHID = target;
-  if (ACCESS::ARRCPTB.TryInsert() != Level::Benign) check("Inserting ARRcptB");
+  if (ACCESS::ARRCPTB.TryInsert() != Level::Benign) ThrowOnFileError("Inserting ARRcptB");
   copyNotes(number, copy);
   copyAttachments(number, copy);
 }
@@ -215,7 +203,7 @@ void BrowseARRecptWindow::transferTo(const ARBATCHRRecord& target) {
         for (ULONG number : chosen) copying ? copyReceipt(number, target.BATCHID) : moveReceipt(number, target.BATCHID);
         COMMIT();
         if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving ARRcptB", "Receipts Not Moved", Icon::Hand);
-      } catch (const TransferFailed& failed) {
+      } catch (const FileStepFailed& failed) {
         ROLLBACK();
         MESSAGE(failed.what + "|No receipt was moved or copied.", "Receipts Not Moved", Icon::Hand);
       }

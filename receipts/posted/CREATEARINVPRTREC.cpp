@@ -11,6 +11,7 @@
 #include "invoices/printing/InvoicePrintRows.h"
 #include "invoices/printing/UsersPrintRows.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARCUST.h"
@@ -260,39 +261,15 @@ void writeRequested(RowWriter& writer, const CashReceiptRequest& request) {
   }
 }
 
-// Opens what the fill reads and writes; a file that cannot be opened is
-// told and the fill goes on without it.
-class OpenedFiles {
-public:
-  OpenedFiles() {
-    for (const auto& [file, name] : files_) {
-      if (file->access().Open() == 0) opened_.push_back(file);
-      else MESSAGE("Error Accessing " + std::string(name), "", Icon::Hand);
-    }
-  }
-  ~OpenedFiles() {
-    for (File* file : opened_) file->access().Close();
-  }
-  OpenedFiles(const OpenedFiles&) = delete;
-  OpenedFiles& operator=(const OpenedFiles&) = delete;
-
-private:
-  const std::array<std::pair<File*, const char*>, 8> files_{{{&ARRCPT, "ARRcpt"},
-                                                             {&ARRCPTB, "ARRcptB"},
-                                                             {&ARINVPRT, "ARInvPrt"},
-                                                             {&ARDETPRT, "ARDetPrt"},
-                                                             {&ARCUST, "ARCust"},
-                                                             {&ARINVREB, "ARInvReB"},
-                                                             {&ARINVREC, "ARInvRec"},
-                                                             {&ARINV, "ARInv"}}};
-  std::vector<File*> opened_;
-};
-
 }  // namespace CREATEARINVPRTRECInternal
 
 void CREATEARINVPRTREC() {
   using namespace CREATEARINVPRTRECInternal;
-  OpenedFiles files;
+  // Without what it reads and writes the fill writes nothing (the failed
+  // open was told).
+  OpenedFor files({&ARRCPT.access(), &ARRCPTB.access(), &ARINVPRT.access(), &ARDETPRT.access(), &ARCUST.access(),
+                   &ARINVREB.access(), &ARINVREC.access(), &ARINV.access()});
+  if (!files.opened()) return;
   CashReceiptRequest request = CashReceiptRequestOf(DECIMALVARIABLE);
   LOGOUT(5, ARINVPRT, ARDETPRT);
   bool inTransaction = ERRORCODE() == 0;

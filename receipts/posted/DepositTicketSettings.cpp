@@ -21,8 +21,6 @@ constexpr const char* FormatEntry = "DepositTicketFormat";
 constexpr const char* FillInEntry = "DepositTicketFillIn";
 constexpr const char* NudgeEntry = "DepositTicketNudge";
 
-std::string setUpFile() { return CLIP(INIPATH.view()) + "\\QXSetup.ini"; }
-
 // A stored number as the byte it is kept in: its leading digits (with a
 // sign), nothing readable giving 0, only the low 8 bits kept.
 BYTE storedByte(const std::string& text) {
@@ -30,10 +28,10 @@ BYTE storedByte(const std::string& text) {
   return static_cast<BYTE>(static_cast<unsigned long long>(number) & 0xFF);
 }
 
-BYTE readEntry(const char* entry) { return storedByte(GETINI(Section, entry, "0", setUpFile())); }
+BYTE readEntry(const char* entry) { return storedByte(GETINI(Section, entry, "0", SetUpIniFile())); }
 
 bool writeEntry(const char* entry, BYTE value) {
-  std::string file = setUpFile();
+  std::string file = SetUpIniFile();
   if (PUTINI(Section, entry, std::to_string(value), file)) return true;
   TellWriteFailure("The deposit ticket setting " + std::string(entry) + " could not be written to " + file + ".",
                    "Print Deposit Ticket Settings");

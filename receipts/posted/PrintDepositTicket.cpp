@@ -49,7 +49,7 @@ constexpr const char* MicrFace = "Blenmar MICR";
 // file. Without one the MICR line prints in a plain font, and the bank's
 // reader cannot take it, so a file that cannot be used is told.
 void useMicrFont() {
-  std::string name = TRIM(GETINI("Blenmar Korvane", "MICRFontFile", "", CLIP(INIPATH.view()) + "\\QXSetup.ini"));
+  std::string name = TRIM(GETINI("Blenmar Korvane", "MICRFontFile", "", SetUpIniFile()));
   if (name.empty()) return;
   std::filesystem::path file = name;
   std::error_code ignored;

@@ -7,6 +7,9 @@
 
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/Halt.h"
 #include "tests/draws/entry/DrawJobFixture.h"
 #include "tests/support/OtherStation.h"
 
@@ -232,6 +235,24 @@ TEST_F(PrepareDrawPrintoutTest, UnderAnotherStationsLockNothingIsWrittenAndItIsT
   EXPECT_TRUE(snapshots().empty());
   EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
   EXPECT_EQ(ThisThreadDrawPrintout().MOD.CURRENTPAYMENT, money("22950.00"));
+}
+
+// A file the preparation reads that cannot be opened ends the run before
+// anything of the draw is written (no snapshot short of the change orders,
+// the lines keep their figures), closing the files opened before it.
+TEST_F(PrepareDrawPrintoutTest, AFileThatCannotBeOpenedEndsThePreparationBeforeItWrites) {
+  JCP = line(1);
+  JCP.PRIORRETAINAGE = money("2999.40");
+  PUT(JCPHASE);
+  ACCESS::JCCOD.Close();
+  FailNext(JCCOD, FileOperation::Open, ErrorCode::AccessDenied);
+  EXPECT_THROW(prepare(), ApplicationHalt);
+  EXPECT_EQ(ACCESS::JCPHASE.OpenCount(), 1);
+  EXPECT_EQ(ACCESS::JCCOH.OpenCount(), 1);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "File Access Error");
+  EXPECT_TRUE(snapshots().empty());
+  EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
 }
 
 }  // namespace

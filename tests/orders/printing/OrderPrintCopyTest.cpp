@@ -12,6 +12,8 @@
 #include "orders/printing/OrderPrintRows.h"
 #include "orders/printing/PrintCopyFill.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/Halt.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -271,6 +273,26 @@ TEST_F(OrderPrintCopy, AFailedWriteKeepsTheEarlierCopyAndCountsNothing) {
   EXPECT_EQ(count(8), 4);
   ASSERT_FALSE(messages.shown.empty());
   EXPECT_NE(messages.shown.back().text.find("Nothing was prepared for printing"), std::string::npos);
+}
+
+// A file the fill reads that cannot be opened ends the run before the
+// fill takes anything away or copies an order (the earlier copy and the
+// counts stay), closing the files opened before it.
+TEST_F(OrderPrintCopy, AFileThatCannotBeOpenedEndsTheFillBeforeItWrites) {
+  orderSeven();
+  order(8, 1, "Baker", 3);
+  ASSERT_TRUE(fill("JLB", 8));
+  messages.shown.clear();
+  CLOSE(ARLIMITS);
+  FailNext(ARLIMITS, FileOperation::Open, ErrorCode::AccessDenied);
+  EXPECT_THROW(fill("JLB", 7), ApplicationHalt);
+  for (File* file : {&ORPHEAD, &ORPDET, &ORHEADER, &ORDETAIL, &ORASHD}) {
+    EXPECT_EQ(file->access().OpenCount(), 0) << file->label();
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "File Access Error");
+  EXPECT_EQ(headers("JLB"), std::vector<ULONG>{8});
+  EXPECT_EQ(count(7), 255);
 }
 
 struct OptionsCase {

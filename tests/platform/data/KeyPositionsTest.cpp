@@ -1,6 +1,7 @@
 // The rows an order owns, found by key before any changes: the walk stops at
 // the first row of another order, at the end of the file, and at a read
-// that fails, keeping what it found before.
+// that fails, keeping what it found before; or, by the key's first fields,
+// the rows that match them.
 #include "platform/data/KeyPositions.h"
 
 #include "tests/platform/data/DataFixture.h"
@@ -50,7 +51,21 @@ TEST_F(KeyPositionsTest, EachOrderFindsItsOwnLinesAndNoOthers) {
     KeyPositions found = linesOf(c.order);
     EXPECT_FALSE(found.failed) << c.order;
     EXPECT_EQ(lineNumbersAt(found.positions), c.lines) << "order " << c.order;
+    CLEAR(TLINE);
+    TLI.OrderNo = c.order;
+    KeyPositions matching = MatchingPositions(TLINERecord::KEYLINE, 1);
+    EXPECT_FALSE(matching.failed) << c.order;
+    EXPECT_EQ(lineNumbersAt(matching.positions), c.lines) << "order " << c.order << " by its key's first field";
   }
+}
+
+TEST_F(KeyPositionsTest, AMatchingReadThatFailsIsTold) {
+  CLEAR(TLINE);
+  TLI.OrderNo = 2;
+  FailNext(TLINE, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  KeyPositions found = MatchingPositions(TLINERecord::KEYLINE, 1);
+  EXPECT_TRUE(found.failed);
+  EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
 }
 
 TEST_F(KeyPositionsTest, AReadThatFailsIsToldWithTheRowsFoundBeforeIt) {
