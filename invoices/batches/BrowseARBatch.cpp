@@ -24,6 +24,7 @@
 #include "invoices/batches/RenumberUnpostedLines.h"
 #include "invoices/batches/UnpostedInvoiceDelete.h"
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/data/BackupCopy.h"
 #include "platform/runtime/BillingKind.h"
 #include "platform/runtime/PathMap.h"
@@ -81,7 +82,10 @@ const char* invoiceFormOf(BYTE kind) {
   }
 }
 
-std::string typeFlagOf(BYTE type) { return type == 3 ? "R" : type == 2 ? "P" : "T"; }
+std::string typeFlagOf(BYTE type) {
+  if (IsInvoiceType(type, InvoiceType::RetentionBilling)) return "R";
+  return IsInvoiceType(type, InvoiceType::ProgressBilling) ? "P" : "T";
+}
 
 // The payment line under the invoice list.
 std::string paymentDescriptionOf(const ARINVBRecord& invoice) {

@@ -13,6 +13,7 @@
 #include "invoices/entry/ImportantNotes.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/APLIEN.h"
@@ -83,7 +84,7 @@ constexpr const char* historyFields[] = {
 
 std::string BillingTitle(int request, BYTE kind, ULONG batchID, std::string_view batchDescription) {
   std::string action = request == ViewRecord ? "Viewing" : request == InsertRecord ? "Adding" : "Changing";
-  action += kind == 3 ? " a Retention Billing" : " a Progress Billing";
+  action += IsInvoiceType(kind, InvoiceType::RetentionBilling) ? " a Retention Billing" : " a Progress Billing";
   return action + " in Batch (" + std::to_string(batchID) + ") " + CLIP(batchDescription);
 }
 
@@ -148,7 +149,10 @@ int UpdateARBillWindow::Init() {
   // A billing being changed is read as it is stored now; its type is its
   // kind, a new one takes the caller's.
   if (Request != InsertRecord && ACCESS::ARINVB.Fetch(ARIB.KEYINVOICEID) != Level::Benign) return Level::Notify;
-  Kind = Request == InsertRecord ? (BILLINGKIND == 3 ? 3 : 2) : (ARIB.TYPE == 3 ? 3 : 2);
+  const BYTE retention = TypeByte(InvoiceType::RetentionBilling);
+  const BYTE progress = TypeByte(InvoiceType::ProgressBilling);
+  Kind = Request == InsertRecord ? (BILLINGKIND == retention ? retention : progress)
+                                 : (ARIB.TYPE == retention ? retention : progress);
   if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
   rememberLoadedRecord();
   OpenFrameWindow(QuickWindow, &Names);

@@ -27,6 +27,7 @@
 
 #include "invoices/entry/InvoiceEntryForm.h"
 #include "invoices/entry/InvoiceFormControls.h"
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/IMAGES.h"
@@ -115,7 +116,7 @@ private:
   void showBillingControls();
   void readCustomerOfBilling();
   void showTaxOfCode();
-  bool retentionBilling() const { return Kind == 3; }
+  bool retentionBilling() const { return IsInvoiceType(Kind, InvoiceType::RetentionBilling); }
   void wizardToStep(int step) override;
   void applyWizardSwitch() override;
 

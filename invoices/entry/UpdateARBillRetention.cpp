@@ -14,6 +14,7 @@
 
 #include "invoices/entry/UpdateARInvFieldRules.h"
 
+#include "platform/dictionary/InvoiceType.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -58,7 +59,7 @@ void UpdateARBillWindow::loadRetentionShares(bool adding) {
   ARI.JobID = ARIB.JobID;
   ScanResult scan = ScanMatching(ARI.KEYJOBID, 1, [&] {
     Decimal unbilled = unbilledOf(ARI);
-    if (ARI.CustomerID != ARIB.CustomerID || ARI.Type >= 3 || unbilled.isZero()) return;
+    if (ARI.CustomerID != ARIB.CustomerID || ARI.Type >= TypeByte(InvoiceType::RetentionBilling) || unbilled.isZero()) return;
     RetentionRows.InvoiceNo = ARI.InvoiceNo;
     RetentionRows.InvoiceDate = ARI.InvoiceDate;
     RetentionRows.Description = ARI.Description;
@@ -112,7 +113,7 @@ bool UpdateARBillWindow::retentionBillingExists() {
   ARIB1.JobID = PaddedJobID(ARIB.JobID.view(), JOBIDLEN);
   std::string batch;
   ScanResult scan = ScanMatching(ARIB1.KEYJOBID, 1, [&] {
-    if (ARIB1.TYPE == 3 && ARIB1.InvoiceID != ARIB.InvoiceID && batch.empty()) batch = CLIP(ARIB1.BatchNo.view());
+    if (IsInvoiceType(ARIB1.TYPE, InvoiceType::RetentionBilling) && ARIB1.InvoiceID != ARIB.InvoiceID && batch.empty()) batch = CLIP(ARIB1.BatchNo.view());
   });
   if (scan.failed()) {
     MESSAGE(ErrorDescription() + " Reading ARInvB|The job's retention billings could not be checked.",
