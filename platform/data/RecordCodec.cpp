@@ -40,38 +40,15 @@ void bindText(sqlite3_stmt* statement, int param, const unsigned char* text, std
   sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), held);
 }
 
-// Where a field's stored value is read from: a column of a stepped
-// statement, or a value handed to an SQL function. Both readers below take
-// either, so that a field reads alike whichever way it comes.
-struct ColumnSource {
-  sqlite3_stmt* statement;
-  int column;
-  sqlite3_int64 whole() const { return sqlite3_column_int64(statement, column); }
-  double real() const { return sqlite3_column_double(statement, column); }
-  const unsigned char* text() const { return sqlite3_column_text(statement, column); }
-  const void* blob() const { return sqlite3_column_blob(statement, column); }
-  int bytes() const { return sqlite3_column_bytes(statement, column); }
-};
-
-struct ValueSource {
-  sqlite3_value* value;
-  sqlite3_int64 whole() const { return sqlite3_value_int64(value); }
-  double real() const { return sqlite3_value_double(value); }
-  const unsigned char* text() const { return sqlite3_value_text(value); }
-  const void* blob() const { return sqlite3_value_blob(value); }
-  int bytes() const { return sqlite3_value_bytes(value); }
-};
-
 // Copies UTF-8 text as code page 1252 into at most `size` bytes, cut to fit
 // as the runtime cuts an assignment; the number of bytes copied.
-template <class Source>
-std::size_t readText(const Source& source, unsigned char* out, std::size_t size) {
-  const unsigned char* text = source.text();
-  std::size_t n = static_cast<std::size_t>(source.bytes());
+[[gnu::always_inline]] inline std::size_t readText(sqlite3_value* value, unsigned char* out, std::size_t size) {
+  const unsigned char* text = sqlite3_value_text(value);
   if (!text) return 0;
+  auto n = static_cast<std::size_t>(sqlite3_value_bytes(value));
   if (isAscii(text, n)) {
     std::size_t copied = n < size ? n : size;
-    std::memcpy(out, text, copied);
+    if (copied) std::memcpy(out, text, copied);
     return copied;
   }
   std::string converted = fromUtf8(std::string_view(reinterpret_cast<const char*>(text), n));
@@ -195,13 +172,12 @@ void bindDecimal(sqlite3_stmt* statement, int param, const FieldDecl& field, con
   sqlite3_bind_text(statement, param, scratch.data(), static_cast<int>(scratch.size()), held);
 }
 
-template <class Source>
-bool readDecimal(const Source& source, const FieldDecl& field, unsigned char* at) {
+bool readDecimal(sqlite3_value* value, const FieldDecl& field, unsigned char* at) {
   Decimal::Mantissa m = 0;
   if (field.digits <= MaxIntegerColumnDigits) {
-    m = source.whole();
+    m = sqlite3_value_int64(value);
   } else {
-    const unsigned char* text = source.text();
+    const unsigned char* text = sqlite3_value_text(value);
     if (text && !plainDecimalText(reinterpret_cast<const char*>(text), field.places, m)) {
       auto value = Decimal::parse(reinterpret_cast<const char*>(text));
       if (!value) return false;
@@ -354,19 +330,20 @@ void BindRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> f
 
 namespace {
 
-template <class Source>
-bool readFieldFrom(const Source& source, const FieldDecl& field, unsigned char* record) {
+// Inlined into the loop of ReadRecord, which runs it for every field of
+// every record read: the call cost as much as reading a number.
+[[gnu::always_inline]] inline bool readFieldFrom(sqlite3_value* source, const FieldDecl& field, unsigned char* record) {
   unsigned char* at = record + field.offset;
   switch (field.type) {
-    case FieldType::Byte: return storeWhole<BYTE>(source.whole(), at);
-    case FieldType::Short: return storeWhole<SHORT>(source.whole(), at);
-    case FieldType::UShort: return storeWhole<USHORT>(source.whole(), at);
+    case FieldType::Byte: return storeWhole<BYTE>(sqlite3_value_int64(source), at);
+    case FieldType::Short: return storeWhole<SHORT>(sqlite3_value_int64(source), at);
+    case FieldType::UShort: return storeWhole<USHORT>(sqlite3_value_int64(source), at);
     case FieldType::Long:
     case FieldType::Date:
-    case FieldType::Time: return storeWhole<LONG>(source.whole(), at);
-    case FieldType::ULong: return storeWhole<ULONG>(source.whole(), at);
+    case FieldType::Time: return storeWhole<LONG>(sqlite3_value_int64(source), at);
+    case FieldType::ULong: return storeWhole<ULONG>(sqlite3_value_int64(source), at);
     case FieldType::Real: {
-      double v = source.real();
+      double v = sqlite3_value_double(source);
       std::memcpy(at, &v, sizeof v);
       return true;
     }
@@ -382,8 +359,8 @@ bool readFieldFrom(const Source& source, const FieldDecl& field, unsigned char* 
       return true;
     }
     case FieldType::Bytes: {
-      const void* blob = source.blob();
-      std::size_t n = blob ? static_cast<std::size_t>(source.bytes()) : 0;
+      const void* blob = sqlite3_value_blob(source);
+      std::size_t n = blob ? static_cast<std::size_t>(sqlite3_value_bytes(source)) : 0;
       if (n > field.size) n = field.size;
       if (n) std::memcpy(at, blob, n);
       std::memset(at + n, 0, field.size - n);
@@ -395,18 +372,23 @@ bool readFieldFrom(const Source& source, const FieldDecl& field, unsigned char* 
 
 }  // namespace
 
+// A column is read through its value: sqlite3_column_value finds it once,
+// where sqlite3_column_text and sqlite3_column_bytes would each find it
+// again (a text field took two calls into the API). Every connection is
+// opened for one thread (SQLITE_OPEN_NOMUTEX), so the value is read where
+// it stands, as CopyMatching reads it.
 bool ReadField(sqlite3_stmt* statement, int column, const FieldDecl& field, unsigned char* record) {
-  return readFieldFrom(ColumnSource{statement, column}, field, record);
+  return readFieldFrom(sqlite3_column_value(statement, column), field, record);
 }
 
 bool ReadValue(sqlite3_value* value, const FieldDecl& field, unsigned char* record) {
-  return readFieldFrom(ValueSource{value}, field, record);
+  return readFieldFrom(value, field, record);
 }
 
 bool ReadRecord(sqlite3_stmt* statement, int first, std::span<const FieldDecl> fields, unsigned char* record,
                 const FieldDecl** badField) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (!ReadField(statement, first + static_cast<int>(i), fields[i], record)) {
+    if (!readFieldFrom(sqlite3_column_value(statement, first + static_cast<int>(i)), fields[i], record)) {
       if (badField) *badField = &fields[i];
       return false;
     }
