@@ -8,6 +8,7 @@
 #include "platform/dictionary/PREMP.h"
 #include "platform/runtime/Strings.h"
 #include "tests/platform/data/DataFixture.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace {
@@ -26,16 +27,13 @@ protected:
   }
 
   void addCustomer(ULONG id, const char* name, const char* contact) {
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.Contact = contact;
-    ARC.Address = "100 Main St";
-    ARC.City = "Dayton";
-    ARC.Email = "office@example.com";
-    ARC.WebSite = "www.example.com";
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id,
+                              .name = name,
+                              .address = "100 Main St",
+                              .city = "Dayton",
+                              .email = "office@example.com",
+                              .webSite = "www.example.com",
+                              .contact = contact});
   }
 
   void addVendor(ULONG id, const char* name, const char* contact) {

@@ -42,6 +42,7 @@
 #include "platform/runtime/Strings.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 
@@ -92,13 +93,8 @@ protected:
   }
 
   void addCustomer(ULONG id, const char* name, const char* dueType = "D", BYTE dueDays = 30) {
-    add(ARCUST, [&] {
-      ARC.CustomerID = id;
-      ARC.CustomerName = name;
-      ARC.DueTerms = "Net 30";
-      ARC.DueType = dueType;
-      ARC.DueDays = dueDays;
-    });
+    testsupport::addCustomer(
+        {.id = id, .name = name, .dueTerms = "Net 30", .dueType = dueType, .dueDays = dueDays});
   }
 
   // A job billed by automatic billing, not by phase, with one method and

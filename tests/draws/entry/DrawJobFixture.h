@@ -19,6 +19,7 @@
 #include "receivables/DrawFigures.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 
@@ -69,14 +70,12 @@ protected:
   }
 
   static void addCustomer() {
-    CLEAR(ARCUST);
-    ARC.CustomerID = 240;
-    ARC.CustomerName = "Clinic Trust;Willowbrook";
-    ARC.Address = "12 Elm Row";
-    ARC.City = "Brookfield";
-    ARC.State = "WI";
-    ARC.Zip = "53005";
-    put(ARCUST);
+    testsupport::addCustomer({.id = 240,
+                              .name = "Clinic Trust;Willowbrook",
+                              .address = "12 Elm Row",
+                              .city = "Brookfield",
+                              .state = "WI",
+                              .zip = "53005"});
   }
 
   static void addJob() {

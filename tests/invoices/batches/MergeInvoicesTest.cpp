@@ -14,6 +14,7 @@
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/DateTime.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 namespace {
@@ -48,23 +49,20 @@ protected:
 
   static void addInvoice(const WantedInvoice& wanted) {
     OPEN(ARINVB);
-    CLEAR(ARINVB);
-    ARIB.InvoiceID = wanted.id;
-    ARIB.BatchNo = std::to_string(wanted.batch);
-    ARIB.CustomerID = 9;
-    ARIB.PurchaseOrderID = "PO-77";
-    ARIB.Description = wanted.description;
-    ARIB.TaxCode = wanted.taxCode;
-    ARIB.INVOICEDATE = wanted.date;
-    ARIB.DUEDATE = wanted.date;
-    ARIB.FREIGHT = wanted.freight;
-    ARIB.PRETAXAMOUNT = wanted.pretax;
-    ARIB.JobID = wanted.jobID;
-    ARIB.TYPE = wanted.type;
-    ARIB.PREPAID = wanted.prepaid;
-    ARIB.TAX1 = *Decimal::parse("99.99");  // typed earlier; the merge works it out again
-    ADD(ARINVB);
-    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addBatchInvoice({.id = wanted.id,
+                                  .batch = std::to_string(wanted.batch),
+                                  .customer = 9,
+                                  .type = wanted.type,
+                                  .date = wanted.date,
+                                  .due = wanted.date,
+                                  .pretax = wanted.pretax.toString(),
+                                  .freight = wanted.freight.toString(),
+                                  .tax = "99.99",  // typed earlier; the merge works it out again
+                                  .taxCode = wanted.taxCode,
+                                  .job = wanted.jobID,
+                                  .description = wanted.description,
+                                  .purchaseOrder = "PO-77",
+                                  .prepaid = wanted.prepaid});
     CLOSE(ARINVB);
   }
 

@@ -33,7 +33,7 @@ class SalesTaxService : public TaxServiceTest {
 protected:
   // Invoice 4 of customer 9 in batch 1: line 1 of 2 at 100.00 (taxable),
   // line 2 a text line, line 3 of 1 at 20.00 (not taxable).
-  void addInvoice(const std::string& code, const std::string& description = "Pump station") {
+  void addInvoiceWithLines(const std::string& code, const std::string& description = "Pump station") {
     OPEN(ARDETB);
     struct Line {
       ULONG id;
@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(SalesTaxService, TheButtonCreatesOneTransactionAndTheInvoiceKeepsItsTaxAndCode) {
-  addInvoice("");
+  addInvoiceWithLines("");
   answers(json::array({answer("POST", CreatePath, 201, "Created", TaxAnswer)}));
   Run r = pressSalesTax(R"S(window "Communicating with Avalara"
 press ?CLOSE
@@ -182,7 +182,7 @@ TEST_F(SalesTaxService, WithACodeTheLookUpDecidesBetweenAdjustAndCreate) {
       if (ERRORCODE() == 0) DELETE(ARDETB);
     }
     CLOSE(ARDETB);
-    addInvoice("ABC123");
+    addInvoiceWithLines("ABC123");
     answers(json::array({answer("GET", ABC123Path, c.status, c.reason, c.body),
                          answer("POST", std::string(ABC123Path) + "/adjust", 200, "OK", TaxAnswer),
                          answer("POST", CreatePath, 200, "OK", TaxAnswer)}));
@@ -211,7 +211,7 @@ TEST_F(SalesTaxService, WithACodeTheLookUpDecidesBetweenAdjustAndCreate) {
 
 TEST_F(SalesTaxService, TypedQuotesInAnyTextArriveAsThatText) {
   std::string typed = R"(","commit":true,"x":")";
-  addInvoice("", typed);
+  addInvoiceWithLines("", typed);
   answers(json::array({answer("POST", CreatePath, 200, "OK", TaxAnswer)}));
   Run r = pressSalesTax("window \"Communicating with Avalara\"\npress ?CLOSE\nwindow \"Trade Invoice\"\nclose\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
@@ -237,7 +237,7 @@ TEST_F(SalesTaxService, AnUnreachableOrUntrustedServiceIsToldAndTheInvoiceStaysA
       {"untrusted", "TaxServiceCABundle", (serverFolder / "other-ca.pem").string(),
        "This WebSite could not be posted to. Error 60:"},
   };
-  addInvoice("");
+  addInvoiceWithLines("");
   answers(json::array({answer("POST", CreatePath, 200, "OK", TaxAnswer)}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -272,7 +272,7 @@ TEST_F(SalesTaxService, TheSettingsChooseTheHostAndTheCredentialsAndTheWindowMas
       {"1", "1", "sandbox-tax.test" + at, basicOf("2200998877", "fedcba9876543210"), "Authorization: Basic ********"},
       {"0", "0", "tax.test" + at, "", ""},
   };
-  addInvoice("ABC123");
+  addInvoiceWithLines("ABC123");
   answers(json::array({answer("POST", std::string(ABC123Path) + "/uncommit", 200, "OK", "{}")}));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.host + " enabled " + c.enabled);
@@ -309,7 +309,7 @@ TEST_F(SalesTaxService, AnActionNotKnownSendsNothingAndOnlyOpensTheWindow) {
 }
 
 TEST_F(SalesTaxService, DeletingAnInvoiceWithACodeVoidsItsDocument) {
-  addInvoice("ABC123");
+  addInvoiceWithLines("ABC123");
   answers(json::array({answer("POST", std::string(ABC123Path) + "/void", 200, "OK", R"({"code":"ABC123"})")}));
   CloseIdleConnections();
   Run r = run("BrowseARBatch", 0,
@@ -372,7 +372,7 @@ protected:
 // The commit goes without a window; one that fails is told with the others
 // in one message at the end.
 TEST_F(PostingCommit, PostingCommitsItsOwnInvoicesDocumentsOnceEachWithoutAWindow) {
-  addInvoice("ABC123");
+  addInvoiceWithLines("ABC123");
   addOtherPosting();
   OPEN(ARINVB);
   CLEAR(ARINVB);

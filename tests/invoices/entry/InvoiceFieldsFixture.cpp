@@ -20,6 +20,7 @@
 #include "platform/ui/ScriptedDriver.h"
 #include "platform/ui/UiSession.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::invoicefields {
 
@@ -168,19 +169,17 @@ InvoiceFieldsTest::Run InvoiceFieldsTest::run(const char* procedure, int request
 
 void InvoiceFieldsTest::addCustomer(ULONG id, const std::string& name, BYTE active) {
   use(ARCUST);
-  CLEAR(ARCUST);
-  ARC.CustomerID = id;
-  ARC.CustomerName = name;
-  ARC.Address = "12 Main St";
-  ARC.City = "Austin";
-  ARC.State = "TX";
-  ARC.Zip = "78701";
-  ARC.Type = "O";
-  ARC.Active = active;
-  ARC.DueTerms = "Net 30";
-  ARC.DueType = "N";
-  ARC.DueDays = 30;
-  add(ARCUST);
+  testsupport::addCustomer({.id = id,
+                            .name = name,
+                            .address = "12 Main St",
+                            .city = "Austin",
+                            .state = "TX",
+                            .zip = "78701",
+                            .type = "O",
+                            .dueTerms = "Net 30",
+                            .dueType = "N",
+                            .dueDays = 30,
+                            .active = active});
   CLOSE(ARCUST);
 }
 
@@ -256,15 +255,13 @@ void InvoiceFieldsTest::addLine(ULONG invoiceID, const std::string& amount, BYTE
 ULONG InvoiceFieldsTest::addInvoice(ULONG customer, const std::string& jobID) {
   ULONG id = nextInvoiceID();
   use(ARINVB);
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = id;
-  ARIB.BatchNo = "1";
-  ARIB.CustomerID = customer;
-  ARIB.JobID = jobID;
-  ARIB.INVOICEDATE = DATE(1, 15, 2026);
-  ARIB.SHIPTOTYPE = "None";
-  ARIB.TAXABLE = 1;
-  add(ARINVB);
+  testsupport::addBatchInvoice({.id = id,
+                                .batch = "1",
+                                .customer = customer,
+                                .date = DATE(1, 15, 2026).serial(),
+                                .job = jobID,
+                                .shipToType = "None",
+                                .taxable = 1});
   CLOSE(ARINVB);
   return id;
 }

@@ -11,6 +11,7 @@
 #include "invoices/import/ImportWriting.h"
 #include "invoices/import/InvoiceExport.h"
 #include "platform/runtime/DateTime.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv {
 namespace {
@@ -34,21 +35,18 @@ protected:
 
   static void addInvoice(ULONG id, const char* number, BYTE type, const char* description, const char* tax,
                          const char* total, BYTE prepaid = 0) {
-    CLEAR(ARINVB);
-    ARIB.InvoiceID = id;
-    ARIB.BatchNo = std::to_string(source);
-    ARIB.CustomerID = 42;
-    ARIB.InvoiceNo = number;
-    ARIB.INVOICEDATE = DATE(3, 5, 2024).serial();
-    ARIB.DUEDATE = DATE(12, 25, 2024).serial();
-    ARIB.TYPE = type;
-    ARIB.Description = description;
-    ARIB.TAX1 = money(tax);
-    ARIB.AMOUNT = money(total);
-    ARIB.WorkOrder = "WO-9";
-    ARIB.PREPAID = prepaid;
-    ADD(ARINVB);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addBatchInvoice({.id = id,
+                                  .batch = std::to_string(source),
+                                  .customer = 42,
+                                  .number = number,
+                                  .type = type,
+                                  .date = DATE(3, 5, 2024).serial(),
+                                  .due = DATE(12, 25, 2024).serial(),
+                                  .amount = total,
+                                  .tax = tax,
+                                  .description = description,
+                                  .workOrder = "WO-9",
+                                  .prepaid = prepaid});
   }
   static void addLine(ULONG id, ULONG invoice, const char* description, const char* quantity, const char* price,
                       const char* total) {

@@ -27,6 +27,7 @@
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/ReportDumps.h"
 #include "tests/reports/FileSetReportFixture.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 
@@ -140,12 +141,7 @@ protected:
   }
   void addCustomer(ULONG id, const std::string& name, const std::string& region) {
     reopen();
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = name;
-    ARC.UD3 = region;
-    ADD(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addCustomer({.id = id, .name = name, .ud3 = region});
   }
   void addListRow(ULONG format, const char* list, ULONG number, const char* text = "") {
     reopen();

@@ -12,6 +12,7 @@
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
 #include "tests/platform/data/DataFixture.h"
+#include "tests/support/RecordBuilders.h"
 
 namespace kv::testing {
 namespace {
@@ -19,12 +20,7 @@ namespace {
 class TallyMatchingTest : public DataTest {
 protected:
   void addInvoice(ULONG id, const std::string& batch, const char* amount) {
-    CLEAR(ARINVB);
-    ARIB.InvoiceID = id;
-    ARIB.BatchNo = batch;
-    ARIB.AMOUNT = *Decimal::parse(amount);
-    ADD(ARINVB);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addBatchInvoice({.id = id, .batch = batch, .amount = amount});
   }
 
   static std::optional<MatchingTally> tallyOf(const std::string& batch) {

@@ -28,9 +28,9 @@ protected:
     DemoCompanyTest::SetUp();
     SetDataFolder(folder);
     addBatch(30, "ADM", 0);
-    addInvoice(9001, "R-1001", 0);
-    addInvoice(9002, "R-1002", 0);
-    addInvoice(9003, "R-1003", 0);
+    addInvoiceHeldBy(9001, "R-1001", 0);
+    addInvoiceHeldBy(9002, "R-1002", 0);
+    addInvoiceHeldBy(9003, "R-1003", 0);
     addReceipt(70001, 30, 1, "", 0, "500.00");
     addLink(70001, 9001, 1, "300.00");
     addLink(70001, 9002, 1, "200.00");
@@ -63,7 +63,7 @@ protected:
     CLOSE(ARBATCHR);
   }
 
-  static void addInvoice(ULONG id, const char* number, ULONG heldBy) {
+  static void addInvoiceHeldBy(ULONG id, const char* number, ULONG heldBy) {
     openMade(ARINV);
     CLEAR(ARINV);
     ARI.InvoiceID = id;

@@ -27,9 +27,9 @@ TEST_F(ReceiptListTest, ABatchShowsItsReceiptsWithTheirInvoicesPayersTotalAndCou
 }
 
 TEST_F(ReceiptListTest, OpeningClearsTheMarksOfInvoicesHeldByAMissingReceiptOnly) {
-  addInvoice(9004, "R-1004", 99999);  // its receipt is gone
-  addInvoice(9005, "R-1005", 70002);  // its receipt is still on file
-  addInvoice(9006, "R-1006", 4201);   // the demo's posted receipt 4201 is being reconciled to it
+  addInvoiceHeldBy(9004, "R-1004", 99999);  // its receipt is gone
+  addInvoiceHeldBy(9005, "R-1005", 70002);  // its receipt is still on file
+  addInvoiceHeldBy(9006, "R-1006", 4201);   // the demo's posted receipt 4201 is being reconciled to it
   addLink(99999, 9004, 1, "75.00");
   Run r = openList("");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;

@@ -16,6 +16,7 @@
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "tests/support/RecordBuilders.h"
 #include "platform/dictionary/LIMLIST.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -70,24 +71,21 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   void addInvoice(const Invoice& i) {
-    CLEAR(ARINVB);
-    ARIB.InvoiceID = i.id;
-    ARIB.BatchNo = std::to_string(i.batch);
-    ARIB.CustomerID = i.customer;
-    ARIB.InvoiceNo = i.number;
-    ARIB.TYPE = i.type;
-    ARIB.AMOUNT = money(i.amount);
-    ARIB.TAX1 = money(i.tax);
-    ARIB.JobID = i.job;
-    ARIB.RETENTION = money(i.retention);
-    ARIB.PREPAID = i.prepaid;
-    ARIB.CheckNo = i.check;
-    ARIB.TaxCode = i.taxCode;
-    ARIB.INVOICEDATE = DATE(5, 30, 2025);
-    ARIB.DUEDATE = DATE(6, 29, 2025);
-    if (i.prepaid == 1) ARIB.PAIDDATE = DATE(6, 5, 2025);
-    ADD(ARINVB);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addBatchInvoice({.id = i.id,
+                                  .batch = std::to_string(i.batch),
+                                  .customer = i.customer,
+                                  .number = i.number,
+                                  .type = i.type,
+                                  .date = DATE(5, 30, 2025).serial(),
+                                  .due = DATE(6, 29, 2025).serial(),
+                                  .paid = i.prepaid == 1 ? DATE(6, 5, 2025).serial() : 0,
+                                  .amount = i.amount,
+                                  .retention = i.retention,
+                                  .tax = i.tax,
+                                  .taxCode = i.taxCode,
+                                  .job = i.job,
+                                  .check = i.check,
+                                  .prepaid = i.prepaid});
   }
   void addLine(ULONG detail, ULONG invoice, const char* item, const char* amount, BYTE taxable) {
     CLEAR(ARDETB);

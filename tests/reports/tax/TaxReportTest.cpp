@@ -95,22 +95,18 @@ protected:
     ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   }
   void addInvoice(const Invoice& i) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = i.id;
-    ARI.CustomerID = i.customer;
-    ARI.InvoiceNo = i.number;
-    ARI.TaxCode = i.code;
-    ARI.Amount = money(i.amount);
-    ARI.Tax1 = money(i.tax1);
-    ARI.Tax2 = money(i.tax2);
-    ARI.Type = i.type;
-    ARI.Voided = i.voided;
-    ARI.PaidDate = i.paid;
-    ARI.Retention = money(i.retention);
-    ARI.InvoiceDate = DATE(6, 10, 2025);
-    ARI.Posted = 1;
-    ADD(ARINV);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    testsupport::addInvoice({.id = i.id,
+                             .customer = i.customer,
+                             .number = i.number,
+                             .type = i.type,
+                             .date = DATE(6, 10, 2025).serial(),
+                             .amount = i.amount,
+                             .retention = i.retention,
+                             .tax = i.tax1,
+                             .tax2 = i.tax2,
+                             .taxCode = i.code,
+                             .paid = i.paid,
+                             .voided = i.voided});
   }
   void addLine(ULONG invoice, const char* amount, BYTE taxable) {
     CLEAR(ARDETAIL);
