@@ -149,7 +149,8 @@ protected:
   virtual void customerChosen() = 0;
   // A typed name starts no active customer's name: the pick list offers one.
   virtual int noCustomerOfTypedName();
-  // The customer pick list was cancelled: the document keeps its customer.
+  // The customer pick list was cancelled: the document keeps a customer on
+  // file, and has none in place of a number that names no customer.
   virtual void customerPickCancelled();
 
   // ---- the job ----

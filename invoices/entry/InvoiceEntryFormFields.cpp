@@ -83,7 +83,13 @@ int InvoiceEntryForm::pickCustomerForField() {
   return Level::Benign;
 }
 
-void InvoiceEntryForm::customerPickCancelled() { readInvoiceCustomer(); }
+// A number that names no customer never stays the document's customer: the
+// document is left without one, so that its save asks for a customer.
+void InvoiceEntryForm::customerPickCancelled() {
+  readInvoiceCustomer();
+  if (ARC.CustomerID == 0) ARIB.CustomerID = 0;
+  DISPLAY();
+}
 
 // The pick list's customer, or the one the document had when it is
 // cancelled; the customer routine runs either way.

@@ -120,8 +120,13 @@ int UpdateARBillWindow::customerIDAccepted() {
   return Level::Benign;
 }
 
-// A cancelled pick list leaves the customer buffer cleared.
-void UpdateARBillWindow::customerPickCancelled() {}
+// A cancelled pick list leaves the customer buffer cleared, and neither the
+// placeholder nor a number naming no customer as the billing's customer.
+void UpdateARBillWindow::customerPickCancelled() {
+  if (ARIB.CustomerID == UpdateARBillFieldsInternal::NoCustomer) ARIB.CustomerID = 0;
+  InvoiceEntryForm::customerPickCancelled();
+  CLEAR(ARCUST);
+}
 
 // The billing form's permit texts break their line without a blank.
 std::string UpdateARBillWindow::permitWarningText(std::string text) const {

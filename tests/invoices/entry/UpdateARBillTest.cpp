@@ -114,6 +114,21 @@ TEST_F(BillingForm, TotalBillingsAboveTheContractAskAndNoWritesNothing) {
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 }
 
+// A customer typed that names nobody, its pick list cancelled, leaves the
+// billing with no customer, not the job's nor the number typed: the save
+// refuses it as a billing without a customer.
+TEST_F(BillingForm, ACancelledCustomerPickListLeavesNoCustomerToSave) {
+  for (const char* typed : {"zzz", "777"}) {
+    sql("DELETE FROM ARINVB WHERE InvoiceID = " + std::to_string(newInvoice));
+    FormRun r = runBill(1, adding(2, "100800") + "type ?ENTEREDCUSTOMER \"" + typed + "\"\n" +
+                               "window \"Select a Customer\"\nclose\n" + "type ?ARIB:PERCENTBILLED \"55\"\n" +
+                               "press ?OK\nexpect field ?ARIB:CUSTOMERID \"\"\n" +
+                               "press ?CANCEL\nexpect closed 2\n");
+    ASSERT_EQ(r.status, 0) << typed << r.err << r.trace;
+    EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty()) << typed;
+  }
+}
+
 // ---- retention billing ----
 
 TEST_F(BillingForm, AnAmountIsSpreadOverTheInvoicesAndTheSaveWritesTheShares) {

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CustomerTyped,
                                            TypedCustomer{"smithe", SmithersPlumbing, false},
                                            TypedCustomer{"smithso", 0, true},
                                            TypedCustomer{"zzz", 0, true},
+                                           TypedCustomer{"777", 0, true},
                                            TypedCustomer{"  101", SmithElectric, false},
                                            TypedCustomer{"65532", FailedSearchNumber, false}));
 

@@ -86,6 +86,20 @@ TEST_F(TradeInvoiceSave, ANewInvoiceIsSavedWithItsTaxTotalDueDateAndTheCompanysN
   EXPECT_EQ(backedUp(data / "ARDetBBak.tps", "ARDETB", "INVOICEID = " + std::to_string(newInvoice)), 3);
 }
 
+// A customer number not on file, its pick list cancelled, leaves the invoice
+// with no customer: the save refuses it and nothing is written.
+TEST_F(TradeInvoiceSave, ACustomerNumberNotOnFileIsNotSavedWhenItsPickListIsCancelled) {
+  FormRun r = run(1, newInvoiceForCustomer9() + R"script(type ?ENTEREDCUSTOMER "777"
+window "Select a Customer"
+close
+press ?OK
+expect field ?ARIB:CUSTOMERID ""
+close
+)script");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+}
+
 // A copy of the unposted files that cannot be made (a folder stands where
 // it goes) is told to the user and fails the run; the invoice itself is
 // saved by then and stays saved.
