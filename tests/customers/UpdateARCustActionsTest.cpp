@@ -90,10 +90,6 @@ TEST_P(FormButtons, DoWhatTheySay) {
   EXPECT_EQ(column("ARCUST", "CustomerName")[2], "Customer 4");
 }
 
-std::string missing(const char* procedure) {
-  return std::string("expect message \"") + procedure + " is not available\"\nanswer 1\n";
-}
-
 // The statement run asks its date first; Cancel ends it with nothing printed.
 const std::string statement = "window \"Statement Date\"\npress ?CANCEL\n";
 // The reprint window names the form's customer.

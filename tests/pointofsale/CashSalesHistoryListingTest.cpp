@@ -18,7 +18,7 @@
 #include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/FileSetReportFixture.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

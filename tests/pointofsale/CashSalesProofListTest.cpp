@@ -17,7 +17,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TagQueue.h"
 #include "tests/reports/FileSetReportFixture.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

@@ -21,7 +21,7 @@
 #include "platform/runtime/Globals.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/FileSetReportFixture.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {

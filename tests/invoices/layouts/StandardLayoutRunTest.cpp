@@ -40,7 +40,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/Layout.h"
 #include "tests/support/PdfTestSupport.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/invoices/layouts/StandardLayoutFixture.h"
 #include "tests/support/FigureChecks.h"

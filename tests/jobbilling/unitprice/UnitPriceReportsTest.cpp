@@ -14,7 +14,7 @@
 #include "platform/kits/ZunMisc.h"
 #include "platform/pages/PageState.h"
 #include "platform/runtime/Procedures.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 
 namespace kv::testing {

@@ -25,7 +25,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/reports/FileSetReportFixture.h"
 #include "tests/support/RecordBuilders.h"
 

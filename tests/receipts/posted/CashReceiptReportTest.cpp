@@ -32,7 +32,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "tests/support/PdfTestSupport.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"

@@ -26,7 +26,7 @@
 #include "platform/runtime/Procedures.h"
 #include "receipts/posted/DepositTickets.h"
 #include "tests/support/PdfTestSupport.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/FontFileSupport.h"
 #include "tests/support/FigureChecks.h"

@@ -33,7 +33,7 @@
 #include "reports/formats/FormatKinds.h"
 #include "reports/formats/ViewMode.h"
 #include "tests/reports/FileSetReportFixture.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/FigureChecks.h"
 #include "tests/support/JobManagerRecords.h"
 #include "tests/support/Money.h"

@@ -21,7 +21,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/reports/FileSetReportFixture.h"
 
 namespace kv::testing {

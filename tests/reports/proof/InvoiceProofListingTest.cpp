@@ -24,7 +24,7 @@
 #include "reports/formats/FormatKinds.h"
 #include "reports/proof/InvoiceProofSelection.h"
 #include "tests/reports/FileSetReportFixture.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 

@@ -27,7 +27,7 @@
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/FileSetReportFixture.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
 

@@ -39,7 +39,7 @@
 #include "reports/statements/StatementLogoSize.h"
 #include "reports/statements/StatementRun.h"
 #include "tests/support/PdfTestSupport.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/Money.h"

@@ -23,7 +23,7 @@
 #include "platform/runtime/Procedures.h"
 #include "reports/formats/FormatKinds.h"
 #include "reports/tax/TaxReportRun.h"
-#include "tests/reports/ReportDumps.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
 
