@@ -1,7 +1,7 @@
 #include "cards/DeviceCardTransaction.h"
 
 #include "frame/CompanySetUp.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/CSAUTHB.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -141,25 +141,14 @@ std::string buildRequest(const CardRequest& r, bool duplicateOverride) {
   return d.text();
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public OneStepWindow {
 public:
-  ThisWindow(Window& window, std::string_view procedure) : FrameWindowManager(procedure), Form(window) {
+  ThisWindow(Window& window, std::string_view procedure) : OneStepWindow(procedure, window) {
     RemembersPosition = true;
   }
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    OpenFrameWindow(Form);
-    return Level::Benign;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::OpenWindow) {
-      runTransaction();
-      POST(Event::CloseWindow);
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
+protected:
+  void runStep() override { runTransaction(); }
 
 private:
   // Once, and once more when the user allowed a duplicate. A duplicate
@@ -324,7 +313,6 @@ private:
     GLO.REFNO = "";
   }
 
-  Window& Form;
   CardKind kind_ = CardKind::Credit;
   bool quiet_ = false;
   bool duplicateOverride_ = false;

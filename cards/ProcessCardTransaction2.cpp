@@ -16,7 +16,7 @@
 // No authorisation is written here: the caller stores what it needs.
 #include <string>
 
-#include "frame/FrameWindowManager.h"
+#include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/kits/CardIntegratorClient.h"
 #include "platform/runtime/Decimal.h"
@@ -58,23 +58,14 @@ void tellCommunicationFailure(long result) {
           std::to_string(result) + ")");
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public OneStepWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("ProcessCardTransaction2"), Form(window) {}
+  explicit ThisWindow(Window& window) : OneStepWindow("ProcessCardTransaction2", window) {}
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    OpenFrameWindow(Form);
-    return Level::Benign;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::OpenWindow) {
-      runTransaction();
-      REPORTFILTER = "";
-      POST(Event::CloseWindow);
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
+protected:
+  void runStep() override {
+    runTransaction();
+    REPORTFILTER = "";
   }
 
 private:
@@ -111,7 +102,6 @@ private:
     GLO.REFNO = CLIP(GLO.ACQREFDATA.view()).substr(0, ReferenceWidth);
   }
 
-  Window& Form;
 };
 
 }  // namespace ProcessCardTransaction2Internal

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cards/GatewayTestWindows.h"
-#include "frame/FrameWindowManager.h"
+#include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/kits/HttpsRequest.h"
 #include "platform/runtime/CardGlobals.h"
@@ -70,23 +70,12 @@ std::string paymentForm(const std::string& transcenter, const std::string& gatew
   return form;
 }
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public OneStepWindow {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("ProcessCardTransaction3"), Form(window) {}
+  explicit ThisWindow(Window& window) : OneStepWindow("ProcessCardTransaction3", window) {}
 
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    OpenFrameWindow(Form);
-    return Level::Benign;
-  }
-
-  int TAKEWINDOWEVENT() override {
-    if (EVENT() == Event::OpenWindow) {
-      pay();
-      POST(Event::CloseWindow);
-    }
-    return FrameWindowManager::TAKEWINDOWEVENT();
-  }
+protected:
+  void runStep() override { pay(); }
 
 private:
   void pay() {
@@ -109,7 +98,6 @@ private:
     MESSAGE("Done . . . ");
   }
 
-  Window& Form;
 };
 
 }  // namespace ProcessCardTransaction3Internal
