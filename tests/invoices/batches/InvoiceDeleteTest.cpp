@@ -1,5 +1,6 @@
 // Deleting an unposted invoice from the batch list: what its lines held is
 // given back in the same transaction, and the deletion is logged.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -270,7 +271,9 @@ TEST_F(InvoiceDeleteTest, DeletingABatchRefusesGeneratedInvoicesAndElseTakesItsI
   EXPECT_EQ(std::stod(copperBefore) - std::stod(committed("CU-L-075")), 40.0);
   std::vector<std::string> actions = column(dump("USERLOG"), "Action");
   ASSERT_EQ(actions.size(), 4u);
-  EXPECT_EQ(actions[3], "Deleted invoice batch (1) Trade invoices");
+  // The log's key is the date and the time in hundredths: actions taken in
+  // one hundredth have no order among themselves.
+  EXPECT_EQ(std::count(actions.begin(), actions.end(), "Deleted invoice batch (1) Trade invoices"), 1);
 }
 
 TEST(BatchActivityLog, TheDeletedInvoiceTextNamesNumberCustomerAndAmount) {
