@@ -170,6 +170,12 @@ void ReceiptEntryForm::primeFromBatch(std::string_view cashAccount) {
 
 // ---- the customer ----
 
+bool ReceiptEntryForm::customerNumberEntered() {
+  if (!CustomerEntryIsNumber(ENTEREDCUSTOMER.view())) return false;
+  ARRB.CUSTOMERID = static_cast<ULONG>(std::stoul("0" + TRIM(CLIP(ENTEREDCUSTOMER.view()))));
+  return true;
+}
+
 int ReceiptEntryForm::customersNamed(const std::string& entered, ARCUSTRecord& first) {
   std::string start = UPPER(entered);
   int matches = 0;
@@ -183,22 +189,31 @@ int ReceiptEntryForm::customersNamed(const std::string& entered, ARCUSTRecord& f
   return matches;
 }
 
+bool ReceiptEntryForm::customerPicked() {
+  if (Run(CustomerPickList, SelectRecord) != RequestCompleted) return false;
+  ARRB.CUSTOMERID = ARC.CustomerID;
+  return true;
+}
+
 // ---- fields and events ----
 
 // The deposit reference and the receipt date typed become the next
-// receipt's defaults; the save's pass over every field keeps none.
+// receipt's defaults; the save's pass over every field keeps none and
+// looks nothing up.
 int ReceiptEntryForm::TAKEACCEPTED() {
   int level = FrameWindowManager::TAKEACCEPTED();
   if (level) return level;
   const int field = ACCEPTED();
-  if (!inAcceptAllPass()) {
-    if (field == control("?ARRB:DepositRef")) {
-      CurrentReceiptList().DefaultDepositRef = CLIP(ARRB.DepositRef.view());
-    } else if (field == control("?ARRB:RECEIPTDATE")) {
-      CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
-    } else if (field == control("?HELP")) {
-      Help.ShowTopic();
-    }
+  if (inAcceptAllPass()) {
+    takeFieldInSavePass(field);
+    return Level::Benign;
+  }
+  if (field == control("?ARRB:DepositRef")) {
+    CurrentReceiptList().DefaultDepositRef = CLIP(ARRB.DepositRef.view());
+  } else if (field == control("?ARRB:RECEIPTDATE")) {
+    CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
+  } else if (field == control("?HELP")) {
+    Help.ShowTopic();
   }
   return takeFieldAccepted(field);
 }

@@ -107,6 +107,9 @@ public:
   // The receipt passed the checks of OK (and is being, or was, saved).
   bool ReceiptSaved = false;
 
+  // Lookups by number: the customer pick list is the same in both.
+  static constexpr int CustomerPickList = 1;
+
 protected:
   // Binds the window values above to their layout names.
   ReceiptEntryForm(const ReceiptFormDesign& design, Window& window, NextTabStopClass& navigation);
@@ -136,9 +139,15 @@ protected:
   void primeFromBatch(std::string_view cashAccount);
 
   // ---- the customer ----
+  // Whether the customer entry is a number (CustomerEntryIsNumber): then
+  // it is the receipt's customer ID.
+  bool customerNumberEntered();
   // The customers whose names start with `entered` (its case aside), the
   // first of them in `first`: 0, 1, or 2 for several.
   static int customersNamed(const std::string& entered, ARCUSTRecord& first);
+  // The customer pick list, opened on the customer in the ARCUST buffer:
+  // the one chosen becomes the receipt's. Whether one was chosen.
+  bool customerPicked();
 
   // ---- the member's hooks ----
   // The files the form opens (openEach) and the company set-up it reads.
@@ -149,6 +158,8 @@ protected:
   virtual bool saveChecks() = 0;
   // What an accepted field does, after the frame's own handling.
   virtual int takeFieldAccepted(int field) = 0;
+  // The save's pass over every field: what `field` still does then.
+  virtual void takeFieldInSavePass(int field) = 0;
   // The form closes, before the frame lets its window go: what a receipt
   // that was not saved leaves behind goes.
   virtual void beforeClosing() = 0;

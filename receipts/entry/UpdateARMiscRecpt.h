@@ -43,7 +43,6 @@ public:
   int TAKESELECTED() override;
 
   // Lookups by number.
-  static constexpr int CustomerPickList = 1;
   static constexpr int AccountPickList = 2;
   static constexpr int JobPickList = 3;
   static constexpr int CostCodePickList = 5;
@@ -52,6 +51,7 @@ public:
 
   // ---- field actions (UpdateARMiscRecptFields.cpp) ----
   int takeFieldAccepted(int control) override;
+  void takeFieldInSavePass(int control) override;
   void sourceChosen();
   void customerEntered();
   bool customerAccepted();

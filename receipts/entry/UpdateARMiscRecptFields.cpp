@@ -65,14 +65,13 @@ std::string costCodeDescription(std::string_view jobID, std::string_view costCod
 
 }  // namespace UpdateARMiscRecptFieldsInternal
 
+// The save's pass over every field looks nothing up; the credit type
+// still decides what the receipt keeps.
+void UpdateARMiscRecptWindow::takeFieldInSavePass(int field) {
+  if (field == control("?CREDITTYPE")) creditTypeAccepted();
+}
+
 int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
-  using namespace UpdateARMiscRecptFieldsInternal;
-  // The save's pass over every field looks nothing up; the credit type
-  // still decides what the receipt keeps.
-  if (inAcceptAllPass()) {
-    if (field == control("?CREDITTYPE")) creditTypeAccepted();
-    return Level::Benign;
-  }
   if (field == control("?RECEIPTSOURCE")) {
     sourceChosen();
   } else if (field == control("?ENTEREDCUSTOMER")) {
@@ -80,10 +79,7 @@ int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
   } else if (field == control("?CALLLOOKUP")) {
     CLEAR(ARCUST);
     ARC.CustomerID = ARRB.CUSTOMERID;
-    if (Run(CustomerPickList, SelectRecord) == RequestCompleted) {
-      ARRB.CUSTOMERID = ARC.CustomerID;
-      customerAccepted();
-    }
+    if (customerPicked()) customerAccepted();
   } else if (field == control("?ARRB:GLACCOUNT") || field == control("?CALLLOOKUP:2")) {
     if (!lookUpAccount(ARRB.GLACCOUNT, control("?ARRB:GLACCOUNT"), field == control("?CALLLOOKUP:2"))) {
       return Level::Notify;
@@ -146,18 +142,13 @@ void UpdateARMiscRecptWindow::sourceChosen() {
 // takes that customer, several open the customer pick list on the first,
 // and none opens it as well (never a made-up customer number).
 void UpdateARMiscRecptWindow::customerEntered() {
-  std::string entered = CLIP(ENTEREDCUSTOMER.view());
-  if (CustomerEntryIsNumber(ENTEREDCUSTOMER.view())) {
-    ARRB.CUSTOMERID = static_cast<ULONG>(std::stoul("0" + TRIM(entered)));
-    if (ARRB.CUSTOMERID == 0) {
-      LOCALCUSTOMER = "";
-      return;
-    }
-    customerAccepted();
+  if (customerNumberEntered()) {
+    if (ARRB.CUSTOMERID == 0) LOCALCUSTOMER = "";
+    else customerAccepted();
     return;
   }
   ARCUSTRecord first{};
-  const int matches = customersNamed(entered, first);
+  const int matches = customersNamed(CLIP(ENTEREDCUSTOMER.view()), first);
   if (matches == 1) {
     ARRB.CUSTOMERID = first.CustomerID;
     customerAccepted();
@@ -165,12 +156,8 @@ void UpdateARMiscRecptWindow::customerEntered() {
   }
   if (matches > 1) ARC = first;
   else CLEAR(ARCUST);
-  if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
-    SELECT(control("?ENTEREDCUSTOMER"));
-    return;
-  }
-  ARRB.CUSTOMERID = ARC.CustomerID;
-  customerAccepted();
+  if (customerPicked()) customerAccepted();
+  else SELECT(control("?ENTEREDCUSTOMER"));
 }
 
 // The customer is set: its name shown, its open invoices warned of, and its
@@ -181,11 +168,10 @@ bool UpdateARMiscRecptWindow::customerAccepted() {
   GET(ARCUST, ARC.KEYCUSTOMERID);
   if (ERRORCODE() != 0) {
     CLEAR(ARCUST);
-    if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
+    if (!customerPicked()) {
       SELECT(control("?ENTEREDCUSTOMER"));
       return false;
     }
-    ARRB.CUSTOMERID = ARC.CustomerID;
   }
   ARCUSTRecord customer = ARC;
   ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);

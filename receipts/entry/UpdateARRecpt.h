@@ -49,7 +49,6 @@ public:
   int TAKESELECTED() override;
 
   // Lookups by number.
-  static constexpr int CustomerPickList = 1;
   static constexpr int CheckingPickList = 2;
   static constexpr int ARAccountPickList = 3;
   static constexpr int JobPickList = 4;
@@ -105,6 +104,7 @@ public:
 
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
   int takeFieldAccepted(int control) override;
+  void takeFieldInSavePass(int control) override;
   void customerEntered();
   void customerNameChosen();
   void showCustomerNames();

@@ -36,13 +36,13 @@
 
 namespace kv {
 
+// The save's pass over every field changes nothing; only the figures not
+// yet reconciled are brought up to date.
+void UpdateARRecptWindow::takeFieldInSavePass(int field) {
+  if (field == control("?ARRB:DISCOUNTTAKEN")) recalcUnreconciled();
+}
+
 int UpdateARRecptWindow::takeFieldAccepted(int field) {
-  // The save's pass over every field changes nothing; only the figures not
-  // yet reconciled are brought up to date.
-  if (inAcceptAllPass()) {
-    if (field == control("?ARRB:DISCOUNTTAKEN")) recalcUnreconciled();
-    return Level::Benign;
-  }
   if (field == control("?ENTEREDCUSTOMER")) {
     customerEntered();
   } else if (field == control("?LOCALCUSTOMER")) {
@@ -162,24 +162,18 @@ int UpdateARRecptWindow::TAKESELECTED() {
 // takes that customer; several put the first in the name list, which then
 // has the focus for the clerk to choose among them; none opens the pick list.
 void UpdateARRecptWindow::customerEntered() {
-  std::string entered = CLIP(ENTEREDCUSTOMER.view());
-  if (CustomerEntryIsNumber(ENTEREDCUSTOMER.view())) {
-    ARRB.CUSTOMERID = static_cast<ULONG>(std::stoul("0" + TRIM(entered)));
+  if (customerNumberEntered()) {
     customerAccepted();
     return;
   }
   ARCUSTRecord first{};
-  const int matches = customersNamed(entered, first);
+  const int matches = customersNamed(CLIP(ENTEREDCUSTOMER.view()), first);
   if (matches == 0) {
     // No customer's name starts so: the clerk picks one, never a customer
     // that happens to have some stand-in number.
     CLEAR(ARCUST);
-    if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
-      SELECT(control("?ENTEREDCUSTOMER"));
-      return;
-    }
-    ARRB.CUSTOMERID = ARC.CustomerID;
-    customerAccepted();
+    if (customerPicked()) customerAccepted();
+    else SELECT(control("?ENTEREDCUSTOMER"));
     return;
   }
   ARRB.CUSTOMERID = first.CustomerID;
@@ -226,9 +220,7 @@ bool UpdateARRecptWindow::lookUpCustomer() {
   GET(ARCUST, ARC.KEYCUSTOMERID);
   if (ERRORCODE() == 0) return true;
   CLEAR(ARCUST);
-  if (Run(CustomerPickList, SelectRecord) != RequestCompleted) return false;
-  ARRB.CUSTOMERID = ARC.CustomerID;
-  return true;
+  return customerPicked();
 }
 
 // The customer is set: its name and account shown, and its open invoices
