@@ -116,9 +116,10 @@ protected:
 
   // ---- opening ----
   // The frame, the history key over `history`, the files, the company
-  // set-up, Cancel and OK, a view that changes nothing; `staysOpen`: an insert keeps the
-  // form open for the next receipt. The receipt of a change is read and
-  // the record primed: Level::Benign, or the level the form ends with.
+  // set-up, Cancel and OK, a view that changes nothing; `staysOpen`: an
+  // insert keeps the form open for the next receipt. The receipt of a
+  // change is read and the record primed: Level::Benign, or the level the
+  // form ends with.
   int openReceipt(std::vector<unsigned char>& history, bool staysOpen);
   // The window opened with the history fields, easy auto-entry of
   // `remembered`, the frame's keys, F2 on the look-up fields, the date keys,
