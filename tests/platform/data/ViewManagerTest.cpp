@@ -407,6 +407,35 @@ TEST_F(ViewManagerTest, AValueThatDoesNotFitMattersOnlyWhereItsFieldIsRead) {
   }
 }
 
+// Records equal in every component of an ascending key with duplicates
+// (an activity log's date and time) come in the order they were added,
+// not in the order of another key, reading either way, a page at a time
+// whose end falls among them.
+TEST_F(ViewManagerTest, EqualKeysComeInTheOrderTheRecordsWereAdded) {
+  ULONG line = 9;
+  for (const char* note : {"same", "earlier", "same", "same", "later", "same"}) {
+    CLEAR(TLINE);
+    TLI.OrderNo = 7;
+    TLI.LineNo = line--;  // numbered down, so that the line number's key runs the other way
+    TLI.Code = "C" + std::to_string(line + 1);
+    TLI.Note = note;
+    ADD(TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  const Rows added = {"C8", "C5", "C9", "C7", "C6", "C4"};
+  for (std::size_t readAhead : {0u, 2u}) {
+    SCOPED_TRACE(readAhead);
+    VIEWMANAGER view(TLINE);
+    view.AddSortOrder(TLINERecord::KEYNOTE);
+    view.AddRange("TLI:OrderNo", Value(7));
+    view.SetReadAhead(readAhead);
+    ASSERT_EQ(view.Open(), Level::Benign);
+    EXPECT_EQ(codes(view), added);
+    ASSERT_EQ(view.Rewind(), Level::Benign);
+    EXPECT_EQ(codes(view, false), Rows(added.rbegin(), added.rend()));
+  }
+}
+
 // Lines of order 5, newest day first and the lines of one day in the order
 // they were added, read whole either way and a page at a time from any row
 // either way: more lines than a list's page, the rows a scan holds at once
