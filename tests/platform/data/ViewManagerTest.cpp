@@ -318,6 +318,20 @@ TEST_F(ViewManagerTest, ReadFieldsReadsThoseAskedForAndThoseTheViewNeeds) {
   }
 }
 
+// Only the primary is read in part: the files joined to it are read whole,
+// and joined by the stored values of fields the view does not read.
+TEST_F(ViewManagerTest, ReadFieldsReadsJoinedFilesWhole) {
+  VIEWMANAGER view(TORDER);
+  view.AddJoin(TLINE, TLINERecord::KEYLINE, lineLink());
+  view.ReadFields({&TOR.Customer});
+  ASSERT_EQ(view.Open(), Level::Benign);
+  Rows read;
+  while (view.Next() == Level::Benign)
+    read.push_back(std::to_string(TOR.OrderNo) + " " + TOR.Customer.str() + " " + lineFields());
+  EXPECT_EQ(read, (Rows{"0 Harbor Electric 1|1|A1|0|10.00|", "0 Harbor Electric 1|2|A2|0|-2.50|",
+                        "0 cedar mechanical 2|1|B1|0|7.25|", "0 Birch Supply 0|0||0|0.00|"}));
+}
+
 // A row read in part is the current record for POSITION, GET by position
 // and DELETE, but PUT refuses to write it back (its cleared fields would
 // wipe out the stored ones), inside a transaction or not, and the stored
