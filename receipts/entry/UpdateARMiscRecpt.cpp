@@ -107,7 +107,7 @@ int UpdateARMiscRecptWindow::Init() {
   AddHistoryFile(savedReceipt);
   AddUpdateFile(RELATE::ARRCPTB);
   AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   OkControl = control("?OK");
   readCompanySetUp();
   if (Request == ViewRecord) {
@@ -145,7 +145,7 @@ int UpdateARMiscRecptWindow::Init() {
   SetUpNavigation(Navigation, {control("?OK")});
   QuickWindow["?SHEET1"].selected = 1;
   QuickWindow["?CARDBUTTON"].disabled = cardProcessor_ == 0;
-  Tabs.SetUp(Request == ViewRecord);
+  if (!Tabs.SetUp(Request == ViewRecord)) return Level::Notify;
   if (Request == ChangeRecord) {
     showStoredReceipt();
   } else {
@@ -162,18 +162,13 @@ int UpdateARMiscRecptWindow::Init() {
   return Level::Benign;
 }
 
-void UpdateARMiscRecptWindow::openFiles() {
-  for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARCUST, &RELATE::ARINV,
-                                &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::IMAGES,
-                                &RELATE::NOTES, &RELATE::SYSTEMS}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
+bool UpdateARMiscRecptWindow::openFiles() {
+  files_.emplace({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::GLMASTER,
+                  &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::SYSTEMS});
+  return files_->opened();
 }
 
-void UpdateARMiscRecptWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
-}
+void UpdateARMiscRecptWindow::closeFiles() { files_.reset(); }
 
 void UpdateARMiscRecptWindow::readCompanySetUp() {
   SYSTEMSRecord kept = SYS;

@@ -7,11 +7,13 @@
 // (UpdateARMiscRecptSave.cpp).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "receipts/entry/ReceiptAttachmentTabs.h"
 #include "receipts/entry/ReceiptCardPayment.h"
@@ -108,7 +110,9 @@ public:
 
 private:
   void bindNames();
-  void openFiles();
+  // False when a file could not be opened (the failed open was told): the
+  // form does not open.
+  bool openFiles();
   void closeFiles();
   void readCompanySetUp();
   void showStoredReceipt();
@@ -117,7 +121,7 @@ private:
   Window& QuickWindow;
   NextTabStopClass& Navigation;
   Bindings Names;
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
   std::string companyCreditAccount_;
   std::string companyCashAccount_;
   BYTE cardProcessor_ = 0;

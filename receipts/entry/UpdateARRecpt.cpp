@@ -129,7 +129,7 @@ int UpdateARRecptWindow::Init() {
   AddHistoryFile(savedReceipt);
   AddUpdateFile(RELATE::ARRCPTB);
   AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   OkControl = control("?OK");
   readCompanySetUp();
   CurrentReceiptList().DistributionMode = ARBR.AUTODISTRIBUTE;
@@ -159,7 +159,7 @@ int UpdateARRecptWindow::Init() {
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::MouseRight);
   QuickWindow["?SHEET1"].selected = 1;
-  Tabs.SetUp(Request == ViewRecord);
+  if (!Tabs.SetUp(Request == ViewRecord)) return Level::Notify;
   Control& list = QuickWindow["?INVOICELIST"];
   list.queue = &OpenInvoices;
   DesignedHeadings = list.headings;
@@ -225,17 +225,13 @@ void UpdateARRecptWindow::storeColumnFormat() {
   SaveListFormat(UserID.view(), listFormatName, ListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths));
 }
 
-void UpdateARRecptWindow::openFiles() {
-  for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB,
-                                &RELATE::ARCUST, &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
+bool UpdateARRecptWindow::openFiles() {
+  files_.emplace({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB, &RELATE::ARCUST,
+                  &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT});
+  return files_->opened();
 }
 
-void UpdateARRecptWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
-}
+void UpdateARRecptWindow::closeFiles() { files_.reset(); }
 
 void UpdateARRecptWindow::readCompanySetUp() {
   SYSTEMSRecord kept = SYS;

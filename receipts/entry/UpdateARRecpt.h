@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/expression/Bindings.h"
@@ -190,7 +192,9 @@ public:
 
 private:
   void bindNames();
-  void openFiles();
+  // False when a file could not be opened (the failed open was told): the
+  // form does not open.
+  bool openFiles();
   void closeFiles();
   void readCompanySetUp();
   void countReceivableAccounts();
@@ -204,7 +208,7 @@ private:
   Window& QuickWindow;
   NextTabStopClass& Navigation;
   Bindings Names;
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
   std::string companyARAccount_;
   std::string companyCheckingAccount_;
   BYTE cardProcessor_ = 0;
