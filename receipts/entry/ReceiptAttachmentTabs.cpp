@@ -57,11 +57,6 @@ SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRe
   return {title, CLIP(dataFolder) + "\\Blenmar\\AR Receipt Notes", false, "?NOTELIST"};
 }
 
-std::vector<FieldRef> ReceiptNoteRow::kvFields() {
-  return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
-          fieldRef(Filename)};
-}
-
 ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, ReceiptFormKind kind,
                                              int attachmentForm, int noteForm)
     : Manager(manager), Form(window), Kind(kind), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}

@@ -43,18 +43,6 @@ enum class ReceiptFormKind { Invoice, Miscellaneous };
 SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRef, ULONG customerId,
                                 std::string_view customerName, std::string_view dataFolder);
 
-// A note of the receipt as the miscellaneous receipt form's Notes tab lists
-// it (the invoice receipt form's list adds the tag column).
-struct ReceiptNoteRow {
-  DATE Date;
-  STRING<20> Heading;
-  STRING<255> Note;
-  STRING<20> EntityID;
-  ULONG RecordID = 0;
-  STRING<10> Filename;
-  std::vector<FieldRef> kvFields();
-};
-
 class ReceiptAttachmentTabs {
 public:
   // The form's run numbers of the attachment form and the note form.
@@ -111,7 +99,7 @@ private:
   STRING<10> NoteOwnerKind;
   STRING<20> NoteOwner;
   Queue<DocumentAttachmentRow> AttachmentRows;
-  Queue<ReceiptNoteRow> NoteRows;        // the miscellaneous receipt form's list
+  Queue<UntaggedNoteRow> NoteRows;        // the miscellaneous receipt form's list
   Queue<DocumentNoteRow> TaggedNoteRows;  // the invoice receipt form's list, with its tags
   VIEWMANAGER AttachmentView{IMAGES};
   VIEWMANAGER NoteView{NOTES};
