@@ -6,12 +6,14 @@
 // deleting are the invoice forms' own routines, given the receipt as owner.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/SendToList.h"
 #include "frame/DocumentTabRows.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/IMAGES.h"
@@ -46,14 +48,13 @@ public:
   // The form's run numbers of the attachment form and the note form.
   ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, ReceiptFormKind kind, int attachmentForm,
                         int noteForm);
-  // Closes the files SetUp opened.
-  ~ReceiptAttachmentTabs();
   ReceiptAttachmentTabs(const ReceiptAttachmentTabs&) = delete;
   ReceiptAttachmentTabs& operator=(const ReceiptAttachmentTabs&) = delete;
 
   // After the window opened: opens IMAGES and NOTES for the form's life;
-  // `viewOnly` turns the lists' buttons off.
-  void SetUp(bool viewOnly);
+  // `viewOnly` turns the lists' buttons off. False when they could not be
+  // opened (the failed open was told): the tabs are not set up.
+  bool SetUp(bool viewOnly);
   // The event when it is one of the tabs' (a drop, a button, a new
   // attachment highlighted): the level it ends with; -1 otherwise. The
   // customer's number and name caption an attachment under the caption mode
@@ -104,7 +105,7 @@ private:
   VIEWMANAGER NoteView{NOTES};
   BROWSECLASS AttachmentBrowse;
   ComputedColumnsBrowse NoteBrowse;
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace kv

@@ -88,7 +88,7 @@ int ReceiptEntryForm::openReceipt(std::vector<unsigned char>& history, bool stay
   AddHistoryFile(history);
   AddUpdateFile(RELATE::ARRCPTB);
   AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   OkControl = control("?OK");
   readCompanySetUp();
   if (Request == ViewRecord) {
@@ -119,16 +119,12 @@ void ReceiptEntryForm::openReceiptWindow(std::initializer_list<std::string_view>
   SetUpNavigation(Navigation, {control("?OK")});
 }
 
-void ReceiptEntryForm::openEach(std::initializer_list<RELATIONMANAGER*> files) {
-  for (RELATIONMANAGER* file : files) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
+bool ReceiptEntryForm::openEach(std::initializer_list<RELATIONMANAGER*> files) {
+  files_.emplace(files);
+  return files_->opened();
 }
 
-void ReceiptEntryForm::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
-}
+void ReceiptEntryForm::closeFiles() { files_.reset(); }
 
 void ReceiptEntryForm::showCustomerName() {
   CLEAR(ARCUST);

@@ -22,12 +22,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
@@ -125,8 +127,9 @@ protected:
   // `remembered`, the frame's keys, F2 on the look-up fields, the date keys,
   // help and navigation, the first tab shown.
   void openReceiptWindow(std::initializer_list<std::string_view> remembered);
-  // Opens each file, remembering those that opened, for closeFiles.
-  void openEach(std::initializer_list<RELATIONMANAGER*> files);
+  // Opens the files for closeFiles; false when one could not be opened (the
+  // failed open was told): the form does not open.
+  bool openEach(std::initializer_list<RELATIONMANAGER*> files);
   void closeFiles();
   // LOCALCUSTOMER := the name of the receipt's customer (blank when none).
   void showCustomerName();
@@ -151,8 +154,9 @@ protected:
   bool customerPicked();
 
   // ---- the member's hooks ----
-  // The files the form opens (openEach) and the company set-up it reads.
-  virtual void openFiles() = 0;
+  // The files the form opens (openEach; false when one could not be
+  // opened) and the company set-up it reads.
+  virtual bool openFiles() = 0;
   virtual void readCompanySetUp() = 0;
   // The checks of OK, in their order; false (the cursor where the clerk
   // mends it) when the receipt may not be saved.
@@ -180,7 +184,7 @@ protected:
   BYTE cardProcessor_ = 0;
 
 private:
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace kv

@@ -116,7 +116,7 @@ int UpdateARMiscRecptWindow::Init() {
   openReceiptWindow({"?ARRB:Description"});
   SetUpLetterCase({control("?ARRB:MiscSource"), control("?ARRB:DepositRef")}, "DEF");
   showCardButton();
-  Tabs.SetUp(Request == ViewRecord);
+  if (!Tabs.SetUp(Request == ViewRecord)) return Level::Notify;
   if (Request == ChangeRecord) {
     showStoredReceipt();
   } else {
@@ -133,9 +133,9 @@ int UpdateARMiscRecptWindow::Init() {
   return Level::Benign;
 }
 
-void UpdateARMiscRecptWindow::openFiles() {
-  openEach({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::GLMASTER,
-            &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::SYSTEMS});
+bool UpdateARMiscRecptWindow::openFiles() {
+  return openEach({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::GLMASTER,
+                   &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::SYSTEMS});
 }
 
 void UpdateARMiscRecptWindow::readCompanySetUp() {

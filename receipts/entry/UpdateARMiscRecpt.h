@@ -82,7 +82,7 @@ public:
 
 private:
   void bindNames();
-  void openFiles() override;
+  bool openFiles() override;
   void readCompanySetUp() override;
   void beforeClosing() override;
   void showStoredReceipt();

@@ -118,7 +118,7 @@ int UpdateARRecptWindow::Init() {
   SetUpLetterCase({control("?ARRB:DepositRef")}, "DEF");
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::MouseRight);
-  Tabs.SetUp(Request == ViewRecord);
+  if (!Tabs.SetUp(Request == ViewRecord)) return Level::Notify;
   Control& list = QuickWindow["?INVOICELIST"];
   list.queue = &OpenInvoices;
   DesignedHeadings = list.headings;
@@ -182,9 +182,9 @@ void UpdateARRecptWindow::storeColumnFormat() {
   SaveListFormat(UserID.view(), listFormatName, ListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths));
 }
 
-void UpdateARRecptWindow::openFiles() {
-  openEach({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB, &RELATE::ARCUST,
-            &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT});
+bool UpdateARRecptWindow::openFiles() {
+  return openEach({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB, &RELATE::ARCUST,
+                   &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT});
 }
 
 void UpdateARRecptWindow::readCompanySetUp() {
