@@ -17,6 +17,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/Commands.h"
 
@@ -41,8 +42,12 @@ class File;
 // and empties it; false (having said why on `out`) when it cannot.
 bool RefreshDemoFile(File& file, DemoContext& demo);
 // Opens the file in the demo's folder, creating it when missing, and keeps
-// its records; false (having said why on `out`) when it cannot.
-bool OpenDemoFile(File& file, DemoContext& demo);
+// its records; false (having said why on `out`, after the step's name when
+// one is given) when it cannot.
+bool OpenDemoFile(File& file, DemoContext& demo, std::string_view step = {});
+// Tells why the file's last statement failed and closes it: false, for the
+// step to return.
+bool DemoFileFailed(File& file, DemoContext& demo);
 // Adds the file's buffer as a record; false (having said why) when it cannot.
 bool AddDemoRecord(File& file, DemoContext& demo);
 // Deletes the record the buffer's key names, so that a step that owns it

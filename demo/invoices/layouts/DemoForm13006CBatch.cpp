@@ -11,7 +11,6 @@
 
 #include "demo/invoices/printing/DemoInvoiceIDs.h"
 #include "demo/Demo.h"
-#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
@@ -38,17 +37,6 @@ const FormLine tradeLines[] = {
     {"Pump control relay", "2", "50.00", 1},
     {"Service labour (hours)", "1", "20.00", 0},
 };
-
-bool openOrCreate(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << "  13006C batch: " << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
 
 bool addBatch(DemoContext& demo) {
   CLEAR(ARBATCH);
@@ -152,21 +140,7 @@ bool addInvoices(DemoContext& demo) {
 }
 
 bool makeBatch(DemoContext& demo) {
-  if (!openOrCreate(ARBATCH, demo)) return false;
-  if (!openOrCreate(ARINVB, demo)) {
-    CLOSE(ARBATCH);
-    return false;
-  }
-  if (!openOrCreate(ARDETB, demo)) {
-    CLOSE(ARINVB);
-    CLOSE(ARBATCH);
-    return false;
-  }
-  bool added = addBatch(demo) && addInvoices(demo);
-  CLOSE(ARDETB);
-  CLOSE(ARINVB);
-  CLOSE(ARBATCH);
-  return added;
+  return FillDemoInvoiceBatch("13006C batch", demo, [&] { return addBatch(demo) && addInvoices(demo); });
 }
 
 const DemoStep batchStep{350, "a batch on form 13006C", makeBatch};

@@ -1,9 +1,11 @@
 #include "demo/invoices/printing/DemoInvoiceIDs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 
@@ -32,6 +34,15 @@ std::optional<DemoInvoiceIDs> NextDemoInvoiceIDs(DemoContext& demo) {
   std::optional<ULONG> detail = highest(ARDETB, [] { return ULONG(ARDB.DETAILID); }, demo);
   if (!detail) return std::nullopt;
   return DemoInvoiceIDs{*invoice + 1, *detail + 1};
+}
+
+bool FillDemoInvoiceBatch(std::string_view step, DemoContext& demo, const std::function<bool()>& fill) {
+  File* files[] = {&ARBATCH, &ARINVB, &ARDETB};
+  std::size_t opened = 0;
+  while (opened < std::size(files) && OpenDemoFile(*files[opened], demo, step)) ++opened;
+  bool filled = opened == std::size(files) && fill();
+  while (opened > 0) CLOSE(*files[--opened]);
+  return filled;
 }
 
 }  // namespace kv

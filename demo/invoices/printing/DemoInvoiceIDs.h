@@ -4,7 +4,9 @@
 // that adds invoices so moves these along instead of colliding with them.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "demo/Demo.h"
 #include "platform/runtime/Types.h"
@@ -19,5 +21,10 @@ struct DemoInvoiceIDs {
 // Reads ARINVB and ARDETB, which the caller has open; nothing (having said
 // why on the demo's output) when either cannot be read.
 std::optional<DemoInvoiceIDs> NextDemoInvoiceIDs(DemoContext& demo);
+
+// For a step that adds a batch of unposted invoices: opens ARBATCH, ARINVB
+// and ARDETB (creating them when missing), runs `fill` and closes them. False
+// when `fill` fails or a file cannot be opened (told after the step's name).
+bool FillDemoInvoiceBatch(std::string_view step, DemoContext& demo, const std::function<bool()>& fill);
 
 }  // namespace kv

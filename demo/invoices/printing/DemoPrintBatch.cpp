@@ -6,7 +6,6 @@
 // take the IDs after the unposted invoices made before them.
 #include "demo/invoices/printing/DemoInvoiceIDs.h"
 #include "demo/Demo.h"
-#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
@@ -43,17 +42,6 @@ const ReadyInvoice invoices[] = {
     {9, "", "20417", "Site lighting repair, paid on completion",
      {{"LED flood light 100 W", "4", "72.00"}, {"Lift rental (days)", "1", "240.00"}}},
 };
-
-bool openOrCreate(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << "  invoices ready to print: " << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
 
 bool addBatch(DemoContext& demo) {
   CLEAR(ARBATCH);
@@ -129,21 +117,7 @@ bool addInvoices(DemoContext& demo) {
 }
 
 bool makePrintBatch(DemoContext& demo) {
-  if (!openOrCreate(ARBATCH, demo)) return false;
-  if (!openOrCreate(ARINVB, demo)) {
-    CLOSE(ARBATCH);
-    return false;
-  }
-  if (!openOrCreate(ARDETB, demo)) {
-    CLOSE(ARINVB);
-    CLOSE(ARBATCH);
-    return false;
-  }
-  bool added = addBatch(demo) && addInvoices(demo);
-  CLOSE(ARDETB);
-  CLOSE(ARINVB);
-  CLOSE(ARBATCH);
-  return added;
+  return FillDemoInvoiceBatch("invoices ready to print", demo, [&] { return addBatch(demo) && addInvoices(demo); });
 }
 
 const DemoStep printBatchStep{321, "invoices ready to print", makePrintBatch};

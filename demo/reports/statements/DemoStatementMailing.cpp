@@ -9,6 +9,7 @@
 
 #include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -35,16 +36,10 @@ bool closeAfterFailure(File& file) {
 
 bool makeMailedFormat(DemoContext& demo) {
   OPEN(ARLIMITS);
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(MailedFormat, StatementKind, "Statements - By Email");
   StatementFormat format(ARL);
-  format.Id() = MailedFormat;
-  format.Kind() = StatementKind;
-  format.Title() = "Statements - By Email";
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
   format.Process() = "U";
   format.ExcludeVoidedItems() = 1;
-  format.SavedByForms() = 1;
   format.SendViaEmail() = 1;
   ARL.PRINTORDER = "I";
   ARL.SELECTEDCUSTOMERS = 0;
