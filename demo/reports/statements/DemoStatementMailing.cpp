@@ -7,8 +7,8 @@
 //   invoices 3111-   customer 7, 42 monthly service invoices, all open
 #include <string>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
 #include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
@@ -79,19 +79,9 @@ bool makeLongStatement(DemoContext& demo) {
   return true;
 }
 
-bool recalculateMailingBalances(DemoContext& demo) {
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
-  demo.out << "  balances recalculated: " << result.written << " customers\n";
-  return true;
-}
-
 const DemoStep mailedFormatStep{311, "mailed statement format", makeMailedFormat};
 const DemoStep longStatementStep{312, "a customer whose statement runs onto a second page", makeLongStatement};
-const DemoStep mailingBalanceStep{319, "customer balances after the long statement", recalculateMailingBalances};
+const DemoStep mailingBalanceStep{319, "customer balances after the long statement", RecalculateAndTellDemoBalances};
 
 }  // namespace DemoStatementMailingInternal
 
