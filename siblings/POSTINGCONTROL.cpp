@@ -201,7 +201,7 @@ public:
     }
     deletePosted();
     moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::INVOICEID, &CSAUTHRecord::INVOICEID}, CSAB.KEYINVOICEID);
-    for (ULONG customer : customers_) setBalance(customer);
+    for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValuesOfFigureFields(customer, 0), false);
     std::string failure;
     if (step_ && !step_(failure)) throw PostingFailed{failure};
   }
@@ -459,19 +459,6 @@ private:
     CheckPostingStep("Saving ARInv");
   }
 
-  void setBalance(ULONG customer) {
-    std::optional<ARValues> values = CalcARValuesOfFigureFields(customer, 0);
-    if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
-    CLEAR(ARCUST);
-    ARC.CustomerID = customer;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    CheckPostingStep("Getting ARCust");
-    ARC.CurrentBalance = values->balance;
-    PUT(ARCUST);
-    CheckPostingStep("Saving ARCust");
-  }
-
   LONG number_ = 0;
   long documents_ = 0;
   Decimal total_;
@@ -495,7 +482,7 @@ public:
       stampBatch(batch);
     }
     moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::RECEIPTID, &CSAUTHRecord::RECEIPTID}, CSAB.KEYRECEIPTID);
-    for (ULONG customer : customers_) setCustomerFigures(customer);
+    for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValues(customer, 0), true);
   }
   long documents() const { return documents_; }
   const Decimal& total() const { return total_; }
@@ -633,21 +620,6 @@ private:
     ARBR.DATELASTPOSTING = TODAY();
     PUT(ARBATCHR);
     CheckPostingStep("Saving ARBatchR");
-  }
-
-  static void setCustomerFigures(ULONG customer) {
-    std::optional<ARValues> values = CalcARValues(customer, 0);
-    if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
-    CLEAR(ARCUST);
-    ARC.CustomerID = customer;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    CheckPostingStep("Getting ARCust");
-    ARC.CurrentBalance = values->balance;
-    ARC.AmountLastPayment = values->lastReceiptAmount;
-    ARC.DateLastPayment = values->lastReceiptDate;
-    PUT(ARCUST);
-    CheckPostingStep("Saving ARCust");
   }
 
   std::set<ULONG> customers_;

@@ -150,8 +150,8 @@ bool addBillings(DemoContext& demo) {
 bool addReceipts(DemoContext& demo) {
   for (const Receipt& r : receipts) {
     PrimeDemoPostedReceipt(r.number, Customer, TODAY() - r.daysAgo, amount(r.amount), r.check, Job);
-    if (!AddDemoRecord(ARRCPT, demo) || !AddDemoJobApplication(r.number, r.billing, Customer, Job, amount(r.amount), demo))
-      return false;
+    if (!AddDemoRecord(ARRCPT, demo)) return false;
+    if (!AddDemoJobApplication(r.number, r.billing, Customer, Job, amount(r.amount), demo)) return false;
   }
   return true;
 }

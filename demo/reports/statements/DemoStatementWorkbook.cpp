@@ -78,7 +78,8 @@ bool addWorkbookCustomer(DemoContext& demo) {
 }
 
 const DemoStep workbookCustomerStep{465, "a customer whose statement sheet needs the naming rule", addWorkbookCustomer};
-const DemoStep workbookBalanceStep{469, "customer balances after the workbook customer", RecalculateAndTellDemoBalances};
+const DemoStep workbookBalanceStep{469, "customer balances after the workbook customer",
+                                   RecalculateAndTellDemoBalances};
 
 }  // namespace DemoStatementWorkbookInternal
 
