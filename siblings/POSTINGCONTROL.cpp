@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/BatchReceipts.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -490,18 +491,9 @@ public:
 private:
   // The receipt numbers of the batch, in the batch's key order.
   static std::vector<ULONG> batchReceipts(USHORT batchID) {
-    std::vector<ULONG> numbers;
-    CLEAR(ARRCPTB);
-    ARRB.BATCHID = batchID;
-    SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
-    for (;;) {
-      NEXT(ARRCPTB);
-      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      CheckPostingStep("Getting ARRcptB");
-      if (ARRB.BATCHID != batchID) break;
-      numbers.push_back(ARRB.ReceiptNumber);
-    }
-    return numbers;
+    std::optional<std::vector<ULONG>> numbers = ReceiptsOfBatch(batchID);
+    if (!numbers) CheckPostingStep("Getting ARRcptB");
+    return std::move(*numbers);
   }
 
   // The receipt goes to the posted file after its links, whose write-offs
