@@ -60,6 +60,14 @@ bool DemoFileFailed(File& file, DemoContext& demo) {
   return false;
 }
 
+bool FillDemoFiles(std::initializer_list<File*> files, DemoContext& demo, const std::function<bool()>& fill) {
+  bool opened = true;
+  for (File* file : files) opened = OpenDemoFile(*file, demo) && opened;
+  bool filled = opened && fill();
+  for (File* file : files) CLOSE(*file);
+  return filled;
+}
+
 void RemoveDemoRecord(File& file, const Key& key) {
   GET(file, key);
   if (ERRORCODE() == 0) DELETE(file);

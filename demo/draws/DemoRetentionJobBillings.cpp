@@ -141,22 +141,25 @@ bool updateJob(const Decimal& retained, DemoContext& demo) {
   return false;
 }
 
-bool makeBillings(DemoContext& demo) {
-  File* files[] = {&ARCUST, &JCHEADER, &ARINV, &ARRCPT, &ARINVREC};
-  bool made = true;
-  for (File* f : files) made = OpenDemoFile(*f, demo) && made;
+// Each application billed and paid in turn, then the job: false (told) when
+// a record cannot be read or written. `retained` the retainage they hold.
+bool addApplications(Decimal& retained, DemoContext& demo) {
   CustomerTerms terms;
-  made = made && readTerms(terms, demo);
-  Decimal billed, retained;
+  if (!readTerms(terms, demo)) return false;
+  Decimal billed;
   for (const Application& a : applications) {
-    if (!made) break;
     billed += amount(a.billed);
     retained += RetentionAtRate(amount(a.billed), RetainageRate, Decimal());
-    made = addBilling(a, billed, terms, demo) && addPayment(a, terms, demo);
+    if (!addBilling(a, billed, terms, demo) || !addPayment(a, terms, demo)) return false;
   }
-  made = made && updateJob(retained, demo);
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
+  return updateJob(retained, demo);
+}
+
+bool makeBillings(DemoContext& demo) {
+  Decimal retained;
+  if (!FillDemoFiles({&ARCUST, &JCHEADER, &ARINV, &ARRCPT, &ARINVREC}, demo,
+                     [&] { return addApplications(retained, demo); }))
+    return false;
   if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  job " << Job << ": " << std::size(applications) << " posted draw billings holding "
            << retained.toString(2) << " of retainage, each paid less it\n";

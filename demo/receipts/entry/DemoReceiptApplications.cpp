@@ -142,12 +142,9 @@ bool addBatchesAndReceipt(DemoContext& demo) {
 }
 
 bool makeOpenInvoices(DemoContext& demo) {
-  File* files[] = {&ARINV, &ARBATCHR, &ARRCPTB, &ARINVREB};
-  bool opened = true;
-  for (File* f : files) opened = OpenDemoFile(*f, demo) && opened;
-  bool made = opened && addInvoices(demo) && addBatchesAndReceipt(demo);
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
+  if (!FillDemoFiles({&ARINV, &ARBATCHR, &ARRCPTB, &ARINVREB}, demo,
+                     [&] { return addInvoices(demo) && addBatchesAndReceipt(demo); }))
+    return false;
   if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  open invoices of customer 37 with discounts, retention and a second A/R account;\n"
               "  receipt batches 41-43 and receipt 4110 applied to invoice MV-4105\n";

@@ -115,12 +115,9 @@ bool setRetentionControlAccount(DemoContext& demo) {
 }
 
 bool makePostedReceipts(DemoContext& demo) {
-  File* files[] = {&ARINV, &ARRCPT, &ARINVREC, &SYSTEMS};
-  bool opened = true;
-  for (File* f : files) opened = OpenDemoFile(*f, demo) && opened;
-  bool made = opened && addInvoices(demo) && addReceipts(demo) && setRetentionControlAccount(demo);
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
+  if (!FillDemoFiles({&ARINV, &ARRCPT, &ARINVREC, &SYSTEMS}, demo,
+                     [&] { return addInvoices(demo) && addReceipts(demo) && setRetentionControlAccount(demo); }))
+    return false;
   if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  posted receipts 4201-4203 of customer 25 waiting to reconcile, one a job receipt with retention;\n"
               "  retention control account 1250-00\n";

@@ -157,13 +157,12 @@ bool addReceipts(DemoContext& demo) {
 }
 
 bool makeJobStatusJob(DemoContext& demo) {
-  File* files[] = {&JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC};
-  bool open = true;
-  for (File* f : files) open = OpenDemoFile(*f, demo) && open;
-  bool made = open && addJob(demo) && addChangeOrders(demo) && addBillings(demo) && addReceipts(demo);
-  if (open && !made) demo.out << "job " << Job << ": " << ErrorDescription() << '\n';
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
+  auto fill = [&] {
+    bool made = addJob(demo) && addChangeOrders(demo) && addBillings(demo) && addReceipts(demo);
+    if (!made) demo.out << "job " << Job << ": " << ErrorDescription() << '\n';
+    return made;
+  };
+  if (!FillDemoFiles({&JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC}, demo, fill)) return false;
   if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  job " << Job << " with " << std::size(changeOrders) << " change orders, " << std::size(billings)
            << " posted progress billings and " << std::size(receipts) << " receipts\n";
