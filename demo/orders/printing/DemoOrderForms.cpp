@@ -4,8 +4,8 @@
 // signed-in user's print copy: the order's header, then its lines.
 #include <string>
 
-#include "demo/Demo.h"
 #include "demo/DemoForms.h"
+#include "demo/Demo.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
 

@@ -10,9 +10,9 @@
 //                 to be refunded
 // all posted in period 12. The company's retention receivable control
 // account is 1250-00 (cash 1000-00), and GL batch 5 takes refund checks.
-#include "demo/Demo.h"
 #include "demo/customers/DemoBalances.h"
 #include "demo/receipts/posted/DemoPostedRows.h"
+#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"

@@ -5,8 +5,8 @@
 // and history and of the open-as-of kind, one of them with a customer list.
 #include <string>
 
-#include "demo/Demo.h"
 #include "demo/reports/DemoFormatRecords.h"
+#include "demo/Demo.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
@@ -27,17 +27,24 @@ namespace DemoReportFormatsInternal {
 const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
 
+// Tells why the file could not be written and closes it.
+bool failed(File& file, DemoContext& demo) {
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  CLOSE(file);
+  return false;
+}
+
 bool setAgingDays(DemoContext& demo) {
   OPEN(SYSTEMS);
   SET(SYSTEMS);
   NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) return DemoFileFailed(SYSTEMS, demo);
+  if (ERRORCODE() != 0) return failed(SYSTEMS, demo);
   SYS.AgingDays1 = 30;
   SYS.AgingDays2 = 60;
   SYS.AgingDays3 = 90;
   SYS.AgingDays4 = 120;
   PUT(SYSTEMS);
-  if (ERRORCODE() != 0) return DemoFileFailed(SYSTEMS, demo);
+  if (ERRORCODE() != 0) return failed(SYSTEMS, demo);
   CLOSE(SYSTEMS);
   demo.out << "  aging day limits: 30, 60, 90, 120\n";
   return true;
@@ -53,7 +60,7 @@ bool addPeriodOfToday(DemoContext& demo) {
   GLF.Description = std::string(monthNames[month - 1]) + " " + std::to_string(year);
   GLF.StartDate = DATE(month, 1, year);
   GLF.EndDate = DATE(month, DaysInMonth(month, year), year);
-  if (!AddDemoRecord(GLFISCAL, demo)) return DemoFileFailed(GLFISCAL, demo);
+  if (!AddDemoRecord(GLFISCAL, demo)) return failed(GLFISCAL, demo);
   demo.out << "  fiscal period " << GLF.FiscalPeriod << ", the month of today\n";
   return true;
 }
@@ -70,7 +77,7 @@ bool makeFiscalPeriods(DemoContext& demo) {
     GLF.StartDate = DATE(month, 1, 2026);
     GLF.EndDate = DATE(month, DaysInMonth(month, 2026), 2026);
     GLF.Status = month == 1 ? "C" : month == 2 ? "L" : "";
-    if (!AddDemoRecord(GLFISCAL, demo)) return DemoFileFailed(GLFISCAL, demo);
+    if (!AddDemoRecord(GLFISCAL, demo)) return failed(GLFISCAL, demo);
   }
   demo.out << "  fiscal periods: 2601 to 2612\n";
   if (YEAR(TODAY()) != 2026 && !addPeriodOfToday(demo)) return false;
@@ -84,10 +91,10 @@ bool markProjectManagers(DemoContext& demo) {
     CLEAR(PREMP);
     PRE.EmployeeID = employee;
     GET(PREMP, PRE.KEYEMPLOYEEID);
-    if (ERRORCODE() != 0) return DemoFileFailed(PREMP, demo);
+    if (ERRORCODE() != 0) return failed(PREMP, demo);
     PRE.ProjectManager = 1;
     PUT(PREMP);
-    if (ERRORCODE() != 0) return DemoFileFailed(PREMP, demo);
+    if (ERRORCODE() != 0) return failed(PREMP, demo);
   }
   CLOSE(PREMP);
   demo.out << "  project managers: Dana Whitfield, Karen Pruitt\n";
@@ -104,10 +111,10 @@ bool nameSalesReps(DemoContext& demo) {
   while (true) {
     NEXT(ARINV);
     if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    if (ERRORCODE() != 0) return DemoFileFailed(ARINV, demo);
+    if (ERRORCODE() != 0) return failed(ARINV, demo);
     ARI.SalesRep = reps[turn++ % std::size(reps)];
     PUT(ARINV);
-    if (ERRORCODE() != 0) return DemoFileFailed(ARINV, demo);
+    if (ERRORCODE() != 0) return failed(ARINV, demo);
   }
   CLOSE(ARINV);
   demo.out << "  sales representatives on " << turn << " posted invoices\n";
@@ -166,7 +173,7 @@ bool makeFormats(DemoContext& demo) {
   OPEN(ARLIMITS);
   for (const DemoFormat& f : formats) {
     primeFormat(f);
-    if (!AddDemoRecord(ARLIMITS, demo)) return DemoFileFailed(ARLIMITS, demo);
+    if (!AddDemoRecord(ARLIMITS, demo)) return failed(ARLIMITS, demo);
   }
   CLOSE(ARLIMITS);
   if (!RefreshDemoFile(LIMLIST, demo)) return false;
@@ -179,7 +186,7 @@ bool makeFormats(DemoContext& demo) {
     LL.ListName = "CustomerID";
     LL.NumericValue = customer;
     LL.TextValue = std::to_string(customer);
-    if (!AddDemoRecord(LIMLIST, demo)) return DemoFileFailed(LIMLIST, demo);
+    if (!AddDemoRecord(LIMLIST, demo)) return failed(LIMLIST, demo);
   }
   CLOSE(LIMLIST);
   if (!RefreshDemoFile(MEMLIMIT, demo)) return false;

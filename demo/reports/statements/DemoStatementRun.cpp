@@ -15,12 +15,18 @@ namespace kv {
 
 namespace DemoStatementRunInternal {
 
+bool failedStatementStep(File& file, DemoContext& demo) {
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  CLOSE(file);
+  return false;
+}
+
 bool setStatementSettings(DemoContext& demo) {
   OPEN(SYSTEMS);
   CLEAR(SYSTEMS);
   SET(SYSTEMS);
   NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) return DemoFileFailed(SYSTEMS, demo);
+  if (ERRORCODE() != 0) return failedStatementStep(SYSTEMS, demo);
   if (TRIM(SYS.Address1.view()).empty()) {
     SYS.Address1 = "2250 Commerce Center Dr";
     SYS.City = "Dayton";
@@ -33,7 +39,7 @@ bool setStatementSettings(DemoContext& demo) {
   SYS.StatementEmailSubject = "Statement from [COMPANY]";
   SYS.StatementEmailBody = "Your statement of account is attached. Please call us with any question.";
   PUT(SYSTEMS);
-  if (ERRORCODE() != 0) return DemoFileFailed(SYSTEMS, demo);
+  if (ERRORCODE() != 0) return failedStatementStep(SYSTEMS, demo);
   CLOSE(SYSTEMS);
   demo.out << "  statement letterhead and mail texts\n";
   return true;
