@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
 #include "platform/ui/RecordNavigation.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WINDOWMANAGER.h"
@@ -193,19 +194,24 @@ void BROWSECLASS::fillQueue(std::int64_t keepPosition, int keepRow) {
 // Puts the rows held into the queue and the list, highlighting `highlight`
 // (kept within the rows).
 void BROWSECLASS::show(int highlight) {
-  freeRows_();
-  std::vector<FieldRef> buffer = bufferFields_();
-  for (const CachedRow& row : rows_) {
-    for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
-    addRow_();
-  }
+  putRows(rows_);
   highlight_ = rows_.empty() ? 0 : std::clamp(highlight, 1, static_cast<int>(rows_.size()));
   if (!window()) return;
   Control& list = (*window())[list_];
   list.queue = queue_;
+  list.pages = paged_ ? this : nullptr;
   list.selected = highlight_;
   list.cellColors = [this](int row, int column) { return ROWCOLORS(row, column); };
   if (sortHeader_) list.headings = Headings();
+}
+
+void BROWSECLASS::putRows(const std::vector<CachedRow>& rows) {
+  freeRows_();
+  std::vector<FieldRef> buffer = bufferFields_();
+  for (const CachedRow& row : rows) {
+    for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
+    addRow_();
+  }
 }
 
 CellColors BROWSECLASS::ROWCOLORS(int row, int column) const {
@@ -699,13 +705,17 @@ void BROWSECLASS::Reset(bool force) {
 BROWSECLASS::~BROWSECLASS() {
   Window* w = window();
   Control* list = w ? w->find(list_) : nullptr;
-  if (list) list->cellColors = nullptr;
+  if (list) {
+    list->cellColors = nullptr;
+    list->pages = nullptr;
+  }
 }
 
 void BROWSECLASS::Kill() {
   if (view_) view_->Close();
   rows_.clear();
   paged_ = false;
+  if (Control* list = window() ? window()->find(list_) : nullptr) list->pages = nullptr;
   if (freeRows_) freeRows_();
 }
 
@@ -716,21 +726,73 @@ void BROWSECLASS::PageByKey() {
   SetPageRows(list ? std::max(1, list->height / rowHeight) : pageRows);
 }
 
-void BROWSECLASS::HoldEveryRow() {
-  if (pageRows_ == 0) return;
-  bool paging = Paging();
-  heldPageRows_ = std::exchange(pageRows_, 0);
-  if (paging) FETCH();
+long BROWSECLASS::PutPage(bool first) {
+  // After a short page the list has ended.
+  if (!first && lastPut_.record.empty()) return 0;
+  std::size_t page = static_cast<std::size_t>(std::max(pageRows_, 1));
+  std::vector<CachedRow> rows = first ? readFromEnd(true, page) : readBeyond(lastPut_, true, page);
+  if (rows.size() < page && ERRORCODE() != ErrorCode::RecordNotAvailable) return -1;
+  lastPut_ = rows.size() == page ? rows.back() : CachedRow{};
+  if (rows.empty()) return 0;
+  putRows(rows);
+  return static_cast<long>(rows.size());
 }
 
-void BROWSECLASS::PageAgain() {
-  if (heldPageRows_ == 0) return;
-  pageRows_ = std::exchange(heldPageRows_, 0);
-  // A sort by a column holds every row while it lasts.
-  if (!Paging()) return;
-  std::int64_t kept = PositionOf(Choice());
-  FETCH();
-  if (kept) ShowRecord(kept);
+void BROWSECLASS::PutOwnPage() {
+  lastPut_ = {};
+  show(Choice());
+}
+
+bool BROWSECLASS::rowMatches(const CachedRow& row, std::vector<FieldRef>& buffer, const std::function<bool()>& matches) {
+  for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
+  return matches();
+}
+
+bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
+  if (!loaded_) FETCH();
+  int choice = Choice();
+  bool highlighted = choice >= 1 && choice <= static_cast<int>(rows_.size());
+  if (!paged_) {
+    std::vector<FieldRef> buffer = bufferFields_();
+    int found = WrapAroundScan(static_cast<int>(rows_.size()), choice, [&](int row) {
+      return rowMatches(rows_[static_cast<std::size_t>(row - 1)], buffer, matches);
+    });
+    if (found) {
+      highlight_ = found;
+      if (window()) (*window())[list_].selected = found;
+    }
+    return found != 0;
+  }
+  if (rows_.empty()) return false;
+  CachedRow start;
+  if (highlighted) start = rows_[static_cast<std::size_t>(choice - 1)];
+  std::int64_t found = findByKey(highlighted ? &start : nullptr, matches);
+  if (found) return ShowRecord(found);
+  // As after a row found, the page starts at the row the search began from.
+  if (highlighted) ShowRecord(start.position);
+  return false;
+}
+
+std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches) {
+  std::vector<FieldRef> buffer = bufferFields_();
+  std::size_t page = static_cast<std::size_t>(pageRows_);
+  // Without a highlighted row the search reads from the top to the end.
+  bool wrapped = !start;
+  std::vector<CachedRow> rows = start ? readBeyond(*start, true, page) : readFromEnd(true, page);
+  while (true) {
+    for (const CachedRow& row : rows) {
+      if (rowMatches(row, buffer, matches)) return row.position;
+      if (wrapped && start && row.position == start->position) return 0;
+    }
+    if (rows.size() == page) {
+      rows = readRows(true, page);
+    } else if (wrapped || ERRORCODE() != ErrorCode::RecordNotAvailable) {
+      return 0;
+    } else {
+      wrapped = true;
+      rows = readFromEnd(true, page);
+    }
+  }
 }
 
 int BROWSECLASS::pageMove() const { return Paging() ? pageRows_ : pageRows; }

@@ -115,6 +115,8 @@ public:
 
   // What the user sees now.
   WindowView view();
+  // What the user sees of one control now (a list: the rows its queue holds).
+  ControlView viewOf(Control& control);
 
 private:
   struct PendingEvent {
@@ -145,7 +147,6 @@ private:
   bool requiredButEmpty(const Control& control) const;
   int nextInTabOrder(int from, int step) const;
   bool canFocus(const Control& control) const;
-  ControlView viewOf(Control& control);
 
   const LayoutDefinition* layout_;
   std::vector<Control> controls_;
