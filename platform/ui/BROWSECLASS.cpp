@@ -743,19 +743,17 @@ void BROWSECLASS::PutOwnPage() {
   show(Choice());
 }
 
-bool BROWSECLASS::rowMatches(const CachedRow& row, std::vector<FieldRef>& buffer, const std::function<bool()>& matches) {
-  for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
-  return matches();
-}
-
 bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
   if (!loaded_) FETCH();
   int choice = Choice();
   bool highlighted = choice >= 1 && choice <= static_cast<int>(rows_.size());
   if (!paged_) {
     std::vector<FieldRef> buffer = bufferFields_();
+    // Each row is asked with its values in the queue's buffer.
     int found = WrapAroundScan(static_cast<int>(rows_.size()), choice, [&](int row) {
-      return rowMatches(rows_[static_cast<std::size_t>(row - 1)], buffer, matches);
+      const CachedRow& held = rows_[static_cast<std::size_t>(row - 1)];
+      for (std::size_t i = 0; i < buffer.size() && i < held.values.size(); ++i) buffer[i].set(held.values[i]);
+      return matches();
     });
     if (found) {
       highlight_ = found;
@@ -773,25 +771,27 @@ bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
   return false;
 }
 
+// Each row is asked in the queue's buffer as SETQUEUERECORD fills it, and
+// none is kept: the view reads a page from the database at a time.
 std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches) {
-  std::vector<FieldRef> buffer = bufferFields_();
-  std::size_t page = static_cast<std::size_t>(pageRows_);
+  if (!viewReady()) return 0;
+  bool forward = !backwards();
   // Without a highlighted row the search reads from the top to the end.
   bool wrapped = !start;
-  std::vector<CachedRow> rows = start ? readBeyond(*start, true, page) : readFromEnd(true, page);
+  int placed = start ? view_->Seek(start->record.data(), start->position) : view_->Rewind();
+  if (placed != Level::Benign) return 0;
+  File& file = primary();
   while (true) {
-    for (const CachedRow& row : rows) {
-      if (rowMatches(row, buffer, matches)) return row.position;
-      if (wrapped && start && row.position == start->position) return 0;
+    while ((forward ? view_->Next() : view_->Previous()) == Level::Benign) {
+      ++rowsRead_;
+      if (VALIDATERECORD() != RecordOK) continue;
+      std::int64_t position = POSITION(file);
+      SETQUEUERECORD();
+      if (matches()) return position;
+      if (wrapped && start && position == start->position) return 0;
     }
-    if (rows.size() == page) {
-      rows = readRows(true, page);
-    } else if (wrapped || ERRORCODE() != ErrorCode::RecordNotAvailable) {
-      return 0;
-    } else {
-      wrapped = true;
-      rows = readFromEnd(true, page);
-    }
+    if (wrapped || ERRORCODE() != ErrorCode::RecordNotAvailable || view_->Rewind() != Level::Benign) return 0;
+    wrapped = true;
   }
 }
 

@@ -263,10 +263,8 @@ private:
   void show(int highlight);
   // Puts rows into the queue, changing nothing else.
   void putRows(const std::vector<CachedRow>& rows);
-  // Whether `matches` takes the row, its values put into `buffer`.
-  static bool rowMatches(const CachedRow& row, std::vector<FieldRef>& buffer, const std::function<bool()>& matches);
   // The row after `start` (from the top without one) in the list's order
-  // that `matches` takes, reading on a page at a time and wrapping around
+  // that `matches` takes, reading on through the view and wrapping around
   // once, `start` asked last; its position, or 0.
   std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches);
   bool locateByKey(const Value& wanted);
