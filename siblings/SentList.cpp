@@ -163,7 +163,7 @@ void SentRows::finish() {
 }
 
 const ListRowView* SentRows::nextRow() {
-  while (!done_ && next_ >= page_.rows.size()) {
+  while (!done_ && next_ >= page_.size()) {
     ListPages* pages = list_.list ? list_.list->pages : nullptr;
     if (!pages) {
       // The queue holds every row.
@@ -181,10 +181,10 @@ const ListRowView* SentRows::nextRow() {
       }
     }
     started_ = true;
-    page_ = list_.window->viewOf(*list_.list);
+    page_ = list_.window->rowsOf(*list_.list, false);
     next_ = 0;
   }
-  return done_ ? nullptr : &page_.rows[next_++];
+  return done_ ? nullptr : &page_[next_++];
 }
 
 bool SentRows::next(std::vector<std::string>& cells) {

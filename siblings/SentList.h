@@ -59,7 +59,7 @@ private:
   void finish();
 
   const SentList& list_;
-  ControlView page_;
+  std::vector<ListRowView> page_;
   std::size_t next_ = 0;
   bool started_ = false;
   bool done_ = false;

@@ -27,6 +27,10 @@ constexpr int pageRows = 10;
 // The height of a list's row in the layout's units.
 constexpr int rowHeight = 8;
 
+// The rows a search asks the database for at a time: as many as a scan of
+// the data layer reads together.
+constexpr std::size_t searchReadAhead = 512;
+
 // Positions that stand before and after every record of equal key values.
 constexpr std::int64_t beforeEqualKeys = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t afterEqualKeys = std::numeric_limits<std::int64_t>::max();
@@ -726,20 +730,31 @@ void BROWSECLASS::PageByKey() {
   SetPageRows(list ? std::max(1, list->height / rowHeight) : pageRows);
 }
 
+// The view asks the database for as many rows at a time as a search does
+// and reads on from where it stands, until PutOwnPage.
 long BROWSECLASS::PutPage(bool first) {
+  if (first) {
+    if (!viewReady()) return -1;
+    view_->SetReadAhead(searchReadAhead);
+    if (view_->Reset() != Level::Benign) return -1;
+    walking_ = true;
+  }
   // After a short page the list has ended.
-  if (!first && lastPut_.record.empty()) return 0;
+  if (!walking_) return 0;
   std::size_t page = static_cast<std::size_t>(std::max(pageRows_, 1));
-  std::vector<CachedRow> rows = first ? readFromEnd(true, page) : readBeyond(lastPut_, true, page);
-  if (rows.size() < page && ERRORCODE() != ErrorCode::RecordNotAvailable) return -1;
-  lastPut_ = rows.size() == page ? rows.back() : CachedRow{};
+  std::vector<CachedRow> rows = readRows(true, page);
+  if (rows.size() < page) {
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) return -1;
+    walking_ = false;
+  }
   if (rows.empty()) return 0;
   putRows(rows);
   return static_cast<long>(rows.size());
 }
 
 void BROWSECLASS::PutOwnPage() {
-  lastPut_ = {};
+  walking_ = false;
+  openView();
   show(Choice());
 }
 
@@ -772,9 +787,18 @@ bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
 }
 
 // Each row is asked in the queue's buffer as SETQUEUERECORD fills it, and
-// none is kept: the view reads a page from the database at a time.
+// none is kept. The view asks the database for as many rows at a time as a
+// scan of the data layer reads together, rather than a page, and for a
+// page again afterwards.
 std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches) {
   if (!viewReady()) return 0;
+  view_->SetReadAhead(searchReadAhead);
+  std::int64_t found = view_->Reset() == Level::Benign ? searchFrom(start, matches) : 0;
+  openView();
+  return found;
+}
+
+std::int64_t BROWSECLASS::searchFrom(const CachedRow* start, const std::function<bool()>& matches) {
   bool forward = !backwards();
   // Without a highlighted row the search reads from the top to the end.
   bool wrapped = !start;

@@ -267,6 +267,7 @@ private:
   // that `matches` takes, reading on through the view and wrapping around
   // once, `start` asked last; its position, or 0.
   std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches);
+  std::int64_t searchFrom(const CachedRow* start, const std::function<bool()>& matches);
   bool locateByKey(const Value& wanted);
   // The record field the locator or ScrollTo puts a value in: the locator's,
   // else the key's field (keyField).
@@ -308,7 +309,7 @@ private:
   std::vector<CachedRow> rows_;  // in the order listed
   bool loaded_ = false;
   int pageRows_ = 0;  // 0: the whole list
-  CachedRow lastPut_;  // the last row PutPage put, to read on from
+  bool walking_ = false;  // PutPage reads on from where the view stands
   bool reverse_ = false;
   bool paged_ = false;  // rows_ is a page (read by key), not the whole list
   bool firstPageNext_ = false;  // the sort order changed: paging starts again at the top

@@ -117,6 +117,9 @@ public:
   WindowView view();
   // What the user sees of one control now (a list: the rows its queue holds).
   ControlView viewOf(Control& control);
+  // The rows a list's queue holds as shown, their cells and icons; their
+  // colours too when `colored`.
+  std::vector<ListRowView> rowsOf(Control& list, bool colored);
 
 private:
   struct PendingEvent {
