@@ -306,14 +306,18 @@ TEST_F(BrowsePaging, FindNextReadsOnAPageAtATimeAndWrapsAroundOnce) {
     std::vector<std::int64_t> wanted = expectedPositions(100, 10);
     wanted.push_back(expected[100].second);
     EXPECT_EQ(visited, wanted);
-    if (pageRows) EXPECT_EQ(page(), expectedPositions(100, 7)) << "the page starts at the row found";
+    if (pageRows) {
+      EXPECT_EQ(page(), expectedPositions(100, 7)) << "the page starts at the row found";
+    }
 
     ASSERT_TRUE(browse.FindNext(numbered("N0050")));
     ASSERT_TRUE(browse.FindNext(numbered("N0050")));
     EXPECT_EQ(highlighted(), expected[50].second);
     EXPECT_FALSE(browse.FindNext(numbered("N9999")));
     EXPECT_EQ(highlighted(), expected[50].second);
-    if (pageRows) EXPECT_EQ(page(), expectedPositions(50, 7));
+    if (pageRows) {
+      EXPECT_EQ(page(), expectedPositions(50, 7));
+    }
 
     // From the last row on to the top.
     browse.ReadLastPage();
