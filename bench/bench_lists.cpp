@@ -30,7 +30,12 @@
 //                   (for the receipts what each has not applied, by its
 //                   own applications); the register sales (newest first by
 //                   date and time), the sales orders and the price quotes
-//                   (newest first by date), their pages
+//                   (newest first by date), their pages; and on the
+//                   receipts the search box (a check number found near the
+//                   end of the list, from its first row, and a text no row
+//                   holds, which reads every row and wraps around) and
+//                   Send To (every receipt to a file, as the send-to window
+//                   reads the form's receipt list and writes it)
 //
 // Each list is set up as its window sets it up, a page being 25 rows; the
 // lists that page by key read a page, the others read every row. Each line
@@ -44,6 +49,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +60,7 @@
 #include <vector>
 
 #include "bench/BenchPasses.h"
+#include "customers/UpdateARCust.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/TallyMatching.h"
@@ -73,14 +80,20 @@
 #include "platform/dictionary/ORQHEAD.h"
 #include "platform/dictionary/GLTRANSGROUP.h"
 #include "platform/expression/Expression.h"
+#include "platform/kits/SendToWindow.h"
+#include "platform/runtime/Cp1252.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
+#include "platform/ui/Window.h"
 #include "invoices/batches/BrowseARBatchWindow.h"
 #include "receipts/entry/BrowseARRecptWindow.h"
 #include "receipts/posted/ReconcileListBrowse.h"
 #include "receivables/InvoiceAmounts.h"
 #include "receivables/ReceiptAmounts.h"
+#include "siblings/SentList.h"
 
 namespace kv {
 namespace {
@@ -145,6 +158,7 @@ void makeReceipts(std::size_t records) {
     ARR.Posted = 1;
     ARR.Amount = Decimal(100);
     ARR.ReceiptDate = static_cast<LONG>(80000 + i % 365);
+    ARR.CheckNumber = "C" + std::to_string(i);
     ADD(ARRCPT);
     CLEAR(ARINV);
     ARI.InvoiceID = id;
@@ -371,6 +385,65 @@ std::unique_ptr<HistoryList> quoteHistory() {
                                        fieldRef(ORQH.QUOTEID), fieldRef(ORQH.QuoteNumber));
 }
 
+// The receipt searched for near the end of the history list (newest
+// first: the receipts of the oldest day, every 365th, come last), a few
+// rows before it.
+std::string searchedCheck(std::size_t records) {
+  std::size_t oldestDay = records / 365;
+  return "C" + std::to_string(oldestDay > 3 ? (oldestDay - 3) * 365 : records);
+}
+
+// The customer form's receipt list with the columns it shows (the amount
+// with its card fee, what each receipt has not applied by its own
+// applications), on the form's own list control, for the send-to window.
+struct FormReceiptBrowse : BROWSECLASS {
+  explicit FormReceiptBrowse(Queue<CustomerReceiptRow>& rows) : rows_(rows) {}
+  void SETQUEUERECORD() override {
+    BROWSECLASS::SETQUEUERECORD();
+    rows_.Amount = ReceiptAmountWithFee(ARR);
+    Applications applied;
+    bool read = ReceiptAppliesToInvoices(ARR) && !ReadApplicationsOfReceipt(ARR.ReceiptNumber, std::nullopt, applied).failed();
+    rows_.UnreconciledAmount = read ? ReceiptUnappliedAmount(ARR, applied.amount) : Decimal();
+    rows_.VoidIcon = ARR.VoidID > 0 ? 3 : 2;
+    rows_.AttachmentIcon = ARR.ATTACHMENTS == 1 ? 1 : 2;
+  }
+  Queue<CustomerReceiptRow>& rows_;
+};
+
+struct FormReceiptList {
+  Window form{"zunar$zunardb", "P113$QUICKWINDOW"};
+  WINDOWMANAGER manager;
+  Queue<CustomerReceiptRow> rows;
+  VIEWMANAGER view{ARRCPT};
+  FormReceiptBrowse browse{rows};
+  ULONG customer = 1;
+  BYTE hideVoids = 1;
+  FormReceiptList() {
+    PUSHBIND();
+    BIND("LOC:HideVoids", hideVoids);
+    manager.window = &form;
+    browse.Init(form.number("?RECEIPTLIST"), rows, view, manager);
+    browse.AddSortOrder(ARRCPTRecord::KEYCUSTOMERID);
+    browse.AddRange("ARR:CustomerID", fieldRef(customer));
+    view.AppendOrder("-ARR:ReceiptDate");
+    browse.SetFilter("(LOC:HideVoids=0 OR ARR:VoidID=0)");
+    browse.AddField(fieldRef(ARR.ReceiptNumber), fieldRef(rows.ReceiptNumber));
+    browse.AddField(fieldRef(ARR.ReceiptDate), fieldRef(rows.ReceiptDate));
+    browse.AddField(fieldRef(ARR.CheckNumber), fieldRef(rows.CheckNumber));
+    browse.AddField(fieldRef(ARR.GLAccount), fieldRef(rows.GLAccount));
+    browse.AddField(fieldRef(ARR.DepositRef), fieldRef(rows.DepositRef));
+    browse.AddField(fieldRef(ARR.CreditCardFee), fieldRef(rows.CreditCardFee));
+    browse.AddField(fieldRef(ARR.MiscReceipt), fieldRef(rows.MiscReceipt));
+    browse.AddField(fieldRef(ARR.Amount), fieldRef(rows.StoredAmount));
+    browse.SetPageRows(PageRows);
+  }
+  ~FormReceiptList() { POPBIND(); }
+  FormReceiptList(const FormReceiptList&) = delete;
+  FormReceiptList& operator=(const FormReceiptList&) = delete;
+};
+
+std::filesystem::path sentFile(const char* side) { return folder() / (std::string("sent-") + side + ".csv"); }
+
 // The totals under the lists, as the form asks for them.
 const std::vector<ViewSum> receiptSums = {ViewSum::OfField("ARR:Amount"),
                                           ViewSum::OfSql(ReceiptUnappliedAmountSql("p."), ReceiptUnappliedAmountSqlPlaces)};
@@ -437,6 +510,11 @@ struct Sql {
 #define RECEIPT_HISTORY(WHERE, ORDER)                                                                            \
   "SELECT rowid, ReceiptNumber, CheckNumber, ReceiptDate FROM ARRCPT WHERE CustomerID = 1 AND VoidID = 0 " WHERE \
   " ORDER BY ReceiptDate " ORDER " LIMIT 25"
+// The next receipt after a row (?1 its date, ?2 its position) whose check
+// number is ?3, in the list's order, and the first from the top up to it.
+#define RECEIPT_SEARCH(AFTER)                                                                                    \
+  "SELECT rowid, ReceiptDate FROM ARRCPT WHERE CustomerID = 1 AND VoidID = 0 AND " AFTER                        \
+  " AND CheckNumber LIKE ?3 ORDER BY ReceiptDate DESC, rowid LIMIT 1"
 #define SALE_HISTORY(WHERE, ORDER)                                                                              \
   "SELECT rowid, RECORDID, INVOICENO, Date, Time FROM CSHEADER WHERE CUSTOMERID = 1 " WHERE " ORDER BY " ORDER " LIMIT 25"
 #define ORDER_HISTORY(WHERE, ORDER)                                                                             \
@@ -593,6 +671,143 @@ void raceHistory(const std::string& name, std::unique_ptr<HistoryList> (*make)()
       Keystrokes);
 }
 
+// A statement's rows, each row's position (its first column) and date (the
+// column `date`) to `take`; the rows.
+int stepRows(sqlite3_stmt* s, int date, const std::function<void(long long, long long)>& take = {}) {
+  int rows = 0;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    ++rows;
+    if (take) take(sqlite3_column_int64(s, 0), sqlite3_column_int64(s, date));
+  }
+  sqlite3_reset(s);
+  return rows;
+}
+
+// The search box on the receipts: the list's first page, the search from
+// its first row, the page at the row found. The SQL side reads the same
+// first page, asks for the first row after the first one whose check
+// number is LIKE the text (and, finding none, for the first from the top
+// up to that row), then reads the page from the row found (completed
+// upward near the end, as ours is).
+void raceSearch(const std::string& name, const std::string& text, bool found) {
+  race(
+      name,
+      [text, found] {
+        auto list = receiptHistory();
+        list->browse.ReadFirstPage();
+        bool hit = list->browse.FindNext([&] { return CLIP(list->queue.Text.view()) == text; });
+        check(hit == found && list->browse.Records() == PageRows, "the history search went wrong");
+        check(!found || CLIP(list->browse.RowValues(list->browse.Choice())[1].toString()) == text,
+              "the history search highlighted another row");
+      },
+      [text, found](const Sql& db) {
+        sqlite3_stmt* first = nullptr;
+        sqlite3_stmt* after = nullptr;
+        sqlite3_stmt* upTo = nullptr;
+        sqlite3_stmt* below = nullptr;
+        sqlite3_stmt* above = nullptr;
+        sqlite3_prepare_v2(db.db, RECEIPT_HISTORY("", "DESC, rowid"), -1, &first, nullptr);
+        sqlite3_prepare_v2(db.db, RECEIPT_SEARCH("(ReceiptDate < ?1 OR (ReceiptDate = ?1 AND rowid > ?2))"), -1, &after,
+                           nullptr);
+        sqlite3_prepare_v2(db.db, RECEIPT_SEARCH("(ReceiptDate > ?1 OR (ReceiptDate = ?1 AND rowid <= ?2))"), -1, &upTo,
+                           nullptr);
+        sqlite3_prepare_v2(db.db, RECEIPT_HISTORY("AND (ReceiptDate < ?1 OR (ReceiptDate = ?1 AND rowid >= ?2))", "DESC, rowid"),
+                           -1, &below, nullptr);
+        sqlite3_prepare_v2(db.db, RECEIPT_HISTORY("AND (ReceiptDate > ?1 OR (ReceiptDate = ?1 AND rowid < ?2))", "ASC, rowid DESC"),
+                           -1, &above, nullptr);
+        // The page's columns: position, number, check number, date.
+        long long row = 0;
+        long long startDay = 0;
+        stepRows(first, 3, [&](long long r, long long d) {
+          if (row) return;
+          row = r;
+          startDay = d;
+        });
+        long long foundRow = 0;
+        long long day = 0;
+        for (sqlite3_stmt* search : {after, upTo}) {
+          if (foundRow) break;
+          sqlite3_bind_int64(search, 1, startDay);
+          sqlite3_bind_int64(search, 2, row);
+          sqlite3_bind_text(search, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+          stepRows(search, 1, [&](long long r, long long d) {
+            foundRow = r;
+            day = d;
+          });
+        }
+        check((foundRow != 0) == found, "the search query went wrong");
+        if (!foundRow) {
+          foundRow = row;
+          day = startDay;
+        }
+        sqlite3_bind_int64(below, 1, day);
+        sqlite3_bind_int64(below, 2, foundRow);
+        int rows = stepRows(below, 3);
+        if (rows < PageRows) {
+          sqlite3_bind_int64(above, 1, day);
+          sqlite3_bind_int64(above, 2, foundRow);
+          rows += std::min(stepRows(above, 3), PageRows - rows);
+        }
+        check(rows == PageRows, "the search query's page is short");
+        for (sqlite3_stmt* s : {first, after, upTo, below, above}) sqlite3_finalize(s);
+      });
+}
+
+// Send To on the receipts: every receipt of the customer's list to a file,
+// as the send-to window reads the form's list (a page at a time) and
+// writes it (the headings, the rows as shown, the total of what is not
+// applied). The SQL side reads the same rows in the same order in one
+// query, with what each has not applied by the same rule in SQL, and
+// writes the same lines through the same pictures; main compares the files.
+void raceSendTo(std::size_t records) {
+  race(
+      "history receipts send to",
+      [records] {
+        FormReceiptList list;
+        list.browse.ReadFirstPage();
+        SendToParameters parameters;
+        parameters.listControl = "?RECEIPTLIST";
+        parameters.totals = true;
+        parameters.totalledColumns = {10};
+        std::optional<SentList> sent = SentListOf(list.form, parameters);
+        check(sent && !sent->unreadable && sent->rows == records, "the send-to list is wrong");
+        std::ofstream out(sentFile("ours"), std::ios::binary | std::ios::trunc);
+        bool read = PutDelimitedLines(*sent, ',', [&](const std::string& line) { out << toUtf8(line) << "\r\n"; });
+        out.close();
+        check(read && out.good(), "the sent file could not be written");
+      },
+      [](const Sql& db) {
+        std::string query = "SELECT ReceiptNumber, ReceiptDate, CheckNumber, GLAccount, DepositRef, "
+                            "Amount + CreditCardFee, CreditCardFee, " +
+                            ReceiptUnappliedAmountSql("p.") +
+                            " FROM ARRCPT AS p WHERE CustomerID = 1 AND VoidID = 0 ORDER BY ReceiptDate DESC, rowid";
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db.db, query.c_str(), -1, &s, nullptr);
+        std::ofstream out(sentFile("sql"), std::ios::binary | std::ios::trunc);
+        auto write = [&](const std::vector<std::string>& cells) {
+          std::string line;
+          for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? "," : "") + DelimitedCell(TRIM(cells[c]), ',');
+          out << toUtf8(line) << "\r\n";
+        };
+        write({"Receipt #", "Date", "Check Number", "Cash Account", "Deposit Ref.", "Amount", "Credit Card Fee",
+               "Unreconciled Amt."});
+        auto text = [s](int c) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, c))); };
+        auto money = [s](int c) { return Decimal::fromScaled(sqlite3_column_int64(s, c), 2); };
+        Decimal unapplied;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+          Decimal left = money(7);
+          unapplied += left;
+          write({FORMAT(Value(sqlite3_column_int64(s, 0)), "@n_10"), FORMAT(Value(sqlite3_column_int64(s, 1)), "@d01b"),
+                 FORMAT(Value(text(2)), "@s15"), FORMAT(Value(text(3)), "@s12"), FORMAT(Value(text(4)), "@s8"),
+                 FORMAT(money(5), "@n-15.2"), FORMAT(money(6), "@n-15.2b"), FORMAT(left, "@n-15.2")});
+        }
+        sqlite3_finalize(s);
+        write({"Total", "", "", "", "", "", "", FORMAT(unapplied, "@n-31.2")});
+        out.close();
+        check(out.good(), "the SQL side's file could not be written");
+      });
+}
+
 // A record of another file saved: the connection has written, so the
 // tally races below count their batch rather than answer what they knew.
 void writeElsewhere() {
@@ -708,6 +923,9 @@ void registerRaces(std::size_t records) {
               ORDER_HISTORY("AND (OrderDate < ?1 OR (OrderDate = ?1 AND rowid > ?2))", "DESC, rowid"));
   raceHistory("history quotes", quoteHistory, QUOTE_HISTORY("", "DESC, rowid"), QUOTE_HISTORY("", "ASC, rowid DESC"),
               QUOTE_HISTORY("AND (QuoteDate < ?1 OR (QuoteDate = ?1 AND rowid > ?2))", "DESC, rowid"));
+  raceSearch("history receipts search", searchedCheck(records), true);
+  raceSearch("history receipts search none", "no such check", false);
+  raceSendTo(records);
   race(
       "history receipts totals",
       [all] {
@@ -780,8 +998,17 @@ int main(int argc, char** argv) {
                            "history invoices page down", "history invoices totals", "history sales open",
                            "history sales end", "history sales page down", "history orders open",
                            "history orders end", "history orders page down", "history quotes open",
-                           "history quotes end", "history quotes page down"}) {
+                           "history quotes end", "history quotes page down", "history receipts search",
+                           "history receipts search none", "history receipts send to"}) {
     printRatio(name);
+  }
+  // Both sides of Send To wrote the same lines.
+  auto contents = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  if (std::filesystem::exists(sentFile("ours")) && std::filesystem::exists(sentFile("sql"))) {
+    check(contents(sentFile("ours")) == contents(sentFile("sql")), "the two sides of Send To wrote different files");
   }
   for (File* f : files()) CLOSE(*f);
   CloseIdleConnections();

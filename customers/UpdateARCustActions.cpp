@@ -468,14 +468,7 @@ void UpdateARCustWindow::sendListContents() {
   using namespace UpdateARCustActionsInternal;
   const Control& button = QuickWindow[ACCEPTED()];
   SendTo = SendToTargetOf(button.use(), ARC.CustomerID, ARC.CustomerName.view(), ApplicationDataFolder());
-  // The send-to window reads every row of its list: a list that pages holds
-  // them all while the window is open.
-  CustomerHistoryBrowse* paged = SendTo.list == "?BROWSE:2"      ? &InvoiceBrowse
-                                 : SendTo.list == "?RECEIPTLIST" ? &ReceiptBrowse
-                                                                 : nullptr;
-  if (paged) paged->HoldEveryRow();
   SendListContents(SendTo, "UpdateARCust");
-  if (paged) paged->PageAgain();
 }
 
 void UpdateARCustWindow::editUserDefined() {

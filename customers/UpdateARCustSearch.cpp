@@ -1,9 +1,9 @@
 // The search box under the customer's history lists and the sorting of the
 // items purchased list by its headings.
 //
-// Every history list holds all of its rows, so a search scans the rows the
-// list shows: from the row after the highlighted one to the end, then from
-// the top. What the user typed is compared with the rows' values and never
+// A search looks through the rows the list shows: from the row after the
+// highlighted one to the end, then from the top. The lists that page read
+// on a page at a time, never holding more than a page. What the user typed is compared with the rows' values and never
 // becomes part of a filter, so any text, quotes included, is searched for
 // as it stands.
 #include <algorithm>
@@ -206,27 +206,24 @@ void UpdateARCustWindow::searchHistory() {
   using namespace UpdateARCustSearchInternal;
   HistorySearch search = currentSearch();
   int tab = QuickWindow["?SHEET2"].selected;
-  // A list that pages holds every row while the search looks through them,
-  // then pages again around the row found.
-  CustomerHistoryBrowse* paged = historyListOfTab(tab);
-  if (paged) paged->HoldEveryRow();
   std::string listUse;
-  std::function<bool(int)> matches = [](int) { return false; };
+  // The lists that page are searched by their browse, the row's values in
+  // the queue's buffer; the others in their queue, which holds every row.
+  std::function<bool()> bufferMatches;
+  std::function<bool(int)> rowMatches = [](int) { return false; };
   std::size_t rows = 0;
   std::string notFound;
   switch (tab) {
     case ReceiptsTab:
       listUse = "?RECEIPTLIST";
-      rows = ReceiptRows.records();
-      matches = [&](int row) { return ReceiptRowMatches(ReceiptRows.row(static_cast<std::size_t>(row)), search); };
+      bufferMatches = [&] { return ReceiptRowMatches(ReceiptRows, search); };
       notFound = "No receipts found within selected search criteria.";
       break;
     case OrdersTab:
     case QuotesTab: {
-      const Queue<CustomerOrderRow>& orders = tab == OrdersTab ? OrderRows : QuoteRows;
+      const CustomerOrderRow& orders = tab == OrdersTab ? OrderRows : QuoteRows;
       listUse = tab == OrdersTab ? "?SALESORDERLIST" : "?PRICEQUOTELIST";
-      rows = orders.records();
-      matches = [&](int row) { return OrderRowMatches(orders.row(static_cast<std::size_t>(row)), search); };
+      bufferMatches = [&] { return OrderRowMatches(orders, search); };
       notFound = tab == OrdersTab ? "No sales orders found within selected search criteria."
                                   : "No price quotes found within selected search criteria.";
       break;
@@ -234,43 +231,43 @@ void UpdateARCustWindow::searchHistory() {
     case LiensTab:
       listUse = "?LIST:LIEN";
       rows = LienRows.records();
-      matches = [&](int row) { return LienRowMatches(LienRows.row(static_cast<std::size_t>(row)), search); };
+      rowMatches = [&](int row) { return LienRowMatches(LienRows.row(static_cast<std::size_t>(row)), search); };
       notFound = "No Lien Releases found within selected search criteria.";
       break;
     case RegisterSalesTab:
       listUse = "?LIST:4";
-      rows = SaleRows.records();
-      matches = [&](int row) { return RegisterSaleRowMatches(SaleRows.row(static_cast<std::size_t>(row)), search); };
+      bufferMatches = [&] { return RegisterSaleRowMatches(SaleRows, search); };
       notFound = "No register sales found within selected search criteria.";
       break;
     case RefundsTab:
       listUse = "?REFUNDLIST";
       rows = RefundRows.records();
-      matches = [&](int row) { return RefundRowMatches(RefundRows.row(static_cast<std::size_t>(row)), search); };
+      rowMatches = [&](int row) { return RefundRowMatches(RefundRows.row(static_cast<std::size_t>(row)), search); };
       notFound = "No refunds found within selected search criteria.";
       break;
     case ItemsTab:
       listUse = "?ITEMLIST";
       rows = ItemRows.records();
-      matches = [&](int row) { return ItemRowMatches(ItemRows.row(static_cast<std::size_t>(row)), search); };
+      rowMatches = [&](int row) { return ItemRowMatches(ItemRows.row(static_cast<std::size_t>(row)), search); };
       notFound = "Item \"" + TRIM(search.text) + "\" not found within selected |search criteria.";
       break;
     default:
       listUse = "?BROWSE:2";
-      rows = InvoiceRows.records();
-      matches = [&](int row) { return InvoiceRowMatches(InvoiceRows.row(static_cast<std::size_t>(row)), search); };
+      bufferMatches = [&] { return InvoiceRowMatches(InvoiceRows, search); };
       notFound = "No invoices found within selected search criteria.";
       break;
   }
-  int found = 0;
-  if (!listUse.empty()) {
-    Control& list = QuickWindow[listUse];
-    found = WrapAroundScan(static_cast<int>(rows), list.selected, matches);
-    if (found) list.selected = found;
-    if (paged) paged->PageAgain();
-    if (found) POST(Event::NewSelection, list.number());
+  Control& list = QuickWindow[listUse];
+  CustomerHistoryBrowse* paged = historyListOfTab(tab);
+  bool found = false;
+  if (paged) {
+    found = paged->FindNext(bufferMatches);
+  } else if (int row = WrapAroundScan(static_cast<int>(rows), list.selected, rowMatches)) {
+    list.selected = row;
+    found = true;
   }
-  if (!found) MESSAGE(notFound, "Search Unsuccessful", Icon::Asterisk);
+  if (found) POST(Event::NewSelection, list.number());
+  else MESSAGE(notFound, "Search Unsuccessful", Icon::Asterisk);
   focusSearchEntry();
 }
 

@@ -325,16 +325,13 @@ private:
     }
   }
 
-  // The rows as listed to the send-to window, under the window's caption.
-  // The send-to window reads every row: the list holds them all while it
-  // is open.
+  // The rows as listed to the send-to window, under the window's caption;
+  // the window reads them a page at a time.
   void sendList() {
     if (Browse.Records() == 0) return;
-    Browse.HoldEveryRow();
     SendListContents({TRIM(Form.title), CLIP(ApplicationDataFolder()) + "\\Blenmar\\Billable Transactions", false,
                       "?LIST"},
                      "EditBillingTransactions");
-    Browse.PageAgain();
     DISPLAY();
   }
 

@@ -78,10 +78,11 @@ std::string attachmentName(std::string_view heading, BYTE format) {
   return (TRIM(name).empty() ? std::string("List") : TRIM(name)) + extensionOf(format);
 }
 
-// Writes the lines, each ended by CR LF, in UTF-8, under a new name beside
-// the target, and then renames that file to the target. The reason it
-// failed, or nothing.
-std::optional<std::string> writeLines(const std::filesystem::path& target, const std::vector<std::string>& lines) {
+// Writes the list's lines, each ended by CR LF, in UTF-8, under a new name
+// beside the target, and then renames that file to the target. The reason
+// it failed, or nothing; `lines` the lines written.
+std::optional<std::string> writeLines(const std::filesystem::path& target, const SentList& list, char delimiter,
+                                      std::size_t& lines) {
   static std::atomic<unsigned> written{0};
   std::error_code error;
   std::filesystem::path folder = target.parent_path();
@@ -94,11 +95,15 @@ std::optional<std::string> writeLines(const std::filesystem::path& target, const
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     if (!out) return "it could not be created";
-    for (const std::string& line : lines) out << toUtf8(line) << "\r\n";
+    lines = 0;
+    bool read = PutDelimitedLines(list, delimiter, [&](const std::string& line) {
+      out << toUtf8(line) << "\r\n";
+      ++lines;
+    });
     out.close();
-    if (!out) {
+    if (!read || !out) {
       std::filesystem::remove(partial, error);
-      return "not every line could be written";
+      return read ? "not every line could be written" : "the list's rows could not be read";
     }
   }
   std::filesystem::rename(partial, target, error);
@@ -113,27 +118,29 @@ std::optional<std::string> writeLines(const std::filesystem::path& target, const
 // The printed list: one fixed-pitch line a row under the headings.
 class ListReport : public ReportFrame {
 public:
-  ListReport(const std::string& heading, std::vector<std::string> lines)
-      : ReportFrame("SENDTO_WINDOW", "zundata$zundata", 2), lines_(std::move(lines)) {
+  ListReport(const std::string& heading, const SentList& list)
+      : ReportFrame("SENDTO_WINDOW", "zundata$zundata", 2), lines_(list) {
     PdfName = "List.pdf";
     NumbersPages = true;
     heading_ = heading;
-    headingLine_ = lines_.empty() ? std::string() : lines_.front();
+    std::string first;
+    if (lines_.next(first)) headingLine_ = first;
     Names.bindVariable("LOC:Heading", heading_);
     Names.bindVariable("LOC:HeadingLine", headingLine_);
     Names.bindVariable("LOC:Line", line_);
     Names.bindVariable("REPORTRUNDATE", runDate_);
   }
 
+  // The rows could not all be read, to measure them or to print them.
+  bool Failed() const { return lines_.failed(); }
+
 protected:
-  int OpenView() override {
-    next_ = 1;
-    return ErrorCode::NoError;
-  }
+  int OpenView() override { return ErrorCode::NoError; }
 
   int ReadNext() override {
-    if (next_ >= lines_.size()) return ErrorCode::RecordNotAvailable;
-    line_ = lines_[next_++];
+    std::string line;
+    if (!lines_.next(line)) return ErrorCode::RecordNotAvailable;
+    line_ = line;
     return ErrorCode::NoError;
   }
 
@@ -146,8 +153,7 @@ protected:
   void TakeRecord() override { report().print("?DETAIL"); }
 
 private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 1;
+  PrintedLines lines_;  // the headings line first, the rows after it
   STRING<255> heading_;
   STRING<255> headingLine_;
   STRING<255> line_;
@@ -169,7 +175,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     Heading = Parameters.heading;
-    RowCount = std::to_string(List.rows.size()) + (List.rows.size() == 1 ? " row" : " rows");
+    RowCount = std::to_string(List.rows) + (List.rows == 1 ? " row" : " rows");
     Destination = Parameters.destination >= ToPrinter && Parameters.destination <= ToMail
                       ? static_cast<BYTE>(Parameters.destination)
                       : ToFile;
@@ -244,11 +250,11 @@ private:
   }
 
   bool print() {
-    ListReport report(Parameters.heading, PrintedLines(List));
-    return report.Run() == RequestCompleted;
+    ListReport report(Parameters.heading, List);
+    bool printed = !report.Failed() && report.Run() == RequestCompleted;
+    if (report.Failed()) TellWriteFailure("The list could not be printed: its rows could not be read.", "Send List Contents");
+    return printed;
   }
-
-  std::vector<std::string> fileLines() const { return DelimitedLines(List, delimiterOf(FileFormat)); }
 
   bool writeFile() {
     std::string name = TRIM(FileName.view());
@@ -269,14 +275,14 @@ private:
                 Button::YES | Button::NO, Button::NO) != Button::YES) {
       return false;
     }
-    std::vector<std::string> lines = fileLines();
-    if (std::optional<std::string> failed = writeLines(target, lines)) {
+    std::size_t lines = 0;
+    if (std::optional<std::string> failed = writeLines(target, List, delimiterOf(FileFormat), lines)) {
       TellWriteFailure("The list could not be written to " + name + ": " + *failed, "Send List Contents");
       return false;
     }
     CurrentUi().notify(TraceRecord("file")
                            .addFileName("path", target.string())
-                           .add("lines", static_cast<long long>(lines.size())));
+                           .add("lines", static_cast<long long>(lines)));
     return true;
   }
 
@@ -304,7 +310,8 @@ private:
     std::filesystem::path folder(pattern);
     std::filesystem::path attachment = folder / toUtf8(attachmentName(Parameters.heading, FileFormat));
     bool sent = false;
-    if (std::optional<std::string> failed = writeLines(attachment, fileLines())) {
+    std::size_t lines = 0;
+    if (std::optional<std::string> failed = writeLines(attachment, List, delimiterOf(FileFormat), lines)) {
       TellWriteFailure("The list could not be written for the message: " + *failed, "Send List Contents");
     } else {
       MailMessage message;
@@ -342,6 +349,11 @@ void SENDTO_WINDOW() {
   std::optional<SentList> list = caller ? SentListOf(*caller, parameters) : std::nullopt;
   if (!list) {
     MESSAGE("There is no list to send.", "Send List Contents", Icon::Exclamation);
+    GLOBALRESPONSE = RequestCancelled;
+    return;
+  }
+  if (list->unreadable) {
+    TellWriteFailure("The list could not be sent: its rows could not be read.", "Send List Contents");
     GLOBALRESPONSE = RequestCancelled;
     return;
   }

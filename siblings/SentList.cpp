@@ -6,6 +6,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Window.h"
 
 namespace kv {
@@ -40,32 +41,70 @@ bool showsIcon(const ListRowView& row, std::size_t column) {
   return column < row.icons.size() && !row.icons[column].empty();
 }
 
+// A column's sum, one shown cell at a time.
+class ColumnSum {
+public:
+  void add(std::string_view cell) {
+    std::optional<Decimal> amount = amountOf(cell);
+    if (!amount) return;
+    any_ = true;
+    places_ = std::max(places_, amount->scale());
+    sum_ += *amount;
+  }
+  std::string text() const {
+    if (!any_) return "";
+    std::string picture = "@n-31";
+    if (places_ > 0) picture += "." + std::to_string(places_);
+    return TRIM(FORMAT(sum_, picture));
+  }
+
+private:
+  Decimal sum_;
+  int places_ = 0;
+  bool any_ = false;
+};
+
+// What reading the list through tells of its columns: which show an icon
+// in every row, and the sums of those totalled.
+struct ColumnsRead {
+  std::size_t rows = 0;
+  std::vector<bool> allIcons;
+  std::vector<ColumnSum> sums;
+
+  void take(const ListRowView& row, const std::vector<int>& totalled) {
+    ++rows;
+    if (allIcons.size() < row.cells.size()) allIcons.resize(row.cells.size(), rows == 1);
+    for (std::size_t c = 0; c < allIcons.size(); ++c) allIcons[c] = allIcons[c] && showsIcon(row, c);
+    for (int column : totalled) {
+      if (column >= 1 && static_cast<std::size_t>(column) <= row.cells.size()) {
+        if (sums.size() < static_cast<std::size_t>(column)) sums.resize(static_cast<std::size_t>(column));
+        sums[static_cast<std::size_t>(column - 1)].add(row.cells[static_cast<std::size_t>(column - 1)]);
+      }
+    }
+  }
+};
+
 // The columns the user reads: not hidden, and not a column without a
 // heading whose every cell is an icon (a tag or attachment mark).
-std::vector<bool> shownColumns(const ControlView& list) {
-  std::size_t count = list.headings.size();
-  for (const ListRowView& row : list.rows) count = std::max(count, row.cells.size());
+std::vector<bool> shownColumns(const ControlView& list, const ColumnsRead& read) {
+  std::size_t count = std::max(list.headings.size(), read.allIcons.size());
   std::vector<bool> shown(count, true);
   for (std::size_t c = 0; c < count; ++c) {
     if (c < list.columnWidths.size() && list.columnWidths[c] == 0) shown[c] = false;
     bool headed = c < list.headings.size() && !TRIM(list.headings[c]).empty();
-    bool allIcons = !list.rows.empty() &&
-                    std::all_of(list.rows.begin(), list.rows.end(), [c](const ListRowView& r) { return showsIcon(r, c); });
+    bool allIcons = read.rows > 0 && c < read.allIcons.size() && read.allIcons[c];
     if (!headed && allIcons) shown[c] = false;
   }
   return shown;
 }
 
 // The total row over every column of the list, before hidden ones go.
-std::vector<std::string> totalRow(const ControlView& list, const std::vector<int>& totalled, std::size_t columns) {
+std::vector<std::string> totalRow(const ColumnsRead& read, const std::vector<int>& totalled, std::size_t columns) {
   std::vector<std::string> totals(columns);
   for (int column : totalled) {
     if (column < 1 || static_cast<std::size_t>(column) > columns) continue;
-    std::vector<std::string> cells;
-    for (const ListRowView& row : list.rows) {
-      if (static_cast<std::size_t>(column) <= row.cells.size()) cells.push_back(row.cells[column - 1]);
-    }
-    totals[column - 1] = ColumnTotal(cells);
+    std::size_t at = static_cast<std::size_t>(column - 1);
+    totals[at] = at < read.sums.size() ? read.sums[at].text() : std::string();
   }
   return totals;
 }
@@ -75,57 +114,93 @@ std::vector<std::string> totalRow(const ControlView& list, const std::vector<int
 std::optional<SentList> SentListOf(Window& window, const SendToParameters& parameters) {
   using namespace SentListInternal;
   if (parameters.listControl.empty()) return std::nullopt;
-  WindowView view = window.view();
-  const ControlView* list = view.find(parameters.listControl);
-  if (!list || list->type != ControlType::List) return std::nullopt;
-  std::vector<bool> shown = shownColumns(*list);
+  Control* control = window.find(parameters.listControl);
+  if (!control || control->type() != ControlType::List) return std::nullopt;
+  window.display();
+  SentList sent;
+  sent.window = &window;
+  sent.list = control;
+  std::vector<int> totalled = parameters.totals ? parameters.totalledColumns : std::vector<int>{};
+  ColumnsRead read;
+  {
+    SentRows rows(sent);
+    while (const ListRowView* row = rows.nextRow()) read.take(*row, totalled);
+    sent.unreadable = rows.failed();
+  }
+  ControlView list = window.viewOf(*control);
+  sent.rows = read.rows;
+  sent.shown = shownColumns(list, read);
   std::vector<std::string> totals;
-  if (parameters.totals && !parameters.totalledColumns.empty()) {
-    totals = totalRow(*list, parameters.totalledColumns, shown.size());
-    const std::vector<int>& summed = parameters.totalledColumns;
+  if (!totalled.empty()) {
+    totals = totalRow(read, totalled, sent.shown.size());
     for (std::size_t c = 0; c < totals.size(); ++c) {
-      if (shown[c] && std::find(summed.begin(), summed.end(), static_cast<int>(c + 1)) == summed.end()) {
+      if (sent.shown[c] && std::find(totalled.begin(), totalled.end(), static_cast<int>(c + 1)) == totalled.end()) {
         totals[c] = "Total";
         break;
       }
     }
   }
-  SentList sent;
-  for (std::size_t c = 0; c < shown.size(); ++c) {
-    if (!shown[c]) continue;
-    std::string heading = c < list->headings.size() ? TRIM(list->headings[c]) : std::string();
+  for (std::size_t c = 0; c < sent.shown.size(); ++c) {
+    if (!sent.shown[c]) continue;
+    std::string heading = c < list.headings.size() ? TRIM(list.headings[c]) : std::string();
     // A column under a group heading is named with it, so that columns of
     // one heading in several groups stay apart: "Estimated Quantity".
-    if (c < list->groups.size() && !TRIM(list->groups[c]).empty()) heading = TRIM(list->groups[c]) + " " + heading;
+    if (c < list.groups.size() && !TRIM(list.groups[c]).empty()) heading = TRIM(list.groups[c]) + " " + heading;
     sent.headings.push_back(heading);
     if (!totals.empty()) sent.totals.push_back(totals[c]);
-  }
-  for (const ListRowView& row : list->rows) {
-    std::vector<std::string> cells;
-    for (std::size_t c = 0; c < shown.size(); ++c) {
-      if (shown[c]) cells.push_back(c < row.cells.size() ? TRIM(row.cells[c]) : std::string());
-    }
-    sent.rows.push_back(std::move(cells));
   }
   return sent;
 }
 
-std::string ColumnTotal(const std::vector<std::string>& cells) {
-  using namespace SentListInternal;
-  Decimal sum;
-  int places = 0;
-  bool any = false;
-  for (const std::string& cell : cells) {
-    std::optional<Decimal> amount = amountOf(cell);
-    if (!amount) continue;
-    any = true;
-    places = std::max(places, amount->scale());
-    sum += *amount;
+SentRows::SentRows(const SentList& list) : list_(list) {}
+
+SentRows::~SentRows() { finish(); }
+
+// The list's own page back, once.
+void SentRows::finish() {
+  if (list_.list && list_.list->pages && started_ && !done_) list_.list->pages->PutOwnPage();
+  done_ = true;
+}
+
+const ListRowView* SentRows::nextRow() {
+  while (!done_ && next_ >= page_.size()) {
+    ListPages* pages = list_.list ? list_.list->pages : nullptr;
+    if (!pages) {
+      // The queue holds every row.
+      if (started_ || !list_.list) {
+        done_ = true;
+        break;
+      }
+    } else {
+      long put = pages->PutPage(!started_);
+      if (put <= 0) {
+        failed_ = put < 0;
+        started_ = true;
+        finish();
+        break;
+      }
+    }
+    started_ = true;
+    page_ = list_.window->rowsOf(*list_.list, false);
+    next_ = 0;
   }
-  if (!any) return "";
-  std::string picture = "@n-31";
-  if (places > 0) picture += "." + std::to_string(places);
-  return TRIM(FORMAT(sum, picture));
+  return done_ ? nullptr : &page_[next_++];
+}
+
+bool SentRows::next(std::vector<std::string>& cells) {
+  const ListRowView* row = nextRow();
+  if (!row) return false;
+  cells.clear();
+  for (std::size_t c = 0; c < list_.shown.size(); ++c) {
+    if (list_.shown[c]) cells.push_back(c < row->cells.size() ? TRIM(row->cells[c]) : std::string());
+  }
+  return true;
+}
+
+std::string ColumnTotal(const std::vector<std::string>& cells) {
+  SentListInternal::ColumnSum sum;
+  for (const std::string& cell : cells) sum.add(cell);
+  return sum.text();
 }
 
 std::string DelimitedCell(std::string_view cell, char delimiter) {
@@ -143,7 +218,7 @@ std::string DelimitedCell(std::string_view cell, char delimiter) {
   return quoted + '"';
 }
 
-std::vector<std::string> DelimitedLines(const SentList& list, char delimiter) {
+bool PutDelimitedLines(const SentList& list, char delimiter, const std::function<void(const std::string&)>& put) {
   auto line = [delimiter](const std::vector<std::string>& cells) {
     std::string text;
     for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -152,40 +227,64 @@ std::vector<std::string> DelimitedLines(const SentList& list, char delimiter) {
     }
     return text;
   };
-  std::vector<std::string> lines{line(list.headings)};
-  for (const auto& row : list.rows) lines.push_back(line(row));
-  if (!list.totals.empty()) lines.push_back(line(list.totals));
-  return lines;
+  put(line(list.headings));
+  SentRows rows(list);
+  std::vector<std::string> cells;
+  while (rows.next(cells)) put(line(cells));
+  if (rows.failed()) return false;
+  if (!list.totals.empty()) put(line(list.totals));
+  return true;
 }
 
-std::vector<std::string> PrintedLines(const SentList& list, std::size_t widest) {
+PrintedLines::PrintedLines(const SentList& list, std::size_t widest)
+    : list_(list), width_(list.headings.size(), 0), amounts_(list.headings.size(), true) {
   using namespace SentListInternal;
-  std::size_t columns = list.headings.size();
-  std::vector<std::size_t> width(columns, 0);
-  std::vector<bool> amounts(columns, true);
   auto measure = [&](const std::vector<std::string>& cells, bool heading) {
-    for (std::size_t c = 0; c < columns && c < cells.size(); ++c) {
-      width[c] = std::min(widest, std::max(width[c], cells[c].size()));
-      if (!heading && !cells[c].empty() && !isPlainNumber(cells[c])) amounts[c] = false;
+    for (std::size_t c = 0; c < width_.size() && c < cells.size(); ++c) {
+      width_[c] = std::min(widest, std::max(width_[c], cells[c].size()));
+      if (!heading && !cells[c].empty() && !isPlainNumber(cells[c])) amounts_[c] = false;
     }
   };
   measure(list.headings, true);
-  for (const auto& row : list.rows) measure(row, false);
+  SentRows rows(list);
+  std::vector<std::string> cells;
+  while (rows.next(cells)) measure(cells, false);
+  failed_ = rows.failed();
   if (!list.totals.empty()) measure(list.totals, true);
-  auto line = [&](const std::vector<std::string>& cells) {
-    std::string text;
-    for (std::size_t c = 0; c < columns; ++c) {
-      std::string cell = c < cells.size() ? cells[c].substr(0, width[c]) : std::string();
-      std::string pad(width[c] - cell.size(), ' ');
-      if (c > 0) text += "  ";
-      text += amounts[c] ? pad + cell : cell + pad;
-    }
-    return CLIP(text);
-  };
-  std::vector<std::string> lines{line(list.headings)};
-  for (const auto& row : list.rows) lines.push_back(line(row));
-  if (!list.totals.empty()) lines.push_back(line(list.totals));
-  return lines;
+}
+
+std::string PrintedLines::lineOf(const std::vector<std::string>& cells) const {
+  std::string text;
+  for (std::size_t c = 0; c < width_.size(); ++c) {
+    std::string cell = c < cells.size() ? cells[c].substr(0, width_[c]) : std::string();
+    std::string pad(width_[c] - cell.size(), ' ');
+    if (c > 0) text += "  ";
+    text += amounts_[c] ? pad + cell : cell + pad;
+  }
+  return CLIP(text);
+}
+
+bool PrintedLines::next(std::string& line) {
+  if (!headed_) {
+    headed_ = true;
+    rows_.emplace(list_);
+    line = lineOf(list_.headings);
+    return true;
+  }
+  std::vector<std::string> cells;
+  if (rows_ && rows_->next(cells)) {
+    line = lineOf(cells);
+    return true;
+  }
+  if (rows_) {
+    failed_ = failed_ || rows_->failed();
+    // The list's own page goes back into its queue.
+    rows_.reset();
+  }
+  if (totalled_ || list_.totals.empty() || failed_) return false;
+  totalled_ = true;
+  line = lineOf(list_.totals);
+  return true;
 }
 
 }  // namespace kv

@@ -218,9 +218,8 @@ void BatchListWindow::changeBatch() {
   batchHighlighted();
 }
 
-// The highlighted batch's entries to the send-to window, which takes the
-// rows the list holds: the list holds every entry of the batch while the
-// window is open.
+// The highlighted batch's entries to the send-to window, which reads them
+// a page at a time.
 void BatchListWindow::sendEntryList() {
   SendToParameters p;
   p.listControl = kind_.entryList;
@@ -228,9 +227,7 @@ void BatchListWindow::sendEntryList() {
   p.module = kind_.procedure;
   p.defaultFileName = CLIP(ApplicationDataFolder()) + "\\Blenmar\\" + std::string(kind_.sendToFile);
   SendToWindowParameters = p;
-  entries_.HoldEveryRow();
   CallProcedure("SENDTO_WINDOW");
-  entries_.PageAgain();
 }
 
 // The user's own column widths of the entry list, kept per user where

@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListHelpers.h"
 #include "platform/ui/RecordNavigation.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WINDOWMANAGER.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int pageRows = 10;
 // The height of a list's row in the layout's units.
 constexpr int rowHeight = 8;
+
+// The rows a search asks the database for at a time: as many as a scan of
+// the data layer reads together.
+constexpr std::size_t searchReadAhead = 512;
 
 // Positions that stand before and after every record of equal key values.
 constexpr std::int64_t beforeEqualKeys = std::numeric_limits<std::int64_t>::min();
@@ -193,19 +198,24 @@ void BROWSECLASS::fillQueue(std::int64_t keepPosition, int keepRow) {
 // Puts the rows held into the queue and the list, highlighting `highlight`
 // (kept within the rows).
 void BROWSECLASS::show(int highlight) {
-  freeRows_();
-  std::vector<FieldRef> buffer = bufferFields_();
-  for (const CachedRow& row : rows_) {
-    for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
-    addRow_();
-  }
+  putRows(rows_);
   highlight_ = rows_.empty() ? 0 : std::clamp(highlight, 1, static_cast<int>(rows_.size()));
   if (!window()) return;
   Control& list = (*window())[list_];
   list.queue = queue_;
+  list.pages = paged_ ? this : nullptr;
   list.selected = highlight_;
   list.cellColors = [this](int row, int column) { return ROWCOLORS(row, column); };
   if (sortHeader_) list.headings = Headings();
+}
+
+void BROWSECLASS::putRows(const std::vector<CachedRow>& rows) {
+  freeRows_();
+  std::vector<FieldRef> buffer = bufferFields_();
+  for (const CachedRow& row : rows) {
+    for (std::size_t i = 0; i < buffer.size() && i < row.values.size(); ++i) buffer[i].set(row.values[i]);
+    addRow_();
+  }
 }
 
 CellColors BROWSECLASS::ROWCOLORS(int row, int column) const {
@@ -699,13 +709,17 @@ void BROWSECLASS::Reset(bool force) {
 BROWSECLASS::~BROWSECLASS() {
   Window* w = window();
   Control* list = w ? w->find(list_) : nullptr;
-  if (list) list->cellColors = nullptr;
+  if (list) {
+    list->cellColors = nullptr;
+    list->pages = nullptr;
+  }
 }
 
 void BROWSECLASS::Kill() {
   if (view_) view_->Close();
   rows_.clear();
   paged_ = false;
+  if (Control* list = window() ? window()->find(list_) : nullptr) list->pages = nullptr;
   if (freeRows_) freeRows_();
 }
 
@@ -716,21 +730,93 @@ void BROWSECLASS::PageByKey() {
   SetPageRows(list ? std::max(1, list->height / rowHeight) : pageRows);
 }
 
-void BROWSECLASS::HoldEveryRow() {
-  if (pageRows_ == 0) return;
-  bool paging = Paging();
-  heldPageRows_ = std::exchange(pageRows_, 0);
-  if (paging) FETCH();
+// The view asks the database for as many rows at a time as a search does
+// and reads on from where it stands, until PutOwnPage.
+long BROWSECLASS::PutPage(bool first) {
+  if (first) {
+    if (!viewReady()) return -1;
+    view_->SetReadAhead(searchReadAhead);
+    if (view_->Reset() != Level::Benign) return -1;
+    walking_ = true;
+  }
+  // After a short page the list has ended.
+  if (!walking_) return 0;
+  std::size_t page = static_cast<std::size_t>(std::max(pageRows_, 1));
+  std::vector<CachedRow> rows = readRows(true, page);
+  if (rows.size() < page) {
+    if (ERRORCODE() != ErrorCode::RecordNotAvailable) return -1;
+    walking_ = false;
+  }
+  if (rows.empty()) return 0;
+  putRows(rows);
+  return static_cast<long>(rows.size());
 }
 
-void BROWSECLASS::PageAgain() {
-  if (heldPageRows_ == 0) return;
-  pageRows_ = std::exchange(heldPageRows_, 0);
-  // A sort by a column holds every row while it lasts.
-  if (!Paging()) return;
-  std::int64_t kept = PositionOf(Choice());
-  FETCH();
-  if (kept) ShowRecord(kept);
+void BROWSECLASS::PutOwnPage() {
+  walking_ = false;
+  openView();
+  show(Choice());
+}
+
+bool BROWSECLASS::FindNext(const std::function<bool()>& matches) {
+  if (!loaded_) FETCH();
+  int choice = Choice();
+  bool highlighted = choice >= 1 && choice <= static_cast<int>(rows_.size());
+  if (!paged_) {
+    std::vector<FieldRef> buffer = bufferFields_();
+    // Each row is asked with its values in the queue's buffer.
+    int found = WrapAroundScan(static_cast<int>(rows_.size()), choice, [&](int row) {
+      const CachedRow& held = rows_[static_cast<std::size_t>(row - 1)];
+      for (std::size_t i = 0; i < buffer.size() && i < held.values.size(); ++i) buffer[i].set(held.values[i]);
+      return matches();
+    });
+    if (found) {
+      highlight_ = found;
+      if (window()) (*window())[list_].selected = found;
+    }
+    return found != 0;
+  }
+  if (rows_.empty()) return false;
+  CachedRow start;
+  if (highlighted) start = rows_[static_cast<std::size_t>(choice - 1)];
+  std::int64_t found = findByKey(highlighted ? &start : nullptr, matches);
+  if (found) return ShowRecord(found);
+  // As after a row found, the page starts at the row the search began from.
+  if (highlighted) ShowRecord(start.position);
+  return false;
+}
+
+// Each row is asked in the queue's buffer as SETQUEUERECORD fills it, and
+// none is kept. The view asks the database for as many rows at a time as a
+// scan of the data layer reads together, rather than a page, and for a
+// page again afterwards.
+std::int64_t BROWSECLASS::findByKey(const CachedRow* start, const std::function<bool()>& matches) {
+  if (!viewReady()) return 0;
+  view_->SetReadAhead(searchReadAhead);
+  std::int64_t found = view_->Reset() == Level::Benign ? searchFrom(start, matches) : 0;
+  openView();
+  return found;
+}
+
+std::int64_t BROWSECLASS::searchFrom(const CachedRow* start, const std::function<bool()>& matches) {
+  bool forward = !backwards();
+  // Without a highlighted row the search reads from the top to the end.
+  bool wrapped = !start;
+  int placed = start ? view_->Seek(start->record.data(), start->position) : view_->Rewind();
+  if (placed != Level::Benign) return 0;
+  File& file = primary();
+  while (true) {
+    while ((forward ? view_->Next() : view_->Previous()) == Level::Benign) {
+      ++rowsRead_;
+      if (VALIDATERECORD() != RecordOK) continue;
+      std::int64_t position = POSITION(file);
+      SETQUEUERECORD();
+      if (matches()) return position;
+      if (wrapped && start && position == start->position) return 0;
+    }
+    if (wrapped || ERRORCODE() != ErrorCode::RecordNotAvailable || view_->Rewind() != Level::Benign) return 0;
+    wrapped = true;
+  }
 }
 
 int BROWSECLASS::pageMove() const { return Paging() ? pageRows_ : pageRows; }

@@ -52,7 +52,7 @@ class VIEWMANAGER;
 class WINDOWMANAGER;
 class Window;
 
-class BROWSECLASS : public WindowComponent {
+class BROWSECLASS : public WindowComponent, public ListPages {
 public:
   static constexpr int RecordOK = 0;
   static constexpr int RecordFiltered = 2;
@@ -96,11 +96,6 @@ public:
   // the window is open.
   void PageByKey();
   int PageRows() const { return pageRows_; }
-  // For a window that reads every row the list holds (the send-to window):
-  // a list that pages holds every row until PageAgain, which pages again
-  // around the highlighted record.
-  void HoldEveryRow();
-  void PageAgain();
   // Paging by key in the sort order, or by the column that shows its key's
   // first field that no range fixes (the key read backwards for a
   // descending sort); sorting by any other column holds every row.
@@ -165,6 +160,18 @@ public:
   // Highlights the record at `position`, reading the page around it; false
   // (nothing changed) when the list does not hold that record.
   bool ShowRecord(std::int64_t position);
+  // Finds the next row after the highlighted one, in the list's order, that
+  // `matches` takes (asked with the row's values in the queue's buffer):
+  // on to the end, then once from the top up to the highlighted row, which
+  // is asked last. A list that pages reads on a page at a time and shows
+  // the page that starts at the row found; when none matches, the page that
+  // starts at the highlighted row. Highlights the row found without telling
+  // the window (the procedure posts what it wants); false when none matched.
+  bool FindNext(const std::function<bool()>& matches);
+  // The whole list a page at a time, for the send-to window (ListPages);
+  // the window's list offers them while the browse holds a page.
+  long PutPage(bool first) override;
+  void PutOwnPage() override;
   // Sorts the rows by a column of the list (1-based; 0 back to the sort
   // order), as the sort header does, holding every row while it does; when
   // the list is next read (FETCH).
@@ -254,6 +261,13 @@ private:
   void refreshPage(std::int64_t keepPosition, int keepRow);
   void showFound(std::vector<CachedRow> found);
   void show(int highlight);
+  // Puts rows into the queue, changing nothing else.
+  void putRows(const std::vector<CachedRow>& rows);
+  // The row after `start` (from the top without one) in the list's order
+  // that `matches` takes, reading on through the view and wrapping around
+  // once, `start` asked last; its position, or 0.
+  std::int64_t findByKey(const CachedRow* start, const std::function<bool()>& matches);
+  std::int64_t searchFrom(const CachedRow* start, const std::function<bool()>& matches);
   bool locateByKey(const Value& wanted);
   // The record field the locator or ScrollTo puts a value in: the locator's,
   // else the key's field (keyField).
@@ -295,7 +309,7 @@ private:
   std::vector<CachedRow> rows_;  // in the order listed
   bool loaded_ = false;
   int pageRows_ = 0;  // 0: the whole list
-  int heldPageRows_ = 0;  // the page's rows while HoldEveryRow holds every row
+  bool walking_ = false;  // PutPage reads on from where the view stands
   bool reverse_ = false;
   bool paged_ = false;  // rows_ is a page (read by key), not the whole list
   bool firstPageNext_ = false;  // the sort order changed: paging starts again at the top

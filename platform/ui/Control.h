@@ -19,6 +19,23 @@ namespace kv {
 
 class QueueBase;
 
+// A list whose queue holds one page of a longer list (a browse that pages
+// by key) hands the whole of it, a page at a time, to a window that passes
+// every row on (the send-to window), never holding more than a page.
+class ListPages {
+public:
+  // Puts the list's first page (`first`), or the page after the one put
+  // last, into the list's queue: the rows put; 0 when no rows are left; -1
+  // when they could not be read (the error state says why).
+  virtual long PutPage(bool first) = 0;
+  // Puts the list's own page back into its queue, as it was before the
+  // first PutPage.
+  virtual void PutOwnPage() = 0;
+
+protected:
+  ~ListPages() = default;
+};
+
 // The colours of one cell of a list, and those it takes while its row is
 // the highlighted one.
 struct CellColors {
@@ -69,6 +86,7 @@ public:
   std::vector<int> columnWidths;          // as shown; 0 hides the column
   QueueBase* queue = nullptr;             // the rows shown, column i from the row's field i
   std::function<CellColors(int row, int column)> cellColors;
+  ListPages* pages = nullptr;             // when the queue holds a page of the list
 
   // ---- the variable ----
   std::optional<FieldRef> variable;

@@ -583,28 +583,34 @@ ControlView Window::viewOf(Control& c) {
     v.headings = c.headings;
     v.columnWidths = c.columnWidths;
     for (const LayoutColumn& column : c.layout().columns) v.groups.push_back(column.group);
-    if (c.queue) {
-      std::size_t columns = c.layout().columns.size();
-      for (std::size_t row = 1; row <= c.queue->records(); ++row) {
-        std::vector<FieldRef> fields = c.queue->rowFields(row);
-        ListRowView r;
-        for (std::size_t col = 0; col < columns && col < fields.size(); ++col) {
-          const LayoutColumn& column = c.layout().columns[col];
-          Value value = fields[col].get();
-          r.cells.push_back(column.picture.empty() ? value.toString() : FORMAT(value, column.picture));
-          r.icons.push_back(column.iconOf(r.cells.back()));
-          CellColors colors = c.cellColors ? c.cellColors(static_cast<int>(row), static_cast<int>(col + 1)) : CellColors{};
-          r.foreground.push_back(colors.foreground);
-          r.background.push_back(colors.background);
-          r.weight.push_back(colors.weight);
-          r.selectedForeground.push_back(colors.selectedForeground);
-          r.selectedBackground.push_back(colors.selectedBackground);
-        }
-        v.rows.push_back(std::move(r));
-      }
-    }
+    v.rows = rowsOf(c, true);
   }
   return v;
+}
+
+std::vector<ListRowView> Window::rowsOf(Control& c, bool colored) {
+  std::vector<ListRowView> rows;
+  if (!c.queue) return rows;
+  std::size_t columns = c.layout().columns.size();
+  for (std::size_t row = 1; row <= c.queue->records(); ++row) {
+    std::vector<FieldRef> fields = c.queue->rowFields(row);
+    ListRowView r;
+    for (std::size_t col = 0; col < columns && col < fields.size(); ++col) {
+      const LayoutColumn& column = c.layout().columns[col];
+      Value value = fields[col].get();
+      r.cells.push_back(column.picture.empty() ? value.toString() : FORMAT(value, column.picture));
+      r.icons.push_back(column.iconOf(r.cells.back()));
+      if (!colored) continue;
+      CellColors colors = c.cellColors ? c.cellColors(static_cast<int>(row), static_cast<int>(col + 1)) : CellColors{};
+      r.foreground.push_back(colors.foreground);
+      r.background.push_back(colors.background);
+      r.weight.push_back(colors.weight);
+      r.selectedForeground.push_back(colors.selectedForeground);
+      r.selectedBackground.push_back(colors.selectedBackground);
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
 WindowView Window::view() {

@@ -115,6 +115,11 @@ public:
 
   // What the user sees now.
   WindowView view();
+  // What the user sees of one control now (a list: the rows its queue holds).
+  ControlView viewOf(Control& control);
+  // The rows a list's queue holds as shown, their cells and icons; their
+  // colours too when `colored`.
+  std::vector<ListRowView> rowsOf(Control& list, bool colored);
 
 private:
   struct PendingEvent {
@@ -145,7 +150,6 @@ private:
   bool requiredButEmpty(const Control& control) const;
   int nextInTabOrder(int from, int step) const;
   bool canFocus(const Control& control) const;
-  ControlView viewOf(Control& control);
 
   const LayoutDefinition* layout_;
   std::vector<Control> controls_;

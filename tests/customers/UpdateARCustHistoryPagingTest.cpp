@@ -2,9 +2,11 @@
 // and than the rows a scan of the data layer holds at once: they read a
 // page at a time, newest first with the documents of one day in the order
 // they were added, and their counts and totals are those of every row; a
-// search and the send-to window look through every row.
+// search and the send-to window look through every row, a page at a time.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,28 @@ const DATE march1 = DATE(3, 1, 2026);
 // their order, the newest (day 14) holds 2, 17, 32 ... and the oldest (day
 // 0) 15, 30 ... 600.
 DATE dayOf(int i) { return march1 + (i * 7) % 15; }
+
+// The documents in the lists' order: newest first, those of one day in the
+// order they were added.
+std::vector<int> listOrder() {
+  std::vector<int> order;
+  for (int day = 14; day >= 0; --day) {
+    for (int i = 1; i <= documents; ++i) {
+      if ((i * 7) % 15 == day) order.push_back(i);
+    }
+  }
+  return order;
+}
+
+// The first cell of each line of a sent file, after its headings line.
+std::vector<std::string> firstCells(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> cells;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) cells.push_back(line.substr(0, line.find(',')));
+  return cells;
+}
 
 class CustomerHistoryPaging : public CustomerHistoryTest {
 protected:
@@ -136,6 +160,107 @@ close
 expect closed 2
 )script");
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A search reads on from the highlighted row past the page and the rows a
+// scan of the data layer reads together, wraps around once to the top,
+// finds the highlighted row itself last, and says so when nothing matches,
+// the page then starting at the highlighted row.
+TEST_F(CustomerHistoryPaging, ASearchReadsOnWrapsAroundAndTellsWhenNothingMatches) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+select ?SEARCHTYPE 1
+type ?SEARCHTEXT "N0600"
+expect rows ?BROWSE:2 22
+expect row ?BROWSE:2 22 "N0600"
+type ?SEARCHTEXT "N0017"
+expect rows ?BROWSE:2 22
+expect row ?BROWSE:2 1 "N0017"
+expect row ?BROWSE:2 2 "N0032"
+type ?SEARCHTEXT "N0017"
+expect row ?BROWSE:2 1 "N0017"
+type ?SEARCHTEXT "N9999"
+expect message "No invoices found within selected search criteria."
+answer 1
+expect rows ?BROWSE:2 22
+expect row ?BROWSE:2 1 "N0017"
+close
+expect closed 2
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// The receipts are searched by what each row shows, what it has not
+// applied among it: receipt 1599 alone has 599.00 unapplied.
+TEST_F(CustomerHistoryPaging, AReceiptSearchMatchesTheRowsOwnFigures) {
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+select ?SHEET2 3
+select ?SEARCHTYPE 6
+type ?SEARCHAMOUNT "599.00"
+expect rows ?RECEIPTLIST 22
+expect row ?RECEIPTLIST 1 "1599"
+select ?SEARCHTYPE 1
+type ?SEARCHAMOUNT "1002"
+expect row ?RECEIPTLIST 1 "1002"
+type ?SEARCHAMOUNT "2000"
+expect message "No receipts found within selected search criteria."
+answer 1
+close
+expect closed 2
+)script");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Send To writes every row of the invoice and receipt lists in their
+// order, read a page at a time, and the lists show their own page again.
+TEST_F(CustomerHistoryPaging, SendToWritesEveryRowInTheListsOrder) {
+  std::filesystem::path invoiceFile = root / "invoices.csv";
+  std::filesystem::path receiptFile = root / "receipts.csv";
+  ProgramRun r = run("UpdateARCust", 2, R"script(
+fetch ARCUST KEYCUSTOMERID "4"
+uncheck ?ENTRYWIZARD
+select ?CURRENTTAB 5
+focus ?BROWSE:2
+key PgDn
+press ?SENDTO:2
+window "Send List Contents To"
+expect field ?LOC:RowCount "600 rows"
+type ?LOC:FileName ")script" + invoiceFile.string() + R"script("
+press ?OK
+expect rows ?BROWSE:2 22
+expect row ?BROWSE:2 1 "N0017"
+select ?SHEET2 3
+press ?SENDTO:4
+window "Send List Contents To"
+expect field ?LOC:RowCount "600 rows"
+type ?LOC:FileName ")script" + receiptFile.string() + R"script("
+press ?OK
+expect rows ?RECEIPTLIST 22
+expect row ?RECEIPTLIST 1 "1002"
+close
+expect closed 2
+)script");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> invoices;
+  std::vector<std::string> receipts;
+  for (int i : listOrder()) {
+    invoices.push_back(texts[2 * static_cast<std::size_t>(i - 1)]);
+    receipts.push_back(std::to_string(1000 + i));
+  }
+  std::vector<std::string> sentInvoices = firstCells(invoiceFile);
+  ASSERT_EQ(sentInvoices.size(), invoices.size() + 1) << "the rows and the total row";
+  EXPECT_EQ(sentInvoices.back(), "Total");
+  sentInvoices.pop_back();
+  EXPECT_EQ(sentInvoices, invoices);
+  std::vector<std::string> sentReceipts = firstCells(receiptFile);
+  ASSERT_EQ(sentReceipts.size(), receipts.size() + 1);
+  sentReceipts.pop_back();
+  EXPECT_EQ(sentReceipts, receipts);
 }
 
 }  // namespace UpdateARCustHistoryPagingTest

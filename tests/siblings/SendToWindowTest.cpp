@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "platform/kits/SendToWindow.h"
+#include "platform/runtime/Queue.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Window.h"
 #include "siblings/SentList.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
@@ -69,6 +73,127 @@ INSTANTIATE_TEST_SUITE_P(Totals, ColumnTotals,
                                            TotalCase{{"1,000.00", "(250.00)", "100.00-", "-50.00"}, "600.00"},
                                            TotalCase{{"$10.5", "", "n/a", "0.125"}, "10.625"},
                                            TotalCase{{"Open", ""}, ""}));
+
+// A list of numbered amounts whose queue holds a page of it at a time, as
+// a browse that pages by key gives it: PutPage puts the next `page` rows,
+// failing at page `failAt` (0 never). Row n holds n cubed and a quarter.
+struct AmountRow {
+  ULONG Number = 0;
+  DECIMAL<12, 2> Amount;
+  std::vector<FieldRef> kvFields() { return {fieldRef(Number), fieldRef(Amount)}; }
+};
+
+constexpr const char* pagedListLayout =
+    "module \"test$sentlist\"\nwindow \"P1$WINDOW\"\n  control 1 LIST use=?AMOUNTS at=0,0,100,50\n"
+    "  column \"Number\" width=40 picture=@n_6 field=LOC:Number\n"
+    "  column \"Amount\" width=60 picture=@n-12.2 field=LOC:Amount right\nend\n";
+
+class PagedAmounts : public ListPages {
+public:
+  PagedAmounts(Queue<AmountRow>& queue, int rows, int page, int failAt) : queue_(queue), rows_(rows), page_(page), failAt_(failAt) {
+    putOwn();
+  }
+  long PutPage(bool first) override {
+    if (first) next_ = 1;
+    if (++pagesPut_ == failAt_) return -1;
+    queue_.Free();
+    for (int i = 0; i < page_ && next_ <= rows_; ++i) add(next_++);
+    return static_cast<long>(queue_.records());
+  }
+  void PutOwnPage() override {
+    ++ownPagesPut;
+    putOwn();
+  }
+  int ownPagesPut = 0;
+
+private:
+  void add(int n) {
+    queue_.Number = static_cast<ULONG>(n);
+    queue_.Amount = Decimal::fromScaled(n * n * n * 100 + 25, 2);
+    queue_.Add();
+  }
+  // The page the list shows of its own: rows 5 to 7.
+  void putOwn() {
+    queue_.Free();
+    for (int n = 5; n <= 7; ++n) add(n);
+  }
+  Queue<AmountRow>& queue_;
+  int rows_;
+  int page_;
+  int failAt_;
+  int next_ = 1;
+  int pagesPut_ = 0;
+};
+
+class SentListPages : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { LayoutLibrary::instance().addSource("test-sentlist/SentList.txt", pagedListLayout); }
+
+  // The list of `rows` rows, `page` at a time, failing at page `failAt`.
+  void list(int rows, int page, int failAt = 0) {
+    pages.emplace(queue, rows, page, failAt);
+    Control& amounts = window["?AMOUNTS"];
+    amounts.queue = &queue;
+    amounts.pages = &*pages;
+  }
+
+  std::optional<SentList> sent(bool totals = true) {
+    SendToParameters parameters;
+    parameters.listControl = "?AMOUNTS";
+    parameters.totals = totals;
+    parameters.totalledColumns = {2};
+    return SentListOf(window, parameters);
+  }
+
+  Window window{"test$sentlist", "P1$WINDOW"};
+  Queue<AmountRow> queue;
+  std::optional<PagedAmounts> pages;
+};
+
+// Each destination reads the list through from its top, a page at a time,
+// and puts the list's own page back once it has read it.
+TEST_F(SentListPages, EveryRowGoesOutInOrderAndTheOwnPageComesBack) {
+  list(10, 4);
+  std::optional<SentList> amounts = sent();
+  ASSERT_TRUE(amounts);
+  EXPECT_FALSE(amounts->unreadable);
+  EXPECT_EQ(amounts->rows, 10u);
+  EXPECT_EQ(amounts->totals, (std::vector<std::string>{"Total", "3,027.50"}));
+  std::vector<std::string> lines;
+  EXPECT_TRUE(PutDelimitedLines(*amounts, ',', [&](const std::string& line) { lines.push_back(line); }));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines.front(), "Number,Amount");
+  EXPECT_EQ(lines[1], "1,1.25");
+  EXPECT_EQ(lines[10], "10,\"1,000.25\"");
+  EXPECT_EQ(lines.back(), "Total,\"3,027.50\"");
+  PrintedLines printed(*amounts);
+  ASSERT_FALSE(printed.failed());
+  std::vector<std::string> paper;
+  for (std::string line; printed.next(line);) paper.push_back(line);
+  ASSERT_EQ(paper.size(), 12u);
+  EXPECT_EQ(paper[0], "Number    Amount");
+  EXPECT_EQ(paper[1], "     1      1.25") << "the widths are those of every page";
+  EXPECT_EQ(paper.back(), " Total  3,027.50");
+  EXPECT_EQ(pages->ownPagesPut, 4) << "once for each reading through";
+  ASSERT_EQ(queue.records(), 3u);
+  EXPECT_EQ(queue.row(1).Number, 5u);
+}
+
+// Rows that cannot be read on make the list unreadable, or the file's
+// lines fail, never a shorter list told as sent.
+TEST_F(SentListPages, RowsThatCannotBeReadAreNoListSent) {
+  list(10, 4, 2);
+  std::optional<SentList> amounts = sent();
+  ASSERT_TRUE(amounts);
+  EXPECT_TRUE(amounts->unreadable);
+  list(10, 4, 5);
+  amounts = sent(false);
+  ASSERT_TRUE(amounts);
+  EXPECT_FALSE(amounts->unreadable) << "the first reading holds";
+  std::vector<std::string> lines;
+  EXPECT_FALSE(PutDelimitedLines(*amounts, ',', [&](const std::string& line) { lines.push_back(line); }));
+  EXPECT_EQ(queue.row(1).Number, 5u) << "the own page is back";
+}
 
 class SendToWindow : public MiscWindowsTest {
 protected:

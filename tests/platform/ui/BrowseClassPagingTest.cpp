@@ -16,6 +16,7 @@
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/runtime/Queue.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ui/BROWSECLASS.h"
 #include "platform/ui/WINDOWMANAGER.h"
 #include "tests/support/RecordBuilders.h"
@@ -279,6 +280,78 @@ TEST_F(BrowsePaging, HeldWholeTheListIsTheSameAndCounted) {
   browse.SetPageRows(Page);
   browse.FETCH();
   EXPECT_EQ(page(), expectedPositions(0, Page));
+}
+
+// A search reads on from the highlighted row a page at a time, across the
+// page's end and the list's, wrapping around once: the ten equal numbers
+// across a page boundary come in the list's order and then the first again,
+// as in the list held whole; the only match is found again from itself; a
+// search that finds nothing leaves the highlight where it was, on top of
+// its page.
+TEST_F(BrowsePaging, FindNextReadsOnAPageAtATimeAndWrapsAroundOnce) {
+  auto numbered = [this](const char* number) {
+    return [this, number] { return CLIP(rows.InvoiceNo.view()) == number; };
+  };
+  for (int pageRows : {7, 0}) {
+    SCOPED_TRACE(pageRows ? "a page of 7" : "held whole");
+    browse.SetPageRows(pageRows);
+    browse.FETCH();
+    browse.ReadFirstPage();
+    std::vector<std::int64_t> visited;
+    for (int i = 0; i < 11; ++i) {
+      ASSERT_TRUE(browse.FindNext(numbered("N0100")));
+      visited.push_back(highlighted());
+      EXPECT_LE(rows.records(), static_cast<std::size_t>(pageRows ? pageRows : ListedInvoices));
+    }
+    std::vector<std::int64_t> wanted = expectedPositions(100, 10);
+    wanted.push_back(expected[100].second);
+    EXPECT_EQ(visited, wanted);
+    if (pageRows) {
+      EXPECT_EQ(page(), expectedPositions(100, 7)) << "the page starts at the row found";
+    }
+
+    ASSERT_TRUE(browse.FindNext(numbered("N0050")));
+    ASSERT_TRUE(browse.FindNext(numbered("N0050")));
+    EXPECT_EQ(highlighted(), expected[50].second);
+    EXPECT_FALSE(browse.FindNext(numbered("N9999")));
+    EXPECT_EQ(highlighted(), expected[50].second);
+    if (pageRows) {
+      EXPECT_EQ(page(), expectedPositions(50, 7));
+    }
+
+    // From the last row on to the top.
+    browse.ReadLastPage();
+    ASSERT_TRUE(browse.FindNext(numbered("N0000")));
+    EXPECT_EQ(highlighted(), expected.front().second);
+  }
+}
+
+// The send-to window's reading: the whole list from its top, a page at a
+// time into the queue, then the list's own page back as it was.
+TEST_F(BrowsePaging, PutPageGivesTheWholeListAPageAtATime) {
+  std::vector<std::string> numbers;
+  for (const auto& e : expected) numbers.push_back(e.first);
+  for (int pageRows : {Page, 7}) {
+    SCOPED_TRACE(pageRows);
+    browse.SetPageRows(pageRows);
+    browse.FETCH();
+    ASSERT_TRUE(browse.ShowRecord(expected[120].second));
+    std::vector<std::int64_t> own = page();
+    std::vector<std::string> put;
+    long rowsPut = browse.PutPage(true);
+    for (; rowsPut > 0; rowsPut = browse.PutPage(false)) {
+      EXPECT_EQ(rows.records(), static_cast<std::size_t>(rowsPut));
+      EXPECT_LE(rowsPut, pageRows);
+      for (std::size_t r = 1; r <= rows.records(); ++r) put.push_back(CLIP(rows.row(r).InvoiceNo.view()));
+    }
+    EXPECT_EQ(rowsPut, 0);
+    EXPECT_EQ(put, numbers);
+    browse.PutOwnPage();
+    EXPECT_EQ(page(), own);
+    EXPECT_EQ(highlighted(), expected[120].second);
+    ASSERT_EQ(rows.records(), own.size());
+    EXPECT_EQ(CLIP(rows.row(1).InvoiceNo.view()), expected[120].first);
+  }
 }
 
 }  // namespace
