@@ -307,9 +307,7 @@ bool UpdateARInvWindow::lineScanEnded(std::string_view file) {
 bool UpdateARInvWindow::takeNextInvoiceNumber() {
   using namespace UpdateARInvSaveInternal;
   if (NextNumber == NextNumberAnswer::None) return true;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) {
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) {
     MESSAGE(ERROR() + " Reading Systems|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -26,9 +27,7 @@ ImportLookups::ImportLookups() {
                             &ACCESS::JCCOST}) {
     if (file->Open() == Level::Benign) opened_.push_back(file);
   }
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) company = SYS;
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) company = SYS;
   else readFailed("Getting Systems");
   CLEAR(USERFILE);
   USR.USERID = UserID;
