@@ -5,6 +5,7 @@
 // takes the attachments and notes of a receipt that was never saved with it.
 #include <algorithm>
 
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -163,16 +164,16 @@ void UpdateARMiscRecptWindow::SETRESPONSE(int response) {
 }
 
 // Money credited straight to a control account is asked about first; the
-// company's set-up is read afresh for it.
+// company's set-up is read afresh for it, and a set-up that cannot be read
+// refuses the save rather than skip the question.
 bool UpdateARMiscRecptWindow::controlAccountAllowed() {
-  SYSTEMSRecord kept = SYS;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool read = ERRORCODE() == 0;
-  SYSTEMSRecord company = SYS;
-  SYS = kept;
-  if (!read) return true;
+  SYSTEMSRecord company;
+  const SetUpRecord read = ReadCompanySetUpInto(company);
+  if (read == SetUpRecord::Unreadable) {
+    TellWriteFailure(ERROR() + " Reading Systems", "Confirm Charge to Control Account");
+    return false;
+  }
+  if (read == SetUpRecord::Missing) return true;
   std::optional<ControlAccountUse> use = ControlAccountOf(company, ARRB.CREDITACCOUNT.view());
   if (!use) return true;
   return MESSAGE(ControlAccountQuestion(GNAME.view(), *use), "Confirm Charge to Control Account", Icon::Question,

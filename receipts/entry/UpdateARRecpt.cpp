@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "cards/ExpressCardTransaction.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
@@ -238,16 +239,12 @@ void UpdateARRecptWindow::closeFiles() {
 }
 
 void UpdateARRecptWindow::readCompanySetUp() {
-  SYSTEMSRecord kept = SYS;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
-    companyARAccount_ = CLIP(SYS.DefaultARAccount.view());
-    companyCheckingAccount_ = CLIP(SYS.CashAccount.view());
-    cardProcessor_ = SYS.CREDITCARDSYSTEM;
+  SYSTEMSRecord company;
+  if (ReadCompanySetUpInto(company) == SetUpRecord::Read) {
+    companyARAccount_ = CLIP(company.DefaultARAccount.view());
+    companyCheckingAccount_ = CLIP(company.CashAccount.view());
+    cardProcessor_ = company.CREDITCARDSYSTEM;
   }
-  SYS = kept;
 }
 
 // The card button works only when the company has a card processor; what
