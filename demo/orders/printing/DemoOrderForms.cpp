@@ -7,6 +7,7 @@
 #include <string>
 
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
 
@@ -78,9 +79,7 @@ bool writeForm(const DemoContext& demo, const char* file, const char* text) {
 // standard ones until a clerk chooses "Quillet".
 bool nameForms(DemoContext& demo) {
   OPEN(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool named = ERRORCODE() == 0;
+  bool named = ReadCompanySetUpRecord() == SetUpRecord::Read;
   if (named) {
     SYS.OrderFormFile = demo.folder + "\\forms\\QuilletSalesOrder.rpt";
     SYS.PickTicketFormFile = demo.folder + "\\forms\\QuilletPickTicket.rpt";

@@ -12,6 +12,7 @@
 // account is 1250-00 (cash 1000-00), and GL batch 5 takes refund checks.
 #include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
@@ -124,10 +125,7 @@ bool addReceipts(DemoContext& demo) {
 }
 
 bool setRetentionControlAccount(DemoContext& demo) {
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
     SYS.RetentionControlAccount = "1250-00";
     PUT(SYSTEMS);
   }
