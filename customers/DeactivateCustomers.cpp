@@ -19,6 +19,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
@@ -125,7 +126,7 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     Names.bindVariable("LOC:DATE", Date);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     dateEntry = window->number("?LOC:DATE");
     proceedButton = window->number("?PROCEED");
@@ -150,8 +151,8 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
-    if (customersOpened_) RELATE::ARCUST.Close();
+    files_.reset();
+    customers_.reset();
     return level;
   }
 
@@ -194,12 +195,12 @@ public:
   }
 
 private:
-  void openFiles() {
+  bool openFiles() {
     RELATE::ARCUST.SETOPENRELATED();
-    customersOpened_ = RELATE::ARCUST.Open() == Level::Benign;
-    for (FILEMANAGER* f : {&ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::NOTES, &ACCESS::SYSTEMS}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    customers_.emplace(RELATE::ARCUST);
+    if (!customers_->opened()) return false;
+    files_.emplace({&ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::NOTES, &ACCESS::SYSTEMS});
+    return files_->opened();
   }
 
   void fillList() {
@@ -296,8 +297,8 @@ private:
   Bindings Names;
   NextTabStopClass Navigation;
   LONG Date = 0;
-  std::vector<FILEMANAGER*> opened_;
-  bool customersOpened_ = false;
+  std::optional<OpenedFor> customers_;
+  std::optional<OpenedFor> files_;
   int dateEntry = 0, proceedButton = 0, calendarButton = 0, list = 0, tagButton = 0, tagAllButton = 0,
       untagAllButton = 0;
 };

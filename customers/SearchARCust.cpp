@@ -14,6 +14,7 @@
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/FixedString.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Queue.h"
@@ -82,6 +83,19 @@ std::string nameKeyOrder(const std::string& name) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return key;
+}
+
+// The fields of ARCUST that CustomerSearchCandidateOf reads.
+FieldsRead CandidateFields() {
+  return {&ARC.CustomerID, &ARC.ExternalID, &ARC.CustomerName, &ARC.Address,
+          &ARC.Address2,   &ARC.City,       &ARC.State,        &ARC.Zip};
+}
+
+// Whether the candidate's search text, in capitals, holds `upperWanted`
+// (the typed text clipped and in capitals); a blank text is in every one.
+bool holdsUpper(const CustomerSearchCandidate& candidate, const std::string& upperWanted) {
+  if (upperWanted.empty()) return true;
+  return UPPER(candidate.SearchText).find(upperWanted) != std::string::npos;
 }
 
 int compareText(const std::string& a, const std::string& b) { return UPPER(a).compare(UPPER(b)); }
@@ -187,26 +201,39 @@ private:
 
 }  // namespace SearchARCustInternal
 
+// The parts are joined in one string, each clipped where it stands: a
+// search builds an address for every customer it finds.
 std::string CustomerSearchAddress(std::string_view address, std::string_view address2, std::string_view city,
                                   std::string_view state, std::string_view zip) {
-  std::string text = CLIP(address);
+  std::string text(clipView(address));
   for (std::string_view part : {address2, city, state}) {
-    if (CLIP(part).empty()) continue;
-    text = CLIP(text) + ", " + CLIP(part);
+    std::string_view clipped = clipView(part);
+    if (clipped.empty()) continue;
+    text += ", ";
+    text += clipped;
   }
-  text = CLIP(text) + " " + CLIP(zip);
-  return text.substr(0, SearchARCustInternal::AddressLength);
+  text += ' ';
+  text += clipView(zip);
+  if (text.size() > SearchARCustInternal::AddressLength) text.resize(SearchARCustInternal::AddressLength);
+  return text;
 }
 
 CustomerSearchCandidate CustomerSearchCandidateOf() {
   using namespace SearchARCustInternal;
   CustomerSearchCandidate c;
   c.CustomerID = ARC.CustomerID;
-  c.ExternalID = CLIP(ARC.ExternalID.view());
-  c.CustomerName = CLIP(ARC.CustomerName.view());
+  c.ExternalID = clipView(ARC.ExternalID.view());
+  c.CustomerName = clipView(ARC.CustomerName.view());
   c.Address = CustomerSearchAddress(ARC.Address.view(), ARC.Address2.view(), ARC.City.view(), ARC.State.view(),
                                     ARC.Zip.view());
-  c.SearchText = (c.ExternalID + " " + c.CustomerName + " " + CLIP(c.Address)).substr(0, SearchTextLength);
+  std::string_view address = clipView(c.Address);
+  c.SearchText.reserve(c.ExternalID.size() + c.CustomerName.size() + address.size() + 2);
+  c.SearchText += c.ExternalID;
+  c.SearchText += ' ';
+  c.SearchText += c.CustomerName;
+  c.SearchText += ' ';
+  c.SearchText += address;
+  if (c.SearchText.size() > SearchTextLength) c.SearchText.resize(SearchTextLength);
   return c;
 }
 
@@ -225,9 +252,7 @@ std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActiv
 }
 
 bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string_view typed) {
-  std::string wanted = UPPER(CLIP(typed));
-  if (wanted.empty()) return true;
-  return UPPER(candidate.SearchText).find(wanted) != std::string::npos;
+  return SearchARCustInternal::holdsUpper(candidate, UPPER(CLIP(typed)));
 }
 
 std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed) {
@@ -236,7 +261,10 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
   // Read in record order: a scan of the file finds the few that match
   // sooner than a walk down the name key, and they are put in name order
   // after (record order stands between equal names, as in the key).
+  // Only the fields a candidate is made of are read: SQLite hands over and
+  // the view decodes eight of the customer's 96 fields.
   VIEWMANAGER view(ARCUST);
+  view.ReadFields(CandidateFields());
   view.AddCondition("p.\"CustomerID\" <> 0", {});
   if (showActive == 0) view.AddCondition("p.\"Active\" = 0", {});
   if (showInactive == 0) view.AddCondition("p.\"Active\" <> 0", {});
@@ -245,15 +273,23 @@ std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showIna
     view.AddCondition(std::string(StoredSearchText) + " LIKE ? ESCAPE '\\'", {Value(containsPattern(wanted))});
   }
   if (view.Open() != Level::Benign) return found;
-  std::vector<std::pair<std::string, CustomerSearchCandidate>> keyed;
+  const std::string upperWanted = UPPER(wanted);
+  std::vector<CustomerSearchCandidate> matches;
+  std::vector<std::string> nameKeys;
   while (view.Next() == Level::Benign) {
     CustomerSearchCandidate c = CustomerSearchCandidateOf();
-    if (CustomerSearchMatches(c, wanted)) keyed.emplace_back(nameKeyOrder(c.CustomerName), std::move(c));
+    if (!holdsUpper(c, upperWanted)) continue;
+    nameKeys.push_back(nameKeyOrder(c.CustomerName));
+    matches.push_back(std::move(c));
   }
   if (ERRORCODE() == ErrorCode::RecordNotAvailable) ClearError();
   view.Close();
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [key, c] : keyed) found.push_back(std::move(c));
+  // The candidates are sorted by their places, each moved once after.
+  std::vector<std::size_t> order(matches.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return nameKeys[a] < nameKeys[b]; });
+  found.reserve(order.size());
+  for (std::size_t i : order) found.push_back(std::move(matches[i]));
   return found;
 }
 

@@ -33,8 +33,10 @@ std::vector<CustomerSearchCandidate> ReadCustomerSearchCandidates(BYTE showActiv
 bool CustomerSearchMatches(const CustomerSearchCandidate& candidate, std::string_view typed);
 // The candidates of ReadCustomerSearchCandidates that CustomerSearchMatches
 // keeps, in the same order, with the database choosing them: only the
-// customers whose stored text can hold the typed text are read. ARCUST must
-// be open; an empty list with the error state set when the query fails.
+// customers whose stored text can hold the typed text are read, and of them
+// only the fields a candidate shows and tests (the ARCUST buffer is left
+// with the last one read so, which cannot be written back). ARCUST must be
+// open; an empty list with the error state set when the query fails.
 std::vector<CustomerSearchCandidate> FindCustomers(BYTE showActive, BYTE showInactive, std::string_view typed);
 
 // The columns the matches sort by, and how.

@@ -144,7 +144,7 @@ int UpdateARCustWindow::Init() {
   AddItem(control("?CANCEL"), RequestCancelled);
   // The form asks before a cancel itself: its own priming chooses the number.
   CancelAsks = false;
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   OkControl = control("?OK");
   // A view changes nothing: the customer typed over goes back as it was read.
   if (Request == ViewRecord) CanInsert = CanChange = CanDelete = false;
@@ -275,23 +275,21 @@ void UpdateARCustWindow::registerHistoryFields() {
   }
 }
 
-void UpdateARCustWindow::openFiles() {
+bool UpdateARCustWindow::openFiles() {
   RELATE::ARCUST.SETOPENRELATED();
-  customerFileOpened_ = RELATE::ARCUST.Open() == Level::Benign;
-  for (RELATIONMANAGER* file :
-       {&RELATE::APLIEN, &RELATE::ARCUSTALIAS, &RELATE::ARDETAIL, &RELATE::ARINV, &RELATE::ARINVALIAS,
-        &RELATE::ARINVREC, &RELATE::ARLIMITS, &RELATE::ARRCPT, &RELATE::ARTCODE, &RELATE::ARZIPTAX, &RELATE::CMMASTER,
-        &RELATE::CONTACT, &RELATE::CSDETAIL, &RELATE::CSHEADER, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::ORHEADER, &RELATE::ORQHEAD, &RELATE::PHONE, &RELATE::SYSTEMS,
-        &RELATE::USERDEF, &RELATE::USERFILE, &RELATE::USERLOG}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
+  customerFile_.emplace(RELATE::ARCUST);
+  if (!customerFile_->opened()) return false;
+  files_.emplace({&RELATE::APLIEN, &RELATE::ARCUSTALIAS, &RELATE::ARDETAIL, &RELATE::ARINV, &RELATE::ARINVALIAS,
+                  &RELATE::ARINVREC, &RELATE::ARLIMITS, &RELATE::ARRCPT, &RELATE::ARTCODE, &RELATE::ARZIPTAX,
+                  &RELATE::CMMASTER, &RELATE::CONTACT, &RELATE::CSDETAIL, &RELATE::CSHEADER, &RELATE::GLMASTER,
+                  &RELATE::IMAGES, &RELATE::NOTES, &RELATE::ORHEADER, &RELATE::ORQHEAD, &RELATE::PHONE,
+                  &RELATE::SYSTEMS, &RELATE::USERDEF, &RELATE::USERFILE, &RELATE::USERLOG});
+  return files_->opened();
 }
 
 void UpdateARCustWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
-  if (customerFileOpened_) RELATE::ARCUST.Close();
-  customerFileOpened_ = false;
+  files_.reset();
+  customerFile_.reset();
 }
 
 // The customer is read again by its number, so that the form changes the
@@ -372,7 +370,7 @@ void UpdateARCustWindow::alertDateKeys(int field) {
 }
 
 int UpdateARCustWindow::Kill() {
-  bool opened = !openedFiles_.empty() || customerFileOpened_;
+  bool opened = customerFile_.has_value();
   if (int level = FrameWindowManager::Kill()) return level;
   if (opened) {
     TAGQUE2.Free();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/SendToList.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/APLIEN.h"
 #include "platform/dictionary/ARCCARD.h"
@@ -349,7 +351,9 @@ private:
   // ---- opening (UpdateARCust.cpp) ----
   void bindNames();
   void registerHistoryFields();
-  void openFiles();
+  // False when a file could not be opened (the failed open was told): the
+  // form does not open.
+  bool openFiles();
   void closeFiles();
   bool readCustomerToChange();
   void setUpLists();
@@ -566,8 +570,8 @@ private:
   SendToTarget SendTo;           // the last list sent
   std::string HelpTopic;         // the form's own topic, for pages without one
 
-  std::vector<RELATIONMANAGER*> openedFiles_;
-  bool customerFileOpened_ = false;
+  std::optional<OpenedFor> customerFile_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace kv

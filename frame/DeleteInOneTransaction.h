@@ -14,7 +14,7 @@
 namespace kv {
 
 class File;
-class Key;
+struct Key;
 
 // What the delete's work throws when a read or write fails: the text the
 // user is told, naming what failed.

@@ -1,9 +1,11 @@
 #include "frame/DesignedFormRun.h"
 
 #include <optional>
+#include <vector>
 
 #include "frame/SetUpDesignedFormPdf.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/reportbuilder/FormDesigner.h"
 #include "platform/reportengine/PreviewerKit.h"
@@ -68,7 +70,7 @@ void DesignedFormRun::runForm() {
   PRINTPREVIEWFLAG = 1;
   REPORTTYPE = kind_.type;
   findFormFile();
-  openFiles();
+  if (!openFiles()) return;
   list_.bind(names());
   if (!LOADREPORT()) return;
   if (RefuseOtherReportType(FILENAME, REPORTTYPE, kind_.type)) return;
@@ -81,17 +83,16 @@ void DesignedFormRun::runForm() {
   if (PRINTPREVIEWFLAG != 0 || FRB_USESAVEDDEVMODE != 0 || PRINTDIALOG() != 0) PROCESSDATA();
 }
 
-void DesignedFormRun::openFiles() {
-  // Each file's manager reports its own errors; a file opened is closed
-  // again at the end.
-  for (File* file : kind_.opened)
-    if (file->relate().Open() == 0) opened_.push_back(file);
+// Each file's manager reports its own errors; the files opened are closed
+// again at the end.
+bool DesignedFormRun::openFiles() {
+  std::vector<RELATIONMANAGER*> files;
+  for (File* file : kind_.opened) files.push_back(&file->relate());
+  files_.emplace(files);
+  return files_->opened();
 }
 
-void DesignedFormRun::closeFiles() {
-  for (File* file : opened_) file->relate().Close();
-  opened_.clear();
-}
+void DesignedFormRun::closeFiles() { files_.reset(); }
 
 // A filter that begins with "=" is worked out once, here; one that cannot
 // be worked out is told and lets no row pass.

@@ -16,10 +16,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/PdfReportWriter.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/reportbuilder/FormNames.h"
 #include "platform/reportbuilder/FormRunSteps.h"
 #include "platform/reportbuilder/RuntimeForm.h"
@@ -92,7 +94,9 @@ protected:
 private:
   void design();
   void findFormFile();
-  void openFiles();
+  // False when a file could not be opened (the failed open was told): the
+  // form is not run.
+  bool openFiles();
   void closeFiles();
   bool writePdf();
 
@@ -101,7 +105,7 @@ private:
   std::string tree_;
   RecordCopies copies_;
   PdfReportWriter writer_;
-  std::vector<File*> opened_;
+  std::optional<OpenedFor> files_;
   int zoomFlags_ = 8;
   LONG response_ = 2;
 };

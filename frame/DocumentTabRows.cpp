@@ -8,9 +8,14 @@ std::vector<FieldRef> DocumentAttachmentRow::kvFields() {
   return {fieldRef(Caption), fieldRef(FileDate), fieldRef(Kind), fieldRef(Type), fieldRef(NumericID), fieldRef(RecordID)};
 }
 
+std::vector<FieldRef> UntaggedNoteRow::kvFields() {
+  return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID), fieldRef(Filename)};
+}
+
 std::vector<FieldRef> DocumentNoteRow::kvFields() {
-  return {fieldRef(TagStr),   fieldRef(Date),     fieldRef(Heading), fieldRef(Note),
-          fieldRef(EntityID), fieldRef(RecordID), fieldRef(Filename)};
+  std::vector<FieldRef> fields = UntaggedNoteRow::kvFields();
+  fields.insert(fields.begin(), fieldRef(TagStr));
+  return fields;
 }
 
 void ComputedColumnsBrowse::SETQUEUERECORD() {

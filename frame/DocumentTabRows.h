@@ -23,8 +23,8 @@ struct DocumentAttachmentRow {
   std::vector<FieldRef> kvFields();
 };
 
-struct DocumentNoteRow {
-  STRING<1> TagStr;  // "*" for a note tagged in TAGQUE2
+// A note of the document as a Notes tab without tags lists it.
+struct UntaggedNoteRow {
   DATE Date;
   STRING<20> Heading;
   STRING<255> Note;
@@ -32,6 +32,12 @@ struct DocumentNoteRow {
   STRING<20> EntityID;
   ULONG RecordID = 0;
   STRING<10> Filename;
+  std::vector<FieldRef> kvFields();
+};
+
+// The same with the tag column in front, for the tabs that tag notes.
+struct DocumentNoteRow : UntaggedNoteRow {
+  STRING<1> TagStr;  // "*" for a note tagged in TAGQUE2
   std::vector<FieldRef> kvFields();
 };
 

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "frame/JobSelectionWindow.h"
 
 #include "platform/data/FileManager.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
@@ -36,7 +39,7 @@ JobSelectionWindow::JobSelectionWindow(const char* procedure, Window& window, BR
 
 int JobSelectionWindow::Kill() {
   int level = FrameWindowManager::Kill();
-  for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+  files_.reset();
   return level;
 }
 
@@ -66,10 +69,9 @@ void JobSelectionWindow::bindShowBoxes() {
   Names.bindVariable("SHOWCLOSED", Boxes.ShowClosed);
 }
 
-void JobSelectionWindow::openFiles(std::initializer_list<FILEMANAGER*> files) {
-  for (FILEMANAGER* f : files) {
-    if (f->Open() == Level::Benign) opened_.push_back(f);
-  }
+bool JobSelectionWindow::openFiles(std::initializer_list<FILEMANAGER*> files) {
+  files_.emplace(files);
+  return files_->opened();
 }
 
 void JobSelectionWindow::addJobOrders() {

@@ -7,10 +7,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Types.h"
@@ -50,7 +51,9 @@ protected:
   int list() const;
   // The Show boxes bound to their variables.
   void bindShowBoxes();
-  void openFiles(std::initializer_list<FILEMANAGER*> files);
+  // False when a file could not be opened (the failed open was told): the
+  // list does not open.
+  bool openFiles(std::initializer_list<FILEMANAGER*> files);
   // The list's two sort orders, the first limited to the billing type.
   void addJobOrders();
   bool isShowBox(int field) const;
@@ -68,7 +71,7 @@ private:
   STRING<1> billingType_;
   std::string typeOnlyBox_;
   const char* jobForm_;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 // Transactions" opens the billed-marks editor of the highlighted job. The
 // first opening on a data folder repairs the invoice links of job costs.
 #include <algorithm>
+#include <optional>
 
 #include "frame/DateFieldKeys.h"
 #include "frame/ReadOnlyRefusal.h"
@@ -16,6 +17,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/GLFISCAL.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -157,9 +159,8 @@ public:
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCount);
     DateFrom = limits.DATEFROM;
     DateTo = limits.DATETO;
-    for (FILEMANAGER* f : {&ACCESS::JCHEADER, &ACCESS::GLFISCAL, &ACCESS::JCPHASE}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    files_.emplace({&ACCESS::JCHEADER, &ACCESS::GLFISCAL, &ACCESS::JCPHASE});
+    if (!files_->opened()) return Level::Notify;
     setUpList();
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);
@@ -186,7 +187,7 @@ public:
     keepLimits();
     JobBillingLimits().AutoJobTagQue.clear();
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -416,7 +417,7 @@ private:
   }
 
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   Queue<JobRow> Rows;
   ListChoice Choice;
   VIEWMANAGER View{JCHEADER};

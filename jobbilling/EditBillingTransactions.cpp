@@ -5,6 +5,7 @@
 // unposted invoice still holds cannot be changed here, and the save
 // changes only the marks the user changed.
 #include <algorithm>
+#include <optional>
 
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/SendToList.h"
@@ -16,6 +17,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/APINV.h"
 #include "platform/dictionary/APVENDOR.h"
@@ -107,10 +109,9 @@ public:
   int Init() override {
     if (int level = InitFrame()) return level;
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCount);
-    for (FILEMANAGER* f : {&ACCESS::GLTRANS, &ACCESS::ARINVB, &ACCESS::ARINV, &ACCESS::APINV, &ACCESS::ARCUST,
-                           &ACCESS::PREMP, &ACCESS::APVENDOR, &ACCESS::INMASTER}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    files_.emplace({&ACCESS::GLTRANS, &ACCESS::ARINVB, &ACCESS::ARINV, &ACCESS::APINV, &ACCESS::ARCUST, &ACCESS::PREMP,
+                    &ACCESS::APVENDOR, &ACCESS::INMASTER});
+    if (!files_->opened()) return Level::Notify;
     JobID = JOBFIELD;
     setUpList();
     OpenFrameWindow(Form, &Names);
@@ -136,7 +137,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -372,7 +373,7 @@ private:
   }
 
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   Queue<Row> Rows;
   std::vector<GLTRANSRecord> MarkedWhenRead;  // the job's marked costs as the window opened
   std::vector<ULONG> Marks;

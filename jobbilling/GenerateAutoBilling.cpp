@@ -5,6 +5,7 @@
 // are billed (AutoBilling.h) and the window closes with the batch in
 // DECIMALVARIABLE and the billings made in the created-billings queue.
 #include <cmath>
+#include <optional>
 
 #include "frame/FrameWindowManager.h"
 #include "jobbilling/AutoBilling.h"
@@ -13,6 +14,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -54,9 +56,8 @@ public:
     Names.bindVariable("INVOICENUMBERTYPE", NumberType);
     Names.bindVariable("LOC:INVOICENUMBER", InvoiceNumber);
     Names.bindVariable("PERCENTCOMPLETE", Progress);
-    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::SYSTEMS, &ACCESS::JCHEADER}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    files_.emplace({&ACCESS::ARBATCH, &ACCESS::SYSTEMS, &ACCESS::JCHEADER});
+    if (!files_->opened()) return Level::Notify;
     RecordTitle = AutoBillingOptionsTitle(JobBillingLimits().AutoJobTagQue);
     AutoBillingOptions stored;
     LoadAutoBillingOptions(RecordTitle, stored);
@@ -79,7 +80,7 @@ public:
       SaveAutoBillingOptions(RecordTitle, options());
     }
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -211,7 +212,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   std::string RecordTitle;
   BYTE Mode = 1, IncludeQty = 0, IncludeUnitPrice = 0, SummarizeLabor = 0, Taxable = 0, SeparateMarkup = 0;
   STRING<80> APDesc, PRDesc;

@@ -8,6 +8,7 @@
 // A user who may only read the receivables module sees the list but
 // changes nothing: the marks are not refreshed and Proceed is refused.
 #include <algorithm>
+#include <optional>
 
 #include "frame/DateFieldKeys.h"
 #include "frame/ReadOnlyRefusal.h"
@@ -19,6 +20,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -96,9 +98,8 @@ public:
     Names.bindVariable("PERCENTCOMPLETE", Progress);
     DateFrom = limits.DATEFROM;
     DateTo = limits.DATETO;
-    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::SYSTEMS}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    files_.emplace({&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::SYSTEMS});
+    if (!files_->opened()) return Level::Notify;
     // A read-only user's opening writes nothing.
     if (!ARREADONLY) RefreshUnbilledTimeMarks();
     setUpList();
@@ -124,7 +125,7 @@ public:
   int Kill() override {
     keepDates();
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -300,7 +301,7 @@ private:
   }
 
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   Queue<CustomerRow> Rows;
   std::vector<ULONG> Tags;
   LONG DateFrom = 0, DateTo = 0;

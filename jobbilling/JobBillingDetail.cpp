@@ -5,6 +5,7 @@
 // it (PriceCost). A code without a billing code bills at cost. It writes
 // nothing.
 #include <algorithm>
+#include <optional>
 
 #include "frame/FrameWindowManager.h"
 #include "jobbilling/AutoBilling.h"
@@ -12,6 +13,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCBILLCODE.h"
 #include "platform/dictionary/JCPHASE.h"
@@ -57,11 +59,10 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (FILEMANAGER* f : {&ACCESS::ARCUST, &ACCESS::GLTRANS, &ACCESS::JCPHASE, &ACCESS::JCHEADER, &ACCESS::JCCOST,
-                           &ACCESS::JCBILLCODE, &ACCESS::INPRICE, &ACCESS::INMASTER, &ACCESS::PREMP,
-                           &ACCESS::EQHEADER, &ACCESS::PRBCRAFT, &ACCESS::PRCTABLE, &ACCESS::PRCTDET}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+    files_.emplace({&ACCESS::ARCUST, &ACCESS::GLTRANS, &ACCESS::JCPHASE, &ACCESS::JCHEADER, &ACCESS::JCCOST,
+                    &ACCESS::JCBILLCODE, &ACCESS::INPRICE, &ACCESS::INMASTER, &ACCESS::PREMP, &ACCESS::EQHEADER,
+                    &ACCESS::PRBCRAFT, &ACCESS::PRCTABLE, &ACCESS::PRCTDET});
+    if (!files_->opened()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCompleted);
     SetUpResizer();
@@ -74,7 +75,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -168,7 +169,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   Queue<DisplayRow> Display;
   Queue<BillingRow> Billing;
   std::vector<GLTRANSRecord> Costs;

@@ -143,7 +143,7 @@ public:
     bindShowBoxes();
     Names.bindVariable("JOBLOCATOR", LocatorText);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
-    openFiles({&ACCESS::JCHEADER, &ACCESS::JCPHASE, &ACCESS::ARINVB, &ACCESS::JCBILLHD});
+    if (!openFiles({&ACCESS::JCHEADER, &ACCESS::JCPHASE, &ACCESS::ARINVB, &ACCESS::JCBILLHD})) return Level::Notify;
     setUpList();
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?CLOSE"), RequestCompleted);

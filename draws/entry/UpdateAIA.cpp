@@ -31,6 +31,7 @@
 #include "frame/SendToList.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -177,7 +178,7 @@ public:
     if (int level = InitFrame()) return level;
     if (!OpensJobForChange(*this)) return Level::Notify;
     Writes = Request == ChangeRecord && ARREADONLY == 0;
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     ReadCompanySetUp();
     if (!PrimeJobWorksheet(*this, QuickWindow)) return Level::Notify;
     ApplicationDate = DATE(JCH.AIACURRENTAPPDATE).empty() ? TODAY() : static_cast<LONG>(JCH.AIACURRENTAPPDATE);
@@ -235,7 +236,7 @@ public:
   int Kill() override {
     int level = FrameWindowManager::Kill();
     PUTINI("Blenmar Korvane", "AIAPrintZeros", std::to_string(PrintZeros), SetUpIniFile());
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -350,11 +351,10 @@ private:
     Names.bindVariable("TOTALPERCENTRETAINED", Totals.PERCENTRETAINED);
   }
 
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::JCPHASE, &ACCESS::JCCOH, &ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::NOTES,
-                           &ACCESS::SYSTEMS, &ACCESS::JCBILLHD, &ACCESS::ARINVB}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::JCPHASE, &ACCESS::JCCOH, &ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::NOTES, &ACCESS::SYSTEMS,
+                    &ACCESS::JCBILLHD, &ACCESS::ARINVB});
+    return files_->opened();
   }
 
 
@@ -1465,7 +1465,7 @@ private:
   STRING<400> CertificationText;
   STRING<100> RetainageNoteText;
   STRING<20> RecordCountDisplay;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   bool Writes = false;
   bool ReadFailed = false;
 };

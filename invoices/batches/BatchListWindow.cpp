@@ -9,6 +9,7 @@
 #include "frame/UserListFormat.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/kits/SendToWindow.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
@@ -56,7 +57,7 @@ BatchListWindow::BatchListWindow(Window& window, BatchListKind kind, BROWSECLASS
 int BatchListWindow::Init() {
   if (int level = InitFrame()) return level;
   bindNames();
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   setUpLists();
   entries_.Loaded = [this] { entriesLoaded(); };
   OpenFrameWindow(QuickWindow, &Names);
@@ -99,14 +100,13 @@ void BatchListWindow::bindNames() {
   bindOwnNames();
 }
 
-void BatchListWindow::openFiles() {
-  filesOpened_ = true;
-  for (RELATIONMANAGER* file : kind_.files) file->Open();
+bool BatchListWindow::openFiles() {
+  files_.emplace(kind_.files);
+  filesOpened_ = files_->opened();
+  return filesOpened_;
 }
 
-void BatchListWindow::closeFiles() {
-  for (RELATIONMANAGER* file : kind_.files) file->Close();
-}
+void BatchListWindow::closeFiles() { files_.reset(); }
 
 void BatchListWindow::findControls() {
   using namespace BatchListWindowInternal;

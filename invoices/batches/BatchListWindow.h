@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/TallyMatching.h"
 #include "platform/expression/Bindings.h"
@@ -108,8 +109,10 @@ protected:
   // On close: what the list holds in use goes free, what it keeps is stored.
   virtual void releaseOnClose() = 0;
   virtual void storeOnClose() {}
-  virtual void openFiles();
-  virtual void closeFiles();
+  // Opens the list's files; false when one could not be opened (the failed
+  // open was told): the window does not open, and nothing is read or written.
+  virtual bool openFiles();
+  void closeFiles();
   // Reads the batch into its buffer; false when it is not on file.
   virtual bool readBatch(USHORT batchID) = 0;
   virtual void clearBatchBuffer() = 0;
@@ -196,6 +199,7 @@ private:
   void entriesLoaded();
 
   BatchListKind kind_;
+  std::optional<OpenedFor> files_;
   BROWSECLASS& batches_;
   BatchEntryBrowse& entries_;
   File& batchFile_;

@@ -206,7 +206,7 @@ BrowseARBatchWindow::BrowseARBatchWindow(Window& window)
                        .sendToFile = "AR Invoice Batch",
                        .files = {&RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::ARDETB, &RELATE::ARCUST,
                                  &RELATE::CSAUTHB, &RELATE::SYSTEMS, &RELATE::NOTES, &RELATE::IMAGES,
-                                 &RELATE::LBFMT, &RELATE::NETUSER}},
+                                 &RELATE::LBFMT, &RELATE::NETUSER, &RELATE::ARINVC}},
                       Batches, Invoices, ARBATCH) {}
 
 void BrowseARBatchWindow::releaseOnClose() {
@@ -215,16 +215,6 @@ void BrowseARBatchWindow::releaseOnClose() {
 }
 
 void BrowseARBatchWindow::bindOwnNames() { Names.bindVariable("LOC:PAYMENTDESCRIPTION", PaymentDescription); }
-
-void BrowseARBatchWindow::openFiles() {
-  BatchListWindow::openFiles();
-  ACCESS::ARINVC.Open();
-}
-
-void BrowseARBatchWindow::closeFiles() {
-  BatchListWindow::closeFiles();
-  ACCESS::ARINVC.Close();
-}
 
 void BrowseARBatchWindow::setUpLists() {
   Batches.ListControl = QuickWindow.number("?BATCHLIST");

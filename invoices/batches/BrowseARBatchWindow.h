@@ -99,8 +99,6 @@ public:
 private:
   // ---- frame (BrowseARBatch.cpp) ----
   void bindOwnNames() override;
-  void openFiles() override;
-  void closeFiles() override;
   void setUpLists() override;
   void findOwnControls() override;
   void alertOwnKeys() override;

@@ -5,6 +5,7 @@
 // made and closes. The invoices are left unnumbered, for the batch to
 // number when they print.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
@@ -15,6 +16,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/expression/Bindings.h"
@@ -51,7 +53,7 @@ public:
     Names.bindVariable("ARB:DESCRIPTION", BatchDescription);
     Names.bindVariable("LOC:COMPOUNDINTEREST", CompoundInterest);
     Names.bindVariable("PERCENTCOMPLETE", Progress);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     selectCheck = window->number("?SELECTCUSTOMERS");
     customerGroup = window->number("?CUSTGROUP");
@@ -76,7 +78,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
+    files_.reset();
     return level;
   }
 
@@ -110,10 +112,9 @@ public:
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::ARCUST}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::ARBATCH, &ACCESS::ARCUST});
+    return files_->opened();
   }
 
   // The batch the caller named, else the first batch on file.
@@ -215,7 +216,7 @@ private:
   STRING<25> BatchDescription;
   BYTE CompoundInterest = 0;
   REAL Progress = 0;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   int selectCheck = 0, customerGroup = 0, fromEntry = 0, toEntry = 0, batchEntry = 0, fromLookup = 0, toLookup = 0,
       batchLookup = 0, progressBar = 0, proceedButton = 0, helpButton = 0;
 };

@@ -3,6 +3,7 @@
 // together (InvoiceMerge.h) in one transaction, and asks before the
 // transaction ends: "&No" undoes everything, "&Yes" keeps it. Nobody else
 // sees the merge before the answer.
+#include <optional>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
@@ -11,6 +12,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -52,7 +54,7 @@ public:
     if (int level = InitFrame()) return level;
     Names.bindVariable("LOC:INVOICEDATESELECTION", DateChoice);
     Names.bindVariable("LOC:INVOICEDATE", Date);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     dateEntry = window->number("?LOC:INVOICEDATE");
     calendarButton = window->number("?CALENDAR");
@@ -69,7 +71,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
+    files_.reset();
     return level;
   }
 
@@ -98,12 +100,10 @@ public:
 private:
   // The tax tables, customers and card authorisations are read during the
   // merge; a file that cannot be opened has been told by its manager.
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::ARINVC, &ACCESS::NOTES, &ACCESS::IMAGES,
-                           &ACCESS::ARCUST, &ACCESS::ARTCODE, &ACCESS::ARTITEM, &ACCESS::PRSTATE, &ACCESS::SYSTEMS,
-                           &ACCESS::CSAUTHB}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::ARINVC, &ACCESS::NOTES, &ACCESS::IMAGES, &ACCESS::ARCUST,
+                    &ACCESS::ARTCODE, &ACCESS::ARTITEM, &ACCESS::PRSTATE, &ACCESS::SYSTEMS, &ACCESS::CSAUTHB});
+    return files_->opened();
   }
 
   void pickDate() {
@@ -149,7 +149,7 @@ private:
   Bindings Names;
   BYTE DateChoice = 0;
   LONG Date = 0;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   int dateEntry = 0, calendarButton = 0, proceedButton = 0;
 };
 

@@ -4,6 +4,7 @@
 // to a chosen invoice batch: the job and the contract still unbilled go to
 // the trade form as a time-and-material request.
 #include <algorithm>
+#include <optional>
 
 #include "customers/ActiveCustomerList.h"
 #include "frame/CompanySetUp.h"
@@ -13,6 +14,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
@@ -95,10 +97,9 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (RELATIONMANAGER* file : {&RELATE::JCHEADER, &RELATE::JCMANAGER, &RELATE::JCCOST, &RELATE::PREMP,
-                                  &RELATE::ARBATCH, &RELATE::ARINVB, &RELATE::SYSTEMS, &RELATE::ARCUST}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    files_.emplace({&RELATE::JCHEADER, &RELATE::JCMANAGER, &RELATE::JCCOST, &RELATE::PREMP, &RELATE::ARBATCH,
+                    &RELATE::ARINVB, &RELATE::SYSTEMS, &RELATE::ARCUST});
+    if (!files_->opened()) return Level::Notify;
     AddItem(Form.number("?CLOSE"), RequestCancelled);
     OpenFrameWindow(Form, &Names);
     SetUpResizer();
@@ -124,8 +125,7 @@ public:
     if (Opened) storeChosenBatch();
     SharedInvoiceEntry().TimeAndMaterialJobID = "";
     int level = FrameWindowManager::Kill();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    files_.reset();
     return level;
   }
 
@@ -357,7 +357,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<RELATIONMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   Queue<JobRow> Jobs;
   Queue<InvoiceRow> Invoices;
   TimeAndMaterialSort Sort;

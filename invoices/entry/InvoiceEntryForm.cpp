@@ -95,15 +95,11 @@ void InvoiceEntryForm::showTaxCodeControls(int taxWidth) {
   QuickWindow["?TOTALTAX"].width = taxWidth;
 }
 
-void InvoiceEntryForm::openEach(std::initializer_list<RELATIONMANAGER*> files) {
-  for (RELATIONMANAGER* file : files) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
+bool InvoiceEntryForm::openEach(std::initializer_list<RELATIONMANAGER*> files) {
+  files_.emplace(files);
+  return files_->opened();
 }
 
-void InvoiceEntryForm::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
-}
+void InvoiceEntryForm::closeFiles() { files_.reset(); }
 
 }  // namespace kv

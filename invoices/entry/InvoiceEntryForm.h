@@ -23,12 +23,14 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/FixedString.h"
 #include "platform/runtime/Globals.h"
@@ -123,10 +125,11 @@ protected:
   int pickList(int number);         // the pick list's answer; cancelled in view mode
   void readInvoiceCustomer();       // ARC := the document's customer (cleared when none)
   void showControls(std::initializer_list<const char*> uses, bool shown);
-  // Opens each file, remembering those that opened, for closeFiles.
-  void openEach(std::initializer_list<RELATIONMANAGER*> files);
+  // Opens the files for closeFiles; false when one could not be opened (the
+  // failed open was told): the form does not open.
+  bool openEach(std::initializer_list<RELATIONMANAGER*> files);
   void closeFiles();
-  bool filesOpen() const { return !openedFiles_.empty(); }
+  bool filesOpen() const { return files_.has_value(); }
 
   // ---- the customer (InvoiceEntryFormFields.cpp) ----
   int enteredCustomerAccepted();
@@ -263,7 +266,7 @@ protected:
   bool AcceptsFileDrops = false;
 
 private:
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
 };
 
 // The procedure of a form: its window `label` of the layout module

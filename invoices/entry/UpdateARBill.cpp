@@ -143,7 +143,7 @@ int UpdateARBillWindow::Init() {
   }
   AddUpdateFile(RELATE::ARINVB);
   AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   OkControl = control("?OK");
   if (Request == ViewRecord) CanInsert = CanChange = CanDelete = false;
   // A billing being changed is read as it is stored now; its type is its
@@ -169,9 +169,9 @@ int UpdateARBillWindow::Init() {
   return Level::Benign;
 }
 
-void UpdateARBillWindow::openFiles() {
+bool UpdateARBillWindow::openFiles() {
   RELATE::ARINVB.SETOPENRELATED();
-  openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVALIAS,
+  return openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARINV, &RELATE::ARINVALIAS,
             &RELATE::ARINVBALIAS, &RELATE::ARINVC, &RELATE::ARRETRECB, &RELATE::ARTCODE, &RELATE::ARTITEM,
             &RELATE::CSAUTHB, &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::IMAGES, &RELATE::PRSTATE,
             &RELATE::SYSTEMS, &RELATE::USERFILE, &RELATE::USERLOG, &RELATE::JCHEADER, &RELATE::ARCUST, &RELATE::NOTES,

@@ -111,7 +111,7 @@ public:
 private:
   // ---- opening (UpdateARBill.cpp) ----
   void bindNames();
-  void openFiles();
+  bool openFiles();
   void setUpWindowKits();
   void showBillingControls();
   void readCustomerOfBilling();

@@ -10,6 +10,7 @@
 // line was saved, 2 otherwise. The values the form hands back to the invoice
 // form (the repeat-add and tax-code focus flags, the remembered date, ticket
 // and job location) are those of InvoiceEntryShared.h.
+#include <optional>
 #include <vector>
 
 #include "frame/CompanySetUp.h"
@@ -19,6 +20,7 @@
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/InvoiceLineAmounts.h"
 #include "invoices/entry/ItemBarCode.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -149,7 +151,7 @@ public:
     HistoryKey = KeyCode::CtrlQuote;
     AddHistoryFile(savedLine);
     AddItem(control("?CANCEL"), RequestCancelled);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     AddUpdateFile(RELATE::ARDETB);
     OkControl = control("?OK");
     if (Request == ViewRecord) {
@@ -180,14 +182,10 @@ public:
   }
 
   int Kill() override {
-    bool opened = !openedFiles_.empty();
     if (int level = FrameWindowManager::Kill()) return level;
     // A window closed without a completed OK hands nothing back.
     if (!Completed) REPORTFILTER = "";
-    if (opened) {
-      for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-      openedFiles_.clear();
-    }
+    files_.reset();
     return Level::Benign;
   }
 
@@ -296,13 +294,11 @@ private:
     return SYS.CostCodeBilling == 1 && !ARIB.JobID.empty() && !ARDB.RELIEVEINVENTORY && !ARDB.EQUIPMENTRENTAL;
   }
 
-  void openFiles() {
-    for (RELATIONMANAGER* file : {&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES,
-                                  &RELATE::INMASTER, &RELATE::INMASTERALIAS, &RELATE::INPRICE, &RELATE::INASMBLY,
-                                  &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::INITEM, &RELATE::INLOC,
-                                  &RELATE::INBIN, &RELATE::INPURCH, &RELATE::EQHEADER}) {
-      if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-    }
+  bool openFiles() {
+    files_.emplace({&RELATE::ARDETB, &RELATE::SYSTEMS, &RELATE::GLMASTER, &RELATE::NOTES, &RELATE::INMASTER,
+                    &RELATE::INMASTERALIAS, &RELATE::INPRICE, &RELATE::INASMBLY, &RELATE::JCHEADER, &RELATE::JCCOST,
+                    &RELATE::INITEM, &RELATE::INLOC, &RELATE::INBIN, &RELATE::INPURCH, &RELATE::EQHEADER});
+    return files_->opened();
   }
 
   // Every field shown on the form comes back from the last saved line with
@@ -1399,7 +1395,7 @@ private:
   BYTE SpecifyCost = 0;
   bool Completed = false;
   ItemLineAmounts keptAmounts_;
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace UpdateARDetailInternal

@@ -133,7 +133,7 @@ int UpdateARInvWindow::Init() {
   registerHistoryFields();
   AddUpdateFile(RELATE::ARINVB);
   AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
+  if (!openFiles()) return Level::Notify;
   OkControl = control("?OK");
   if (Request == ViewRecord) {
     CanInsert = CanChange = CanDelete = false;
@@ -173,9 +173,9 @@ void UpdateARInvWindow::registerHistoryFields() {
   }
 }
 
-void UpdateARInvWindow::openFiles() {
+bool UpdateARInvWindow::openFiles() {
   RELATE::ARINVB.SETOPENRELATED();
-  openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARDETAIL,
+  return openEach({&RELATE::ARINVB, &RELATE::APLIEN, &RELATE::ARBATCH, &RELATE::ARDETB, &RELATE::ARDETAIL,
             &RELATE::ARINVALIAS, &RELATE::ARINVC, &RELATE::ARTCODE, &RELATE::ARTITEM, &RELATE::CSAUTHB,
             &RELATE::CSHEADBALIAS, &RELATE::GLMASTER, &RELATE::INBIN, &RELATE::INPURCH, &RELATE::IMAGES,
             &RELATE::LBFMT, &RELATE::ORHEADER, &RELATE::PRSTATE, &RELATE::SYSTEMS, &RELATE::USERLOG, &RELATE::ARINV,

@@ -163,7 +163,7 @@ private:
   // ---- opening (UpdateARInv.cpp) ----
   void bindNames();
   void registerHistoryFields();
-  void openFiles();
+  bool openFiles();
   void setUpWindowKits();
   void applyColumnFormat();
   void showInvoiceControls();

@@ -5,10 +5,12 @@
 // DECIMALVARIABLE is 0 for a row of the unposted invoice in the ARINVB
 // buffer, 1 for one of the posted invoice in the ARINV buffer. GLOBALRESPONSE
 // answers 1 when the row was saved, 2 otherwise.
+#include <optional>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
 #include "frame/ReadOnlyRefusal.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
@@ -50,9 +52,8 @@ public:
     HistoryKey = KeyCode::CtrlQuote;
     AddHistoryFile(savedRow);
     AddItem(control("?CANCEL"), RequestCancelled);
-    for (RELATIONMANAGER* file : {&RELATE::ARINVC, &RELATE::PREMP}) {
-      if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-    }
+    files_.emplace({&RELATE::ARINVC, &RELATE::PREMP});
+    if (!files_->opened()) return Level::Notify;
     AddUpdateFile(RELATE::ARINVC);
     OkControl = control("?OK");
     if (Request == ViewRecord) {
@@ -78,8 +79,7 @@ public:
 
   int Kill() override {
     if (int level = FrameWindowManager::Kill()) return level;
-    for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-    openedFiles_.clear();
+    files_.reset();
     return Level::Benign;
   }
 
@@ -191,7 +191,7 @@ private:
   BYTE ShowAllEmp = 0;
   bool Posted = false;
   std::vector<ULONG> EmployeeIDs;
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace UpdateARInvCInternal

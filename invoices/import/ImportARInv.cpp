@@ -7,6 +7,7 @@
 // is refused.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/JCLIMITS.h"
@@ -82,9 +84,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (FILEMANAGER* file : {&ACCESS::JCLIMITS, &ACCESS::PRTIMX, &ACCESS::ARBATCH}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    files_.emplace({&ACCESS::JCLIMITS, &ACCESS::PRTIMX, &ACCESS::ARBATCH});
+    if (!files_->opened()) return Level::Notify;
     RemembersPosition = true;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCancelled);
@@ -126,8 +127,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    files_.reset();
     return level;
   }
 
@@ -349,7 +349,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   Queue<SourceRow> Sources;
   Queue<PreviewRow> Preview;
   STRING<20> RecordCountDisplay;

@@ -1,7 +1,5 @@
 #include "invoices/import/ImportLookups.h"
 
-#include <algorithm>
-
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
@@ -20,13 +18,12 @@
 
 namespace kv {
 
-ImportLookups::ImportLookups() {
-  for (FILEMANAGER* file : {&ACCESS::ARCUST, &ACCESS::JCHEADER, &ACCESS::GLMASTER, &ACCESS::INMASTER,
-                            &ACCESS::INPRICE, &ACCESS::INLOC, &ACCESS::INBIN, &ACCESS::ARTCODE, &ACCESS::PRTIMX,
-                            &ACCESS::ARINV, &ACCESS::SYSTEMS, &ACCESS::USERFILE,
-                            &ACCESS::JCCOST}) {
-    if (file->Open() == Level::Benign) opened_.push_back(file);
-  }
+// A file that cannot be opened fails the reads that follow, which keep the
+// first failure.
+ImportLookups::ImportLookups()
+    : files_({&ACCESS::ARCUST, &ACCESS::JCHEADER, &ACCESS::GLMASTER, &ACCESS::INMASTER, &ACCESS::INPRICE, &ACCESS::INLOC,
+              &ACCESS::INBIN, &ACCESS::ARTCODE, &ACCESS::PRTIMX, &ACCESS::ARINV, &ACCESS::SYSTEMS, &ACCESS::USERFILE,
+              &ACCESS::JCCOST}) {
   if (ReadCompanySetUpRecord() == SetUpRecord::Read) company = SYS;
   else readFailed("Getting Systems");
   CLEAR(USERFILE);
@@ -36,10 +33,6 @@ ImportLookups::ImportLookups() {
     mayAddCustomers = USR.ImportAddCustomers == 1;
     mayAddJobs = USR.ImportAddJobs == 1;
   }
-}
-
-ImportLookups::~ImportLookups() {
-  for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
 }
 
 bool ImportLookups::readFailed(const char* what) {
@@ -149,7 +142,7 @@ bool ImportLookups::jobHasCostCode(const std::string& jobID, const std::string& 
   auto known = costCodes_.find(key);
   if (known == costCodes_.end()) {
     // A company without job costing has no cost lines, so no line takes a cost code.
-    if (std::find(opened_.begin(), opened_.end(), &ACCESS::JCCOST) == opened_.end()) return false;
+    if (!files_.opened()) return false;
     CLEAR(JCCOST);
     JCC.JobID = jobID;
     JCC.CostCode = costCode;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/INMASTER.h"
@@ -23,11 +24,8 @@
 
 namespace kv {
 
-class FILEMANAGER;
-
 struct ImportLookups {
   ImportLookups();
-  ~ImportLookups();
   ImportLookups(const ImportLookups&) = delete;
   ImportLookups& operator=(const ImportLookups&) = delete;
 
@@ -68,7 +66,7 @@ private:
   std::map<std::pair<std::string, std::string>, bool> costCodes_;
   std::map<ULONG, std::map<std::string, std::string>> equivalents_;
   std::optional<std::set<std::string>> posted_;
-  std::vector<FILEMANAGER*> opened_;
+  OpenedFor files_;
 };
 
 }  // namespace kv

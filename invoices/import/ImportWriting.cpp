@@ -13,6 +13,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
@@ -518,15 +519,17 @@ void FillLineFromItem(ARDETBRecord& line, const ARINVBRecord& invoice, ImportLoo
 
 ImportWriteResult WriteImportedInvoices(ImportRun& run, USHORT batchID) {
   using namespace ImportWritingInternal;
-  std::vector<FILEMANAGER*> opened;
-  for (FILEMANAGER* file : {&ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::SYSTEMS, &ACCESS::ARBATCH, &ACCESS::ARTCODE,
-                            &ACCESS::PRSTATE, &ACCESS::ARTITEM}) {
-    if (file->Open() == Level::Benign) opened.push_back(file);
+  OpenedFor files({&ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::SYSTEMS, &ACCESS::ARBATCH, &ACCESS::ARTCODE,
+                   &ACCESS::PRSTATE, &ACCESS::ARTITEM});
+  if (!files.opened()) {
+    RestoreError(files.failure());
+    ImportWriteResult refused;
+    refused.failure = ERROR() + " Opening " + ERRORFILE();
+    return refused;
   }
   Writer writer(run, batchID);
   ImportWriteResult result = writer.write();
   if (result.written) result.invoiceIDs = writer.invoiceIDs_;
-  for (auto file = opened.rbegin(); file != opened.rend(); ++file) (*file)->Close();
   return result;
 }
 

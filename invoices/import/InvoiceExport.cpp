@@ -10,6 +10,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
@@ -77,9 +78,11 @@ std::string ExportText(std::string_view text) {
 InvoiceExportResult WriteInvoiceExport(USHORT batchID, const std::string& path) {
   using namespace InvoiceExportInternal;
   InvoiceExportResult result;
-  std::vector<FILEMANAGER*> opened;
-  for (FILEMANAGER* file : {&ACCESS::ARINVB, &ACCESS::ARDETB}) {
-    if (file->Open() == Level::Benign) opened.push_back(file);
+  OpenedFor files({&ACCESS::ARINVB, &ACCESS::ARDETB});
+  if (!files.opened()) {
+    RestoreError(files.failure());
+    result.failure = ERROR() + " Opening " + ERRORFILE();
+    return result;
   }
   // A file of this run's own beside the target, renamed onto it once whole.
   std::filesystem::path target(path);
@@ -120,7 +123,6 @@ InvoiceExportResult WriteInvoiceExport(USHORT batchID, const std::string& path) 
     result = InvoiceExportResult{};
     result.failure = failed.what;
   }
-  for (auto file = opened.rbegin(); file != opened.rend(); ++file) (*file)->Close();
   return result;
 }
 

@@ -16,6 +16,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "frame/PrintRunGuard.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETPRT.h"
 #include "platform/dictionary/ARINV.h"
@@ -54,11 +55,6 @@ void deleteUsersRows() {
   }
   COMMIT();
   if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting ARInvPrt", "Invoice Printing", Icon::Hand);
-}
-
-void openOrTell(File& file, const char* name, std::vector<File*>& opened) {
-  if (file.access().Open() == 0) opened.push_back(&file);
-  else MESSAGE(ERROR() + " Accessing " + name + " File", "Invoice Printing", Icon::Hand);
 }
 
 void startRun(PrintRun& run) {
@@ -178,14 +174,10 @@ void ARINVOICESERVER() {
   PrintRunGuard guard(UserID.str());
   if (!guard.held()) return;
   PrintRun& run = ThisThreadPrintRun();
-  std::vector<File*> opened;
-  openOrTell(SYSTEMS, "Systems", opened);
-  openOrTell(ARINVPRT, "ARInvPrt", opened);
-  openOrTell(ARDETPRT, "ARDetPrt", opened);
-  openOrTell(USERFILE, "UserFile", opened);
-  openOrTell(ARINV, "ARInv", opened);
-  openOrTell(ARINVB, "ARInvB", opened);
-  openOrTell(ARBATCH, "ARBatch", opened);
+  // Without its files the run prints nothing (the failed open was told).
+  OpenedFor files({&SYSTEMS.access(), &ARINVPRT.access(), &ARDETPRT.access(), &USERFILE.access(), &ARINV.access(),
+                   &ARINVB.access(), &ARBATCH.access()});
+  if (!files.opened()) return;
   startRun(run);
   PrintRequest request = ReadPrintRequest(DECIMALVARIABLE);
   run.PrintPastDueStamp = request.pastDueStamp;
@@ -197,7 +189,6 @@ void ARINVOICESERVER() {
     deleteUsersRows();
     run.PrintPastDueStamp = 0;
   }
-  for (File* file : opened) file->access().Close();
 }
 
 KV_EXPORTED_PROCEDURE(ARINVOICESERVER);

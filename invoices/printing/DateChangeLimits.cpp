@@ -1,6 +1,7 @@
 // DateChangeLimits: "Invoice Date Change" over the batches in TAGQUE. The
 // values of the last use are offered again. OK changes every chosen
 // invoice in one transaction: a failed write changes none and says so.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -51,7 +53,7 @@ public:
     Names.bindVariable("CHANGETYPE", ChangeType);
     Names.bindVariable("DAYS", Values.Count);
     Names.bindVariable("NEWDATE", Values.NewDate);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     customerCheck = window->number("?SELCUST");
     firstCustomer = window->number("?FIRSTCUST");
@@ -84,7 +86,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
+    files_.reset();
     return level;
   }
 
@@ -138,10 +140,9 @@ public:
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARINVB}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARINVB});
+    return files_->opened();
   }
 
   int dateKey(LONG& date, int entry, int calendar) {
@@ -211,7 +212,7 @@ private:
   Bindings Names;
   DateChangeChoices Values;
   STRING<1> ChangeType;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   std::vector<int> radios;
   int customerCheck = 0, firstCustomer = 0, lastCustomer = 0, firstLookup = 0, lastLookup = 0, dateCheck = 0,
       firstDate = 0, lastDate = 0, firstCalendar = 0, lastCalendar = 0, newDate = 0, newDateCalendar = 0,

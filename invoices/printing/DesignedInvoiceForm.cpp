@@ -88,7 +88,7 @@ std::size_t DesignedInvoiceForm::collectRows() {
       CLEAR(ARDETPRT);
       ARDP.UserID = UserID;
       ARDP.InvoiceID = invoice;
-      ScanResult lines = ScanMatching(ARDP.KEYUSERINV, 2, [&] { rows_.emplace_back(record, ARDP.RecordID); });
+      ScanResult lines = ScanMatching(ARDP.KEYUSERINV, 2, [&, record = record] { rows_.emplace_back(record, ARDP.RecordID); });
       if (lines.failed()) MESSAGE("Cannot read the print lines: " + ERROR(), "", Icon::Hand);
     }
     if (rows_.size() == before) rows_.emplace_back(record, 0);

@@ -3,6 +3,7 @@
 // print driver; "Print an Alignment Invoice" prints the two samples and
 // leaves the window open. The sort is offered again at the next opening;
 // the other options start afresh each time.
+#include <optional>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
@@ -11,6 +12,7 @@
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINV.h"
@@ -41,7 +43,7 @@ public:
     Names.bindVariable("SETPRINTEDFLAG", SetPrintedFlag);
     Names.bindVariable("ASSIGNINVOICENUMBER", AssignInvoiceNumber);
     Names.bindVariable("INVOICESORT", InvoiceSort);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     startingOptions();
     OpenFrameWindow(Form, &Names);
     alignmentButton = window->number("?ALIGNMENT");
@@ -57,7 +59,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
+    files_.reset();
     return level;
   }
 
@@ -81,10 +83,9 @@ public:
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::ARINV, &ACCESS::SYSTEMS}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::ARBATCH, &ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::ARINV, &ACCESS::SYSTEMS});
+    return files_->opened();
   }
 
   void startingOptions() {
@@ -136,7 +137,7 @@ private:
   BYTE SetPrintedFlag = 1;
   STRING<1> AssignInvoiceNumber;
   BYTE InvoiceSort = 0;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   int alignmentButton = 0, printButton = 0, helpButton = 0;
 };
 

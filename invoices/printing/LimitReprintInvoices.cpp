@@ -4,6 +4,7 @@
 // entries typed before are remembered for the range fields; the check boxes
 // start off, and a reprint never gives numbers. The window keeps off the
 // screen while the reprint runs.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/expression/Bindings.h"
@@ -49,7 +51,7 @@ public:
     Names.bindVariable("SELECTEDJOBS", Ranges.SelectedJobs);
     Names.bindVariable("JobFrom", JobFrom);
     Names.bindVariable("JobTo", JobTo);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     RememberEntries({"?InvoiceFrom", "?InvoiceTo", "?JobFrom", "?JobTo"});
     datesCheck = window->number("?SELECTEDDATES");
@@ -80,7 +82,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (FILEMANAGER* f : opened_) f->Close();
+    files_.reset();
     return level;
   }
 
@@ -119,10 +121,9 @@ public:
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARCUST, &ACCESS::JCHEADER}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::ARCUST, &ACCESS::JCHEADER});
+    return files_->opened();
   }
 
   void startingValues() {
@@ -186,7 +187,7 @@ private:
   STRING<20> InvoiceFrom, InvoiceTo;
   STRING<10> JobFrom, JobTo;
   ULONG Customer = 0;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   int datesCheck = 0, numbersCheck = 0, jobsCheck = 0, dateGroup = 0, numberGroup = 0, jobFrom = 0, jobTo = 0,
       jobFromLookup = 0, jobToLookup = 0, dateFrom = 0, dateTo = 0, dateFromCalendar = 0, dateToCalendar = 0,
       printButton = 0;

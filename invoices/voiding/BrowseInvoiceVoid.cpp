@@ -25,6 +25,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -295,9 +296,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (FILEMANAGER* file : {&ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::ARCUST, &ACCESS::ARLIMITS}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    files_.emplace({&ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::ARCUST, &ACCESS::ARLIMITS});
+    if (!files_->opened()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCompleted);
     SetUpResizer();
@@ -366,8 +366,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    files_.reset();
     return level;
   }
 
@@ -759,7 +758,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   // The search: its type, one shown per tab, and what is looked for.
   STRING<20> SearchType;
   STRING<20> SearchTypeInvoices;

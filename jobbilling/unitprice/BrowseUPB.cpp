@@ -148,7 +148,7 @@ public:
     bindShowBoxes();
     Names.bindVariable("JOBLOCATOR", LocatorText);
     Names.bindVariable("LOC:RECORDCOUNTDISPLAY", RecordCountDisplay);
-    openFiles({&ACCESS::JCHEADER, &ACCESS::JCPHASE});
+    if (!openFiles({&ACCESS::JCHEADER, &ACCESS::JCPHASE})) return Level::Notify;
     setUpList();
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?CLOSE"), Request == SelectRecord ? RequestCancelled : RequestCompleted);

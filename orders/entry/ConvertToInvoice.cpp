@@ -27,6 +27,7 @@
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETB.h"
@@ -69,7 +70,7 @@ public:
     Names.bindVariable("MOD:BATCHID", OrderInvoiceBatch);
     Names.bindVariable("BATCHDESC", BatchDescription);
     Order = ORH;
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CANCEL"), RequestCancelled);
     ApplyUserFont();
@@ -84,7 +85,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -114,12 +115,11 @@ public:
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARDETB, &ACCESS::ARTCODE, &ACCESS::ARTITEM,
-                           &ACCESS::INPURCH, &ACCESS::ORASHD, &ACCESS::PRSTATE, &ACCESS::SYSTEMS, &ACCESS::ORHEADER,
-                           &ACCESS::ORDETAIL, &ACCESS::ARINVB, &ACCESS::INMASTER}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARDETB, &ACCESS::ARTCODE, &ACCESS::ARTITEM,
+                    &ACCESS::INPURCH, &ACCESS::ORASHD, &ACCESS::PRSTATE, &ACCESS::SYSTEMS, &ACCESS::ORHEADER,
+                    &ACCESS::ORDETAIL, &ACCESS::ARINVB, &ACCESS::INMASTER});
+    return files_->opened();
   }
 
   // Every batch the user may add an invoice to, in record order; the last
@@ -331,7 +331,7 @@ private:
   std::vector<std::string> Descriptions;
   ORHEADERRecord Order{};
   ORHEADERRecord Kept{};
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace ConvertToInvoiceInternal

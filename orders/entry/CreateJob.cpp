@@ -9,6 +9,7 @@
 // window without a job gives the offer back, but only while no other user
 // has taken a later one. The job, its lines and its notes are written in
 // one transaction: a write that fails writes none of them and is told.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "orders/entry/JobHandOver.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/JCCODE.h"
 #include "platform/dictionary/JCCOST.h"
@@ -66,7 +68,7 @@ public:
     if (int level = InitFrame()) return level;
     Names.bindVariable("LOC:JOBBUDGETAMOUNTS", BudgetOption);
     Names.bindVariable("LOC:TEXTTONOTES", TextToNotes);
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     CLEAR(JCHEADER);
     CLEAR(ARCUST);
     proposeJobID();
@@ -90,7 +92,7 @@ public:
   int Kill() override {
     giveOfferBack();
     int level = FrameWindowManager::Kill();
-    for (auto f = opened_.rbegin(); f != opened_.rend(); ++f) (*f)->Close();
+    files_.reset();
     return level;
   }
 
@@ -115,11 +117,10 @@ public:
   }
 
 private:
-  void openFiles() {
-    for (FILEMANAGER* f : {&ACCESS::SYSTEMS, &ACCESS::ARCUST, &ACCESS::JCHEADER, &ACCESS::JCCOST, &ACCESS::JCCODE,
-                           &ACCESS::NOTES}) {
-      if (f->Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ACCESS::SYSTEMS, &ACCESS::ARCUST, &ACCESS::JCHEADER, &ACCESS::JCCOST, &ACCESS::JCCODE,
+                    &ACCESS::NOTES});
+    return files_->opened();
   }
 
   bool readCompany() { return ReadCompanySetUpRecord() == SetUpRecord::Read; }
@@ -381,7 +382,7 @@ private:
   SYSTEMSRecord Company{};
   std::string Offered;     // the job ID offered at opening, while it is ours to give back
   std::string AdvancedTo;  // what the company's next job ID became
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace CreateJobInternal

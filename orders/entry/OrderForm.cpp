@@ -1,6 +1,5 @@
 #include "orders/entry/OrderForm.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -73,11 +72,7 @@ OrderFormWindow::OrderFormWindow(Window& window, const OrderFormKind& kind)
 
 int OrderFormWindow::Init() {
   if (int level = InitFrame()) return level;
-  openFiles();
-  if (!headerOpened_) {
-    MESSAGE(ERROR() + " Opening " + std::string(NAME(kind_.files.header)));
-    return Level::Notify;
-  }
+  if (!openFiles()) return Level::Notify;
   AddUpdateFile(kind_.headerFile());
   AddItem(control("?Cancel"), RequestCancelled);
   HistoryKey = KeyCode::CtrlQuote;
@@ -143,20 +138,22 @@ std::string OrderFormWindow::windowTitle() const {
   }
 }
 
-void OrderFormWindow::openFiles() {
-  headerOpened_ = kind_.headerFile().Open() == Level::Benign;
-  for (File* file : {&kind_.files.lines, &kind_.files.bundles, &ARCUST, &ARTCODE, &ARZIPTAX, &CMMASTER, &SYSTEMS}) {
-    if (file->access().Open() == Level::Benign) filesOpened_.push_back(std::string(NAME(*file)));
+// The header file first, whose failed open the form tells again; without
+// it or any other file the form does not open.
+bool OrderFormWindow::openFiles() {
+  header_.emplace(kind_.headerFile());
+  if (!header_->opened()) {
+    MESSAGE(ERROR() + " Opening " + std::string(NAME(kind_.files.header)));
+    return false;
   }
+  files_.emplace({&kind_.files.lines.access(), &kind_.files.bundles.access(), &ARCUST.access(), &ARTCODE.access(),
+                  &ARZIPTAX.access(), &CMMASTER.access(), &SYSTEMS.access()});
+  return files_->opened();
 }
 
 void OrderFormWindow::closeFiles() {
-  for (File* file : {&kind_.files.lines, &kind_.files.bundles, &ARCUST, &ARTCODE, &ARZIPTAX, &CMMASTER, &SYSTEMS}) {
-    if (std::find(filesOpened_.begin(), filesOpened_.end(), NAME(*file)) != filesOpened_.end()) file->access().Close();
-  }
-  filesOpened_.clear();
-  if (headerOpened_) kind_.headerFile().Close();
-  headerOpened_ = false;
+  files_.reset();
+  header_.reset();
 }
 
 int OrderFormWindow::control(std::string_view use) const { return Form.number(use); }

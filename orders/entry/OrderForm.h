@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "orders/entry/OrderHeader.h"
 #include "orders/entry/OrderLineList.h"
 #include "orders/entry/OrderLineOrder.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 
@@ -133,7 +135,7 @@ protected:
   ULONG AssignedNumber = 0;
 
 private:
-  void openFiles();
+  bool openFiles();
   void closeFiles();
   void primeNumber();
   bool takeNumber(std::string& changedFrom, std::string& changedTo);
@@ -167,8 +169,8 @@ private:
   Queue<OrderListShownRow> ListRows;
   std::vector<OrderLineRow> rows_;
   std::vector<unsigned char> savedHeader_;
-  std::vector<std::string> filesOpened_;
-  bool headerOpened_ = false;
+  std::optional<OpenedFor> header_;
+  std::optional<OpenedFor> files_;
   bool savedWhileOpen_ = false;
   int list_ = 0;
   int okButton_ = 0;

@@ -35,9 +35,8 @@ int OrderPrintOptionsWindow::Init() {
   GLOBALREQUEST = 0;
   GLOBALRESPONSE = 0;
   if (int level = InitFrame()) return level;
-  for (FILEMANAGER* f : {&ACCESS::ARCUST, &ACCESS::ARLIMITS, &ACCESS::ORHEADER}) {
-    if (f->Open() == Level::Benign) opened_.push_back(f);
-  }
+  files_.emplace({&ACCESS::ARCUST, &ACCESS::ARLIMITS, &ACCESS::ORHEADER});
+  if (!files_->opened()) return Level::Notify;
   findOrMakeOptions();
   OpenFrameWindow(Form, &Names);
   printButton_ = window->number("?Print");
@@ -56,7 +55,7 @@ int OrderPrintOptionsWindow::Init() {
 
 int OrderPrintOptionsWindow::Kill() {
   int level = FrameWindowManager::Kill();
-  for (FILEMANAGER* f : opened_) f->Close();
+  files_.reset();
   return level;
 }
 

@@ -9,11 +9,12 @@
 // procedure, its kind and its run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 
 namespace kv {
@@ -46,7 +47,7 @@ private:
   Window& Form;
   Bindings Names;
   std::string kind_;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   int printButton_ = 0, closeButton_ = 0;
 };
 

@@ -57,6 +57,7 @@ FieldSelection::FieldSelection(const File& file, const FieldsRead& members, ForU
       continue;
     }
     listed_.push_back(i);
+    inRecord_.push_back(fields[i]);
     FieldDecl packed = fields[i];
     packed.offset = static_cast<std::uint32_t>(rowSize_);
     packed_.push_back(packed);

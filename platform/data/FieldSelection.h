@@ -1,5 +1,5 @@
-// The fields of a file that a scan reads, and rows that hold just those.
-// Internal to the data layer.
+// The fields of a file that a scan or a view reads, and rows that hold
+// just those. Internal to the data layer.
 //
 // A scan that reads a few fields of many records (ScanMatchingFields,
 // ScanFileFields) has SQLite hand each record's values of those fields to
@@ -104,6 +104,18 @@ public:
     return AllFit;
   }
 
+  // Reads the listed fields from the statement's columns first, first+1 ...
+  // into `record`, every other field cleared; the number of the first
+  // listed field whose value does not fit, or AllFit.
+  std::size_t read(sqlite3_stmt* statement, int first, unsigned char* record) const {
+    std::memcpy(record, cleared_.data(), cleared_.size());
+    for (std::size_t j = 0; j < inRecord_.size(); ++j) {
+      if (!readers_[j].read(sqlite3_column_value(statement, first + static_cast<int>(j)), inRecord_[j], record))
+        return j;
+    }
+    return AllFit;
+  }
+
   // Puts a packed row into `record`: its fields as held, the others cleared.
   void unpack(const unsigned char* row, unsigned char* record) const;
   // Puts only the fields of a packed row into `record`.
@@ -127,6 +139,7 @@ private:
   std::vector<std::size_t> listed_;
   std::vector<FieldDecl> packed_;      // the listed fields, placed in a packed row
   std::vector<ValueReader> readers_;   // one for each of packed_
+  std::vector<FieldDecl> inRecord_;    // the listed fields, placed in the record
   std::vector<Run> runs_;
   std::vector<FieldDecl> unlisted_;
   std::vector<unsigned char> cleared_;  // a record as CLEAR leaves it

@@ -34,6 +34,7 @@ std::string ErrorText(int code) {
     case ErrorCode::RecordChanged: return "Record Changed By Another Station";
     case ErrorCode::DriverError: return "File System Error";
     case ErrorCode::NoLogoutActive: return "No Logout Active";
+    case ErrorCode::RecordReadInPart: return "Record Read In Part";
     case ErrorCode::InvalidExpression: return "Invalid Expression";
     case ErrorCode::UnknownName: return "Unknown Name In Expression";
     default: return "Unknown Error";

@@ -33,6 +33,8 @@ constexpr int LogoutActive = 56;
 constexpr int RecordChanged = 89;
 constexpr int DriverError = 90;
 constexpr int NoLogoutActive = 91;
+// PUT of a current record read only in part (a view reading some fields).
+constexpr int RecordReadInPart = 810;
 // A view's filter or order that cannot be understood (the expression
 // language's own codes).
 constexpr int InvalidExpression = 800;

@@ -250,7 +250,7 @@ std::string NAME(const File& file) { return file.name(); }
 
 const void* StoredRecord(const File& file) {
   FileState& s = StateOf(file);
-  return s.current ? s.saved.data() : nullptr;
+  return s.current && !s.readInPart ? s.saved.data() : nullptr;
 }
 
 std::vector<std::int64_t> PositionsMatching(const Key& key, std::size_t components, const void* record) {

@@ -237,6 +237,7 @@ void FileState::rememberFromSaved(sqlite3_int64 at) {
 
 void FileState::noteRemembered(unsigned long long serial, sqlite3_int64 rowsWritten) {
   savedShape = nullptr;
+  readInPart = false;
   rememberedSerial = serial;
   rememberedRowsWritten = rowsWritten;
 }

@@ -147,6 +147,10 @@ struct FileState final : CursorOwner {
   // record; the note also forgets savedShape.
   std::vector<unsigned char> saved;
   const void* savedShape = nullptr;  // see savedInShape
+  // The buffer holds the current record read in part (a view's ReadFields),
+  // the other fields cleared: PUT refuses to write it back. The note of a
+  // change forgets it too.
+  bool readInPart = false;
   std::vector<unsigned char> reread;  // PUT's second reading of it, kept to spare an allocation each time
   unsigned long long rememberedSerial = 0;  // the connection's transaction serial then; 0 outside one
   sqlite3_int64 rememberedRowsWritten = 0;  // the connection's rows written then

@@ -129,7 +129,8 @@ bool ReservedNumberHeld(const File& file, std::int64_t number);
 bool ReservedNumberLeftBehind(const File& file, std::int64_t number);
 
 // The current record as it is stored (as last read or written), for the
-// framework's checks of what a procedure changed; nullptr when there is none.
+// framework's checks of what a procedure changed; nullptr when there is none
+// or it was read only in part.
 const void* StoredRecord(const File& file);
 
 // The positions of the records whose first `components` components of

@@ -309,6 +309,12 @@ void putRecord(File& file) {
     SetError(ErrorCode::RecordNotAvailable, &file);
     return;
   }
+  if (s->readInPart) {
+    // Its unread fields are cleared in the buffer: written back, they would
+    // wipe out what is stored.
+    SetError(ErrorCode::RecordReadInPart, &file);
+    return;
+  }
   if (s->storedAsRemembered()) {
     putRemembered(*s);
     return;

@@ -185,6 +185,12 @@ std::string selectList(const File& file, const std::string& alias) {
   return text;
 }
 
+std::string selectList(const File& file, const std::vector<std::size_t>& fields, const std::string& alias) {
+  std::string text = alias + "rowid";
+  for (std::size_t i : fields) text += ", " + column(file.layout().fields()[i], alias);
+  return text;
+}
+
 std::string holdRow(const File& file, const std::vector<std::size_t>& fields, int sink) {
   std::string text = std::string(HoldRowFunction) + "(" + param(sink);
   for (std::size_t i : fields) text += ", " + column(file.layout().fields()[i], "");

@@ -46,6 +46,8 @@ std::string indexName(const File& file, std::size_t key);
 std::string createIndex(const File& file, std::size_t key);
 // "rowid, \"CustomerID\", ..." with `alias` before each column.
 std::string selectList(const File& file, const std::string& alias = "");
+// The same with the columns of `fields` (indexes into the layout's fields) alone.
+std::string selectList(const File& file, const std::vector<std::size_t>& fields, const std::string& alias);
 // "kv_hold_row(?param, c1, ...)" over the columns of the fields at `fields`:
 // their values handed to the row sink bound as ?param.
 std::string holdRow(const File& file, const std::vector<std::size_t>& fields, int param);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/data/FieldSelection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/RecordCodec.h"
@@ -74,6 +75,8 @@ struct VIEWMANAGER::Query {
   Bindings bindings;
   std::optional<Expression> filter;   // the filter tested in C++
   std::vector<OrderTerm> sortTerms;   // set when the rows are sorted in C++
+  // The primary's fields each row reads, when not all of them.
+  std::optional<FieldSelection> selection;
   // The parameters of the ranges that fix the leading order columns to one
   // value each, in the order's sequence: reading on within them seeks on
   // the columns after them alone.
@@ -263,15 +266,6 @@ bool VIEWMANAGER::prepareQuery() {
   q->files.push_back(&primary_);
   for (const Join& j : joins_) q->files.push_back(j.child);
 
-  // The select list: each file's position and fields.
-  std::string list;
-  int column = 0;
-  for (std::size_t f = 0; f < q->files.size(); ++f) {
-    q->firstColumn.push_back(column);
-    if (f) list += ", ";
-    list += sql::selectList(*q->files[f], aliasOf(f));
-    column += 1 + static_cast<int>(q->files[f]->layout().fields().size());
-  }
   std::string from = " FROM " + QuoteIdentifier(primary_.table()) + " AS p";
   for (std::size_t j = 0; j < joins_.size(); ++j) {
     const Join& join = joins_[j];
@@ -432,6 +426,42 @@ bool VIEWMANAGER::prepareQuery() {
   q->order.push_back({"p.rowid", false});
   for (std::size_t j = 0; j < joins_.size(); ++j) q->order.push_back({"coalesce(" + aliasOf(j + 1) + "rowid, 0)", false});
 
+  // The select list: each file's position and fields, of the primary only
+  // those it was told to read, those of its order and those C++ tests or
+  // sorts by.
+  if (!readFields_.empty()) {
+    // The order's fields too, so that a row read can be sought again.
+    FieldsRead members = readFields_;
+    for (int field : q->orderFields) {
+      if (field >= 0) members.push_back(bufferOf(primary_) + primary_.layout().fields()[static_cast<std::size_t>(field)].offset);
+    }
+    std::vector<const Expression*> testedInCpp;
+    if (q->filter) testedInCpp.push_back(&*q->filter);
+    for (const OrderTerm& t : q->sortTerms) testedInCpp.push_back(&t.expression);
+    for (const Expression* e : testedInCpp) {
+      for (const std::string& name : e->names()) {
+        auto found = fieldByName(q->files, UPPER(name));
+        if (found && found->first == 0)
+          members.push_back(bufferOf(primary_) + primary_.layout().fields()[found->second].offset);
+      }
+    }
+    FieldSelection selection(primary_, members, FieldSelection::ForUnknownMember::EveryField);
+    if (selection.listed().size() < primary_.layout().fields().size()) q->selection = std::move(selection);
+  }
+  std::string list;
+  int column = 0;
+  for (std::size_t f = 0; f < q->files.size(); ++f) {
+    q->firstColumn.push_back(column);
+    if (f) list += ", ";
+    if (f == 0 && q->selection) {
+      list += sql::selectList(primary_, q->selection->listed(), aliasOf(f));
+      column += 1 + static_cast<int>(q->selection->listed().size());
+    } else {
+      list += sql::selectList(*q->files[f], aliasOf(f));
+      column += 1 + static_cast<int>(q->files[f]->layout().fields().size());
+    }
+  }
+
   q->firstOrderColumn = column;
   for (const OrderColumn& c : q->order) list += ", " + c.expression;
   q->select = "SELECT " + list + from;
@@ -536,7 +566,8 @@ int VIEWMANAGER::stepInMemory(bool forward) {
   sortedIndex_ = next;
   place_ = Place::Row;
   const unsigned char* at = sortedRows_[static_cast<std::size_t>(next)].data();
-  for (File* f : query_->files) {
+  for (std::size_t i = 0; i < query_->files.size(); ++i) {
+    File* f = query_->files[i];
     std::int64_t position;
     std::memcpy(&position, at, sizeof position);
     at += sizeof position;
@@ -545,6 +576,7 @@ int VIEWMANAGER::stepInMemory(bool forward) {
     FileState& s = StateOf(*f);
     if (position) {
       s.rememberCurrent(position, false);
+      if (i == 0) s.readInPart = query_->selection.has_value();
     } else {
       s.current = false;
     }
@@ -564,16 +596,30 @@ bool VIEWMANAGER::readRow(sqlite3_stmt* statement) {
       s.current = false;
       continue;
     }
-    const FieldDecl* bad = nullptr;
-    if (!ReadRecord(statement, first + 1, file.layout().fields(), buffer, &bad)) {
-      SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &file);
-      return false;
+    if (f == 0 && query_->selection) {
+      if (!readPrimaryInPart(statement, first + 1)) return false;
+    } else {
+      const FieldDecl* bad = nullptr;
+      if (!ReadRecord(statement, first + 1, file.layout().fields(), buffer, &bad)) {
+        SetDriverError("0", "the stored value of " + std::string(bad->name) + " does not fit the field", &file);
+        return false;
+      }
     }
     // A view's statement may have sorted its rows before this one was
     // handed out.
     s.rememberCurrent(sqlite3_column_int64(statement, first), false);
+    if (f == 0) s.readInPart = query_->selection.has_value();
   }
   return true;
+}
+
+bool VIEWMANAGER::readPrimaryInPart(sqlite3_stmt* statement, int first) {
+  const FieldSelection& selection = *query_->selection;
+  std::size_t unfit = selection.read(statement, first, bufferOf(primary_));
+  if (unfit == FieldSelection::AllFit) return true;
+  const FieldDecl& field = primary_.layout().fields()[selection.listed()[unfit]];
+  SetDriverError("0", "the stored value of " + std::string(field.name) + " does not fit the field", &primary_);
+  return false;
 }
 
 bool VIEWMANAGER::passesFilter() { return !query_->filter || query_->filter->test(query_->bindings); }

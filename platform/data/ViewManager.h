@@ -12,6 +12,11 @@
 // Names in the filter: the fields of the view's files under their prefixes
 // ("ARC:CustomerName"), and whatever the calling thread bound (BIND:
 // "LOC:HideVoids"), read when the view opens or is reset.
+//
+// A view told to read only some fields of its primary file (ReadFields)
+// has SQLite hand over those alone: a search through a file of many wide
+// records that shows a few of their fields spends most of its time taking
+// the others out of SQLite and decoding them otherwise.
 #pragma once
 
 #include <sqlite3.h>
@@ -28,6 +33,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/File.h"
 #include "platform/data/Levels.h"
+#include "platform/data/ScanMatchingFields.h"
 #include "platform/data/ViewTotals.h"
 #include "platform/runtime/Value.h"
 
@@ -69,6 +75,18 @@ public:
   // no index gives the order (a customer's register sales newest first)
   // SQLite sorts positions for the page, not every record whole.
   void SetReadAhead(std::size_t rows) { readAhead_ = rows; }
+  // Each row reads only these fields of the primary ({&ARC.CustomerID,
+  // &ARC.CustomerName}), and besides them the fields of its order (so that
+  // Seek can start from a row read) and those that a filter tested in C++
+  // or an order sorted in C++ names; every other field of the
+  // primary's buffer is cleared in each row, as CLEAR leaves it. A member
+  // that is no field of the primary, or an empty list (as before the first
+  // call), reads the records whole. Takes effect at Open or Reset.
+  // A record read in part is the primary's current record for POSITION,
+  // GET by position and DELETE, but is never written back: PUT refuses it
+  // (error 810, Record Read In Part) until a record is read whole, and
+  // StoredRecord knows none.
+  void ReadFields(FieldsRead fields) { readFields_ = std::move(fields); }
 
   // Opens the files' view from the start. Level::Notify when the filter or
   // the order cannot be understood or the query fails (the error state
@@ -131,6 +149,7 @@ private:
   int step(bool forward);
   int stepInMemory(bool forward);
   bool readRow(sqlite3_stmt* statement);
+  bool readPrimaryInPart(sqlite3_stmt* statement, int first);
   bool passesFilter();
   bool startStatement(bool forward);
   void forgetCurrentRow();
@@ -144,6 +163,7 @@ private:
   std::vector<Range> ranges_;
   std::vector<Condition> conditions_;
   std::string filter_;
+  FieldsRead readFields_;
 
   bool open_ = false;
   Connection* connection_ = nullptr;

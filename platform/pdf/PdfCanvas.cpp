@@ -11,8 +11,8 @@
 #include "platform/pages/PageReader.h"
 #include "platform/pages/PageRenderer.h"
 #include "platform/pages/TextDump.h"
-#include "platform/pdf/PdfDrawing.h"
 #include "platform/pdf/PdfFiles.h"
+#include "platform/pdf/PdfImages.h"
 
 namespace kv::pdf {
 

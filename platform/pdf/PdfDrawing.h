@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/pdf/PdfDocumentImpl.h"
+#include "platform/pdf/PdfImages.h"
 
 namespace kv::pdf {
 
@@ -19,9 +20,5 @@ Status DrawSinglePage(double width, double height, const std::function<void(cair
 // A form XObject of the source's page, made part of the target's file; an
 // uninitialised handle when the source has no such page.
 QPDFObjectHandle ImportPageAsForm(PdfDocument::Impl& target, const PdfDocument& source, int page);
-// A PNG file as a cairo image; nothing (a null surface) when it cannot be read.
-cairo_surface_t* LoadPng(const std::string& path);
-// Sets a 0x00BBGGRR colour with an opacity.
-void SetColour(cairo_t* cr, std::uint32_t colour, double opacity = 1);
 
 }  // namespace kv::pdf

@@ -110,9 +110,15 @@ LONG TODAY() {
 
 LONG CLOCK() {
   if (LONG fixed = fixedNow.load()) return fixed;
+  // The second and its hundredths come from one reading of the clock: read
+  // apart, the second could tick between them (or the coarser clock of
+  // std::time lag behind), and the time would be almost a second out, so
+  // that an action logged after another could come before it.
   auto now = std::chrono::system_clock::now();
   auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() / 10 % 100;
-  std::tm tm = localNow();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&seconds, &tm);
   return TIME(tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(hundredths));
 }
 

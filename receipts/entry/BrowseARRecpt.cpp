@@ -205,9 +205,11 @@ void BrowseARRecptWindow::bindOwnNames() {
   Names.bindVariable("LOC:PROGRESSPERCENT", PercentComplete);
 }
 
-void BrowseARRecptWindow::openFiles() {
-  BatchListWindow::openFiles();
+// The card numbers are masked only in files that opened.
+bool BrowseARRecptWindow::openFiles() {
+  if (!BatchListWindow::openFiles()) return false;
   MaskStoredCardNumbers();
+  return true;
 }
 
 void BrowseARRecptWindow::setUpLists() {

@@ -91,7 +91,7 @@ public:
 private:
   // ---- frame (BrowseARRecpt.cpp) ----
   void bindOwnNames() override;
-  void openFiles() override;
+  bool openFiles() override;
   void setUpLists() override;
   void findOwnControls() override;
   void alertOwnKeys() override;

@@ -58,24 +58,14 @@ SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRe
   return {title, CLIP(dataFolder) + "\\Blenmar\\AR Receipt Notes", false, "?NOTELIST"};
 }
 
-std::vector<FieldRef> ReceiptNoteRow::kvFields() {
-  return {fieldRef(Date), fieldRef(Heading), fieldRef(Note), fieldRef(EntityID), fieldRef(RecordID),
-          fieldRef(Filename)};
-}
-
 ReceiptAttachmentTabs::ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, ReceiptFormKind kind,
                                              int attachmentForm, int noteForm)
     : Manager(manager), Form(window), Kind(kind), AttachmentFormNumber(attachmentForm), NoteFormNumber(noteForm) {}
 
-ReceiptAttachmentTabs::~ReceiptAttachmentTabs() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-}
-
-void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
+bool ReceiptAttachmentTabs::SetUp(bool viewOnly) {
   ViewOnly = viewOnly;
-  for (RELATIONMANAGER* file : {&RELATE::IMAGES, &RELATE::NOTES}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
+  files_.emplace({&RELATE::IMAGES, &RELATE::NOTES});
+  if (!files_->opened()) return false;
   AttachmentOwnerKind = std::string(ReceiptOwnerKind);
   NoteOwnerKind = std::string(ReceiptOwnerKind);
   // A receipt keeps its number while its form is open.
@@ -116,12 +106,13 @@ void ReceiptAttachmentTabs::SetUp(bool viewOnly) {
     for (const char* button : {"?INSERTIMAGE", "?CHANGE:2", "?DELETEIMAGE", "?INSERT:3", "?CHANGE:3", "?DELETE:3"}) {
       Form[button].disabled = true;
     }
-    return;
+    return true;
   }
   AttachmentBrowse.ChangeControl = control("?CHANGE:2");
   NoteBrowse.InsertControl = control("?INSERT:3");
   NoteBrowse.ChangeControl = control("?CHANGE:3");
   NoteBrowse.DeleteControl = control("?DELETE:3");
+  return true;
 }
 
 template <class Row>

@@ -6,12 +6,14 @@
 // deleting are the invoice forms' own routines, given the receipt as owner.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/SendToList.h"
 #include "frame/DocumentTabRows.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/IMAGES.h"
@@ -41,31 +43,18 @@ enum class ReceiptFormKind { Invoice, Miscellaneous };
 SendToTarget ReceiptNotesSendTo(ReceiptFormKind form, std::string_view depositRef, ULONG customerId,
                                 std::string_view customerName, std::string_view dataFolder);
 
-// A note of the receipt as the miscellaneous receipt form's Notes tab lists
-// it (the invoice receipt form's list adds the tag column).
-struct ReceiptNoteRow {
-  DATE Date;
-  STRING<20> Heading;
-  STRING<255> Note;
-  STRING<20> EntityID;
-  ULONG RecordID = 0;
-  STRING<10> Filename;
-  std::vector<FieldRef> kvFields();
-};
-
 class ReceiptAttachmentTabs {
 public:
   // The form's run numbers of the attachment form and the note form.
   ReceiptAttachmentTabs(WINDOWMANAGER& manager, Window& window, ReceiptFormKind kind, int attachmentForm,
                         int noteForm);
-  // Closes the files SetUp opened.
-  ~ReceiptAttachmentTabs();
   ReceiptAttachmentTabs(const ReceiptAttachmentTabs&) = delete;
   ReceiptAttachmentTabs& operator=(const ReceiptAttachmentTabs&) = delete;
 
   // After the window opened: opens IMAGES and NOTES for the form's life;
-  // `viewOnly` turns the lists' buttons off.
-  void SetUp(bool viewOnly);
+  // `viewOnly` turns the lists' buttons off. False when they could not be
+  // opened (the failed open was told): the tabs are not set up.
+  bool SetUp(bool viewOnly);
   // The event when it is one of the tabs' (a drop, a button, a new
   // attachment highlighted): the level it ends with; -1 otherwise. The
   // customer's number and name caption an attachment under the caption mode
@@ -110,13 +99,13 @@ private:
   STRING<10> NoteOwnerKind;
   STRING<20> NoteOwner;
   Queue<DocumentAttachmentRow> AttachmentRows;
-  Queue<ReceiptNoteRow> NoteRows;        // the miscellaneous receipt form's list
+  Queue<UntaggedNoteRow> NoteRows;        // the miscellaneous receipt form's list
   Queue<DocumentNoteRow> TaggedNoteRows;  // the invoice receipt form's list, with its tags
   VIEWMANAGER AttachmentView{IMAGES};
   VIEWMANAGER NoteView{NOTES};
   BROWSECLASS AttachmentBrowse;
   ComputedColumnsBrowse NoteBrowse;
-  std::vector<RELATIONMANAGER*> openedFiles_;
+  std::optional<OpenedFor> files_;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include "cards/CardClient.h"
 #include "cards/CardReversal.h"
+#include "cards/ExpressCardTransaction.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/data/OpenedFor.h"
@@ -126,7 +127,7 @@ void ReceiptCardPayment::Opened(BYTE processor, int request) {
   for (const char* field : fields) form_[field].disabled = true;
 }
 
-void ReceiptCardPayment::Pressed(int request, bool nonCustomer, const std::function<void()>& gatewaySale) {
+void ReceiptCardPayment::Pressed(int request, bool nonCustomer) {
   using namespace ReceiptCardPaymentInternal;
   bool readable = true;
   const bool paid = ReceiptHasCardPayment(ARRB.ReceiptNumber, readable);
@@ -143,7 +144,7 @@ void ReceiptCardPayment::Pressed(int request, bool nonCustomer, const std::funct
     voided();
     return;
   }
-  if (charge(nonCustomer, gatewaySale)) charged(request);
+  if (charge(nonCustomer)) charged(request);
   CardPaymentLimit = Decimal();
 }
 
@@ -183,7 +184,7 @@ bool ReceiptCardPayment::chargeByCardForm() {
 // The sale through the company's processor, after the checks the
 // processor's sale asks for; true when an authorisation is on file for the
 // receipt.
-bool ReceiptCardPayment::charge(bool nonCustomer, const std::function<void()>& gatewaySale) {
+bool ReceiptCardPayment::charge(bool nonCustomer) {
   const bool misc = kind_ == ReceiptFormKind::Miscellaneous;
   const bool gateway = processor_ == 5 || (processor_ == 7 && !misc);
   if (processor_ != 1 && processor_ != 2 && !gateway) return false;
@@ -204,11 +205,25 @@ bool ReceiptCardPayment::charge(bool nonCustomer, const std::function<void()>& g
   }
   if (processor_ == 1) return chargeByCardForm();
   if (processor_ == 2) return RunCardClient(ReceiptCardClientCall(ARRB)) == -1;
+  // The gateways (processors 5 and 7) leave a result word in REPORTFILTER.
   REPORTFILTER = "";
-  gatewaySale();
+  payByGateway();
   const bool approved = !CLIP(REPORTFILTER.view()).empty();
   REPORTFILTER = "";
   return approved;
+}
+
+// The gateway's card window (the XML gateway, or the OAuth 2 service) takes
+// the receipt's amount with its card fee for its customer and links the
+// payment to this receipt.
+void ReceiptCardPayment::payByGateway() {
+  ExpressCardCall call;
+  call.Amount = ReceiptCardChargeAmount(ARRB.AMOUNT, ARRB.CREDITCARDFEE);
+  call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
+  call.SourceFile = "ARRcptB";
+  call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
+  if (processor_ == 7) ProcessCardTransaction7(call);
+  else ProcessCardTransaction5(call);
 }
 
 // A sale on file fixes the receipt as the card paid it.

@@ -50,9 +50,8 @@ public:
   // miscellaneous receipt's source) are locked.
   void Opened(BYTE processor, int request);
   // The button. `nonCustomer` tells whether a miscellaneous receipt comes
-  // from a non-customer; `gatewaySale` runs the sale of the gateways
-  // (processors 5 and 7), which leave a result word in REPORTFILTER.
-  void Pressed(int request, bool nonCustomer, const std::function<void()>& gatewaySale);
+  // from a non-customer.
+  void Pressed(int request, bool nonCustomer);
   // What closing without saving does: Ask when a card payment of this
   // visit (or of a new receipt) must be reversed first.
   enum class Closing { Closes, Voided, Kept };
@@ -73,7 +72,8 @@ public:
   std::function<void()> Unlocked;
 
 private:
-  bool charge(bool nonCustomer, const std::function<void()>& gatewaySale);
+  bool charge(bool nonCustomer);
+  void payByGateway();
   bool chargeByCardForm();
   void charged(int request);
   void storeAndPrint();

@@ -9,7 +9,6 @@
 #include "receipts/entry/UpdateARMiscRecpt.h"
 
 #include "frame/CompanySetUp.h"
-#include "frame/DateFieldKeys.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -32,18 +31,12 @@
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptListShared.h"
-#include "receipts/entry/UpdateARRecpt.h"
 
 namespace kv {
 
 namespace UpdateARMiscRecptInternal {
 
-struct NumberedProcedure {
-  int number;
-  const char* name;
-};
-
-constexpr NumberedProcedure numberedProcedures[] = {
+constexpr NumberedReceiptProcedure numberedProcedures[] = {
     {UpdateARMiscRecptWindow::CustomerPickList, "BrowseARCust"},
     {UpdateARMiscRecptWindow::AccountPickList, "BROWSEGLMASTER"},
     {UpdateARMiscRecptWindow::JobPickList, "BrowseJCHeader"},
@@ -61,6 +54,24 @@ constexpr const char* historyControls[] = {
     "?ARRB:CHECKNUMBER", "?ARRB:CREDITCARDFEE", "?ARRB:JOBID", "?ARRB:CREDITACCOUNT", "?ARRB:COSTCODE",
     "?ARRB:Description"};
 
+constexpr LookupButton lookups[] = {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
+                                    {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
+                                    {"?ARRB:JOBID", "?CALLLOOKUP:3"},
+                                    {"?ARRB:CREDITACCOUNT", "?CALLLOOKUP:4"},
+                                    {"?ARRB:COSTCODE", "?CALLLOOKUP:5"}};
+
+constexpr ReceiptFormDesign design{"UpdateARMiscRecpt",
+                                   ReceiptFormKind::Miscellaneous,
+                                   UpdateARMiscRecptWindow::AttachmentForm,
+                                   UpdateARMiscRecptWindow::NoteForm,
+                                   numberedProcedures,
+                                   historyControls,
+                                   lookups,
+                                   "html/AR_Receipt_Entry.htm#ar_insert_or_change_a_misc_receipt",
+                                   "' has already |been used for a deposit to checking account ",
+                                   ".|The same deposit reference number cannot be used for |deposits to two different "
+                                   "accounts."};
+
 }  // namespace UpdateARMiscRecptInternal
 
 std::string_view MiscReceiptCreditType(std::string_view jobID, std::string_view costCode) {
@@ -76,22 +87,13 @@ std::string JobCostKey(std::string_view jobID, std::string_view costCode, int co
 }
 
 UpdateARMiscRecptWindow::UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARMiscRecpt"), Tabs(*this, window, ReceiptFormKind::Miscellaneous, AttachmentForm, NoteForm),
-      Card(*this, window, ReceiptFormKind::Miscellaneous), QuickWindow(window),
-      Navigation(navigation) {
-  EditPopup = true;
-  F10AcceptsOk = true;
-  // Closing by the close box reverses a card payment as Cancel does.
-  CloseBoxCancels = true;
-  RemembersPosition = true;
+    : ReceiptEntryForm(UpdateARMiscRecptInternal::design, window, navigation) {
   bindNames();
 }
 
 void UpdateARMiscRecptWindow::bindNames() {
   Names.bindVariable("RECEIPTSOURCE", RECEIPTSOURCE);
   Names.bindVariable("CREDITTYPE", CREDITTYPE);
-  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
-  Names.bindVariable("LOCALCUSTOMER", LOCALCUSTOMER);
   Names.bindVariable("LOC:CHECKINGDESC", CHECKINGDESC);
   Names.bindVariable("LOC:CREDITDESC", CREDITDESC);
   Names.bindVariable("LOC:CODEDESC", CODEDESC);
@@ -103,50 +105,19 @@ std::string UpdateARMiscRecptWindow::creditType() const { return CLIP(CREDITTYPE
 
 int UpdateARMiscRecptWindow::Init() {
   using namespace UpdateARMiscRecptInternal;
-  if (int level = InitFrame()) return level;
-  HistoryKey = KeyCode::CtrlQuote;
-  AddHistoryFile(savedReceipt);
-  AddUpdateFile(RELATE::ARRCPTB);
-  AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
-  OkControl = control("?OK");
-  readCompanySetUp();
-  if (Request == ViewRecord) {
-    CanInsert = CanChange = CanDelete = false;
-    CancelAsks = false;
-  }
   // Miscellaneous receipts come in runs: after each save the form stays
   // open on the next receipt until the clerk cancels or closes it.
-  InsertStaysOpen = Request == InsertRecord;
-  if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
-  if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
+  if (int level = openReceipt(savedReceipt, true)) return level;
   if (Request == DeleteRecord) {
     // The receipts list has removed everything else of the receipt; the
     // form only takes the record away, without showing its window.
     Response = DELETEACTION() == Level::Benign ? RequestCompleted : RequestCancelled;
     return Level::Notify;
   }
-  OpenFrameWindow(QuickWindow, &Names);
-  const RecordLayout& layout = ARRCPTB.layout();
-  for (const char* use : historyControls) {
-    int field = layout.fieldIndex(std::string_view(use).substr(6));
-    if (field >= 0) AddHistoryField(control(use), field + 1);
-  }
-  RememberEntries({"?ARRB:Description"});
-  SetUpResizer();
-  ApplyUserFont();
-  AlertFrameKeys();
-  for (const char* lookup :
-       {"?ENTEREDCUSTOMER", "?ARRB:GLACCOUNT", "?ARRB:JOBID", "?ARRB:CREDITACCOUNT", "?ARRB:COSTCODE"}) {
-    QuickWindow[lookup].alerts.insert(KeyCode::F2);
-  }
-  AlertDateKeys(QuickWindow["?ARRB:RECEIPTDATE"]);
+  openReceiptWindow({"?ARRB:Description"});
   SetUpLetterCase({control("?ARRB:MiscSource"), control("?ARRB:DepositRef")}, "DEF");
-  SetUpHelp("html/AR_Receipt_Entry.htm#ar_insert_or_change_a_misc_receipt");
-  SetUpNavigation(Navigation, {control("?OK")});
-  QuickWindow["?SHEET1"].selected = 1;
-  QuickWindow["?CARDBUTTON"].disabled = cardProcessor_ == 0;
-  Tabs.SetUp(Request == ViewRecord);
+  showCardButton();
+  if (!Tabs.SetUp(Request == ViewRecord)) return Level::Notify;
   if (Request == ChangeRecord) {
     showStoredReceipt();
   } else {
@@ -158,22 +129,14 @@ int UpdateARMiscRecptWindow::Init() {
   Card.Opened(cardProcessor_, Request);
   showCreditControls();
   showDescriptions();
-  MiscReceiptSaved = false;
+  ReceiptSaved = false;
   if (Request == InsertRecord) SELECT(control("?ENTEREDCUSTOMER"));
   return Level::Benign;
 }
 
-void UpdateARMiscRecptWindow::openFiles() {
-  for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARCUST, &RELATE::ARINV,
-                                &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::IMAGES,
-                                &RELATE::NOTES, &RELATE::SYSTEMS}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
-}
-
-void UpdateARMiscRecptWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
+bool UpdateARMiscRecptWindow::openFiles() {
+  return openEach({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARCUST, &RELATE::ARINV, &RELATE::GLMASTER,
+                   &RELATE::JCHEADER, &RELATE::JCCOST, &RELATE::IMAGES, &RELATE::NOTES, &RELATE::SYSTEMS});
 }
 
 void UpdateARMiscRecptWindow::readCompanySetUp() {
@@ -195,10 +158,7 @@ void UpdateARMiscRecptWindow::showStoredReceipt() {
     RECEIPTSOURCE = "C";
     enableCustomerControls(true);
     ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
-    CLEAR(ARCUST);
-    ARC.CustomerID = ARRB.CUSTOMERID;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    LOCALCUSTOMER = ERRORCODE() == 0 ? CLIP(ARC.CustomerName.view()) : std::string();
+    showCustomerName();
   }
   CREDITTYPE = std::string(MiscReceiptCreditType(ARRB.JOBID.view(), ARRB.COSTCODE.view()));
 }
@@ -211,15 +171,12 @@ void UpdateARMiscRecptWindow::enableCustomerControls(bool customer) {
 // Whenever the framework primes a receipt: on opening an insert and after
 // each saved one. The source and credit type stay as the last receipt had them.
 void UpdateARMiscRecptWindow::PRIMEFIELDS() {
-  ReceiptListShared& shared = CurrentReceiptList();
+  primeFromBatch(companyCashAccount_);
   ARRB.MISCRECEIPT = 1;
-  ARRB.DepositRef = shared.DefaultDepositRef;
-  ARRB.BATCHID = ARBR.BATCHID;
   ARRB.CREDITACCOUNT = companyCreditAccount_;
   // A new miscellaneous receipt is always dated today.
   ARRB.RECEIPTDATE = TODAY();
-  ARRB.GLACCOUNT = CLIP(ARBR.DefaultAccount.view()).empty() ? companyCashAccount_ : CLIP(ARBR.DefaultAccount.view());
-  MiscReceiptSaved = false;
+  ReceiptSaved = false;
 }
 
 // After a receipt is saved in a form that stays open: the next one starts
@@ -231,34 +188,6 @@ void UpdateARMiscRecptWindow::PRIMENEXTINSERT() {
   showDescriptions();
   Tabs.FollowReceipt();
   SELECT(control("?ENTEREDCUSTOMER"));
-}
-
-int UpdateARMiscRecptWindow::Ask() {
-  QuickWindow.title = ReceiptFormTitle(Request, ARBR.BATCHID, ARBR.Description.view());
-  return FrameWindowManager::Ask();
-}
-
-int UpdateARMiscRecptWindow::Run(int number, int request) {
-  using namespace UpdateARMiscRecptInternal;
-  if (Request == ViewRecord) return RequestCancelled;
-  for (const NumberedProcedure& p : numberedProcedures) {
-    if (p.number != number) continue;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    CallProcedure(p.name);
-    return GLOBALRESPONSE;
-  }
-  return RequestCancelled;
-}
-
-// ---- closing ----
-
-int UpdateARMiscRecptWindow::Kill() {
-  if (Dead) return Level::Notify;
-  removeUnsavedAttachments();
-  int level = FrameWindowManager::Kill();
-  closeFiles();
-  return level;
 }
 
 void UpdateARMiscRecpt() {

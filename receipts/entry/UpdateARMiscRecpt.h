@@ -1,6 +1,7 @@
 // The miscellaneous receipt form UpdateARMiscRecpt: money received with no
 // invoice behind it, from a customer or anyone else, credited to a ledger
-// account, a job's income or a job cost code. Its window manager is shared
+// account, a job's income or a job cost code; a member of the receipt forms
+// (ReceiptEntryForm.h). Its window manager is shared
 // by the files UpdateARMiscRecpt*.cpp: the opening, priming and the
 // procedures it calls (UpdateARMiscRecpt.cpp), the field actions
 // (UpdateARMiscRecptFields.cpp), and OK and Cancel
@@ -9,15 +10,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "frame/FrameWindowManager.h"
-#include "platform/data/RelationManager.h"
-#include "receipts/entry/ReceiptAttachmentTabs.h"
-#include "receipts/entry/ReceiptCardPayment.h"
-#include "platform/expression/Bindings.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/Window.h"
+#include "receipts/entry/ReceiptEntryForm.h"
 
 namespace kv {
 
@@ -36,26 +32,17 @@ std::string_view MiscReceiptCreditType(std::string_view jobID, std::string_view 
 // of cost type after it.
 std::string JobCostKey(std::string_view jobID, std::string_view costCode, int codeLength);
 
-class UpdateARMiscRecptWindow : public FrameWindowManager {
+class UpdateARMiscRecptWindow : public ReceiptEntryForm {
 public:
-  using FrameWindowManager::Run;
-
   UpdateARMiscRecptWindow(Window& window, NextTabStopClass& navigation);
 
   int Init() override;
-  int Kill() override;
-  int Ask() override;
   void PRIMEFIELDS() override;
   void PRIMENEXTINSERT() override;
-  int Run(int number, int request) override;
   void SETRESPONSE(int response) override;
-  int TAKEACCEPTED() override;
-  int TAKECOMPLETED() override;
-  int TAKEFIELDEVENT() override;
   int TAKESELECTED() override;
 
   // Lookups by number.
-  static constexpr int CustomerPickList = 1;
   static constexpr int AccountPickList = 2;
   static constexpr int JobPickList = 3;
   static constexpr int CostCodePickList = 5;
@@ -63,7 +50,8 @@ public:
   static constexpr int NoteForm = 7;
 
   // ---- field actions (UpdateARMiscRecptFields.cpp) ----
-  int takeFieldAccepted(int control);
+  int takeFieldAccepted(int control) override;
+  void takeFieldInSavePass(int control) override;
   void sourceChosen();
   void customerEntered();
   bool customerAccepted();
@@ -74,53 +62,34 @@ public:
   void showCreditControls();
   void showDescriptions();
   void warnOfOpenInvoices();
-  void pressCardButton();
-
-  int TAKEEVENT() override;
 
   // ---- OK and Cancel (UpdateARMiscRecptSave.cpp) ----
-  bool saveChecks();
+  bool saveChecks() override;
   bool controlAccountAllowed();
-  bool depositReferenceAllowed();
-  bool refusedReadOnly();
   // False, told, when a customer, account, job or cost code is not on file.
   bool referencesExist();
-  void removeUnsavedAttachments();
 
-  int control(std::string_view use) const { return QuickWindow.number(use); }
-  bool inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
   bool nonCustomer() const { return RECEIPTSOURCE.view() == std::string_view("N"); }
   std::string creditType() const;
 
   // ---- window values ----
   STRING<1> RECEIPTSOURCE;
   STRING<15> CREDITTYPE;
-  STRING<10> ENTEREDCUSTOMER;
-  STRING<50> LOCALCUSTOMER;
   STRING<30> CHECKINGDESC;
   STRING<30> CREDITDESC;
   STRING<30> CODEDESC;
-  bool MiscReceiptSaved = false;
-
-  ReceiptAttachmentTabs Tabs;
-  ReceiptCardPayment Card;
   bool KeepNonCustomerChoice = false;
 
 private:
   void bindNames();
-  void openFiles();
-  void closeFiles();
-  void readCompanySetUp();
+  bool openFiles() override;
+  void readCompanySetUp() override;
+  void beforeClosing() override;
   void showStoredReceipt();
   void enableCustomerControls(bool customer);
 
-  Window& QuickWindow;
-  NextTabStopClass& Navigation;
-  Bindings Names;
-  std::vector<RELATIONMANAGER*> openedFiles_;
   std::string companyCreditAccount_;
   std::string companyCashAccount_;
-  BYTE cardProcessor_ = 0;
 };
 
 void UpdateARMiscRecpt();

@@ -4,8 +4,6 @@
 // lists, and the credit type that decides which of them show.
 #include <algorithm>
 
-#include "cards/ExpressCardTransaction.h"
-#include "receivables/CardCharge.h"
 #include "invoices/entry/InvoiceFormControls.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "platform/data/FileStatements.h"
@@ -26,11 +24,9 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
-#include "receipts/entry/ReceiptFormKeys.h"
 #include "receipts/entry/ReceiptJobSearch.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARMiscRecpt.h"
-#include "receipts/entry/UpdateARRecpt.h"
 #include "siblings/JobSearch.h"
 
 namespace kv {
@@ -69,33 +65,21 @@ std::string costCodeDescription(std::string_view jobID, std::string_view costCod
 
 }  // namespace UpdateARMiscRecptFieldsInternal
 
-int UpdateARMiscRecptWindow::TAKEACCEPTED() {
-  int level = FrameWindowManager::TAKEACCEPTED();
-  if (level) return level;
-  return takeFieldAccepted(ACCEPTED());
+// The save's pass over every field looks nothing up; the credit type
+// still decides what the receipt keeps.
+void UpdateARMiscRecptWindow::takeFieldInSavePass(int field) {
+  if (field == control("?CREDITTYPE")) creditTypeAccepted();
 }
 
 int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
-  using namespace UpdateARMiscRecptFieldsInternal;
-  // The save's pass over every field looks nothing up; the credit type
-  // still decides what the receipt keeps.
-  if (inAcceptAllPass()) {
-    if (field == control("?CREDITTYPE")) creditTypeAccepted();
-    return Level::Benign;
-  }
   if (field == control("?RECEIPTSOURCE")) {
     sourceChosen();
-  } else if (field == control("?HELP")) {
-    Help.ShowTopic();
   } else if (field == control("?ENTEREDCUSTOMER")) {
     customerEntered();
   } else if (field == control("?CALLLOOKUP")) {
     CLEAR(ARCUST);
     ARC.CustomerID = ARRB.CUSTOMERID;
-    if (Run(CustomerPickList, SelectRecord) == RequestCompleted) {
-      ARRB.CUSTOMERID = ARC.CustomerID;
-      customerAccepted();
-    }
+    if (customerPicked()) customerAccepted();
   } else if (field == control("?ARRB:GLACCOUNT") || field == control("?CALLLOOKUP:2")) {
     if (!lookUpAccount(ARRB.GLACCOUNT, control("?ARRB:GLACCOUNT"), field == control("?CALLLOOKUP:2"))) {
       return Level::Notify;
@@ -110,10 +94,6 @@ int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
     if (!lookUpCostCode(field == control("?CALLLOOKUP:5"))) return Level::Notify;
   } else if (field == control("?CREDITTYPE")) {
     creditTypeAccepted();
-  } else if (field == control("?ARRB:DepositRef")) {
-    CurrentReceiptList().DefaultDepositRef = CLIP(ARRB.DepositRef.view());
-  } else if (field == control("?ARRB:RECEIPTDATE")) {
-    CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   } else if (field == control("?CALENDAR")) {
     CALENDARCLASS calendar;
     if (calendar.Ask("Select a Date", ARRB.RECEIPTDATE) == RequestCompleted) {
@@ -121,25 +101,11 @@ int UpdateARMiscRecptWindow::takeFieldAccepted(int field) {
       CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
     }
   } else if (field == control("?CARDBUTTON")) {
-    pressCardButton();
+    Card.Pressed(Request, nonCustomer());
   }
   showDescriptions();
   QuickWindow.display();
   return Level::Benign;
-}
-
-int UpdateARMiscRecptWindow::TAKEFIELDEVENT() {
-  const int field = FIELD();
-  if (PressLookupOnF2(QuickWindow, field,
-                      {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
-                       {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
-                       {"?ARRB:JOBID", "?CALLLOOKUP:3"},
-                       {"?ARRB:CREDITACCOUNT", "?CALLLOOKUP:4"},
-                       {"?ARRB:COSTCODE", "?CALLLOOKUP:5"}}) ||
-      TakeReceiptDateKey(QuickWindow, field)) {
-    return Level::Notify;
-  }
-  return FrameWindowManager::TAKEFIELDEVENT();
 }
 
 int UpdateARMiscRecptWindow::TAKESELECTED() {
@@ -176,26 +142,13 @@ void UpdateARMiscRecptWindow::sourceChosen() {
 // takes that customer, several open the customer pick list on the first,
 // and none opens it as well (never a made-up customer number).
 void UpdateARMiscRecptWindow::customerEntered() {
-  std::string entered = CLIP(ENTEREDCUSTOMER.view());
-  if (CustomerEntryIsNumber(ENTEREDCUSTOMER.view())) {
-    ARRB.CUSTOMERID = static_cast<ULONG>(std::stoul("0" + TRIM(entered)));
-    if (ARRB.CUSTOMERID == 0) {
-      LOCALCUSTOMER = "";
-      return;
-    }
-    customerAccepted();
+  if (customerNumberEntered()) {
+    if (ARRB.CUSTOMERID == 0) LOCALCUSTOMER = "";
+    else customerAccepted();
     return;
   }
-  std::string start = UPPER(entered);
   ARCUSTRecord first{};
-  int matches = 0;
-  CLEAR(ARCUST);
-  ARC.CustomerName = entered;
-  SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
-  for (NEXT(ARCUST); ERRORCODE() == 0 && matches < 2; NEXT(ARCUST)) {
-    if (UPPER(CLIP(ARC.CustomerName.view())).rfind(start, 0) != 0) break;
-    if (matches++ == 0) first = ARC;
-  }
+  const int matches = customersNamed(CLIP(ENTEREDCUSTOMER.view()), first);
   if (matches == 1) {
     ARRB.CUSTOMERID = first.CustomerID;
     customerAccepted();
@@ -203,12 +156,8 @@ void UpdateARMiscRecptWindow::customerEntered() {
   }
   if (matches > 1) ARC = first;
   else CLEAR(ARCUST);
-  if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
-    SELECT(control("?ENTEREDCUSTOMER"));
-    return;
-  }
-  ARRB.CUSTOMERID = ARC.CustomerID;
-  customerAccepted();
+  if (customerPicked()) customerAccepted();
+  else SELECT(control("?ENTEREDCUSTOMER"));
 }
 
 // The customer is set: its name shown, its open invoices warned of, and its
@@ -219,11 +168,10 @@ bool UpdateARMiscRecptWindow::customerAccepted() {
   GET(ARCUST, ARC.KEYCUSTOMERID);
   if (ERRORCODE() != 0) {
     CLEAR(ARCUST);
-    if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
+    if (!customerPicked()) {
       SELECT(control("?ENTEREDCUSTOMER"));
       return false;
     }
-    ARRB.CUSTOMERID = ARC.CustomerID;
   }
   ARCUSTRecord customer = ARC;
   ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
@@ -350,33 +298,6 @@ void UpdateARMiscRecptWindow::showDescriptions() {
   CREDITDESC = type == CreditToAccount ? accountDescription(ARRB.CREDITACCOUNT.view()) : jobName(ARRB.JOBID.view());
   CODEDESC = type == CreditToCostCode ? costCodeDescription(ARRB.JOBID.view(), ARRB.COSTCODE.view()) : std::string();
   Tabs.ShowTabCaptions();
-}
-
-// The two tabs' events first; a note added, changed or deleted shows in
-// the tab's caption.
-int UpdateARMiscRecptWindow::TAKEEVENT() {
-  int level = Tabs.TakeEvent(ARRB.CUSTOMERID, LOCALCUSTOMER.view());
-  if (level >= 0) return level;
-  level = FrameWindowManager::TAKEEVENT();
-  if (EVENT() == Event::Accepted) {
-    for (const char* button : {"?INSERT:3", "?CHANGE:3", "?DELETE:3", "?CHANGE:2"}) {
-      if (FIELD() == control(button)) Tabs.ShowTabCaptions();
-    }
-  }
-  return level;
-}
-
-// Card sales belong to the card procedures of the company's processor; the
-// XML gateway's window takes the receipt's amount with its card fee.
-void UpdateARMiscRecptWindow::pressCardButton() {
-  Card.Pressed(Request, nonCustomer(), [] {
-    ExpressCardCall call;
-    call.Amount = ReceiptCardChargeAmount(ARRB.AMOUNT, ARRB.CREDITCARDFEE);
-    call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
-    call.SourceFile = "ARRcptB";
-    call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
-    ProcessCardTransaction5(call);
-  });
 }
 
 }  // namespace kv

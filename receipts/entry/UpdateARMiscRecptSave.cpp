@@ -3,17 +3,12 @@
 // with the question before a control account, the amount, the rule that
 // keeps a deposit reference to one checking account), and Cancel, which
 // takes the attachments and notes of a receipt that was never saved with it.
-#include <algorithm>
-
 #include "frame/CompanySetUp.h"
-#include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARRCPTB.h"
 #include "platform/dictionary/GLMASTER.h"
-#include "platform/dictionary/IMAGES.h"
-#include "platform/dictionary/NOTES.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -24,10 +19,8 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ControlAccounts.h"
-#include "receipts/entry/ReceiptApplications.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARMiscRecpt.h"
-#include "receivables/ReceiptApplication.h"
 
 namespace kv {
 
@@ -80,19 +73,6 @@ void refuse(const std::string& what, std::string_view value) {
 
 }  // namespace UpdateARMiscRecptSaveInternal
 
-bool UpdateARMiscRecptWindow::refusedReadOnly() {
-  return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable);
-}
-
-int UpdateARMiscRecptWindow::TAKECOMPLETED() {
-  if (Request == InsertRecord || Request == ChangeRecord) {
-    if (!saveChecks()) return Level::Notify;
-  }
-  int level = FrameWindowManager::TAKECOMPLETED();
-  if (Response != RequestCompleted) MiscReceiptSaved = false;
-  return level;
-}
-
 // Each check that fails puts the cursor where the clerk mends it.
 bool UpdateARMiscRecptWindow::saveChecks() {
   if (refusedReadOnly()) return false;
@@ -133,7 +113,7 @@ bool UpdateARMiscRecptWindow::saveChecks() {
   }
   CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   ARRB.ATTACHMENTS = Tabs.HasAttachments() ? 1 : 0;
-  MiscReceiptSaved = true;
+  ReceiptSaved = true;
   // A new receipt stays one when a card sale stored it (its save then
   // writes over the stored row).
   if (OriginalRequest == InsertRecord) Card.Saved();
@@ -144,22 +124,11 @@ bool UpdateARMiscRecptWindow::saveChecks() {
 // one) reverses its payment first, or the form stays open; a new receipt
 // that the sale stored then goes again.
 void UpdateARMiscRecptWindow::SETRESPONSE(int response) {
-  if (response != RequestCancelled || Request == ViewRecord || MiscReceiptSaved) {
+  if (response != RequestCancelled || Request == ViewRecord || ReceiptSaved) {
     FrameWindowManager::SETRESPONSE(response);
     return;
   }
-  const ReceiptCardPayment::Closing card = Card.CloseUnsaved(OriginalRequest == InsertRecord);
-  if (card == ReceiptCardPayment::Closing::Kept) {
-    ONCLOSEEVENTCANCELLED();
-    return;
-  }
-  // A reversed card was asked about already.
-  if (card == ReceiptCardPayment::Closing::Closes && !CancelConfirmed()) return;
-  if (!Card.DropStoredReceipt()) {
-    ONCLOSEEVENTCANCELLED();
-    return;
-  }
-  CancelAsks = false;
+  if (!closesUnsaved(Card.CloseUnsaved(OriginalRequest == InsertRecord))) return;
   FrameWindowManager::SETRESPONSE(RequestCancelled);
 }
 
@@ -211,33 +180,10 @@ bool UpdateARMiscRecptWindow::referencesExist() {
   return true;
 }
 
-// A deposit reference goes to one checking account, among the other
-// unposted receipts as they are stored now.
-bool UpdateARMiscRecptWindow::depositReferenceAllowed() {
-  std::string reference = CLIP(ARRB.DepositRef.view());
-  std::vector<DepositUse> uses;
-  if (!reference.empty()) {
-    if (!OtherReceiptDeposits(ARRB.ReceiptNumber, uses)) return false;
-    std::optional<std::string> other =
-        ConflictingDepositAccount(uses, ARRB.ReceiptNumber, reference, ARRB.GLACCOUNT.view());
-    if (other) {
-      MESSAGE("Deposit Reference '" + reference + "' has already |been used for a deposit to checking account " +
-                  *other + ".|The same deposit reference number cannot be used for |deposits to two different "
-                           "accounts.",
-              "Invalid Deposit Reference", Icon::Exclamation);
-      return false;
-    }
-  }
-  auto& queue = CurrentReceiptList().DepositRefQueue;
-  std::pair<std::string, std::string> pair{reference, CLIP(ARRB.GLACCOUNT.view())};
-  if (std::find(queue.begin(), queue.end(), pair) == queue.end()) queue.push_back(pair);
-  return true;
-}
-
 // A new receipt that is not saved leaves nothing of itself: its
 // attachments and its notes go with it.
-void UpdateARMiscRecptWindow::removeUnsavedAttachments() {
-  if (OriginalRequest != InsertRecord || MiscReceiptSaved || Response == RequestCompleted) return;
+void UpdateARMiscRecptWindow::beforeClosing() {
+  if (OriginalRequest != InsertRecord || ReceiptSaved || Response == RequestCompleted) return;
   Tabs.RemoveAll();
 }
 

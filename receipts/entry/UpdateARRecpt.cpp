@@ -7,14 +7,9 @@
 // saved takes them back when the form closes.
 #include "receipts/entry/UpdateARRecpt.h"
 
-#include <algorithm>
-
-#include "cards/ExpressCardTransaction.h"
 #include "frame/CompanySetUp.h"
-#include "frame/ReadOnlyRefusal.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
-#include "frame/DateFieldKeys.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -39,16 +34,11 @@
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ReceiptListShared.h"
-#include "receivables/CardCharge.h"
 
 namespace kv {
 
 namespace UpdateARRecptInternal {
 
-struct NumberedProcedure {
-  int number;
-  const char* name;
-};
 // The last receipt this thread's form saved: the history key brings its
 // fields back into the next one.
 thread_local std::vector<unsigned char> savedReceipt;
@@ -61,7 +51,7 @@ constexpr const char* historyControls[] = {
 
 constexpr const char* listFormatName = "UpdateARRecpt";
 
-constexpr NumberedProcedure numberedProcedures[] = {
+constexpr NumberedReceiptProcedure numberedProcedures[] = {
     {UpdateARRecptWindow::CustomerPickList, "BrowseARCust"},
     {UpdateARRecptWindow::CheckingPickList, "BROWSEGLMASTER"},
     {UpdateARRecptWindow::ARAccountPickList, "BROWSEGLMASTER"},
@@ -70,18 +60,24 @@ constexpr NumberedProcedure numberedProcedures[] = {
     {UpdateARRecptWindow::NoteForm, "UpdateNotes"},
 };
 
+constexpr LookupButton lookups[] = {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
+                                    {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
+                                    {"?ARRB:ARAccount", "?CALLLOOKUP:3"},
+                                    {"?ARRB:JOBID", "?CALLLOOKUP:4"}};
+
+constexpr ReceiptFormDesign design{"UpdateARRecpt",
+                                   ReceiptFormKind::Invoice,
+                                   UpdateARRecptWindow::AttachmentForm,
+                                   UpdateARRecptWindow::NoteForm,
+                                   numberedProcedures,
+                                   historyControls,
+                                   lookups,
+                                   "html/AR_Receipt_Entry.htm#ar_insert_or_change_a_receipt",
+                                   "' has already been used for a|deposit to checking account ",
+                                   ".  The same deposit |reference number cannot be used for deposits to two "
+                                   "different accounts."};
+
 }  // namespace UpdateARRecptInternal
-
-std::string ReceiptFormTitle(int request, USHORT batchID, std::string_view batchDescription) {
-  std::string title = request == ViewRecord     ? "View Record"
-                      : request == InsertRecord ? "Adding a Receipt"
-                                                : "Changing a Receipt";
-  return title + " in Batch (" + std::to_string(batchID) + ") " + CLIP(batchDescription);
-}
-
-bool CustomerEntryIsNumber(std::string_view entered) {
-  return std::all_of(entered.begin(), entered.end(), [](char c) { return IsDigit(c) || c == ' ' || c == '\0'; });
-}
 
 // The key is made at its full length at once: every invoice of a listed
 // customer gets one.
@@ -94,20 +90,11 @@ std::string InvoiceSortKey(std::string_view invoiceNo) {
 }
 
 UpdateARRecptWindow::UpdateARRecptWindow(Window& window, NextTabStopClass& navigation)
-    : FrameWindowManager("UpdateARRecpt"), Tabs(*this, window, ReceiptFormKind::Invoice, AttachmentForm, NoteForm),
-      Card(*this, window, ReceiptFormKind::Invoice), QuickWindow(window),
-      Navigation(navigation) {
-  EditPopup = true;
-  F10AcceptsOk = true;
-  // Closing by the close box reverses a card payment as Cancel does.
-  CloseBoxCancels = true;
-  RemembersPosition = true;
+    : ReceiptEntryForm(UpdateARRecptInternal::design, window, navigation) {
   bindNames();
 }
 
 void UpdateARRecptWindow::bindNames() {
-  Names.bindVariable("ENTEREDCUSTOMER", ENTEREDCUSTOMER);
-  Names.bindVariable("LOCALCUSTOMER", LOCALCUSTOMER);
   Names.bindVariable("RECEIVEDTOTAL", RECEIVEDTOTAL);
   Names.bindVariable("DISCRETTOTAL", DISCRETTOTAL);
   Names.bindVariable("AMOUNTNOTYETRECONCILED", AMOUNTNOTYETRECONCILED);
@@ -125,42 +112,14 @@ ReceiptBeingApplied UpdateARRecptWindow::receiptApplied() const {
 
 int UpdateARRecptWindow::Init() {
   using namespace UpdateARRecptInternal;
-  if (int level = InitFrame()) return level;
-  HistoryKey = KeyCode::CtrlQuote;
-  AddHistoryFile(savedReceipt);
-  AddUpdateFile(RELATE::ARRCPTB);
-  AddItem(control("?CANCEL"), RequestCancelled);
-  openFiles();
-  OkControl = control("?OK");
-  readCompanySetUp();
   CurrentReceiptList().DistributionMode = ARBR.AUTODISTRIBUTE;
-  if (Request == ViewRecord) {
-    CanInsert = CanChange = CanDelete = false;
-    CancelAsks = false;
-  }
   // A batch that repeats inserts keeps the form open for the next receipt.
-  InsertStaysOpen = Request == InsertRecord && ARBR.REINSERT == 1;
-  if (Request != InsertRecord && ACCESS::ARRCPTB.Fetch(ARRB.KEYRECEIPTNUMBER) != Level::Benign) return Level::Notify;
-  if (PRIMEUPDATE() != Level::Benign) return Level::Notify;
-  OpenFrameWindow(QuickWindow, &Names);
-  const RecordLayout& layout = ARRCPTB.layout();
-  for (const char* use : historyControls) {
-    int field = layout.fieldIndex(std::string_view(use).substr(6));
-    if (field >= 0) AddHistoryField(control(use), field + 1);
-  }
-  RememberEntries({"?ARRB:ARAccount", "?ARRB:Description"});
-  SetUpResizer();
-  ApplyUserFont();
-  AlertFrameKeys();
-  for (const char* lookup : {"?ENTEREDCUSTOMER", "?ARRB:GLACCOUNT", "?ARRB:ARAccount", "?ARRB:JOBID"}) {
-    QuickWindow[lookup].alerts.insert(KeyCode::F2);
-  }
-  AlertDateKeys(QuickWindow["?ARRB:RECEIPTDATE"]);
+  if (int level = openReceipt(savedReceipt, ARBR.REINSERT == 1)) return level;
+  openReceiptWindow({"?ARRB:ARAccount", "?ARRB:Description"});
   SetUpLetterCase({control("?ARRB:DepositRef")}, "DEF");
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::Space);
   QuickWindow["?INVOICELIST"].alerts.insert(KeyCode::MouseRight);
-  QuickWindow["?SHEET1"].selected = 1;
-  Tabs.SetUp(Request == ViewRecord);
+  if (!Tabs.SetUp(Request == ViewRecord)) return Level::Notify;
   Control& list = QuickWindow["?INVOICELIST"];
   list.queue = &OpenInvoices;
   DesignedHeadings = list.headings;
@@ -176,8 +135,6 @@ int UpdateARRecptWindow::Init() {
     static_cast<OpenInvoiceRow&>(OpenInvoices) = shown;
     return colors;
   };
-  SetUpHelp("html/AR_Receipt_Entry.htm#ar_insert_or_change_a_receipt");
-  SetUpNavigation(Navigation, {control("?OK")});
   countReceivableAccounts();
   showCardButton();
   // A saved receipt keeps its customer, whatever its card does.
@@ -226,16 +183,9 @@ void UpdateARRecptWindow::storeColumnFormat() {
   SaveListFormat(UserID.view(), listFormatName, ListColumnFormat(QuickWindow["?INVOICELIST"].columnWidths));
 }
 
-void UpdateARRecptWindow::openFiles() {
-  for (RELATIONMANAGER* file : {&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB,
-                                &RELATE::ARCUST, &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT}) {
-    if (file->Open() == Level::Benign) openedFiles_.push_back(file);
-  }
-}
-
-void UpdateARRecptWindow::closeFiles() {
-  for (auto file = openedFiles_.rbegin(); file != openedFiles_.rend(); ++file) (*file)->Close();
-  openedFiles_.clear();
+bool UpdateARRecptWindow::openFiles() {
+  return openEach({&RELATE::ARRCPTB, &RELATE::ARBATCHR, &RELATE::ARINV, &RELATE::ARINVREB, &RELATE::ARCUST,
+                   &RELATE::GLMASTER, &RELATE::JCHEADER, &RELATE::SYSTEMS, &RELATE::LBFMT});
 }
 
 void UpdateARRecptWindow::readCompanySetUp() {
@@ -245,28 +195,6 @@ void UpdateARRecptWindow::readCompanySetUp() {
     companyCheckingAccount_ = CLIP(company.CashAccount.view());
     cardProcessor_ = company.CREDITCARDSYSTEM;
   }
-}
-
-// The card button works only when the company has a card processor; what
-// it runs is the card payment's own procedure.
-void UpdateARRecptWindow::showCardButton() {
-  Control& card = QuickWindow["?CARDBUTTON"];
-  card.disabled = cardProcessor_ == 0 || Request == ViewRecord;
-  card.text = "Ca&rd";
-}
-
-// The gateway's card window (the XML gateway, or the OAuth 2 service) takes
-// the receipt's amount with its card fee for its customer and links the
-// payment to this receipt.
-void UpdateARRecptWindow::payByGateway() {
-  ExpressCardCall call;
-  call.Amount = ReceiptCardChargeAmount(ARRB.AMOUNT, ARRB.CREDITCARDFEE);
-  call.CustomerID = static_cast<LONG>(ARRB.CUSTOMERID);
-  call.SourceFile = "ARRcptB";
-  call.HeaderID = static_cast<LONG>(ARRB.ReceiptNumber);
-  REPORTFILTER = "";
-  if (cardProcessor_ == 7) ProcessCardTransaction7(call);
-  else ProcessCardTransaction5(call);
 }
 
 // After a save the form is ready for the next receipt: the fields a card
@@ -331,22 +259,12 @@ void UpdateARRecptWindow::loadLinksOfReceipt() {
   }
 }
 
-void UpdateARRecptWindow::showCustomerName() {
-  CLEAR(ARCUST);
-  ARC.CustomerID = ARRB.CUSTOMERID;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  LOCALCUSTOMER = ERRORCODE() == 0 ? CLIP(ARC.CustomerName.view()) : std::string();
-}
-
 void UpdateARRecptWindow::PRIMEFIELDS() {
-  ReceiptListShared& shared = CurrentReceiptList();
-  ARRB.RECEIPTDATE = shared.DefaultReceiptDate;
-  ARRB.DepositRef = shared.DefaultDepositRef;
+  primeFromBatch(companyCheckingAccount_);
+  ARRB.RECEIPTDATE = CurrentReceiptList().DefaultReceiptDate;
   AMOUNTNOTYETRECONCILED = Decimal();
   DISCOUNTNOTYETRECONCILED = Decimal();
-  ARRB.BATCHID = ARBR.BATCHID;
   ARRB.ARAccount = companyARAccount_;
-  ARRB.GLACCOUNT = CLIP(ARBR.DefaultAccount.view()).empty() ? companyCheckingAccount_ : CLIP(ARBR.DefaultAccount.view());
   ARRB.PROGRESSBILLINGRECEIPT = ARBR.DEFAULTTOPROGRESSBILLING;
   ARRB.MISCRECEIPT = 0;
 }
@@ -393,36 +311,15 @@ void UpdateARRecptWindow::RESTOREFIELD(int field) {
   POST(Event::Accepted, field);
 }
 
-int UpdateARRecptWindow::Ask() {
-  QuickWindow.title = ReceiptFormTitle(Request, ARBR.BATCHID, ARBR.Description.view());
-  return FrameWindowManager::Ask();
-}
-
-int UpdateARRecptWindow::Run(int number, int request) {
-  using namespace UpdateARRecptInternal;
-  if (Request == ViewRecord) return RequestCancelled;
-  for (const NumberedProcedure& p : numberedProcedures) {
-    if (p.number != number) continue;
-    GLOBALREQUEST = static_cast<BYTE>(request);
-    GLOBALRESPONSE = RequestCancelled;
-    CallProcedure(p.name);
-    return GLOBALRESPONSE;
-  }
-  return RequestCancelled;
-}
-
 // ---- closing ----
 
-int UpdateARRecptWindow::Kill() {
-  if (Dead) return Level::Notify;
-  // A receipt left without saving takes its applications back.
+// A receipt left without saving takes its applications back; a new one its
+// attachments and notes as well.
+void UpdateARRecptWindow::beforeClosing() {
   if (!ReceiptSaved && Request != ViewRecord && ARRB.CUSTOMERID != 0) restoreInvoiceMarks();
   if (!ReceiptSaved && OriginalRequest == InsertRecord) Tabs.RemoveAll();
   OpenInvoices.Free();
   storeColumnFormat();
-  int level = FrameWindowManager::Kill();
-  closeFiles();
-  return level;
 }
 
 void UpdateARRecpt() {

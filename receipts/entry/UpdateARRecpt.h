@@ -1,5 +1,6 @@
 // The invoice receipt form UpdateARRecpt: one receipt of a customer applied
-// to the customer's open invoices. Its window manager is shared by the files
+// to the customer's open invoices, a member of the receipt forms
+// (ReceiptEntryForm.h). Its window manager is shared by the files
 // UpdateARRecpt*.cpp, each of which holds one concern: the opening, closing
 // and the procedures it calls (UpdateARRecpt.cpp), the open-invoice list
 // (UpdateARRecptList.cpp), applying the receipt and the automatic
@@ -14,26 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/FrameWindowManager.h"
-#include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARRCPTB.h"
-#include "platform/expression/Bindings.h"
 #include "platform/runtime/Queue.h"
 #include "platform/ui/Window.h"
 #include "receipts/entry/OpenInvoiceRows.h"
-#include "receipts/entry/ReceiptAttachmentTabs.h"
-#include "receipts/entry/ReceiptCardPayment.h"
 #include "receipts/entry/ReceiptApplications.h"
+#include "receipts/entry/ReceiptEntryForm.h"
 #include "receivables/ReceiptApplication.h"
 
 namespace kv {
-
-// "Adding a Receipt in Batch (30) Weekly", "Changing a Receipt ...", "View Record ...".
-std::string ReceiptFormTitle(int request, USHORT batchID, std::string_view batchDescription);
-
-// What a typed customer entry stands for: a number when every character is
-// a digit, a blank or a NUL; otherwise the start of a name.
-bool CustomerEntryIsNumber(std::string_view entered);
 
 // The list's sort key of an invoice number: zeros in front up to 10
 // characters, or its first 10 characters.
@@ -45,28 +35,20 @@ std::string InvoiceSortKey(std::string_view invoiceNo);
 // would show blank.
 FieldsRead OpenInvoiceRowFields();
 
-class UpdateARRecptWindow : public FrameWindowManager {
+class UpdateARRecptWindow : public ReceiptEntryForm {
 public:
-  using FrameWindowManager::Run;
-
   UpdateARRecptWindow(Window& window, NextTabStopClass& navigation);
 
   int Init() override;
-  int Kill() override;
-  int Ask() override;
   void PRIMEFIELDS() override;
   void PRIMENEXTINSERT() override;
   void RESTOREFIELD(int field) override;
-  int Run(int number, int request) override;
   void SETRESPONSE(int response) override;
-  int TAKEACCEPTED() override;
-  int TAKECOMPLETED() override;
   int TAKEFIELDEVENT() override;
   int TAKENEWSELECTION() override;
   int TAKESELECTED() override;
 
   // Lookups by number.
-  static constexpr int CustomerPickList = 1;
   static constexpr int CheckingPickList = 2;
   static constexpr int ARAccountPickList = 3;
   static constexpr int JobPickList = 4;
@@ -106,9 +88,9 @@ public:
   bool anythingApplied() const;
 
   // ---- save and cancel (UpdateARRecptSave.cpp) ----
-  bool saveChecks();
+  bool saveChecks() override;
   void readyForNextReceipt();
-  bool depositReferenceAllowed();
+  bool confirmsCancel() override;
   void cancelApplications();
   bool closingSaves();
 
@@ -120,15 +102,9 @@ public:
   bool writeInvoiceIncreases();
   int saveReceipt(bool insert);
 
-  // ---- attachments and notes (UpdateARRecptAttachments.cpp) ----
-  int TAKEEVENT() override;
-  ReceiptAttachmentTabs Tabs;
-
-  // ---- the card button (ReceiptCardPayment.h) ----
-  ReceiptCardPayment Card;
-
   // ---- field and list actions (UpdateARRecptFields.cpp) ----
-  int takeFieldAccepted(int control);
+  int takeFieldAccepted(int control) override;
+  void takeFieldInSavePass(int control) override;
   void customerEntered();
   void customerNameChosen();
   void showCustomerNames();
@@ -146,12 +122,9 @@ public:
   void showMoreCustomerInfo();
   void viewInvoiceDetails();
   void showBillingControls();
-  bool refusedReadOnly();
   bool rowAccountMismatch();
   void invoiceListPopup();
 
-  int control(std::string_view use) const { return QuickWindow.number(use); }
-  bool inAcceptAllPass() const { return QuickWindow.acceptingAll(); }
   bool billing() const { return ARRB.PROGRESSBILLINGRECEIPT == 1; }
   ReceiptBeingApplied receiptApplied() const;
   // Reads the invoice of the current row into ARI; false (told) when it cannot.
@@ -165,8 +138,6 @@ public:
   void putRow();
 
   // ---- window values ----
-  STRING<10> ENTEREDCUSTOMER;
-  STRING<50> LOCALCUSTOMER;
   DECIMAL<15, 2> RECEIVEDTOTAL;
   DECIMAL<15, 2> DISCRETTOTAL;
   DECIMAL<15, 2> AMOUNTNOTYETRECONCILED;
@@ -180,7 +151,6 @@ public:
   std::vector<InvoiceMarkSnapshot> Snapshot;
   ULONG SnapshotCustomer = 0;  // the customer whose invoices the snapshot holds
   bool MultipleARAccounts = false;
-  bool ReceiptSaved = false;
   bool CancelPressedOk = false;  // Cancel has saved a card receipt of an earlier visit once
 
   bool ListNeedsRefill = false;
@@ -190,24 +160,16 @@ public:
 
 private:
   void bindNames();
-  void openFiles();
-  void closeFiles();
-  void readCompanySetUp();
+  bool openFiles() override;
+  void readCompanySetUp() override;
+  void beforeClosing() override;
   void countReceivableAccounts();
   void loadLinksOfReceipt();
-  void showCustomerName();
-  void showCardButton();
-  void payByGateway();
   void applyColumnFormat();
   void storeColumnFormat();
 
-  Window& QuickWindow;
-  NextTabStopClass& Navigation;
-  Bindings Names;
-  std::vector<RELATIONMANAGER*> openedFiles_;
   std::string companyARAccount_;
   std::string companyCheckingAccount_;
-  BYTE cardProcessor_ = 0;
 };
 
 void UpdateARRecpt();

@@ -29,7 +29,6 @@
 #include "platform/ui/POPUPCLASS.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
-#include "receipts/entry/ReceiptFormKeys.h"
 #include "receipts/entry/ReceiptJobSearch.h"
 #include "receipts/entry/ReceiptListShared.h"
 #include "receipts/entry/UpdateARRecpt.h"
@@ -37,23 +36,13 @@
 
 namespace kv {
 
-namespace UpdateARRecptFieldsInternal {
-
-}  // namespace UpdateARRecptFieldsInternal
-
-int UpdateARRecptWindow::TAKEACCEPTED() {
-  int level = FrameWindowManager::TAKEACCEPTED();
-  if (level) return level;
-  return takeFieldAccepted(ACCEPTED());
+// The save's pass over every field changes nothing; only the figures not
+// yet reconciled are brought up to date.
+void UpdateARRecptWindow::takeFieldInSavePass(int field) {
+  if (field == control("?ARRB:DISCOUNTTAKEN")) recalcUnreconciled();
 }
 
 int UpdateARRecptWindow::takeFieldAccepted(int field) {
-  // The save's pass over every field changes nothing; only the figures not
-  // yet reconciled are brought up to date.
-  if (inAcceptAllPass()) {
-    if (field == control("?ARRB:DISCOUNTTAKEN")) recalcUnreconciled();
-    return Level::Benign;
-  }
   if (field == control("?ENTEREDCUSTOMER")) {
     customerEntered();
   } else if (field == control("?LOCALCUSTOMER")) {
@@ -65,7 +54,7 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
     ENTEREDCUSTOMER = std::to_string(ARRB.CUSTOMERID);
     customerAccepted();
   } else if (field == control("?CARDBUTTON")) {
-    Card.Pressed(Request, false, [this] { payByGateway(); });
+    Card.Pressed(Request, false);
   } else if (field == control("?MORECUSTOMER")) {
     showMoreCustomerInfo();
   } else if (field == control("?PRINTENVELOPE")) {
@@ -82,10 +71,6 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
       fillOpenInvoiceList();
       describeInvoiceFilter();
     }
-  } else if (field == control("?ARRB:DepositRef")) {
-    CurrentReceiptList().DefaultDepositRef = CLIP(ARRB.DepositRef.view());
-  } else if (field == control("?ARRB:RECEIPTDATE")) {
-    CurrentReceiptList().DefaultReceiptDate = ARRB.RECEIPTDATE;
   } else if (field == control("?CALENDAR")) {
     CALENDARCLASS calendar;
     LONG date = ARRB.RECEIPTDATE;
@@ -127,23 +112,15 @@ int UpdateARRecptWindow::takeFieldAccepted(int field) {
     unreconcileRow(false);
   } else if (field == control("?CHANGEPAYMENT") || field == control("?INVOICELIST")) {
     changePaymentData();
-  } else if (field == control("?HELP")) {
-    Help.ShowTopic();
   }
   QuickWindow.display();
   return Level::Benign;
 }
 
+// The open-invoice list's keys, mouse and headings; the keys both receipt
+// forms take are the base's.
 int UpdateARRecptWindow::TAKEFIELDEVENT() {
   const int field = FIELD();
-  if (PressLookupOnF2(QuickWindow, field,
-                      {{"?ENTEREDCUSTOMER", "?CALLLOOKUP"},
-                       {"?ARRB:GLACCOUNT", "?CALLLOOKUP:2"},
-                       {"?ARRB:ARAccount", "?CALLLOOKUP:3"},
-                       {"?ARRB:JOBID", "?CALLLOOKUP:4"}}) ||
-      TakeReceiptDateKey(QuickWindow, field)) {
-    return Level::Notify;
-  }
   if (field == control("?INVOICELIST")) {
     if (EVENT() == Event::AlertKey && KEYCODE() == KeyCode::MouseRight) {
       invoiceListPopup();
@@ -162,7 +139,7 @@ int UpdateARRecptWindow::TAKEFIELDEVENT() {
       return Level::Notify;
     }
   }
-  return FrameWindowManager::TAKEFIELDEVENT();
+  return ReceiptEntryForm::TAKEFIELDEVENT();
 }
 
 int UpdateARRecptWindow::TAKENEWSELECTION() {
@@ -185,32 +162,18 @@ int UpdateARRecptWindow::TAKESELECTED() {
 // takes that customer; several put the first in the name list, which then
 // has the focus for the clerk to choose among them; none opens the pick list.
 void UpdateARRecptWindow::customerEntered() {
-  std::string entered = CLIP(ENTEREDCUSTOMER.view());
-  if (CustomerEntryIsNumber(ENTEREDCUSTOMER.view())) {
-    ARRB.CUSTOMERID = static_cast<ULONG>(std::stoul("0" + TRIM(entered)));
+  if (customerNumberEntered()) {
     customerAccepted();
     return;
   }
-  std::string start = UPPER(entered);
   ARCUSTRecord first{};
-  int matches = 0;
-  CLEAR(ARCUST);
-  ARC.CustomerName = entered;
-  SET(ARC.KEYCUSTOMERNAME, ARC.KEYCUSTOMERNAME);
-  for (NEXT(ARCUST); ERRORCODE() == 0 && matches < 2; NEXT(ARCUST)) {
-    if (UPPER(CLIP(ARC.CustomerName.view())).rfind(start, 0) != 0) break;
-    if (matches++ == 0) first = ARC;
-  }
+  const int matches = customersNamed(CLIP(ENTEREDCUSTOMER.view()), first);
   if (matches == 0) {
     // No customer's name starts so: the clerk picks one, never a customer
     // that happens to have some stand-in number.
     CLEAR(ARCUST);
-    if (Run(CustomerPickList, SelectRecord) != RequestCompleted) {
-      SELECT(control("?ENTEREDCUSTOMER"));
-      return;
-    }
-    ARRB.CUSTOMERID = ARC.CustomerID;
-    customerAccepted();
+    if (customerPicked()) customerAccepted();
+    else SELECT(control("?ENTEREDCUSTOMER"));
     return;
   }
   ARRB.CUSTOMERID = first.CustomerID;
@@ -257,9 +220,7 @@ bool UpdateARRecptWindow::lookUpCustomer() {
   GET(ARCUST, ARC.KEYCUSTOMERID);
   if (ERRORCODE() == 0) return true;
   CLEAR(ARCUST);
-  if (Run(CustomerPickList, SelectRecord) != RequestCompleted) return false;
-  ARRB.CUSTOMERID = ARC.CustomerID;
-  return true;
+  return customerPicked();
 }
 
 // The customer is set: its name and account shown, and its open invoices
@@ -339,7 +300,6 @@ bool UpdateARRecptWindow::lookUpAccount(int pickList, STRING<12>& account, const
 // the receipt's invoices are listed for it, and a receipt without a
 // customer takes the job's.
 bool UpdateARRecptWindow::lookUpJob() {
-  using namespace UpdateARRecptFieldsInternal;
   const bool button = ACCEPTED() == control("?CALLLOOKUP:4");
   if (!button && !CLIP(ARRB.JOBID.view()).empty()) SearchReceiptJob(QuickWindow);
   CLEAR(JCHEADER);

@@ -2,10 +2,8 @@
 // their order, before it is stored; the rule that keeps a deposit reference
 // to one checking account; and Cancel, which asks first and only then takes
 // this receipt's applications back.
-#include <algorithm>
 #include <set>
 
-#include "frame/ReadOnlyRefusal.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -28,17 +26,6 @@ bool askedYes(const std::string& text, const std::string& caption) {
 }
 
 }  // namespace UpdateARRecptSaveInternal
-
-bool UpdateARRecptWindow::refusedReadOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
-
-int UpdateARRecptWindow::TAKECOMPLETED() {
-  if (Request == InsertRecord || Request == ChangeRecord) {
-    if (!saveChecks()) return Level::Notify;
-  }
-  int level = FrameWindowManager::TAKECOMPLETED();
-  if (Response != RequestCompleted) ReceiptSaved = false;
-  return level;
-}
 
 // Each check that fails puts the cursor where the clerk mends it.
 bool UpdateARRecptWindow::saveChecks() {
@@ -115,28 +102,6 @@ bool UpdateARRecptWindow::saveChecks() {
   return true;
 }
 
-// A deposit reference goes to one checking account: the other unposted
-// receipts as they are stored now decide, never this receipt's own stored pair.
-bool UpdateARRecptWindow::depositReferenceAllowed() {
-  std::string reference = CLIP(ARRB.DepositRef.view());
-  if (reference.empty()) return true;
-  std::vector<DepositUse> uses;
-  if (!OtherReceiptDeposits(ARRB.ReceiptNumber, uses)) return false;
-  std::optional<std::string> other =
-      ConflictingDepositAccount(uses, ARRB.ReceiptNumber, reference, ARRB.GLACCOUNT.view());
-  if (other) {
-    MESSAGE("Deposit Reference '" + reference + "' has already been used for a|" + "deposit to checking account " +
-                *other + ".  The same deposit |" +
-                "reference number cannot be used for deposits to two different accounts.",
-            "Invalid Deposit Reference", Icon::Exclamation);
-    return false;
-  }
-  auto& queue = CurrentReceiptList().DepositRefQueue;
-  std::pair<std::string, std::string> pair{reference, CLIP(ARRB.GLACCOUNT.view())};
-  if (std::find(queue.begin(), queue.end(), pair) == queue.end()) queue.push_back(pair);
-  return true;
-}
-
 // Cancel asks first (when cancelling asks at all), and only a confirmed
 // cancel takes the receipt's applications back; a receipt charged by card
 // on this visit asks instead whether its payment is to be reversed.
@@ -152,23 +117,16 @@ void UpdateARRecptWindow::SETRESPONSE(int response) {
   // A card payment of this visit is reversed first, or the form stays open.
   const ReceiptCardPayment::Closing card = ReceiptSaved ? ReceiptCardPayment::Closing::Closes
                                                         : Card.CloseUnsaved(OriginalRequest == InsertRecord);
-  if (card == ReceiptCardPayment::Closing::Kept) {
-    ONCLOSEEVENTCANCELLED();
-    return;
-  }
-  bool asks = card == ReceiptCardPayment::Closing::Closes && GLO.CONFIRMCANCEL && (RecordChanged() || anythingApplied());
-  if (asks && MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
-                      Button::NO) != Button::YES) {
-    ONCLOSEEVENTCANCELLED();
-    return;
-  }
-  if (!Card.DropStoredReceipt()) {
-    ONCLOSEEVENTCANCELLED();
-    return;
-  }
-  CancelAsks = false;
+  if (!closesUnsaved(card)) return;
   cancelApplications();
   FrameWindowManager::SETRESPONSE(RequestCancelled);
+}
+
+// A receipt that has applied anything asks as a changed one does.
+bool UpdateARRecptWindow::confirmsCancel() {
+  if (!GLO.CONFIRMCANCEL || (!RecordChanged() && !anythingApplied())) return true;
+  return MESSAGE("Are you sure you want to cancel?", "Confirm Cancel", Icon::Question, Button::YES | Button::NO,
+                 Button::NO) == Button::YES;
 }
 
 // A receipt paid by card on an earlier visit is saved rather than left:

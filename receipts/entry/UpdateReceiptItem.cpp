@@ -6,6 +6,7 @@
 // the caller writes it to the invoice. Nothing is written here. The window
 // opens the files it reads itself (the invoice, its lines, its job), so it
 // shows the same from the receipt form and from the posted reconciliation.
+#include <optional>
 #include <vector>
 
 #include "platform/data/FileStatements.h"
@@ -16,6 +17,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/Levels.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/expression/Bindings.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
@@ -93,17 +95,11 @@ public:
 
 private:
   // A file that will not open is told by its manager and leaves its part of
-  // the window empty, as a missing record does.
-  void openFiles() {
-    for (RELATIONMANAGER* file : {&RELATE::ARINV, &RELATE::ARDETAIL, &RELATE::JCHEADER}) {
-      if (file->Open() == Level::Benign) OpenedFiles.push_back(file);
-    }
-  }
+  // the window, and those of the files after it, empty, as a missing record
+  // does.
+  void openFiles() { files_.emplace({&RELATE::ARINV, &RELATE::ARDETAIL, &RELATE::JCHEADER}); }
 
-  void closeFiles() {
-    for (auto file = OpenedFiles.rbegin(); file != OpenedFiles.rend(); ++file) (*file)->Close();
-    OpenedFiles.clear();
-  }
+  void closeFiles() { files_.reset(); }
 
   void showInvoice() {
     Opening = Row;
@@ -204,7 +200,7 @@ private:
   OpenInvoiceRow Opening;
   Bindings Names;
   Queue<LineRow> Lines;
-  std::vector<RELATIONMANAGER*> OpenedFiles;
+  std::optional<OpenedFor> files_;
   DECIMAL<15, 2> AMOUNTRECONCILED;
   DECIMAL<15, 2> RECONCILEDRETENTION;
   DECIMAL<15, 2> OPENRETENTION;

@@ -7,12 +7,14 @@
 // is written.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -63,9 +65,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (FILEMANAGER* file : {&ACCESS::ARRCPT, &ACCESS::ARCUST, &ACCESS::ARINVREC, &ACCESS::ARINV}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    files_.emplace({&ACCESS::ARRCPT, &ACCESS::ARCUST, &ACCESS::ARINVREC, &ACCESS::ARINV});
+    if (!files_->opened()) return Level::Notify;
     RemembersPosition = true;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCancelled);
@@ -142,8 +143,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    files_.reset();
     return level;
   }
 
@@ -288,7 +288,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   std::vector<ReceiptRow> Receipts;
   Queue<ReceiptRow> Shown;
   std::vector<std::string> DesignedHeadings;

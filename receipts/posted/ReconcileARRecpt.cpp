@@ -12,6 +12,7 @@
 // every invoice back as the form found it, links and A/R accounts included.
 // The tab "Attachments" keeps files attached to the receipt.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "frame/AttachmentPreview.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -109,10 +111,9 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (FILEMANAGER* file : {&ACCESS::ARRCPT, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARCUST, &ACCESS::SYSTEMS,
-                              &ACCESS::JCHEADER, &ACCESS::IMAGES, &ACCESS::LBFMT}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    files_.emplace({&ACCESS::ARRCPT, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARCUST, &ACCESS::SYSTEMS,
+                    &ACCESS::JCHEADER, &ACCESS::IMAGES, &ACCESS::LBFMT});
+    if (!files_->opened()) return Level::Notify;
     Whole = ARR;
     takeWhatIsLeft();
     Target = {ARR.ReceiptNumber, ARR.CustomerID, ARR.ProgressBillingReceipt != 0};
@@ -225,8 +226,7 @@ public:
     storeColumnFormat();
     Invoices.Free();
     int level = FrameWindowManager::Kill();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    files_.reset();
     return level;
   }
 
@@ -711,7 +711,7 @@ private:
 
   Window& Form;
   Bindings Names;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   ARRCPTRecord Whole{};
   PostedReceiptTarget Target;
   std::vector<PostedInvoiceSnapshot> Snapshot;

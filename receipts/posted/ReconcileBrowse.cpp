@@ -10,6 +10,7 @@
 // leaves the receipts as they were. Each receipt is posted in one
 // transaction; one that fails stays in the list, marked, and is told.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/data/ViewManager.h"
 #include "platform/dictionary/ARCUST.h"
@@ -65,11 +67,9 @@ public:
     if (int level = InitFrame()) return level;
     // Through their managers, so that the windows this list opens, which
     // open and close some of them too, leave them open for the posting.
-    for (FILEMANAGER* file : {&ACCESS::ARRCPT, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARCUST,
-                              &ACCESS::GLTRANSGROUP, &ACCESS::GLTRANSB, &ACCESS::GLFISCAL, &ACCESS::SYSTEMS,
-                              &ACCESS::JCHEADER}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    keptOpen_.emplace({&ACCESS::ARRCPT, &ACCESS::ARINV, &ACCESS::ARINVREC, &ACCESS::ARCUST, &ACCESS::GLTRANSGROUP,
+                       &ACCESS::GLTRANSB, &ACCESS::GLFISCAL, &ACCESS::SYSTEMS, &ACCESS::JCHEADER});
+    if (!keptOpen_->opened()) return Level::Notify;
     files_ = std::make_unique<PostedReconciliationFiles>();
     RemembersPosition = true;
     OpenFrameWindow(Form);
@@ -115,8 +115,7 @@ public:
     }
     int level = FrameWindowManager::Kill();
     files_.reset();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    keptOpen_.reset();
     return level;
   }
 
@@ -265,7 +264,7 @@ private:
 
   Window& Form;
   std::unique_ptr<PostedReconciliationFiles> files_;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> keptOpen_;
   Queue<ReconcileQRow> Shown;
   VIEWMANAGER View{ARRCPT};
   ReconcileListBrowse Browse;

@@ -8,6 +8,7 @@
 // the window opens.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -92,9 +94,8 @@ public:
 
   int Init() override {
     if (int level = InitFrame()) return level;
-    for (FILEMANAGER* file : {&ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::ARINVREC, &ACCESS::JCHEADER}) {
-      if (file->Open() == Level::Benign) opened_.push_back(file);
-    }
+    files_.emplace({&ACCESS::ARCUST, &ACCESS::ARINV, &ACCESS::ARRCPT, &ACCESS::ARINVREC, &ACCESS::JCHEADER});
+    if (!files_->opened()) return Level::Notify;
     RemembersPosition = true;
     OpenFrameWindow(Form, &Names);
     AddItem(Form.number("?CLOSE"), RequestCancelled);
@@ -167,8 +168,7 @@ public:
 
   int Kill() override {
     int level = FrameWindowManager::Kill();
-    for (auto file = opened_.rbegin(); file != opened_.rend(); ++file) (*file)->Close();
-    opened_.clear();
+    files_.reset();
     return level;
   }
 
@@ -394,7 +394,7 @@ private:
   Bindings Names;
   LONG PercentComplete = 0;
   STRING<4> ProgressText;
-  std::vector<FILEMANAGER*> opened_;
+  std::optional<OpenedFor> files_;
   std::map<ULONG, std::string> Names_;
   TagList Invoices{"?INVOICELIST", "?TAG",     "?TAGALL",  "?UNTAGALL", "?REVTAGS", "?SHOWTAGS", "?SENDTO",
                    "Unreconcile Posted Receipts from Posted Invoices", "Unreconcile AR Invoices"};

@@ -18,6 +18,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/data/RelationManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
@@ -103,7 +104,7 @@ public:
     if (int level = InitFrame()) return level;
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    openFiles();
+    if (!openFiles()) return Level::Notify;
     bindNames();
     OpenFrameWindow(QuickWindow, &Names);
     AddItem(QuickWindow.number("?Close"), RequestCompleted);
@@ -132,7 +133,7 @@ public:
   }
 
   int Kill() override {
-    for (File* f : opened_) f->relate().Close();
+    files_.reset();
     return FrameWindowManager::Kill();
   }
 
@@ -206,10 +207,10 @@ private:
     CallProcedure("SENDTO_WINDOW");
   }
 
-  void openFiles() {
-    for (File* f : {&ARCUST, &ARINV, &ARDETAIL, &ARRCPT, &SYSTEMS, &ARLIMITS, &GLFISCAL}) {
-      if (f->relate().Open() == Level::Benign) opened_.push_back(f);
-    }
+  bool openFiles() {
+    files_.emplace({&ARCUST.relate(), &ARINV.relate(), &ARDETAIL.relate(), &ARRCPT.relate(), &SYSTEMS.relate(),
+                    &ARLIMITS.relate(), &GLFISCAL.relate()});
+    return files_->opened();
   }
 
   void bindNames() {
@@ -437,7 +438,7 @@ private:
   STRING<20> HistoryCountText;
   bool history_ = false;
   std::vector<std::string> captions_;
-  std::vector<File*> opened_;
+  std::optional<OpenedFor> files_;
   std::string sendToFileName_;
 };
 

@@ -63,7 +63,7 @@ protected:
       CLEAR(ARSPINV);
       ARSI.UserID = UserID;
       ARSI.CustomerID = customer;
-      ScanFormRows(ARSI.KEYCUSTOMERID, 2, [&] { rows_.emplace_back(record, ARSI.RecordID); });
+      ScanFormRows(ARSI.KEYCUSTOMERID, 2, [&, record = record] { rows_.emplace_back(record, ARSI.RecordID); });
       if (rows_.size() == before) rows_.emplace_back(record, 0);
     }
     return rows_.size();

@@ -184,7 +184,7 @@ TEST_F(BillingLayoutsTest, SetRateMethodsPriceFromInventoryAndCraftRates) {
     PRCTD.ChargeRate = money("55.00");
   });
   for (auto [craft, rate] : {std::pair{"CARP", "30.00"}, std::pair{"ELEC", "45.00"}}) {
-    add(PRBCRAFT, [&] {
+    add(PRBCRAFT, [craft = craft, rate = rate] {
       PRBC.Craft = craft;
       PRBC.ChargeRate = money(rate);
     });
@@ -192,7 +192,7 @@ TEST_F(BillingLayoutsTest, SetRateMethodsPriceFromInventoryAndCraftRates) {
   for (const char* item : {"PIPE", "*200       M   "}) {
     add(INMASTER, [&] { INM.ItemID = item; });
     for (auto [level, price] : {std::pair{1, "10.00"}, std::pair{2, "12.50"}}) {
-      add(INPRICE, [&] {
+      add(INPRICE, [item, level = level, price = price] {
         INP.ItemID = item;
         INP.PriceLevel = static_cast<USHORT>(level);
         INP.Price = money(price);

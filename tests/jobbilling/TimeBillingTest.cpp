@@ -169,7 +169,7 @@ TEST_F(TimeBillingTest, TheUnbilledMarkFollowsTheCustomersUnbilledLines) {
   ASSERT_TRUE(RefreshUnbilledTimeMarks());
   const std::pair<ULONG, BYTE> marks[] = {{5, 0}, {9, 1}, {12, 1}, {20, 0}};
   for (const auto& [customer, mark] : marks) {
-    read(ARCUST, ARC.KEYCUSTOMERID, [&] { ARC.CustomerID = customer; });
+    read(ARCUST, ARC.KEYCUSTOMERID, [customer = customer] { ARC.CustomerID = customer; });
     EXPECT_EQ(ARC.Aging5, mark) << customer;
   }
 }

@@ -18,6 +18,7 @@
 #include "platform/runtime/Strings.h"
 #include "reports/formats/FormatKinds.h"
 #include "tests/reports/FileSetReportFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 
@@ -151,7 +152,8 @@ TEST_F(CashSalesHistoryListingTest, AnItemRangePrintsTheMatchingLinesUnderTheWho
   EXPECT_NE(pages.find("BELT-A42"), std::string::npos);
   EXPECT_EQ(pages.find("COIL-CLEAN"), std::string::npos);
   EXPECT_EQ(pages.find("FILTER-2020"), std::string::npos) << "a sale without such an item is left out";
-  EXPECT_TRUE(shows("60.00")) << "the sale's own total";
+  EXPECT_TRUE(testsupport::figureBeside(pageDumpOf(user.keptPages), "Totals for Invoice #", "60.00"))
+      << "the sale's own total";
   EXPECT_FALSE(shows("Grand Totals")) << "one register";
   EXPECT_EQ(listedMark(5001), 0) << "a sale not listed keeps its mark";
 }

@@ -17,6 +17,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TagQueue.h"
 #include "tests/reports/FileSetReportFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 
@@ -194,7 +195,7 @@ TEST_F(CashSalesProofListTest, OneRegisterPrintsNoGrandTotalsAndAnEmptyOneItsZer
   Tag(TAGQUE, 4);
   EXPECT_EQ(runProofList(), 1);
   EXPECT_TRUE(shows("Spare Register"));
-  EXPECT_TRUE(shows("40.00")) << "its float";
+  EXPECT_TRUE(testsupport::figureBeside(pageDumpOf(user.keptPages), "Current Float:", "40.00")) << "its float";
   EXPECT_FALSE(shows("Totals for Invoice #"));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/reportbuilder/FormDesigner.h"
 #include "tests/draws/printing/DrawPrintFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
+#include "tests/support/FigureChecks.h"
 
 namespace kv::testing {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(DesignedDrawSheetsTest, TheDemoCoverFormPrintsTheCallersJobWithItsPayment
   for (const MessageRequest& m : user.messages) ADD_FAILURE() << m.text;
   ASSERT_EQ(user.keptPages.size(), 1u);
   const std::string dump = pageDumpOf(user.keptPages);
-  EXPECT_NE(dump.find("22,950.00"), std::string::npos) << dump;
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Current payment due", "22,950.00"));
   EXPECT_NE(dump.find("Willowbrook Clinic"), std::string::npos) << dump;
   EXPECT_EQ(dump.find("Maple Court"), std::string::npos) << dump;
 }

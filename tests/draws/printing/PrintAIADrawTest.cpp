@@ -5,6 +5,7 @@
 
 #include "platform/ui/DocumentOpener.h"
 #include "tests/draws/printing/DrawPrintFixture.h"
+#include "tests/support/FigureChecks.h"
 
 namespace kv::testing {
 namespace {
@@ -28,8 +29,8 @@ TEST_F(PrintAIADrawTest, ExtraColumnsAddPreviousBillingsAndAmountDue) {
   prepare();
   const std::string dump = print("PrintAIADraw");
   EXPECT_TRUE(contains(dump, "Previous")) << dump;
-  EXPECT_TRUE(contains(dump, "5,400.00")) << dump;   // line 01 due this time
-  EXPECT_TRUE(contains(dump, "22,950.00")) << dump;  // the grand total due
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Work of 01", "5,400.00"));   // line 01 due this time
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Grand Total", "22,950.00"));  // the grand total due
 }
 
 TEST_F(PrintAIADrawTest, ChangeOrdersInPhasesTakeTheirOwnSheet) {

@@ -44,7 +44,7 @@ TEST_F(PrintDrawWorksheetTest, BillingDayTakesItsSuffix) {
   const std::pair<BYTE, const char*> days[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {11, "11th"}, {12, "12th"},
                                                {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {31, "31st"}};
   for (const auto& [day, text] : days) {
-    changeJob([day](JCHEADERRecord& job) {
+    changeJob([day = day](JCHEADERRecord& job) {
       job.BillingFrequency = 1;
       job.BillingDay = day;
     });

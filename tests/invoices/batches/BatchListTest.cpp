@@ -10,6 +10,8 @@
 
 #include "BatchScriptTest.h"
 #include "invoices/batches/SystemPassword.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/ARINVC.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NETUSER.h"
@@ -154,6 +156,19 @@ TEST_F(BatchListTest, OpeningMakesBackupCopiesOfTheUnpostedFiles) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_TRUE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/ARDetBBak.tps"));
+}
+
+// A file of the list that cannot be opened ends the run before the list
+// repairs or copies anything: the failed open is told and the run fails.
+TEST_F(BatchListTest, AFileThatCannotBeOpenedEndsTheRunBeforeTheListWrites) {
+  std::filesystem::remove(folder + "/ARInvBBak.tps");
+  FailNext(ARINVC, FileOperation::Open, ErrorCode::AccessDenied);
+  Run r = list("expect message \"could not be opened\"\nanswer 1\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_NE(r.result.failure.find("the application ended"), std::string::npos) << r.result.failure;
+  EXPECT_TRUE(r.windows().empty()) << r.trace();
+  EXPECT_FALSE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
 }
 
 struct MoveButtonCase {

@@ -1,6 +1,5 @@
 // Deleting an unposted invoice from the batch list: what its lines held is
 // given back in the same transaction, and the deletion is logged.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -271,9 +270,9 @@ TEST_F(InvoiceDeleteTest, DeletingABatchRefusesGeneratedInvoicesAndElseTakesItsI
   EXPECT_EQ(std::stod(copperBefore) - std::stod(committed("CU-L-075")), 40.0);
   std::vector<std::string> actions = column(dump("USERLOG"), "Action");
   ASSERT_EQ(actions.size(), 4u);
-  // The log's key is the date and the time in hundredths: actions taken in
-  // one hundredth have no order among themselves.
-  EXPECT_EQ(std::count(actions.begin(), actions.end(), "Deleted invoice batch (1) Trade invoices"), 1);
+  // The log is in the order the actions were taken: by date and time, and
+  // the actions of one hundredth of a second in the order they were logged.
+  EXPECT_EQ(actions[3], "Deleted invoice batch (1) Trade invoices");
 }
 
 TEST(BatchActivityLog, TheDeletedInvoiceTextNamesNumberCustomerAndAmount) {

@@ -12,7 +12,11 @@
 #include "invoices/import/ImportWriting.h"
 #include "invoices/import/InvoiceExport.h"
 #include "platform/data/Connection.h"
+#include "platform/data/FileManager.h"
+#include "platform/data/Halt.h"
 #include "platform/dictionary/ARTCODE.h"
+#include "platform/dictionary/ARTITEM.h"
+#include "platform/dictionary/PRSTATE.h"
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/JCHEADER.h"
@@ -264,6 +268,27 @@ TEST_F(ImportTest, AFailedWriteLeavesTheInvoicesLinesAndCounterAsTheyWere) {
   ASSERT_TRUE(run.read());
   FailNextCommit(5);
   EXPECT_FALSE(WriteImportedInvoices(run, batch).written);
+  EXPECT_TRUE(invoicesOf(batch).empty());
+  EXPECT_EQ(counter(), 5001u);
+}
+
+// A file the writing works in that cannot be opened ends the run before
+// anything is written, closing the files opened before it.
+TEST_F(ImportTest, AFileThatCannotBeOpenedEndsTheWritingBeforeAnythingIsWritten) {
+  putCustomer(42, "Answer Supply");
+  setCounter(1, 5001);
+  std::string file = writeFile("unopened.txt",
+                               "H,42,\"\",03/01/2024,,T,\"One\",\"\",0,0,,0,\"\",10\r\n"
+                               "D,\"\",\"x\",1,10,10,\"4000-00\",\"0\",\"\",\"\",\"0\",\"\"\r\n");
+  ImportRun run(builtInSource(file), conversation);
+  ASSERT_TRUE(run.read());
+  // The run's lookups and this test hold some of them open already.
+  const int taxCodesOpen = ACCESS::ARTCODE.OpenCount(), invoicesOpen = ACCESS::ARINVB.OpenCount();
+  FailNext(ARTITEM, FileOperation::Open, ErrorCode::AccessDenied);
+  EXPECT_THROW(WriteImportedInvoices(run, batch), ApplicationHalt);
+  EXPECT_EQ(ACCESS::ARTCODE.OpenCount(), taxCodesOpen);
+  EXPECT_EQ(ACCESS::PRSTATE.OpenCount(), 0);
+  EXPECT_EQ(ACCESS::ARINVB.OpenCount(), invoicesOpen);
   EXPECT_TRUE(invoicesOf(batch).empty());
   EXPECT_EQ(counter(), 5001u);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "UnitPriceFixture.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -14,6 +15,7 @@
 #include "platform/kits/ZunMisc.h"
 #include "platform/pages/PageState.h"
 #include "platform/runtime/Procedures.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 
@@ -122,7 +124,8 @@ TEST_F(UnitPriceReportsTest, TheCustomerStatementListsEveryLineWithItsTotals) {
   expectGoldenDump("PrintUPBilling-customer.txt", dump);
   EXPECT_NE(dump.find("Northgate Highway District"), std::string::npos);
   EXPECT_NE(dump.find("Totals:"), std::string::npos);
-  EXPECT_NE(dump.find("1,537.04"), std::string::npos);  // current 537.04 + prior 1,000.00 to date
+  // current 537.04 + prior 1,000.00 to date
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Totals:", "1,537.04"));
 }
 
 // Each subcontractor's statement has only its lines, starts on a page of
@@ -161,10 +164,11 @@ TEST_F(UnitPriceReportsTest, ALongStatementNumbersItsPagesAsPrinted) {
 TEST_F(UnitPriceReportsTest, TheVoucherPaysTheWorkToDateLessRetentionAndEarlierPayments) {
   const std::string dump = print("PrintUPSubVoucher");
   expectGoldenDump("PrintUPSubVoucher.txt", dump);
-  for (const char* figure : {"1,500.00", "150.00", "1,350.00", "900.00", "450.00", "10.0%", "Retention",
-                             "Sign below and return to us."}) {
-    EXPECT_NE(dump.find(figure), std::string::npos) << figure;
-  }
+  const std::pair<const char*, const char*> figures[] = {
+      {"Total Amount To Date", "1,500.00"}, {"Retention", "150.00"},        {"Retention", "10.0%"},
+      {"Net Amount", "1,350.00"},           {"Previous Payents", "900.00"}, {"Amount Due This Estimate", "450.00"}};
+  for (auto [caption, figure] : figures) EXPECT_TRUE(testsupport::figureBeside(dump, caption, figure));
+  EXPECT_NE(dump.find("Sign below and return to us."), std::string::npos);
   EXPECT_EQ(dump.find("Lone Star Striping"), std::string::npos);
   EXPECT_EQ(CLIP(PDFFILENAME.view()), pdfFolder.string() + "\\Subcontract Payment Voucher.pdf");
 }

@@ -10,6 +10,7 @@
 #include "orders/printing/BackorderQueue.h"
 #include "platform/runtime/Strings.h"
 #include "tests/orders/printing/OrderListingFixture.h"
+#include "tests/support/FigureChecks.h"
 
 namespace kv::testing {
 namespace BackorderListingTestInternal {
@@ -142,7 +143,7 @@ TEST_F(BackorderListing, AnOpenCustomerRangeListsEveryHigherCustomer) {
   std::string text = pagesText();
   EXPECT_NE(text.find("(100000000) Large"), std::string::npos);
   EXPECT_EQ(text.find("Fourth"), std::string::npos);
-  EXPECT_NE(text.find("-2.0000"), std::string::npos) << "a negative backorder is listed";
+  EXPECT_TRUE(testsupport::figureIn(text, "-2.0000")) << "a negative backorder is listed";
   EXPECT_NE(text.find("Customers from 5 to 0"), std::string::npos);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/WriteFailures.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/ReportDumps.h"
 #include "tests/frame/ReportFrameFixture.h"
 #include "tests/support/Money.h"
@@ -251,7 +252,7 @@ TEST_F(OrderFulfilmentFormsTest, APickTicketWeighsAndAsksForWhatIsStillToShip) {
   EXPECT_TRUE(contains(bolt, "] 7.50 ")) << bolt;
   EXPECT_TRUE(contains(bolt, "] 3.00")) << bolt;
   const std::string unstocked = lineWith(dump, "Desc NOT-STOCKED");
-  EXPECT_FALSE(contains(unstocked, "0.00 ")) << unstocked;
+  EXPECT_FALSE(testsupport::hasFigure(unstocked, "0.00")) << unstocked;
   EXPECT_TRUE(contains(unstocked, "] 5.00")) << unstocked;
   EXPECT_TRUE(contains(lineWith(dump, "Desc PARTLY"), "] 6.00")) << dump;
   EXPECT_FALSE(contains(dump, "BILLED")) << dump;
@@ -259,7 +260,7 @@ TEST_F(OrderFulfilmentFormsTest, APickTicketWeighsAndAsksForWhatIsStillToShip) {
   EXPECT_TRUE(contains(pick, "] 8.00 ")) << pick;
   const std::string assembly = lineWith(dump, "(PART-C) Desc PART-C");
   for (const char* part : {"(KIT-4) Door kit", "] 4.00", "] 2.00"}) EXPECT_TRUE(contains(assembly, part)) << assembly;
-  EXPECT_TRUE(contains(lineWith(dump, "Total Weight:"), "15.50")) << dump;
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Total Weight:", "15.50"));
   EXPECT_TRUE(contains(dump, "Baker Yard")) << dump;
   EXPECT_EQ(stored(7).PickTicketCount, 1);
 }

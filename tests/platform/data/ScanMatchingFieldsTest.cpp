@@ -81,7 +81,7 @@ TEST_F(ScanMatchingFieldsTest, EachKindOfFieldIsReadAsTheWholeReadReadsIt) {
       {"TaxRate1", "8.375", true},                  // REAL
       {"InvoiceNo", "'A-100'", true},               // STRING
       {"ARAccount", "'1200-00-0000-99'", true},     // text longer than its field: cut
-      {"InvoiceNo", "'Caf\xC3\xA9 \xE2\x82\xAC5'", true},  // beyond plain characters: to the code page
+      {"InvoiceNo", "'Caf\xC3\xA9 \xE2\x82\xAC" "5'", true},  // beyond plain characters: to the code page
       {"InvoiceNo", "NULL", true},
       {"InvoiceNo", "42", true},                    // a number where text belongs
       {"TaxRate1", "'0.5'", true},                  // text where a REAL belongs

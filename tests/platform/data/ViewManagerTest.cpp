@@ -1,12 +1,14 @@
 // VIEWMANAGER: joins, ranges, filters in SQL and in C++, orders, reading
-// backward and on after writes.
+// backward and on after writes, reading only some fields of the primary.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/ViewManager.h"
+#include "platform/dictionary/JCHEADER.h"
 #include "platform/expression/Expression.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/platform/data/TestFiles.h"
@@ -246,6 +248,208 @@ TEST_F(ViewManagerTest, RowsReadCanBeChangedAndTheViewGoesOn) {
   EXPECT_EQ(changed, 3);
 }
 
+// The line in the buffer: its fields joined by "|".
+std::string lineFields() {
+  return std::to_string(TLI.OrderNo) + "|" + std::to_string(TLI.LineNo) + "|" + TLI.Code.str() + "|" +
+         std::to_string(static_cast<LONG>(TLI.Day)) + "|" + Decimal(TLI.Amount).toString() + "|" + TLI.Note.str();
+}
+
+// Each row of a view told to read some fields is the row read whole with
+// every field but those (the fields asked for, the order's, and those a
+// filter or an order works out in C++ names) as CLEAR leaves it, whatever
+// the buffer held before; a filter or an order SQL works out reads nothing
+// more. A member that is no field reads the rows whole.
+TEST_F(ViewManagerTest, ReadFieldsReadsThoseAskedForAndThoseTheViewNeeds) {
+  otherProgram("UPDATE TLINE SET Note = 'note ' || Code, Day = 80000 + LineNo");
+  int notAField = 0;
+  struct Case {
+    const char* name;
+    FieldsRead asked;
+    bool byKey;
+    const char* order;
+    const char* filter;
+    FieldsRead read;
+  };
+  const Case cases[] = {
+      {"a key", {&TLI.Code}, true, "", "", {&TLI.Code, &TLI.OrderNo, &TLI.LineNo}},
+      {"an order term in SQL", {&TLI.Code}, false, "-TLI:Amount", "", {&TLI.Code, &TLI.Amount}},
+      {"an order in C++", {&TLI.Code}, false, "-ABS(TLI:Amount)", "", {&TLI.Code, &TLI.Amount}},
+      {"a filter in SQL", {&TLI.Code}, false, "", "TLI:Note <> 'note A2'", {&TLI.Code}},
+      {"a filter in C++", {&TLI.Day}, false, "", "TLI:Amount / 1 > 8 OR TLI:Note = 'note A2'",
+       {&TLI.Day, &TLI.Amount, &TLI.Note}},
+      {"record order", {&TLI.Note, &TLI.Day}, false, "", "", {&TLI.Note, &TLI.Day}},
+      {"no field", {&TLI.Code, &notAField}, true, "", "",
+       {&TLI.OrderNo, &TLI.LineNo, &TLI.Code, &TLI.Day, &TLI.Amount, &TLI.Note}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto open = [&](VIEWMANAGER& view) {
+      if (c.byKey) view.AddSortOrder(TLINERecord::KEYLINE);
+      view.AppendOrder(c.order);
+      view.SetFilter(c.filter);
+      ASSERT_EQ(view.Open(), Level::Benign) << ERROR();
+    };
+    Rows expected, read;
+    VIEWMANAGER whole(TLINE);
+    open(whole);
+    while (whole.Next() == Level::Benign) {
+      TLINERecord row = TLI;
+      CLEAR(TLINE);
+      auto* buffer = static_cast<unsigned char*>(TLINE.buffer());
+      for (const FieldDecl& f : TLINE.layout().fields()) {
+        if (std::find(c.read.begin(), c.read.end(), buffer + f.offset) == c.read.end()) continue;
+        std::memcpy(buffer + f.offset, reinterpret_cast<const unsigned char*>(&row) + f.offset, f.storage);
+      }
+      expected.push_back(lineFields());
+    }
+    ASSERT_EQ(expected.size(), std::string(c.filter).empty() ? 3u : 2u);
+    VIEWMANAGER partial(TLINE);
+    partial.ReadFields(c.asked);
+    open(partial);
+    for (;;) {
+      TLI.OrderNo = 99;
+      TLI.Note = "left over";
+      TLI.Amount = Decimal(7);
+      if (partial.Next() != Level::Benign) break;
+      read.push_back(lineFields());
+    }
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordNotAvailable);
+    EXPECT_EQ(read, expected);
+  }
+}
+
+// Only the primary is read in part: the files joined to it are read whole,
+// and joined by the stored values of fields the view does not read.
+TEST_F(ViewManagerTest, ReadFieldsReadsJoinedFilesWhole) {
+  VIEWMANAGER view(TORDER);
+  view.AddJoin(TLINE, TLINERecord::KEYLINE, lineLink());
+  view.ReadFields({&TOR.Customer});
+  ASSERT_EQ(view.Open(), Level::Benign);
+  Rows read;
+  while (view.Next() == Level::Benign)
+    read.push_back(std::to_string(TOR.OrderNo) + " " + TOR.Customer.str() + " " + lineFields());
+  EXPECT_EQ(read, (Rows{"0 Harbor Electric 1|1|A1|0|10.00|", "0 Harbor Electric 1|2|A2|0|-2.50|",
+                        "0 cedar mechanical 2|1|B1|0|7.25|", "0 Birch Supply 0|0||0|0.00|"}));
+}
+
+// A row read in part is the current record for POSITION, GET by position
+// and DELETE, but PUT refuses to write it back (its cleared fields would
+// wipe out the stored ones), inside a transaction or not, and the stored
+// record is none the framework can compare with; read whole again, it can
+// be changed.
+TEST_F(ViewManagerTest, ARecordReadInPartIsNeverWrittenBack) {
+  struct Case {
+    const char* order;
+    bool inTransaction;
+  };
+  for (const Case& c : {Case{"TLI:Code", false}, Case{"TLI:Code", true}, Case{"UPPER(TLI:Code)", false}}) {
+    SCOPED_TRACE(std::string(c.order) + (c.inTransaction ? " in a transaction" : ""));
+    const Rows before = storedRows("TLINE");
+    VIEWMANAGER view(TLINE);
+    view.AppendOrder(c.order);
+    view.ReadFields({&TLI.Code});
+    ASSERT_EQ(view.Open(), Level::Benign);
+    if (c.inTransaction) LOGOUT(1, TLINE);
+    ASSERT_EQ(view.Next(), Level::Benign);
+    ASSERT_EQ(TLI.Code.str(), "A1");
+    std::int64_t position = POSITION(TLINE);
+    ASSERT_NE(position, 0);
+    EXPECT_EQ(StoredRecord(TLINE), nullptr);
+    TLI.Code = "X1";
+    PUT(TLINE);
+    EXPECT_EQ(ERRORCODE(), ErrorCode::RecordReadInPart);
+    EXPECT_EQ(ERROR(), "Record Read In Part");
+    EXPECT_EQ(ERRORFILE(), NAME(TLINE));
+    if (c.inTransaction) COMMIT();
+    EXPECT_EQ(storedRows("TLINE"), before);
+
+    GET(TLINE, position);
+    ASSERT_EQ(ERRORCODE(), 0);
+    EXPECT_EQ(Decimal(TLI.Amount), *Decimal::parse("10.00"));
+    TLI.Code = "X1";
+    PUT(TLINE);
+    EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+    TLI.Code = "A1";
+    PUT(TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  VIEWMANAGER view(TLINE);
+  view.ReadFields({&TLI.Code});
+  view.AddRange("TLI:OrderNo", Value(2));
+  ASSERT_EQ(view.Open(), Level::Benign);
+  ASSERT_EQ(view.Next(), Level::Benign);
+  DELETE(TLINE);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  view.ClearRanges();
+  ASSERT_EQ(view.Reset(), Level::Benign);
+  EXPECT_EQ(codes(view), (Rows{"A1", "A2"}));
+}
+
+// A value that does not fit its field fails the row only where the field
+// is read: on a file of 178 fields, the view reading a few of them never
+// decodes the rest.
+TEST_F(ViewManagerTest, AValueThatDoesNotFitMattersOnlyWhereItsFieldIsRead) {
+  openNew(JCHEADER);
+  for (ULONG id = 1; id <= 3; ++id) {
+    CLEAR(JCHEADER);
+    JCH.RecordID = id;
+    JCH.JobID = "JOB" + std::to_string(id);
+    JCH.UPB = static_cast<BYTE>(id);
+    JCH.Classification = "class " + std::to_string(id);
+    ADD(JCHEADER);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  otherProgram("UPDATE JCHEADER SET UPB = 256 WHERE RecordID = 2");
+  struct Case {
+    FieldsRead fields;
+    std::vector<std::string> jobs;
+  };
+  for (const Case& c : {Case{{&JCH.JobID, &JCH.Classification}, {"JOB1", "JOB2", "JOB3"}},
+                        Case{{&JCH.JobID, &JCH.UPB}, {"JOB1"}}}) {
+    VIEWMANAGER view(JCHEADER);
+    view.ReadFields(c.fields);
+    ASSERT_EQ(view.Open(), Level::Benign);
+    std::vector<std::string> jobs;
+    while (view.Next() == Level::Benign) {
+      jobs.push_back(JCH.JobID.str());
+      EXPECT_EQ(JCH.RecordID, 0u);
+    }
+    EXPECT_EQ(jobs, c.jobs);
+    if (c.jobs.size() == 3) continue;
+    EXPECT_EQ(ERRORCODE(), ErrorCode::DriverError);
+    EXPECT_NE(FILEERROR().find("of UPB "), std::string::npos) << FILEERROR();
+  }
+}
+
+// Records equal in every component of an ascending key with duplicates
+// (an activity log's date and time) come in the order they were added,
+// not in the order of another key, reading either way, a page at a time
+// whose end falls among them.
+TEST_F(ViewManagerTest, EqualKeysComeInTheOrderTheRecordsWereAdded) {
+  ULONG line = 9;
+  for (const char* note : {"same", "earlier", "same", "same", "later", "same"}) {
+    CLEAR(TLINE);
+    TLI.OrderNo = 7;
+    TLI.LineNo = line--;  // numbered down, so that the line number's key runs the other way
+    TLI.Code = "C" + std::to_string(line + 1);
+    TLI.Note = note;
+    ADD(TLINE);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  const Rows added = {"C8", "C5", "C9", "C7", "C6", "C4"};
+  for (std::size_t readAhead : {0u, 2u}) {
+    SCOPED_TRACE(readAhead);
+    VIEWMANAGER view(TLINE);
+    view.AddSortOrder(TLINERecord::KEYNOTE);
+    view.AddRange("TLI:OrderNo", Value(7));
+    view.SetReadAhead(readAhead);
+    ASSERT_EQ(view.Open(), Level::Benign);
+    EXPECT_EQ(codes(view), added);
+    ASSERT_EQ(view.Rewind(), Level::Benign);
+    EXPECT_EQ(codes(view, false), Rows(added.rbegin(), added.rend()));
+  }
+}
+
 // Lines of order 5, newest day first and the lines of one day in the order
 // they were added, read whole either way and a page at a time from any row
 // either way: more lines than a list's page, the rows a scan holds at once
@@ -290,14 +494,24 @@ protected:
 };
 
 // Read by statements of a few rows each, the view reads on from the last
-// row of each: the same rows in the same order.
+// row of each: the same rows in the same order. A view reading only the
+// code (and the day it is ordered by) gives them too, and seeks from the
+// rows it read.
 TEST_F(NewestFirstView, TiesKeepRecordOrderReadingEitherWayAndPagingFromAnyRow) {
   const Rows order = expected();
-  for (auto [byKey, readAhead] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 7}, std::pair{true, 30}}) {
+  struct Case {
+    bool byKey;
+    int readAhead;
+    bool inPart;
+  };
+  for (auto [byKey, readAhead, inPart] : {Case{false, 0, false}, Case{true, 0, false}, Case{false, 7, false},
+                                          Case{true, 30, false}, Case{false, 0, true}, Case{true, 30, true},
+                                          Case{false, 7, true}}) {
     SCOPED_TRACE(std::string(byKey ? "a descending key" : "a descending order term") + ", read ahead " +
-                 std::to_string(readAhead));
+                 std::to_string(readAhead) + (inPart ? ", the code alone read" : ""));
     VIEWMANAGER view(TLINE);
     view.SetReadAhead(static_cast<std::size_t>(readAhead));
+    if (inPart) view.ReadFields({&TLI.Code});
     openNewestFirst(view, byKey);
     std::vector<TLINERecord> records;
     std::vector<std::int64_t> positions;
@@ -306,6 +520,7 @@ TEST_F(NewestFirstView, TiesKeepRecordOrderReadingEitherWayAndPagingFromAnyRow) 
       read.push_back(TLI.Code.str());
       records.push_back(TLI);
       positions.push_back(POSITION(TLINE));
+      if (inPart && (TLI.LineNo != 0 || TLI.Day == 0)) ADD_FAILURE() << "a line read whole, or without its day";
     }
     ASSERT_EQ(read, order);
     ASSERT_EQ(view.Rewind(), Level::Benign);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "platform/runtime/DateTime.h"
 
@@ -195,6 +196,23 @@ TEST_F(FixedClock, SystemDateIsTheLocalCalendarDate) {
   LONG now = CLOCK();
   EXPECT_GE(now, 1);
   EXPECT_LE(now, TIME(23, 59, 59, 99));
+}
+
+// Across the turn of a second the time never goes back: read from two
+// clocks, the hundredths of one second came with the next second or the
+// last, at nearly every turn. The test waits, without working, for the
+// last hundredths of a second, then reads the time for a few hundredths.
+TEST_F(FixedClock, TheTimeNeverGoesBackAcrossTheTurnOfASecond) {
+  using namespace std::chrono;
+  auto millisecond = [] { return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000; };
+  while (millisecond() < 985) std::this_thread::sleep_for(milliseconds(1));
+  LONG last = CLOCK();
+  for (auto end = steady_clock::now() + milliseconds(30); steady_clock::now() < end;) {
+    LONG now = CLOCK();
+    // At midnight the time starts again.
+    if (now < last && last - now < TIME(12, 0) - TIME(0, 0)) FAIL() << now << " after " << last;
+    last = now;
+  }
 }
 
 struct IsoDateCase {

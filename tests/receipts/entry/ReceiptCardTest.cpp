@@ -71,6 +71,23 @@ protected:
     CLOSE(CSAUTHB);
   }
 
+  // Miscellaneous receipt 9200 of batch 43, paid by card 9201.
+  static void addMiscellaneousCardReceipt() {
+    OPEN(ARRCPTB);
+    CLEAR(ARRCPTB);
+    ARRB.ReceiptNumber = 9200;
+    ARRB.BATCHID = 43;
+    ARRB.CUSTOMERID = 37;
+    ARRB.MISCRECEIPT = 1;
+    ARRB.AMOUNT = *Decimal::parse("50.00");
+    ARRB.CHECKNUMBER = "Card";
+    ARRB.CREDITACCOUNT = "4000-00";
+    ADD(ARRCPTB);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARRCPTB);
+    addAuthorisation(9201, 9200, 0, "50.00");
+  }
+
   static std::optional<CSAUTHBRecord> row(ULONG id) {
     std::optional<CSAUTHBRecord> found;
     each(CSAUTHB, [&] {
@@ -267,19 +284,7 @@ TEST_F(ReceiptCardTest, ANewReceiptsCardIsReversedWhenItIsCancelled) {
 // The miscellaneous receipt form opens a card receipt with "&Void"; the
 // void goes through and frees the receipt.
 TEST_F(ReceiptCardTest, TheMiscellaneousReceiptFormVoidsItsCard) {
-  OPEN(ARRCPTB);
-  CLEAR(ARRCPTB);
-  ARRB.ReceiptNumber = 9200;
-  ARRB.BATCHID = 43;
-  ARRB.CUSTOMERID = 37;
-  ARRB.MISCRECEIPT = 1;
-  ARRB.AMOUNT = *Decimal::parse("50.00");
-  ARRB.CHECKNUMBER = "Card";
-  ARRB.CREDITACCOUNT = "4000-00";
-  ADD(ARRCPTB);
-  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-  CLOSE(ARRCPTB);
-  addAuthorisation(9201, 9200, 0, "50.00");
+  addMiscellaneousCardReceipt();
   replies({{"VoidSale", {approved()}}});
   Run r = run("UpdateARMiscRecpt", 2,
               "fetch ARBATCHR KEYBATCHID \"43\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"9200\"\n"
@@ -295,6 +300,26 @@ TEST_F(ReceiptCardTest, TheMiscellaneousReceiptFormVoidsItsCard) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
   EXPECT_FALSE(row(9201));
   EXPECT_EQ(requests().size(), 1u);
+}
+
+// A receipt opened only to view takes neither a sale nor a void on either
+// receipt form: its card button is off.
+TEST_F(ReceiptCardTest, AViewedReceiptsCardButtonIsOff) {
+  addMiscellaneousCardReceipt();
+  struct Case {
+    const char* form;
+    std::string batch;
+    std::string receipt;
+    ULONG authorisation;
+  };
+  for (const Case& c : {Case{"UpdateARRecpt", "60", "7404", 7404}, Case{"UpdateARMiscRecpt", "43", "9200", 9201}}) {
+    Run r = run(c.form, 6,
+                "fetch ARBATCHR KEYBATCHID \"" + c.batch + "\"\nfetch ARRCPTB KEYRECEIPTNUMBER \"" + c.receipt +
+                    "\"\npress ?CARDBUTTON\n");
+    EXPECT_NE(r.result.failure.find("?CARDBUTTON is disabled"), std::string::npos) << c.form << r.trace();
+    EXPECT_TRUE(row(c.authorisation)) << c.form;
+  }
+  EXPECT_TRUE(requests().empty());
 }
 
 // A receipt deleted goes first, then its card payment is voided; a batch

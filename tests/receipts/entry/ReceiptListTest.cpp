@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ReceiptBatchFixture.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/dictionary/LBFMT.h"
 #include "platform/dictionary/NETUSER.h"
 
 namespace kv {
@@ -47,6 +49,23 @@ TEST_F(ReceiptListTest, OpeningClearsTheMarksOfInvoicesHeldByAMissingReceiptOnly
   std::vector<std::string> links = DumpColumn(dump("ARINVREB"), "ReceiptNumber");
   EXPECT_EQ(std::count(links.begin(), links.end(), "99999"), 0);
   EXPECT_EQ(std::count(links.begin(), links.end(), "70002"), 1);
+}
+
+// A file of the list that cannot be opened ends the run before the list
+// repairs anything: the failed open is told, the run fails and the marks
+// stay for the next opening to clear.
+TEST_F(ReceiptListTest, AFileThatCannotBeOpenedEndsTheRunBeforeTheRepairs) {
+  addInvoiceHeldBy(9004, "R-1004", 99999);  // its receipt is gone
+  FailNext(LBFMT, FileOperation::Open, ErrorCode::AccessDenied);
+  CloseIdleConnections();
+  Run r = run("BrowseARRecpt", 0, "expect message \"could not be opened\"\nanswer 1\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_TRUE(r.windows().empty()) << r.trace();
+  EXPECT_EQ(field("ARINV", "InvoiceID", "9004", "CurrentReceipt"), "99999");
+  Run again = openList("");
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
+  EXPECT_EQ(field("ARINV", "InvoiceID", "9004", "CurrentReceipt"), "0");
 }
 
 TEST_F(ReceiptListTest, OpeningLeavesOneOfTwoIdenticalRetentionRowsInARow) {

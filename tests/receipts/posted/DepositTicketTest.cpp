@@ -220,7 +220,7 @@ TEST_F(DepositTicketTest, BoxedTicketsPrintOnePagePerAccountWithTheBanksMicrLine
   std::string dump = pages();
   expectGoldenDump("deposit-ticket-boxed.txt", dump);
   EXPECT_NE(dump.find("A021000021A123456789C"), std::string::npos);
-  EXPECT_EQ(dump.find("60.00"), std::string::npos) << "the card payment is on no ticket";
+  EXPECT_FALSE(testsupport::hasFigure(dump, "60.00")) << "the card payment is on no ticket";
   EXPECT_NE(dump.find("Summary of Deposits to First Harbor Bank account #123456789 on 05/14/2026"), std::string::npos);
   EXPECT_NE(dump.find("Invoice# INV-1001"), std::string::npos);
   EXPECT_NE(dump.find("Multiple Invoices"), std::string::npos);
@@ -331,7 +331,7 @@ TEST_F(DepositTicketTest, ATagNamesItsBatchByItsLowSixteenBits) {
   tag({66 + (1 << 16)});
   print();
   ASSERT_EQ(user.keptPages.size(), 1u);
-  EXPECT_NE(pages().find("700"), std::string::npos);
+  EXPECT_TRUE(testsupport::figureBeside(pages(), "Check", "700"));
   EXPECT_TRUE(testsupport::figureBeside(pages(), "Deposit Total:", "15.00"));
 }
 

@@ -138,7 +138,7 @@ TEST_F(ReconcileARRecptTest, OverApplyingIsRefusedAtOkAndCancelPutsEverythingBac
   addReceipt(95212, "500.00");
   addOpenInvoice(98931, "300.00");
   addOpenInvoice(98932, "400.00");
-  ARINVRecord blank = invoice(98932);
+  invoice(98932);
   ARI.ARAccount = "";
   PUT(ARINV);
   ASSERT_EQ(ERRORCODE(), 0);

@@ -419,14 +419,14 @@ TEST_F(DesignedReportFormTest, AOnePageStatementFormGivesEachCustomerItsOwnPage)
   EXPECT_NE(pages[0].find("Account 101"), std::string::npos) << pages[0];
   EXPECT_NE(pages[1].find("Account 202"), std::string::npos) << pages[1];
   EXPECT_NE(pages[2].find("Account 303"), std::string::npos) << pages[2];
-  EXPECT_EQ(pages[1].find("101"), std::string::npos) << pages[1];
-  EXPECT_EQ(pages[1].find("303"), std::string::npos) << pages[1];
+  EXPECT_FALSE(testsupport::hasFigure(pages[1], "101")) << pages[1];
+  EXPECT_FALSE(testsupport::hasFigure(pages[1], "303")) << pages[1];
   EXPECT_NE(pages[1].find("INV-2021"), std::string::npos) << pages[1];
   EXPECT_NE(pages[1].find("Harbor Bridge"), std::string::npos) << pages[1];
   EXPECT_TRUE(testsupport::figureBeside(pages[1], "Total due", "75.50"));
   EXPECT_NE(pages[0].find("Larchmont Supply for ABC"), std::string::npos) << pages[0];
   for (const std::string& page : pages) {
-    EXPECT_EQ(page.find("909"), std::string::npos) << page;
+    EXPECT_FALSE(testsupport::hasFigure(page, "909")) << page;
     EXPECT_EQ(page.find("INV-9999"), std::string::npos) << page;
   }
   EXPECT_EQ(pdftest::pdfInfo(pdf.string(), "Title"), "Customer Statement");

@@ -24,6 +24,7 @@
 #include "reports/formats/FormatKinds.h"
 #include "reports/proof/InvoiceProofSelection.h"
 #include "tests/reports/FileSetReportFixture.h"
+#include "tests/support/FigureChecks.h"
 #include "tests/support/ReportDumps.h"
 #include "tests/support/Money.h"
 #include "tests/support/RecordBuilders.h"
@@ -205,8 +206,13 @@ TEST_F(InvoiceProofListingTest, BatchTotalsBillEachInvoiceLessItsRetention) {
   ASSERT_EQ(runFormat(1), 1);
   EXPECT_TRUE(shows("Check#: 8812"));
   EXPECT_TRUE(shows("Open"));
-  EXPECT_TRUE(shows("336.50")) << "106.50 + 180.00 + 50.00\n" << pagesText();
-  EXPECT_TRUE(shows("180.00")) << "200.00 less 20.00 retention";
+  const std::string dump = pageDumpOf(user.keptPages);
+  EXPECT_TRUE(testsupport::figureBeside(dump, "Batch Total Billed", "336.50")) << "106.50 + 180.00 + 50.00";
+  // The first invoice total after INV-2's line is its own.
+  const std::size_t second = dump.find("INV-2 (502)");
+  ASSERT_NE(second, std::string::npos) << dump;
+  const std::string fromSecond = dump.substr(second);
+  EXPECT_TRUE(testsupport::figureBeside(fromSecond, "Total this Invoice", "180.00")) << "200.00 less 20.00 retention";
   EXPECT_TRUE(shows("Retention"));
 }
 

@@ -32,6 +32,7 @@
 #include "tests/support/PdfTestSupport.h"
 #include "tests/support/MailServerFixture.h"
 #include "tests/support/RecordedRun.h"
+#include "tests/support/ReportDumps.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace kv::testing {
@@ -331,7 +332,7 @@ press ?CLOSE
 )S");
   SetDocumentOpenerDefault(DocumentOpenerKind::Record);
   ASSERT_EQ(run.result.status, 0) << run.result.failure;
-  std::ifstream golden(testsupport::sourceDir() / "tests" / "reports" / "golden" / "statement-handoff.txt", std::ios::binary);
+  std::ifstream golden(goldenDumpFolder() / "statement-handoff.txt", std::ios::binary);
   std::stringstream expected;
   expected << golden.rdbuf();
   std::string text = expected.str();
