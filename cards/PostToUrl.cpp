@@ -99,8 +99,7 @@ private:
     request.resolve = Settings.resolve;
     HttpsAnswer answer = SendHttps(request);
     if (!answer.sent) {
-      MESSAGE("This WebSite could not be posted to. Error " + std::to_string(answer.errorNumber) + ": " +
-              answer.errorText);
+      MESSAGE(NotPostedMessage(answer.errorNumber, answer.errorText));
       return;
     }
     Form["?StatusText"].text = "Downloaded " + std::to_string(answer.body.size()) + " bytes";

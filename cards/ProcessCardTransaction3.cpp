@@ -11,6 +11,7 @@
 #include "frame/OneStepWindow.h"
 #include "platform/data/Levels.h"
 #include "platform/kits/HttpsRequest.h"
+#include "platform/kits/SiblingStore.h"
 #include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Globals.h"
@@ -27,21 +28,6 @@ namespace kv {
 namespace ProcessCardTransaction3Internal {
 
 constexpr std::size_t ReplyWidth = 2000;
-
-std::string formEncoded(const std::string& text) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += digits[c >> 4];
-      out += digits[c & 15];
-    }
-  }
-  return out;
-}
 
 int randomNumber(int low, int high) {
   std::random_device device;
@@ -66,7 +52,7 @@ std::string paymentForm(const std::string& transcenter, const std::string& gatew
       {"billing_zip", "19130"},
       {"owner_name", "Teating Account"}};
   std::string form;
-  for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + std::string(name) + "=" + formEncoded(value);
+  for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + std::string(name) + "=" + PercentEncoded(value);
   return form;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/kits/CardTokens.h"
 #include "platform/kits/ExpressGateway.h"
 #include "platform/kits/HostedPageReturn.h"
+#include "platform/kits/HttpsRequest.h"
 #include "platform/kits/MailSettings.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
@@ -369,8 +370,7 @@ private:
     Response = ExpressResponse();
     ExpressPost sent = PostExpressRequest(Settings, ExpressURL(Settings, request.service, TestMode), request.text);
     if (!sent.posted) {
-      MESSAGE("This WebSite could not be posted to. Error " + std::to_string(sent.errorNumber) + ": " +
-              sent.errorText);
+      MESSAGE(NotPostedMessage(sent.errorNumber, sent.errorText));
       return;
     }
     Response = ReadExpressResponse(sent.page);

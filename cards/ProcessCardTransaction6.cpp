@@ -108,8 +108,7 @@ private:
     request.resolve = s.resolve;
     HttpsAnswer answer = SendHttps(request);
     if (!answer.sent) {
-      MESSAGE("This WebSite could not be posted to. Error " + std::to_string(answer.errorNumber) + ": " +
-              answer.errorText);
+      MESSAGE(NotPostedMessage(answer.errorNumber, answer.errorText));
       return;
     }
     MESSAGE(CLIP(answer.body.substr(0, ReplyWidth)));

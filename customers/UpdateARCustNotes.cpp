@@ -20,10 +20,6 @@ namespace kv {
 
 namespace UpdateARCustNotesInternal {
 
-constexpr const char* attachFilter =
-    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
-    "Web Pages|*.htm*;*.php";
-
 bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
 
 }  // namespace UpdateARCustNotesInternal
@@ -67,25 +63,15 @@ void UpdateARCustWindow::attachDroppedFiles(const std::string& dropId) {
   using namespace UpdateARCustNotesInternal;
   std::vector<std::string> files = DroppedFiles(dropId);
   if (files.empty() || readOnly()) return;
-  std::string what = files.size() > 1 ? "these files" : "this file";
-  if (MESSAGE("Would you like to attach " + what + "|to this customer?", "Attach?", Icon::Question,
-              Button::YES | Button::NO, Button::YES) != Button::YES) {
-    return;
-  }
-  addAttachments(files);
+  if (AskToAttachDropped(files.size(), "customer")) addAttachments(files);
 }
 
 // The dialog opens in the company's attachment folder when it has one.
 void UpdateARCustWindow::attachChosenFiles() {
   using namespace UpdateARCustNotesInternal;
   if (SYS.CompanyName.empty()) ReadCompanySetUp();
-  FileDialogRequest dialog;
-  dialog.title = "Select one or more files to Attach";
-  dialog.fileName = CLIP(SYS.AttachmentFolder.view());
-  dialog.mask = attachFilter;
-  dialog.multiple = true;
   PDFFILENAME = "";
-  addAttachments(FILEDIALOG(dialog));
+  addAttachments(ChooseFilesToAttach(CLIP(SYS.AttachmentFolder.view())));
 }
 
 void UpdateARCustWindow::addAttachments(const std::vector<std::string>& files) {

@@ -42,15 +42,30 @@ bool RefreshDemoFile(File& file, DemoContext& demo) {
   return false;
 }
 
-bool OpenDemoFile(File& file, DemoContext& demo) {
+bool OpenDemoFile(File& file, DemoContext& demo, std::string_view step) {
   OPEN(file);
   if (ERRORCODE() == ErrorCode::FileNotFound) {
     CREATE(file);
     if (ERRORCODE() == 0) OPEN(file);
   }
   if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
+  if (!step.empty()) demo.out << "  " << step << ": ";
   demo.out << file.name() << ": " << ErrorDescription() << '\n';
   return false;
+}
+
+bool DemoFileFailed(File& file, DemoContext& demo) {
+  demo.out << file.name() << ": " << ErrorDescription() << '\n';
+  if (IsOpen(file)) CLOSE(file);
+  return false;
+}
+
+bool FillDemoFiles(std::initializer_list<File*> files, DemoContext& demo, const std::function<bool()>& fill) {
+  bool opened = true;
+  for (File* file : files) opened = OpenDemoFile(*file, demo) && opened;
+  bool filled = opened && fill();
+  for (File* file : files) CLOSE(*file);
+  return filled;
 }
 
 void RemoveDemoRecord(File& file, const Key& key) {

@@ -15,8 +15,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/Commands.h"
 
@@ -41,8 +43,16 @@ class File;
 // and empties it; false (having said why on `out`) when it cannot.
 bool RefreshDemoFile(File& file, DemoContext& demo);
 // Opens the file in the demo's folder, creating it when missing, and keeps
-// its records; false (having said why on `out`) when it cannot.
-bool OpenDemoFile(File& file, DemoContext& demo);
+// its records; false (having said why on `out`, after the step's name when
+// one is given) when it cannot.
+bool OpenDemoFile(File& file, DemoContext& demo, std::string_view step = {});
+// Tells why the file's last statement failed and closes it: false, for the
+// step to return.
+bool DemoFileFailed(File& file, DemoContext& demo);
+// Opens every file as OpenDemoFile does, runs `fill` when all of them
+// opened, and closes them: false when a file could not be opened (each
+// told) or `fill` failed.
+bool FillDemoFiles(std::initializer_list<File*> files, DemoContext& demo, const std::function<bool()>& fill);
 // Adds the file's buffer as a record; false (having said why) when it cannot.
 bool AddDemoRecord(File& file, DemoContext& demo);
 // Deletes the record the buffer's key names, so that a step that owns it

@@ -14,6 +14,7 @@
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Strings.h"
 #include "platform/kits/ZunMisc.h"
+#include "platform/ui/UiSession.h"
 
 namespace kv {
 
@@ -21,6 +22,9 @@ namespace AttachmentFilesInternal {
 
 constexpr std::size_t captionSize = 50;
 constexpr std::size_t extensionSize = 10;
+constexpr const char* attachFilter =
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
+    "Web Pages|*.htm*;*.php";
 
 struct KindByPrefix {
   const char* prefix;
@@ -127,6 +131,22 @@ bool OpensWithoutAsking(std::string_view path) {
     if (kind == document) return true;
   }
   return false;
+}
+
+bool AskToAttachDropped(std::size_t files, std::string_view owner) {
+  std::string what = files > 1 ? "these files" : "this file";
+  return MESSAGE("Would you like to attach " + what + "|to this " + std::string(owner) + "?", "Attach?",
+                 Icon::Question, Button::YES | Button::NO, Button::YES) == Button::YES;
+}
+
+std::vector<std::string> ChooseFilesToAttach(std::string_view folder) {
+  using namespace AttachmentFilesInternal;
+  FileDialogRequest dialog;
+  dialog.title = "Select one or more files to Attach";
+  dialog.fileName = std::string(folder);
+  dialog.mask = attachFilter;
+  dialog.multiple = true;
+  return FILEDIALOG(dialog);
 }
 
 int AttachFiles(const std::vector<std::string>& files, std::string_view ownerKind, ULONG ownerId,

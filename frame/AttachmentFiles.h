@@ -3,6 +3,7 @@
 // carries, and which attachments open without asking.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ std::vector<std::string> DroppedFiles(std::string_view dropId);
 // kind of file (a program, a script, a web page) is opened only when the
 // user says so.
 bool OpensWithoutAsking(std::string_view path);
+
+// Asks whether to attach the files of a drop "to this <owner>" ("invoice",
+// "customer"): true when the user says Yes.
+bool AskToAttachDropped(std::size_t files, std::string_view owner);
+// The files the user chooses to attach in the file dialog, which opens in
+// `folder` (the company's attachment folder, or "" for none); none when the
+// dialog is cancelled.
+std::vector<std::string> ChooseFilesToAttach(std::string_view folder);
 
 // The caption of a new attachment of a file, under the caption mode of the
 // installation ("F": the file's name).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/kits/ZunMisc.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"

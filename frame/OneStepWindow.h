@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "frame/FrameWindowManager.h"
+#include "platform/data/Levels.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowRuntime.h"
 
 namespace kv {
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/BatchReceipts.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -201,7 +202,7 @@ public:
     }
     deletePosted();
     moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::INVOICEID, &CSAUTHRecord::INVOICEID}, CSAB.KEYINVOICEID);
-    for (ULONG customer : customers_) setBalance(customer);
+    for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValuesOfFigureFields(customer, 0), false);
     std::string failure;
     if (step_ && !step_(failure)) throw PostingFailed{failure};
   }
@@ -459,19 +460,6 @@ private:
     CheckPostingStep("Saving ARInv");
   }
 
-  void setBalance(ULONG customer) {
-    std::optional<ARValues> values = CalcARValuesOfFigureFields(customer, 0);
-    if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
-    CLEAR(ARCUST);
-    ARC.CustomerID = customer;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    CheckPostingStep("Getting ARCust");
-    ARC.CurrentBalance = values->balance;
-    PUT(ARCUST);
-    CheckPostingStep("Saving ARCust");
-  }
-
   LONG number_ = 0;
   long documents_ = 0;
   Decimal total_;
@@ -495,7 +483,7 @@ public:
       stampBatch(batch);
     }
     moveCardAuthorisations(cardDocuments_, {&CSAUTHBRecord::RECEIPTID, &CSAUTHRecord::RECEIPTID}, CSAB.KEYRECEIPTID);
-    for (ULONG customer : customers_) setCustomerFigures(customer);
+    for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValues(customer, 0), true);
   }
   long documents() const { return documents_; }
   const Decimal& total() const { return total_; }
@@ -503,18 +491,9 @@ public:
 private:
   // The receipt numbers of the batch, in the batch's key order.
   static std::vector<ULONG> batchReceipts(USHORT batchID) {
-    std::vector<ULONG> numbers;
-    CLEAR(ARRCPTB);
-    ARRB.BATCHID = batchID;
-    SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
-    for (;;) {
-      NEXT(ARRCPTB);
-      if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-      CheckPostingStep("Getting ARRcptB");
-      if (ARRB.BATCHID != batchID) break;
-      numbers.push_back(ARRB.ReceiptNumber);
-    }
-    return numbers;
+    std::optional<std::vector<ULONG>> numbers = ReceiptsOfBatch(batchID);
+    if (!numbers) CheckPostingStep("Getting ARRcptB");
+    return std::move(*numbers);
   }
 
   // The receipt goes to the posted file after its links, whose write-offs
@@ -633,21 +612,6 @@ private:
     ARBR.DATELASTPOSTING = TODAY();
     PUT(ARBATCHR);
     CheckPostingStep("Saving ARBatchR");
-  }
-
-  static void setCustomerFigures(ULONG customer) {
-    std::optional<ARValues> values = CalcARValues(customer, 0);
-    if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
-    CLEAR(ARCUST);
-    ARC.CustomerID = customer;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-    CheckPostingStep("Getting ARCust");
-    ARC.CurrentBalance = values->balance;
-    ARC.AmountLastPayment = values->lastReceiptAmount;
-    ARC.DateLastPayment = values->lastReceiptDate;
-    PUT(ARCUST);
-    CheckPostingStep("Saving ARCust");
   }
 
   std::set<ULONG> customers_;

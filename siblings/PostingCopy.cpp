@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
 #include "platform/data/Layout.h"
+#include "platform/dictionary/ARCUST.h"
 
 namespace kv {
 
@@ -55,6 +57,22 @@ void CopyFieldsByName(const File& from, const File& to) {
       to.field(pair.to).set(from.field(pair.from).get());
     }
   }
+}
+
+void PostCustomerFigures(ULONG customer, const std::optional<ARValues>& values, bool lastPayment) {
+  if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
+  CLEAR(ARCUST);
+  ARC.CustomerID = customer;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
+  CheckPostingStep("Getting ARCust");
+  ARC.CurrentBalance = values->balance;
+  if (lastPayment) {
+    ARC.AmountLastPayment = values->lastReceiptAmount;
+    ARC.DateLastPayment = values->lastReceiptDate;
+  }
+  PUT(ARCUST);
+  CheckPostingStep("Saving ARCust");
 }
 
 }  // namespace kv

@@ -1,13 +1,15 @@
 // What the posting engine's runs share: a step that fails stops the run
-// with what failed, and a record goes from one file into another under the
-// same field names.
+// with what failed, a record goes from one file into another under the
+// same field names, and the customers' figures are written at the end.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/File.h"
+#include "receivables/CustomerBalance.h"
 
 namespace kv {
 
@@ -38,5 +40,11 @@ const std::vector<FieldPair>& FieldPairs(const File& from, const File& to);
 // held alike in both is copied byte for byte; any other goes through its
 // value, which refuses what does not fit.
 void CopyFieldsByName(const File& from, const File& to);
+
+// Writes the figures worked out for a customer whose documents the run
+// posted: its current balance and, with `lastPayment`, the amount and date
+// of its last payment. A customer no longer on file is passed over; figures
+// that could not be worked out (nothing) stop the run.
+void PostCustomerFigures(ULONG customer, const std::optional<ARValues>& values, bool lastPayment);
 
 }  // namespace kv

@@ -27,6 +27,10 @@ bool PrimeForm(WINDOWMANAGER& form) {
 }
 
 void ShowReadOnly(Window& window, std::initializer_list<int> controls) {
+  ShowReadOnly(window, std::vector<int>(controls));
+}
+
+void ShowReadOnly(Window& window, const std::vector<int>& controls) {
   for (int number : controls) {
     if (Control* c = window.find(number)) c->readOnly = true;
   }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
 
@@ -23,5 +24,6 @@ bool PrimeForm(WINDOWMANAGER& form);
 
 // The controls only show their values: the record is being deleted or viewed.
 void ShowReadOnly(Window& window, std::initializer_list<int> controls);
+void ShowReadOnly(Window& window, const std::vector<int>& controls);
 
 }  // namespace kv

@@ -6,7 +6,6 @@
 // customer in the ARCUST buffer. A contact needs a first or a last name; the
 // phone number is shown as EDITPHONENUM formats it. GLOBALRESPONSE answers 1
 // when the request was carried out, 2 when it was cancelled or viewed.
-#include "frame/FrameWindowManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/CONTACT.h"
 #include "platform/runtime/Globals.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "siblings/SiblingForms.h"
+#include "siblings/SiblingRecordForm.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
@@ -34,45 +34,15 @@ constexpr int StatementCheck = 14;
 constexpr int OkButton = 15;
 constexpr int CancelButton = 16;
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public SiblingRecordForm {
 public:
   // The owner is taken before priming clears the buffer.
   explicit ThisWindow(Window& window)
-      : FrameWindowManager("UpdateContact"), QuickWindow(window), owner_(CON.CUSTOMERID ? CON.CUSTOMERID : ARC.CustomerID) {
-    F10AcceptsOk = true;
-  }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    FirstField = FirstNameEntry;
-    AddItem(CancelButton, RequestCancelled);
-    filesOpened_ = RELATE::CONTACT.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    AddUpdateFile(RELATE::CONTACT);
-    OkControl = OkButton;
-    if (!PrimeForm(*this)) return Level::Notify;
-    OpenFrameWindow(QuickWindow);
-    if (Request == DeleteRecord || Request == ViewRecord) {
-      ShowReadOnly(QuickWindow, {FirstNameEntry, InitialEntry, LastNameEntry, TitleEntry, PhoneEntry, ExtensionEntry,
-                                 EmailEntry, StatementCheck});
-    }
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("UpdateContact");
-    return Level::Benign;
-  }
-
-  int Kill() override {
-    if (int level = FrameWindowManager::Kill()) return level;
-    if (filesOpened_) RELATE::CONTACT.Close();
-    return Level::Benign;
-  }
-
-  int Ask() override {
-    QuickWindow.title = FormTitle(Request, "a Contact");
-    return FrameWindowManager::Ask();
-  }
+      : SiblingRecordForm(window, RELATE::CONTACT,
+                          {"UpdateContact", "a Contact", FirstNameEntry, OkButton, CancelButton,
+                           {FirstNameEntry, InitialEntry, LastNameEntry, TitleEntry, PhoneEntry, ExtensionEntry,
+                            EmailEntry, StatementCheck}}),
+        owner_(CON.CUSTOMERID ? CON.CUSTOMERID : ARC.CustomerID) {}
 
   void PRIMEFIELDS() override { CON.CUSTOMERID = owner_; }
 
@@ -97,9 +67,7 @@ public:
   }
 
 private:
-  Window& QuickWindow;
   ULONG owner_;
-  bool filesOpened_ = false;
 };
 
 }  // namespace UpdateContactInternal

@@ -8,12 +8,12 @@
 // keeps its data behind a connection (GLO:OWNER set), where the copies are
 // the server's. GLOBALRESPONSE answers 1 when the request was carried out,
 // 2 otherwise.
-#include "frame/FrameWindowManager.h"
 #include "platform/dictionary/IMAGES.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "siblings/SiblingForms.h"
+#include "siblings/SiblingRecordForm.h"
 #include "platform/kits/ZunMisc.h"
 
 namespace kv {
@@ -27,39 +27,12 @@ constexpr int DateEntry = 6;
 constexpr int OkButton = 9;
 constexpr int CancelButton = 10;
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public SiblingRecordForm {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("UpdateImages"), QuickWindow(window) { F10AcceptsOk = true; }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    if (Request == InsertRecord) return Level::Notify;
-    FirstField = CaptionEntry;
-    AddItem(CancelButton, RequestCancelled);
-    filesOpened_ = RELATE::IMAGES.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    AddUpdateFile(RELATE::IMAGES);
-    OkControl = OkButton;
-    if (!PrimeForm(*this)) return Level::Notify;
-    OpenFrameWindow(QuickWindow);
-    if (Request == DeleteRecord || Request == ViewRecord) ShowReadOnly(QuickWindow, {CaptionEntry, KindList, DateEntry});
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("UpdateImages");
-    return Level::Benign;
-  }
-
-  int Kill() override {
-    if (int level = FrameWindowManager::Kill()) return level;
-    if (filesOpened_) RELATE::IMAGES.Close();
-    return Level::Benign;
-  }
-
-  int Ask() override {
-    QuickWindow.title = FormTitle(Request, "an Attachment");
-    return FrameWindowManager::Ask();
-  }
+  explicit ThisWindow(Window& window)
+      : SiblingRecordForm(window, RELATE::IMAGES,
+                          {"UpdateImages", "an Attachment", CaptionEntry, OkButton, CancelButton,
+                           {CaptionEntry, KindList, DateEntry}, false}) {}
 
   // The record goes first, its stored copy after: a copy without a record
   // would be lost to every list, a record without a copy is still seen.
@@ -72,10 +45,6 @@ public:
     }
     return level;
   }
-
-private:
-  Window& QuickWindow;
-  bool filesOpened_ = false;
 };
 
 }  // namespace UpdateImagesInternal

@@ -6,13 +6,13 @@
 // identifier in REPORTFILTER (a customer's number in plain digits); it is
 // dated today and written by the signed-in user. GLOBALRESPONSE answers 1
 // when the request was carried out, 2 when it was cancelled or viewed.
-#include "frame/FrameWindowManager.h"
 #include "platform/dictionary/NOTES.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "siblings/SiblingForms.h"
+#include "siblings/SiblingRecordForm.h"
 #include "platform/ui/WindowRuntime.h"
 
 namespace kv {
@@ -27,40 +27,12 @@ constexpr int ReminderCheck = 9;
 constexpr int OkButton = 10;
 constexpr int CancelButton = 11;
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public SiblingRecordForm {
 public:
-  explicit ThisWindow(Window& window) : FrameWindowManager("UpdateNotes"), QuickWindow(window) { F10AcceptsOk = true; }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    FirstField = DateEntry;
-    AddItem(CancelButton, RequestCancelled);
-    filesOpened_ = RELATE::NOTES.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    AddUpdateFile(RELATE::NOTES);
-    OkControl = OkButton;
-    if (!PrimeForm(*this)) return Level::Notify;
-    OpenFrameWindow(QuickWindow);
-    if (Request == DeleteRecord || Request == ViewRecord) {
-      ShowReadOnly(QuickWindow, {DateEntry, SubjectEntry, NoteText, ReminderCheck});
-    }
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("UpdateNotes");
-    return Level::Benign;
-  }
-
-  int Kill() override {
-    if (int level = FrameWindowManager::Kill()) return level;
-    if (filesOpened_) RELATE::NOTES.Close();
-    return Level::Benign;
-  }
-
-  int Ask() override {
-    QuickWindow.title = FormTitle(Request, "a Note");
-    return FrameWindowManager::Ask();
-  }
+  explicit ThisWindow(Window& window)
+      : SiblingRecordForm(window, RELATE::NOTES,
+                          {"UpdateNotes", "a Note", DateEntry, OkButton, CancelButton,
+                           {DateEntry, SubjectEntry, NoteText, ReminderCheck}}) {}
 
   void PRIMEFIELDS() override {
     NOTE.Filename = CLIP(JOBFIELD.view());
@@ -68,10 +40,6 @@ public:
     NOTE.Date = TODAY();
     NOTE.USERID = UserID.view();
   }
-
-private:
-  Window& QuickWindow;
-  bool filesOpened_ = false;
 };
 
 }  // namespace UpdateNotesInternal

@@ -6,12 +6,12 @@
 // customer in the ARCUST buffer (the customer form the list stands on).
 // The number is shown as EDITPHONENUM formats it. GLOBALRESPONSE answers 1
 // when the request was carried out, 2 when it was cancelled or viewed.
-#include "frame/FrameWindowManager.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/PHONE.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "siblings/SiblingForms.h"
+#include "siblings/SiblingRecordForm.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -26,44 +26,14 @@ constexpr int ExtensionEntry = 5;
 constexpr int OkButton = 6;
 constexpr int CancelButton = 7;
 
-class ThisWindow : public FrameWindowManager {
+class ThisWindow : public SiblingRecordForm {
 public:
   // The owner is taken before priming clears the buffer.
   explicit ThisWindow(Window& window)
-      : FrameWindowManager("UpdatePhone"), QuickWindow(window), owner_(PHO.CUSTOMERID ? PHO.CUSTOMERID : ARC.CustomerID) {
-    F10AcceptsOk = true;
-  }
-
-  int Init() override {
-    if (int level = InitFrame()) return level;
-    FirstField = TypeEntry;
-    AddItem(CancelButton, RequestCancelled);
-    filesOpened_ = RELATE::PHONE.Open() == Level::Benign;
-    if (!filesOpened_) return Level::Notify;
-    AddUpdateFile(RELATE::PHONE);
-    OkControl = OkButton;
-    if (!PrimeForm(*this)) return Level::Notify;
-    OpenFrameWindow(QuickWindow);
-    if (Request == DeleteRecord || Request == ViewRecord) {
-      ShowReadOnly(QuickWindow, {TypeEntry, NumberEntry, ExtensionEntry});
-    }
-    SetUpResizer();
-    ApplyUserFont();
-    AlertFrameKeys();
-    SetUpHelp("UpdatePhone");
-    return Level::Benign;
-  }
-
-  int Kill() override {
-    if (int level = FrameWindowManager::Kill()) return level;
-    if (filesOpened_) RELATE::PHONE.Close();
-    return Level::Benign;
-  }
-
-  int Ask() override {
-    QuickWindow.title = FormTitle(Request, "a Phone Number");
-    return FrameWindowManager::Ask();
-  }
+      : SiblingRecordForm(window, RELATE::PHONE,
+                          {"UpdatePhone", "a Phone Number", TypeEntry, OkButton, CancelButton,
+                           {TypeEntry, NumberEntry, ExtensionEntry}}),
+        owner_(PHO.CUSTOMERID ? PHO.CUSTOMERID : ARC.CustomerID) {}
 
   void PRIMEFIELDS() override { PHO.CUSTOMERID = owner_; }
 
@@ -77,9 +47,7 @@ public:
   }
 
 private:
-  Window& QuickWindow;
   ULONG owner_;
-  bool filesOpened_ = false;
 };
 
 }  // namespace UpdatePhoneInternal

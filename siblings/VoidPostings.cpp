@@ -97,23 +97,6 @@ void addNumbered(File& file, Record& buffer, Number Record::*number, const std::
   CheckPostingStep("Adding " + name);
 }
 
-void setBalance(ULONG customer, bool lastPayment) {
-  std::optional<ARValues> values = CalcARValues(customer, 0);
-  if (!values) CheckPostingStep("Getting the balance of customer " + std::to_string(customer));
-  CLEAR(ARCUST);
-  ARC.CustomerID = customer;
-  GET(ARCUST, ARC.KEYCUSTOMERID);
-  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
-  CheckPostingStep("Getting ARCust");
-  ARC.CurrentBalance = values->balance;
-  if (lastPayment) {
-    ARC.AmountLastPayment = values->lastReceiptAmount;
-    ARC.DateLastPayment = values->lastReceiptDate;
-  }
-  PUT(ARCUST);
-  CheckPostingStep("Saving ARCust");
-}
-
 bool invoiceHasPayments(const ARINVRecord& invoice) {
   return !Decimal(invoice.AmountReconciled).isZero() || !Decimal(invoice.DiscountReconciled).isZero() ||
          !Decimal(invoice.RetentionReconciled).isZero() || !Decimal(invoice.PendingPayments).isZero() ||
@@ -154,7 +137,7 @@ void InvoiceVoidRun::run() {
     voidInvoice(id);
     if (batch_ != 0) copyIntoBatch(id);
   }
-  for (ULONG customer : customers_) setBalance(customer, false);
+  for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValues(customer, 0), false);
 }
 
 void InvoiceVoidRun::voidInvoice(ULONG id) {
@@ -244,7 +227,7 @@ void ReceiptVoidRun::run() {
   batch_ = copyBatch();
   if (batch_ != 0) requireReceiptBatch(batch_);
   for (ULONG number : taggedIDs()) voidReceipt(number);
-  for (ULONG customer : customers_) setBalance(customer, true);
+  for (ULONG customer : customers_) PostCustomerFigures(customer, CalcARValues(customer, 0), true);
 }
 
 void ReceiptVoidRun::voidReceipt(ULONG number) {

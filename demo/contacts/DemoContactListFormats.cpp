@@ -2,14 +2,14 @@
 // after the formats already on file: the listing of the hand-picked group
 // "Architects and Prospects" with addresses and activities, and mailing
 // labels on Avery 5160 sheets for every contact.
-#include <algorithm>
+#include <iterator>
 #include <iterator>
 
 #include "demo/Demo.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"
-#include "platform/runtime/DateTime.h"
 #include "reports/formats/FormatKinds.h"
 
 namespace kv {
@@ -28,28 +28,9 @@ const DemoContactFormat formats[] = {
     {"Contact Labels - All Contacts", "L", 0, 0},
 };
 
-bool failed(DemoContext& demo) {
-  demo.out << ARLIMITS.name() << ": " << ErrorDescription() << '\n';
-  CLOSE(ARLIMITS);
-  return false;
-}
-
-ULONG highestFormatNumber() {
-  ULONG top = 0;
-  SET(ARL.KEYLIMITID);
-  for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) top = std::max(top, ULONG(ARL.LimitID));
-  return top;
-}
-
 void primeContactFormat(ULONG id, const DemoContactFormat& f) {
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(id, ContactListKind, f.title);
   ContactListFormat format(ARL);
-  format.Id() = id;
-  format.Kind() = ContactListKind;
-  format.Title() = f.title;
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
-  format.SavedByForms() = 1;
   format.Layout() = f.layout;
   format.LabelSheet() = "5160";
   format.Contacts() = f.contacts;
@@ -62,12 +43,12 @@ void primeContactFormat(ULONG id, const DemoContactFormat& f) {
 
 bool makeContactListFormats(DemoContext& demo) {
   OPEN(ARLIMITS);
-  if (ERRORCODE() != 0) return failed(demo);
-  ULONG first = highestFormatNumber() + 1;
+  if (ERRORCODE() != 0) return DemoFileFailed(ARLIMITS, demo);
+  ULONG first = HighestDemoFormatNumber() + 1;
   ULONG id = first;
   for (const DemoContactFormat& f : formats) {
     primeContactFormat(id++, f);
-    if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
+    if (!AddDemoRecord(ARLIMITS, demo)) return DemoFileFailed(ARLIMITS, demo);
   }
   CLOSE(ARLIMITS);
   demo.out << "  contact listing formats: " << std::size(formats) << ", numbered " << first << " to " << id - 1

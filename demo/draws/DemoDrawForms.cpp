@@ -2,10 +2,9 @@
 // folder: a cover sheet of the caller's job (its filter asks for
 // `JobFilter`) with the lines of the application and the payment due, and
 // a continuation sheet with a row for each draw line.
-#include <filesystem>
-#include <fstream>
 
 #include "demo/Demo.h"
+#include "demo/DemoForms.h"
 
 namespace kv {
 
@@ -65,25 +64,9 @@ band detail height=220
 end
 )FORM";
 
-std::filesystem::path formsFolder(const DemoContext& demo) { return std::filesystem::path(demo.folder) / "forms"; }
-
-bool writeForm(const DemoContext& demo, const char* file, const char* text) {
-  std::ofstream out(formsFolder(demo) / file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out) demo.out << "  draw sheet forms: cannot write " << (formsFolder(demo) / file).string() << '\n';
-  return bool(out);
-}
-
 bool makeForms(DemoContext& demo) {
-  std::error_code error;
-  std::filesystem::create_directories(formsFolder(demo), error);
-  if (error) {
-    demo.out << "  draw sheet forms: " << error.message() << '\n';
-    return false;
-  }
-  if (!writeForm(demo, "QuilletDrawCover.rpt", coverForm) ||
-      !writeForm(demo, "QuilletDrawContinuation.rpt", continuationForm))
+  if (!WriteDemoForms(demo, "draw sheet forms",
+                      {{"QuilletDrawCover.rpt", coverForm}, {"QuilletDrawContinuation.rpt", continuationForm}}))
     return false;
   demo.out << "  draw sheet forms: QuilletDrawCover.rpt and QuilletDrawContinuation.rpt in forms/\n";
   return true;

@@ -7,11 +7,12 @@
 // 20,000.00 (2025-03-25). The format "Willowbrook Phases" takes job 102400
 // only, leaves out phases with no costs and fully-billed phases, and stops
 // the costs at 2025-03-31: material 6,500.00, total costs 38,500.00.
-#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "demo/Demo.h"
 #include "demo/jobbilling/DemoJobCosts.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -60,15 +61,9 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-bool failed(File& file, DemoContext& demo) {
-  demo.out << file.name() << ": " << ErrorDescription() << '\n';
-  if (IsOpen(file)) CLOSE(file);
-  return false;
-}
-
 bool addCostLines(DemoContext& demo) {
   OPEN(JCCOST);
-  if (ERRORCODE() != 0) return failed(JCCOST, demo);
+  if (ERRORCODE() != 0) return DemoFileFailed(JCCOST, demo);
   for (const CostLine& c : costLines) {
     CLEAR(JCCOST);
     JCC.RecordID = padded(Job, 10) + padded(c.code, 10) + padded(std::string(1, c.type), 4);
@@ -78,7 +73,7 @@ bool addCostLines(DemoContext& demo) {
     JCC.Description = c.description;
     JCC.CostToDate = *Decimal::parse(c.costToDate);
     JCC.Budget = *Decimal::parse(c.costToDate);
-    if (!AddDemoRecord(JCCOST, demo)) return failed(JCCOST, demo);
+    if (!AddDemoRecord(JCCOST, demo)) return DemoFileFailed(JCCOST, demo);
   }
   CLOSE(JCCOST);
   return true;
@@ -87,7 +82,7 @@ bool addCostLines(DemoContext& demo) {
 // Added after the job billed by phase, which makes the billing codes anew.
 bool addBillingCodes(DemoContext& demo) {
   OPEN(JCBILLCODE);
-  if (ERRORCODE() != 0) return failed(JCBILLCODE, demo);
+  if (ERRORCODE() != 0) return DemoFileFailed(JCBILLCODE, demo);
   for (const CostLine& c : costLines) {
     CLEAR(JCBILLCODE);
     JCB.RecordID = c.billingCode;
@@ -95,7 +90,7 @@ bool addBillingCodes(DemoContext& demo) {
     JCB.PhaseNumber = c.phase;
     JCB.CostCode = padded(c.code, 10) + padded(std::string(1, c.type), 4);
     JCB.JCPRecord = c.phaseRecord;
-    if (!AddDemoRecord(JCBILLCODE, demo)) return failed(JCBILLCODE, demo);
+    if (!AddDemoRecord(JCBILLCODE, demo)) return DemoFileFailed(JCBILLCODE, demo);
   }
   CLOSE(JCBILLCODE);
   return true;
@@ -103,9 +98,9 @@ bool addBillingCodes(DemoContext& demo) {
 
 bool addPostings(DemoContext& demo) {
   OPEN(GLTRANS);
-  if (ERRORCODE() != 0) return failed(GLTRANS, demo);
+  if (ERRORCODE() != 0) return DemoFileFailed(GLTRANS, demo);
   for (const Posting& p : postings) {
-    if (!AddDemoJobCost(Job, p.date, p.cost, demo)) return failed(GLTRANS, demo);
+    if (!AddDemoJobCost(Job, p.date, p.cost, demo)) return DemoFileFailed(GLTRANS, demo);
   }
   CLOSE(GLTRANS);
   return true;
@@ -119,18 +114,11 @@ bool makeDrawJobCosts(DemoContext& demo) {
 
 bool makePhaseStatusFormat(DemoContext& demo) {
   OPEN(ARLIMITS);
-  if (ERRORCODE() != 0) return failed(ARLIMITS, demo);
-  ULONG id = 1;
-  SET(ARL.KEYLIMITID);
-  for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) id = std::max(id, ARL.LimitID + 1);
-  CLEAR(ARLIMITS);
+  if (ERRORCODE() != 0) return DemoFileFailed(ARLIMITS, demo);
+  const ULONG id = HighestDemoFormatNumber() + 1;
+  PrimeDemoFormat(id, PhaseStatusKind, "Willowbrook Phases");
   PhaseStatusFormat format(ARL);
-  format.Id() = id;
-  format.Kind() = PhaseStatusKind;
-  format.Title() = "Willowbrook Phases";
-  format.Owner() = "ADM";
   format.ModifyDate() = DATE(4, 1, 2025);
-  format.SavedByForms() = 1;
   ARL.SELECTEDJOBS = 1;
   ARL.JobFrom = Job;
   ARL.JobTo = Job;
@@ -140,7 +128,7 @@ bool makePhaseStatusFormat(DemoContext& demo) {
   format.CutoffDate() = DATE(3, 31, 2025);
   ARL.ORIENTATION = "P";
   ARL.BarColor = DefaultBarColor;
-  if (!AddDemoRecord(ARLIMITS, demo)) return failed(ARLIMITS, demo);
+  if (!AddDemoRecord(ARLIMITS, demo)) return DemoFileFailed(ARLIMITS, demo);
   CLOSE(ARLIMITS);
   demo.out << "  phase status format: numbered " << id << '\n';
   return true;

@@ -23,8 +23,9 @@
 #include <iterator>
 #include <string>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
+#include "demo/receipts/posted/DemoPostedRows.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -88,16 +89,8 @@ bool readTerms(CustomerTerms& terms, DemoContext& demo) {
 }
 
 bool addBilling(const Application& a, const Decimal& billedToDate, const CustomerTerms& terms, DemoContext& demo) {
-  CLEAR(ARINV);
-  ARI.InvoiceID = a.id;
-  RemoveDemoRecord(ARINV, ARINVRecord::KEYINVOICEID);
   const LONG day = a.periodTo;
-  CLEAR(ARINV);
-  ARI.InvoiceID = a.id;
-  ARI.InvoiceNo = a.number;
-  ARI.BatchNo = "1";
-  ARI.Posted = 1;
-  ARI.CustomerID = Customer;
+  PrimeDemoPostedInvoice(a.id, a.number, Customer, "1");
   ARI.ShipToType = "Job";
   ARI.Terms = terms.text;
   ARI.EnterDate = ARI.InvoiceDate = day;
@@ -124,37 +117,11 @@ bool addBilling(const Application& a, const Decimal& billedToDate, const Custome
 bool addPayment(const Application& a, const CustomerTerms& terms, DemoContext& demo) {
   const Decimal paid =
       NetBillingAmount(amount(a.billed), RetentionAtRate(amount(a.billed), RetainageRate, Decimal()), Decimal());
-  CLEAR(ARRCPT);
-  ARR.ReceiptNumber = a.id;
-  RemoveDemoRecord(ARRCPT, ARRCPTRecord::KEYRECEIPTNUMBER);
-  CLEAR(ARRCPT);
-  ARR.ReceiptNumber = a.id;
-  ARR.CustomerID = Customer;
-  ARR.ReceiptDate = static_cast<LONG>(a.periodTo) + DaysToPay;
-  ARR.Amount = paid;
-  ARR.JobID = Job;
-  ARR.ProgressBillingReceipt = 1;
-  ARR.CheckNumber = std::to_string(40100 + a.id % 100);
-  ARR.DepositRef = "D-" + std::to_string(a.id);
-  ARR.Posted = 1;
-  ARR.GLAccount = "1000-00";
+  PrimeDemoPostedReceipt(a.id, Customer, static_cast<LONG>(a.periodTo) + DaysToPay, paid,
+                         std::to_string(40100 + a.id % 100), Job);
   ARR.ARAccount = terms.account;
-  ARR.BATCHID = 1;
   ARR.DESCRIPTION = std::string("Payment of ") + a.number;
-  if (!AddDemoRecord(ARRCPT, demo)) return false;
-
-  CLEAR(ARINVREC);
-  ARIR.InvoiceID = a.id;
-  ARIR.ReceiptNumber = a.id;
-  RemoveDemoRecord(ARINVREC, ARINVRECRecord::KEYINVOICERECEIPT);
-  CLEAR(ARINVREC);
-  ARIR.RECORDID = a.id;
-  ARIR.ReceiptNumber = a.id;
-  ARIR.InvoiceID = a.id;
-  ARIR.CustomerID = Customer;
-  ARIR.JobID = Job;
-  ARIR.AmountReceived = ARIR.OrigAmountReceived = paid;
-  return AddDemoRecord(ARINVREC, demo);
+  return AddDemoRecord(ARRCPT, demo) && AddDemoJobApplication(a.id, a.id, Customer, Job, paid, demo);
 }
 
 // The job as its six posted applications leave it: the retainage they hold
@@ -174,27 +141,26 @@ bool updateJob(const Decimal& retained, DemoContext& demo) {
   return false;
 }
 
-bool makeBillings(DemoContext& demo) {
-  File* files[] = {&ARCUST, &JCHEADER, &ARINV, &ARRCPT, &ARINVREC};
-  bool made = true;
-  for (File* f : files) made = OpenDemoFile(*f, demo) && made;
+// Each application billed and paid in turn, then the job: false (told) when
+// a record cannot be read or written. `retained` the retainage they hold.
+bool addApplications(Decimal& retained, DemoContext& demo) {
   CustomerTerms terms;
-  made = made && readTerms(terms, demo);
-  Decimal billed, retained;
+  if (!readTerms(terms, demo)) return false;
+  Decimal billed;
   for (const Application& a : applications) {
-    if (!made) break;
     billed += amount(a.billed);
     retained += RetentionAtRate(amount(a.billed), RetainageRate, Decimal());
-    made = addBilling(a, billed, terms, demo) && addPayment(a, terms, demo);
+    if (!addBilling(a, billed, terms, demo) || !addPayment(a, terms, demo)) return false;
   }
-  made = made && updateJob(retained, demo);
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
+  return updateJob(retained, demo);
+}
+
+bool makeBillings(DemoContext& demo) {
+  Decimal retained;
+  if (!FillDemoFiles({&ARCUST, &JCHEADER, &ARINV, &ARRCPT, &ARINVREC}, demo,
+                     [&] { return addApplications(retained, demo); }))
     return false;
-  }
+  if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  job " << Job << ": " << std::size(applications) << " posted draw billings holding "
            << retained.toString(2) << " of retainage, each paid less it\n";
   return true;

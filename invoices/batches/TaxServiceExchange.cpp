@@ -13,6 +13,7 @@
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVB.h"
+#include "platform/kits/HttpsRequest.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Strings.h"
 
@@ -166,9 +167,7 @@ TaxServiceExchange::Answer TaxServiceExchange::send(const std::string& operation
   lastBody_.clear();
   TaxServiceAnswer answer = body ? client_.post(postURL_, *body) : client_.get(postURL_);
   if (!answer.sent) {
-    tell_("This WebSite could not be posted to. Error " + std::to_string(answer.errorNumber) + ": " +
-              answer.errorText,
-          Title);
+    tell_(NotPostedMessage(answer.errorNumber, answer.errorText), Title);
     return Answer::Failed;
   }
   returnedData_ = answer.received;

@@ -20,9 +20,6 @@ namespace InvoiceEntryFormAttachmentsInternal {
 
 constexpr std::size_t captionSize = 50;
 constexpr const char* ownerKind = "ARInvB";
-constexpr const char* attachFilter =
-    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
-    "Web Pages|*.htm*;*.php";
 
 bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
 
@@ -56,25 +53,15 @@ void InvoiceEntryForm::attachDroppedFiles(const std::string& dropId) {
   using namespace InvoiceEntryFormAttachmentsInternal;
   std::vector<std::string> files = DroppedFiles(dropId);
   if (files.empty() || (viewOnly() && !attachesInView()) || readOnly()) return;
-  std::string what = files.size() > 1 ? "these files" : "this file";
-  if (MESSAGE("Would you like to attach " + what + "|to this invoice?", "Attach?", Icon::Question,
-              Button::YES | Button::NO, Button::YES) != Button::YES) {
-    return;
-  }
-  addAttachments(files);
+  if (AskToAttachDropped(files.size(), "invoice")) addAttachments(files);
 }
 
 void InvoiceEntryForm::attachChosenFiles() {
   using namespace InvoiceEntryFormAttachmentsInternal;
   if (viewOnly() && !attachesInView()) return;
   if (SYS.CompanyName.empty()) ReadCompanySetUp();
-  FileDialogRequest dialog;
-  dialog.title = "Select one or more files to Attach";
-  dialog.fileName = CLIP(SYS.AttachmentFolder.view());
-  dialog.mask = attachFilter;
-  dialog.multiple = true;
   PDFFILENAME = "";
-  addAttachments(FILEDIALOG(dialog));
+  addAttachments(ChooseFilesToAttach(CLIP(SYS.AttachmentFolder.view())));
 }
 
 void InvoiceEntryForm::addAttachments(const std::vector<std::string>& files) {

@@ -87,6 +87,10 @@ HttpsAnswer SendHttps(const HttpsRequest& request) {
   return answer;
 }
 
+std::string NotPostedMessage(int errorNumber, std::string_view errorText) {
+  return "This WebSite could not be posted to. Error " + std::to_string(errorNumber) + ": " + std::string(errorText);
+}
+
 std::vector<std::string> ResolveListOf(std::string_view setting) {
   std::vector<std::string> entries;
   std::istringstream parts{std::string(setting)};

@@ -32,6 +32,9 @@ struct HttpsAnswer {
 };
 
 HttpsAnswer SendHttps(const HttpsRequest& request);
+// What a client tells when no answer came: "This WebSite could not be posted
+// to. Error <number>: <text>", the transfer library's error.
+std::string NotPostedMessage(int errorNumber, std::string_view errorText);
 
 // The entries of a resolve-list setting: "host:port:address" entries
 // separated by commas, blanks around them cut, empty ones dropped.

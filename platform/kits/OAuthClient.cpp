@@ -2,38 +2,16 @@
 
 #include <openssl/evp.h>
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/kits/HttpsRequest.h"
+#include "platform/kits/SiblingStore.h"
 
 namespace kv {
 
-namespace OAuthClientInternal {
-
-// The form encoding of application/x-www-form-urlencoded.
-std::string formEncoded(const std::string& text) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += digits[c >> 4];
-      out += digits[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace OAuthClientInternal
-
 std::string BasicAuthorization(const std::string& id, const std::string& secret) {
-  using namespace OAuthClientInternal;
   // RFC 6749, 2.3.1: both are form-encoded before they are joined.
-  std::string joined = formEncoded(id) + ":" + formEncoded(secret);
+  std::string joined = PercentEncoded(id) + ":" + PercentEncoded(secret);
   std::string encoded(4 * ((joined.size() + 2) / 3), '\0');
   int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
                                 reinterpret_cast<const unsigned char*>(joined.data()), static_cast<int>(joined.size()));
@@ -42,10 +20,9 @@ std::string BasicAuthorization(const std::string& id, const std::string& secret)
 }
 
 OAuthToken RequestClientCredentialsToken(const OAuthTokenRequest& request) {
-  using namespace OAuthClientInternal;
   OAuthToken token;
   std::string body = "grant_type=client_credentials";
-  if (!request.scope.empty()) body += "&scope=" + formEncoded(request.scope);
+  if (!request.scope.empty()) body += "&scope=" + PercentEncoded(request.scope);
   HttpsRequest https;
   https.url = request.tokenURL;
   https.headers = {"Content-Type: application/x-www-form-urlencoded", "Accept: application/json",

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
+#include "frame/BatchReceipts.h"
 #include "frame/DeleteInOneTransaction.h"
 #include "frame/LogUserActivity.h"
 #include "platform/data/FileErrors.h"
@@ -79,18 +83,9 @@ bool deleteOne(ULONG receipt, std::vector<ARRCPTBRecord>& deleted, std::vector<I
 }
 
 std::vector<ULONG> batchReceipts(USHORT batchID) {
-  std::vector<ULONG> receipts;
-  CLEAR(ARRCPTB);
-  ARRB.BATCHID = batchID;
-  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
-  for (;;) {
-    NEXT(ARRCPTB);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    check("Getting ARRcptB");
-    if (ARRB.BATCHID != batchID) break;
-    receipts.push_back(ARRB.ReceiptNumber);
-  }
-  return receipts;
+  std::optional<std::vector<ULONG>> receipts = ReceiptsOfBatch(batchID);
+  if (!receipts) check("Getting ARRcptB");
+  return std::move(*receipts);
 }
 
 void deleteBatchRecord(USHORT batchID, ARBATCHRRecord& batch) {

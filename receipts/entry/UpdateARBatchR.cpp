@@ -17,6 +17,7 @@
 #include <string>
 
 #include "frame/BatchForm.h"
+#include "frame/BatchReceipts.h"
 #include "invoices/batches/SystemPassword.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -94,19 +95,10 @@ std::optional<bool> holdsReceipts(USHORT batchID) {
 // the thread's state) when a receipt could not be read or written.
 bool moveReceipts(USHORT from, USHORT to, std::string& failure) {
   ARRCPTBRecord kept = ARRB;
-  std::vector<ULONG> receipts;
-  CLEAR(ARRCPTB);
-  ARRB.BATCHID = from;
-  SET(ARRB.KEYBATCHID, ARRB.KEYBATCHID);
-  for (;;) {
-    NEXT(ARRCPTB);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) break;
-    if (ERRORCODE() != 0 || ARRB.BATCHID != from) break;
-    receipts.push_back(ARRB.ReceiptNumber);
-  }
-  bool done = ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotAvailable;
+  std::optional<std::vector<ULONG>> receipts = ReceiptsOfBatch(from);
+  bool done = receipts.has_value();
   if (!done) failure = ERROR() + " Getting ARRcptB";
-  for (ULONG receipt : receipts) {
+  for (ULONG receipt : receipts.value_or(std::vector<ULONG>())) {
     if (!done) break;
     CLEAR(ARRCPTB);
     ARRB.ReceiptNumber = receipt;

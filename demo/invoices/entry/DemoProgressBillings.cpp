@@ -81,20 +81,8 @@ struct DemoShare {
 
 const DemoShare shares[] = {{6105, 6101, "625.00"}, {6105, 6102, "375.00"}};
 
-// Opens a file other steps may have filled, creating it when missing.
-bool openDemoFile(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
-
 bool makeJobs(DemoContext& demo) {
-  if (!openDemoFile(JCHEADER, demo)) return false;
+  if (!OpenDemoFile(JCHEADER, demo)) return false;
   bool added = true;
   for (const DemoJob& j : jobs) {
     CLEAR(JCHEADER);
@@ -122,7 +110,7 @@ bool makeJobs(DemoContext& demo) {
 
 // Dana Whitfield (employee 1) manages the time-and-material jobs.
 bool makeManagers(DemoContext& demo) {
-  if (!openDemoFile(JCMANAGER, demo)) return false;
+  if (!OpenDemoFile(JCMANAGER, demo)) return false;
   bool added = true;
   for (const char* job : {"101000", "101100"}) {
     CLEAR(JCMANAGER);
@@ -161,7 +149,7 @@ REAL percentBilledThrough(const DemoBilling& billing) {
 }
 
 bool makeBillings(DemoContext& demo) {
-  if (!openDemoFile(ARINV, demo)) return false;
+  if (!OpenDemoFile(ARINV, demo)) return false;
   bool added = true;
   for (const DemoBilling& b : billings) {
     LONG day = TODAY() - b.daysAgo;
@@ -200,7 +188,7 @@ bool makeBillings(DemoContext& demo) {
 bool makeShares(DemoContext& demo) {
   if (!RefreshDemoFile(ARRETRECB, demo)) return false;
   CLOSE(ARRETRECB);
-  if (!openDemoFile(ARRETREC, demo)) return false;
+  if (!OpenDemoFile(ARRETREC, demo)) return false;
   bool added = true;
   ULONG row = 0;
   for (const DemoShare& s : shares) {
@@ -218,7 +206,7 @@ bool makeShares(DemoContext& demo) {
 
 // A contractor billing jobs of this size has the credit for them.
 bool raiseCreditLimit(DemoContext& demo) {
-  if (!openDemoFile(ARCUST, demo)) return false;
+  if (!OpenDemoFile(ARCUST, demo)) return false;
   CLEAR(ARCUST);
   ARC.CustomerID = 9;
   GET(ARCUST, ARC.KEYCUSTOMERID);

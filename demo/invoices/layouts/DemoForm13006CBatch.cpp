@@ -11,7 +11,6 @@
 
 #include "demo/invoices/printing/DemoInvoiceIDs.h"
 #include "demo/Demo.h"
-#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
@@ -39,17 +38,6 @@ const FormLine tradeLines[] = {
     {"Service labour (hours)", "1", "20.00", 0},
 };
 
-bool openOrCreate(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << "  13006C batch: " << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
-
 bool addBatch(DemoContext& demo) {
   CLEAR(ARBATCH);
   ARB.BatchID = BatchID;
@@ -64,46 +52,16 @@ bool addBatch(DemoContext& demo) {
 
 // The header fields every invoice of the batch shares.
 void startInvoice(ULONG id, const char* number, BYTE type, const char* job, const char* description) {
-  LONG day = TODAY() - 1;
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = id;
-  ARIB.BatchNo = std::to_string(BatchID);
-  ARIB.CustomerID = Customer;
-  ARIB.SHIPTOTYPE = "None";
-  ARIB.Terms = "Net 30";
+  PrimeDemoBatchInvoice(id, BatchID, Customer, number, description, TODAY() - 1, "4100-00");
   ARIB.TYPE = type;
   ARIB.JobID = job;
-  ARIB.InvoiceNo = number;
-  ARIB.Description = description;
-  ARIB.EnterDate = day;
-  ARIB.INVOICEDATE = day;
-  ARIB.DUEDATE = day + 30;
-  ARIB.DueDays = 30;
-  ARIB.IncomeAccount = "4100-00";
-  ARIB.CheckingAccount = "1000-00";
-  ARIB.ARAccount = "1200-00";
-  ARIB.SalesRep = "Dana Whitfield";
 }
 
 bool addTradeInvoice(DemoInvoiceIDs& ids, DemoContext& demo) {
   Decimal subtotal, taxable;
   for (const FormLine& l : tradeLines) {
-    Decimal lineAmount = (amount(l.quantity) * amount(l.price)).rounded(2);
-    CLEAR(ARDETB);
-    // The line keeps sequence number 0, as batch 24's lines do: the form
-    // numbers lines across the whole file and moves every later number when
-    // a line goes in, so numbered lines here would move with every line
-    // added to another invoice.
-    ARDB.DETAILID = ids.detail++;
-    ARDB.INVOICEID = ids.invoice;
-    ARDB.Description = l.description;
-    ARDB.QUANTITY = amount(l.quantity);
-    ARDB.UNITPRICE = amount(l.price);
-    ARDB.AMOUNT = lineAmount;
-    ARDB.TOTALAMOUNT = lineAmount;
+    Decimal lineAmount = PrimeDemoBatchLine(ids, l.description, amount(l.quantity), amount(l.price), "4100-00");
     ARDB.TAXABLE = l.taxable;
-    ARDB.GLAccount = "4100-00";
-    ARDB.IncomeAccount = "4100-00";
     subtotal += lineAmount;
     if (l.taxable) taxable += lineAmount;
     if (!AddDemoRecord(ARDETB, demo)) return false;
@@ -152,21 +110,7 @@ bool addInvoices(DemoContext& demo) {
 }
 
 bool makeBatch(DemoContext& demo) {
-  if (!openOrCreate(ARBATCH, demo)) return false;
-  if (!openOrCreate(ARINVB, demo)) {
-    CLOSE(ARBATCH);
-    return false;
-  }
-  if (!openOrCreate(ARDETB, demo)) {
-    CLOSE(ARINVB);
-    CLOSE(ARBATCH);
-    return false;
-  }
-  bool added = addBatch(demo) && addInvoices(demo);
-  CLOSE(ARDETB);
-  CLOSE(ARINVB);
-  CLOSE(ARBATCH);
-  return added;
+  return FillDemoInvoiceBatch("13006C batch", demo, [&] { return addBatch(demo) && addInvoices(demo); });
 }
 
 const DemoStep batchStep{350, "a batch on form 13006C", makeBatch};

@@ -59,40 +59,15 @@ bool addBatch(const FormBatch& b, DemoContext& demo) {
 // Each invoice takes the next free invoice and line IDs, so that steps adding
 // invoices before this one never collide with it.
 bool addInvoice(const FormBatch& b, DemoInvoiceIDs& ids, DemoContext& demo) {
-  Decimal lineAmount = (amount(b.quantity) * amount(b.price)).rounded(2);
-  CLEAR(ARDETB);
-  ARDB.DETAILID = ids.detail++;
-  ARDB.INVOICEID = ids.invoice;
+  Decimal lineAmount = PrimeDemoBatchLine(ids, b.lineText, amount(b.quantity), amount(b.price), "4100-00");
   ARDB.SEQUENCENO = 1;
-  ARDB.Description = b.lineText;
-  ARDB.QUANTITY = amount(b.quantity);
   ARDB.UnitName = "EA";
-  ARDB.UNITPRICE = amount(b.price);
-  ARDB.AMOUNT = lineAmount;
-  ARDB.TOTALAMOUNT = lineAmount;
-  ARDB.GLAccount = "4100-00";
-  ARDB.IncomeAccount = "4100-00";
   if (!AddDemoRecord(ARDETB, demo)) return false;
   LONG day = TODAY() - 2;
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = ids.invoice++;
-  ARIB.BatchNo = std::to_string(b.batch);
-  ARIB.CustomerID = b.customer;
-  ARIB.SHIPTOTYPE = "None";
-  ARIB.Terms = "Net 30";
-  ARIB.EnterDate = day;
-  ARIB.InvoiceNo = b.number;
-  ARIB.INVOICEDATE = day;
-  ARIB.DUEDATE = day + 30;
-  ARIB.DueDays = 30;
+  PrimeDemoBatchInvoice(ids.invoice++, b.batch, b.customer, b.number, b.lineText, day, "4100-00");
   ARIB.DISCOUNTEXPIRES = day;
-  ARIB.Description = b.lineText;
   ARIB.PRETAXAMOUNT = lineAmount;
   ARIB.AMOUNT = lineAmount;
-  ARIB.IncomeAccount = "4100-00";
-  ARIB.CheckingAccount = "1000-00";
-  ARIB.ARAccount = "1200-00";
-  ARIB.SalesRep = "Dana Whitfield";
   return AddDemoRecord(ARINVB, demo);
 }
 

@@ -6,7 +6,6 @@
 // take the IDs after the unposted invoices made before them.
 #include "demo/invoices/printing/DemoInvoiceIDs.h"
 #include "demo/Demo.h"
-#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
 #include "platform/dictionary/ARDETB.h"
@@ -44,17 +43,6 @@ const ReadyInvoice invoices[] = {
      {{"LED flood light 100 W", "4", "72.00"}, {"Lift rental (days)", "1", "240.00"}}},
 };
 
-bool openOrCreate(File& file, DemoContext& demo) {
-  OPEN(file);
-  if (ERRORCODE() == ErrorCode::FileNotFound) {
-    CREATE(file);
-    if (ERRORCODE() == 0) OPEN(file);
-  }
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::FileAlreadyOpen) return true;
-  demo.out << "  invoices ready to print: " << file.name() << ": " << ErrorDescription() << '\n';
-  return false;
-}
-
 bool addBatch(DemoContext& demo) {
   CLEAR(ARBATCH);
   ARB.BatchID = BatchID;
@@ -70,44 +58,15 @@ bool addBatch(DemoContext& demo) {
 bool addInvoice(const ReadyInvoice& inv, DemoInvoiceIDs& ids, DemoContext& demo) {
   Decimal subtotal;
   for (const ReadyLine& l : inv.lines) {
-    Decimal lineAmount = (amount(l.quantity) * amount(l.price)).rounded(2);
-    CLEAR(ARDETB);
-    // The line keeps sequence number 0, as batch 24's lines do: the form
-    // numbers lines across the whole file and moves every later number when
-    // a line goes in, so numbered lines here would move with every line
-    // added to another invoice.
-    ARDB.DETAILID = ids.detail++;
-    ARDB.INVOICEID = ids.invoice;
-    ARDB.Description = l.description;
-    ARDB.QUANTITY = amount(l.quantity);
+    Decimal lineAmount = PrimeDemoBatchLine(ids, l.description, amount(l.quantity), amount(l.price), "4000-00");
     ARDB.UnitName = "EA";
-    ARDB.UNITPRICE = amount(l.price);
-    ARDB.AMOUNT = lineAmount;
-    ARDB.TOTALAMOUNT = lineAmount;
-    ARDB.GLAccount = "4000-00";
-    ARDB.IncomeAccount = "4000-00";
     subtotal += lineAmount;
     if (!AddDemoRecord(ARDETB, demo)) return false;
   }
   LONG day = TODAY() - 2;
-  CLEAR(ARINVB);
-  ARIB.InvoiceID = ids.invoice++;
-  ARIB.BatchNo = std::to_string(BatchID);
-  ARIB.CustomerID = inv.customer;
-  ARIB.SHIPTOTYPE = "None";
-  ARIB.Terms = "Net 30";
-  ARIB.EnterDate = day;
-  ARIB.InvoiceNo = inv.number;
-  ARIB.INVOICEDATE = day;
-  ARIB.DUEDATE = day + 30;
-  ARIB.DueDays = 30;
-  ARIB.Description = inv.description;
+  PrimeDemoBatchInvoice(ids.invoice++, BatchID, inv.customer, inv.number, inv.description, day, "4000-00");
   ARIB.PRETAXAMOUNT = subtotal;
   ARIB.AMOUNT = subtotal;
-  ARIB.IncomeAccount = "4000-00";
-  ARIB.CheckingAccount = "1000-00";
-  ARIB.ARAccount = "1200-00";
-  ARIB.SalesRep = "Dana Whitfield";
   if (*inv.checkNo) {
     ARIB.PREPAID = 1;
     ARIB.CheckNo = inv.checkNo;
@@ -129,21 +88,7 @@ bool addInvoices(DemoContext& demo) {
 }
 
 bool makePrintBatch(DemoContext& demo) {
-  if (!openOrCreate(ARBATCH, demo)) return false;
-  if (!openOrCreate(ARINVB, demo)) {
-    CLOSE(ARBATCH);
-    return false;
-  }
-  if (!openOrCreate(ARDETB, demo)) {
-    CLOSE(ARINVB);
-    CLOSE(ARBATCH);
-    return false;
-  }
-  bool added = addBatch(demo) && addInvoices(demo);
-  CLOSE(ARDETB);
-  CLOSE(ARINVB);
-  CLOSE(ARBATCH);
-  return added;
+  return FillDemoInvoiceBatch("invoices ready to print", demo, [&] { return addBatch(demo) && addInvoices(demo); });
 }
 
 const DemoStep printBatchStep{321, "invoices ready to print", makePrintBatch};

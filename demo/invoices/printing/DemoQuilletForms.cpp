@@ -2,10 +2,9 @@
 // trade-invoice form and a progress-billing form in the company's "forms"
 // folder, and ADM's batch 25 that prints on them. An invoice entered into
 // (or moved to) that batch prints on the forms.
-#include <filesystem>
-#include <fstream>
 
 #include "demo/Demo.h"
+#include "demo/DemoForms.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCH.h"
 
@@ -91,30 +90,15 @@ band detail height=1800
 end
 )FORM";
 
-std::filesystem::path formsFolder(const DemoContext& demo) { return std::filesystem::path(demo.folder) / "forms"; }
-
 // The path the batch keeps: the data folder and the file, as a workstation
 // names it.
 std::string batchPath(const DemoContext& demo, const char* file) {
   return demo.folder + "\\forms\\" + file;
 }
 
-bool writeForm(const DemoContext& demo, const char* file, const char* text) {
-  std::ofstream out(formsFolder(demo) / file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out) demo.out << "  user-designed forms: cannot write " << (formsFolder(demo) / file).string() << '\n';
-  return bool(out);
-}
-
 bool makeForms(DemoContext& demo) {
-  std::error_code error;
-  std::filesystem::create_directories(formsFolder(demo), error);
-  if (error) {
-    demo.out << "  user-designed forms: " << error.message() << '\n';
-    return false;
-  }
-  if (!writeForm(demo, "QuilletInvoice.rpt", tradeForm) || !writeForm(demo, "QuilletBilling.rpt", billingForm))
+  if (!WriteDemoForms(demo, "user-designed forms",
+                      {{"QuilletInvoice.rpt", tradeForm}, {"QuilletBilling.rpt", billingForm}}))
     return false;
   demo.out << "  user-designed forms: QuilletInvoice.rpt and QuilletBilling.rpt in forms/\n";
   return true;

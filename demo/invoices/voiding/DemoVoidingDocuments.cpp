@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -194,11 +194,7 @@ bool addPayment(DemoContext& demo) {
 
 bool makeVoidingDocuments(DemoContext& demo) {
   if (!(addCustomer(demo) && addInvoices(demo) && addReceipts(demo) && addPayment(demo))) return false;
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
+  if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  customer 500 with posted invoices GF-5001 (closed period 2601) to GF-5003 and receipts 55001,\n"
               "  55002 (locked period 2602) to void\n";
   return true;

@@ -2,35 +2,22 @@
 // ADM and numbered after the formats already on file: the open and partly
 // filled orders in summary, the current quotes in summary, and the
 // backorders by item.
-#include <algorithm>
+#include <string_view>
 
 #include "demo/Demo.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"
-#include "platform/runtime/DateTime.h"
 #include "reports/formats/FormatKinds.h"
 
 namespace kv {
 
 namespace DemoOrderListingsInternal {
 
-ULONG highestFormatNumber() {
-  ULONG top = 0;
-  SET(ARL.KEYLIMITID);
-  for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) top = std::max(top, ULONG(ARL.LimitID));
-  return top;
-}
-
 bool addFormat(DemoContext& demo, ULONG id, const char* kind, const char* title, const char* printOrder,
                const char* layout) {
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(id, kind, title);
   DocumentListingFormat format(ARL);
-  format.Id() = id;
-  format.Kind() = kind;
-  format.Title() = title;
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
-  format.SavedByForms() = 1;
   ARL.PRINTORDER = printOrder;
   ARL.REPORTFORMAT = layout;
   ARL.ORIENTATION = "P";
@@ -41,7 +28,7 @@ bool addFormat(DemoContext& demo, ULONG id, const char* kind, const char* title,
 
 bool makeOrderListings(DemoContext& demo) {
   OPEN(ARLIMITS);
-  ULONG id = highestFormatNumber();
+  ULONG id = HighestDemoFormatNumber();
   bool added = addFormat(demo, ++id, OrderListingKind, "Open and Partly Filled Orders", "A", "S") &&
                addFormat(demo, ++id, QuoteListingKind, "Current Quotes", "A", "S") &&
                addFormat(demo, ++id, BackorderListingKind, "Backorders by Item", "I", "");

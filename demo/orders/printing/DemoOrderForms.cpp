@@ -2,10 +2,9 @@
 // folder, named in the company set-up: a clerk who sets the sales order or
 // pick ticket layout to "Quillet" prints on them. Each form prints the
 // signed-in user's print copy: the order's header, then its lines.
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "demo/DemoForms.h"
 #include "demo/Demo.h"
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
@@ -65,16 +64,6 @@ band breakfooter height=300 on="ORPH:OrderID" newpage
 end
 )FORM";
 
-std::filesystem::path formsFolder(const DemoContext& demo) { return std::filesystem::path(demo.folder) / "forms"; }
-
-bool writeForm(const DemoContext& demo, const char* file, const char* text) {
-  std::ofstream out(formsFolder(demo) / file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out) demo.out << "  order forms: cannot write " << (formsFolder(demo) / file).string() << '\n';
-  return bool(out);
-}
-
 // The set-up names the files as a workstation does; the layouts stay the
 // standard ones until a clerk chooses "Quillet".
 bool nameForms(DemoContext& demo) {
@@ -92,14 +81,9 @@ bool nameForms(DemoContext& demo) {
 }
 
 bool makeForms(DemoContext& demo) {
-  std::error_code error;
-  std::filesystem::create_directories(formsFolder(demo), error);
-  if (error) {
-    demo.out << "  order forms: " << error.message() << '\n';
-    return false;
-  }
-  if (!writeForm(demo, "QuilletSalesOrder.rpt", salesOrderForm) ||
-      !writeForm(demo, "QuilletPickTicket.rpt", pickTicketForm) || !nameForms(demo))
+  if (!WriteDemoForms(demo, "order forms",
+                      {{"QuilletSalesOrder.rpt", salesOrderForm}, {"QuilletPickTicket.rpt", pickTicketForm}}) ||
+      !nameForms(demo))
     return false;
   demo.out << "  user-designed order forms: QuilletSalesOrder.rpt and QuilletPickTicket.rpt in forms/\n";
   return true;

@@ -9,8 +9,9 @@
 //                    (176.40 and the discount) in receipt batch 41.
 // Receipt batches 41, 42 and 43 distribute a receipt fully, by exact amount
 // only, and not at all.
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
+#include "demo/receipts/posted/DemoPostedRows.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCHR.h"
@@ -67,16 +68,8 @@ const DemoReceiptBatch batches[] = {
 bool addInvoices(DemoContext& demo) {
   const LONG today = TODAY();
   for (const DemoOpenInvoice& d : invoices) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = d.id;
-    RemoveDemoRecord(ARINV, ARI.KEYINVOICEID);
-    CLEAR(ARINV);
-    ARI.InvoiceID = d.id;
-    ARI.InvoiceNo = d.number;
-    ARI.BatchNo = "1";
-    ARI.Posted = 1;
+    PrimeDemoPostedInvoice(d.id, d.number, customer, "1");
     ARI.Type = d.type;
-    ARI.CustomerID = customer;
     ARI.ShipToType = "None";
     ARI.Terms = "Net 30";
     ARI.EnterDate = ARI.InvoiceDate = today - d.daysAgo;
@@ -149,17 +142,10 @@ bool addBatchesAndReceipt(DemoContext& demo) {
 }
 
 bool makeOpenInvoices(DemoContext& demo) {
-  File* files[] = {&ARINV, &ARBATCHR, &ARRCPTB, &ARINVREB};
-  bool opened = true;
-  for (File* f : files) opened = OpenDemoFile(*f, demo) && opened;
-  bool made = opened && addInvoices(demo) && addBatchesAndReceipt(demo);
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
+  if (!FillDemoFiles({&ARINV, &ARBATCHR, &ARRCPTB, &ARINVREB}, demo,
+                     [&] { return addInvoices(demo) && addBatchesAndReceipt(demo); }))
     return false;
-  }
+  if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  open invoices of customer 37 with discounts, retention and a second A/R account;\n"
               "  receipt batches 41-43 and receipt 4110 applied to invoice MV-4105\n";
   return true;

@@ -10,7 +10,8 @@
 //                 to be refunded
 // all posted in period 12. The company's retention receivable control
 // account is 1250-00 (cash 1000-00), and GL batch 5 takes refund checks.
-#include "customers/RecalculateARBalances.h"
+#include "demo/customers/DemoBalances.h"
+#include "demo/receipts/posted/DemoPostedRows.h"
 #include "demo/Demo.h"
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
@@ -63,15 +64,7 @@ const DemoReceipt receipts[] = {
 bool addInvoices(DemoContext& demo) {
   const LONG today = TODAY();
   for (const DemoInvoice& d : invoices) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = d.id;
-    RemoveDemoRecord(ARINV, ARI.KEYINVOICEID);
-    CLEAR(ARINV);
-    ARI.InvoiceID = d.id;
-    ARI.InvoiceNo = d.number;
-    ARI.BatchNo = "1";
-    ARI.Posted = 1;
-    ARI.CustomerID = customer;
+    PrimeDemoPostedInvoice(d.id, d.number, customer, "1");
     ARI.ShipToType = "None";
     ARI.Terms = "Net 30";
     ARI.EnterDate = ARI.InvoiceDate = today - d.daysAgo;
@@ -90,25 +83,10 @@ bool addInvoices(DemoContext& demo) {
 bool addReceipts(DemoContext& demo) {
   const LONG today = TODAY();
   for (const DemoReceipt& d : receipts) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = d.number;
-    RemoveDemoRecord(ARRCPT, ARR.KEYRECEIPTNUMBER);
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = d.number;
-    ARR.CustomerID = customer;
-    ARR.ReceiptDate = today - d.daysAgo;
-    ARR.Amount = amount(d.amount);
+    PrimeDemoPostedReceipt(d.number, customer, today - d.daysAgo, amount(d.amount), d.check, d.job);
     ARR.RetentionPaid = amount(d.retention);
-    ARR.JobID = d.job;
-    ARR.ProgressBillingReceipt = *d.job ? 1 : 0;
-    ARR.CheckNumber = d.check;
-    ARR.DepositRef = "D-" + std::to_string(d.number);
-    ARR.Posted = 1;
     ARR.FPPosted = period;
     ARR.FPPostedLabel = periodLabel;
-    ARR.GLAccount = "1000-00";
-    ARR.ARAccount = "1200-00";
-    ARR.BATCHID = 1;
     if (!AddDemoRecord(ARRCPT, demo)) return false;
   }
   CLEAR(ARINVREC);
@@ -135,17 +113,10 @@ bool setRetentionControlAccount(DemoContext& demo) {
 }
 
 bool makePostedReceipts(DemoContext& demo) {
-  File* files[] = {&ARINV, &ARRCPT, &ARINVREC, &SYSTEMS};
-  bool opened = true;
-  for (File* f : files) opened = OpenDemoFile(*f, demo) && opened;
-  bool made = opened && addInvoices(demo) && addReceipts(demo) && setRetentionControlAccount(demo);
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
+  if (!FillDemoFiles({&ARINV, &ARRCPT, &ARINVREC, &SYSTEMS}, demo,
+                     [&] { return addInvoices(demo) && addReceipts(demo) && setRetentionControlAccount(demo); }))
     return false;
-  }
+  if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  posted receipts 4201-4203 of customer 25 waiting to reconcile, one a job receipt with retention;\n"
               "  retention control account 1250-00\n";
   return true;

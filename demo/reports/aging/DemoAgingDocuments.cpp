@@ -12,8 +12,8 @@
 //                       on timesheet 41), 2806 (paid)
 #include <string>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVC.h"
@@ -197,19 +197,9 @@ bool makeDocuments(DemoContext& demo) {
   return made;
 }
 
-bool recalculateBalances(DemoContext& demo) {
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
-  demo.out << "  balances recalculated: " << result.written << " customers\n";
-  return true;
-}
-
 const DemoStep managerStep{280, "job managers and a payroll timesheet", makeManagers};
 const DemoStep documentStep{281, "aging documents in every bucket, receipts and commissions", makeDocuments};
-const DemoStep balanceStep{289, "customer balances after the aging documents", recalculateBalances};
+const DemoStep balanceStep{289, "customer balances after the aging documents", RecalculateAndTellDemoBalances};
 
 }  // namespace DemoAgingDocumentsInternal
 

@@ -14,8 +14,8 @@
 //   receipt 2904        period 2603, scrap metal sale, no customer
 #include <string>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
@@ -160,20 +160,10 @@ bool makePeriodDocuments(DemoContext& demo) {
   return made;
 }
 
-bool recalculatePeriodBalances(DemoContext& demo) {
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
-  demo.out << "  balances recalculated: " << result.written << " customers\n";
-  return true;
-}
-
 const DemoStep periodDocumentStep{290, "posted invoices and receipts over several fiscal periods",
                                   makePeriodDocuments};
 const DemoStep periodBalanceStep{299, "customer balances after the documents of several periods",
-                                 recalculatePeriodBalances};
+                                 RecalculateAndTellDemoBalances};
 
 }  // namespace DemoHistoryPeriodsInternal
 

@@ -5,6 +5,7 @@
 // and history and of the open-as-of kind, one of them with a customer list.
 #include <string>
 
+#include "demo/reports/DemoFormatRecords.h"
 #include "demo/Demo.h"
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
@@ -139,16 +140,10 @@ const DemoFormat formats[] = {
 const ULONG keyAccounts[] = {1, 9, 26};
 
 void primeFormat(const DemoFormat& f) {
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(f.id, f.kind, f.title);
   FormatRecord format(ARL);
-  format.Id() = f.id;
-  format.Kind() = f.kind;
-  format.Title() = f.title;
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
   format.Locked() = f.locked;
   format.ReportType() = f.type;
-  format.SavedByForms() = 1;
   ARL.SELECTEDCUSTOMERS = f.customers;
   ARL.CUSTOMERTYPE = "A";
   ARL.DATELIMITTYPE = "I";

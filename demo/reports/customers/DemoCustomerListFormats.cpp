@@ -4,15 +4,14 @@
 // listing of the first ten customers with every section, and mailing
 // labels on Avery 5160 sheets for the active customers on the mailing
 // list, by name.
-#include <algorithm>
 #include <iterator>
 #include <string_view>
 
 #include "demo/Demo.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARLIMITS.h"
-#include "platform/runtime/DateTime.h"
 #include "reports/formats/FormatKinds.h"
 
 namespace kv {
@@ -35,28 +34,9 @@ const DemoListFormat formats[] = {
     {"Mailing Labels - Mailing List", "M", "N", 1, 1, 0},
 };
 
-bool failed(DemoContext& demo) {
-  demo.out << ARLIMITS.name() << ": " << ErrorDescription() << '\n';
-  CLOSE(ARLIMITS);
-  return false;
-}
-
-ULONG highestFormatNumber() {
-  ULONG top = 0;
-  SET(ARL.KEYLIMITID);
-  for (NEXT(ARLIMITS); ERRORCODE() == 0; NEXT(ARLIMITS)) top = std::max(top, ULONG(ARL.LimitID));
-  return top;
-}
-
 void primeListFormat(ULONG id, const DemoListFormat& f) {
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(id, CustomerListKind, f.title);
   CustomerListFormat format(ARL);
-  format.Id() = id;
-  format.Kind() = CustomerListKind;
-  format.Title() = f.title;
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
-  format.SavedByForms() = 1;
   format.Layout() = f.layout;
   format.LabelSheet() = "5160";
   format.SkipInactive() = f.skipInactive;
@@ -78,12 +58,12 @@ void primeListFormat(ULONG id, const DemoListFormat& f) {
 
 bool makeCustomerListFormats(DemoContext& demo) {
   OPEN(ARLIMITS);
-  if (ERRORCODE() != 0) return failed(demo);
-  ULONG first = highestFormatNumber() + 1;
+  if (ERRORCODE() != 0) return DemoFileFailed(ARLIMITS, demo);
+  ULONG first = HighestDemoFormatNumber() + 1;
   ULONG id = first;
   for (const DemoListFormat& f : formats) {
     primeListFormat(id++, f);
-    if (!AddDemoRecord(ARLIMITS, demo)) return failed(demo);
+    if (!AddDemoRecord(ARLIMITS, demo)) return DemoFileFailed(ARLIMITS, demo);
   }
   CLOSE(ARLIMITS);
   demo.out << "  customer list formats: " << std::size(formats) << ", numbered " << first << " to " << id - 1 << "\n";

@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
+#include "demo/receipts/posted/DemoPostedRows.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -122,16 +123,8 @@ bool addChangeOrders(DemoContext& demo) {
 
 bool addBillings(DemoContext& demo) {
   for (const Billing& b : billings) {
-    CLEAR(ARINV);
-    ARI.InvoiceID = b.id;
-    RemoveDemoRecord(ARINV, ARI.KEYINVOICEID);
     const LONG day = TODAY() - b.daysAgo;
-    CLEAR(ARINV);
-    ARI.InvoiceID = b.id;
-    ARI.InvoiceNo = std::to_string(b.id);
-    ARI.BatchNo = "30";
-    ARI.Posted = 1;
-    ARI.CustomerID = Customer;
+    PrimeDemoPostedInvoice(b.id, std::to_string(b.id), Customer, "30");
     ARI.ShipToType = "Job";
     ARI.Terms = "Net 30";
     ARI.EnterDate = ARI.InvoiceDate = day;
@@ -156,53 +149,21 @@ bool addBillings(DemoContext& demo) {
 
 bool addReceipts(DemoContext& demo) {
   for (const Receipt& r : receipts) {
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = r.number;
-    RemoveDemoRecord(ARRCPT, ARR.KEYRECEIPTNUMBER);
-    CLEAR(ARRCPT);
-    ARR.ReceiptNumber = r.number;
-    ARR.CustomerID = Customer;
-    ARR.ReceiptDate = TODAY() - r.daysAgo;
-    ARR.Amount = amount(r.amount);
-    ARR.JobID = Job;
-    ARR.ProgressBillingReceipt = 1;
-    ARR.CheckNumber = r.check;
-    ARR.DepositRef = "D-" + std::to_string(r.number);
-    ARR.Posted = 1;
-    ARR.GLAccount = "1000-00";
-    ARR.ARAccount = "1200-00";
-    ARR.BATCHID = 1;
+    PrimeDemoPostedReceipt(r.number, Customer, TODAY() - r.daysAgo, amount(r.amount), r.check, Job);
     if (!AddDemoRecord(ARRCPT, demo)) return false;
-
-    CLEAR(ARINVREC);
-    ARIR.InvoiceID = r.billing;
-    ARIR.ReceiptNumber = r.number;
-    RemoveDemoRecord(ARINVREC, ARIR.KEYINVOICERECEIPT);
-    CLEAR(ARINVREC);
-    ARIR.RECORDID = r.number;
-    ARIR.ReceiptNumber = r.number;
-    ARIR.InvoiceID = r.billing;
-    ARIR.CustomerID = Customer;
-    ARIR.JobID = Job;
-    ARIR.AmountReceived = ARIR.OrigAmountReceived = amount(r.amount);
-    if (!AddDemoRecord(ARINVREC, demo)) return false;
+    if (!AddDemoJobApplication(r.number, r.billing, Customer, Job, amount(r.amount), demo)) return false;
   }
   return true;
 }
 
 bool makeJobStatusJob(DemoContext& demo) {
-  File* files[] = {&JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC};
-  bool open = true;
-  for (File* f : files) open = OpenDemoFile(*f, demo) && open;
-  bool made = open && addJob(demo) && addChangeOrders(demo) && addBillings(demo) && addReceipts(demo);
-  if (open && !made) demo.out << "job " << Job << ": " << ErrorDescription() << '\n';
-  for (File* f : files) CLOSE(*f);
-  if (!made) return false;
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
+  auto fill = [&] {
+    bool made = addJob(demo) && addChangeOrders(demo) && addBillings(demo) && addReceipts(demo);
+    if (!made) demo.out << "job " << Job << ": " << ErrorDescription() << '\n';
+    return made;
+  };
+  if (!FillDemoFiles({&JCHEADER, &JCCOH, &ARINV, &ARRCPT, &ARINVREC}, demo, fill)) return false;
+  if (!RecalculateDemoBalances(demo)) return false;
   demo.out << "  job " << Job << " with " << std::size(changeOrders) << " change orders, " << std::size(billings)
            << " posted progress billings and " << std::size(receipts) << " receipts\n";
   return true;

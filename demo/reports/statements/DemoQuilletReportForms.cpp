@@ -2,10 +2,9 @@
 // folder beside the invoice forms: a statement form (one page per customer
 // of the statement run, with the lines' jobs, the aging and the total due)
 // and a customer list form of the active customers by name.
-#include <filesystem>
-#include <fstream>
 
 #include "demo/Demo.h"
+#include "demo/DemoForms.h"
 
 namespace kv {
 
@@ -91,25 +90,9 @@ band pagefooter at=500,10300,7500,300
 end
 )FORM";
 
-std::filesystem::path formsFolder(const DemoContext& demo) { return std::filesystem::path(demo.folder) / "forms"; }
-
-bool writeForm(const DemoContext& demo, const char* file, const char* text) {
-  std::ofstream out(formsFolder(demo) / file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out) demo.out << "  user-designed report forms: cannot write " << (formsFolder(demo) / file).string() << '\n';
-  return bool(out);
-}
-
 bool makeForms(DemoContext& demo) {
-  std::error_code error;
-  std::filesystem::create_directories(formsFolder(demo), error);
-  if (error) {
-    demo.out << "  user-designed report forms: " << error.message() << '\n';
-    return false;
-  }
-  if (!writeForm(demo, "QuilletStatement.rpt", statementForm) ||
-      !writeForm(demo, "QuilletCustomers.rpt", customerForm))
+  if (!WriteDemoForms(demo, "user-designed report forms",
+                      {{"QuilletStatement.rpt", statementForm}, {"QuilletCustomers.rpt", customerForm}}))
     return false;
   demo.out << "  user-designed report forms: QuilletStatement.rpt and QuilletCustomers.rpt in forms/\n";
   return true;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "demo/Demo.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/LIMLIST.h"
-#include "platform/runtime/DateTime.h"
 #include "reports/formats/FormatKinds.h"
 
 namespace kv {
@@ -20,23 +20,11 @@ namespace DemoStatementFormatsInternal {
 const ULONG listed[] = {1, 3, 10};
 const ULONG withoutStatements[] = {3, 10};
 
-bool failed(File& file, DemoContext& demo) {
-  demo.out << file.name() << ": " << ErrorDescription() << '\n';
-  CLOSE(file);
-  return false;
-}
-
 void primeStatementFormat(ULONG id, const char* title, BYTE customers) {
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(id, StatementKind, title);
   StatementFormat format(ARL);
-  format.Id() = id;
-  format.Kind() = StatementKind;
-  format.Title() = title;
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
   format.Process() = "U";
   format.ExcludeVoidedItems() = 1;
-  format.SavedByForms() = 1;
   ARL.PRINTORDER = "N";
   ARL.SELECTEDCUSTOMERS = customers;
 }
@@ -47,10 +35,10 @@ bool switchOffStatements(DemoContext& demo) {
     CLEAR(ARCUST);
     ARC.CustomerID = customer;
     GET(ARCUST, ARC.KEYCUSTOMERID);
-    if (ERRORCODE() != 0) return failed(ARCUST, demo);
+    if (ERRORCODE() != 0) return DemoFileFailed(ARCUST, demo);
     ARC.PRINTSTATEMENTS = 0;
     PUT(ARCUST);
-    if (ERRORCODE() != 0) return failed(ARCUST, demo);
+    if (ERRORCODE() != 0) return DemoFileFailed(ARCUST, demo);
   }
   CLOSE(ARCUST);
   return true;
@@ -59,9 +47,9 @@ bool switchOffStatements(DemoContext& demo) {
 bool makeStatementFormats(DemoContext& demo) {
   OPEN(ARLIMITS);
   primeStatementFormat(31, "Monthly Statements", 0);
-  if (!AddDemoRecord(ARLIMITS, demo)) return failed(ARLIMITS, demo);
+  if (!AddDemoRecord(ARLIMITS, demo)) return DemoFileFailed(ARLIMITS, demo);
   primeStatementFormat(32, "Statements - Selected Customers", 2);
-  if (!AddDemoRecord(ARLIMITS, demo)) return failed(ARLIMITS, demo);
+  if (!AddDemoRecord(ARLIMITS, demo)) return DemoFileFailed(ARLIMITS, demo);
   CLOSE(ARLIMITS);
   // The list rows follow the aging formats' rows, which their step made.
   OPEN(LIMLIST);
@@ -74,7 +62,7 @@ bool makeStatementFormats(DemoContext& demo) {
     LL.ListName = "CustomerID";
     LL.NumericValue = customer;
     LL.TextValue = std::to_string(customer);
-    if (!AddDemoRecord(LIMLIST, demo)) return failed(LIMLIST, demo);
+    if (!AddDemoRecord(LIMLIST, demo)) return DemoFileFailed(LIMLIST, demo);
   }
   CLOSE(LIMLIST);
   if (!switchOffStatements(demo)) return false;

@@ -7,8 +7,9 @@
 //   invoices 3111-   customer 7, 42 monthly service invoices, all open
 #include <string>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
+#include "demo/reports/DemoFormatRecords.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARLIMITS.h"
@@ -35,16 +36,10 @@ bool closeAfterFailure(File& file) {
 
 bool makeMailedFormat(DemoContext& demo) {
   OPEN(ARLIMITS);
-  CLEAR(ARLIMITS);
+  PrimeDemoFormat(MailedFormat, StatementKind, "Statements - By Email");
   StatementFormat format(ARL);
-  format.Id() = MailedFormat;
-  format.Kind() = StatementKind;
-  format.Title() = "Statements - By Email";
-  format.Owner() = "ADM";
-  format.ModifyDate() = DATE(3, 2, 2026);
   format.Process() = "U";
   format.ExcludeVoidedItems() = 1;
-  format.SavedByForms() = 1;
   format.SendViaEmail() = 1;
   ARL.PRINTORDER = "I";
   ARL.SELECTEDCUSTOMERS = 0;
@@ -84,19 +79,9 @@ bool makeLongStatement(DemoContext& demo) {
   return true;
 }
 
-bool recalculateMailingBalances(DemoContext& demo) {
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
-  demo.out << "  balances recalculated: " << result.written << " customers\n";
-  return true;
-}
-
 const DemoStep mailedFormatStep{311, "mailed statement format", makeMailedFormat};
 const DemoStep longStatementStep{312, "a customer whose statement runs onto a second page", makeLongStatement};
-const DemoStep mailingBalanceStep{319, "customer balances after the long statement", recalculateMailingBalances};
+const DemoStep mailingBalanceStep{319, "customer balances after the long statement", RecalculateAndTellDemoBalances};
 
 }  // namespace DemoStatementMailingInternal
 

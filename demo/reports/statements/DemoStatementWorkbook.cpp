@@ -7,8 +7,8 @@
 //   invoice 46501    1,240.00, due 45 days before the demo is made
 #include <string>
 
-#include "customers/RecalculateARBalances.h"
 #include "demo/Demo.h"
+#include "demo/customers/DemoBalances.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARINV.h"
@@ -77,18 +77,9 @@ bool addWorkbookCustomer(DemoContext& demo) {
   return true;
 }
 
-bool recalculateWorkbookBalances(DemoContext& demo) {
-  BalanceRecalculation result = RecalculateARBalances();
-  if (!result.completed) {
-    demo.out << "  balances: " << result.failure << '\n';
-    return false;
-  }
-  demo.out << "  balances recalculated: " << result.written << " customers\n";
-  return true;
-}
-
 const DemoStep workbookCustomerStep{465, "a customer whose statement sheet needs the naming rule", addWorkbookCustomer};
-const DemoStep workbookBalanceStep{469, "customer balances after the workbook customer", recalculateWorkbookBalances};
+const DemoStep workbookBalanceStep{469, "customer balances after the workbook customer",
+                                   RecalculateAndTellDemoBalances};
 
 }  // namespace DemoStatementWorkbookInternal
 
