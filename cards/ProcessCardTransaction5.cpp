@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cards/ExpressCardTransaction.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -179,8 +180,7 @@ private:
       POST(Event::CloseWindow);
       return;
     }
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
+    ReadCompanySetUp();
     Settings = InstallationExpressSettings();
     Credentials.accountID = CLIP(SYS.CardAccountID.view()).substr(0, 20);
     Credentials.accountToken = OpenMailPassword(CLIP(SYS.CardMerchantKey.view())).value_or("").substr(0, 100);
@@ -276,9 +276,7 @@ private:
       TellWriteFailure(ERROR() + " Starting to number the card payment", Caption);
       return false;
     }
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) {
+    if (ReadCompanySetUpRecord() != SetUpRecord::Read) {
       std::string failure = ERROR();
       ROLLBACK();
       TellWriteFailure(failure + " Reading the company set-up", Caption);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cards/ExpressCardTransaction.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -62,9 +63,7 @@ private:
     OAuthTokenRequest request;
     bool opened = !IsOpen(SYSTEMS);
     if (opened) OPEN(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    bool read = ERRORCODE() == 0;
+    bool read = ReadCompanySetUpRecord() == SetUpRecord::Read;
     if (read) {
       request.clientID = CLIP(SYS.MERCHANTNO.view());
       request.clientSecret = OpenMailPassword(CLIP(SYS.CardMerchantKey.view())).value_or("").substr(0, 100);

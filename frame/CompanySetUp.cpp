@@ -2,18 +2,31 @@
 
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
-#include "platform/dictionary/SYSTEMS.h"
 
 namespace kv {
 
-bool ReadCompanySetUp() {
+SetUpRecord ReadCompanySetUpRecord() {
   SET(SYSTEMS);
   NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) return true;
+  if (ERRORCODE() == 0) return SetUpRecord::Read;
   // Reading past the last record is how an empty file answers NEXT.
   bool none = ERRORCODE() == ErrorCode::RecordNotAvailable || ERRORCODE() == ErrorCode::RecordNotFound;
-  CLEAR(SYSTEMS);
-  return none;
+  return none ? SetUpRecord::Missing : SetUpRecord::Unreadable;
+}
+
+SetUpRecord ReadCompanySetUpInto(SYSTEMSRecord& company) {
+  SYSTEMSRecord kept = SYS;
+  SetUpRecord read = ReadCompanySetUpRecord();
+  if (read != SetUpRecord::Read) CLEAR(SYSTEMS);
+  company = SYS;
+  SYS = kept;
+  return read;
+}
+
+bool ReadCompanySetUp() {
+  SetUpRecord read = ReadCompanySetUpRecord();
+  if (read != SetUpRecord::Read) CLEAR(SYSTEMS);
+  return read != SetUpRecord::Unreadable;
 }
 
 bool ReadCompanySetUpOpening() {

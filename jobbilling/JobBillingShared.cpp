@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/CompanySetUp.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "invoices/entry/InvoiceLineOrder.h"
 #include "invoices/printing/InvoicePrintRows.h"
@@ -69,10 +70,7 @@ std::string RunInOneTransaction(std::string_view run, std::initializer_list<File
 }
 
 SYSTEMSRecord ReadBillingCompany() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == ErrorCode::RecordNotAvailable) return SYSTEMSRecord{};
-  CheckBillingStep("Getting Systems");
+  if (!ReadCompanySetUp()) CheckBillingStep("Getting Systems");
   return SYS;
 }
 

@@ -52,6 +52,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Value.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
@@ -233,11 +234,11 @@ private:
     POST(Event::CloseWindow);
   }
 
+  // A set-up that cannot be read is told with the run's other failures.
   void rememberChoices() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) return;
+    const SetUpRecord read = ReadCompanySetUpRecord();
+    if (read == SetUpRecord::Unreadable) writes_.check("Getting Systems");
+    if (read != SetUpRecord::Read) return;
     Company = SYS;
     if (SYS.AIABatch == BatchID && SYS.AIABillType == BillType) return;
     SYS.AIABatch = BatchID;
@@ -376,10 +377,9 @@ private:
   }
 
   void takeInvoiceNumber() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) return;
+    const SetUpRecord read = ReadCompanySetUpRecord();
+    if (read == SetUpRecord::Unreadable) writes_.check("Getting Systems");
+    if (read != SetUpRecord::Read) return;
     // Another user's billing may have taken the number shown.
     InvoiceNo = std::to_string(SYS.NextInvoiceNo);
     SYS.NextInvoiceNo = SYS.NextInvoiceNo + 1;

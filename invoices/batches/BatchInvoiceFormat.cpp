@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/runtime/Globals.h"
@@ -38,10 +39,7 @@ std::optional<bool> TaggedBatchesShareOneFormat() {
   ARBATCHRecord keptBatch = ARB;
   SYSTEMSRecord keptCompany = SYS;
   std::optional<bool> shared;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == ErrorCode::RecordNotAvailable) CLEAR(SYSTEMS);
-  if (ERRORCODE() == 0 || ERRORCODE() == ErrorCode::RecordNotAvailable) {
+  if (ReadCompanySetUp()) {
     SYSTEMSRecord company = SYS;
     std::set<std::tuple<std::string, std::string, std::string>> formats;
     bool readAll = true;

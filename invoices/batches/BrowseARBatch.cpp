@@ -268,10 +268,7 @@ void BrowseARBatchWindow::repairOnOpen() {
   shared.CloseRequest = false;
   removeAbandonedInvoices();
   RenumberUnpostedLines();
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0 && ERRORCODE() != ErrorCode::RecordNotAvailable) {
+  if (!ReadCompanySetUp()) {
     MESSAGE("Systems Read Error " + std::to_string(ERRORCODE()) + "||" + ERROR());
   }
 }

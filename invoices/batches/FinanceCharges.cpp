@@ -1,6 +1,7 @@
 #include "invoices/batches/FinanceCharges.h"
 
 
+#include "frame/CompanySetUp.h"
 #include "invoices/batches/BatchInvoices.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
@@ -42,12 +43,11 @@ struct Company {
 
 Company readCompany() {
   Company company;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
+  const SetUpRecord read = ReadCompanySetUpRecord();
+  if (read == SetUpRecord::Read) {
     company.record = SYS;
     company.found = true;
-  } else if (ERRORCODE() != ErrorCode::RecordNotAvailable) {
+  } else if (read == SetUpRecord::Unreadable) {
     throw FileStepFailed{ERROR() + " Getting Systems"};
   }
   return company;
@@ -158,9 +158,7 @@ FinanceChargeInvoice bill(Billing& billing, const ARCUSTRecord& customer, const 
 
 void saveCompany(const Company& company) {
   if (!company.found) return;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Getting Systems"};
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) throw FileStepFailed{ERROR() + " Getting Systems"};
   SYS.NextInvoiceNo = company.record.NextInvoiceNo;
   PUT(SYSTEMS);
   if (ERRORCODE() != 0) throw FileStepFailed{ERROR() + " Saving Systems"};

@@ -238,10 +238,7 @@ private:
   void storeChosenBatch() {
     ReadCompanySetUp();
     if (ChosenBatch == 0 || ChosenBatch == SYS.TMBillingBatch) return;
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() == 0) {
+    if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
       SYS.TMBillingBatch = static_cast<SHORT>(ChosenBatch);
       PUT(SYSTEMS);
     }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FileErrorWarning.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/OpenedFor.h"
@@ -36,10 +37,9 @@ Answer ask(const std::string& question) {
 // Whether the company asks about numbers used before; the set-up is the
 // first record of SYSTEMS, and a company without one does not ask.
 Answer warningOn(bool& on) {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  on = ERRORCODE() == ErrorCode::NoError && SYS.WarnDuplicateInvoiceNo == 1;
-  if (ERRORCODE() != ErrorCode::NoError && ERRORCODE() != ErrorCode::RecordNotAvailable) return unreadable(SYSTEMS);
+  const SetUpRecord read = ReadCompanySetUpRecord();
+  on = read == SetUpRecord::Read && SYS.WarnDuplicateInvoiceNo == 1;
+  if (read == SetUpRecord::Unreadable) return unreadable(SYSTEMS);
   return Answer::Keep;
 }
 

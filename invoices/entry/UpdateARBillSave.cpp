@@ -191,16 +191,14 @@ int UpdateARBillWindow::saveBilling(bool insert) {
 // A new billing that kept the number the form gave it takes the company's
 // next number, once; another user who took that number meanwhile is told.
 bool UpdateARBillWindow::takeNextInvoiceNumber() {
-  ReadCompanySetUp();
-  if (Request != InsertRecord || !SYS.UseNextInvoiceNo || NumberTakenFor == ARIB.InvoiceID) return true;
-  if (TRIM(ARIB.InvoiceNo.view()) != std::to_string(AssignedInvoiceNo)) return true;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Getting Systems|The billing was not saved.", "Billing Not Saved", Icon::Hand);
+  // A set-up that cannot be read refuses the save: the billing would keep
+  // a number the counter never passed.
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Getting Systems|The billing was not saved.", "Billing Not Saved");
     return false;
   }
+  if (Request != InsertRecord || !SYS.UseNextInvoiceNo || NumberTakenFor == ARIB.InvoiceID) return true;
+  if (TRIM(ARIB.InvoiceNo.view()) != std::to_string(AssignedInvoiceNo)) return true;
   if (SYS.NextInvoiceNo != AssignedInvoiceNo) {
     NumberChangedFrom = TRIM(ARIB.InvoiceNo.view());
     NumberChangedTo = std::to_string(SYS.NextInvoiceNo);

@@ -262,7 +262,7 @@ private:
   bool jobChecksPass();
   bool creditLimitAccepted();
   bool numberQuestionsPass();
-  void askHowNextNumberMoves();
+  bool askHowNextNumberMoves();
   int saveInvoice(bool insert);
   void forgetRestoredPlaceholder();
   bool writeJobAccounts();

@@ -11,6 +11,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/WindowGlobals.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -50,7 +51,7 @@ int UpdateARInvWindow::printPressed() {
   Update();
   if (Request != ViewRecord) {
     if (!checksBeforeSave()) return Level::Notify;
-    askHowNextNumberMoves();
+    if (!askHowNextNumberMoves()) return Level::Notify;
     NumberAccepted = 1;
     if (!KeepInvoiceNumber(ARIB)) {
       NumberAccepted = 0;

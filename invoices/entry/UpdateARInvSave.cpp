@@ -28,6 +28,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/FinanceChargeAmounts.h"
 
@@ -161,7 +162,7 @@ bool UpdateARInvWindow::creditLimitAccepted() {
 // is written: how the company's next number moves, a number another invoice
 // of the customer has, and a missing job.
 bool UpdateARInvWindow::numberQuestionsPass() {
-  askHowNextNumberMoves();
+  if (!askHowNextNumberMoves()) return false;
   NumberAccepted = 1;
   if (!KeepInvoiceNumber(ARIB)) {
     NumberAccepted = 0;
@@ -178,11 +179,16 @@ bool UpdateARInvWindow::numberQuestionsPass() {
 
 // A new invoice that has taken no number yet takes the company's next one
 // when it keeps the number the form gave it; a number typed in its place
-// may set the company's next number after it.
-void UpdateARInvWindow::askHowNextNumberMoves() {
+// may set the company's next number after it. A set-up that cannot be
+// read refuses the save: the invoice would keep a number the counter never
+// passed.
+bool UpdateARInvWindow::askHowNextNumberMoves() {
   using namespace UpdateARInvSaveInternal;
   NextNumber = NextNumberAnswer::None;
-  ReadCompanySetUp();
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Reading Systems|The invoice was not saved.", "Invoice Not Saved");
+    return false;
+  }
   if (Request == InsertRecord && SYS.UseNextInvoiceNo && NumberTakenFor != ARIB.InvoiceID) {
     std::string typed = TRIM(ARIB.InvoiceNo.view());
     std::string assigned = AssignedInvoiceNo == 0 ? std::string() : std::to_string(AssignedInvoiceNo);
@@ -197,6 +203,7 @@ void UpdateARInvWindow::askHowNextNumberMoves() {
       NextNumber = NextNumberAnswer::SetFromTyped;
     }
   }
+  return true;
 }
 
 // ---- the writes ----
@@ -307,9 +314,7 @@ bool UpdateARInvWindow::lineScanEnded(std::string_view file) {
 bool UpdateARInvWindow::takeNextInvoiceNumber() {
   using namespace UpdateARInvSaveInternal;
   if (NextNumber == NextNumberAnswer::None) return true;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) {
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) {
     MESSAGE(ERROR() + " Reading Systems|The invoice was not saved.", "Invoice Not Saved", Icon::Hand);
     return false;
   }

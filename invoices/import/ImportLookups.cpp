@@ -1,6 +1,6 @@
 #include "invoices/import/ImportLookups.h"
 
-
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -24,9 +24,7 @@ ImportLookups::ImportLookups()
     : files_({&ACCESS::ARCUST, &ACCESS::JCHEADER, &ACCESS::GLMASTER, &ACCESS::INMASTER, &ACCESS::INPRICE, &ACCESS::INLOC,
               &ACCESS::INBIN, &ACCESS::ARTCODE, &ACCESS::PRTIMX, &ACCESS::ARINV, &ACCESS::SYSTEMS, &ACCESS::USERFILE,
               &ACCESS::JCCOST}) {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) company = SYS;
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) company = SYS;
   else readFailed("Getting Systems");
   CLEAR(USERFILE);
   USR.USERID = UserID;

@@ -330,9 +330,7 @@ private:
   // ---- numbers, credit, tax over lines ----
 
   void finish(ImportWriteResult& result) {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) throw WriteFailed{ERROR() + " Getting Systems"};
+    if (ReadCompanySetUpRecord() != SetUpRecord::Read) throw WriteFailed{ERROR() + " Getting Systems"};
     const bool numbering = SYS.UseNextInvoiceNo == 1 && SYS.NextInvoiceNo != 0;
     std::map<ULONG, std::size_t> creditAt;
     for (Building& building : buildings_) {

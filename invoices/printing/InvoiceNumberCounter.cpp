@@ -1,5 +1,6 @@
 #include "invoices/printing/InvoiceNumberCounter.h"
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -8,18 +9,14 @@
 namespace kv {
 
 ULONG CompanyNextInvoiceNumber() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0 || SYS.NextInvoiceNo == 0) return 1;
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read || SYS.NextInvoiceNo == 0) return 1;
   return SYS.NextInvoiceNo;
 }
 
 bool RaiseNextInvoiceNumber(ULONG next) {
   // A write that meets another station's change reads the counter again.
   for (int attempt = 0; attempt < 20; ++attempt) {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) break;
+    if (ReadCompanySetUpRecord() != SetUpRecord::Read) break;
     if (SYS.NextInvoiceNo >= next) return true;
     SYS.NextInvoiceNo = next;
     PUT(SYSTEMS);

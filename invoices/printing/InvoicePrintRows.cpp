@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "frame/CompanySetUp.h"
 #include "invoices/printing/PrintRoad.h"
 #include "platform/data/FailedWrites.h"
 #include "platform/data/FileErrors.h"
@@ -529,9 +530,7 @@ std::string PrintedCustomerName(std::string_view stored) {
 ULONG TakeInvoiceNumberQuietly(ULONG wanted, std::string& failure) {
   // A write that meets another station's change reads the counter again.
   for (int attempt = 0; attempt < 20; ++attempt) {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() != 0) break;
+    if (ReadCompanySetUpRecord() != SetUpRecord::Read) break;
     ULONG counter = SYS.NextInvoiceNo == 0 ? 1 : ULONG(SYS.NextInvoiceNo);
     ULONG number = std::max(wanted, counter);
     SYS.NextInvoiceNo = number + 1;

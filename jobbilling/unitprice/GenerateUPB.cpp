@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/batches/BatchBillingWindow.h"
 #include "invoices/batches/BatchInvoices.h"
@@ -136,9 +137,7 @@ private:
 
   void openingValues() {
     Company = SYSTEMSRecord{};
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() == 0) Company = SYS;
+    if (ReadCompanySetUpRecord() == SetUpRecord::Read) Company = SYS;
     UnitPriceHandOff& state = UnitPriceBillingState();
     if (Job.CustomerID != 0) {
       fixCustomer(Job.CustomerID);
@@ -305,11 +304,9 @@ private:
   }
 
   void rememberBatch() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (ERRORCODE() == ErrorCode::RecordNotAvailable) return;
-    CheckBillingStep("Getting Systems");
+    const SetUpRecord read = ReadCompanySetUpRecord();
+    if (read == SetUpRecord::Unreadable) CheckBillingStep("Getting Systems");
+    if (read != SetUpRecord::Read) return;
     Company = SYS;
     if (SYS.AIABatch == static_cast<SHORT>(ARBatchID)) return;
     SYS.AIABatch = static_cast<SHORT>(ARBatchID);

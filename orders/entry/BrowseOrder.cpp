@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "orders/entry/JobHandOver.h"
@@ -160,9 +161,7 @@ protected:
   void afterOpen() override {
     FormName = "Sales Order";
     if (ACCESS::SYSTEMS.Open() == Level::Benign) {
-      SET(SYSTEMS);
-      NEXT(SYSTEMS);
-      if (ERRORCODE() == 0) {
+      if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
         OrderFormat = CLIP(SYS.OrderFormat.view());
         OrderFormFile = CLIP(SYS.OrderFormFile.view());
         PickTicketFormat = CLIP(SYS.PickTicketForm.view());

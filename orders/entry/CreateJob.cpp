@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "orders/entry/JobHandOver.h"
 #include "platform/data/FileManager.h"
@@ -122,11 +123,7 @@ private:
     return files_->opened();
   }
 
-  bool readCompany() {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    return ERRORCODE() == 0;
-  }
+  bool readCompany() { return ReadCompanySetUpRecord() == SetUpRecord::Read; }
 
   // The company's next job ID is offered and the company moves on to the
   // one after it.

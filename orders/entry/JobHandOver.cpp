@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "frame/CompanySetUp.h"
 #include "orders/entry/OrderLineChecks.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -165,9 +166,7 @@ void AddJobBudgetLine(std::string_view lineCostCode, std::string_view itemID, co
 std::string CompanyCostingMethod() {
   std::string method;
   if (ACCESS::SYSTEMS.Open() != Level::Benign) return method;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) method = CLIP(SYS.CostingMethod.view());
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) method = CLIP(SYS.CostingMethod.view());
   ACCESS::SYSTEMS.Close();
   return method;
 }

@@ -236,9 +236,7 @@ int OrderFormWindow::INSERTACTION() {
 // proposed, and raises the counter; a number typed by hand leaves it.
 bool OrderFormWindow::takeNumber(std::string& changedFrom, std::string& changedTo) {
   using namespace OrderFormInternal;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) {
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) {
     MESSAGE(ERROR() + " Getting Systems");
     return false;
   }

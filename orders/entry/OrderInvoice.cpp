@@ -18,6 +18,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "receivables/InvoiceEntryAmounts.h"
 #include "receivables/OrderAmounts.h"
 #include "receivables/TermsDates.h"
@@ -110,8 +111,13 @@ public:
   }
 
 private:
+  // A set-up that cannot be read refuses the invoice: it would go without
+  // the number the company gives it.
   bool readCompany() {
-    ReadCompanySetUp();
+    if (!ReadCompanySetUp()) {
+      TellWriteFailure(CLIP(ERROR()) + " Getting Systems", "");
+      return false;
+    }
     company_ = SYS;
     return true;
   }
@@ -121,9 +127,7 @@ private:
     if (company_.UseNextInvoiceNo != 1) return true;
     ARINVBRecord header = ARIB;
     header.InvoiceNo = std::to_string(company_.NextInvoiceNo);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    if (!held(" Getting Systems")) return false;
+    if (ReadCompanySetUpRecord() != SetUpRecord::Read) return held(" Getting Systems");
     SYS.NextInvoiceNo = company_.NextInvoiceNo + 1;
     PUT(SYSTEMS);
     ARIB = header;

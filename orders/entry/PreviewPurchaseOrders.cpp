@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "orders/entry/PurchaseOrderHandOver.h"
 #include "platform/data/FileManager.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receivables/OrderJobAmounts.h"
@@ -260,9 +262,15 @@ private:
   // tagged lines are added under it, and its total row adds it with the
   // selected amount (a tagged vendor row always has a tagged line).
   bool writeTagged() {
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    const bool companyRead = ERRORCODE() == 0;
+    // A set-up that cannot be read refuses the run: its purchase orders
+    // would go without the numbers the company gives them.
+    const SetUpRecord company = ReadCompanySetUpRecord();
+    if (company == SetUpRecord::Unreadable) {
+      TellWriteFailure(CLIP(ERROR()) + " Getting Systems|No purchase order was created.",
+                       "Purchase Orders Not Created");
+      return false;
+    }
+    const bool companyRead = company == SetUpRecord::Read;
     const std::string by = orderedBy();
     POMASTERRecord header{};
     ULONG lineNo = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/data/File.h"
 #include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
 
 namespace kv {
 
@@ -18,6 +19,7 @@ struct Fault {
   int code;
   std::string driverCode;
   std::string driverMessage;
+  bool inTransaction;  // only an operation inside a transaction takes it
 };
 
 std::mutex faultMutex;
@@ -35,10 +37,15 @@ void add(Fault fault) {
 
 void FailNext(const File& file, FileOperation operation, int code, const std::string& driverCode,
               const std::string& driverMessage) {
-  add({&file, operation, code, driverCode, driverMessage});
+  add({&file, operation, code, driverCode, driverMessage, false});
 }
 
-void FailNextCommit(int code) { add({nullptr, FileOperation::Commit, code, {}, {}}); }
+void FailNextInTransaction(const File& file, FileOperation operation, int code, const std::string& driverCode,
+                           const std::string& driverMessage) {
+  add({&file, operation, code, driverCode, driverMessage, true});
+}
+
+void FailNextCommit(int code) { add({nullptr, FileOperation::Commit, code, {}, {}, false}); }
 
 void ClearFaults() {
   std::lock_guard lock(faultMutex);
@@ -49,10 +56,11 @@ void ClearFaults() {
 bool TakeFault(const File* file, FileOperation operation) {
   if (!anyFault.load(std::memory_order_relaxed)) return false;
   Fault fault;
+  const bool inTransaction = InTransaction();
   {
     std::lock_guard lock(faultMutex);
     auto it = std::find_if(faults.begin(), faults.end(), [&](const Fault& f) {
-      return f.operation == operation && (f.file == file || f.file == nullptr);
+      return f.operation == operation && (f.file == file || f.file == nullptr) && (inTransaction || !f.inTransaction);
     });
     if (it == faults.end()) return false;
     fault = std::move(*it);

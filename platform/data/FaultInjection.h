@@ -26,6 +26,11 @@ enum class FileOperation {
 // own code and message may be given (FILEERRORCODE(), FILEERROR()).
 void FailNext(const File& file, FileOperation operation, int code, const std::string& driverCode = "",
               const std::string& driverMessage = "");
+// The same for the next `operation` on `file` made inside a transaction
+// (InTransaction()): a read that a procedure makes before its writes as
+// well as among them fails only among them.
+void FailNextInTransaction(const File& file, FileOperation operation, int code, const std::string& driverCode = "",
+                           const std::string& driverMessage = "");
 // The next COMMIT of any thread fails with `code` (the transaction is rolled back).
 void FailNextCommit(int code);
 // Forgets every fault not yet used.

@@ -507,9 +507,7 @@ void BrowseARRecptWindow::repairByHand() {
 // The company record is read again each time the list opens: the
 // distribution of receipts' amounts the list last left there.
 void BrowseARRecptWindow::readCompanyRecord() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) {
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) {
     MESSAGE("Systems Read Error" + std::to_string(ERRORCODE()) + "||" + ERROR(), "Systems", Icon::Hand);
     return;
   }
@@ -519,9 +517,7 @@ void BrowseARRecptWindow::readCompanyRecord() {
 
 void BrowseARRecptWindow::storeDistributionMode() {
   if (Shared.DistributionMode == StoredDistribution) return;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
     SYS.ReceiptDistribution = Shared.DistributionMode;
     PUT(SYSTEMS);
   }

@@ -2,6 +2,7 @@
 
 #include "customers/OwnerAttachmentsRemoval.h"
 #include "customers/UpdateARCustAttachments.h"
+#include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "frame/AttachmentPreview.h"
 #include "invoices/entry/OwnerNotes.h"
@@ -244,12 +245,9 @@ void ReceiptAttachmentTabs::attachDroppedFiles(const std::string& dropId, ULONG 
 void ReceiptAttachmentTabs::attachChosenFiles(ULONG customerID, std::string_view customerName) {
   using namespace ReceiptAttachmentTabsInternal;
   if (ViewOnly) return;
-  SYSTEMSRecord kept = SYS;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  std::string folder = ERRORCODE() == 0 ? CLIP(SYS.AttachmentFolder.view()) : std::string();
-  SYS = kept;
+  SYSTEMSRecord company;
+  (void)ReadCompanySetUpInto(company);
+  std::string folder = CLIP(company.AttachmentFolder.view());
   FileDialogRequest dialog;
   dialog.title = "Select one or more files to Attach";
   dialog.fileName = folder;

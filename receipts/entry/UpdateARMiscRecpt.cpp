@@ -8,6 +8,7 @@
 // invoice.
 #include "receipts/entry/UpdateARMiscRecpt.h"
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -139,16 +140,12 @@ bool UpdateARMiscRecptWindow::openFiles() {
 }
 
 void UpdateARMiscRecptWindow::readCompanySetUp() {
-  SYSTEMSRecord kept = SYS;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
-    companyCreditAccount_ = CLIP(SYS.MiscReceiptAccount.view());
-    companyCashAccount_ = CLIP(SYS.CashAccount.view());
-    cardProcessor_ = SYS.CREDITCARDSYSTEM;
+  SYSTEMSRecord company;
+  if (ReadCompanySetUpInto(company) == SetUpRecord::Read) {
+    companyCreditAccount_ = CLIP(company.MiscReceiptAccount.view());
+    companyCashAccount_ = CLIP(company.CashAccount.view());
+    cardProcessor_ = company.CREDITCARDSYSTEM;
   }
-  SYS = kept;
 }
 
 // A stored receipt shows who paid it and what it credits.

@@ -3,6 +3,7 @@
 // with the question before a control account, the amount, the rule that
 // keeps a deposit reference to one checking account), and Cancel, which
 // takes the attachments and notes of a receipt that was never saved with it.
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
 #include "platform/dictionary/ARCUST.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Requests.h"
 #include "platform/ui/WindowRuntime.h"
 #include "receipts/entry/ControlAccounts.h"
@@ -131,16 +133,16 @@ void UpdateARMiscRecptWindow::SETRESPONSE(int response) {
 }
 
 // Money credited straight to a control account is asked about first; the
-// company's set-up is read afresh for it.
+// company's set-up is read afresh for it, and a set-up that cannot be read
+// refuses the save rather than skip the question.
 bool UpdateARMiscRecptWindow::controlAccountAllowed() {
-  SYSTEMSRecord kept = SYS;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool read = ERRORCODE() == 0;
-  SYSTEMSRecord company = SYS;
-  SYS = kept;
-  if (!read) return true;
+  SYSTEMSRecord company;
+  const SetUpRecord read = ReadCompanySetUpInto(company);
+  if (read == SetUpRecord::Unreadable) {
+    TellWriteFailure(ERROR() + " Reading Systems", "Confirm Charge to Control Account");
+    return false;
+  }
+  if (read == SetUpRecord::Missing) return true;
   std::optional<ControlAccountUse> use = ControlAccountOf(company, ARRB.CREDITACCOUNT.view());
   if (!use) return true;
   return MESSAGE(ControlAccountQuestion(GNAME.view(), *use), "Confirm Charge to Control Account", Icon::Question,

@@ -7,6 +7,7 @@
 // saved takes them back when the form closes.
 #include "receipts/entry/UpdateARRecpt.h"
 
+#include "frame/CompanySetUp.h"
 #include "frame/UserListFormat.h"
 #include "invoices/entry/ImportantNotes.h"
 #include "platform/data/FileManager.h"
@@ -188,16 +189,12 @@ bool UpdateARRecptWindow::openFiles() {
 }
 
 void UpdateARRecptWindow::readCompanySetUp() {
-  SYSTEMSRecord kept = SYS;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
-    companyARAccount_ = CLIP(SYS.DefaultARAccount.view());
-    companyCheckingAccount_ = CLIP(SYS.CashAccount.view());
-    cardProcessor_ = SYS.CREDITCARDSYSTEM;
+  SYSTEMSRecord company;
+  if (ReadCompanySetUpInto(company) == SetUpRecord::Read) {
+    companyARAccount_ = CLIP(company.DefaultARAccount.view());
+    companyCheckingAccount_ = CLIP(company.CashAccount.view());
+    cardProcessor_ = company.CREDITCARDSYSTEM;
   }
-  SYS = kept;
 }
 
 // After a save the form is ready for the next receipt: the fields a card

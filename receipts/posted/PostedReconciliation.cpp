@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/Connection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
@@ -289,14 +290,8 @@ bool addLines(const ReconcileRow& row, const SYSTEMSRecord& company, USHORT grou
 }
 
 SYSTEMSRecord companySetUp() {
-  bool wasOpen = IsOpen(SYSTEMS);
-  if (!wasOpen) OPEN(SYSTEMS);
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  SYSTEMSRecord company = ERRORCODE() == 0 ? SYS : SYSTEMSRecord{};
-  if (!wasOpen) CLOSE(SYSTEMS);
-  return company;
+  ReadCompanySetUpOpening();
+  return SYS;
 }
 
 }  // namespace PostedReconciliationInternal

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "customers/UpdateARCustAttachments.h"
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "frame/LetterCase.h"
 #include "frame/UserListFormat.h"
@@ -252,10 +253,8 @@ private:
 
   std::string defaultAccount() {
     if (!CLIP(ARR.ARAccount.view()).empty()) return CLIP(ARR.ARAccount.view());
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    return ERRORCODE() == 0 ? CLIP(SYS.DefaultARAccount.view()) : std::string();
+    ReadCompanySetUp();
+    return CLIP(SYS.DefaultARAccount.view());
   }
 
   // The user's own column widths, kept only where window positions are;
@@ -597,12 +596,10 @@ private:
 
   // The dialog opens in the company's attachment folder when it has one.
   void attachChosen() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
+    ReadCompanySetUp();
     FileDialogRequest dialog;
     dialog.title = "Select one or more files to Attach";
-    dialog.fileName = ERRORCODE() == 0 ? CLIP(SYS.AttachmentFolder.view()) : std::string();
+    dialog.fileName = CLIP(SYS.AttachmentFolder.view());
     dialog.mask = attachFilter;
     dialog.multiple = true;
     attach(FILEDIALOG(dialog));

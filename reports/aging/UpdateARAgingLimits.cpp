@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/GLFISCAL.h"
@@ -176,10 +177,7 @@ private:
 
   void fillAgingRanges() {
     Control& ranges = FormWindow["?ARL:LABELFORMAT"];
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    std::vector<std::string> texts = ERRORCODE() == 0
+    std::vector<std::string> texts = ReadCompanySetUpRecord() == SetUpRecord::Read
                                          ? AgingRangeTexts(SYS.AgingDays1, SYS.AgingDays2, SYS.AgingDays3, SYS.AgingDays4)
                                          : AgingRangeTexts(30, 60, 90, 120);
     ranges.choices = texts;

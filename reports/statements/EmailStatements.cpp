@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "customers/SentMailLog.h"
+#include "frame/CompanySetUp.h"
 #include "frame/HandOffToMailProgram.h"
 #include "frame/MailQueueWindow.h"
 #include "frame/RunFileWithShell.h"
@@ -63,10 +64,8 @@ struct ListRow {
 // user-designed form.
 bool printsOnUserDesignedForm() {
   bool opened = RELATE::SYSTEMS.Open() == Level::Benign;
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool userDesigned = ERRORCODE() == 0 && CLIP(SYS.StatementFormat.view()) == UserDesignedForm;
+  ReadCompanySetUp();
+  bool userDesigned = CLIP(SYS.StatementFormat.view()) == UserDesignedForm;
   if (opened) RELATE::SYSTEMS.Close();
   return userDesigned;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
@@ -145,10 +146,8 @@ protected:
 
 private:
   bool userDesignedStatements() {
-    CLEAR(SYSTEMS);
-    SET(SYSTEMS);
-    NEXT(SYSTEMS);
-    return ERRORCODE() == 0 && SYS.StatementFormat == "Quillet";
+    ReadCompanySetUp();
+    return SYS.StatementFormat == "Quillet";
   }
 
   // By ID the ID range shows, by name the name range; within each, the

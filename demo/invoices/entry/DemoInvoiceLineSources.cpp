@@ -3,6 +3,7 @@
 // characters, a few items carry a bar code or sell in a set quantity, and
 // the equipment yard rents out its units (one of them retired).
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/EQHEADER.h"
@@ -49,9 +50,7 @@ bool fail(File& file, DemoContext& demo) {
 bool keepLedgerAndCostCodes(DemoContext& demo) {
   OPEN(SYSTEMS);
   if (ERRORCODE() != 0) return fail(SYSTEMS, demo);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool kept = ERRORCODE() == 0;
+  bool kept = ReadCompanySetUpRecord() == SetUpRecord::Read;
   if (kept) {
     SYS.InventoryLedger = 1;
     SYS.CostCodeDigits = 6;

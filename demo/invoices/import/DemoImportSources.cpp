@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/JCLIMITS.h"
 #include "platform/dictionary/PRTIMX.h"
@@ -82,9 +83,8 @@ bool grantImportRights(DemoContext& demo) {
   bool done = ERRORCODE() == 0;
   CLOSE(USERFILE);
   OPEN(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (done && ERRORCODE() == 0) {
+  done = done && ReadCompanySetUpRecord() == SetUpRecord::Read;
+  if (done) {
     SYS.DefaultJobIncomeAccount = "4000-00";
     PUT(SYSTEMS);
     done = ERRORCODE() == 0;

@@ -5,6 +5,7 @@
 // mailed invoices. Printing from the demo's batch list so reaches the
 // layout the format names.
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
 
@@ -36,9 +37,7 @@ bool setUpPrinting(DemoContext& demo) {
     demo.out << "  invoice printing: " << ERROR() << '\n';
     return false;
   }
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
     setPrintSettings();
     PUT(SYSTEMS);
   }

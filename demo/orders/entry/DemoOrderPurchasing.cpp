@@ -4,6 +4,7 @@
 // job ID and purchase order number (a job or purchase orders made from an
 // order or quote).
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/INVENDOR.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -56,9 +57,7 @@ bool makeItemVendors(DemoContext& demo) {
 // purchase orders from 5001.
 bool numberJobsAndPurchaseOrders(DemoContext& demo) {
   OPEN(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool kept = ERRORCODE() == 0;
+  bool kept = ReadCompanySetUpRecord() == SetUpRecord::Read;
   if (kept) {
     SYS.NextJobID = "100500";
     SYS.JobIDIncrement = 100;

@@ -6,6 +6,7 @@
 
 #include "demo/DemoForms.h"
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
 
@@ -67,9 +68,7 @@ end
 // standard ones until a clerk chooses "Quillet".
 bool nameForms(DemoContext& demo) {
   OPEN(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool named = ERRORCODE() == 0;
+  bool named = ReadCompanySetUpRecord() == SetUpRecord::Read;
   if (named) {
     SYS.OrderFormFile = demo.folder + "\\forms\\QuilletSalesOrder.rpt";
     SYS.PickTicketFormFile = demo.folder + "\\forms\\QuilletPickTicket.rpt";

@@ -11,6 +11,7 @@
 
 #include "customers/UpdateARCustAttachments.h"
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -51,10 +52,7 @@ Decimal money(const char* text) { return *Decimal::parse(text); }
 
 bool setControlAccounts(DemoContext& demo) {
   OPEN(SYSTEMS);
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  bool read = ERRORCODE() == 0;
+  bool read = ReadCompanySetUpRecord() == SetUpRecord::Read;
   if (read) {
     SYS.MiscReceiptAccount = "4900-00";
     SYS.RetentionControlAccount = "1210-00";

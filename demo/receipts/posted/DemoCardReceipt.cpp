@@ -5,6 +5,7 @@
 // authorisation (the card number kept masked, ending 4242). The merchant
 // number the receipt prints is the company's.
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARBATCHR.h"
 #include "platform/dictionary/ARRCPTB.h"
@@ -84,10 +85,7 @@ bool addAuthorisation(DemoContext& demo) {
 }
 
 bool setMerchantNumber(DemoContext& demo) {
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
     SYS.MERCHANTNO = "4410-2210-0077";
     PUT(SYSTEMS);
   }

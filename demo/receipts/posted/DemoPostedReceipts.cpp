@@ -13,6 +13,7 @@
 #include "demo/customers/DemoBalances.h"
 #include "demo/receipts/posted/DemoPostedRows.h"
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
@@ -102,10 +103,7 @@ bool addReceipts(DemoContext& demo) {
 }
 
 bool setRetentionControlAccount(DemoContext& demo) {
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) {
+  if (ReadCompanySetUpRecord() == SetUpRecord::Read) {
     SYS.RetentionControlAccount = "1250-00";
     PUT(SYSTEMS);
   }

@@ -7,6 +7,7 @@
 
 #include "demo/reports/DemoFormatRecords.h"
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARINV.h"
@@ -36,9 +37,7 @@ bool failed(File& file, DemoContext& demo) {
 
 bool setAgingDays(DemoContext& demo) {
   OPEN(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) return failed(SYSTEMS, demo);
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) return failed(SYSTEMS, demo);
   SYS.AgingDays1 = 30;
   SYS.AgingDays2 = 60;
   SYS.AgingDays3 = 90;

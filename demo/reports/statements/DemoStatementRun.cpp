@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demo/Demo.h"
+#include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -23,10 +24,7 @@ bool failedStatementStep(File& file, DemoContext& demo) {
 
 bool setStatementSettings(DemoContext& demo) {
   OPEN(SYSTEMS);
-  CLEAR(SYSTEMS);
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() != 0) return failedStatementStep(SYSTEMS, demo);
+  if (ReadCompanySetUpRecord() != SetUpRecord::Read) return failedStatementStep(SYSTEMS, demo);
   if (TRIM(SYS.Address1.view()).empty()) {
     SYS.Address1 = "2250 Commerce Center Dr";
     SYS.City = "Dayton";

@@ -36,6 +36,16 @@ press ?OKBUTTON
 )S" + answer;
 }
 
+// The end of a run after a failure: Undo, the one answer offered, then the
+// request form closed.
+const std::string undone = R"S(expect message "Do you wish to finish or undo this process?"
+answer 1
+expect message "Billing creation has been cancelled"
+answer 1
+window "Contractor Draw Request"
+press ?CANCEL
+)S";
+
 class GenerateAIABillingTest : public DrawWindowsTest {
 protected:
   // The job's unposted draw invoices.
@@ -370,13 +380,7 @@ TEST_F(GenerateAIABillingTest, AFailedWriteOffersOnlyUndo) {
   FailNext(ARINVB, FileOperation::Write, ErrorCode::DriverError, "10", "disk I/O error");
   testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "File System Error Auto-Incrementing ARInvB"
 answer 1
-expect message "Do you wish to finish or undo this process?"
-answer 1
-expect message "Billing creation has been cancelled"
-answer 1
-window "Contractor Draw Request"
-press ?CANCEL
-)S"));
+)S" + undone));
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << r.trace();
   EXPECT_NE(r.result.failure.find("ARInvB could not be numbered"), std::string::npos) << r.result.failure;
@@ -385,6 +389,33 @@ press ?CANCEL
   const JCHEADERRecord after = job("102400");
   EXPECT_EQ(CLIP(after.AppNo.view()), CLIP(before.AppNo.view()));
   EXPECT_EQ(static_cast<LONG>(after.LastAppDate), static_cast<LONG>(before.LastAppDate));
+}
+
+// A company set-up that cannot be read inside the run is told with the
+// run's failures, both where the run remembers its choices and where it
+// takes the company's next invoice number: the user is offered only Undo,
+// and nothing is billed under a number the company never gave.
+TEST_F(GenerateAIABillingTest, ASetUpThatCannotBeReadOffersOnlyUndo) {
+  changeJob("102400", [] { JCH.AIAINVOICENOTYPE = 2; });
+  const ULONG next = company().NextInvoiceNo;
+  // Three reads of the set-up fail inside the run's transactions: the one
+  // for the addresses of the draw history the request writes first, then
+  // the billing's where it remembers its choices and where it takes the
+  // number.
+  for (int i = 0; i < 3; ++i) {
+    FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  }
+  testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "Getting Systems"
+answer 1
+expect message "Getting Systems"
+answer 1
+)S" + undone));
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << r.trace();
+  EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
+  EXPECT_NE(r.trace().find("\"buttons\":\"&Undo\""), std::string::npos) << r.result.failure << r.trace();
+  EXPECT_TRUE(drawInvoices().empty());
+  EXPECT_EQ(company().NextInvoiceNo, next);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 #include "invoices/entry/UpdateARBill.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/ui/Window.h"
 #include "tests/invoices/entry/InvoiceFormFixture.h"
 #include "tests/support/CardClientStandIn.h"
@@ -112,6 +115,21 @@ TEST_F(BillingForm, TotalBillingsAboveTheContractAskAndNoWritesNothing) {
                              "press ?CANCEL\nexpect closed 2\n");
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+}
+
+// A company set-up that cannot be read at the save refuses the billing,
+// rather than save it under a number the company's counter never passed,
+// and the run ends in failure.
+TEST_F(BillingForm, ASetUpThatCannotBeReadRefusesTheSave) {
+  FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  FormRun r = runBill(1, adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\npress ?OK\n" +
+                             "expect message \"Getting Systems|The billing was not saved.\"\n" +
+                             "answer 1\npress ?CANCEL\nexpect closed 2\n");
+  ClearFaults();
+  EXPECT_NE(r.status, 0) << r.err << r.trace;
+  EXPECT_NE(r.err.find("Getting Systems"), std::string::npos) << r.err;
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+  EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1006");
 }
 
 // A customer typed that names nobody, its pick list cancelled, leaves the

@@ -4,6 +4,9 @@
 // pressed, and a save whose writes fail keeping nothing of itself.
 //
 // The lines of the new invoice are pasted into it on the form.
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "tests/invoices/entry/InvoiceFormFixture.h"
 
 namespace kv::testing {
@@ -208,6 +211,26 @@ expect closed 1
   ASSERT_EQ(r.status, 0) << r.err << r.trace;
   EXPECT_EQ(newInvoiceField("InvoiceNo"), "1010");
   EXPECT_EQ(nextNumber(), "1011");
+}
+
+// A company set-up that cannot be read when the save asks how the next
+// number moves refuses the save, rather than keep a number the counter
+// never passed, and the run ends in failure.
+TEST_F(TradeInvoiceSave, ASetUpThatCannotBeReadRefusesTheSave) {
+  // Every read of the set-up fails, the form's own as well.
+  for (int i = 0; i < 20; ++i) FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  FormRun r = run(1, newInvoiceForCustomer9() + R"script(
+press ?OK
+expect message "Reading Systems|The invoice was not saved."
+answer 1
+close
+expect closed 2
+)script");
+  ClearFaults();
+  EXPECT_NE(r.status, 0) << r.trace;
+  EXPECT_NE(r.err.find("Reading Systems"), std::string::npos) << r.err;
+  EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
+  EXPECT_EQ(nextNumber(), "1006");
 }
 
 // A save whose writes fail keeps nothing of itself: the line accounts and

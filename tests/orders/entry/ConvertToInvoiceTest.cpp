@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "invoices/entry/InvoiceEntryShared.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -29,6 +31,7 @@
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
 #include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "tests/customers/ShipToFixture.h"
@@ -295,6 +298,21 @@ TEST_F(ConvertToInvoiceTest, ACancelledInvoiceLeavesNothingBehind) {
   EXPECT_TRUE(batchInvoices().empty());
   EXPECT_EQ(bundle().INVOICEID, 0u);
   EXPECT_DOUBLE_EQ(line(Line).QUANTITYBILLED, 0);
+  EXPECT_EQ(order().Billed, 0);
+}
+
+// A company set-up that cannot be read while the invoice is written makes
+// no invoice, rather than one without the company's next number, and the
+// run ends in failure.
+TEST_F(ConvertToInvoiceTest, ASetUpThatCannotBeReadMakesNoInvoice) {
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  Run r = convert("expect message \"disk I/O error (10) Getting Systems\"\nanswer 1\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << r.trace();
+  EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
+  EXPECT_EQ(form.calls.load(), 0);
+  EXPECT_TRUE(batchInvoices().empty());
   EXPECT_EQ(order().Billed, 0);
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/APVENDOR.h"
 #include "platform/dictionary/INMASTER.h"
@@ -164,6 +166,15 @@ protected:
   }
 };
 
+// Both purchase orders of order SO-1020 created from its preview.
+constexpr const char* createAll = R"(type ?LOCATOR "SO-1020"
+press ?PURCHASEORDERS
+window "Previewing Purchase Order Creation"
+press ?CREATE
+expect message "purchase orders for|the amounts displayed in the Selected column"
+answer "&Yes"
+)";
+
 // The preview: Acme before Best, each line at its preferred vendor's cost;
 // untagging a line lowers its purchase order's selected total, untagging
 // the last untags the vendor, and Untag All leaves nothing to create.
@@ -209,12 +220,7 @@ press ?CLOSE
 // Both purchase orders are created and numbered 1005 and 1006; what was
 // made is untagged, so a second press makes none.
 TEST_F(PurchaseOrders, TheTaggedPurchaseOrdersAreCreatedOnce) {
-  Run r = run("BrowseOrder", 0, R"(type ?LOCATOR "SO-1020"
-press ?PURCHASEORDERS
-window "Previewing Purchase Order Creation"
-press ?CREATE
-expect message "purchase orders for|the amounts displayed in the Selected column"
-answer "&Yes"
+  Run r = run("BrowseOrder", 0, std::string(createAll) + R"(
 expect message "The purchase orders have been created"
 answer 1
 expect row ?POLIST 1 "~Checkoff.ico"
@@ -249,6 +255,25 @@ press ?CLOSE
   EXPECT_EQ(CLIP(acme[0].LINETYPE.view()), "Inventory");
   EXPECT_EQ(acme[1].LINENO, 2u);
   ASSERT_EQ(linesOf(orders[1].RECORDID).size(), 1u);
+}
+
+// A company set-up that cannot be read when the purchase orders are
+// written creates none, rather than purchase orders without the company's
+// numbers, and the run ends in failure.
+TEST_F(PurchaseOrders, ASetUpThatCannotBeReadCreatesNone) {
+  FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  Run r = run("BrowseOrder", 0, std::string(createAll) + R"(
+expect message "disk I/O error (10) Getting Systems|No purchase order was created."
+answer 1
+press ?CANCEL
+window "Sales Orders"
+press ?CLOSE
+)");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << r.trace();
+  EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
+  EXPECT_TRUE(purchaseOrders().empty());
+  EXPECT_EQ(nextPONumber(), 1005u);
 }
 
 // An order whose items have no vendor makes no purchase order; a

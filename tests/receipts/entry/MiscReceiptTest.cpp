@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "ReceiptBatchFixture.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "receipts/entry/ControlAccounts.h"
 #include "receipts/entry/OpenInvoiceWarning.h"
@@ -148,6 +150,27 @@ TEST_F(MiscReceiptTest, CreditingTheReceivableControlAccountIsAskedAboutFirst) {
   EXPECT_EQ(saved("COSTCODE"), "");
   EXPECT_EQ(saved("CUSTOMERID"), "0");
   EXPECT_EQ(saved("MiscSource"), "Scrap metal buyer");
+}
+
+// A company set-up that cannot be read when the receipt is saved refuses
+// the save rather than skip the question about a control account, and the
+// run ends in failure.
+TEST_F(MiscReceiptTest, ASetUpThatCannotBeReadRefusesTheSave) {
+  // Every read of the set-up fails, the form's own as well.
+  for (int i = 0; i < 10; ++i) FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  Run r = receipt(std::string("window \"Adding a Receipt in Batch (30)\"\n") + nonCustomer +
+                  "type ?ARRB:AMOUNT \"80.00\"\n"
+                  "select ?CREDITTYPE 1\n"
+                  "type ?ARRB:CREDITACCOUNT \"1200-00\"\n"
+                  "press ?OK\n"
+                  "expect message \"disk I/O error (10) Reading Systems\"\n"
+                  "answer 1\n"
+                  "press ?CANCEL\n"
+                  "expect closed 2\n");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << r.trace();
+  EXPECT_NE(r.result.failure.find("Reading Systems"), std::string::npos) << r.result.failure;
+  EXPECT_TRUE(newReceipts().empty());
 }
 
 // Receipts come in runs: after each save the form stays open on a fresh
