@@ -2,9 +2,10 @@
 
 #include "customers/OwnerAttachmentsRemoval.h"
 #include "customers/UpdateARCustAttachments.h"
+#include "frame/AttachmentFiles.h"
+#include "frame/AttachmentPreview.h"
 #include "frame/CompanySetUp.h"
 #include "frame/ReadOnlyRefusal.h"
-#include "frame/AttachmentPreview.h"
 #include "invoices/entry/OwnerNotes.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Levels.h"
@@ -33,10 +34,6 @@ constexpr int attachmentsTab = 2;
 constexpr int normalWeight = 400;
 // A click in this column of the invoice receipt form's note list tags the note.
 constexpr int noteTagColumn = 1;
-constexpr const char* attachFilter =
-    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
-    "Web Pages|*.htm*;*.php";
-
 bool readOnly() { return ReadOnlyRefusal(ARREADONLY, ModuleText::AccountsReceivable); }
 
 }  // namespace ReceiptAttachmentTabsInternal
@@ -233,28 +230,17 @@ void ReceiptAttachmentTabs::attachDroppedFiles(const std::string& dropId, ULONG 
   using namespace ReceiptAttachmentTabsInternal;
   std::vector<std::string> files = DroppedFiles(dropId);
   if (files.empty() || ViewOnly || readOnly()) return;
-  std::string what = files.size() > 1 ? "these files" : "this file";
-  if (MESSAGE("Would you like to attach " + what + "|to this receipt?", "Attach?", Icon::Question,
-              Button::YES | Button::NO, Button::YES) != Button::YES) {
-    return;
-  }
+  if (!AskToAttachDropped(files.size(), "receipt")) return;
   addAttachments(files, customerID, customerName);
 }
 
 // The dialog opens in the company's attachment folder when it has one.
 void ReceiptAttachmentTabs::attachChosenFiles(ULONG customerID, std::string_view customerName) {
-  using namespace ReceiptAttachmentTabsInternal;
   if (ViewOnly) return;
   SYSTEMSRecord company;
   (void)ReadCompanySetUpInto(company);
-  std::string folder = CLIP(company.AttachmentFolder.view());
-  FileDialogRequest dialog;
-  dialog.title = "Select one or more files to Attach";
-  dialog.fileName = folder;
-  dialog.mask = attachFilter;
-  dialog.multiple = true;
   PDFFILENAME = "";
-  addAttachments(FILEDIALOG(dialog), customerID, customerName);
+  addAttachments(ChooseFilesToAttach(CLIP(company.AttachmentFolder.view())), customerID, customerName);
 }
 
 void ReceiptAttachmentTabs::addAttachments(const std::vector<std::string>& files, ULONG customerID,
