@@ -47,55 +47,76 @@ private:
   int fd_;
 };
 
-// The demo company this build made for the test's today (the demo dates
-// its documents from it), made now when there is none yet.
-std::filesystem::path madeDemo() {
-  std::filesystem::path root = binaryDir() / "test-demo-company";
-  std::filesystem::create_directories(root);
-  FileLock lock(root / "lock");
-  std::string today = clock::isoDate(TODAY());
-  std::filesystem::path made = root / (buildStamp() + today);
-  if (std::filesystem::exists(made / "ready")) return made / "data";
-  std::filesystem::remove_all(made);
-  std::filesystem::remove_all(root / "making");
-  std::filesystem::create_directories(root / "making");
-  ProgramRun run = RunKorvane(root / "making", {"--today", today, "demo", "--data", (made / "data").string()});
-  if (run.status != 0) throw std::runtime_error("korvane demo failed: " + run.err);
-  std::ofstream(made / "ready") << "made\n";
-  return made / "data";
+// Where the made demo notes the columns that hold its folder's path.
+constexpr const char* PathColumnsFileName = "path-columns";
+
+sqlite3* openDatabase(const std::filesystem::path& database, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(database.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot open " + database.string());
+  }
+  return db;
 }
 
-std::vector<std::string> tableColumns(sqlite3* db, const std::string& table) {
-  std::vector<std::string> columns;
+// The first column of the rows a query answers, its one parameter bound.
+std::vector<std::string> textsOf(sqlite3* db, const std::string& sql, const std::string& parameter = "") {
+  std::vector<std::string> texts;
   sqlite3_stmt* s = nullptr;
-  std::string sql = "SELECT name FROM pragma_table_info(?)";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return columns;
-  sqlite3_bind_text(s, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-  while (sqlite3_step(s) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  int result = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+  if (result == SQLITE_OK) {
+    if (!parameter.empty()) sqlite3_bind_text(s, 1, parameter.c_str(), -1, SQLITE_TRANSIENT);
+    while ((result = sqlite3_step(s)) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(s, 0);
+      texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+  }
   sqlite3_finalize(s);
-  return columns;
+  if (result != SQLITE_DONE) throw std::runtime_error("cannot read the demo's database: " + std::string(sqlite3_errmsg(db)));
+  return texts;
 }
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-// The demo stores some paths whole (attachments, designed forms): they
-// named the folder the demo was made in and now name the copy.
-void pointPathsAt(const std::filesystem::path& database, const std::string& from, const std::string& to) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + database.string());
-  std::vector<std::string> tables;
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &s, nullptr);
-  while (sqlite3_step(s) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-  sqlite3_finalize(s);
-  std::string sql = "BEGIN;";
-  for (const std::string& table : tables) {
-    for (const std::string& column : tableColumns(db, table)) {
-      sql += "UPDATE " + quoted(table) + " SET " + quoted(column) + " = replace(" + quoted(column) + ", :from, :to)" +
-             " WHERE typeof(" + quoted(column) + ") = 'text' AND instr(" + quoted(column) + ", :from) > 0;";
+// The demo stores some paths whole (attachments, designed forms), naming the
+// folder it was made in. Which columns hold one is found once, when the demo
+// is made, and noted beside it (a line "table<TAB>column" each): looking
+// through every column of every table took each copy some two thousand
+// statements.
+void notePathColumns(const std::filesystem::path& made) {
+  sqlite3* db = openDatabase(made / DatabaseFileName, SQLITE_OPEN_READONLY);
+  sqlite3_busy_timeout(db, 10000);
+  std::string noted;
+  for (const std::string& table : textsOf(db, "SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    for (const std::string& column : textsOf(db, "SELECT name FROM pragma_table_info(?)", table)) {
+      std::string holds = "SELECT 1 FROM " + quoted(table) + " WHERE typeof(" + quoted(column) + ") = 'text' AND instr(" +
+                          quoted(column) + ", ?) > 0 LIMIT 1";
+      if (!textsOf(db, holds, made.string()).empty()) noted += table + "\t" + column + "\n";
     }
   }
+  sqlite3_close(db);
+  std::filesystem::path noting = made.parent_path() / (std::string(PathColumnsFileName) + ".new");
+  std::ofstream file(noting);
+  file << noted;
+  file.close();
+  if (!file) throw std::runtime_error("cannot write " + noting.string());
+  std::filesystem::rename(noting, made.parent_path() / PathColumnsFileName);
+}
+
+// The paths the made demo stored named its folder and now name the copy's.
+void pointPathsAt(const std::filesystem::path& database, const std::filesystem::path& pathColumns,
+                  const std::string& from, const std::string& to) {
+  std::string sql = "BEGIN;";
+  std::ifstream noted(pathColumns);
+  for (std::string line; std::getline(noted, line);) {
+    std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    std::string column = quoted(line.substr(tab + 1));
+    sql += "UPDATE " + quoted(line.substr(0, tab)) + " SET " + column + " = replace(" + column + ", :from, :to)" +
+           " WHERE typeof(" + column + ") = 'text' AND instr(" + column + ", :from) > 0;";
+  }
   sql += "COMMIT;";
+  sqlite3* db = openDatabase(database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   const char* rest = sql.c_str();
   while (*rest) {
     sqlite3_stmt* update = nullptr;
@@ -116,6 +137,26 @@ void pointPathsAt(const std::filesystem::path& database, const std::string& from
     }
   }
   sqlite3_close(db);
+}
+
+// The demo company this build made for the test's today (the demo dates
+// its documents from it), made now when there is none yet.
+std::filesystem::path madeDemo() {
+  std::filesystem::path root = binaryDir() / "test-demo-company";
+  std::filesystem::create_directories(root);
+  FileLock lock(root / "lock");
+  std::string today = clock::isoDate(TODAY());
+  std::filesystem::path made = root / (buildStamp() + today);
+  if (!std::filesystem::exists(made / "ready")) {
+    std::filesystem::remove_all(made);
+    std::filesystem::remove_all(root / "making");
+    std::filesystem::create_directories(root / "making");
+    ProgramRun run = RunKorvane(root / "making", {"--today", today, "demo", "--data", (made / "data").string()});
+    if (run.status != 0) throw std::runtime_error("korvane demo failed: " + run.err);
+    std::ofstream(made / "ready") << "made\n";
+  }
+  if (!std::filesystem::exists(made / PathColumnsFileName)) notePathColumns(made / "data");
+  return made / "data";
 }
 
 // The database goes over through SQLite's backup, not as a file: a test may
@@ -158,7 +199,7 @@ void CopyDemoCompany(const std::filesystem::path& folder) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
   copyDatabase(made / DatabaseFileName, folder / DatabaseFileName);
-  pointPathsAt(folder / DatabaseFileName, made.string(), folder.string());
+  pointPathsAt(folder / DatabaseFileName, made.parent_path() / PathColumnsFileName, made.string(), folder.string());
   SetDataFolder(folder.string());
 }
 
