@@ -29,6 +29,16 @@ std::string variableName(std::string_view use) {
 
 std::string useKey(std::string_view use) { return UPPER(variableName(use)); }
 
+// Whether a control's use names the variable whose useKey is `wanted`. A
+// form looks its controls up by name on every event, through hundreds of
+// controls: a name of another length is passed over before it is copied
+// (UPPER keeps the length).
+bool usesKey(std::string_view use, const std::string& wanted) {
+  if (use.empty()) return false;
+  std::size_t length = use.front() == '?' ? use.size() - 1 : use.size();
+  return length == wanted.size() && useKey(use) == wanted;
+}
+
 bool takesTyping(ControlType type) {
   switch (type) {
     case ControlType::Entry:
@@ -516,7 +526,7 @@ Control* Window::find(int number) {
 Control* Window::find(std::string_view use) {
   std::string wanted = useKey(use);
   for (Control& c : controls_) {
-    if (!c.use().empty() && useKey(c.use()) == wanted) return &c;
+    if (usesKey(c.use(), wanted)) return &c;
   }
   return nullptr;
 }
@@ -534,7 +544,7 @@ Control& Window::operator[](std::string_view use) {
 int Window::number(std::string_view use) const {
   std::string wanted = useKey(use);
   for (const Control& c : controls_) {
-    if (!c.use().empty() && useKey(c.use()) == wanted) return c.number();
+    if (usesKey(c.use(), wanted)) return c.number();
   }
   return 0;
 }
