@@ -1,5 +1,6 @@
 // The demo company gives the customer form something real to show.
 #include "tests/customers/UpdateARCustTestSupport.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 namespace {
@@ -7,8 +8,7 @@ namespace {
 using DemoCustomerRecords = CustomerFormTest;
 
 TEST_F(DemoCustomerRecords, TheFirstCustomerShowsItsNotesAndItsAttachment) {
-  ProgramRun demo = korvane({"demo", "--data", data.string()});
-  ASSERT_EQ(demo.status, 0) << demo.out << demo.err;
+  kv::testsupport::CopyDemoCompany(data);
   ProgramRun r = run("UpdateARCust", 6, R"script(
 fetch ARCUST KEYCUSTOMERID "1"
 window "Viewing a Customer"

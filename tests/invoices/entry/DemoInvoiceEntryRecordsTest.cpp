@@ -7,16 +7,18 @@
 
 #include "platform/runtime/Decimal.h"
 #include "tests/customers/UpdateARCustTestSupport.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 namespace DemoInvoiceEntryRecordsTestInternal {
 
 class DemoInvoiceEntryRecords : public CustomerFormTest {
 protected:
+  // The demo company as a run of `korvane demo` leaves it in the test's
+  // folder (the run's copy, made once per test run).
   void SetUp() override {
     CustomerFormTest::SetUp();
-    ProgramRun demo = korvane({"demo", "--data", data.string()});
-    ASSERT_EQ(demo.status, 0) << demo.out << demo.err;
+    kv::testsupport::CopyDemoCompany(data);
   }
 
   // The designation of a ledger account; "" when the ledger has no such account.

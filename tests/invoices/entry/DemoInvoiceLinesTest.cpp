@@ -12,6 +12,7 @@
 #include "platform/kits/SiblingStore.h"
 #include "platform/runtime/Decimal.h"
 #include "tests/customers/UpdateARCustTestSupport.h"
+#include "tests/support/DemoCompanyCopy.h"
 
 namespace kv::testing {
 namespace DemoInvoiceLinesTestInternal {
@@ -20,9 +21,11 @@ Decimal number(const std::string& text) { return *Decimal::parse(text); }
 
 class DemoInvoiceLines : public CustomerFormTest {
 protected:
+  // The demo company as a run of `korvane demo` leaves it in the test's
+  // folder (the run's copy, made once per test run).
   void SetUp() override {
     CustomerFormTest::SetUp();
-    makeDemo();
+    kv::testsupport::CopyDemoCompany(data);
   }
 
   void makeDemo() {
