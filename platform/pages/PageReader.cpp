@@ -1,7 +1,7 @@
 #include "platform/pages/PageReader.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace kv::pages {
 namespace {
@@ -329,8 +329,15 @@ PageReadResult readPage(std::span<const std::uint8_t> bytes) {
 PageReadResult readPageFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return {std::nullopt, "The page file " + file.string() + " could not be opened."};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in one piece: a character at a time through the stream's iterator
+  // took most of a report test's CPU in the development build, which is not
+  // optimised.
+  std::ostringstream content;
+  content << in.rdbuf();
   if (in.bad()) return {std::nullopt, "The page file " + file.string() + " could not be read."};
+  const std::string read = content.str();
+  const auto* first = reinterpret_cast<const std::uint8_t*>(read.data());
+  std::vector<std::uint8_t> bytes(first, first + read.size());
   PageReadResult result = readPage(bytes);
   if (!result) result.error.replace(0, std::string("The page file").size(), "The page file " + file.string());
   return result;
