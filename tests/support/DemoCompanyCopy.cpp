@@ -108,6 +108,7 @@ void pointPathsAt(const std::filesystem::path& database, const std::filesystem::
                   const std::string& from, const std::string& to) {
   std::string sql = "BEGIN;";
   std::ifstream noted(pathColumns);
+  if (!noted) throw std::runtime_error("cannot read " + pathColumns.string());
   for (std::string line; std::getline(noted, line);) {
     std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
