@@ -34,6 +34,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "receivables/DrawFigures.h"
 
 namespace kv {
@@ -43,6 +44,7 @@ namespace PREPAREDRAWPRINTOUTInternal {
 const std::string NotStartedText =
     "The draw history could not be locked; nothing of this draw was written.|"
     "Another user may be printing or posting draws: try again in a moment.";
+const std::string SetUpNotReadText = "The company set-up could not be read; nothing of this draw was written.";
 
 struct Job {
   JCHEADERRecord header;
@@ -373,8 +375,18 @@ void PREPAREDRAWPRINTOUT() {
   fillHeaderTexts(d.MOD, job);
   queueLines(d, job, billingID, write);
   sumSections(d, job);
-  FillDrawAddresses(d.MOD, job.header);
+  const bool addressed = FillDrawAddresses(d.MOD, job.header);
   fillCover(d.MOD, job);
+  // A set-up that cannot be read among the history's writes refuses them
+  // all, as a failed lock does: the history would stand for a printout
+  // whose contractor's block is blank.
+  if (write && !addressed) {
+    const std::string error = ERROR();
+    ROLLBACK();
+    TellWriteFailure(error + " Reading Systems|" + SetUpNotReadText, "Draw Printout");
+    write = false;
+    billingID = 0;
+  }
   if (billingID != 0) writeSnapshotHeader(d.MOD, job, billingID);
   if (write) {
     COMMIT();

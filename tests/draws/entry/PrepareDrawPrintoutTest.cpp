@@ -8,9 +8,11 @@
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/Halt.h"
 #include "tests/draws/entry/DrawJobFixture.h"
+#include "platform/runtime/WriteFailures.h"
 #include "tests/support/OtherStation.h"
 
 namespace kv::testing {
@@ -252,6 +254,38 @@ TEST_F(PrepareDrawPrintoutTest, AFileThatCannotBeOpenedEndsThePreparationBeforeI
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "File Access Error");
   EXPECT_TRUE(snapshots().empty());
+  EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
+}
+
+// A company set-up that cannot be read among the history's writes leaves
+// the history and the lines as the last preparation wrote them, and the
+// failure is told as a failed write.
+TEST_F(PrepareDrawPrintoutTest, ASetUpThatCannotBeReadWritesNoHistory) {
+  CLEAR(SYSTEMS);
+  SYS.Address1 = "12 Mill Road";
+  ADD(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(prepare().MOD.FROMONE, "12 Mill Road");
+  ASSERT_EQ(snapshots().size(), 1u);
+  JCP = line(1);
+  JCP.PRIORRETAINAGE = money("2999.40");
+  JCP.CURRENTBILLED = money("7000.00");
+  PUT(JCPHASE);
+  const std::size_t failures = WriteFailureCount();
+  FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  prepare();
+  ClearFaults();
+  ASSERT_EQ(WriteFailureCount(), failures + 1);
+  EXPECT_NE(WriteFailures().back().find("nothing of this draw was written"), std::string::npos)
+      << WriteFailures().back();
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_NE(messages.shown.back().text.find("Reading Systems"), std::string::npos) << messages.shown.back().text;
+  const std::vector<JCBILLHDRecord> after = snapshots();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(Decimal(after[0].COMPLETEDSTOREDTODATE), money("72500.00"));
+  const std::vector<JCBILLDETRecord> lines = snapshotLines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(Decimal(lines[0].CURRENTBILLED), money("6000.00"));
   EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
 }
 
