@@ -30,6 +30,18 @@ protected:
     PREPAREDRAWPRINTOUT();
     return d;
   }
+
+  // Prepares with the next read of `file` among the history's writes
+  // failing, which is told as a failed write.
+  void prepareFailingRead(const File& file) {
+    const std::size_t failures = WriteFailureCount();
+    FailNextInTransaction(file, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+    prepare();
+    ClearFaults();
+    ASSERT_EQ(WriteFailureCount(), failures + 1);
+    EXPECT_NE(WriteFailures().back().find("nothing of this draw was written"), std::string::npos)
+        << WriteFailures().back();
+  }
 };
 
 TEST_F(PrepareDrawPrintoutTest, CoverSheetLinesFollowFromTheLinesAndChangeOrders) {
@@ -271,13 +283,7 @@ TEST_F(PrepareDrawPrintoutTest, ASetUpThatCannotBeReadWritesNoHistory) {
   JCP.PRIORRETAINAGE = money("2999.40");
   JCP.CURRENTBILLED = money("7000.00");
   PUT(JCPHASE);
-  const std::size_t failures = WriteFailureCount();
-  FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
-  prepare();
-  ClearFaults();
-  ASSERT_EQ(WriteFailureCount(), failures + 1);
-  EXPECT_NE(WriteFailures().back().find("nothing of this draw was written"), std::string::npos)
-      << WriteFailures().back();
+  prepareFailingRead(SYSTEMS);
   ASSERT_FALSE(messages.shown.empty());
   EXPECT_NE(messages.shown.back().text.find("Reading Systems"), std::string::npos) << messages.shown.back().text;
   const std::vector<JCBILLHDRecord> after = snapshots();
@@ -287,6 +293,18 @@ TEST_F(PrepareDrawPrintoutTest, ASetUpThatCannotBeReadWritesNoHistory) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(Decimal(lines[0].CURRENTBILLED), money("6000.00"));
   EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
+}
+
+// Lines that cannot be read among the history's writes leave the history
+// as the last preparation wrote it, rather than a history without lines.
+TEST_F(PrepareDrawPrintoutTest, LinesThatCannotBeReadWriteNoHistory) {
+  prepare();
+  ASSERT_EQ(snapshotLines().size(), 6u);
+  prepareFailingRead(JCPHASE);
+  const std::vector<JCBILLHDRecord> after = snapshots();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(Decimal(after[0].ORIGINALCONTRACTSUM), money("125000.00"));
+  EXPECT_EQ(snapshotLines().size(), 6u);
 }
 
 }  // namespace
