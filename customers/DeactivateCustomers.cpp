@@ -35,6 +35,7 @@
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
@@ -91,9 +92,10 @@ std::optional<Activity> activityOf(ULONG customer, LONG date) {
   return activity;
 }
 
-// The company's change-note setting; without a set-up record, no notes.
-ChangeNotePolicy companyChangeNotes() {
-  ReadCompanySetUp();
+// The company's change-note setting; without a set-up record, no notes;
+// nothing when the set-up could not be read (the error state tells why).
+std::optional<ChangeNotePolicy> companyChangeNotes() {
+  if (!ReadCompanySetUp()) return std::nullopt;
   return CustomerChangeNotePolicy(SYS.CustomerChangeNotes);
 }
 
@@ -265,8 +267,9 @@ private:
       MESSAGE("No customers have been tagged.", "Nothing To Do", Icon::Asterisk);
       return;
     }
-    bool withNotes = wantNotes(tagged.size());
-    DeactivationResult result = DeactivateTagged(tagged, withNotes);
+    std::optional<bool> withNotes = wantNotes(tagged.size());
+    if (!withNotes) return;
+    DeactivationResult result = DeactivateTagged(tagged, *withNotes);
     if (!result.failure.empty()) {
       MESSAGE(result.failure, "Deactivate Customers", Icon::Hand);
       return;
@@ -281,10 +284,16 @@ private:
     SETRESPONSE(RequestCompleted);
   }
 
-  // Asked before any customer is locked.
-  static bool wantNotes(std::size_t tagged) {
-    ChangeNotePolicy policy = companyChangeNotes();
-    if (policy != ChangeNotePolicy::Ask) return policy == ChangeNotePolicy::Always;
+  // Asked before any customer is locked. Nothing when the company's
+  // setting cannot be read (told): customers deactivated without the notes
+  // the company keeps would leave no trace of the change.
+  static std::optional<bool> wantNotes(std::size_t tagged) {
+    std::optional<ChangeNotePolicy> policy = companyChangeNotes();
+    if (!policy) {
+      TellWriteFailure(nothingChanged + ErrorDescription() + " reading Systems.", "Deactivate Customers");
+      return std::nullopt;
+    }
+    if (*policy != ChangeNotePolicy::Ask) return *policy == ChangeNotePolicy::Always;
     int answer = tagged == 1 ? MESSAGE("Add a note describing the change to this Customer?", "Add Note?",
                                        Icon::Question, "&Yes|&No")
                              : MESSAGE("Add notes describing changes to these Customers?", "Add Notes?",

@@ -25,6 +25,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Requests.h"
 #include "receivables/RegisterTotals.h"
 #include "receivables/TaxCodeRates.h"
@@ -211,7 +212,12 @@ AccountOutcome PlaceSaleOnAccount() {
   OpenedFor files({&ACCESS::ARBATCH, &ACCESS::ARCUST, &ACCESS::ARINVB, &ACCESS::ARDETB, &ACCESS::CSDETB,
                    &ACCESS::INITEM, &ACCESS::INMASTER, &ACCESS::SYSTEMS});
   if (!chooseCustomer()) return AccountOutcome::NotPlaced;
-  ReadCompanySetUp();
+  // The invoice takes its memo and accounts from the set-up: without it
+  // the sale stays on the register.
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Reading Systems|The sale was not placed on account.", "Sale Not Placed");
+    return AccountOutcome::NotPlaced;
+  }
   const std::optional<USHORT> batch = invoiceBatch();
   if (!batch || !startInvoice(*batch)) return AccountOutcome::NotPlaced;
   const ARINVBRecord header = ARIB;

@@ -28,6 +28,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/UiSession.h"
 #include "receivables/RegisterTotals.h"
 
@@ -265,8 +266,12 @@ bool ReleaseLineSerials(const CSDETBRecord& line) {
 bool VoidGiftCardLine(bool quiet) {
   if (!GiftCardVoidCode(CLIP(CSDB.ItemID.view()))) return true;
   // A company without gift-card processing has no processor to ask: its
-  // gift-card lines go without a void.
-  ReadCompanySetUp();
+  // gift-card lines go without a void. A set-up that cannot be read keeps
+  // the line: it may hold money on a card.
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Reading Systems|The gift card was not voided.", "Gift Card Not Voided");
+    return false;
+  }
   if (SYS.CREDITCARDSYSTEM != 1 && SYS.CREDITCARDSYSTEM != 2) return true;
   const CSDETBRecord line = CSDB;
   const bool voided = ReverseGiftCardLine(line, quiet);

@@ -59,8 +59,9 @@ bool ReleaseLineSerials(const CSDETBRecord& line);
 
 // Reverses the gift-card line in the CSDETB buffer through the card
 // procedures' one gift-card reversal; true when it was reversed, or when
-// the company has no gift-card processing. `quiet` keeps the processor's
-// messages back (a cancellation).
+// the company has no gift-card processing; false also when the company's
+// set-up cannot be read (told). `quiet` keeps the processor's messages back
+// (a cancellation).
 bool VoidGiftCardLine(bool quiet);
 
 // Cancels the sale in the CSHEADB buffer: asks "Confirm Cancel" unless it

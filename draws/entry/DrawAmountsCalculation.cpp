@@ -399,7 +399,12 @@ void CalculateDrawAmounts(const DrawAmountsChoice& choice, std::string_view jobI
   OpenedFor open({&ACCESS::JCPHASE, &ACCESS::JCBILLCODE, &ACCESS::JCCOST, &ACCESS::JCCOD, &ACCESS::JCCOH,
                   &ACCESS::GLTRANS, &ACCESS::PREMP, &ACCESS::PRBCRAFT, &ACCESS::INMASTER, &ACCESS::INPRICE});
   if (!open.opened()) return;
-  (void)ReadCompanySetUp();
+  // Whether change orders keep their costs apart is the company's: without
+  // the set-up no line is worked out.
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Reading Systems|No line was calculated.", Title);
+    return;
+  }
   if (SYS.ChangeOrderCostsApart == 1 && markups.empty()) markups = readPhaseMarkups(jobID);
   if (choice.CALCULATEALL != 1) {
     if (fetchLine(highlightedRecordID) && JCP.TEXTFLAG != 1) calculateLine(choice, markups, priceLevel);

@@ -149,7 +149,7 @@ std::string DrawNetChangeText(const Decimal& netChange) {
   return CLIP(LEFT(FORMAT(Value(netChange), "n14_.2")));
 }
 
-void FillDrawAddresses(DrawPrintoutFigures& m, const JCHEADERRecord& h) {
+bool FillDrawAddresses(DrawPrintoutFigures& m, const JCHEADERRecord& h) {
   ULONG owner = h.AIAOwner != 0 ? ULONG(h.CustomerID2) : ULONG(h.CustomerID);
   CLEAR(ARCUST);
   ARC.CustomerID = owner;
@@ -165,11 +165,11 @@ void FillDrawAddresses(DrawPrintoutFigures& m, const JCHEADERRecord& h) {
   DrawAddressBlock v = MakeDrawAddressBlock(h.ArchitectAddress.view(), h.ArchitectAddress2.view(),
                                             h.ArchitectCity.view(), h.ArchitectState.view(), h.ArchitectZip.view());
   m.VIAONE = v.one, m.VIATWO = v.two, m.VIATHREE = v.three;
-  if (ReadCompanySetUp()) {
-    DrawAddressBlock f = MakeDrawAddressBlock(SYS.Address1.view(), SYS.Address2.view(), SYS.City.view(),
-                                              SYS.State.view(), SYS.Zip.view());
-    m.FROMONE = f.one, m.FROMTWO = f.two, m.FROMTHREE = f.three;
-  }
+  if (!ReadCompanySetUp()) return false;
+  DrawAddressBlock f = MakeDrawAddressBlock(SYS.Address1.view(), SYS.Address2.view(), SYS.City.view(),
+                                            SYS.State.view(), SYS.Zip.view());
+  m.FROMONE = f.one, m.FROMTWO = f.two, m.FROMTHREE = f.three;
+  return true;
 }
 
 }  // namespace kv

@@ -67,7 +67,9 @@ void CopyDrawChangeOrderSection(DrawPrintoutFigures& m, const DrawColumnTotals& 
 std::string DrawNetChangeText(const Decimal& netChange);
 
 // The owner (the job's second customer when JCH:AIAOwner says so), project,
-// architect and contractor address blocks (ARCUST and SYSTEMS open).
-void FillDrawAddresses(DrawPrintoutFigures& m, const JCHEADERRecord& job);
+// architect and contractor address blocks (ARCUST and SYSTEMS open). False
+// when the company's set-up could not be read: the contractor's block stays
+// blank and the error state tells why.
+[[nodiscard]] bool FillDrawAddresses(DrawPrintoutFigures& m, const JCHEADERRecord& job);
 
 }  // namespace kv

@@ -34,6 +34,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "receivables/DrawFigures.h"
 
 namespace kv {
@@ -43,6 +44,8 @@ namespace PREPAREDRAWPRINTOUTInternal {
 const std::string NotStartedText =
     "The draw history could not be locked; nothing of this draw was written.|"
     "Another user may be printing or posting draws: try again in a moment.";
+const std::string SetUpNotReadText = "The company set-up could not be read; nothing of this draw was written.";
+const std::string NotWrittenText = "The draw history could not be written in full; nothing of this draw was written.";
 
 struct Job {
   JCHEADERRecord header;
@@ -54,27 +57,38 @@ struct Job {
   bool counts(const DrawChangeOrder& co) const { return DrawChangeOrderCounts(co, periodTo); }
 };
 
-std::vector<JCPHASERecord> readLines(const std::string& jobID) {
+// The job's lines; `held` goes false when they could not all be read (told).
+std::vector<JCPHASERecord> readLines(const std::string& jobID, bool& held) {
   std::vector<JCPHASERecord> lines;
   CLEAR(JCPHASE);
   JCP.JOBID = jobID;
   ScanResult scan = ScanMatching(JCPHASERecord::KEYJOBID, 1, [&] { lines.push_back(JCP); });
-  if (scan.failed()) MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
+  if (scan.failed()) {
+    MESSAGE(ERROR() + " Reading JCPhase", "Draw Printout", Icon::Hand);
+    held = false;
+  }
   return lines;
 }
 
 // The snapshot header of the job's current application, created when it has
-// none, with its lines deleted. 0 when it could not be had.
-ULONG currentSnapshot(const Job& job) {
+// none, with its lines deleted. 0 when it could not be had (told); a
+// header whose old lines could not all be deleted is told and `held` goes
+// false.
+ULONG currentSnapshot(const Job& job, bool& held) {
   USHORT appNo = static_cast<USHORT>(std::atol(CLIP(job.header.AppNo.view()).c_str()));
   ULONG found = 0;
   CLEAR(JCBILLHD);
   JCBH.JOBID = job.id;
-  (void)ScanMatching(JCBILLHDRecord::KEYJOBID, 1, [&] {
+  ScanResult scan = ScanMatching(JCBILLHDRecord::KEYJOBID, 1, [&] {
     if (JCBH.AppNo != appNo) return ScanStep::Next;
     found = JCBH.BILLINGID;
     return ScanStep::Stop;
   });
+  // A history that cannot be read gets no second header for the application.
+  if (scan.failed()) {
+    MESSAGE(ERROR() + " Reading JCBillHd", "Draw Printout", Icon::Hand);
+    return 0;
+  }
   if (found == 0) {
     CLEAR(JCBILLHD);
     if (ACCESS::JCBILLHD.TryPrimeAutoInc() != Level::Benign) {
@@ -94,13 +108,17 @@ ULONG currentSnapshot(const Job& job) {
   CLEAR(JCBILLDET);
   JCBD.BILLINGID = found;
   (void)DeleteMatching(JCBILLDETRecord::KEYBILLINGID, 1);
-  if (ERRORCODE() != 0) MESSAGE(ERROR() + " Deleting JCBillDet");
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Deleting JCBillDet");
+    held = false;
+  }
   return found;
 }
 
 // The billed figures of a row and its retainage as re-derived at the line's
-// rate; a line whose retainage moved is written back when `write` holds.
-void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write) {
+// rate; a line whose retainage moved is written back when `write` holds,
+// `held` going false when it could not be.
+void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write, bool& held) {
   row.PRIORUNITS = line.PRIORQUANTITY;
   row.CURRENTUNITS = line.CURRENTQUANTITY;
   row.PRIORBILLED = line.PRIORBILLED;
@@ -127,13 +145,18 @@ void fillBilledFigures(DrawPhaseRow& row, JCPHASERecord& line, bool write) {
   JCP.PRIORRETAINAGE = prior;
   JCP.CURRENTRETAINAGE = current;
   PUT(JCPHASE);
+  if (ERRORCODE() != 0) {
+    MESSAGE(ERROR() + " Saving JCPhase", "Draw Printout", Icon::Hand);
+    held = false;
+  }
 }
 
-void insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line) {
+// False when the line could not be written (told).
+bool insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& line) {
   CLEAR(JCBILLDET);
   if (ACCESS::JCBILLDET.TryPrimeAutoInc() != Level::Benign) {
     MESSAGE(ERROR() + " Autoincrementing JCBillDet");
-    return;
+    return false;
   }
   JCBD.JOBID = job.id;
   JCBD.BILLINGID = billingID;
@@ -166,13 +189,16 @@ void insertHistoryLine(const Job& job, ULONG billingID, const JCPHASERecord& lin
     std::string error = ERROR();
     ACCESS::JCBILLDET.CancelAutoInc();
     MESSAGE(error + " Inserting JCBillDet");
+    return false;
   }
+  return true;
 }
 
-// Steps through the job's lines into the queue (and the snapshot's lines).
-void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write) {
+// Steps through the job's lines into the queue (and the snapshot's lines);
+// `held` goes false when a line could not be read or written (told).
+void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write, bool& held) {
   bool scheduledOnly = d.ScheduledValuesOnly != 0;
-  for (JCPHASERecord& line : readLines(job.id)) {
+  for (JCPHASERecord& line : readLines(job.id, held)) {
     if (!DrawLineEntersDraw(job.changeOrders, job.changeOrdersInPhases, job.periodTo, line.COID)) continue;
     d.MOD.PREVIOUSCERTIFICATES += Decimal(line.PRIORAMOUNTDUE);
     bool queued = std::any_of(d.PHQ.begin(), d.PHQ.end(),
@@ -193,9 +219,9 @@ void queueLines(DrawPrintout& d, const Job& job, ULONG billingID, bool write) {
     row.SORTID = line.SORTID;
     row.TEXTFLAG = line.TEXTFLAG;
     row.TEXT = CLIP(line.TEXT.view());
-    if (!scheduledOnly) fillBilledFigures(row, line, write);
+    if (!scheduledOnly) fillBilledFigures(row, line, write, held);
     d.PHQ.push_back(row);
-    if (!scheduledOnly && billingID != 0) insertHistoryLine(job, billingID, line);
+    if (!scheduledOnly && billingID != 0 && !insertHistoryLine(job, billingID, line)) held = false;
   }
   std::stable_sort(d.PHQ.begin(), d.PHQ.end(), [](const DrawPhaseRow& a, const DrawPhaseRow& b) {
     return a.CO != b.CO ? a.CO < b.CO : a.SORTID < b.SORTID;
@@ -285,10 +311,14 @@ void fillCover(DrawPrintoutFigures& m, const Job& job) {
   m.PERCENTOFSTOREDMATEIAL = c.percentOnStored;
 }
 
-void writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID) {
+// False when the header could not be read or written (told).
+bool writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG billingID) {
   CLEAR(JCBILLHD);
   JCBH.BILLINGID = billingID;
-  if (ACCESS::JCBILLHD.TryFetch(JCBILLHDRecord::KEYBILLINGID) != Level::Benign) return;
+  if (ACCESS::JCBILLHD.TryFetch(JCBILLHDRecord::KEYBILLINGID) != Level::Benign) {
+    MESSAGE(ERROR() + " Getting JCBillHd", "Draw Printout", Icon::Hand);
+    return false;
+  }
   const JCHEADERRecord& h = job.header;
   JCBH.APPDATE = m.APPLICATIONDATE;
   JCBH.PERIODTO = job.periodTo;
@@ -323,7 +353,9 @@ void writeSnapshotHeader(const DrawPrintoutFigures& m, const Job& job, ULONG bil
   JCBH.CURRENTDED = m.CURRENTDED;
   JCBH.TOTALDED = m.TOTALDED;
   JCBH.NETCHANGES = m.NTCHGCHANGEORDER;
-  if (ACCESS::JCBILLHD.TryUpdate() != Level::Benign) MESSAGE(ERROR() + " Saving JCBillHd");
+  if (ACCESS::JCBILLHD.TryUpdate() == Level::Benign) return true;
+  MESSAGE(ERROR() + " Saving JCBillHd");
+  return false;
 }
 
 void fillHeaderTexts(DrawPrintoutFigures& m, const Job& job) {
@@ -369,13 +401,27 @@ void PREPAREDRAWPRINTOUT() {
       MESSAGE(ERROR() + "|" + NotStartedText, "Draw Printout", Icon::Hand);
     }
   }
-  ULONG billingID = write ? currentSnapshot(job) : 0;
+  // The history is written whole or not at all: a step that did not hold
+  // (told) leaves nothing of the draw written.
+  bool held = true;
+  ULONG billingID = write ? currentSnapshot(job, held) : 0;
+  if (write && billingID == 0) held = false;
   fillHeaderTexts(d.MOD, job);
-  queueLines(d, job, billingID, write);
+  queueLines(d, job, billingID, write, held);
   sumSections(d, job);
-  FillDrawAddresses(d.MOD, job.header);
+  const bool addressed = FillDrawAddresses(d.MOD, job.header);
+  const std::string addressError = addressed ? std::string() : ERROR();
   fillCover(d.MOD, job);
-  if (billingID != 0) writeSnapshotHeader(d.MOD, job, billingID);
+  // A set-up that cannot be read among the history's writes refuses them
+  // all too: the history would stand for a printout whose contractor's
+  // block is blank.
+  if (write && held && addressed) held = writeSnapshotHeader(d.MOD, job, billingID);
+  if (write && (!held || !addressed)) {
+    ROLLBACK();
+    TellWriteFailure(addressed ? NotWrittenText : addressError + " Reading Systems|" + SetUpNotReadText,
+                     "Draw Printout");
+    write = false;
+  }
   if (write) {
     COMMIT();
     if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving JCBillHd|" + NotStartedText, "Draw Printout", Icon::Hand);

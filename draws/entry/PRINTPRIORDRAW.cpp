@@ -294,7 +294,9 @@ void PRINTPRIORDRAW() {
   m.INVOICENO = invoiceNumber(r.snapshot);
   queueLines(d, r);
   sumSections(d, r);
-  FillDrawAddresses(m, JCH);
+  // A reprint writes nothing: a set-up that cannot be read leaves only the
+  // contractor's block blank.
+  (void)FillDrawAddresses(m, JCH);
   fillCover(m, r.snapshot, JCH);
   if (JCH.AIAPrintArchitect == 2) printDesignedCover(r.jobID);
   CallProcedure(JCH.AIAPrintArchitect != 3 && JCH.AIAExtraColumns == 2 ? "PrintAIADrawQty" : "PrintAIADraw");

@@ -40,6 +40,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Requests.h"
 #include "receivables/TermsDates.h"
 
@@ -112,8 +113,9 @@ std::optional<BatchContents> readBatch(USHORT batch) {
 }
 
 // The company's default accounts and the customer's terms and accounts.
-void primeHeader(USHORT batch, ULONG customer) {
-  ReadCompanySetUp();
+// False when the set-up could not be read (the error state tells why).
+bool primeHeader(USHORT batch, ULONG customer) {
+  if (!ReadCompanySetUp()) return false;
   CLEAR(ARCUST);
   ARC.CustomerID = customer;
   GET(ARCUST, ARC.KEYCUSTOMERID);
@@ -127,6 +129,7 @@ void primeHeader(USHORT batch, ULONG customer) {
   ARIB.IncomeAccount = ARC.IncomeAccount.empty() ? SYS.DefaultIncomeAccount.view() : ARC.IncomeAccount.view();
   char type = ARC.DueType.empty() ? ' ' : ARC.DueType.view()[0];
   if (auto due = DueDateFromTerms(ARIB.INVOICEDATE, type, ARC.DueDays)) ARIB.DUEDATE = *due;
+  return true;
 }
 
 // The new header with copies of the lines; its ID, or 0 when nothing was
@@ -137,7 +140,14 @@ ULONG writeCombinedInvoice(USHORT batch, const BatchContents& contents) {
     tellFailure("Saving ARInvB", "Nothing was changed.");
     return 0;
   }
-  primeHeader(batch, contents.customer);
+  // Without the set-up the invoice would miss the company's default
+  // accounts.
+  if (!primeHeader(batch, contents.customer)) {
+    const std::string text = ERROR() + " Getting Systems|Nothing was changed.";
+    ROLLBACK();
+    TellWriteFailure(text, "Invoices Not Combined");
+    return 0;
+  }
   ARINVBRecord header = ARIB;
   if (ACCESS::ARINVB.TryPrimeAutoInc() != Level::Benign) {
     ROLLBACK();

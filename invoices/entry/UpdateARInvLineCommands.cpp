@@ -406,7 +406,12 @@ int UpdateARInvWindow::insertFinanceChargeLine() {
               "Are you sure you wish to proceed?", Icon::Question, "&Yes|&No") != 1) {
     return Level::Notify;
   }
-  ReadCompanySetUp();
+  // The line takes its minimum charge and account from the set-up: without
+  // it no line is added.
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Reading Systems|No finance charge line was added.", "Finance Charge Not Added");
+    return Level::Notify;
+  }
   ARDETBRecord kept = ARDB;
   if (primeFinanceLine()) {
     ARDB.ItemID = "FINANCE";

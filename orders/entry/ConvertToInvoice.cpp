@@ -48,6 +48,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/CALENDARCLASS.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
@@ -249,6 +250,12 @@ private:
   }
 
   bool addCustomerFromOrder() {
+    // The new customer takes the company's default terms and rates: without
+    // the set-up none is added.
+    if (!ReadCompanySetUp()) {
+      TellWriteFailure(CLIP(ERROR()) + " Getting Systems|The customer was not added.", "Invoice Not Made");
+      return false;
+    }
     CLEAR(ARCUST);
     if (!ReserveAutoNumber(ARCUST)) {
       MESSAGE(CLIP(ERROR()) + " Autoincrementing ARCust");
@@ -269,7 +276,6 @@ private:
     ARC.Type = "O";
     ARC.Active = 1;
     ARC.PriceLevel = 1;
-    ReadCompanySetUp();
     ARC.DueTerms = SYS.DefaultDueTerms;
     ARC.DueType = SYS.DefaultDueType;
     ARC.DueDays = SYS.DefaultDueDays;

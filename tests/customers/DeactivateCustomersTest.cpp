@@ -3,7 +3,9 @@
 #include "CustomerListFixture.h"
 #include "customers/DeactivateCustomers.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/WriteFailures.h"
@@ -160,6 +162,31 @@ press ?PROCEED
 expect message "The customers could not be deactivated, and no customer was changed.|injected driver fault (0) saving ARCust and Notes."
 answer 1
 expect rows ?LIST1 5
+close
+)");
+  ClearFaults();
+  UserID = "";
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1);
+  EXPECT_EQ(activeFlags(), (std::vector<std::string>{"1", "1", "1", "1", "1", "0"}));
+  EXPECT_TRUE(dump("NOTES").empty());
+}
+
+// A company set-up that cannot be read deactivates no customer: without
+// the company's note setting a change could go without the note it keeps.
+// The failure is told and counts the run as failed.
+TEST_F(Deactivation, ASetUpThatCannotBeReadChangesNothing) {
+  SetUpWith(1);
+  UserID = "ADM";
+  std::size_t failuresBefore = WriteFailureCount();
+  // The window reads the set-up first when the user proceeds.
+  FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  std::string failure = runHere(&DeactivateCustomers, 0, R"(
+select ?LIST1 2
+press ?TAG
+press ?PROCEED
+expect message "no customer was changed.|disk I/O error (10) reading Systems."
+answer 1
 close
 )");
   ClearFaults();

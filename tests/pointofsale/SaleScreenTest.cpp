@@ -20,8 +20,10 @@
 #include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/WriteFailures.h"
 #include "invoices/entry/CommittedQuantity.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Strings.h"
@@ -689,6 +691,31 @@ TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardTheProcessorWillNotVoid) {
   EXPECT_EQ(refused.calls, 1);
   EXPECT_EQ(voided.calls, 1);
   EXPECT_EQ(reference, "UT-5512/GenericVoid/");
+}
+
+// A company set-up that cannot be read stops a cancellation at its gift
+// card: the card is neither voided nor its line deleted, and the failure is
+// told as a failed write.
+TEST_F(SaleScreenWindow, CancellingStopsAtAGiftCardWhenTheSetUpCannotBeRead) {
+  const char* items[] = {"FILTER-2020", "**GCIssue**", "COIL-CLEAN"};
+  for (ULONG i = 0; i < 3; ++i) addSaleLine(9101 + i, 4100, items[i], 0, 0, "25");
+  SaleWindowStandIn voided("ProcessCardTransaction2", [] { GLO.REFNO = "VOID-77"; });
+  changeCompany([] { SYS.CREDITCARDSYSTEM = 2; });
+  const std::size_t failures = WriteFailureCount();
+  for (File* file : {&CSDETB, &INMASTER, &INPURCH, &SYSTEMS}) OPEN(*file);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 4100;
+  FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  SaleHandOver handOver;
+  handOver.SaleOnAccount = 1;  // nothing is asked
+  const bool cancelled = ::kv::SaleScreen::CancelSale(handOver);
+  ClearFaults();
+  for (File* file : {&CSDETB, &INMASTER, &INPURCH, &SYSTEMS}) CLOSE(*file);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(linesOf(4100), 2);
+  EXPECT_EQ(voided.calls, 0);
+  ASSERT_EQ(WriteFailureCount(), failures + 1);
+  EXPECT_NE(WriteFailures().back().find("The gift card was not voided."), std::string::npos) << WriteFailures().back();
 }
 
 // The view request shows a sale as it stands: nothing can be typed or

@@ -29,6 +29,8 @@
 #include "platform/dictionary/INMASTER.h"
 #include "platform/dictionary/INPRICE.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
 #include "platform/pages/PageReader.h"
@@ -576,6 +578,27 @@ TEST_F(SaleOnAccountTest, ACompletedInvoiceStaysAndTheTotalClosesUnfinished) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(invoicesOf(4), invoicesBefore + 1);
   EXPECT_EQ(committed(), committedBefore + Decimal(1));
+}
+
+// A company set-up that cannot be read when the sale goes on account makes
+// no invoice (it would carry no memo or accounts): the failure is told and
+// the sale stays on the register.
+TEST_F(SaleOnAccountTest, ASetUpThatCannotBeReadMakesNoInvoice) {
+  const std::size_t invoicesBefore = invoicesOf(4);
+  bool formOpened = false;
+  TotalStandIn form("UpdateARInv", [&] { formOpened = true; });
+  // The first read is the window's own as it opens; the second the one
+  // for the invoice.
+  for (int i = 0; i < 2; ++i) FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  after = "expect message \"The sale was not placed on account.\"\nanswer 1\nwindow \"Sale Total\"\npress ?Cancel\n"
+          "expect closed 2\n";
+  Run r = placeOnAccount();
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_NE(r.result.failure.find("Reading Systems"), std::string::npos) << r.result.failure;
+  EXPECT_FALSE(formOpened);
+  EXPECT_EQ(invoicesOf(4), invoicesBefore);
+  EXPECT_EQ(committed(), committedBefore);
 }
 
 // The page receipt of a posted sale reprinted from the customer form: its

@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "DrawWindowsFixture.h"
+#include "draws/entry/DrawAmountsCalculation.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARLIMITS.h"
 #include "platform/dictionary/JCBILLCODE.h"
 #include "platform/dictionary/JCCOST.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Message.h"
+#include "platform/runtime/WriteFailures.h"
 #include "receivables/DrawFigures.h"
+#include "tests/platform/data/DataFixture.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -138,6 +144,34 @@ TEST_F(DrawAmountsTest, CostToDateForEveryLineMovesOnlyTheLinesItTakesFurther) {
   EXPECT_EQ(CLIP(kept.JobFrom.view()), "Actual");
   EXPECT_EQ(kept.NONJOB, 0);
   EXPECT_EQ(kept.TMBILLINGS, 1);
+}
+
+// A company set-up that cannot be read works out no line (whether change
+// orders keep their costs apart is the company's), and the failure is told
+// as a failed write.
+TEST_F(DrawAmountsTest, ASetUpThatCannotBeReadCalculatesNoLine) {
+  const std::vector<JCPHASERecord> before = lines("102400");
+  RecordingPresenter presenter;
+  SetThreadMessagePresenter(&presenter);
+  const std::size_t failures = WriteFailureCount();
+  DrawAmountsChoice choice;
+  choice.PERCENTORAMOUNT = "Actual";
+  choice.CALCULATEALL = 1;
+  PhaseMarkupQueue markups;
+  OPEN(SYSTEMS);
+  FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  CalculateDrawAmounts(choice, "102400", 0, 1, markups);
+  ClearFaults();
+  CLOSE(SYSTEMS);
+  SetThreadMessagePresenter(nullptr);
+  ASSERT_EQ(WriteFailureCount(), failures + 1);
+  EXPECT_NE(WriteFailures().back().find("No line was calculated."), std::string::npos) << WriteFailures().back();
+  EXPECT_EQ(presenter.shown.size(), 1u);
+  const std::vector<JCPHASERecord> after = lines("102400");
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(Decimal(after[i].CURRENTBILLED), Decimal(before[i].CURRENTBILLED)) << CLIP(after[i].PHASENUMBER.view());
+  }
 }
 
 TEST_F(DrawAmountsTest, MarkedUpCostOfTheHighlightedLineByItsMarkups) {

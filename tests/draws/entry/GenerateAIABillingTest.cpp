@@ -391,10 +391,11 @@ answer 1
   EXPECT_EQ(static_cast<LONG>(after.LastAppDate), static_cast<LONG>(before.LastAppDate));
 }
 
-// A company set-up that cannot be read inside the run is told with the
-// run's failures, both where the run remembers its choices and where it
-// takes the company's next invoice number: the user is offered only Undo,
-// and nothing is billed under a number the company never gave.
+// A company set-up that cannot be read inside the run is told: where the
+// request writes the draw history (nothing of it is written), and with the
+// billing's failures where it remembers its choices and where it takes the
+// company's next invoice number: the user is offered only Undo, and nothing
+// is billed under a number the company never gave.
 TEST_F(GenerateAIABillingTest, ASetUpThatCannotBeReadOffersOnlyUndo) {
   changeJob("102400", [] { JCH.AIAINVOICENOTYPE = 2; });
   const ULONG next = company().NextInvoiceNo;
@@ -405,11 +406,22 @@ TEST_F(GenerateAIABillingTest, ASetUpThatCannotBeReadOffersOnlyUndo) {
   for (int i = 0; i < 3; ++i) {
     FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
   }
-  testsupport::RecordedRun r = run("UpdateAIA", 2, billing("1", R"S(expect message "Getting Systems"
+  testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(R"S(fetch JCHEADER KEYJOBID "102400"
+window "Contractor Draw Request"
+press ?PROGRESSBILLING
+expect message "Do you wish to create this Accounts Receivable billing?"
+answer 1
+expect message "nothing of this draw was written"
+answer 1
+window "Create an A/R Invoice from a Draw Request"
+type ?MOD:BATCHID "23"
+select ?AIABILLTYPE 1
+press ?OKBUTTON
+expect message "Getting Systems"
 answer 1
 expect message "Getting Systems"
 answer 1
-)S" + undone));
+)S") + undone);
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << r.trace();
   EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;

@@ -8,9 +8,11 @@
 #include "draws/entry/DrawPrintout.h"
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/Halt.h"
 #include "tests/draws/entry/DrawJobFixture.h"
+#include "platform/runtime/WriteFailures.h"
 #include "tests/support/OtherStation.h"
 
 namespace kv::testing {
@@ -27,6 +29,18 @@ protected:
     d.ScheduledValuesOnly = scheduledOnly;
     PREPAREDRAWPRINTOUT();
     return d;
+  }
+
+  // Prepares with the next read of `file` among the history's writes
+  // failing, which is told as a failed write.
+  void prepareFailingRead(const File& file) {
+    const std::size_t failures = WriteFailureCount();
+    FailNextInTransaction(file, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+    prepare();
+    ClearFaults();
+    ASSERT_EQ(WriteFailureCount(), failures + 1);
+    EXPECT_NE(WriteFailures().back().find("nothing of this draw was written"), std::string::npos)
+        << WriteFailures().back();
   }
 };
 
@@ -253,6 +267,44 @@ TEST_F(PrepareDrawPrintoutTest, AFileThatCannotBeOpenedEndsThePreparationBeforeI
   EXPECT_EQ(messages.shown[0].caption, "File Access Error");
   EXPECT_TRUE(snapshots().empty());
   EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
+}
+
+// A company set-up that cannot be read among the history's writes leaves
+// the history and the lines as the last preparation wrote them, and the
+// failure is told as a failed write.
+TEST_F(PrepareDrawPrintoutTest, ASetUpThatCannotBeReadWritesNoHistory) {
+  CLEAR(SYSTEMS);
+  SYS.Address1 = "12 Mill Road";
+  ADD(SYSTEMS);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(prepare().MOD.FROMONE, "12 Mill Road");
+  ASSERT_EQ(snapshots().size(), 1u);
+  JCP = line(1);
+  JCP.PRIORRETAINAGE = money("2999.40");
+  JCP.CURRENTBILLED = money("7000.00");
+  PUT(JCPHASE);
+  prepareFailingRead(SYSTEMS);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_NE(messages.shown.back().text.find("Reading Systems"), std::string::npos) << messages.shown.back().text;
+  const std::vector<JCBILLHDRecord> after = snapshots();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(Decimal(after[0].COMPLETEDSTOREDTODATE), money("72500.00"));
+  const std::vector<JCBILLDETRecord> lines = snapshotLines();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(Decimal(lines[0].CURRENTBILLED), money("6000.00"));
+  EXPECT_EQ(Decimal(line(1).PRIORRETAINAGE), money("2999.4000"));
+}
+
+// Lines that cannot be read among the history's writes leave the history
+// as the last preparation wrote it, rather than a history without lines.
+TEST_F(PrepareDrawPrintoutTest, LinesThatCannotBeReadWriteNoHistory) {
+  prepare();
+  ASSERT_EQ(snapshotLines().size(), 6u);
+  prepareFailingRead(JCPHASE);
+  const std::vector<JCBILLHDRecord> after = snapshots();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(Decimal(after[0].ORIGINALCONTRACTSUM), money("125000.00"));
+  EXPECT_EQ(snapshotLines().size(), 6u);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "BatchScriptTest.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NOTES.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
 
@@ -128,6 +131,30 @@ TEST_F(CombineAndRecoverTest, CancellingTheFormLeavesTheInvoicesAsTheyWere) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(dump("ARINVB"), invoicesBefore);
   EXPECT_EQ(dump("ARDETB"), linesBefore);
+}
+
+// A company set-up that cannot be read among the combine's writes leaves
+// the invoices as they were: the combined one would miss the company's
+// default accounts. The failure is told as a failed write.
+TEST_F(CombineAndRecoverTest, ASetUpThatCannotBeReadCombinesNothing) {
+  threeInvoicesOfOneCustomer();
+  std::string invoicesBefore = dump("ARINVB");
+  std::string linesBefore = dump("ARDETB");
+  FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  Run r = list(R"S(
+press ?COMBINE
+expect message "create one invoice containing"
+answer 1
+expect message "Getting Systems|Nothing was changed."
+answer 1
+close
+)S");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0);
+  EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
+  EXPECT_EQ(dump("ARINVB"), invoicesBefore);
+  EXPECT_EQ(dump("ARDETB"), linesBefore);
+  EXPECT_EQ(r.of("window").size(), 1u) << "a form opened";
 }
 
 // Batch 1 belongs to ADM, who secured it: JD combines nothing in it.

@@ -125,13 +125,16 @@ protected:
   // Runs the procedure in this process on a thread of its own, as korvane
   // runs it; `before` runs on that thread first (the values a caller sets),
   // `after` once the procedure has returned (what it left in them). The
-  // failure of a step that did not hold; "" when all held.
+  // failure of a step that did not hold; "" when all held. `observer`, when
+  // given, sees what the user is shown as it is shown.
   std::string runHere(void (*procedure)(), int request, const std::string& text,
-                      const std::function<void()>& before = {}, const std::function<void()>& after = {}) {
+                      const std::function<void()>& before = {}, const std::function<void()>& after = {},
+                      UiObserver* observer = nullptr) {
     CloseIdleConnections();
     Script script = ParseScript(text);
     ScriptedDriver driver(script, ReadNamedValue);
     UiSession session(driver);
+    if (observer) session.addObserver(*observer);
     std::string failure;
     std::thread worker([&] {
       ScopedUiSession scope(session);

@@ -3,9 +3,17 @@
 // lines taxable or not, pasting rows copied from a spreadsheet and the
 // finance-charge line. Invoice 3 of batch 1 is customer 4's, with lines 5
 // and 6.
+#include <functional>
+#include <string>
+#include <utility>
+#include <variant>
+
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/WriteFailures.h"
+#include "platform/ui/TraceRecord.h"
 #include "platform/ui/UiSession.h"
 #include "tests/invoices/entry/InvoiceFormFixture.h"
 #include "tests/support/OtherStation.h"
@@ -231,6 +239,44 @@ TEST_F(FinanceChargeLine, ChargesAMonthOfTheRateOnWhatIsPastDue) {
               "Finance Charge is based on current outstanding balance of 1,000.00 and an annual percentage rate of "
               "18.00%.");
   }
+}
+
+// Plants a fault as the message whose text holds `text` is answered, so
+// that the read the procedure makes after the answer fails.
+class FaultAfterMessage : public UiObserver {
+public:
+  FaultAfterMessage(std::string text, std::function<void()> plant) : text_(std::move(text)), plant_(std::move(plant)) {}
+  void shown(const TraceRecord& record) override {
+    if (record.kind != "message") return;
+    const TraceValue* shownText = record.find("text");
+    const std::string* t = shownText ? std::get_if<std::string>(shownText) : nullptr;
+    if (t && t->find(text_) != std::string::npos) plant_();
+  }
+
+private:
+  std::string text_;
+  std::function<void()> plant_;
+};
+
+// A company set-up that cannot be read adds no finance charge line (it
+// would miss the company's minimum charge and account): the failure is told
+// as a failed write.
+TEST_F(FinanceChargeLine, ASetUpThatCannotBeReadAddsNoLine) {
+  pastDue();
+  std::string before = dumpText("ARDETB");
+  std::size_t failuresBefore = WriteFailureCount();
+  FaultAfterMessage fault("one-twelfth", [] {
+    FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  });
+  std::string failure = runHere(UpdateARInv, 2,
+                                onInvoice3("press ?FINANCECHARGE\nexpect message \"one-twelfth\"\nanswer \"Yes\"\n"
+                                           "expect message \"No finance charge line was added.\"\nanswer 1\n"),
+                                {}, {}, &fault);
+  ClearFaults();
+  EXPECT_EQ(failure, "");
+  ASSERT_EQ(WriteFailureCount(), failuresBefore + 1);
+  EXPECT_NE(WriteFailures().back().find("Reading Systems"), std::string::npos) << WriteFailures().back();
+  EXPECT_EQ(dumpText("ARDETB"), before);
 }
 
 // Only what is past due and not yet charged counts; nothing left inserts

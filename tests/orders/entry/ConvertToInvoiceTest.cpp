@@ -34,6 +34,7 @@
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Strings.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/orders/entry/OrderTaxCode.h"
 #include "tests/support/Money.h"
@@ -442,6 +443,36 @@ expect closed 1
   Run again = convert();
   ASSERT_EQ(again.result.status, 0) << again.result.failure << again.trace();
   EXPECT_EQ(form.calls.load(), 2);
+}
+
+// A company set-up that cannot be read when the order's customer is made
+// adds no customer (it would have none of the company's default terms) and
+// no invoice, and the run ends in failure.
+TEST_F(ConvertWithoutCustomer, ASetUpThatCannotBeReadAddsNoCustomer) {
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  Run r = run("ConvertToInvoice", 0, R"(fetch ORHEADER KEYORDERID "50"
+select ?MOD:BATCHID 1
+press ?PROCEED
+window "Customer Does Not Exist"
+press ?OK
+expect message "The customer was not added."
+answer 1
+press ?CANCEL
+expect closed 2
+)");
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << r.trace();
+  EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
+  EXPECT_EQ(form.calls.load(), 0);
+  EXPECT_EQ(order().CUSTOMERID, 0u);
+  EXPECT_TRUE(batchInvoices().empty());
+  std::size_t named = 0;
+  OPEN(ARCUST);
+  SET(ARCUST);
+  for (NEXT(ARCUST); ERRORCODE() == 0; NEXT(ARCUST)) named += CLIP(ARC.CustomerName.view()) == "Walk-in Welding";
+  CLOSE(ARCUST);
+  EXPECT_EQ(named, 0u);
 }
 
 // Closing the customer question cancels the conversion: no customer, no
