@@ -4,7 +4,7 @@
 // statements and, in the same process, straight on the SQLite C API with the
 // same schema. The phases run in passes, each phase on both sides in turn
 // (an insert pass starts from an empty table); each figure is the median
-// of the passes (BenchPasses.h, three unless KV_BENCH_PASSES says). Each
+// of the passes (BenchPasses.h, four unless KV_BENCH_PASSES says). Each
 // line ends with the ratio of our throughput to the raw one (1.00 is as
 // fast as raw SQLite).
 //
@@ -349,17 +349,23 @@ int main() {
   using namespace kv;
   prepareFolders();
   std::vector<ULONG> ids = randomOrder();
-  int passes = benchpasses::passCount(3);
+  int passes = benchpasses::passCount(4);
   // The phases of a pass run in turn on both sides, so that a burst of load
-  // from elsewhere falls on both.
+  // from elsewhere falls on both; which side goes first changes from one
+  // pass to the next, so that neither always runs right after the other's
+  // writes.
   for (int pass = 0; pass < passes; ++pass) {
     Raw raw(DatabasePath(rawFolder()));
-    milliseconds["insert ours"].push_back(insertOurs());
-    milliseconds["insert raw"].push_back(insertRaw(raw));
-    milliseconds["fetch ours"].push_back(fetchOurs(ids));
-    milliseconds["fetch raw"].push_back(fetchRaw(raw, ids));
-    milliseconds["scan ours"].push_back(scanOurs());
-    milliseconds["scan raw"].push_back(scanRaw(raw));
+    bool oursFirst = pass % 2 == 0;
+    auto race = [&](const char* phase, auto ours, auto raws) {
+      std::string name(phase);
+      if (oursFirst) milliseconds[name + " ours"].push_back(ours());
+      milliseconds[name + " raw"].push_back(raws());
+      if (!oursFirst) milliseconds[name + " ours"].push_back(ours());
+    };
+    race("insert", [] { return insertOurs(); }, [&] { return insertRaw(raw); });
+    race("fetch", [&] { return fetchOurs(ids); }, [&] { return fetchRaw(raw, ids); });
+    race("scan", [] { return scanOurs(); }, [&] { return scanRaw(raw); });
   }
   CLOSE(ARCUST);
   CloseIdleConnections();

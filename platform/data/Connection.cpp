@@ -126,11 +126,17 @@ namespace {
 // process, so that a connection opened after another closed takes pages
 // already in use rather than fresh memory, which the system maps in one
 // page at a time, at a cost that is high on virtual machines. The pool
-// holds one connection's full cache of pages of the size SQLite makes
-// (4 KB); a page beyond it, or of a larger size, is allocated alone as
-// before. The pool is never given back.
+// holds two connections' full caches of pages of the size SQLite makes
+// (4 KB, some 470 pages each), with room to spare: once fewer than ten of
+// its pages are free, SQLite takes every cache of the process to be short
+// of memory, and a cache that is short grows no more and writes its
+// changed pages out at each new page it needs, so that a second
+// connection's writes (a second folder, or a program of its own on the
+// SQLite API) ran several times slower while the first held its pages. A
+// page beyond the pool, or of a larger size, is allocated alone. The pool
+// is never given back; its pages are mapped only as they are used.
 constexpr int PooledPageSize = 4096;
-constexpr int PooledPages = 512;
+constexpr int PooledPages = 1024;
 
 bool pageCachePooled = false;
 

@@ -49,13 +49,15 @@ void bindInsert(FileState& s, sqlite3_stmt* statement) {
   auto fields = s.file.layout().fields();
   const unsigned char* buffer = bufferOf(s.file);
   if (s.insertScratch.size() < fields.size()) s.insertScratch.resize(fields.size());
+  if (!s.insertBound) s.inserted.assign(s.saved.size(), 0);
+  unsigned char* inserted = s.inserted.data();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const FieldDecl& field = fields[i];
-    if (s.insertBound && std::memcmp(buffer + field.offset, s.inserted.data() + field.offset, field.storage) == 0)
-      continue;
+    if (s.insertBound && std::memcmp(buffer + field.offset, inserted + field.offset, field.storage) == 0) continue;
     BindField(statement, static_cast<int>(i) + 1, field, buffer, s.insertScratch[i]);
+    // Only the bytes of a field bound again change in the copy.
+    std::memcpy(inserted + field.offset, buffer + field.offset, field.storage);
   }
-  s.inserted.assign(buffer, buffer + s.saved.size());
   s.insertBound = true;
 }
 

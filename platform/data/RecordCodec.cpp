@@ -25,7 +25,16 @@ bool isAscii(const unsigned char* text, std::size_t n) {
   return true;
 }
 
+// The length of text without its trailing blanks. A field is mostly
+// blanks after a short value, so they are passed over eight at a time.
 std::size_t clippedLength(const unsigned char* text, std::size_t n) {
+  constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + n - 8, 8);
+    if (word != blanks) break;
+    n -= 8;
+  }
   while (n > 0 && text[n - 1] == ' ') --n;
   return n;
 }

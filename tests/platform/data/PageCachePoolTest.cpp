@@ -3,6 +3,8 @@
 #include "tests/platform/data/DataFixture.h"
 #include "tests/platform/data/TestFiles.h"
 
+#include <vector>
+
 #include "platform/data/Connection.h"
 
 namespace kv::testing {
@@ -49,6 +51,32 @@ TEST_F(PageCachePoolTest, EveryPageOfTheCacheComesFromThePoolAndGoesBack) {
   EXPECT_EQ(inUse, 0) << "pages kept after every connection closed";
   EXPECT_GT(mostInUse, 10) << "the pages did not come from the pool";
   EXPECT_EQ(status(SQLITE_STATUS_PAGECACHE_OVERFLOW).second, 0) << "pages were allocated outside the pool";
+}
+
+// Two connections writing at once (two folders, or a program of its own on
+// the SQLite API beside ours) each fill a full cache from the pool: were it
+// short, SQLite would take every cache to be short of memory, and the
+// second connection's writes would spill its pages at each new one.
+TEST_F(PageCachePoolTest, TwoFullCachesFitInThePool) {
+  openNew(TORDER);
+  ASSERT_TRUE(PageCachePooled()) << "SQLite was started before the first connection";
+  status(SQLITE_STATUS_PAGECACHE_OVERFLOW);
+  std::vector<sqlite3*> connections;
+  for (const char* name : {"first.db", "second.db"}) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / name).c_str(), &db), SQLITE_OK);
+    connections.push_back(db);
+    // Some 4 MB of rows, twice what a cache holds, in one transaction.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE t(x); BEGIN; "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16000) "
+                           "INSERT INTO t SELECT randomblob(200) FROM n; COMMIT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  EXPECT_GT(status(SQLITE_STATUS_PAGECACHE_USED).first, 800) << "the caches did not fill";
+  EXPECT_EQ(status(SQLITE_STATUS_PAGECACHE_OVERFLOW).second, 0) << "pages were allocated outside the pool";
+  for (sqlite3* db : connections) sqlite3_close(db);
 }
 
 }  // namespace
