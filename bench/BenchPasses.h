@@ -28,6 +28,24 @@ inline double median(std::vector<double> times) {
   return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
 }
 
+// The ratio of a race whose sides ran back to back in each pass: the
+// median of each pass's own ratio (the SQL time over ours). A pass's two
+// sides share the machine's state of that moment, so on a shared machine,
+// where one pass can take half again as long as another, the paired ratios
+// spread far less than a ratio of the two sides' medians, which may pair
+// one side's quiet pass with the other's busy one. `low` and `high` get
+// the smallest and the largest of the passes' ratios.
+inline double pairedRatio(const std::vector<double>& ours, const std::vector<double>& sql, double* low = nullptr,
+                          double* high = nullptr) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < ours.size() && i < sql.size(); ++i) {
+    if (ours[i] > 0) ratios.push_back(sql[i] / ours[i]);
+  }
+  if (low) *low = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+  if (high) *high = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+  return median(ratios);
+}
+
 // Milliseconds `work` takes.
 template <class Work>
 double millisecondsOf(Work&& work) {

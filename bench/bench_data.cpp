@@ -3,10 +3,12 @@
 // in random order, and scanned in key order. Each is run through the file
 // statements and, in the same process, straight on the SQLite C API with the
 // same schema. The phases run in passes, each phase on both sides in turn
-// (an insert pass starts from an empty table); each figure is the median
-// of the passes (BenchPasses.h, four unless KV_BENCH_PASSES says). Each
-// line ends with the ratio of our throughput to the raw one (1.00 is as
-// fast as raw SQLite).
+// (an insert pass starts from an empty table); each throughput is that of
+// the passes' median time (BenchPasses.h, six passes unless
+// KV_BENCH_PASSES says). Each line ends with the ratio of our throughput
+// to the raw one (1.00 is as fast as raw SQLite): the median of the
+// passes' own ratios, each pass's two sides having run back to back, and
+// the range of those ratios.
 //
 // KV_BENCH_RECORDS sets another number of records (for a quick look).
 #include <sqlite3.h>
@@ -332,14 +334,18 @@ void prepareFolders() {
 }
 
 // A line of one phase: throughputs from the median times, and the ratio of
-// ours to the raw one (the raw time over ours).
+// ours to the raw one (the raw time over ours), paired pass by pass.
 void printPhase(const char* phase, double goal) {
-  double ours = benchpasses::median(milliseconds[std::string(phase) + " ours"]) / 1000;
-  double raw = benchpasses::median(milliseconds[std::string(phase) + " raw"]) / 1000;
+  const std::vector<double>& oursTimes = milliseconds[std::string(phase) + " ours"];
+  const std::vector<double>& rawTimes = milliseconds[std::string(phase) + " raw"];
+  double ours = benchpasses::median(oursTimes) / 1000;
+  double raw = benchpasses::median(rawTimes) / 1000;
   double n = static_cast<double>(recordCount());
-  std::printf("%-6s records=%zu ours=%.0f/s raw=%.0f/s ratio=%.2f (goal %.2f: %s) median of %zu passes\n", phase,
-              recordCount(), n / ours, n / raw, raw / ours, goal, raw / ours >= goal ? "met" : "not met",
-              milliseconds[std::string(phase) + " ours"].size());
+  double low = 0, high = 0;
+  double ratio = benchpasses::pairedRatio(oursTimes, rawTimes, &low, &high);
+  std::printf("%-6s records=%zu ours=%.0f/s raw=%.0f/s ratio=%.2f (goal %.2f: %s) median of %zu passes (%.2f-%.2f)\n",
+              phase, recordCount(), n / ours, n / raw, ratio, goal, ratio >= goal ? "met" : "not met", oursTimes.size(),
+              low, high);
 }
 
 }  // namespace
@@ -349,7 +355,7 @@ int main() {
   using namespace kv;
   prepareFolders();
   std::vector<ULONG> ids = randomOrder();
-  int passes = benchpasses::passCount(4);
+  int passes = benchpasses::passCount(6);
   // The phases of a pass run in turn on both sides, so that a burst of load
   // from elsewhere falls on both; which side goes first changes from one
   // pass to the next, so that neither always runs right after the other's
