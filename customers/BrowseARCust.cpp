@@ -4,8 +4,9 @@
 // The customers are listed in name order through the filter of the Show
 // Active and Show Inactive boxes, a page at a time: the browse pages by key
 // (BROWSECLASS), so its work grows with the rows shown, never with the
-// customers on file. Sorting by a column that no key orders, and handing the
-// list's contents on (send-to), hold every row.
+// customers on file. Sorting by a column that no key orders holds every row
+// while it lasts. Send To hands the list to the send-to window, which reads
+// it a page at a time in the order shown; the list keeps paging.
 // Select ends the window with GLOBALRESPONSE 1 and the chosen customer in
 // the ARCUST buffer; Close answers 2 in select mode and 1 otherwise. Add,
 // Change and Delete go through the customer form UpdateARCust; a user
@@ -355,15 +356,11 @@ private:
     Browse.ShowRecord(POSITION(ARCUST));
   }
 
-  // The send-to window takes the list's contents: from the first hand-off
-  // on, the list holds every row.
+  // The send-to window reads every customer the Show boxes pass, a page at
+  // a time in the order shown (a keyed heading either way round), and puts
+  // the list's own page back; sorted by a column no key orders, the list
+  // holds every row and the window takes them as they stand.
   void sendTo() override {
-    if (!SendToUsed) {
-      SendToUsed = true;
-      Browse.SetPageRows(0);
-      Browse.FETCH();
-      afterRefill();
-    }
     SendListContents({"Customers", CLIP(ApplicationDataFolder()) + "\\Blenmar\\Customers", false, "?BROWSE:1"},
                      "BrowseARCust");
   }
@@ -480,7 +477,6 @@ private:
   CustomerBrowse Customers{Settings, Rows};
   LONG PercentComplete = 0;
   bool MayChangeCustomers = false;
-  bool SendToUsed = false;
   int HeaderColumn = 0;  // 0: the list's own name order
   bool HeaderDescending = false;
   bool customerFilesOpened_ = false;

@@ -3,7 +3,9 @@
 // browse pages by key, so its work grows with the rows shown, never with the
 // jobs on file), and opens the draw form of a draw job, prints the
 // applications of the tagged jobs in job ID order or a blank application,
-// and opens the draw history and the phase status report.
+// and opens the draw history and the phase status report. Send To hands
+// the listed jobs to the send-to window, which reads them a page at a time
+// in the order shown; the list keeps paging.
 //
 // The three Show boxes choose the order: draw jobs only by billing type
 // limited to "A", else every job by job ID; active jobs always, inactive and
@@ -424,12 +426,11 @@ private:
     CallProcedure(columns == 2 ? "PrintAIADrawQty" : "PrintAIADraw");
   }
 
+  // The send-to window reads every job the Show boxes pass, a page at a
+  // time in the order shown, and puts the list's own page back; sorted by a
+  // column no key orders, the list holds every row and the window takes
+  // them as they stand.
   void sendTo() {
-    if (!SendToUsed) {
-      SendToUsed = true;
-      Browse.SetPageRows(0);
-      refresh();
-    }
     SendListContents({"Contractor Draw Jobs", "Contractor Draw Jobs", false, "?BROWSE:1"}, "BrowseAIA");
   }
 
@@ -439,7 +440,6 @@ private:
   NextTabStopClass Navigation;
   STRING<10> LocatorText;
   STRING<20> RecordCountDisplay;
-  bool SendToUsed = false;
 };
 
 }  // namespace BrowseAIAInternal

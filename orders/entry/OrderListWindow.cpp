@@ -141,15 +141,12 @@ void OrderListWindow::deleteRecord() {
   refill();
 }
 
-// The send-to window takes the whole list: from the first hand-off on, the
-// list holds every row.
+// The send-to window reads the whole list, every row the filter passes, a
+// page at a time in the order shown, and puts the list's own page back;
+// sorted by a column no key orders, the list holds every row and the window
+// takes them as they stand.
 void OrderListWindow::sendTo() {
   if (Browse.Records() == 0) return;
-  if (!sendToUsed_) {
-    sendToUsed_ = true;
-    Browse.SetPageRows(0);
-    refill();
-  }
   SendListContents({std::string(QuickWindow.title),
                     CLIP(ApplicationDataFolder()) + "\\Blenmar\\" + std::string(kind_.sendToFolder), false,
                     "?BROWSE:1"},

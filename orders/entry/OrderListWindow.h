@@ -71,7 +71,6 @@ private:
   const OrderListKind& kind_;
   File& header_;
   Bindings Names;
-  bool sendToUsed_ = false;
   bool filesOpened_ = false;
 };
 

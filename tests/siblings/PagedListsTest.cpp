@@ -1,17 +1,26 @@
 // Pick lists and the posted viewers on more rows than their list shows:
 // each holds one page, read by its key, scrolls to the end and back, and a
-// pick list locates and answers a row past its first page.
+// pick list locates and answers a row past its first page. The customer,
+// draw job, order and quote lists send every row their filter passes to the
+// send-to window, in the order shown, and hold a page again afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/dictionary/APVENDOR.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ARDETAIL.h"
 #include "platform/dictionary/ARINV.h"
 #include "platform/dictionary/ARINVREC.h"
 #include "platform/dictionary/ARRCPT.h"
+#include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/ORHEADER.h"
+#include "platform/dictionary/ORQHEAD.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -141,6 +150,188 @@ expect row ?BROWSE:1 1 "700001"
 close
 expect closed 2
 )"}));
+
+// ---- Send To on a list that pages ----
+
+// The file's records replaced by `Rows` others, `fill` making the n-th
+// (1 to Rows).
+void replaceRows(File& file, const std::function<void(int)>& fill) {
+  OPEN(file);
+  EMPTY(file);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(file);
+  addRows(file, [&](int i) { fill(i + 1); });
+}
+
+// Customer n: every third inactive; the names and addresses come in other
+// orders than the numbers.
+std::string customerAddress(int n) { return numbered("Street ", (n * 11) % Rows); }
+
+void addCustomers() {
+  replaceRows(ARCUST, [](int n) {
+    ARC.CustomerID = static_cast<ULONG>(n);
+    ARC.CustomerName = numbered("Patron ", (n * 7) % Rows);
+    ARC.Address = customerAddress(n);
+    ARC.Active = n % 3 != 0;
+  });
+}
+bool activeCustomer(int n) { return n % 3 != 0; }
+
+// Job n: every fourth billed otherwise than by draws, every fifth inactive.
+void addJobs() {
+  replaceRows(JCHEADER, [](int n) {
+    JCH.RecordID = static_cast<ULONG>(n);
+    JCH.JobID = numbered("J", n);
+    JCH.JobName = numbered("Draw job ", n);
+    JCH.BillingType = n % 4 == 0 ? "T" : "A";
+    JCH.Active = n % 5 != 0;
+  });
+}
+bool activeDrawJob(int n) { return n % 4 != 0 && n % 5 != 0; }
+
+// Every fourth order and quote is done with: an order billed and filled in
+// full, a quote converted to an order.
+bool doneWith(int n) { return n % 4 == 0; }
+
+void addOrders() {
+  replaceRows(ORHEADER, [](int n) {
+    ORH.ORDERID = static_cast<ULONG>(n);
+    ORH.OrderNumber = numbered("SO", n);
+    ORH.Billed = doneWith(n) ? 2 : 0;
+    ORH.Status = doneWith(n) ? 3 : 1;
+  });
+}
+
+void addQuotes() {
+  replaceRows(ORQHEAD, [](int n) {
+    ORQH.QUOTEID = static_cast<ULONG>(n);
+    ORQH.QuoteNumber = numbered("Q", n);
+    ORQH.Status = doneWith(n) ? 2 : 0;
+  });
+}
+
+// The rows listed, from n = 1 to Rows, or back from Rows; each as its
+// first sent column shows it.
+std::vector<std::string> listedInOrder(bool (*listed)(int), bool descending, std::string (*shown)(int)) {
+  std::vector<std::string> rows;
+  for (int i = 1; i <= Rows; ++i) {
+    int n = descending ? Rows + 1 - i : i;
+    if (listed(n)) rows.push_back(shown(n));
+  }
+  return rows;
+}
+
+struct SentCase {
+  const char* name;
+  const char* procedure;
+  const char* title;
+  void (*rows)();
+  // The filter and the sort, as the user sets them before Send To.
+  const char* setUp;
+  std::vector<std::string> (*expected)();
+  const char* heading;  // of the first column sent, as the list heads it
+  int column;           // the list's column that shows it (1-based)
+  // The rows the list's queue holds after its last page; 0 for all.
+  int page;
+};
+
+void PrintTo(const SentCase& c, std::ostream* out) { *out << c.name; }
+
+// The first cell of each line of a sent file: the headings' first, then
+// the rows'.
+std::vector<std::string> firstCells(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> cells;
+  std::string line;
+  while (std::getline(in, line)) cells.push_back(line.substr(0, line.find_first_of(",\r")));
+  return cells;
+}
+
+// The script line that row `row` of the list shows `cell` in column
+// `column`, whose cells the row's text holds between tabs.
+std::string shows(int row, int column, const std::string& cell) {
+  return "expect row ?BROWSE:1 " + std::to_string(row) + " \"" + (column > 1 ? "\t" : "") + cell + "\t\"\n";
+}
+
+class SentPagedLists : public MiscWindowsTest, public ::testing::WithParamInterface<SentCase> {};
+
+// The list at its last page goes to a file through the send-to window:
+// every row the filter passes arrives once, in the order shown, past a page
+// and past the rows the data layer reads at once; the list's queue holds
+// its own page again, as it was, and the list reads on from its top.
+TEST_P(SentPagedLists, SendEveryRowInTheListsOrderAndPageOn) {
+  const SentCase& c = GetParam();
+  c.rows();
+  // The customer list reads the rights of a user the demo company knows.
+  UserID = "ADM";
+  const std::vector<std::string> expected = c.expected();
+  const std::size_t listed = expected.size();
+  const std::size_t held = c.page ? static_cast<std::size_t>(c.page) : listed;
+  // The script's check of the list's queue: `held` rows, from row `top` of
+  // the whole list on.
+  auto page = [&](std::size_t top) {
+    return "expect rows ?BROWSE:1 " + std::to_string(held) + "\n" + shows(1, c.column, expected[top]) +
+           shows(static_cast<int>(held), c.column, expected[top + held - 1]);
+  };
+  std::filesystem::path file = folder / "sent.csv";
+  Run r = run(c.procedure, 0,
+              std::string(c.setUp) + "focus ?BROWSE:1\nkey End\n" + page(listed - held) +
+                  "press ?SENDTO\nwindow \"Send List Contents To\"\nexpect field ?LOC:RowCount \"" +
+                  std::to_string(listed) + " rows\"\ntype ?LOC:FileName \"" + file.string() + "\"\npress ?OK\n" +
+                  "window \"" + c.title + "\"\n" + page(listed - held) + "focus ?BROWSE:1\nkey Home\n" + page(0) +
+                  "close\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> sent = firstCells(file);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), c.heading);
+  sent.erase(sent.begin());
+  EXPECT_EQ(sent, expected);
+}
+
+std::string customerID(int n) { return std::to_string(n); }
+
+std::vector<std::string> activeCustomersByAddress() {
+  std::vector<int> active;
+  for (int n = 1; n <= Rows; ++n) {
+    if (activeCustomer(n)) active.push_back(n);
+  }
+  std::sort(active.begin(), active.end(), [](int a, int b) { return customerAddress(a) < customerAddress(b); });
+  std::vector<std::string> ids;
+  for (int n : active) ids.push_back(customerID(n));
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SentPagedLists,
+    ::testing::Values(
+        // The active customers by number, the highest first: the ID heading
+        // pages the number's key backwards.
+        SentCase{"CustomersByNumberDown", "BrowseARCust", "Customer Entry", addCustomers,
+                 "check ?ShowActive\nuncheck ?ShowInactive\nheader ?BROWSE:1 2\nheader ?BROWSE:1 2\n",
+                 [] { return listedInOrder(activeCustomer, true, customerID); }, "ID[-]", 2, 22},
+        // Sorted by the address, which no key orders, the list holds every
+        // row, and sends them as it holds them.
+        SentCase{"CustomersByAddress", "BrowseARCust", "Customer Entry", addCustomers,
+                 "check ?ShowActive\nuncheck ?ShowInactive\nheader ?BROWSE:1 4\n",
+                 activeCustomersByAddress, "ID", 2, 0},
+        // The active draw jobs, in job order within the draw billing type.
+        SentCase{"DrawJobs", "BrowseAIA", "Contractor Draw Job Selection", addJobs, "",
+                 [] { return listedInOrder(activeDrawJob, false, [](int n) { return numbered("J", n); }); },
+                 "Job ID", 2, 30},
+        SentCase{"OrdersByNumberDown", "BrowseOrder", "Orders", addOrders,
+                 "uncheck ?IB\nheader ?BROWSE:1 3\nheader ?BROWSE:1 3\n",
+                 [] {
+                   return listedInOrder([](int n) { return !doneWith(n); }, true,
+                                        [](int n) { return numbered("SO", n); });
+                 },
+                 "Order[-]", 3, 22},
+        SentCase{"QuotesByNumberDown", "BrowseQuote", "Price Quotes", addQuotes,
+                 "check ?SHOWEXPIRED\nuncheck ?SHOWCONVERTED\nheader ?BROWSE:1 1\nheader ?BROWSE:1 1\n",
+                 [] {
+                   return listedInOrder([](int n) { return !doneWith(n); }, true,
+                                        [](int n) { return numbered("Q", n); });
+                 },
+                 "Quote #[-]", 1, 22}));
 
 }  // namespace
 }  // namespace kv::testing
