@@ -384,7 +384,7 @@ private:
   }
 
   void queue(SmtpMessage mail) {
-    if (!kit_) kit_ = std::make_unique<MailKit>();
+    if (!kit_) kit_ = MakeMailKit();
     kit_->send(ContactSmtpSettings(ThreadMailSettings(), INIPATH.view()), std::move(mail));
     window->timer = FeedTick;
   }

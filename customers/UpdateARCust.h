@@ -383,6 +383,7 @@ private:
   void showWizardPage(int pageBeforeBack);
   void afterCustomerSaved();
   void writeCaptions();
+  bool readChangeNoteSetting();
   void writeChangeNote();
   void logCustomerSaved();
   void primeNextCustomer();
@@ -517,6 +518,7 @@ private:
   ULONG LastSavedNumber = 0;
   int SavedCount = 0;
   ARCUSTRecord OpenedWith{};   // the customer as the form opened it, for the change note
+  BYTE ChangeNoteSetting = 0;  // the company's change-note setting, read before the save
   ARCUSTRecord LastSaved{};    // the customer saved last, left in the buffer at the end
   std::vector<unsigned char> primedCopy_;
 

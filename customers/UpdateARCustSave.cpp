@@ -1,7 +1,9 @@
 // Saving a customer: the checks before the save, and what follows a save
 // that succeeded (the captions, the contact, the change note, the
 // active-customer list, the activity log, the next new customer). Nothing
-// of it is written for a save that failed.
+// of it is written for a save that failed. The company's change-note setting
+// is read before a changed customer is saved: a set-up that cannot be read
+// refuses the save whole, rather than lose the note after it.
 #include <cstring>
 
 #include "customers/ActiveCustomerList.h"
@@ -20,6 +22,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/WindowRuntime.h"
 
@@ -113,9 +116,23 @@ int UpdateARCustWindow::INSERTACTION() {
 
 int UpdateARCustWindow::CHANGEACTION() {
   markOwnedRecords();
+  if (!readChangeNoteSetting()) return Level::Notify;
   int level = FrameWindowManager::CHANGEACTION();
   if (level == Level::Benign) afterCustomerSaved();
   return level;
+}
+
+// The setting the change note follows, for a change that may write one.
+// False, the user told, when the set-up cannot be read.
+bool UpdateARCustWindow::readChangeNoteSetting() {
+  ChangeNoteSetting = 0;
+  if (Request != ChangeRecord || !CustomerFieldsChanged(OpenedWith, ARC)) return true;
+  if (!ReadCompanySetUp()) {
+    TellWriteFailure(ERROR() + " Getting Systems|The customer was not saved.", "Customer Not Saved");
+    return false;
+  }
+  ChangeNoteSetting = SYS.CustomerChangeNotes;
+  return true;
 }
 
 void UpdateARCustWindow::markOwnedRecords() { ARC.ATTACHMENTS = AttachmentRows.records() > 0 ? 1 : 0; }
@@ -134,8 +151,7 @@ void UpdateARCustWindow::afterCustomerSaved() {
 void UpdateARCustWindow::writeCaptions() { ACCESS::USERDEF.TryUpdate(); }
 
 void UpdateARCustWindow::writeChangeNote() {
-  ReadCompanySetUp();
-  ChangeNotePolicy policy = CustomerChangeNotePolicy(SYS.CustomerChangeNotes);
+  ChangeNotePolicy policy = CustomerChangeNotePolicy(ChangeNoteSetting);
   if (policy == ChangeNotePolicy::Never || !CustomerFieldsChanged(OpenedWith, ARC)) return;
   if (policy == ChangeNotePolicy::Ask && MESSAGE("Add a note describing changes to this Customer?", "Add Note?", Icon::Question,
                            Button::YES | Button::NO, Button::YES) != Button::YES) {

@@ -189,7 +189,7 @@ bool MailQueueWindow::takeMessageFields() {
 }
 
 void MailQueueWindow::startFeeding(std::size_t mailed) {
-  if (!kit_) kit_ = std::make_unique<MailKit>();
+  if (!kit_) kit_ = MakeMailKit();
   share_ = 100.0 / static_cast<double>(mailed);
   progress_ = 0;
   PercentComplete = 0;

@@ -382,7 +382,9 @@ private:
       printout.BlankDrawForm = 0;
       printout.ScheduledValuesOnly = 0;
       printout.MOD.APPLICATIONDATE = DATE();
-      PREPAREDRAWPRINTOUT();
+      // A job whose history was not written (told) is not printed; the
+      // other jobs are.
+      if (!PrepareDrawPrintoutHeld()) continue;
       if (JCH.AIAPrintArchitect == 2) printDesignedCover(entry.jobID);
       const bool quantities = JCH.AIAPrintArchitect != 3 && JCH.AIAExtraColumns == 2;
       CallProcedure(quantities ? "PrintAIADrawQty" : "PrintAIADraw");

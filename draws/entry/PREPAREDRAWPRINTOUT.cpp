@@ -369,7 +369,7 @@ void fillHeaderTexts(DrawPrintoutFigures& m, const Job& job) {
 
 }  // namespace PREPAREDRAWPRINTOUTInternal
 
-void PREPAREDRAWPRINTOUT() {
+bool PrepareDrawPrintoutHeld() {
   using namespace PREPAREDRAWPRINTOUTInternal;
   DrawPrintout& d = ThisThreadDrawPrintout();
   DATE applicationDate = d.MOD.APPLICATIONDATE;
@@ -382,7 +382,7 @@ void PREPAREDRAWPRINTOUT() {
                    &ARCUST.access(), &SYSTEMS.access()});
   if (!files.opened()) {
     d.JobID.clear();
-    return;
+    return false;
   }
   Job job;
   job.header = JCH;
@@ -394,10 +394,11 @@ void PREPAREDRAWPRINTOUT() {
   // The snapshot and the corrected lines are written in one transaction, or
   // not at all; the scheduled values alone, and a preview, write nothing.
   bool write = d.ScheduledValuesOnly == 0 && d.PreviewOnly == 0;
+  bool written = true;
   if (write) {
     LOGOUT(5, JCBILLHD, JCBILLDET, JCPHASE);
     if (ERRORCODE() != 0) {
-      write = false;
+      write = written = false;
       MESSAGE(ERROR() + "|" + NotStartedText, "Draw Printout", Icon::Hand);
     }
   }
@@ -420,14 +421,20 @@ void PREPAREDRAWPRINTOUT() {
     ROLLBACK();
     TellWriteFailure(addressed ? NotWrittenText : addressError + " Reading Systems|" + SetUpNotReadText,
                      "Draw Printout");
-    write = false;
+    write = written = false;
   }
   if (write) {
     COMMIT();
-    if (ERRORCODE() != 0) MESSAGE(ERROR() + " Saving JCBillHd|" + NotStartedText, "Draw Printout", Icon::Hand);
+    if (ERRORCODE() != 0) {
+      written = false;
+      MESSAGE(ERROR() + " Saving JCBillHd|" + NotStartedText, "Draw Printout", Icon::Hand);
+    }
   }
   JCH = job.header;
+  return written;
 }
+
+void PREPAREDRAWPRINTOUT() { (void)PrepareDrawPrintoutHeld(); }
 
 KV_EXPORTED_PROCEDURE(PREPAREDRAWPRINTOUT);
 

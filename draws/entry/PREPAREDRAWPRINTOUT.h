@@ -8,6 +8,14 @@ namespace kv {
 
 void PREPAREDRAWPRINTOUT();
 
+// PREPAREDRAWPRINTOUT for a caller that prints what it prepared: true when
+// the figures were prepared and the history it was to write was written
+// (the scheduled values alone and a preview write none). False when its
+// files could not be opened, or its lock, a read or write among its writes
+// or its commit did not hold: the user has been told, and figures that
+// stand for no history are not printed.
+[[nodiscard]] bool PrepareDrawPrintoutHeld();
+
 // Prepares the printout of the job in the JCHEADER buffer unless this
 // thread's printout already holds that job's figures: a printout the host
 // runs on its own (menu, command line) finds no caller that prepared it.

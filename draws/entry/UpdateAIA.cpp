@@ -951,8 +951,14 @@ private:
     d.ScheduledValuesOnly = valuesOnly ? 1 : 0;
     d.MOD.APPLICATIONDATE = ApplicationDate;
     if (!valuesOnly) ApplyDrawInvoiceNumber();
-    PREPAREDRAWPRINTOUT();
+    const bool prepared = PrepareDrawPrintoutHeld();
     d.PreviewOnly = 0;
+    // An application whose history was not written is not printed: the
+    // step that refused has told the user.
+    if (!prepared) {
+      d.ScheduledValuesOnly = 0;
+      return;
+    }
     if (!valuesOnly && JCH.AIAPrintArchitect == DesignedVersion) printDesignedCover();
     CallProcedure(JCH.AIAPrintArchitect != FillInVersion && JCH.AIAExtraColumns == 2 ? "PrintAIADrawQty"
                                                                                         : "PrintAIADraw");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/runtime/Cp1252.h"
 #include "platform/ui/TraceRecord.h"
@@ -336,6 +337,32 @@ void MailKit::work() {
     report.error = std::move(error);
     reports_.push_back(std::move(report));
   }
+}
+
+namespace SmtpMailerInternal {
+
+std::mutex makerMutex;
+MailKitMaker& kitMaker() {
+  static MailKitMaker maker;
+  return maker;
+}
+
+}  // namespace SmtpMailerInternal
+
+std::unique_ptr<MailKit> MakeMailKit() {
+  using namespace SmtpMailerInternal;
+  MailKitMaker maker;
+  {
+    std::lock_guard lock(makerMutex);
+    maker = kitMaker();
+  }
+  return maker ? maker() : std::make_unique<MailKit>();
+}
+
+MailKitMaker ReplaceMailKitMaker(MailKitMaker maker) {
+  using namespace SmtpMailerInternal;
+  std::lock_guard lock(makerMutex);
+  return std::exchange(kitMaker(), std::move(maker));
 }
 
 }  // namespace kv

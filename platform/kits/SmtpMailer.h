@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -110,5 +111,14 @@ private:
   bool stopping_ = false;
   std::thread worker_;
 };
+
+// The kit a window sends through: a kit on SendSmtpMessage, or what the
+// maker a test put in its place makes (a kit on a transport of the test's,
+// which may hold a message until the window has handed over what it may).
+std::unique_ptr<MailKit> MakeMailKit();
+using MailKitMaker = std::function<std::unique_ptr<MailKit>()>;
+// Puts `maker` in place for MakeMailKit (an empty one puts back the kit on
+// SendSmtpMessage) and answers the maker it replaced.
+MailKitMaker ReplaceMailKitMaker(MailKitMaker maker);
 
 }  // namespace kv

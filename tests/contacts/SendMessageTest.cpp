@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "platform/dictionary/EMAILLOG.h"
 #include "platform/dictionary/USERFILE.h"
 #include "platform/kits/MailSender.h"
+#include "platform/kits/SmtpMailer.h"
 #include "platform/kits/ZunMisc.h"
 #include "platform/kits/MailSettings.h"
 #include "platform/runtime/Globals.h"
@@ -58,11 +62,9 @@ protected:
   static void SetUpTestSuite() {
     serverFolder = std::filesystem::temp_directory_path() / ("kv-contact-mail-" + std::to_string(::getpid()));
     server = std::make_unique<testsupport::MailServer>(serverFolder, "starttls", "dana", "Pa55word");
-    slowServer = std::make_unique<testsupport::MailServer>(serverFolder / "slow", "starttls", "dana", "Pa55word", 0.04);
   }
   static void TearDownTestSuite() {
     server.reset();
-    slowServer.reset();
     std::filesystem::remove_all(serverFolder);
   }
 
@@ -164,7 +166,6 @@ protected:
 
   static inline std::filesystem::path serverFolder;
   static inline std::unique_ptr<testsupport::MailServer> server;
-  static inline std::unique_ptr<testsupport::MailServer> slowServer;
   std::string setUp;
   std::size_t seen = 0;
   std::string savedIni = INIPATH.str();
@@ -392,10 +393,11 @@ expect closed 1
 }
 
 // A group larger than the mail kit may hold is fed as the kit sends: every
-// recipient gets the message, yet the kit never holds more than fifty.
+// recipient gets the message, yet the kit never holds more than fifty. The
+// kit holds its first message until the window has handed over all it may,
+// so that the window surely meets the limit.
 TEST_F(SendMessageTest, ALargeGroupNeverHasMoreThanFiftyMessagesWaiting) {
-  setUpUser("SMTP", slowServer->port());
-  ASSERT_TRUE(PUTINI("Blenmar Korvane", "MailCABundle", slowServer->caFile().string(), setUp));
+  setUpUser("SMTP", server->port());
   OPEN(CMMASTER);
   for (int i = 1; i <= 60; ++i) {
     std::string n = std::to_string(i);
@@ -403,7 +405,24 @@ TEST_F(SendMessageTest, ALargeGroupNeverHasMoreThanFiftyMessagesWaiting) {
     givenGroup.emplace_back("CMMaster", 9200 + i);
   }
   CLOSE(CMMASTER);
-  std::size_t before = slowServer->messages().size();
+  std::atomic<MailKit*> made{nullptr};
+  std::atomic<bool> filled{false};
+  MailKitMaker kept = ReplaceMailKitMaker([&] {
+    auto kit = std::make_unique<MailKit>([&](const SmtpSettings& settings, const SmtpMessage& message) {
+      // Only the first message waits, and a minute at most: a window that
+      // never filled the kit fails the count below rather than hang.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+      while (!filled && std::chrono::steady_clock::now() < deadline) {
+        if (made.load()->waiting() >= MailKit::MostWaiting) filled = true;
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      filled = true;
+      return SendSmtpMessage(settings, message);
+    });
+    made = kit.get();
+    return kit;
+  });
+  std::size_t before = server->messages().size();
   testsupport::RecordedRun run = testsupport::RunRecorded("SendMessageToGivenGroup", 0, R"S(
 expect rows ?RECIPIENTLIST 60
 type ?EMAILSUBJECT "Price list"
@@ -413,8 +432,9 @@ expect message "Email(s) Sent Successfully"
 answer 1
 press ?CLOSEBUTTON
 )S");
+  ReplaceMailKitMaker(kept);
   ASSERT_EQ(run.result.status, 0) << run.result.failure << run.trace();
-  EXPECT_EQ(slowServer->messages().size() - before, 60u);
+  EXPECT_EQ(server->messages().size() - before, 60u);
   std::vector<std::string> reports = run.of("mail");
   ASSERT_EQ(reports.size(), 60u);
   long most = 0;
@@ -423,8 +443,9 @@ press ?CLOSEBUTTON
     EXPECT_EQ(report["result"], "sent");
     most = std::max(most, report["waiting"].get<long>());
   }
-  EXPECT_LE(most, 49);  // fifty handed over, the one reported among them
-  EXPECT_GE(most, 40);  // the slow server let the kit fill up
+  // Fifty handed over and held, the one reported among them: the window
+  // met the limit and handed over no more.
+  EXPECT_EQ(most, 49);
   EXPECT_EQ(logRows(), 60);
 }
 

@@ -78,6 +78,27 @@ expect closed 2
   EXPECT_TRUE(dump("USERLOG").empty());
 }
 
+// A company set-up that cannot be read when a changed customer is saved
+// refuses the save, rather than save the change and lose its note, and the
+// run ends in failure.
+TEST_F(UpdateARCustSaving, ASetUpThatCannotBeReadRefusesTheSave) {
+  // Every read of the set-up fails, the form's own as it opens as well.
+  for (int i = 0; i < 20; ++i) FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  ProgramRun r = run("UpdateARCust", ChangeRecord, std::string(changeContact) + R"script(
+expect message "Getting Systems|The customer was not saved."
+answer 1
+close
+expect closed 2
+)script");
+  ClearFaults();
+  EXPECT_NE(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("a write failed: File System Error Getting Systems"), std::string::npos) << r.err;
+  EXPECT_EQ(column("ARCUST", "CustomerName")[2], "Customer 4");
+  EXPECT_EQ(column("CMMASTER", "Contact"), (std::vector<std::string>{"Old Contact"}));
+  EXPECT_TRUE(dump("NOTES").empty());
+  EXPECT_TRUE(dump("USERLOG").empty());
+}
+
 TEST_F(UpdateARCustSaving, ANewCustomerWhoseNumberIsTakenIsNeitherSavedNorLogged) {
   ProgramRun r = run("UpdateARCust", InsertRecord, R"script(
 global GLO:LOGUSERACTIVITY "2"
