@@ -5,8 +5,10 @@
 // to the first user at or after it; the entry itself passes the focus on to
 // the list. The user ID typed for a completed choice is remembered for the
 // locator entry (easy auto-entry, section "SelectUser"), which offers the
-// IDs remembered. Delete does nothing here. Send To hands the list's
-// contents to the send-to window, offered only while the list holds users.
+// IDs remembered. Delete does nothing here. The list reads a page of users
+// at a time by key (a pick list), and Send To, offered only while the list
+// holds users, hands them to the send-to window, which reads them a page at
+// a time in the order shown; the list keeps paging.
 #include "frame/PickListWindow.h"
 #include "frame/SendToList.h"
 #include "platform/dictionary/USERFILE.h"
@@ -89,9 +91,11 @@ private:
     DISPLAY(LocatorEntry);
   }
 
+  // The send-to window reads every user, a page at a time in the order
+  // shown, and puts the list's own page back; sorted by the name, which no
+  // key orders, the list holds every row and the window takes them as they
+  // stand.
   void sendTo() {
-    Browse.SetPageRows(0);
-    Browse.FETCH();
     SendListContents({CLIP(QuickWindow.title), CLIP(ApplicationDataFolder()) + "\\Blenmar\\User List", false,
                       "?BROWSE:1"},
                      "SelectUser");

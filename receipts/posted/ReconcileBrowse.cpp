@@ -4,7 +4,8 @@
 // applications on the invoices) or for a refund by instant check, then
 // posts the marked ones after the "Posting Control" question.
 //
-// The list reads a page of receipts at a time (ReconcileListBrowse). A
+// The list reads a page of receipts at a time (ReconcileListBrowse), and
+// so does the send-to window it hands them to, the list paging on. A
 // refund is a mark of the list only, written with its ledger check at Post;
 // closing the window takes every pending reconciliation off again and
 // leaves the receipts as they were. Each receipt is posted in one
@@ -150,14 +151,11 @@ private:
     showHeadings();
   }
 
-  // The send-to window takes the list's contents: from the first hand-off
-  // on, the list holds every row.
+  // The send-to window reads every receipt listed, a page at a time in the
+  // order shown (the receipt number's heading either way round), and puts
+  // the list's own page back; sorted by another column, the list holds
+  // every row and the window takes them as they stand.
   void sendTo() {
-    if (!SendToUsed) {
-      SendToUsed = true;
-      Browse.SetPageRows(0);
-      refresh();
-    }
     SendToParameters p;
     p.listControl = "?RECEIPTLIST";
     p.heading = "Unreconciled Posted Receipts";
@@ -269,7 +267,6 @@ private:
   VIEWMANAGER View{ARRCPT};
   ReconcileListBrowse Browse;
   ReconcileListOrder Order;
-  bool SendToUsed = false;
 };
 
 }  // namespace ReconcileBrowseInternal

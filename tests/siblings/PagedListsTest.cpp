@@ -1,8 +1,9 @@
 // Pick lists and the posted viewers on more rows than their list shows:
 // each holds one page, read by its key, scrolls to the end and back, and a
 // pick list locates and answers a row past its first page. The customer,
-// draw job, order and quote lists send every row their filter passes to the
-// send-to window, in the order shown, and hold a page again afterwards.
+// draw job, order, quote, posted receipt and user lists send every row
+// their filter passes to the send-to window, in the order shown, and hold a
+// page again afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "platform/dictionary/JCHEADER.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
+#include "platform/dictionary/USERFILE.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 
 namespace kv::testing {
@@ -210,6 +212,36 @@ void addQuotes() {
   });
 }
 
+// Posted receipt n, numbered 800000 + n, has its whole amount to apply;
+// every third is voided.
+std::string receiptNumber(int n) { return std::to_string(800000 + n); }
+
+void addReceiptsToReconcile() {
+  replaceRows(ARRCPT, [](int n) {
+    ARR.ReceiptNumber = static_cast<ULONG>(800000 + n);
+    ARR.CustomerID = 1;
+    ARR.Posted = 1;
+    ARR.Amount = Decimal(100);
+    ARR.VoidID = n % 3 == 0 ? static_cast<ULONG>(n) : 0;
+  });
+}
+bool receiptToReconcile(int n) { return n % 3 != 0; }
+
+// User n: a letter for the hundreds and two digits ("A01", "M00"), named
+// in another order.
+std::string userID(int n) {
+  char id[4];
+  std::snprintf(id, sizeof id, "%c%02d", 'A' + n / 100, n % 100);
+  return id;
+}
+
+void addUsers() {
+  replaceRows(USERFILE, [](int n) {
+    USR.USERID = userID(n);
+    USR.FULLNAME = numbered("User ", (n * 7) % Rows);
+  });
+}
+
 // The rows listed, from n = 1 to Rows, or back from Rows; each as its
 // first sent column shows it.
 std::vector<std::string> listedInOrder(bool (*listed)(int), bool descending, std::string (*shown)(int)) {
@@ -233,6 +265,7 @@ struct SentCase {
   int column;           // the list's column that shows it (1-based)
   // The rows the list's queue holds after its last page; 0 for all.
   int page;
+  const char* list = "?BROWSE:1";  // the list's USE name
 };
 
 void PrintTo(const SentCase& c, std::ostream* out) { *out << c.name; }
@@ -249,8 +282,8 @@ std::vector<std::string> firstCells(const std::filesystem::path& file) {
 
 // The script line that row `row` of the list shows `cell` in column
 // `column`, whose cells the row's text holds between tabs.
-std::string shows(int row, int column, const std::string& cell) {
-  return "expect row ?BROWSE:1 " + std::to_string(row) + " \"" + (column > 1 ? "\t" : "") + cell + "\t\"\n";
+std::string shows(const std::string& list, int row, int column, const std::string& cell) {
+  return "expect row " + list + " " + std::to_string(row) + " \"" + (column > 1 ? "\t" : "") + cell + "\t\"\n";
 }
 
 class SentPagedLists : public MiscWindowsTest, public ::testing::WithParamInterface<SentCase> {};
@@ -269,16 +302,17 @@ TEST_P(SentPagedLists, SendEveryRowInTheListsOrderAndPageOn) {
   const std::size_t held = c.page ? static_cast<std::size_t>(c.page) : listed;
   // The script's check of the list's queue: `held` rows, from row `top` of
   // the whole list on.
+  const std::string list = c.list;
   auto page = [&](std::size_t top) {
-    return "expect rows ?BROWSE:1 " + std::to_string(held) + "\n" + shows(1, c.column, expected[top]) +
-           shows(static_cast<int>(held), c.column, expected[top + held - 1]);
+    return "expect rows " + list + " " + std::to_string(held) + "\n" + shows(list, 1, c.column, expected[top]) +
+           shows(list, static_cast<int>(held), c.column, expected[top + held - 1]);
   };
   std::filesystem::path file = folder / "sent.csv";
   Run r = run(c.procedure, 0,
-              std::string(c.setUp) + "focus ?BROWSE:1\nkey End\n" + page(listed - held) +
+              std::string(c.setUp) + "focus " + list + "\nkey End\n" + page(listed - held) +
                   "press ?SENDTO\nwindow \"Send List Contents To\"\nexpect field ?LOC:RowCount \"" +
                   std::to_string(listed) + " rows\"\ntype ?LOC:FileName \"" + file.string() + "\"\npress ?OK\n" +
-                  "window \"" + c.title + "\"\n" + page(listed - held) + "focus ?BROWSE:1\nkey Home\n" + page(0) +
+                  "window \"" + c.title + "\"\n" + page(listed - held) + "focus " + list + "\nkey Home\n" + page(0) +
                   "close\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   std::vector<std::string> sent = firstCells(file);
@@ -331,7 +365,17 @@ INSTANTIATE_TEST_SUITE_P(
                    return listedInOrder([](int n) { return !doneWith(n); }, true,
                                         [](int n) { return numbered("Q", n); });
                  },
-                 "Quote #[-]", 1, 22}));
+                 "Quote #[-]", 1, 22},
+        // The receipts to reconcile, the highest number first: the heading
+        // pages the receipt number's key backwards. The mark column, all
+        // icons, is not sent.
+        SentCase{"ReceiptsToReconcileDown", "ReconcileBrowse", "Reconcile Posted Receipts", addReceiptsToReconcile,
+                 "header ?RECEIPTLIST 2\nheader ?RECEIPTLIST 2\n",
+                 [] { return listedInOrder(receiptToReconcile, true, receiptNumber); }, "Receipt #[-]", 2, 25,
+                 "?RECEIPTLIST"},
+        // Every user, in the ID key's order.
+        SentCase{"Users", "SelectUser", "Select a User", addUsers, "",
+                 [] { return listedInOrder([](int) { return true; }, false, userID); }, "User ID", 1, 15}));
 
 }  // namespace
 }  // namespace kv::testing
