@@ -14,9 +14,10 @@
 // fourth partly paid, every fifth a progress billing holding retention and
 // taxes), and an unapplied receipt for every tenth customer, written in one
 // SQL transaction. `bench_aging N` makes N invoices and N/10 customers
-// instead. It prints both times, `ratio=` (SQL time / ours: 1.00 is as fast
-// as plain SQL) of the medians of the passes (BenchPasses.h, three unless
-// KV_BENCH_PASSES says), our time per invoice (to compare sizes: the pass
+// instead. It prints both times (the medians of the passes, BenchPasses.h,
+// three unless KV_BENCH_PASSES says), `ratio=` (SQL time / ours: 1.00 is as
+// fast as plain SQL; the median of each pass's own ratio, with their
+// range), our time per invoice (to compare sizes: the pass
 // grows linearly when it stays flat), the largest resident size (and that
 // after the first SQL), and fails when the grand bucket totals differ.
 #include <sqlite3.h>
@@ -205,25 +206,31 @@ int main(int argc, char** argv) {
   double buildSeconds = std::chrono::duration<double>(Clock::now() - built).count();
   std::printf("company: %zu customers, %zu invoices, built in %.1f s\n", customers, invoices, buildSeconds);
 
-  // Each pass runs both sides in turn; the figures are the medians.
+  // Each pass runs both sides in turn, the SQL side first in the first
+  // pass (for the resident size after it) and then every other pass; the
+  // times are the medians, the ratio the median of the passes' own ratios.
   std::vector<double> sqlTimes, ourTimes;
   long afterSql = 0;
   bool same = true;
   for (int pass = 0; pass < benchpasses::passCount(3); ++pass) {
     double sqlSeconds = 0, ourSeconds = 0;
-    Buckets sql = sqlBuckets(AgingQuery, [&](Statement& query) { query.bind(1, today); }, sqlSeconds);
+    Buckets sql, ours;
+    bool sqlFirst = pass % 2 == 0;
+    if (!sqlFirst) ours = ourBuckets(ourSeconds);
+    sql = sqlBuckets(AgingQuery, [&](Statement& query) { query.bind(1, today); }, sqlSeconds);
     if (pass == 0) afterSql = peakMegabytes();
-    Buckets ours = ourBuckets(ourSeconds);
+    if (sqlFirst) ours = ourBuckets(ourSeconds);
     CloseIdleConnections();
     same = same && sameBuckets(ours, sql);
     sqlTimes.push_back(sqlSeconds);
     ourTimes.push_back(ourSeconds);
   }
   double ourSeconds = benchpasses::median(ourTimes), sqlSeconds = benchpasses::median(sqlTimes);
-  std::printf("aging (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f (goal 0.50: %s) median of %zu passes, "
-              "ours per invoice %.2f us, max-rss=%ld MB (%ld MB after the first SQL)\n",
-              invoices, ourSeconds, sqlSeconds, ourSeconds > 0 ? sqlSeconds / ourSeconds : 0.0,
-              ourSeconds > 0 && sqlSeconds / ourSeconds >= 0.5 ? "met" : "not met", ourTimes.size(),
+  double low = 0, high = 0;
+  double ratio = benchpasses::pairedRatio(ourTimes, sqlTimes, &low, &high);
+  std::printf("aging (%zu invoices) ours=%.3f s sql=%.3f s ratio=%.2f (goal 0.50: %s) median of %zu passes "
+              "(%.2f-%.2f), ours per invoice %.2f us, max-rss=%ld MB (%ld MB after the first SQL)\n",
+              invoices, ourSeconds, sqlSeconds, ratio, ratio >= 0.5 ? "met" : "not met", ourTimes.size(), low, high,
               ourSeconds * 1e6 / static_cast<double>(invoices), peakMegabytes(), afterSql);
   std::filesystem::remove_all(workFolder());
   if (!same) {

@@ -14,7 +14,11 @@
 // scans the table and sorts what it found, which is faster than walking
 // the name index for a search that must read every row. Each figure is the
 // median of the passes (BenchPasses.h); each line ends with the ratio of the
-// SQL time to ours (1.00 is as fast as plain SQL).
+// SQL time to ours (1.00 is as fast as plain SQL). The search, which reads
+// the whole file and so feels the machine's load the most, runs its sides
+// back to back in each pass, the side that goes first changing from one
+// pass to the next, and its ratio is the median of the passes' own ratios,
+// with their range.
 //
 // KV_BENCH_RECORDS sets another number of customers.
 #include <benchmark/benchmark.h>
@@ -232,29 +236,32 @@ void LocateSql(benchmark::State& state) {
   });
 }
 
-void SearchOurs(benchmark::State& state) {
-  useFolder(recordCount());
-  std::size_t found = 0;
-  timed(state, "search ours", 1, [&] {
-    found = 0;
-    found = FindCustomers(1, 1, "harbor rd").size();
-  });
-  state.counters["found"] = static_cast<double>(found);
-  foundOurs = found;
-  CLOSE(ARCUST);
+void searchOurs() {
+  milliseconds["search ours"].push_back(benchpasses::millisecondsOf([] { foundOurs = FindCustomers(1, 1, "harbor rd").size(); }));
 }
 
-void SearchSqlOnly(benchmark::State& state) {
-  Sql sql(recordCount());
-  std::size_t found = 0;
-  timed(state, "search sql", 1, [&] {
+void searchSql(const Sql& sql) {
+  milliseconds["search sql"].push_back(benchpasses::millisecondsOf([&] {
     sqlite3_stmt* search = sql.prepare(SearchQuery);
     sqlite3_bind_text(search, 1, "harbor rd", -1, SQLITE_STATIC);
-    found = Sql::rows(search);
+    foundSql = Sql::rows(search);
     sqlite3_finalize(search);
-  });
-  state.counters["found"] = static_cast<double>(found);
-  foundSql = found;
+  }));
+}
+
+// The search's passes: both sides in turn, the one that goes first
+// changing from one pass to the next, so that neither always reads the
+// file just after the other.
+void raceSearch(int passes) {
+  useFolder(recordCount());
+  Sql sql(recordCount());
+  for (int pass = 0; pass < passes; ++pass) {
+    bool oursFirst = pass % 2 == 0;
+    if (oursFirst) searchOurs();
+    searchSql(sql);
+    if (!oursFirst) searchOurs();
+  }
+  CLOSE(ARCUST);
 }
 
 void prepare(std::size_t records) {
@@ -268,12 +275,21 @@ void prepare(std::size_t records) {
   CloseIdleConnections();
 }
 
-void printRatio(const std::string& phase, const std::string& ours, const std::string& sql, double goal = 0) {
+void printRatio(const std::string& phase, const std::string& ours, const std::string& sql) {
   double o = benchpasses::median(milliseconds[ours]);
   double s = benchpasses::median(milliseconds[sql]);
   std::printf("%-26s ours=%.3f ms sql=%.3f ms ratio=%.2f", phase.c_str(), o, s, o > 0 ? s / o : 0.0);
-  if (goal > 0) std::printf(" (goal %.2f: %s)", goal, o > 0 && s / o >= goal ? "met" : "not met");
   std::printf(" median of %zu passes\n", milliseconds[ours].size());
+}
+
+// A line of a race run pass by pass: the medians, and the median of the
+// passes' own ratios with their range.
+void printPairedRatio(const std::string& phase, const std::string& ours, const std::string& sql, double goal) {
+  double low = 0, high = 0;
+  double ratio = benchpasses::pairedRatio(milliseconds[ours], milliseconds[sql], &low, &high);
+  std::printf("%-26s ours=%.3f ms sql=%.3f ms ratio=%.2f (goal %.2f: %s) median of %zu passes (%.2f-%.2f)\n",
+              phase.c_str(), benchpasses::median(milliseconds[ours]), benchpasses::median(milliseconds[sql]), ratio,
+              goal, ratio >= goal ? "met" : "not met", milliseconds[ours].size(), low, high);
 }
 
 }  // namespace
@@ -290,20 +306,19 @@ int main(int argc, char** argv) {
     b->Arg(static_cast<long>(tenth))->Arg(static_cast<long>(records))->Iterations(passes)->UseManualTime()->Unit(
         benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("SearchOurs", SearchOurs)->Iterations(passes)->UseManualTime()->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SearchSql", SearchSqlOnly)->Iterations(passes)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   prepare(tenth);
   prepare(records);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  raceSearch(passes);
   CloseIdleConnections();
   for (std::size_t n : {tenth, records}) {
     std::string count = std::to_string(n);
     printRatio("open (" + count + ")", "open ours " + count, "open sql " + count);
     printRatio("locate keystroke (" + count + ")", "locate ours " + count, "locate sql " + count);
   }
-  printRatio("search (" + std::to_string(records) + ")", "search ours", "search sql", 0.8);
+  printPairedRatio("search (" + std::to_string(records) + ")", "search ours", "search sql", 0.8);
   std::filesystem::remove_all(folderFor(tenth));
   std::filesystem::remove_all(folderFor(records));
   if (foundOurs != foundSql) {
