@@ -152,13 +152,13 @@ bool FindDrawPostingKinds(const std::string& jobID) {
   return !scan.failed();
 }
 
-void WriteDrawHistory(DATE applicationDate) {
+bool WriteDrawHistory(DATE applicationDate) {
   DrawPrintout& d = ThisThreadDrawPrintout();
   d.ScheduledValuesOnly = 0;
   d.PreviewOnly = 0;
   d.BlankDrawForm = 0;
   d.MOD.APPLICATIONDATE = applicationDate;
-  PREPAREDRAWPRINTOUT();
+  return PrepareDrawPrintoutHeld();
 }
 
 bool FillStoredMaterials(const std::string& jobID) {

@@ -47,7 +47,10 @@ bool FindDrawPostingKinds(const std::string& jobID);
 
 // The history snapshot of the current application of the job in the
 // JCHEADER buffer, dated `applicationDate`: the one the printout writes.
-void WriteDrawHistory(DATE applicationDate);
+// False when it was not written (told, nothing of it written): the posting
+// must not go on, for a posted draw can no longer write the history of the
+// application it posted.
+[[nodiscard]] bool WriteDrawHistory(DATE applicationDate);
 
 // The job's lines with stored material, offered for billing, with the whole
 // amount selected. False when the lines could not be read.

@@ -438,11 +438,11 @@ void PREPAREDRAWPRINTOUT() { (void)PrepareDrawPrintoutHeld(); }
 
 KV_EXPORTED_PROCEDURE(PREPAREDRAWPRINTOUT);
 
-void PrepareDrawPrintoutOfBufferJob() {
+bool PrepareDrawPrintoutOfBufferJob() {
   const DrawPrintout& d = ThisThreadDrawPrintout();
-  if (d.BlankDrawForm != 0 || CLIP(JCH.JobID.view()).empty()) return;
-  if (!d.JobID.empty() && d.JobID == CLIP(JCH.JobID.view())) return;
-  PREPAREDRAWPRINTOUT();
+  if (d.BlankDrawForm != 0 || CLIP(JCH.JobID.view()).empty()) return true;
+  if (!d.JobID.empty() && d.JobID == CLIP(JCH.JobID.view())) return true;
+  return PrepareDrawPrintoutHeld();
 }
 
 }  // namespace kv

@@ -19,6 +19,8 @@ void PREPAREDRAWPRINTOUT();
 // Prepares the printout of the job in the JCHEADER buffer unless this
 // thread's printout already holds that job's figures: a printout the host
 // runs on its own (menu, command line) finds no caller that prepared it.
-void PrepareDrawPrintoutOfBufferJob();
+// False when the preparation it ran did not hold (PrepareDrawPrintoutHeld):
+// the user has been told, and the printout prints nothing.
+[[nodiscard]] bool PrepareDrawPrintoutOfBufferJob();
 
 }  // namespace kv

@@ -1326,7 +1326,9 @@ private:
         return;
       }
     }
-    WriteDrawHistory(ApplicationDate);
+    // A draw whose history was refused (told) is not billed: the billing
+    // posts the draw, after which its history can no longer be written.
+    if (!WriteDrawHistory(ApplicationDate)) return;
     ThisThreadDrawPrintout().MOD.APPLICATIONDATE = ApplicationDate;
     CallProcedure("GenerateAIABilling");
     reloadJob();
@@ -1358,7 +1360,8 @@ private:
       return;
     }
     keepOptions();
-    WriteDrawHistory(ApplicationDate);
+    // Nor is it posted without billing.
+    if (!WriteDrawHistory(ApplicationDate)) return;
     (void)PostDrawWithoutBilling(ApplicationDate, [this] {
       if (JCH.AIAPrintArchitect == CustomizableVersion) (void)saveCoverTexts();
     });

@@ -2,7 +2,7 @@
 // itself, named by the report builder's globals: the draw lines the form's
 // filter lets through, with the company's name and the user. Run on its own
 // (host menu, command line), it first prepares the printout of the job in
-// the buffer.
+// the buffer, and prints nothing when that preparation's history is refused.
 #include <vector>
 
 #include "draws/entry/PREPAREDRAWPRINTOUT.h"
@@ -15,6 +15,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Requests.h"
 #include "reports/formats/DesignedReportForm.h"
 
 namespace kv {
@@ -63,7 +64,11 @@ const FormTypeRegistration formType{"PrintAIAContinuationQZ", [](Bindings& names
 }  // namespace PrintAIAContinuationQZInternal
 
 void PrintAIAContinuationQZ() {
-  if (FRB_REPORTEDITACTION == 0) PrepareDrawPrintoutOfBufferJob();
+  // Figures whose history was refused (told) are not printed.
+  if (FRB_REPORTEDITACTION == 0 && !PrepareDrawPrintoutOfBufferJob()) {
+    GLOBALRESPONSE = RequestCancelled;
+    return;
+  }
   PrintAIAContinuationQZInternal::ContinuationForm form;
   form.Call();
 }

@@ -2,7 +2,8 @@
 // itself, named by the report builder's globals: one cover per job the
 // form's filter lets through (`JobFilter` holds the caller's job), each
 // with the figures of the draw just prepared. Run on its own (host menu,
-// command line), it first prepares the printout of the job in the buffer.
+// command line), it first prepares the printout of the job in the buffer,
+// and prints nothing when that preparation's history is refused.
 #include <vector>
 
 #include "draws/entry/DrawPrintout.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/Requests.h"
 #include "reports/formats/DesignedReportForm.h"
 
 namespace kv {
@@ -69,7 +71,11 @@ const FormTypeRegistration formType{"PrintAIACoverQZ", [](Bindings& names) {
 }  // namespace PrintAIACoverQZInternal
 
 void PrintAIACoverQZ() {
-  if (FRB_REPORTEDITACTION == 0) PrepareDrawPrintoutOfBufferJob();
+  // Figures whose history was refused (told) are not printed.
+  if (FRB_REPORTEDITACTION == 0 && !PrepareDrawPrintoutOfBufferJob()) {
+    GLOBALRESPONSE = RequestCancelled;
+    return;
+  }
   PrintAIACoverQZInternal::CoverForm form;
   form.Call();
 }

@@ -5,7 +5,8 @@
 // version 0), or the labelled construction manager-adviser edition (1);
 // other versions print no cover. Its own workbook copy is written as it
 // prints. Run on its own (host menu, command line), it first prepares the
-// printout of the job in the buffer.
+// printout of the job in the buffer, and prints nothing when that
+// preparation's history is refused.
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
 
 protected:
   bool Start() override {
-    PrepareDrawPrintoutOfBufferJob();
+    // Figures whose history was refused (told) are not printed.
+    if (!PrepareDrawPrintoutOfBufferJob()) return false;
     DrawApplicationRun::Start();
     // The fill-in application has no scheduled-values mode.
     valuesOnly_ = false;

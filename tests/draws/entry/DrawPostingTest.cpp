@@ -145,14 +145,7 @@ press ?CANCEL
 )S");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(CLIP(job("102400").AppNo.view()), "4");
-  const std::vector<JCPHASERecord> after = lines("102400");
-  ASSERT_EQ(after.size(), before.size());
-  for (std::size_t i = 0; i < after.size(); ++i) {
-    EXPECT_EQ(Decimal(after[i].PRIORBILLED), Decimal(before[i].PRIORBILLED)) << i;
-    EXPECT_EQ(Decimal(after[i].CURRENTBILLED), Decimal(before[i].CURRENTBILLED)) << i;
-    EXPECT_EQ(Decimal(after[i].CURRENTSTOREDMATERIAL), Decimal(before[i].CURRENTSTOREDMATERIAL)) << i;
-    EXPECT_EQ(Decimal(after[i].LASTBILLED), Decimal(before[i].LASTBILLED)) << i;
-  }
+  expectLinesNotMoved("102400", before);
   EXPECT_NE(postedFlag(4), 1);
 }
 

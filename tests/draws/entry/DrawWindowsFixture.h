@@ -75,6 +75,19 @@ protected:
     return found;
   }
 
+  // The job's lines on file still hold the figures a posting moves, as
+  // they stood in `before`.
+  static void expectLinesNotMoved(const std::string& job, const std::vector<JCPHASERecord>& before) {
+    const std::vector<JCPHASERecord> after = lines(job);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(Decimal(after[i].PRIORBILLED), Decimal(before[i].PRIORBILLED)) << i;
+      EXPECT_EQ(Decimal(after[i].CURRENTBILLED), Decimal(before[i].CURRENTBILLED)) << i;
+      EXPECT_EQ(Decimal(after[i].CURRENTSTOREDMATERIAL), Decimal(before[i].CURRENTSTOREDMATERIAL)) << i;
+      EXPECT_EQ(Decimal(after[i].LASTBILLED), Decimal(before[i].LASTBILLED)) << i;
+    }
+  }
+
   static JCPHASERecord line(const std::string& job, const std::string& phase) {
     for (const JCPHASERecord& l : lines(job)) {
       if (CLIP(l.PHASENUMBER.view()) == phase) return l;

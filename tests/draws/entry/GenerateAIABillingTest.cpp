@@ -5,6 +5,7 @@
 // something to bill.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/Procedures.h"
 #include "tests/support/Money.h"
 
 namespace kv::testing {
@@ -391,27 +393,28 @@ answer 1
   EXPECT_EQ(static_cast<LONG>(after.LastAppDate), static_cast<LONG>(before.LastAppDate));
 }
 
-// A company set-up that cannot be read inside the run is told: where the
-// request writes the draw history (nothing of it is written), and with the
-// billing's failures where it remembers its choices and where it takes the
+// A company set-up that cannot be read inside the billing's transaction is
+// told, where the billing remembers its choices and where it takes the
 // company's next invoice number: the user is offered only Undo, and nothing
-// is billed under a number the company never gave.
+// is billed under a number the company never gave. (A set-up that cannot
+// be read while the draw history is written stops the billing before its
+// window opens: DrawPrintRefusal.)
 TEST_F(GenerateAIABillingTest, ASetUpThatCannotBeReadOffersOnlyUndo) {
   changeJob("102400", [] { JCH.AIAINVOICENOTYPE = 2; });
   const ULONG next = company().NextInvoiceNo;
-  // Three reads of the set-up fail inside the run's transactions: the one
-  // for the addresses of the draw history the request writes first, then
-  // the billing's where it remembers its choices and where it takes the
-  // number.
-  for (int i = 0; i < 3; ++i) {
-    FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
-  }
+  // Two reads of the set-up fail inside the billing's transaction, once the
+  // draw history has been written.
+  std::function<void()> billing;
+  billing = ProcedureRegistry::instance().replace("GenerateAIABilling", [&billing] {
+    for (int i = 0; i < 2; ++i) {
+      FailNextInTransaction(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+    }
+    billing();
+  });
   testsupport::RecordedRun r = run("UpdateAIA", 2, std::string(R"S(fetch JCHEADER KEYJOBID "102400"
 window "Contractor Draw Request"
 press ?PROGRESSBILLING
 expect message "Do you wish to create this Accounts Receivable billing?"
-answer 1
-expect message "nothing of this draw was written"
 answer 1
 window "Create an A/R Invoice from a Draw Request"
 type ?MOD:BATCHID "23"
@@ -422,6 +425,7 @@ answer 1
 expect message "Getting Systems"
 answer 1
 )S") + undone);
+  ProcedureRegistry::instance().replace("GenerateAIABilling", billing);
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << r.trace();
   EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
