@@ -1,18 +1,12 @@
 #include "frame/CompanySetUp.h"
 
+#include <string>
+
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/runtime/WriteFailures.h"
 
 namespace kv {
-
-SetUpRecord ReadCompanySetUpRecord() {
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  if (ERRORCODE() == 0) return SetUpRecord::Read;
-  // Reading past the last record is how an empty file answers NEXT.
-  bool none = ERRORCODE() == ErrorCode::RecordNotAvailable || ERRORCODE() == ErrorCode::RecordNotFound;
-  return none ? SetUpRecord::Missing : SetUpRecord::Unreadable;
-}
 
 SetUpRecord ReadCompanySetUpInto(SYSTEMSRecord& company) {
   SYSTEMSRecord kept = SYS;
@@ -39,6 +33,14 @@ bool ReadCompanySetUpOpening() {
   bool read = ReadCompanySetUp();
   CLOSE(SYSTEMS);
   return read;
+}
+
+void TellSetUpUnread(std::string_view consequence, std::string_view caption) {
+  TellWriteFailure(ERROR() + " Reading Systems|" + std::string(consequence), caption);
+}
+
+void TellCompanyTaxRateUnread() {
+  TellSetUpUnread("The company's GST rate could not be read: the tax stays as it was.", "Tax Not Computed");
 }
 
 }  // namespace kv

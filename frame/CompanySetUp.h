@@ -2,14 +2,12 @@
 // (SetUpIniFile, Ini.h).
 #pragma once
 
+#include <string_view>
+
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Ini.h"
 
 namespace kv {
-
-// What a read of the set-up record found: the record, none (an empty file),
-// or nothing because the file could not be read.
-enum class SetUpRecord { Read, Missing, Unreadable };
 
 // The company set-up: the first record of SYSTEMS into its buffer (cleared
 // when there is none, or when it cannot be read). False only when the file
@@ -21,15 +19,20 @@ bool ReadCompanySetUp();
 // cannot be opened.
 bool ReadCompanySetUpOpening();
 
-// The set-up record as it is stored, for a procedure that tells a missing
-// record from an unreadable file: a change of the record (the read makes it
-// the record PUT(SYSTEMS) writes), often inside a transaction, which refuses
-// unless it is Read, or values that stay as they were without a record. SYS
-// changes only when the record is Read; otherwise the error state says why
-// (RecordNotAvailable when the file holds none).
-[[nodiscard]] SetUpRecord ReadCompanySetUpRecord();
+// The set-up record as it is stored, telling a missing record from an
+// unreadable file: ReadCompanySetUpRecord (SYSTEMS.h), which the money rules
+// below this layer read with too.
+//
 // The set-up record into `company` (cleared when it is not Read), SYS left
 // as it was: for a form whose buffer holds what it shows or edits.
 [[nodiscard]] SetUpRecord ReadCompanySetUpInto(SYSTEMSRecord& company);
+
+// Tells that the set-up record could not be read, the error state saying
+// why: "<error> Reading Systems|<consequence>" under `caption`, recorded in
+// the trace, and the run ends in failure.
+void TellSetUpUnread(std::string_view consequence, std::string_view caption);
+// The same for the company's GST rate, which a tax by code needs: the tax
+// was not computed and stays as it was.
+void TellCompanyTaxRateUnread();
 
 }  // namespace kv

@@ -93,26 +93,49 @@ void addLocalTaxes(ARINVBRecord& inv, const Decimal& base, const TaxCodeRates& r
   }
 }
 
+// The tax fields and rates of `from` into `inv`: taxes that stay as they
+// were.
+void keepTaxes(ARINVBRecord& inv, const ARINVBRecord& from) {
+  inv.TAX1 = from.TAX1;
+  inv.Tax2 = from.Tax2;
+  inv.Tax3 = from.Tax3;
+  inv.Tax4 = from.Tax4;
+  inv.Tax5 = from.Tax5;
+  inv.GST = from.GST;
+  inv.TAXRATE1 = from.TAXRATE1;
+  inv.TaxRate2 = from.TaxRate2;
+  inv.TaxRate3 = from.TaxRate3;
+  inv.GSTRate = from.GSTRate;
+}
+
 // The taxes of the invoice's code on `base`, without the form's totals. A
 // code that does not exist is blanked and leaves the window's tax and rate.
-void taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base,
+// False when the code's GST rate cannot be read: nothing is set, and the
+// caller puts back the taxes it cleared (`before`).
+bool taxesOfCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, const Decimal& base, const ARINVBRecord& before,
                  const ARINVBRecord* earlier = nullptr) {
   const TaxCodeRates rates = ReadTaxCodeRates(inv.TaxCode.str());
-  if (!rates.opened) return;
+  if (!rates.opened) return true;
   if (!rates.found) {
     inv.TaxCode = "";
-    return;
+    return true;
   }
   if (rates.companyTax) {
-    const REAL rate = CompanyGSTRate();
-    inv.GST = PercentOfAmount(base, rate);
-    inv.GSTRate = rate;
+    const std::optional<REAL> rate = CompanyGSTRate();
+    // A tax of an unknown rate is no tax of 0: the invoice keeps its taxes.
+    if (!rate) {
+      keepTaxes(inv, before);
+      return false;
+    }
+    inv.GST = PercentOfAmount(base, *rate);
+    inv.GSTRate = *rate;
   }
   addStateTax(inv, base, rates, earlier);
   addLocalTaxes(inv, base, rates, earlier);
   w.TOTALTAX = EnteredInvoiceSalesTax(inv);
   // The code's own total rate, as stored, not the sum of its parts.
   w.TOTALTAXRATE = rates.totalRate;
+  return true;
 }
 
 bool blankCode(const ARINVBRecord& inv) { return inv.TaxCode.empty(); }
@@ -141,13 +164,24 @@ Decimal AmountFromReal(REAL value) {
   return decimal->rounded(2);
 }
 
-REAL CompanyGSTRate() {
-  using namespace InvoiceEntryAmountsInternal;
-  OpenedFor systems(ACCESS::SYSTEMS);
-  if (!systems.opened()) return 0.0;
-  SET(SYSTEMS);
-  NEXT(SYSTEMS);
-  return ERRORCODE() == ErrorCode::NoError ? SYS.VATRate : 0.0;
+std::optional<REAL> CompanyGSTRate() {
+  // The caller tells a failure, once: the open keeps its error rather than
+  // show it.
+  OpenedFor systems(ACCESS::SYSTEMS, OpenedFor::Failure::Kept);
+  if (!systems.opened()) {
+    RestoreError(systems.failure());
+    return std::nullopt;
+  }
+  switch (ReadCompanySetUpRecord()) {
+    case SetUpRecord::Read: return SYS.VATRate;
+    case SetUpRecord::Missing: return 0.0;
+    case SetUpRecord::Unreadable: break;
+  }
+  // Closing the file must not wipe out why the record could not be read.
+  const ErrorSnapshot failure = SaveError();
+  systems.close();
+  RestoreError(failure);
+  return std::nullopt;
 }
 
 Decimal EnteredInvoiceSalesTax(const ARINVBRecord& inv) {
@@ -238,17 +272,18 @@ void BillingTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   w.NETINVOICEAMOUNT = Decimal(inv.AMOUNT) - inv.RETENTION + w.TOTALTAX;
 }
 
-void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form, MissingTaxParts missing) {
+bool TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form, MissingTaxParts missing) {
   using namespace InvoiceEntryAmountsInternal;
   if (form == InvoiceForm::Trade && w.serviceTax) {
     TaxFromService(inv, w);
-    return;
+    return true;
   }
   const Decimal base = form == InvoiceForm::Trade ? Decimal(w.TAXABLE) : Decimal(inv.AMOUNT);
   const ARINVBRecord earlier = inv;
   clearTaxes(inv);
+  bool rateKnown = true;
   if (!blankCode(inv)) {
-    taxesOfCode(inv, w, base, missing == MissingTaxParts::KeepEarlierTax ? &earlier : nullptr);
+    rateKnown = taxesOfCode(inv, w, base, earlier, missing == MissingTaxParts::KeepEarlierTax ? &earlier : nullptr);
   } else if (form == InvoiceForm::Trade) {
     // No code, no tax: the rate of a code read earlier must not stay behind
     // and tax the invoice at the next refresh. A rate typed later applies.
@@ -259,6 +294,7 @@ void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form, Mis
     setWholeTax(inv, w);
   }
   formTotals(inv, w, form);
+  return rateKnown;
 }
 
 void TaxFromService(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
@@ -284,8 +320,9 @@ void TaxAmountTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   TradeTotals(inv, w);
 }
 
-void TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
+bool TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
   using namespace InvoiceEntryAmountsInternal;
+  bool rateKnown = true;
   if (Decimal(w.TAXABLE).isZero()) {
     w.TOTALTAX = 0;
     inv.TAX1 = 0;
@@ -295,16 +332,18 @@ void TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w) {
     w.TOTALTAX = PercentOfAmount(w.TAXABLE, w.TOTALTAXRATE);
     setWholeTax(inv, w);
   } else {
+    const ARINVBRecord before = inv;
     clearTaxes(inv);
-    taxesOfCode(inv, w, w.TAXABLE);
+    rateKnown = taxesOfCode(inv, w, w.TAXABLE, before);
   }
   TradeTotals(inv, w);
+  return rateKnown;
 }
 
-void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention) {
+bool RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention) {
   if (discountOrRetention == 'D') DiscountFromRate(inv, w);
   if (discountOrRetention == 'R') inv.RETENTION = PercentOfAmount(inv.PRETAXAMOUNT, inv.RETENTIONRATE);
-  TaxOfTaxableAmount(inv, w);
+  return TaxOfTaxableAmount(inv, w);
 }
 
 void MakeInvoiceNotTaxable(ARINVBRecord& inv, InvoiceWindowAmounts& w) {

@@ -22,6 +22,8 @@
 // held in a REAL. A division by zero gives 0.
 #pragma once
 
+#include <optional>
+
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/runtime/Decimal.h"
@@ -52,8 +54,10 @@ Decimal AmountFromReal(REAL value);
 Decimal EnteredInvoiceSalesTax(const ARINVBRecord& inv);
 
 // The company's GST rate in percent, from its set-up record (SYSTEMS); 0
-// when there is none.
-REAL CompanyGSTRate();
+// when the company has no set-up record. Nothing when SYSTEMS cannot be
+// opened or its record cannot be read: the rate is not known, the error
+// state says why, and the caller tells it (nothing is shown here).
+std::optional<REAL> CompanyGSTRate();
 
 // The subtotal (every line's amount) and the taxable amount (the lines whose
 // taxable code is 1 or 3) of an invoice's ARDETB lines, read through this
@@ -125,8 +129,12 @@ void BillingTotals(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 // values. A state or local tax item of the code that is not found taxes
 // nothing, or, with KeepEarlierTax (lines added to an invoice that already
 // has its taxes), leaves that part's tax and rate as they were.
+// False when the code adds the company's GST and its rate cannot be read
+// (CompanyGSTRate): the invoice's taxes and the window's tax and rate then
+// stay as they were, the form's totals follow them, and the caller tells
+// the failure, which the error state holds.
 enum class MissingTaxParts { TaxNothing, KeepEarlierTax };
-void TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form,
+bool TaxByCode(ARINVBRecord& inv, InvoiceWindowAmounts& w, InvoiceForm form,
                MissingTaxParts missing = MissingTaxParts::TaxNothing);
 // Trade: the tax is the service's amount, the rate follows from the taxable
 // amount; the whole tax goes into TAX1.
@@ -142,15 +150,16 @@ void TaxAmountTyped(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 // one typed, or the one the sales-tax service's amount gave). Then the
 // trade totals. The customer routine, the line commands and the refresh
 // all take it, so a customer's own rate taxes the invoice whether the
-// customer was chosen before the lines or after them.
-void TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w);
+// customer was chosen before the lines or after them. False, the taxes
+// staying as they were, as TaxByCode.
+bool TaxOfTaxableAmount(ARINVBRecord& inv, InvoiceWindowAmounts& w);
 
 // Trade: the recompute of every refresh of the form ('D' discount or 'R'
 // retention in use, anything else neither), without re-reading the customer:
 // the discount on the total less its tax, or the retention on the subtotal;
 // then the tax of the taxable amount with the trade totals
-// (TaxOfTaxableAmount).
-void RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention);
+// (TaxOfTaxableAmount), whose answer it gives.
+bool RecomputeTradeAmounts(ARINVBRecord& inv, InvoiceWindowAmounts& w, char discountOrRetention);
 
 // Trade: the amounts half of making the invoice not taxable (the caller has
 // set TAXABLE to 0): no code, no taxable amount, no tax, subtotal 0 until the

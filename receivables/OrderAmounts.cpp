@@ -1,5 +1,6 @@
 #include "receivables/OrderAmounts.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/data/FileStatements.h"
@@ -51,7 +52,7 @@ OrderSubtotals SumOrderRows(std::span<const OrderRowAmount> rows) {
   return sums;
 }
 
-std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode) {
+std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode, bool* companyRateUnread) {
   using namespace OrderAmountsInternal;
   OpenedFor codes(ACCESS::ARTCODE);
   if (!codes.opened()) return std::nullopt;
@@ -60,7 +61,14 @@ std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode) {
   if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) return std::nullopt;
   const bool companyRate = ART.CompanyTaxFlag == 1;
   REAL rate = stateRate() + localRates();
-  if (companyRate) rate += CompanyGSTRate();
+  if (companyRate) {
+    const std::optional<REAL> companyGST = CompanyGSTRate();
+    if (!companyGST) {
+      if (companyRateUnread) *companyRateUnread = true;
+      return std::nullopt;
+    }
+    rate += *companyGST;
+  }
   return rate;
 }
 

@@ -37,8 +37,11 @@ OrderSubtotals SumOrderRows(std::span<const OrderRowAmount> rows);
 // tax rate when the code asks for it, the sales-tax rate of the code's
 // state when the state is on file, and the rate of each of its four local
 // tax items that is on file. Reads ARTCODE, PRSTATE, ARTITEM and SYSTEMS.
-// Nothing when the code is not on file (or ARTCODE cannot be read).
-std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode);
+// Nothing when the code is not on file (or ARTCODE cannot be read), and
+// nothing when the code asks for the company's rate and the set-up cannot
+// be read (CompanyGSTRate): then `companyRateUnread`, when given, is set,
+// and the error state says why.
+std::optional<REAL> OrderTaxCodeRate(std::string_view taxCode, bool* companyRateUnread = nullptr);
 
 // The tax: the taxable subtotal at the percent, stored to 2 places.
 Decimal OrderTax(const Decimal& taxableSubtotal, REAL percent);

@@ -1,7 +1,9 @@
 #include "invoices/entry/TaxBreakout.h"
 
+#include <optional>
 #include <string>
 
+#include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/entry/StateNames.h"
 #include "platform/data/FileManager.h"
@@ -36,6 +38,14 @@ void readTaxCode(const ARINVBRecord& invoice) {
   ART.TAXCODE = invoice.TaxCode;
   if (ACCESS::ARTCODE.TryFetch(ART.KEYTAXCODE) != Level::Benign) CLEAR(ARTCODE);
   ACCESS::ARTCODE.Close();
+}
+
+// The GST at the company's rate; a rate that cannot be read is told and
+// left blank (a rate of 0 shows as none), the amount still shown.
+void addGSTRow(const ARINVBRecord& invoice) {
+  const std::optional<REAL> rate = CompanyGSTRate();
+  if (!rate) TellSetUpUnread("The company's GST rate could not be read: it is not shown.", "GST Rate Not Shown");
+  addRow("Goods & Service Tax (GST)", rate.value_or(0.0), invoice.GST);
 }
 
 std::string stateRowText() {
@@ -91,7 +101,7 @@ void FillTaxBreakdown(const ARINVBRecord& invoice) {
   using namespace TaxBreakoutInternal;
   TaxBreakdownQ.Free();
   readTaxCode(invoice);
-  if (!Decimal(invoice.GST).isZero()) addRow("Goods & Service Tax (GST)", CompanyGSTRate(), invoice.GST);
+  if (!Decimal(invoice.GST).isZero()) addGSTRow(invoice);
   if (!Decimal(invoice.TAX1).isZero()) addRow(stateRowText(), invoice.TAXRATE1, invoice.TAX1);
   addLocalRows(invoice);
 }

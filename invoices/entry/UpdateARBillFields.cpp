@@ -462,7 +462,9 @@ int UpdateARBillWindow::totalTaxAccepted() {
 // The tax of the billing's code on the amount billed (when a rate applies),
 // then the net; the commission is paid on the amount billed.
 void UpdateARBillWindow::taxAndNet() {
-  if (Amounts.TOTALTAXRATE != 0 || !ARIB.TaxCode.empty()) TaxByCode(ARIB, Amounts, InvoiceForm::Billing);
+  if ((Amounts.TOTALTAXRATE != 0 || !ARIB.TaxCode.empty()) && !TaxByCode(ARIB, Amounts, InvoiceForm::Billing)) {
+    TellCompanyTaxRateUnread();
+  }
   net();
 }
 
@@ -476,7 +478,7 @@ int UpdateARBillWindow::taxCodeAccepted() {
   if (inAcceptAllPass()) return Level::Benign;
   if (!taxCodeOnFile(TaxCodePickList)) return Level::Notify;
   Reset();
-  TaxByCode(ARIB, Amounts, InvoiceForm::Billing);
+  if (!TaxByCode(ARIB, Amounts, InvoiceForm::Billing)) TellCompanyTaxRateUnread();
   net();
   DISPLAY();
   return Level::Benign;
@@ -489,7 +491,7 @@ int UpdateARBillWindow::taxCodeLookupPressed() {
   ART.TAXCODE = ARIB.TaxCode;
   if (pickList(TaxCodePickList) == RequestCompleted) ARIB.TaxCode = ART.TAXCODE;
   Reset();
-  TaxByCode(ARIB, Amounts, InvoiceForm::Billing);
+  if (!TaxByCode(ARIB, Amounts, InvoiceForm::Billing)) TellCompanyTaxRateUnread();
   net();
   DISPLAY();
   return Level::Benign;

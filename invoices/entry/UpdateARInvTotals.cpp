@@ -7,6 +7,7 @@
 // The handlers wait while the framework re-accepts every field before a
 // save, so that a save never recomputes an amount; the "Tax Exempt" box and
 // the tax code still act then (the tax computation itself waits).
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/InvoiceEntryShared.h"
 #include "invoices/entry/TaxBreakout.h"
 #include "invoices/entry/UpdateARInv.h"
@@ -203,7 +204,7 @@ int UpdateARInvWindow::salesTaxPressed() {
 void UpdateARInvWindow::taxByCode() {
   if (inAcceptAllPass()) return;
   if (!ARIB.TaxCode.empty() && !Amounts.serviceTax) showTaxControlsOfCode();
-  TaxByCode(ARIB, Amounts, InvoiceForm::Trade);
+  if (!TaxByCode(ARIB, Amounts, InvoiceForm::Trade)) TellCompanyTaxRateUnread();
   if (Amounts.serviceTax) showTaxControlsOfService();
   DISPLAY();
 }
@@ -219,7 +220,7 @@ void UpdateARInvWindow::taxTaxableAmount() {
   }
   if (inAcceptAllPass()) return;
   if (!ARIB.TaxCode.empty()) showTaxControlsOfCode();
-  TaxOfTaxableAmount(ARIB, Amounts);
+  if (!TaxOfTaxableAmount(ARIB, Amounts)) TellCompanyTaxRateUnread();
   DISPLAY();
 }
 
@@ -252,7 +253,7 @@ void UpdateARInvWindow::enableTaxControls(bool enabled) {
 void UpdateARInvWindow::recomputeAmounts() {
   if (inAcceptAllPass()) return;
   readInvoiceCustomer();
-  RecomputeTradeAmounts(ARIB, Amounts, DISCOUNTRETENTIONSELECTION.view()[0]);
+  if (!RecomputeTradeAmounts(ARIB, Amounts, DISCOUNTRETENTIONSELECTION.view()[0])) TellCompanyTaxRateUnread();
   if (ARIB.TAXABLE == 1 && !Decimal(Amounts.TAXABLE).isZero()) {
     if (ARIB.TaxCode.empty()) {
       QuickWindow["?TAXGROUP"].disabled = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "customers/UpdateARCust.h"
+#include "frame/CompanySetUp.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
 #include "orders/entry/OrderForm.h"
 #include "platform/data/FileManager.h"
@@ -113,9 +114,14 @@ void OrderFormWindow::takeCustomer() {
   h.custPhone = ARC.Phone.view();
   h.custFax = ARC.Fax.view();
   h.custEmail = ARC.Email.view();
-  if (std::optional<REAL> rate = ARC.TaxCode.empty() ? std::nullopt : OrderTaxCodeRate(ARC.TaxCode.view())) {
+  bool companyRateUnread = false;
+  if (std::optional<REAL> rate =
+          ARC.TaxCode.empty() ? std::nullopt : OrderTaxCodeRate(ARC.TaxCode.view(), &companyRateUnread)) {
     h.taxCode = ARC.TaxCode.view();
     h.taxPercent = *rate;
+  } else if (companyRateUnread) {
+    // The code is on file; the tax below tells that its rate is not known.
+    h.taxCode = ARC.TaxCode.view();
   } else if (h.taxCode.empty()) {
     h.taxPercent = ARC.TaxRate;
   }
@@ -164,8 +170,9 @@ void OrderFormWindow::zipAccepted() {
   h.custZip = EDITZIPCODE(h.custZip.view());
   CLEAR(ARZIPTAX);
   ARZ.ZIPCODE = ZipTaxKey(h.custZip.view());
+  bool companyRateUnread = false;
   if (ACCESS::ARZIPTAX.TryFetch(ARZ.KEYZIPCODE) == Level::Benign && !ARZ.TAXCODE.empty() &&
-      OrderTaxCodeRate(ARZ.TAXCODE.view())) {
+      (OrderTaxCodeRate(ARZ.TAXCODE.view(), &companyRateUnread) || companyRateUnread)) {
     h.taxCode = ARZ.TAXCODE.view();
     recomputeTax();
   }
@@ -177,7 +184,8 @@ void OrderFormWindow::zipAccepted() {
 void OrderFormWindow::taxCodeAccepted() {
   if (acceptingAll()) return;
   OrderHeader h = header();
-  if (!h.taxCode.empty() && !OrderTaxCodeRate(h.taxCode.view())) {
+  bool companyRateUnread = false;
+  if (!h.taxCode.empty() && !OrderTaxCodeRate(h.taxCode.view(), &companyRateUnread) && !companyRateUnread) {
     GLOBALREQUEST = SelectRecord;
     GLOBALRESPONSE = RequestCancelled;
     CallProcedure("BROWSETAXCODES");
@@ -221,18 +229,25 @@ void OrderFormWindow::taxAccepted() {
 
 // The rate of the record's tax code (a code not on file is cleared, the
 // rate staying as it was), the tax on the taxable subtotal, the total.
-// While a tax code is set the rate and the tax are not typed.
+// While a tax code is set the rate and the tax are not typed. A code whose
+// company rate cannot be read is told and keeps its rate and tax as they
+// were: a tax without the company's part would be wrong.
 void OrderFormWindow::recomputeTax() {
   OrderHeader h = header();
+  bool companyRateUnread = false;
   if (!h.taxCode.empty()) {
-    if (std::optional<REAL> rate = OrderTaxCodeRate(h.taxCode.view())) {
+    if (std::optional<REAL> rate = OrderTaxCodeRate(h.taxCode.view(), &companyRateUnread)) {
       h.taxPercent = *rate;
-    } else {
+    } else if (!companyRateUnread) {
       h.taxCode = "";
     }
   }
   Form[control("?TaxGroup")].disabled = !h.taxCode.empty() || Request == ViewRecord;
-  h.tax = OrderTax(TaxableSubtotal, h.taxPercent);
+  if (companyRateUnread) {
+    TellCompanyTaxRateUnread();
+  } else {
+    h.tax = OrderTax(TaxableSubtotal, h.taxPercent);
+  }
   recomputeTotal();
 }
 

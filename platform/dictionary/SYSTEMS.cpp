@@ -1,5 +1,8 @@
 #include "platform/dictionary/SYSTEMS.h"
 
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
+
 namespace kv {
 
 namespace {
@@ -38,5 +41,14 @@ RecordLayout systemsLayout = RecordLayout{
 }  // namespace
 
 KV_DEFINE_FILE(SYSTEMS, SYS, SYSTEMSRecord, "Systems", systemsLayout)
+
+SetUpRecord ReadCompanySetUpRecord() {
+  SET(SYSTEMS);
+  NEXT(SYSTEMS);
+  if (ERRORCODE() == 0) return SetUpRecord::Read;
+  // Reading past the last record is how an empty file answers NEXT.
+  bool none = ERRORCODE() == ErrorCode::RecordNotAvailable || ERRORCODE() == ErrorCode::RecordNotFound;
+  return none ? SetUpRecord::Missing : SetUpRecord::Unreadable;
+}
 
 }  // namespace kv

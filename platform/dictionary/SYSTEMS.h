@@ -208,4 +208,17 @@ struct SYSTEMSRecord {
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)
 
+// What a read of the set-up record found: the record, none (an empty file),
+// or nothing because the file could not be read.
+enum class SetUpRecord { Read, Missing, Unreadable };
+
+// The set-up record as it is stored, for a procedure or a rule that tells a
+// missing record from an unreadable file (SYSTEMS open): a change of the
+// record (the read makes it the record PUT(SYSTEMS) writes), often inside a
+// transaction, which refuses unless it is Read, or values that stay as they
+// were without a record. SYS changes only when the record is Read;
+// otherwise the error state says why (RecordNotAvailable when the file
+// holds none).
+[[nodiscard]] SetUpRecord ReadCompanySetUpRecord();
+
 }  // namespace kv

@@ -5,11 +5,16 @@
 // switch on the lines, and a whole trade invoice from its lines to its total.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
+#include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
@@ -239,6 +244,79 @@ TEST_F(TaxTables, AnUnknownCodeIsBlankedAndTheWindowKeepsItsTaxAndRate) {
   EXPECT_EQ(Decimal(w.TOTALTAX), money("3.00"));
   EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 3.0);
   EXPECT_EQ(Decimal(inv.TAX1), money("0"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// The company's rate: its set-up record's, 0 without a record, and not
+// known when SYSTEMS cannot be opened or its record cannot be read, the
+// error state then saying why; nothing is shown here, the caller tells it.
+TEST_F(TaxTables, TheCompanysRateIsNotKnownWhenTheSetUpCannotBeRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::optional<REAL> rate;
+  };
+  const std::vector<Case> cases{
+      {"read", [] {}, 5.0},
+      {"open fails", [] { FailNext(SYSTEMS, FileOperation::Open, ErrorCode::AccessDenied); }, std::nullopt},
+      {"read fails",
+       [] { FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error"); }, std::nullopt},
+      {"no set-up record",
+       [] {
+         OPEN(SYSTEMS);
+         EMPTY(SYSTEMS);
+         CLOSE(SYSTEMS);
+       },
+       0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    EXPECT_EQ(CompanyGSTRate(), c.rate);
+    if (!c.rate) EXPECT_NE(ERRORCODE(), 0) << "the error state says why";
+    ClearFaults();
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A code with the company's GST whose rate cannot be read taxes nothing
+// new: every form keeps the invoice's taxes and the window's tax and rate,
+// the totals follow them, and the answer is false for the caller to tell.
+TEST_F(TaxTables, ACompanysRateThatCannotBeReadKeepsTheTaxesAsTheyWere) {
+  struct Case {
+    const char* name;
+    std::function<bool(ARINVBRecord&, InvoiceWindowAmounts&)> tax;
+  };
+  const std::vector<Case> cases{
+      {"trade by code", [](ARINVBRecord& inv, InvoiceWindowAmounts& w) { return TaxByCode(inv, w, InvoiceForm::Trade); }},
+      {"trade taxable amount", [](ARINVBRecord& inv, InvoiceWindowAmounts& w) { return TaxOfTaxableAmount(inv, w); }},
+      {"trade refresh",
+       [](ARINVBRecord& inv, InvoiceWindowAmounts& w) { return RecomputeTradeAmounts(inv, w, ' '); }},
+      {"billing", [](ARINVBRecord& inv, InvoiceWindowAmounts& w) { return TaxByCode(inv, w, InvoiceForm::Billing); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The Quebec invoice as an earlier refresh taxed it.
+    ARINVBRecord inv{};
+    inv.TaxCode = "QC-GST";
+    inv.PRETAXAMOUNT = money("100.00");
+    inv.AMOUNT = money("100.00");
+    InvoiceWindowAmounts w;
+    w.TAXABLE = money("100.00");
+    ASSERT_TRUE(c.tax(inv, w));
+    ASSERT_EQ(Decimal(inv.GST), money("5.00"));
+    FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+    EXPECT_FALSE(c.tax(inv, w));
+    ClearFaults();
+    EXPECT_EQ(Decimal(inv.GST), money("5.00"));
+    EXPECT_DOUBLE_EQ(inv.GSTRate, 5.0);
+    EXPECT_EQ(Decimal(inv.TAX1), money("10.47"));
+    EXPECT_DOUBLE_EQ(inv.TAXRATE1, 9.975);
+    EXPECT_EQ(Decimal(w.TOTALTAX), money("15.47"));
+    EXPECT_DOUBLE_EQ(w.TOTALTAXRATE, 14.975);
+    EXPECT_EQ(Decimal(w.NETINVOICEAMOUNT), money("115.47")) << "the net of the taxes kept";
+    EXPECT_EQ(inv.TaxCode.str(), "QC-GST");
+  }
   EXPECT_TRUE(messages.shown.empty());
 }
 

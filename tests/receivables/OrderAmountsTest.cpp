@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/PRSTATE.h"
@@ -156,6 +158,25 @@ TEST_F(OrderTaxTables, TheCompanyRateIsAddedWhenTheCodeAsks) {
 }
 
 TEST_F(OrderTaxTables, AnUnknownCodeHasNoRate) { EXPECT_FALSE(OrderTaxCodeRate("NOSUCH").has_value()); }
+
+// A code that adds the company's rate has no rate when the set-up cannot be
+// read, and says so; a code not on file says nothing of the set-up.
+TEST_F(OrderTaxTables, ACompanyRateThatCannotBeReadLeavesTheCodeWithoutARate) {
+  for (FileOperation failing : {FileOperation::Open, FileOperation::Read}) {
+    SCOPED_TRACE(failing == FileOperation::Open ? "open" : "read");
+    FailNext(SYSTEMS, failing, ErrorCode::DriverError, "10", "disk I/O error");
+    bool unread = false;
+    EXPECT_FALSE(OrderTaxCodeRate("TX-VAT", &unread).has_value());
+    EXPECT_TRUE(unread);
+    ClearFaults();
+  }
+  bool unread = false;
+  EXPECT_FALSE(OrderTaxCodeRate("NOSUCH", &unread).has_value());
+  EXPECT_FALSE(unread);
+  EXPECT_DOUBLE_EQ(*OrderTaxCodeRate("TX-VAT", &unread), 11.25);
+  EXPECT_FALSE(unread);
+  EXPECT_TRUE(messages.shown.empty());
+}
 
 // An invoice made from an order: 75.00 billed of a taxable line and 25.00
 // of a non-taxable one, freight 10.00 and charges 5.00 from the order.
