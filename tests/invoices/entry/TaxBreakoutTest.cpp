@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "invoices/entry/TaxBreakout.h"
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARTITEM.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/WriteFailures.h"
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/ScriptContext.h"
@@ -151,6 +154,30 @@ TEST_F(TaxBreakdown, QuebecShowsTheGSTAtTheCompanysRateAndItsNameAsAState) {
   FillTaxBreakdown(inv);
   EXPECT_EQ(breakdownRows(), (std::vector<Row>{{"Goods & Service Tax (GST)", 5.0, "5.00"},
                                                {"Quebec State Sales Tax", 9.975, "10.47"}}));
+}
+
+// A company rate that cannot be read is told, once, and the GST is shown
+// without a rate rather than at 0 %; the run ends in failure.
+TEST_F(TaxBreakdown, ACompanysRateThatCannotBeReadIsToldAndTheGSTShownWithoutARate) {
+  ARINVBRecord inv = invoice("QC-GST");
+  inv.GST = money("5.00");
+  inv.TAX1 = money("10.47");
+  inv.TAXRATE1 = 9.975;
+  const std::size_t failuresBefore = WriteFailureCount();
+  FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  Shown shown = show(inv, R"(
+expect message "Reading Systems|The company's GST rate could not be read: it is not shown."
+answer 1
+window "Tax Breakdown"
+expect rows ?TAXLIST 2
+expect row ?TAXLIST 1 "Goods & Service Tax (GST)		5.00"
+press ?OK
+)");
+  ClearFaults();
+  EXPECT_NE(shown.result.status, 0) << "the run ends in failure";
+  EXPECT_NE(shown.result.failure.find("Reading Systems"), std::string::npos) << shown.result.failure;
+  EXPECT_TRUE(shown.opened);
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1) << "told once";
 }
 
 TEST_F(TaxBreakdown, AStateNotInTheNameTableShowsItsCode) {

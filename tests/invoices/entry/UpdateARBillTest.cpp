@@ -20,10 +20,16 @@
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/TraceRecord.h"
 #include "platform/ui/Window.h"
 #include "tests/invoices/entry/InvoiceFormFixture.h"
 #include "tests/support/CardClientStandIn.h"
 #include "tests/support/ScopedVariable.h"
+
+namespace kv {
+void UpdateARBill();
+}
 
 namespace kv::testing {
 namespace {
@@ -130,6 +136,53 @@ TEST_F(BillingForm, ASetUpThatCannotBeReadRefusesTheSave) {
   EXPECT_NE(r.err.find("Getting Systems"), std::string::npos) << r.err;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
   EXPECT_EQ(dump("SYSTEMS").front()["NextInvoiceNo"], "1006");
+}
+
+// Arms a failed read of the company set-up when the tax code pick list
+// opens, so that the tax by the billing's code that follows it (the pick
+// list closed, the code kept) is the one that reads it.
+class SetUpFailsAtThePickList : public UiObserver {
+public:
+  void shown(const TraceRecord& record) override {
+    const TraceValue* title = record.find("title");
+    if (record.kind != "window" || !title) return;
+    if (std::get<std::string>(*title).find("Tax Code") != std::string::npos) {
+      FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+    }
+  }
+};
+
+// A code with the company's GST whose rate cannot be read when the billing
+// is taxed by it again: the user is told, once, and the run ends in
+// failure; the tax stays as the last read that held gave it (not the code's
+// taxes without their GST), and that is the tax the billing is saved with.
+TEST_F(BillingForm, AGSTRateThatCannotBeReadIsToldAndNoTaxIsTakenWithoutIt) {
+  sql("UPDATE ARTCODE SET CompanyTaxFlag = 1 WHERE TAXCODE = 'TX-BEXA'");
+  sql("UPDATE SYSTEMS SET VATRate = 5");
+  const std::string taxed = "1,950.00";
+  SetUpFailsAtThePickList setUpFails;
+  const std::size_t failuresBefore = WriteFailureCount();
+  // The session `korvane run` signs on: the user and the company's job numbers.
+  const std::string userBefore = UserID.str();
+  const int jobLengthBefore = JOBIDLEN;
+  std::string failure =
+      runHere(UpdateARBill, 1,
+              adding(2, "100800") + "type ?ARIB:PERCENTBILLED \"55\"\ntype ?ARIB:TAXCODE \"TX-BEXA\"\n" +
+                  "expect field ?TOTALTAX \"" + taxed + "\"\npress ?LOOKUPTAXCODE\nwindow \"Select a Tax Code\"\n" +
+                  "press ?CLOSE\nexpect message \"Reading Systems|The company's GST rate could not be read: the "
+                  "tax stays as it was.\"\nanswer 1\nexpect field ?TOTALTAX \"" + taxed + "\"\npress ?OK\nclose\n",
+              [] {
+                UserID = "ADM";
+                JOBIDLEN = 6;
+              },
+              {}, &setUpFails);
+  UserID = userBefore;
+  JOBIDLEN = jobLengthBefore;
+  ClearFaults();
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1) << "told once, and the run ends in failure";
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "GST"), "750.00");
+  EXPECT_EQ(field("ARINVB", newInvoiceWhere(), "GSTRate"), "5");
 }
 
 // A customer typed that names nobody, its pick list cancelled, leaves the

@@ -7,7 +7,13 @@
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileErrors.h"
 #include "platform/dictionary/SYSTEMS.h"
+#include "platform/runtime/WriteFailures.h"
+#include "platform/ui/TraceRecord.h"
 #include "tests/invoices/entry/InvoiceFormFixture.h"
+
+namespace kv {
+void UpdateARInv();
+}
 
 namespace kv::testing {
 namespace {
@@ -231,6 +237,47 @@ expect closed 2
   EXPECT_NE(r.err.find("Reading Systems"), std::string::npos) << r.err;
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
   EXPECT_EQ(nextNumber(), "1006");
+}
+
+// Arms a failed read of the company set-up when the form tells of the
+// second line pasted, so that the tax of the refresh after it is the one
+// that reads it.
+class SetUpFailsAtTheSecondLine : public UiObserver {
+public:
+  void shown(const TraceRecord& record) override {
+    const TraceValue* text = record.find("text");
+    if (record.kind != "message" || !text) return;
+    if (std::get<std::string>(*text).find("One new line item") == std::string::npos) return;
+    if (++linesTold == 2) FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+  }
+  int linesTold = 0;
+};
+
+// The company's GST on the code of customer 9, whose rate cannot be read
+// when the second line is taxed: the user is told, once, and the run ends
+// in failure; the tax is not taken without its GST (it stays as it was
+// until a read holds), so the invoice saved carries the code's whole tax.
+TEST_F(TradeInvoiceSave, AGSTRateThatCannotBeReadIsToldAndNoTaxIsTakenWithoutIt) {
+  sql("UPDATE ARTCODE SET CompanyTaxFlag = 1 WHERE TAXCODE = 'TX-BEXA'");
+  sql("UPDATE SYSTEMS SET VATRate = 5");
+  SetUpFailsAtTheSecondLine setUpFails;
+  const std::size_t failuresBefore = WriteFailureCount();
+  std::string failure = runHere(UpdateARInv, 1,
+                                "fetch ARBATCH KEYBATCHID \"1\"\nwindow \"Adding a Trade Invoice in Batch (1) Trade "
+                                "invoices\"\ntype ?ENTEREDCUSTOMER \"9\"\n" +
+                                    pasteLines({{"Anchor bolts", "2", "50.00", 1}}) + "expect field ?TOTALTAX \"13.00\"\n" +
+                                    pasteLines({{"Bolt caps", "1", "20.00", 1}}) +
+                                    "expect message \"Reading Systems|The company's GST rate could not be read: the "
+                                    "tax stays as it was.\"\nanswer 1\nexpect field ?TOTALTAX \"15.60\"\n"
+                                    "press ?OK\nclose\n",
+                                {}, {}, &setUpFails);
+  ClearFaults();
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(WriteFailureCount(), failuresBefore + 1) << "told once, and the run ends in failure";
+  EXPECT_EQ(newInvoiceField("GST"), "6.00");
+  EXPECT_EQ(newInvoiceField("GSTRate"), "5");
+  EXPECT_EQ(newInvoiceField("TAX1"), "7.50");
+  EXPECT_EQ(newInvoiceField("AMOUNT"), "135.60");
 }
 
 // A save whose writes fail keeps nothing of itself: the line accounts and
