@@ -61,8 +61,10 @@ private:
   }
 };
 
-// Runs the registered procedure with the request and the script.
-inline RecordedRun RunRecorded(const std::string& procedure, int request, const std::string& script) {
+// Runs the registered procedure with the request and the script; `also`,
+// when given, sees what the user is shown as it is shown.
+inline RecordedRun RunRecorded(const std::string& procedure, int request, const std::string& script,
+                               UiObserver* also = nullptr) {
   struct Recorder : UiObserver {
     void shown(const TraceRecord& record) override { records.push_back(record); }
     std::vector<TraceRecord> records;
@@ -74,6 +76,7 @@ inline RecordedRun RunRecorded(const std::string& procedure, int request, const 
   UiSession session(driver);
   Recorder recorder;
   session.addObserver(recorder);
+  if (also) session.addObserver(*also);
   RecordedRun run;
   run.result = RunProcedureOnThread(*info, request, session, &parsed, &driver);
   run.shown = recorder.records;

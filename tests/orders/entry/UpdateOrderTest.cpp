@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/FaultInjection.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
+#include "platform/dictionary/ARTCODE.h"
 #include "platform/dictionary/ARZIPTAX.h"
 #include "platform/dictionary/ORASHD.h"
 #include "platform/dictionary/ORDETAIL.h"
@@ -231,6 +234,60 @@ expect closed 1
   EXPECT_EQ(Decimal(ORH.TAX), money("8.25"));
   EXPECT_EQ(linesOf(ORDETAIL, ORDETAILRecord::KEYORDERID, ORD.ORDERID, ORH.ORDERID), 2);
   EXPECT_EQ(company().NextOrderNumber, 1006u);
+}
+
+// Arms a failed read of the company set-up when the first window the
+// order form opened closes, so that the tax of the order's refresh after it
+// is the one that reads it.
+class SetUpFailsAtTheFirstClose : public UiObserver {
+public:
+  void shown(const TraceRecord& record) override {
+    if (record.kind != "close" || armed) return;
+    FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
+    armed = true;
+  }
+  bool armed = false;
+};
+
+// The ZIP's code with the company's GST of 5 %, whose rate cannot be read
+// when the order is taxed after its first line: the user is told, once, and
+// the run ends in failure; the code, its rate and the tax stay as they were
+// (not the rate without its GST).
+TEST_F(OrderForm, AGSTRateThatCannotBeReadIsToldAndTheRateAndTaxStayAsTheyWere) {
+  OPEN(ARTCODE);
+  CLEAR(ARTCODE);
+  ART.TAXCODE = "ZT-825";
+  GET(ARTCODE, ART.KEYTAXCODE);
+  ART.CompanyTaxFlag = 1;
+  PUT(ARTCODE);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARTCODE);
+  setUp([](SYSTEMSRecord& company) { company.VATRate = 5.0; });
+  SetUpFailsAtTheFirstClose setUpFails;
+  Run r = testsupport::RunRecorded("UpdateOrder", 1, R"(
+type ?ENTEREDCUSTOMER "smi"
+type ?ORH:CustZip "123456789"
+expect field ?ORH:TaxCode "ZT-825"
+expect field ?ORH:TAXPERCENT "13.250%"
+press ?Add
+window "Adding Sales Order Detail"
+type ?ORD:Description "Pipe hangers"
+type ?ORD:QUANTITY "2"
+type ?ORD:UNITPRICE "50"
+press ?OK
+window "Adding Sales Order Detail"
+press ?Cancel
+expect message "Reading Systems|The company's GST rate could not be read: the tax stays as it was."
+answer 1
+expect field ?ORH:TaxCode "ZT-825"
+expect field ?ORH:TAXPERCENT "13.250%"
+expect field ?ORH:TAX "0.00"
+press ?Cancel
+)", &setUpFails);
+  ClearFaults();
+  EXPECT_NE(r.result.status, 0) << "the run ends in failure";
+  EXPECT_NE(r.result.failure.find("Reading Systems"), std::string::npos) << r.result.failure;
+  EXPECT_EQ(r.of("failure").size(), 1u) << "told once: " << r.trace();
 }
 
 // A new order that is cancelled takes its lines away with it.
