@@ -354,6 +354,7 @@ void gatherCandidates(Gathering& g, const PhaseEntry& phase, const Key& key, con
     if (!same()) break;
     positions.push_back(POSITION(GLTRANS));
   }
+  g.costs.postedCosts += positions.size();
   // The candidates are read again one by one: mending a stale mark writes.
   for (std::int64_t position : positions) {
     GET(GLTRANS, position);
@@ -404,12 +405,16 @@ std::vector<std::string> phaseCodes(ULONG phaseRecord) {
 }
 
 // The cost record key of a billing code: the job (10), the cost code padded
-// to 10 and the type and group that follow it.
+// to 10 and the type and group that follow it. A billing code holds its
+// cost code either padded to 10, as the costs hold theirs, or in the
+// company's cost-code length followed at once by its type; a cost type is
+// never blank, so a blank after the company's length tells the padded form.
 std::string subsidiaryCode(const std::string& jobID, const std::string& code) {
   const std::size_t length = COSTCODELEN == 0 ? 10 : std::min<std::size_t>(COSTCODELEN, 10);
   std::string padded = code;
   padded.resize(14, ' ');
-  return LEFT(jobID, 10) + LEFT(padded.substr(0, length), 10) + padded.substr(length, 4);
+  const std::size_t typeAt = padded[length] == ' ' ? 10 : length;
+  return LEFT(jobID, 10) + LEFT(padded.substr(0, length), 10) + padded.substr(typeAt, 4);
 }
 
 }  // namespace CostGatheringInternal

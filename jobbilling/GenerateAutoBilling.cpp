@@ -206,6 +206,7 @@ private:
       TellWriteFailure(result.failure + "|No billing was created.", Title);
     }
     limits.CreatedBillingsQueue = result.created;
+    limits.NotBilledQueue = result.notBilled;
     SETRESPONSE(RequestCompleted);
     POST(Event::CloseWindow);
   }

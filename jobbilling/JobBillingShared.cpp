@@ -54,7 +54,7 @@ BillingFiles::~BillingFiles() {
   for (File* file : opened_) CLOSE(*file);
 }
 
-std::string RunInOneTransaction(std::string_view run, std::initializer_list<File*> files,
+std::string RunInOneTransaction(std::string_view run, std::span<File* const> files,
                                 const std::function<void()>& body) {
   LOGOUT(5, files);
   if (ERRORCODE() != 0) return ERROR() + " Starting the " + std::string(run);

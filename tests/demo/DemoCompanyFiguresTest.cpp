@@ -427,6 +427,22 @@ TEST_F(DemoCompanyFigures, EveryRowNamesRowsThatExist) {
   EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
+// Every data file of the dictionary is there, as in a company in use, so
+// that no window finds a file missing: the files the demo fills nothing
+// into are there empty.
+TEST_F(DemoCompanyFigures, EveryFileOfTheDictionaryIsThere) {
+  std::vector<std::string> missing;
+  for (File* file : File::all()) {
+    OPEN(*file);
+    if (ERRORCODE() != 0) {
+      missing.push_back(NAME(*file) + ": " + ERROR());
+      continue;
+    }
+    CLOSE(*file);
+  }
+  EXPECT_TRUE(missing.empty()) << listed(missing);
+}
+
 // The registers sell under a tax code that exists, and their first sale
 // number lies past every posted register sale and every invoice, whose
 // numbers a register receipt's "Invoice #" shares.
