@@ -183,8 +183,7 @@ private:
       SELECT(Form.number("?LOC:INVOICENUMBER"));
       return;
     }
-    if (o.batchID == 0) {
-      MESSAGE("Please enter an Invoice Batch ID.", "No Batch Selected");
+    if (!BillingBatchChosen(o.batchID)) {
       SELECT(Form.number("?LOC:BATCHID"));
       return;
     }

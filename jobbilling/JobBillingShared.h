@@ -121,6 +121,12 @@ std::string BillingTextDate(LONG date);
 // The first account that is not blank, or blank.
 std::string FirstAccount(std::initializer_list<std::string_view> accounts);
 
+// Whether a run may put its invoices into the batch: a batch of 0, or one
+// not on file, would leave them where no batch list shows them. When it
+// may not, the user is told "Please enter an Invoice Batch ID." and false
+// comes back. ARBATCH must be open; the batch buffer is left as it was.
+bool BillingBatchChosen(USHORT batchID);
+
 // The receivables account a new invoice of the batch takes from the batch
 // (blank when it has none or is not on file). ARBATCH must be open.
 std::string BatchARAccount(USHORT batchID);
