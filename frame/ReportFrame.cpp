@@ -385,7 +385,7 @@ void ReportFrame::preview() {
   call.report = report_.get();
   call.flags = GLO.PREVIEWZOOM == 1 ? 16 : 8;
   call.copies = report_->copies;
-  call.buttons.push_back({PreviewAnswer::Pdf, "Generate PDF File", "pdf.ico", &ReportPdfRequest});
+  call.buttons.push_back({PreviewAnswer::Pdf, PdfCaption, "pdf.ico", &ReportPdfRequest});
   call.buttons.push_back({PreviewAnswer::Email, "Email Report (pdf)", "eml.ico", &EMAILME});
   if (OffersExport) call.buttons.push_back({PreviewAnswer::Export, ExportCaption, ExportIcon, &EXPORTME});
   response_ = PRINTPREVIEW(call);

@@ -96,6 +96,7 @@ public:
   int RecordsPerTick = 25;
   bool CountRecords = false;     // the progress counts records instead of bytes
   std::string PdfName = "Report.pdf";   // the default PDF: PDFPATH, "\", this
+  std::string PdfCaption = "Generate PDF File";  // the previewer's PDF button
   bool OffersExport = false;     // the previewer's export button and the export at the end
   std::string ExportCaption = "Export This Report";
   std::string ExportIcon = "export.ico";

@@ -148,8 +148,8 @@ struct Gathering {
 };
 
 // A mark of 2 whose unposted invoice is gone: the invoice was posted (the
-// cost stays billed, 1) or deleted without giving the cost back (0, billed
-// again now).
+// cost stays billed, 1, with no link to an unposted billing any more) or
+// deleted without giving the cost back (0, billed again now).
 void mendStaleMark() {
   const ULONG invoiceID = GLT.BILLINGINVOICEID;
   CLEAR(ARINVBALIAS);
@@ -163,6 +163,7 @@ void mendStaleMark() {
   CheckBillingStep("Getting GLTrans Record");
   if (posted) {
     GLT.BILLED = 1;
+    GLT.BILLINGINVOICEID = 0;
   } else {
     GLT.BILLED = 0;
     GLT.BILLINGINVOICEID = 0;
@@ -284,9 +285,12 @@ std::string payrollText(const GLTRANSRecord& cost, const CostTransaction& tq, co
   }
   const std::string employee = employeePart(cost);
   const std::string jobTitle = employee.empty() ? "" : CLIP(PRE.JobTitle.view());
-  std::string costText = "; ";
-  if (costRecordOnFile(cost.SubsidiaryCode.view())) costText += CLIP(JCC.Description.view());
-  costText = CLIP(costText);
+  // The cost record's description, when there is one to name: a cost
+  // without a record leaves no empty "; " in the text.
+  std::string costText;
+  if (costRecordOnFile(cost.SubsidiaryCode.view()) && !CLIP(JCC.Description.view()).empty()) {
+    costText = "; " + CLIP(JCC.Description.view());
+  }
   if (choice == "Date, Employee Name, Reg/OT") return date + employee + timeKind(description);
   if (choice == "Date, Job Title, Reg/OT") {
     return date + (jobTitle.empty() ? "; Employee Time" : "; " + jobTitle) + costText + timeKind(description);

@@ -100,7 +100,11 @@ PreviewWindow::PreviewWindow(const PreviewRequest& request, QWidget* parent)
   copies_->setValue(std::clamp(request.copies, 1, mostCopies));
   copies_->setToolTip(QStringLiteral("Copies"));
   bar->addWidget(copies_);
-  if (request.canPdf) addButton(QStringLiteral("Generate PDF File"), "pdf.ico", PreviewAnswer::Pdf);
+  if (request.canPdf) {
+    QString caption = request.pdfCaption.empty() ? QStringLiteral("Generate PDF File")
+                                                 : QString::fromStdString(request.pdfCaption);
+    addButton(caption, "pdf.ico", PreviewAnswer::Pdf);
+  }
   if (request.canEmail) addButton(QStringLiteral("Email Report (pdf)"), "eml.ico", PreviewAnswer::Email);
   if (request.canExport) {
     QString caption = request.exportCaption.empty() ? QStringLiteral("Export This Report")

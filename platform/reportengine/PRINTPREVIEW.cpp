@@ -20,7 +20,10 @@ int PRINTPREVIEW(PreviewCall& call) {
   request.procedure = call.procedure;
   request.title = call.report ? call.report->title : call.procedure;
   request.pageFiles = call.pages;
-  request.canPdf = buttonFor(call, PreviewAnswer::Pdf) != nullptr;
+  if (PreviewButton* pdf = buttonFor(call, PreviewAnswer::Pdf)) {
+    request.canPdf = true;
+    request.pdfCaption = pdf->text;
+  }
   request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
   if (PreviewButton* exporting = buttonFor(call, PreviewAnswer::Export)) {
     request.canExport = true;

@@ -95,6 +95,7 @@ struct PreviewRequest {
   bool canPdf = false;
   bool canEmail = false;
   bool canExport = false;
+  std::string pdfCaption;     // the PDF button's words when there is one
   std::string exportCaption;  // the export button's words when there is one
   int copies = 1;  // the copies offered for printing: the report's own
 };

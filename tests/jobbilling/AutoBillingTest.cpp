@@ -159,7 +159,8 @@ TEST_F(AutoBillingTest, AFailedWriteLeavesEveryFileAsItWas) {
 }
 
 TEST_F(AutoBillingTest, AStaleMarkIsMendedByWhatBecameOfItsInvoice) {
-  // Billed by an invoice since posted: billed for good.
+  // Billed by an invoice since posted: billed for good, the link to the
+  // unposted billing dropped.
   ULONG posted = addCost("J100", "200", 'M', "10.00", "1", [] {
     GLT.BILLED = 2;
     GLT.BILLINGINVOICEID = 77;
@@ -173,7 +174,7 @@ TEST_F(AutoBillingTest, AStaleMarkIsMendedByWhatBecameOfItsInvoice) {
   });
   ASSERT_EQ(RunAutoBilling(options('P'), tagged({job})).failure, "");
   EXPECT_EQ(cost(posted).BILLED, 1);
-  EXPECT_EQ(cost(posted).BILLINGINVOICEID, 77u);
+  EXPECT_EQ(cost(posted).BILLINGINVOICEID, 0u);
   ARINVBRecord inv = onlyInvoice();
   EXPECT_EQ(cost(deleted).BILLED, 2);
   EXPECT_EQ(cost(deleted).BILLINGINVOICEID, inv.InvoiceID);
@@ -360,6 +361,26 @@ TEST_F(AutoBillingTest, LabourAtChargeRatesNamesTheRateAndKeepsItOutOfTheMarkup)
   EXPECT_EQ(Decimal(inv.AMOUNT), money("250.00"));
 }
 
+// A payroll cost whose cost record is not on file names no cost: its text
+// goes from the employee straight to the time kind.
+TEST_F(AutoBillingTest, APayrollLineWithoutACostRecordNamesNoCost) {
+  read(JCHEADER, JCH.KEYRECORDID, [&] { JCH.RecordID = job; });
+  JCH.LaborFlag = "1";
+  PUT(JCHEADER);
+  add(PREMP, [] {
+    PRE.EmployeeID = 7;
+    PRE.FirstName = "John";
+    PRE.LastName = "Smith";
+  });
+  addCost("J100", "400", 'L', "50.00", "2", [] {
+    GLT.EmployeeID = 7;
+    GLT.JOURNALID = "P/R";
+    GLT.Description = "SITE RH";
+  });
+  ASSERT_EQ(RunAutoBilling(options('T'), tagged({job})).failure, "");
+  EXPECT_EQ(lineTexts(onlyInvoice().InvoiceID)[0], "|01/15/25; (7) J. Smith; Reg Time|50.00");
+}
+
 TEST_F(AutoBillingTest, JobsThatCannotBeBilledStopTheRunWithTheirList) {
   std::vector<ULONG> tags;
   for (int i = 0; i < 17; ++i) {
@@ -462,8 +483,9 @@ TEST_F(AutoBillingTest, SavingTheOptionsKeepsTheFieldsTheWindowDoesNotEdit) {
     ARL.REPORT = "AutoJobBilling";
     ARL.ReportTitle = "J100";
   });
-  EXPECT_EQ(ARL.PAYSTATUSASOF, 0);
-  ARL.PAYSTATUSASOF = 1;
+  // A new record starts with the flag set; the window keeps whatever it holds.
+  EXPECT_EQ(ARL.PAYSTATUSASOF, 1);
+  ARL.PAYSTATUSASOF = 0;
   PUT(ARLIMITS);
   ASSERT_EQ(ERRORCODE(), 0) << ERROR();
   loaded.mode = 'C';
@@ -473,7 +495,7 @@ TEST_F(AutoBillingTest, SavingTheOptionsKeepsTheFieldsTheWindowDoesNotEdit) {
     ARL.ReportTitle = "J100";
   });
   EXPECT_EQ(CLIP(ARL.REPORTTYPE.view()), "C");
-  EXPECT_EQ(ARL.PAYSTATUSASOF, 1);
+  EXPECT_EQ(ARL.PAYSTATUSASOF, 0);
 }
 
 // The text of a billed line from the payables journal, by the choice of

@@ -14,6 +14,7 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCHEADER.h"
+#include "platform/dictionary/PRDETAIL.h"
 #include "platform/runtime/DateTime.h"
 #include "tests/platform/data/DataFixture.h"
 #include "tests/support/DemoCompanyCopy.h"
@@ -289,6 +290,37 @@ TEST_F(DemoJobBillingTest, TheTimesheetsBillThreeCustomers) {
   EXPECT_EQ(result.invoices[0].amount, money("260.00"));  // 4 hours at 65.00
   EXPECT_EQ(result.invoices[1].amount, money("330.00"));  // 6 hours at 55.00
   EXPECT_EQ(result.invoices[2].amount, money("650.00"));  // 10 hours at 65.00, overtime at the one rate
+}
+
+// A demo customer whose time comes to nothing (a day entered and taken
+// back) gets no invoice, and its lines stay unbilled.
+TEST_F(DemoJobBillingTest, ACustomerWhoseTimeNetsToNothingGetsNoInvoice) {
+  OPEN(PRDETAIL);
+  for (const char* hours : {"8.00", "-8.00"}) {
+    CLEAR(PRDETAIL);
+    ASSERT_EQ(ACCESS::PRDETAIL.TryPrimeAutoInc(), 0) << ERROR();
+    PRDET.EmployeeID = 2;
+    PRDET.CustomerID = 1;
+    PRDET.WorkDate = DATE(1, 21, 2025);
+    PRDET.RegularHours = money(hours);
+    ADD(PRDETAIL);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(PRDETAIL);
+  const std::size_t invoicesBefore = dumped("ARINVB", {"InvoiceID"}).size();
+  const std::size_t linesBefore = dumped("ARDETB", {"INVOICEID"}).size();
+  TimeBillingRun run;
+  run.batchID = 1;
+  run.invoiceNumber = "Time Bill";
+  run.today = DATE(1, 31, 2025);
+  run.customers = {1};
+  TimeBillingResult result = BillTimesheets(run);
+  ASSERT_EQ(result.failure, "");
+  EXPECT_TRUE(result.invoices.empty());
+  EXPECT_EQ(dumped("ARINVB", {"InvoiceID"}).size(), invoicesBefore);
+  EXPECT_EQ(dumped("ARDETB", {"INVOICEID"}).size(), linesBefore);
+  EXPECT_EQ(dumped("PRDETAIL", {"CustomerID", "BILLED", "BILLINGINVOICEID"}, "1"),
+            (std::vector<std::string>{"1 0 0", "1 0 0"}));
 }
 
 TEST_F(DemoJobBillingTest, TheUnitPriceJobOpensWithItsBillingInProgress) {
