@@ -40,8 +40,8 @@
 // is posted, and the reason is told as a failure of the run
 // (WriteFailures.h), POSTTYPE left as it was.
 //
-// PREPOSTBACKUP copies the company's database, as it stands, to
-// "PrePost.db" in the data folder (SQLite's online backup) and tells a
+// PREPOSTBACKUP copies the company's data, as it stands, to the database
+// file "PrePost.db" in the data folder (DatabaseBackup.h) and tells a
 // failure.
 #pragma once
 
