@@ -181,6 +181,9 @@ public:
       return row % 2 == 1 ? CellColors{-1, static_cast<long>(GLO.LISTBOXGREENBAR)} : CellColors{};
     };
     for (const char* use : {"?LOC:EnteredCustomer", "?LOC:EnteredCode"}) Form[control(use)].alerts.insert(KeyCode::F2);
+    // A scanner ends each code with Enter: the code is added as a line and
+    // the cursor stays for the next one, never reaching OK.
+    Form[CodeEntry].alerts.insert(KeyCode::Enter);
     AlertDateKeys(Form[control("?CSHB:Date")]);
     for (const auto& [use, field] : historyEntries)
       AddHistoryField(control(use), CSHEADB.layout().fieldIndex(field) + 1);
@@ -525,6 +528,10 @@ private:
     }
     if (key == KeyCode::Insert && Request != ViewRecord) {
       POST(Event::Accepted, control("?INSERT"));
+      return true;
+    }
+    if (key == KeyCode::Enter && FIELD() == CodeEntry) {
+      Form.select(CodeEntry);
       return true;
     }
     if (FIELD() == control("?CSHB:Date") && takeDateKey()) return true;

@@ -361,6 +361,34 @@ expect closed 2
   EXPECT_EQ(holderOf(2), "");
 }
 
+// A scanner types the code and Enter: Enter in the scan field adds the
+// line and leaves the sale open for the next scan; it never presses OK,
+// so nothing is saved until the sale is totalled and paid.
+TEST_F(SaleScreenWindow, EnterInTheScanFieldAddsTheLineAndKeepsTheSaleOpen) {
+  Run r = run("UpdateCSHeader", 1, R"S(fetch CSBATCH KEYBATCHID "2"
+focus ?LOC:EnteredCode
+type ?LOC:EnteredCode "FILTER-2020"
+key Enter
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "5000"
+type ?LOC:EnteredCode "COIL-CLEAN"
+key Enter
+expect rows ?BROWSE:1 2
+expect field ?CSHB:InvoiceNo "5000"
+expect field ?CSHB:SUBTOTAL "33.45"
+key Enter
+expect rows ?BROWSE:1 2
+expect field ?CSHB:InvoiceNo "5000"
+close
+expect message "Are you sure you want to cancel?|The current sale information will be lost!"
+answer "&Yes"
+expect closed 2
+)S");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  EXPECT_FALSE(readSale(5000)) << "an unpaid sale was saved";
+  EXPECT_EQ(linesOf(5000), 0);
+}
+
 static ULONG customerNamed(const char* name) {
   ULONG id = 0;
   eachRecord(ARCUST, [&] {
