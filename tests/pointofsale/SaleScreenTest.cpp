@@ -589,6 +589,51 @@ expect closed 1
   EXPECT_EQ(committedOfItem("FILTER-2020"), "2.0000");
 }
 
+// The suspended-sale list itself, opened by Recall: Select, and a double
+// click on the row, hand the sale back; the screen takes its lines, its
+// number and its total, and the suspended header goes.
+TEST_F(SaleScreenWindow, TheRecallListHandsTheChosenSuspendedSaleToTheScreen) {
+  struct Case {
+    const char* choose;
+  };
+  for (const Case& c : {Case{"press ?Select"}, Case{"press ?BROWSE:1"}}) {
+    SCOPED_TRACE(c.choose);
+    for (File* file : {static_cast<File*>(&CSHEADB), static_cast<File*>(&CSDETB)}) {
+      OPEN(*file);
+      EMPTY(*file);
+      CLOSE(*file);
+    }
+    addCashSale(4000, 2, [] {
+      CSHB.Suspended = 1;
+      CSHB.Date = Today();
+      CSHB.TOTAL = *Decimal::parse("9.21");
+    });
+    addSaleLine(9001, 4000, "FILTER-2020", 1, 8.5, "8.50", [] {
+      CSDB.Description = "Pleated filter 20x20x2";
+      CSDB.TAXABLE = 1;
+    });
+    Run r = run("UpdateCSHeader", 1, std::string(R"S(fetch CSBATCH KEYBATCHID "1"
+press ?Recall
+window "Select a Suspended Sale to Recall"
+expect rows ?BROWSE:1 1
+select ?BROWSE:1 1
+)S") + c.choose + R"S(
+window "Adding a Cash Register Sale"
+expect rows ?BROWSE:1 1
+expect field ?CSHB:InvoiceNo "4000"
+expect field ?CSHB:TOTAL "9.21"
+closedown
+expect closed 1
+)S");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure;
+    EXPECT_FALSE(readSale(4000)) << "the suspended header stayed";
+    EXPECT_EQ(linesOf(4000), 0);
+    ASSERT_TRUE(readSale(5000));
+    EXPECT_EQ(linesOf(5000), 1);
+    EXPECT_EQ(CLIP(CSHB.InvoiceNo.view()), "4000");
+  }
+}
+
 // A recall is all or nothing: a line that cannot be moved leaves the
 // suspended sale whole, its lines and the stock they hold as they were, and
 // says so; a sale another register has taken meanwhile is refused.
