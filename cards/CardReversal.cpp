@@ -47,9 +47,11 @@ bool voidThroughDeviceClient(const CSAUTHBRecord& authorisation, bool quiet) {
   DECIMALVARIABLE = authorisation.AMOUNT;
   REPORTFILTER = cardKindFilter(authorisation.TRANTYPE.view());
   CSAB = authorisation;
+  // A caller that runs quietly around several reversals stays quiet.
+  const BYTE keptQuiet = CardQuietMode;
   CardQuietMode = quiet ? 1 : 0;
   bool ran = CallProcedure("ProcessCardTransaction");
-  CardQuietMode = 0;
+  CardQuietMode = keptQuiet;
   REPORTFILTER = "";
   return ran && !CLIP(GLO.REFNO.view()).empty();
 }
@@ -150,9 +152,10 @@ bool ReverseGiftCardLine(const CSDETBRecord& line, bool quiet) {
     // and clears it on every failure.
     GLO.REFNO = stored.refNo;
     REPORTFILTER = "Gift Card";
+    const BYTE keptQuiet = CardQuietMode;
     CardQuietMode = quiet ? 1 : 0;
     ran = CallProcedure("ProcessCardTransaction");
-    CardQuietMode = 0;
+    CardQuietMode = keptQuiet;
   } else {
     // The integrator control voids by the acquirer data and leaves a
     // reference of its own only when the void went through; one left over

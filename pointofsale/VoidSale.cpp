@@ -22,6 +22,7 @@
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/entry/CommittedQuantity.h"
+#include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
@@ -99,11 +100,13 @@ bool voidConfirmed(std::size_t cards, std::size_t giftLines) {
 }
 
 // Removes an authorisation the processor reversed, or a voice authorisation
-// that was never sent.
+// that was never sent. One already gone is done: the card client of
+// setting 2 removes what it voided itself.
 void dropAuthorisation(const CSAUTHBRecord& row, bool voice) {
   CLEAR(CSAUTHB);
   CSAB.RECORDID = row.RECORDID;
   GET(CSAUTHB, CSAB.KEYRECORDID);
+  if (ERRORCODE() == ErrorCode::RecordNotFound) return;
   if (ERRORCODE() == 0) DELETE(CSAUTHB);
   if (ERRORCODE() == 0) return;
   MESSAGE(voice ? errorText("CSAuthB Delete Error") : ERROR() + " Deleting CSAuthB");
@@ -215,7 +218,10 @@ protected:
   std::string saleFilter() const override {
     const std::string own = std::to_string(Register);
     const std::string held = std::to_string(Register + HoldingRegister);
-    return "(CSHA:Suspended=0 AND CSHA:TOTAL>0 AND (CSHA:BATCHID=" + own + " OR CSHA:BATCHID=" + held + "))";
+    // Sales only: a cash movement is undone by the opposite movement, which
+    // puts the drawer's float back too.
+    return "(CSHA:Suspended=0 AND CSHA:TOTAL>0 AND CSHA:TransitDestination='' AND CSHA:TransitAccount='' AND "
+           "(CSHA:BATCHID=" + own + " OR CSHA:BATCHID=" + held + "))";
   }
 
   int setUpOwn() override {
