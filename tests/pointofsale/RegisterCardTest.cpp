@@ -2,7 +2,9 @@
 // void of a finished sale sent quietly to the device client (setting 1),
 // with a processor that approves and with one nobody reaches, and through
 // the card client (setting 2), which removes what it voided itself; the
-// void list offers sales, never a cash movement of the drawer.
+// void list offers sales, never a cash movement of the drawer; the card
+// tender of the gateways (settings 5 and 6), which charge the sale's own
+// amount and book the card only on an approval.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,8 @@
 #include "platform/runtime/Strings.h"
 #include "tests/cards/CardClientFixture.h"
 #include "tests/cards/CardDeviceFixture.h"
+#include "tests/cards/CardGatewayFixture.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace kv::testing {
 namespace RegisterCardTestInternal {
@@ -172,6 +176,116 @@ expect closed 2
   ASSERT_EQ(runs().size(), 1u);
   EXPECT_EQ(registerOf(9501), 0u);
   EXPECT_EQ(saleOfCard801(), 0u);
+}
+
+constexpr ULONG GatewaySale = 9601;
+
+class RegisterTenderOnTheGateway : public CardGatewayTest {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(CardGatewayTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(emptyRegisterFiles());
+    setting("ReceiptPrinterPaper", "Roll");
+    setting("ReceiptPrinter", "Counter_1");
+    std::string p = std::to_string(port);
+    setting("VirtualTerminalAddress", "https://json.test:" + p + "/virtualterminal/v1");
+    setting("VirtualTerminalOrganisationID", "2068195460");
+    setting("VirtualTerminalToken", SealCardMerchantKey("API-TOKEN").value());
+    CLEAR(CSHEADB);
+    CSHB.RECORDID = GatewaySale;
+    CSHB.BATCHID = 1;
+    CSHB.InvoiceNo = std::to_string(GatewaySale);
+    CSHB.BillToLine1 = "Cash Sale";
+    CSHB.SUBTOTAL = *Decimal::parse("10.73");
+    CSHB.TOTAL = *Decimal::parse("10.73");
+    CSHB.Date = DATE(3, 16, 2026);
+    addRecord(CSHEADB);
+    CLEAR(CSDETB);
+    CSDB.DETAILID = 96011;
+    CSDB.HeaderID = GatewaySale;
+    CSDB.ItemID = "SVC-CALL";
+    CSDB.Description = "Service call";
+    CSDB.QUANTITY = 1;
+    CSDB.UNITPRICE = 10.73;
+    CSDB.AMOUNT = *Decimal::parse("10.73");
+    addRecord(CSDETB);
+  }
+
+  Run total(const std::string& steps) {
+    return testsupport::RunRecorded(
+        "TotalSale", 0, "fetch CSHEADB KEYRECORDID \"" + std::to_string(GatewaySale) + "\"\nwindow \"Sale Total\"\n" + steps);
+  }
+
+  // The sale's authorisations, their amounts.
+  static std::vector<std::string> saleCards() {
+    std::vector<std::string> amounts;
+    OPEN(CSAUTHB);
+    SET(CSAUTHB);
+    for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+      if (CSAB.HEADERID == GatewaySale) amounts.push_back(Decimal(CSAB.AMOUNT).toString(2));
+    }
+    CLOSE(CSAUTHB);
+    return amounts;
+  }
+
+  testsupport::PrintSpoolFolder spool{"kv-gateway-tender"};
+};
+
+// Setting 5: the hosted page is asked for the sale's 10.73 and linked to
+// the sale; its confirmed approval books the card with its row and
+// finishes the sale at once.
+TEST_F(RegisterTenderOnTheGateway, TheExpressGatewayChargesTheSaleAndBooksOnlyItsApproval) {
+  answers({{"TransactionSetup", {reply("0", "<Transaction><TransactionSetupID>SETUP-1</TransactionSetupID></Transaction>")}},
+           {"TransactionQuery",
+            {reply("0", "<ReportingData><Items><Item><TransactionID>900</TransactionID><TransactionAmount>10.73"
+                        "</TransactionAmount></Item></Items></ReportingData>")}},
+           {"hosted", std::string("{return}?ExpressResponseCode=0&ExpressResponseMessage=Approved&TransactionID=900"
+                                  "&ApprovalNumber=A77&ApprovedAmount=10.73&LastFour=1111&CardLogo=Visa")}});
+  Run r = total(R"(press ?CreditButton
+press ?ResultClose
+preview close
+expect closed 1
+expect value CSHB:CreditCardAmount "10.73"
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_FALSE(requests().empty());
+  EXPECT_EQ(requests()[0]["values"]["TransactionAmount"], "10.73");
+  EXPECT_EQ(saleCards(), std::vector<std::string>{"10.73"});
+}
+
+// A page the customer cancels books nothing: the sale stays due.
+TEST_F(RegisterTenderOnTheGateway, ACancelledPaymentPageLeavesTheSaleDue) {
+  answers({{"TransactionSetup", {reply("0", "<Transaction><TransactionSetupID>SETUP-1</TransactionSetupID></Transaction>")}},
+           {"hosted", "{return}?HostedPaymentStatus=Cancelled"}});
+  Run r = total(R"(press ?CreditButton
+expect field ?CSHB:CreditCardAmount "0.00"
+expect field ?LOC:Remaining "10.73"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_TRUE(saleCards().empty());
+}
+
+// Setting 6 starts the virtual terminal's sale for the sale's 10.73 and
+// records no payment: nothing is booked.
+TEST_F(RegisterTenderOnTheGateway, TheVirtualTerminalStartsTheSalesAmountAndBooksNothing) {
+  setCompany([] { SYS.CREDITCARDSYSTEM = 6; });
+  answers({{"POST /virtualterminal/v1/orgs/2068195460/transactions/start", {"{\"transactionToken\":\"T-1\"}"}}});
+  Run r = total(R"(press ?CreditButton
+expect message "T-1"
+answer 1
+close
+window "Sale Total"
+expect field ?CSHB:CreditCardAmount "0.00"
+expect field ?LOC:Remaining "10.73"
+press ?Cancel
+expect closed 2
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_NE(requests()[0]["body"].get<std::string>().find("\"BASEAMOUNT\":10.73"), std::string::npos);
+  EXPECT_TRUE(saleCards().empty());
 }
 
 }  // namespace RegisterCardTestInternal
