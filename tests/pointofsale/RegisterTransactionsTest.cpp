@@ -440,6 +440,48 @@ expect closed 1
   EXPECT_EQ(registerOnFile(1).DATELASTPOSTING, 0);
 }
 
+// A sale a program left half written (its header never saved: 0.00, with
+// a line of 8.50) is refused by name and nothing is posted; once it is
+// gone the register posts.
+TEST_F(RegisterTransactions, ASaleWhoseHeaderDisagreesWithItsLinesRefusesThePostingNamingIt) {
+  addSale({.id = 5007, .registerId = 1, .total = "0"});
+  addLine(17, 5007, "FILTER-2020", 1, "8.50");
+  Run refused = list(R"(select ?REGISTERLIST 1
+press ?TAG
+press ?POST
+expect message "Sale 5007 of register 1 does not agree with its lines: its subtotal is 0.00 and its lines come to 8.50."
+answer 1
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(refused.result.status, 0) << refused.result.failure;
+  EXPECT_EQ(unpostedIDs(), (std::vector<ULONG>{5001, 5002, 5003, 5004, 5005, 5007}));
+  int posted = 0;
+  eachRecord(CSHEADER, [&] { posted += CSH.RECORDID >= 5001 && CSH.RECORDID <= 5007; });
+  EXPECT_EQ(posted, 0);
+
+  OPEN(CSHEADB);
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 5007;
+  GET(CSHEADB, CSHB.KEYRECORDID);
+  DELETE(CSHEADB);
+  CLOSE(CSHEADB);
+  OPEN(CSDETB);
+  CLEAR(CSDETB);
+  CSDB.DETAILID = 17;
+  GET(CSDETB, CSDB.KEYDETAILID);
+  DELETE(CSDETB);
+  CLOSE(CSDETB);
+  Run again = list(R"(select ?REGISTERLIST 1
+press ?TAG
+press ?POST
+expect field ?LOC:POSTINGRESULT "Posted 2 sales totalling 70.73."
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(again.result.status, 0) << again.result.failure;
+}
+
 // ---- tags and the proof listing ----
 
 // With nothing tagged, the proof listing tags the highlighted register and
