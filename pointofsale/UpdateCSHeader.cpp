@@ -283,11 +283,15 @@ public:
   // into an invoice) and its header in one transaction; the frame's own
   // insert then takes the sale's reserved number over the header written.
   int INSERTACTION() override {
-    if (CSHB.Suspended == SaleScreen::SaleBeingRungUp) CSHB.Suspended = 0;
+    const BYTE mark = CSHB.Suspended;
+    if (mark == SaleScreen::SaleBeingRungUp) CSHB.Suspended = 0;
     // A sale written whole once holds its stock: an insert that failed
     // after it does not commit the stock again.
     const bool stockHeld = savedWhole_ == CSHB.RECORDID;
-    if (!SaleScreen::WriteSaleWhole(HandOver.SaleOnAccount == 1 || stockHeld ? 0 : 1)) return Level::Notify;
+    if (!SaleScreen::WriteSaleWhole(HandOver.SaleOnAccount == 1 || stockHeld ? 0 : 1)) {
+      CSHB.Suspended = mark;
+      return Level::Notify;
+    }
     savedWhole_ = CSHB.RECORDID;
     return FrameWindowManager::INSERTACTION();
   }
