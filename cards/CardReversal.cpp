@@ -8,6 +8,7 @@
 #include "frame/CompanySetUp.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
+#include "platform/data/OpenedFor.h"
 #include "platform/dictionary/CSHEADB.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/runtime/CardGlobals.h"
@@ -201,6 +202,51 @@ CardVoid VoidCardPayment(const CSAUTHBRecord& authorisation, std::string& failur
     return CardVoid::Failed;
   }
   return CardVoid::Queued;
+}
+
+bool QueueUnansweredCharge(CSAUTHBRecord charge, std::string& failure) {
+  using namespace CardReversalInternal;
+  // The caller's card form goes on with its own row in the buffers.
+  struct KeptBuffers {
+    CSAUTHBRecord card = CSAB;
+    CSHEADBRecord sale = CSHA;
+    ~KeptBuffers() {
+      CSAB = card;
+      static_cast<CSHEADBRecord&>(CSHA) = sale;
+    }
+  } kept;
+  OpenedFor files({&ACCESS::CSAUTHB, &ACCESS::CSHEADBALIAS});
+  if (!files.opened()) {
+    failure = errorText("Opening CSAuthB");
+    return false;
+  }
+  LOGOUT(5, CSAUTHB, CSHEADBALIAS);
+  if (ERRORCODE() != 0) {
+    failure = errorText("Starting to record the charge");
+    return false;
+  }
+  const std::optional<ULONG> holder = holdingSale(failure);
+  CLEAR(CSAUTHB);
+  if (!holder || !ReserveAutoNumber(CSAUTHB)) {
+    if (failure.empty()) failure = errorText("PrimeAutoInc() Error on CSAuthB");
+    ROLLBACK();
+    return false;
+  }
+  charge.RECORDID = CSAB.RECORDID;
+  charge.HEADERID = *holder;
+  charge.INVOICEID = 0;
+  charge.RECEIPTID = 0;
+  CSAB = charge;
+  ADD(CSAUTHB);
+  if (ERRORCODE() != 0) {
+    failure = errorText("CSAuthB Write Error");
+    ROLLBACK();
+    return false;
+  }
+  COMMIT();
+  if (ERRORCODE() == 0) return true;
+  failure = errorText("Committing the charge");
+  return false;
 }
 
 bool VoidCardPayments(const std::vector<CSAUTHBRecord>& rows) {

@@ -2,9 +2,10 @@
 // void of a finished sale sent quietly to the device client (setting 1),
 // with a processor that approves and with one nobody reaches, and through
 // the card client (setting 2), which removes what it voided itself; the
-// void list offers sales, never a cash movement of the drawer; the card
-// tender of the gateways (settings 5 and 6), which charge the sale's own
-// amount and book the card only on an approval.
+// void list offers sales, never a cash movement of the drawer; a card
+// charged at the total whose reply never comes; the card tender of the
+// gateways (settings 5 and 6), which charge the sale's own amount and book
+// the card only on an approval.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,7 +116,7 @@ expect message "A card transaction has already been authorized|for this sale. If
 answer "&Yes"
 )";
 
-class RegisterVoidOnTheDeviceClient : public CardDeviceTest {
+class RegisterOnTheDeviceClient : public CardDeviceTest {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(CardDeviceTest::SetUp());
@@ -128,7 +129,7 @@ protected:
 // A void asks only its own questions: the processor's "Completed Status"
 // of the reversal is kept back, and so is "Server Not Found" when no
 // processor answers, where the one message left says the reversal waits.
-TEST_F(RegisterVoidOnTheDeviceClient, AVoidRunsQuietlyAndOffersSalesOnly) {
+TEST_F(RegisterOnTheDeviceClient, AVoidRunsQuietlyAndOffersSalesOnly) {
   replies({{"VoidSale", {reply({{"CmdStatus", "Approved"}, {"RefNo", "V801"}, {"AuthCode", "A801"}})}}});
   Run approved = run("VoidSale", 0, std::string(VoidTheCardSale) + R"(expect rows ?BROWSE:1 0
 press ?Cancel
@@ -154,7 +155,59 @@ expect closed 2
   EXPECT_EQ(saleOfCard801(), 9501u);
 }
 
-class RegisterVoidOnTheCardClient : public CardClientTest {
+// A card charged at the sale total whose reply never comes: the cashier is
+// told the card may have been charged and the charge is recorded with its
+// reversal owed; the charge taken again is the sale's one card payment.
+TEST_F(RegisterOnTheDeviceClient, AChargeWithNoReplyAtTheTotalIsRecordedAndTakingItAgainChargesOnce) {
+  testsupport::PrintSpoolFolder spool{"kv-device-tender"};
+  setting("ReceiptPrinterPaper", "Roll");
+  setting("ReceiptPrinter", "Counter_1");
+  replies({{"Sale", {std::string("{no reply}"),
+                     reply({{"CmdStatus", "Approved"}, {"RefNo", "R2"}, {"AuthCode", "A2"}, {"TextResponse", "AP"}})}}});
+  CLEAR(CSHEADB);
+  CSHB.RECORDID = 9701;
+  CSHB.BATCHID = 1;
+  CSHB.InvoiceNo = "9701";
+  CSHB.BillToLine1 = "Cash Sale";
+  CSHB.SUBTOTAL = *Decimal::parse("10.73");
+  CSHB.TOTAL = *Decimal::parse("10.73");
+  CSHB.Date = DATE(3, 16, 2026);
+  addRecord(CSHEADB);
+  Run r = run("TotalSale", 0, R"(fetch CSHEADB KEYRECORDID "9701"
+window "Sale Total"
+press ?CreditButton
+window "Adding a Payment"
+type ?MOD:CardNumber "4111111111111111"
+type ?MOD:ExpirationMonth "12"
+type ?MOD:ExpirationYear "27"
+press ?OK
+expect message "The card ending 1111 may have been charged 10.73."
+answer 1
+press ?OK
+window "Credit Card Approval"
+press ?OK
+window "Sale Total"
+expect field ?CSHB:CreditCardAmount "10.73"
+press ?Finish
+preview close
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(requests().size(), 2u);
+  std::vector<std::string> sale, owed;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+    if (CSAB.HEADERID == 9701) sale.push_back(CLIP(CSAB.REFNO.view()) + " " + Decimal(CSAB.AMOUNT).toString(2));
+    else if (CLIP(CSAB.RESULTMESSAGE.view()) == "No reply from the card processor")
+      owed.push_back(CLIP(CSAB.TRANCODE.view()) + " " + Decimal(CSAB.AMOUNT).toString(2));
+  }
+  CLOSE(CSAUTHB);
+  EXPECT_EQ(sale, std::vector<std::string>{"R2 10.73"});
+  EXPECT_EQ(owed, std::vector<std::string>{"Sale 10.73"}) << "the first charge waits to be reversed";
+}
+
+class RegisterOnTheCardClient : public CardClientTest {
 protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(CardClientTest::SetUp());
@@ -166,7 +219,7 @@ protected:
 
 // The card client removes the authorisation it voided: the void is done,
 // with no word of a record it could not find.
-TEST_F(RegisterVoidOnTheCardClient, AVoidTheClientAlreadyRemovedIsDone) {
+TEST_F(RegisterOnTheCardClient, AVoidTheClientAlreadyRemovedIsDone) {
   plan(255, {"RESULTSTATUS: TRUE", "TRANSACTIONTYPE: GenericVoid"});
   Run r = testsupport::RunRecorded("VoidSale", 0, std::string(VoidTheCardSale) + R"(expect rows ?BROWSE:1 0
 press ?Cancel
