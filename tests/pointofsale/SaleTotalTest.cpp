@@ -35,6 +35,7 @@
 #include "platform/data/Scan.h"
 #include "platform/kits/CashDrawer.h"
 #include "platform/pages/PageReader.h"
+#include "platform/runtime/CardGlobals.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/TestEnvironment.h"
 #include "platform/runtime/Ini.h"
@@ -288,6 +289,39 @@ std::vector<CSAUTHBRecord> cardsOnFile() {
   std::vector<CSAUTHBRecord> rows;
   eachRecord(CSAUTHB, [&] { rows.push_back(CSAB); });
   return rows;
+}
+
+// A workstation that has chosen no receipt printer: a sale paid in cash
+// prints its receipt on the program's printer without asking; a sale a
+// card paid asks for the card receipt printer, which may be "PDF" where
+// the system knows no printer, and the receipt is then a PDF file in the
+// company's output folder.
+TEST_F(SaleTotalTest, OnlyACardReceiptAsksForTheReceiptPrinterAndPdfIsOffered) {
+  setUp("ReceiptPrinter", "");
+  ReceiptPrinterName = "";
+  std::filesystem::create_directories(folder / "no-printers");
+  testsupport::ScopedVariable noCups("PATH", (folder / "no-printers").string());
+  const std::filesystem::path output = folder / "output";
+  std::filesystem::create_directories(output);
+  Run cash = total(
+      "key F3\npress ?Key2\npress ?Key0\npress ?Key0\npress ?Key0\npress ?Finish\n"
+      "expect message \"9.27 is due\"\nanswer 1\npreview print\nexpect closed 1\n");
+  ASSERT_EQ(cash.result.status, 0) << cash.result.failure;
+  EXPECT_EQ(spooledJobs(), 1u);
+
+  processor(1);
+  addCard(531, Sale, "10.73");
+  PDFPATH = output.string();
+  Run card = total("press ?Finish\nwindow \"Choose a Credit Card Receipt Printer\"\nselect ?PRINTER 1\n"
+                   "expect field ?PRINTER \"PDF\"\npress ?OK\npreview print\nexpect closed 1\n");
+  ASSERT_EQ(card.result.status, 0) << card.result.failure;
+  EXPECT_EQ(CLIP(GETINI("Blenmar Korvane", "ReceiptPrinter", "", CLIP(INIPATH.view()) + "\\QXSetup.ini")), "PDF");
+  std::size_t pdfs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(output)) pdfs += entry.path().extension() == ".pdf";
+  EXPECT_EQ(pdfs, 1u);
+  EXPECT_EQ(spooledJobs(), 1u) << "the card receipt went to the PDF file, not the printer";
+  ReceiptPrinterName = "";
+  PDFPATH = "";
 }
 
 // Two cards paid the sale. Closing asks first (No keeps the window); then
