@@ -403,30 +403,6 @@ bool NumberFromFirstSale(ULONG first) {
   return false;
 }
 
-bool MoveSaleStock(ULONG headerID, int sign) {
-  std::vector<CSDETBRecord> lines;
-  if (!stockLines(headerID, lines)) return false;
-  if (lines.empty()) return true;
-  LOGOUT(LockWait, {&INMASTER, &INITEM});
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Moving the sale's stock");
-    return false;
-  }
-  std::string failure;
-  if (!moveStock(lines, sign, failure)) {
-    // The transaction ends before the message waits for the cashier.
-    ROLLBACK();
-    MESSAGE(failure);
-    return false;
-  }
-  COMMIT();
-  if (ERRORCODE() != 0) {
-    MESSAGE(ERROR() + " Moving the sale's stock");
-    return false;
-  }
-  return true;
-}
-
 bool WriteSaleWhole(int stockSign) {
   std::vector<CSDETBRecord> lines;
   if (!IsDrawerRow(CSHB)) {

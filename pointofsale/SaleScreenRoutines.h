@@ -90,12 +90,6 @@ std::string RegisterSaleTaxCode();
 // died. Saving the sale replaces it with 0 (finished) or 1 (suspended).
 inline constexpr BYTE SaleBeingRungUp = 2;
 
-// Raises (sign 1) or lowers (sign -1) the committed quantities of every
-// stock line of the sale `headerID`, at the line's own location and area,
-// in one transaction: a failed read or write is told and leaves every
-// quantity as it was; false then.
-[[nodiscard]] bool MoveSaleStock(ULONG headerID, int sign);
-
 // The sale in the CSHEADB buffer written whole, in one transaction: its
 // sums and taxes worked out again from its lines (a drawer row has none),
 // the committed quantities of its stock lines moved by `stockSign` (0
