@@ -79,6 +79,7 @@ public:
     Order = &CMLETTERRecord::KEYLETTERID;
     Filter = "CML:LETTERID=" + std::to_string(letterID_);
     PdfName = "Letter.pdf";
+    MailCaption = "Email Letter (pdf)";
     Names.bindVariable("RICHREPORT", line_);
     Names.bindVariable("STRING1", blank_);
     for (RELATIONMANAGER* file : {&RELATE::CMMASTER, &RELATE::PREMP, &RELATE::APVENDOR, &RELATE::ARCUST,

@@ -386,7 +386,7 @@ void ReportFrame::preview() {
   call.flags = GLO.PREVIEWZOOM == 1 ? 16 : 8;
   call.copies = report_->copies;
   call.buttons.push_back({PreviewAnswer::Pdf, "Generate PDF File", "pdf.ico", &ReportPdfRequest});
-  call.buttons.push_back({PreviewAnswer::Email, "Email Report (pdf)", "eml.ico", &EMAILME});
+  call.buttons.push_back({PreviewAnswer::Email, MailCaption, "eml.ico", &EMAILME});
   if (OffersExport) call.buttons.push_back({PreviewAnswer::Export, ExportCaption, ExportIcon, &EXPORTME});
   response_ = PRINTPREVIEW(call);
   if (response_ != 1) return;

@@ -101,7 +101,11 @@ PreviewWindow::PreviewWindow(const PreviewRequest& request, QWidget* parent)
   copies_->setToolTip(QStringLiteral("Copies"));
   bar->addWidget(copies_);
   if (request.canPdf) addButton(QStringLiteral("Generate PDF File"), "pdf.ico", PreviewAnswer::Pdf);
-  if (request.canEmail) addButton(QStringLiteral("Email Report (pdf)"), "eml.ico", PreviewAnswer::Email);
+  if (request.canEmail) {
+    QString caption = request.emailCaption.empty() ? QStringLiteral("Email Report (pdf)")
+                                                   : QString::fromStdString(request.emailCaption);
+    addButton(caption, "eml.ico", PreviewAnswer::Email);
+  }
   if (request.canExport) {
     QString caption = request.exportCaption.empty() ? QStringLiteral("Export This Report")
                                                     : QString::fromStdString(request.exportCaption);

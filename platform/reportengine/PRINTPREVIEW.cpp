@@ -21,7 +21,10 @@ int PRINTPREVIEW(PreviewCall& call) {
   request.title = call.report ? call.report->title : call.procedure;
   request.pageFiles = call.pages;
   request.canPdf = buttonFor(call, PreviewAnswer::Pdf) != nullptr;
-  request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
+  if (PreviewButton* mailing = buttonFor(call, PreviewAnswer::Email)) {
+    request.canEmail = true;
+    request.emailCaption = mailing->text;
+  }
   if (PreviewButton* exporting = buttonFor(call, PreviewAnswer::Export)) {
     request.canExport = true;
     request.exportCaption = exporting->text;
