@@ -344,6 +344,18 @@ std::optional<RtfReplacement> ReplaceAllInRtf(std::string_view rtf, std::string_
   return result;
 }
 
+RtfParagraphFormat ParagraphFormatAt(std::string_view rtf, std::size_t shown) {
+  RtfDocument document = documentOf(rtf);
+  RtfParagraphFormat found;
+  bool first = true;
+  eachTouchedParagraph(document, {shown, shown}, [&](RtfParagraph& p) {
+    if (first) found = p.format;
+    first = false;
+  });
+  if (first && !document.paragraphs.empty()) found = document.paragraphs.back().format;
+  return found;
+}
+
 namespace {
 
 // Rich-text controls read as the editor shows them.

@@ -102,6 +102,9 @@ struct RtfReplacement {
 };
 std::optional<RtfReplacement> ReplaceAllInRtf(std::string_view rtf, std::string_view what, std::string_view with,
                                               std::size_t limit);
+// The format of the paragraph that holds the shown position (the last
+// paragraph's past the end; a plain paragraph's in an empty text).
+RtfParagraphFormat ParagraphFormatAt(std::string_view rtf, std::size_t shown);
 // The raw position of a shown one: the first raw position whose shown
 // position is `shown` (the end of the text for one past it).
 std::size_t RawRtfPosition(std::string_view rtf, std::size_t shown);
