@@ -100,6 +100,7 @@ public:
   bool OffersExport = false;     // the previewer's export button and the export at the end
   std::string ExportCaption = "Export This Report";
   std::string ExportIcon = "export.ico";
+  std::string MailCaption = "Email Report (pdf)";  // the previewer's mail button
   bool NumbersPages = false;     // "?CP?" and "?PP?" replaced before the pages are shown or printed
   // A run whose customers are mailed one by one (statements): its PDF is
   // written under its own name without asking (a name in use elsewhere

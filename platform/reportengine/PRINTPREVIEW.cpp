@@ -24,7 +24,10 @@ int PRINTPREVIEW(PreviewCall& call) {
     request.canPdf = true;
     request.pdfCaption = pdf->text;
   }
-  request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
+  if (PreviewButton* mailing = buttonFor(call, PreviewAnswer::Email)) {
+    request.canEmail = true;
+    request.emailCaption = mailing->text;
+  }
   if (PreviewButton* exporting = buttonFor(call, PreviewAnswer::Export)) {
     request.canExport = true;
     request.exportCaption = exporting->text;

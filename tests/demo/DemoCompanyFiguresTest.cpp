@@ -443,6 +443,14 @@ TEST_F(DemoCompanyFigures, EveryFileOfTheDictionaryIsThere) {
   EXPECT_TRUE(missing.empty()) << listed(missing);
 }
 
+// A new customer starts with a tax code that exists.
+TEST_F(DemoCompanyFigures, NewCustomersStartWithAKnownTaxCode) {
+  const std::vector<SYSTEMSRecord> companies = rowsOf(SYSTEMS, SYS);
+  ASSERT_EQ(companies.size(), 1u);
+  EXPECT_TRUE(taxCodeExists(clipped(companies.front().DefaultTaxCode.view())))
+      << clipped(companies.front().DefaultTaxCode.view());
+}
+
 // The registers sell under a tax code that exists, and their first sale
 // number lies past every posted register sale and every invoice, whose
 // numbers a register receipt's "Invoice #" shares.
