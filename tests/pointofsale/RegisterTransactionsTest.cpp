@@ -6,6 +6,7 @@
 // from the copy taken before posting, and the register form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "platform/dictionary/CSHEADER.h"
 #include "platform/dictionary/INITEM.h"
 #include "platform/dictionary/INMASTER.h"
+#include "platform/dictionary/INPURCH.h"
 #include "platform/dictionary/NETUSER.h"
 #include "platform/dictionary/SYSTEMS.h"
 #include "platform/dictionary/USERFILE.h"
@@ -363,6 +365,46 @@ expect closed 1
   const std::vector<std::string> log = userLog();
   ASSERT_FALSE(log.empty());
   EXPECT_TRUE(log.back().ends_with("Posted Registers 1, 2")) << log.back();
+}
+
+// A heat pump sold at register 2 (line 8) holds its unit by serial number:
+// posted, the unit is sold, while the units an invoice line of the same
+// number holds stay the invoice's.
+TEST_F(RegisterTransactions, PostingSellsTheSerialUnitsItsSaleLinesHeld) {
+  addSale({.id = 5006, .registerId = 2, .total = "2650.00", .cash = "2650.00"});
+  addLine(8, 5006, "HP-3T-16", 1, "2650.00");
+  OPEN(INPURCH);
+  SET(INPURCH);
+  for (NEXT(INPURCH); ERRORCODE() == 0; NEXT(INPURCH)) {
+    if (CLIP(INPU.SerialNo.view()) != "HP16-2304-11872") continue;
+    INPU.Quantity = Decimal(1);
+    INPU.Status = "C";
+    INPU.DetailID = 8;
+    PUT(INPURCH);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  }
+  CLOSE(INPURCH);
+  Run r = list(R"(select ?REGISTERLIST 2
+press ?TAG
+press ?POST
+expect field ?LOC:POSTINGRESULT "Posted 2 sales totalling 2,675.00."
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure;
+  std::vector<std::string> units;
+  eachRecord(INPURCH, [&] {
+    if (CLIP(INPU.ItemID.view()) != "HP-3T-16") return;
+    units.push_back(CLIP(INPU.SerialNo.view()) + " held " + Decimal(INPU.Quantity).normalized().toString() + " used " +
+                    Decimal(INPU.QuantityUsed).normalized().toString() + " [" + CLIP(INPU.Status.view()) + "] line " +
+                    std::to_string(INPU.DetailID));
+  });
+  std::sort(units.begin(), units.end());
+  EXPECT_EQ(units, (std::vector<std::string>{"HP16-2304-11872 held 0 used 1 [] line 0",
+                                             "HP16-2304-11873 held 0 used 0 [] line 0",
+                                             "HP16-2305-12040 held 0 used 0 [] line 0",
+                                             "HP16-2306-12211 held 1 used 0 [I] line 8",
+                                             "HP16-2306-12212 held 1 used 0 [I] line 8"}));
 }
 
 // A new sale after posting is numbered above the posted ones: the unposted
