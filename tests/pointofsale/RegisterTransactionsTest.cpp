@@ -37,6 +37,7 @@
 #include "siblings/PostingEngine.h"
 #include "tests/siblings/MiscWindowsSupport.h"
 #include "tests/support/Money.h"
+#include "tests/support/ReportDumps.h"
 
 namespace kv::testing {
 namespace RegisterTransactionsTestInternal {
@@ -522,6 +523,50 @@ press ?CLOSE
 expect closed 1
 )");
   ASSERT_EQ(again.result.status, 0) << again.result.failure;
+}
+
+// An exchange at register 1 (a filter back, a cleaner of the same price
+// out) is a sale of 0.00: the drawer summary, the proof listing and the
+// posting notice all count it, beside sales A and B, as the third sale of
+// the drawer; the proof lists no sale of 0.00 and says it counts them.
+TEST_F(RegisterTransactions, AnExchangeOfNothingIsCountedAlikeByTheSummaryTheProofAndThePosting) {
+  addSale({.id = 5008, .registerId = 1, .total = "0"});
+  addLine(18, 5008, "FILTER-2020", -1, "-10.00");
+  addLine(19, 5008, "COIL-CLEAN", 1, "10.00");
+  CurrentSaleHandOver().CurrentSaleRecordID = 0;
+  Run summary = run("ViewCashDrawer", 0, R"(fetch CSBATCH KEYBATCHID "1"
+window "Cash Drawer Summary"
+expect field ?LOC:SaleCount "3"
+expect field ?LOC:GrossSales "70.73"
+expect field ?LOC:AverageSale "23.58"
+expect field ?DrawerCountNote "Number of Sales counts every sale, those of 0.00 too."
+press ?Close
+)");
+  ASSERT_EQ(summary.result.status, 0) << summary.result.failure;
+
+  Run proofAndPost = list(R"(select ?REGISTERLIST 1
+press ?TAG
+press ?PROOFLIST
+preview close
+press ?POST
+expect field ?LOC:POSTINGRESULT "Posted 3 sales totalling 70.73."
+press ?CLOSE
+expect closed 1
+)");
+  ASSERT_EQ(proofAndPost.result.status, 0) << proofAndPost.result.failure;
+  std::vector<std::string> pageFiles;
+  for (const std::filesystem::path& page : proofAndPost.pages) pageFiles.push_back(page.string());
+  const std::string proof = pageDumpOf(pageFiles);
+  EXPECT_NE(proof.find("Number of Sales: [4850] 3"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("Total Sales: [8150] 70.73"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("Number of Sales counts every sale; a sale of 0.00 is counted but not listed."),
+            std::string::npos)
+      << proof;
+  EXPECT_EQ(proof.find("Totals for Invoice # [1600] 5008"), std::string::npos) << "a sale of 0.00 is not listed\n"
+                                                                               << proof;
+  int postedSales = 0;
+  eachRecord(CSHEADER, [&] { postedSales += CSH.RECORDID >= 5001 && CSH.RECORDID <= 5008 && !IsDrawerRow(CSH); });
+  EXPECT_EQ(postedSales, 3) << "the posted files hold the sales the notice counts";
 }
 
 // ---- tags and the proof listing ----
