@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardAnswer.h"
+#include "cards/CardReversal.h"
 #include "cards/ExpressCardTransaction.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
@@ -191,7 +193,7 @@ private:
     TestMode = ExpressTestMode(Settings, Credentials.accountID);
     if (TestMode) Form.title = "Process Credit Card  *** TESTING ***";
     fillYears();
-    if (!Call.TransactionID.empty()) openOnTransaction();
+    if (onTransaction()) openOnTransaction();
     else if (Call.Amount.sign() != 0 || !Call.SourceFile.empty() || Call.HeaderID != 0) openOnPayment();
     else openOnStoredCards();
   }
@@ -209,6 +211,10 @@ private:
     EnteredYear = "Year";
     DISPLAY();
   }
+
+  // A payment already made: reversed (by its transaction ID, or by its own
+  // numbers alone when it had no reply to give one) or queried.
+  bool onTransaction() const { return !Call.TransactionID.empty() || Call.AuthRecordID != 0; }
 
   // Mode A: the payment's own numbers go with a reversal.
   void openOnTransaction() {
@@ -369,16 +375,27 @@ private:
   void post(const ExpressRequest& request) {
     Response = ExpressResponse();
     ExpressPost sent = PostExpressRequest(Settings, ExpressURL(Settings, request.service, TestMode), request.text);
+    const std::string state = CLIP(REPORTFILTER.view());
     if (!sent.posted) {
+      // A confirmation that cannot be had leaves a payment the page
+      // approved as unknown as a sale that got no reply.
+      if ((state == "UseToken" && sent.delivered) || state == "ConfirmPayment") {
+        unanswered(state);
+        return;
+      }
       MESSAGE(NotPostedMessage(sent.errorNumber, sent.errorText));
       return;
     }
     Response = ReadExpressResponse(sent.page);
+    if ((state == "UseToken" || state == "ConfirmPayment") && Response.EXPRESSRESPONSECODE.empty()) {
+      unanswered(state);
+      return;
+    }
     dispatch();
   }
 
   void dispatch() {
-    if (!Call.TransactionID.empty()) {
+    if (onTransaction()) {
       if (!Call.TokenOrQuery.empty()) queryReply();
       else reversalReply();
       return;
@@ -505,6 +522,33 @@ private:
   void declined(const std::string& message) {
     REPORTFILTER = "";
     showResult(false, message);
+  }
+
+  // A stored card charged, or a hosted payment approved, that got no reply
+  // the window could read may have charged the card: it is recorded with
+  // the payment's numbers (and the gateway's transaction ID when the page
+  // gave one), its reversal queued, and told; nothing is booked.
+  void unanswered(const std::string& state) {
+    CSAUTHBRecord charge{};
+    charge.CREDITCARDSYSTEM = 5;
+    charge.AMOUNT = Call.Amount.rounded(2);
+    charge.TRANSACTIONREFERENCE = Counters.reference;
+    charge.TRANCODE = Counters.ticket;
+    charge.CASHIER = UserID.view();
+    if (state == "UseToken") {
+      charge.CARDTYPE = Chosen.BRAND.view();
+      charge.CARDNO = "*" + CLIP(Chosen.MaskedAccount.view());
+      charge.ACCOUNTENTRYMETHOD = "On File";
+    } else {
+      charge.CARDTYPE = Returned.CARDLOGO;
+      charge.CARDNO = "*" + lastFour(Returned.CARDNUMBERMASKED);
+      charge.AUTHCODE = Returned.APPROVALNUMBER;
+      charge.ACCOUNTENTRYMETHOD = "Keyed";
+      charge.TRANSACTIONID = Returned.TRANSACTIONID.substr(0, 16);
+      charge.GATEWAYTRANSACTIONID = Returned.TRANSACTIONID;
+    }
+    RecordUnansweredCharge(charge, "The card processor did not answer.");
+    declined("No reply from the gateway");
   }
 
   // The row of an approved payment, linked to its receipt or register sale.
@@ -736,11 +780,14 @@ private:
 
   void reversalReply() {
     if (Response.succeeded()) {
+      NoteCardAnswer(CardAnswer::Approved);
       showResult(true, "Successfully Voided Card Transaction");
       REPORTFILTER = "Success";
       return;
     }
     if (TransactionWord == "Return") {
+      // The gateway read each of the three and refused them all.
+      NoteCardAnswer(CardAnswer::Refused);
       showResult(false, "Failed to Void Card Transaction");
       return;
     }

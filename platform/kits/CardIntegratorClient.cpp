@@ -94,6 +94,7 @@ long CardIntegratorClient::Run(std::string_view method) {
   using namespace CardIntegratorClientInternal;
   results_.clear();
   setupResult_ = 0;
+  unanswered_ = false;
   if (setup_.empty()) return 0;
   const std::string body = requestDocument(method);
   HttpsRequest request;
@@ -108,6 +109,7 @@ long CardIntegratorClient::Run(std::string_view method) {
   if (!sent.sent) {
     ProcessNetworkKit().NetDebugTrace("Card device server " + settings_.host + ": " + sent.errorText);
     setupResult_ = sent.errorNumber;
+    unanswered_ = sent.delivered;
     return 0;
   }
   pugi::xml_document reply;
@@ -117,6 +119,7 @@ long CardIntegratorClient::Run(std::string_view method) {
   if (!root) {
     ProcessNetworkKit().NetDebugTrace("Card device server " + settings_.host + ": no integrator reply (HTTP " +
                                       std::to_string(sent.status) + ")");
+    unanswered_ = true;
     return 0;
   }
   setupResult_ = numberOf(TRIM(root.child("LoadSetup").text().as_string()), 0);

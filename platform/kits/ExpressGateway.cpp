@@ -445,6 +445,7 @@ ExpressPost PostExpressRequest(const ExpressSettings& s, const std::string& url,
   request.transferSeconds = TransferSeconds;
   HttpsAnswer answer = SendHttps(request);
   ExpressPost post;
+  post.delivered = answer.delivered;
   if (!answer.sent) {
     post.errorNumber = answer.errorNumber;
     post.errorText = answer.errorText;

@@ -126,7 +126,8 @@ ExpressResponse ReadExpressResponse(std::string_view page);
 ExpressResponse ReadHostedPageReturn(std::string_view query);
 
 struct ExpressPost {
-  bool posted = false;  // false: nothing came back; errorNumber and errorText say why
+  bool posted = false;     // false: nothing came back; errorNumber and errorText say why
+  bool delivered = false;  // the request went out whole, whether or not a reply came
   int errorNumber = 0;
   std::string errorText;
   std::string page;  // the reply, its first 5000 characters

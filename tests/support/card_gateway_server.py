@@ -18,7 +18,9 @@ request's name (the XML root; "GET <path>" or "POST <path>" otherwise) to a
 list of answers; the n-th request of a name gets the n-th answer, the last
 one again after that (counted in FOLDER/counts.json, afresh whenever the
 answers change or the file is removed). An answer is a text (status 200),
-or {"status": N, "body": TEXT, "location": URL, "type": CONTENT-TYPE}.
+or {"status": N, "body": TEXT, "location": URL, "type": CONTENT-TYPE}; the
+text "{no reply}" takes the request and closes the connection without
+answering, as a gateway that never replies.
 
 The hosted payment page: a GET of "/?TransactionSetupID=..." answers with a
 redirect to the entry "hosted" of the answers, in which "{return}" stands
@@ -85,6 +87,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 "headers": {k: v for k, v in self.headers.items()}, "body": body}
 
     def send(self, answer):
+        if answer == "{no reply}":
+            self.close_connection = True
+            return
         if isinstance(answer, str):
             answer = {"body": answer}
         content = answer.get("body", "").encode("utf-8")

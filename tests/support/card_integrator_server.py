@@ -18,8 +18,10 @@ answer, the last one again after that (counted in FOLDER/counts.json,
 afresh whenever the answers change or the file is removed). An answer is a
 map: "LoadSetup" (default "-1") and "Result" (default "0") are the
 control's return values, the other entries its results fields; or
-{"status": N} for an HTTP failure. A method without answers gets the
-setup loaded and the transaction not approved.
+{"status": N} for an HTTP failure; or the text "{no reply}", which takes
+the request and closes the connection without answering, as a server
+that never replies. A method without answers gets the setup loaded and
+the transaction not approved.
 """
 import http.server
 import json
@@ -86,6 +88,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(self.path_of("requests.log"), "a") as log:
             log.write(json.dumps(entry) + "\n")
         answer = self.answer_for(entry["method"])
+        if answer == "{no reply}":
+            self.close_connection = True
+            return
         if "status" in answer:
             self.send(answer["status"], "")
             return
