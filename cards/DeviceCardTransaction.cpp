@@ -317,7 +317,7 @@ private:
       tell(credit ? "COMPLETED||Removed " + absoluteAmount() + " from Credit Card." + creditCard()
                   : "COMPLETED||Removed " + absoluteAmount() + " from Gift Card." + giftCard() +
                         "|Current Card Balance: " + balance(),
-           completed);
+           completed, false);
     } else if (credit) {
       capture();
       CardApproved = 1;

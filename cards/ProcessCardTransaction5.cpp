@@ -6,7 +6,9 @@
 //
 // A hosted payment comes back to a listener of ours on the loopback host
 // (HostedPageReturn.h) under a one-time state value; a return without it
-// is not ours and books nothing. An approval is booked only once a
+// is not ours and books nothing. A page that never comes back before the
+// window closes may still have taken the card: it is recorded as a payment
+// with no reply (CardReversal.h). An approval is booked only once a
 // transaction query confirms that the gateway approved the amount asked.
 #include <array>
 #include <optional>
@@ -145,6 +147,7 @@ public:
   int TAKEWINDOWEVENT() override {
     if (EVENT() == Event::OpenWindow) opening();
     if (EVENT() == Event::Timer) checkReturn();
+    if (EVENT() == Event::CloseWindow) pageNeverReturned();
     return FrameWindowManager::TAKEWINDOWEVENT();
   }
 
@@ -436,11 +439,13 @@ private:
     }
     std::string page = ExpressHostedPageURL(Settings, TestMode, Response.TRANSACTIONSETUPID);
     show("?BrowserGroup");
+    PageOut = true;
     if (CurrentDocumentOpener() == DocumentOpenerKind::Record) {
       CurrentUi().notify(TraceRecord("browse").add("address", page));
-      HostedPageWalk walk = WalkHostedPage(page, Listener.address(""), Settings.caBundle, Settings.resolve);
+      HostedPageWalk walk = WalkHostedPage(page, Listener.address(""), Settings.caBundle, Settings.resolve,
+                                            Settings.replySeconds);
       if (!walk.reached) {
-        MESSAGE("The payment page did not come back: " + walk.failure, "Card Payment", Icon::Exclamation);
+        PageFailure = walk.failure;
         POST(Event::CloseWindow);
         return;
       }
@@ -468,6 +473,7 @@ private:
   }
 
   void refuseReturn() {
+    PageOut = false;
     MESSAGE("The payment page came back without this payment's mark. Nothing was recorded.", "Card Payment",
             Icon::Exclamation);
     closeEmpty();
@@ -524,11 +530,33 @@ private:
     showResult(false, message);
   }
 
+  // A payment page sent out whose return never came may have been paid:
+  // the customer's page can take the card and its way back be lost. The
+  // window closing then records it by the payment's numbers, as a payment
+  // with no reply, so that its reversal is sent; the reversal of a page
+  // nobody paid is refused, which ends it. A return that came meanwhile is
+  // taken first.
+  void pageNeverReturned() {
+    if (!PageOut) return;
+    checkReturn();
+    if (ReturnTaken) return;
+    PageOut = false;
+    Form.timer = 0;
+    recordUnanswered("HostedPage", PageFailure.empty() ? std::string("The payment page did not come back.")
+                                                       : "The payment page did not come back: " + PageFailure);
+    REPORTFILTER = "";
+  }
+
   // A stored card charged, or a hosted payment approved, that got no reply
   // the window could read may have charged the card: it is recorded with
   // the payment's numbers (and the gateway's transaction ID when the page
   // gave one), its reversal queued, and told; nothing is booked.
   void unanswered(const std::string& state) {
+    recordUnanswered(state, "The card processor did not answer.");
+    declined("No reply from the gateway");
+  }
+
+  void recordUnanswered(const std::string& state, const std::string& why) {
     CSAUTHBRecord charge{};
     charge.CREDITCARDSYSTEM = 5;
     charge.AMOUNT = Call.Amount.rounded(2);
@@ -539,6 +567,8 @@ private:
       charge.CARDTYPE = Chosen.BRAND.view();
       charge.CARDNO = "*" + CLIP(Chosen.MaskedAccount.view());
       charge.ACCOUNTENTRYMETHOD = "On File";
+    } else if (state == "HostedPage") {
+      charge.ACCOUNTENTRYMETHOD = "Keyed";
     } else {
       charge.CARDTYPE = Returned.CARDLOGO;
       charge.CARDNO = "*" + lastFour(Returned.CARDNUMBERMASKED);
@@ -547,8 +577,7 @@ private:
       charge.TRANSACTIONID = Returned.TRANSACTIONID.substr(0, 16);
       charge.GATEWAYTRANSACTIONID = Returned.TRANSACTIONID;
     }
-    RecordUnansweredCharge(charge, "The card processor did not answer.");
-    declined("No reply from the gateway");
+    RecordUnansweredCharge(charge, why);
   }
 
   // The row of an approved payment, linked to its receipt or register sale.
@@ -838,6 +867,8 @@ private:
   std::string ExpiryText;
   std::string State;
   bool ReturnTaken = false;
+  bool PageOut = false;      // the payment page was opened and has not come back
+  std::string PageFailure;   // why a scripted walk of the page did not come back
   HostedPageListener Listener;
   STRING<20> EnteredCardNo;
   STRING<5> EnteredMonth;

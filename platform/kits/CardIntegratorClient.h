@@ -44,6 +44,9 @@ struct CardIntegratorSettings {
   std::string serverID = "48395";
   std::string caBundle;
   std::vector<std::string> resolve;
+  // The device shows its own screens and waits for the card: the cashier
+  // and the customer take their time.
+  long replySeconds = 180;
 };
 
 CardIntegratorSettings ReadCardIntegratorSettings(std::string_view iniFile);

@@ -38,6 +38,7 @@ struct ExpressSettings {
   std::string applicationVersion = "1";
   std::string caBundle;
   std::vector<std::string> resolve;
+  long replySeconds = 60;
 };
 
 ExpressSettings ReadExpressSettings(std::string_view iniFile);

@@ -165,15 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
 // transaction ID of the client's.
 TEST_F(CardClient, AChargeWithNoResultIsRecordedAndItsVoidSentLater) {
   struct Case {
-    const char* word;
+    const char* word;  // "": the amount's sign chooses, as for a receipt
     const char* amount;
     bool staleResult;
     const char* told;
+    const char* voided;  // the amount the void goes with
   };
   const Case cases[] = {
-      {"CreditSale", "25.00", false, "The card may have been charged 25.00.|The charge is recorded"},
-      {"GiftAddValue", "40.00", false, "The gift card may have been loaded with 40.00.|The load is recorded"},
-      {"DebitSale", "12.00", true, "The card may have been charged 12.00.|The charge is recorded"},
+      {"CreditSale", "25.00", false, "The card may have been charged 25.00.|The charge is recorded", "25.00"},
+      {"GiftAddValue", "40.00", false, "The gift card may have been loaded with 40.00.|The load is recorded", "40.00"},
+      {"DebitSale", "12.00", true, "The card may have been charged 12.00.|The charge is recorded", "12.00"},
+      {"", "-18.00", false, "The card may have been refunded 18.00.|The refund is recorded", "18.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -209,7 +211,7 @@ TEST_F(CardClient, AChargeWithNoResultIsRecordedAndItsVoidSentLater) {
     const std::vector<std::string> voided = runs().back();
     EXPECT_TRUE(has(voided, "-ab:GenericVoid"));
     EXPECT_TRUE(has(voided, "-br:9701"));
-    EXPECT_TRUE(has(voided, std::string("-be:") + c.amount));
+    EXPECT_TRUE(has(voided, std::string("-be:") + c.voided));
     EXPECT_FALSE(hasSwitch(voided, "-bs:"));
     EXPECT_TRUE(authorisations().empty());
     EXPECT_EQ(holderSales(), 0) << "the emptied holder goes";

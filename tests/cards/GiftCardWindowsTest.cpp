@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardReversal.h"
 #include "cards/GiftCardLine.h"
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
@@ -257,6 +258,54 @@ closedown
   EXPECT_EQ(kept.card, "****7890") << "no card number is stored";
   EXPECT_EQ(kept.acquirerData, "GQ-ACQ-1");
   EXPECT_EQ(std::string(issue.TEXT.view()).find("6006491234567890"), std::string::npos);
+}
+
+// A gift card issued at the sale screen whose reply never comes (the
+// connection dropped, or held until the two seconds' wait ends) may hold
+// the value: the cashier is told, the sale gets no line and the load waits
+// under the holder to be taken back; the card issued again is the sale's
+// one line.
+TEST_F(GiftCardDevice, AGiftCardIssuedWithNoReplyIsToldAndIssuingItAgainLoadsItOnce) {
+  addRegister12();
+  setting("CardServerReplySeconds", "2");
+  for (const char* noReply : {"{no reply}", "{silent}"}) {
+    SCOPED_TRACE(noReply);
+    for (File* file : {static_cast<File*>(&CSHEADB), static_cast<File*>(&CSDETB)}) {
+      OPEN(*file);
+      if (ERRORCODE() == 0) EMPTY(*file);
+      CLOSE(*file);
+    }
+    server.reset();
+    replies({{"Issue", {std::string(noReply), approvedGift("GR-10", "25.00")}}});
+    const std::string issue = std::string(R"(select ?MenuSheet 3
+press ?GiftIssue
+window "Issuing a Gift Card"
+type ?MOD:CardNumber ")") + GiftSwipe + R"("
+press ?Key2
+press ?Key5
+press ?Key0
+press ?Key0
+press ?OK
+)";
+    Run r = run("UpdateCSHeader", 1, "fetch CSBATCH KEYBATCHID \"12\"\n" + issue + R"(expect message "The gift card ending 7890 may have been loaded with 25.00."
+answer 1
+expect rows ?BROWSE:1 0
+)" + issue + R"(expect message "was added to the Gift Card."
+answer 1
+expect rows ?BROWSE:1 1
+expect field ?CSHB:TOTAL "25.00"
+closedown
+)");
+    ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+    ASSERT_EQ(requests().size(), 2u);
+    std::vector<std::string> sold, owed;
+    for (const CSDETBRecord& line : giftLines()) {
+      const std::string text = CLIP(line.ItemID.view()) + " " + Decimal(line.AMOUNT).toString(2);
+      (IsUnansweredGiftLoad(line) ? owed : sold).push_back(text);
+    }
+    EXPECT_EQ(sold, std::vector<std::string>{"**GCIssue** 25.00"});
+    EXPECT_EQ(owed, std::vector<std::string>{"**GCIssue** 25.00"}) << "the first load waits to be taken back";
+  }
 }
 
 // A gift card whose line cannot be written is taken back at once, so that

@@ -275,6 +275,43 @@ TEST_F(ProcessCardTransactionTest, AChargeWithNoReplyIsRecordedAndItsReversalSen
   ASSERT_EQ(balance.result.status, 0) << balance.result.failure << balance.trace();
 }
 
+// A refund to a card that got no reply may have been paid out: it is
+// recorded with its sign and told as a refund, and the retry pass reverses
+// it as the return it was.
+TEST_F(ProcessCardTransactionTest, ARefundWithNoReplyIsRecordedAndReversedAsAReturn) {
+  replies({{"Return", {std::string("{no reply}")}}});
+  Run r = run("ProcessCardTransaction", 0,
+              request("Credit Card", "Sale", "-12.50", "global GLO:CARDNUMBER \"4111111111111111\"\n") +
+                  "expect message \"The card processor did not answer.||The card ending 1111 may have been refunded "
+                  "12.50.|The refund is recorded and its reversal will be sent automatically\"\nanswer 1\n"
+                  "expect value GLO:REFNO \"\"\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0]["values"]["TranCode"], "Return");
+  std::vector<std::string> queued;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) {
+    if (IsUnansweredCharge(CSAB)) queued.push_back(CLIP(CSAB.TRANCODE.view()) + " " + Decimal(CSAB.AMOUNT).toString(2));
+  }
+  CLOSE(CSAUTHB);
+  EXPECT_EQ(queued, std::vector<std::string>{"Return -12.50"});
+
+  server.reset();
+  replies({{"VoidReturn", {reply({{"CmdStatus", "Approved"}, {"RefNo", "V7"}, {"AuthCode", "A7"}})}}});
+  Run retry = runAs("RetryPass", [] { RetryQueuedCardTransactions(); }, "");
+  ASSERT_EQ(retry.result.status, 0) << retry.result.failure << retry.trace();
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0]["values"]["TranCode"], "VoidReturn");
+  EXPECT_EQ(requests()[0]["values"]["Purchase"], "12.50");
+  int left = 0;
+  OPEN(CSAUTHB);
+  SET(CSAUTHB);
+  for (NEXT(CSAUTHB); ERRORCODE() == 0; NEXT(CSAUTHB)) left += IsUnansweredCharge(CSAB) ? 1 : 0;
+  CLOSE(CSAUTHB);
+  EXPECT_EQ(left, 0) << "the reversal went through";
+}
+
 // The gift-card lines waiting under the holder of register 100 that loads
 // with no reply left, as "item amount description".
 std::vector<std::string> unansweredGiftLoads() {
