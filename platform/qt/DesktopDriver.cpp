@@ -12,6 +12,7 @@
 #include <future>
 
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/GuideWindow.h"
 #include "platform/qt/GuiThread.h"
 #include "platform/qt/PreviewWindow.h"
 #include "platform/qt/SystemText.h"
@@ -308,6 +309,16 @@ SpellingAnswer DesktopDriver::spelling(const SpellingRequest& request) {
 
 void DesktopDriver::beep() {
   postToGui(context_.get(), [] { QApplication::beep(); });
+}
+
+bool DesktopDriver::showGuide(const std::string& guide, const std::string& anchor) {
+  postToGui(context_.get(), [this, guide, anchor] { guideWindow().showAt(guide, anchor); });
+  return true;
+}
+
+GuideWindow& DesktopDriver::guideWindow() {
+  if (!guide_) guide_ = std::make_unique<GuideWindow>();
+  return *guide_;
 }
 
 std::string DesktopDriver::clipboard() {

@@ -27,6 +27,7 @@ class QWidget;
 
 namespace kv::desktop {
 
+class GuideWindow;
 class WindowWidget;
 
 class DesktopDriver : public UiDriver {
@@ -53,6 +54,8 @@ public:
   int previewCopies() override;
   SpellingAnswer spelling(const SpellingRequest& request) override;
   void beep() override;
+  // The driver's guide window, at the section.
+  bool showGuide(const std::string& guide, const std::string& anchor) override;
   std::string clipboard() override;
   void setClipboard(const std::string& text) override;
 
@@ -64,6 +67,8 @@ public:
   void carryOn();
   // The open windows, the newest last.
   std::vector<WindowWidget*> windows() const;
+  // The guide window, made when first asked for (on the GUI thread).
+  GuideWindow& guideWindow();
   // The newest open window with this label ("P23$QUICKWINDOW") or title.
   WindowWidget* window(std::string_view labelOrTitle) const;
   // True when the newest window of every procedure thread waits for the
@@ -91,6 +96,8 @@ private:
   bool closingDown_ = false;
   // GUI thread only: the windows shown, in the order they opened.
   std::vector<std::shared_ptr<Slot>> shown_;
+  // GUI thread only: the guide, which goes with the driver.
+  std::unique_ptr<GuideWindow> guide_;
 };
 
 }  // namespace kv::desktop

@@ -41,6 +41,9 @@ public:
   std::string clipboard() override { return inner_.clipboard(); }
   void setClipboard(const std::string& text) override { inner_.setClipboard(text); }
   void beep() override { inner_.beep(); }
+  bool showGuide(const std::string& guide, const std::string& anchor) override {
+    return inner_.showGuide(guide, anchor);
+  }
 
   // The files written so far, in order.
   std::vector<std::filesystem::path> pictures() const;

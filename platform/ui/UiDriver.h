@@ -141,6 +141,11 @@ public:
   // script, the batch defaults).
   virtual void beep() {}
 
+  // Shows the user's guide (a Markdown file) at the section `anchor` in a
+  // window of the driver's own; false when the driver has none (a script,
+  // the batch defaults), and the guide is opened as a document instead.
+  virtual bool showGuide(const std::string& guide, const std::string& anchor) { return false; }
+
   // The clipboard's text.
   virtual std::string clipboard() = 0;
   virtual void setClipboard(const std::string& text) = 0;
