@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -309,6 +314,21 @@ SpellingAnswer DesktopDriver::spelling(const SpellingRequest& request) {
 
 void DesktopDriver::beep() {
   postToGui(context_.get(), [] { QApplication::beep(); });
+}
+
+void DesktopDriver::notice(const NoticeRequest& request) {
+  postToGui(context_.get(), [request] {
+    auto* box = new QMessageBox(QMessageBox::Information, fromSystemText(request.caption),
+                                withLineBreaks(request.text) + QStringLiteral(":\n") + fromFileName(request.file),
+                                QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("notice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QPushButton* folder = box->addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole);
+    QString where = QFileInfo(fromFileName(request.file)).absolutePath();
+    QObject::connect(folder, &QPushButton::clicked, box, [where] { QDesktopServices::openUrl(QUrl::fromLocalFile(where)); });
+    box->show();
+  });
 }
 
 bool DesktopDriver::showGuide(const std::string& guide, const std::string& anchor) {

@@ -54,6 +54,8 @@ public:
   int previewCopies() override;
   SpellingAnswer spelling(const SpellingRequest& request) override;
   void beep() override;
+  // A box of its own, beside the windows, with a button to the file's folder.
+  void notice(const NoticeRequest& request) override;
   // The driver's guide window, at the section.
   bool showGuide(const std::string& guide, const std::string& anchor) override;
   std::string clipboard() override;

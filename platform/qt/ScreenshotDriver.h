@@ -41,6 +41,7 @@ public:
   std::string clipboard() override { return inner_.clipboard(); }
   void setClipboard(const std::string& text) override { inner_.setClipboard(text); }
   void beep() override { inner_.beep(); }
+  void notice(const NoticeRequest& request) override { inner_.notice(request); }
   bool showGuide(const std::string& guide, const std::string& anchor) override {
     return inner_.showGuide(guide, anchor);
   }

@@ -76,6 +76,13 @@ struct FileDialogRequest {
   bool directory = false;
 };
 
+// A word to the user that needs no answer: a file kept was saved, and where.
+struct NoticeRequest {
+  std::string caption;  // "File Saved"
+  std::string text;     // "The PDF file is saved as"
+  std::string file;     // the file it is about, as the file system spells it: "/home/dana/Documents/Aging.pdf"
+};
+
 struct CalendarRequest {
   std::string title;
   long date = 0;          // day serial; 0 none
@@ -140,6 +147,10 @@ public:
   // The computer's warning sound; nothing where there is no speaker (a
   // script, the batch defaults).
   virtual void beep() {}
+
+  // Shows a notice and goes on at once; nothing where no one reads it (a
+  // script, whose trace records it, the batch defaults).
+  virtual void notice(const NoticeRequest& request) {}
 
   // Shows the user's guide (a Markdown file) at the section `anchor` in a
   // window of the driver's own; false when the driver has none (a script,

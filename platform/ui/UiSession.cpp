@@ -6,6 +6,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/WriteFailures.h"
+#include "platform/ui/FileDialogStart.h"
 #include "platform/ui/MessageButtons.h"
 #include "platform/ui/NullDriver.h"
 
@@ -127,9 +128,24 @@ int POPUP(std::string_view items) {
 
 std::vector<std::string> FILEDIALOG(const FileDialogRequest& request) {
   UiSession& ui = CurrentUi();
-  std::vector<std::string> chosen = ui.driver().fileDialog(request);
-  ui.notify(TraceRecord("filedialog").add("title", request.title).add("save", request.save).addFileName("answer", chosen));
+  FileDialogRequest asked = request;
+  // A file to keep starts where the user finds it again (FileDialogStart.h).
+  if (asked.save && !asked.directory) asked.fileName = SaveDialogStart(request.fileName);
+  std::vector<std::string> chosen = ui.driver().fileDialog(asked);
+  if (asked.save && !chosen.empty()) RememberChosenFolder(chosen.front());
+  ui.notify(TraceRecord("filedialog")
+                .add("title", request.title)
+                .add("save", request.save)
+                .addFileName("start", asked.fileName)
+                .addFileName("answer", chosen));
   return chosen;
+}
+
+void TellFileSaved(std::string_view what, const std::string& path) {
+  UiSession& ui = CurrentUi();
+  NoticeRequest notice{"File Saved", std::string(what) + " is saved as", path};
+  ui.notify(TraceRecord("notice").add("caption", notice.caption).add("text", notice.text).addFileName("file", path));
+  ui.driver().notice(notice);
 }
 
 std::optional<long> AskCalendar(const CalendarRequest& request) {
