@@ -41,6 +41,12 @@ struct OpenInvoiceRow {
 // receipt: "n-17.2", left-aligned.
 std::string RetentionText(const Decimal& retention);
 
+// Reconcile on a receipt whose `received` is applied in full already: the
+// user is asked whether the whole of the row's invoice is applied all the
+// same (Not Yet Reconciled then falls below zero, and the form's OK refuses
+// until amount and applications agree), and told how to pay part of it.
+bool ReconcileWholeRowAnyway(const OpenInvoiceRow& row, const Decimal& received);
+
 // A click on the heading of columns 2 to 5 of an open-invoice list sorts the
 // rows by that column, turning its order over at each click; with Shift it
 // goes back to the invoice number. The headings show the order ("[+]",
