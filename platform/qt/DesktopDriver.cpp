@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -316,17 +317,28 @@ void DesktopDriver::beep() {
   postToGui(context_.get(), [] { QApplication::beep(); });
 }
 
+// A notice goes by itself after a while unless it names a file, whose path
+// the user may want to read or open.
+constexpr int noticeMilliseconds = 8000;
+
 void DesktopDriver::notice(const NoticeRequest& request) {
   postToGui(context_.get(), [request] {
-    auto* box = new QMessageBox(QMessageBox::Information, fromSystemText(request.caption),
-                                withLineBreaks(request.text) + QStringLiteral(":\n") + fromFileName(request.file),
-                                QMessageBox::Ok);
+    QString text = withLineBreaks(request.text);
+    if (!request.file.empty()) text += QStringLiteral(":\n") + fromFileName(request.file);
+    auto* box = new QMessageBox(QMessageBox::Information, fromSystemText(request.caption), text, QMessageBox::Ok);
     box->setObjectName(QStringLiteral("notice"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // It tells, and takes the keyboard from no window.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->setWindowModality(Qt::NonModal);
-    QPushButton* folder = box->addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole);
-    QString where = QFileInfo(fromFileName(request.file)).absolutePath();
-    QObject::connect(folder, &QPushButton::clicked, box, [where] { QDesktopServices::openUrl(QUrl::fromLocalFile(where)); });
+    if (request.file.empty()) {
+      QTimer::singleShot(noticeMilliseconds, box, &QWidget::close);
+    } else {
+      QPushButton* folder = box->addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole);
+      QString where = QFileInfo(fromFileName(request.file)).absolutePath();
+      QObject::connect(folder, &QPushButton::clicked, box,
+                       [where] { QDesktopServices::openUrl(QUrl::fromLocalFile(where)); });
+    }
     box->show();
   });
 }

@@ -141,6 +141,13 @@ std::vector<std::string> FILEDIALOG(const FileDialogRequest& request) {
   return chosen;
 }
 
+void TellUser(std::string_view caption, std::string_view text) {
+  UiSession& ui = CurrentUi();
+  NoticeRequest notice{std::string(caption), std::string(text), ""};
+  ui.notify(TraceRecord("notice").add("caption", notice.caption).add("text", notice.text));
+  ui.driver().notice(notice);
+}
+
 void TellFileSaved(std::string_view what, const std::string& path) {
   UiSession& ui = CurrentUi();
   NoticeRequest notice{"File Saved", std::string(what) + " is saved as", path};

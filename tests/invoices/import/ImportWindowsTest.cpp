@@ -73,6 +73,13 @@ TEST_F(ImportWindowsTest, ThePreviewListsTheRefusedRowsAndImportWritesTheRest) {
   std::vector<ARINVBRecord> invoices = invoicesOf(batch);
   ASSERT_EQ(invoices.size(), 1u);
   EXPECT_EQ(CLIP(invoices[0].InvoiceNo.view()), "W1");
+  // The import ends saying what the batch received.
+  std::vector<std::string> told;
+  for (const TraceRecord& record : result.shown) {
+    if (record.kind == "notice") told.push_back(record.toJson());
+  }
+  EXPECT_EQ(told, std::vector<std::string>{
+                      R"({"kind":"notice","caption":"Invoices Imported","text":"1 invoice imported, 10.00."})"});
   OPEN(JCLIMITS);
   CLEAR(JCLIMITS);
   JCL.LIMITID = 1;
