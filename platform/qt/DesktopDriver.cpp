@@ -129,6 +129,25 @@ void DesktopDriver::closed(const WindowView& window) {
   });
 }
 
+void DesktopDriver::refreshed(const WindowView& window) {
+  if (std::shared_ptr<Slot> slot = slotFor(window, false)) queueState(slot, window);
+}
+
+// The window's state goes to the GUI thread to be shown; a state still
+// waiting there is replaced by it.
+void DesktopDriver::queueState(const std::shared_ptr<Slot>& slot, const WindowView& window) {
+  ShownWindow shown = describeWindow(window);
+  bool schedule = false;
+  {
+    std::lock_guard lock(slot->mutex);
+    slot->pending = std::move(shown);
+    ++slot->asked;
+    schedule = !slot->presentQueued;
+    slot->presentQueued = true;
+  }
+  if (schedule) postToGui(context_.get(), [this, slot] { present(slot); });
+}
+
 void DesktopDriver::hidden(const WindowView& window, bool hidden) {
   std::shared_ptr<Slot> slot = slotFor(window, false);
   if (!slot) return;
@@ -188,16 +207,7 @@ void DesktopDriver::present(const std::shared_ptr<Slot>& slot) {
 UserAction DesktopDriver::nextAction(const WindowView& window, int timer) {
   std::shared_ptr<Slot> slot = slotFor(window, false);
   if (!slot) return {UserAction::Kind::Close};
-  ShownWindow shown = describeWindow(window);
-  bool schedule = false;
-  {
-    std::lock_guard lock(slot->mutex);
-    slot->pending = std::move(shown);
-    ++slot->asked;
-    schedule = !slot->presentQueued;
-    slot->presentQueued = true;
-  }
-  if (schedule) postToGui(context_.get(), [this, slot] { present(slot); });
+  queueState(slot, window);
   {
     // A window that opens while the application closes down is told so as
     // well, once: one that refuses then waits for the user like any other.

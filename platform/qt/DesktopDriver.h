@@ -43,6 +43,7 @@ public:
   void opened(const WindowView& window) override;
   void closed(const WindowView& window) override;
   void hidden(const WindowView& window, bool hidden) override;
+  void refreshed(const WindowView& window) override;
   UserAction nextAction(const WindowView& window, int timer) override;
   int message(const MessageRequest& request) override;
   int popup(const PopupRequest& request) override;
@@ -88,6 +89,7 @@ private:
   template <typename Answer>
   Answer ask(std::function<QWidget*(QWidget* parent, std::function<void(Answer)> answer)> open, Answer cancelled);
   void present(const std::shared_ptr<Slot>& slot);
+  void queueState(const std::shared_ptr<Slot>& slot, const WindowView& window);
 
   std::unique_ptr<QObject> context_;  // what the GUI thread does for this driver lives as long as it
   mutable std::mutex mutex_;

@@ -30,6 +30,7 @@ public:
   void opened(const WindowView& window) override;
   void closed(const WindowView& window) override;
   void hidden(const WindowView& window, bool hidden) override { inner_.hidden(window, hidden); }
+  void refreshed(const WindowView& window) override { inner_.refreshed(window); }
   UserAction nextAction(const WindowView& window, int timer) override;
   int message(const MessageRequest& request) override;
   int popup(const PopupRequest& request) override { return inner_.popup(request); }

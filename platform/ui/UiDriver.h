@@ -125,6 +125,9 @@ public:
   // A window opened or closed (the desktop front-end makes or drops its widgets).
   virtual void opened(const WindowView& window) {}
   virtual void closed(const WindowView& window) {}
+  // An open window below the one in use shows a new state (the runtime
+  // window is the thread's current one while this is asked).
+  virtual void refreshed(const WindowView& window) {}
   // An open window taken off the screen for a while (`hidden`), or put back.
   virtual void hidden(const WindowView& window, bool hidden) {}
   // The user's next action on the window. `timer` is the window's timer in
