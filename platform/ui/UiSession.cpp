@@ -180,6 +180,7 @@ PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies) {
   if (answer == PreviewAnswer::Print && copies) *copies = chosen;
   TraceRecord shown("preview");
   shown.add("procedure", request.procedure)
+      .add("title", request.title)
       .add("pages", static_cast<long long>(request.pageFiles.size()))
       .add("answer", static_cast<int>(answer));
   if (answer == PreviewAnswer::Print) shown.add("copies", chosen);

@@ -216,6 +216,8 @@ TEST_F(RoadTest, ThePdfButtonAsksForTheFileAndWhetherToViewItAndTellsWhereItWent
   EXPECT_EQ(recorded("file", "path"), std::vector<std::string>{chosen.string()});
   EXPECT_EQ(recorded("notice", "file"), std::vector<std::string>{chosen.string()});
   EXPECT_EQ(recorded("notice", "text"), std::vector<std::string>{"The PDF file is saved as"});
+  EXPECT_EQ(recorded("preview", "title"), std::vector<std::string>{"Customer Sample"})
+      << "the previewer names the document, not the procedure";
 }
 
 TEST_F(RoadTest, ACancelledPdfDialogWritesNoPdfAndAsksNothingMore) {

@@ -3,10 +3,12 @@
 // by a question while the others go on.
 #include <QLineEdit>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "DesktopFixture.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/Message.h"
 #include "platform/ui/Events.h"
@@ -76,7 +78,20 @@ TEST_F(DesktopDialogs, AFileSavedIsToldWithItsPathWhileTheProcedureGoesOn) {
   EXPECT_EQ(box->windowTitle(), QStringLiteral("File Saved"));
   EXPECT_EQ(box->text(), QStringLiteral("The PDF file is saved as:\n/home/dana/Documents/Aging - All Customers.pdf"));
   EXPECT_NE(buttonCaptioned(box, QStringLiteral("Open Folder")), nullptr);
-  box->close();
+  delete box;
+}
+
+// A short message under a longer caption is wide enough for the caption,
+// which a narrow box would cut off in its title bar ("Process Comple").
+TEST_F(DesktopDialogs, AMessageBoxIsWideEnoughForItsCaption) {
+  MessageRequest request;
+  request.text = "Done.";
+  request.caption = "The Merge Process Is Complete";
+  request.icon = "Asterisk";
+  std::unique_ptr<QMessageBox> box(makeMessageBox(request, nullptr));
+  QFont bold = box->font();
+  bold.setBold(true);
+  EXPECT_GE(box->sizeHint().width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 60);
 }
 
 struct ButtonCase {
