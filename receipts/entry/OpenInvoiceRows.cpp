@@ -51,6 +51,13 @@ bool ReconcileWholeRowAnyway(const OpenInvoiceRow& row, const Decimal& received)
                  "Receipt Applied in Full", Icon::Question, Button::YES | Button::NO, Button::NO) == Button::YES;
 }
 
+void TakeOnRow(OpenInvoiceRow& row, const ReconcileRowTake& take) {
+  const Decimal open = row.TQREMAININGAMOUNT;
+  row.TQRECEIVEDAMT = take.received;
+  row.TQDISCRETRECEIVED = take.discRet;
+  row.TQREMAININGAMOUNT = open - take.received - take.discRet;
+}
+
 std::string RetentionText(const Decimal& retention) { return LTRIM(FORMAT(retention, "@n-17.2")); }
 
 ReconcileHandOff* CurrentReconcileHandOff() { return OpenInvoiceRowsInternal::current; }

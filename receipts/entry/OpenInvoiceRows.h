@@ -10,6 +10,7 @@
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Types.h"
 #include "platform/ui/Control.h"
+#include "receivables/ReceiptApplication.h"
 
 namespace kv {
 
@@ -46,6 +47,10 @@ std::string RetentionText(const Decimal& retention);
 // same (Not Yet Reconciled then falls below zero, and the form's OK refuses
 // until amount and applications agree), and told how to pay part of it.
 bool ReconcileWholeRowAnyway(const OpenInvoiceRow& row, const Decimal& received);
+
+// The row as Reconcile leaves it: it receives what `take` holds, and stays
+// open by as much less.
+void TakeOnRow(OpenInvoiceRow& row, const ReconcileRowTake& take);
 
 // A click on the heading of columns 2 to 5 of an open-invoice list sorts the
 // rows by that column, turning its order over at each click; with Shift it

@@ -390,10 +390,7 @@ void UpdateARRecptWindow::reconcileRow(bool advance) {
     ReconcileRowTake whole = ReconcileWholeRow(ARI, OpenInvoices.TQREMAININGAMOUNT, OpenInvoices.TQDISCRETAMT, TODAY());
     ReconcileRowChoice choice = ReconcileRowWithin(whole, ARRB.AMOUNT, AMOUNTNOTYETRECONCILED);
     if (choice.asks && !ReconcileWholeRowAnyway(OpenInvoices, ARRB.AMOUNT)) return;
-    const Decimal open = OpenInvoices.TQREMAININGAMOUNT;
-    OpenInvoices.TQRECEIVEDAMT = choice.take.received;
-    OpenInvoices.TQDISCRETRECEIVED = choice.take.discRet;
-    OpenInvoices.TQREMAININGAMOUNT = open - choice.take.received - choice.take.discRet;
+    TakeOnRow(OpenInvoices, choice.take);
     OpenInvoices.TQWRITEOFF = Decimal();
     putRow();
     applyInvoiceRow();

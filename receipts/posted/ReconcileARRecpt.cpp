@@ -456,10 +456,7 @@ private:
                                    : ReconcileRowTake{Invoices.TQREMAININGAMOUNT, Decimal()};
       ReconcileRowChoice choice = ReconcileRowWithin(whole, ARR.Amount, AmountLeft);
       if (choice.asks && !ReconcileWholeRowAnyway(Invoices, ARR.Amount)) return;
-      const Decimal open = Invoices.TQREMAININGAMOUNT;
-      Invoices.TQRECEIVEDAMT = choice.take.received;
-      Invoices.TQDISCRETRECEIVED = choice.take.discRet;
-      Invoices.TQREMAININGAMOUNT = open - choice.take.received - choice.take.discRet;
+      TakeOnRow(Invoices, choice.take);
       record();
       recalc();
     }

@@ -79,6 +79,22 @@ protected:
 
   std::string invoice(const char* id, const char* column) { return field("ARINV", "InvoiceID", id, column); }
 
+  // The links of customer 17's one new receipt; none when it has none or more.
+  std::vector<std::string> linksOfOnlyNewReceipt() {
+    std::vector<std::string> saved = newReceiptsOf("17");
+    EXPECT_EQ(saved.size(), 1u);
+    return saved.size() == 1 ? linksOf(saved[0]) : std::vector<std::string>{};
+  }
+
+  // Customer 17 pays `amount`, taking `discount`, with its one invoice
+  // highlighted and Reconcile pressed: nothing is left to apply, and OK saves.
+  static std::string reconcilingTheOnlyInvoice(const std::string& amount, const std::string& discount) {
+    return "type ?ENTEREDCUSTOMER \"17\"\ntype ?ARRB:AMOUNT \"" + amount + "\"\ntype ?ARRB:DISCOUNTTAKEN \"" + discount +
+           "\"\nselect ?INVOICELIST 1\npress ?RECONCILE\n"
+           "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\nexpect field ?DISCOUNTNOTYETRECONCILED \"0.00\"\n"
+           "press ?OK\nexpect closed 1\n";
+  }
+
   static void addPostedReceipt(ULONG number) {
     openMade(ARRCPT);
     CLEAR(ARRCPT);
@@ -226,21 +242,11 @@ TEST_F(UpdateARRecptTest, TheWriteOffIsWhatStaysOpenAfterTheDiscount) {
 TEST_F(UpdateARRecptTest, ReconcileWithACheckSmallerThanTheInvoicePaysPartOfItWithoutTheDiscount) {
   addOpenInvoice(9711, 17, "PP-1", "2960.36");
   offerDiscount(9711, "56.28");
-  Run r = receipt("43",
-                  "type ?ENTEREDCUSTOMER \"17\"\n"
-                  "type ?ARRB:AMOUNT \"1000.00\"\n"
-                  "select ?INVOICELIST 1\n"
-                  "press ?RECONCILE\n"
-                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
-                  "expect field ?DISCOUNTNOTYETRECONCILED \"0.00\"\n"
-                  "press ?OK\n"
-                  "expect closed 1\n");
+  Run r = receipt("43", reconcilingTheOnlyInvoice("1000.00", "0.00"));
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(invoice("9711", "PendingPayments"), "1000.00");
   EXPECT_EQ(invoice("9711", "PendingDiscounts"), "0.00");
-  std::vector<std::string> saved = newReceiptsOf("17");
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"9711:1000.00:0.00:0.00"}));
+  EXPECT_EQ(linksOfOnlyNewReceipt(), (std::vector<std::string>{"9711:1000.00:0.00:0.00"}));
 }
 
 // The check that pays the invoice less its discount within terms takes the
@@ -248,20 +254,9 @@ TEST_F(UpdateARRecptTest, ReconcileWithACheckSmallerThanTheInvoicePaysPartOfItWi
 TEST_F(UpdateARRecptTest, ReconcileWithACheckPayingInFullWithinTermsTakesTheDiscount) {
   addOpenInvoice(9712, 17, "PP-2", "2960.36");
   offerDiscount(9712, "56.28");
-  Run r = receipt("43",
-                  "type ?ENTEREDCUSTOMER \"17\"\n"
-                  "type ?ARRB:AMOUNT \"2904.08\"\n"
-                  "type ?ARRB:DISCOUNTTAKEN \"56.28\"\n"
-                  "select ?INVOICELIST 1\n"
-                  "press ?RECONCILE\n"
-                  "expect field ?AMOUNTNOTYETRECONCILED \"0.00\"\n"
-                  "expect field ?DISCOUNTNOTYETRECONCILED \"0.00\"\n"
-                  "press ?OK\n"
-                  "expect closed 1\n");
+  Run r = receipt("43", reconcilingTheOnlyInvoice("2904.08", "56.28"));
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::vector<std::string> saved = newReceiptsOf("17");
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(linksOf(saved[0]), (std::vector<std::string>{"9712:2904.08:56.28:0.00"}));
+  EXPECT_EQ(linksOfOnlyNewReceipt(), (std::vector<std::string>{"9712:2904.08:56.28:0.00"}));
 }
 
 // A receipt applied in full asks before Reconcile applies a whole invoice
@@ -282,9 +277,7 @@ TEST_F(UpdateARRecptTest, ReconcileOnAReceiptAppliedInFullAsksFirst) {
                   "press ?OK\n"
                   "expect closed 1\n");
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
-  std::vector<std::string> saved = newReceiptsOf("17");
-  ASSERT_EQ(saved.size(), 1u);
-  std::vector<std::string> links = linksOf(saved[0]);
+  std::vector<std::string> links = linksOfOnlyNewReceipt();
   ASSERT_EQ(links.size(), 1u);
   EXPECT_NE(links[0].find(":300.00:0.00:0.00"), std::string::npos) << links[0];
 }
