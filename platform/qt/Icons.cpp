@@ -235,7 +235,6 @@ const std::map<std::string, Drawing>& drawings() {
       {"VIDEO", playButton},
       {"TRAINING", playButton},
       {"ENVELOPE", envelope},
-      {"VOI", voidMark},
       {"INCHECK", [](QPainter& p) { box(p, true); }},
       {"CHECKON_RED",
        [](QPainter& p) {
