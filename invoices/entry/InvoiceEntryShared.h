@@ -50,6 +50,10 @@ struct InvoiceEntryShared {
   ULONG AssignedInvoiceNo = 0;
   // The batch list reads its invoices again when this is set.
   bool BatchListRefresh = false;
+  // Set by the batch list while a form adds invoices: called after each new
+  // invoice is saved, so that the list behind the form, which goes on to the
+  // next invoice, shows the one saved at once.
+  std::function<void()> EntrySaved;
   // The sequence number the invoice form chose for the line it asks the
   // line form to add (right after the selected line).
   ULONG NextLineSequenceNo = 0;

@@ -24,12 +24,14 @@
 #include "platform/data/OpenedFor.h"
 #include "platform/data/Scan.h"
 #include "platform/dictionary/ARBATCH.h"
+#include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/JCLIMITS.h"
 #include "platform/dictionary/PRTIMX.h"
 #include "platform/expression/Bindings.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Message.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Requests.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/WindowRuntime.h"
+#include "receivables/ImportedInvoiceAmounts.h"
 
 namespace kv {
 
@@ -343,8 +346,24 @@ private:
       std::string text = ImportCreditWarning(entry, title);
       if (!text.empty()) MESSAGE(text, title, Icon::Exclamation);
     }
+    tellImported(result.invoiceIDs);
     SETRESPONSE(RequestCompleted);
     POST(Event::CloseWindow);
+  }
+
+  // "2 invoices imported, 391.00.": what the batch received.
+  void tellImported(const std::vector<ULONG>& invoiceIDs) {
+    std::vector<ARINVBRecord> invoices;
+    OpenedFor read({&ACCESS::ARINVB});
+    for (ULONG id : read.opened() ? invoiceIDs : std::vector<ULONG>{}) {
+      CLEAR(ARINVB);
+      ARIB.InvoiceID = id;
+      GET(ARINVB, ARIB.KEYINVOICEID);
+      if (ERRORCODE() == 0) invoices.push_back(ARIB);
+    }
+    std::size_t count = invoiceIDs.size();
+    TellUser("Invoices Imported", std::to_string(count) + (count == 1 ? " invoice" : " invoices") + " imported, " +
+                                      CLIP(LEFT(FORMAT(ImportedInvoicesTotal(invoices), "@n-15.2"))) + ".");
   }
 
   Window& Form;

@@ -1,7 +1,5 @@
 #include "platform/ui/SessionSignOn.h"
 
-#include <stdlib.h>
-
 #include <optional>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/ui/LedgerPeriods.h"
 
 namespace kv {
@@ -75,13 +74,12 @@ void readVariant() {
   KTVReceiptLogo = GETINI("Blenmar Korvane", "KTVReceiptLogo", "0", file) == "1" ? 1 : 0;
 }
 
-// A new folder for the session's PDF files; empty when none can be made or
-// its name does not fit PDFPATH.
-std::filesystem::path makePdfFolder() {
-  std::error_code error;
-  std::string pattern = (std::filesystem::temp_directory_path(error) / "korvane-pdf-XXXXXX").string();
-  if (error || pattern.size() > PDFPATH.size || !mkdtemp(pattern.data())) return {};
-  return pattern;
+// The folder of the files the system writes unasked, for PDFPATH; empty
+// when it cannot be made or its name does not fit PDFPATH.
+std::filesystem::path ownPdfFolder() {
+  std::filesystem::path folder = OwnFilesFolder();
+  if (folder.string().size() > PDFPATH.size || !MakeFolder(folder)) return {};
+  return folder;
 }
 
 }  // namespace
@@ -91,16 +89,7 @@ SessionSignOn::SessionSignOn(std::string_view user) {
   readCompany();
   readFiscalPeriod();
   readVariant();
-  if (TRIM(PDFPATH.view()).empty()) {
-    pdfFolder_ = makePdfFolder();
-    PDFPATH = pdfFolder_.string();
-  }
-}
-
-SessionSignOn::~SessionSignOn() {
-  if (pdfFolder_.empty()) return;
-  std::error_code error;
-  if (std::filesystem::is_empty(pdfFolder_, error)) std::filesystem::remove(pdfFolder_, error);
+  if (TRIM(PDFPATH.view()).empty()) PDFPATH = ownPdfFolder().string();
 }
 
 }  // namespace kv

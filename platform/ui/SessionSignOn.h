@@ -11,13 +11,12 @@
 //   period or a locked or closed one (LedgerPeriods.h);
 // - the product's variant: Generic from the installation's "Korvane.ini"
 //   (section "Blenmar Korvane", entry "Generic"; 1 the unbranded product);
-// - PDFPATH, when blank: a folder of the session's own in the temporary
-//   folder ("korvane-pdf-XXXXXX"), so that an unset output folder never
-//   sends files into the settings folder. The folder goes again with the
-//   session when nothing was written into it.
+// - PDFPATH, when blank: "Korvane" in the user's documents folder
+//   (platform/runtime/UserFolders.h), made when it is not there, so that
+//   the files written there unasked are found again, and an unset output
+//   folder never sends files into the settings folder.
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 namespace kv {
@@ -25,12 +24,8 @@ namespace kv {
 class SessionSignOn {
 public:
   explicit SessionSignOn(std::string_view user);
-  ~SessionSignOn();
   SessionSignOn(const SessionSignOn&) = delete;
   SessionSignOn& operator=(const SessionSignOn&) = delete;
-
-private:
-  std::filesystem::path pdfFolder_;  // the folder made for PDFPATH, if any
 };
 
 }  // namespace kv

@@ -60,6 +60,15 @@ bool isTextBox(ControlType type) { return type == ControlType::Text || type == C
 
 Window* CurrentWindow() { return openWindows.empty() ? nullptr : openWindows.back(); }
 
+CurrentWindowScope::CurrentWindowScope(Window& window) {
+  auto place = std::find(openWindows.begin(), openWindows.end(), &window);
+  if (place == openWindows.end()) return;
+  above_.assign(std::next(place), openWindows.end());
+  openWindows.erase(std::next(place), openWindows.end());
+}
+
+CurrentWindowScope::~CurrentWindowScope() { openWindows.insert(openWindows.end(), above_.begin(), above_.end()); }
+
 Window::Window(std::string_view module, std::string_view label)
     : layout_(LayoutLibrary::instance().find(module, label)) {
   if (!layout_) throw std::runtime_error("the module " + std::string(module) + " has no layout " + std::string(label));
@@ -147,6 +156,11 @@ void Window::show() {
   UiSession& ui = CurrentUi();
   ui.driver().opened(view());
   ui.notify(TraceRecord("window").add("module", layout_->module).add("label", layout_->label).add("title", title));
+}
+
+void Window::showState() {
+  if (!open_ || !shown_) return;
+  CurrentUi().driver().refreshed(view());
 }
 
 void Window::hide() {

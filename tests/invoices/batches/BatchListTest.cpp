@@ -15,6 +15,11 @@
 #include "platform/dictionary/ARDETB.h"
 #include "platform/dictionary/ARINVB.h"
 #include "platform/dictionary/NETUSER.h"
+#include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/ProcedureRun.h"
+#include "platform/ui/ScriptContext.h"
+#include "platform/ui/ScriptedDriver.h"
 
 namespace kv {
 namespace {
@@ -91,6 +96,61 @@ protected:
     ACCESS::NETUSER.Close();
   }
 };
+
+// A batch that repeats inserts keeps the invoice form open for the next
+// invoice once one is saved; the list behind it shows the saved one at once,
+// not only when the form closes.
+TEST_F(BatchListTest, AnInvoiceSavedShowsInTheListBehindTheFormAtOnce) {
+  struct BehindDriver : ScriptedDriver {
+    using ScriptedDriver::ScriptedDriver;
+    void refreshed(const WindowView& window) override {
+      if (const ControlView* list = window.find("?INVOICELIST")) {
+        std::vector<std::string> descriptions;
+        for (const ListRowView& row : list->rows) {
+          for (const std::string& cell : row.cells) {
+            if (cell.find("Behind the form") != std::string::npos) descriptions.push_back(TRIM(cell));
+          }
+        }
+        shownBehind.push_back({list->rows.size(), descriptions});
+      }
+    }
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> shownBehind;
+  };
+  CloseIdleConnections();
+  Script script = ParseScript(R"S(
+window "Accounts Receivable Invoices"
+expect rows ?INVOICELIST 3
+press ?INSERTINVOICE
+window "Invoice Type"
+press ?TRADE
+window "Adding a Trade Invoice"
+type ?ENTEREDCUSTOMER "10"
+type ?ARIB:Description "Behind the form"
+press ?INSERT:ARDETB
+window "Adding a Line Item"
+type ?ARDB:DESCRIPTION "Glass panel"
+type ?ARDB:QUANTITY "1"
+type ?ARDB:UNITPRICE "100.00"
+press ?OK
+window "Adding a Line Item"
+press ?CANCEL
+window "Adding a Trade Invoice"
+press ?OK
+window "Adding a Trade Invoice"
+press ?CANCEL
+window "Accounts Receivable Invoices"
+expect rows ?INVOICELIST 4
+close
+)S");
+  BehindDriver driver(script, ReadNamedValue);
+  UiSession session(driver);
+  ProcedureRunResult result =
+      RunProcedureOnThread(*ProcedureRegistry::instance().find("BrowseARBatch"), 0, session, &script, &driver);
+  ASSERT_EQ(result.status, 0) << result.failure;
+  ASSERT_EQ(driver.shownBehind.size(), 1u) << "the list was shown again while the form stayed open";
+  EXPECT_EQ(driver.shownBehind[0].first, 4u);
+  EXPECT_EQ(driver.shownBehind[0].second, std::vector<std::string>{"Behind the form"});
+}
 
 TEST_F(BatchListTest, AddingABatchGivesItTheUserAndTheUsualDefaultsAndListsItEmpty) {
   Run r = list(R"S(

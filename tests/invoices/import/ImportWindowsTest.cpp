@@ -7,6 +7,7 @@
 #include "ImportFixture.h"
 #include "platform/dictionary/JCLIMITS.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/PathMap.h"
 
 namespace kv {
 namespace {
@@ -72,6 +73,13 @@ TEST_F(ImportWindowsTest, ThePreviewListsTheRefusedRowsAndImportWritesTheRest) {
   std::vector<ARINVBRecord> invoices = invoicesOf(batch);
   ASSERT_EQ(invoices.size(), 1u);
   EXPECT_EQ(CLIP(invoices[0].InvoiceNo.view()), "W1");
+  // The import ends saying what the batch received.
+  std::vector<std::string> told;
+  for (const TraceRecord& record : result.shown) {
+    if (record.kind == "notice") told.push_back(record.toJson());
+  }
+  EXPECT_EQ(told, std::vector<std::string>{
+                      R"({"kind":"notice","caption":"Invoices Imported","text":"1 invoice imported, 10.00."})"});
   OPEN(JCLIMITS);
   CLEAR(JCLIMITS);
   JCL.LIMITID = 1;
@@ -124,6 +132,27 @@ TEST_F(ImportWindowsTest, TheExportTellsOfPrePaidInvoicesAndThatItIsDone) {
                                         "press ?CANCEL\n");
   EXPECT_TRUE(result.result.status == 0) << result.result.failure;
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// A Windows-style name is mapped as every file name is: "C:" is the folder
+// c of the drives folder, and ".." never steps out of it. The message names
+// the file written.
+TEST_F(ImportWindowsTest, AnExportToADriveNameIsWrittenWhereDriveNamesLiveAndNamed) {
+  const std::filesystem::path drive = PathMap::process().roots().drives / "c";
+  std::filesystem::create_directories(drive);
+  const std::filesystem::path written = drive / "x.txt";
+  Run result = runClosed("ExportARInv", "fetch ARBATCH KEYBATCHID \"901\"\n"
+                                        "window \"Accounts Receivable Invoice Export\"\n"
+                                        "type ?FILENAME \"C:\\\\..\\\\x.txt\"\n"
+                                        "uncheck ?PREVIEWFILE\n"
+                                        "press ?PROCEED\n"
+                                        "expect message \"The invoices are in " + written.string() + ".\"\n"
+                                        "answer 1\n"
+                                        "press ?CANCEL\n");
+  EXPECT_TRUE(result.result.status == 0) << result.result.failure;
+  EXPECT_TRUE(std::filesystem::exists(written)) << written;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "C:\\..\\x.txt"));
+  std::filesystem::remove_all(drive);
 }
 
 TEST_F(ImportWindowsTest, TheNewJobQuestionProposesANameAndWantsOne) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/Ini.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/UserFolders.h"
 #include "platform/ui/SessionSignOn.h"
 
 namespace kv {
@@ -106,23 +107,23 @@ TEST_F(SessionSignOnTest, TheUserNamedSignsOn) {
   EXPECT_EQ(UserID.clip(), "JD");
 }
 
-TEST_F(SessionSignOnTest, ABlankPdfFolderBecomesOneOfTheSessionsOwnGoneWhenLeftEmpty) {
-  std::filesystem::path kept, dropped;
+// Files written unasked go where the user finds them again, not into the
+// temporary folder: "Korvane" in the documents folder, the same folder for
+// every session.
+TEST_F(SessionSignOnTest, ABlankPdfFolderBecomesKorvaneInTheUsersDocuments) {
+  std::filesystem::path first, second;
   {
     SessionSignOn signOn("");
-    kept = std::string(PDFPATH.clip());
-    ASSERT_TRUE(std::filesystem::is_directory(kept)) << kept;
-    std::ofstream(kept / "Notes.pdf") << "%PDF";
+    first = std::string(PDFPATH.clip());
   }
   PDFPATH = "";
   {
     SessionSignOn signOn("");
-    dropped = std::string(PDFPATH.clip());
-    EXPECT_NE(dropped, kept);
+    second = std::string(PDFPATH.clip());
   }
-  EXPECT_TRUE(std::filesystem::exists(kept / "Notes.pdf"));
-  EXPECT_FALSE(std::filesystem::exists(dropped));
-  std::filesystem::remove_all(kept);
+  EXPECT_EQ(first, DocumentsFolder() / "Korvane");
+  EXPECT_TRUE(std::filesystem::is_directory(first)) << first;
+  EXPECT_EQ(second, first);
 }
 
 // The session's fiscal period is the ledger's period that holds today,
