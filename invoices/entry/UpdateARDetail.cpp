@@ -178,6 +178,7 @@ public:
     SetUpNavigation(Navigation, {control("?OK")});
     open();
     keepAmounts();
+    OpenedLine = ARDB;
     return Level::Benign;
   }
 
@@ -1196,6 +1197,7 @@ private:
       }
       SetLineTotal(ARDB);
     }
+    if (!invoiceTakesLine()) return OkOutcome::Stop;
     REPORTFILTER = "";
     ARDB.SerialID = 0;
     if (ARDB.RELIEVEINVENTORY && !reliefChecksPass()) return OkOutcome::Stop;
@@ -1210,6 +1212,17 @@ private:
     shared.TaxCodeFocus = false;
     Completed = true;
     return OkOutcome::Save;
+  }
+
+  // The open invoice's totals must still fit their fields with the line as
+  // it is now: a line that would take one past its limit is not saved.
+  bool invoiceTakesLine() {
+    InvoiceEntryShared& shared = SharedInvoiceEntry();
+    if (!shared.LineRefusal) return true;
+    std::string refusal = shared.LineRefusal(Request == ChangeRecord ? &OpenedLine : nullptr, ARDB);
+    if (refusal.empty()) return true;
+    MESSAGE(refusal + "|The line was not saved.", "Amount Too Large", Icon::Exclamation);
+    return false;
   }
 
   // A relieving line of a job invoice without a cost code charges the
@@ -1395,6 +1408,7 @@ private:
   BYTE SpecifyCost = 0;
   bool Completed = false;
   ItemLineAmounts keptAmounts_;
+  ARDETBRecord OpenedLine{};  // the line as the form opened it
   std::optional<OpenedFor> files_;
 };
 

@@ -104,6 +104,10 @@ void LOGOUT(double seconds, F&... files) {
 void COMMIT();
 void ROLLBACK();
 bool InTransaction();
+// Undoes the thread's open transaction, if it has one, after something went
+// wrong in the middle of it; its writes count among the failed ones, `why`
+// saying what ended them. False when no transaction was open.
+bool RollBackUnfinishedTransaction(const std::string& why);
 
 // Numbering a new record (FILEMANAGER's PrimeAutoInc): sets the last
 // component of the file's auto-numbered key in the buffer one above the

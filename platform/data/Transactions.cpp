@@ -7,6 +7,7 @@
 #include "platform/data/FileErrors.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/ThreadFiles.h"
+#include "platform/runtime/WriteFailures.h"
 
 namespace kv {
 
@@ -112,5 +113,14 @@ void ROLLBACK() {
 }
 
 bool InTransaction() { return ThreadFiles::current().transaction != nullptr; }
+
+bool RollBackUnfinishedTransaction(const std::string& why) {
+  ThreadFiles& t = ThreadFiles::current();
+  if (!t.transaction) return false;
+  std::string files = t.transactionFiles;
+  ROLLBACK();
+  NoteWriteFailure("The transaction on " + files + " was rolled back: " + why);
+  return true;
+}
 
 }  // namespace kv

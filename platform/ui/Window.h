@@ -170,5 +170,10 @@ private:
 // The calling thread's current window (the last opened that is still open),
 // or nullptr.
 Window* CurrentWindow();
+// The name a user knows the variable at `address` by, from the windows of
+// the calling thread (the top one first): the text of the prompt of a
+// control that shows it ("Subtotal"), else the control's name without its
+// "?" ("ARIB:PRETAXAMOUNT"); "" when no control shows it.
+std::string ShownNameOfVariable(const void* address);
 
 }  // namespace kv
