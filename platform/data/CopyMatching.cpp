@@ -256,6 +256,7 @@ bool copyMatching(const Key& key, std::size_t components, File& to, std::span<co
   CopyPlan p;
   if (!plan(key, to, copies, p)) return false;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  NoteWritePoint(FileOperation::Write, &to);
   p.target->connection->beforeWrite();
   switch (copyAtOnce(p, Matched{key, components}, copies, copied)) {
     case AtOnce::Copied: return true;
@@ -334,6 +335,7 @@ bool copyMatchingAny(const Key& key, std::span<const std::int64_t> values, File&
     return refuse(to);
   if (values.empty()) return true;
   if (TakeFault(key.file, FileOperation::Read) || TakeFault(&to, FileOperation::Write)) return false;
+  NoteWritePoint(FileOperation::Write, &to);
   p.target->connection->beforeWrite();
   std::string listed = jsonList(values);
   switch (copyAtOnce(p, Matched{key, 1, &listed}, copies, copied)) {

@@ -23,6 +23,7 @@ namespace {
 FileState* writableState(const File& file) {
   FileState* s = WritableStateOf(file);
   if (!s || TakeFault(&file, FileOperation::Write)) return nullptr;
+  NoteWritePoint(FileOperation::Write, &file);
   s->connection->beforeWrite();
   return s;
 }
@@ -261,7 +262,13 @@ void addRecord(File& file) {
     }
     if (written) {
       s->numberReserved = false;
-      s->reservationClaim.release();
+      // The number is the record's once its write holds: inside a
+      // transaction, at the commit.
+      if (s->connection->inTransaction() && s->reservationClaim.held()) {
+        ThreadFiles::current().claimsUntilCommit.push_back({s, s->reservedPosition, std::move(s->reservationClaim)});
+      } else {
+        s->reservationClaim.release();
+      }
     }
     return;
   }
@@ -429,6 +436,7 @@ bool reserveNumber(File& file) {
   bool reserved = primeNextNumber(*s, static_cast<std::size_t>(key)) && insertBuffer(*s);
   if (own) {
     if (reserved) {
+      NoteCommitPoint(std::string(file.name()));
       reserved = s->connection->exec("COMMIT", &file);
     } else {
       sqlite3_exec(s->connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -515,6 +523,7 @@ void ReleaseAutoNumber(File& file) {
   if (!s.open) return;
   sqlite3_stmt* statement = s.statement(Slot::Delete);
   if (!statement) return;
+  NoteWritePoint(FileOperation::Write, &file);
   s.connection->beforeWrite();
   sqlite3_bind_int64(statement, 1, s.reservedPosition);
   if (!runWrite(s, statement, s.reservedPosition))
@@ -528,6 +537,25 @@ bool ReservedNumberHeld(const File& file, std::int64_t number) {
   const FileState& s = StateOf(file);
   std::string folder = s.open ? s.connection->folder() : DataFolder();
   return NumberClaimHeld(folder, file, std::to_string(number));
+}
+
+std::vector<std::int64_t> ReservedNumbersLeftBehind(const File& file) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  std::vector<std::int64_t> numbers;
+  for (const std::string& text : NumberClaimsLeftBehind(folder, file)) {
+    std::int64_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) numbers.push_back(number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void ForgetReservedNumberLeftBehind(const File& file, std::int64_t number) {
+  const FileState& s = StateOf(file);
+  std::string folder = s.open ? s.connection->folder() : DataFolder();
+  ForgetNumberClaimLeftBehind(folder, file, std::to_string(number));
 }
 
 bool ReservedNumberLeftBehind(const File& file, std::int64_t number) {
