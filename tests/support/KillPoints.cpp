@@ -19,9 +19,6 @@ namespace kv::testsupport {
 
 namespace KillPointsInternal {
 
-// The day and time every run of a flow has, so that what a run stamps is the
-// same from run to run.
-const std::vector<std::string> fixedClock{"--today", "2026-01-15", "--now", "10:00"};
 
 std::string whereOf(const WritePoint& point) {
   if (point.operation == FileOperation::Commit) return "before the commit of " + point.file;
@@ -63,10 +60,13 @@ struct Points {
   static void atWritePoint(const WritePoint& point, void* self) { static_cast<Points*>(self)->take(whereOf(point)); }
 };
 
-ProgramRun runStep(const std::filesystem::path& folder, const std::filesystem::path& data, const FlowStep& step) {
+// A step of the flow run as `korvane run` runs it, on the flow's day at
+// 10:00, so that what a run stamps is the same from run to run.
+ProgramRun runStep(const std::filesystem::path& folder, const std::filesystem::path& data, const MoneyFlow& flow,
+                   const FlowStep& step) {
   std::filesystem::path script = folder / "script.txt";
   std::ofstream(script, std::ios::trunc) << step.script;
-  std::vector<std::string> args = fixedClock;
+  std::vector<std::string> args{"--today", flow.today, "--now", "10:00"};
   for (const std::string& arg : {std::string("run"), step.procedure, std::string("--data"), data.string(),
                                  std::string("--user"), step.user, std::string("--request"),
                                  std::to_string(step.request), std::string("--script"), script.string()}) {
@@ -82,12 +82,12 @@ std::string failureOf(const std::string& what, const ProgramRun& run) {
   return what + " ended with " + std::to_string(run.status) + ": " + run.err;
 }
 
+std::vector<std::string> cellsOf(const std::string& line);
+
 // A dump's line with the values of the fields named blanked.
 std::string withoutFields(const std::string& line, const std::vector<std::size_t>& columns) {
   if (columns.empty()) return line;
-  std::vector<std::string> cells;
-  std::istringstream in(line);
-  for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+  std::vector<std::string> cells = cellsOf(line);
   for (std::size_t column : columns) {
     if (column < cells.size()) cells[column] = "~";
   }
@@ -96,10 +96,15 @@ std::string withoutFields(const std::string& line, const std::vector<std::size_t
   return joined;
 }
 
+// The tab-separated cells of a dump's line, empty ones at its end too.
 std::vector<std::string> cellsOf(const std::string& line) {
   std::vector<std::string> cells;
-  std::istringstream in(line);
-  for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+  std::size_t start = 0;
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+    cells.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  cells.push_back(line.substr(start));
   return cells;
 }
 
@@ -208,7 +213,7 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   // The day starts as the user starts it: what the restart repairs or
   // renumbers is done before the flow, not counted as the flow's.
   for (const FlowStep& step : flow.restart) {
-    ProgramRun started = runStep(folder, data, step);
+    ProgramRun started = runStep(folder, data, flow, step);
     if (started.status != 0) {
       report.failure = failureOf("the start " + step.procedure, started);
       return report;
@@ -218,7 +223,7 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
 
   Points points{data, folder, {}, {}};
   WatchWritePoints(&Points::atWritePoint, &points);
-  ProgramRun ran = runStep(folder, data, flow.run);
+  ProgramRun ran = runStep(folder, data, flow, flow.run);
   StopWatchingWritePoints();
   if (ran.status != 0) {
     report.failure = failureOf("the run", ran);
@@ -227,7 +232,7 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   points.take("after the run");
   // The run's end, as the program started again finds it.
   for (const FlowStep& step : flow.restart) {
-    ProgramRun restarted = runStep(folder, data, step);
+    ProgramRun restarted = runStep(folder, data, flow, step);
     if (restarted.status != 0) {
       report.failure = failureOf("the restart " + step.procedure + " after the run", restarted);
       return report;
@@ -247,7 +252,7 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
     KillPoint point = points.reached[i];
     const std::filesystem::path& company = points.companies[i];
     for (const FlowStep& step : flow.restart) {
-      ProgramRun restarted = runStep(folder, company, step);
+      ProgramRun restarted = runStep(folder, company, flow, step);
       if (restarted.status != 0) point.left = failureOf("the restart " + step.procedure, restarted);
     }
     if (point.left.empty()) {
@@ -260,9 +265,9 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
       } else if (state != after) {
         auto known = finished.find(state);
         if (known == finished.end()) {
-          ProgramRun again = runStep(folder, company, rerun);
+          ProgramRun again = runStep(folder, company, flow, rerun);
           for (const FlowStep& step : flow.restart) {
-            if (again.status == 0) again = runStep(folder, company, step);
+            if (again.status == 0) again = runStep(folder, company, flow, step);
           }
           std::string outcome;
           if (again.status != 0) {
@@ -303,7 +308,7 @@ KilledAndTaken TakenAsAKillLeaves(const MoneyFlow& flow, const std::filesystem::
   const std::filesystem::path taken = folder / "taken";
   CopyDemoCompany(killed);
   if (flow.prepare) flow.prepare(killed);
-  for (const FlowStep& step : flow.restart) runStep(folder, killed, step);
+  for (const FlowStep& step : flow.restart) runStep(folder, killed, flow, step);
   CloseIdleConnections();
   copyAsKilled(killed, taken);
 
@@ -313,7 +318,7 @@ KilledAndTaken TakenAsAKillLeaves(const MoneyFlow& flow, const std::filesystem::
     KillAt kill{point};
     std::filesystem::create_directories(folder / "killed-run" / "settings");
     WatchWritePoints(&KillAt::atWritePoint, &kill);
-    runStep(folder / "killed-run", killed, flow.run);
+    runStep(folder / "killed-run", killed, flow, flow.run);
     ::_exit(0);
   }
   int status = 0;
@@ -323,11 +328,11 @@ KilledAndTaken TakenAsAKillLeaves(const MoneyFlow& flow, const std::filesystem::
 
   Points points{taken, folder, {}, {}};
   WatchWritePoints(&Points::atWritePoint, &points);
-  runStep(folder, taken, flow.run);
+  runStep(folder, taken, flow, flow.run);
   StopWatchingWritePoints();
   if (static_cast<int>(points.companies.size()) < point) return result;
   for (const std::filesystem::path& company : {killed, points.companies[static_cast<std::size_t>(point - 1)]}) {
-    for (const FlowStep& step : flow.restart) runStep(folder, company, step);
+    for (const FlowStep& step : flow.restart) runStep(folder, company, flow, step);
   }
   result.killed = FilesOfCompany(flow, killed);
   result.taken = FilesOfCompany(flow, points.companies[static_cast<std::size_t>(point - 1)]);

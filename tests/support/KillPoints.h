@@ -40,6 +40,8 @@ using CompanyFiles = std::map<std::string, std::vector<std::string>>;
 
 struct MoneyFlow {
   std::string name;
+  // The day every run of the flow has (--today); the time is 10:00.
+  std::string today = "2026-01-15";
   // The company the flow starts from: a copy of the demo company, changed
   // here as the flow needs; nothing when the demo company will do.
   std::function<void(const std::filesystem::path& data)> prepare;
