@@ -32,6 +32,7 @@
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/runtime/Queue.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/WriteFailures.h"
 #include "platform/ui/Events.h"
@@ -329,6 +330,7 @@ private:
 
   void importInvoices() {
     if (!run_ || run_->headers().empty()) return;
+    if (!importOfTheseContentsWanted()) return;
     ImportWriteResult result = WriteImportedInvoices(*run_, batch_.BatchID);
     run_.reset();
     Preview.Free();
@@ -345,6 +347,25 @@ private:
     }
     SETRESPONSE(RequestCompleted);
     POST(Event::CloseWindow);
+  }
+
+  // Contents imported before are imported again only when the user says
+  // so: an exported file carries no invoice numbers, so a second import
+  // (a rerun after a crash) bills every invoice in it twice.
+  bool importOfTheseContentsWanted() {
+    std::string failure;
+    std::optional<EarlierImport> earlier = EarlierImportOf(run_->contentDigest(), failure);
+    if (!failure.empty()) {
+      TellWriteFailure(failure + "|No invoice was imported.", caption);
+      return false;
+    }
+    if (!earlier) return true;
+    std::string when = earlier->date ? TRIM(FORMAT(Value(earlier->date), "@d2")) : std::string("an earlier day");
+    return MESSAGE("These contents were imported on " + when + (earlier->user.empty() ? "" : " by " + earlier->user) +
+                       (earlier->file.empty() ? "" : ", from " + earlier->file) +
+                       ".|An exported file carries no invoice numbers: importing it again bills each of its "
+                       "invoices a second time.||Do you want to import it again?",
+                   "File Already Imported", Icon::Question, "&Yes|&No", 2) == 1;
   }
 
   Window& Form;
