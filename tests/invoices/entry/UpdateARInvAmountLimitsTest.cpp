@@ -104,5 +104,24 @@ TEST_F(InvoiceAmountLimits, APastedProductPastALinesAmountIsRefused) {
   EXPECT_TRUE(dump("ARINVB", newInvoiceWhere()).empty());
 }
 
+// A commission typed on an amount it is many times of has no percent the
+// row can hold: it is refused by the percent's name and limit, and the
+// commission stays as its percent gives it.
+TEST_F(InvoiceAmountLimits, ACommissionWhosePercentCannotBeHeldIsRefused) {
+  FormRun r = run(2, R"(fetch ARBATCH KEYBATCHID "1"
+fetch ARINVB KEYINVOICEID "3"
+select ?SHEET1 4
+press ?INSERT
+type ?ARIC:COMMISSIONABLE "1.00"
+type ?ARIC:COMMISSIONAMOUNT "100.00"
+expect message "Commission Percent would be 10,000.0000, more than it can hold (at most 999.9999).|The commission was not changed."
+answer 1
+expect field ?ARIC:COMMISSIONAMOUNT ""
+press ?CANCEL
+close
+)");
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+}
+
 }  // namespace
 }  // namespace kv::testing
