@@ -11,6 +11,7 @@
 
 #include "platform/data/FaultInjection.h"
 #include "platform/data/FileStatements.h"
+#include "platform/kits/ContentDigest.h"
 #include "tests/support/DemoCompanyCopy.h"
 #include "tests/support/InProcessDump.h"
 #include "tests/support/InProcessRun.h"
@@ -29,16 +30,32 @@ std::string whereOf(const WritePoint& point) {
 // but the shared index of the write-ahead log, which belongs to the open
 // connections and is rebuilt by the next one. Claims are plain files once
 // their holder is gone.
-void copyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to) {
+// The digest of what was copied tells two points whose files are the same
+// byte for byte (writes inside a transaction that SQLite still holds in
+// memory leave the files as they were): a kill at either leaves the same.
+std::string copyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::filesystem::create_directories(to);
+  std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
     const std::filesystem::path relative = std::filesystem::relative(entry.path(), from);
     if (entry.is_directory()) {
       std::filesystem::create_directories(to / relative);
     } else if (entry.is_regular_file() && entry.path().filename().string().ends_with("-shm") == false) {
       std::filesystem::copy_file(entry.path(), to / relative, std::filesystem::copy_options::overwrite_existing);
+      files.push_back(relative);
     }
   }
+  std::sort(files.begin(), files.end());
+  ContentDigest digest;
+  for (const std::filesystem::path& relative : files) {
+    std::ifstream in(to / relative, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    digest.add(relative.string());
+    digest.add(std::string(1, '\0'));
+    digest.add(bytes.str());
+  }
+  return digest.hex();
 }
 
 // The companies taken at the points of one run.
@@ -47,13 +64,14 @@ struct Points {
   std::filesystem::path folder;
   std::vector<KillPoint> reached;
   std::vector<std::filesystem::path> companies;
+  std::vector<std::string> digests;
 
   void take(const std::string& where) {
     KillPoint point;
     point.number = static_cast<int>(reached.size()) + 1;
     point.where = where;
     std::filesystem::path company = folder / ("point-" + std::to_string(point.number));
-    copyAsKilled(data, company);
+    digests.push_back(copyAsKilled(data, company));
     reached.push_back(point);
     companies.push_back(company);
   }
@@ -247,10 +265,18 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   // A state reached at several points is finished once: the rerun from it
   // ends the same way each time.
   std::map<CompanyFiles, std::string> finished;
+  // The verdict of a point whose files a point before it had already.
+  std::map<std::string, std::string> judged;
   const FlowStep& rerun = flow.rerun ? *flow.rerun : flow.run;
   for (std::size_t i = 0; i < points.reached.size(); ++i) {
     KillPoint point = points.reached[i];
     const std::filesystem::path& company = points.companies[i];
+    if (auto same = judged.find(points.digests[i]); same != judged.end()) {
+      point.left = same->second;
+      std::filesystem::remove_all(company);
+      report.points.push_back(point);
+      continue;
+    }
     for (const FlowStep& step : flow.restart) {
       ProgramRun restarted = runStep(folder, company, flow, step);
       if (restarted.status != 0) point.left = failureOf("the restart " + step.procedure, restarted);
@@ -280,6 +306,7 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
         point.left = known->second;
       }
     }
+    judged[points.digests[i]] = point.left;
     std::filesystem::remove_all(company);
     report.points.push_back(point);
   }
