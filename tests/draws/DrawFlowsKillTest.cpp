@@ -3,17 +3,11 @@
 // after the kill ends as it would have.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <iostream>
-
 #include "tests/support/KillPoints.h"
 
 namespace kv {
 namespace {
 
-using testsupport::FlowStep;
-using testsupport::KillReport;
 using testsupport::MoneyFlow;
 
 // The demo's draw of job 102400 (Willowbrook Clinic) billed into invoice
@@ -50,16 +44,7 @@ MoneyFlow drawBilling() {
 }
 
 TEST(DrawFlowsKill, EveryKillPointOfDrawBillingHoldsAllOrNothingAndARerunEndsAsTheRun) {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-kill-draws-" + std::to_string(::getpid()));
-  MoneyFlow flow = drawBilling();
-  KillReport report = testsupport::RunKillHarness(flow, folder);
-  std::filesystem::remove_all(folder);
-  ASSERT_TRUE(report.failure.empty()) << report.failures();
-  EXPECT_GT(report.points.size(), 1u);
-  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
-  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
-            << " held\n";
+  testsupport::ExpectEveryKillPointHolds(drawBilling());
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace kv::testing {
 namespace {
 
 using testsupport::FlowStep;
-using testsupport::KillReport;
 using testsupport::MoneyFlow;
 
 // What the user does when the program has started again: the batch list,
@@ -115,21 +114,10 @@ MoneyFlow receiptVoid() {
   return flow;
 }
 
-class InvoiceFlowsKill : public ::testing::TestWithParam<MoneyFlow (*)()> {
-protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-kill-" + std::to_string(::getpid()));
-  void TearDown() override { std::filesystem::remove_all(folder); }
-};
+class InvoiceFlowsKill : public ::testing::TestWithParam<testsupport::MoneyFlowRow> {};
 
 TEST_P(InvoiceFlowsKill, EveryKillPointHoldsAllOrNothingAndARerunEndsAsTheRun) {
-  MoneyFlow flow = GetParam()();
-  KillReport report = testsupport::RunKillHarness(flow, folder);
-  ASSERT_TRUE(report.failure.empty()) << report.failures();
-  EXPECT_GT(report.points.size(), 1u);
-  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
-  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
-            << " held\n";
+  testsupport::ExpectEveryKillPointHolds(GetParam()());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, InvoiceFlowsKill, ::testing::Values(&invoiceEntry, &invoicePosting, &invoiceImport,

@@ -4,17 +4,12 @@
 // table below.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <iostream>
-
 #include "tests/support/KillPoints.h"
 
 namespace kv {
 namespace {
 
 using testsupport::FlowStep;
-using testsupport::KillReport;
 using testsupport::MoneyFlow;
 
 const FlowStep openBatchList{"BrowseARBatch", "close\n"};
@@ -47,21 +42,10 @@ MoneyFlow autoBilling() {
   return flow;
 }
 
-class JobBillingFlowsKill : public ::testing::TestWithParam<MoneyFlow (*)()> {
-protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-kill-jobbilling-" + std::to_string(::getpid()));
-  void TearDown() override { std::filesystem::remove_all(folder); }
-};
+class JobBillingFlowsKill : public ::testing::TestWithParam<testsupport::MoneyFlowRow> {};
 
 TEST_P(JobBillingFlowsKill, EveryKillPointHoldsAllOrNothingAndARerunEndsAsTheRun) {
-  MoneyFlow flow = GetParam()();
-  KillReport report = testsupport::RunKillHarness(flow, folder);
-  ASSERT_TRUE(report.failure.empty()) << report.failures();
-  EXPECT_GT(report.points.size(), 1u);
-  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
-  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
-            << " held\n";
+  testsupport::ExpectEveryKillPointHolds(GetParam()());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, JobBillingFlowsKill, ::testing::Values(&timeBilling, &autoBilling));

@@ -3,17 +3,12 @@
 // ends as the run. A flow plugs in as a row of the table below.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <iostream>
-
 #include "tests/support/KillPoints.h"
 
 namespace kv {
 namespace {
 
 using testsupport::FlowStep;
-using testsupport::KillReport;
 using testsupport::MoneyFlow;
 
 // What the cashier does when the program has started again: the register
@@ -48,21 +43,10 @@ MoneyFlow registerVoid() {
   return flow;
 }
 
-class RegisterFlowsKill : public ::testing::TestWithParam<MoneyFlow (*)()> {
-protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-kill-register-" + std::to_string(::getpid()));
-  void TearDown() override { std::filesystem::remove_all(folder); }
-};
+class RegisterFlowsKill : public ::testing::TestWithParam<testsupport::MoneyFlowRow> {};
 
 TEST_P(RegisterFlowsKill, EveryKillPointHoldsAllOrNothingAndARerunEndsAsTheRun) {
-  MoneyFlow flow = GetParam()();
-  KillReport report = testsupport::RunKillHarness(flow, folder);
-  ASSERT_TRUE(report.failure.empty()) << report.failures();
-  EXPECT_GT(report.points.size(), 1u);
-  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
-  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
-            << " held\n";
+  testsupport::ExpectEveryKillPointHolds(GetParam()());
 }
 
 // Not run yet (--gtest_also_run_disabled_tests runs them): a kill in the

@@ -4,17 +4,12 @@
 // table below.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <iostream>
-
 #include "tests/support/KillPoints.h"
 
 namespace kv {
 namespace {
 
 using testsupport::FlowStep;
-using testsupport::KillReport;
 using testsupport::MoneyFlow;
 
 // What the user does when the program has started again: the receipts list,
@@ -48,21 +43,10 @@ MoneyFlow receiptPosting() {
   return flow;
 }
 
-class ReceiptFlowsKill : public ::testing::TestWithParam<MoneyFlow (*)()> {
-protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-kill-receipts-" + std::to_string(::getpid()));
-  void TearDown() override { std::filesystem::remove_all(folder); }
-};
+class ReceiptFlowsKill : public ::testing::TestWithParam<testsupport::MoneyFlowRow> {};
 
 TEST_P(ReceiptFlowsKill, EveryKillPointHoldsAllOrNothingAndARerunEndsAsTheRun) {
-  MoneyFlow flow = GetParam()();
-  KillReport report = testsupport::RunKillHarness(flow, folder);
-  ASSERT_TRUE(report.failure.empty()) << report.failures();
-  EXPECT_GT(report.points.size(), 1u);
-  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
-  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
-            << " held\n";
+  testsupport::ExpectEveryKillPointHolds(GetParam()());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, ReceiptFlowsKill, ::testing::Values(&receiptEntry, &receiptPosting));

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -239,7 +242,7 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   }
   const CompanyFiles before = FilesOfCompany(flow, data);
 
-  Points points{data, folder, {}, {}};
+  Points points{data, folder, {}, {}, {}};
   WatchWritePoints(&Points::atWritePoint, &points);
   ProgramRun ran = runStep(folder, data, flow, flow.run);
   StopWatchingWritePoints();
@@ -313,6 +316,17 @@ KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& fo
   return report;
 }
 
+void ExpectEveryKillPointHolds(const MoneyFlow& flow) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kv-kill-" + std::to_string(::getpid()));
+  KillReport report = RunKillHarness(flow, folder);
+  std::filesystem::remove_all(folder);
+  ASSERT_TRUE(report.failure.empty()) << report.failures();
+  EXPECT_GT(report.points.size(), 1u);
+  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
+  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
+            << " held\n";
+}
+
 namespace KillPointsInternal {
 
 struct KillAt {
@@ -353,7 +367,7 @@ KilledAndTaken TakenAsAKillLeaves(const MoneyFlow& flow, const std::filesystem::
   result.reached = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   if (!result.reached) return result;
 
-  Points points{taken, folder, {}, {}};
+  Points points{taken, folder, {}, {}, {}};
   WatchWritePoints(&Points::atWritePoint, &points);
   runStep(folder, taken, flow, flow.run);
   StopWatchingWritePoints();

@@ -81,6 +81,13 @@ struct KillReport {
 // Runs the flow in `folder` (made empty first) and tries every point.
 KillReport RunKillHarness(const MoneyFlow& flow, const std::filesystem::path& folder);
 
+// The harness on the flow in a folder of its own, as a test: every point
+// must hold, and the figures go to the test's output.
+void ExpectEveryKillPointHolds(const MoneyFlow& flow);
+
+// A table of flows for a parameterised suite: each row makes its flow.
+using MoneyFlowRow = MoneyFlow (*)();
+
 // The flow's files in the company of `data`, as the harness compares them.
 CompanyFiles FilesOfCompany(const MoneyFlow& flow, const std::filesystem::path& data);
 

@@ -3,16 +3,11 @@
 // again after the kill ends as it would have.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <iostream>
-
 #include "tests/support/KillPoints.h"
 
 namespace kv {
 namespace {
 
-using testsupport::KillReport;
 using testsupport::MoneyFlow;
 
 // The demo's order SO-1002 of customer 1 converted into an invoice of
@@ -35,16 +30,7 @@ MoneyFlow orderConversion() {
 // while the form is open leaves them all. The flow runs here once the
 // conversion is written whole.
 TEST(OrderFlowsKill, DISABLED_EveryKillPointOfAnOrdersConversionHoldsAllOrNothingAndARerunEndsAsTheRun) {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kv-kill-orders-" + std::to_string(::getpid()));
-  MoneyFlow flow = orderConversion();
-  KillReport report = testsupport::RunKillHarness(flow, folder);
-  std::filesystem::remove_all(folder);
-  ASSERT_TRUE(report.failure.empty()) << report.failures();
-  EXPECT_GT(report.points.size(), 1u);
-  EXPECT_EQ(report.held(), static_cast<int>(report.points.size())) << report.failures();
-  std::cout << "[ kill points ] " << flow.name << ": " << report.held() << " of " << report.points.size()
-            << " held\n";
+  testsupport::ExpectEveryKillPointHolds(orderConversion());
 }
 
 }  // namespace
