@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "customers/CustomerTaxCode.h"
 #include "customers/UpdateARCustAttachments.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RelationManager.h"
@@ -414,7 +415,7 @@ void UpdateARCustWindow::PRIMEFIELDS() {
   ARC.DiscountDays = SYS.DefaultDiscountDays;
   ARC.DiscountRate = SYS.DefaultDiscountRate;
   ARC.FinanceCharge = SYS.DefaultFinanceCharge;
-  ARC.TaxRate = SYS.DefaultTaxRate;
+  PrimeNewCustomerTax();
 }
 
 int UpdateARCustWindow::PRIMEUPDATE() {

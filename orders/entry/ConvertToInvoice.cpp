@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "customers/CustomerTaxCode.h"
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/batches/BatchShared.h"
@@ -283,7 +284,7 @@ private:
     ARC.DiscountType = SYS.DefaultDiscountType;
     ARC.DiscountDays = SYS.DefaultDiscountDays;
     ARC.DiscountRate = SYS.DefaultDiscountRate;
-    ARC.TaxRate = SYS.DefaultTaxRate;
+    PrimeNewCustomerTax();
     ARC.FinanceCharge = SYS.DefaultFinanceCharge;
     ADD(ARCUST);
     if (ERRORCODE() == 0) return true;

@@ -2,8 +2,7 @@
 // each file on this thread. Internal to the data layer.
 #pragma once
 
-#include <sqlite3.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,7 +30,7 @@ struct ThreadFiles {
   // written into, and the claim becomes its reservation again.
   struct ClaimUntilCommit {
     FileState* state;
-    sqlite3_int64 position;
+    std::int64_t position;
     NumberClaim claim;
   };
   std::vector<ClaimUntilCommit> claimsUntilCommit;
@@ -51,7 +50,7 @@ FileState* WritableStateOf(const File& file);
 // After error 40 on the record in the file's buffer (stored at
 // `ownPosition`, or 0 when not stored): which unique key another record
 // already holds; -1 when none is found.
-int DuplicateKeyOf(FileState& state, sqlite3_int64 ownPosition);
+int DuplicateKeyOf(FileState& state, std::int64_t ownPosition);
 
 // The calling thread's record buffer of the file, as the record codec reads
 // and writes it.

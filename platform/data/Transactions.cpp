@@ -17,7 +17,7 @@ void rollBack(Connection& c) {
   // Reads that step across a rollback would fail; they go on from their
   // anchors afterwards.
   c.suspendCursors();
-  sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  c.rollback();
   RestoreReservationsAfterRollback(ThreadFiles::current());
 }
 
@@ -85,7 +85,7 @@ void commitTransaction(ThreadFiles& t) {
     return;
   }
   NoteCommitPoint(t.transactionFiles);
-  if (!c->exec("COMMIT", nullptr)) {
+  if (!c->commit(nullptr)) {
     rollBackKeepingError(*c);
     return;
   }

@@ -204,6 +204,8 @@ struct SYSTEMSRecord {
   // when AutoPONumbers is 1, else left unnumbered.
   BYTE AutoPONumbers;
   ULONG NextPONumber;
+  // The sales tax code a new customer starts with, beside DefaultTaxRate.
+  STRING<10> DefaultTaxCode;
 };
 
 KV_DECLARE_FILE(SYSTEMS, SYS, SYSTEMSRecord)
