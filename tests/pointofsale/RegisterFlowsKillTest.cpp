@@ -49,12 +49,13 @@ TEST_P(RegisterFlowsKill, EveryKillPointHoldsAllOrNothingAndARerunEndsAsTheRun) 
   testsupport::ExpectEveryKillPointHolds(GetParam()());
 }
 
-// Not run yet (--gtest_also_run_disabled_tests runs them): a kill in the
-// sale screen leaves the primed sale, or the sale with its lines and stock
-// and no totals, and a kill in a void leaves a sale without its lines. The
-// flows run here once a sale and its void are written whole.
-INSTANTIATE_TEST_SUITE_P(DISABLED_UntilASaleIsWrittenWhole, RegisterFlowsKill,
-                         ::testing::Values(&registerSale, &registerVoid));
+INSTANTIATE_TEST_SUITE_P(Flows, RegisterFlowsKill, ::testing::Values(&registerVoid));
+
+// Not run yet (--gtest_also_run_disabled_tests runs it): a kill in the sale
+// screen leaves the primed sale, or the sale with its line and the stock it
+// commits and no totals. The flow runs with the others once a sale is
+// written whole.
+INSTANTIATE_TEST_SUITE_P(DISABLED_UntilASaleIsWrittenWhole, RegisterFlowsKill, ::testing::Values(&registerSale));
 
 }  // namespace
 }  // namespace kv
