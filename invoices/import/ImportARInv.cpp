@@ -332,6 +332,7 @@ private:
 
   void importInvoices() {
     if (!run_ || run_->headers().empty()) return;
+    if (!importOfTheseContentsWanted()) return;
     ImportWriteResult result = WriteImportedInvoices(*run_, batch_.BatchID);
     run_.reset();
     Preview.Free();
@@ -364,6 +365,25 @@ private:
     std::size_t count = invoiceIDs.size();
     TellUser("Invoices Imported", std::to_string(count) + (count == 1 ? " invoice" : " invoices") + " imported, " +
                                       CLIP(LEFT(FORMAT(ImportedInvoicesTotal(invoices), "@n-15.2"))) + ".");
+  }
+
+  // Contents imported before are imported again only when the user says
+  // so: an exported file carries no invoice numbers, so a second import
+  // (a rerun after a crash) bills every invoice in it twice.
+  bool importOfTheseContentsWanted() {
+    std::string failure;
+    std::optional<EarlierImport> earlier = EarlierImportOf(run_->contentDigest(), failure);
+    if (!failure.empty()) {
+      TellWriteFailure(failure + "|No invoice was imported.", caption);
+      return false;
+    }
+    if (!earlier) return true;
+    std::string when = earlier->date ? TRIM(FORMAT(Value(earlier->date), "@d2")) : std::string("an earlier day");
+    return MESSAGE("These contents were imported on " + when + (earlier->user.empty() ? "" : " by " + earlier->user) +
+                       (earlier->file.empty() ? "" : ", from " + earlier->file) +
+                       ".|An exported file carries no invoice numbers: importing it again bills each of its "
+                       "invoices a second time.||Do you want to import it again?",
+                   "File Already Imported", Icon::Question, "&Yes|&No", 2) == 1;
   }
 
   Window& Form;

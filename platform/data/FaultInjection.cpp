@@ -33,7 +33,38 @@ void add(Fault fault) {
   anyFault = true;
 }
 
+// The watch of write points; the flag lets every write skip the lock while
+// none is set.
+std::mutex watchMutex;
+void (*writePointWatch)(const WritePoint&, void*) = nullptr;
+void* writePointContext = nullptr;
+std::atomic<bool> anyWatch{false};
+
+void tellWatch(const WritePoint& point) {
+  std::lock_guard lock(watchMutex);
+  if (writePointWatch) writePointWatch(point, writePointContext);
+}
+
 }  // namespace
+
+void WatchWritePoints(void (*watch)(const WritePoint& point, void* context), void* context) {
+  std::lock_guard lock(watchMutex);
+  writePointWatch = watch;
+  writePointContext = context;
+  anyWatch = watch != nullptr;
+}
+
+void StopWatchingWritePoints() { WatchWritePoints(nullptr, nullptr); }
+
+void NoteWritePoint(FileOperation operation, const File* file) {
+  if (!anyWatch.load(std::memory_order_relaxed)) return;
+  tellWatch({operation, file ? std::string(file->name()) : std::string()});
+}
+
+void NoteCommitPoint(const std::string& files) {
+  if (!anyWatch.load(std::memory_order_relaxed)) return;
+  tellWatch({FileOperation::Commit, files});
+}
 
 void FailNext(const File& file, FileOperation operation, int code, const std::string& driverCode,
               const std::string& driverMessage) {

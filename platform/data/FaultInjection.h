@@ -40,4 +40,24 @@ void ClearFaults();
 // sets the error state and returns true.
 bool TakeFault(const File* file, FileOperation operation);
 
+// A point at which a program killed there leaves the company's files as
+// they then are: just before a write (a record added, changed or deleted,
+// a batch of inserts, a copy, an emptying; `operation` Write, `file` the
+// file written) or before a commit (`operation` Commit, `file` the files of
+// the transaction).
+struct WritePoint {
+  FileOperation operation = FileOperation::Write;
+  std::string file;
+};
+
+// While a watch is set, every thread calls it at each write point, before
+// the write or commit runs: a test takes the files as a kill there would
+// leave them. Set by one test at a time.
+void WatchWritePoints(void (*watch)(const WritePoint& point, void* context), void* context);
+void StopWatchingWritePoints();
+
+// For the data layer: tells the watch, if one is set, of a write point.
+void NoteWritePoint(FileOperation operation, const File* file);
+void NoteCommitPoint(const std::string& files);
+
 }  // namespace kv

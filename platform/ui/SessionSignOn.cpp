@@ -82,9 +82,41 @@ std::filesystem::path ownPdfFolder() {
   return folder;
 }
 
+// A Windows-style name ("\\Reports", "C:\\Data") that the path map resolves;
+// only native names are the session's own to fix.
+bool windowsName(const std::string& name) {
+  return name.front() == '\\' || (name.size() > 1 && name[1] == ':');
+}
+
+// A folder the session keeps, named by its absolute path: a relative name
+// means another folder as soon as it is joined to a Windows-style name,
+// which the path map counts from the current or settings folder. A blank
+// data folder is the current one. A name too long for its global once made
+// absolute stays as it was.
+void makeAbsolute(STRING<250>& folder, bool blankIsCurrent) {
+  std::string name = TRIM(folder.view());
+  if (name.empty() && !blankIsCurrent) return;
+  if (!name.empty() && windowsName(name)) return;
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(name.empty() ? "." : name, error).lexically_normal();
+  if (error) return;
+  std::string text = absolute.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (text.size() <= folder.size) folder = text;
+}
+
+// The session's folders, each named once by its absolute path.
+void makeSessionFoldersAbsolute() {
+  makeAbsolute(DATAPATH, true);
+  makeAbsolute(PDFPATH, false);
+  makeAbsolute(INIPATH, false);
+  makeAbsolute(CONTROLPATH, false);
+}
+
 }  // namespace
 
 SessionSignOn::SessionSignOn(std::string_view user) {
+  makeSessionFoldersAbsolute();
   UserID = user.empty() ? firstUserOfCompany() : std::string(user);
   readCompany();
   readFiscalPeriod();

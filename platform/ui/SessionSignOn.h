@@ -1,6 +1,10 @@
 // Signing a session on to the company of the data folder, as the desktop
 // does at sign-on, so that a run starts where a person at the desktop starts:
 //
+// - the folders: DATAPATH (the current folder when blank), PDFPATH, INIPATH
+//   and CONTROLPATH are named by their absolute paths from then on, so that
+//   a company opened as "--data ../acme" stays that folder wherever a name
+//   is built on it;
 // - the user: the one named, else the company's first user (USERFILE);
 // - the company: CompanyName, COMPANYID and the job-number length JOBIDLEN
 //   (10 when the company chose none) from its set-up record (SYSTEMS),

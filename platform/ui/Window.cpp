@@ -69,6 +69,26 @@ CurrentWindowScope::CurrentWindowScope(Window& window) {
 
 CurrentWindowScope::~CurrentWindowScope() { openWindows.insert(openWindows.end(), above_.begin(), above_.end()); }
 
+std::string ShownNameOfVariable(const void* address) {
+  for (auto window = openWindows.rbegin(); window != openWindows.rend(); ++window) {
+    for (Control& control : (*window)->controls()) {
+      if (!control.variable || control.variable->address != address) continue;
+      std::string use = variableName(control.use());
+      if (Control* prompt = (*window)->find("?" + use + ":PROMPT")) {
+        std::string text;
+        for (char c : prompt->text) {
+          if (c != '&') text += c;
+        }
+        text = TRIM(text);
+        while (!text.empty() && text.back() == ':') text.pop_back();
+        if (!text.empty()) return text;
+      }
+      return use;
+    }
+  }
+  return {};
+}
+
 Window::Window(std::string_view module, std::string_view label)
     : layout_(LayoutLibrary::instance().find(module, label)) {
   if (!layout_) throw std::runtime_error("the module " + std::string(module) + " has no layout " + std::string(label));

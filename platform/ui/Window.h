@@ -173,6 +173,11 @@ private:
 // The calling thread's current window (the last opened that is still open),
 // or nullptr.
 Window* CurrentWindow();
+// The name a user knows the variable at `address` by, from the windows of
+// the calling thread (the top one first): the text of the prompt of a
+// control that shows it ("Subtotal"), else the control's name without its
+// "?" ("ARIB:PRETAXAMOUNT"); "" when no control shows it.
+std::string ShownNameOfVariable(const void* address);
 
 // For its life, `window` is the thread's current window, so that what the
 // runtime does to "the" window (DISPLAY, SELECT ...) goes to it, though

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/ui/ProcedureRun.h"
 #include "platform/ui/ScriptContext.h"
 #include "platform/ui/ScriptedDriver.h"
+#include "tests/support/InProcessRun.h"
 
 namespace kv {
 namespace {
@@ -216,6 +218,25 @@ TEST_F(BatchListTest, OpeningMakesBackupCopiesOfTheUnpostedFiles) {
   ASSERT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_TRUE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/ARDetBBak.tps"));
+}
+
+// A company opened by a relative path (`--data ../acme`) is the company of
+// that folder for the whole session: its backup copies are made beside its
+// data, as with the folder's full name.
+TEST_F(BatchListTest, ACompanyOpenedByARelativePathIsBackedUpBesideItsData) {
+  std::filesystem::remove(folder + "/ARInvBBak.tps");
+  std::filesystem::remove(folder + "/ARDetBBak.tps");
+  std::filesystem::path base = folder + ".run";
+  std::filesystem::create_directories(base / "settings");
+  std::string relative = std::filesystem::relative(folder, std::filesystem::current_path()).string();
+  ASSERT_EQ(relative.rfind("..", 0), 0u) << relative;
+  std::ofstream(base / "close.txt") << "close\n";
+  testsupport::ProgramRun r = testsupport::KorvaneInProcess(
+      base, {"run", "BrowseARBatch", "--data", relative, "--user", "ADM", "--script", (base / "close.txt").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ARInvBBak.tps"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/ARDetBBak.tps"));
+  std::filesystem::remove_all(base);
 }
 
 // A file of the list that cannot be opened ends the run before the list

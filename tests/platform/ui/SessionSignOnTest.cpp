@@ -149,5 +149,29 @@ TEST_F(SessionSignOnTest, APdfFolderSetIsKept) {
   EXPECT_EQ(PDFPATH.clip(), folder);
 }
 
+// Folders named relative to where the program started are named by their
+// absolute paths from sign-on on; Windows-style names stay for the path map.
+TEST_F(SessionSignOnTest, TheSessionsFoldersAreNamedByTheirAbsolutePaths) {
+  const std::string savedSettings = INIPATH.str();
+  const std::string savedControl = CONTROLPATH.str();
+  const std::filesystem::path current = std::filesystem::current_path();
+  std::string relative = std::filesystem::relative(folder, current).string();
+  SetDataFolder(relative + "/");
+  PDFPATH = "reports/../pdf";
+  INIPATH = "\\Settings";
+  CONTROLPATH = "";
+  {
+    SessionSignOn signOn("");
+    EXPECT_EQ(DATAPATH.clip(), std::filesystem::path(folder).lexically_normal().string());
+    EXPECT_EQ(PDFPATH.clip(), (current / "pdf").string());
+    EXPECT_EQ(INIPATH.clip(), "\\Settings");
+    EXPECT_EQ(CONTROLPATH.clip(), "");
+    // The company is still the one the folder holds.
+    EXPECT_EQ(CompanyName.clip(), "Redstone Builders Supply");
+  }
+  INIPATH = savedSettings;
+  CONTROLPATH = savedControl;
+}
+
 }  // namespace
 }  // namespace kv
