@@ -10,24 +10,24 @@
 
 namespace kv {
 
-namespace {
-
-std::filesystem::path homeFolder() {
+std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
   return "/";
 }
 
+namespace {
+
 std::filesystem::path settingsFolder() {
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) return config;
-  return homeFolder() / ".config";
+  return HomeFolder() / ".config";
 }
 
 // "$HOME/Dokumente" (the line's value, quotes taken off) with $HOME
 // replaced; nullopt when it names no absolute folder.
 std::optional<std::filesystem::path> userDirValue(std::string value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-  if (value.rfind("$HOME", 0) == 0) return homeFolder() / std::filesystem::path(value.substr(5)).relative_path();
+  if (value.rfind("$HOME", 0) == 0) return HomeFolder() / std::filesystem::path(value.substr(5)).relative_path();
   if (!value.empty() && value.front() == '/') return std::filesystem::path(value);
   return std::nullopt;
 }
@@ -48,7 +48,7 @@ std::optional<std::filesystem::path> documentsOfUserDirs() {
 std::filesystem::path DocumentsFolder() {
   if (std::optional<std::filesystem::path> named = documentsOfUserDirs()) return *named;
   if (const char* named = std::getenv("XDG_DOCUMENTS_DIR"); named && *named == '/') return named;
-  return homeFolder() / "Documents";
+  return HomeFolder() / "Documents";
 }
 
 std::filesystem::path OwnFilesFolder() { return DocumentsFolder() / "Korvane"; }

@@ -15,6 +15,8 @@
 
 namespace kv {
 
+// The user's home folder: $HOME, else the account's, else the root.
+std::filesystem::path HomeFolder();
 std::filesystem::path DocumentsFolder();
 std::filesystem::path OwnFilesFolder();
 
