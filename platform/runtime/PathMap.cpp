@@ -1,7 +1,5 @@
 #include "platform/runtime/PathMap.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
