@@ -9,6 +9,8 @@
 #include "frame/PrintDestinationPopup.h"
 #include "frame/ReadOnlyRefusal.h"
 #include "invoices/entry/UpdateARInvFieldRules.h"
+#include "orders/entry/OrderRowRemoval.h"
+#include "platform/data/ErrorClass.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
 #include "platform/data/Scan.h"
@@ -230,6 +232,15 @@ int OrderFormWindow::INSERTACTION() {
             std::string(kind_.numberName) + " Number Change", Icon::Asterisk);
   }
   return Level::Benign;
+}
+
+// The record goes with its lines, bundles and components, their shipments
+// undone first, in one transaction; a billed order stays.
+int OrderFormWindow::DELETEACTION() {
+  if (Primary->Me.Errors().Message(Msg::ConfirmDelete, Primary->Me.Name()) != Button::OK) return Level::Cancel;
+  const RowRemoval removal = RemoveOrderDocument(kind_.files, header().id,
+                                                 [this] { return Primary->Delete(false) == Level::Benign; });
+  return removal == RowRemoval::Removed ? Level::Benign : Level::Notify;
 }
 
 // Takes the company's next number when the record still carries the one

@@ -11,7 +11,8 @@
 // (receivables/OrderAmounts.h), the line list with its commands and moves
 // (OrderLineList.h, OrderLineOrder.h), ship-to and notes, the checks of OK,
 // and repetitive insert. A new record that is cancelled takes the lines and
-// bundles written for it away with it.
+// bundles written for it away with it; a deleted one takes them too, with
+// the stock its shipments committed given back (OrderRowRemoval.h).
 #pragma once
 
 #include <functional>
@@ -80,6 +81,7 @@ public:
   void PRIMEFIELDS() override;
   void PRIMENEXTINSERT() override;
   int INSERTACTION() override;
+  int DELETEACTION() override;
   int TAKEACCEPTED() override;
   int TAKEFIELDEVENT() override;
 
