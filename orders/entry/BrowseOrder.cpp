@@ -388,7 +388,8 @@ private:
     CallProcedure("ConvertToInvoice");
     if (InvoiceAddedFlag == 1) {
       MESSAGE("The invoice has been successfully added to batch " + std::to_string(OrderInvoiceBatch) + ".  |" +
-                  "The invoice can now be processed by selecting Invoices |from the Accounts Receivable menu.",
+                  "The invoice can now be processed by selecting Accounts |Receivable Invoices from the Batches "
+                  "menu.",
               "Invoice Added", Icon::Asterisk);
     }
     refill();

@@ -108,6 +108,7 @@ int OrderFormWindow::Init() {
   SetUpHelp(kind_.help);
   SetUpNavigation(Navigation, {okButton_});
   fillOnOpening();
+  readCustomerExemption();
   rebuildList();
   const OrderHeader h = header();
   ENTEREDCUSTOMER = OrderFormInternal::numberText(h.customerID);
@@ -168,6 +169,15 @@ bool OrderFormWindow::acceptingAll() const { return Form.acceptingAll(); }
 
 bool OrderFormWindow::readOnlyRefused() const { return ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder); }
 
+void OrderFormWindow::readCustomerExemption() {
+  customerExempt_ = false;
+  const OrderHeader h = header();
+  if (h.customerID == 0) return;
+  CLEAR(ARCUST);
+  ARC.CustomerID = h.customerID;
+  customerExempt_ = ACCESS::ARCUST.TryFetch(ARC.KEYCUSTOMERID) == Level::Benign && ARC.TAXEXEMPT == 1;
+}
+
 // ---- a new record ----
 
 void OrderFormWindow::PRIMEFIELDS() {
@@ -191,6 +201,7 @@ void OrderFormWindow::primeNumber() {
 
 void OrderFormWindow::PRIMENEXTINSERT() {
   ENTEREDCUSTOMER = "";
+  customerExempt_ = false;
   rebuildList();
   showShipTo();
 }

@@ -143,6 +143,7 @@ private:
   bool takeNumber(std::string& changedFrom, std::string& changedTo);
   bool numberHeldByAnother();
   void removeLinesOfUnsaved();
+  void readCustomerExemption();
 
   void enteredCustomerAccepted();
   void customerIDAccepted();
@@ -174,6 +175,8 @@ private:
   std::optional<OpenedFor> header_;
   std::optional<OpenedFor> files_;
   bool savedWhileOpen_ = false;
+  // The customer is exempt from sales tax: nothing of the record is taxed.
+  bool customerExempt_ = false;
   int list_ = 0;
   int okButton_ = 0;
 };

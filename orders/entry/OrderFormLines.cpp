@@ -59,7 +59,8 @@ void OrderFormWindow::rebuildList(const OrderRowRef* highlight) {
   }
   if (list_) Form[list_].selected = chosen != 0 ? chosen : (rows_.empty() ? 0 : 1);
   h.subtotal = list ? list->sums.subtotal : Decimal();
-  TaxableSubtotal = list ? list->sums.taxable : Decimal();
+  // An exempt customer's lines are not taxed, whatever their mark.
+  TaxableSubtotal = list && !customerExempt_ ? list->sums.taxable : Decimal();
   recomputeTax();
 }
 

@@ -206,10 +206,14 @@ protected:
     CLOSE(ORDETAIL);
   }
 
-  Run convert(const std::string& extra = "") {
+  // The bundle, none of whose components has shipped, billed when asked.
+  static constexpr const char* BillTheBundle =
+      "expect message \"Bundle Item KIT-A in a quantity of 1 has not been filled\"\nanswer \"&Yes\"\n";
+
+  Run convert(const std::string& answers = BillTheBundle) {
     return run("ConvertToInvoice", 0,
                "fetch ORHEADER KEYORDERID \"50\"\nwindow \"Converting a Sales Order to an Invoice\"\n"
-               "select ?MOD:BATCHID 1\npress ?PROCEED\n" + extra + "expect closed 1\n");
+               "select ?MOD:BATCHID 1\npress ?PROCEED\n" + answers + "expect closed 1\n");
   }
 };
 
@@ -251,7 +255,7 @@ TEST_F(ConvertToInvoiceTest, TheSavedInvoiceBillsWhatWasShippedAndTheOrderRecord
   EXPECT_EQ(order().Billed, 1);
 
   ship(Line, 10);
-  Run second = convert();
+  Run second = convert("");
   ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
   invoices = batchInvoices();
   ASSERT_EQ(invoices.size(), 2u);
@@ -308,7 +312,7 @@ TEST_F(ConvertToInvoiceTest, ACancelledInvoiceLeavesNothingBehind) {
 TEST_F(ConvertToInvoiceTest, ASetUpThatCannotBeReadMakesNoInvoice) {
   ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
   FailNext(SYSTEMS, FileOperation::Read, ErrorCode::DriverError, "10", "disk I/O error");
-  Run r = convert("expect message \"disk I/O error (10) Getting Systems\"\nanswer 1\n");
+  Run r = convert(std::string(BillTheBundle) + "expect message \"disk I/O error (10) Getting Systems\"\nanswer 1\n");
   ClearFaults();
   EXPECT_NE(r.result.status, 0) << r.trace();
   EXPECT_NE(r.result.failure.find("Getting Systems"), std::string::npos) << r.result.failure;
@@ -427,6 +431,8 @@ select ?MOD:BATCHID 1
 press ?PROCEED
 window "Customer Does Not Exist"
 press ?OK
+expect message "has not been filled"
+answer "&Yes"
 expect closed 1
 )");
   ASSERT_EQ(picked.result.status, 0) << picked.result.failure << picked.trace();
@@ -456,6 +462,8 @@ select ?MOD:BATCHID 1
 press ?PROCEED
 window "Customer Does Not Exist"
 press ?OK
+expect message "has not been filled"
+answer "&Yes"
 expect message "The customer was not added."
 answer 1
 press ?CANCEL
@@ -506,6 +514,8 @@ type ?CUSTLOOKUP "Smithey"
 press ?OK
 expect message "Are you sure you wish to assign the new invoice to customer 900 - Smithey Supply?"
 answer "&Yes"
+expect message "has not been filled"
+answer "&Yes"
 expect closed 1
 )");
   ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
@@ -525,6 +535,8 @@ press ?INVOICE
 window "Converting"
 select ?MOD:BATCHID 1
 press ?PROCEED
+expect message "has not been filled"
+answer "&Yes"
 expect message "The invoice has been successfully added to batch 4."
 answer 1
 press ?CLOSE

@@ -669,6 +669,8 @@ expect message "ONLY for the fulfilled line items."
 answer "Proceed"
 select ?MOD:BATCHID 1
 press ?PROCEED
+expect message "has not been filled"
+answer "&Yes"
 expect message "The invoice has been successfully added to batch "
 answer 1
 press ?Fulfillment
