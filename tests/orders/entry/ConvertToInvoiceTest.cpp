@@ -406,6 +406,46 @@ answer "&No"
   EXPECT_EQ(bundle().INVOICEID, 0u);
 }
 
+// The order's freight and miscellaneous charges go on the first invoice
+// made from it, not again on the invoice of its second shipment.
+TEST_F(ConvertToInvoiceTest, FreightAndMiscChargesGoOnTheFirstInvoiceOnly) {
+  OPEN(ORHEADER);
+  CLEAR(ORHEADER);
+  ORH.ORDERID = Order;
+  GET(ORHEADER, ORHEADERRecord::KEYORDERID);
+  ORH.SHIPPING = money("15.00");
+  ORH.OTHER = money("5.00");
+  PUT(ORHEADER);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORHEADER);
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  Run first = convert();
+  ASSERT_EQ(first.result.status, 0) << first.result.failure << first.trace();
+  ship(Line, 10);
+  Run second = convert("");
+  ASSERT_EQ(second.result.status, 0) << second.result.failure << second.trace();
+  std::vector<ARINVBRecord> invoices = batchInvoices();
+  ASSERT_EQ(invoices.size(), 2u);
+  EXPECT_EQ(Decimal(invoices[0].FREIGHT), money("15.00"));
+  EXPECT_EQ(Decimal(invoices[0].MISCCHARGE), money("5.00"));
+  EXPECT_TRUE(Decimal(invoices[1].FREIGHT).isZero());
+  EXPECT_TRUE(Decimal(invoices[1].MISCCHARGE).isZero());
+  EXPECT_EQ(Decimal(invoices[1].AMOUNT), money("54.13"));  // 4 widgets of 12.50 and their 6.25 % and 2.00 % tax
+}
+
+// A bundle none of whose components has shipped is billed only when the
+// user says so: "No" leaves it unbilled for a later invoice.
+TEST_F(ConvertToInvoiceTest, ABundleNothingOfWhichShippedIsBilledOnlyWhenAsked) {
+  ProcedureStandIn form("UpdateARInv", SaveInvoiceForm);
+  Run r = convert("expect message \"Bundle Item KIT-A in a quantity of 1 has not been filled\"\nanswer \"&No\"\n");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  std::vector<ARINVBRecord> invoices = batchInvoices();
+  ASSERT_EQ(invoices.size(), 1u);
+  for (const ARDETBRecord& line : invoiceLines(invoices[0].InvoiceID)) EXPECT_NE(line.ItemID.str(), "KIT-A");
+  EXPECT_EQ(bundle().INVOICEID, 0u);
+  EXPECT_EQ(order().Billed, 0);
+}
+
 class ConvertWithoutCustomer : public ConvertToInvoiceTest {
 protected:
   void SetUp() override {
