@@ -70,6 +70,9 @@ const OrderListKind& quoteListKind() {
       .headerFile = []() -> RELATIONMANAGER& { return RELATE::ORQHEAD; },
       .help = "html/SO_Price_Quotes.htm",
       .sendToFolder = "Price Quotes",
+      .number = [] { return ORQH.QuoteNumber.str(); },
+      .documentName = "Price Quote",
+      .hiddenWhen = "expired and converted quotes are listed only when|their boxes are ticked.",
   };
   return kind;
 }

@@ -75,6 +75,9 @@ OrderFormWindow::OrderFormWindow(Window& window, const OrderFormKind& kind)
 int OrderFormWindow::Init() {
   if (int level = InitFrame()) return level;
   if (!openFiles()) return Level::Notify;
+  // The company's name for its documents titles the window and its forms
+  // print them, whoever opened the form.
+  ReadCompanySetUp();
   AddUpdateFile(kind_.headerFile());
   AddItem(control("?Cancel"), RequestCancelled);
   HistoryKey = KeyCode::CtrlQuote;
@@ -185,6 +188,7 @@ void OrderFormWindow::PRIMEFIELDS() {
   primeNumber();
   h.date = TODAY();
   h.fob = "O";
+  h.shipToSame = 1;
   h.taxable = SYS.OrdersTaxable;
   primeOwnDefaults();
 }

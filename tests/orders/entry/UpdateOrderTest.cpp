@@ -677,7 +677,7 @@ press ?Fulfillment
 window "Fulfilling an Order"
 expect rows ?FILLLIST 5
 press ?Cancel
-window "Update the ORHeader File"
+window "Changing a Sales Order"
 press ?Cancel
 expect closed 2
 )");
@@ -820,6 +820,49 @@ expect closed 1
     EXPECT_EQ(static_cast<long long>(ORH.ORDERID), seen.document);
     EXPECT_EQ(company().NextOrderNumber, before.NextOrderNumber + 1) << "the number was taken once";
   }
+}
+
+// The order form opened on its own, to change an order, is titled by the
+// company's name for its orders and prints on the company's layout: it
+// reads the company set-up itself.
+TEST_F(OrderForm, TheFormOpenedOnItsOwnReadsTheCompanysTitleAndLayout) {
+  setUp([](SYSTEMSRecord& s) {
+    s.OrderFormTitle = "Work Order";
+    s.OrderFormat = "Pellard";
+  });
+  testsupport::ProcedureStandIn printer("PrintOrderPellard", nullptr);
+  Run r = run("UpdateOrder", 2, R"(fetch ORHEADER KEYORDERID "2"
+window "Changing a Work Order"
+press ?Print
+press ?Cancel
+)");
+  ASSERT_EQ(r.result.status, 0) << r.result.failure << r.trace();
+  EXPECT_EQ(printer.calls.load(), 1);
+}
+
+// A new order and a new quote ship to the address above, and each takes
+// the terms of the customer chosen.
+TEST_F(OrderForm, ANewDocumentShipsToTheAddressAboveWithTheCustomersTerms) {
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = 900;
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  ARC.DueTerms = "Net 15";
+  PUT(ARCUST);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ARCUST);
+  Run order = run("UpdateOrder", 1, R"(expect value ORH:SHIPTOSAME "1"
+type ?ENTEREDCUSTOMER "900"
+expect field ?ORH:Terms "Net 15"
+press ?Cancel
+)");
+  ASSERT_EQ(order.result.status, 0) << order.result.failure << order.trace();
+  Run quote = run("UpdateQuote", 1, R"(expect value ORQH:SHIPTOSAME "1"
+type ?ENTEREDCUSTOMER "900"
+expect field ?ORQH:Terms "Net 15"
+press ?Cancel
+)");
+  ASSERT_EQ(quote.result.status, 0) << quote.result.failure << quote.trace();
 }
 
 TEST_F(OrderForm, PrintAsksBeforeAReprintAndRefusesAReadOnlyUser) {
