@@ -25,6 +25,7 @@
 #include "frame/CompanySetUp.h"
 #include "frame/FrameWindowManager.h"
 #include "invoices/batches/BatchShared.h"
+#include "orders/entry/DocumentCustomer.h"
 #include "orders/entry/OrderInvoice.h"
 #include "platform/data/FileManager.h"
 #include "platform/data/FileStatements.h"
@@ -297,39 +298,8 @@ private:
       TellWriteFailure(CLIP(ERROR()) + " Getting Systems|The customer was not added.", "Invoice Not Made");
       return false;
     }
-    CLEAR(ARCUST);
-    if (!ReserveAutoNumber(ARCUST)) {
-      MESSAGE(CLIP(ERROR()) + " Autoincrementing ARCust");
-      return false;
-    }
-    const ULONG id = ARC.CustomerID;
-    CLEAR(ARCUST);
-    ARC.CustomerID = id;
-    ARC.CustomerName = Order.CustName;
-    ARC.Address = Order.CustAdd1;
-    ARC.Address2 = Order.CustAdd2;
-    ARC.City = Order.CustCity.view();
-    ARC.State = Order.CustState;
-    ARC.Zip = Order.CustZip;
-    ARC.Phone = Order.CustPhone;
-    ARC.Fax = Order.CustFax;
-    ARC.Email = Order.CustEmail;
-    ARC.Type = "O";
-    ARC.Active = 1;
-    ARC.PriceLevel = 1;
-    ARC.DueTerms = SYS.DefaultDueTerms;
-    ARC.DueType = SYS.DefaultDueType;
-    ARC.DueDays = SYS.DefaultDueDays;
-    ARC.DiscountTerms = SYS.DefaultDiscountTerms;
-    ARC.DiscountType = SYS.DefaultDiscountType;
-    ARC.DiscountDays = SYS.DefaultDiscountDays;
-    ARC.DiscountRate = SYS.DefaultDiscountRate;
-    ARC.TaxRate = SYS.DefaultTaxRate;
-    ARC.FinanceCharge = SYS.DefaultFinanceCharge;
-    ADD(ARCUST);
-    if (ERRORCODE() == 0) return true;
-    MESSAGE(CLIP(ERROR()) + " Inserting ARCust");
-    return false;
+    ORH = Order;
+    return AddCustomerFromBillTo(SalesOrderHeader(), true);
   }
 
   bool saveOrder() {

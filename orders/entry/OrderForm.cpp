@@ -53,9 +53,6 @@ void restoreBuffer(const File& file, const std::vector<unsigned char>& copy) {
 
 std::string numberText(ULONG number) { return number == 0 ? std::string() : std::to_string(number); }
 
-// Whether a typed number is the proposed one: "1005" and " 1005".
-bool sameNumber(std::string_view typed, ULONG proposed) { return TRIM(typed) == numberText(proposed); }
-
 }  // namespace OrderFormInternal
 
 OrderFormWindow::OrderFormWindow(Window& window, const OrderFormKind& kind)
@@ -193,14 +190,17 @@ void OrderFormWindow::PRIMEFIELDS() {
   primeOwnDefaults();
 }
 
-// The proposed number: the company's next one, blank when it is 0 or the
-// company numbers by hand.
+// The proposed number: the company's next one after the text its numbers
+// start with ("Q-510"), blank when it is 0 or the company numbers by hand.
 void OrderFormWindow::primeNumber() {
-  using namespace OrderFormInternal;
   AssignedNumber = 0;
   if (!ReadCompanySetUp() || kind_.autoNumbers() == 0) return;
   AssignedNumber = kind_.nextNumber();
-  header().number = numberText(AssignedNumber);
+  header().number = proposedNumber(AssignedNumber);
+}
+
+std::string OrderFormWindow::proposedNumber(ULONG number) const {
+  return number == 0 ? std::string() : CLIP(kind_.numberPrefix().view()) + std::to_string(number);
 }
 
 void OrderFormWindow::PRIMENEXTINSERT() {
@@ -267,10 +267,11 @@ bool OrderFormWindow::takeNumber(std::string& changedFrom, std::string& changedT
     return false;
   }
   OrderHeader h = header();
-  if (kind_.autoNumbers() == 0 || !sameNumber(h.number.view(), AssignedNumber)) return true;
+  // " 1005" is the proposed "1005" too.
+  if (kind_.autoNumbers() == 0 || TRIM(h.number.view()) != proposedNumber(AssignedNumber)) return true;
   if (kind_.nextNumber() != AssignedNumber) {
-    changedFrom = numberText(AssignedNumber);
-    changedTo = numberText(kind_.nextNumber());
+    changedFrom = proposedNumber(AssignedNumber);
+    changedTo = proposedNumber(kind_.nextNumber());
     h.number = changedTo;
   }
   kind_.nextNumber() = kind_.nextNumber() + 1;

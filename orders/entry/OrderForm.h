@@ -56,6 +56,7 @@ struct OrderFormKind {
   const char* dateFields[3];
   BYTE& (*autoNumbers)();    // the company's switch and counter (SYSTEMS)
   ULONG& (*nextNumber)();
+  STRING<10>& (*numberPrefix)();  // what the company's numbers start with
 };
 
 // A row of the list as the window shows it.
@@ -140,6 +141,7 @@ private:
   bool openFiles();
   void closeFiles();
   void primeNumber();
+  std::string proposedNumber(ULONG number) const;
   bool takeNumber(std::string& changedFrom, std::string& changedTo);
   bool numberHeldByAnother();
   void removeLinesOfUnsaved();

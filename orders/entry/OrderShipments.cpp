@@ -177,7 +177,11 @@ TagOutcome TagOrderLineFilled(ULONG detailID) {
     ORS.BinID = ORD.BINID;
     ADD(ORSHIP);
     ThrowOnFileError("Inserting ORShip");
-    totalLine();
+    // Tagged, the line is shipped in full, whatever shipments its earlier
+    // shipped quantity came without.
+    ORD.Status = 2;
+    ORD.QUANTITYBACKORDERED = 0;
+    ORD.QUANTITYSHIPPED = ORD.EXTQUANTITY;
     dropBackorderNote();
     PUT(ORDETAIL);
     ThrowOnFileError("Saving ORDetail");

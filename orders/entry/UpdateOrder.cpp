@@ -72,6 +72,7 @@ const OrderFormKind& orderKind() {
       .dateFields = {"OrderDate", "ORDERREQUIREDDATE", "ORDERRELEASEDATE"},
       .autoNumbers = []() -> BYTE& { return SYS.AutoOrderNumbers; },
       .nextNumber = []() -> ULONG& { return SYS.NextOrderNumber; },
+      .numberPrefix = []() -> STRING<10>& { return SYS.OrderNumberPrefix; },
   };
   return kind;
 }

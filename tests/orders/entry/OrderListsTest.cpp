@@ -20,6 +20,7 @@
 #include "frame/PrintRunGuard.h"
 #include "orders/entry/QuoteCopy.h"
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/ORHEADER.h"
 #include "platform/dictionary/ORQHEAD.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -364,6 +365,58 @@ press ?CLOSE
   EXPECT_EQ(r.result.status, 0) << r.result.failure;
   EXPECT_EQ(saved.calls.load(), 1);
   EXPECT_EQ(quoteStatus(1), 2);
+}
+
+// A quote without a customer asks to make one: Yes adds a customer of type
+// "O" from the quote's bill-to block with the company's default terms, and
+// the order is made for it; No makes the order without one.
+TEST_F(OrderLists, AQuoteWithoutACustomerMakesOneWhenAsked) {
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 5;
+  GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+  ORQH.CustName = "Walk-in Welding";
+  ORQH.CustAdd1 = "9 Forge Lane";
+  ORQH.CustCity = "Ames";
+  PUT(ORQHEAD);
+  ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+  CLOSE(ORQHEAD);
+  std::atomic<ULONG> customer{99};
+  FormStandIn form("UpdateOrder", 2, [&customer] { customer.store(ORQH.CUSTOMERID); });
+  Run declined = run("BrowseQuote", 0, R"(type ?LOCATOR "Q-505"
+press ?CREATEORDER
+expect message "Walk-in Welding does not yet have a record in the customer database.  Do you wish to create a customer record at this time?"
+answer "&No"
+press ?CLOSE
+)");
+  ASSERT_EQ(declined.result.status, 0) << declined.result.failure << declined.trace();
+  EXPECT_EQ(customer.load(), 0u);
+  Run made = run("BrowseQuote", 0, R"(type ?LOCATOR "Q-505"
+press ?CREATEORDER
+expect message "Walk-in Welding does not yet have a record"
+answer "&Yes"
+press ?CLOSE
+)");
+  ASSERT_EQ(made.result.status, 0) << made.result.failure << made.trace();
+  ASSERT_NE(customer.load(), 0u);
+  EXPECT_EQ(form.calls.load(), 2);
+  OPEN(ORQHEAD);
+  CLEAR(ORQHEAD);
+  ORQH.QUOTEID = 5;
+  GET(ORQHEAD, ORQHEADRecord::KEYQUOTEID);
+  EXPECT_EQ(ORQH.CUSTOMERID, customer.load());
+  CLOSE(ORQHEAD);
+  OPEN(ARCUST);
+  CLEAR(ARCUST);
+  ARC.CustomerID = customer.load();
+  GET(ARCUST, ARC.KEYCUSTOMERID);
+  EXPECT_EQ(ERRORCODE(), 0) << ERROR();
+  EXPECT_EQ(CLIP(ARC.CustomerName.view()), "Walk-in Welding");
+  EXPECT_EQ(CLIP(ARC.Address.view()), "9 Forge Lane");
+  EXPECT_EQ(ARC.Type.str(), "O");
+  EXPECT_EQ(ARC.PriceLevel, 1);
+  EXPECT_EQ(CLIP(ARC.DueTerms.view()), "Net 30");
+  CLOSE(ARCUST);
 }
 
 TEST_F(OrderLists, ThePriceQuoteIsPrintedByItsID) {

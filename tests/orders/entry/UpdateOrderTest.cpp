@@ -106,6 +106,9 @@ protected:
     SYS.NextOrderNumber = order;
     SYS.AutoQuoteNumbers = 1;
     SYS.NextQuoteNumber = quote;
+    // These tests number without the demo's "SO-" and "Q-".
+    SYS.OrderNumberPrefix = "";
+    SYS.QuoteNumberPrefix = "";
     SYS.CostingMethod = "";
     PUT(SYSTEMS);
     CLOSE(SYSTEMS);
@@ -863,6 +866,34 @@ expect field ?ORQH:Terms "Net 15"
 press ?Cancel
 )");
   ASSERT_EQ(quote.result.status, 0) << quote.result.failure << quote.trace();
+}
+
+// The company's numbers keep the text they start with: the demo's next
+// order and quote numbers, past its own SO-1010 and Q-509, come after
+// "SO-" and "Q-", and saving takes them.
+TEST_F(OrderForm, ANewNumberKeepsTheCompanysPrefix) {
+  setUp([](SYSTEMSRecord& s) {
+    s.NextOrderNumber = 1011;
+    s.OrderNumberPrefix = "SO-";
+    s.NextQuoteNumber = 510;
+    s.QuoteNumberPrefix = "Q-";
+  });
+  Run order = run("UpdateOrder", 1, R"(expect field ?ORH:OrderNumber "SO-1011"
+type ?ORH:CustName "Walk-In Customer"
+press ?OK
+expect message "No line items have been entered."
+answer "&Yes"
+expect field ?ORH:OrderNumber "SO-1012"
+press ?Cancel
+)");
+  ASSERT_EQ(order.result.status, 0) << order.result.failure << order.trace();
+  EXPECT_TRUE(readOrder("SO-1011"));
+  Run quote = run("UpdateQuote", 1, R"(expect field ?ORQH:QuoteNumber "Q-510"
+press ?Cancel
+)");
+  ASSERT_EQ(quote.result.status, 0) << quote.result.failure << quote.trace();
+  EXPECT_EQ(company().NextOrderNumber, 1012u);
+  EXPECT_EQ(company().NextQuoteNumber, 510u);
 }
 
 TEST_F(OrderForm, PrintAsksBeforeAReprintAndRefusesAReadOnlyUser) {
