@@ -30,6 +30,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/PathMap.h"
 #include "platform/runtime/Procedures.h"
+#include "platform/runtime/Strings.h"
 #include "tests/customers/ShipToFixture.h"
 #include "tests/support/ProcedureStandIn.h"
 
