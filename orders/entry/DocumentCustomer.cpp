@@ -1,5 +1,6 @@
 #include "orders/entry/DocumentCustomer.h"
 
+#include "customers/CompanyCustomerTerms.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -29,13 +30,7 @@ bool AddCustomerFromBillTo(const OrderHeader& h, bool withRates) {
   ARC.Type = "O";
   ARC.Active = 1;
   ARC.PriceLevel = 1;
-  ARC.DueTerms = SYS.DefaultDueTerms;
-  ARC.DueType = SYS.DefaultDueType;
-  ARC.DueDays = SYS.DefaultDueDays;
-  ARC.DiscountTerms = SYS.DefaultDiscountTerms;
-  ARC.DiscountType = SYS.DefaultDiscountType;
-  ARC.DiscountDays = SYS.DefaultDiscountDays;
-  ARC.DiscountRate = SYS.DefaultDiscountRate;
+  TakeCompanyCustomerTerms(ARC);
   if (withRates) {
     ARC.TaxRate = SYS.DefaultTaxRate;
     ARC.FinanceCharge = SYS.DefaultFinanceCharge;

@@ -28,23 +28,8 @@
 namespace kv {
 namespace {
 
-// The order list's Create Invoice on SO-1002, into batch 1, up to the
-// invoice form.
-const std::string convertTheOrder = R"S(window "Sales Orders"
-type ?LOCATOR "SO-1002"
-press ?INVOICE
-window "Converting a Sales Order to an Invoice"
-select ?MOD:BATCHID 1
-press ?PROCEED
-window "Changing a Trade Invoice in Batch (1)"
-)S";
-
-// The invoice saved as it stands, and the list closed.
-const std::string saveTheInvoice = R"S(press ?OK
-expect message "The invoice has been successfully added to batch 1."
-answer 1
-press ?CLOSE
-)S";
+const std::string convertTheOrder = ConvertOrderScript("SO-1002");
+const std::string& saveTheInvoice = SaveInvoiceScript;
 
 class OrderBilledOnce : public OrderDeskTest {
 protected:
@@ -108,19 +93,7 @@ TEST_F(OrderBilledOnce, AStationKilledWhileTheInvoiceIsOpenLeavesTheOrderBilledO
 // saves the invoice meanwhile: the first one's Proceed is refused, with a
 // message, and the order has one invoice.
 TEST_F(OrderBilledOnce, AStationConvertingAtTheSameTimeFindsTheOrderBilled) {
-  OtherDesk late({.procedure = "BrowseOrder",
-                  .script = R"(window "Sales Orders"
-type ?LOCATOR "SO-1002"
-press ?INVOICE
-window "Converting a Sales Order to an Invoice"
-select ?MOD:BATCHID 1
-press ?PROCEED
-expect message "This Sales Order has already been fully billed."
-answer 1
-press ?CANCEL
-press ?CLOSE
-)",
-                  .waitAt = "Converting a Sales Order to an Invoice"});
+  OtherDesk late(LateConversion("SO-1002"));
   ASSERT_TRUE(late.waiting());
   Outcome first = desk("BrowseOrder", 0, convertTheOrder + saveTheInvoice);
   ASSERT_EQ(first.status, 0) << first.err << first.trace;
@@ -217,14 +190,7 @@ class ExemptCustomer : public OrderBilledOnce {
 protected:
   void SetUp() override {
     OrderBilledOnce::SetUp();
-    OPEN(ARCUST);
-    CLEAR(ARCUST);
-    ARC.CustomerID = 1;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    ARC.TAXEXEMPT = 1;
-    PUT(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARCUST);
+    exemptFromTax(1);
   }
 };
 

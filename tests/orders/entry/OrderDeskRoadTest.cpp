@@ -25,33 +25,11 @@
 namespace kv {
 namespace {
 
-// The order list's Create Invoice on an order, into batch 1, up to the
-// invoice form.
-std::string convert(const std::string& order, const std::string& answers = "") {
-  return "window \"Sales Orders\"\ntype ?LOCATOR \"" + order +
-         "\"\npress ?INVOICE\nwindow \"Converting a Sales Order to an Invoice\"\nselect ?MOD:BATCHID 1\npress "
-         "?PROCEED\n" +
-         answers + "window \"Changing a Trade Invoice in Batch (1)\"\n";
-}
-
-const std::string saveAndClose = R"S(press ?OK
-expect message "The invoice has been successfully added to batch 1."
-answer 1
-press ?CLOSE
-)S";
-
 class OrderDeskRoad : public OrderDeskTest {
 protected:
   void SetUp() override {
     OrderDeskTest::SetUp();
-    OPEN(ARCUST);
-    CLEAR(ARCUST);
-    ARC.CustomerID = 9;
-    GET(ARCUST, ARC.KEYCUSTOMERID);
-    ARC.TAXEXEMPT = 1;
-    PUT(ARCUST);
-    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
-    CLOSE(ARCUST);
+    exemptFromTax(9);
   }
 
   // What the invoices of the order bill of each of its lines: the line's
@@ -128,7 +106,7 @@ press ?CLOSE
 
   // A station killed with the invoice form open; converting again is
   // refused.
-  OtherDesk killed({.procedure = "BrowseOrder", .script = convert("SO-1011"), .dieAtEnd = true});
+  OtherDesk killed({.procedure = "BrowseOrder", .script = ConvertOrderScript("SO-1011"), .dieAtEnd = true});
   ASSERT_EQ(killed.finish(), -1) << "the station was to be killed with the invoice form open";
   Outcome again = desk("BrowseOrder", 0, R"S(window "Sales Orders"
 check ?IB
@@ -143,21 +121,9 @@ press ?CLOSE
   // Two stations convert SO-1002 at once.
   Outcome shipped = fill("2");
   ASSERT_EQ(shipped.status, 0) << shipped.err << shipped.trace;
-  OtherDesk late({.procedure = "BrowseOrder",
-                  .script = R"S(window "Sales Orders"
-type ?LOCATOR "SO-1002"
-press ?INVOICE
-window "Converting a Sales Order to an Invoice"
-select ?MOD:BATCHID 1
-press ?PROCEED
-expect message "This Sales Order has already been fully billed."
-answer 1
-press ?CANCEL
-press ?CLOSE
-)S",
-                  .waitAt = "Converting a Sales Order to an Invoice"});
+  OtherDesk late(LateConversion("SO-1002"));
   ASSERT_TRUE(late.waiting());
-  Outcome first = desk("BrowseOrder", 0, convert("SO-1002") + saveAndClose);
+  Outcome first = desk("BrowseOrder", 0, ConvertOrderScript("SO-1002") + SaveInvoiceScript);
   ASSERT_EQ(first.status, 0) << first.err << first.trace;
   late.go();
   EXPECT_EQ(late.finish(), 0) << "the second station's conversion was to be refused";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/data/FileStatements.h"
+#include "platform/dictionary/ARCUST.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Procedures.h"
 #include "platform/ui/ProcedureRun.h"
@@ -126,6 +127,33 @@ private:
   bool finished_ = false;
 };
 
+// The order list's Create Invoice on the order `number`, into batch 1, up
+// to the invoice form.
+inline std::string ConvertOrderScript(const std::string& number) {
+  return "window \"Sales Orders\"\ntype ?LOCATOR \"" + number +
+         "\"\npress ?INVOICE\nwindow \"Converting a Sales Order to an Invoice\"\nselect ?MOD:BATCHID 1\npress "
+         "?PROCEED\nwindow \"Changing a Trade Invoice in Batch (1)\"\n";
+}
+
+// The invoice saved as it stands, and the list closed.
+inline const std::string SaveInvoiceScript = R"S(press ?OK
+expect message "The invoice has been successfully added to batch 1."
+answer 1
+press ?CLOSE
+)S";
+
+// A station that opened the conversion of the order `number` before
+// another billed it: it waits at the conversion window until let go, then
+// its Proceed is refused.
+inline OtherDesk::Plan LateConversion(const std::string& number) {
+  return {.procedure = "BrowseOrder",
+          .script = "window \"Sales Orders\"\ntype ?LOCATOR \"" + number +
+                    "\"\npress ?INVOICE\nwindow \"Converting a Sales Order to an Invoice\"\nselect ?MOD:BATCHID "
+                    "1\npress ?PROCEED\nexpect message \"This Sales Order has already been fully billed.\"\nanswer "
+                    "1\npress ?CANCEL\npress ?CLOSE\n",
+          .waitAt = "Converting a Sales Order to an Invoice"};
+}
+
 class OrderDeskTest : public DemoCompanyTest {
 protected:
   struct Outcome {
@@ -148,6 +176,18 @@ protected:
          file.string(), "--trace", trace.string()},
         {{"KORVANE_LOCK_WAIT", "0.5"}});
     return {ran.status, ran.err, testsupport::ReadWholeFile(trace)};
+  }
+
+  // The customer exempt from sales tax, as its form marks it.
+  static void exemptFromTax(ULONG customer) {
+    OPEN(ARCUST);
+    CLEAR(ARCUST);
+    ARC.CustomerID = customer;
+    GET(ARCUST, ARC.KEYCUSTOMERID);
+    ARC.TAXEXEMPT = 1;
+    PUT(ARCUST);
+    ASSERT_EQ(ERRORCODE(), 0) << ERROR();
+    CLOSE(ARCUST);
   }
 
   // The records of `label` the condition selects (all without one).
