@@ -296,44 +296,10 @@ bool OrderFormWindow::numberHeldByAnother() {
 }
 
 // A new record that is not kept takes away the lines and bundles written
-// for it while it was open.
+// for it while it was open, with what they shipped given back.
 void OrderFormWindow::removeLinesOfUnsaved() {
-  const OrderFileSet& f = kind_.files;
   const ULONG owner = header().id;
-  if (owner == 0) return;
-  std::vector<ULONG> bundles;
-  CLEAR(f.bundles);
-  f.bundleOwner() = owner;
-  ScanResult heads = ScanMatching(f.bundlesOfOwner, 1, [&] { bundles.push_back(f.bundleID()); });
-  LOGOUT(OrderFormInternal::LockWait, {&f.lines, &f.bundles});
-  if (ERRORCODE() != 0 || heads.failed()) {
-    MESSAGE(ERROR() + " Deleting " + std::string(f.linesName));
-    return;
-  }
-  bool removed = true;
-  auto deleteMatching = [&](const Key& key, ULONG value, File& file, ULONG& (*field)(), std::string_view name) {
-    CLEAR(file);
-    field() = value;
-    std::vector<std::int64_t> positions;
-    ScanResult scan = ScanMatching(key, 1, [&] { positions.push_back(POSITION(file)); });
-    if (scan.failed()) removed = false;
-    for (std::int64_t at : positions) {
-      GET(file, at);
-      if (ERRORCODE() == 0) DELETE(file);
-      if (ERRORCODE() != 0) {
-        MESSAGE(ERROR() + " Deleting " + std::string(name));
-        removed = false;
-      }
-    }
-  };
-  deleteMatching(f.linesOfOwner, owner, f.lines, f.lineOwner, f.linesName);
-  for (ULONG bundle : bundles) deleteMatching(f.linesOfBundle, bundle, f.lines, f.lineBundle, f.linesName);
-  deleteMatching(f.bundlesOfOwner, owner, f.bundles, f.bundleOwner, f.bundlesName);
-  if (removed) {
-    COMMIT();
-  } else {
-    ROLLBACK();
-  }
+  if (owner != 0) RemoveOrderDocument(kind_.files, owner, {});
 }
 
 // ---- events ----

@@ -162,15 +162,16 @@ RowRemoval inOneTransaction(const OrderFileSet& f, Work work) {
 
 RowRemoval RemoveOrderDocument(const OrderFileSet& f, ULONG ownerID, const std::function<bool()>& deleteHeader) {
   using namespace OrderRowRemovalInternal;
+  const bool cascades = static_cast<bool>(deleteHeader);
   return inOneTransaction(f, [&](Removal& removal) {
     for (ULONG id : idsMatching(f.linesOfOwner, f.lines, f.lineOwner, ownerID, f.lineID, f.linesName)) {
-      removal.line(id, true);
+      removal.line(id, cascades);
     }
     for (ULONG id : idsMatching(f.bundlesOfOwner, f.bundles, f.bundleOwner, ownerID, f.bundleID, f.bundlesName)) {
-      removal.bundle(id, true, true);
+      removal.bundle(id, cascades, cascades);
     }
     removal.refuseDocument();
-    if (!removal.refusal().empty()) return;
+    if (!removal.refusal().empty() || !cascades) return;
     if (!deleteHeader()) throw FileStepFailed{AlreadyTold};
   });
 }

@@ -23,7 +23,8 @@ enum class RowRemoval { Removed, Refused, Failed };
 // every line, bundle and component: their shipments are undone, then
 // `deleteHeader` runs in the same transaction (the framework's delete of
 // the header, whose relations take the rows along; false when it failed,
-// told).
+// told). Without `deleteHeader` (a new record not kept, whose header was
+// never written) the rows are deleted here.
 RowRemoval RemoveOrderDocument(const OrderFileSet& files, ULONG ownerID, const std::function<bool()>& deleteHeader);
 
 // Lines (by detail ID: plain, text or component lines) and bundles (by

@@ -391,8 +391,11 @@ private:
   }
 
   // The fulfilment of the order's lines works on the order in the buffer.
+  // A new order is saved first, as Print saves it: its shipments name an
+  // order on file, which a cancel no longer throws away.
   void fulfil() {
     Update();
+    if (Request == InsertRecord && !saveKeepingOpen()) return;
     const BYTE request = GLOBALREQUEST, response = GLOBALRESPONSE;
     GLOBALREQUEST = ChangeRecord;
     CallProcedure("FulfillOrder");
@@ -406,6 +409,7 @@ private:
   void createInvoice() {
     Update();
     if (ReadOnlyRefusal(ORREADONLY, ModuleText::SalesOrder)) return;
+    if (Request == InsertRecord && !saveKeepingOpen()) return;
     if (ORH.Billed >= 2) {
       MESSAGE("This Sales Order has already been converted to an AR Invoice.", "Cannot Create Invoice",
               Icon::Asterisk);

@@ -187,6 +187,48 @@ press ?Cancel
   EXPECT_EQ(rows("ORSHIP", "ORS:DETAILID = 106").size(), 1u);
 }
 
+// A new order filled from its own form is saved first, as Print saves it:
+// Cancel afterwards keeps the order its shipment names, and a new order
+// cancelled before takes its lines away, leaving no row behind.
+TEST_F(OrderDelete, ANewOrderIsSavedBeforeItsLinesShipAndLeavesNoRowWhenCancelled) {
+  Outcome filled = desk("UpdateOrder", 1, R"(type ?ENTEREDCUSTOMER "26"
+type ?ORH:Description "Filled from the form"
+press ?Add
+window "Adding Sales Order Detail"
+type ?ORD:ITEMID "CU-L-075"
+type ?ORD:QUANTITY "3"
+type ?ORD:UNITPRICE "61.50"
+press ?OK
+window "Adding Sales Order Detail"
+press ?Cancel
+press ?Fulfillment
+window "Fulfilling an Order"
+press ?TagAll
+press ?OK
+press ?Cancel
+)");
+  ASSERT_EQ(filled.status, 0) << filled.err << filled.trace;
+  const std::string order = field("ORHEADER", "ORH:Description = 'Filled from the form'", "ORDERID");
+  const std::string line = field("ORDETAIL", "ORD:ORDERID = " + order, "DETAILID");
+  EXPECT_EQ(rows("ORSHIP", "ORS:DETAILID = " + line).size(), 1u);
+
+  const std::size_t lines = rows("ORDETAIL").size();
+  Outcome cancelled = desk("UpdateOrder", 1, R"(type ?ENTEREDCUSTOMER "26"
+press ?Add
+window "Adding Sales Order Detail"
+type ?ORD:Description "Delivery"
+type ?ORD:QUANTITY "1"
+type ?ORD:UNITPRICE "10"
+press ?OK
+window "Adding Sales Order Detail"
+press ?Cancel
+expect rows ?LINELIST 1
+press ?Cancel
+)");
+  ASSERT_EQ(cancelled.status, 0) << cancelled.err << cancelled.trace;
+  EXPECT_EQ(rows("ORDETAIL").size(), lines);
+}
+
 // A quote takes its line, its bundle and the bundle's components.
 TEST_F(OrderDelete, ADeletedQuoteTakesItsLinesAndBundles) {
   Outcome deleted = desk("BrowseQuote", 0, R"(type ?LOCATOR "Q-506"
