@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "customers/CompanyCustomerTerms.h"
+#include "customers/CustomerTaxCode.h"
 #include "customers/UpdateARCustAttachments.h"
 #include "platform/data/FileErrors.h"
 #include "platform/data/RelationManager.h"
@@ -409,7 +410,7 @@ void UpdateARCustWindow::PRIMEFIELDS() {
   ARC.MAILINGLIST = 1;
   TakeCompanyCustomerTerms(ARC);
   ARC.FinanceCharge = SYS.DefaultFinanceCharge;
-  ARC.TaxRate = SYS.DefaultTaxRate;
+  PrimeNewCustomerTax();
 }
 
 int UpdateARCustWindow::PRIMEUPDATE() {

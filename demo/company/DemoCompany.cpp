@@ -26,6 +26,8 @@ bool makeCompany(DemoContext& demo) {
   SYS.DefaultDiscountDays = 10;
   SYS.DefaultDiscountRate = *Decimal::parse("2.00");
   SYS.DefaultTaxRate = 8.25;
+  // New customers sell under the store's own code, at that code's rate.
+  SYS.DefaultTaxCode = "TX-BEXA";
   SYS.DefaultFinanceCharge = *Decimal::parse("18.00");
   SYS.OrderFormTitle = "Sales Order";
   // New orders and quotes are numbered on from the demo's SO-1002 and Q-501,

@@ -1,6 +1,7 @@
 #include "orders/entry/DocumentCustomer.h"
 
 #include "customers/CompanyCustomerTerms.h"
+#include "customers/CustomerTaxCode.h"
 #include "platform/data/FileStatements.h"
 #include "platform/dictionary/ARCUST.h"
 #include "platform/dictionary/SYSTEMS.h"
@@ -32,7 +33,7 @@ bool AddCustomerFromBillTo(const OrderHeader& h, bool withRates) {
   ARC.PriceLevel = 1;
   TakeCompanyCustomerTerms(ARC);
   if (withRates) {
-    ARC.TaxRate = SYS.DefaultTaxRate;
+    PrimeNewCustomerTax();
     ARC.FinanceCharge = SYS.DefaultFinanceCharge;
   }
   ADD(ARCUST);

@@ -2,8 +2,7 @@
 // each file on this thread. Internal to the data layer.
 #pragma once
 
-#include <sqlite3.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -37,7 +36,7 @@ FileState* WritableStateOf(const File& file);
 // After error 40 on the record in the file's buffer (stored at
 // `ownPosition`, or 0 when not stored): which unique key another record
 // already holds; -1 when none is found.
-int DuplicateKeyOf(FileState& state, sqlite3_int64 ownPosition);
+int DuplicateKeyOf(FileState& state, std::int64_t ownPosition);
 
 // The calling thread's record buffer of the file, as the record codec reads
 // and writes it.

@@ -16,7 +16,7 @@ void rollBack(Connection& c) {
   // Reads that step across a rollback would fail; they go on from their
   // anchors afterwards.
   c.suspendCursors();
-  sqlite3_exec(c.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  c.rollback();
 }
 
 // Rolls back after a failed commit; the commit's error stays the thread's.
@@ -78,7 +78,7 @@ void commitTransaction(ThreadFiles& t) {
     return;
   }
   t.transaction = nullptr;
-  if (TakeFault(nullptr, FileOperation::Commit) || !c->exec("COMMIT", nullptr)) rollBackKeepingError(*c);
+  if (TakeFault(nullptr, FileOperation::Commit) || !c->commit(nullptr)) rollBackKeepingError(*c);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/RichTextBox.h"
 #include "platform/qt/GroupedHeader.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/KeyCodes.h"
@@ -346,13 +347,14 @@ QWidget* WindowWidget::makeWidget(const LayoutControl& c, QWidget* parent) {
       spin->editor()->setContextMenuPolicy(Qt::NoContextMenu);
       return spin;
     }
-    case ControlType::Text:
-    case ControlType::Rtf: {
+    case ControlType::Text: {
       auto* text = new QPlainTextEdit(parent);
       text->setTabChangesFocus(true);
       text->setContextMenuPolicy(Qt::NoContextMenu);
       return text;
     }
+    case ControlType::Rtf:
+      return new RichTextBox(parent);
     case ControlType::Sheet: {
       auto* sheet = new QTabWidget(parent);
       if (c.has("wizard") || c.has("nosheet")) {
@@ -487,8 +489,10 @@ void WindowWidget::connectSignals(Item& item) {
       watch(static_cast<SpinEdit*>(widget)->editor(), number);
       break;
     case ControlType::Text:
-    case ControlType::Rtf:
       watch(static_cast<QPlainTextEdit*>(widget)->viewport(), number);
+      break;
+    case ControlType::Rtf:
+      watch(static_cast<RichTextBox*>(widget)->viewport(), number);
       break;
     case ControlType::Sheet: {
       auto* sheet = static_cast<QTabWidget*>(widget);
@@ -705,6 +709,13 @@ void WindowWidget::applyText(Item& item, const ControlView& view) {
   if (item.textKnown && text == item.shownText) return;
   item.shownText = text;
   item.textKnown = true;
+  if (auto* rich = qobject_cast<RichTextBox*>(item.widget)) {
+    // The text the user's typing came back as keeps the box as it is.
+    if (rich->rtf() == text) rich->takeAsShown(text);
+    else rich->showRtf(text);
+    rich->setReadOnly(view.readOnly);
+    return;
+  }
   if (auto* box = qobject_cast<QPlainTextEdit*>(item.widget)) {
     QString shown = multiLine(text);
     if (box->toPlainText() != shown) box->setPlainText(shown);
@@ -764,6 +775,7 @@ bool WindowWidget::typingChanged(int control) const {
   QWidget* widget = controlWidget(control);
   if (!widget) return false;
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return box->document()->isModified();
+  if (auto* rich = qobject_cast<RichTextBox*>(widget)) return rich->document()->isModified();
   QLineEdit* edit = lineEditOf(widget);
   return edit && edit->isModified();
 }
@@ -776,6 +788,9 @@ void WindowWidget::commitTyping(int control) {
   if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
     type.text = typedLines(box->toPlainText());
     box->document()->setModified(false);
+  } else if (auto* rich = qobject_cast<RichTextBox*>(widget)) {
+    // The runtime keeps what the box gives: RTF, in UTF-8 as typing goes.
+    type.text = fromSystemText(rich->rtf()).toStdString();
   } else {
     QLineEdit* edit = lineEditOf(widget);
     type.text = edit->text().toStdString();
@@ -795,6 +810,11 @@ DesktopAction WindowWidget::withState(UserAction action, int control) const {
     QTextCursor cursor = box->textCursor();
     desktop.selStart = cursor.selectionStart() + 1;
     desktop.selEnd = cursor.hasSelection() ? cursor.selectionEnd() : 0;
+  } else if (auto* rich = qobject_cast<RichTextBox*>(widget)) {
+    desktop.control = control;
+    desktop.text = rich->rtf();
+    desktop.selStart = rich->storedSelectionStart();
+    desktop.selEnd = rich->storedSelectionEnd();
   } else if (QLineEdit* edit = lineEditOf(widget)) {
     desktop.control = control;
     desktop.text = toSystemText(edit->text());

@@ -20,8 +20,14 @@ int PRINTPREVIEW(PreviewCall& call) {
   request.procedure = call.procedure;
   request.title = call.report ? call.report->title : call.procedure;
   request.pageFiles = call.pages;
-  request.canPdf = buttonFor(call, PreviewAnswer::Pdf) != nullptr;
-  request.canEmail = buttonFor(call, PreviewAnswer::Email) != nullptr;
+  if (PreviewButton* pdf = buttonFor(call, PreviewAnswer::Pdf)) {
+    request.canPdf = true;
+    request.pdfCaption = pdf->text;
+  }
+  if (PreviewButton* mailing = buttonFor(call, PreviewAnswer::Email)) {
+    request.canEmail = true;
+    request.emailCaption = mailing->text;
+  }
   if (PreviewButton* exporting = buttonFor(call, PreviewAnswer::Export)) {
     request.canExport = true;
     request.exportCaption = exporting->text;

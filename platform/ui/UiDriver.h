@@ -95,7 +95,9 @@ struct PreviewRequest {
   bool canPdf = false;
   bool canEmail = false;
   bool canExport = false;
+  std::string pdfCaption;     // the PDF button's words when there is one
   std::string exportCaption;  // the export button's words when there is one
+  std::string emailCaption;   // the mail button's words: "Email Report (pdf)" when blank
   int copies = 1;  // the copies offered for printing: the report's own
 };
 enum class PreviewAnswer { Close = 0, Print = 1, Pdf = 2, Email = 3, Export = 4 };

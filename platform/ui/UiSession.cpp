@@ -155,11 +155,17 @@ PreviewAnswer ShowPreview(const PreviewRequest& request, int* copies) {
   int chosen = request.copies;
   if (answer == PreviewAnswer::Print && ui.driver().previewCopies() > 0) chosen = ui.driver().previewCopies();
   if (answer == PreviewAnswer::Print && copies) *copies = chosen;
+  // The report's own buttons, in the words the previewer shows them.
+  std::vector<std::string> buttons;
+  if (request.canPdf) buttons.push_back("Generate PDF File");
+  if (request.canEmail) buttons.push_back(request.emailCaption.empty() ? "Email Report (pdf)" : request.emailCaption);
+  if (request.canExport) buttons.push_back(request.exportCaption.empty() ? "Export This Report" : request.exportCaption);
   TraceRecord shown("preview");
   shown.add("procedure", request.procedure)
       .add("pages", static_cast<long long>(request.pageFiles.size()))
       .add("answer", static_cast<int>(answer));
   if (answer == PreviewAnswer::Print) shown.add("copies", chosen);
+  shown.add("buttons", buttons);
   ui.notify(shown);
   return answer;
 }

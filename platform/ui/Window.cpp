@@ -8,6 +8,7 @@
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Message.h"
 #include "platform/runtime/Picture.h"
+#include "platform/ui/RichTextReader.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Events.h"
@@ -586,6 +587,7 @@ ControlView Window::viewOf(Control& c) {
   bool showsVariable = c.variable && (takesTyping(c.type()) || c.type() == ControlType::String ||
                                       c.type() == ControlType::DropList);
   v.text = showsVariable ? c.screen : c.text;
+  if (c.type() == ControlType::Rtf) v.plainText = ReadRichText(v.text);
   if (c.type() == ControlType::Check || c.type() == ControlType::Radio) v.checked = c.isChecked();
   v.choices = c.choices;
   v.suggestions = c.suggestions;

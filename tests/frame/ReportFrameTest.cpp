@@ -222,6 +222,8 @@ TEST_F(RoadTest, ACancelledPdfDialogWritesNoPdfAndAsksNothingMore) {
   EXPECT_EQ(ReportPdfRequest, 0);
 }
 
+// The mail shows its recipient and subject before it goes, and then says
+// where it went.
 TEST_F(RoadTest, TheMailButtonWritesThePdfWithoutAskingAndMailsIt) {
   addNumberedCustomers(3);
   MM.TOADDRESS = "ap@customer.example";
@@ -230,7 +232,13 @@ TEST_F(RoadTest, TheMailButtonWritesThePdfWithoutAskingAndMailsIt) {
   user.previewAnswer = PreviewAnswer::Email;
   EXPECT_EQ(run(), 1);
   EXPECT_TRUE(user.dialogs.empty());
-  EXPECT_TRUE(user.messages.empty());
+  ASSERT_EQ(user.messages.size(), 2u);
+  EXPECT_EQ(user.messages[0].text.find("To: Accounts Payable <ap@customer.example>|Subject: Your report"), 0u)
+      << user.messages[0].text;
+  EXPECT_EQ(user.messages[0].customButtons, "&Send|&Cancel");
+  EXPECT_NE(user.messages[1].text.find("was written to the outbox folder|" + outbox.string() + "|"),
+            std::string::npos)
+      << user.messages[1].text;
   EXPECT_TRUE(std::filesystem::exists(defaultPdf()));
   std::vector<std::filesystem::path> mails = filesIn(outbox);
   ASSERT_EQ(mails.size(), 1u);
