@@ -20,6 +20,7 @@ struct Fault {
   std::string driverCode;
   std::string driverMessage;
   bool inTransaction;  // only an operation inside a transaction takes it
+  int passOver = 0;    // matching operations that hold before this one fails
 };
 
 std::mutex faultMutex;
@@ -76,6 +77,11 @@ void FailNextInTransaction(const File& file, FileOperation operation, int code, 
   add({&file, operation, code, driverCode, driverMessage, true});
 }
 
+void FailNthInTransaction(int n, FileOperation operation, int code, const std::string& driverCode,
+                          const std::string& driverMessage) {
+  add({nullptr, operation, code, driverCode, driverMessage, true, n - 1});
+}
+
 void FailNextCommit(int code) { add({nullptr, FileOperation::Commit, code, {}, {}, false}); }
 
 void ClearFaults() {
@@ -94,6 +100,10 @@ bool TakeFault(const File* file, FileOperation operation) {
       return f.operation == operation && (f.file == file || f.file == nullptr) && (inTransaction || !f.inTransaction);
     });
     if (it == faults.end()) return false;
+    if (it->passOver > 0) {
+      --it->passOver;
+      return false;
+    }
     fault = std::move(*it);
     faults.erase(it);
     anyFault = !faults.empty();

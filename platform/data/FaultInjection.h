@@ -31,6 +31,12 @@ void FailNext(const File& file, FileOperation operation, int code, const std::st
 // well as among them fails only among them.
 void FailNextInTransaction(const File& file, FileOperation operation, int code, const std::string& driverCode = "",
                            const std::string& driverMessage = "");
+// The n-th `operation` (counting from 1) of any file made inside a
+// transaction fails with `code`, the n-1 before it holding: a test that
+// fails each write of a piece of work in turn, n = 1, 2, ... until the work
+// holds, shows it all-or-nothing at every one.
+void FailNthInTransaction(int n, FileOperation operation, int code, const std::string& driverCode = "",
+                          const std::string& driverMessage = "");
 // The next COMMIT of any thread fails with `code` (the transaction is rolled back).
 void FailNextCommit(int code);
 // Forgets every fault not yet used.
